@@ -1,0 +1,107 @@
+#pragma once
+
+// CArchive: the one serialisation stream. It writes and reads plain values and
+// graphs of CObject objects as little-endian bytes over a QIODevice; each class
+// name and each object is written once per stream and referred to by index later.
+
+#include <memory>
+
+#include <QDataStream>
+#include <QHash>
+#include <QVector>
+
+#include "Common/ObjectModel/CObject.h"
+
+class QBuffer;
+class QByteArray;
+class QIODevice;
+class QTransform;
+class CSize;
+class CRect;
+
+class CArchive : public CObject
+{
+public:
+    enum Mode { store = 0, load = 1, closed = 2 };
+
+    CArchive(QIODevice* device, int mode);
+    ~CArchive() override;
+
+    bool isLoading() const { return m_mode == load; }
+    bool isStoring() const { return m_mode == store; }
+    int mode() const { return m_mode; }
+    QIODevice* device() const { return m_device; }
+    void close();
+
+    // Bytes the device still holds for reading; used to bound lengths and counts
+    // read from the stream before anything is allocated.
+    qint64 bytesLeft() const;
+    // Throws MArchiveException when a length or count read from the stream
+    // (bytes of at least 'unitSize' each) cannot be satisfied by what is left.
+    void checkAvailable(qint64 count, qint64 unitSize = 1) const;
+
+    CArchive& operator>>(qint8& value);
+    CArchive& operator>>(quint8& value);
+    CArchive& operator>>(qint16& value);
+    CArchive& operator>>(quint16& value);
+    CArchive& operator>>(qint32& value);
+    CArchive& operator>>(quint32& value);
+    CArchive& operator>>(qint64& value);
+    CArchive& operator>>(double& value);
+    CArchive& operator>>(bool& value);
+    CArchive& operator<<(qint8 value);
+    CArchive& operator<<(quint8 value);
+    CArchive& operator<<(qint16 value);
+    CArchive& operator<<(quint16 value);
+    CArchive& operator<<(qint32 value);
+    CArchive& operator<<(quint32 value);
+    CArchive& operator<<(qint64 value);
+    CArchive& operator<<(double value);
+    CArchive& operator<<(bool value);
+
+    int read(char* buffer, int length);
+    void write(const char* buffer, int length);
+    int readCount();
+    void writeCount(quint32 count);
+
+    CArchive& operator>>(CString& text);
+    CArchive& operator<<(const CString& text);
+    CArchive& operator>>(QByteArray& bytes);
+    CArchive& operator<<(const QByteArray& bytes);
+    CArchive& operator>>(QTransform& transform);
+    CArchive& operator<<(const QTransform& transform);
+    CArchive& operator>>(QIODevice*& device);
+    CArchive& operator>>(QBuffer& buffer);
+    CArchive& operator<<(QIODevice* device);
+    CArchive& operator>>(CSize& size);
+    CArchive& operator<<(const CSize& size);
+    CArchive& operator>>(CRect& rect);
+    CArchive& operator<<(const CRect& rect);
+
+    void writeObject(const CObject* object);
+    CObject* readObject(const CRuntimeClass* expected);
+    CArchive& operator<<(const CObject* object);
+    CArchive& operator>>(CObject*& object);
+
+    void writeClass(const CRuntimeClass* cls);
+    CRuntimeClass* readClass(const CRuntimeClass* expected, qint32* objectIndex = nullptr);
+    void mapObject(const void* pointer);
+    void checkCount() const;
+
+    // Nesting depth of objects being read; readers of nested records use it to
+    // refuse data nested beyond any sane depth.
+    int loadDepth() const { return m_loadDepth; }
+
+private:
+    void makeMaps();
+    void copyDeviceContent(QIODevice* target, qint64 count);
+
+    int m_mode;
+    qint32 m_nextIndex = 0;
+    std::unique_ptr<QHash<const void*, qint32>> m_storeMap;
+    std::unique_ptr<QVector<void*>> m_loadTable;
+    std::unique_ptr<QVector<quint8>> m_loadKinds;
+    QIODevice* m_device;
+    QDataStream m_stream;
+    int m_loadDepth = 0;
+};

@@ -1,0 +1,61 @@
+#pragma once
+
+// CObject is the root of every class that can be stored in an archive; a
+// CRuntimeClass record per registered class gives its name, its base-class name,
+// its schema and a creation function, and the class registry finds a record by
+// its exact name.
+
+#include "Common/ObjectModel/CString.h"
+
+class CArchive;
+class CObject;
+class CRuntimeClass;
+
+using CreateObjectFunction = CObject* (*)();
+
+class CObject
+{
+public:
+    CObject() = default;
+    virtual ~CObject() = default;
+    virtual void serialize(CArchive& ar);
+    virtual CRuntimeClass* getRuntimeClass() const;
+    virtual void assertValid() const {}
+
+    static CRuntimeClass classCObject;
+};
+
+class CRuntimeClass
+{
+public:
+    CRuntimeClass(const char* className, const char* baseClassName, CreateObjectFunction create, int schema);
+    virtual ~CRuntimeClass() = default;
+    CRuntimeClass(const CRuntimeClass&) = delete;
+    CRuntimeClass& operator=(const CRuntimeClass&) = delete;
+
+    virtual CString className() const { return m_className; }
+    virtual CString baseClassName() const { return m_baseClassName; }
+    virtual CObject* createObject() const;
+
+    int schema() const { return m_schema; }
+    const CString& name() const { return m_className; }
+
+    static CRuntimeClass* fromName(const CString& name);
+
+    // Writes the class record (uint16 schema, uint16 length, name bytes).
+    void store(CArchive& ar) const;
+    // Reads a class record; null when the name is unusable or not registered.
+    static CRuntimeClass* load(CArchive& ar, int* schemaOut);
+
+private:
+    CString m_className;
+    CString m_baseClassName;
+    int m_schema;
+    CreateObjectFunction m_create;
+};
+
+void registerRuntimeClass(const CString& name, CRuntimeClass* record);
+// Number of registered names; 0 when the registry does not exist.
+int registeredClassCount();
+// Frees the registry table and resets its pointer (done by the application object at exit).
+void freeClassRegistry();

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs what building and testing the program needs on Debian 12.
+# Does nothing when everything is present; runs apt-get update only when
+# something has to be installed.
+set -euo pipefail
+
+packages=(
+    g++ cmake ninja-build pkg-config
+    qtbase5-dev libqt5svg5-dev qttools5-dev-tools
+    zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
+    fonts-liberation fonts-urw-base35 fontconfig
+    xvfb xauth ccache
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$p")
+    fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+    exit 0
+fi
+
+sudo_cmd=()
+if [ "$(id -u)" -ne 0 ]; then
+    sudo_cmd=(sudo)
+fi
+
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+"${sudo_cmd[@]}" apt-get update
+"${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
