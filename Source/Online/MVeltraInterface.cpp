@@ -1,1 +1,5 @@
-// placeholder
+#include "Online/MVeltraInterface.h"
+
+MVeltraInterface::MVeltraInterface(QObject* parent) : QObject(parent) {}
+
+MVeltraInterface::~MVeltraInterface() = default;

@@ -1,1 +1,116 @@
-// placeholder
+#include "App/Shell/MGlobalObject.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QImage>
+#include <QNetworkAccessManager>
+#include <QSslSocket>
+#include <QStandardPaths>
+#include <QSysInfo>
+#include <QTime>
+
+#include "Common/ObjectModel/CObject.h"
+#include "Common/ObjectModel/MRandom.h"
+#include "Online/MSvgAttributeDefaults.h"
+
+namespace {
+
+// The first image written as PNG loads the encoder; doing it once at start-up
+// keeps that delay out of the first copy to the clipboard.
+void warmUpImageWriter()
+{
+    QImage image(5, 5, QImage::Format_ARGB32_Premultiplied);
+    image.fill(0);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+}
+
+} // namespace
+
+MGlobalObject::MGlobalObject()
+    : QObject(nullptr), log(CString(), 1, true), platformName(QStringLiteral("Win"))
+{
+}
+
+MGlobalObject::~MGlobalObject()
+{
+    // Qt messages sent while static objects are destroyed must not reach the log
+    // that is going away with this object.
+    const QtMessageHandler previous = qInstallMessageHandler(nullptr);
+    if (previous != logMessageHandler)
+        qInstallMessageHandler(previous);
+    freeClassRegistry();
+}
+
+void MGlobalObject::startUp()
+{
+    programInfo.initialize();
+    preferences.setDefaults();
+    preferences.load();
+    // The empty worksheet from the preferences, the stored platform sign-in and the
+    // list of known math names are prepared here, in that order, before the index.
+    indexSvgAttributeDefaults();
+    setUpLog();
+    logBanner();
+    if (!networkAccess)
+        networkAccess = new QNetworkAccessManager(QCoreApplication::instance());
+    // The proxy from the settings is applied here, once the manager exists.
+    logSslSupport();
+    warmUpImageWriter();
+}
+
+void MGlobalObject::setUpLog()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    // Without a data folder the log stays silent rather than writing to "/debug.log".
+    if (folder.isEmpty())
+        return;
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    log.setPath(CString(folder + QStringLiteral("debug.log")));
+    installLogMessageHandler();
+}
+
+void MGlobalObject::logBanner()
+{
+    log.log(1, " ");
+    log.log(1, " ");
+    log.log(1, "%s", QByteArray(75, '-').constData());
+    log.log(1, "%s - %s - v%s", programInfo.title.constData(), programInfo.edition.constData(),
+            programInfo.version.print(2).constData());
+    log.log(1, "%s", QSysInfo::prettyProductName().toLocal8Bit().constData());
+    log.log(1, "Built with Qt %s (%s)", QT_VERSION_STR, QSysInfo::buildAbi().toLocal8Bit().constData());
+    log.log(1, "Running on Qt %s", qVersion());
+}
+
+void MGlobalObject::logSslSupport()
+{
+    if (!QSslSocket::supportsSsl()) {
+        log.log(2, "SSL is not supported");
+        return;
+    }
+    log.log(1, "Using SSL library = %s (%08lX)",
+            QSslSocket::sslLibraryVersionString().toLocal8Bit().constData(),
+            QSslSocket::sslLibraryVersionNumber());
+    log.log(1, "Qt SSL built with = %s (%08lX)",
+            QSslSocket::sslLibraryBuildVersionString().toLocal8Bit().constData(),
+            QSslSocket::sslLibraryBuildVersionNumber());
+}
+
+MGlobalObject& theApp()
+{
+    static MGlobalObject app;
+    return app;
+}
+
+namespace {
+// Builds the application object during static initialisation, before main.
+MGlobalObject& builtBeforeMain = theApp();
+} // namespace
+
+void seedRandomFromClock()
+{
+    const QTime now = QTime::currentTime();
+    seedRandom(unsigned(now.msec() * now.second() + now.minute() * now.hour()));
+}

@@ -1,1 +1,5 @@
-// placeholder
+#include "Common/Document/MDocument.h"
+
+MDocument::MDocument(QObject* parent) : QObject(parent) {}
+
+MDocument::~MDocument() = default;

@@ -1,1 +1,3 @@
-// placeholder
+#include "Common/Geometry/MGeometryElement.h"
+
+MGeometryElement::~MGeometryElement() = default;

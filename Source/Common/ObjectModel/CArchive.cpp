@@ -1,1 +1,574 @@
-// placeholder
+#include "Common/ObjectModel/CArchive.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QIODevice>
+#include <QTransform>
+
+#include "Common/ObjectModel/MException.h"
+#include "Common/ObjectModel/MExtent.h"
+
+namespace {
+
+constexpr quint16 kNullTag = 0x0000;
+constexpr quint16 kLongTag = 0x7FFF;
+constexpr quint16 kClassTagBit = 0x8000;
+constexpr quint16 kNewClassTag = 0xFFFF;
+constexpr quint32 kLongClassBit = 0x80000000u;
+constexpr quint16 kLongCountMarker = 0xFFFF;
+constexpr int kCopyChunk = 2048;
+constexpr int kNotSerializable = 0xFFFF;
+
+// Counts the objects whose serialize is running, also when one of them throws.
+class DepthGuard
+{
+public:
+    explicit DepthGuard(int& depth) : m_depth(depth) { ++m_depth; }
+    ~DepthGuard() { --m_depth; }
+    DepthGuard(const DepthGuard&) = delete;
+    DepthGuard& operator=(const DepthGuard&) = delete;
+
+private:
+    int& m_depth;
+};
+
+} // namespace
+
+CArchive::CArchive(QIODevice* device, int mode) : m_mode(mode), m_device(device), m_stream(device)
+{
+    m_stream.setVersion(QDataStream::Qt_5_0);
+    m_stream.setByteOrder(QDataStream::LittleEndian);
+    m_stream.setFloatingPointPrecision(QDataStream::DoublePrecision);
+}
+
+CArchive::~CArchive() = default;
+
+void CArchive::close()
+{
+    m_stream.setDevice(nullptr);
+    m_device = nullptr;
+    m_mode = closed;
+}
+
+qint64 CArchive::bytesLeft() const
+{
+    return m_device ? qMax<qint64>(m_device->bytesAvailable(), 0) : 0;
+}
+
+void CArchive::checkAvailable(qint64 count, qint64 unitSize) const
+{
+    const qint64 unit = qMax<qint64>(unitSize, 1);
+    // Divide rather than multiply: count comes from the stream and may be huge.
+    if (count < 0 || count > bytesLeft() / unit)
+        MArchiveTruncated().raise();
+}
+
+CArchive& CArchive::operator>>(qint8& value)
+{
+    value = 0;
+    m_stream >> value;
+    return *this;
+}
+
+CArchive& CArchive::operator>>(quint8& value)
+{
+    value = 0;
+    m_stream >> value;
+    return *this;
+}
+
+CArchive& CArchive::operator>>(qint16& value)
+{
+    value = 0;
+    m_stream >> value;
+    return *this;
+}
+
+CArchive& CArchive::operator>>(quint16& value)
+{
+    value = 0;
+    m_stream >> value;
+    return *this;
+}
+
+CArchive& CArchive::operator>>(qint32& value)
+{
+    value = 0;
+    m_stream >> value;
+    return *this;
+}
+
+CArchive& CArchive::operator>>(quint32& value)
+{
+    value = 0;
+    m_stream >> value;
+    return *this;
+}
+
+CArchive& CArchive::operator>>(qint64& value)
+{
+    value = 0;
+    m_stream >> value;
+    return *this;
+}
+
+CArchive& CArchive::operator>>(double& value)
+{
+    value = 0.0;
+    m_stream.setFloatingPointPrecision(QDataStream::DoublePrecision);
+    m_stream >> value;
+    return *this;
+}
+
+CArchive& CArchive::operator>>(bool& value)
+{
+    qint8 byte = 0;
+    m_stream >> byte;
+    value = byte != 0;
+    return *this;
+}
+
+CArchive& CArchive::operator<<(qint8 value)
+{
+    m_stream << value;
+    return *this;
+}
+
+CArchive& CArchive::operator<<(quint8 value)
+{
+    m_stream << value;
+    return *this;
+}
+
+CArchive& CArchive::operator<<(qint16 value)
+{
+    m_stream << value;
+    return *this;
+}
+
+CArchive& CArchive::operator<<(quint16 value)
+{
+    m_stream << value;
+    return *this;
+}
+
+CArchive& CArchive::operator<<(qint32 value)
+{
+    m_stream << value;
+    return *this;
+}
+
+CArchive& CArchive::operator<<(quint32 value)
+{
+    m_stream << value;
+    return *this;
+}
+
+CArchive& CArchive::operator<<(qint64 value)
+{
+    m_stream << value;
+    return *this;
+}
+
+CArchive& CArchive::operator<<(double value)
+{
+    m_stream.setFloatingPointPrecision(QDataStream::DoublePrecision);
+    m_stream << value;
+    return *this;
+}
+
+CArchive& CArchive::operator<<(bool value)
+{
+    return *this << static_cast<qint8>(value ? 1 : 0);
+}
+
+int CArchive::read(char* buffer, int length)
+{
+    if (length <= 0 || !buffer)
+        return 0;
+    return qMax(m_stream.readRawData(buffer, length), 0);
+}
+
+void CArchive::write(const char* buffer, int length)
+{
+    if (length > 0 && buffer)
+        m_stream.writeRawData(buffer, length);
+}
+
+// Count: uint16 n below 0xFFFF, else uint16 0xFFFF followed by int32 n.
+int CArchive::readCount()
+{
+    quint16 shortCount = 0;
+    m_stream >> shortCount;
+    qint32 count = shortCount;
+    if (shortCount == kLongCountMarker) {
+        count = 0;
+        m_stream >> count;
+    }
+    checkAvailable(count);
+    return count;
+}
+
+void CArchive::writeCount(quint32 count)
+{
+    if (count < kLongCountMarker) {
+        m_stream << static_cast<quint16>(count);
+    } else {
+        m_stream << kLongCountMarker;
+        m_stream << static_cast<qint32>(count);
+    }
+}
+
+CArchive& CArchive::operator>>(CString& text)
+{
+    text.readFrom(*this);
+    return *this;
+}
+
+CArchive& CArchive::operator<<(const CString& text)
+{
+    text.writeTo(*this);
+    return *this;
+}
+
+// Byte array: int32 n, then n bytes. A length beyond the data left (or a
+// negative one) throws before anything is allocated.
+CArchive& CArchive::operator>>(QByteArray& bytes)
+{
+    qint32 length = 0;
+    m_stream >> length;
+    checkAvailable(length);
+    bytes.resize(length);
+    const int got = read(bytes.data(), length);
+    bytes.resize(got);
+    return *this;
+}
+
+CArchive& CArchive::operator<<(const QByteArray& bytes)
+{
+    m_stream << static_cast<qint32>(bytes.size());
+    write(bytes.constData(), bytes.size());
+    return *this;
+}
+
+// Transform: qint8 version 1, then m11, m12, m13, m21, m22, m23, m31, m32, m33.
+CArchive& CArchive::operator>>(QTransform& transform)
+{
+    quint8 version = 0;
+    *this >> version;
+    if (version > 1)
+        throwFutureVersion();
+    double m[9] = {};
+    for (double& value : m)
+        *this >> value;
+    transform.setMatrix(m[0], m[1], m[2], m[3], m[4], m[5], m[6], m[7], m[8]);
+    return *this;
+}
+
+CArchive& CArchive::operator<<(const QTransform& transform)
+{
+    *this << static_cast<qint8>(1);
+    *this << transform.m11() << transform.m12() << transform.m13();
+    *this << transform.m21() << transform.m22() << transform.m23();
+    *this << transform.m31() << transform.m32() << transform.m33();
+    return *this;
+}
+
+qint64 CArchive::readContentCount()
+{
+    qint64 count = 0;
+    m_stream >> count;
+    checkAvailable(count);
+    return count;
+}
+
+// Device content: int64 n, then n bytes. A new buffer made here belongs to the
+// caller, who receives it through the reference.
+CArchive& CArchive::operator>>(QIODevice*& device)
+{
+    const qint64 count = readContentCount();
+    if (!device) {
+        auto* buffer = new QBuffer();
+        buffer->open(QIODevice::ReadWrite);
+        // The count is already bounded by the bytes left; stay below the array limit.
+        if (count < 0x7FFFF000)
+            buffer->buffer().reserve(static_cast<int>(count));
+        device = buffer;
+    } else if (!device->isOpen()) {
+        device->open(QIODevice::ReadWrite);
+    }
+    copyDeviceContent(device, count);
+    return *this;
+}
+
+CArchive& CArchive::operator>>(QBuffer& buffer)
+{
+    const qint64 count = readContentCount();
+    if (!buffer.isOpen())
+        buffer.open(QIODevice::ReadWrite);
+    copyDeviceContent(&buffer, count);
+    return *this;
+}
+
+void CArchive::copyDeviceContent(QIODevice* target, qint64 count)
+{
+    char chunk[kCopyChunk];
+    qint64 remaining = count;
+    while (remaining > 0) {
+        const int wanted = static_cast<int>(qMin<qint64>(remaining, kCopyChunk));
+        const int got = read(chunk, wanted);
+        if (got > 0)
+            target->write(chunk, got);
+        // A short read means the stream has ended; stop rather than spin.
+        if (got < wanted)
+            break;
+        remaining -= got;
+    }
+}
+
+CArchive& CArchive::operator<<(QIODevice* device)
+{
+    if (!device) {
+        *this << static_cast<qint64>(0);
+        return *this;
+    }
+    const qint64 position = device->pos();
+    const qint64 size = device->size();
+    *this << size;
+    device->seek(0);
+    char chunk[kCopyChunk];
+    qint64 remaining = size;
+    while (remaining > 0) {
+        const qint64 got = device->read(chunk, qMin<qint64>(remaining, kCopyChunk));
+        if (got <= 0)
+            break;
+        write(chunk, static_cast<int>(got));
+        remaining -= got;
+    }
+    // A device that delivers less than its size still leaves the announced number
+    // of bytes in the stream, so the data after it stays readable.
+    const char zeros[kCopyChunk] = {};
+    while (remaining > 0) {
+        const int pad = static_cast<int>(qMin<qint64>(remaining, kCopyChunk));
+        write(zeros, pad);
+        remaining -= pad;
+    }
+    device->seek(position);
+    return *this;
+}
+
+CArchive& CArchive::operator>>(CSize& size)
+{
+    return *this >> size.cx >> size.cy;
+}
+
+CArchive& CArchive::operator<<(const CSize& size)
+{
+    return *this << size.cx << size.cy;
+}
+
+CArchive& CArchive::operator>>(CRect& rect)
+{
+    return *this >> rect.left >> rect.top >> rect.right >> rect.bottom;
+}
+
+CArchive& CArchive::operator<<(const CRect& rect)
+{
+    return *this << rect.left << rect.top << rect.right << rect.bottom;
+}
+
+// Object references. A reference starts with a uint16 tag: 0 null; 1..0x7FFE an
+// object already in the stream; 0x8001..0xFFFE a class already in the stream
+// (index in the low 15 bits) followed by a new object; 0xFFFF a new class record
+// followed by a new object; 0x7FFF an int32 follows, bit 31 set for a class index
+// (then a new object), clear for an object index. Classes and objects share one
+// index sequence starting at 1, in order of first appearance.
+
+void CArchive::makeMaps()
+{
+    if (m_nextIndex != 0)
+        return;
+    if (m_mode == store) {
+        m_storeMap = std::make_unique<QHash<const void*, qint32>>();
+        m_storeMap->insert(nullptr, 0);
+    } else if (m_mode == load) {
+        m_loadTable = std::make_unique<QVector<void*>>(1, nullptr);
+        m_loadKinds = std::make_unique<QVector<quint8>>(1, nullEntry);
+    } else {
+        return;
+    }
+    m_nextIndex = 1;
+}
+
+void CArchive::checkCount() const
+{
+    if (m_nextIndex > maxIndex)
+        MArchiveMapFull().raise();
+}
+
+void CArchive::mapEntry(void* pointer, EntryKind kind)
+{
+    makeMaps();
+    if (!pointer)
+        return;
+    checkCount();
+    if (m_mode == load) {
+        m_loadTable->append(pointer);
+        m_loadKinds->append(kind);
+    } else if (m_mode == store) {
+        m_storeMap->insert(pointer, m_nextIndex);
+    } else {
+        return;
+    }
+    ++m_nextIndex;
+}
+
+void CArchive::mapObject(const void* pointer)
+{
+    mapEntry(const_cast<void*>(pointer), objectEntry);
+}
+
+void CArchive::writeObject(const CObject* object)
+{
+    if (m_mode != store)
+        MArchiveWrongMode().raise();
+    makeMaps();
+    const auto known = m_storeMap->constFind(object);
+    if (known != m_storeMap->constEnd()) {
+        const qint32 index = known.value();
+        if (index < kLongTag) {
+            *this << static_cast<quint16>(index);
+        } else {
+            *this << kLongTag;
+            *this << index;
+        }
+        return;
+    }
+    writeClass(object->getRuntimeClass());
+    mapObject(object);
+    // Storing only reads the object; serialize is one operation for both directions.
+    const_cast<CObject*>(object)->serialize(*this);
+}
+
+void CArchive::writeClass(const CRuntimeClass* cls)
+{
+    if (m_mode != store)
+        MArchiveWrongMode().raise();
+    if (!cls)
+        MArchiveNullClass().raise();
+    if (cls->schema() == kNotSerializable)
+        MArchiveInvalidSchema().raise();
+    makeMaps();
+    const auto known = m_storeMap->constFind(cls);
+    if (known == m_storeMap->constEnd()) {
+        *this << kNewClassTag;
+        cls->store(*this);
+        mapEntry(const_cast<CRuntimeClass*>(cls), classEntry);
+        return;
+    }
+    const qint32 index = known.value();
+    if (index < kLongTag) {
+        *this << static_cast<quint16>(kClassTagBit | index);
+    } else {
+        *this << kLongTag;
+        *this << static_cast<quint32>(static_cast<quint32>(index) | kLongClassBit);
+    }
+}
+
+CRuntimeClass* CArchive::readClass(const CRuntimeClass* expected, qint32* objectIndex)
+{
+    if (m_mode != load)
+        MArchiveWrongMode().raise();
+    if (expected && expected->schema() == kNotSerializable)
+        MArchiveInvalidSchema().raise();
+    makeMaps();
+    quint16 tag = kNullTag;
+    *this >> tag;
+    quint32 longTag = 0;
+    if (tag == kLongTag)
+        *this >> longTag;
+    else
+        longTag = (tag & 0x7FFFu) | ((tag & kClassTagBit) ? kLongClassBit : 0u);
+
+    if (!(longTag & kLongClassBit)) {
+        if (!objectIndex)
+            MArchiveUnexpectedTagType().raise();
+        *objectIndex = static_cast<qint32>(longTag);
+        return nullptr;
+    }
+
+    CRuntimeClass* cls = nullptr;
+    if (tag == kNewClassTag) {
+        int storedSchema = 0;
+        cls = CRuntimeClass::load(*this, &storedSchema);
+        if (!cls)
+            MArchiveUnknownClass().raise();
+        const bool versionable = (static_cast<quint32>(cls->schema()) & kLongClassBit) != 0;
+        if ((cls->schema() & 0x7FFFFFFF) != storedSchema && !versionable)
+            MArchiveUnknownSchema().raise();
+        checkCount();
+        mapEntry(cls, classEntry);
+    } else {
+        const qint32 index = static_cast<qint32>(longTag & 0x7FFFFFFFu);
+        if (index == 0 || index >= m_loadTable->size())
+            MArchiveInvalidIndex().raise();
+        if (m_loadKinds->at(index) == objectEntry)
+            MArchiveBadIndex().raise();
+        cls = static_cast<CRuntimeClass*>(m_loadTable->at(index));
+    }
+    if (objectIndex)
+        *objectIndex = static_cast<qint32>(longTag);
+    return cls;
+}
+
+CObject* CArchive::readObject(const CRuntimeClass* expected)
+{
+    if (m_mode != load)
+        MArchiveWrongMode().raise();
+    qint32 index = 0;
+    CRuntimeClass* cls = readClass(expected, &index);
+    return cls ? readNewObject(cls) : lookUpObject(index);
+}
+
+CObject* CArchive::lookUpObject(qint32 index) const
+{
+    if (index < 0 || index >= m_loadTable->size())
+        MArchiveInvalidIndex().raise();
+    if (m_loadKinds->at(index) == classEntry)
+        MArchiveBadIndex().raise();
+    return static_cast<CObject*>(m_loadTable->at(index));
+}
+
+// The new object takes its index before anything its own data refers to. When its
+// serialize throws, nobody has received it yet, so it is deleted here and its
+// entry cleared; objects it already handed to its own members go with it.
+CObject* CArchive::readNewObject(CRuntimeClass* cls)
+{
+    if (m_loadDepth >= maxLoadDepth)
+        MArchiveTooDeep().raise();
+    std::unique_ptr<CObject> object(cls->createObject());
+    if (!object)
+        MArchiveCreateObjectFailed().raise();
+    const int entry = m_loadTable->size();
+    mapEntry(object.get(), objectEntry);
+    try {
+        DepthGuard guard(m_loadDepth);
+        object->serialize(*this);
+    } catch (...) {
+        (*m_loadTable)[entry] = nullptr;
+        throw;
+    }
+    return object.release();
+}
+
+CArchive& CArchive::operator<<(const CObject* object)
+{
+    writeObject(object);
+    return *this;
+}
+
+CArchive& CArchive::operator>>(CObject*& object)
+{
+    object = readObject(nullptr);
+    return *this;
+}

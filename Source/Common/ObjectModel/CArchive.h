@@ -33,11 +33,17 @@ public:
     QIODevice* device() const { return m_device; }
     void close();
 
+    // Deepest nesting of objects that readObject accepts.
+    static constexpr int maxLoadDepth = 2000;
+    // The highest entry index that can be given out.
+    static constexpr qint32 maxIndex = 0x3FFFFFFD;
+
     // Bytes the device still holds for reading; used to bound lengths and counts
     // read from the stream before anything is allocated.
     qint64 bytesLeft() const;
-    // Throws MArchiveException when a length or count read from the stream
-    // (bytes of at least 'unitSize' each) cannot be satisfied by what is left.
+    // Throws MArchiveTruncated when a length or count read from the stream
+    // (items of at least 'unitSize' bytes each) is negative or cannot be
+    // satisfied by what is left.
     void checkAvailable(qint64 count, qint64 unitSize = 1) const;
 
     CArchive& operator>>(qint8& value);
@@ -61,6 +67,9 @@ public:
 
     int read(char* buffer, int length);
     void write(const char* buffer, int length);
+    // A count read from the stream is checked against the bytes left (each
+    // counted item takes at least one byte); a larger or negative count throws
+    // MArchiveTruncated.
     int readCount();
     void writeCount(quint32 count);
 
@@ -93,7 +102,13 @@ public:
     int loadDepth() const { return m_loadDepth; }
 
 private:
+    enum EntryKind : quint8 { nullEntry = 0, classEntry = 1, objectEntry = 2 };
+
     void makeMaps();
+    void mapEntry(void* pointer, EntryKind kind);
+    CObject* readNewObject(CRuntimeClass* cls);
+    CObject* lookUpObject(qint32 index) const;
+    qint64 readContentCount();
     void copyDeviceContent(QIODevice* target, qint64 count);
 
     int m_mode;

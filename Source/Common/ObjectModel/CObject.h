@@ -13,6 +13,23 @@ class CRuntimeClass;
 
 using CreateObjectFunction = CObject* (*)();
 
+// Declares the members of a registered class: its static record, the creation
+// function the record calls and the getRuntimeClass override. Put it first in the
+// class body (it leaves the access public). The record itself is defined by the
+// registration unit from its line in ClassList.inc; a class used only by tests
+// defines its record in the test file instead.
+#define PLETHIC_REGISTERED_CLASS(Type)                                                                       \
+public:                                                                                                      \
+    static CRuntimeClass classRecord;                                                                        \
+    static CObject* createObject()                                                                           \
+    {                                                                                                        \
+        return new Type;                                                                                     \
+    }                                                                                                        \
+    CRuntimeClass* getRuntimeClass() const override                                                          \
+    {                                                                                                        \
+        return &classRecord;                                                                                 \
+    }
+
 class CObject
 {
 public:
@@ -22,7 +39,9 @@ public:
     virtual CRuntimeClass* getRuntimeClass() const;
     virtual void assertValid() const {}
 
-    static CRuntimeClass classCObject;
+    // CObject has a record but no creation function: a plain CObject is never
+    // created from its name.
+    static CRuntimeClass classRecord;
 };
 
 class CRuntimeClass

@@ -31,6 +31,9 @@ public:
 
     // Reads the string when the archive is loading, writes it otherwise.
     virtual void serialize(CArchive& ar);
+    // The two directions of the archive form; the archive's string operators call them.
+    void writeTo(CArchive& ar) const;
+    void readFrom(CArchive& ar);
 
     CString& operator+=(const CString& other);
     CString& operator+=(char byte);
@@ -100,9 +103,12 @@ public:
 
 private:
     void growExactly(int size);
-    void becomeEmptyShared();
-    void readFromArchive(CArchive& ar);
-    void writeToArchive(CArchive& ar) const;
+    void unlockAndResync();
+    bool pointsInside(const char* text) const;
+    void replaceText(int position, int oldLength, const char* text, int newLength);
+    int replaceAll(const char* oldText, const char* newText, bool caseSensitive);
+    int findFrom(const char* text, int textLength, int start, bool caseSensitive) const;
+    void repairInvalidUtf8();
 
     int m_capacity = 0;
     int m_length = 0;

@@ -1,1 +1,329 @@
-// placeholder
+#include "App/Shell/MGlobalObject.h"
+
+#include <thread>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "App/CustomQuestions/MBiggerIconProxyStyle.h"
+#include "Online/MSvgAttributeDefaults.h"
+
+namespace {
+
+// Keeps settings and the start-up log of a test inside a temporary folder: the
+// settings store through QSettings' user path, the data folder through HOME.
+class IsolatedStore : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_savedHome = qgetenv("HOME");
+        qputenv("HOME", m_dir.path().toUtf8());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           m_dir.filePath(QStringLiteral("config")));
+        m_savedLogPath = theApp().log.path();
+    }
+    void TearDown() override
+    {
+        qInstallMessageHandler(nullptr);
+        theApp().log.setPath(m_savedLogPath);
+        qputenv("HOME", m_savedHome);
+    }
+
+    QTemporaryDir m_dir;
+    QByteArray m_savedHome;
+    CString m_savedLogPath;
+};
+
+QStringList logLines(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QStringList();
+    QStringList lines;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (!line.isEmpty())
+            lines << QString::fromUtf8(line).mid(19);
+    }
+    return lines;
+}
+
+} // namespace
+
+using StartUp = IsolatedStore;
+
+// One test, in this order: the state built before main, then what start-up adds.
+TEST_F(StartUp, ObjectBuiltBeforeMainIsCompletedByStartUp)
+{
+    MGlobalObject& app = theApp();
+    EXPECT_EQ(&app, &theApp());
+    EXPECT_EQ(app.parent(), nullptr);
+    EXPECT_EQ(app.document.parent(), nullptr);
+    EXPECT_EQ(app.veltra.parent(), nullptr);
+    EXPECT_EQ(app.mainWindow, nullptr);
+    EXPECT_FALSE(app.unicodeFontMode);
+    EXPECT_EQ(app.platformName, QStringLiteral("Win"));
+    EXPECT_FALSE(app.isDarkMode());
+    EXPECT_EQ(app.log.minimumLevel(), 1);
+    EXPECT_TRUE(app.log.timeStamps());
+    // Start-up runs once per process; a repeated run of this test sees it done.
+    if (app.programInfo.productId == 0) {
+        EXPECT_TRUE(app.networkAccess.isNull());
+        EXPECT_EQ(app.programInfo.version.print(2), CString("0.00"));
+        EXPECT_TRUE(app.programInfo.title.isEmpty());
+    }
+
+    // Before start-up sets the path, a log call succeeds and creates nothing.
+    ASSERT_TRUE(app.log.path().isEmpty());
+    EXPECT_TRUE(app.log.log(1, "before the path"));
+    EXPECT_TRUE(QDir(m_dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+
+    app.startUp();
+    EXPECT_EQ(QCoreApplication::organizationName(), QStringLiteral("Orvel Software"));
+    EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Plethic Algebra 2"));
+    EXPECT_EQ(app.programInfo.productId, 5);
+    EXPECT_EQ(app.preferences.greatIntStyle, 3);
+    EXPECT_EQ(app.preferences.combinatoricsStyle, 0);
+    ASSERT_FALSE(app.networkAccess.isNull());
+    EXPECT_EQ(app.networkAccess->parent(), QCoreApplication::instance());
+    EXPECT_NE(findSvgAttributeDefault(QStringLiteral("fill")), nullptr);
+
+    const QString expectedPath =
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/debug.log");
+    EXPECT_EQ(app.log.path().toQString(), expectedPath);
+    EXPECT_TRUE(expectedPath.startsWith(m_dir.path())) << expectedPath.toStdString();
+
+    const QStringList lines = logLines(expectedPath);
+    ASSERT_GE(lines.size(), 7);
+    EXPECT_EQ(lines[0], QStringLiteral("(I)  "));
+    EXPECT_EQ(lines[1], QStringLiteral("(I)  "));
+    EXPECT_EQ(lines[2], QStringLiteral("(I) ") + QString(75, QLatin1Char('-')));
+    EXPECT_EQ(lines[3], QStringLiteral("(I) Plethic Algebra 2 - Teacher Edition - v2.80"));
+    EXPECT_TRUE(lines[5].startsWith(QStringLiteral("(I) Built with Qt " QT_VERSION_STR " (")));
+    EXPECT_EQ(lines[6], QStringLiteral("(I) Running on Qt ") + QString::fromLatin1(qVersion()));
+
+    // Qt's own messages now reach the log.
+    qWarning("%s", "a warning after start-up");
+    EXPECT_TRUE(logLines(expectedPath).last().startsWith(QStringLiteral("(W) a warning after start-up")));
+}
+
+TEST(ProgramInfo, FreshRecordIsEmpty)
+{
+    const ProgramInfo info;
+    EXPECT_EQ(info.productId, 0);
+    EXPECT_EQ(info.version, MVersion(0, 0, 0, 1));
+    EXPECT_EQ(info.version.print(2), CString("0.00"));
+    EXPECT_TRUE(info.title.isEmpty());
+    EXPECT_TRUE(info.openFilter.isEmpty());
+    EXPECT_TRUE(info.productCode().isEmpty());
+}
+
+TEST(ProgramInfo, ThisProgramsRow)
+{
+    ProgramInfo info;
+    info.version = MVersion(2, 80, 2, 0);
+    info.setProduct(5);
+    EXPECT_EQ(info.title, CString("Plethic Algebra 2"));
+    EXPECT_EQ(info.titleText, QStringLiteral("Plethic Algebra 2"));
+    EXPECT_EQ(info.shortTitle, CString("Algebra 2"));
+    EXPECT_EQ(info.shortTitleText, QStringLiteral("Algebra 2"));
+    EXPECT_EQ(info.extension, QStringLiteral("ov-zt"));
+    EXPECT_EQ(info.updateFilePath, QStringLiteral("/updates/Zt-X.txt"));
+    EXPECT_EQ(info.updatePagePath, QStringLiteral("/update/ztsingleupdates.html"));
+    EXPECT_EQ(info.saveFilter, QStringLiteral("Plethic Algebra 2 (*.ov-zt)"));
+    EXPECT_EQ(info.productCode().getLength(), 2);
+
+    const QJsonObject json = info.toJson();
+    EXPECT_EQ(json.value(QStringLiteral("OS")).toString(), QStringLiteral("Win"));
+    EXPECT_EQ(json.value(QStringLiteral("ProductVer")).toInt(), 28002);
+    EXPECT_EQ(json.value(QStringLiteral("Product")).toString(), info.productCode().toQString());
+    EXPECT_EQ(json.size(), 3);
+}
+
+TEST(ProgramInfo, OpenFilterListsThisProgramFirstAndEveryPatternOnce)
+{
+    ProgramInfo info;
+    info.setProduct(5);
+    const QStringList entries = info.openFilter.split(QStringLiteral(";;"));
+    ASSERT_EQ(entries.size(), 9);
+    EXPECT_EQ(entries[0], QStringLiteral("Plethic Algebra 2 (*.ov-zt *.zt)"));
+    EXPECT_EQ(entries.last(), QStringLiteral("All files (*.*)"));
+    // The other six products follow in ascending identifier order, with their own extension only.
+    QStringList expectedAll = {QStringLiteral("*.ov-zt"), QStringLiteral("*.zt")};
+    int previous = 0;
+    for (int i = 1; i <= 6; ++i) {
+        ProgramInfo other;
+        const int id = i < 5 ? i : i + 1;
+        other.setProduct(id);
+        EXPECT_GT(id, previous);
+        previous = id;
+        EXPECT_EQ(entries[i], other.saveFilter);
+        EXPECT_EQ(other.extension.left(3), QStringLiteral("ov-"));
+        EXPECT_EQ(other.productCode().getLength(), 2);
+        EXPECT_NE(other.productCode(), info.productCode());
+        expectedAll << QStringLiteral("*.") + other.extension;
+    }
+    EXPECT_EQ(entries[7], QStringLiteral("All Orvel Software files (") + expectedAll.join(QLatin1Char(' ')) +
+                              QStringLiteral(")"));
+}
+
+TEST(ProgramInfo, UnknownProduct)
+{
+    for (int id : {0, 8, -1}) {
+        ProgramInfo info;
+        info.setProduct(id);
+        EXPECT_EQ(info.title, CString("Unknown product")) << id;
+        EXPECT_EQ(info.shortTitle, CString("Unknown product")) << id;
+        EXPECT_EQ(info.extension, QStringLiteral("ov-err")) << id;
+        EXPECT_TRUE(info.updateFilePath.isEmpty()) << id;
+        EXPECT_TRUE(info.productCode().isEmpty()) << id;
+        EXPECT_TRUE(info.openFilter.endsWith(QStringLiteral("(*.*)"))) << id;
+    }
+}
+
+TEST(MVersion, PrintsTheAskedNumberOfParts)
+{
+    const MVersion version(2, 80, 2, 0);
+    EXPECT_EQ(version.print(1), CString("2"));
+    EXPECT_EQ(version.print(2), CString("2.80"));
+    EXPECT_EQ(version.print(3), CString("2.80.02"));
+    EXPECT_EQ(version.print(4), CString("2.80.02.00"));
+    EXPECT_EQ(MVersion(2, 5, 0, 0).print(2), CString("2.05"));
+    EXPECT_EQ(version.print(5), CString("Error MVersion::print(5) (2, 80, 2, 0)"));
+    EXPECT_EQ(version.toNumber(), 28002);
+    EXPECT_EQ(MVersion(2, 45, 3, 9).toNumber(), 24503);
+}
+
+using Preferences = IsolatedStore;
+
+TEST_F(Preferences, LoadConvertsStoredValuesAndKeepsDefaultsForMissingKeys)
+{
+    MPreferences fresh;
+    fresh.setDefaults();
+    EXPECT_EQ(fresh.greatIntStyle, 3);
+    EXPECT_EQ(fresh.combinatoricsStyle, 0);
+
+    struct Case
+    {
+        QVariant greatInt;
+        QVariant combinatorics;
+        int expectedGreatInt;
+        int expectedCombinatorics;
+    };
+    const Case cases[] = {
+        {QVariant(), QVariant(), 3, 0},
+        {2, 1, 2, 1},
+        {3, 0, 3, 0},
+        {1, 7, 1, 1},
+        {0, -2, 1, 1},
+        {9, 0, 1, 0},
+        {QStringLiteral("not a number"), QStringLiteral("x"), 1, 0},
+    };
+    for (const Case& c : cases) {
+        {
+            QSettings settings;
+            settings.remove(QStringLiteral("Defaults"));
+            settings.beginGroup(QStringLiteral("Defaults"));
+            if (c.greatInt.isValid())
+                settings.setValue(QStringLiteral("GreatIntStyle"), c.greatInt);
+            if (c.combinatorics.isValid())
+                settings.setValue(QStringLiteral("CombinatoricsStyle"), c.combinatorics);
+        }
+        MPreferences preferences;
+        preferences.setDefaults();
+        preferences.load();
+        EXPECT_EQ(preferences.greatIntStyle, c.expectedGreatInt) << c.greatInt.toString().toStdString();
+        EXPECT_EQ(preferences.combinatoricsStyle, c.expectedCombinatorics)
+            << c.combinatorics.toString().toStdString();
+    }
+}
+
+TEST_F(Preferences, SaveThenLoadGivesTheSameValues)
+{
+    MPreferences saved;
+    saved.greatIntStyle = 2;
+    saved.combinatoricsStyle = 1;
+    saved.save();
+    {
+        QSettings settings;
+        EXPECT_EQ(settings.value(QStringLiteral("Defaults/GreatIntStyle")).toInt(), 2);
+        EXPECT_EQ(settings.value(QStringLiteral("Defaults/CombinatoricsStyle")).toInt(), 1);
+    }
+    MPreferences loaded;
+    loaded.setDefaults();
+    loaded.load();
+    EXPECT_EQ(loaded.greatIntStyle, 2);
+    EXPECT_EQ(loaded.combinatoricsStyle, 1);
+}
+
+TEST(MThreadFontCache, EachThreadKeepsItsOwnCopy)
+{
+    MThreadFontCache cache;
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPixelSize(240);
+    const QFont* mine = &cache.fontForCurrentThread(font);
+    EXPECT_EQ(*mine, font);
+    EXPECT_EQ(&cache.fontForCurrentThread(font), mine) << "the same thread gets the same object";
+
+    const QFont* theirs = nullptr;
+    QFont theirValue;
+    std::thread worker([&] {
+        theirs = &cache.fontForCurrentThread(font);
+        theirValue = *theirs;
+    });
+    worker.join();
+    EXPECT_NE(theirs, mine);
+    EXPECT_EQ(theirValue, font);
+    EXPECT_EQ(cache.threadCount(), 2);
+
+    // Asking for another font changes this thread's copy in place.
+    QFont bigger = font;
+    bigger.setPixelSize(320);
+    EXPECT_EQ(&cache.fontForCurrentThread(bigger), mine);
+    EXPECT_EQ(mine->pixelSize(), 320);
+}
+
+TEST(MSvgAttributeDefaults, TableAndNameIndex)
+{
+    const QVector<MSvgAttributeDefault>& table = svgAttributeDefaults();
+    ASSERT_EQ(table.size(), 19);
+    EXPECT_EQ(table.first().name, QStringLiteral("fill"));
+    EXPECT_EQ(table.first().defaultValue, QStringLiteral("#000"));
+    EXPECT_EQ(table[3].defaultValue, QStringLiteral("<Depends>"));
+    EXPECT_EQ(table.last().name, QStringLiteral("xml:space"));
+    EXPECT_EQ(table.last().defaultValue, QStringLiteral("default"));
+    for (int row = 0; row < table.size(); ++row) {
+        EXPECT_EQ(table[row].group, row < 16) << table[row].name.toStdString();
+        EXPECT_FALSE(table[row].flag1 || table[row].flag2 || table[row].flag3);
+    }
+
+    indexSvgAttributeDefaults();
+    indexSvgAttributeDefaults();
+    for (const MSvgAttributeDefault& row : table)
+        EXPECT_EQ(findSvgAttributeDefault(row.name), &row) << row.name.toStdString();
+    const MSvgAttributeDefault* transform = findSvgAttributeDefault(QStringLiteral("transform"));
+    ASSERT_NE(transform, nullptr);
+    EXPECT_FALSE(transform->group);
+    EXPECT_EQ(findSvgAttributeDefault(QStringLiteral("Fill")), nullptr);
+    EXPECT_EQ(findSvgAttributeDefault(QString()), nullptr);
+}
+
+TEST(MBiggerIconProxyStyle, SmallIconsAreDrawnAtTheStoredSize)
+{
+    MBiggerIconProxyStyle& style = biggerIconProxyStyle();
+    EXPECT_EQ(&style, &biggerIconProxyStyle());
+    EXPECT_EQ(int(QStyle::PM_SmallIconSize), 65);
+    EXPECT_EQ(style.pixelMetric(QStyle::PM_SmallIconSize), 32);
+    EXPECT_EQ(style.pixelMetric(QStyle::PM_LargeIconSize),
+              QApplication::style()->pixelMetric(QStyle::PM_LargeIconSize));
+    EXPECT_EQ(MBiggerIconProxyStyle(48).pixelMetric(QStyle::PM_SmallIconSize), 48);
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+// MGlobalObject: the one application-wide object. It lives for the whole run,
+// from before main until after main returns, and holds what every subsystem
+// reaches through it: the description of this program, the one open worksheet,
+// the preferences, the diagnostic log, the main window's address, the network
+// access manager, the online platform client and a few process-wide values.
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include "App/Shell/MPreferences.h"
+#include "App/Shell/ProgramInfo.h"
+#include "Common/Document/MDocument.h"
+#include "Common/Document/MThreadFontCache.h"
+#include "Common/ObjectModel/MLogFile.h"
+#include "Online/MVeltraInterface.h"
+
+class MainWindow;
+class QNetworkAccessManager;
+
+class MGlobalObject : public QObject
+{
+public:
+    MGlobalObject();
+    // Frees the class registry's table, then the members go in reverse order.
+    ~MGlobalObject() override;
+
+    // Called once by main after the Qt application exists.
+    void startUp();
+    // The first lines of each run's log.
+    void logBanner();
+    bool isDarkMode() const { return false; }
+
+    // Members in the order of construction.
+    MThreadFontCache fontCache;
+    ProgramInfo programInfo;
+    MDocument document;
+    MPreferences preferences;
+    MLogFile log;
+    // Set by main while the main window exists; the parent of every dialog.
+    MainWindow* mainWindow = nullptr;
+    // Owned by the Qt application; null again once the application has deleted it.
+    QPointer<QNetworkAccessManager> networkAccess;
+    MVeltraInterface veltra;
+    // While true, symbols come from "Times New Roman" as Unicode characters
+    // instead of Symbol-font code points. Changed only on the GUI thread while no
+    // worker that draws is running.
+    bool unicodeFontMode = false;
+    QString platformName;
+
+private:
+    void setUpLog();
+    void logSslSupport();
+};
+
+// The application object. It is built before main and may be read from any thread.
+MGlobalObject& theApp();
+
+// Seeds the calling thread's random generator from the clock:
+// milliseconds × seconds + minutes × hours of the current local time.
+void seedRandomFromClock();

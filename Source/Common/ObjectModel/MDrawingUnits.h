@@ -1,0 +1,87 @@
+#pragma once
+
+// Drawing units and text metrics. Every printable object measures and draws
+// itself in one integer unit system: 1440 units per inch at zoom 1, x to the
+// right and y upward. This file holds the painter set-up that establishes those
+// units, the rectangle conversions, the one routine through which all text is
+// drawn and measured, the symbol characters of the math layout, two small vector
+// shapes, the blank-margin scan of rendered images, and the font variants and
+// metrics from which every layout derives its spacing.
+
+#include <QFont>
+#include <QRgb>
+#include <QString>
+
+class QImage;
+class QPainter;
+class QPen;
+class CRect;
+class CSize;
+class MExtent;
+
+// Window (0, 0, 144000, -144000) on a viewport of 100 inches of the device at the
+// given zoom; antialiasing on, pen colour from 0x00BBGGRR, transparent background.
+void setUpPainterForZoom(QPainter* painter, int colour, double zoom);
+
+// Rectangle conversions between the painter's viewport (device) and window
+// (drawing units), in place, rounded half away from zero.
+void deviceToLogicalRect(QPainter* painter, CRect& rect);
+void logicalToDeviceRect(QPainter* painter, CRect& rect);
+// Device size of (0, 0, cx, cy), as absolute widths.
+void logicalToDeviceSize(QPainter* painter, CSize& size);
+
+// Draws (unless measureOnly) and measures text with its baseline's left end at
+// position, advancing position[0] by the width when drawing. Heights come from
+// the pixel size by fixed ratios, only the width from the glyphs. A null or
+// inactive painter measures with the font alone.
+MExtent* drawOrMeasureText(MExtent* result, QPainter* painter, const QFont& font, const QString& text,
+                           int position[2], bool measureOnly);
+
+// One character for a symbol code of the math layout: the Unicode character while
+// the application's Unicode-symbols flag is on, else the classic Symbol-font code
+// point; "?" for an unknown code.
+QString symbolCharacter(int code);
+
+// An angle bracket beside content of the given extent.
+MExtent* drawOrMeasureAngleBracket(MExtent* result, const MExtent& content, bool opening, QPainter* painter,
+                                   int position[2], const QFont& font, bool measureOnly);
+
+// Corner points of the radical sign in a box of that size, from its lower left corner.
+void radicalSignPoints(int height, int width, CSize* p1, CSize* p2, CSize* p3, CSize* p4, CSize* p5);
+
+// Blank rows at the top and bottom and blank columns at the left and right of
+// an image, where blank means every pixel equals background.
+void findImageMargins(const QImage& image, int* top, int* bottom, int* left, int* right, QRgb background);
+
+// True when the family begins with "Symbol" (case-sensitive).
+bool isSymbolFont(const QFont& font);
+
+// Font variants; px is the pixel size in drawing units.
+QFont uprightFont(const QFont& font);
+QFont italicFont(const QFont& font);
+QFont symbolFont(const QFont& font, QFont::Style style);
+QFont smallSymbolFont();
+QFont scriptFont(const QFont& font);
+QFont scaledFont(const QFont& font, int num, int den);
+
+// Metrics.
+int fontPixelSize(const QFont& font);
+int textHeight(const QFont& font);
+int mathAxisHeight(const QFont& font);
+int ruleWidth(const QFont& font);
+QPen rulePen(QPainter* painter, const QFont& font);
+int superscriptRaise(const QFont& font);
+int scriptShift(const QFont& font);
+int numeratorRaise(QPainter* painter, const QFont& font);
+int denominatorDrop(QPainter* painter, const QFont& font);
+int superscriptDrop(QPainter* painter, const QFont& font);
+int fontDepth(QPainter* painter, const QFont& font);
+int xWidth(QPainter* painter, const QFont& font);
+int emWidth(QPainter* painter, const QFont& font);
+int spaceWidth(QPainter* painter, const QFont& font);
+int halfLetterHeight(QPainter* painter, const QFont& font);
+
+// Italic corrections, as parts of unit (the width of a blank in the italic font).
+// The letter may also be a variable symbol code: 1 pi, 2 theta, 3 infinity.
+int italicSpaceBefore(int unit, char letter);
+int italicSpaceAfter(int unit, char letter);
