@@ -11,6 +11,7 @@
 
 #include "Common/ObjectModel/CObject.h"
 #include "Common/ObjectModel/MRandom.h"
+#include "Common/Printable/MMathText.h"
 #include "Online/MSvgAttributeDefaults.h"
 
 namespace {
@@ -48,8 +49,9 @@ void MGlobalObject::startUp()
     programInfo.initialize();
     preferences.setDefaults();
     preferences.load();
-    // The empty worksheet from the preferences, the stored platform sign-in and the
-    // list of known math names are prepared here, in that order, before the index.
+    // The empty worksheet from the preferences and the stored platform sign-in
+    // are prepared here, in that order, before the known math names and the index.
+    isKnownMathName();
     indexSvgAttributeDefaults();
     setUpLog();
     logBanner();

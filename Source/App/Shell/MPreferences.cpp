@@ -7,6 +7,7 @@ namespace {
 const char* const kGroup = "Defaults";
 const char* const kGreatIntStyle = "GreatIntStyle";
 const char* const kCombinatoricsStyle = "CombinatoricsStyle";
+const char* const kLineThickness = "LineThickness";
 
 } // namespace
 
@@ -16,6 +17,7 @@ void MPreferences::setDefaults()
 {
     greatIntStyle = 3;
     combinatoricsStyle = 0;
+    lineThickness = 1.0;
 }
 
 void MPreferences::load()
@@ -30,6 +32,9 @@ void MPreferences::load()
     const int combinatorics =
         settings.value(QLatin1String(kCombinatoricsStyle), defaults.combinatoricsStyle).toInt();
     combinatoricsStyle = combinatorics != 0 ? 1 : 0;
+    const int hundredths =
+        settings.value(QLatin1String(kLineThickness), qRound(defaults.lineThickness * 100.0)).toInt();
+    lineThickness = hundredths / 100.0;
     settings.endGroup();
 }
 
@@ -39,5 +44,6 @@ void MPreferences::save() const
     settings.beginGroup(QLatin1String(kGroup));
     settings.setValue(QLatin1String(kGreatIntStyle), greatIntStyle);
     settings.setValue(QLatin1String(kCombinatoricsStyle), combinatoricsStyle);
+    settings.setValue(QLatin1String(kLineThickness), qRound(lineThickness * 100.0));
     settings.endGroup();
 }

@@ -21,4 +21,6 @@ public:
     qint32 greatIntStyle = 0;
     // Permutations and combinations: 0 with subscripts, 1 function notation P(n, r).
     qint32 combinatoricsStyle = 0;
+    // Factor applied to every pen width of figures and graphs ("LineThickness", stored × 100).
+    double lineThickness = 1.0;
 };

@@ -15,6 +15,9 @@ namespace {
 class FixedBoxElement : public MGeometryElement
 {
 public:
+    void translate(double, double) override {}
+    void mapLinear(const MPoint&, const MPoint&) override {}
+    void draw(QPainter*, double, double) const override {}
     FixedBoxElement(int left, int right, int bottom, int top, bool hasBox = true)
         : m_left(left), m_right(right), m_bottom(bottom), m_top(top), m_hasBox(hasBox)
     {

@@ -1,0 +1,462 @@
+#pragma once
+
+// MExpression: one node of the symbolic expression tree. A node is a term leaf
+// (one monomial), a payload node owning one printable math object (matrix,
+// summation, evaluation bar, integral, vector variable, 2-D or 3-D vector), or an
+// operator or function node owning an ordered list of children. Every node
+// carries five display styles, a simplification state and a cached extent.
+//
+// Failure is a value: an operation that cannot produce a result leaves a node of
+// kind invalid (-99), which every caller tests. Trees are used by one thread at a
+// time; the shared constants (constZero() ...) are only read.
+
+#include <memory>
+
+#include "Common/Expression/MExpressionArray.h"
+#include "Common/Expression/MTerm.h"
+#include "Common/ObjectModel/MExtent.h"
+#include "Common/Printable/MPrintable.h"
+
+class CArchive;
+class MEvaluation;
+class MExpVector2D;
+class MExpVector3D;
+class MExpVectorBase;
+class MIntegral;
+class MMatrix;
+class MNumber;
+class MSimplifyOptions;
+class MSummation;
+class MVectorVar;
+class QFont;
+class QString;
+
+class MExpression : public MPrintable
+{
+public:
+    // Node kinds; the numeric values are part of the archive form.
+    enum Kind : int {
+        kindInvalid = -99,
+        // Left by the parser on square-bracket text that no payload class accepts.
+        kindUnparsedBracket = 8,
+        kindSum = 10,
+        kindProduct = 11,
+        kindQuotient = 12,
+        kindPower = 13,
+        kindTerm = 14,
+        kindAbsoluteValue = 15,
+        kindRoot = 16,
+        kindLogarithm = 17,
+        kindMatrix = 18,
+        kindSummation = 19,
+        kindSine = 20,
+        kindCosine = 21,
+        kindTangent = 22,
+        kindSecant = 23,
+        kindCosecant = 24,
+        kindCotangent = 25,
+        kindArcsine = 26,
+        kindArccosine = 27,
+        kindArctangent = 28,
+        kindLimit = 29,
+        kindComposition = 30,
+        kindEvaluationBar = 31,
+        kindLagrangeDerivative = 32,
+        kindLeibnizDerivative = 33,
+        kindArcsecant = 34,
+        kindArccosecant = 35,
+        kindArccotangent = 36,
+        kindIntegral = 37,
+        kindGreatestInteger = 38,
+        kindFactorial = 39,
+        kindPermutations = 40,
+        kindCombinations = 41,
+        kindVectorVariable = 42,
+        kindVector2D = 43,
+        kindVector3D = 44,
+        kindNorm = 45
+    };
+
+    // Display-style codes; each group sets one style field (setDisplayStyle).
+    enum DisplayStyle : int {
+        styleFractionBar = 101,
+        styleDivisionSign = 102,
+        styleFractionBarForPlainTerms = 103,
+        styleDot = 201,
+        styleTimes = 202,
+        styleNoSign = 203,
+        styleNegativeBrackets = 301,
+        styleNegativePlain = 302,
+        styleImaginaryBrackets = 401,
+        styleImaginaryPlain = 402,
+        styleDegrees = 90,
+        styleRadians = 91
+    };
+
+    // Values of simplifyState.
+    enum SimplifyState : int { stateMaySimplify = 850, stateSimplest = 851, stateFactorMark = 852 };
+
+    // Operation codes of apply.
+    enum Operation : int {
+        opSimplify = 600,
+        opFactor = 601,
+        opDivideOut = 603,
+        opSimplest = 604,
+        opNormalise = 605,
+        opNormaliseProducts = 606,
+        opSimplifyPreset = 607,
+        opCleanUp = 610,
+        opProductForm = 630,
+        opProductFormAlt = 631,
+        opNumeratorProductForm = 632,
+        opFractionForm = 641,
+        opExponentForm = 642,
+        opFractionFormWhole = 643,
+        opFractionFormSplit = 644,
+        opExponentFormWhole = 646,
+        opExponentFormSplit = 647,
+        opCancelDoubleNegatives = 660,
+        opRadicalsToExponents = 670,
+        opFactorPlain = 671,
+        opFactorCombined = 672,
+        opNormaliseImaginary = 700,
+        opTidyProducts = 710
+    };
+
+    // Modes of the product folding steps: 800 simplify-and-factor, 801 simplify.
+    enum FoldMode : int { modeFactor = 800, modeSimplify = 801 };
+
+    MExpression();
+    explicit MExpression(int value);
+    explicit MExpression(double value);
+    explicit MExpression(const MNumber& number);
+    explicit MExpression(const MTerm& leafTerm);
+    // The letter with a subscript (a copy of the expression), raised to the
+    // integer exponent: a sequence term such as a with subscript n.
+    MExpression(char letter, const MExpression& subscript, int exponentValue);
+    explicit MExpression(const MMatrix& payload);
+    explicit MExpression(const MSummation& payload);
+    explicit MExpression(const MEvaluation& payload);
+    // Takes both children over without copying them.
+    MExpression(int nodeKind, MExpression* first, MExpression* second);
+    MExpression(const MExpression& other);
+    MExpression(MExpression&& other) noexcept;
+    MExpression& operator=(const MExpression& other);
+    MExpression& operator=(MExpression&& other) noexcept;
+    ~MExpression() override;
+
+    // Layout and drawing (MExpressionLayout*.cpp). Every operation measures
+    // (measureOnly) or draws with the left end of the baseline at position, in
+    // drawing units with y up, and returns the same extent in both modes;
+    // drawing advances position[0] by the width, measuring leaves it alone.
+    // A node keeps the extent of its first unbracketed layout until the tree
+    // changes (layoutValid), whatever font or flags later calls pass.
+    MExtent render(MExtent& out, QPainter* painter, int position[2], bool measureOnly) override;
+    // bracketed: in round brackets; omitSign: the caller has drawn the leading
+    // minus; omitOne: a coefficient 1 or -1 of a term leaf draws no digit;
+    // inStackedFraction: numerator or denominator of a fraction bar.
+    MExtent renderNode(MExtent& out, QPainter* painter, int position[2], const QFont& font, bool bracketed,
+                       bool omitSign, bool omitOne, bool measureOnly, bool inStackedFraction);
+    MExtent renderSum(MExtent& out, QPainter* painter, int position[2], const QFont& font, bool measureOnly);
+    MExtent renderQuotient(MExtent& out, QPainter* painter, int position[2], const QFont& font, bool omitSign,
+                           bool measureOnly);
+    MExtent renderPower(MExtent& out, QPainter* painter, int position[2], const QFont& font, bool measureOnly);
+    // This node as the superscript of a base already laid out with extent base,
+    // which it extends in place (and returns).
+    MExtent renderSuperscript(QPainter* painter, int position[2], const QFont& font, MExtent& base,
+                              bool bracketed, bool measureOnly);
+    MExtent renderRoot(MExtent& out, QPainter* painter, int position[2], const QFont& font, bool measureOnly);
+    MExtent renderAbsoluteValue(MExtent& out, QPainter* painter, int position[2], const QFont& font,
+                                bool measureOnly);
+    MExtent renderGreatestInteger(MExtent& out, QPainter* painter, int position[2], const QFont& font,
+                                  bool measureOnly);
+    MExtent renderFactorial(MExtent& out, QPainter* painter, int position[2], const QFont& font,
+                            bool measureOnly);
+    MExtent renderProduct(MExtent& out, QPainter* painter, int position[2], const QFont& font, bool omitSign,
+                          bool measureOnly);
+    // Functions and calculus notation (MExpressionLayoutFunctions.cpp). For an
+    // inverse function the caller passes the direct kind and the exponent -1.
+    MExtent renderLogarithm(MExtent& out, QPainter* painter, int position[2], const QFont& font,
+                            bool measureOnly);
+    MExtent renderTrigFunction(MExtent& out, QPainter* painter, int position[2], const QFont& font,
+                               MExpression* exponent, bool measureOnly, int kindOverride);
+    MExtent renderLimit(MExtent& out, QPainter* painter, int position[2], const QFont& font, bool measureOnly);
+    MExtent renderComposition(MExtent& out, QPainter* painter, int position[2], const QFont& font,
+                              bool measureOnly);
+    MExtent renderLagrangeDerivative(MExtent& out, QPainter* painter, int position[2], const QFont& font,
+                                     bool measureOnly);
+    MExtent renderLeibnizDerivative(MExtent& out, QPainter* painter, int position[2], const QFont& font,
+                                    bool measureOnly);
+    MExtent renderPermutationOrCombination(MExtent& out, const QString& letter, QPainter* painter,
+                                           int position[2], const QFont& font, bool measureOnly);
+    // Display rules of the layout, shared with the math-text writer. A power
+    // base or factorial argument that is not a bar, matrix, greatest integer,
+    // i or a plain number or letter goes in brackets.
+    bool needsBracketsAsBase() const;
+    static bool factorNeedsBrackets(const MExpression& factor, bool isFirst, bool omitSign, int style);
+    // Whether a sign goes between factor a (at index) and the next factor b;
+    // leadingUnit: a is a first factor 1 or -1 drawn as a bare sign.
+    static bool needsMultiplicationSign(const MExpression& a, const MExpression& b, int index, bool leadingUnit);
+    static bool isSignOmittedFirstFactor(const MExpression& factor, bool isFirst, bool omitSign);
+
+    int childCount() const { return childNodes.count(); }
+    MExpression* child(int i) const { return childNodes.at(i); }
+    bool isKind(int k) const { return kind == k; }
+    bool isValid() const { return kind != kindInvalid; }
+    bool isTermLeaf() const { return kind == kindTerm; }
+    static bool isPayloadKind(int k);
+
+    // Tree editing.
+    void clear();
+    void copyInto(MExpression* destination) const;
+    void takeOver(MExpression* source);
+    void replaceByChild(int index);
+    bool setKind(int newKind);
+    bool childrenEqual(const MExpression& other) const;
+    void flatten();
+    void cleanUpPass();
+    bool mergeNested();
+    bool combineSumTerms();
+    bool dropZeros();
+    bool dropUnitFactor();
+    bool unwrapSingleChild();
+    bool foldDecimalQuotient();
+    bool applyPowerIdentities();
+
+    // Product folding steps run by the clean-up pass.
+    bool mergeTermFactors();
+    bool multiplyMatrixFactors(int mode);
+    bool multiplyVectorByScalar(int mode);
+
+    // Every term whose coefficient is a fraction or mixed number becomes a
+    // quotient node; true when something changed.
+    bool expandFractionCoefficients();
+    // Bottom-up, every term leaf normalised (powers of i folded).
+    void normaliseImaginaryUnits();
+
+    // Operations.
+    void apply(int code, MSimplifyOptions* options = nullptr);
+    void applyOperation(int code, MSimplifyOptions* options = nullptr);
+    int nodeCount() const;
+    void setSimplifyState(int state, bool alsoTerms);
+
+    // Display styles and layout cache.
+    void setDisplayStyle(int code, bool shallow = false);
+    void setDisplayStyleDeep(int code) { setDisplayStyle(code, false); }
+    void invalidateLayout();
+
+    // Structural queries.
+    bool containsKind(int searchedKind) const;
+    bool isIdentical(const MExpression& other) const;
+    int hash() const;
+    // Equality of trees: term leaves by their terms, sums and products with
+    // their children in any order, other kinds child by child.
+    bool operator==(const MExpression& other) const;
+    bool operator!=(const MExpression& other) const { return !(*this == other); }
+
+    // Read-only questions about the tree (MExpressionQuery.cpp and
+    // MExpressionQueryParts.cpp). Children and term leaves are searched;
+    // payloads only where a query says so. Term leaves are read in normal form.
+    // Where a query needs a flattened or simplified form it works on a copy. A
+    // node that lacks a child its kind needs answers false rather than failing.
+    bool containsRoot() const;
+    bool containsTrig() const;
+    // A node of the kind; with needVariable only one holding a variable other
+    // than plain pi and e counts (the search then skips below such a node).
+    bool containsKindWithVariable(int searchedKind, bool needVariable) const;
+    bool containsFunction() const;
+    bool containsVariable(bool countImaginary) const;
+    bool containsImaginary() const;
+    // The exponent of some power holds a variable other than pi and e.
+    bool containsVariableExponent() const;
+    bool containsBigOperator() const;
+    bool containsLetter(char letter) const;
+    bool containsLetterOf(const MExpression& other) const;
+    bool containsSubexpression(const MExpression& pattern) const;
+    bool dependsOnLetter(char letter) const;
+    bool hasChildOfKind(int searchedKind) const;
+    bool isFunctionNode() const;
+    bool isVectorNode() const;
+    bool isWellFormed() const;
+
+    // Constants and numbers; all but isRealConstant ask about a term leaf or a
+    // quotient or product of them.
+    bool isConstantValue(int n) const;
+    bool isVariableFreeTerm(bool ignorePi, bool ignoreE) const;
+    bool getIntegerValue(int* out) const;
+    // Also true for a fraction or decimal whose reduced value is an integer.
+    bool isIntegerConstant(int* out) const;
+    bool isIntegerConstant() const;
+    bool isDecimalConstant() const;
+    bool isNegativeConstant() const;
+    bool isPositiveConstant() const;
+    bool isRealConstant() const;
+    bool isNumericFraction() const;
+    bool isRealNumericFraction() const;
+    bool isSignedNumericFraction() const;
+    // A single letter to the first power (not pi), or i when allowI.
+    bool isSimpleAtom(bool allowI, bool countE) const;
+    bool isRationalForm(bool allowPiE) const;
+
+    // Polynomial shape.
+    bool hasConstantDenominatorsAndExponents() const;
+    bool isPolynomial() const;
+    // Terms of a simplified copy; -1 when it is not a polynomial.
+    int termCount() const;
+    bool isMonomial() const;
+    bool isBinomial() const;
+    bool isTrinomial() const;
+    bool isPositiveIntegerPowerOfTrig() const;
+    bool sumHasNestedSum() const;
+
+    // Signs.
+    bool isNegativeLeading() const;
+    bool startsNegative() const;
+    bool leadsWithBareVariable() const;
+    bool hasNegativeExponent() const;
+
+    // Variables. collectVariables unites the variables of every non-zero term
+    // leaf into out (the larger exponent of a shared variable is kept).
+    void collectVariables(MVariableList& out) const;
+    int variableCount(bool notE, bool notPi) const;
+    // The only variable other than pi and e; 0 when there are none or several.
+    char soleVariable() const;
+    char variableOrDefault(char defaultLetter) const;
+    // True when exactly one collected factor remains after the skips; out gets
+    // it with exponent 1.
+    bool soleVariableFactor(MVariableFactor& out, bool skipE, bool skipPi, bool skipZero) const;
+    CString variableLettersText(bool notE) const;
+    MTerm variablePartTerm(bool notE, bool notPi) const;
+    // The letters of variablePartTerm: at most capacity of them are written to
+    // letters, a terminating 0 follows when there is room, and *count receives
+    // the number written.
+    void variableLetters(int* count, char* letters, bool notE, bool notPi, int capacity) const;
+    int countTermsWithPlainLetter(char letter) const;
+
+    // Largest absolute number (coefficients and exponents). A tree without any
+    // number answers true and leaves out unchanged; false when some part holds
+    // no number.
+    bool largestNumber(double* out) const;
+    bool largestNumberExceeds(double limit) const;
+    int firstNonTermGrandchildKind() const;
+    bool getMatrix(MMatrix* out) const;
+    MExpVectorBase* vectorPayload() const;
+    QList<const MPrintable*> payloadChildren() const;
+    // out: a copy with every sub-tree equal to the pattern replaced; true when a
+    // simplified copy of out is usable.
+    bool substituteAndCheck(const MExpression& pattern, const MExpression& replacement,
+                            MExpression& out) const;
+    // Drawn at text height, so plain parentheses suffice around it.
+    bool isSingleLine() const;
+    bool canWriteMath(int notation) const override;
+
+    // Numeric evaluation (MExpressionEvaluate.cpp). letter 0 binds no variable.
+    // On failure (undefined at the value, not finite, a missing child) false is
+    // returned and out is not written.
+    bool evaluate(double* out, char letter, double value) const;
+    bool isNegativeValue() const;
+    bool isPositiveValue() const;
+    // A gap of a defined function at x (side 0 left, 1 right, 2 both), as
+    // opposed to a hole or a vertical asymptote.
+    bool isFiniteJumpAt(double x, char letter, int side) const;
+    bool isIntegerValued() const;
+    bool isNonNegativeValued() const;
+    // A quotient of two integer constants above 1 in size, as a mixed number.
+    bool toMixedNumber(MExpression* out) const;
+    bool convertToMixedNumber();
+    void randomlyShowMixedNumbers(int percent);
+
+    // Shared constant expressions, built on first use and only read afterwards.
+    static const MExpression& constZero();
+    static const MExpression& constOne();
+    static const MExpression& constTwo();
+    static const MExpression& constThree();
+    static const MExpression& constFour();
+    static const MExpression& constTen();
+    static const MExpression& constMinusOne();
+    static const MExpression& constI();
+    static const MExpression& constE();
+
+    // Reading math text (MExpressionParse*.cpp, MExpressionPrepass.cpp). An
+    // empty text gives 0; text that cannot be read leaves invalid nodes (kind
+    // -99) where it fails, and text nested too deeply gives an invalid root.
+    explicit MExpression(const char* text);
+    // The pre-pass: spaces removed, implicit products and subtraction made explicit.
+    static void preprocessText(CString& text);
+    // One step of the split of a pre-passed text into this node; true when read.
+    bool parseInto(CString& text);
+    // The comma-separated arguments of a call into the children; false, with the
+    // node invalid, when an argument is empty or invalid or the count is outside
+    // the range.
+    bool parseArguments(int nodeKind, const CString& callText, int minimum, int maximum);
+    // The structural clean-up (operation 610).
+    void cleanUp();
+
+    // Writing text (MExpressionWrite.cpp). writeSource gives the math source
+    // syntax that the parser reads back; callers pass depth 0, at which every
+    // fraction coefficient is first rewritten as a quotient node.
+    CString writeSource(bool bracketed, int depth);
+    // The display form with all parentheses, and its tidied form for people.
+    CString writePlainText() const;
+    CString toPlainText() const;
+
+    // Fields, in the order of the node record.
+    qint32 kind;
+    MTerm term;
+    std::unique_ptr<MMatrix> matrix;
+    std::unique_ptr<MSummation> summation;
+    std::unique_ptr<MEvaluation> evaluation;
+    std::unique_ptr<MIntegral> integral;
+    std::unique_ptr<MVectorVar> vectorVariable;
+    std::unique_ptr<MExpVector2D> vector2D;
+    std::unique_ptr<MExpVector3D> vector3D;
+    // The owned children in order (named apart from MPrintable::children, the
+    // list of contained printables).
+    MExpressionArray childNodes;
+    qint32 divisionStyle;
+    qint32 multiplicationSign;
+    qint32 negativeStyle;
+    qint32 imaginaryStyle;
+    qint32 angleUnit;
+    qint32 simplifyState;
+    qint32 layoutValid;
+    MExtent layoutExtent;
+
+private:
+    void setDefaultFields();
+    void deletePayloads();
+    void deleteChildren();
+    void copyPayloadFrom(const MExpression& source);
+    void markChanged();
+    void becomeConstant(const MExpression& constant);
+    bool hasTermChildEqualTo(int value, int* lastIndex) const;
+    bool combineMatrixChildren();
+    bool combineVectorChildren();
+    bool combineLikeTermChildren();
+    bool payloadsIdentical(const MExpression& other) const;
+    bool structurallyEqual(const MExpression& other) const;
+};
+
+void swap(MExpression& a, MExpression& b);
+
+// Fills the radical sign whose lower left corner is origin, for an em width em
+// and a radicand box extent (overbar length, sign height, unused descent).
+void drawRadicalSign(QPainter* painter, const QFont& font, const int origin[2], int em, const MExtent& extent);
+
+// Math-text helpers (MExpressionPrepass.cpp, MExpressionParseCalls.cpp,
+// MExpressionParseLists.cpp). isKnownFunctionName: the text begins with a
+// function name of the math syntax followed by "("; isFunctionName: the word
+// is one of those names. Both ignore case.
+bool isKnownFunctionName(const char* text);
+bool isFunctionName(CString word);
+// The word form of a limit, lim(as [x] approaches [a] of [f]), into result.
+void parseLimit(MExpression& result, const CString& text);
+// The comma list after the first "(" of the text; null, with the error text
+// set, when an item is missing, not well formed or (numbers) cannot be evaluated.
+std::unique_ptr<MExpression[]> parseExpressionList(const CString& text, int& count, CString& error,
+                                                   int displayStyle);
+std::unique_ptr<double[]> parseNumberList(const CString& text, int& count, CString& error, int displayStyle);
+
+// The inline archive record of a node and its subtree.
+CArchive& operator<<(CArchive& ar, const MExpression& node);
+CArchive& operator>>(CArchive& ar, MExpression& node);

@@ -1,0 +1,274 @@
+// Comparing trees: containment of a kind, exact identity, the structural hash
+// and equality.
+
+#include "Common/Expression/MExpression.h"
+
+#include <vector>
+
+#include "Common/Printable/MEvaluation.h"
+#include "Common/Printable/MExpVector.h"
+#include "Common/Printable/MIntegral.h"
+#include "Common/Printable/MMatrix.h"
+#include "Common/Printable/MSummation.h"
+#include "Common/Printable/MVectorVar.h"
+
+namespace {
+
+constexpr quint32 kInvalidHash = 0xF0F0F0F0u;
+
+template <class T> bool payloadsEqual(const std::unique_ptr<T>& a, const std::unique_ptr<T>& b)
+{
+    if (!a || !b)
+        return !a && !b;
+    return a->equals(*b);
+}
+
+template <class T> int hashOf(const std::unique_ptr<T>& payload)
+{
+    return payload ? payload->hash() : 0;
+}
+
+// The prime that scales a node's hash, chosen by its kind.
+quint32 kindPrime(int kind)
+{
+    static const quint32 primes[] = {17,  19,  23,  29,  31,  37,  41,  43,  47,  53,  59,  61,
+                                     67,  71,  73,  79,  83,  97,  101, 103, 107, 109, 113, 127,
+                                     131, 137, 139, 149, 151, 157, 163, 167, 173, 179, 181, 191};
+    if (kind < MExpression::kindSum || kind > MExpression::kindNorm)
+        return 1;
+    return primes[kind - MExpression::kindSum];
+}
+
+quint32 rotateRight1(quint32 value)
+{
+    return (value >> 1) | (value << 31);
+}
+
+bool isConstantLeafValue(const MExpression* node, int value)
+{
+    return node && node->kind == MExpression::kindTerm && node->term.isConstant(value);
+}
+
+} // namespace
+
+bool MExpression::containsKind(int searchedKind) const
+{
+    if (kind == searchedKind)
+        return true;
+    switch (kind) {
+    case kindTerm:
+        return term.subscriptsContainKind(searchedKind);
+    case kindMatrix:
+        return matrix && matrix->containsNodeKind(searchedKind);
+    case kindSummation:
+        return summation && summation->containsNodeKind(searchedKind);
+    case kindEvaluationBar:
+        return evaluation && evaluation->containsNodeKind(searchedKind);
+    case kindIntegral:
+        return integral && integral->containsNodeKind(searchedKind);
+    case kindVectorVariable:
+        return vectorVariable && vectorVariable->containsNodeKind(searchedKind);
+    case kindVector2D:
+        return vector2D && vector2D->containsNodeKind(searchedKind);
+    case kindVector3D:
+        return vector3D && vector3D->containsNodeKind(searchedKind);
+    default:
+        break;
+    }
+    for (int i = 0; i < childNodes.count(); ++i) {
+        if (childNodes.at(i)->containsKind(searchedKind))
+            return true;
+    }
+    return false;
+}
+
+bool MExpression::payloadsIdentical(const MExpression& other) const
+{
+    switch (kind) {
+    case kindMatrix:
+        return payloadsEqual(matrix, other.matrix);
+    case kindSummation:
+        return payloadsEqual(summation, other.summation);
+    case kindEvaluationBar:
+        return payloadsEqual(evaluation, other.evaluation);
+    case kindIntegral:
+        return payloadsEqual(integral, other.integral);
+    case kindVectorVariable:
+        return payloadsEqual(vectorVariable, other.vectorVariable);
+    case kindVector2D:
+        return payloadsEqual(vector2D, other.vector2D);
+    case kindVector3D:
+        return payloadsEqual(vector3D, other.vector3D);
+    default:
+        return false;
+    }
+}
+
+bool MExpression::isIdentical(const MExpression& other) const
+{
+    if (kind != other.kind || kind == kindInvalid)
+        return false;
+    if (kind == kindTerm)
+        return term.equals(other.term);
+    if (isPayloadKind(kind))
+        return payloadsIdentical(other);
+    if (childNodes.count() != other.childNodes.count())
+        return false;
+    for (int i = 0; i < childNodes.count(); ++i) {
+        if (!childNodes.at(i)->isIdentical(*other.childNodes.at(i)))
+            return false;
+    }
+    return true;
+}
+
+namespace {
+
+int payloadHashOf(const MExpression& node)
+{
+    switch (node.kind) {
+    case MExpression::kindMatrix:
+        return hashOf(node.matrix);
+    case MExpression::kindSummation:
+        return hashOf(node.summation);
+    case MExpression::kindEvaluationBar:
+        return hashOf(node.evaluation);
+    case MExpression::kindIntegral:
+        return hashOf(node.integral);
+    case MExpression::kindVectorVariable:
+        return hashOf(node.vectorVariable);
+    case MExpression::kindVector2D:
+        return hashOf(node.vector2D);
+    case MExpression::kindVector3D:
+        return hashOf(node.vector3D);
+    default:
+        return 0;
+    }
+}
+
+quint32 flatHash(const MExpression& node);
+
+// The hash body of a node in a tree that is already flattened.
+quint32 flatBody(const MExpression& node)
+{
+    quint32 h = 0;
+    const int n = node.childCount();
+    if (node.kind == MExpression::kindSum || node.kind == MExpression::kindProduct) {
+        for (int i = 0; i < n; ++i)
+            h += flatHash(*node.child(i));
+    } else if (node.kind == MExpression::kindTerm) {
+        h = static_cast<quint32>(node.term.hash());
+    } else if (MExpression::isPayloadKind(node.kind)) {
+        h = static_cast<quint32>(payloadHashOf(node));
+    } else {
+        for (int i = 0; i < n; ++i) {
+            if (i > 0)
+                h = rotateRight1(h);
+            h ^= flatHash(*node.child(i)) * static_cast<quint32>(i + 1);
+        }
+    }
+    return h;
+}
+
+// The full hash of a node of a flattened tree: flattening a copy of a flat
+// subtree changes nothing, so no further copies are needed.
+quint32 flatHash(const MExpression& node)
+{
+    if (node.kind == MExpression::kindInvalid)
+        return kInvalidHash;
+    const quint32 p = kindPrime(node.kind);
+    return p * p * p * flatBody(node);
+}
+
+} // namespace
+
+int MExpression::hash() const
+{
+    if (kind == kindInvalid)
+        return static_cast<int>(kInvalidHash);
+    const quint32 p = kindPrime(kind);
+    if (childNodes.isEmpty())
+        return static_cast<int>(p * p * p * flatBody(*this));
+    MExpression flat(*this);
+    flat.flatten();
+    return static_cast<int>(p * p * p * flatBody(flat));
+}
+
+// Structural comparison of two trees, sums and products in any order. The
+// numeric comparison of constant powers and the comparison of simplified forms
+// come with the evaluator and the simplifier.
+bool MExpression::operator==(const MExpression& other) const
+{
+    if (kind == kindTerm && other.kind == kindTerm)
+        return term.equals(other.term);
+    if (isIdentical(other))
+        return true;
+    return structurallyEqual(other);
+}
+
+bool MExpression::structurallyEqual(const MExpression& other) const
+{
+    const int n = childNodes.count();
+    if (kind == kindLagrangeDerivative && other.kind == kindLagrangeDerivative) {
+        if (n < 2 || other.childCount() < 2 || *child(0) != *other.child(0) || *child(1) != *other.child(1))
+            return false;
+        return n != 3 || other.childCount() != 3 || *child(2) == *other.child(2);
+    }
+    if (kind != other.kind || kind < kindSum || kind > kindNorm || n != other.childCount())
+        return false;
+    switch (kind) {
+    case kindSum:
+    case kindProduct: {
+        std::vector<const MExpression*> pool;
+        for (int i = 0; i < n; ++i)
+            pool.push_back(other.child(i));
+        for (int i = 0; i < n; ++i) {
+            auto match = pool.begin();
+            while (match != pool.end() && !(*child(i) == **match))
+                ++match;
+            if (match == pool.end())
+                return false;
+            pool.erase(match);
+        }
+        return true;
+    }
+    case kindTerm:
+        return term.equals(other.term);
+    case kindMatrix:
+    case kindSummation:
+    case kindEvaluationBar:
+    case kindIntegral:
+    case kindVectorVariable:
+    case kindVector2D:
+    case kindVector3D:
+        return payloadsIdentical(other);
+    case kindLimit: {
+        const auto side = [](const MExpression& e) {
+            if (e.childCount() != 4)
+                return 0;
+            if (isConstantLeafValue(e.child(3), -1))
+                return -1;
+            return isConstantLeafValue(e.child(3), 1) ? 1 : 0;
+        };
+        if (side(*this) != side(other) || n < 3)
+            return false;
+        for (int i = 0; i < 3; ++i) {
+            if (*child(i) != *other.child(i))
+                return false;
+        }
+        return true;
+    }
+    case kindCombinations: {
+        if (n != 2 || *child(0) != *other.child(0))
+            return false;
+        if (*child(1) == *other.child(1))
+            return true;
+        // C(n, r) = C(n, n - r).
+        MExpression complement(
+            kindSum, new MExpression(*other.child(0)),
+            new MExpression(kindProduct, new MExpression(-1), new MExpression(*other.child(1))));
+        return *child(1) == complement;
+    }
+    default:
+        return childrenEqual(other);
+    }
+}

@@ -1,0 +1,279 @@
+// In-place tree edits: emptying and refilling nodes, taking over the content of
+// another node, flattening nested sums and products, and the structural
+// clean-up pass (operation 610) with its steps.
+
+#include "Common/Expression/MExpression.h"
+
+#include "Common/Expression/MNumber.h"
+#include "Common/Expression/MVariableList.h"
+#include "Common/Printable/MEvaluation.h"
+#include "Common/Printable/MExpVector.h"
+#include "Common/Printable/MIntegral.h"
+#include "Common/Printable/MMatrix.h"
+#include "Common/Printable/MSummation.h"
+#include "Common/Printable/MVectorVar.h"
+
+namespace {
+
+// Assigns into an existing payload of the destination, or copies the source's.
+template <class T> void copyPayloadInto(const std::unique_ptr<T>& source, std::unique_ptr<T>& destination)
+{
+    if (!source)
+        return;
+    if (destination)
+        *destination = *source;
+    else
+        destination = std::make_unique<T>(*source);
+}
+
+bool isConstantLeaf(const MExpression* node, int value)
+{
+    return node && node->kind == MExpression::kindTerm && node->term.isConstant(value);
+}
+
+} // namespace
+
+void MExpression::clear()
+{
+    childNodes.deleteAll();
+    kind = kindInvalid;
+    simplifyState = stateMaySimplify;
+    layoutValid = 0;
+}
+
+void MExpression::copyInto(MExpression* destination) const
+{
+    if (!destination || destination == this)
+        return;
+    destination->kind = kind;
+    if (kind == kindTerm)
+        destination->term = term;
+    switch (kind) {
+    case kindMatrix:
+        copyPayloadInto(matrix, destination->matrix);
+        break;
+    case kindSummation:
+        copyPayloadInto(summation, destination->summation);
+        break;
+    case kindEvaluationBar:
+        copyPayloadInto(evaluation, destination->evaluation);
+        break;
+    case kindIntegral:
+        copyPayloadInto(integral, destination->integral);
+        break;
+    case kindVectorVariable:
+        copyPayloadInto(vectorVariable, destination->vectorVariable);
+        break;
+    case kindVector2D:
+        copyPayloadInto(vector2D, destination->vector2D);
+        break;
+    case kindVector3D:
+        copyPayloadInto(vector3D, destination->vector3D);
+        break;
+    default:
+        break;
+    }
+    destination->simplifyState = simplifyState;
+    destination->layoutValid = layoutValid;
+    destination->layoutExtent = layoutExtent;
+    destination->divisionStyle = divisionStyle;
+    destination->multiplicationSign = multiplicationSign;
+    destination->negativeStyle = negativeStyle;
+    destination->imaginaryStyle = imaginaryStyle;
+    destination->angleUnit = angleUnit;
+    destination->childNodes.reserve(destination->childNodes.count() + childNodes.count());
+    for (int i = 0; i < childNodes.count(); ++i)
+        destination->childNodes.append(new MExpression(*childNodes.at(i)));
+}
+
+void MExpression::takeOver(MExpression* source)
+{
+    if (!source || source == this)
+        return;
+    // A source that is still one of the children must survive as the shell the
+    // caller deletes; its own children are taken before anything is deleted.
+    childNodes.remove(source);
+    MExpressionArray taken(std::move(source->childNodes));
+    childNodes.deleteAll();
+    kind = source->kind;
+    if (kind == kindTerm)
+        term = source->term;
+    switch (kind) {
+    case kindSummation:
+        summation = std::move(source->summation);
+        break;
+    case kindMatrix:
+        matrix = std::move(source->matrix);
+        break;
+    case kindEvaluationBar:
+        evaluation = std::move(source->evaluation);
+        break;
+    case kindIntegral:
+        integral = std::move(source->integral);
+        break;
+    case kindVectorVariable:
+        vectorVariable = std::move(source->vectorVariable);
+        break;
+    case kindVector2D:
+        vector2D = std::move(source->vector2D);
+        break;
+    case kindVector3D:
+        vector3D = std::move(source->vector3D);
+        break;
+    default:
+        break;
+    }
+    simplifyState = source->simplifyState;
+    layoutValid = source->layoutValid;
+    layoutExtent = source->layoutExtent;
+    divisionStyle = source->divisionStyle;
+    multiplicationSign = source->multiplicationSign;
+    negativeStyle = source->negativeStyle;
+    imaginaryStyle = source->imaginaryStyle;
+    angleUnit = source->angleUnit;
+    childNodes = std::move(taken);
+}
+
+void MExpression::replaceByChild(int index)
+{
+    MExpression* node = childNodes.at(index);
+    if (!node)
+        return;
+    childNodes.removeAt(index);
+    takeOver(node);
+    delete node;
+}
+
+bool MExpression::setKind(int newKind)
+{
+    if (kind == newKind)
+        return false;
+    kind = newKind;
+    markChanged();
+    return true;
+}
+
+bool MExpression::childrenEqual(const MExpression& other) const
+{
+    if (childNodes.count() != other.childNodes.count())
+        return false;
+    for (int i = 0; i < childNodes.count(); ++i) {
+        if (*childNodes.at(i) != *other.childNodes.at(i))
+            return false;
+    }
+    return true;
+}
+
+void MExpression::becomeConstant(const MExpression& constant)
+{
+    MExpression fresh(constant);
+    takeOver(&fresh);
+}
+
+void MExpression::flatten()
+{
+    if (kind == kindInvalid)
+        return;
+    for (int i = 0; i < childNodes.count(); ++i)
+        childNodes.at(i)->flatten();
+    if (kind == kindSum || kind == kindProduct) {
+        mergeNested();
+        if (childNodes.count() == 1)
+            replaceByChild(0);
+    }
+}
+
+bool MExpression::mergeNested()
+{
+    if (kind != kindSum && kind != kindProduct && kind != kindComposition)
+        return false;
+    bool nested = false;
+    for (int i = 0; i < childNodes.count() && !nested; ++i)
+        nested = childNodes.at(i)->kind == kind;
+    if (!nested)
+        return false;
+    markChanged();
+    // Matrix products keep their grouping: only the first child of the walk
+    // that holds a matrix may be spliced.
+    bool matrixSeen = false;
+    bool spliced = false;
+    int i = 0;
+    while (i < childNodes.count()) {
+        MExpression* node = childNodes.at(i);
+        const bool holdsMatrix = kind == kindProduct && node->containsKind(kindMatrix);
+        const bool splice = node->kind == kind && !(holdsMatrix && matrixSeen);
+        matrixSeen = matrixSeen || holdsMatrix;
+        if (!splice) {
+            ++i;
+            continue;
+        }
+        const int inserted = node->childNodes.count();
+        childNodes.spliceAt(i);
+        node->childNodes.clear();
+        delete node;
+        i += inserted;
+        spliced = true;
+    }
+    return spliced;
+}
+
+bool MExpression::unwrapSingleChild()
+{
+    if ((kind != kindSum && kind != kindProduct) || childNodes.count() != 1)
+        return false;
+    replaceByChild(0);
+    return true;
+}
+
+// Finds the last child, scanning from the right, that is the constant value.
+bool MExpression::hasTermChildEqualTo(int value, int* lastIndex) const
+{
+    for (int i = childNodes.count() - 1; i >= 0; --i) {
+        if (isConstantLeaf(childNodes.at(i), value)) {
+            *lastIndex = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool MExpression::dropZeros()
+{
+    int index = -1;
+    if (childNodes.count() < 2 || !hasTermChildEqualTo(0, &index))
+        return false;
+    if (kind == kindSum) {
+        childNodes.deleteAt(index);
+        markChanged();
+        return true;
+    }
+    if (kind == kindQuotient && index == 1) {
+        clear();
+        return true;
+    }
+    if (containsKind(kindMatrix))
+        return false;
+    if (kind == kindProduct || (kind == kindQuotient && index == 0)) {
+        becomeConstant(constZero());
+        return true;
+    }
+    return false;
+}
+
+bool MExpression::dropUnitFactor()
+{
+    int index = -1;
+    if (!hasTermChildEqualTo(1, &index))
+        return false;
+    if (kind == kindProduct && childNodes.count() >= 2) {
+        childNodes.deleteAt(index);
+        markChanged();
+        return true;
+    }
+    if (kind == kindQuotient && index == 1 && childNodes.count() == 2) {
+        childNodes.deleteAt(1);
+        replaceByChild(0);
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,568 @@
+// Numeric evaluation of a tree as a double with at most one letter bound, the
+// value tests built on it, and the whole-tree conversions to mixed numbers.
+
+#include "Common/Expression/MExpression.h"
+
+#include <cmath>
+
+#include "Common/Expression/MNumber.h"
+#include "Common/Expression/MVariableSymbols.h"
+#include "Common/ObjectModel/MNumberTheory.h"
+#include "Common/ObjectModel/MRandom.h"
+#include "Common/Printable/MExpVector.h"
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kHalfPi = 1.5707963267948966;
+
+// The point of evaluation: the bound letter (0 for none) and its value.
+struct Binding
+{
+    char letter;
+    double value;
+};
+
+bool evaluateNode(const MExpression* node, const Binding& at, double& out);
+
+bool nearZero(double x)
+{
+    return nearlyEqual(x, 0.0, 4);
+}
+
+bool nearOne(double x)
+{
+    return nearlyEqual(x, 1.0, 4);
+}
+
+bool nearInteger(double x)
+{
+    return isNearlyInteger(x, 400);
+}
+
+double toRadians(double degrees)
+{
+    return degrees * kPi / 180.0;
+}
+
+double toDegrees(double radians)
+{
+    return radians * 180.0 / kPi;
+}
+
+// The value of a term with the letter set to the value, pi and e as numbers.
+// Any other variable leaves the term without a value: a term in another letter
+// is not valued as if that letter were 1.
+bool termValue(const MTerm& source, const Binding& at, double& out)
+{
+    MTerm normalised;
+    if (!source.isNormalised()) {
+        normalised = source;
+        normalised.normalise();
+    }
+    const MTerm& t = source.isNormalised() ? source : normalised;
+    if (t.isImaginary())
+        return false;
+    const int free = t.count(true, true);
+    if (free > 1 || (free == 1 && (at.letter == 0 || !t.containsPlainLetter(at.letter))))
+        return false;
+    double v = t.coefficient().toDouble();
+    const int eExponent = t.exponentOfLetter('e');
+    const int piExponent = t.exponentOfLetter(symbolPi);
+    if (eExponent != 0)
+        v *= std::exp(double(eExponent));
+    if (piExponent != 0)
+        v *= std::pow(kPi, double(piExponent));
+    if (at.letter != 0) {
+        const int letterExponent = t.exponentOfLetter(at.letter);
+        if (letterExponent != 0)
+            v *= std::pow(at.value, double(letterExponent));
+    }
+    out = v;
+    return true;
+}
+
+// Both children of a two-argument kind; false when one is missing or fails.
+bool evaluatePair(const MExpression& node, const Binding& at, double& first, double& second)
+{
+    return evaluateNode(node.child(0), at, first) && evaluateNode(node.child(1), at, second);
+}
+
+bool evaluateSum(const MExpression& node, const Binding& at, double& out)
+{
+    double total = 0.0;
+    for (int i = 0; i < node.childCount(); ++i) {
+        double v;
+        if (!evaluateNode(node.child(i), at, v))
+            return false;
+        total += v;
+    }
+    out = total;
+    return true;
+}
+
+bool evaluateProduct(const MExpression& node, const Binding& at, double& out)
+{
+    double total = 1.0;
+    for (int i = 0; i < node.childCount(); ++i) {
+        double v;
+        if (!evaluateNode(node.child(i), at, v))
+            return false;
+        total *= v;
+    }
+    out = total;
+    return true;
+}
+
+bool evaluateQuotient(const MExpression& node, const Binding& at, double& out)
+{
+    double numerator, denominator;
+    if (!evaluatePair(node, at, numerator, denominator) || nearZero(denominator))
+        return false;
+    out = numerator / denominator;
+    return true;
+}
+
+bool evaluatePower(const MExpression& node, const Binding& at, double& out)
+{
+    double b, e;
+    if (!evaluatePair(node, at, b, e))
+        return false;
+    if (nearZero(b) && nearZero(e))
+        return false;
+    if (nearOne(e)) {
+        out = b;
+        return true;
+    }
+    if (e < 0) {
+        if (nearZero(b))
+            return false;
+        b = 1.0 / b;
+        e = -e;
+    }
+    int p = 0, q = 0;
+    // A negative base has a real odd root: (-8)^(2/3) is 4.
+    if (b < 0 && decimalToFraction(e, &p, &q) && q >= 2 && q <= 99 && q % 2 == 1) {
+        out = std::pow(-std::pow(-b, 1.0 / q), double(p));
+        return true;
+    }
+    out = std::pow(b, e);
+    return true;
+}
+
+bool evaluateRoot(const MExpression& node, const Binding& at, double& out)
+{
+    double n, r;
+    if (!evaluatePair(node, at, n, r))
+        return false;
+    const int k = nearInteger(n) ? roundToInt(n) : 0;
+    if (nearZero(n) || n < 0)
+        return false;
+    if (k % 2 == 0) {
+        if (r < 0)
+            return false;
+        out = std::pow(r, 1.0 / n);
+    } else {
+        out = r < 0 ? -std::pow(-r, 1.0 / n) : std::pow(r, 1.0 / n);
+    }
+    return true;
+}
+
+bool evaluateLogarithm(const MExpression& node, const Binding& at, double& out)
+{
+    double base, argument;
+    if (!evaluatePair(node, at, base, argument))
+        return false;
+    if (base <= 0 || nearOne(base) || argument <= 0)
+        return false;
+    out = std::log(argument) / std::log(base);
+    return true;
+}
+
+// Kinds 20-25; the argument is in degrees when the node's angle unit says so.
+bool evaluateTrig(const MExpression& node, const Binding& at, double& out)
+{
+    double x;
+    if (!evaluateNode(node.child(0), at, x))
+        return false;
+    if (node.angleUnit == MExpression::styleDegrees)
+        x = toRadians(x);
+    const double s = std::sin(x);
+    const double c = std::cos(x);
+    switch (node.kind) {
+    case MExpression::kindSine:
+        out = s;
+        return true;
+    case MExpression::kindCosine:
+        out = c;
+        return true;
+    case MExpression::kindTangent:
+        if (nearZero(c))
+            return false;
+        out = std::tan(x);
+        return true;
+    case MExpression::kindSecant:
+        if (nearZero(c))
+            return false;
+        out = 1.0 / c;
+        return true;
+    case MExpression::kindCosecant:
+        if (nearZero(s))
+            return false;
+        out = 1.0 / s;
+        return true;
+    default:
+        if (nearZero(s))
+            return false;
+        out = c / s;
+        return true;
+    }
+}
+
+// Kinds 26-28 and 34-36; the result is in degrees when the node's angle unit says so.
+bool evaluateInverseTrig(const MExpression& node, const Binding& at, double& out)
+{
+    double x;
+    if (!evaluateNode(node.child(0), at, x))
+        return false;
+    const bool degrees = node.angleUnit == MExpression::styleDegrees;
+    const bool inUnitRange = x >= -1 && x <= 1;
+    const bool outsideOpenUnit = x <= -1 || x >= 1;
+    double radians = 0.0;
+    switch (node.kind) {
+    case MExpression::kindArcsine:
+        if (!inUnitRange)
+            return false;
+        radians = std::asin(x);
+        break;
+    case MExpression::kindArccosine:
+        if (!inUnitRange)
+            return false;
+        radians = std::acos(x);
+        break;
+    case MExpression::kindArctangent:
+        radians = std::atan(x);
+        break;
+    case MExpression::kindArcsecant:
+        if (!outsideOpenUnit)
+            return false;
+        radians = std::acos(1.0 / x);
+        break;
+    case MExpression::kindArccosecant:
+        if (!outsideOpenUnit)
+            return false;
+        radians = std::asin(1.0 / x);
+        break;
+    default:
+        out = degrees ? 90.0 - toDegrees(std::atan(x)) : kHalfPi - std::atan(x);
+        return true;
+    }
+    out = degrees ? toDegrees(radians) : radians;
+    return true;
+}
+
+bool evaluateGreatestInteger(const MExpression& node, const Binding& at, double& out)
+{
+    double x;
+    if (!evaluateNode(node.child(0), at, x))
+        return false;
+    if (nearInteger(x))
+        out = x;
+    else if (std::fabs(x) < 2147483647.0)
+        out = floorToInt(x);
+    else
+        // Beyond the int range floorToInt saturates; floor keeps the value.
+        out = std::floor(x);
+    return true;
+}
+
+// An argument that is nearly an integer, rounded.
+bool integerArgument(const MExpression* child, const Binding& at, int& out)
+{
+    double x;
+    if (!evaluateNode(child, at, x) || !nearInteger(x))
+        return false;
+    out = roundToInt(x);
+    return true;
+}
+
+// Kinds 39-41: the 32-bit counts, failing on a result that is not positive
+// (a negative argument, too few items, overflow).
+bool evaluateCount(const MExpression& node, const Binding& at, double& out)
+{
+    int n = 0, r = 0;
+    if (!integerArgument(node.child(0), at, n))
+        return false;
+    if (node.kind != MExpression::kindFactorial && !integerArgument(node.child(1), at, r))
+        return false;
+    int result = 0;
+    if (node.kind == MExpression::kindFactorial)
+        result = factorial(n);
+    else if (node.kind == MExpression::kindPermutations)
+        result = nPr(n, r);
+    else
+        result = nCr(n, r);
+    if (result <= 0)
+        return false;
+    out = result;
+    return true;
+}
+
+// The magnitude of a vector child, the square root of the sum of the squared
+// components.
+bool evaluateNorm(const MExpression& node, const Binding& at, double& out)
+{
+    const MExpression* v = node.child(0);
+    const MExpVectorBase* payload = v ? v->vectorPayload() : nullptr;
+    if (!payload)
+        return false;
+    const MExpression magnitude = payload->magnitude();
+    return evaluateNode(&magnitude, at, out);
+}
+
+bool evaluateByKind(const MExpression& node, const Binding& at, double& out)
+{
+    switch (node.kind) {
+    case MExpression::kindSum:
+        return evaluateSum(node, at, out);
+    case MExpression::kindProduct:
+        return evaluateProduct(node, at, out);
+    case MExpression::kindQuotient:
+        return evaluateQuotient(node, at, out);
+    case MExpression::kindPower:
+        return evaluatePower(node, at, out);
+    case MExpression::kindTerm:
+        return termValue(node.term, at, out);
+    case MExpression::kindAbsoluteValue:
+        if (!evaluateNode(node.child(0), at, out))
+            return false;
+        out = std::fabs(out);
+        return true;
+    case MExpression::kindRoot:
+        return evaluateRoot(node, at, out);
+    case MExpression::kindLogarithm:
+        return evaluateLogarithm(node, at, out);
+    case MExpression::kindSine:
+    case MExpression::kindCosine:
+    case MExpression::kindTangent:
+    case MExpression::kindSecant:
+    case MExpression::kindCosecant:
+    case MExpression::kindCotangent:
+        return evaluateTrig(node, at, out);
+    case MExpression::kindArcsine:
+    case MExpression::kindArccosine:
+    case MExpression::kindArctangent:
+    case MExpression::kindArcsecant:
+    case MExpression::kindArccosecant:
+    case MExpression::kindArccotangent:
+        return evaluateInverseTrig(node, at, out);
+    case MExpression::kindGreatestInteger:
+        return evaluateGreatestInteger(node, at, out);
+    case MExpression::kindFactorial:
+    case MExpression::kindPermutations:
+    case MExpression::kindCombinations:
+        return evaluateCount(node, at, out);
+    case MExpression::kindNorm:
+        return evaluateNorm(node, at, out);
+    default:
+        // Matrices, summations, limits, compositions, derivatives, integrals,
+        // vectors, invalid nodes, and evaluation bars until their payload can
+        // give a value.
+        return false;
+    }
+}
+
+// A value that is not finite (the square root of a negative base, an
+// overflow) is no value at all, at every level: abs or floor of NaN must not
+// pass as a number.
+bool evaluateNode(const MExpression* node, const Binding& at, double& out)
+{
+    double v;
+    if (!node || !evaluateByKind(*node, at, v) || !std::isfinite(v))
+        return false;
+    out = v;
+    return true;
+}
+
+bool evaluatesTo(const MExpression& node, double& out)
+{
+    return evaluateNode(&node, Binding{0, 0.0}, out);
+}
+
+bool allChildren(const MExpression& node, bool (MExpression::*test)() const)
+{
+    for (int i = 0; i < node.childCount(); ++i) {
+        const MExpression* c = node.child(i);
+        if (!c || !(c->*test)())
+            return false;
+    }
+    return true;
+}
+
+bool childIs(const MExpression& node, int index, bool (MExpression::*test)() const)
+{
+    const MExpression* c = node.child(index);
+    return c && (c->*test)();
+}
+
+bool isEvenIntegerConstant(const MExpression* node)
+{
+    int n = 0;
+    return node && node->isIntegerConstant(&n) && n % 2 == 0;
+}
+
+} // namespace
+
+bool MExpression::evaluate(double* out, char letter, double value) const
+{
+    double v;
+    if (!evaluateNode(this, Binding{letter, value}, v))
+        return false;
+    if (out)
+        *out = v;
+    return true;
+}
+
+bool MExpression::isNegativeValue() const
+{
+    double v;
+    return evaluatesTo(*this, v) && v < 0;
+}
+
+bool MExpression::isPositiveValue() const
+{
+    double v;
+    return evaluatesTo(*this, v) && v > 0;
+}
+
+bool MExpression::isFiniteJumpAt(double x, char letter, int side) const
+{
+    const auto f = [this, letter](double at, double& out) { return evaluate(&out, letter, at); };
+    double atX, left1, right1;
+    if (f(x, atX))
+        return false;
+    if (!f(x - 0.001, left1) || !f(x + 0.001, right1) || std::fabs(left1 - right1) < 0.05)
+        return false;
+    if (side == 0 || side == 2) {
+        double left2;
+        const bool leftDefined = f(x - 0.002, left2);
+        if (leftDefined && std::fabs(left1 - left2) > 25)
+            return false;
+        if (side == 0)
+            return leftDefined;
+    }
+    if (side == 1 || side == 2) {
+        double right2;
+        if (!f(x + 0.002, right2) || std::fabs(right1 - right2) > 25)
+            return false;
+        return true;
+    }
+    return false;
+}
+
+bool MExpression::isIntegerValued() const
+{
+    switch (kind) {
+    case kindPower: {
+        if (childCount() != 2 || !allChildren(*this, &MExpression::isIntegerValued))
+            return false;
+        // An integer raised to a negative power is a fraction unless the value
+        // itself says otherwise (1^-1, (-1)^-3).
+        double e;
+        if (!(evaluateNode(child(1), Binding{0, 0.0}, e) && e < 0))
+            return true;
+        break;
+    }
+    case kindSum:
+    case kindProduct:
+    case kindAbsoluteValue:
+        return allChildren(*this, &MExpression::isIntegerValued);
+    case kindGreatestInteger:
+    case kindFactorial:
+    case kindPermutations:
+    case kindCombinations:
+        return true;
+    case kindTerm: {
+        MTerm t(term);
+        t.normalise();
+        return t.isRealInteger();
+    }
+    default:
+        break;
+    }
+    double v;
+    return evaluatesTo(*this, v) && nearInteger(v);
+}
+
+bool MExpression::isNonNegativeValued() const
+{
+    switch (kind) {
+    case kindSum:
+    case kindProduct:
+    case kindQuotient:
+        return allChildren(*this, &MExpression::isNonNegativeValued);
+    case kindPower:
+        return childCount() == 2 &&
+               (childIs(*this, 0, &MExpression::isNonNegativeValued) || isEvenIntegerConstant(child(1)));
+    case kindRoot:
+        return childCount() == 2 &&
+               (childIs(*this, 1, &MExpression::isNonNegativeValued) || isEvenIntegerConstant(child(0)));
+    case kindAbsoluteValue:
+    case kindFactorial:
+    case kindPermutations:
+    case kindCombinations:
+    case kindNorm:
+        return true;
+    case kindLogarithm: {
+        double v;
+        return evaluatesTo(*this, v) && v >= 0;
+    }
+    case kindGreatestInteger:
+        return childIs(*this, 0, &MExpression::isNonNegativeValued);
+    case kindTerm: {
+        MTerm t(term);
+        return t.isNonNegativeWithEvenPowers();
+    }
+    default:
+        return false;
+    }
+}
+
+bool MExpression::toMixedNumber(MExpression* out) const
+{
+    if (!out || kind != kindQuotient || !childIs(*this, 0, &MExpression::isIntegerConstant) ||
+        !childIs(*this, 1, &MExpression::isIntegerConstant))
+        return false;
+    double numerator, denominator;
+    if (!evaluatesTo(*child(0), numerator) || !evaluatesTo(*child(1), denominator))
+        return false;
+    if (std::fabs(numerator) <= std::fabs(denominator))
+        return false;
+    const MNumber mixed(static_cast<int>(numerator), static_cast<int>(denominator), true, false);
+    *out = MExpression(MTerm(mixed));
+    return true;
+}
+
+bool MExpression::convertToMixedNumber()
+{
+    MExpression scratch;
+    if (!toMixedNumber(&scratch))
+        return false;
+    clear();
+    scratch.copyInto(this);
+    return true;
+}
+
+void MExpression::randomlyShowMixedNumbers(int percent)
+{
+    if (kind == kindQuotient && childIs(*this, 0, &MExpression::isIntegerConstant) &&
+        childIs(*this, 1, &MExpression::isIntegerConstant)) {
+        if (chance(percent))
+            convertToMixedNumber();
+        return;
+    }
+    for (int i = 0; i < childCount(); ++i) {
+        if (MExpression* c = child(i))
+            c->randomlyShowMixedNumbers(percent);
+    }
+}

@@ -1,0 +1,574 @@
+// Read-only questions about a tree: containment, constants, polynomial shape,
+// signs, variables, largest numbers, payload access and the single-line and
+// writability tests. None changes the tree; a changed form is made on a copy.
+// A missing child (a malformed tree read from outside) answers false.
+
+#include "Common/Expression/MExpression.h"
+
+#include <algorithm>
+
+#include "App/Shell/MGlobalObject.h"
+#include "Common/Expression/MNumber.h"
+#include "Common/Expression/MVariableList.h"
+#include "Common/Expression/MVariableSymbols.h"
+#include "Common/Printable/MEvaluation.h"
+#include "Common/Printable/MExpVector.h"
+#include "Common/Printable/MIntegral.h"
+#include "Common/Printable/MMatrix.h"
+#include "Common/Printable/MSummation.h"
+#include "Common/Printable/MVectorVar.h"
+
+namespace {
+
+using K = MExpression::Kind;
+
+// Terms read from math text are not yet in normal form ("3i" still holds i as
+// a variable factor); the queries read the normal form, copying only when the
+// term is not already in it.
+const MTerm& normalForm(const MTerm& t, MTerm& scratch)
+{
+    if (t.isNormalised())
+        return t;
+    scratch = t;
+    scratch.normalise();
+    return scratch;
+}
+
+// The node or any node below it through the children (payloads and term
+// subscripts are not entered) passes the test.
+template <class Test> bool anyNode(const MExpression& node, const Test& test)
+{
+    if (test(node))
+        return true;
+    for (int i = 0; i < node.childCount(); ++i) {
+        const MExpression* c = node.child(i);
+        if (c && anyNode(*c, test))
+            return true;
+    }
+    return false;
+}
+
+template <class Test> bool everyChild(const MExpression& node, const Test& test)
+{
+    for (int i = 0; i < node.childCount(); ++i) {
+        const MExpression* c = node.child(i);
+        if (!c || !test(*c))
+            return false;
+    }
+    return true;
+}
+
+// A variable other than a plain pi or e.
+bool hasFreeVariable(const MTerm& t)
+{
+    MTerm scratch;
+    return normalForm(t, scratch).count(true, true) > 0;
+}
+
+bool holdsFreeVariable(const MExpression& node)
+{
+    return anyNode(node, [](const MExpression& n) { return n.isTermLeaf() && hasFreeVariable(n.term); });
+}
+
+// A term leaf without variables other than pi and e.
+bool isConstantLeaf(const MExpression* node)
+{
+    return node && node->isTermLeaf() && !hasFreeVariable(node->term);
+}
+
+bool hasTwoChildren(const MExpression& node)
+{
+    return node.childCount() == 2 && node.child(0) && node.child(1);
+}
+
+bool isTrigKind(int k)
+{
+    return k >= K::kindSine && k <= K::kindCotangent;
+}
+
+bool isFunctionKind(int k, bool withVectors)
+{
+    return (k >= K::kindAbsoluteValue && k <= K::kindLogarithm) ||
+           (k >= K::kindSine && k <= K::kindArctangent) ||
+           (k >= K::kindArcsecant && k <= K::kindArccotangent) ||
+           (k >= K::kindGreatestInteger && k <= K::kindCombinations) || k == K::kindNorm ||
+           (withVectors && k >= K::kindVectorVariable && k <= K::kindVector3D);
+}
+
+// Depth first, node before children. A node of the kind without a free
+// variable does not count when one is needed, and nothing below it is searched.
+bool findKind(const MExpression& node, int searchedKind, bool needVariable)
+{
+    if (node.kind == searchedKind)
+        return !needVariable || holdsFreeVariable(node);
+    for (int i = 0; i < node.childCount(); ++i) {
+        const MExpression* c = node.child(i);
+        if (c && findKind(*c, searchedKind, needVariable))
+            return true;
+    }
+    return false;
+}
+
+// b's variable part divides a's.
+bool variablesDivide(const MTerm& a, const MTerm& b)
+{
+    MTerm scratchA, scratchB;
+    MVariableList top(normalForm(a, scratchA).variables);
+    MVariableList bottom(normalForm(b, scratchB).variables);
+    MVariableList::cancelCommon(top, bottom);
+    return bottom.isEmpty();
+}
+
+bool containsPattern(const MExpression& node, const MExpression& pattern)
+{
+    if (node == pattern)
+        return true;
+    if (node.isTermLeaf())
+        return pattern.isTermLeaf() && variablesDivide(node.term, pattern.term);
+    for (int i = 0; i < node.childCount(); ++i) {
+        const MExpression* c = node.child(i);
+        if (c && containsPattern(*c, pattern))
+            return true;
+    }
+    return false;
+}
+
+bool payloadValid(const MExpression& node)
+{
+    switch (node.kind) {
+    case K::kindMatrix:
+        return node.matrix && node.matrix->allEntriesValid();
+    case K::kindSummation:
+        return node.summation && node.summation->isComplete();
+    case K::kindEvaluationBar:
+        return node.evaluation && node.evaluation->isComplete();
+    case K::kindIntegral:
+        return node.integral && node.integral->isComplete();
+    case K::kindVectorVariable:
+        return node.vectorVariable && node.vectorVariable->isValid();
+    case K::kindVector2D:
+    case K::kindVector3D: {
+        const MExpVectorBase* v = node.vectorPayload();
+        return v && v->allComponentsValid();
+    }
+    default:
+        return false;
+    }
+}
+
+bool isUnitTerm(const MExpression* node)
+{
+    return node && node->isTermLeaf() &&
+           (node->term.equals(MTerm::constOne()) || node->term.equals(MTerm::constMinusOne()));
+}
+
+// A factor of the leading chain of products (and quotients, and sums when
+// asked) down to its first term leaf.
+const MExpression* leadingLeaf(const MExpression* node, bool throughSums)
+{
+    while (node && (node->kind == K::kindProduct || node->kind == K::kindQuotient ||
+                    (throughSums && node->kind == K::kindSum)))
+        node = node->child(0);
+    return node && node->isTermLeaf() ? node : nullptr;
+}
+
+} // namespace
+
+bool MExpression::containsRoot() const
+{
+    return containsKind(kindRoot);
+}
+
+bool MExpression::containsTrig() const
+{
+    for (int k : {kindSine, kindCosine, kindTangent, kindCosecant, kindSecant, kindCotangent}) {
+        if (findKind(*this, k, false))
+            return true;
+    }
+    return false;
+}
+
+bool MExpression::containsKindWithVariable(int searchedKind, bool needVariable) const
+{
+    return findKind(*this, searchedKind, needVariable);
+}
+
+bool MExpression::containsFunction() const
+{
+    return anyNode(*this, [](const MExpression& n) { return isFunctionKind(n.kind, true); });
+}
+
+bool MExpression::containsVariable(bool countImaginary) const
+{
+    return anyNode(*this, [countImaginary](const MExpression& n) {
+        MTerm scratch;
+        return n.isTermLeaf() && normalForm(n.term, scratch).hasVariable(countImaginary);
+    });
+}
+
+bool MExpression::containsImaginary() const
+{
+    return anyNode(*this, [](const MExpression& n) { return n.isTermLeaf() && n.term.isImaginary(); });
+}
+
+bool MExpression::containsVariableExponent() const
+{
+    if (kind == kindInvalid || kind == kindTerm)
+        return false;
+    if (kind == kindPower) {
+        const MExpression* exponent = child(1);
+        return exponent && holdsFreeVariable(*exponent);
+    }
+    for (int i = 0; i < childCount(); ++i) {
+        const MExpression* c = child(i);
+        if (c && c->containsVariableExponent())
+            return true;
+    }
+    return false;
+}
+
+bool MExpression::containsBigOperator() const
+{
+    return anyNode(*this, [](const MExpression& n) {
+        return n.kind == kindSummation || n.kind == kindLimit || n.kind == kindIntegral ||
+               (n.isTermLeaf() && n.term.subscriptsContainBigOperator());
+    });
+}
+
+bool MExpression::containsLetter(char letter) const
+{
+    if (letter == 0)
+        return false;
+    MVariableList variables;
+    collectVariables(variables);
+    return variables.letters(true, true).find(letter) >= 0;
+}
+
+bool MExpression::containsLetterOf(const MExpression& other) const
+{
+    const char letter = other.soleVariable();
+    return letter != 0 && containsLetter(letter);
+}
+
+bool MExpression::containsSubexpression(const MExpression& pattern) const
+{
+    return containsPattern(*this, pattern);
+}
+
+bool MExpression::dependsOnLetter(char letter) const
+{
+    if (kind == kindTerm)
+        return term.containsPlainLetter(letter);
+    for (int i = childCount() - 1; i >= 0; --i) {
+        const MExpression* c = child(i);
+        if (c && c->dependsOnLetter(letter))
+            return true;
+    }
+    return false;
+}
+
+bool MExpression::hasChildOfKind(int searchedKind) const
+{
+    for (int i = childCount() - 1; i >= 0; --i) {
+        const MExpression* c = child(i);
+        if (c && c->kind == searchedKind)
+            return true;
+    }
+    return false;
+}
+
+bool MExpression::isFunctionNode() const
+{
+    return isFunctionKind(kind, false);
+}
+
+bool MExpression::isVectorNode() const
+{
+    return kind == kindVector2D || kind == kindVector3D;
+}
+
+bool MExpression::isWellFormed() const
+{
+    if (kind == kindInvalid)
+        return false;
+    if (isPayloadKind(kind))
+        return payloadValid(*this);
+    return everyChild(*this, [](const MExpression& c) { return c.isWellFormed(); });
+}
+
+bool MExpression::isConstantValue(int n) const
+{
+    MTerm scratch;
+    return kind == kindTerm && normalForm(term, scratch).isConstant(n);
+}
+
+bool MExpression::isVariableFreeTerm(bool ignorePi, bool ignoreE) const
+{
+    MTerm scratch;
+    return kind == kindTerm && normalForm(term, scratch).isVariableFree(ignorePi, ignoreE);
+}
+
+bool MExpression::getIntegerValue(int* out) const
+{
+    if (kind != kindTerm)
+        return false;
+    MTerm scratch;
+    const MTerm& t = normalForm(term, scratch);
+    if (!t.variables.isEmpty() || t.isImaginary() || t.coefficient().kind() != MNumber::Integer)
+        return false;
+    if (out)
+        *out = t.coefficient().integerValue();
+    return true;
+}
+
+bool MExpression::isIntegerConstant(int* out) const
+{
+    if (kind != kindTerm)
+        return false;
+    MTerm scratch;
+    const MTerm& t = normalForm(term, scratch);
+    if (!t.variables.isEmpty() || t.isImaginary())
+        return false;
+    MNumber c = t.coefficient();
+    int value = 0;
+    if (!c.toInteger(value))
+        return false;
+    if (out)
+        *out = value;
+    return true;
+}
+
+bool MExpression::isIntegerConstant() const
+{
+    return isIntegerConstant(nullptr);
+}
+
+bool MExpression::isDecimalConstant() const
+{
+    MTerm scratch;
+    const MNumber c = normalForm(term, scratch).coefficient();
+    return isConstantLeaf(this) && c.isReal() && c.kind() == MNumber::Decimal;
+}
+
+bool MExpression::isNegativeConstant() const
+{
+    MTerm scratch;
+    const MNumber c = normalForm(term, scratch).coefficient();
+    return isConstantLeaf(this) && c.isReal() && c.toDouble() < 0;
+}
+
+bool MExpression::isPositiveConstant() const
+{
+    MTerm scratch;
+    const MNumber c = normalForm(term, scratch).coefficient();
+    return isConstantLeaf(this) && c.isReal() && c.toDouble() > 0;
+}
+
+bool MExpression::isRealConstant() const
+{
+    return !anyNode(*this, [](const MExpression& n) {
+        return n.isTermLeaf() && (n.term.isImaginary() || hasFreeVariable(n.term));
+    });
+}
+
+bool MExpression::isNumericFraction() const
+{
+    return kind == kindQuotient && hasTwoChildren(*this) && isConstantLeaf(child(0)) &&
+           isConstantLeaf(child(1));
+}
+
+bool MExpression::isRealNumericFraction() const
+{
+    if (kind != kindQuotient || childCount() != 2)
+        return false;
+    for (int i = 0; i < 2; ++i) {
+        const MExpression* c = child(i);
+        MTerm scratch;
+        if (!c || !c->isTermLeaf() || normalForm(c->term, scratch).isImaginary() ||
+            normalForm(c->term, scratch).hasVariable(false))
+            return false;
+    }
+    return true;
+}
+
+bool MExpression::isSignedNumericFraction() const
+{
+    if (isNumericFraction())
+        return true;
+    return kind == kindProduct && childCount() == 2 && isUnitTerm(child(0)) && child(1) &&
+           child(1)->isNumericFraction();
+}
+
+bool MExpression::isSimpleAtom(bool allowI, bool countE) const
+{
+    if (kind != kindTerm)
+        return false;
+    MTerm scratch;
+    const MTerm& t = normalForm(term, scratch);
+    if (allowI && t.equals(MTerm::constI()))
+        return true;
+    const MNumber c = t.coefficient();
+    if (!c.isReal() || !c.equals(MNumber::one()) || t.count(false, false) != 1 ||
+        t.variables.at(0).letter == symbolPi)
+        return false;
+    MVariableFactor highest;
+    return t.highestPowerFactor(highest, !countE) && highest.exponent == 1;
+}
+
+bool MExpression::isRationalForm(bool allowPiE) const
+{
+    switch (kind) {
+    case kindTerm:
+        return term.isRealNumber(allowPiE);
+    case kindRoot: {
+        MExpression copy(*this);
+        copy.apply(opSimplify);
+        return copy.kind != kindRoot && copy.isRationalForm(allowPiE);
+    }
+    case kindPower: {
+        MExpression copy(*this);
+        copy.simplifyState = stateMaySimplify;
+        copy.apply(opSimplify);
+        return copy.kind != kindRoot && !findKind(copy, kindRoot, false);
+    }
+    default:
+        return everyChild(*this, [allowPiE](const MExpression& c) { return c.isRationalForm(allowPiE); });
+    }
+}
+
+bool MExpression::hasConstantDenominatorsAndExponents() const
+{
+    if (kind == kindQuotient || kind == kindPower) {
+        const MExpression* second = child(1);
+        return second && !second->containsVariable(false);
+    }
+    return everyChild(*this, [](const MExpression& c) { return c.hasConstantDenominatorsAndExponents(); });
+}
+
+bool MExpression::isPolynomial() const
+{
+    // An invalid node is no polynomial, though it has no function and no
+    // variable exponent.
+    if (anyNode(*this, [](const MExpression& n) { return n.kind == kindInvalid; }))
+        return false;
+    if (!containsFunction() && !containsImaginary() && hasConstantDenominatorsAndExponents())
+        return true;
+    MExpression copy(*this);
+    copy.apply(opSimplify);
+    switch (copy.kind) {
+    case kindSum:
+    case kindProduct:
+        return everyChild(copy, [](const MExpression& c) { return c.isPolynomial(); });
+    case kindTerm:
+        return true;
+    case kindQuotient:
+        return hasTwoChildren(copy) && copy.child(0)->isPolynomial() && isConstantLeaf(copy.child(1));
+    case kindRoot:
+    case kindLogarithm:
+        return hasTwoChildren(copy) && !holdsFreeVariable(*copy.child(0)) &&
+               !holdsFreeVariable(*copy.child(1));
+    default:
+        return false;
+    }
+}
+
+int MExpression::termCount() const
+{
+    if (kind == kindTerm)
+        return 1;
+    MExpression copy(*this);
+    copy.apply(opSimplify);
+    if (!copy.isPolynomial())
+        return -1;
+    switch (copy.kind) {
+    case kindSum: {
+        // Every child of a polynomial sum is at least one term: a constant
+        // root or logarithm, which counts -1 on its own, must not lower the sum.
+        int total = 0;
+        for (int i = 0; i < copy.childCount(); ++i)
+            total += std::max(1, copy.child(i)->termCount());
+        return total;
+    }
+    case kindProduct:
+    case kindTerm:
+        return 1;
+    case kindQuotient:
+        return copy.child(0)->termCount();
+    default:
+        return -1;
+    }
+}
+
+bool MExpression::isMonomial() const
+{
+    return isPolynomial() && termCount() == 1;
+}
+
+bool MExpression::isBinomial() const
+{
+    return isPolynomial() && termCount() == 2;
+}
+
+bool MExpression::isTrinomial() const
+{
+    return isPolynomial() && termCount() == 3;
+}
+
+bool MExpression::isPositiveIntegerPowerOfTrig() const
+{
+    if (kind != kindPower || !hasTwoChildren(*this) || !isTrigKind(child(0)->kind) || !child(1)->isTermLeaf())
+        return false;
+    int n = 0;
+    MTerm scratch;
+    return normalForm(child(1)->term, scratch).integerValue(n) && n > 0;
+}
+
+bool MExpression::sumHasNestedSum() const
+{
+    if (kind != kindSum)
+        return false;
+    for (int i = 0; i < childCount(); ++i) {
+        const MExpression* c = child(i);
+        if (c && c->kind == kindProduct && c->hasChildOfKind(kindSum))
+            return true;
+    }
+    return false;
+}
+
+bool MExpression::isNegativeLeading() const
+{
+    MTerm scratch;
+    const MExpression* leaf = leadingLeaf(this, false);
+    return leaf && normalForm(leaf->term, scratch).coefficient().isLessThan(MNumber::zero());
+}
+
+bool MExpression::startsNegative() const
+{
+    MTerm scratch;
+    const MExpression* leaf = leadingLeaf(this, true);
+    return leaf && normalForm(leaf->term, scratch).coefficient().isLessThan(MNumber::zero());
+}
+
+bool MExpression::leadsWithBareVariable() const
+{
+    const MExpression* node = this;
+    while (node && node->kind == kindProduct)
+        node = node->child(0);
+    if (!node || !node->isTermLeaf())
+        return false;
+    MTerm scratch;
+    const MTerm& t = normalForm(node->term, scratch);
+    return t.coefficient().equals(MNumber::one()) && !t.isImaginary() && t.count(false, false) >= 1;
+}
+
+bool MExpression::hasNegativeExponent() const
+{
+    const MExpression* exponent = kind == kindPower ? child(1) : nullptr;
+    if (!exponent)
+        return false;
+    double value = 0.0;
+    if (exponent->evaluate(&value, 0, 0.0) && value < 0)
+        return true;
+    MTerm scratch;
+    return exponent->isTermLeaf() && normalForm(exponent->term, scratch).coefficient().isNegative();
+}

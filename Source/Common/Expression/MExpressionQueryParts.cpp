@@ -1,0 +1,406 @@
+// Read-only questions about the parts of a tree: its variables, its largest
+// number, its payloads, substitution with a usability check, and the
+// single-line and math-text writability tests of the writers.
+
+#include "Common/Expression/MExpression.h"
+
+#include <algorithm>
+
+#include "App/Shell/MGlobalObject.h"
+#include "Common/Expression/MNumber.h"
+#include "Common/Expression/MVariableList.h"
+#include "Common/Printable/MEvaluation.h"
+#include "Common/Printable/MExpVector.h"
+#include "Common/Printable/MIntegral.h"
+#include "Common/Printable/MMatrix.h"
+#include "Common/Printable/MSummation.h"
+#include "Common/Printable/MVectorVar.h"
+
+namespace {
+
+using K = MExpression::Kind;
+
+// Terms read from math text are not yet in normal form ("3i" still holds i as
+// a variable factor); the queries read the normal form, copying only when the
+// term is not already in it.
+const MTerm& normalForm(const MTerm& t, MTerm& scratch)
+{
+    if (t.isNormalised())
+        return t;
+    scratch = t;
+    scratch.normalise();
+    return scratch;
+}
+
+template <class Visit> void forEachTermLeaf(const MExpression& node, const Visit& visit)
+{
+    if (node.kind == K::kindTerm) {
+        MTerm scratch;
+        visit(normalForm(node.term, scratch));
+        return;
+    }
+    for (int i = 0; i < node.childCount(); ++i) {
+        if (const MExpression* c = node.child(i))
+            forEachTermLeaf(*c, visit);
+    }
+}
+
+template <class Test> bool everyChild(const MExpression& node, const Test& test)
+{
+    for (int i = 0; i < node.childCount(); ++i) {
+        const MExpression* c = node.child(i);
+        if (!c || !test(*c))
+            return false;
+    }
+    return true;
+}
+
+// The node or a node below it through the children has the kind; payload
+// contents are not searched.
+bool hasKindInChildren(const MExpression& node, int searchedKind)
+{
+    if (node.kind == searchedKind)
+        return true;
+    for (int i = 0; i < node.childCount(); ++i) {
+        const MExpression* c = node.child(i);
+        if (c && hasKindInChildren(*c, searchedKind))
+            return true;
+    }
+    return false;
+}
+
+std::vector<MVariableFactor> collectedFactors(const MExpression& node, bool skipE, bool skipPi, bool skipZero)
+{
+    MVariableList variables;
+    node.collectVariables(variables);
+    return variables.factorArray(skipE, skipPi, skipZero);
+}
+
+// Outcome of the largest-number search of one node: a part without a number
+// fails the whole search; a node with nothing below it has no value to give.
+enum class Largest { failed, none, found };
+
+bool payloadLargest(const MExpression& node, double* out)
+{
+    switch (node.kind) {
+    case K::kindMatrix:
+        return node.matrix && node.matrix->largestValue(out);
+    case K::kindSummation:
+        return node.summation && node.summation->largestValue(out);
+    case K::kindEvaluationBar:
+        return node.evaluation && node.evaluation->largestValue(out);
+    case K::kindIntegral:
+        return node.integral && node.integral->largestValue(out);
+    case K::kindVectorVariable:
+        return node.vectorVariable && node.vectorVariable->largestValue(out);
+    default: {
+        const MExpVectorBase* v = node.vectorPayload();
+        return v && v->largestValue(out);
+    }
+    }
+}
+
+Largest largestOf(const MExpression& node, double& out)
+{
+    if (node.isTermLeaf()) {
+        MTerm scratch;
+        out = normalForm(node.term, scratch).largestNumber();
+        return Largest::found;
+    }
+    if (MExpression::isPayloadKind(node.kind))
+        return payloadLargest(node, &out) ? Largest::found : Largest::failed;
+    bool found = false;
+    for (int i = 0; i < node.childCount(); ++i) {
+        const MExpression* c = node.child(i);
+        double v = 0.0;
+        const Largest result = c ? largestOf(*c, v) : Largest::failed;
+        if (result == Largest::failed)
+            return Largest::failed;
+        if (result == Largest::found && (!found || v > out)) {
+            out = v;
+            found = true;
+        }
+    }
+    return found ? Largest::found : Largest::none;
+}
+
+// Every sub-tree equal to the pattern becomes a copy of the replacement.
+bool replaceMatches(MExpression& node, const MExpression& pattern, const MExpression& replacement)
+{
+    if (node == pattern) {
+        node = replacement;
+        return true;
+    }
+    bool replaced = false;
+    for (int i = 0; i < node.childCount(); ++i) {
+        if (MExpression* c = node.child(i))
+            replaced = replaceMatches(*c, pattern, replacement) || replaced;
+    }
+    if (replaced)
+        node.invalidateLayout();
+    return replaced;
+}
+
+const MPrintable* payloadOf(const MExpression& node)
+{
+    switch (node.kind) {
+    case K::kindMatrix:
+        return node.matrix.get();
+    case K::kindSummation:
+        return node.summation.get();
+    case K::kindEvaluationBar:
+        return node.evaluation.get();
+    case K::kindIntegral:
+        return node.integral.get();
+    case K::kindVectorVariable:
+        return node.vectorVariable.get();
+    default:
+        return node.vectorPayload();
+    }
+}
+
+bool hasBigOperatorChild(const MExpression& node)
+{
+    return node.hasChildOfKind(K::kindIntegral) || node.hasChildOfKind(K::kindSummation);
+}
+
+bool isStackedFraction(const MExpression& node)
+{
+    if (node.divisionStyle == MExpression::styleFractionBar)
+        return true;
+    if (node.divisionStyle != MExpression::styleFractionBarForPlainTerms)
+        return false;
+    const MExpression* a = node.child(0);
+    const MExpression* b = node.child(1);
+    return a && b && a->isTermLeaf() && b->isTermLeaf() && a->term.coefficient().kind() != MNumber::Mixed &&
+           b->term.coefficient().kind() != MNumber::Mixed;
+}
+
+// The constructs AsciiMath cannot carry: doubled floor brackets, and an
+// integral or summation where the notation has no room for one.
+bool blocksAsciiMath(const MExpression& node)
+{
+    const MPreferences& preferences = theApp().preferences;
+    switch (node.kind) {
+    case K::kindGreatestInteger:
+        return preferences.greatIntStyle == 2;
+    case K::kindQuotient:
+        return isStackedFraction(node) && hasBigOperatorChild(node);
+    case K::kindPower: {
+        const MExpression* exponent = node.child(1);
+        return exponent && (hasKindInChildren(*exponent, K::kindIntegral) ||
+                            hasKindInChildren(*exponent, K::kindSummation));
+    }
+    case K::kindPermutations:
+    case K::kindCombinations:
+        return preferences.combinatoricsStyle == 0 && hasBigOperatorChild(node);
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void MExpression::collectVariables(MVariableList& out) const
+{
+    forEachTermLeaf(*this, [&out](const MTerm& t) {
+        if (!t.coefficient().isZero())
+            out.unite(t.variables);
+    });
+}
+
+int MExpression::variableCount(bool notE, bool notPi) const
+{
+    MVariableList variables;
+    collectVariables(variables);
+    return variables.count(notE, notPi);
+}
+
+char MExpression::soleVariable() const
+{
+    const std::vector<MVariableFactor> factors = collectedFactors(*this, true, true, true);
+    return factors.size() == 1 ? factors[0].letter : 0;
+}
+
+char MExpression::variableOrDefault(char defaultLetter) const
+{
+    const std::vector<MVariableFactor> factors = collectedFactors(*this, true, true, true);
+    if (factors.empty())
+        return defaultLetter;
+    return factors.size() == 1 ? factors[0].letter : 0;
+}
+
+bool MExpression::soleVariableFactor(MVariableFactor& out, bool skipE, bool skipPi, bool skipZero) const
+{
+    std::vector<MVariableFactor> factors = collectedFactors(*this, skipE, skipPi, skipZero);
+    if (factors.size() != 1)
+        return false;
+    out = std::move(factors[0]);
+    out.exponent = 1;
+    return true;
+}
+
+CString MExpression::variableLettersText(bool notE) const
+{
+    MVariableList variables;
+    collectVariables(variables);
+    return variables.letters(notE, true);
+}
+
+MTerm MExpression::variablePartTerm(bool notE, bool notPi) const
+{
+    MTerm result(1);
+    forEachTermLeaf(*this, [&result, notE, notPi](const MTerm& t) {
+        if (!t.coefficient().isZero())
+            result *= t.variablePart(notE, notPi);
+    });
+    return result;
+}
+
+void MExpression::variableLetters(int* count, char* letters, bool notE, bool notPi, int capacity) const
+{
+    const CString text = variablePartTerm(notE, notPi).letters();
+    const int n = letters ? std::min(text.getLength(), std::max(capacity, 0)) : 0;
+    for (int i = 0; i < n; ++i)
+        letters[i] = text.getAt(i);
+    if (letters && n < capacity)
+        letters[n] = 0;
+    if (count)
+        *count = n;
+}
+
+int MExpression::countTermsWithPlainLetter(char letter) const
+{
+    int n = 0;
+    forEachTermLeaf(*this, [&n, letter](const MTerm& t) {
+        if (t.containsPlainLetter(letter))
+            ++n;
+    });
+    return n;
+}
+
+bool MExpression::largestNumber(double* out) const
+{
+    double v = 0.0;
+    const Largest result = largestOf(*this, v);
+    if (result == Largest::found && out)
+        *out = v;
+    return result != Largest::failed;
+}
+
+bool MExpression::largestNumberExceeds(double limit) const
+{
+    double v = 0.0;
+    return largestOf(*this, v) == Largest::found && v > limit;
+}
+
+int MExpression::firstNonTermGrandchildKind() const
+{
+    for (int i = 0; i < childCount(); ++i) {
+        const MExpression* c = child(i);
+        if (!c || c->isTermLeaf())
+            continue;
+        for (int j = 0; j < c->childCount(); ++j) {
+            const MExpression* g = c->child(j);
+            if (g && !g->isTermLeaf())
+                return g->kind;
+        }
+        return c->childCount() == 0 ? 0 : kindTerm;
+    }
+    return 0;
+}
+
+bool MExpression::getMatrix(MMatrix* out) const
+{
+    if (kind != kindMatrix || !matrix || !out)
+        return false;
+    *out = *matrix;
+    return true;
+}
+
+MExpVectorBase* MExpression::vectorPayload() const
+{
+    if (kind == kindVector2D)
+        return vector2D.get();
+    if (kind == kindVector3D)
+        return vector3D.get();
+    return nullptr;
+}
+
+QList<const MPrintable*> MExpression::payloadChildren() const
+{
+    if (kind == kindTerm)
+        return term.children();
+    if (!isPayloadKind(kind))
+        return {};
+    const MPrintable* payload = payloadOf(*this);
+    return payload ? payload->children() : QList<const MPrintable*>();
+}
+
+bool MExpression::substituteAndCheck(const MExpression& pattern, const MExpression& replacement,
+                                     MExpression& out) const
+{
+    MExpression result(*this);
+    replaceMatches(result, pattern, replacement);
+    out = result;
+    result.apply(opSimplify);
+    if (result.kind == kindInvalid)
+        return false;
+    if (result.kind == kindTerm)
+        return true;
+    if (isPayloadKind(result.kind))
+        return result.isWellFormed();
+    return everyChild(result, [](const MExpression& c) { return c.isWellFormed(); });
+}
+
+bool MExpression::isSingleLine() const
+{
+    const auto singleLine = [](const MExpression& c) { return c.isSingleLine(); };
+    switch (kind) {
+    case kindSum:
+    case kindProduct:
+    case kindLogarithm:
+    case kindSine:
+    case kindCosine:
+    case kindTangent:
+    case kindSecant:
+    case kindCosecant:
+    case kindCotangent:
+    case kindComposition:
+    case kindGreatestInteger:
+    case kindFactorial:
+    case kindPermutations:
+    case kindCombinations:
+        return everyChild(*this, singleLine);
+    case kindQuotient:
+        return divisionStyle == styleDivisionSign && everyChild(*this, singleLine);
+    case kindTerm:
+        return term.isFlat();
+    case kindEvaluationBar:
+        return evaluation && evaluation->isSingleLine();
+    case kindVectorVariable:
+        return vectorVariable && vectorVariable->isSingleLine();
+    case kindVector2D:
+    case kindVector3D: {
+        const MExpVectorBase* v = vectorPayload();
+        return v && v->isSingleLine();
+    }
+    default:
+        return false;
+    }
+}
+
+bool MExpression::canWriteMath(int notation) const
+{
+    if (kind == kindInvalid)
+        return false;
+    if (kind == kindTerm)
+        return term.canWriteMath(notation);
+    if (isPayloadKind(kind)) {
+        const MPrintable* payload = payloadOf(*this);
+        return payload && payload->canWriteMath(notation);
+    }
+    if (notation == 1 && blocksAsciiMath(*this))
+        return false;
+    return everyChild(*this, [notation](const MExpression& c) { return c.canWriteMath(notation); });
+}

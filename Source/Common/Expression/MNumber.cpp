@@ -1,0 +1,578 @@
+#include "Common/Expression/MNumber.h"
+
+#include <climits>
+#include <cmath>
+#include <cstring>
+
+#include "Common/ObjectModel/CArchive.h"
+#include "Common/ObjectModel/MException.h"
+#include "Common/ObjectModel/MNumberTheory.h"
+
+namespace {
+
+// Negation and absolute value that wrap (INT_MIN stays INT_MIN) without
+// relying on signed overflow.
+int wrapNegate(int value)
+{
+    return static_cast<int>(0u - static_cast<unsigned int>(value));
+}
+
+qint64 magnitude(int value)
+{
+    return value < 0 ? -static_cast<qint64>(value) : static_cast<qint64>(value);
+}
+
+// n / d and n % d trap for d = 0 and for INT_MIN / -1.
+bool quotientTraps(int numerator, int denominator)
+{
+    return denominator == 0 || (numerator == INT_MIN && denominator == -1);
+}
+
+} // namespace
+
+int MNumber::truncateToInt32(double value)
+{
+    if (!(value > -2147483649.0 && value < 2147483648.0))
+        return INT_MIN;
+    return static_cast<int>(value);
+}
+
+qint64 MNumber::commonDivisor(qint64 a, qint64 b)
+{
+    a = a < 0 ? -a : a;
+    b = b < 0 ? -b : b;
+    if (a == 0 || b == 0)
+        return 1;
+    while (b != 0) {
+        const qint64 r = a % b;
+        a = b;
+        b = r;
+    }
+    return a;
+}
+
+MNumber::MNumber()
+    : m_kind(Integer), m_decimalValue(1.0), m_numerator(1), m_denominator(1), m_integerValue(1),
+      m_imaginary(0)
+{
+}
+
+MNumber::MNumber(int value, bool imaginary)
+    : m_kind(Integer), m_decimalValue(1.0), m_numerator(1), m_denominator(1), m_integerValue(value),
+      m_imaginary(imaginary ? 1 : 0)
+{
+}
+
+MNumber::MNumber(int numerator, int denominator, bool mixed, bool imaginary)
+    : m_kind(mixed && magnitude(denominator) < magnitude(numerator) ? Mixed : Fraction), m_decimalValue(0.0),
+      m_numerator(numerator), m_denominator(denominator), m_integerValue(0), m_imaginary(imaginary ? 1 : 0)
+{
+    if (denominator == 0)
+        m_kind = Invalid;
+}
+
+MNumber::MNumber(double value, bool imaginary)
+    : m_kind(Decimal), m_decimalValue(value), m_numerator(1), m_denominator(1), m_integerValue(1),
+      m_imaginary(imaginary ? 1 : 0)
+{
+    normalise();
+}
+
+MNumber::~MNumber() = default;
+
+const MNumber& MNumber::zero()
+{
+    static const MNumber number(0, false);
+    return number;
+}
+
+const MNumber& MNumber::one()
+{
+    static const MNumber number(1, false);
+    return number;
+}
+
+const MNumber& MNumber::minusOne()
+{
+    static const MNumber number(-1, false);
+    return number;
+}
+
+const MNumber& MNumber::imaginaryUnit()
+{
+    static const MNumber number(1, true);
+    return number;
+}
+
+void MNumber::setInteger(int n)
+{
+    m_kind = Integer;
+    m_integerValue = n;
+    m_imaginary = 0;
+}
+
+double MNumber::value() const
+{
+    switch (m_kind) {
+    case Decimal:
+        return m_decimalValue;
+    case Fraction:
+    case Mixed:
+        return double(m_numerator) / double(m_denominator);
+    case Integer:
+        return m_integerValue;
+    default:
+        return 1.0;
+    }
+}
+
+double MNumber::toDouble() const
+{
+    return value();
+}
+
+int MNumber::truncated() const
+{
+    switch (m_kind) {
+    case Decimal:
+        return truncateToInt32(m_decimalValue);
+    case Fraction:
+    case Mixed:
+        // A quotient without an int32 value counts as the invalid number.
+        return quotientTraps(m_numerator, m_denominator) ? 1 : m_numerator / m_denominator;
+    case Integer:
+        return m_integerValue;
+    default:
+        return 1;
+    }
+}
+
+bool MNumber::toInteger(int& out)
+{
+    normaliseAndReduce();
+    if (m_kind != Integer || !isReal())
+        return false;
+    out = m_integerValue;
+    return true;
+}
+
+MNumber MNumber::numeratorPart() const
+{
+    return MNumber(isFractionKind() ? m_numerator : 0, false);
+}
+
+MNumber MNumber::denominatorPart() const
+{
+    return MNumber(isFractionKind() ? m_denominator : 0, false);
+}
+
+bool MNumber::isZero() const
+{
+    switch (m_kind) {
+    case Decimal:
+        return nearlyEqual(m_decimalValue, 0.0, 4);
+    case Fraction:
+    case Mixed:
+        return m_numerator == 0;
+    case Integer:
+        return m_integerValue == 0;
+    default:
+        return false;
+    }
+}
+
+bool MNumber::isNegative() const
+{
+    return isReal() && m_kind != Invalid && toDouble() < 0;
+}
+
+bool MNumber::isI() const
+{
+    return m_kind == Integer && m_integerValue == 1 && isImaginary();
+}
+
+bool MNumber::isMinusI() const
+{
+    return m_kind == Integer && m_integerValue == -1 && isImaginary();
+}
+
+bool MNumber::isInteger(int n) const
+{
+    return m_kind == Integer && m_integerValue == n && isReal();
+}
+
+bool MNumber::sameImaginaryFlag(const MNumber& a, const MNumber& b)
+{
+    return a.isImaginary() == b.isImaginary();
+}
+
+bool MNumber::equals(const MNumber& other) const
+{
+    if (isImaginary() != other.isImaginary())
+        return false;
+    if (m_kind == Integer && other.m_kind == Integer)
+        return m_integerValue == other.m_integerValue;
+    return nearlyEqual(toDouble(), other.toDouble(), 4);
+}
+
+bool MNumber::isLessThan(const MNumber& other) const
+{
+    return value() < other.value();
+}
+
+bool MNumber::isGreaterThan(const MNumber& other) const
+{
+    return value() > other.value();
+}
+
+bool MNumber::isAtLeast(const MNumber& other) const
+{
+    return value() > other.value() || nearlyEqual(toDouble(), other.toDouble(), 4);
+}
+
+void MNumber::normalise()
+{
+    switch (m_kind) {
+    case Decimal: {
+        const int whole = truncateToInt32(m_decimalValue);
+        if (nearlyEqual(double(whole), m_decimalValue, 4)) {
+            m_kind = Integer;
+            m_integerValue = whole;
+        }
+        break;
+    }
+    case Mixed:
+        if (magnitude(m_numerator) < magnitude(m_denominator))
+            m_kind = Fraction;
+        [[fallthrough]];
+    case Fraction:
+        // A denominator that wrapped to 0, or INT_MIN / -1, has no 32-bit value.
+        if (quotientTraps(m_numerator, m_denominator)) {
+            makeInvalid();
+            break;
+        }
+        if (m_numerator % m_denominator == 0) {
+            m_kind = Integer;
+            m_integerValue = m_numerator / m_denominator;
+        }
+        break;
+    default:
+        break;
+    }
+    if (m_kind == Integer && m_integerValue == 0)
+        m_imaginary = 0;
+}
+
+void MNumber::normaliseAndReduce()
+{
+    normalise();
+    if (!isFractionKind())
+        return;
+    // Worked in 64 bits: moving the sign of INT_MIN wraps in 32 bits and would
+    // flip the value. A reduced fraction that still needs 2^31 is invalid.
+    qint64 n = m_numerator;
+    qint64 d = m_denominator;
+    if (d < 0) {
+        n = -n;
+        d = -d;
+    }
+    const qint64 g = commonDivisor(n, d);
+    n /= g;
+    d /= g;
+    if (n < INT_MIN || n > INT_MAX || d > INT_MAX) {
+        makeInvalid();
+        return;
+    }
+    m_numerator = static_cast<int>(n);
+    m_denominator = static_cast<int>(d);
+}
+
+MNumber MNumber::sumOf(const MNumber& a, const MNumber& b)
+{
+    MNumber r;
+    const bool fa = a.isFractionKind();
+    const bool fb = b.isFractionKind();
+    if (a.m_kind == Decimal || b.m_kind == Decimal) {
+        if (a.m_kind == Invalid || b.m_kind == Invalid)
+            return r;
+        r.m_kind = Decimal;
+        if (a.m_kind == Decimal && b.m_kind == Decimal)
+            r.m_decimalValue = a.m_decimalValue + b.m_decimalValue;
+        else if (a.m_kind == Decimal)
+            r.m_decimalValue = fb ? double(b.m_numerator) / double(b.m_denominator) + a.m_decimalValue
+                                  : double(b.m_integerValue) + a.m_decimalValue;
+        else
+            r.m_decimalValue = fa ? double(a.m_numerator) / double(a.m_denominator) + b.m_decimalValue
+                                  : double(a.m_integerValue) + b.m_decimalValue;
+    } else if (a.m_kind == Integer && b.m_kind == Integer) {
+        r.m_integerValue = a.m_integerValue + b.m_integerValue;
+    } else if (fa && fb) {
+        r = MNumber(a.m_numerator * b.m_denominator + b.m_numerator * a.m_denominator,
+                    a.m_denominator * b.m_denominator, false, false);
+    } else if (fa && b.m_kind == Integer) {
+        r = MNumber(b.m_integerValue * a.m_denominator + a.m_numerator, a.m_denominator, false, false);
+    } else if (a.m_kind == Integer && fb) {
+        r = MNumber(a.m_integerValue * b.m_denominator + b.m_numerator, b.m_denominator, false, false);
+    }
+    return r;
+}
+
+bool MNumber::add(const MNumber& a, const MNumber& b, MNumber& out)
+{
+    if (a.isImaginary() != b.isImaginary()) {
+        const MNumber& real = a.isImaginary() ? b : a;
+        if (real.notEquals(zero()))
+            return false;
+    }
+    MNumber result = sumOf(a, b);
+    result.m_imaginary = (a.isImaginary() || b.isImaginary()) ? 1 : 0;
+    if (a.m_kind == Invalid || b.m_kind == Invalid)
+        result.makeInvalid();
+    result.normaliseAndReduce();
+    out = result;
+    return true;
+}
+
+bool MNumber::add(const MNumber& other)
+{
+    return add(*this, other, *this);
+}
+
+bool MNumber::subtract(const MNumber& a, const MNumber& b, MNumber& out)
+{
+    return add(a, b.negate(), out);
+}
+
+MNumber MNumber::productValue(const MNumber& other) const
+{
+    MNumber r;
+    const bool fa = isFractionKind();
+    const bool fb = other.isFractionKind();
+    if (m_kind == Decimal || other.m_kind == Decimal) {
+        if (m_kind == Invalid || other.m_kind == Invalid)
+            return r;
+        const MNumber& dec = m_kind == Decimal ? *this : other;
+        const MNumber& rest = m_kind == Decimal ? other : *this;
+        r.m_kind = Decimal;
+        if (rest.m_kind == Decimal)
+            r.m_decimalValue = m_decimalValue * other.m_decimalValue;
+        else if (rest.isFractionKind())
+            r.m_decimalValue = double(rest.m_numerator) * dec.m_decimalValue / double(rest.m_denominator);
+        else
+            r.m_decimalValue = dec.m_decimalValue * double(rest.m_integerValue);
+    } else if (m_kind == Integer && other.m_kind == Integer) {
+        r.m_integerValue = m_integerValue * other.m_integerValue;
+    } else if (fa && fb) {
+        r = MNumber(m_numerator * other.m_numerator, m_denominator * other.m_denominator, false, false);
+    } else if (fa && other.m_kind == Integer) {
+        r = MNumber(other.m_integerValue * m_numerator, m_denominator, false, false);
+    } else if (m_kind == Integer && fb) {
+        r = MNumber(other.m_numerator * m_integerValue, other.m_denominator, false, false);
+    }
+    return r;
+}
+
+MNumber MNumber::multiply(const MNumber& other) const
+{
+    MNumber result;
+    if (m_kind != Invalid)
+        result = productValue(other);
+    if (m_kind == Invalid || other.m_kind == Invalid)
+        result.makeInvalid();
+    if (isImaginary() && other.isImaginary()) {
+        result.m_imaginary = 0;
+        result = result.negate();
+    } else if (isImaginary() || other.isImaginary()) {
+        result.m_imaginary = 1;
+    }
+    result.normaliseAndReduce();
+    return result;
+}
+
+MNumber& MNumber::operator*=(const MNumber& other)
+{
+    *this = multiply(other);
+    return *this;
+}
+
+MNumber MNumber::quotientValue(const MNumber& divisor) const
+{
+    MNumber r;
+    const MNumber& b = divisor;
+    if (m_kind == Invalid || b.m_kind == Invalid)
+        return r;
+    const bool fa = isFractionKind();
+    const bool fb = b.isFractionKind();
+    if (m_kind == Decimal || b.m_kind == Decimal) {
+        r.m_kind = Decimal;
+        if (m_kind == Decimal && b.m_kind == Decimal)
+            r.m_decimalValue = m_decimalValue / b.m_decimalValue;
+        else if (m_kind == Decimal && fb)
+            r.m_decimalValue = double(b.m_denominator) * m_decimalValue / double(b.m_numerator);
+        else if (m_kind == Decimal)
+            r.m_decimalValue = m_decimalValue / double(b.m_integerValue);
+        else if (fa)
+            r.m_decimalValue = double(m_numerator) / double(m_denominator) / b.m_decimalValue;
+        else
+            r.m_decimalValue = double(m_integerValue) / b.m_decimalValue;
+    } else if (m_kind == Integer && b.m_kind == Integer) {
+        r = MNumber(m_integerValue, b.m_integerValue, false, false);
+    } else if (m_kind == Integer && fb) {
+        r = MNumber(b.m_denominator * m_integerValue, b.m_numerator, false, false);
+    } else if (fa && fb) {
+        r = MNumber(b.m_denominator * m_numerator, b.m_numerator * m_denominator, false, false);
+    } else if (fa && b.m_kind == Integer) {
+        r = MNumber(m_numerator, b.m_integerValue * m_denominator, false, false);
+    }
+    return r;
+}
+
+MNumber MNumber::divide(const MNumber& divisor) const
+{
+    if (divisor.isZero()) {
+        MNumber invalid;
+        invalid.makeInvalid();
+        return invalid;
+    }
+    MNumber result = quotientValue(divisor);
+    if (m_kind == Invalid || divisor.m_kind == Invalid)
+        result.makeInvalid();
+    if (isImaginary() && divisor.isImaginary()) {
+        result.m_imaginary = 0;
+    } else if (isImaginary()) {
+        result.m_imaginary = 1;
+    } else if (divisor.isImaginary()) {
+        // x / (y i) = -(x / y) i
+        result = result.negate();
+        result.m_imaginary = 1;
+    }
+    result.normaliseAndReduce();
+    return result;
+}
+
+MNumber MNumber::negate() const
+{
+    MNumber r(*this);
+    switch (m_kind) {
+    case Decimal:
+        r.m_decimalValue = -m_decimalValue;
+        break;
+    case Integer:
+        r.m_integerValue = wrapNegate(m_integerValue);
+        break;
+    case Fraction:
+    case Mixed:
+        r.m_numerator = wrapNegate(m_numerator);
+        r.normaliseAndReduce();
+        break;
+    default:
+        break;
+    }
+    return r;
+}
+
+bool MNumber::negateInPlace()
+{
+    switch (m_kind) {
+    case Decimal:
+        m_decimalValue = -m_decimalValue;
+        return true;
+    case Integer:
+        m_integerValue = wrapNegate(m_integerValue);
+        return true;
+    case Fraction:
+    case Mixed:
+        m_numerator = wrapNegate(m_numerator);
+        return true;
+    default:
+        return false;
+    }
+}
+
+int MNumber::hash() const
+{
+    const double v = value();
+    quint64 bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    const quint32 lo = static_cast<quint32>(bits);
+    const quint32 hi = static_cast<quint32>(bits >> 32);
+    quint32 h = hi ^ (lo + 10u);
+    h += isImaginary() ? 2979u : 165u;
+    return static_cast<int>(powMod(472891731u, static_cast<int>(h), 4294967291u));
+}
+
+// Record, inline without class tag:
+//   int32 kind + 1000 (901 for invalid), int32 schema 2, int32 imaginary 0/1,
+//   then kind 1: double; kinds 2 and 4: int32 numerator, int32 denominator;
+//   kind 3: int32 value; invalid: nothing.
+// Schema 1 had no imaginary field. The oldest form starts with the kind itself
+// (at most 100) and carries neither schema nor flag.
+CArchive& operator<<(CArchive& ar, const MNumber& number)
+{
+    ar << qint32(number.m_kind + 1000) << qint32(2) << qint32(number.m_imaginary ? 1 : 0);
+    switch (number.m_kind) {
+    case MNumber::Decimal:
+        ar << number.m_decimalValue;
+        break;
+    case MNumber::Fraction:
+    case MNumber::Mixed:
+        ar << number.m_numerator << number.m_denominator;
+        break;
+    case MNumber::Integer:
+        ar << number.m_integerValue;
+        break;
+    default:
+        break;
+    }
+    return ar;
+}
+
+// Archive bytes are outside input: a record cut short throws before anything is
+// read past its end, the number changes only once the whole record is read, and
+// a zero denominator or an unknown kind is read as the invalid number.
+CArchive& operator>>(CArchive& ar, MNumber& number)
+{
+    MNumber read(number);
+    qint32 marker = 0;
+    ar.checkAvailable(4);
+    ar >> marker;
+    if (marker > 100) {
+        read.m_kind = marker - 1000;
+        qint32 schema = 0;
+        ar.checkAvailable(4);
+        ar >> schema;
+        if (schema > 2)
+            throwFutureVersion();
+        if (schema >= 2) {
+            qint32 flag = 0;
+            ar.checkAvailable(4);
+            ar >> flag;
+            read.m_imaginary = flag != 0 ? 1 : 0;
+        }
+    } else {
+        read.m_kind = marker;
+        read.m_imaginary = 0;
+    }
+    switch (read.m_kind) {
+    case MNumber::Decimal:
+        ar.checkAvailable(8);
+        ar >> read.m_decimalValue;
+        break;
+    case MNumber::Fraction:
+    case MNumber::Mixed:
+        ar.checkAvailable(8);
+        ar >> read.m_numerator >> read.m_denominator;
+        if (read.m_denominator == 0)
+            read.makeInvalid();
+        break;
+    case MNumber::Integer:
+        ar.checkAvailable(4);
+        ar >> read.m_integerValue;
+        break;
+    default:
+        read.makeInvalid();
+        break;
+    }
+    number = read;
+    return ar;
+}

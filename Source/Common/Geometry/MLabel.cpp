@@ -1,0 +1,260 @@
+#include "Common/Geometry/MLabel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QPainter>
+#include <QPen>
+
+#include "Common/Geometry/MGeometryMath.h"
+#include "Common/ObjectModel/CArchive.h"
+#include "Common/ObjectModel/MException.h"
+#include "Common/ObjectModel/MNumberTheory.h"
+#include "Common/Printable/MFancyText.h"
+#include "Common/Printable/MMathList.h"
+#include "Common/Printable/MMathObject.h"
+
+namespace {
+
+constexpr qint32 kSchema = 1;
+const char* const kPlainTextFamily = "Arial";
+
+std::unique_ptr<MMathList> plainTextList(const CString& text, int pointSize)
+{
+    return std::make_unique<MMathList>(
+        MMathObject(MFancyText(text, 0, pointSize, CString(kPlainTextFamily))));
+}
+
+} // namespace
+
+MLabel::MLabel() : m_text(std::make_unique<MMathList>()) {}
+
+MLabel::MLabel(const MMathList& text, const MPoint& anchor, qint32 flags, const CString& name)
+    : MGeometryElement(name), m_text(std::make_unique<MMathList>(text)), m_anchor(anchor), m_alignment(flags)
+{
+}
+
+MLabel::MLabel(const MMathObject& item, const MPoint& anchor, qint32 flags, const CString& name)
+    : MGeometryElement(name), m_text(std::make_unique<MMathList>(item)), m_anchor(anchor), m_alignment(flags)
+{
+}
+
+MLabel::MLabel(const MMathList& text, const MPoint& anchor, const MVector& direction, const CString& name)
+    : MGeometryElement(name), m_text(std::make_unique<MMathList>(text)), m_anchor(anchor),
+      m_direction(direction), m_alignment(alignDirection)
+{
+}
+
+MLabel::MLabel(const MMathObject& item, const MPoint& anchor, const MVector& direction, const CString& name)
+    : MGeometryElement(name), m_text(std::make_unique<MMathList>(item)), m_anchor(anchor),
+      m_direction(direction), m_alignment(alignDirection)
+{
+}
+
+MLabel::MLabel(const CString& text, const MPoint& anchor, qint32 flags, const CString& name, int pointSize)
+    : MGeometryElement(name), m_text(plainTextList(text, pointSize)), m_anchor(anchor), m_alignment(flags)
+{
+}
+
+MLabel::MLabel(const char* text, const MPoint& anchor, qint32 flags, const CString& name, int pointSize)
+    : MLabel(CString(text ? text : ""), anchor, flags, name, pointSize)
+{
+}
+
+MLabel::MLabel(const MLabel& other)
+    : MGeometryElement(other), m_text(std::make_unique<MMathList>(*other.m_text)), m_anchor(other.m_anchor),
+      m_direction(other.m_direction), m_alignment(other.m_alignment)
+{
+}
+
+MLabel& MLabel::operator=(const MLabel& other)
+{
+    if (this != &other) {
+        MGeometryElement::operator=(other);
+        *m_text = *other.m_text;
+        m_anchor = other.m_anchor;
+        m_direction = other.m_direction;
+        m_alignment = other.m_alignment;
+    }
+    return *this;
+}
+
+MLabel::~MLabel() = default;
+
+MGeometryElement* MLabel::clone() const
+{
+    return new MLabel(*this);
+}
+
+void MLabel::setText(const MMathList& text)
+{
+    *m_text = text;
+}
+
+void MLabel::setAlignment(qint32 flags)
+{
+    m_alignment = flags;
+    m_direction = MVector();
+}
+
+void MLabel::setDirection(const MVector& direction)
+{
+    m_direction = direction;
+    m_alignment = alignDirection;
+}
+
+void MLabel::measureText(int* width, int* ascent, int* descent) const
+{
+    const MExtent extent = m_text->measure(nullptr);
+    *width = std::max(extent.width(), 0);
+    *descent = std::max(extent.descent(), 0);
+    *ascent = std::max(extent.height() - *descent, 0);
+}
+
+MPoint MLabel::baselineOrigin() const
+{
+    int width = 0;
+    int ascent = 0;
+    int descent = 0;
+    measureText(&width, &ascent, &descent);
+    return originFor(width, ascent, descent);
+}
+
+// The box is (width, ascent + descent) with the baseline ascent below its top.
+// Direction placement centres the box on the anchor and then moves it by half
+// its size times the direction scaled to a largest component of 1, so (1, 0)
+// puts the left edge on the anchor and (1, 1) the lower left corner.
+MPoint MLabel::originFor(int width, int ascent, int descent) const
+{
+    const double w = width;
+    const double h = double(ascent) + descent;
+    if (m_alignment & alignDirection) {
+        double cx = m_anchor.x;
+        double cy = m_anchor.y;
+        const double largest = std::max(std::fabs(m_direction.x), std::fabs(m_direction.y));
+        if (largest > 0.0 && std::isfinite(largest)) {
+            cx += m_direction.x / largest * w / 2.0;
+            cy += m_direction.y / largest * h / 2.0;
+        }
+        return MPoint(cx - w / 2.0, cy + h / 2.0 - ascent);
+    }
+    double x = m_anchor.x;
+    if (m_alignment & alignCentreX)
+        x -= w / 2.0;
+    else if (m_alignment & alignRight)
+        x -= w;
+    double y = m_anchor.y;
+    if (m_alignment & alignCentreY)
+        y += h / 2.0 - ascent;
+    else if (m_alignment & alignTop)
+        y -= ascent;
+    else if (m_alignment & alignBottom)
+        y += descent;
+    return MPoint(x, y);
+}
+
+void MLabel::applyColor(qint32 colour, qint32 alpha)
+{
+    MGeometryElement::applyColor(colour, alpha);
+    m_text->setColor(colour & 0x00FFFFFF);
+}
+
+void MLabel::translate(double dx, double dy)
+{
+    m_anchor.x += dx;
+    m_anchor.y += dy;
+}
+
+void MLabel::mapLinear(const MPoint& u, const MPoint& v)
+{
+    m_anchor = mapPoint(m_anchor, u, v);
+    const MPoint turned = mapPoint(MPoint(m_direction.x, m_direction.y), u, v);
+    m_direction = MVector(turned.x, turned.y);
+}
+
+// The text is drawn at the rounded baseline origin, so the box is taken from
+// the same rounded point: it covers exactly the measured extent.
+bool MLabel::getBounds(int originX, int originY, int* left, int* right, int* bottom, int* top, bool) const
+{
+    int width = 0;
+    int ascent = 0;
+    int descent = 0;
+    measureText(&width, &ascent, &descent);
+    if (width == 0 && ascent + descent == 0)
+        return false;
+    const MPoint origin = originFor(width, ascent, descent);
+    const double x = roundToInt(origin.x);
+    const double y = roundToInt(origin.y);
+    return storeBounds(x, x + std::max(width - 1, 0), y - descent, y + std::max(ascent - 1, 0), originX,
+                       originY, left, right, bottom, top);
+}
+
+void MLabel::draw(QPainter* painter, double dx, double dy) const
+{
+    if (!painter)
+        return;
+    const MPoint origin = baselineOrigin();
+    int position[2] = {roundToInt(origin.x + dx), roundToInt(origin.y + dy)};
+    // Items without a colour of their own draw in the painter's pen colour.
+    painter->setPen(QPen(style().qColor()));
+    painter->setBrush(Qt::NoBrush);
+    MExtent out;
+    m_text->render(out, painter, position, false);
+}
+
+bool MLabel::isEqual(const MGeometryElement& other) const
+{
+    if (!MGeometryElement::isEqual(other))
+        return false;
+    return m_text->equals(static_cast<const MLabel&>(other).text());
+}
+
+bool MLabel::containsNodeKind(int kind) const
+{
+    return m_text->containsNodeKind(kind);
+}
+
+void MLabel::geometryValues(QVector<double>& values) const
+{
+    values << m_anchor.x << m_anchor.y << m_direction.x << m_direction.y << m_alignment << m_text->hash();
+}
+
+CString MLabel::dump(int depth) const
+{
+    CString line = MGeometryElement::dump(depth);
+    CString text;
+    text.format("%*s  text \"%s\"\n", depth * 2, "", m_text->description().constData());
+    return line + text;
+}
+
+// Field order: the element part, int32 schema (1), doubles anchor x, y,
+// doubles direction x, y, int32 alignment flags, then the text's own record
+// (written inline, without a class tag). Schema 1 is the only one so far.
+void MLabel::serialize(CArchive& ar)
+{
+    MGeometryElement::serialize(ar);
+    if (ar.isStoring()) {
+        ar << kSchema << m_anchor.x << m_anchor.y << m_direction.x << m_direction.y << m_alignment;
+        m_text->serialize(ar);
+        return;
+    }
+    ar.checkAvailable(4);
+    qint32 schema = 0;
+    ar >> schema;
+    if (schema > kSchema)
+        throwFutureVersion();
+    if (schema < 1)
+        MArchiveUnknownSchema().raise();
+    // Anchor, direction and flags.
+    ar.checkAvailable(36);
+    MPoint anchor;
+    MVector direction;
+    qint32 alignment = 0;
+    ar >> anchor.x >> anchor.y >> direction.x >> direction.y >> alignment;
+    MMathList text;
+    text.serialize(ar);
+    *m_text = std::move(text);
+    m_anchor = anchor;
+    m_direction = direction;
+    m_alignment = alignment;
+}

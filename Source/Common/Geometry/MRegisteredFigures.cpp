@@ -1,0 +1,72 @@
+#include "Common/Geometry/MRegisteredFigures.h"
+
+#include "Common/ObjectModel/CArchive.h"
+#include "Common/ObjectModel/MException.h"
+
+namespace {
+
+constexpr qint32 kSchema = 1;
+
+// The class's own part: int32 schema (1), no fields yet. Schema 1 is the only
+// one so far.
+void serializeOwnPart(CArchive& ar)
+{
+    if (ar.isStoring()) {
+        ar << kSchema;
+        return;
+    }
+    ar.checkAvailable(4);
+    qint32 schema = 0;
+    ar >> schema;
+    if (schema > kSchema)
+        throwFutureVersion();
+    if (schema < 1)
+        MArchiveUnknownSchema().raise();
+}
+
+} // namespace
+
+// Field order of every class here: the base class's record (for the direct
+// groups the MShape record), then the class's own part.
+#define PLETHIC_FIGURE_GROUP_SERIALIZE(Type, Base)                                                           \
+    void Type::serialize(CArchive& ar)                                                                       \
+    {                                                                                                        \
+        Base::serialize(ar);                                                                                 \
+        serializeOwnPart(ar);                                                                                \
+    }
+
+PLETHIC_FIGURE_GROUP_SERIALIZE(MArc, MShape)
+PLETHIC_FIGURE_GROUP_SERIALIZE(MParallelAndTransversal, MShape)
+PLETHIC_FIGURE_GROUP_SERIALIZE(MPrism, MShape)
+PLETHIC_FIGURE_GROUP_SERIALIZE(MPyramid, MShape)
+PLETHIC_FIGURE_GROUP_SERIALIZE(MRectangularPrism, MPrism)
+PLETHIC_FIGURE_GROUP_SERIALIZE(MRectangularPyramid, MPyramid)
+PLETHIC_FIGURE_GROUP_SERIALIZE(MSphere, MShape)
+PLETHIC_FIGURE_GROUP_SERIALIZE(MCylinder, MShape)
+PLETHIC_FIGURE_GROUP_SERIALIZE(MCone, MShape)
+PLETHIC_FIGURE_GROUP_SERIALIZE(MTrapezoid, MShape)
+PLETHIC_FIGURE_GROUP_SERIALIZE(MParallelogram, MShape)
+PLETHIC_FIGURE_GROUP_SERIALIZE(MQuadrilateral, MShape)
+PLETHIC_FIGURE_GROUP_SERIALIZE(MSquare, MShape)
+PLETHIC_FIGURE_GROUP_SERIALIZE(MRhombus, MParallelogram)
+PLETHIC_FIGURE_GROUP_SERIALIZE(MKite, MShape)
+PLETHIC_FIGURE_GROUP_SERIALIZE(MFixedCharacterGrid, MShape)
+PLETHIC_FIGURE_GROUP_SERIALIZE(MPolygonPrismEx, MPrismEx)
+PLETHIC_FIGURE_GROUP_SERIALIZE(MTriangularPrismEx, MPrismEx)
+PLETHIC_FIGURE_GROUP_SERIALIZE(MRectangularPrismEx, MPrismEx)
+PLETHIC_FIGURE_GROUP_SERIALIZE(MPolygonPyramidEx, MPyramidEx)
+PLETHIC_FIGURE_GROUP_SERIALIZE(MTriangularPyramidEx, MPyramidEx)
+PLETHIC_FIGURE_GROUP_SERIALIZE(MRectangularPyramidEx, MPyramidEx)
+PLETHIC_FIGURE_GROUP_SERIALIZE(MSvgElement, MShape)
+
+#undef PLETHIC_FIGURE_GROUP_SERIALIZE
+
+bool MSvgElement::canWriteMath(int) const
+{
+    return false;
+}
+
+CString MSvgElement::mathText(int) const
+{
+    return CString();
+}

@@ -1,0 +1,490 @@
+#include "Common/Geometry/MShape.h"
+
+#include <algorithm>
+#include <typeinfo>
+
+#include "Common/Geometry/MGeometryMath.h"
+#include "Common/ObjectModel/CArchive.h"
+#include "Common/ObjectModel/MException.h"
+
+namespace {
+
+constexpr qint32 kSchema = 1;
+
+bool namesMatch(const CString& a, const CString& b, bool ignoreCase)
+{
+    return ignoreCase ? a.compareNoCase(b.constData()) == 0 : a == b;
+}
+
+} // namespace
+
+MShape::MShape() = default;
+
+MShape::MShape(const CString& name) : MGeometryElement(name) {}
+
+MShape::MShape(MGeometryElement* first, const CString& name) : MGeometryElement(name)
+{
+    appendElement(first);
+}
+
+MShape::MShape(const MShape& other) : MGeometryElement(other), m_alignmentMode(other.m_alignmentMode)
+{
+    copyChildrenFrom(other);
+}
+
+// The copies are made before the old children go, so that assigning a group
+// from one of its own descendants is safe.
+MShape& MShape::operator=(const MShape& other)
+{
+    if (this == &other)
+        return *this;
+    MShape copy(other);
+    MGeometryElement::operator=(other);
+    m_alignmentMode = other.m_alignmentMode;
+    m_children.swap(copy.m_children);
+    return *this;
+}
+
+MShape::~MShape() = default;
+
+// A subclass that does not copy itself is copied through its archive form,
+// never cut down to a plain group.
+MGeometryElement* MShape::clone() const
+{
+    if (typeid(*this) != typeid(MShape))
+        return MGeometryElement::clone();
+    return new MShape(*this);
+}
+
+void MShape::copyChildrenFrom(const MShape& other)
+{
+    for (const auto& child : other.m_children) {
+        if (MGeometryElement* copy = child->clone())
+            m_children.emplace_back(copy);
+    }
+}
+
+MGeometryElement* MShape::elementAt(int index) const
+{
+    if (index < 0 || index >= count())
+        return nullptr;
+    return m_children[static_cast<size_t>(index)].get();
+}
+
+namespace {
+
+// True when the element is the group or lies anywhere in its tree.
+bool treeHolds(const MShape& shape, const MGeometryElement* element)
+{
+    if (&shape == element)
+        return true;
+    for (int i = 0; i < shape.count(); ++i) {
+        const MGeometryElement* child = shape.elementAt(i);
+        if (child == element)
+            return true;
+        if (auto* group = dynamic_cast<const MShape*>(child); group && treeHolds(*group, element))
+            return true;
+    }
+    return false;
+}
+
+// An element may not become a descendant of itself.
+bool wouldMakeCycle(const MShape& parent, const MGeometryElement* element)
+{
+    auto* group = dynamic_cast<const MShape*>(element);
+    return group && treeHolds(*group, &parent);
+}
+
+} // namespace
+
+void MShape::appendElement(MGeometryElement* element)
+{
+    if (!element || wouldMakeCycle(*this, element))
+        return;
+    m_children.emplace_back(element);
+}
+
+MGeometryElement* MShape::insertAt(int index, MGeometryElement* element)
+{
+    if (!element || wouldMakeCycle(*this, element))
+        return element;
+    const int at = std::max(0, std::min(index, count()));
+    m_children.emplace(m_children.begin() + at, element);
+    return element;
+}
+
+MGeometryElement* MShape::addCopyOf(const MGeometryElement& element)
+{
+    MGeometryElement* copy = element.clone();
+    appendElement(copy);
+    return copy;
+}
+
+MGeometryElement* MShape::detachElement(const MGeometryElement* element)
+{
+    if (!element)
+        return nullptr;
+    for (auto it = m_children.begin(); it != m_children.end(); ++it) {
+        if (it->get() == element) {
+            MGeometryElement* detached = it->release();
+            m_children.erase(it);
+            return detached;
+        }
+    }
+    for (const auto& child : m_children) {
+        if (auto* group = dynamic_cast<MShape*>(child.get())) {
+            if (MGeometryElement* detached = group->detachElement(element))
+                return detached;
+        }
+    }
+    return nullptr;
+}
+
+bool MShape::deleteElement(const MGeometryElement* element)
+{
+    std::unique_ptr<MGeometryElement> detached(detachElement(element));
+    return detached != nullptr;
+}
+
+MGeometryElement* MShape::findInTree(const CString& name, bool ignoreCase, MShape** parent, int* index) const
+{
+    for (int i = 0; i < count(); ++i) {
+        MGeometryElement* child = m_children[static_cast<size_t>(i)].get();
+        if (namesMatch(child->name(), name, ignoreCase)) {
+            if (parent)
+                *parent = const_cast<MShape*>(this);
+            if (index)
+                *index = i;
+            return child;
+        }
+        if (auto* group = dynamic_cast<MShape*>(child)) {
+            if (MGeometryElement* found = group->findInTree(name, ignoreCase, parent, index))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+MGeometryElement* MShape::findByName(const CString& name, bool ignoreCase) const
+{
+    return findInTree(name, ignoreCase, nullptr, nullptr);
+}
+
+int MShape::deleteByName(const CString& name, bool ignoreCase)
+{
+    MShape* parent = nullptr;
+    int index = -1;
+    if (!findInTree(name, ignoreCase, &parent, &index))
+        return 0;
+    parent->deleteAt(index);
+    return 1;
+}
+
+bool MShape::deleteAt(int index)
+{
+    if (index < 0 || index >= count())
+        return false;
+    m_children.erase(m_children.begin() + index);
+    return true;
+}
+
+void MShape::deleteAll()
+{
+    m_children.clear();
+}
+
+void MShape::moveAllFrom(MShape& other)
+{
+    if (treeHolds(other, this))
+        return;
+    for (auto& child : other.m_children)
+        m_children.push_back(std::move(child));
+    other.m_children.clear();
+}
+
+void MShape::collectLeaves(QVector<const MGeometryElement*>& out) const
+{
+    for (const auto& child : m_children) {
+        if (auto* group = dynamic_cast<const MShape*>(child.get()))
+            group->collectLeaves(out);
+        else
+            out.append(child.get());
+    }
+}
+
+QVector<const MGeometryElement*> MShape::leaves() const
+{
+    QVector<const MGeometryElement*> out;
+    collectLeaves(out);
+    return out;
+}
+
+namespace {
+
+struct KeyedLeaf
+{
+    qint32 key;
+    const MGeometryElement* leaf;
+};
+
+QVector<KeyedLeaf> keyedLeaves(const QVector<const MGeometryElement*>& leaves)
+{
+    QVector<KeyedLeaf> out;
+    out.reserve(leaves.size());
+    for (const MGeometryElement* leaf : leaves)
+        out.append({leaf->geometryKey(), leaf});
+    return out;
+}
+
+bool matchesAny(const KeyedLeaf& leaf, const QVector<KeyedLeaf>& others)
+{
+    for (const KeyedLeaf& other : others) {
+        if (other.key == leaf.key && leaf.leaf->isEqual(*other.leaf))
+            return true;
+    }
+    return false;
+}
+
+void removeMatchingLeaves(MShape& shape, const QVector<KeyedLeaf>& others)
+{
+    for (int i = shape.count() - 1; i >= 0; --i) {
+        MGeometryElement* child = shape.elementAt(i);
+        if (auto* group = dynamic_cast<MShape*>(child)) {
+            removeMatchingLeaves(*group, others);
+        } else if (matchesAny({child->geometryKey(), child}, others)) {
+            shape.deleteAt(i);
+        }
+    }
+}
+
+} // namespace
+
+void MShape::removeCommonElements(const MShape& other)
+{
+    // The other group's leaves must outlive the deletions.
+    if (treeHolds(*this, &other) || treeHolds(other, this)) {
+        const MShape copy(other);
+        removeCommonElements(copy);
+        return;
+    }
+    removeMatchingLeaves(*this, keyedLeaves(other.leaves()));
+}
+
+bool MShape::isEqual(const MShape& other) const
+{
+    const QVector<KeyedLeaf> mine = keyedLeaves(leaves());
+    const QVector<KeyedLeaf> theirs = keyedLeaves(other.leaves());
+    if (mine.size() != theirs.size())
+        return false;
+    for (const KeyedLeaf& leaf : mine) {
+        if (!matchesAny(leaf, theirs))
+            return false;
+    }
+    for (const KeyedLeaf& leaf : theirs) {
+        if (!matchesAny(leaf, mine))
+            return false;
+    }
+    return true;
+}
+
+bool MShape::isEqual(const MGeometryElement& other) const
+{
+    auto* group = dynamic_cast<const MShape*>(&other);
+    return group && isEqual(*group);
+}
+
+// Built from the set of distinct leaf keys, so that groups that compare equal
+// (the same leaves, in any order and repetition) have the same key.
+qint32 MShape::geometryKey() const
+{
+    QVector<qint32> keys;
+    for (const MGeometryElement* leaf : leaves())
+        keys.append(leaf->geometryKey());
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    quint32 hash = hashText("group");
+    for (qint32 key : keys)
+        hash = hashCombine(hash, key);
+    return static_cast<qint32>(hash);
+}
+
+bool MShape::containsFigure() const
+{
+    return !leaves().isEmpty();
+}
+
+bool MShape::containsNodeKind(int kind) const
+{
+    for (const auto& child : m_children) {
+        if (child->containsNodeKind(kind))
+            return true;
+    }
+    return false;
+}
+
+void MShape::applyStyleToChildren()
+{
+    for (const auto& child : m_children) {
+        child->setElementStyle(style());
+        if (auto* group = dynamic_cast<MShape*>(child.get()))
+            group->applyStyleToChildren();
+    }
+}
+
+void MShape::scaleLineWidths(double factor)
+{
+    if (factor == 1.0)
+        return;
+    for (const MGeometryElement* leaf : leaves())
+        const_cast<MGeometryElement*>(leaf)->style().scaleWidth(factor);
+}
+
+namespace {
+
+void recolourDescendants(MShape& shape, qint32 colour, qint32 colourToKeep, bool keepAlpha)
+{
+    for (int i = 0; i < shape.count(); ++i) {
+        MGeometryElement* child = shape.elementAt(i);
+        if (colourToKeep == MShape::noColour || child->style().color() != colourToKeep)
+            child->applyColor(colour, keepAlpha ? child->style().alpha() : 255);
+        if (auto* group = dynamic_cast<MShape*>(child))
+            recolourDescendants(*group, colour, colourToKeep, keepAlpha);
+    }
+}
+
+} // namespace
+
+void MShape::setColorRecursive(qint32 colour, qint32 colourToKeep, bool keepAlpha)
+{
+    applyColor(colour, 255);
+    recolourDescendants(*this, colour, colourToKeep, keepAlpha);
+}
+
+// A group's own colour only; setColorRecursive reaches the children.
+void MShape::applyColor(qint32 colour, qint32 alpha)
+{
+    MGeometryElement::applyColor(colour, alpha);
+}
+
+bool MShape::getBounds(int originX, int originY, int* left, int* right, int* bottom, int* top,
+                       bool flag) const
+{
+    bool any = false;
+    for (const auto& child : m_children) {
+        int l = 0;
+        int r = 0;
+        int b = 0;
+        int t = 0;
+        if (!child->getBounds(originX, originY, &l, &r, &b, &t, flag))
+            continue;
+        if (!any) {
+            *left = l;
+            *right = r;
+            *bottom = b;
+            *top = t;
+            any = true;
+            continue;
+        }
+        *left = std::min(*left, l);
+        *right = std::max(*right, r);
+        *bottom = std::min(*bottom, b);
+        *top = std::max(*top, t);
+    }
+    return any;
+}
+
+void MShape::draw(QPainter* painter, double dx, double dy) const
+{
+    for (const auto& child : m_children)
+        child->draw(painter, dx, dy);
+}
+
+void MShape::drawAt(QPainter* painter, int x, int y) const
+{
+    int left = 0;
+    int right = 0;
+    int bottom = 0;
+    int top = 0;
+    if (!getBounds(0, 0, &left, &right, &bottom, &top, false))
+        return;
+    draw(painter, double(x) - left, double(y) - top);
+}
+
+MExtent MShape::render(MExtent& out, QPainter* painter, int position[2], bool measureOnly)
+{
+    int left = 0;
+    int right = 0;
+    int bottom = 0;
+    int top = 0;
+    if (!getBounds(0, 0, &left, &right, &bottom, &top, false)) {
+        out = MExtent();
+        return out;
+    }
+    const int width = right - left + 1;
+    double dy = 0.0;
+    if (m_alignmentMode == 3) {
+        const int ascent = std::max(top + 1, 0);
+        const int descent = std::max(-bottom, 0);
+        out = MExtent(width, ascent + descent, descent);
+    } else {
+        out = MExtent(width, top - bottom + 1, 0);
+        dy = -double(bottom);
+    }
+    if (!measureOnly && painter) {
+        draw(painter, double(position[0]) - left, position[1] + dy);
+        position[0] += width;
+    }
+    return out;
+}
+
+bool MShape::canWriteMath(int) const
+{
+    return !manualEditText().isEmpty();
+}
+
+CString MShape::mathText(int) const
+{
+    return manualEditText();
+}
+
+CString MShape::dump(int depth) const
+{
+    CString text = MGeometryElement::dump(depth);
+    for (const auto& child : m_children)
+        text += child->dump(depth + 1);
+    return text;
+}
+
+void MShape::readChildren(CArchive& ar)
+{
+    const int childCount = ar.readCount();
+    m_children.reserve(static_cast<size_t>(childCount));
+    for (int i = 0; i < childCount; ++i)
+        m_children.emplace_back(readOwnedElement(ar));
+}
+
+// Field order: the element part, int32 schema (1), int32 in-text alignment
+// mode, the child count (archive count form), then each child as a
+// class-tagged object in drawing order. A subclass writes its own fields
+// after this part. Schema 1 is the only one so far.
+void MShape::serialize(CArchive& ar)
+{
+    MGeometryElement::serialize(ar);
+    if (ar.isStoring()) {
+        ar << kSchema << m_alignmentMode;
+        ar.writeCount(static_cast<quint32>(m_children.size()));
+        for (const auto& child : m_children)
+            ar.writeObject(child.get());
+        return;
+    }
+    ar.checkAvailable(4 + 4 + 2);
+    qint32 schema = 0;
+    ar >> schema;
+    if (schema > kSchema)
+        throwFutureVersion();
+    if (schema < 1)
+        MArchiveUnknownSchema().raise();
+    ar >> m_alignmentMode;
+    deleteAll();
+    readChildren(ar);
+}

@@ -1,0 +1,177 @@
+#pragma once
+
+// MShape: a named group of figure elements. It owns its children, keeps them in
+// order and draws them one after the other, each with its own pen. Groups nest:
+// a coordinate plane, a polygon or a segment with arrowheads is a group whose
+// children are primitives or further groups. Transforms apply to every child;
+// bounds are the union of the children's bounds.
+
+#include <memory>
+#include <vector>
+
+#include "Common/Geometry/MGeometryElement.h"
+#include "Common/Printable/MPoint.h"
+
+class MLabel;
+class QPainter;
+
+// A corner of an angle: a point on the first side, the vertex and a point on
+// the second side; the reflex flag selects the angle beyond 180 degrees.
+struct MAngleCorner
+{
+    MPoint first;
+    MPoint vertex;
+    MPoint second;
+    bool reflex = false;
+
+    // The measure of the marked angle in degrees, 0 to 360.
+    double angleDegrees() const;
+    // The unit vector along the bisector of the marked angle; (0, 0) when a
+    // side has no length.
+    MPoint bisectorDirection() const;
+};
+
+class MShape : public MGeometryElement
+{
+    PLETHIC_REGISTERED_CLASS(MShape)
+
+public:
+    // The colour argument of setColorRecursive that keeps no colour.
+    static constexpr qint32 noColour = -1;
+    // Corner codes of moveCornerToOrigin.
+    enum Corner : int { lowerLeft = 1, lowerRight = 2, upperRight = 3, upperLeft = 4 };
+
+    MShape();
+    explicit MShape(const CString& name);
+    // Takes ownership of the first element (which may be null).
+    MShape(MGeometryElement* first, const CString& name);
+    MShape(const MShape& other);
+    // Copies the name, the style, the alignment mode and deep copies of the children.
+    MShape& operator=(const MShape& other);
+    ~MShape() override;
+
+    MGeometryElement* clone() const override;
+
+    // Children.
+    int count() const { return static_cast<int>(m_children.size()); }
+    MGeometryElement* elementAt(int index) const;
+    // Appends as the last child and takes ownership; returns the element.
+    template <class T> T* addElement(T* element)
+    {
+        appendElement(element);
+        return element;
+    }
+    // Inserts before the index (appends past the end); takes ownership.
+    MGeometryElement* insertAt(int index, MGeometryElement* element);
+    // Appends a deep copy and returns it.
+    MGeometryElement* addCopyOf(const MGeometryElement& element);
+    // Removes the element from this group or any nested group without deleting
+    // it; the caller owns the result, null when it is not in the tree.
+    MGeometryElement* detachElement(const MGeometryElement* element);
+    // Removes the element from anywhere in the tree and deletes it.
+    bool deleteElement(const MGeometryElement* element);
+    // The first element of that name in depth-first order, detached and deleted: 1, else 0.
+    int deleteByName(const CString& name, bool ignoreCase = false);
+    // Deletes the direct child at the index; false when there is none.
+    bool deleteAt(int index);
+    void deleteAll();
+    // Appends all children of the other group, leaving it empty.
+    void moveAllFrom(MShape& other);
+    // Depth-first search of the descendants (not the group itself).
+    MGeometryElement* findByName(const CString& name, bool ignoreCase = false) const;
+    // The leaf elements of the tree in drawing order.
+    QVector<const MGeometryElement*> leaves() const;
+    // Removes every leaf equal to a leaf of the other group.
+    void removeCommonElements(const MShape& other);
+    // The same number of leaves, and every leaf of each equal to a leaf of the other.
+    bool isEqual(const MShape& other) const;
+    bool isEqual(const MGeometryElement& other) const override;
+    qint32 geometryKey() const override;
+    // True when the tree holds at least one leaf element.
+    bool containsFigure() const;
+    bool containsNodeKind(int kind) const override;
+
+    // Styling.
+    void applyStyleToChildren();
+    void scaleLineWidths(double factor);
+    // Gives the group the colour with alpha 255 and every descendant whose
+    // colour is not colourToKeep (noColour: every descendant) the colour, with
+    // alpha 255 or, with keepAlpha, its own alpha.
+    void setColorRecursive(qint32 colour, qint32 colourToKeep = noColour, bool keepAlpha = false);
+    void applyColor(qint32 colour, qint32 alpha) override;
+
+    // Transforms, applied to every child.
+    void translate(double dx, double dy) override;
+    using MGeometryElement::translate;
+    void mapLinear(const MPoint& u, const MPoint& v) override;
+    void shear(double degrees) override;
+    void flipVertically() override;
+    void flipHorizontally() override;
+    void rotate(const MPoint& centre, double degrees) override;
+    void scale(double factor) override;
+    void reflect(const MSimpleLineSegment& line) override;
+    // Scales about the origin so that the extent becomes that wide.
+    void scaleToWidth(double width);
+    // Scales down about the origin until the extent's area, height and width
+    // are within the maxima; a maximum that is not positive is ignored.
+    void shrinkToFit(double maxArea, double maxHeight, double maxWidth);
+    // With reflectPercent chance reflects in the x-axis or, equally often, the
+    // y-axis; with rotatePercent chance turns about the origin by a random
+    // multiple of the step (degrees).
+    void randomlyReflectAndRotate(int reflectPercent, int rotatePercent, double step);
+    // Moves the group so that the corner of its bounding box is at the origin.
+    void moveCornerToOrigin(int corner);
+    // Moves the top-left corner to the origin, then up by the ascent of a
+    // sample text in the default font of that pixel size.
+    void alignTopToTextAscent(int pixelSize);
+
+    // Bounds and drawing.
+    bool getBounds(int originX, int originY, int* left, int* right, int* bottom, int* top,
+                   bool flag) const override;
+    void draw(QPainter* painter, double dx, double dy) const override;
+    // Draws with the top-left corner of the bounding box at (x, y).
+    void drawAt(QPainter* painter, int x, int y) const;
+    // In a text line: mode 3 puts the group's y = 0 on the baseline; any other
+    // mode puts the bottom of its box on the baseline.
+    MExtent render(MExtent& out, QPainter* painter, int position[2], bool measureOnly) override;
+    int alignmentMode() const { return m_alignmentMode; }
+    void setAlignmentMode(int mode) { m_alignmentMode = mode; }
+
+    // A figure writes math text only through its manual-edit text.
+    bool canWriteMath(int notation) const override;
+    CString mathText(int notation) const override;
+
+    // Labels.
+    // Appends a copy of the label named name at point + direction ×
+    // (distance + 10). Mode '-' (0x2D) adds the label's extent along the
+    // direction to the distance and centres it (0x44); mode '2' (0x32) adds the
+    // extent and keeps its alignment; any other mode centres it on the point (0x80).
+    MLabel* addLabelAt(const MLabel& label, const MPoint& point, const MPoint& direction, double distance,
+                       int mode, const CString& name);
+    // True when the boxes of two labels of the tree, grown by the margins, meet.
+    bool labelsOverlap(int marginX, int marginY) const;
+    // Adds count concentric arcs marking the corner's angle about its vertex,
+    // in the colour with alpha 255; a radius that is not positive comes from
+    // the angle and the factor. One arc takes the name, several "%s %i".
+    // Returns the radius used.
+    double addAngleArcs(int count, const MAngleCorner& corner, double radius, double radiusFactor,
+                        const CString& name, qint32 colour);
+
+    CString dump(int depth = 0) const override;
+
+    // Field order: the element part, int32 schema (1), int32 alignment mode,
+    // count, then each child as a class-tagged object.
+    void serialize(CArchive& ar) override;
+
+protected:
+    void appendElement(MGeometryElement* element);
+
+private:
+    void copyChildrenFrom(const MShape& other);
+    void collectLeaves(QVector<const MGeometryElement*>& out) const;
+    MGeometryElement* findInTree(const CString& name, bool ignoreCase, MShape** parent, int* index) const;
+    void readChildren(CArchive& ar);
+
+    std::vector<std::unique_ptr<MGeometryElement>> m_children;
+    qint32 m_alignmentMode = 1;
+};

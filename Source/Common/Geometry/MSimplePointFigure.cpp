@@ -1,0 +1,169 @@
+#include "Common/Geometry/MSimplePointFigure.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QPainterPath>
+#include <QPainterPathStroker>
+#include <QPen>
+
+#include "Common/Geometry/MGeometryMath.h"
+#include "Common/ObjectModel/CArchive.h"
+#include "Common/ObjectModel/MException.h"
+
+namespace {
+
+// Bytes of one stored vertex: two doubles.
+constexpr qint64 kPointBytes = 16;
+
+void widen(const QRectF& rect, double* minX, double* maxX, double* minY, double* maxY)
+{
+    *minX = std::min(*minX, rect.left());
+    *maxX = std::max(*maxX, rect.right());
+    *minY = std::min(*minY, rect.top());
+    *maxY = std::max(*maxY, rect.bottom());
+}
+
+} // namespace
+
+bool strokedPathBounds(const QPainterPath& path, const MElementStyle& style, bool stroked, double* minX,
+                       double* maxX, double* minY, double* maxY)
+{
+    if (path.elementCount() == 0)
+        return false;
+    *minX = HUGE_VAL;
+    *maxX = -HUGE_VAL;
+    *minY = HUGE_VAL;
+    *maxY = -HUGE_VAL;
+    // The vertices themselves always count, so that a figure of one point
+    // still has a place.
+    widen(path.boundingRect(), minX, maxX, minY, maxY);
+    QPen pen = style.pen();
+    if (stroked && pen.style() != Qt::NoPen && pen.widthF() > 0.0) {
+        // Dashes cover part of the solid stroke, so the solid outline bounds them.
+        pen.setStyle(Qt::SolidLine);
+        QPainterPathStroker stroker(pen);
+        widen(stroker.createStroke(path).boundingRect(), minX, maxX, minY, maxY);
+    }
+    return std::isfinite(*minX) && std::isfinite(*maxX) && std::isfinite(*minY) && std::isfinite(*maxY);
+}
+
+MSimplePointFigure::MSimplePointFigure() = default;
+
+MSimplePointFigure::MSimplePointFigure(const CString& name) : MGeometryElement(name) {}
+
+MSimplePointFigure::MSimplePointFigure(const MSimplePointFigure& other) = default;
+
+MSimplePointFigure& MSimplePointFigure::operator=(const MSimplePointFigure& other) = default;
+
+MSimplePointFigure::~MSimplePointFigure() = default;
+
+void MSimplePointFigure::addPoint(const MPoint& point)
+{
+    m_points.append(point);
+}
+
+void MSimplePointFigure::addPoint(double x, double y)
+{
+    m_points.append(MPoint(x, y));
+}
+
+MPoint MSimplePointFigure::pointAt(int index) const
+{
+    if (index < 0 || index >= m_points.size())
+        return MPoint();
+    return m_points.at(index);
+}
+
+void MSimplePointFigure::setPointAt(int index, const MPoint& point)
+{
+    if (index >= 0 && index < m_points.size())
+        m_points[index] = point;
+}
+
+void MSimplePointFigure::movePointsTo(MSimplePointFigure& target, bool reverse)
+{
+    if (&target == this)
+        return;
+    if (reverse) {
+        for (int i = m_points.size() - 1; i >= 0; --i)
+            target.m_points.append(m_points.at(i));
+    } else {
+        target.m_points += m_points;
+    }
+    m_points.clear();
+}
+
+void MSimplePointFigure::translate(double dx, double dy)
+{
+    for (MPoint& p : m_points) {
+        p.x += dx;
+        p.y += dy;
+    }
+}
+
+void MSimplePointFigure::mapLinear(const MPoint& u, const MPoint& v)
+{
+    for (MPoint& p : m_points)
+        p = mapPoint(p, u, v);
+}
+
+QPainterPath MSimplePointFigure::path(double dx, double dy) const
+{
+    QPainterPath result;
+    if (m_points.isEmpty())
+        return result;
+    result.moveTo(m_points.at(0).x + dx, m_points.at(0).y + dy);
+    for (int i = 1; i < m_points.size(); ++i)
+        result.lineTo(m_points.at(i).x + dx, m_points.at(i).y + dy);
+    if (isClosed() && m_points.size() > 2)
+        result.closeSubpath();
+    return result;
+}
+
+bool MSimplePointFigure::hasOutline() const
+{
+    return !(isFilled() && style().width() == 0);
+}
+
+bool MSimplePointFigure::getBounds(int originX, int originY, int* left, int* right, int* bottom, int* top,
+                                   bool) const
+{
+    double minX = 0.0;
+    double maxX = 0.0;
+    double minY = 0.0;
+    double maxY = 0.0;
+    if (!strokedPathBounds(path(0.0, 0.0), style(), hasOutline(), &minX, &maxX, &minY, &maxY))
+        return false;
+    return storeBounds(minX, maxX, minY, maxY, originX, originY, left, right, bottom, top);
+}
+
+void MSimplePointFigure::geometryValues(QVector<double>& values) const
+{
+    values << m_points.size();
+    for (const MPoint& p : m_points)
+        values << p.x << p.y;
+}
+
+void MSimplePointFigure::serializePoints(CArchive& ar)
+{
+    if (ar.isStoring()) {
+        ar << static_cast<qint32>(m_points.size());
+        for (const MPoint& p : m_points)
+            ar << p.x << p.y;
+        return;
+    }
+    ar.checkAvailable(4);
+    qint32 count = 0;
+    ar >> count;
+    ar.checkAvailable(count, kPointBytes);
+    QVector<MPoint> loaded;
+    loaded.reserve(count);
+    for (qint32 i = 0; i < count; ++i) {
+        double x = 0.0;
+        double y = 0.0;
+        ar >> x >> y;
+        loaded.append(MPoint(x, y));
+    }
+    m_points = loaded;
+}

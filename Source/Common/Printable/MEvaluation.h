@@ -1,0 +1,64 @@
+#pragma once
+
+// MEvaluation: the evaluation bar, the payload of kind 31: an expression
+// evaluated at one bound (mode 1) or from a first bound to a second (mode 2).
+// The first bound is lowerBound in both modes.
+
+#include <memory>
+
+#include "Common/ObjectModel/CObject.h"
+#include "Common/Printable/MPrintable.h"
+
+class MExpression;
+
+class MEvaluation : public CObject, public MPrintable
+{
+    PLETHIC_REGISTERED_CLASS(MEvaluation)
+
+public:
+    MEvaluation();
+    // Reads an evaluation text such as [eval [x^2] at [3]] or
+    // [evaluate [x^2] from [1] to [3]]: a text holding "eval", "evaluate" or
+    // "from", the expression in the square brackets after "evaluate" or "eval",
+    // the bound after "at" (mode 1), or the bounds after "from" and the "to"
+    // that follows it (mode 2). Parts that are missing, blank or not well
+    // formed are left out, and the result is then incomplete.
+    explicit MEvaluation(const char* text);
+    // Copies; the mode is taken as given (1: evaluated at the bound).
+    MEvaluation(const MExpression& body, const MExpression& bound, int evaluationMode);
+    // Mode 2: from the first bound to the second.
+    MEvaluation(const MExpression& body, const MExpression& from, const MExpression& to);
+    MEvaluation(const MEvaluation& other);
+    MEvaluation& operator=(const MEvaluation& other);
+    ~MEvaluation() override;
+
+    void serialize(CArchive& ar) override;
+    // Drawn by the expression layout; until it is in place the bar measures
+    // as nothing.
+    MExtent render(MExtent& out, QPainter* painter, int position[2], bool measureOnly) override;
+    // The expression and the bounds present.
+    QList<const MPrintable*> children() const override;
+
+    // Expression and first bound present, mode 1 or 2, and in mode 2 the second bound.
+    bool isComplete() const;
+    // An incomplete evaluation bar counts as equal to any.
+    bool equals(const MEvaluation& other) const;
+    // Mode 1 with its expression and bound drawn on one line.
+    bool isSingleLine() const;
+    void invalidateLayout();
+    int hash() const;
+    bool containsNodeKind(int kind) const;
+    bool largestValue(double* out) const;
+
+    // The source text "eval(f, a)" or "eval(f, a, b)", every part in source
+    // syntax; "[Invalid Evaluation]" when incomplete.
+    CString plainText() const;
+    // The display text "eval f at [a]" or "eval f from [a] to [b]";
+    // "Invalid Evaluation" when incomplete.
+    CString description() const;
+
+    std::unique_ptr<MExpression> expression;
+    std::unique_ptr<MExpression> lowerBound;
+    std::unique_ptr<MExpression> upperBound;
+    qint32 mode = 0;
+};

@@ -1,0 +1,66 @@
+#pragma once
+
+// MIntegral: an integral, the payload of kind 37: an integrand with respect to
+// a variable, with optional lower and upper bounds.
+
+#include <memory>
+
+#include "Common/ObjectModel/CObject.h"
+#include "Common/Printable/MPrintable.h"
+
+class MExpression;
+
+class MIntegral : public CObject, public MPrintable
+{
+    PLETHIC_REGISTERED_CLASS(MIntegral)
+
+public:
+    MIntegral();
+    // Reads an integral text such as
+    // [integral of [x^2] with respect to [x] from [0] to [1]]: a text holding
+    // "integrate", "integral", "respect to" or "from", the integrand in the
+    // square brackets after "of" (else after "integrate" or "integral"), the
+    // variable after "respect to", and the bounds after "from" and the "to"
+    // that follows it. Parts that are missing, blank or not well formed are
+    // left out.
+    explicit MIntegral(const char* text);
+    explicit MIntegral(const MExpression& integrandValue);
+    MIntegral(const MExpression& integrandValue, const MExpression& variableValue, const MExpression& lower);
+    MIntegral(const MExpression& integrandValue, const MExpression& variableValue, const MExpression& lower,
+              const MExpression& upper);
+    MIntegral(const MIntegral& other);
+    MIntegral& operator=(const MIntegral& other);
+    ~MIntegral() override;
+
+    void serialize(CArchive& ar) override;
+    // Drawn by the expression layout; until it is in place the integral
+    // measures as nothing.
+    MExtent render(MExtent& out, QPainter* painter, int position[2], bool measureOnly) override;
+    // The integrand, variable and bounds present.
+    QList<const MPrintable*> children() const override;
+
+    // Takes ownership of the nodes given (either may be null).
+    void setIntegrand(MExpression* integrandNode, MExpression* variableNode);
+    bool isComplete() const { return integrand && variable; }
+    // Integrand and variable structurally equal.
+    bool equivalent(const MIntegral& other) const;
+    bool equals(const MIntegral& other) const { return equivalent(other); }
+    void invalidateLayout();
+    int hash() const;
+    bool containsNodeKind(int kind) const;
+    bool largestValue(double* out) const;
+
+    // The source text "integral(f)", "integral(f, x)", "integral(f, x, a)" or
+    // "integral(f, x, a, b)" by the parts present (each part after the first
+    // counts only when the one before it is present), every part in source
+    // syntax; "[Invalid Integral]" without an integrand.
+    CString plainText() const;
+    // The display text "Integral of f" + " with respect to x" + " from [a]" +
+    // " to [b]" by the parts present; "Invalid integral (AM77)" without an integrand.
+    CString description() const;
+
+    std::unique_ptr<MExpression> integrand;
+    std::unique_ptr<MExpression> variable;
+    std::unique_ptr<MExpression> lowerBound;
+    std::unique_ptr<MExpression> upperBound;
+};

@@ -1,0 +1,61 @@
+#pragma once
+
+// MVectorVar: a vector variable, the payload of kind 42: a letter with an
+// optional subscript (v, v with subscript 1), or a name of two or more
+// characters (AB, the vector from A to B).
+
+#include <memory>
+
+#include "Common/ObjectModel/CObject.h"
+#include "Common/ObjectModel/CString.h"
+#include "Common/Printable/MPrintable.h"
+
+class MMathObject;
+
+class MVectorVar : public CObject, public MPrintable
+{
+    PLETHIC_REGISTERED_CLASS(MVectorVar)
+
+public:
+    MVectorVar();
+    // The letter with a copy of the subscript (none when null) and an empty name.
+    explicit MVectorVar(char letterValue, const MMathObject* subscriptValue = nullptr);
+    MVectorVar(const MVectorVar& other);
+    MVectorVar& operator=(const MVectorVar& other);
+    ~MVectorVar() override;
+
+    // Reads a name text, blanks at both ends ignored: a single letter; a term
+    // with the coefficient 1 and one variable to the first power (its letter
+    // and subscript); or two or more characters beginning with a letter, kept
+    // as the name. Anything else is refused: false, and nothing changes.
+    bool readName(const CString& text);
+
+    void serialize(CArchive& ar) override;
+    // Drawn by the expression layout; until it is in place the variable
+    // measures as nothing.
+    MExtent render(MExtent& out, QPainter* painter, int position[2], bool measureOnly) override;
+
+    // A letter or a name is present.
+    bool isValid() const { return letter != 0 || !name.isEmpty(); }
+    // The same letter and name, and subscripts both absent or equal.
+    bool equals(const MVectorVar& other) const;
+    // Without a subscript, or with one drawn on one line.
+    bool isSingleLine() const;
+    void invalidateLayout();
+    int hash() const;
+    bool containsNodeKind(int kind) const;
+    // A vector variable counts as a letter: the number 1.
+    bool largestValue(double* out) const;
+
+    // The source text "vector(v)", "vector(v_n)" or "vector(AB)".
+    CString plainText() const;
+    // The display text: the name, or the letter with its subscript.
+    CString description() const;
+
+    char letter = 0;
+    std::unique_ptr<MMathObject> subscript;
+    CString name;
+
+private:
+    CString nameText() const;
+};

@@ -1,0 +1,97 @@
+#include "Common/Expression/MExpression.h"
+
+#include <gtest/gtest.h>
+
+TEST(ExpressionLayoutRules, MultiplicationSignRulesInOrder)
+{
+    struct Case
+    {
+        const char* a;
+        const char* b;
+        int index;
+        bool unit;
+        bool sign;
+    };
+    const Case cases[] = {
+        {"2", "x", 0, false, false},                // 2x
+        {"x", "2", 0, false, true},                 // x · 2
+        {"2", "3", 0, false, true},                 // 2 · 3
+        {"3", "x^2", 0, false, false},              // 3x²
+        {"3", "(x+1)^2", 0, false, false},          // a sum base wins over "term before power"
+        {"x^2", "y^3", 1, false, false},            // x²y³ wins over "power before power"
+        {"x^2", "2", 1, false, true},               // x² · 2
+        {"x/2", "x+1", 0, false, false},            // quotient before sum
+        {"x+1", "x-1", 0, false, false},            // (x + 1)(x - 1)
+        {"x+1", "2", 0, false, true},               // (x + 1) · 2
+        {"x+1", "x", 0, false, false},              // (x + 1)x
+        {"sin(x)", "cos(x)", 0, false, false},      // sin x cos x
+        {"sin(x)^(1/2)", "sin(x)", 0, false, true}, // rule 13 before 14
+        {"sin(x)^(1/2)", "cos(x)^(1/3)", 0, false, false},
+        {"sin(x)^2", "cos(x)^3", 0, false, false},
+        {"log(10,x)", "log(10,y)", 0, false, true}, // log x · log y
+        {"-1", "x/2", 0, true, false},              // a bare minus before a fraction
+        {"2", "x/2", 0, false, true},
+        {"x/2", "i", 0, false, false},
+        {"x/2", "x", 0, false, true},
+        {"1/2", "x", 0, false, false},
+        {"1/2", "sqrt(x)", 0, false, false},
+        {"2", "sqrt(x)", 0, false, false},
+        {"sqrt(x)", "sqrt(y)", 0, false, true},
+        {"abs(x)", "abs(y)", 0, false, true},
+        {"int(x)", "x", 0, false, true},
+        {"factorial(3)", "factorial(4)", 0, false, false},
+        {"2", "factorial(3)", 0, false, true},
+        {"2", "i", 0, false, true},
+    };
+    for (const Case& c : cases) {
+        const MExpression a(c.a);
+        const MExpression b(c.b);
+        EXPECT_EQ(MExpression::needsMultiplicationSign(a, b, c.index, c.unit), c.sign)
+            << c.a << " then " << c.b;
+    }
+
+    MExpression imaginary("2i");
+    imaginary.setDisplayStyle(MExpression::styleImaginaryBrackets);
+    EXPECT_FALSE(MExpression::needsMultiplicationSign(MExpression("3"), imaginary, 0, false)) << "3(2i)";
+    EXPECT_TRUE(MExpression::needsMultiplicationSign(MExpression("3"), imaginary, 1, false));
+
+    MExpression rootProduct("2*sqrt(x)");
+    rootProduct.setDisplayStyle(MExpression::styleDot);
+    ASSERT_EQ(rootProduct.kind, MExpression::kindProduct);
+    EXPECT_TRUE(MExpression::needsMultiplicationSign(rootProduct, MExpression("sqrt(y)"), 0, false));
+}
+
+TEST(ExpressionLayoutRules, FactorBracketsByStyle)
+{
+    struct Case
+    {
+        const char* factor;
+        bool isFirst;
+        int style;
+        bool brackets;
+    };
+    const Case cases[] = {
+        {"x+1", false, MExpression::styleDot, true},
+        {"x", false, MExpression::styleDot, false},
+        {"x^2", false, MExpression::styleTimes, false},
+        {"x/2", true, MExpression::styleDot, false},
+        {"2", true, MExpression::styleNoSign, true},
+        {"x^2", false, MExpression::styleNoSign, true},
+        {"(x+1)^2", false, MExpression::styleNoSign, false},
+        {"sin(x)^2", false, MExpression::styleNoSign, true},
+        {"x+1", false, 150, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MExpression::factorNeedsBrackets(MExpression(c.factor), c.isFirst, false, c.style),
+                  c.brackets)
+            << c.factor << " style " << c.style;
+
+    MExpression negativeHalf("-1/2");
+    negativeHalf.setDisplayStyle(MExpression::styleNegativeBrackets);
+    ASSERT_TRUE(negativeHalf.isSignedNumericFraction());
+    EXPECT_TRUE(MExpression::factorNeedsBrackets(negativeHalf, false, false, MExpression::styleDot));
+    EXPECT_FALSE(MExpression::factorNeedsBrackets(negativeHalf, true, true, MExpression::styleDot))
+        << "the sum has drawn its sign";
+    EXPECT_TRUE(MExpression::isSignOmittedFirstFactor(negativeHalf, true, true));
+    EXPECT_FALSE(MExpression::isSignOmittedFirstFactor(MExpression("x+1"), true, true));
+}

@@ -1,0 +1,631 @@
+#include <functional>
+#include <initializer_list>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "App/Shell/MGlobalObject.h"
+#include "Common/Expression/MExpression.h"
+#include "Common/Expression/MNumber.h"
+#include "Common/Expression/MVariableSymbols.h"
+#include "Common/Printable/MEvaluation.h"
+#include "Common/Printable/MExpVector.h"
+#include "Common/Printable/MIntegral.h"
+#include "Common/Printable/MMatrix.h"
+#include "Common/Printable/MSummation.h"
+
+namespace {
+
+using E = MExpression;
+using Query = std::function<bool(const MExpression&)>;
+
+struct QueryCase
+{
+    const char* text;
+    bool expected;
+};
+
+void expectQuery(const char* name, const Query& query, std::initializer_list<QueryCase> cases)
+{
+    for (const QueryCase& c : cases)
+        EXPECT_EQ(query(MExpression(c.text)), c.expected) << name << " of " << c.text;
+}
+
+// c · letter^exponent as one term leaf; no letter gives the number c.
+MExpression leaf(int c, char letter = 0, int exponent = 1)
+{
+    if (letter == 0)
+        return MExpression(c);
+    return MExpression(MTerm(MNumber(c, false), MVariableFactor(letter, exponent)));
+}
+
+MExpression node(int kind, std::initializer_list<MExpression> children = {})
+{
+    MExpression n(kind, nullptr, nullptr);
+    for (const MExpression& c : children)
+        n.childNodes.append(new MExpression(c));
+    return n;
+}
+
+MExpression invalidNode()
+{
+    MExpression n;
+    n.kind = E::kindInvalid;
+    return n;
+}
+
+MExpression integralNode()
+{
+    MExpression n(E::kindIntegral, nullptr, nullptr);
+    n.integral =
+        std::make_unique<MIntegral>(MExpression("x"), MExpression("x"), MExpression(0), MExpression(1));
+    return n;
+}
+
+MExpression matrixNode(std::initializer_list<int> entries)
+{
+    MMatrix m(2, 2);
+    int i = 0;
+    for (int v : entries) {
+        m.setCell(i / 2, i % 2, MExpression(v));
+        ++i;
+    }
+    return MExpression(m);
+}
+
+// Sets the two notation preferences for one test and puts them back.
+class NotationPreferences
+{
+public:
+    NotationPreferences(int greatInt, int combinatorics)
+        : m_greatInt(theApp().preferences.greatIntStyle),
+          m_combinatorics(theApp().preferences.combinatoricsStyle)
+    {
+        theApp().preferences.greatIntStyle = greatInt;
+        theApp().preferences.combinatoricsStyle = combinatorics;
+    }
+    ~NotationPreferences()
+    {
+        theApp().preferences.greatIntStyle = m_greatInt;
+        theApp().preferences.combinatoricsStyle = m_combinatorics;
+    }
+
+private:
+    int m_greatInt;
+    int m_combinatorics;
+};
+
+} // namespace
+
+TEST(MExpressionQuery, ContainmentOfKinds)
+{
+    expectQuery("containsTrig", [](const E& e) { return e.containsTrig(); },
+                {{"arcsin(x)", false}, {"2csc(x)", true}, {"x+cot(x)", true}, {"sqrt(x)", false}});
+    expectQuery("containsRoot", [](const E& e) { return e.containsRoot(); },
+                {{"1+sqrt(2)", true}, {"x^(1/2)", false}});
+    expectQuery(
+        "containsFunction", [](const E& e) { return e.containsFunction(); },
+        {{"abs(x)", true}, {"vector(1,2)", true}, {"2^floor(x)", true}, {"x^2+1", false}, {"3/x", false}});
+    expectQuery("containsVariableExponent", [](const E& e) { return e.containsVariableExponent(); },
+                {{"2^x", true},
+                 {"sin(2^(x+1))", true},
+                 {"x^2", false},
+                 {"e^pi", false},
+                 {"x", false},
+                 // The first power met answers for its whole subtree; its base is not searched.
+                 {"(2^x)^3", false}});
+
+    const E logs("log(2,8)+log(2,x)");
+    EXPECT_TRUE(logs.containsKindWithVariable(E::kindLogarithm, true));
+    EXPECT_FALSE(E("log(2,8)+x").containsKindWithVariable(E::kindLogarithm, true));
+    EXPECT_TRUE(E("log(2,8)+x").containsKindWithVariable(E::kindLogarithm, false));
+    EXPECT_FALSE(E("log(2,pi)").containsKindWithVariable(E::kindLogarithm, true));
+
+    EXPECT_TRUE(E(MSummation()).containsBigOperator());
+    EXPECT_TRUE(node(E::kindSum, {leaf(1), node(E::kindLimit, {leaf(1), leaf(1, 'x'), leaf(0)})})
+                    .containsBigOperator());
+    EXPECT_TRUE(E('a', integralNode(), 1).containsBigOperator()) << "a subscript holding an integral";
+    EXPECT_FALSE(E("x_1+sin(x)").containsBigOperator());
+}
+
+TEST(MExpressionQuery, VariablesAndImaginaryUnits)
+{
+    expectQuery("containsVariable", [](const E& e) { return e.containsVariable(false); },
+                {{"2+3", false}, {"3i", false}, {"1+sin(x)", true}, {"pi", true}});
+    EXPECT_TRUE(E("3i").containsVariable(true));
+    expectQuery("containsImaginary", [](const E& e) { return e.containsImaginary(); },
+                {{"2+3i", true}, {"sqrt(x)", false}});
+    // i² folds to -1.
+    EXPECT_FALSE(leaf(1, 'i', 2).containsImaginary());
+    EXPECT_TRUE(leaf(1, 'i', 3).containsImaginary());
+
+    const E tree("3x+y+e^2+pi");
+    EXPECT_TRUE(tree.containsLetter('x'));
+    EXPECT_FALSE(tree.containsLetter('z'));
+    EXPECT_FALSE(tree.containsLetter('e'));
+    EXPECT_FALSE(tree.containsLetter(symbolPi));
+    EXPECT_FALSE(tree.containsLetter(0));
+    EXPECT_TRUE(E("x+y").containsLetterOf(E("2y")));
+    EXPECT_FALSE(E("x+y").containsLetterOf(E("y+x")));
+    EXPECT_FALSE(E("x+y").containsLetterOf(E("pi")));
+
+    EXPECT_TRUE(E("3x+2").dependsOnLetter('x'));
+    EXPECT_FALSE(E("x_1+2").dependsOnLetter('x')) << "a subscripted x is another variable";
+    EXPECT_EQ(E("x+2x+x_1+y").countTermsWithPlainLetter('x'), 2);
+}
+
+TEST(MExpressionQuery, SubexpressionsAndChildren)
+{
+    const E tree("(x+1)^2+3");
+    EXPECT_TRUE(tree.containsSubexpression(E("x+1")));
+    EXPECT_TRUE(tree.containsSubexpression(E("1+x"))) << "sums match in any order";
+    EXPECT_FALSE(tree.containsSubexpression(E("x+2")));
+    EXPECT_FALSE(E("2+cos(x)").containsSubexpression(E("sin(x)")));
+    // A term leaf contains a term pattern whose variables divide its own.
+    const E term = leaf(3, 'x', 2);
+    EXPECT_TRUE(term.containsSubexpression(leaf(1, 'x')));
+    EXPECT_FALSE(term.containsSubexpression(leaf(1, 'y')));
+
+    EXPECT_TRUE(E("3x^2").hasChildOfKind(E::kindPower));
+    EXPECT_FALSE(E("3+2x^2").hasChildOfKind(E::kindPower)) << "grandchildren do not count";
+
+    expectQuery("isFunctionNode", [](const E& e) { return e.isFunctionNode(); },
+                {{"abs(x)", true},
+                 {"norm(vector(1,2))", true},
+                 {"factorial(3)", true},
+                 {"vector(1,2)", false},
+                 {"x+1", false},
+                 {"x^2", false}});
+    EXPECT_TRUE(E("vector(1,2)").isVectorNode());
+    EXPECT_TRUE(E("vector(1,2,3)").isVectorNode());
+    EXPECT_FALSE(E("norm(vector(1,2))").isVectorNode());
+}
+
+TEST(MExpressionQuery, WellFormedTrees)
+{
+    EXPECT_TRUE(E("x+sin(x)/2").isWellFormed());
+    EXPECT_TRUE(E("vector(3,4)").isWellFormed());
+    EXPECT_TRUE(matrixNode({1, 2, 3, 4}).isWellFormed());
+    EXPECT_TRUE(integralNode().isWellFormed());
+    EXPECT_FALSE(invalidNode().isWellFormed());
+    EXPECT_FALSE(node(E::kindSum, {leaf(1), node(E::kindProduct, {invalidNode()})}).isWellFormed());
+
+    MMatrix badEntries(2, 2);
+    badEntries.setCell(1, 1, invalidNode());
+    EXPECT_FALSE(E(badEntries).isWellFormed());
+    EXPECT_FALSE(E(MMatrix()).isWellFormed());
+    EXPECT_FALSE(E(E::kindMatrix, nullptr, nullptr).isWellFormed()) << "no payload";
+}
+
+TEST(MExpressionQuery, IntegerConstants)
+{
+    struct Case
+    {
+        MExpression e;
+        bool hasIntegerValue;
+        bool isIntegerConstant;
+        int value;
+    };
+    const Case cases[] = {
+        {E("5"), true, true, 5},
+        {E("-3"), true, true, -3},
+        // Terms are read in normal form: 4/2 is the integer 2.
+        {E(MNumber(4, 2, false, false)), true, true, 2},
+        {E("2.5"), false, false, 0},
+        {E("3i"), false, false, 0},
+        {E("2pi"), false, false, 0},
+        {E("x"), false, false, 0},
+        {E("2+3"), false, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.e.toPlainText().toQString().toStdString());
+        int value = 99;
+        EXPECT_EQ(c.e.getIntegerValue(&value), c.hasIntegerValue);
+        EXPECT_EQ(value, c.hasIntegerValue ? c.value : 99);
+        value = 99;
+        EXPECT_EQ(c.e.isIntegerConstant(&value), c.isIntegerConstant);
+        EXPECT_EQ(c.e.isIntegerConstant(), c.isIntegerConstant);
+        EXPECT_EQ(value, c.isIntegerConstant ? c.value : 99) << "out is written only on success";
+    }
+    EXPECT_TRUE(E("7").isConstantValue(7));
+    EXPECT_FALSE(E("7").isConstantValue(6));
+    EXPECT_FALSE(E("7x").isConstantValue(7));
+}
+
+TEST(MExpressionQuery, ConstantsAndTheirSigns)
+{
+    struct Case
+    {
+        const char* text;
+        bool decimal;
+        bool negative;
+        bool positive;
+    } const cases[] = {
+        {"5", false, false, true},    {"-2.5", true, true, false},  {"2pi", false, false, true},
+        {"-1.5e", true, true, false}, {"0", false, false, false},   {"3i", false, false, false},
+        {"x", false, false, false},   {"-2x", false, false, false}, {"1+2", false, false, false},
+    };
+    for (const auto& c : cases) {
+        const E e(c.text);
+        EXPECT_EQ(e.isDecimalConstant(), c.decimal) << c.text;
+        EXPECT_EQ(e.isNegativeConstant(), c.negative) << c.text;
+        EXPECT_EQ(e.isPositiveConstant(), c.positive) << c.text;
+    }
+    EXPECT_TRUE(E("2pi").isVariableFreeTerm(true, false));
+    EXPECT_FALSE(E("2pi").isVariableFreeTerm(false, false));
+    EXPECT_TRUE(E("3e").isVariableFreeTerm(false, true));
+    EXPECT_FALSE(E("3+4").isVariableFreeTerm(true, true));
+
+    expectQuery("isRealConstant", [](const E& e) { return e.isRealConstant(); },
+                {{"2+sqrt(3)*pi", true}, {"e^2", true}, {"x+1", false}, {"2+3i", false}});
+}
+
+TEST(MExpressionQuery, NumericFractions)
+{
+    expectQuery("isNumericFraction", [](const E& e) { return e.isNumericFraction(); },
+                {{"3/4", true}, {"pi/2", true}, {"3i/4", true}, {"x/2", false}, {"3*4", false}});
+    expectQuery("isRealNumericFraction", [](const E& e) { return e.isRealNumericFraction(); },
+                {{"3/4", true}, {"pi/2", false}, {"3i/4", false}, {"(1+2)/4", false}});
+    EXPECT_TRUE(E("3/4").isSignedNumericFraction());
+    EXPECT_TRUE(node(E::kindProduct, {leaf(-1), E("3/4")}).isSignedNumericFraction());
+    EXPECT_TRUE(node(E::kindProduct, {leaf(1), E("3/4")}).isSignedNumericFraction());
+    EXPECT_FALSE(node(E::kindProduct, {leaf(2), E("3/4")}).isSignedNumericFraction());
+    EXPECT_FALSE(node(E::kindProduct, {leaf(-1), E("3/4"), leaf(1, 'x')}).isSignedNumericFraction());
+
+    const E oneChild = node(E::kindQuotient, {leaf(3)});
+    EXPECT_FALSE(oneChild.isNumericFraction());
+    EXPECT_FALSE(oneChild.isRealNumericFraction());
+    EXPECT_FALSE(oneChild.isSignedNumericFraction());
+}
+
+TEST(MExpressionQuery, SimpleAtoms)
+{
+    struct Case
+    {
+        MExpression e;
+        bool allowI;
+        bool countE;
+        bool expected;
+    };
+    const Case cases[] = {
+        {E("x"), false, false, true},   {E("x_1"), false, false, true},
+        {E("2x"), false, false, false}, {leaf(1, 'x', 2), false, false, false},
+        {E("pi"), true, true, false},   {E("7"), true, true, false},
+        {E("-x"), false, false, false}, {E("xy"), false, false, false},
+        {E("i"), true, false, true},    {E("i"), false, false, false},
+        {E("3i"), true, false, false},  {E("e"), false, true, true},
+        {E("e"), false, false, false},  {E("x+1"), true, true, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.e.isSimpleAtom(c.allowI, c.countE), c.expected)
+            << c.e.toPlainText().toQString().toStdString() << " " << c.allowI << c.countE;
+}
+
+TEST(MExpressionQuery, RationalForm)
+{
+    expectQuery("isRationalForm", [](const E& e) { return e.isRationalForm(false); },
+                {{"3/4", true},
+                 {"x^2+1", true},
+                 {"2+3i", false},
+                 {"pi", false},
+                 {"sqrt(2)", false},
+                 {"x^2+sqrt(x)", false},
+                 {"2^sqrt(2)", false}});
+    EXPECT_TRUE(E("2pi").isRationalForm(true));
+}
+
+TEST(MExpressionQuery, PolynomialShape)
+{
+    expectQuery("isPolynomial", [](const E& e) { return e.isPolynomial(); },
+                {{"3x^2+1", true},
+                 {"1/x", false},
+                 {"root(2,3)*x", true},
+                 {"x/2", true},
+                 {"2/x", false},
+                 // The shortcut looks only at denominators and exponents.
+                 {"x^(-1)", true},
+                 {"sin(x)", false},
+                 {"2^x", false},
+                 {"log(2,8)+x", true},
+                 {"log(2,x)", false},
+                 {"abs(x)", false},
+                 {"(x^2+1)/(2pi)", true}});
+    EXPECT_FALSE(invalidNode().isPolynomial());
+    EXPECT_FALSE(node(E::kindSum, {leaf(1, 'x'), invalidNode()}).isPolynomial());
+    EXPECT_FALSE(node(E::kindQuotient, {E("sin(x)")}).isPolynomial());
+
+    struct CountCase
+    {
+        const char* text;
+        int count;
+    } const counts[] = {
+        {"x^2-1", 2},
+        {"5", 1},
+        {"1/x", -1},
+        {"3x^2+2x+1", 3},
+        {"(x^2+1)/2", 2},
+        {"sin(x)", -1},
+        // A constant root is one term of the sum, not minus one.
+        {"x+sqrt(3)", 2},
+    };
+    for (const auto& c : counts)
+        EXPECT_EQ(E(c.text).termCount(), c.count) << c.text;
+
+    EXPECT_TRUE(E("5").isMonomial());
+    EXPECT_TRUE(E("x^2-1").isBinomial());
+    EXPECT_TRUE(E("3x^2+2x+1").isTrinomial());
+    EXPECT_FALSE(E("1/x").isMonomial());
+    EXPECT_FALSE(E("x^2-1").isTrinomial());
+
+    expectQuery("hasConstantDenominatorsAndExponents",
+                [](const E& e) { return e.hasConstantDenominatorsAndExponents(); },
+                {{"x/2+x^3", true}, {"2/x", false}, {"2^x", false}, {"(1/x)^2", true}});
+    EXPECT_FALSE(node(E::kindPower, {leaf(1, 'x')}).hasConstantDenominatorsAndExponents());
+
+    expectQuery("isPositiveIntegerPowerOfTrig", [](const E& e) { return e.isPositiveIntegerPowerOfTrig(); },
+                {{"sin(x)^2", true},
+                 {"cot(x)^3", true},
+                 {"sin(x)^(-1)", false},
+                 {"sin(x)^x", false},
+                 {"arcsin(x)^2", false},
+                 {"x^2", false}});
+    expectQuery("sumHasNestedSum", [](const E& e) { return e.sumHasNestedSum(); },
+                {{"2(x+1)+3", true}, {"2x+3", false}, {"(x+1)(x+2)", false}});
+}
+
+TEST(MExpressionQuery, Signs)
+{
+    expectQuery("isNegativeLeading", [](const E& e) { return e.isNegativeLeading(); },
+                {{"-3x", true},
+                 {"-3*sin(x)", true},
+                 {"-3/4", true},
+                 {"-x+1", false},
+                 {"x-1", false},
+                 {"sin(-x)", false}});
+    expectQuery("startsNegative", [](const E& e) { return e.startsNegative(); },
+                {{"-x+1", true}, {"(-2)(x)+1", true}, {"x-1", false}});
+    expectQuery("leadsWithBareVariable", [](const E& e) { return e.leadsWithBareVariable(); },
+                {{"x*sin(x)", true},
+                 {"x", true},
+                 {"pi", true},
+                 {"2x", false},
+                 {"i", false},
+                 {"1", false},
+                 {"x+1", false}});
+    expectQuery("hasNegativeExponent", [](const E& e) { return e.hasNegativeExponent(); },
+                {{"x^(-2)", true}, {"x^(1-3)", true}, {"x^(-y)", true}, {"x^2", false}, {"x", false}});
+    EXPECT_FALSE(node(E::kindPower, {leaf(1, 'x')}).hasNegativeExponent());
+    EXPECT_FALSE(node(E::kindProduct).isNegativeLeading());
+}
+
+TEST(MExpressionQuery, CollectedVariables)
+{
+    const E tree("3pi*x^2+e");
+    EXPECT_EQ(tree.soleVariable(), 'x');
+    EXPECT_EQ(tree.variableCount(false, false), 3);
+    EXPECT_EQ(tree.variableCount(true, true), 1);
+    EXPECT_EQ(tree.variableCount(true, false), 2);
+    EXPECT_EQ(E("x+y").soleVariable(), 0);
+    EXPECT_EQ(E("5").soleVariable(), 0);
+    EXPECT_EQ(E("5").variableOrDefault('t'), 't');
+    EXPECT_EQ(E("2y").variableOrDefault('t'), 'y');
+    EXPECT_EQ(E("x+y").variableOrDefault('t'), 0);
+
+    // A zero term's variables are not collected.
+    const E zeroTerm = node(E::kindSum, {E(MTerm(MNumber(0, false), MVariableFactor('z', 1))), leaf(1, 'y')});
+    EXPECT_EQ(zeroTerm.variableCount(false, false), 1);
+    EXPECT_EQ(zeroTerm.soleVariable(), 'y');
+
+    MVariableFactor factor;
+    ASSERT_TRUE(leaf(3, 'x', 2).soleVariableFactor(factor, false, false, false));
+    EXPECT_EQ(factor.letter, 'x');
+    EXPECT_EQ(factor.exponent, 1);
+    EXPECT_FALSE(E("x+y").soleVariableFactor(factor, false, false, false));
+    EXPECT_TRUE(E("x+pi").soleVariableFactor(factor, false, true, false));
+    EXPECT_FALSE(E("x+pi").soleVariableFactor(factor, false, false, false));
+
+    const E letters("y+x+pi+e");
+    EXPECT_TRUE(letters.variableLettersText(false) == "yxe");
+    EXPECT_TRUE(letters.variableLettersText(true) == "yx");
+}
+
+TEST(MExpressionQuery, VariablePartAndLetters)
+{
+    const E tree =
+        node(E::kindSum, {leaf(2, 'x'), node(E::kindProduct, {leaf(3, 'x', 2), leaf(1, 'y')}), leaf(5)});
+    const MTerm part = tree.variablePartTerm(false, true);
+    EXPECT_EQ(part.exponentOfLetter('x'), 3);
+    EXPECT_EQ(part.exponentOfLetter('y'), 1);
+    EXPECT_TRUE(part.coefficient().equals(MNumber::one()));
+    EXPECT_EQ(E("pi*x").variablePartTerm(false, true).count(false, false), 1);
+
+    char buffer[4] = {'?', '?', '?', '?'};
+    int count = -1;
+    tree.variableLetters(&count, buffer, false, true, 4);
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(buffer[0], 'x');
+    EXPECT_EQ(buffer[1], 'y');
+    EXPECT_EQ(buffer[2], 0);
+
+    // Never more letters than the buffer holds.
+    char small[2] = {'?', '?'};
+    tree.variableLetters(&count, small, false, true, 1);
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(small[0], 'x');
+    EXPECT_EQ(small[1], '?');
+}
+
+TEST(MExpressionQuery, LargestNumber)
+{
+    struct Case
+    {
+        const char* text;
+        double largest;
+    } const cases[] = {{"3x^5-7", 7}, {"x/12", 12}, {"0.5", 0.5}, {"-2.5x", 2.5}, {"sin(x^4)", 4}};
+    for (const auto& c : cases) {
+        double out = 0.0;
+        ASSERT_TRUE(E(c.text).largestNumber(&out)) << c.text;
+        EXPECT_EQ(out, c.largest) << c.text;
+    }
+    double out = 0.0;
+    ASSERT_TRUE(node(E::kindSum, {leaf(2), matrixNode({1, -9, 3, 4})}).largestNumber(&out));
+    EXPECT_EQ(out, 9);
+    ASSERT_TRUE(E("vector(3,-11)").largestNumber(&out));
+    EXPECT_EQ(out, 11);
+
+    // A part without a number fails the search.
+    out = -1;
+    EXPECT_FALSE(node(E::kindSum, {leaf(2), E(MSummation())}).largestNumber(&out));
+    EXPECT_EQ(out, -1);
+    EXPECT_TRUE(node(E::kindSum, {leaf(2), matrixNode({1, 2, 3, 4})}).largestNumberExceeds(3.5));
+    EXPECT_FALSE(node(E::kindSum, {leaf(2), matrixNode({1, 2, 3, 4})}).largestNumberExceeds(4));
+
+    // A node with nothing below it has no value: true, out unchanged, and it
+    // never counts as exceeding a limit.
+    EXPECT_TRUE(invalidNode().largestNumber(&out));
+    EXPECT_EQ(out, -1);
+    EXPECT_FALSE(invalidNode().largestNumberExceeds(-100));
+    ASSERT_TRUE(node(E::kindSum, {invalidNode(), leaf(-3)}).largestNumber(&out));
+    EXPECT_EQ(out, 3);
+
+    EXPECT_TRUE(E("3x^5-7").largestNumberExceeds(6.5));
+    EXPECT_FALSE(E("3x^5-7").largestNumberExceeds(7));
+}
+
+TEST(MExpressionQuery, PayloadAccess)
+{
+    MMatrix m;
+    EXPECT_TRUE(matrixNode({1, 2, 3, 4}).getMatrix(&m));
+    EXPECT_EQ(m.rowCount(), 2);
+    EXPECT_TRUE(m.cell(1, 1)->isConstantValue(4));
+    EXPECT_FALSE(E("x").getMatrix(&m));
+
+    const E vector2("vector(3,4)");
+    ASSERT_NE(vector2.vectorPayload(), nullptr);
+    EXPECT_EQ(vector2.vectorPayload()->componentCount(), 2);
+    EXPECT_EQ(E("vector(1,2,3)").vectorPayload()->componentCount(), 3);
+    EXPECT_EQ(E("x").vectorPayload(), nullptr);
+
+    const E subscripted("x_1");
+    EXPECT_EQ(subscripted.payloadChildren(), subscripted.term.children());
+    EXPECT_TRUE(E("x+1").payloadChildren().isEmpty());
+    // Vectors answer with the entries of their component matrix.
+    const QList<const MPrintable*> components = vector2.payloadChildren();
+    ASSERT_EQ(components.size(), 2);
+    EXPECT_EQ(components[1], vector2.vectorPayload()->component(1));
+    EXPECT_EQ(matrixNode({1, 2, 3, 4}).payloadChildren().size(), 4);
+
+    EXPECT_EQ(E("x+2*sin(x)").firstNonTermGrandchildKind(), E::kindSine);
+    EXPECT_EQ(E("x+sin(x)").firstNonTermGrandchildKind(), E::kindTerm);
+    EXPECT_EQ(E("x+y").firstNonTermGrandchildKind(), 0);
+    EXPECT_EQ(node(E::kindSum, {leaf(1), node(E::kindProduct)}).firstNonTermGrandchildKind(), 0);
+}
+
+TEST(MExpressionQuery, SubstituteAndCheck)
+{
+    const E tree("x^2+1");
+    E out;
+    EXPECT_TRUE(tree.substituteAndCheck(E("x"), E("y+1"), out));
+    EXPECT_TRUE(out == E("(y+1)^2+1"));
+    EXPECT_TRUE(tree == E("x^2+1")) << "the tree itself is not changed";
+
+    EXPECT_TRUE(tree.substituteAndCheck(E("z"), E("y"), out));
+    EXPECT_TRUE(out == tree);
+
+    EXPECT_FALSE(tree.substituteAndCheck(E("x"), invalidNode(), out));
+    EXPECT_FALSE(E("x").substituteAndCheck(E("x"), invalidNode(), out));
+    EXPECT_TRUE(E("x").substituteAndCheck(E("x"), E("5"), out));
+    EXPECT_TRUE(out.isConstantValue(5));
+}
+
+TEST(MExpressionQuery, SingleLine)
+{
+    expectQuery("isSingleLine", [](const E& e) { return e.isSingleLine(); },
+                {{"x+1", true},
+                 {"2x*sin(x)", true},
+                 {"log(2,x)", true},
+                 {"floor(x)", true},
+                 {"3/4", false},
+                 {"x^2", false},
+                 {"sqrt(x)", false},
+                 {"abs(x)", false},
+                 {"arcsin(x)", false},
+                 {"x+sqrt(2)", false},
+                 {"vector(1,2)", true}});
+    E division("3/4");
+    division.setDisplayStyle(E::styleDivisionSign);
+    EXPECT_TRUE(division.isSingleLine());
+    EXPECT_TRUE(E(MEvaluation(E("x+1"), E(2), 1)).isSingleLine());
+    EXPECT_FALSE(E(MEvaluation(E("x+1"), E(2), E(3))).isSingleLine());
+    EXPECT_FALSE(E(MEvaluation(E("x^2"), E(2), 1)).isSingleLine());
+    EXPECT_FALSE(invalidNode().isSingleLine());
+}
+
+TEST(MExpressionQuery, CanWriteMath)
+{
+    const NotationPreferences doubled(2, 0);
+    EXPECT_TRUE(E("x+1").canWriteMath(0));
+    EXPECT_TRUE(E("x+1").canWriteMath(1));
+    EXPECT_FALSE(invalidNode().canWriteMath(0));
+    EXPECT_FALSE(node(E::kindSum, {leaf(1), invalidNode()}).canWriteMath(0));
+    EXPECT_FALSE(E("2+floor(x)").canWriteMath(1)) << "AsciiMath has no doubled brackets";
+    EXPECT_TRUE(E("2+floor(x)").canWriteMath(0));
+    {
+        const NotationPreferences floorBrackets(0, 0);
+        EXPECT_TRUE(E("2+floor(x)").canWriteMath(1));
+    }
+    // A fraction bar over an integral cannot be written in AsciiMath.
+    const E overIntegral = node(E::kindQuotient, {integralNode(), leaf(2)});
+    EXPECT_FALSE(overIntegral.canWriteMath(1));
+    EXPECT_FALSE(node(E::kindPower, {leaf(2), node(E::kindSum, {leaf(1), integralNode()})}).canWriteMath(1));
+}
+
+TEST(MExpressionQuery, HashScalesByTheKindOfTheNode)
+{
+    const E x("x");
+    const quint32 termHash = static_cast<quint32>(x.term.hash());
+    EXPECT_EQ(static_cast<quint32>(x.hash()), 31u * 31u * 31u * termHash);
+    EXPECT_EQ(static_cast<quint32>(node(E::kindSum, {x}).hash()), 17u * 17u * 17u * termHash)
+        << "a one-child sum hashes its flattened body with the sum's prime";
+    EXPECT_EQ(E("x+y").hash(), E("y+x").hash());
+}
+
+// Trees from outside may lack children; no query may read past the child list.
+TEST(MExpressionQuery, MalformedTreesAnswerWithoutCrashing)
+{
+    for (int kind = E::kindSum; kind <= E::kindNorm; ++kind) {
+        if (E::isPayloadKind(kind) || kind == E::kindTerm)
+            continue;
+        for (int children = 0; children < 2; ++children) {
+            SCOPED_TRACE(testing::Message() << "kind " << kind << " children " << children);
+            const E n = children == 0 ? node(kind) : node(kind, {leaf(2, 'x')});
+            const E tree = node(E::kindSum, {leaf(1), n});
+            double value = 0.0;
+            MVariableFactor factor;
+            E out;
+            tree.containsTrig();
+            tree.containsFunction();
+            tree.containsVariableExponent();
+            tree.isWellFormed();
+            tree.isRationalForm(true);
+            tree.isPolynomial();
+            tree.termCount();
+            tree.isSingleLine();
+            tree.canWriteMath(1);
+            tree.largestNumber(&value);
+            tree.soleVariableFactor(factor, false, false, false);
+            tree.substituteAndCheck(leaf(1, 'x'), leaf(3), out);
+            n.isNegativeLeading();
+            n.startsNegative();
+            n.hasNegativeExponent();
+            n.isPositiveIntegerPowerOfTrig();
+            n.isNumericFraction();
+            n.firstNonTermGrandchildKind();
+            n.isIntegerValued();
+            n.isNonNegativeValued();
+            n.toMixedNumber(&out);
+        }
+    }
+    EXPECT_FALSE(node(E::kindQuotient, {leaf(1, 'x')}).hasConstantDenominatorsAndExponents());
+    EXPECT_FALSE(node(E::kindRoot, {leaf(2)}).isNonNegativeValued());
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+// Archive helpers shared by the payload tests: a record stored into bytes,
+// bytes loaded into an object, and little-endian int32 runs for hand-made records.
+
+#include <initializer_list>
+#include <string>
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QtEndian>
+
+#include "Common/ObjectModel/CArchive.h"
+#include "Common/ObjectModel/CString.h"
+
+template <class T> QByteArray storedRecord(T& object)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    CArchive ar(&buffer, CArchive::store);
+    object.serialize(ar);
+    return bytes;
+}
+
+template <class T> void loadRecord(const QByteArray& bytes, T& object)
+{
+    QByteArray copy(bytes);
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    CArchive ar(&buffer, CArchive::load);
+    object.serialize(ar);
+}
+
+inline QByteArray int32s(std::initializer_list<qint32> values)
+{
+    QByteArray bytes;
+    for (qint32 v : values) {
+        char raw[4];
+        qToLittleEndian(v, raw);
+        bytes.append(raw, 4);
+    }
+    return bytes;
+}
+
+// Texts compared as std::string, so that a failure prints them.
+inline std::string str(const CString& text)
+{
+    return std::string(text.constData(), static_cast<size_t>(text.getLength()));
+}

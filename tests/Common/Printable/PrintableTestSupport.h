@@ -1,0 +1,55 @@
+#pragma once
+
+// Archive and picture helpers shared by the printable tests.
+
+#include <functional>
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QDir>
+#include <QImage>
+#include <QString>
+
+#include "Common/ObjectModel/CArchive.h"
+
+// The bytes that write() stores.
+inline QByteArray storedBytes(const std::function<void(CArchive&)>& write)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        CArchive ar(&buffer, CArchive::store);
+        write(ar);
+        ar.close();
+    }
+    return bytes;
+}
+
+// Runs read() on an archive loading the bytes.
+inline void loadBytes(const QByteArray& bytes, const std::function<void(CArchive&)>& read)
+{
+    QByteArray copy(bytes);
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    CArchive ar(&buffer, CArchive::load);
+    read(ar);
+}
+
+// Where the tests leave the pictures they draw, for a look by eye.
+inline QString picturePath(const char* name)
+{
+    const QString folder = QDir::temp().filePath(QStringLiteral("plethic-printable-pictures"));
+    QDir().mkpath(folder);
+    return folder + QLatin1Char('/') + QLatin1String(name);
+}
+
+// Pixels that are not fully transparent.
+inline int inkedPixelCount(const QImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += qAlpha(image.pixel(x, y)) != 0 ? 1 : 0;
+    return count;
+}
