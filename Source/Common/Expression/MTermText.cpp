@@ -97,18 +97,14 @@ char charAt(const CString& text, int position)
     return position >= 0 && position < text.getLength() ? text.getAt(position) : '\0';
 }
 
-// Reads a subscript expression; null when the text is no valid expression.
-// Until the math-text parser is in place only a single term (or an integer)
-// is understood here; everything else is refused.
+// Reads a subscript expression with the math-text parser; null when the text
+// is no valid expression.
 std::unique_ptr<MExpression> parseSubscriptExpression(const CString& text)
 {
     if (text.isEmpty())
         return nullptr;
-    MTerm term;
-    if (!term.parse(text.constData()))
-        return nullptr;
-    auto expression = std::make_unique<MExpression>(term);
-    if (!expression->isValid())
+    auto expression = std::make_unique<MExpression>(text.constData());
+    if (!expression->isWellFormed())
         return nullptr;
     return expression;
 }

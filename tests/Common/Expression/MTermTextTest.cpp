@@ -85,6 +85,13 @@ TEST(MTermParse, Subscripts)
     ASSERT_EQ(sub->kind(), MMathObject::kindExpression);
     EXPECT_TRUE(sub->expression()->term.equals(MTerm('n', 1)));
 
+    // A bracketed subscript is a whole expression, read by the math-text parser.
+    const MTerm anPlusOne("a_[n+1]");
+    ASSERT_EQ(anPlusOne.variables.length(), 1);
+    ASSERT_NE(anPlusOne.variables.at(0).subscript, nullptr);
+    EXPECT_EQ(anPlusOne.variables.at(0).subscript->expression()->kind, MExpression::kindSum);
+    EXPECT_TRUE(MTerm("a_[sin(x)]").variables.at(0).subscript != nullptr);
+
     const MTerm tmax("T_\"max\"");
     ASSERT_EQ(tmax.variables.length(), 1);
     ASSERT_NE(tmax.variables.at(0).subscript, nullptr);
