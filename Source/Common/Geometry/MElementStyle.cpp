@@ -171,12 +171,7 @@ void MElementStyle::serialize(CArchive& ar)
         return;
     }
     ar.checkAvailable(5 * 4);
-    qint32 schema = 0;
-    ar >> schema;
-    if (schema > kSchema)
-        throwFutureVersion();
-    if (schema < 1)
-        MArchiveUnknownSchema().raise();
+    ar.readSchema(kSchema);
     qint32 colour = 0;
     qint32 alpha = 255;
     ar >> colour >> alpha >> m_width >> m_style;

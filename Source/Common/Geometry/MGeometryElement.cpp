@@ -279,13 +279,7 @@ void MGeometryElement::serialize(CArchive& ar)
         ar << m_name;
         return;
     }
-    ar.checkAvailable(4);
-    qint32 schema = 0;
-    ar >> schema;
-    if (schema > kSchema)
-        throwFutureVersion();
-    if (schema < 1)
-        MArchiveUnknownSchema().raise();
+    ar.readSchema(kSchema);
     m_style.serialize(ar);
     ar.checkAvailable(1);
     ar >> m_name;

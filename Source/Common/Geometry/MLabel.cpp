@@ -238,13 +238,7 @@ void MLabel::serialize(CArchive& ar)
         m_text->serialize(ar);
         return;
     }
-    ar.checkAvailable(4);
-    qint32 schema = 0;
-    ar >> schema;
-    if (schema > kSchema)
-        throwFutureVersion();
-    if (schema < 1)
-        MArchiveUnknownSchema().raise();
+    ar.readSchema(kSchema);
     // Anchor, direction and flags.
     ar.checkAvailable(36);
     MPoint anchor;

@@ -78,11 +78,6 @@ void MPointElement::serialize(CArchive& ar)
         return;
     }
     ar.checkAvailable(4 + 2 * 8);
-    qint32 schema = 0;
-    ar >> schema;
-    if (schema > kSchema)
-        throwFutureVersion();
-    if (schema < 1)
-        MArchiveUnknownSchema().raise();
+    ar.readSchema(kSchema);
     ar >> m_point.x >> m_point.y;
 }

@@ -15,13 +15,7 @@ void serializeOwnPart(CArchive& ar)
         ar << kSchema;
         return;
     }
-    ar.checkAvailable(4);
-    qint32 schema = 0;
-    ar >> schema;
-    if (schema > kSchema)
-        throwFutureVersion();
-    if (schema < 1)
-        MArchiveUnknownSchema().raise();
+    ar.readSchema(kSchema);
 }
 
 } // namespace

@@ -478,12 +478,7 @@ void MShape::serialize(CArchive& ar)
         return;
     }
     ar.checkAvailable(4 + 4 + 2);
-    qint32 schema = 0;
-    ar >> schema;
-    if (schema > kSchema)
-        throwFutureVersion();
-    if (schema < 1)
-        MArchiveUnknownSchema().raise();
+    ar.readSchema(kSchema);
     ar >> m_alignmentMode;
     deleteAll();
     readChildren(ar);

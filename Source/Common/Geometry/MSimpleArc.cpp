@@ -46,12 +46,7 @@ void MSimpleArc::serialize(CArchive& ar)
         return;
     }
     ar.checkAvailable(4 + 8 * 8);
-    qint32 schema = 0;
-    ar >> schema;
-    if (schema > kSchema)
-        throwFutureVersion();
-    if (schema < 1)
-        MArchiveUnknownSchema().raise();
+    ar.readSchema(kSchema);
     frameRef().load(ar);
     double start = 0.0;
     double sweepDegrees = 0.0;

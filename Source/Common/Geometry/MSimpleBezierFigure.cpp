@@ -180,13 +180,7 @@ void MSimpleBezierFigure::serialize(CArchive& ar)
             ar << p.x << p.y;
         return;
     }
-    ar.checkAvailable(4);
-    qint32 schema = 0;
-    ar >> schema;
-    if (schema > kSchema)
-        throwFutureVersion();
-    if (schema < 1)
-        MArchiveUnknownSchema().raise();
+    ar.readSchema(kSchema);
     ar.checkAvailable(4);
     qint32 count = 0;
     ar >> count;

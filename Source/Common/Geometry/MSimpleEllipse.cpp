@@ -36,11 +36,6 @@ void MSimpleEllipse::serialize(CArchive& ar)
         return;
     }
     ar.checkAvailable(4 + 6 * 8);
-    qint32 schema = 0;
-    ar >> schema;
-    if (schema > kSchema)
-        throwFutureVersion();
-    if (schema < 1)
-        MArchiveUnknownSchema().raise();
+    ar.readSchema(kSchema);
     frameRef().load(ar);
 }

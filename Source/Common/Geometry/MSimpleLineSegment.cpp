@@ -160,11 +160,6 @@ void MSimpleLineSegment::serialize(CArchive& ar)
         return;
     }
     ar.checkAvailable(4 + 4 * 8);
-    qint32 schema = 0;
-    ar >> schema;
-    if (schema > kSchema)
-        throwFutureVersion();
-    if (schema < 1)
-        MArchiveUnknownSchema().raise();
+    ar.readSchema(kSchema);
     ar >> m_start.x >> m_start.y >> m_end.x >> m_end.y;
 }

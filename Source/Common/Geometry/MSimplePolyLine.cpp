@@ -73,12 +73,6 @@ void MSimplePolyLine::serialize(CArchive& ar)
         serializePoints(ar);
         return;
     }
-    ar.checkAvailable(4);
-    qint32 schema = 0;
-    ar >> schema;
-    if (schema > kSchema)
-        throwFutureVersion();
-    if (schema < 1)
-        MArchiveUnknownSchema().raise();
+    ar.readSchema(kSchema);
     serializePoints(ar);
 }

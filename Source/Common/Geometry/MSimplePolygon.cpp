@@ -49,13 +49,7 @@ void MSimplePolygon::serialize(CArchive& ar)
         serializePoints(ar);
         return;
     }
-    ar.checkAvailable(4);
-    qint32 schema = 0;
-    ar >> schema;
-    if (schema > kSchema)
-        throwFutureVersion();
-    if (schema < 1)
-        MArchiveUnknownSchema().raise();
+    ar.readSchema(kSchema);
     // The filled flag and the vertex count.
     ar.checkAvailable(8);
     qint32 filled = 0;

@@ -79,11 +79,5 @@ void MSimpleRoundedRect::serialize(CArchive& ar)
         ar << kSchema;
         return;
     }
-    ar.checkAvailable(4);
-    qint32 schema = 0;
-    ar >> schema;
-    if (schema > kSchema)
-        throwFutureVersion();
-    if (schema < 1)
-        MArchiveUnknownSchema().raise();
+    ar.readSchema(kSchema);
 }

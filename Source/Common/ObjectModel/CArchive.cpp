@@ -572,3 +572,15 @@ CArchive& CArchive::operator>>(CObject*& object)
     object = readObject(nullptr);
     return *this;
 }
+
+qint32 CArchive::readSchema(qint32 newest)
+{
+    checkAvailable(4);
+    qint32 schema = 0;
+    *this >> schema;
+    if (schema > newest)
+        throwFutureVersion();
+    if (schema < 1)
+        MArchiveUnknownSchema().raise();
+    return schema;
+}

@@ -72,6 +72,9 @@ public:
     // MArchiveTruncated.
     int readCount();
     void writeCount(quint32 count);
+    // Reads the int32 schema that begins a record: a schema above 'newest'
+    // throws MLoadingFutureVersionException, one below 1 MArchiveUnknownSchema.
+    qint32 readSchema(qint32 newest);
 
     CArchive& operator>>(CString& text);
     CArchive& operator<<(const CString& text);
