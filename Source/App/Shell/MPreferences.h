@@ -21,6 +21,8 @@ public:
     qint32 greatIntStyle = 0;
     // Permutations and combinations: 0 with subscripts, 1 function notation P(n, r).
     qint32 combinatoricsStyle = 0;
+    // Vector variables ("VectorStyle"): 0 bold letter, 1 arrow above the letter.
+    qint32 vectorStyle = 0;
     // Factor applied to every pen width of figures and graphs ("LineThickness", stored × 100).
     double lineThickness = 1.0;
 };

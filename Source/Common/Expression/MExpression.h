@@ -18,6 +18,7 @@
 #include "Common/Printable/MPrintable.h"
 
 class CArchive;
+class CPtrList;
 class MEvaluation;
 class MExpVector2D;
 class MExpVector3D;
@@ -28,7 +29,9 @@ class MNumber;
 class MSimplifyOptions;
 class MSummation;
 class MVectorVar;
+class QColor;
 class QFont;
+class QPen;
 class QString;
 
 class MExpression : public MPrintable
@@ -199,6 +202,20 @@ public:
     static bool needsMultiplicationSign(const MExpression& a, const MExpression& b, int index, bool leadingUnit);
     static bool isSignOmittedFirstFactor(const MExpression& factor, bool isFirst, bool omitSign);
 
+    // Notation of limits, function kinds, permutations and combinations
+    // (MExpressionNotation.cpp). A limit's side is its fourth child: -1 from
+    // the left, 1 from the right; three children, or another fourth value,
+    // make it two-sided. A kind argument of 0 stands for the node's own kind.
+    bool isLeftLimit() const;
+    bool isRightLimit() const;
+    bool isTwoSidedLimit() const;
+    // The direct kind of an inverse trigonometric kind and back; 0 for others.
+    int inverseFunctionKind(int of = 0) const;
+    bool isTrigKind(int of = 0) const;
+    // Permutations or combinations (letter 'P' or 'C') as LaTeX (format 0) or
+    // AsciiMath (1), in the notation of the combinatorics preference.
+    CString permutationOrCombinationMathText(int format, char letter) const;
+
     int childCount() const { return childNodes.count(); }
     MExpression* child(int i) const { return childNodes.at(i); }
     bool isKind(int k) const { return kind == k; }
@@ -249,8 +266,9 @@ public:
     bool containsKind(int searchedKind) const;
     bool isIdentical(const MExpression& other) const;
     int hash() const;
-    // Equality of trees: term leaves by their terms, sums and products with
-    // their children in any order, other kinds child by child.
+    // Mathematical equality (MExpressionOperators.cpp): term leaves by their
+    // terms, constant powers by value, other trees through their simplified
+    // forms, sums and products with their children in any order.
     bool operator==(const MExpression& other) const;
     bool operator!=(const MExpression& other) const { return !(*this == other); }
 
@@ -400,6 +418,194 @@ public:
     CString writePlainText() const;
     CString toPlainText() const;
 
+    // The simplification driver and the simplify-and-factor pass; both work in
+    // place and return a value callers ignore.
+    int simplify(MSimplifyOptions* options = nullptr);
+    int simplifyAndFactor(MSimplifyOptions* options = nullptr);
+
+    // Rewrite rules for powers, roots, logarithms, trigonometric values and
+    // products (MExpressionRewrite.cpp, MExpressionProducts.cpp,
+    // MExpressionRadicals.cpp). Each looks at this node and its children,
+    // rewrites the node in place when its pattern matches and reports whether
+    // it did. mode: 800 tidies a changed node with simplifyAndFactor, any other
+    // value with simplify; code: an operation applied to each new exponent.
+    bool evaluateDecimalPowerOrLog();
+    bool collapsePowerOfPower(MSimplifyOptions* options);
+    bool dropAbsUnderEvenPower();
+    bool cancelPowerOfLog();
+    bool invertNegativeExponent(int mode, MSimplifyOptions* options);
+    bool fractionalPowerToRoot(int mode, MSimplifyOptions* options);
+    bool checkLogarithm();
+    bool condenseLogarithms();
+    bool applyRootIdentities(MSimplifyOptions* options);
+    bool evaluateExactTrig();
+    bool evaluateSpecialInverseTrig();
+    bool mergeEqualAbsFactors(int mode, MSimplifyOptions* options);
+    // The number of powers merged.
+    int mergeEqualBasePowers(MSimplifyOptions* options);
+    bool mergeQuotientFactors();
+    bool mergeRoots(int mode, MSimplifyOptions* options);
+    bool cancelMinusOnePairs(MSimplifyOptions* options);
+    bool foldIntoPowers(int code, MSimplifyOptions* options);
+    bool productsToQuotients();
+    bool termFirstProductForm(int code, MSimplifyOptions* options);
+    bool cancelTermFactorsInQuotient();
+    bool addFirstTwoQuotients(MSimplifyOptions* options);
+    bool exponentsToRadicals();
+    bool rootsToPowers();
+    bool radicalsToExponents(int code, MSimplifyOptions* options, bool onlyWithVariables);
+    bool radicalToExponent(int code, MSimplifyOptions* options);
+    bool negateAndApply(int code, MSimplifyOptions* options);
+    bool negateLeadingCoefficient();
+
+    // Factor lists, greatest common factors and coefficients
+    // (MExpressionFactorList.cpp, MExpressionCoefficients.cpp). A list filled
+    // by factorList owns its nodes (free them with deleteAll).
+    void factorList(MExpressionArray& list) const;
+    // Splits this node into factors in place and copies them into out[0..];
+    // out must hold factorCount() nodes.
+    void factors(MExpression* out);
+    int factorCount() const;
+    static MExpression greatestCommonFactor(const MExpression& a, const MExpression& b);
+    static bool hasCommonSymbolicPowers(const MExpressionArray& qa, const MExpressionArray& qb);
+    static void cancelCommonFactor(MExpression& a, MExpression& b);
+    // The factors cancelled are left in place as the constant 1.
+    void cancelCommonFactorsInQuotient(MSimplifyOptions* options);
+    static bool functionNodesDiffer(const MExpression& a, const MExpression& b);
+    bool divideOutSum(MSimplifyOptions* options);
+    bool splitOverTermDenominator(MSimplifyOptions* options);
+    MExpression coefficientOfDegree(int degree, bool piIsConstant, bool eIsConstant) const;
+    bool constantPartOfQuotient(const MExpression& divisor, MExpression* out) const;
+    bool numerator(MExpression* out) const;
+    bool logarithmToBase(const MExpression& base, MExpression* out) const;
+
+    // Whole-tree product and quotient passes (MExpressionProducts.cpp,
+    // MExpressionQuotientPasses.cpp). The moves keep the order inside each
+    // group and report true for a product (moveTermFirst: when it moved).
+    bool combineLikeBases(MSimplifyOptions* options);
+    void normaliseProductOrder();
+    void tidyProducts();
+    bool moveQuotientsFirst();
+    bool moveTermFirst();
+    bool moveRootsSumsLogsLast();
+    bool moveVectorsLast();
+    // mode 1: negative exponents become denominators; mode 2: denominator
+    // factors become negative exponents of the numerator.
+    void convertNegativeExponents(int code, int mode, MSimplifyOptions* options);
+    // mode 1 keeps a difference of exponents in the numerator, mode 2 in the
+    // denominator; true when anything was cancelled.
+    bool cancelQuotientFactors(int code, int mode, MSimplifyOptions* options);
+
+    // Power rewrites, like function summands and the product normal form
+    // (MExpressionPowers.cpp). mode as for the rewrite rules above.
+    bool distributePowerOverProduct(int mode, MSimplifyOptions* options);
+    bool distributePowerOverQuotient(int mode, MSimplifyOptions* options);
+    bool raiseTermToPower(int mode, MSimplifyOptions* options);
+    // 1 when B^n became B·B·…·B.
+    int expandIntegerPower(int mode, MSimplifyOptions* options);
+    void expandPowersAndCleanUp(MSimplifyOptions* options);
+    // Moves the powers that numeratorPart shares with denominatorPart out of the
+    // denominator part; 1 when something changed (quotient is then marked).
+    static int cancelMatchingPowers(MExpression& quotient, MExpression& numeratorPart,
+                                    MExpression& denominatorPart);
+    bool combineLikeFunctionSummands();
+    bool hasOnlyTermsAndSquareRoots() const;
+    void productNormalForm(bool flag);
+    // Takes a power of base (at most as far as limit allows) out of this node,
+    // leaving the cofactor, and returns it; null when there is none.
+    MExpression* extractPowerOf(const MExpression& base, const MExpression& limit);
+    static bool allowsPowerExtraction(const MExpression& limit, const MExpression& exponent);
+
+    // Term order and numeric factors (MExpressionOrder.cpp). The sorts reorder
+    // a sum's terms by selection with exchanges of contents (equal keys may
+    // change places); mode 500 ascending, 501 descending.
+    enum SortMode : int { sortAscending = 500, sortDescending = 501 };
+    bool sortTermsByDegree();
+    bool sortTermsByDegree(int mode);
+    bool sortTerms(int mode);
+    bool sortTermsByPowerOf(char letter, int mode);
+    // Descending order unless only the ascending order leads with a positive
+    // coefficient.
+    bool leadingCoefficientIsNegative();
+    bool orderRealBeforeImaginary();
+    void mergeConstantFactors();
+    void mergeNumericFractions();
+    void moveConstantIntoFraction();
+    void foldFractionIntoQuotient();
+    // Bottom-up: (c v) / d becomes (c / d) v; with integerFactors also
+    // (k A ...) / n becomes (k / n) A .... Always 1.
+    int pullNumericDenominators(int integerFactors);
+    void pullNumericFactor();
+    bool cancelDoubleNegatives();
+    bool endsWithRealConstant() const;
+    // In products, quotients and term leaves, every coefficient becomes 1 (i
+    // for an imaginary one); sums and other kinds are not entered.
+    void stripCoefficients();
+    // The sum of the smaller of each pair of like terms of a and b.
+    static bool commonLikeTermPart(MExpression a, MExpression b, MExpression& out);
+    int maxDigits() const override;
+    int maxDecimalPlaces() const override;
+    // A real decimal constant that needs more than 12 significant digits.
+    bool isExactDecimal() const;
+
+    // Folding builders (MExpressionBuilders.cpp): out := a + b, a - b, a·b,
+    // a / b or a^b built from copies, dropping constant operands 0 and 1 where
+    // they are neutral.
+    static MExpression& sumFolding(MExpression& out, const MExpression& a, const MExpression& b);
+    static MExpression& differenceFolding(MExpression& out, const MExpression& a, const MExpression& b);
+    static MExpression& productFolding(MExpression& out, const MExpression& a, const MExpression& b);
+    static MExpression& quotientFolding(MExpression& out, const MExpression& a, const MExpression& b);
+    static MExpression& powerFolding(MExpression& out, const MExpression& a, const MExpression& b);
+
+    // Arithmetic (MExpressionOperators.cpp): new nodes with default styles
+    // around copies of the operands, nothing simplified or flattened.
+    MExpression operator+(const MExpression& b) const;
+    MExpression operator-(const MExpression& b) const;
+    MExpression operator*(const MExpression& b) const;
+    MExpression operator/(const MExpression& b) const;
+    MExpression operator^(const MExpression& b) const;
+    // (-1) · this.
+    MExpression negated() const;
+    // Appends a copy of b as a factor; a node that is not a product first
+    // becomes the product of its old content, keeping its styles.
+    MExpression& operator*=(const MExpression& b);
+    MExpression& operator+=(const MExpression& b);
+    MExpression& operator-=(const MExpression& b);
+    MExpression& operator/=(const MExpression& b);
+    MExpression& operator^=(const MExpression& b);
+
+    // Degree and searches (MExpressionUtilities.cpp). degree reads its
+    // arguments as flags (non-null: pi, e count as constants); -1 when a
+    // simplified copy is not a polynomial.
+    int degree(const char* piIsConstant = nullptr, const char* eIsConstant = nullptr) const;
+    bool containsKindInChildren(int searchedKind) const;
+    // Depth first, node before children; with needVariable a node without a
+    // variable other than plain pi and e is passed over with its subtree.
+    bool findFirstOfKind(int searchedKind, MExpression& out, bool needVariable) const;
+
+    // Expression utilities (MExpressionUtilities.cpp).
+    void removeAbsoluteValues();
+    void dropDenominator();
+    bool extractFirstQuotient(MExpression& out);
+    void splitFraction(MExpression& numerator, MExpression& denominator) const;
+    bool splitCoefficient(MExpression& coefficient, MExpression& rest) const;
+    // The terms of "this = 0": those with a positive power of the letter go to
+    // withLetter, the others, negated, to withoutLetter.
+    bool splitByLetter(char letter, MExpression& withLetter, MExpression& withoutLetter) const;
+    void integrationVariableTerm(MExpression& out, const MVariableFactor& defaultFactor) const;
+    bool replaceSubexpression(const MExpression& pattern, const MExpression& replacement);
+    void substitute(char letter, const MExpression& value, bool dropUnit);
+    void reduceTermsToConstants(bool keepE, bool keepPi);
+    // Term leaves keep their real coefficient; other nodes with a variable or
+    // i, outside products and quotients, become 1.
+    void numericPart();
+    void deletePayloads();
+    void markChanged();
+    static bool factorSumOfTwo(const MExpression& a, const MExpression& b, MExpression& out);
+    // Newton iteration from x (updated every step) with the derivative given;
+    // limit 0 stops at a step below tolerance, limit n after n steps.
+    bool newtonRoot(const MExpression& derivative, double& x, double tolerance, int limit) const;
+
     // Fields, in the order of the node record.
     qint32 kind;
     MTerm term;
@@ -424,10 +630,8 @@ public:
 
 private:
     void setDefaultFields();
-    void deletePayloads();
     void deleteChildren();
     void copyPayloadFrom(const MExpression& source);
-    void markChanged();
     void becomeConstant(const MExpression& constant);
     bool hasTermChildEqualTo(int value, int* lastIndex) const;
     bool combineMatrixChildren();
@@ -439,9 +643,73 @@ private:
 
 void swap(MExpression& a, MExpression& b);
 
+// A new absolute-value node around a copy of the argument, into out.
+MExpression& makeAbs(MExpression& out, const MExpression& argument);
+// out := a·b / greatestCommonFactor(a, b), simplified with operation 600.
+MExpression& leastCommonMultiple(MExpression& out, const MExpression& a, const MExpression& b);
+// a and b equal once every coefficient of their products, quotients and term
+// leaves is set to 1.
+bool likeAfterStrippingCoefficients(MExpression a, MExpression b);
+// (p x + q)(r x + s) = a x² + b x + c; false when no such factors are found.
+bool factorQuadraticCoefficients(MNumber a, MNumber b, MNumber c, MNumber* p, MNumber* q, MNumber* r,
+                                 MNumber* s);
+// factors: a list of MIntegerPolynomial*. Negates every factor with a negative
+// leading (or constant) coefficient when their number is even.
+void normaliseFactorSigns(CPtrList& factors, bool byConstantTerm);
+
+// Node builders (MExpressionBuilders.cpp): out becomes a new node of the kind
+// around copies of the arguments, simplifyState 850. out may be an argument.
+MExpression& makeBinaryNode(MExpression& out, int kind, const MExpression& first, const MExpression& second);
+MExpression& makeFunctionNode(MExpression& out, int kind, const MExpression& argument);
+MExpression& makeSin(MExpression& out, const MExpression& argument);
+MExpression& makeCos(MExpression& out, const MExpression& argument);
+MExpression& makeTan(MExpression& out, const MExpression& argument);
+MExpression& makeSec(MExpression& out, const MExpression& argument);
+MExpression& makeCsc(MExpression& out, const MExpression& argument);
+MExpression& makeCot(MExpression& out, const MExpression& argument);
+// type 0-5 (sin, cos, tan, csc, sec, cot) or the kind 20-25; any other type
+// gives the constant 0.
+MExpression& makeTrig(MExpression& out, int type, const MExpression& argument);
+MExpression& makePermutations(MExpression& out, const MExpression& n, const MExpression& r);
+MExpression& makeCombinations(MExpression& out, const MExpression& n, const MExpression& r);
+MExpression& makeComposition(MExpression& out, const MExpression& outer, const MExpression& inner);
+MExpression& makeRoot(MExpression& out, const MExpression& index, const MExpression& radicand);
+MExpression& makeSquareRoot(MExpression& out, const MExpression& radicand);
+MExpression& makeLog(MExpression& out, const MExpression& base, const MExpression& argument);
+MExpression& makeNaturalLog(MExpression& out, const MExpression& argument);
+// side -1 from the left, 1 from the right, anything else two-sided.
+MExpression& makeLimit(MExpression& out, const MExpression& variable, const MExpression& approached,
+                       const MExpression& function, int side);
+MExpression& makeEvaluationBar(MExpression& out, const MExpression& expression, const MExpression& value);
+// Long division of polynomials; on success quotient and remainder are
+// replaced, on failure both are left as they were.
+bool dividePolynomials(const MExpression& numerator, const MExpression& denominator, MExpression& quotient,
+                       MExpression& remainder);
+
 // Fills the radical sign whose lower left corner is origin, for an em width em
 // and a radicand box extent (overbar length, sign height, unused descent).
 void drawRadicalSign(QPainter* painter, const QFont& font, const int origin[2], int em, const MExtent& extent);
+
+// Fonts and marks of the function and calculus layouts. The limit row is set
+// in limitScriptFont (12/20 of the size) with its arrow in limitArrowFont (the
+// symbol family at half the size); the composition ring is stroked with
+// thinRingPen (width size / 24, flat caps, mitred joins).
+QFont limitScriptFont(const QFont& base);
+QFont limitArrowFont(const QFont& base);
+QPen thinRingPen(const QFont& font, const QColor& colour);
+// Index of a trigonometric or inverse trigonometric kind in the order of
+// trigFunctionName (sin, cos, tan, csc, sec, cot); -1 for other kinds.
+int trigFunctionIndex(int kind);
+
+// Derivative nodes (kinds 32 and 33) made of copies of the parts; an integer
+// order becomes a constant node. The point of a Lagrange derivative is left
+// out when it is the constant 0.
+void makeLagrangeDerivative(MExpression& out, const MExpression& function, const MExpression& point,
+                            const MExpression& order);
+void makeLagrangeDerivative(MExpression& out, const MExpression& function, const MExpression& point, int order);
+void makeLeibnizDerivative(MExpression& out, const MExpression& function, const MExpression& variable,
+                           const MExpression& order);
+void makeLeibnizDerivative(MExpression& out, const MExpression& function, const MExpression& variable, int order);
 
 // Math-text helpers (MExpressionPrepass.cpp, MExpressionParseCalls.cpp,
 // MExpressionParseLists.cpp). isKnownFunctionName: the text begins with a

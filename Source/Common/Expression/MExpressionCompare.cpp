@@ -1,9 +1,7 @@
-// Comparing trees: containment of a kind, exact identity, the structural hash
-// and equality.
+// Comparing trees: containment of a kind, exact identity and the structural
+// hash. Mathematical equality is in MExpressionOperators.cpp.
 
 #include "Common/Expression/MExpression.h"
-
-#include <vector>
 
 #include "Common/Printable/MEvaluation.h"
 #include "Common/Printable/MExpVector.h"
@@ -42,11 +40,6 @@ quint32 kindPrime(int kind)
 quint32 rotateRight1(quint32 value)
 {
     return (value >> 1) | (value << 31);
-}
-
-bool isConstantLeafValue(const MExpression* node, int value)
-{
-    return node && node->kind == MExpression::kindTerm && node->term.isConstant(value);
 }
 
 } // namespace
@@ -191,84 +184,4 @@ int MExpression::hash() const
     MExpression flat(*this);
     flat.flatten();
     return static_cast<int>(p * p * p * flatBody(flat));
-}
-
-// Structural comparison of two trees, sums and products in any order. The
-// numeric comparison of constant powers and the comparison of simplified forms
-// come with the evaluator and the simplifier.
-bool MExpression::operator==(const MExpression& other) const
-{
-    if (kind == kindTerm && other.kind == kindTerm)
-        return term.equals(other.term);
-    if (isIdentical(other))
-        return true;
-    return structurallyEqual(other);
-}
-
-bool MExpression::structurallyEqual(const MExpression& other) const
-{
-    const int n = childNodes.count();
-    if (kind == kindLagrangeDerivative && other.kind == kindLagrangeDerivative) {
-        if (n < 2 || other.childCount() < 2 || *child(0) != *other.child(0) || *child(1) != *other.child(1))
-            return false;
-        return n != 3 || other.childCount() != 3 || *child(2) == *other.child(2);
-    }
-    if (kind != other.kind || kind < kindSum || kind > kindNorm || n != other.childCount())
-        return false;
-    switch (kind) {
-    case kindSum:
-    case kindProduct: {
-        std::vector<const MExpression*> pool;
-        for (int i = 0; i < n; ++i)
-            pool.push_back(other.child(i));
-        for (int i = 0; i < n; ++i) {
-            auto match = pool.begin();
-            while (match != pool.end() && !(*child(i) == **match))
-                ++match;
-            if (match == pool.end())
-                return false;
-            pool.erase(match);
-        }
-        return true;
-    }
-    case kindTerm:
-        return term.equals(other.term);
-    case kindMatrix:
-    case kindSummation:
-    case kindEvaluationBar:
-    case kindIntegral:
-    case kindVectorVariable:
-    case kindVector2D:
-    case kindVector3D:
-        return payloadsIdentical(other);
-    case kindLimit: {
-        const auto side = [](const MExpression& e) {
-            if (e.childCount() != 4)
-                return 0;
-            if (isConstantLeafValue(e.child(3), -1))
-                return -1;
-            return isConstantLeafValue(e.child(3), 1) ? 1 : 0;
-        };
-        if (side(*this) != side(other) || n < 3)
-            return false;
-        for (int i = 0; i < 3; ++i) {
-            if (*child(i) != *other.child(i))
-                return false;
-        }
-        return true;
-    }
-    case kindCombinations: {
-        if (n != 2 || *child(0) != *other.child(0))
-            return false;
-        if (*child(1) == *other.child(1))
-            return true;
-        // C(n, r) = C(n, n - r).
-        MExpression complement(
-            kindSum, new MExpression(*other.child(0)),
-            new MExpression(kindProduct, new MExpression(-1), new MExpression(*other.child(1))));
-        return *child(1) == complement;
-    }
-    default:
-        return childrenEqual(other);
-    }
 }

@@ -93,41 +93,38 @@ MExtent renderIllegal(QPainter* painter, int position[2], const QFont& font, boo
     return textPiece(painter, font, QStringLiteral("Illegal Expression"), position, measureOnly);
 }
 
-// The payload draws itself; a payload node without its object is shown as an
-// illegal expression.
-MExtent renderPayload(MExpression& node, QPainter* painter, int position[2], const QFont& font,
-                      bool measureOnly)
+// The payload draws itself in the node's font; a payload node without its
+// object is shown as an illegal expression.
+template <class T>
+MExtent renderHeld(T* payload, QPainter* painter, int position[2], const QFont& font, bool measureOnly)
 {
-    MPrintable* payload = nullptr;
-    switch (node.kind) {
-    case K::kindMatrix:
-        payload = node.matrix.get();
-        break;
-    case K::kindSummation:
-        payload = node.summation.get();
-        break;
-    case K::kindEvaluationBar:
-        payload = node.evaluation.get();
-        break;
-    case K::kindIntegral:
-        payload = node.integral.get();
-        break;
-    case K::kindVectorVariable:
-        payload = node.vectorVariable.get();
-        break;
-    case K::kindVector2D:
-        payload = node.vector2D.get();
-        break;
-    case K::kindVector3D:
-        payload = node.vector3D.get();
-        break;
-    default:
-        break;
-    }
     if (!payload)
         return renderIllegal(painter, position, font, measureOnly);
     MExtent extent;
-    return payload->render(extent, painter, position, measureOnly);
+    return payload->render(extent, painter, position, &font, measureOnly);
+}
+
+MExtent renderPayload(MExpression& node, QPainter* painter, int position[2], const QFont& font,
+                      bool measureOnly)
+{
+    switch (node.kind) {
+    case K::kindMatrix:
+        return renderHeld(node.matrix.get(), painter, position, font, measureOnly);
+    case K::kindSummation:
+        return renderHeld(node.summation.get(), painter, position, font, measureOnly);
+    case K::kindEvaluationBar:
+        return renderHeld(node.evaluation.get(), painter, position, font, measureOnly);
+    case K::kindIntegral:
+        return renderHeld(node.integral.get(), painter, position, font, measureOnly);
+    case K::kindVectorVariable:
+        return renderHeld(node.vectorVariable.get(), painter, position, font, measureOnly);
+    case K::kindVector2D:
+        return renderHeld(node.vector2D.get(), painter, position, font, measureOnly);
+    case K::kindVector3D:
+        return renderHeld(node.vector3D.get(), painter, position, font, measureOnly);
+    default:
+        return renderIllegal(painter, position, font, measureOnly);
+    }
 }
 
 // Term leaves in brackets: when asked, negative constants in the bracket style

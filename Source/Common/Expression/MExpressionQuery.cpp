@@ -81,7 +81,7 @@ bool hasTwoChildren(const MExpression& node)
     return node.childCount() == 2 && node.child(0) && node.child(1);
 }
 
-bool isTrigKind(int k)
+[[maybe_unused]] bool isTrigKind(int k)
 {
     return k >= K::kindSine && k <= K::kindCotangent;
 }
@@ -93,20 +93,6 @@ bool isFunctionKind(int k, bool withVectors)
            (k >= K::kindArcsecant && k <= K::kindArccotangent) ||
            (k >= K::kindGreatestInteger && k <= K::kindCombinations) || k == K::kindNorm ||
            (withVectors && k >= K::kindVectorVariable && k <= K::kindVector3D);
-}
-
-// Depth first, node before children. A node of the kind without a free
-// variable does not count when one is needed, and nothing below it is searched.
-bool findKind(const MExpression& node, int searchedKind, bool needVariable)
-{
-    if (node.kind == searchedKind)
-        return !needVariable || holdsFreeVariable(node);
-    for (int i = 0; i < node.childCount(); ++i) {
-        const MExpression* c = node.child(i);
-        if (c && findKind(*c, searchedKind, needVariable))
-            return true;
-    }
-    return false;
 }
 
 // b's variable part divides a's.
@@ -182,15 +168,10 @@ bool MExpression::containsRoot() const
 bool MExpression::containsTrig() const
 {
     for (int k : {kindSine, kindCosine, kindTangent, kindCosecant, kindSecant, kindCotangent}) {
-        if (findKind(*this, k, false))
+        if (containsKindInChildren(k))
             return true;
     }
     return false;
-}
-
-bool MExpression::containsKindWithVariable(int searchedKind, bool needVariable) const
-{
-    return findKind(*this, searchedKind, needVariable);
 }
 
 bool MExpression::containsFunction() const
@@ -429,7 +410,7 @@ bool MExpression::isRationalForm(bool allowPiE) const
         MExpression copy(*this);
         copy.simplifyState = stateMaySimplify;
         copy.apply(opSimplify);
-        return copy.kind != kindRoot && !findKind(copy, kindRoot, false);
+        return copy.kind != kindRoot && !copy.containsKindInChildren(kindRoot);
     }
     default:
         return everyChild(*this, [allowPiE](const MExpression& c) { return c.isRationalForm(allowPiE); });

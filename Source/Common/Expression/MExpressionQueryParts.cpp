@@ -55,20 +55,6 @@ template <class Test> bool everyChild(const MExpression& node, const Test& test)
     return true;
 }
 
-// The node or a node below it through the children has the kind; payload
-// contents are not searched.
-bool hasKindInChildren(const MExpression& node, int searchedKind)
-{
-    if (node.kind == searchedKind)
-        return true;
-    for (int i = 0; i < node.childCount(); ++i) {
-        const MExpression* c = node.child(i);
-        if (c && hasKindInChildren(*c, searchedKind))
-            return true;
-    }
-    return false;
-}
-
 std::vector<MVariableFactor> collectedFactors(const MExpression& node, bool skipE, bool skipPi, bool skipZero)
 {
     MVariableList variables;
@@ -188,8 +174,8 @@ bool blocksAsciiMath(const MExpression& node)
         return isStackedFraction(node) && hasBigOperatorChild(node);
     case K::kindPower: {
         const MExpression* exponent = node.child(1);
-        return exponent && (hasKindInChildren(*exponent, K::kindIntegral) ||
-                            hasKindInChildren(*exponent, K::kindSummation));
+        return exponent && (exponent->containsKindInChildren(K::kindIntegral) ||
+                            exponent->containsKindInChildren(K::kindSummation));
     }
     case K::kindPermutations:
     case K::kindCombinations:

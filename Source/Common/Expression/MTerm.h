@@ -19,6 +19,8 @@
 #include "Common/Printable/MPrintable.h"
 
 class CArchive;
+class MExpression;
+class MSimplifyOptions;
 class QFont;
 class QPainter;
 
@@ -117,6 +119,47 @@ public:
     // The factors of a canonical copy, exponents set to 1 unless kept; empty
     // when there are no variables.
     std::vector<MVariableFactor> factorArray(bool keepExponents) const;
+
+    // Term algebra (MTermAlgebra.cpp). Terms are read in normal form; the
+    // static operations work on normalised copies unless they change a term.
+    // The common factor of a and b, with a positive coefficient: 2x for 6x²y
+    // and -4xz.
+    static MTerm greatestCommonFactor(const MTerm& a, const MTerm& b);
+    // Divides the common factor out of both, keeping a ÷ b: 6x², 4x become 3x, 2.
+    static void cancelCommon(MTerm& a, MTerm& b);
+    // b's variable part divides a's.
+    static bool variablesDivide(const MTerm& a, const MTerm& b);
+    // b divides a: 3 divides 6x, 4 does not; a decimal divides by value.
+    static bool divides(const MTerm& a, const MTerm& b);
+    // out := a ÷ b when the test holds; otherwise false and out untouched.
+    static bool divideIfVariablesDivide(const MTerm& a, const MTerm& b, MTerm& out);
+    static bool divideIfDivisible(const MTerm& a, const MTerm& b, MTerm& out);
+    // Divides the largest power b^f (f >= 1) that divides a out of a and
+    // returns f; 0 when there is none.
+    static int extractPower(MTerm& a, MTerm b);
+    // This term as base^r for a rational r: out = r, simplified.
+    bool exponentRelativeTo(const MTerm& base, MExpression& out) const;
+    // (term)^exponent distributed over coefficient, i and each variable; not
+    // simplified.
+    MExpression power(const MExpression& exponent) const;
+    bool rootOfVariables(int index, MTerm& out) const;
+    bool hasRootFactor(int index) const;
+    // The index-th root as outside × root(inside); without options, or with
+    // absoluteEvenRoots set, odd powers taken out of even roots get bars.
+    void splitRoot(int index, MExpression& outside, MExpression& inside,
+                   const MSimplifyOptions* options) const;
+    // A factor that makes the term a perfect index-th power.
+    MExpression rationalisingFactor(int index) const;
+    // For 1·v^n (n not 1): out = n and the term becomes v.
+    bool takeExponent(MExpression& out);
+    // In place: k·x^c becomes k·c·x^(c-1).
+    void differentiate(char letter);
+    // The term with value put for the letter (also inside subscripts);
+    // dropUnit leaves out a coefficient 1.
+    MExpression substitute(char letter, const MExpression& value, bool dropUnit) const;
+    // The value with the letter at value, pi and e as numbers; false for an
+    // imaginary term or another free variable.
+    bool numericValue(double& out, char letter, double value) const;
 
     // Text and parsing.
     // Reads a term into this one (which starts as 1 with no variables); false

@@ -29,7 +29,6 @@ void serializeOwnPart(CArchive& ar)
         serializeOwnPart(ar);                                                                                \
     }
 
-PLETHIC_FIGURE_GROUP_SERIALIZE(MArc, MShape)
 PLETHIC_FIGURE_GROUP_SERIALIZE(MParallelAndTransversal, MShape)
 PLETHIC_FIGURE_GROUP_SERIALIZE(MPrism, MShape)
 PLETHIC_FIGURE_GROUP_SERIALIZE(MPyramid, MShape)

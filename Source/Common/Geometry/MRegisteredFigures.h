@@ -1,7 +1,7 @@
 #pragma once
 
 // The ready-made figures that the worksheets of this program do not build yet:
-// solids, the special quadrilaterals, the arc figure, the parallel lines with a
+// solids, the special quadrilaterals, the parallel lines with a
 // transversal, the character grid and the picture element. Each is a group of
 // figure elements with a record of its own, so a figure holding one loads,
 // draws, measures and saves like any other group; the class records keep the
@@ -28,7 +28,6 @@
         void serialize(CArchive& ar) override;                                                               \
     };
 
-PLETHIC_FIGURE_GROUP(MArc, MShape)
 PLETHIC_FIGURE_GROUP(MParallelAndTransversal, MShape)
 PLETHIC_FIGURE_GROUP(MPrism, MShape)
 PLETHIC_FIGURE_GROUP(MPyramid, MShape)

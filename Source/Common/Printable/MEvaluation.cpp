@@ -92,12 +92,6 @@ void MEvaluation::serialize(CArchive& ar)
     mode = storedMode;
 }
 
-MExtent MEvaluation::render(MExtent& out, QPainter*, int*, bool)
-{
-    out = MExtent();
-    return out;
-}
-
 QList<const MPrintable*> MEvaluation::children() const
 {
     return payload::printables({expression.get(), lowerBound.get(), upperBound.get()});

@@ -10,6 +10,7 @@
 #include "Common/Printable/MPrintable.h"
 
 class MExpression;
+class QFont;
 
 class MEvaluation : public CObject, public MPrintable
 {
@@ -33,9 +34,11 @@ public:
     ~MEvaluation() override;
 
     void serialize(CArchive& ar) override;
-    // Drawn by the expression layout; until it is in place the bar measures
-    // as nothing.
+    // Lays the bar out in the default math font or in the given one (null for
+    // the default): the expression, a vertical bar, and the bounds centred on
+    // its lower and upper ends; "Invalid Evaluation" when incomplete.
     MExtent render(MExtent& out, QPainter* painter, int position[2], bool measureOnly) override;
+    MExtent render(MExtent& out, QPainter* painter, int position[2], const QFont* font, bool measureOnly);
     // The expression and the bounds present.
     QList<const MPrintable*> children() const override;
 

@@ -63,12 +63,6 @@ void MExpVectorBase::serialize(CArchive& ar)
     components = std::move(loaded);
 }
 
-MExtent MExpVectorBase::render(MExtent& out, QPainter*, int*, bool)
-{
-    out = MExtent();
-    return out;
-}
-
 QList<const MPrintable*> MExpVectorBase::children() const
 {
     return components.children();

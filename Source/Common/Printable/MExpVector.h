@@ -8,6 +8,7 @@
 #include "Common/Printable/MPrintable.h"
 
 class MExpression;
+class QFont;
 
 class MExpVectorBase : public CObject, public MPrintable
 {
@@ -18,9 +19,10 @@ public:
     ~MExpVectorBase() override;
 
     void serialize(CArchive& ar) override;
-    // Drawn by the expression layout; until it is in place the vector
-    // measures as nothing.
+    // Lays the vector out in the default math font or in the given one (null
+    // for the default): the components between angle brackets.
     MExtent render(MExtent& out, QPainter* painter, int position[2], bool measureOnly) override;
+    MExtent render(MExtent& out, QPainter* painter, int position[2], const QFont* font, bool measureOnly);
     // The children of the component matrix.
     QList<const MPrintable*> children() const override;
 

@@ -5,7 +5,6 @@
 
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
-#include "Common/ObjectModel/MException.h"
 #include "Common/ObjectModel/MTextUtils.h"
 
 namespace {
@@ -117,13 +116,7 @@ void MFancyText::serialize(CArchive& ar)
         ar << kSchema << text << flags << pointSize << family << colour;
         return;
     }
-    ar.checkAvailable(1, 4);
-    qint32 schema = 0;
-    ar >> schema;
-    if (schema > kSchema)
-        throwFutureVersion();
-    if (schema < 1)
-        MArchiveInvalidSchema().raise();
+    ar.readSchema(kSchema);
     CString readText;
     CString readFamily;
     qint32 readFlags = 0;

@@ -58,7 +58,7 @@ template <> struct MMathPayloadTraits<MFancyText> : MMathPayloadDefaults<MFancyT
     static CString description(const MFancyText& value) { return value.text; }
     // Written like a text item, "[" escaped as "\[".
     static CString plainText(const MFancyText& value);
-    static bool isEditableAsText() { return true; }
+    static bool isEditableAsText(const MFancyText&) { return true; }
     static int hash(const MFancyText& value) { return value.hash(); }
     static void useAnswerColors(MFancyText& value)
     {

@@ -103,12 +103,6 @@ void MIntegral::serialize(CArchive& ar)
     upperBound = std::move(parts[3]);
 }
 
-MExtent MIntegral::render(MExtent& out, QPainter*, int*, bool)
-{
-    out = MExtent();
-    return out;
-}
-
 QList<const MPrintable*> MIntegral::children() const
 {
     return payload::printables({integrand.get(), variable.get(), lowerBound.get(), upperBound.get()});

@@ -9,6 +9,7 @@
 #include "Common/Printable/MPrintable.h"
 
 class MExpression;
+class QFont;
 
 class MIntegral : public CObject, public MPrintable
 {
@@ -33,9 +34,11 @@ public:
     ~MIntegral() override;
 
     void serialize(CArchive& ar) override;
-    // Drawn by the expression layout; until it is in place the integral
-    // measures as nothing.
+    // Lays the integral out in the default math font or in the given one (null
+    // for the default): the sign with the bounds beside it, the integrand and
+    // the differential; "Invalid Integral" without an integrand.
     MExtent render(MExtent& out, QPainter* painter, int position[2], bool measureOnly) override;
+    MExtent render(MExtent& out, QPainter* painter, int position[2], const QFont* font, bool measureOnly);
     // The integrand, variable and bounds present.
     QList<const MPrintable*> children() const override;
 

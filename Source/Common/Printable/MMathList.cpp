@@ -8,6 +8,7 @@
 #include <QIODevice>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Geometry/MShape.h"
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MException.h"
 #include "Common/Printable/MVerticalList.h"
@@ -20,10 +21,10 @@ MVerticalList* verticalListOf(const MMathObject& item)
     return item.payload<MVerticalList>();
 }
 
-bool isPictureKind(int kind)
+bool drawsFigure(const MMathObject& item)
 {
-    return kind == MMathObject::kindShape || kind == MMathObject::kindGraph ||
-           kind == MMathObject::kindNumberLine;
+    const MShape* shape = item.payload<MShape>();
+    return shape && shape->containsFigure();
 }
 
 } // namespace
@@ -109,6 +110,12 @@ void MMathList::appendOwned(std::unique_ptr<MMathObject> item)
     if (!item)
         return;
     m_items.push_back(std::move(item));
+}
+
+void MMathList::appendShape(MShape* shape)
+{
+    if (shape)
+        m_items.push_back(std::make_unique<MMathObject>(shape));
 }
 
 void MMathList::appendCopies(const MMathList& other)
@@ -297,21 +304,23 @@ MExpression* MMathList::singleExpression() const
     return m_items.front()->expression();
 }
 
+MShape* MMathList::singleShape() const
+{
+    return m_items.size() == 1 ? m_items.front()->payload<MShape>() : nullptr;
+}
+
 CString MMathList::plainText() const
 {
     CString text;
-    for (const auto& item : m_items) {
-        const MVerticalList* stack = verticalListOf(*item);
-        text += stack ? stack->plainText() : item->plainText();
-    }
+    for (const auto& item : m_items)
+        text += item->plainText();
     return text;
 }
 
 bool MMathList::isEditableAsText() const
 {
     for (const auto& item : m_items) {
-        const MVerticalList* stack = verticalListOf(*item);
-        if (stack ? !stack->isEditableAsText() : !item->isEditableAsText())
+        if (!item->isEditableAsText())
             return false;
     }
     return true;
@@ -329,7 +338,7 @@ bool MMathList::hasInvalidExpression() const
 bool MMathList::containsFigure() const
 {
     for (const auto& item : m_items) {
-        if (isPictureKind(item->kind()))
+        if (drawsFigure(*item))
             return true;
         if (const MVerticalList* stack = verticalListOf(*item)) {
             for (int i = 0; i < stack->lineCount(); ++i) {
@@ -470,12 +479,7 @@ bool nextObjectIsNew(CArchive& ar)
 void MMathList::readRecord(CArchive& ar)
 {
     ar.checkAvailable(1, 28);
-    qint32 schema = 0;
-    ar >> schema;
-    if (schema > currentSchema)
-        throwFutureVersion();
-    if (schema < 1)
-        MArchiveInvalidSchema().raise();
+    ar.readSchema(currentSchema);
     MMathList loaded;
     ar >> loaded.m_fontSize >> loaded.m_color >> loaded.m_italic >> loaded.m_weight >> loaded.m_underline;
     qint32 itemCount = 0;

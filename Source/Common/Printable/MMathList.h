@@ -19,6 +19,7 @@
 
 class CArchive;
 class MExpression;
+class MShape;
 class MVerticalList;
 class QPainter;
 
@@ -39,6 +40,8 @@ public:
     void append(const MMathObject& item);
     // Takes ownership; a null item is ignored.
     void appendOwned(std::unique_ptr<MMathObject> item);
+    // The figure becomes a figure item, owned from then on; null is ignored.
+    void appendShape(MShape* shape);
     void appendCopies(const MMathList& other);
     // The other list's lines become new last lines (its items the first line
     // when this list is empty).
@@ -75,11 +78,14 @@ public:
     int hash() const;
     // The expression when the list holds exactly one expression item, else null.
     MExpression* singleExpression() const;
+    // The figure when the list holds exactly one figure item, else null.
+    MShape* singleShape() const;
     // The items in the bracket markup that setText reads back.
     CString plainText() const;
     bool isEditableAsText() const;
     bool hasInvalidExpression() const;
-    // Some item is a picture: a figure, a graph or a number line (also inside lines).
+    // Some figure item, also inside lines, draws something. Older graphs and
+    // number lines are pictures of another kind and do not count.
     bool containsFigure() const;
     bool containsNodeKind(int nodeKind) const;
     // The items' texts, concatenated.

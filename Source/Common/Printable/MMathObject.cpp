@@ -211,11 +211,14 @@ void MMathObject::setColor(int color)
         m_other->setColor(color);
 }
 
+// The setters that change the font drop the cached layouts: an expression
+// keeps the extent of its first layout whatever font it is drawn in later.
 void MMathObject::setFontWeight(int weight)
 {
     m_bold = weight;
     if (m_other)
         m_other->setFontWeight(weight);
+    invalidateLayout();
 }
 
 void MMathObject::setItalic(bool on)
@@ -223,6 +226,7 @@ void MMathObject::setItalic(bool on)
     m_italic = on ? 1 : 0;
     if (m_other)
         m_other->setItalic(on);
+    invalidateLayout();
 }
 
 void MMathObject::setUnderline(bool on)
@@ -230,6 +234,7 @@ void MMathObject::setUnderline(bool on)
     m_underline = on ? 1 : 0;
     if (m_other)
         m_other->setUnderline(on);
+    invalidateLayout();
 }
 
 void MMathObject::setFontSize(int size)
@@ -237,6 +242,7 @@ void MMathObject::setFontSize(int size)
     m_fontSize = size == INT_MIN ? INT_MAX : (size < 0 ? -size : size);
     if (m_other)
         m_other->setFontSize(m_fontSize);
+    invalidateLayout();
 }
 
 CString MMathObject::description() const

@@ -15,6 +15,11 @@
 // The item is then built with MMathObject(const T&) (a copy) or
 // MMathObject(std::unique_ptr<T>) (taking ownership), and payload<T>() gives the
 // held object back.
+//
+// Figures (kind 1208) are the one payload held through a class hierarchy: the
+// item keeps the figure's own class (a coordinate plane, a triangle...), copies
+// it by class and stores it class-tagged, so MShape has constructors of its own
+// that take any figure class.
 
 #include <memory>
 
@@ -26,6 +31,7 @@
 #include "Common/Printable/MPrintable.h"
 
 class MExpression;
+class MShape;
 class QPainter;
 
 // One held payload of a kind other than empty, expression and text.
@@ -74,7 +80,9 @@ template <class T> struct MMathPayloadDefaults
     static std::unique_ptr<T> create() { return std::make_unique<T>(); }
     static bool equals(const T& a, const T& b) { return a.equals(b); }
     static void write(T& value, CArchive& ar) { value.serialize(ar); }
-    static void read(T& value, CArchive& ar) { value.serialize(ar); }
+    // Reads into the new, empty payload; a class-tagged payload may replace it
+    // by an object of the stored class.
+    static void read(std::unique_ptr<T>& value, CArchive& ar) { value->serialize(ar); }
     // The held item's font is offered; classes that draw in their own font ignore it.
     static MExtent render(T& value, MExtent& out, QPainter* painter, int position[2], const QFont&,
                           bool measureOnly)
@@ -83,7 +91,7 @@ template <class T> struct MMathPayloadDefaults
     }
     static CString description(const T&) { return CString(); }
     static CString plainText(const T&) { return CString(); }
-    static bool isEditableAsText() { return false; }
+    static bool isEditableAsText(const T&) { return false; }
     static bool containsNodeKind(const T&, int) { return false; }
     static bool hasInvalidExpression(const T&) { return false; }
     static int hash(const T&) { return 0; }
@@ -122,7 +130,7 @@ public:
                Traits::equals(*m_value, *static_cast<const MMathPayloadOf<T>&>(other).m_value);
     }
     void write(CArchive& ar) override { Traits::write(*m_value, ar); }
-    void read(CArchive& ar) override { Traits::read(*m_value, ar); }
+    void read(CArchive& ar) override { Traits::read(m_value, ar); }
     MExtent render(MExtent& out, QPainter* painter, int position[2], const QFont& font,
                    bool measureOnly) override
     {
@@ -130,7 +138,7 @@ public:
     }
     CString description() const override { return Traits::description(*m_value); }
     CString plainText() const override { return Traits::plainText(*m_value); }
-    bool isEditableAsText() const override { return Traits::isEditableAsText(); }
+    bool isEditableAsText() const override { return Traits::isEditableAsText(*m_value); }
     bool containsNodeKind(int nodeKind) const override
     {
         return Traits::containsNodeKind(*m_value, nodeKind);
@@ -195,6 +203,11 @@ public:
         if (value)
             adopt(std::make_unique<MMathPayloadOf<T>>(std::move(value)));
     }
+    // A figure item (kind 1208): a deep copy of the figure in its own class, or
+    // the figure itself taken over (null gives the empty object).
+    explicit MMathObject(const MShape& shape);
+    explicit MMathObject(MShape* shape);
+    explicit MMathObject(std::unique_ptr<MShape> shape);
     MMathObject(const MMathObject& other);
     MMathObject& operator=(const MMathObject& other);
     ~MMathObject() override;
@@ -277,6 +290,38 @@ private:
     qint32 m_italic;
     qint32 m_bold;
     qint32 m_underline;
+};
+
+// A figure item. The figure draws in its own pens and sizes, so the holding
+// item's style values do not change it; in a text line it sits as its in-text
+// alignment mode says. Its text forms are its manual-edit text.
+template <> struct MMathPayloadTraits<MShape>
+{
+    static constexpr int kind = MMathObject::kindShape;
+    static std::unique_ptr<MShape> clone(const MShape& value);
+    static std::unique_ptr<MShape> create();
+    static bool equals(const MShape& a, const MShape& b);
+    // The figure as a class-tagged object, so that it reads back in its class.
+    static void write(MShape& value, CArchive& ar);
+    static void read(std::unique_ptr<MShape>& value, CArchive& ar);
+    static MExtent render(MShape& value, MExtent& out, QPainter* painter, int position[2], const QFont& font,
+                          bool measureOnly);
+    static CString description(const MShape& value);
+    static CString plainText(const MShape& value);
+    // Only a figure with a manual-edit text has a text form; the others would
+    // be lost by editing the line as text.
+    static bool isEditableAsText(const MShape& value);
+    static bool containsNodeKind(const MShape& value, int nodeKind);
+    static bool hasInvalidExpression(const MShape& value);
+    static int hash(const MShape& value);
+    static void setFontSize(MShape&, int) {}
+    static void setColor(MShape&, int) {}
+    static void setFontWeight(MShape&, int) {}
+    static void setItalic(MShape&, bool) {}
+    static void setUnderline(MShape&, bool) {}
+    static void useAnswerColors(MShape&) {}
+    // The labels' lines cache the layouts of their expressions.
+    static void invalidateLayout(MShape& value);
 };
 
 template <class T> T* MMathObject::payload() const

@@ -135,12 +135,6 @@ void MMatrix::serialize(CArchive& ar)
     *this = std::move(loaded);
 }
 
-MExtent MMatrix::render(MExtent& out, QPainter*, int*, bool)
-{
-    out = MExtent();
-    return out;
-}
-
 QList<const MPrintable*> MMatrix::children() const
 {
     QList<const MPrintable*> list;

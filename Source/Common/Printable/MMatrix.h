@@ -16,6 +16,7 @@
 #include "Common/Printable/MPrintable.h"
 
 class MExpression;
+class QFont;
 
 class MMatrix : public CObject, public MPrintable
 {
@@ -37,9 +38,11 @@ public:
     ~MMatrix() override;
 
     void serialize(CArchive& ar) override;
-    // Drawn by the expression layout; until it is in place the matrix measures
-    // as nothing.
+    // Lays the matrix out in the default math font or in the given one (null
+    // for the default): entries in centred columns, the grid centred on the
+    // fraction-bar height, between square brackets or determinant bars.
     MExtent render(MExtent& out, QPainter* painter, int position[2], bool measureOnly) override;
+    MExtent render(MExtent& out, QPainter* painter, int position[2], const QFont* font, bool measureOnly);
     // The entries, row by row.
     QList<const MPrintable*> children() const override;
 

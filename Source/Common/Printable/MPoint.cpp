@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "Common/ObjectModel/CArchive.h"
-#include "Common/ObjectModel/MException.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 
 namespace {
@@ -39,13 +38,7 @@ void serializeCoordinates(CArchive& ar, double& x, double& y)
         ar << kSchema << x << y;
         return;
     }
-    ar.checkAvailable(1, 4);
-    qint32 schema = 0;
-    ar >> schema;
-    if (schema > kSchema)
-        throwFutureVersion();
-    if (schema < 1)
-        MArchiveInvalidSchema().raise();
+    ar.readSchema(kSchema);
     ar.checkAvailable(2, 8);
     double readX = 0.0;
     double readY = 0.0;

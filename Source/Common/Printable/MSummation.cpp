@@ -94,12 +94,6 @@ void MSummation::serialize(CArchive& ar)
     body = std::move(parts[3]);
 }
 
-MExtent MSummation::render(MExtent& out, QPainter*, int*, bool)
-{
-    out = MExtent();
-    return out;
-}
-
 QList<const MPrintable*> MSummation::children() const
 {
     return payload::printables({indexVariable.get(), lowerBound.get(), upperBound.get(), body.get()});

@@ -11,6 +11,7 @@
 #include "Common/Printable/MPrintable.h"
 
 class MExpression;
+class QFont;
 
 class MSummation : public CObject, public MPrintable
 {
@@ -29,9 +30,11 @@ public:
     ~MSummation() override;
 
     void serialize(CArchive& ar) override;
-    // Drawn by the expression layout; until it is in place the summation
-    // measures as nothing.
+    // Lays the summation out in the default math font or in the given one
+    // (null for the default): the sigma with the index equation below and the
+    // upper bound above it, then the body; "Invalid Summation" when incomplete.
     MExtent render(MExtent& out, QPainter* painter, int position[2], bool measureOnly) override;
+    MExtent render(MExtent& out, QPainter* painter, int position[2], const QFont* font, bool measureOnly);
     // The index, lower bound, upper bound and body present.
     QList<const MPrintable*> children() const override;
 

@@ -112,12 +112,6 @@ void MVectorVar::serialize(CArchive& ar)
     subscript = std::move(storedSubscript);
 }
 
-MExtent MVectorVar::render(MExtent& out, QPainter*, int*, bool)
-{
-    out = MExtent();
-    return out;
-}
-
 bool MVectorVar::equals(const MVectorVar& other) const
 {
     if (letter != other.letter || name != other.name)

@@ -11,6 +11,7 @@
 #include "Common/Printable/MPrintable.h"
 
 class MMathObject;
+class QFont;
 
 class MVectorVar : public CObject, public MPrintable
 {
@@ -31,9 +32,11 @@ public:
     bool readName(const CString& text);
 
     void serialize(CArchive& ar) override;
-    // Drawn by the expression layout; until it is in place the variable
-    // measures as nothing.
+    // Lays the variable out in the default math font or in the given one (null
+    // for the default): bold, or with an arrow above it, as the vector-style
+    // preference says.
     MExtent render(MExtent& out, QPainter* painter, int position[2], bool measureOnly) override;
+    MExtent render(MExtent& out, QPainter* painter, int position[2], const QFont* font, bool measureOnly);
 
     // A letter or a name is present.
     bool isValid() const { return letter != 0 || !name.isEmpty(); }

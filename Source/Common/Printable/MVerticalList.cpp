@@ -7,7 +7,6 @@
 #include <QPainterPath>
 
 #include "Common/ObjectModel/CArchive.h"
-#include "Common/ObjectModel/MException.h"
 
 namespace {
 
@@ -376,12 +375,7 @@ void MVerticalList::serialize(CArchive& ar)
 void MVerticalList::readRecord(CArchive& ar)
 {
     ar.checkAvailable(1, 16);
-    qint32 schema = 0;
-    ar >> schema;
-    if (schema > currentSchema)
-        throwFutureVersion();
-    if (schema < 1)
-        MArchiveInvalidSchema().raise();
+    ar.readSchema(currentSchema);
     MVerticalList loaded;
     qint32 style = 0;
     qint32 gap = 0;

@@ -114,7 +114,7 @@ template <> struct MMathPayloadTraits<MVerticalList> : MMathPayloadDefaults<MVer
     static constexpr int kind = MMathObject::kindVerticalList;
     static CString description(const MVerticalList& value) { return value.description(); }
     static CString plainText(const MVerticalList& value) { return value.plainText(); }
-    static bool isEditableAsText() { return true; }
+    static bool isEditableAsText(const MVerticalList& value) { return value.isEditableAsText(); }
     static bool containsNodeKind(const MVerticalList& value, int nodeKind)
     {
         return value.containsNodeKind(nodeKind);

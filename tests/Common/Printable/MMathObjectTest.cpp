@@ -13,6 +13,7 @@
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/ObjectModel/MException.h"
 #include "Common/Printable/MFancyText.h"
+#include "Common/Printable/MVerticalList.h"
 #include "PrintableTestSupport.h"
 
 namespace {
@@ -151,6 +152,30 @@ TEST(MMathObject, StyleValuesChangeTheFontAndSurviveTheArchive)
     EXPECT_EQ(back.fontSize(), 300);
     EXPECT_EQ(back.color(), 0x123456);
     EXPECT_EQ(stored(back), stored(item));
+}
+
+// An expression keeps the extent of its first layout; each setter that changes
+// the font must make the item measure afresh, also through a stack it holds.
+TEST(MMathObject, FontSettersMakeAHeldExpressionMeasureAfresh)
+{
+    MMathObject item(MExpression("3x^2+10"));
+    const MExtent normal = item.measure(nullptr);
+    item.setFontSize(-480);
+    const MExtent large = item.measure(nullptr);
+    EXPECT_GT(large.width(), normal.width() * 3 / 2);
+    EXPECT_GT(large.height(), normal.height() * 3 / 2);
+    item.setFontWeight(700);
+    const MExtent bold = item.measure(nullptr);
+    EXPECT_NE(bold.width(), large.width());
+    item.setFontSize(-480);
+    EXPECT_EQ(item.measure(nullptr), bold);
+
+    MVerticalList stack;
+    stack.addLine(MMathObject(MExpression("2y-7")));
+    MMathObject stacked(stack);
+    const MExtent stackNormal = stacked.measure(nullptr);
+    stacked.setFontSize(-480);
+    EXPECT_GT(stacked.measure(nullptr).width(), stackNormal.width() * 3 / 2);
 }
 
 TEST(MMathObject, EveryHeldKindRoundTripsThroughTheArchive)

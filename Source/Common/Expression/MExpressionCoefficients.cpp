@@ -1,0 +1,343 @@
+// Reading coefficients off expressions and dividing sums by their
+// denominators: the coefficient of a degree, the constant part of a quotient,
+// the exact logarithm to a base, and the two coefficient routines of the
+// quadratic factoriser.
+
+#include "Common/Expression/MExpression.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "Common/Expression/MExpressionRuleSupport.h"
+#include "Common/Expression/MIntegerPolynomial.h"
+#include "Common/Expression/MNumber.h"
+#include "Common/ObjectModel/CObList.h"
+
+using namespace rules;
+
+namespace {
+
+const char kFlagSet[] = "";
+
+const char* flag(bool set)
+{
+    return set ? kFlagSet : nullptr;
+}
+
+bool isConstantTermLeaf(const MExpression* node)
+{
+    return node && node->kind == MExpression::kindTerm && node->term.isVariableFree(true, true);
+}
+
+// x/d simplified; a quotient of two constant terms with a decimal is folded.
+MExpression* dividedPiece(MExpression* summand, const MExpression& denominator, MSimplifyOptions* options)
+{
+    MExpression* piece = makeQuotient(summand, new MExpression(denominator));
+    piece->simplify(options);
+    if (piece->kind != MExpression::kindQuotient || piece->childCount() != 2 ||
+        !isConstantTermLeaf(piece->child(0)) || !isConstantTermLeaf(piece->child(1)))
+        return piece;
+    const MTerm& a = piece->child(0)->term;
+    const MTerm& b = piece->child(1)->term;
+    if (a.coefficient().kind() != MNumber::Decimal && b.coefficient().kind() != MNumber::Decimal)
+        return piece;
+    MTerm value;
+    if (!MTerm::divideIfVariablesDivide(a, b, value)) {
+        piece->clear();
+        return piece;
+    }
+    piece->childNodes.deleteAll();
+    piece->kind = MExpression::kindTerm;
+    piece->term = value;
+    mark(*piece);
+    return piece;
+}
+
+} // namespace
+
+bool MExpression::splitOverTermDenominator(MSimplifyOptions* options)
+{
+    if (kind != kindQuotient || childNodes.count() != 2 || child(0)->kind != kindSum || child(0)->childCount() < 2)
+        return false;
+    MExpression* sum = detachChild(*this, 0);
+    MExpression* denominator = detachChild(*this, 0);
+    for (int i = 0; i < sum->childCount(); ++i)
+        sum->childNodes.replaceAt(i, dividedPiece(sum->child(i), *denominator, options));
+    delete denominator;
+    mark(*sum);
+    become(*this, sum);
+    markChanged();
+    return true;
+}
+
+bool MExpression::divideOutSum(MSimplifyOptions* options)
+{
+    if (kind != kindQuotient || childNodes.count() != 2 || child(0)->kind != kindSum)
+        return false;
+    if (child(1)->kind == kindTerm)
+        return splitOverTermDenominator(options);
+    MExpression q;
+    MExpression r;
+    if (!dividePolynomials(*child(0), *child(1), q, r))
+        return false;
+    MExpression* rest = makeQuotient(new MExpression(std::move(r)), detachChild(*this, 1));
+    rest->simplify(options);
+    childNodes.deleteAll();
+    kind = kindSum;
+    childNodes.append(new MExpression(std::move(q)));
+    childNodes.append(rest);
+    markChanged();
+    cleanUpPass();
+    return true;
+}
+
+MExpression MExpression::coefficientOfDegree(int degree, bool piIsConstant, bool eIsConstant) const
+{
+    if (degree < 0)
+        return MExpression(0);
+    const char* pi = flag(piIsConstant);
+    const char* e = flag(eIsConstant);
+    MExpression copy(*this);
+    if (copy.kind == kindTerm && copy.degree(pi, e) == degree)
+        return MExpression(copy.term.constantSymbolsPart(!piIsConstant, !eIsConstant));
+    MExpression total(0);
+    if (copy.kind == kindSum) {
+        for (int i = 0; i < copy.childCount(); ++i) {
+            MExpression* summand = copy.child(i);
+            if (summand->degree(pi, e) != degree)
+                continue;
+            summand->reduceTermsToConstants(eIsConstant, piIsConstant);
+            total = MExpression(kindSum, new MExpression(std::move(total)), new MExpression(*summand));
+        }
+    }
+    if (copy.degree(pi, e) == degree)
+        return copy;
+    return total;
+}
+
+bool MExpression::constantPartOfQuotient(const MExpression& divisor, MExpression* out) const
+{
+    MExpression q(kindQuotient, new MExpression(*this), new MExpression(divisor));
+    q.apply(opDivideOut);
+    *out = MExpression(0);
+    // A term's pure coefficient, with its power of e put back.
+    auto pureCoefficient = [](const MTerm& t) {
+        MTerm c(t.coefficient());
+        const int eExponent = t.exponentOfLetter('e');
+        if (eExponent != 0)
+            c.setExponent('e', eExponent);
+        return c;
+    };
+    if (q.kind == kindTerm && q.degree() == 0) {
+        *out = MExpression(MTerm(q.term.coefficient()));
+        return true;
+    }
+    if (q.kind != kindSum)
+        return false;
+    for (int i = 0; i < q.childCount(); ++i) {
+        MExpression* summand = q.child(i);
+        if (summand->degree() != 0)
+            continue;
+        MExpression piece = summand->kind == kindTerm ? MExpression(pureCoefficient(summand->term)) : *summand;
+        if (summand->kind != kindTerm)
+            piece.reduceTermsToConstants(true, false);
+        *out = MExpression(kindSum, new MExpression(std::move(*out)), new MExpression(std::move(piece)));
+    }
+    return true;
+}
+
+bool MExpression::numerator(MExpression* out) const
+{
+    if (kind != kindQuotient || childNodes.count() != 2)
+        return false;
+    out->clear();
+    child(0)->copyInto(out);
+    return true;
+}
+
+bool MExpression::logarithmToBase(const MExpression& base, MExpression* out) const
+{
+    if (*this == constOne()) {
+        *out = MExpression(0);
+        return true;
+    }
+    if (*this == base) {
+        *out = MExpression(1);
+        return true;
+    }
+    MExpression result;
+    switch (kind) {
+    case kindProduct:
+    case kindQuotient: {
+        if (kind == kindQuotient && childNodes.count() != 2)
+            return false;
+        result = MExpression(kindSum, nullptr, nullptr);
+        for (int i = 0; i < childNodes.count(); ++i) {
+            MExpression part;
+            if (!child(i)->logarithmToBase(base, &part))
+                return false;
+            MExpression* piece = new MExpression(std::move(part));
+            result.childNodes.append(kind == kindQuotient && i == 1 ? makeNegation(piece) : piece);
+        }
+        result.simplify();
+        break;
+    }
+    case kindPower: {
+        MExpression part;
+        if (childNodes.count() != 2 || !child(0)->logarithmToBase(base, &part))
+            return false;
+        result = MExpression(kindProduct, new MExpression(std::move(part)), new MExpression(*child(1)));
+        result.simplify();
+        break;
+    }
+    case kindRoot: {
+        MExpression part;
+        if (childNodes.count() != 2 || !child(1)->logarithmToBase(base, &part))
+            return false;
+        result = MExpression(kindQuotient, new MExpression(std::move(part)), new MExpression(*child(0)));
+        break;
+    }
+    case kindTerm:
+        if (base.kind != kindTerm || !term.exponentRelativeTo(base.term, result))
+            return false;
+        break;
+    default:
+        return false;
+    }
+    *out = std::move(result);
+    return true;
+}
+
+namespace {
+
+bool realInteger(const MNumber& n, int32_t& out)
+{
+    if (!n.isReal() || n.kind() != MNumber::Integer)
+        return false;
+    out = n.integerValue();
+    return true;
+}
+
+// The values d takes for a number n: for a non-zero integer its positive
+// divisors in ascending order, then their negatives in the same order (the
+// order of the signed factor-pair stepper); any other number only 1.
+std::vector<int32_t> signedDivisors(const MNumber& n)
+{
+    int32_t value = 0;
+    if (!realInteger(n, value) || value == 0)
+        return {1};
+    const int64_t m = value < 0 ? -int64_t(value) : int64_t(value);
+    std::vector<int32_t> low;
+    std::vector<int32_t> high;
+    for (int64_t k = 1; k * k <= m; ++k) {
+        if (m % k != 0)
+            continue;
+        low.push_back(int32_t(k));
+        if (k * k != m)
+            high.push_back(int32_t(m / k));
+    }
+    std::vector<int32_t> all(low);
+    all.insert(all.end(), high.rbegin(), high.rend());
+    const size_t positives = all.size();
+    for (size_t i = 0; i < positives; ++i)
+        all.push_back(-all[i]);
+    return all;
+}
+
+// (p x + q)(r x + s) with p = a / r and s = c / q matches b.
+bool tryFactors(const MNumber& a, const MNumber& b, const MNumber& c, int32_t r, int32_t q, MNumber* out)
+{
+    const MNumber rn(r, false);
+    const MNumber qn(q, false);
+    const MNumber p = a.divide(rn);
+    const MNumber s = c.divide(qn);
+    if (p.kind() == MNumber::Invalid || s.kind() == MNumber::Invalid || p.isImaginary() || s.isImaginary())
+        return false;
+    MNumber middle;
+    if (!MNumber::add(p.multiply(s), qn.multiply(rn), middle) || !middle.equals(b))
+        return false;
+    out[0] = p;
+    out[1] = qn;
+    out[2] = rn;
+    out[3] = s;
+    return true;
+}
+
+bool factorIntegerQuadratic(int32_t a, int32_t b, int32_t c, MNumber* out)
+{
+    MIntegerPolynomial polynomial(a, b, c);
+    CPtrList list;
+    const bool content = polynomial.extractContent(list);
+    polynomial.findRationalRoots(list);
+    const int count = list.getCount();
+    bool found = false;
+    if (count == (content ? 2 : 1)) {
+        ListPosition position = list.getHeadPosition();
+        int32_t k = 1;
+        if (content) {
+            const auto* g = static_cast<const MIntegerPolynomial*>(list.getNext(position));
+            found = g->degree() == 0;
+            k = g->coefficient(0);
+        } else {
+            found = true;
+        }
+        const auto* f = static_cast<const MIntegerPolynomial*>(list.getNext(position));
+        if (found && f->degree() == 1 && polynomial.degree() == 1) {
+            out[0] = MNumber(k * f->coefficient(1), false);
+            out[1] = MNumber(k * f->coefficient(0), false);
+            out[2] = MNumber(polynomial.coefficient(1), false);
+            out[3] = MNumber(polynomial.coefficient(0), false);
+        } else {
+            found = false;
+        }
+    }
+    MIntegerPolynomial::deleteFactors(list);
+    return found;
+}
+
+} // namespace
+
+bool factorQuadraticCoefficients(MNumber a, MNumber b, MNumber c, MNumber* p, MNumber* q, MNumber* r, MNumber* s)
+{
+    a.normalise();
+    b.normalise();
+    c.normalise();
+    MNumber result[4];
+    int32_t ai = 0;
+    int32_t bi = 0;
+    int32_t ci = 0;
+    bool found = false;
+    if (realInteger(a, ai) && realInteger(b, bi) && realInteger(c, ci)) {
+        found = factorIntegerQuadratic(ai, bi, ci, result);
+    } else if (!a.isZero() && !c.isZero()) {
+        const std::vector<int32_t> rs = signedDivisors(a);
+        const std::vector<int32_t> qs = signedDivisors(c);
+        for (size_t i = 0; i < rs.size() && !found; ++i) {
+            for (size_t j = 0; j < qs.size() && !found; ++j)
+                found = tryFactors(a, b, c, rs[i], qs[j], result);
+        }
+    }
+    if (!found)
+        return false;
+    *p = result[0];
+    *q = result[1];
+    *r = result[2];
+    *s = result[3];
+    return true;
+}
+
+void normaliseFactorSigns(CPtrList& factors, bool byConstantTerm)
+{
+    std::vector<MIntegerPolynomial*> negative;
+    ListPosition position = factors.getHeadPosition();
+    while (position) {
+        auto* f = static_cast<MIntegerPolynomial*>(factors.getNext(position));
+        const int32_t sign = byConstantTerm ? f->constantSign() : f->leadingSign();
+        if (sign < 0)
+            negative.push_back(f);
+    }
+    if (negative.size() % 2 != 0)
+        return;
+    for (MIntegerPolynomial* f : negative)
+        f->negate();
+}

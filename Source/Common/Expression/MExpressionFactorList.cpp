@@ -1,0 +1,504 @@
+// An expression read as a product of factors: its factor list, the greatest
+// common factor of two expressions, and the cancelling of common factors
+// between a numerator and a denominator.
+
+#include "Common/Expression/MExpression.h"
+
+#include <utility>
+#include <vector>
+
+#include "Common/Expression/MExpressionRuleSupport.h"
+#include "Common/Expression/MSimplifyOptions.h"
+
+using namespace rules;
+
+namespace {
+
+// A power with a constant integer exponent k contributes k copies of its
+// base; beyond this many the power is kept as one factor instead, so that
+// x^2000000000 cannot fill memory.
+constexpr int kMaxRepeatedFactors = 1024;
+
+bool isKindWithTwo(const MExpression* node, int kind)
+{
+    return node && node->kind == kind && node->childCount() == 2;
+}
+
+// Moves the factors of an owned node into the list (the node is consumed).
+void collectFactors(MExpression* node, MExpressionArray& list)
+{
+    switch (node->kind) {
+    case MExpression::kindInvalid:
+        delete node;
+        return;
+    case MExpression::kindProduct:
+        for (int i = 0; i < node->childCount(); ++i) {
+            MExpression* factor = node->child(i);
+            if (factor->kind == MExpression::kindPower)
+                collectFactors(factor, list);
+            else
+                list.append(factor);
+        }
+        node->childNodes.clear();
+        delete node;
+        return;
+    case MExpression::kindQuotient:
+        if (node->childCount() == 2) {
+            collectFactors(detachChild(*node, 0), list);
+            delete node;
+            return;
+        }
+        break;
+    case MExpression::kindPower: {
+        int k = 0;
+        if (node->childCount() == 2 && node->child(1)->getIntegerValue(&k) && k <= kMaxRepeatedFactors) {
+            MExpression* base = k >= 1 ? detachChild(*node, 0) : nullptr;
+            delete node;
+            for (int c = 1; c < k; ++c)
+                list.append(new MExpression(*base));
+            if (base)
+                list.append(base);
+            return;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    list.append(node);
+}
+
+int firstTermIndex(const MExpressionArray& list)
+{
+    for (int i = 0; i < list.count(); ++i) {
+        if (list.at(i) && list.at(i)->kind == MExpression::kindTerm)
+            return i;
+    }
+    return -1;
+}
+
+void dropAt(MExpressionArray& list, int i)
+{
+    delete list.at(i);
+    list.detachAt(i);
+}
+
+MExpression* simplifiedCopy(const MExpression* node)
+{
+    if (!node)
+        return nullptr;
+    auto* copy = new MExpression(*node);
+    copy->simplify();
+    return copy;
+}
+
+// The like-term minimum of the exponents of two powers with equal bases.
+bool commonExponent(const MExpression& qa, const MExpression& qb, MExpression& e)
+{
+    return MExpression::commonLikeTermPart(*qb.child(1), *qa.child(1), e);
+}
+
+// Steps 7 and 8 of the greatest common factor: factors equal up to sign, and
+// the common part of powers with equal bases and symbolic exponents.
+void matchRemaining(MExpressionArray& la, MExpressionArray& lb, MExpressionArray& qa, MExpressionArray& qb,
+                    MExpression& r)
+{
+    for (int l = 0; l < qa.count(); ++l) {
+        if (!qa.at(l))
+            continue;
+        MExpression negated(MExpression::kindProduct, new MExpression(-1), new MExpression(*qa.at(l)));
+        negated.simplify();
+        for (int m = 0; m < qb.count(); ++m) {
+            if (!qb.at(m) || !(*qa.at(l) == *qb.at(m) || negated == *qb.at(m)))
+                continue;
+            r.childNodes.append(new MExpression(*la.at(l)));
+            dropAt(la, l);
+            dropAt(lb, m);
+            dropAt(qa, l);
+            dropAt(qb, m);
+            break;
+        }
+    }
+    if (!MExpression::hasCommonSymbolicPowers(qa, qb))
+        return;
+    for (int l = 0; l < qa.count(); ++l) {
+        for (int m = 0; m < qb.count() && isKindWithTwo(qa.at(l), MExpression::kindPower); ++m) {
+            MExpression* a = qa.at(l);
+            MExpression* b = qb.at(m);
+            MExpression e;
+            if (!isKindWithTwo(b, MExpression::kindPower) || !(*b->child(0) == *a->child(0)) ||
+                !commonExponent(*a, *b, e))
+                continue;
+            r.childNodes.append(makePower(new MExpression(*a->child(0)), new MExpression(e)));
+            const bool lastForA = *a->child(1) == e;
+            for (int side = 0; side < 2; ++side) {
+                MExpression* q = side == 0 ? a : b;
+                if (*q->child(1) == e) {
+                    dropAt(side == 0 ? la : lb, side == 0 ? l : m);
+                    dropAt(side == 0 ? qa : qb, side == 0 ? l : m);
+                } else {
+                    q->childNodes.append(makeDifference(detachChild(*q, 1), new MExpression(e)));
+                    mark(*q);
+                    q->simplify();
+                }
+            }
+            if (lastForA)
+                break;
+        }
+    }
+}
+
+} // namespace
+
+void MExpression::factorList(MExpressionArray& list) const
+{
+    auto* copy = new MExpression(*this);
+    copy->simplifyAndFactor();
+    collectFactors(copy, list);
+}
+
+void MExpression::factors(MExpression* out)
+{
+    expandPowersAndCleanUp(nullptr);
+    if (kind != kindProduct) {
+        out[0].clear();
+        copyInto(&out[0]);
+        return;
+    }
+    for (int i = 0; i < childNodes.count(); ++i) {
+        out[i].clear();
+        child(i)->copyInto(&out[i]);
+    }
+}
+
+int MExpression::factorCount() const
+{
+    MExpression copy(*this);
+    copy.expandPowersAndCleanUp(nullptr);
+    return copy.kind == kindProduct ? copy.childCount() : 1;
+}
+
+bool MExpression::hasCommonSymbolicPowers(const MExpressionArray& qa, const MExpressionArray& qb)
+{
+    for (int l = 0; l < qa.count(); ++l) {
+        const MExpression* a = qa.at(l);
+        if (!isKindWithTwo(a, kindPower))
+            continue;
+        for (int m = 0; m < qb.count(); ++m) {
+            const MExpression* b = qb.at(m);
+            MExpression e;
+            if (isKindWithTwo(b, kindPower) && *a->child(0) == *b->child(0) && commonExponent(*a, *b, e) &&
+                e.containsVariable(false))
+                return true;
+        }
+    }
+    return false;
+}
+
+MExpression MExpression::greatestCommonFactor(const MExpression& a, const MExpression& b)
+{
+    if (a.isIdentical(b))
+        return a;
+    if (a.kind == kindTerm && b.kind == kindTerm)
+        return MExpression(MTerm::greatestCommonFactor(a.term, b.term));
+    MExpressionArray la;
+    MExpressionArray lb;
+    a.factorList(la);
+    b.factorList(lb);
+    if (la.count() > lb.count())
+        std::swap(la, lb);
+    MExpression r(kindProduct, nullptr, nullptr);
+    const int ta = firstTermIndex(la);
+    const int tb = firstTermIndex(lb);
+    if (ta >= 0 && tb >= 0) {
+        const MTerm g = MTerm::greatestCommonFactor(la.at(ta)->term, lb.at(tb)->term);
+        if (!g.equals(MTerm::constOne()))
+            r.childNodes.append(new MExpression(g));
+        dropAt(la, ta);
+        dropAt(lb, tb);
+    }
+    for (int l = 0; l < la.count(); ++l) {
+        for (int m = 0; la.at(l) && m < lb.count(); ++m) {
+            if (!lb.at(m) || !la.at(l)->isIdentical(*lb.at(m)))
+                continue;
+            r.childNodes.append(new MExpression(*la.at(l)));
+            dropAt(la, l);
+            dropAt(lb, m);
+        }
+    }
+    MExpressionArray qa;
+    MExpressionArray qb;
+    for (int l = 0; l < la.count(); ++l)
+        qa.append(simplifiedCopy(la.at(l)));
+    for (int m = 0; m < lb.count(); ++m)
+        qb.append(simplifiedCopy(lb.at(m)));
+    matchRemaining(la, lb, qa, qb, r);
+    la.deleteAll();
+    lb.deleteAll();
+    qa.deleteAll();
+    qb.deleteAll();
+    if (r.childNodes.isEmpty()) {
+        MExpression one(1);
+        one.simplifyState = stateSimplest;
+        return one;
+    }
+    if (r.childNodes.count() == 1)
+        r.replaceByChild(0);
+    return r;
+}
+
+void MExpression::cancelCommonFactor(MExpression& a, MExpression& b)
+{
+    a.simplifyAndFactor();
+    b.simplifyAndFactor();
+    MExpression g = greatestCommonFactor(a, b);
+    if (g.kind == kindTerm && g.term.isConstant(1))
+        return;
+    g.simplifyAndFactor();
+    for (MExpression* side : {&a, &b}) {
+        auto* numerator = new MExpression();
+        numerator->takeOver(side);
+        side->childNodes.deleteAll();
+        side->kind = kindQuotient;
+        side->childNodes.append(numerator);
+        side->childNodes.append(new MExpression(g));
+        side->markChanged();
+        side->cancelCommonFactorsInQuotient(nullptr);
+        side->cancelTermFactorsInQuotient();
+        side->dropUnitFactor();
+    }
+}
+
+namespace {
+
+// The factors of one side of a quotient, as views into the tree.
+std::vector<MExpression*> sideFactors(MExpression* side)
+{
+    std::vector<MExpression*> list;
+    if (side->kind == MExpression::kindProduct) {
+        for (int i = 0; i < side->childCount(); ++i)
+            list.push_back(side->child(i));
+    } else {
+        list.push_back(side);
+    }
+    return list;
+}
+
+MExpression simplifiedValue(const MExpression& node, MSimplifyOptions* options)
+{
+    MExpression copy(node);
+    copy.simplify(options);
+    return copy;
+}
+
+MExpression negationSimplified(const MExpression& node, MSimplifyOptions* options)
+{
+    MExpression negated(MExpression::kindProduct, new MExpression(-1), new MExpression(node));
+    negated.simplify(options);
+    return negated;
+}
+
+// Simplified copies of the factors, up to the first one that is 0.
+std::vector<MExpression> simplifiedUntilZero(const std::vector<MExpression*>& factors, MSimplifyOptions* options)
+{
+    std::vector<MExpression> copies;
+    for (MExpression* f : factors) {
+        MExpression s = simplifiedValue(*f, options);
+        if (s == MExpression::constZero())
+            break;
+        copies.push_back(std::move(s));
+    }
+    return copies;
+}
+
+// Pairs the root factors of equal index: root(n, a) over root(n, b) becomes
+// root(n, a') over root(n, b') with a'/b' the simplified quotient a/b.
+void reduceRootPairs(const std::vector<MExpression*>& nf, const std::vector<MExpression*>& df,
+                     MSimplifyOptions* options)
+{
+    for (MExpression* top : nf) {
+        for (MExpression* bottom : df) {
+            if (!isKindWithTwo(top, MExpression::kindRoot) || !isKindWithTwo(bottom, MExpression::kindRoot) ||
+                !(*top->child(0) == *bottom->child(0)))
+                continue;
+            MExpression q(MExpression::kindQuotient, new MExpression(*top->child(1)),
+                          new MExpression(*bottom->child(1)));
+            q.simplify(options);
+            if (q.kind == MExpression::kindQuotient && q.childCount() == 2) {
+                delete top->childNodes.replaceAt(1, detachChild(q, 0));
+                delete bottom->childNodes.replaceAt(1, detachChild(q, 0));
+            } else {
+                delete top->childNodes.replaceAt(1, new MExpression(std::move(q)));
+                delete bottom->childNodes.replaceAt(1, new MExpression(1));
+            }
+            mark(*top);
+            mark(*bottom);
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Step 8 of cancelCommonFactorsInQuotient: powers of equal bases on the two
+// sides keep the difference of their exponents on one side.
+bool cancelPowerPair(MExpression* top, MExpression& ns, MExpression* bottom, MExpression& ds,
+                     MSimplifyOptions* options)
+{
+    const MExpression& base = *ns.child(0);
+    MExpression d(MExpression::kindSum, new MExpression(*ns.child(1)),
+                  new MExpression(MExpression::kindProduct, new MExpression(-1), new MExpression(*ds.child(1))));
+    d.simplify(options);
+    MExpression* keep = top;
+    MExpression* one = bottom;
+    MExpression* keepCopy = &ns;
+    MExpression* oneCopy = &ds;
+    if (d.isNegativeLeading()) {
+        d = MExpression(MExpression::kindSum, new MExpression(*ds.child(1)),
+                        new MExpression(MExpression::kindProduct, new MExpression(-1), new MExpression(*ns.child(1))));
+        d.simplify(options);
+        if (d.isNegativeLeading())
+            return false;
+        std::swap(keep, one);
+        std::swap(keepCopy, oneCopy);
+    }
+    become(*keep, makePower(new MExpression(base), new MExpression(std::move(d))));
+    *keepCopy = simplifiedValue(*keep, options);
+    rules::becomeConstant(*one, MExpression::constOne());
+    rules::becomeConstant(*oneCopy, MExpression::constOne());
+    return true;
+}
+
+bool isCollectedFunctionKind(int k)
+{
+    return (k >= 15 && k <= 17) || (k >= 20 && k <= 28) || (k >= 34 && k <= 36) || (k >= 38 && k <= 41) || k == 45;
+}
+
+// The outermost function nodes of the tree, in depth-first order.
+void collectFunctionNodesOf(const MExpression& node, std::vector<const MExpression*>& out)
+{
+    if (isCollectedFunctionKind(node.kind)) {
+        out.push_back(&node);
+        return;
+    }
+    for (int i = 0; i < node.childCount(); ++i)
+        collectFunctionNodesOf(*node.child(i), out);
+}
+
+} // namespace
+
+void MExpression::cancelCommonFactorsInQuotient(MSimplifyOptions* options)
+{
+    if (kind != kindQuotient || childNodes.count() != 2 || child(0)->kind == kindTerm || child(1)->kind == kindTerm)
+        return;
+    if (options && options->combineBases != 0)
+        return;
+    if (!child(0)->isValid() || !child(1)->isValid())
+        return;
+    const std::vector<MExpression*> nf = sideFactors(child(0));
+    const std::vector<MExpression*> df = sideFactors(child(1));
+    if (nf.size() == 1 && df.size() == 1) {
+        const MExpression sN = simplifiedValue(*nf[0], options);
+        const MExpression sD = simplifiedValue(*df[0], options);
+        const bool equal = sN == sD;
+        if (equal || sN == negationSimplified(sD, options)) {
+            if (sN == constZero())
+                clear();
+            else
+                rules::becomeConstant(*this, equal ? constOne() : constMinusOne());
+            markChanged();
+            return;
+        }
+        if (!isKindWithTwo(&sN, kindPower) || !isKindWithTwo(&sD, kindPower) || !(*sN.child(0) == *sD.child(0)))
+            return;
+    }
+    // Identical factors become 1 on both sides.
+    std::vector<bool> used(df.size(), false);
+    size_t matchedTop = 0;
+    for (MExpression* top : nf) {
+        for (size_t k = 0; k < df.size(); ++k) {
+            if (used[k] || !top->isIdentical(*df[k]) || *top == constZero())
+                continue;
+            rules::becomeConstant(*top, constOne());
+            rules::becomeConstant(*df[k], constOne());
+            used[k] = true;
+            ++matchedTop;
+            markChanged();
+            break;
+        }
+    }
+    if (matchedTop > 0 && (matchedTop == nf.size() || matchedTop == df.size())) {
+        for (int side = 0; side < 2; ++side) {
+            while (child(side)->dropUnitFactor()) {
+            }
+            child(side)->unwrapSingleChild();
+        }
+        dropUnitFactor();
+        return;
+    }
+    if (child(0)->containsRoot() && child(1)->containsRoot())
+        reduceRootPairs(nf, df, options);
+    std::vector<MExpression> ns = simplifiedUntilZero(nf, options);
+    std::vector<MExpression> ds = simplifiedUntilZero(df, options);
+    if (ns.empty() || ds.empty())
+        return;
+    for (size_t j = 0; j < ns.size(); ++j) {
+        const MExpression negated = negationSimplified(ns[j], options);
+        for (int pass = 0; pass < 2; ++pass) {
+            size_t k = 0;
+            while (k < ds.size() && !(ds[k] == (pass == 0 ? ns[j] : negated)))
+                ++k;
+            if (k == ds.size())
+                continue;
+            rules::becomeConstant(*nf[j], pass == 0 ? constOne() : constMinusOne());
+            rules::becomeConstant(*df[k], constOne());
+            ns[j] = constOne();
+            ds[k] = constOne();
+            markChanged();
+            break;
+        }
+    }
+    for (size_t f = 0; f < ns.size(); ++f) {
+        if (!isKindWithTwo(&ns[f], kindPower))
+            continue;
+        for (size_t k = 0; k < ds.size(); ++k) {
+            if (!isKindWithTwo(&ds[k], kindPower) || !(*ds[k].child(0) == *ns[f].child(0)))
+                continue;
+            if (cancelPowerPair(nf[f], ns[f], df[k], ds[k], options)) {
+                markChanged();
+                break;
+            }
+        }
+    }
+}
+
+bool MExpression::functionNodesDiffer(const MExpression& a, const MExpression& b)
+{
+    std::vector<const MExpression*> fa;
+    std::vector<const MExpression*> fb;
+    collectFunctionNodesOf(a, fa);
+    collectFunctionNodesOf(b, fb);
+    std::vector<bool> matched(fb.size(), false);
+    for (const MExpression* x : fa) {
+        bool found = false;
+        for (size_t k = 0; k < fb.size(); ++k) {
+            if (x->kind == fb[k]->kind && *x == *fb[k]) {
+                matched[k] = true;
+                found = true;
+            }
+        }
+        if (!found)
+            return true;
+    }
+    for (size_t k = 0; k < fb.size(); ++k) {
+        if (matched[k])
+            continue;
+        bool found = false;
+        for (const MExpression* x : fa)
+            found = found || (x->kind == fb[k]->kind && *x == *fb[k]);
+        if (!found)
+            return true;
+    }
+    return false;
+}

@@ -1,0 +1,395 @@
+// Power rewrites shared by the simplifier and the simplify-and-factor pass,
+// the merging of like function summands, the product normal form, and the
+// small builders that go with them (absolute value, least common multiple).
+
+#include "Common/Expression/MExpression.h"
+
+#include "Common/Expression/MExpressionRuleSupport.h"
+#include "Common/Expression/MNumber.h"
+#include "Common/Expression/MSimplifyOptions.h"
+#include "Common/ObjectModel/MNumberTheory.h"
+
+using namespace rules;
+
+namespace {
+
+// B^n is written out as a product only up to this n: a larger power would
+// need as many copies of its base, which no worksheet asks for and which
+// would exhaust memory for an exponent such as 2^31 - 1.
+constexpr int kMaxExpandedPower = 512;
+// Bound of the step-by-step division of extractPowerOf.
+constexpr int kMaxExtractionSteps = 4096;
+
+bool isPowerNode(const MExpression* node)
+{
+    return node && node->kind == MExpression::kindPower && node->childCount() == 2;
+}
+
+// Continuation of A, C and D: 800 simplify-and-factor, anything else simplify.
+void continueByMode(MExpression& node, int mode, MSimplifyOptions* options)
+{
+    tidyByMode(node, mode, options);
+}
+
+bool isDecimalConstantTerm(const MTerm& t)
+{
+    return t.isVariableFree(true, true) && t.coefficient().kind() == MNumber::Decimal;
+}
+
+} // namespace
+
+MExpression& makeAbs(MExpression& out, const MExpression& argument)
+{
+    MExpression node(MExpression::kindAbsoluteValue, new MExpression(argument), nullptr);
+    out = std::move(node);
+    return out;
+}
+
+MExpression& leastCommonMultiple(MExpression& out, const MExpression& a, const MExpression& b)
+{
+    MExpression* product = makeProduct(new MExpression(a), new MExpression(b));
+    MExpression quotient(MExpression::kindQuotient, product,
+                         new MExpression(MExpression::greatestCommonFactor(a, b)));
+    quotient.apply(MExpression::opSimplify);
+    out = std::move(quotient);
+    return out;
+}
+
+bool likeAfterStrippingCoefficients(MExpression a, MExpression b)
+{
+    a.stripCoefficients();
+    b.stripCoefficients();
+    mark(a);
+    mark(b);
+    return a == b;
+}
+
+bool MExpression::distributePowerOverProduct(int mode, MSimplifyOptions* options)
+{
+    if (!options || options->distributePowers == 0 || !isPowerNode(this) || child(0)->kind != kindProduct)
+        return false;
+    MExpression* base = child(0);
+    const MExpression& exponent = *child(1);
+    for (int i = 0; i < base->childCount(); ++i) {
+        MExpression* factor = base->childNodes.at(i);
+        base->childNodes.replaceAt(i, makePower(factor, new MExpression(exponent)));
+    }
+    mark(*base);
+    replaceByChild(0);
+    markChanged();
+    continueByMode(*this, mode, options);
+    return true;
+}
+
+bool MExpression::distributePowerOverQuotient(int mode, MSimplifyOptions* options)
+{
+    if (!isPowerNode(this) || child(0)->kind != kindQuotient || child(0)->childCount() != 2)
+        return false;
+    MExpression* base = child(0);
+    if (hasNegativeExponent()) {
+        multiplyInto(*child(1), new MExpression(-1));
+        MExpression* top = base->childNodes.replaceAt(0, base->child(1));
+        base->childNodes.replaceAt(1, top);
+    }
+    MExpression* exponent = detachChild(*this, 1);
+    MExpression* n = detachChild(*base, 0);
+    MExpression* d = detachChild(*base, 0);
+    childNodes.deleteAll();
+    kind = kindQuotient;
+    childNodes.append(makePower(n, new MExpression(*exponent)));
+    childNodes.append(makePower(d, exponent));
+    markChanged();
+    if (mode == modeSimplify)
+        simplify(options);
+    else if (mode == modeFactor)
+        simplifyAndFactor(options);
+    return true;
+}
+
+bool MExpression::raiseTermToPower(int mode, MSimplifyOptions* options)
+{
+    if (!options || options->raiseTermPowers == 0 || !isPowerNode(this) || child(0)->kind != kindTerm)
+        return false;
+    const MTerm& base = child(0)->term;
+    if (base.isVariableFree(true, true))
+        return false;
+    if (base.degree(false) == 1 && base.coefficient().isInteger(1))
+        return false;
+    MExpression raised = base.power(*child(1));
+    become(*this, new MExpression(std::move(raised)));
+    markChanged();
+    continueByMode(*this, mode, options);
+    return true;
+}
+
+int MExpression::expandIntegerPower(int mode, MSimplifyOptions* options)
+{
+    if (!isPowerNode(this))
+        return 0;
+    const MExpression* base = child(0);
+    if (options && options->expandPowersOfSums == 0 && base->kind == kindSum && !child(1)->isConstantValue(1))
+        return 0;
+    int n = 0;
+    if (base->kind == kindAbsoluteValue || !child(1)->getIntegerValue(&n) || n <= 0 || n > kMaxExpandedPower)
+        return 0;
+    childNodes.deleteAt(1);
+    kind = kindProduct;
+    for (int k = 1; k < n; ++k)
+        childNodes.append(new MExpression(*child(0)));
+    markChanged();
+    continueByMode(*this, mode, options);
+    return 1;
+}
+
+void MExpression::expandPowersAndCleanUp(MSimplifyOptions* options)
+{
+    if (kind == kindInvalid)
+        return;
+    for (int i = 0; i < childNodes.count(); ++i) {
+        if (child(i)->kind != kindTerm)
+            child(i)->expandPowersAndCleanUp(options);
+    }
+    if (kind == kindPower)
+        expandIntegerPower(modeFactor, options);
+    cleanUpPass();
+}
+
+MExpression* MExpression::extractPowerOf(const MExpression& base, const MExpression& limit)
+{
+    if (isPowerNode(this) && *child(0) == base) {
+        if (!allowsPowerExtraction(limit, *child(1)))
+            return nullptr;
+        MExpression* base = detachChild(*this, 0);
+        MExpression* exponent = detachChild(*this, 0);
+        MExpression* taken = makePower(base, exponent);
+        rules::becomeConstant(*this, constOne());
+        simplifyState = stateSimplest;
+        return taken;
+    }
+    if (kind == kindProduct) {
+        for (int i = 0; i < childNodes.count(); ++i) {
+            if (MExpression* taken = child(i)->extractPowerOf(base, limit))
+                return taken;
+        }
+        return nullptr;
+    }
+    if (kind != kindTerm || base.kind != kindTerm || base.term.isVariableFree(false, false))
+        return nullptr;
+    MTerm rest = term;
+    int k = 0;
+    while (k < kMaxExtractionSteps && MTerm::divides(rest, base.term)) {
+        MTerm quotient;
+        if (!MTerm::divideIfDivisible(rest, base.term, quotient))
+            break;
+        rest = quotient;
+        ++k;
+        if (isDecimalConstantTerm(rest))
+            break;
+    }
+    if (k < 1 || !allowsPowerExtraction(limit, MExpression(k)))
+        return nullptr;
+    term = rest;
+    markChanged();
+    return makePower(new MExpression(base), new MExpression(k));
+}
+
+bool MExpression::allowsPowerExtraction(const MExpression& limit, const MExpression& exponent)
+{
+    if (hasVariableBesidesPiE(limit) || hasVariableBesidesPiE(exponent))
+        return true;
+    double l = 0.0;
+    double e = 0.0;
+    if (!limit.evaluate(&l, 0, 0.0) || !exponent.evaluate(&e, 0, 0.0))
+        return true;
+    return !(l >= 0.0 && l < 1.0 && e >= 0.0 && isNearlyInteger(e, 400));
+}
+
+int MExpression::cancelMatchingPowers(MExpression& quotient, MExpression& numeratorPart,
+                                      MExpression& denominatorPart)
+{
+    int changed = 0;
+    if (isPowerNode(&numeratorPart)) {
+        MExpression* taken = denominatorPart.extractPowerOf(*numeratorPart.child(0), *numeratorPart.child(1));
+        if (taken) {
+            MExpression* e = detachChild(numeratorPart, 1);
+            numeratorPart.childNodes.append(makeDifference(e, detachChild(*taken, 1)));
+            mark(numeratorPart);
+            delete taken;
+            changed = 1;
+        }
+    } else if (numeratorPart.kind == kindProduct) {
+        for (int i = 0; i < numeratorPart.childCount(); ++i)
+            changed |= cancelMatchingPowers(quotient, *numeratorPart.child(i), denominatorPart);
+    } else if (numeratorPart.kind == kindTerm) {
+        MExpressionArray collected;
+        for (const MVariableFactor& f : numeratorPart.term.factorArray(true)) {
+            MVariableFactor single(f);
+            single.exponent = 1;
+            const MExpression letter{MTerm(single)};
+            MExpression* taken = denominatorPart.extractPowerOf(letter, MExpression(f.exponent));
+            if (!taken)
+                continue;
+            single.exponent = 0;
+            numeratorPart.term.setFactorExponent(single);
+            numeratorPart.term.setNormalised(false);
+            collected.append(makePower(new MExpression(letter),
+                                       makeDifference(new MExpression(f.exponent), detachChild(*taken, 1))));
+            delete taken;
+        }
+        for (int i = 0; i < collected.count(); ++i)
+            multiplyInto(numeratorPart, collected.at(i));
+        changed = collected.isEmpty() ? 0 : 1;
+    } else {
+        MExpression* taken = denominatorPart.extractPowerOf(numeratorPart, constOne());
+        if (taken) {
+            MExpression* part = new MExpression();
+            part->takeOver(&numeratorPart);
+            numeratorPart.childNodes.deleteAll();
+            numeratorPart.kind = kindPower;
+            numeratorPart.childNodes.append(part);
+            numeratorPart.childNodes.append(makeDifference(new MExpression(1), detachChild(*taken, 1)));
+            delete taken;
+            changed = 1;
+        }
+    }
+    if (changed) {
+        mark(numeratorPart);
+        mark(denominatorPart);
+        mark(quotient);
+    }
+    return changed;
+}
+
+namespace {
+
+// A real term leaf without variables: the coefficient of a function part.
+bool isPlainNumberLeaf(const MExpression& node)
+{
+    return node.kind == MExpression::kindTerm && !node.term.hasVariable(false) && !node.term.isImaginary();
+}
+
+// x / g simplified, when that is a plain number.
+bool numericRatio(const MExpression& x, const MExpression& g, MExpression& out)
+{
+    MExpression ratio(MExpression::kindQuotient, new MExpression(x), new MExpression(g));
+    ratio.simplify();
+    if (!isPlainNumberLeaf(ratio))
+        return false;
+    out = std::move(ratio);
+    return true;
+}
+
+// Whether the pair (d, c) of summands are numeric multiples of one function
+// part g; s receives the sum of the two multiples.
+bool likeFunctionPair(const MExpression& d, const MExpression& c, MExpression& g, MExpression& s)
+{
+    if (d.kind == MExpression::kindQuotient || c.kind == MExpression::kindQuotient || !d.containsFunction() ||
+        !c.containsFunction() || MExpression::functionNodesDiffer(d, c) || !likeAfterStrippingCoefficients(d, c))
+        return false;
+    g = MExpression::greatestCommonFactor(d, c);
+    MExpression q1;
+    MExpression q2;
+    if (!g.containsFunction() || !numericRatio(d, g, q1) || !numericRatio(c, g, q2))
+        return false;
+    MExpression total(MExpression::kindSum, new MExpression(std::move(q1)), new MExpression(std::move(q2)));
+    total.simplify();
+    s = std::move(total);
+    return true;
+}
+
+} // namespace
+
+bool MExpression::combineLikeFunctionSummands()
+{
+    if (kind != kindSum || !containsFunction())
+        return false;
+    bool changed = false;
+    for (int i = 0; i < childNodes.count(); ++i) {
+        bool merged = false;
+        bool removed = false;
+        for (int j = i + 1; j < childNodes.count() && !removed;) {
+            MExpression g;
+            MExpression s;
+            if (!likeFunctionPair(*child(i), *child(j), g, s)) {
+                ++j;
+                continue;
+            }
+            changed = true;
+            childNodes.deleteAt(j);
+            if (s == constZero()) {
+                childNodes.deleteAt(i);
+                removed = true;
+            } else {
+                delete childNodes.replaceAt(i, makeProduct(new MExpression(std::move(s)),
+                                                           new MExpression(std::move(g))));
+                merged = true;
+            }
+        }
+        if (removed) {
+            --i;
+            continue;
+        }
+        if (merged) {
+            MExpression* d = child(i);
+            d->dropUnitFactor();
+            d->mergeNested();
+            d->mergeTermFactors();
+        }
+    }
+    if (!changed)
+        return false;
+    markChanged();
+    if (childNodes.isEmpty())
+        rules::becomeConstant(*this, constZero());
+    return true;
+}
+
+bool MExpression::hasOnlyTermsAndSquareRoots() const
+{
+    if (kind == kindInvalid)
+        return false;
+    if (kind == kindTerm)
+        return true;
+    if (kind == kindRoot)
+        return childNodes.count() == 2 && child(0)->isConstantValue(2);
+    for (int i = 0; i < childNodes.count(); ++i) {
+        if (!child(i)->hasOnlyTermsAndSquareRoots())
+            return false;
+    }
+    return true;
+}
+
+void MExpression::productNormalForm(bool flag)
+{
+    for (int i = 0; i < childNodes.count(); ++i)
+        child(i)->productNormalForm(false);
+    if (kind == kindProduct) {
+        mergeNested();
+        dropUnitFactor();
+        unwrapSingleChild();
+        if (kind != kindProduct)
+            return;
+        if (flag)
+            mergeTermFactors();
+        else
+            mergeConstantFactors();
+        mergeNumericFractions();
+        moveConstantIntoFraction();
+        foldFractionIntoQuotient();
+        if (flag)
+            mergeTermFactors();
+        else
+            mergeConstantFactors();
+        dropUnitFactor();
+        unwrapSingleChild();
+        moveQuotientsFirst();
+        moveRootsSumsLogsLast();
+        moveVectorsLast();
+        return;
+    }
+    if (kind == kindQuotient && childNodes.count() == 2 &&
+        (isRealConstantLeaf(child(0)) || isRealConstantLeaf(child(1)))) {
+        cancelTermFactorsInQuotient();
+        dropUnitFactor();
+    }
+}

@@ -1,0 +1,413 @@
+// The rewrite rules for products: merging equal absolute values, equal bases,
+// quotient factors and roots, cancelling pairs of -1, folding term factors into
+// powers, and the whole-tree conversions to quotients and to the term-first
+// product form.
+
+#include "Common/Expression/MExpression.h"
+
+#include <vector>
+
+#include "Common/Expression/MExpressionRuleSupport.h"
+#include "Common/Expression/MNumber.h"
+#include "Common/Expression/MSimplifyOptions.h"
+
+using namespace rules;
+
+namespace {
+
+bool isKindWithTwo(const MExpression* node, int kind)
+{
+    return node && node->kind == kind && node->childCount() == 2;
+}
+
+// The first factor of the kind at or after start; -1 when there is none.
+int findFactor(const MExpression& product, int kind, int start)
+{
+    for (int i = start; i < product.childCount(); ++i) {
+        if (product.child(i)->kind == kind)
+            return i;
+    }
+    return -1;
+}
+
+// The rest of a product once one factor has been taken out: its only factor,
+// or the product itself moved into a new node.
+MExpression* takeRestOfProduct(MExpression& product)
+{
+    if (product.childCount() == 1)
+        return detachChild(product, 0);
+    auto* rest = new MExpression();
+    rest->takeOver(&product);
+    mark(*rest);
+    return rest;
+}
+
+// Index of the first factor identical to -1; -1 when there is none.
+int findMinusOne(const MExpression& product)
+{
+    for (int i = 0; i < product.childCount(); ++i) {
+        if (product.child(i)->isIdentical(MExpression::constMinusOne()))
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+bool MExpression::mergeEqualAbsFactors(int mode, MSimplifyOptions* options)
+{
+    if (kind != kindProduct)
+        return false;
+    bool changed = false;
+    for (int i = 0; i < childNodes.count(); ++i) {
+        MExpression* first = child(i);
+        if (first->kind != kindAbsoluteValue || first->childCount() != 1)
+            continue;
+        int d = 1;
+        for (int j = i + 1; j < childNodes.count();) {
+            const MExpression* later = child(j);
+            if (later->kind == kindAbsoluteValue && later->childCount() == 1 && *later->child(0) == *first->child(0)) {
+                childNodes.deleteAt(j);
+                ++d;
+            } else {
+                ++j;
+            }
+        }
+        if (d < 2)
+            continue;
+        changed = true;
+        // |x|^d for an imaginary x; x^(d-1)·|x| for odd d; x^d for even d.
+        MExpression* replacement = nullptr;
+        if (first->child(0)->containsImaginary()) {
+            replacement = makePower(first, new MExpression(d));
+        } else if (d % 2 == 1) {
+            MExpression* argument = new MExpression(*first->child(0));
+            replacement = makeProduct(makePower(argument, new MExpression(d - 1)), first);
+        } else {
+            replacement = makePower(detachChild(*first, 0), new MExpression(d));
+            delete first;
+        }
+        childNodes.replaceAt(i, replacement);
+    }
+    if (!changed)
+        return false;
+    markChanged();
+    tidyByMode(*this, mode, options);
+    return true;
+}
+
+int MExpression::mergeEqualBasePowers(MSimplifyOptions* options)
+{
+    if (kind != kindProduct)
+        return 0;
+    int merges = 0;
+    for (int i = 0; i < childNodes.count(); ++i) {
+        MExpression* first = child(i);
+        if (!isKindWithTwo(first, kindPower))
+            continue;
+        bool absorbed = false;
+        for (int j = i + 1; j < childNodes.count();) {
+            MExpression* later = child(j);
+            if (!isKindWithTwo(later, kindPower) || !(*later->child(0) == *first->child(0))) {
+                ++j;
+                continue;
+            }
+            MExpression* exponent = detachChild(*first, 1);
+            first->childNodes.append(makeSum(exponent, detachChild(*later, 1)));
+            childNodes.deleteAt(j);
+            absorbed = true;
+            ++merges;
+        }
+        if (absorbed) {
+            mark(*first);
+            first->simplify(options);
+        }
+    }
+    if (merges > 0)
+        markChanged();
+    return merges;
+}
+
+bool MExpression::mergeQuotientFactors()
+{
+    if (kind != kindProduct)
+        return false;
+    const int first = findFactor(*this, kindQuotient, 0);
+    const int second = first < 0 ? -1 : findFactor(*this, kindQuotient, first + 1);
+    if (second < 0)
+        return false;
+    MExpression* merged = child(first);
+    MExpression* other = detachChild(*this, second);
+    if (merged->childCount() != 2 || other->childCount() != 2) {
+        childNodes.append(other);
+        return false;
+    }
+    multiplyInto(*merged->child(0), detachChild(*other, 0));
+    multiplyInto(*merged->child(1), detachChild(*other, 0));
+    delete other;
+    mark(*merged);
+    merged->cleanUpPass();
+    markChanged();
+    if (childNodes.count() == 1)
+        replaceByChild(0);
+    return true;
+}
+
+bool MExpression::mergeRoots(int mode, MSimplifyOptions* options)
+{
+    if (kind != kindProduct)
+        return false;
+    bool anything = false;
+    for (int i = 0; i < childNodes.count(); ++i) {
+        bool absorbedEqualIndex = false;
+        for (int j = i + 1; j < childNodes.count() && isKindWithTwo(child(i), kindRoot);) {
+            MExpression* first = child(i);
+            MExpression* later = child(j);
+            if (!isKindWithTwo(later, kindRoot)) {
+                ++j;
+                continue;
+            }
+            if (*first->child(0) == *later->child(0)) {
+                multiplyInto(*first->child(1), detachChild(*later, 1));
+                mark(*first);
+                childNodes.deleteAt(j);
+                absorbedEqualIndex = true;
+                anything = true;
+                continue;
+            }
+            if (!(*first->child(1) == *later->child(1))) {
+                ++j;
+                continue;
+            }
+            // root(n, a) · root(m, a) = a^(1/n + 1/m).
+            MExpression* exponent = makeSum(makeQuotient(new MExpression(1), detachChild(*first, 0)),
+                                            makeQuotient(new MExpression(1), detachChild(*later, 0)));
+            exponent->applyOperation(opSimplify);
+            MExpression* radicand = detachChild(*first, 0);
+            first->childNodes.deleteAll();
+            first->kind = kindPower;
+            first->childNodes.append(radicand);
+            first->childNodes.append(exponent);
+            mark(*first);
+            first->fractionalPowerToRoot(mode, options);
+            childNodes.deleteAt(j);
+            anything = true;
+        }
+        if (absorbedEqualIndex)
+            tidyByMode(*child(i), mode, options);
+    }
+    if (anything) {
+        markChanged();
+        tidyByMode(*this, mode, nullptr);
+    }
+    return true;
+}
+
+bool MExpression::cancelMinusOnePairs(MSimplifyOptions* options)
+{
+    if (kind != kindProduct)
+        return false;
+    std::vector<int> minusOnes;
+    for (int i = 0; i < childNodes.count(); ++i) {
+        if (child(i)->isIdentical(constMinusOne()))
+            minusOnes.push_back(i);
+    }
+    bool changed = false;
+    const int pairs = static_cast<int>(minusOnes.size()) / 2;
+    for (int k = 2 * pairs - 1; k >= 0; --k) {
+        childNodes.deleteAt(minusOnes[static_cast<size_t>(k)]);
+        changed = true;
+    }
+    const int left = static_cast<int>(minusOnes.size()) % 2;
+    if (childNodes.isEmpty()) {
+        rules::becomeConstant(*this, constOne());
+        markChanged();
+        return true;
+    }
+    if (left == 1) {
+        const int at = findMinusOne(*this);
+        if (childNodes.count() > 2 || (childNodes.count() == 2 && child(1 - at)->kind != kindSum)) {
+            if (at > 0) {
+                childNodes.moveToFront(at);
+                changed = true;
+            }
+        } else if (childNodes.count() == 2) {
+            childNodes.deleteAt(at);
+            MExpression* sum = child(0);
+            multiplyInto(*sum, new MExpression(-1));
+            sum->simplify(options);
+            sum->simplifyAndFactor(options);
+            replaceByChild(0);
+            changed = true;
+        }
+    }
+    if (changed)
+        markChanged();
+    return changed;
+}
+
+bool MExpression::foldIntoPowers(int code, MSimplifyOptions* options)
+{
+    if (kind == kindInvalid)
+        return false;
+    bool changed = false;
+    for (int i = 0; i < childNodes.count(); ++i)
+        changed = child(i)->foldIntoPowers(code, options) || changed;
+    if (kind != kindProduct)
+        return changed;
+    bool folded = false;
+    for (int i = 0; i < childNodes.count(); ++i) {
+        MExpression* power = child(i);
+        if (!isKindWithTwo(power, kindPower))
+            continue;
+        const MExpression& base = *power->child(0);
+        bool powerChanged = false;
+        int multiplicity = 0;
+        for (int j = 0; j < childNodes.count(); ++j) {
+            MExpression* factor = child(j);
+            if (j == i)
+                continue;
+            if (base.kind == kindTerm) {
+                if (factor->kind != kindTerm)
+                    continue;
+                const int f = MTerm::extractPower(factor->term, base.term);
+                if (f > 0) {
+                    multiplicity += f;
+                    mark(*factor);
+                }
+            } else if (*factor == base) {
+                childNodes.deleteAt(j);
+                if (j < i)
+                    --i;
+                --j;
+                ++multiplicity;
+            }
+        }
+        if (multiplicity > 0) {
+            power->childNodes.append(makeSum(detachChild(*power, 1), new MExpression(multiplicity)));
+            powerChanged = true;
+        }
+        for (int j = i + 1; j < childNodes.count();) {
+            MExpression* later = child(j);
+            if (!isKindWithTwo(later, kindPower) || !(*later->child(0) == base)) {
+                ++j;
+                continue;
+            }
+            power->childNodes.append(makeSum(detachChild(*power, 1), detachChild(*later, 1)));
+            childNodes.deleteAt(j);
+            powerChanged = true;
+        }
+        if (!powerChanged)
+            continue;
+        folded = true;
+        mark(*power);
+        power->child(1)->applyOperation(code, options);
+        if (power->child(1)->isConstantValue(0)) {
+            // 0^0 has no value.
+            if (power->child(0)->isConstantValue(0)) {
+                clear();
+                return true;
+            }
+            childNodes.deleteAt(i);
+            --i;
+        }
+    }
+    if (!folded)
+        return changed;
+    markChanged();
+    if (childNodes.isEmpty()) {
+        rules::becomeConstant(*this, constOne());
+        markChanged();
+        return true;
+    }
+    childNodes.removeUnitFactors();
+    if (childNodes.isEmpty())
+        rules::becomeConstant(*this, constOne());
+    else if (childNodes.count() == 1)
+        replaceByChild(0);
+    return true;
+}
+
+namespace {
+
+bool productToQuotientNode(MExpression& node)
+{
+    bool changed = false;
+    for (int i = 0; i < node.childCount(); ++i)
+        changed = productToQuotientNode(*node.child(i)) || changed;
+    if (node.kind != MExpression::kindProduct)
+        return changed;
+    // Each merge removes a factor, so this ends.
+    while (node.mergeQuotientFactors())
+        changed = true;
+    if (node.kind != MExpression::kindProduct)
+        return true;
+    const int index = findFactor(node, MExpression::kindQuotient, 0);
+    if (index < 0 || node.child(index)->childCount() != 2)
+        return changed;
+    MExpression* quotient = detachChild(node, index);
+    if (node.childCount() > 0)
+        multiplyInto(*quotient->child(0), takeRestOfProduct(node));
+    mark(*quotient);
+    become(node, quotient);
+    return true;
+}
+
+// The node (a product) becomes the sum of rest · s over the summands s of its
+// first sum factor, without simplifying.
+bool distributeFirstSum(MExpression& node)
+{
+    const int index = findFactor(node, MExpression::kindSum, 0);
+    if (index < 0)
+        return false;
+    MExpression* sum = detachChild(node, index);
+    if (node.childCount() == 0) {
+        become(node, sum);
+        return true;
+    }
+    MExpression* rest = takeRestOfProduct(node);
+    MExpressionArray products;
+    const int n = sum->childCount();
+    for (int k = 0; k < n; ++k) {
+        MExpression* part = k == 0 ? rest : new MExpression(*rest);
+        products.append(makeProduct(part, nullptr));
+    }
+    for (int k = 0; k < n; ++k)
+        products.at(k)->childNodes.append(sum->child(k));
+    sum->childNodes.clear();
+    delete sum;
+    if (n == 0)
+        delete rest;
+    node.childNodes.deleteAll();
+    node.kind = MExpression::kindSum;
+    node.childNodes.assign(products);
+    mark(node);
+    return true;
+}
+
+void moveTermFirstIfProduct(MExpression& node)
+{
+    if (node.kind == MExpression::kindProduct && node.childCount() >= 2)
+        node.moveTermFirst();
+}
+
+} // namespace
+
+bool MExpression::productsToQuotients()
+{
+    const bool changed = productToQuotientNode(*this);
+    cleanUpPass();
+    return changed;
+}
+
+bool MExpression::termFirstProductForm(int code, MSimplifyOptions* options)
+{
+    bool changed = kind == kindProduct && distributeFirstSum(*this);
+    flatten();
+    changed = foldIntoPowers(code, options) || changed;
+    cleanUpPass();
+    for (int i = 0; i < childNodes.count(); ++i)
+        moveTermFirstIfProduct(*child(i));
+    moveTermFirstIfProduct(*this);
+    return changed;
+}

@@ -1,0 +1,512 @@
+// Passes that move factors between the numerator and the denominator of
+// quotients: negative exponents to denominators and back, cancelling equal
+// bases and term factors, and the two quotient rules of the simplifier
+// (reducing the term factors of a quotient, adding two quotients of a sum).
+
+#include "Common/Expression/MExpression.h"
+
+#include <cstdlib>
+
+#include "Common/Expression/MExpressionRuleSupport.h"
+#include "Common/Expression/MNumber.h"
+#include "Common/Expression/MSimplifyOptions.h"
+
+using namespace rules;
+
+namespace {
+
+bool isPowerNode(const MExpression* node)
+{
+    return node && node->kind == MExpression::kindPower && node->childCount() == 2;
+}
+
+bool isNegativePower(const MExpression* node)
+{
+    return isPowerNode(node) && node->child(1)->startsNegative();
+}
+
+// The exponent of a power multiplied by -1 and run through the code.
+void negateExponent(MExpression& power, int code, MSimplifyOptions* options)
+{
+    multiplyInto(*power.child(1), new MExpression(-1));
+    power.child(1)->applyOperation(code, options);
+    mark(power);
+}
+
+// Takes the side over as a list of owned factors (a product's children, or the
+// side itself); a product shell is deleted.
+MExpressionArray takeFactors(MExpression* side)
+{
+    MExpressionArray list;
+    if (side->kind == MExpression::kindProduct) {
+        list.assign(side->childNodes);
+        side->childNodes.clear();
+        delete side;
+    } else {
+        list.append(side);
+    }
+    return list;
+}
+
+// The first term-leaf factor of a side (the side itself when it is one).
+MExpression* firstTermFactor(MExpression* side)
+{
+    if (side->kind == MExpression::kindTerm)
+        return side;
+    if (side->kind != MExpression::kindProduct)
+        return nullptr;
+    for (int i = 0; i < side->childCount(); ++i) {
+        if (side->child(i)->kind == MExpression::kindTerm)
+            return side->child(i);
+    }
+    return nullptr;
+}
+
+void moveNegativePowers(MExpressionArray& from, MExpressionArray& keep, MExpressionArray& arrivals, int code,
+                        MSimplifyOptions* options)
+{
+    for (int i = 0; i < from.count(); ++i) {
+        MExpression* factor = from.at(i);
+        if (isNegativePower(factor)) {
+            negateExponent(*factor, code, options);
+            arrivals.append(factor);
+        } else {
+            keep.append(factor);
+        }
+    }
+}
+
+// numerator *= factor, a numerator equal to 1 being replaced by the factor.
+void multiplyNumerator(MExpression& quotient, MExpression* factor)
+{
+    MExpression& top = *quotient.child(0);
+    if (top.kind == MExpression::kindTerm && top.term.isConstant(1))
+        become(top, factor);
+    else
+        multiplyInto(top, factor);
+}
+
+// Mode 2 of convertNegativeExponents on a quotient: the denominator's powers
+// and variables move up into the numerator with negated exponents.
+void denominatorToNegativeExponents(MExpression& node, int code, MSimplifyOptions* options)
+{
+    const bool numeratorWasSum = node.child(0)->kind == MExpression::kindSum;
+    MExpressionArray factors = takeFactors(detachChild(node, 1));
+    MExpressionArray kept;
+    for (int i = 0; i < factors.count(); ++i) {
+        MExpression* t = factors.at(i);
+        if (isPowerNode(t)) {
+            negateExponent(*t, code, options);
+            multiplyNumerator(node, t);
+            continue;
+        }
+        if (t->kind == MExpression::kindTerm) {
+            for (MVariableFactor& f : t->term.factorArray(true)) {
+                const int k = f.exponent;
+                f.exponent = 1;
+                multiplyNumerator(node, makePower(new MExpression(MTerm(f)), new MExpression(-k)));
+            }
+            MTerm rest(t->term.coefficient());
+            t->term = rest;
+            mark(*t);
+            if (rest.isConstant(1)) {
+                delete t;
+                continue;
+            }
+        }
+        kept.append(t);
+    }
+    if (kept.isEmpty())
+        node.replaceByChild(0);
+    else
+        node.childNodes.append(kept.toProduct());
+    mark(node);
+    if (!numeratorWasSum)
+        return;
+    MExpression& holder = node.kind == MExpression::kindQuotient ? *node.child(0) : node;
+    if (holder.kind == MExpression::kindProduct)
+        holder.termFirstProductForm(code, options);
+}
+
+} // namespace
+
+namespace {
+
+// A power that is a factor of a product is left to the product's own step, so
+// that 3·(x + 1)^-2 becomes 3 / (x + 1)^2 rather than 3 · (1 / (x + 1)^2).
+void convertInChildren(MExpression& node, int code, int mode, MSimplifyOptions* options)
+{
+    if (node.kind == MExpression::kindQuotient)
+        return;
+    for (int i = 0; i < node.childCount(); ++i) {
+        MExpression* c = node.child(i);
+        if (node.kind == MExpression::kindProduct && isPowerNode(c))
+            convertInChildren(*c, code, mode, options);
+        else
+            c->convertNegativeExponents(code, mode, options);
+    }
+}
+
+} // namespace
+
+void MExpression::convertNegativeExponents(int code, int mode, MSimplifyOptions* options)
+{
+    if (kind == kindInvalid)
+        return;
+    convertInChildren(*this, code, mode, options);
+    if (mode == 1 && kind == kindProduct) {
+        MExpression* denominator = nullptr;
+        for (int i = 0; i < childNodes.count(); ++i) {
+            if (!isNegativePower(child(i)))
+                continue;
+            MExpression* factor = detachChild(*this, i--);
+            negateExponent(*factor, code, options);
+            if (denominator)
+                multiplyInto(*denominator, factor);
+            else
+                denominator = factor;
+        }
+        if (!denominator)
+            return;
+        MExpression* top = nullptr;
+        if (childNodes.isEmpty()) {
+            top = new MExpression(1);
+        } else {
+            if (childNodes.count() == 1)
+                replaceByChild(0);
+            top = new MExpression();
+            top->takeOver(this);
+        }
+        childNodes.deleteAll();
+        kind = kindQuotient;
+        childNodes.append(top);
+        childNodes.append(denominator);
+        markChanged();
+    } else if (mode == 1 && kind == kindQuotient && childNodes.count() == 2) {
+        bool any = false;
+        for (int side = 0; side < 2 && !any; ++side) {
+            for (int i = 0; i < factorCountOf(*child(side)) && !any; ++i)
+                any = isNegativePower(factorAt(*child(side), i));
+        }
+        if (!any)
+            return;
+        MExpressionArray n = takeFactors(detachChild(*this, 0));
+        MExpressionArray m = takeFactors(detachChild(*this, 0));
+        MExpressionArray top;
+        MExpressionArray bottom;
+        MExpressionArray toBottom;
+        MExpressionArray toTop;
+        moveNegativePowers(n, top, toBottom, code, options);
+        moveNegativePowers(m, bottom, toTop, code, options);
+        top.appendAll(toTop);
+        bottom.appendAll(toBottom);
+        MExpression* numeratorNode = top.toProduct();
+        if (bottom.isEmpty()) {
+            become(*this, numeratorNode);
+        } else {
+            childNodes.append(numeratorNode);
+            childNodes.append(bottom.toProduct());
+        }
+        markChanged();
+    } else if (mode == 1 && isNegativePower(this)) {
+        negateExponent(*this, code, options);
+        auto* power = new MExpression();
+        power->takeOver(this);
+        kind = kindQuotient;
+        childNodes.append(new MExpression(1));
+        childNodes.append(power);
+        markChanged();
+    } else if (mode == 2 && kind == kindQuotient && childNodes.count() == 2) {
+        denominatorToNegativeExponents(*this, code, options);
+    }
+}
+
+namespace {
+
+// The state of one cancelQuotientFactors run: both factor lists (removed
+// factors leave null slots), the mode and the sign counter.
+struct CancelRun {
+    MExpressionArray n;
+    MExpressionArray d;
+    int code;
+    int mode;
+    MSimplifyOptions* options;
+    int sign = 0;
+
+    // a - b as a new exponent, run through the code.
+    MExpression* difference(const MExpression& a, const MExpression& b) const
+    {
+        MExpression* e = makeDifference(new MExpression(a), new MExpression(b));
+        e->applyOperation(code, options);
+        return e;
+    }
+    static void setExponent(MExpression* power, MExpression* exponent)
+    {
+        delete power->childNodes.replaceAt(1, exponent);
+        mark(*power);
+    }
+    static void removeAt(MExpressionArray& list, int i)
+    {
+        delete list.at(i);
+        list.detachAt(i);
+    }
+    // The factor at list[i] becomes base^exponent.
+    static void replaceByPower(MExpressionArray& list, int i, const MExpression& base, MExpression* exponent)
+    {
+        delete list.replaceAt(i, makePower(new MExpression(base), exponent));
+    }
+    bool apply(int ni, int di);
+    bool bothPowers(int ni, int di);
+    bool termAgainstPower(int ni, int di);
+    bool factorAgainstPower(int ni, int di);
+};
+
+bool isOpposite(const MExpression& a, const MExpression& b)
+{
+    MExpression negated(MExpression::kindProduct, new MExpression(-1), new MExpression(b));
+    negated.simplify();
+    return a == negated;
+}
+
+int absoluteIntegerValue(const MExpression& e)
+{
+    int v = 0;
+    e.isIntegerConstant(&v);
+    return v < 0 ? -v : v;
+}
+
+bool CancelRun::bothPowers(int ni, int di)
+{
+    MExpression* p = n.at(ni);
+    MExpression* q = d.at(di);
+    const MExpression& en = *p->child(1);
+    const MExpression& ed = *q->child(1);
+    bool keepTop = mode == 1;
+    if (!(*p->child(0) == *q->child(0))) {
+        if (!isOpposite(*p->child(0), *q->child(0)))
+            return false;
+        // (-B)^k = (-1)^k B^k: the factor removed carries its sign away.
+        if (mode == 1 && ed.isIntegerConstant()) {
+            sign += absoluteIntegerValue(ed);
+        } else if (en.isIntegerConstant()) {
+            keepTop = false;
+            sign += absoluteIntegerValue(en);
+        } else {
+            return false;
+        }
+    }
+    if (keepTop) {
+        setExponent(p, difference(en, ed));
+        removeAt(d, di);
+    } else {
+        setExponent(q, difference(ed, en));
+        removeAt(n, ni);
+    }
+    return true;
+}
+
+// A power with a term base against a term leaf on the other side.
+bool CancelRun::termAgainstPower(int ni, int di)
+{
+    MExpression* p = n.at(ni);
+    MExpression* q = d.at(di);
+    const bool powerOnTop = isPowerNode(p);
+    MExpression* power = powerOnTop ? p : q;
+    MExpression* t = powerOnTop ? q : p;
+    const int k = MTerm::extractPower(t->term, power->child(0)->term);
+    mark(*t);
+    if (k < 1)
+        return false;
+    const MExpression counted(k);
+    const MExpression& e = *power->child(1);
+    const bool keptSideHoldsPower = (mode == 1) == powerOnTop;
+    MExpression* exponent = mode == 1 ? (powerOnTop ? difference(e, counted) : difference(counted, e))
+                                      : (powerOnTop ? difference(counted, e) : difference(e, counted));
+    if (keptSideHoldsPower) {
+        setExponent(power, exponent);
+        return true;
+    }
+    MExpressionArray& kept = mode == 1 ? n : d;
+    kept.append(makePower(new MExpression(*power->child(0)), exponent));
+    if (powerOnTop)
+        removeAt(n, ni);
+    else
+        removeAt(d, di);
+    return true;
+}
+
+// A factor equal (or opposite) to the base of a power on the other side
+// counts as that base to the first power.
+bool CancelRun::factorAgainstPower(int ni, int di)
+{
+    for (int pass = 0; pass < 2; ++pass) {
+        const bool powerOnTop = pass == 0;
+        MExpression* power = powerOnTop ? n.at(ni) : d.at(di);
+        MExpression* other = powerOnTop ? d.at(di) : n.at(ni);
+        if (!isPowerNode(power))
+            continue;
+        const MExpression& base = *power->child(0);
+        const bool equal = *other == base;
+        if (!equal && !isOpposite(*other, base))
+            continue;
+        if (!equal)
+            sign += 1;
+        const MExpression one(1);
+        const MExpression& e = *power->child(1);
+        if ((mode == 1) == powerOnTop) {
+            // The power stays on the kept side with one less in its exponent.
+            setExponent(power, difference(e, one));
+            if (powerOnTop)
+                removeAt(d, di);
+            else
+                removeAt(n, ni);
+        } else {
+            // The factor on the kept side becomes base^(1 - e).
+            if (mode == 1)
+                replaceByPower(n, ni, base, difference(one, e));
+            else
+                replaceByPower(d, di, base, difference(one, e));
+            if (powerOnTop)
+                removeAt(n, ni);
+            else
+                removeAt(d, di);
+        }
+        return true;
+    }
+    return false;
+}
+
+bool CancelRun::apply(int ni, int di)
+{
+    MExpression* p = n.at(ni);
+    MExpression* q = d.at(di);
+    if (isPowerNode(p) && isPowerNode(q) && bothPowers(ni, di))
+        return true;
+    const bool termCase = (isPowerNode(p) && p->child(0)->isTermLeaf() && q->isTermLeaf()) ||
+                          (isPowerNode(q) && q->child(0)->isTermLeaf() && p->isTermLeaf());
+    if (termCase && termAgainstPower(ni, di))
+        return true;
+    if ((isPowerNode(p) || isPowerNode(q)) && factorAgainstPower(ni, di))
+        return true;
+    if (*p == *q) {
+        removeAt(n, ni);
+        removeAt(d, di);
+        return true;
+    }
+    if (isOpposite(*p, *q)) {
+        removeAt(n, ni);
+        removeAt(d, di);
+        sign += 1;
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool MExpression::cancelQuotientFactors(int code, int mode, MSimplifyOptions* options)
+{
+    if (kind == kindInvalid)
+        return false;
+    for (int i = 0; i < childNodes.count(); ++i)
+        child(i)->cancelQuotientFactors(code, mode, nullptr);
+    if (kind != kindQuotient || childNodes.count() != 2)
+        return false;
+    MExpression* top = detachChild(*this, 0);
+    MExpression* bottom = detachChild(*this, 0);
+    CancelRun run{takeFactors(top), takeFactors(bottom), code, mode, options};
+    bool applied = false;
+    // Each rule removes a factor or lowers a term's powers, and factors are
+    // appended only in place of removed ones, so the scan ends.
+    for (int ni = 0; ni < run.n.count(); ++ni) {
+        for (int di = 0; di < run.d.count() && run.n.at(ni); ++di) {
+            if (run.d.at(di) && run.apply(ni, di))
+                applied = true;
+        }
+    }
+    run.n.compact();
+    run.d.compact();
+    for (MExpressionArray* list : {&run.n, &run.d}) {
+        list->unwrapPowersOfOne();
+        list->removeUnitFactors();
+    }
+    const bool oddSign = run.sign % 2 != 0;
+    if (oddSign)
+        run.n.negateFactors();
+    MExpression* numeratorNode = run.n.toProduct();
+    if (run.d.isEmpty()) {
+        become(*this, numeratorNode);
+        markChanged();
+        return applied;
+    }
+    childNodes.append(numeratorNode);
+    childNodes.append(run.d.toProduct());
+    markChanged();
+    if (oddSign) {
+        MExpression* a = firstTermFactor(child(0));
+        MExpression* b = firstTermFactor(child(1));
+        if (a && b) {
+            MTerm::cancelCommon(a->term, b->term);
+            mark(*a);
+            mark(*b);
+            child(0)->cleanUpPass();
+            child(1)->cleanUpPass();
+        }
+    }
+    return applied;
+}
+
+bool MExpression::cancelTermFactorsInQuotient()
+{
+    if (kind != kindQuotient || childNodes.count() != 2)
+        return false;
+    MExpression* a = firstTermFactor(child(0));
+    MExpression* b = firstTermFactor(child(1));
+    if (!a || !b)
+        return false;
+    MTerm::cancelCommon(a->term, b->term);
+    mark(*a);
+    mark(*b);
+    markChanged();
+    child(0)->cleanUpPass();
+    child(1)->cleanUpPass();
+    return true;
+}
+
+bool MExpression::addFirstTwoQuotients(MSimplifyOptions* options)
+{
+    if (kind != kindSum)
+        return false;
+    int first = -1;
+    int second = -1;
+    for (int i = 0; i < childNodes.count() && second < 0; ++i) {
+        if (child(i)->kind != kindQuotient || child(i)->childCount() != 2)
+            continue;
+        (first < 0 ? first : second) = i;
+    }
+    if (second < 0)
+        return false;
+    MExpression* q1 = child(first);
+    MExpression* q2 = detachChild(*this, second);
+    MExpression bPrime(*q1->child(1));
+    MExpression dPrime(*q2->child(1));
+    bPrime.simplifyAndFactor(options);
+    dPrime.simplifyAndFactor(options);
+    cancelCommonFactor(bPrime, dPrime);
+    // (A·D′ + C·B′) / (B·D′), with B alone when D′ is 1.
+    MExpression* a = detachChild(*q1, 0);
+    MExpression* b = detachChild(*q1, 0);
+    MExpression* c = detachChild(*q2, 0);
+    delete q2;
+    const bool dPrimeIsOne = dPrime.isConstantValue(1);
+    MExpression* top = makeSum(makeProduct(a, new MExpression(dPrime)), makeProduct(c, new MExpression(bPrime)));
+    MExpression* bottom = dPrimeIsOne ? b : makeProduct(b, new MExpression(std::move(dPrime)));
+    q1->childNodes.append(top);
+    q1->childNodes.append(bottom);
+    mark(*q1);
+    if (!q1->containsVariable(true))
+        q1->simplify();
+    markChanged();
+    unwrapSingleChild();
+    return true;
+}

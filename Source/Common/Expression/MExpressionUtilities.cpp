@@ -1,0 +1,509 @@
+// Small tree operations shared by the engine, the math objects and the
+// topics: the polynomial degree, searches for a kind, splitting and replacing
+// parts, substitution, numeric parts, the like-term minimum, digit counts and
+// a Newton iteration.
+
+#include "Common/Expression/MExpression.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "Common/Expression/MNumber.h"
+#include "Common/Expression/MVariableList.h"
+#include "Common/Expression/MVariableSymbols.h"
+#include "Common/ObjectModel/MNumberTheory.h"
+
+namespace {
+
+using K = MExpression::Kind;
+
+// A pattern term divides a term only a bounded number of times: powers are
+// bounded by their exponents. The product built from the count stays equal to
+// the term at any cap.
+constexpr int kMaxReplacements = 64;
+
+constexpr int kNewtonIterationCap = 100;
+constexpr double kNewtonDivergence = 5.0;
+
+MTerm normalCopy(const MTerm& t)
+{
+    MTerm copy(t);
+    copy.normalise();
+    return copy;
+}
+
+bool hasFreeVariable(const MExpression& node)
+{
+    return node.variableCount(true, true) > 0;
+}
+
+// A number divides a decimal (or is divided as a decimal) at any count, down
+// to a coefficient that no longer holds the value: such a pattern is taken out
+// once.
+bool isDecimalTerm(const MTerm& t)
+{
+    return t.coefficient().kind() == MNumber::Decimal;
+}
+
+bool hasNegativeExponent(const MTerm& t)
+{
+    for (int k = 0; k < t.variables.length(); ++k) {
+        if (t.variables.at(k).exponent < 0)
+            return true;
+    }
+    return false;
+}
+
+// The degree of a simplified polynomial, read by kind; the children are
+// measured afresh.
+int degreeByKind(const MExpression& node)
+{
+    switch (node.kind) {
+    case K::kindSum: {
+        int most = 0;
+        for (int i = 0; i < node.childCount(); ++i)
+            most = std::max(most, node.child(i)->degree());
+        return most;
+    }
+    case K::kindProduct: {
+        int total = 0;
+        for (int i = 0; i < node.childCount(); ++i) {
+            const int d = node.child(i)->degree();
+            if (d < 0)
+                return -1;
+            total += d;
+        }
+        return total;
+    }
+    case K::kindQuotient:
+        return node.childCount() > 0 ? node.child(0)->degree() : -1;
+    case K::kindRoot:
+    case K::kindLogarithm:
+        return 0;
+    case K::kindTerm: {
+        // A negative power makes no polynomial, though the sum of the
+        // exponents may still come out positive (x^-1 y^3).
+        const MTerm t = normalCopy(node.term);
+        return hasNegativeExponent(t) ? -1 : t.degree(true);
+    }
+    default:
+        return -1;
+    }
+}
+
+const MExpression* firstOfKind(const MExpression& node, int kind, bool needVariable)
+{
+    if (node.kind == kind)
+        return !needVariable || hasFreeVariable(node) ? &node : nullptr;
+    for (int i = 0; i < node.childCount(); ++i) {
+        const MExpression* c = node.child(i);
+        const MExpression* found = c ? firstOfKind(*c, kind, needVariable) : nullptr;
+        if (found)
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+int MExpression::degree(const char* piIsConstant, const char* eIsConstant) const
+{
+    if (!containsVariable(false))
+        return 0;
+    MExpression copy(*this);
+    if (piIsConstant)
+        copy.replaceSubexpression(MExpression(MTerm(static_cast<char>(symbolPi), 1, 1)), constOne());
+    if (eIsConstant)
+        copy.replaceSubexpression(MExpression("e"), constOne());
+    copy.simplify();
+    if (!copy.isPolynomial())
+        return -1;
+    return degreeByKind(copy);
+}
+
+bool MExpression::containsKindInChildren(int searchedKind) const
+{
+    return firstOfKind(*this, searchedKind, false) != nullptr;
+}
+
+bool MExpression::containsKindWithVariable(int searchedKind, bool needVariable) const
+{
+    return firstOfKind(*this, searchedKind, needVariable) != nullptr;
+}
+
+bool MExpression::findFirstOfKind(int searchedKind, MExpression& out, bool needVariable) const
+{
+    const MExpression* found = firstOfKind(*this, searchedKind, needVariable);
+    if (!found)
+        return false;
+    out = *found;
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Splitting and moving parts
+
+void MExpression::removeAbsoluteValues()
+{
+    for (int i = 0; i < childNodes.count(); ++i)
+        childNodes.at(i)->removeAbsoluteValues();
+    if (kind == kindAbsoluteValue && childNodes.count() == 1) {
+        replaceByChild(0);
+        markChanged();
+    }
+}
+
+void MExpression::dropDenominator()
+{
+    if (kind != kindQuotient || childNodes.isEmpty())
+        return;
+    replaceByChild(0);
+    markChanged();
+}
+
+bool MExpression::extractFirstQuotient(MExpression& out)
+{
+    if (kind != kindSum && kind != kindProduct)
+        return false;
+    for (int i = 0; i < childNodes.count(); ++i) {
+        MExpression* c = childNodes.at(i);
+        if (c->kind != kindQuotient)
+            continue;
+        childNodes.removeAt(i);
+        out = std::move(*c);
+        delete c;
+        markChanged();
+        return true;
+    }
+    return false;
+}
+
+void MExpression::splitFraction(MExpression& numerator, MExpression& denominator) const
+{
+    if (kind == kindQuotient && childNodes.count() == 2) {
+        const MExpression top(*child(0));
+        const MExpression bottom(*child(1));
+        numerator = top;
+        denominator = bottom;
+        return;
+    }
+    const MExpression whole(*this);
+    numerator = whole;
+    denominator = MExpression(1);
+}
+
+bool MExpression::splitCoefficient(MExpression& coefficient, MExpression& rest) const
+{
+    if (kind != kindTerm)
+        return false;
+    const MTerm t = normalCopy(term);
+    coefficient = MExpression(MTerm(t.coefficient()));
+    rest = MExpression(t.variablePart(false, false));
+    return true;
+}
+
+bool MExpression::splitByLetter(char letter, MExpression& withLetter, MExpression& withoutLetter) const
+{
+    MExpression with(kindSum, new MExpression(0), nullptr);
+    MExpression without(kindSum, new MExpression(0), nullptr);
+    const bool isSum = kind == kindSum;
+    if (!isSum && kind != kindTerm) {
+        withLetter = MExpression(0);
+        withoutLetter = MExpression(0);
+        return false;
+    }
+    const int n = isSum ? childNodes.count() : 1;
+    bool complete = true;
+    for (int i = 0; i < n && complete; ++i) {
+        const MExpression& c = isSum ? *child(i) : *this;
+        if (c.kind != kindTerm) {
+            complete = false;
+            break;
+        }
+        if (c.term.exponentOfLetter(letter) > 0) {
+            with.childNodes.append(new MExpression(c));
+            continue;
+        }
+        MTerm negated(c.term);
+        negated.negateInPlace();
+        negated.setNormalised(false);
+        without.childNodes.append(new MExpression(negated));
+    }
+    if (complete) {
+        with.cleanUpPass();
+        without.cleanUpPass();
+    }
+    withLetter = std::move(with);
+    withoutLetter = std::move(without);
+    return complete;
+}
+
+// The first Latin letter among the variables, else the first other symbol
+// (theta, phi ...); plain e and pi are constants here.
+void MExpression::integrationVariableTerm(MExpression& out, const MVariableFactor& defaultFactor) const
+{
+    MVariableList variables;
+    collectVariables(variables);
+    const std::vector<MVariableFactor> factors = variables.factorArray(true, true, true);
+    const MVariableFactor* chosen = nullptr;
+    for (const MVariableFactor& f : factors) {
+        if (!f.isSymbol() && f.letter != 'i') {
+            chosen = &f;
+            break;
+        }
+    }
+    for (size_t k = 0; k < factors.size() && !chosen; ++k) {
+        if (factors[k].isSymbol())
+            chosen = &factors[k];
+    }
+    MVariableFactor factor(chosen ? *chosen : defaultFactor);
+    factor.exponent = 1;
+    out = MExpression(MTerm(factor));
+}
+
+bool MExpression::replaceSubexpression(const MExpression& pattern, const MExpression& replacement)
+{
+    if (*this == pattern) {
+        *this = replacement;
+        markChanged();
+        return true;
+    }
+    if (kind == kindTerm) {
+        if (!pattern.isTermLeaf() || pattern.isConstantValue(1) || pattern.isConstantValue(-1))
+            return false;
+        const bool numberPattern = pattern.term.count(false, false) == 0;
+        int count = 0;
+        MTerm quotient;
+        while (count < kMaxReplacements && MTerm::divideIfDivisible(term, pattern.term, quotient)) {
+            term = quotient;
+            ++count;
+            if (numberPattern && (isDecimalTerm(term) || isDecimalTerm(pattern.term)))
+                break;
+        }
+        if (count == 0)
+            return false;
+        term.invalidateLayout();
+        for (int k = 0; k < count; ++k)
+            *this *= replacement;
+        markChanged();
+        return true;
+    }
+    bool changed = false;
+    for (int i = 0; i < childNodes.count(); ++i)
+        changed = childNodes.at(i)->replaceSubexpression(pattern, replacement) || changed;
+    if (changed)
+        markChanged();
+    return changed;
+}
+
+void MExpression::substitute(char letter, const MExpression& value, bool dropUnit)
+{
+    if (kind == kindTerm) {
+        MExpression result = term.substitute(letter, value, dropUnit);
+        *this = std::move(result);
+        markChanged();
+        return;
+    }
+    for (int i = 0; i < childNodes.count(); ++i)
+        childNodes.at(i)->substitute(letter, value, dropUnit);
+    markChanged();
+}
+
+void MExpression::reduceTermsToConstants(bool keepE, bool keepPi)
+{
+    if (kind == kindTerm) {
+        term = term.constantSymbolsPart(!keepPi, !keepE);
+        term.setNormalised(false);
+        markChanged();
+        return;
+    }
+    for (int i = 0; i < childNodes.count(); ++i)
+        childNodes.at(i)->reduceTermsToConstants(keepE, keepPi);
+    markChanged();
+}
+
+void MExpression::numericPart()
+{
+    if (kind == kindTerm) {
+        term = normalCopy(term);
+        term.toRealCoefficient();
+        markChanged();
+        return;
+    }
+    if (kind == kindProduct || kind == kindQuotient) {
+        for (int i = 0; i < childNodes.count(); ++i)
+            childNodes.at(i)->numericPart();
+        markChanged();
+        return;
+    }
+    if (containsVariable(true)) {
+        *this = MExpression(1);
+        markChanged();
+    }
+}
+
+bool MExpression::factorSumOfTwo(const MExpression& a, const MExpression& b, MExpression& out)
+{
+    MExpression sum = a + b;
+    sum.simplifyAndFactor(nullptr);
+    if (sum.kind != kindProduct)
+        return false;
+    out = std::move(sum);
+    return true;
+}
+
+bool MExpression::newtonRoot(const MExpression& derivative, double& x, double tolerance, int limit) const
+{
+    if (variableCount(true, true) > 1)
+        return false;
+    const char letter = soleVariable();
+    for (int iteration = 1;; ++iteration) {
+        double f = 0.0;
+        double g = 0.0;
+        if (!evaluate(&f, letter, x) || !derivative.evaluate(&g, letter, x))
+            return false;
+        if (nearlyEqual(g, 0.0, 4.0))
+            return false;
+        const double previous = x;
+        x = previous - f / g;
+        const double step = std::fabs(x - previous);
+        if (limit == 0 ? step <= tolerance : iteration >= limit)
+            return true;
+        if (step >= kNewtonDivergence || iteration >= kNewtonIterationCap)
+            return false;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The like-term minimum, digit counts and long decimals
+
+namespace {
+
+void termList(const MExpression& e, std::vector<const MExpression*>& out)
+{
+    if (e.kind == K::kindSum) {
+        for (int i = 0; i < e.childCount(); ++i)
+            out.push_back(e.child(i));
+    } else {
+        out.push_back(&e);
+    }
+}
+
+MExpression strippedCopy(const MExpression& e)
+{
+    MExpression copy(e);
+    copy.stripCoefficients();
+    copy.setSimplifyState(MExpression::stateMaySimplify, false);
+    return copy;
+}
+
+bool numericValue(const MExpression& e, double& value)
+{
+    MExpression numbers(e);
+    numbers.numericPart();
+    return numbers.evaluate(&value, 0, 0.0);
+}
+
+// 0 without anything to look at.
+template <class Count> int largestOver(const QList<const MPrintable*>& items, const Count& count)
+{
+    int most = 0;
+    for (const MPrintable* p : items) {
+        if (p)
+            most = std::max(most, count(*p));
+    }
+    return most;
+}
+
+bool countsThroughPayload(int kind)
+{
+    switch (kind) {
+    case K::kindMatrix:
+    case K::kindSummation:
+    case K::kindEvaluationBar:
+    case K::kindIntegral:
+    case K::kindVectorVariable:
+    case K::kindVector2D:
+    case K::kindVector3D:
+        return true;
+    default:
+        return false;
+    }
+}
+
+template <class Count> int largestOverNode(const MExpression& node, const Count& count)
+{
+    if (countsThroughPayload(node.kind))
+        return largestOver(node.payloadChildren(), count);
+    QList<const MPrintable*> items;
+    for (int i = 0; i < node.childCount(); ++i)
+        items.append(node.child(i));
+    return largestOver(items, count);
+}
+
+} // namespace
+
+bool MExpression::commonLikeTermPart(MExpression a, MExpression b, MExpression& out)
+{
+    a.apply(opDivideOut);
+    b.apply(opDivideOut);
+    std::vector<const MExpression*> termsA;
+    std::vector<const MExpression*> termsB;
+    termList(a, termsA);
+    termList(b, termsB);
+    std::vector<MExpression> strippedB;
+    strippedB.reserve(termsB.size());
+    for (const MExpression* t : termsB)
+        strippedB.push_back(strippedCopy(*t));
+    bool picked = false;
+    MExpression total;
+    for (const MExpression* ta : termsA) {
+        const MExpression strippedA = strippedCopy(*ta);
+        for (size_t k = 0; k < termsB.size(); ++k) {
+            double valueA = 0.0;
+            double valueB = 0.0;
+            if (!(strippedA == strippedB[k]) || !numericValue(*ta, valueA) ||
+                !numericValue(*termsB[k], valueB))
+                continue;
+            const MExpression& pick = valueB > valueA ? *ta : *termsB[k];
+            total = picked ? total + pick : pick;
+            picked = true;
+        }
+    }
+    if (picked)
+        out = std::move(total);
+    return picked;
+}
+
+int MExpression::maxDigits() const
+{
+    if (kind == kindTerm)
+        return term.digitCount();
+    return largestOverNode(*this, [](const MPrintable& p) { return p.maxDigits(); });
+}
+
+int MExpression::maxDecimalPlaces() const
+{
+    if (kind == kindTerm)
+        return term.decimalPlaces();
+    return largestOverNode(*this, [](const MPrintable& p) { return p.maxDecimalPlaces(); });
+}
+
+bool MExpression::isExactDecimal() const
+{
+    if (kind != kindTerm)
+        return false;
+    const MTerm t = normalCopy(term);
+    if (t.count(true, true) != 0 || t.isImaginary() || t.coefficient().kind() != MNumber::Decimal)
+        return false;
+    double value = 0.0;
+    if (!evaluate(&value, 0, 0.0))
+        return false;
+    char shorter[64];
+    char longer[64];
+    std::snprintf(shorter, sizeof shorter, "%.12g", value);
+    std::snprintf(longer, sizeof longer, "%.14g", value);
+    return std::strcmp(shorter, longer) != 0;
+}

@@ -1,0 +1,54 @@
+#include "Common/Geometry/MCircle.h"
+
+#include "Common/Geometry/MSimpleCircle.h"
+#include "Common/ObjectModel/CArchive.h"
+#include "Common/ObjectModel/MException.h"
+
+namespace {
+
+constexpr qint32 kSchema = 1;
+
+} // namespace
+
+MCircle::MCircle() = default;
+
+MCircle::MCircle(double x, double y, double radius, const CString& name) : MShape(name)
+{
+    appendElement(new MSimpleCircle(x, y, radius, name));
+}
+
+MCircle::MCircle(const MPoint& centre, double radius, const CString& name)
+    : MCircle(centre.x, centre.y, radius, name)
+{
+}
+
+MGeometryElement* MCircle::clone() const
+{
+    return new MCircle(*this);
+}
+
+MSimpleCircle* MCircle::circle()
+{
+    return const_cast<MSimpleCircle*>(static_cast<const MCircle*>(this)->circle());
+}
+
+const MSimpleCircle* MCircle::circle() const
+{
+    for (int i = 0; i < count(); ++i) {
+        if (auto* ring = dynamic_cast<const MSimpleCircle*>(elementAt(i)))
+            return ring;
+    }
+    return nullptr;
+}
+
+// Field order: the group's record, then int32 schema (1) of the circle
+// figure's own part, which has no fields yet. Schema 1 is the only one so far.
+void MCircle::serialize(CArchive& ar)
+{
+    MShape::serialize(ar);
+    if (ar.isStoring()) {
+        ar << kSchema;
+        return;
+    }
+    ar.readSchema(kSchema);
+}

@@ -1,0 +1,148 @@
+#pragma once
+
+// MPolygon: the ready-made closed polygon. Its first n children are its sides,
+// segments named after the polygon plus " Side k"; vertex k is the first point
+// of side k. Further children are what the polygon puts on itself: vertex
+// labels and dots, angle labels and marks. The triangle and the quadrilaterals
+// are polygons with constructors that place their vertices.
+//
+// Vertices run as a cycle: side k ends where side k + 1 begins. Reflection
+// keeps the side order and reverses every side, so afterwards the sides chain
+// the other way round (side k ends at vertex k - 1); the vertex cycle and
+// everything computed from it stay valid either way.
+//
+// Labels the polygon places keep clear of its sides. Text does not turn with
+// the figure, so after a transform the polygon moves each of its own labels
+// out again wherever its box has come to touch a side.
+
+#include <QVector>
+
+#include "Common/Geometry/MShape.h"
+
+class MExpression;
+class MMathList;
+class MSimpleArc;
+
+class MPolygon : public MShape
+{
+    PLETHIC_REGISTERED_CLASS(MPolygon)
+
+public:
+    MPolygon();
+    explicit MPolygon(const CString& name);
+    MPolygon(const MPolygon& other);
+    MPolygon& operator=(const MPolygon& other);
+    ~MPolygon() override;
+
+    MGeometryElement* clone() const override;
+    // Copies the other polygon's group part (name, style, children) and side count.
+    void copyFrom(const MPolygon& other);
+
+    // Sides and vertices, numbered from 1.
+    int sideCount() const { return m_sideCount; }
+    int vertexCount() const { return m_sideCount; }
+    MSimpleLineSegment* side(int k) const;
+    // The first point of side k; (0, 0) for a vertex that does not exist.
+    MPoint vertex(int k) const;
+    QVector<MPoint> vertices() const;
+    // The mean of the vertices.
+    MPoint centroid() const;
+
+    // The first call sets the first vertex (a side of no length); each later
+    // call makes the point a new vertex before the closing side.
+    void addSide(const MPoint& point);
+    // Moves vertex k and with it the end of the side that meets side k there;
+    // false for a vertex that does not exist.
+    bool moveVertex(int k, const MPoint& point);
+    // Deletes the sides; other children stay.
+    void deleteSides();
+
+    // Two sides that are not neighbours meet; only for more than 3 sides.
+    bool selfIntersects() const;
+    // The interior angle at vertex k in degrees (above 180 at a reflex
+    // vertex); 0 for fewer than 3 vertices.
+    double interiorAngle(int k) const;
+    // Some interior angle is below a or above 180 - b degrees.
+    bool hasAngleOutside(double a, double b) const;
+    // The length of side 2 of a three-sided polygon; 0 for any other.
+    double secondSideLength() const;
+    // The interior angle at vertex 2.
+    double secondAngle() const;
+    // Twice the signed area of the vertex cycle (positive counter-clockwise).
+    double doubledSignedArea() const;
+
+    // Moves every vertex to the nearest multiple of the steps (a step that is
+    // not positive leaves that coordinate); false when two vertices then coincide.
+    bool snapVerticesToGrid(double stepX, double stepY);
+    // Reflects every side in the line and then reverses it, so the side order
+    // stays and vertex k becomes the image of the old vertex k + 1. Nothing
+    // happens for a line of no length.
+    void reflect(const MSimpleLineSegment& line) override;
+
+    void mapLinear(const MPoint& u, const MPoint& v) override;
+    void shear(double degrees) override;
+    void flipVertically() override;
+    void flipHorizontally() override;
+    void rotate(const MPoint& centre, double degrees) override;
+    void scale(double factor) override;
+
+    // Marks and labels.
+    // A dot named "%s Point %i" at every vertex; a width other than 0 sets its pen width.
+    void addVertexPoints(int width);
+    // Labels vertex k with letter k and the suffix, italic "Times New Roman"
+    // at the point size, outward from the centroid at distance + 10 or as
+    // much further as keeps it clear of the sides. Named "%s Vertex %i Label";
+    // vertices beyond the letters get none.
+    void labelVertices(const CString& letters, const CString& suffix, int fontSize, double distance);
+    // One line: per vertex ", " (but before the first), the letter and suffix
+    // as an italic 12-point "Times New Roman" text, then (x, y), rounded to
+    // integers when asked.
+    MMathList vertexPointList(const CString& letters, const CString& suffix, bool integers) const;
+    // A 2-row matrix expression, x over y, one column per vertex; rotated one
+    // column to the right or left when asked.
+    MExpression vertexMatrix(bool integers, bool rotate, bool right) const;
+    // 100 × x + y of vertices 1, 2 and 3, each coordinate rounded; 0 for a
+    // vertex the polygon does not have.
+    void vertexSignature(int& a, int& b, int& c) const;
+
+    // A copy of the label inside the angle at the vertex, named "%s Angle %i
+    // Label", on the bisector at distance + 10 from the vertex or as much
+    // further as keeps it clear of the sides and of the angle's marks. With
+    // mark set, arcCount arcs (at least one) mark the angle first. Null for a
+    // vertex that does not exist.
+    MLabel* addAngleLabel(int vertex, const MLabel& label, int arcCount = 1, double distance = 0.0,
+                          int placement = 'A', bool mark = false);
+    // The same at vertex 1.
+    MLabel* addAngleLabel(const MLabel& label, int arcCount, double distance, int placement, bool mark);
+    // A bracket with arms of 140 × factor inside the angle at the vertex,
+    // opaque, named "%s Angle %i Right Angle Bracket"; null for a vertex that
+    // does not exist.
+    MSimplePolyLine* addRightAngleMark(int vertex, double factor = 1.0, qint32 colour = 0);
+    // count concentric arcs inside the angle at the vertex, named "%s Angle %i
+    // Arc" (several: "... Arc 1", "... Arc 2"), their radius from the angle
+    // times the factor; returns the radius, 0 for a vertex that does not exist.
+    double addAngleArc(int vertex, int count = 1, double factor = 1.0, qint32 colour = 0);
+
+    // Field order: the group's record (sides first among the children), then
+    // int32 schema (1), int32 side count.
+    void serialize(CArchive& ar) override;
+
+protected:
+    // The name of a part of the polygon: its name followed by the text.
+    CString partName(const char* format, int k) const;
+    // The corner of the interior angle at vertex k.
+    MAngleCorner cornerAt(int k) const;
+    // Moves the labels the polygon placed until each is clear of the sides.
+    void settleLabels();
+
+private:
+    int cyclicIndex(int k) const;
+    void insertSide(MSimpleLineSegment* side);
+    // How far the marks of the angle at vertex k reach from the vertex.
+    double markReach(int k) const;
+    bool settleVertexLabel(MLabel& label, int k) const;
+    bool settleAngleLabel(MLabel& label, int k) const;
+    bool settleSideLabel(MLabel& label, int k) const;
+
+    qint32 m_sideCount = 0;
+};

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "Common/Expression/MExpression.h"
+#include "Common/Expression/MSimplifyOptions.h"
+#include "MExpressionShape.h"
+
+using namespace shape;
+
+namespace {
+
+E xPlus(int n)
+{
+    return sum({var('x'), num(n)});
+}
+
+std::string listText(const MExpressionArray& list)
+{
+    std::string out;
+    for (int i = 0; i < list.count(); ++i)
+        out += (i ? " " : "") + text(*list.at(i));
+    return out;
+}
+
+std::string factorListOf(const E& e)
+{
+    MExpressionArray list;
+    e.factorList(list);
+    const std::string out = listText(list);
+    list.deleteAll();
+    return out;
+}
+
+} // namespace
+
+TEST(MExpressionFactorListTest, FactorLists)
+{
+    EXPECT_EQ(factorListOf(quot(pow(xPlus(1), num(3)), var('y'))), "(+ x 1) (+ x 1) (+ x 1)");
+    EXPECT_EQ(factorListOf(prod({num(2), pow(var('x'), num(2)), xPlus(3)})), "2 x x (+ x 3)");
+    EXPECT_EQ(factorListOf(pow(xPlus(1), num(0))), "");
+    EXPECT_EQ(factorListOf(pow(xPlus(1), num(-2))), "");
+    EXPECT_EQ(factorListOf(pow(var('x'), var('n', 1, 2))), "(^ x 2n)");
+    EXPECT_EQ(factorListOf(pow(var('x'), num(2000000000))), "(^ x 2000000000)");
+    E invalid;
+    invalid.clear();
+    EXPECT_EQ(factorListOf(invalid), "");
+
+    E split = prod({pow(xPlus(1), num(2)), var('y')});
+    ASSERT_EQ(split.factorCount(), 3);
+    E out[3];
+    split.factors(out);
+    EXPECT_EQ(text(out[0]) + text(out[1]) + text(out[2]), "(+ x 1)(+ x 1)y");
+    EXPECT_EQ(xPlus(1).factorCount(), 1);
+}
+
+TEST(MExpressionFactorListTest, GreatestCommonFactor)
+{
+    EXPECT_EQ(text(E::greatestCommonFactor(var('x', 2, 6), var('x', 1, 4))), "2x");
+    EXPECT_EQ(text(E::greatestCommonFactor(prod({xPlus(1), xPlus(-1)}), xPlus(1))), "(+ x 1)");
+    EXPECT_EQ(text(E::greatestCommonFactor(prod({num(2), xPlus(1)}), prod({num(4), xPlus(1), var('y')}))),
+              "(* 2 (+ x 1))");
+    EXPECT_EQ(text(E::greatestCommonFactor(pow(var('x'), var('n', 1, 2)), pow(var('x'), var('n', 1, 3)))),
+              "(^ x 2n)");
+    const E one = E::greatestCommonFactor(num(5), xPlus(1));
+    EXPECT_EQ(text(one), "1");
+    EXPECT_EQ(one.simplifyState, int(E::stateSimplest));
+    EXPECT_EQ(text(E::greatestCommonFactor(xPlus(2), xPlus(2))), "(+ x 2)");
+}
+
+TEST(MExpressionFactorListTest, CommonFactorsCancel)
+{
+    E a = prod({xPlus(1), var('x')});
+    E b = prod({xPlus(1), var('y')});
+    E::cancelCommonFactor(a, b);
+    EXPECT_EQ(text(a), "x");
+    EXPECT_EQ(text(b), "y");
+
+    E same = quot(xPlus(1), xPlus(1));
+    same.cancelCommonFactorsInQuotient(nullptr);
+    EXPECT_EQ(text(same), "1");
+    E partial = quot(prod({num(2), xPlus(-1), xPlus(3)}), prod({xPlus(3), xPlus(-2)}));
+    partial.cancelCommonFactorsInQuotient(nullptr);
+    EXPECT_EQ(text(partial), "(/ (* 2 (+ x -1) 1) (* 1 (+ x -2)))");
+    MSimplifyOptions combine;
+    combine.combineBases = 1;
+    E untouched = quot(xPlus(1), xPlus(1));
+    untouched.cancelCommonFactorsInQuotient(&combine);
+    EXPECT_EQ(text(untouched), "(/ (+ x 1) (+ x 1))");
+    E terms = quot(var('x'), var('x'));
+    terms.cancelCommonFactorsInQuotient(nullptr);
+    EXPECT_EQ(text(terms), "(/ x x)");
+    E zero = quot(prod({num(0), xPlus(1)}), prod({num(0), xPlus(1)}));
+    zero.cancelCommonFactorsInQuotient(nullptr);
+    EXPECT_EQ(text(zero), "(/ (* 0 1) (* 0 1))");
+}
+
+TEST(MExpressionFactorListTest, FunctionNodesDiffer)
+{
+    const E sinX = fn(E::kindSine, var('x'));
+    EXPECT_FALSE(E::functionNodesDiffer(prod({num(3), sinX}), prod({sinX, num(5)})));
+    EXPECT_TRUE(E::functionNodesDiffer(sinX, fn(E::kindSine, var('y'))));
+    EXPECT_TRUE(E::functionNodesDiffer(sinX, sum({sinX, fn(E::kindCosine, var('x'))})));
+    EXPECT_FALSE(E::functionNodesDiffer(sinX, prod({sinX, sinX})));
+    EXPECT_FALSE(E::functionNodesDiffer(var('x'), num(2)));
+}
