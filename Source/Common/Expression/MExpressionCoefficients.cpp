@@ -30,39 +30,40 @@ bool isConstantTermLeaf(const MExpression* node)
 }
 
 // x/d simplified; a quotient of two constant terms with a decimal is folded.
-MExpression* dividedPiece(MExpression* summand, const MExpression& denominator, MSimplifyOptions* options)
+MExpression* dividedPart(MExpression* summand, const MExpression& denominator, MSimplifyOptions* options)
 {
-    MExpression* piece = makeQuotient(summand, new MExpression(denominator));
-    piece->simplify(options);
-    if (piece->kind != MExpression::kindQuotient || piece->childCount() != 2 ||
-        !isConstantTermLeaf(piece->child(0)) || !isConstantTermLeaf(piece->child(1)))
-        return piece;
-    const MTerm& a = piece->child(0)->term;
-    const MTerm& b = piece->child(1)->term;
+    MExpression* part = makeQuotient(summand, new MExpression(denominator));
+    part->simplify(options);
+    if (part->kind != MExpression::kindQuotient || part->childCount() != 2 ||
+        !isConstantTermLeaf(part->child(0)) || !isConstantTermLeaf(part->child(1)))
+        return part;
+    const MTerm& a = part->child(0)->term;
+    const MTerm& b = part->child(1)->term;
     if (a.coefficient().kind() != MNumber::Decimal && b.coefficient().kind() != MNumber::Decimal)
-        return piece;
+        return part;
     MTerm value;
     if (!MTerm::divideIfVariablesDivide(a, b, value)) {
-        piece->clear();
-        return piece;
+        part->clear();
+        return part;
     }
-    piece->childNodes.deleteAll();
-    piece->kind = MExpression::kindTerm;
-    piece->term = value;
-    mark(*piece);
-    return piece;
+    part->childNodes.deleteAll();
+    part->kind = MExpression::kindTerm;
+    part->term = value;
+    mark(*part);
+    return part;
 }
 
 } // namespace
 
 bool MExpression::splitOverTermDenominator(MSimplifyOptions* options)
 {
-    if (kind != kindQuotient || childNodes.count() != 2 || child(0)->kind != kindSum || child(0)->childCount() < 2)
+    if (kind != kindQuotient || childNodes.count() != 2 || child(0)->kind != kindSum ||
+        child(0)->childCount() < 2)
         return false;
     MExpression* sum = detachChild(*this, 0);
     MExpression* denominator = detachChild(*this, 0);
     for (int i = 0; i < sum->childCount(); ++i)
-        sum->childNodes.replaceAt(i, dividedPiece(sum->child(i), *denominator, options));
+        sum->childNodes.replaceAt(i, dividedPart(sum->child(i), *denominator, options));
     delete denominator;
     mark(*sum);
     become(*this, sum);
@@ -138,10 +139,10 @@ bool MExpression::constantPartOfQuotient(const MExpression& divisor, MExpression
         MExpression* summand = q.child(i);
         if (summand->degree() != 0)
             continue;
-        MExpression piece = summand->kind == kindTerm ? MExpression(pureCoefficient(summand->term)) : *summand;
+        MExpression part = summand->kind == kindTerm ? MExpression(pureCoefficient(summand->term)) : *summand;
         if (summand->kind != kindTerm)
-            piece.reduceTermsToConstants(true, false);
-        *out = MExpression(kindSum, new MExpression(std::move(*out)), new MExpression(std::move(piece)));
+            part.reduceTermsToConstants(true, false);
+        *out = MExpression(kindSum, new MExpression(std::move(*out)), new MExpression(std::move(part)));
     }
     return true;
 }
@@ -176,8 +177,8 @@ bool MExpression::logarithmToBase(const MExpression& base, MExpression* out) con
             MExpression part;
             if (!child(i)->logarithmToBase(base, &part))
                 return false;
-            MExpression* piece = new MExpression(std::move(part));
-            result.childNodes.append(kind == kindQuotient && i == 1 ? makeNegation(piece) : piece);
+            MExpression* logNode = new MExpression(std::move(part));
+            result.childNodes.append(kind == kindQuotient && i == 1 ? makeNegation(logNode) : logNode);
         }
         result.simplify();
         break;
@@ -297,7 +298,8 @@ bool factorIntegerQuadratic(int32_t a, int32_t b, int32_t c, MNumber* out)
 
 } // namespace
 
-bool factorQuadraticCoefficients(MNumber a, MNumber b, MNumber c, MNumber* p, MNumber* q, MNumber* r, MNumber* s)
+bool factorQuadraticCoefficients(MNumber a, MNumber b, MNumber c, MNumber* p, MNumber* q, MNumber* r,
+                                 MNumber* s)
 {
     a.normalise();
     b.normalise();

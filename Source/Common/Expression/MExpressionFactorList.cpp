@@ -299,7 +299,8 @@ MExpression negationSimplified(const MExpression& node, MSimplifyOptions* option
 }
 
 // Simplified copies of the factors, up to the first one that is 0.
-std::vector<MExpression> simplifiedUntilZero(const std::vector<MExpression*>& factors, MSimplifyOptions* options)
+std::vector<MExpression> simplifiedUntilZero(const std::vector<MExpression*>& factors,
+                                             MSimplifyOptions* options)
 {
     std::vector<MExpression> copies;
     for (MExpression* f : factors) {
@@ -347,16 +348,18 @@ bool cancelPowerPair(MExpression* top, MExpression& ns, MExpression* bottom, MEx
                      MSimplifyOptions* options)
 {
     const MExpression& base = *ns.child(0);
-    MExpression d(MExpression::kindSum, new MExpression(*ns.child(1)),
-                  new MExpression(MExpression::kindProduct, new MExpression(-1), new MExpression(*ds.child(1))));
+    MExpression d(
+        MExpression::kindSum, new MExpression(*ns.child(1)),
+        new MExpression(MExpression::kindProduct, new MExpression(-1), new MExpression(*ds.child(1))));
     d.simplify(options);
     MExpression* keep = top;
     MExpression* one = bottom;
     MExpression* keepCopy = &ns;
     MExpression* oneCopy = &ds;
     if (d.isNegativeLeading()) {
-        d = MExpression(MExpression::kindSum, new MExpression(*ds.child(1)),
-                        new MExpression(MExpression::kindProduct, new MExpression(-1), new MExpression(*ns.child(1))));
+        d = MExpression(
+            MExpression::kindSum, new MExpression(*ds.child(1)),
+            new MExpression(MExpression::kindProduct, new MExpression(-1), new MExpression(*ns.child(1))));
         d.simplify(options);
         if (d.isNegativeLeading())
             return false;
@@ -372,7 +375,8 @@ bool cancelPowerPair(MExpression* top, MExpression& ns, MExpression* bottom, MEx
 
 bool isCollectedFunctionKind(int k)
 {
-    return (k >= 15 && k <= 17) || (k >= 20 && k <= 28) || (k >= 34 && k <= 36) || (k >= 38 && k <= 41) || k == 45;
+    return (k >= 15 && k <= 17) || (k >= 20 && k <= 28) || (k >= 34 && k <= 36) || (k >= 38 && k <= 41) ||
+           k == 45;
 }
 
 // The outermost function nodes of the tree, in depth-first order.
@@ -388,61 +392,40 @@ void collectFunctionNodesOf(const MExpression& node, std::vector<const MExpressi
 
 } // namespace
 
-void MExpression::cancelCommonFactorsInQuotient(MSimplifyOptions* options)
+namespace {
+
+// Step 3: identical factors become 1 on both sides. True when every factor of
+// one side was matched.
+bool cancelIdenticalFactors(const std::vector<MExpression*>& nf, const std::vector<MExpression*>& df,
+                            bool& changed)
 {
-    if (kind != kindQuotient || childNodes.count() != 2 || child(0)->kind == kindTerm || child(1)->kind == kindTerm)
-        return;
-    if (options && options->combineBases != 0)
-        return;
-    if (!child(0)->isValid() || !child(1)->isValid())
-        return;
-    const std::vector<MExpression*> nf = sideFactors(child(0));
-    const std::vector<MExpression*> df = sideFactors(child(1));
-    if (nf.size() == 1 && df.size() == 1) {
-        const MExpression sN = simplifiedValue(*nf[0], options);
-        const MExpression sD = simplifiedValue(*df[0], options);
-        const bool equal = sN == sD;
-        if (equal || sN == negationSimplified(sD, options)) {
-            if (sN == constZero())
-                clear();
-            else
-                rules::becomeConstant(*this, equal ? constOne() : constMinusOne());
-            markChanged();
-            return;
-        }
-        if (!isKindWithTwo(&sN, kindPower) || !isKindWithTwo(&sD, kindPower) || !(*sN.child(0) == *sD.child(0)))
-            return;
-    }
-    // Identical factors become 1 on both sides.
     std::vector<bool> used(df.size(), false);
-    size_t matchedTop = 0;
+    size_t matched = 0;
     for (MExpression* top : nf) {
         for (size_t k = 0; k < df.size(); ++k) {
-            if (used[k] || !top->isIdentical(*df[k]) || *top == constZero())
+            if (used[k] || !top->isIdentical(*df[k]) || *top == MExpression::constZero())
                 continue;
-            rules::becomeConstant(*top, constOne());
-            rules::becomeConstant(*df[k], constOne());
+            rules::becomeConstant(*top, MExpression::constOne());
+            rules::becomeConstant(*df[k], MExpression::constOne());
             used[k] = true;
-            ++matchedTop;
-            markChanged();
+            ++matched;
+            changed = true;
             break;
         }
     }
-    if (matchedTop > 0 && (matchedTop == nf.size() || matchedTop == df.size())) {
-        for (int side = 0; side < 2; ++side) {
-            while (child(side)->dropUnitFactor()) {
-            }
-            child(side)->unwrapSingleChild();
-        }
-        dropUnitFactor();
-        return;
-    }
-    if (child(0)->containsRoot() && child(1)->containsRoot())
-        reduceRootPairs(nf, df, options);
+    return matched > 0 && (matched == nf.size() || matched == df.size());
+}
+
+// Steps 6 to 8: factors equal or opposite after simplification, and powers of
+// equal bases.
+bool cancelSimplifiedFactors(const std::vector<MExpression*>& nf, const std::vector<MExpression*>& df,
+                             MSimplifyOptions* options)
+{
     std::vector<MExpression> ns = simplifiedUntilZero(nf, options);
     std::vector<MExpression> ds = simplifiedUntilZero(df, options);
     if (ns.empty() || ds.empty())
-        return;
+        return false;
+    bool changed = false;
     for (size_t j = 0; j < ns.size(); ++j) {
         const MExpression negated = negationSimplified(ns[j], options);
         for (int pass = 0; pass < 2; ++pass) {
@@ -451,26 +434,70 @@ void MExpression::cancelCommonFactorsInQuotient(MSimplifyOptions* options)
                 ++k;
             if (k == ds.size())
                 continue;
-            rules::becomeConstant(*nf[j], pass == 0 ? constOne() : constMinusOne());
-            rules::becomeConstant(*df[k], constOne());
-            ns[j] = constOne();
-            ds[k] = constOne();
-            markChanged();
+            rules::becomeConstant(*nf[j], pass == 0 ? MExpression::constOne() : MExpression::constMinusOne());
+            rules::becomeConstant(*df[k], MExpression::constOne());
+            ns[j] = MExpression::constOne();
+            ds[k] = MExpression::constOne();
+            changed = true;
             break;
         }
     }
     for (size_t f = 0; f < ns.size(); ++f) {
-        if (!isKindWithTwo(&ns[f], kindPower))
-            continue;
-        for (size_t k = 0; k < ds.size(); ++k) {
-            if (!isKindWithTwo(&ds[k], kindPower) || !(*ds[k].child(0) == *ns[f].child(0)))
+        for (size_t k = 0; k < ds.size() && isKindWithTwo(&ns[f], MExpression::kindPower); ++k) {
+            if (!isKindWithTwo(&ds[k], MExpression::kindPower) || !(*ds[k].child(0) == *ns[f].child(0)))
                 continue;
             if (cancelPowerPair(nf[f], ns[f], df[k], ds[k], options)) {
-                markChanged();
+                changed = true;
                 break;
             }
         }
     }
+    return changed;
+}
+
+} // namespace
+
+void MExpression::cancelCommonFactorsInQuotient(MSimplifyOptions* options)
+{
+    if (kind != kindQuotient || childNodes.count() != 2 || child(0)->kind == kindTerm ||
+        child(1)->kind == kindTerm)
+        return;
+    if ((options && options->combineBases != 0) || !child(0)->isValid() || !child(1)->isValid())
+        return;
+    const std::vector<MExpression*> nf = sideFactors(child(0));
+    const std::vector<MExpression*> df = sideFactors(child(1));
+    if (nf.size() == 1 && df.size() == 1) {
+        const MExpression sN = simplifiedValue(*nf[0], options);
+        const MExpression sD = simplifiedValue(*df[0], options);
+        const bool equal = sN == sD;
+        if (equal || sN == negationSimplified(sD, options)) {
+            // 0/0 has no value.
+            if (sN == constZero())
+                clear();
+            else
+                rules::becomeConstant(*this, equal ? constOne() : constMinusOne());
+            markChanged();
+            return;
+        }
+        if (!isKindWithTwo(&sN, kindPower) || !isKindWithTwo(&sD, kindPower) ||
+            !(*sN.child(0) == *sD.child(0)))
+            return;
+    }
+    bool changed = false;
+    if (cancelIdenticalFactors(nf, df, changed)) {
+        for (int side = 0; side < 2; ++side) {
+            while (child(side)->dropUnitFactor()) {
+            }
+            child(side)->unwrapSingleChild();
+        }
+        markChanged();
+        dropUnitFactor();
+        return;
+    }
+    if (child(0)->containsRoot() && child(1)->containsRoot())
+        reduceRootPairs(nf, df, options);
+    if (cancelSimplifiedFactors(nf, df, options) || changed)
+        markChanged();
 }
 
 bool MExpression::functionNodesDiffer(const MExpression& a, const MExpression& b)

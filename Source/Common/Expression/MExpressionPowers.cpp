@@ -284,7 +284,8 @@ bool numericRatio(const MExpression& x, const MExpression& g, MExpression& out)
 bool likeFunctionPair(const MExpression& d, const MExpression& c, MExpression& g, MExpression& s)
 {
     if (d.kind == MExpression::kindQuotient || c.kind == MExpression::kindQuotient || !d.containsFunction() ||
-        !c.containsFunction() || MExpression::functionNodesDiffer(d, c) || !likeAfterStrippingCoefficients(d, c))
+        !c.containsFunction() || MExpression::functionNodesDiffer(d, c) ||
+        !likeAfterStrippingCoefficients(d, c))
         return false;
     g = MExpression::greatestCommonFactor(d, c);
     MExpression q1;
@@ -320,8 +321,8 @@ bool MExpression::combineLikeFunctionSummands()
                 childNodes.deleteAt(i);
                 removed = true;
             } else {
-                delete childNodes.replaceAt(i, makeProduct(new MExpression(std::move(s)),
-                                                           new MExpression(std::move(g))));
+                delete childNodes.replaceAt(
+                    i, makeProduct(new MExpression(std::move(s)), new MExpression(std::move(g))));
                 merged = true;
             }
         }

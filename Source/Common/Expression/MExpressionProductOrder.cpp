@@ -36,10 +36,13 @@ bool canAbsorbTerms(const MTerm& base)
     return c.isReal() && !base.isConstant(1) && c.isAtLeast(MNumber::one());
 }
 
-// exponent := exponent + addend; the exponent is a private copy, so a sum
-// simply takes the addend as one more summand.
-void addTo(MExpression*& exponent, MExpression* addend)
+// exponent := exponent + addend. The exponent is made on the first addend (a
+// copy of the factor's exponent, or 1), so that factors without a partner
+// cost no copy; being private, a sum simply takes one more summand.
+void addTo(MExpression*& exponent, const MExpression& factor, MExpression* addend)
 {
+    if (!exponent)
+        exponent = isPowerNode(&factor) ? new MExpression(*factor.child(1)) : new MExpression(1);
     if (exponent->kind != MExpression::kindSum)
         exponent = makeSum(exponent, nullptr);
     exponent->childNodes.append(addend);
@@ -80,6 +83,50 @@ void moveGroupToEnd(MExpression& product, int wantedKind)
 
 } // namespace
 
+namespace {
+
+// Step 2.2 of combineLikeBases for the factor at k with base B: powers of B
+// and factors equal to B are removed and their exponents added to exponent;
+// term factors that B divides are divided in place. k follows its factor.
+bool gatherLikeFactors(MExpression& product, int& k, MExpression*& exponent)
+{
+    const MExpression* factor = product.child(k);
+    const MExpression& base = isPowerNode(factor) ? *factor->child(0) : *factor;
+    bool merged = false;
+    for (int i = 0; i < product.childCount();) {
+        MExpression* other = product.child(i);
+        if (i == k) {
+            ++i;
+            continue;
+        }
+        if (isPowerNode(other) && *other->child(0) == base) {
+            addTo(exponent, *factor, detachChild(*other, 1));
+        } else if (*other == base) {
+            addTo(exponent, *factor, new MExpression(1));
+        } else {
+            if (base.kind == MExpression::kindTerm && other->kind == MExpression::kindTerm &&
+                canAbsorbTerms(base.term)) {
+                const int count = absorbTermFactor(base.term, other->term);
+                for (int c = 0; c < count; ++c)
+                    addTo(exponent, *factor, new MExpression(1));
+                if (count > 0) {
+                    mark(*other);
+                    merged = true;
+                }
+            }
+            ++i;
+            continue;
+        }
+        product.childNodes.deleteAt(i);
+        if (i < k)
+            --k;
+        merged = true;
+    }
+    return merged;
+}
+
+} // namespace
+
 bool MExpression::combineLikeBases(MSimplifyOptions* options)
 {
     for (int i = 0; i < childNodes.count(); ++i)
@@ -87,40 +134,9 @@ bool MExpression::combineLikeBases(MSimplifyOptions* options)
     if (kind != kindProduct)
         return false;
     for (int k = 0; kind == kindProduct && k < childNodes.count(); ++k) {
-        MExpression* factor = child(k);
-        const bool power = isPowerNode(factor);
-        const MExpression& base = power ? *factor->child(0) : *factor;
-        MExpression* exponent = power ? new MExpression(*factor->child(1)) : new MExpression(1);
-        bool merged = false;
-        for (int i = 0; i < childNodes.count();) {
-            MExpression* other = child(i);
-            if (i == k) {
-                ++i;
-                continue;
-            }
-            if (isPowerNode(other) && *other->child(0) == base) {
-                addTo(exponent, detachChild(*other, 1));
-            } else if (*other == base) {
-                addTo(exponent, new MExpression(1));
-            } else {
-                if (base.kind == kindTerm && other->kind == kindTerm && canAbsorbTerms(base.term)) {
-                    const int count = absorbTermFactor(base.term, other->term);
-                    for (int c = 0; c < count; ++c)
-                        addTo(exponent, new MExpression(1));
-                    if (count > 0) {
-                        mark(*other);
-                        merged = true;
-                    }
-                }
-                ++i;
-                continue;
-            }
-            childNodes.deleteAt(i);
-            if (i < k)
-                --k;
-            merged = true;
-        }
-        if (!merged) {
+        const bool power = isPowerNode(child(k));
+        MExpression* exponent = nullptr;
+        if (!gatherLikeFactors(*this, k, exponent)) {
             delete exponent;
             continue;
         }
@@ -128,7 +144,7 @@ bool MExpression::combineLikeBases(MSimplifyOptions* options)
             exponent->applyOperation(options->exponentOperation, options);
         else
             exponent->cleanUpPass();
-        factor = child(k);
+        MExpression* factor = child(k);
         MExpression* baseCopy = power ? detachChild(*factor, 0) : new MExpression(*factor);
         MExpression* combined = makePower(baseCopy, exponent);
         delete childNodes.replaceAt(k, combined);

@@ -66,7 +66,8 @@ bool MExpression::mergeEqualAbsFactors(int mode, MSimplifyOptions* options)
         int d = 1;
         for (int j = i + 1; j < childNodes.count();) {
             const MExpression* later = child(j);
-            if (later->kind == kindAbsoluteValue && later->childCount() == 1 && *later->child(0) == *first->child(0)) {
+            if (later->kind == kindAbsoluteValue && later->childCount() == 1 &&
+                *later->child(0) == *first->child(0)) {
                 childNodes.deleteAt(j);
                 ++d;
             } else {
@@ -246,6 +247,58 @@ bool MExpression::cancelMinusOnePairs(MSimplifyOptions* options)
     return changed;
 }
 
+namespace {
+
+// Steps 1 and 2 of foldIntoPowers for the power at index: how many times its
+// base goes into the other factors (term factors are divided in place, equal
+// factors deleted; index follows the power).
+int absorbIntoPower(MExpression& product, int& index)
+{
+    const MExpression& base = *product.child(index)->child(0);
+    int multiplicity = 0;
+    for (int j = 0; j < product.childCount(); ++j) {
+        MExpression* factor = product.child(j);
+        if (j == index)
+            continue;
+        if (base.kind == MExpression::kindTerm) {
+            if (factor->kind != MExpression::kindTerm)
+                continue;
+            const int f = MTerm::extractPower(factor->term, base.term);
+            if (f > 0) {
+                multiplicity += f;
+                mark(*factor);
+            }
+        } else if (*factor == base) {
+            product.childNodes.deleteAt(j);
+            if (j < index)
+                --index;
+            --j;
+            ++multiplicity;
+        }
+    }
+    return multiplicity;
+}
+
+// Step 3: the later powers of the same base give up their exponents.
+bool absorbLaterPowers(MExpression& product, int index)
+{
+    MExpression* power = product.child(index);
+    bool absorbed = false;
+    for (int j = index + 1; j < product.childCount();) {
+        MExpression* later = product.child(j);
+        if (!isKindWithTwo(later, MExpression::kindPower) || !(*later->child(0) == *power->child(0))) {
+            ++j;
+            continue;
+        }
+        power->childNodes.append(makeSum(detachChild(*power, 1), detachChild(*later, 1)));
+        product.childNodes.deleteAt(j);
+        absorbed = true;
+    }
+    return absorbed;
+}
+
+} // namespace
+
 bool MExpression::foldIntoPowers(int code, MSimplifyOptions* options)
 {
     if (kind == kindInvalid)
@@ -257,74 +310,35 @@ bool MExpression::foldIntoPowers(int code, MSimplifyOptions* options)
         return changed;
     bool folded = false;
     for (int i = 0; i < childNodes.count(); ++i) {
-        MExpression* power = child(i);
-        if (!isKindWithTwo(power, kindPower))
+        if (!isKindWithTwo(child(i), kindPower))
             continue;
-        const MExpression& base = *power->child(0);
-        bool powerChanged = false;
-        int multiplicity = 0;
-        for (int j = 0; j < childNodes.count(); ++j) {
-            MExpression* factor = child(j);
-            if (j == i)
-                continue;
-            if (base.kind == kindTerm) {
-                if (factor->kind != kindTerm)
-                    continue;
-                const int f = MTerm::extractPower(factor->term, base.term);
-                if (f > 0) {
-                    multiplicity += f;
-                    mark(*factor);
-                }
-            } else if (*factor == base) {
-                childNodes.deleteAt(j);
-                if (j < i)
-                    --i;
-                --j;
-                ++multiplicity;
-            }
-        }
-        if (multiplicity > 0) {
+        const int multiplicity = absorbIntoPower(*this, i);
+        MExpression* power = child(i);
+        if (multiplicity > 0)
             power->childNodes.append(makeSum(detachChild(*power, 1), new MExpression(multiplicity)));
-            powerChanged = true;
-        }
-        for (int j = i + 1; j < childNodes.count();) {
-            MExpression* later = child(j);
-            if (!isKindWithTwo(later, kindPower) || !(*later->child(0) == base)) {
-                ++j;
-                continue;
-            }
-            power->childNodes.append(makeSum(detachChild(*power, 1), detachChild(*later, 1)));
-            childNodes.deleteAt(j);
-            powerChanged = true;
-        }
-        if (!powerChanged)
+        if (!absorbLaterPowers(*this, i) && multiplicity == 0)
             continue;
         folded = true;
         mark(*power);
         power->child(1)->applyOperation(code, options);
-        if (power->child(1)->isConstantValue(0)) {
-            // 0^0 has no value.
-            if (power->child(0)->isConstantValue(0)) {
-                clear();
-                return true;
-            }
-            childNodes.deleteAt(i);
-            --i;
+        if (!power->child(1)->isConstantValue(0))
+            continue;
+        // 0^0 has no value.
+        if (power->child(0)->isConstantValue(0)) {
+            clear();
+            return true;
         }
+        childNodes.deleteAt(i--);
     }
     if (!folded)
         return changed;
     markChanged();
-    if (childNodes.isEmpty()) {
-        rules::becomeConstant(*this, constOne());
-        markChanged();
-        return true;
-    }
     childNodes.removeUnitFactors();
     if (childNodes.isEmpty())
         rules::becomeConstant(*this, constOne());
     else if (childNodes.count() == 1)
         replaceByChild(0);
+    markChanged();
     return true;
 }
 

@@ -81,11 +81,6 @@ bool hasTwoChildren(const MExpression& node)
     return node.childCount() == 2 && node.child(0) && node.child(1);
 }
 
-[[maybe_unused]] bool isTrigKind(int k)
-{
-    return k >= K::kindSine && k <= K::kindCotangent;
-}
-
 bool isFunctionKind(int k, bool withVectors)
 {
     return (k >= K::kindAbsoluteValue && k <= K::kindLogarithm) ||

@@ -149,65 +149,79 @@ void convertInChildren(MExpression& node, int code, int mode, MSimplifyOptions* 
 
 } // namespace
 
+namespace {
+
+// Mode 1 on a product: the powers with negative exponents move, negated, into
+// one denominator.
+void productPowersToDenominator(MExpression& node, int code, MSimplifyOptions* options)
+{
+    MExpression* denominator = nullptr;
+    for (int i = 0; i < node.childCount(); ++i) {
+        if (!isNegativePower(node.child(i)))
+            continue;
+        MExpression* factor = detachChild(node, i--);
+        negateExponent(*factor, code, options);
+        if (denominator)
+            multiplyInto(*denominator, factor);
+        else
+            denominator = factor;
+    }
+    if (!denominator)
+        return;
+    auto* top = new MExpression(1);
+    if (node.childCount() > 0) {
+        if (node.childCount() == 1)
+            node.replaceByChild(0);
+        top->takeOver(&node);
+    }
+    node.childNodes.deleteAll();
+    node.kind = MExpression::kindQuotient;
+    node.childNodes.append(top);
+    node.childNodes.append(denominator);
+    mark(node);
+}
+
+// Mode 1 on a quotient: negative powers change sides, negated.
+void quotientPowersChangeSides(MExpression& node, int code, MSimplifyOptions* options)
+{
+    bool any = false;
+    for (int side = 0; side < 2 && !any; ++side) {
+        for (int i = 0; i < factorCountOf(*node.child(side)) && !any; ++i)
+            any = isNegativePower(factorAt(*node.child(side), i));
+    }
+    if (!any)
+        return;
+    MExpressionArray n = takeFactors(detachChild(node, 0));
+    MExpressionArray m = takeFactors(detachChild(node, 0));
+    MExpressionArray top;
+    MExpressionArray bottom;
+    MExpressionArray toBottom;
+    MExpressionArray toTop;
+    moveNegativePowers(n, top, toBottom, code, options);
+    moveNegativePowers(m, bottom, toTop, code, options);
+    top.appendAll(toTop);
+    bottom.appendAll(toBottom);
+    MExpression* numeratorNode = top.toProduct();
+    if (bottom.isEmpty()) {
+        become(node, numeratorNode);
+    } else {
+        node.childNodes.append(numeratorNode);
+        node.childNodes.append(bottom.toProduct());
+    }
+    mark(node);
+}
+
+} // namespace
+
 void MExpression::convertNegativeExponents(int code, int mode, MSimplifyOptions* options)
 {
     if (kind == kindInvalid)
         return;
     convertInChildren(*this, code, mode, options);
     if (mode == 1 && kind == kindProduct) {
-        MExpression* denominator = nullptr;
-        for (int i = 0; i < childNodes.count(); ++i) {
-            if (!isNegativePower(child(i)))
-                continue;
-            MExpression* factor = detachChild(*this, i--);
-            negateExponent(*factor, code, options);
-            if (denominator)
-                multiplyInto(*denominator, factor);
-            else
-                denominator = factor;
-        }
-        if (!denominator)
-            return;
-        MExpression* top = nullptr;
-        if (childNodes.isEmpty()) {
-            top = new MExpression(1);
-        } else {
-            if (childNodes.count() == 1)
-                replaceByChild(0);
-            top = new MExpression();
-            top->takeOver(this);
-        }
-        childNodes.deleteAll();
-        kind = kindQuotient;
-        childNodes.append(top);
-        childNodes.append(denominator);
-        markChanged();
+        productPowersToDenominator(*this, code, options);
     } else if (mode == 1 && kind == kindQuotient && childNodes.count() == 2) {
-        bool any = false;
-        for (int side = 0; side < 2 && !any; ++side) {
-            for (int i = 0; i < factorCountOf(*child(side)) && !any; ++i)
-                any = isNegativePower(factorAt(*child(side), i));
-        }
-        if (!any)
-            return;
-        MExpressionArray n = takeFactors(detachChild(*this, 0));
-        MExpressionArray m = takeFactors(detachChild(*this, 0));
-        MExpressionArray top;
-        MExpressionArray bottom;
-        MExpressionArray toBottom;
-        MExpressionArray toTop;
-        moveNegativePowers(n, top, toBottom, code, options);
-        moveNegativePowers(m, bottom, toTop, code, options);
-        top.appendAll(toTop);
-        bottom.appendAll(toBottom);
-        MExpression* numeratorNode = top.toProduct();
-        if (bottom.isEmpty()) {
-            become(*this, numeratorNode);
-        } else {
-            childNodes.append(numeratorNode);
-            childNodes.append(bottom.toProduct());
-        }
-        markChanged();
+        quotientPowersChangeSides(*this, code, options);
     } else if (mode == 1 && isNegativePower(this)) {
         negateExponent(*this, code, options);
         auto* power = new MExpression();
@@ -225,7 +239,8 @@ namespace {
 
 // The state of one cancelQuotientFactors run: both factor lists (removed
 // factors leave null slots), the mode and the sign counter.
-struct CancelRun {
+struct CancelRun
+{
     MExpressionArray n;
     MExpressionArray d;
     int code;
@@ -499,7 +514,8 @@ bool MExpression::addFirstTwoQuotients(MSimplifyOptions* options)
     MExpression* c = detachChild(*q2, 0);
     delete q2;
     const bool dPrimeIsOne = dPrime.isConstantValue(1);
-    MExpression* top = makeSum(makeProduct(a, new MExpression(dPrime)), makeProduct(c, new MExpression(bPrime)));
+    MExpression* top =
+        makeSum(makeProduct(a, new MExpression(dPrime)), makeProduct(c, new MExpression(bPrime)));
     MExpression* bottom = dPrimeIsOne ? b : makeProduct(b, new MExpression(std::move(dPrime)));
     q1->childNodes.append(top);
     q1->childNodes.append(bottom);

@@ -251,8 +251,8 @@ bool MExpression::fractionalPowerToRoot(int mode, MSimplifyOptions* options)
     if (!isPowerNode(this))
         return false;
     const MExpression* exponent = child(1);
-    if (exponent->kind != kindQuotient || exponent->childCount() != 2 || !isConstantTermLeaf(exponent->child(0)) ||
-        !isConstantTermLeaf(exponent->child(1)))
+    if (exponent->kind != kindQuotient || exponent->childCount() != 2 ||
+        !isConstantTermLeaf(exponent->child(0)) || !isConstantTermLeaf(exponent->child(1)))
         return false;
     // base^(p/q) becomes root(q, base^p); the quotient node is taken apart.
     MExpression* quotient = detachChild(*this, 1);
@@ -327,7 +327,8 @@ bool MExpression::condenseLogarithms()
             continue;
         for (int j = i + 1; j < childNodes.count();) {
             MExpression* later = child(j);
-            if (later->kind != kindLogarithm || later->childCount() != 2 || !(*later->child(0) == *first->child(0))) {
+            if (later->kind != kindLogarithm || later->childCount() != 2 ||
+                !(*later->child(0) == *first->child(0))) {
                 ++j;
                 continue;
             }

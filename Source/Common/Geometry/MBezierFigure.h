@@ -59,9 +59,7 @@ public:
     // has no fields yet.
     void serialize(CArchive& ar) override;
 
-protected:
-    MSimpleBezierFigure* curveForAdding();
-
 private:
+    MSimpleBezierFigure* curveForAdding();
     MPoint outsideNormal(int index, double t, const MPoint& tangent) const;
 };

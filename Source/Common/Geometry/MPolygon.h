@@ -21,7 +21,11 @@
 
 class MExpression;
 class MMathList;
-class MSimpleArc;
+class MSimplePolyLine;
+
+namespace polygonclearance {
+struct Box;
+}
 
 class MPolygon : public MShape
 {
@@ -132,17 +136,22 @@ protected:
     CString partName(const char* format, int k) const;
     // The corner of the interior angle at vertex k.
     MAngleCorner cornerAt(int k) const;
-    // Moves the labels the polygon placed until each is clear of the sides.
+    // Moves the labels the polygon placed until each is clear of the sides:
+    // a vertex label outward, an angle label along the bisector (and past
+    // the angle's marks), a side label along the side's outer normal. Each
+    // returns true when it moved the label.
     void settleLabels();
+    bool settleVertexLabel(MLabel& label, int k) const;
+    bool settleAngleLabel(MLabel& label, int k) const;
+    bool settleSideLabel(MLabel& label, int k) const;
+    // The box keeps clear of every side by the label gap and half the pen.
+    bool boxClearOfSides(const polygonclearance::Box& box) const;
 
 private:
     int cyclicIndex(int k) const;
     void insertSide(MSimpleLineSegment* side);
     // How far the marks of the angle at vertex k reach from the vertex.
     double markReach(int k) const;
-    bool settleVertexLabel(MLabel& label, int k) const;
-    bool settleAngleLabel(MLabel& label, int k) const;
-    bool settleSideLabel(MLabel& label, int k) const;
 
     qint32 m_sideCount = 0;
 };

@@ -1,11 +1,10 @@
 #pragma once
 
 // The ready-made figures that the worksheets of this program do not build yet:
-// solids, the special quadrilaterals, the parallel lines with a
-// transversal, the character grid and the picture element. Each is a group of
-// figure elements with a record of its own, so a figure holding one loads,
-// draws, measures and saves like any other group; the class records keep the
-// registry complete. The prism and pyramid families share the unregistered
+// solids, the parallel lines with a transversal and the character grid. Each
+// is a group of figure elements with a record of its own, so a figure holding
+// one loads, draws, measures and saves like any other group; the class
+// records keep the registry complete. The prism and pyramid families share the unregistered
 // intermediates MPrismEx and MPyramidEx, which report the records of MPrism
 // and MPyramid and so are stored as those.
 //
@@ -36,14 +35,6 @@ PLETHIC_FIGURE_GROUP(MRectangularPyramid, MPyramid)
 PLETHIC_FIGURE_GROUP(MSphere, MShape)
 PLETHIC_FIGURE_GROUP(MCylinder, MShape)
 PLETHIC_FIGURE_GROUP(MCone, MShape)
-// The quadrilaterals will be polygons; until the polygon figure exists they
-// are plain groups.
-PLETHIC_FIGURE_GROUP(MTrapezoid, MShape)
-PLETHIC_FIGURE_GROUP(MParallelogram, MShape)
-PLETHIC_FIGURE_GROUP(MQuadrilateral, MShape)
-PLETHIC_FIGURE_GROUP(MSquare, MShape)
-PLETHIC_FIGURE_GROUP(MRhombus, MParallelogram)
-PLETHIC_FIGURE_GROUP(MKite, MShape)
 PLETHIC_FIGURE_GROUP(MFixedCharacterGrid, MShape)
 
 // Unregistered: written and read as an MPrism, so it adds no stored fields.
@@ -72,20 +63,3 @@ PLETHIC_FIGURE_GROUP(MTriangularPyramidEx, MPyramidEx)
 PLETHIC_FIGURE_GROUP(MRectangularPyramidEx, MPyramidEx)
 
 #undef PLETHIC_FIGURE_GROUP
-
-// A picture element. Like the simple primitives it writes no math text, even
-// through a manual-edit name.
-class MSvgElement : public MShape
-{
-    PLETHIC_REGISTERED_CLASS(MSvgElement)
-
-public:
-    MSvgElement() = default;
-    explicit MSvgElement(const CString& name) : MShape(name) {}
-    MGeometryElement* clone() const override { return new MSvgElement(*this); }
-
-    bool canWriteMath(int notation) const override;
-    CString mathText(int notation) const override;
-
-    void serialize(CArchive& ar) override;
-};

@@ -14,8 +14,8 @@
 
 namespace {
 
-// Passes of shrinkToFit: pens do not scale, so one pass may leave a figure a
-// hair too large; the bound ends the loop when pens alone exceed a limit.
+// Passes of shrinkToFit and scaleToWidth: pens do not scale, so one pass may
+// miss the size; the bound ends the loop when pens alone exceed a limit.
 constexpr int kShrinkPasses = 8;
 
 } // namespace
@@ -68,12 +68,35 @@ void MShape::reflect(const MSimpleLineSegment& line)
         child->reflect(line);
 }
 
+// Pens and label text keep their size, so the extent does not grow in
+// proportion to the factor: a small figure scaled by its width alone ends up
+// well short of it. Each pass corrects the factor from the last two
+// measurements until the width is met to a unit.
 void MShape::scaleToWidth(double width)
 {
-    const CSize size = extent();
-    if (size.cx <= 0 || !(width > 0.0))
+    if (!(width > 0.0) || !std::isfinite(width))
         return;
-    scale(width / size.cx);
+    double applied = 1.0;
+    double previousFactor = 0.0;
+    double previousWidth = 0.0;
+    for (int pass = 0; pass < kShrinkPasses; ++pass) {
+        const double measured = extent().cx;
+        if (measured <= 0.0 || std::fabs(measured - width) <= 1.0)
+            return;
+        double next = applied * width / measured;
+        if (pass > 0) {
+            const double slope = (measured - previousWidth) / (applied - previousFactor);
+            if (!(slope > 0.0) || !std::isfinite(slope))
+                return;
+            next = applied + (width - measured) / slope;
+        }
+        if (!(next > 0.0) || !std::isfinite(next))
+            return;
+        previousFactor = applied;
+        previousWidth = measured;
+        scale(next / applied);
+        applied = next;
+    }
 }
 
 void MShape::shrinkToFit(double maxArea, double maxHeight, double maxWidth)

@@ -43,6 +43,18 @@ void setPixelSizeAtLeastOne(QFont& font, int size)
     font.setPixelSize(size < 1 ? 1 : size);
 }
 
+// A painter fills in every attribute that a font leaves unset (weight, letter
+// spacing, stretch, hinting...) from its device's font: a widget's own font or
+// the application font. Font metrics do not, so a bold widget would draw text
+// wider than it was measured. Marking every attribute as set makes the font
+// that is drawn the font that was measured, on any device.
+QFont settledFont(const QFont& font)
+{
+    QFont copy(font);
+    copy.resolve(QFont::AllPropertiesResolved);
+    return copy;
+}
+
 int textWidth(QPainter* painter, const QFont& font, const QString& text)
 {
     if (painter && painter->isActive() && painter->device())
@@ -148,9 +160,10 @@ MExtent* drawOrMeasureText(MExtent* result, QPainter* painter, const QFont& font
                            int position[2], bool measureOnly)
 {
     const bool canDraw = painter && painter->isActive();
+    const QFont settled = settledFont(font);
     if (!measureOnly && canDraw) {
         const QFont previous = painter->font();
-        painter->setFont(font);
+        painter->setFont(settled);
         // The window's y axis points up, so text drawn directly would stand on
         // its head; flipping once more puts it upright on the baseline.
         painter->save();
@@ -159,7 +172,7 @@ MExtent* drawOrMeasureText(MExtent* result, QPainter* painter, const QFont& font
         painter->restore();
         painter->setFont(previous);
     }
-    const int width = textWidth(painter, font, text);
+    const int width = textWidth(painter, settled, text);
     const int size = font.pixelSize();
     int ascent;
     int depth;

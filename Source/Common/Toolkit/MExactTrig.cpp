@@ -73,6 +73,13 @@ bool validCode(int code)
     return code >= 0 && code <= 5;
 }
 
+// An angle that is not a finite number has no special value: normalising it
+// would give an arbitrary angle of the turn.
+bool usableAngle(double angle)
+{
+    return std::isfinite(angle);
+}
+
 // Stores the finished value in out, simplified.
 bool deliver(MExpression* out, Node value)
 {
@@ -118,15 +125,16 @@ Node buildForm15(Form15 form)
     return nullptr;
 }
 
-struct Row15 {
+struct Row15
+{
     int angle;
     Form15 forms[6];
 };
 
 const Row15 kTable15[] = {
-    {15, {qA4, qB4, t1, s1, s2, t2}},   {75, {qB4, qA4, t2, s2, s1, t1}},  {105, {qB4, qC4, t3, s2, s4, t4}},
-    {165, {qA4, qD4, t5, s1, s3, t3}},  {195, {qC4, qD4, t1, s4, s3, t2}}, {255, {qD4, qC4, t2, s3, s4, t1}},
-    {285, {qD4, qA4, t3, s3, s1, t4}},  {345, {qC4, qB4, t5, s4, s2, t3}},
+    {15, {qA4, qB4, t1, s1, s2, t2}},  {75, {qB4, qA4, t2, s2, s1, t1}},  {105, {qB4, qC4, t3, s2, s4, t4}},
+    {165, {qA4, qD4, t5, s1, s3, t3}}, {195, {qC4, qD4, t1, s4, s3, t2}}, {255, {qD4, qC4, t2, s3, s4, t1}},
+    {285, {qD4, qA4, t3, s3, s1, t4}}, {345, {qC4, qB4, t5, s4, s2, t3}},
 };
 
 // The forms of the 22.5-degree family: a square root of 2 ∓ √2 (halved),
@@ -162,20 +170,17 @@ Node buildFormHalf(int code)
     return code < 0 ? negation(value) : value;
 }
 
-struct RowHalf {
+struct RowHalf
+{
     double angle;
     int forms[6];
 };
 
 const RowHalf kTableHalf[] = {
-    {22.5, {hM, hP, r3M, r4P, r4M, r3P}},
-    {67.5, {hP, hM, r3P, r4M, r4P, r3M}},
-    {112.5, {hP, -hM, -r3P, r4M, -r4P, -r3M}},
-    {157.5, {hM, -hP, -r3M, r4P, -r4M, -r3P}},
-    {202.5, {-hM, -hP, r3M, -r4P, -r4M, r3P}},
-    {247.5, {-hP, -hM, r3P, -r4M, -r4P, r3M}},
-    {292.5, {-hP, hM, -r3P, -r4M, r4P, -r3M}},
-    {337.5, {-hM, hP, -r3M, -r4P, r4M, -r3P}},
+    {22.5, {hM, hP, r3M, r4P, r4M, r3P}},      {67.5, {hP, hM, r3P, r4M, r4P, r3M}},
+    {112.5, {hP, -hM, -r3P, r4M, -r4P, -r3M}}, {157.5, {hM, -hP, -r3M, r4P, -r4M, -r3P}},
+    {202.5, {-hM, -hP, r3M, -r4P, -r4M, r3P}}, {247.5, {-hP, -hM, r3P, -r4M, -r4P, r3M}},
+    {292.5, {-hP, hM, -r3P, -r4M, r4P, -r3M}}, {337.5, {-hM, hP, -r3M, -r4P, r4M, -r3P}},
 };
 
 // The value at a multiple of 90 degrees (quarter 0 to 3); kUndefined marks
@@ -262,7 +267,7 @@ int quadrantOfAngle(double degrees)
 
 bool exactTrigValue15(int code, double degrees, MExpression* out)
 {
-    if (!validCode(code) || !out || !isNearlyInteger(degrees, 400))
+    if (!validCode(code) || !out || !usableAngle(degrees) || !isNearlyInteger(degrees, 400))
         return false;
     const int n = roundToInt(normalizeAngle(degrees));
     for (const Row15& row : kTable15) {
@@ -274,7 +279,7 @@ bool exactTrigValue15(int code, double degrees, MExpression* out)
 
 bool exactTrigValueHalf45(int code, double degrees, MExpression* out)
 {
-    if (!validCode(code) || !out)
+    if (!validCode(code) || !out || !usableAngle(degrees))
         return false;
     const double a = normalizeAngle(degrees);
     const double offset = a - 22.5;
@@ -289,7 +294,7 @@ bool exactTrigValueHalf45(int code, double degrees, MExpression* out)
 
 bool exactTrigValue(int code, MExpression* out, double angle, int degreesFlag)
 {
-    if (!validCode(code) || !out)
+    if (!validCode(code) || !out || !usableAngle(angle))
         return false;
     const double degrees = degreesFlag == 1 ? angle : angle * 180.0 / kPi;
     Node value = rawValue(code, degrees);
@@ -300,7 +305,8 @@ bool exactTrigValue(int code, MExpression* out, double angle, int degreesFlag)
 
 namespace {
 
-struct Candidate {
+struct Candidate
+{
     std::function<Node()> build;
     double angle;
 };
@@ -347,8 +353,12 @@ std::vector<Candidate> candidatesFor(int code)
                 {[] { return negSqrtOver(3, 2); }, 150},
                 {n(-1), 180}};
     case 2:
-        return {{[] { return negation(sqrtOf(3)); }, -60}, {n(-1), -45}, {[] { return negSqrtOver(3, 3); }, -30},
-                {n(0), 0},           {[] { return sqrtOver(3, 3); }, 30}, {n(1), 45},
+        return {{[] { return negation(sqrtOf(3)); }, -60},
+                {n(-1), -45},
+                {[] { return negSqrtOver(3, 3); }, -30},
+                {n(0), 0},
+                {[] { return sqrtOver(3, 3); }, 30},
+                {n(1), 45},
                 {[] { return sqrtOf(3); }, 60}};
     case 3:
         return {{n(2), 30},
@@ -369,9 +379,9 @@ std::vector<Candidate> candidatesFor(int code)
                 {[] { return twoSqrt3Over3(true); }, 150},
                 {n(-1), 180}};
     default:
-        return {{[] { return sqrtOf(3); }, 30},  {n(1), 45},
-                {[] { return sqrtOver(3, 3); }, 60}, {n(0), 90},
-                {[] { return negSqrtOver(3, 3); }, 120}, {n(-1), 135},
+        return {{[] { return sqrtOf(3); }, 30},           {n(1), 45},
+                {[] { return sqrtOver(3, 3); }, 60},      {n(0), 90},
+                {[] { return negSqrtOver(3, 3); }, 120},  {n(-1), 135},
                 {[] { return negation(sqrtOf(3)); }, 150}};
     }
 }
@@ -402,7 +412,8 @@ bool specialAngleForValue(int code, double* out, const MExpression* value, bool*
 MExpression& radiansExpressionFromDegrees(MExpression& out, double degrees)
 {
     const MTerm pi(static_cast<char>(symbolPi), 1, 1);
-    MNumber measure = isNearlyInteger(degrees, 400) ? MNumber(roundToInt(degrees), false) : MNumber(degrees, false);
+    MNumber measure =
+        isNearlyInteger(degrees, 400) ? MNumber(roundToInt(degrees), false) : MNumber(degrees, false);
     Node value = over(times(new MExpression(pi), new MExpression(measure)), 180);
     deliver(&out, value);
     return out;

@@ -73,7 +73,8 @@ TEST(MExpressionCoefficientsTest, ExactLogarithms)
 
 TEST(MExpressionCoefficientsTest, QuadraticCoefficients)
 {
-    struct Case {
+    struct Case
+    {
         MNumber a, b, c;
         bool found;
     };
@@ -98,7 +99,8 @@ TEST(MExpressionCoefficientsTest, QuadraticCoefficients)
         EXPECT_DOUBLE_EQ(q.toDouble() * s.toDouble(), c.c.toDouble());
     }
     MNumber p, q, r, s;
-    ASSERT_TRUE(factorQuadraticCoefficients(MNumber(6, false), MNumber(12, false), MNumber(6, false), &p, &q, &r, &s));
+    ASSERT_TRUE(factorQuadraticCoefficients(MNumber(6, false), MNumber(12, false), MNumber(6, false), &p, &q,
+                                            &r, &s));
     EXPECT_EQ(p.toDouble(), 6.0);
     EXPECT_EQ(q.toDouble(), 6.0);
 }

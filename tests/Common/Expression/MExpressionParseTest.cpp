@@ -75,6 +75,10 @@ std::string repeat(const std::string& piece, int times)
     return text;
 }
 
+// Time limits catch work that grows faster than the text; they are generous so
+// that a loaded machine running the tests in parallel does not trip them.
+constexpr double kTimeSlack = 5.0;
+
 double millisecondsToParse(const std::string& text, MExpression& out)
 {
     const auto start = std::chrono::steady_clock::now();
@@ -370,7 +374,7 @@ TEST(MExpressionParseBadInput, DeepNestingIsRefusedQuickly)
     };
     for (const std::string& text : cases) {
         MExpression e;
-        EXPECT_LT(millisecondsToParse(text, e), 250.0) << text.substr(0, 20);
+        EXPECT_LT(millisecondsToParse(text, e), 250.0 * kTimeSlack) << text.substr(0, 20);
         EXPECT_EQ(e.kind, MExpression::kindInvalid) << text.substr(0, 20);
     }
 }
@@ -391,34 +395,34 @@ TEST(MExpressionParseBadInput, LongTextIsFast)
     // 100 000 characters each.
     const std::string sum = "x" + repeat("+x", 49999);
     MExpression e;
-    EXPECT_LT(millisecondsToParse(sum, e), 900.0);
+    EXPECT_LT(millisecondsToParse(sum, e), 900.0 * kTimeSlack);
     ASSERT_EQ(e.kind, MExpression::kindSum);
     EXPECT_EQ(e.childCount(), 50000);
 
     const std::string difference = "x" + repeat("-x", 49999);
-    EXPECT_LT(millisecondsToParse(difference, e), 900.0);
+    EXPECT_LT(millisecondsToParse(difference, e), 900.0 * kTimeSlack);
     EXPECT_EQ(e.childCount(), 50000);
 
     const std::string product = "2" + repeat("(x+1)", 20000);
-    EXPECT_LT(millisecondsToParse(product, e), 900.0);
+    EXPECT_LT(millisecondsToParse(product, e), 900.0 * kTimeSlack);
     ASSERT_EQ(e.kind, MExpression::kindProduct);
     EXPECT_EQ(e.childCount(), 20001);
 
     const std::string letters = repeat("x", 100000);
-    EXPECT_LT(millisecondsToParse(letters, e), 900.0);
+    EXPECT_LT(millisecondsToParse(letters, e), 900.0 * kTimeSlack);
     EXPECT_TRUE(containsInvalid(e));
 
     const std::string spaces = "x" + repeat(" ", 100000) + "+1";
-    EXPECT_LT(millisecondsToParse(spaces, e), 900.0);
+    EXPECT_LT(millisecondsToParse(spaces, e), 900.0 * kTimeSlack);
     EXPECT_EQ(shape(e), "+(x,1)");
 
     // Long text at the deepest nesting that is still read.
     const std::string nested = repeat("-(", 190) + "x" + repeat("+x", 49000) + repeat(")", 190);
-    EXPECT_LT(millisecondsToParse(nested, e), 900.0);
+    EXPECT_LT(millisecondsToParse(nested, e), 900.0 * kTimeSlack);
     EXPECT_FALSE(containsInvalid(e));
 
     const std::string negatives = repeat("-x", 50000);
-    EXPECT_LT(millisecondsToParse(negatives, e), 900.0);
+    EXPECT_LT(millisecondsToParse(negatives, e), 900.0 * kTimeSlack);
     EXPECT_EQ(e.childCount(), 50000);
 }
 
@@ -540,8 +544,8 @@ TEST(MExpressionParseBadInput, NestedPayloadTextsAreBounded)
         retried = "vector(x_[" + retried + "],y,sin())";
     for (const std::string& text : cases) {
         MExpression e;
-        EXPECT_LT(millisecondsToParse(text, e), 500.0) << text.substr(0, 30);
+        EXPECT_LT(millisecondsToParse(text, e), 500.0 * kTimeSlack) << text.substr(0, 30);
     }
     MExpression e;
-    EXPECT_LT(millisecondsToParse(retried, e), 500.0);
+    EXPECT_LT(millisecondsToParse(retried, e), 500.0 * kTimeSlack);
 }

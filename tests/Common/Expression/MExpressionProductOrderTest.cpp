@@ -17,7 +17,8 @@ E xPlusOne()
 
 TEST(MExpressionProductOrderTest, LikeBasesCombine)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         E input;
         std::string expected;
@@ -75,7 +76,8 @@ TEST(MExpressionProductOrderTest, FactorOrder)
 
 TEST(MExpressionProductOrderTest, TidyProducts)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         E input;
         std::string expected;

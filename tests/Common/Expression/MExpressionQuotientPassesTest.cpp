@@ -16,7 +16,8 @@ E xPlusOne()
 
 TEST(MExpressionQuotientPassesTest, NegativeExponentsBecomeDenominators)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         E input;
         int mode;
@@ -47,7 +48,8 @@ TEST(MExpressionQuotientPassesTest, NegativeExponentsBecomeDenominators)
 
 TEST(MExpressionQuotientPassesTest, QuotientFactorsCancel)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         E input;
         int mode;
@@ -64,9 +66,9 @@ TEST(MExpressionQuotientPassesTest, QuotientFactorsCancel)
          "(* y (^ (+ x 1) 2))"},
         {"a term against a power of its base", quot(var('x', 1, 2), pow(var('x'), num(3))), 1, true,
          "(* 2 (^ x -2))"},
-        {"same term base mode 2", quot(var('x', 1, 2), pow(var('x'), num(3))), 2, true,
-         "(/ 2 (^ x 2))"},
-        {"equal factors", quot(prod({xPlusOne(), var('y')}), prod({var('z'), xPlusOne()})), 1, true, "(/ y z)"},
+        {"same term base mode 2", quot(var('x', 1, 2), pow(var('x'), num(3))), 2, true, "(/ 2 (^ x 2))"},
+        {"equal factors", quot(prod({xPlusOne(), var('y')}), prod({var('z'), xPlusOne()})), 1, true,
+         "(/ y z)"},
         {"nothing in common", quot(var('y'), xPlusOne()), 1, false, "(/ y (+ x 1))"},
     };
     for (const Case& c : cases) {

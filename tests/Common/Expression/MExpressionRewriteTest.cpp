@@ -11,7 +11,8 @@ using namespace shape;
 
 namespace {
 
-struct RuleCase {
+struct RuleCase
+{
     const char* name;
     E input;
     bool acted;
@@ -107,15 +108,15 @@ TEST(MExpressionRewriteTest, LogarithmsAreChecked)
 
 TEST(MExpressionRewriteTest, LogarithmsAreCondensed)
 {
-    expectRule([](E& e) { return e.condenseLogarithms(); },
-               {{"3 log2 x", prod({num(3), log(num(2), var('x'))}), true, "(log 2 (^ x 3))"},
-                {"log x + log y", sum({log(num(2), var('x')), log(num(2), var('y'))}), true,
-                 "(+ (log 2 (* x y)))"},
-                {"different bases", sum({log(num(2), var('x')), log(num(3), var('y'))}), false,
-                 "(+ (log 2 x) (log 3 y))"},
-                {"k log x + log y", sum({prod({num(2), log(num(5), var('x'))}), log(num(5), var('y'))}), true,
-                 "(+ (log 5 (* (^ x 2) y)))"},
-                {"no log", prod({num(3), var('x')}), false, "(* 3 x)"}});
+    expectRule(
+        [](E& e) { return e.condenseLogarithms(); },
+        {{"3 log2 x", prod({num(3), log(num(2), var('x'))}), true, "(log 2 (^ x 3))"},
+         {"log x + log y", sum({log(num(2), var('x')), log(num(2), var('y'))}), true, "(+ (log 2 (* x y)))"},
+         {"different bases", sum({log(num(2), var('x')), log(num(3), var('y'))}), false,
+          "(+ (log 2 x) (log 3 y))"},
+         {"k log x + log y", sum({prod({num(2), log(num(5), var('x'))}), log(num(5), var('y'))}), true,
+          "(+ (log 5 (* (^ x 2) y)))"},
+         {"no log", prod({num(3), var('x')}), false, "(* 3 x)"}});
 }
 
 TEST(MExpressionRewriteTest, RootIdentities)
@@ -175,4 +176,39 @@ TEST(MExpressionRewriteTest, SignRules)
     E negated = onePlus('x');
     ASSERT_TRUE(negated.negateAndApply(E::opCleanUp, nullptr));
     EXPECT_DOUBLE_EQ(value(negated, 'x', 2.0), -3.0);
+}
+
+TEST(MExpressionRewriteTest, MalformedNodesAreLeftAlone)
+{
+    // Nodes that lack a child their kind needs are refused by every rule.
+    const E malformed[] = {
+        node(E::kindPower, {var('x')}),    node(E::kindRoot, {num(2)}), node(E::kindLogarithm, {num(2)}),
+        node(E::kindQuotient, {var('x')}), node(E::kindSine, {}),       node(E::kindArcsine, {}),
+        node(E::kindAbsoluteValue, {}),    node(E::kindPower, {})};
+    for (const E& m : malformed) {
+        E e(m);
+        E p = prod({m, m});
+        EXPECT_FALSE(e.evaluateDecimalPowerOrLog()) << m.kind;
+        EXPECT_FALSE(e.collapsePowerOfPower(nullptr)) << m.kind;
+        EXPECT_FALSE(e.dropAbsUnderEvenPower()) << m.kind;
+        EXPECT_FALSE(e.cancelPowerOfLog()) << m.kind;
+        EXPECT_FALSE(e.invertNegativeExponent(0, nullptr)) << m.kind;
+        EXPECT_FALSE(e.checkLogarithm()) << m.kind;
+        EXPECT_FALSE(e.applyRootIdentities(nullptr)) << m.kind;
+        EXPECT_FALSE(e.evaluateExactTrig()) << m.kind;
+        EXPECT_FALSE(e.evaluateSpecialInverseTrig()) << m.kind;
+        EXPECT_FALSE(e.cancelTermFactorsInQuotient()) << m.kind;
+        EXPECT_FALSE(e.radicalToExponent(E::opCleanUp, nullptr)) << m.kind;
+        EXPECT_FALSE(e.exponentsToRadicals()) << m.kind;
+        EXPECT_FALSE(e.cancelQuotientFactors(E::opCleanUp, 1, nullptr)) << m.kind;
+        e.convertNegativeExponents(E::opCleanUp, 1, nullptr);
+        e.convertNegativeExponents(E::opCleanUp, 2, nullptr);
+        EXPECT_EQ(text(e), text(m));
+        EXPECT_FALSE(p.mergeEqualAbsFactors(0, nullptr)) << m.kind;
+        EXPECT_EQ(p.mergeEqualBasePowers(nullptr), 0) << m.kind;
+        p.mergeRoots(0, nullptr);
+        p.foldIntoPowers(E::opCleanUp, nullptr);
+        p.combineLikeBases(nullptr);
+        EXPECT_TRUE(p.kind == E::kindProduct || p.kind == E::kindPower) << m.kind;
+    }
 }

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "Common/Geometry/MLabel.h"
+#include "Common/Geometry/MQuadrilateral.h"
 #include "Common/Geometry/MRegisteredFigures.h"
+#include "Common/Geometry/MSvgElement.h"
 #include "Common/Geometry/MSimplePolygon.h"
 #include "Common/ObjectModel/MException.h"
 #include "Common/Printable/MMathObject.h"

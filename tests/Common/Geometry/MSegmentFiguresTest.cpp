@@ -87,7 +87,8 @@ TEST(MLineSegment, ArrowheadsSitAtTheEndsAndPullTheLineInUnderThem)
         const double length = c.length;
         MLineSegment axis(0, 0, length, 0, "Axis");
         axis.segment()->style().setColor(0x0000FF, 200).setWidth(c.width);
-        MSimplePolygon* head = c.atEnd ? axis.addEndArrow(c.size, c.pullIn) : axis.addStartArrow(c.size, c.pullIn);
+        MSimplePolygon* head =
+            c.atEnd ? axis.addEndArrow(c.size, c.pullIn) : axis.addStartArrow(c.size, c.pullIn);
         ASSERT_NE(head, nullptr);
         EXPECT_EQ(head->name(), c.atEnd ? "Axis Point 2 Arrow" : "Axis Point 1 Arrow");
         EXPECT_TRUE(head->filled());
@@ -139,8 +140,8 @@ TEST(MLineSegment, LabelsStandClearOfTheLineOnTheChosenSide)
         const double radians = c.degrees * M_PI / 180.0;
         const MPoint end(start.x + 1500 * std::cos(radians), start.y + 1500 * std::sin(radians));
         MLineSegment side(start, end, "Radius");
-        MLabel* label = side.addLabel(plainLabel("12 cm"), c.leftSide, 0.5, c.distance, c.placement, "Length",
-                                      false);
+        MLabel* label =
+            side.addLabel(plainLabel("12 cm"), c.leftSide, 0.5, c.distance, c.placement, "Length", false);
         ASSERT_NE(label, nullptr) << c.degrees;
         EXPECT_EQ(label->name(), "Length");
         EXPECT_EQ(side.findByName("Length"), label);

@@ -1,9 +1,12 @@
 #include "Common/ObjectModel/MDrawingUnits.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <string>
 
 #include <QDir>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPen>
@@ -50,6 +53,34 @@ void keepPicture(const QImage& image, const char* name)
     const QString folder = qEnvironmentVariable("PLETHIC_RENDER_DIR");
     if (!folder.isEmpty())
         image.save(QDir(folder).filePath(QString::fromLatin1(name)));
+}
+
+// Sets the application font for one scope.
+class ApplicationFont
+{
+public:
+    explicit ApplicationFont(const QFont& font) : m_saved(QGuiApplication::font())
+    {
+        QGuiApplication::setFont(font);
+    }
+    ~ApplicationFont() { QGuiApplication::setFont(m_saved); }
+
+private:
+    QFont m_saved;
+};
+
+// Like keepPicture, with red marks down the given columns.
+void keepMarkedPicture(const QImage& image, const QString& name, std::initializer_list<double> columns)
+{
+    if (qEnvironmentVariable("PLETHIC_RENDER_DIR").isEmpty())
+        return;
+    QImage marked = image.copy();
+    QPainter painter(&marked);
+    painter.setPen(QPen(Qt::red, 0));
+    for (double x : columns)
+        painter.drawLine(QPointF(x, 0), QPointF(x, marked.height() / 4.0));
+    painter.end();
+    keepPicture(marked, name.toLatin1().constData());
 }
 
 } // namespace
@@ -492,4 +523,54 @@ TEST(MDrawingUnitsFonts, RenderedPageOfTextAndSymbols)
     findImageMargins(image, &top, &bottom, &left, &right, qRgb(255, 255, 255));
     EXPECT_LT(top, 20);
     EXPECT_LT(left, 15);
+}
+
+// The ink of a line of upright text ends where its measured width says, within
+// a pixel or two, at every zoom. Attributes that the font leaves unset must not
+// be lent to it by the painter's device (here a bold, spaced and stretched
+// application font): that would draw the line wider than it was measured.
+TEST(MDrawingUnitsFonts, InkOfALineEndsAtItsMeasuredWidthAtEveryZoom)
+{
+    const QFont times = pixelFont("Times New Roman", 240);
+    const QString text = QStringLiteral("Solve for x: 3x + 4 = 19 and then check");
+    MExtent alone;
+    int origin[2] = {0, 0};
+    drawOrMeasureText(&alone, nullptr, times, text, origin, true);
+    QFont loud = QGuiApplication::font();
+    loud.setBold(true);
+    loud.setLetterSpacing(QFont::PercentageSpacing, 110);
+    loud.setStretch(120);
+    const int start = 360;
+    for (bool loudApplication : {false, true}) {
+        const ApplicationFont scope(loudApplication ? loud : QGuiApplication::font());
+        for (double zoom : {0.5, 1.0, 1.5, 3.0, 6.0}) {
+            const double pixelsPerUnit = 96.0 * zoom / 1440.0;
+            QImage image =
+                imageAt96Dpi(int((start + alone.width() + 360) * pixelsPerUnit), int(600 * pixelsPerUnit));
+            QPainter painter(&image);
+            setUpPainterForZoom(&painter, 0, zoom);
+            MExtent measured;
+            MExtent drawn;
+            int position[2] = {start, -360};
+            drawOrMeasureText(&measured, &painter, times, text, position, true);
+            drawOrMeasureText(&drawn, &painter, times, text, position, false);
+            painter.end();
+            const std::string where =
+                QStringLiteral("zoom %1%2").arg(zoom).arg(loudApplication ? " bold" : "").toStdString();
+            EXPECT_EQ(measured.width(), alone.width()) << where;
+            EXPECT_EQ(drawn, measured) << where;
+            EXPECT_EQ(position[0], start + measured.width()) << where;
+
+            int top = 0, bottom = 0, left = 0, right = 0;
+            findImageMargins(image, &top, &bottom, &left, &right, qRgb(255, 255, 255));
+            ASSERT_LT(top, image.height()) << where << ": nothing drawn";
+            const double startColumn = start * pixelsPerUnit;
+            const double endColumn = (start + measured.width()) * pixelsPerUnit;
+            EXPECT_GE(left, startColumn - 1.0) << where;
+            EXPECT_NEAR(image.width() - right, endColumn, 2.0) << where;
+            keepMarkedPicture(
+                image, QStringLiteral("ink-zoom-%1%2.png").arg(zoom).arg(loudApplication ? "-bold" : ""),
+                {startColumn, endColumn});
+        }
+    }
 }

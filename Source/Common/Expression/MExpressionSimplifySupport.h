@@ -1,0 +1,58 @@
+#pragma once
+
+// Shared pieces of the simplification driver and of the simplify-and-factor
+// pass: the nesting guard both drivers take on entry, and the size estimate
+// that keeps the expansion of products and powers of sums within bounds.
+
+class MExpression;
+class MSimplifyOptions;
+
+namespace simplifying {
+
+// Deepest nesting of simplify and simplifyAndFactor calls on one thread. The
+// options' stepBudget is unlimited by default, so without this bound a rewrite
+// that keeps handing a node back would end in a stack overflow; a node met
+// deeper than this is cleared to the invalid kind instead.
+constexpr int kMaxNesting = 1800;
+
+// Most terms an expansion may produce: multiplying out a product or power of
+// sums whose result could exceed this is left undone, so that inputs such as
+// (a + b + c + d)^200 finish in bounded time and memory.
+constexpr double kMaxExpandedTerms = 2500.0;
+
+// One level of nesting for the lifetime of the object; entered() is false
+// when the level is beyond kMaxNesting (the level is still counted, and given
+// back by the destructor).
+class NestingGuard
+{
+public:
+    NestingGuard();
+    ~NestingGuard();
+    NestingGuard(const NestingGuard&) = delete;
+    NestingGuard& operator=(const NestingGuard&) = delete;
+    bool entered() const { return m_entered; }
+
+private:
+    bool m_entered;
+};
+
+// Takes one unit of the options' step budget. False, with the node cleared to
+// the invalid kind, when the budget is exhausted; took tells whether a unit
+// must be given back.
+bool takeBudget(MExpression& node, MSimplifyOptions* options, bool& took);
+void giveBudget(MSimplifyOptions* options, bool took);
+
+// The node marked as possibly unsimplified and run through simplify, or
+// through simplifyAndFactor.
+void simplifyAgain(MExpression& node, MSimplifyOptions* options);
+void factorAgain(MExpression& node, MSimplifyOptions* options);
+
+// A sum or product left with one child is replaced by it.
+void collapse(MExpression& node);
+
+// An upper bound on the number of terms of the product of the factors of node
+// (a product) once multiplied out, or of base^n.
+double productExpansionBound(const MExpression& product);
+double powerExpansionBound(const MExpression& base, int n);
+
+} // namespace simplifying

@@ -1,0 +1,30 @@
+#pragma once
+
+// Distances between the pieces a polygon's labels must keep apart: points,
+// closed segments and the upright boxes of label text. Plain geometry in
+// drawing units; nothing keeps state.
+
+class MPoint;
+
+namespace polygonclearance {
+
+// An upright box: left <= right, bottom <= top.
+struct Box
+{
+    double left = 0.0;
+    double right = 0.0;
+    double bottom = 0.0;
+    double top = 0.0;
+
+    Box moved(double dx, double dy) const { return {left + dx, right + dx, bottom + dy, top + dy}; }
+};
+
+// The closed segments a-b and c-d meet: crossing, touching or overlapping.
+bool segmentsMeet(const MPoint& a, const MPoint& b, const MPoint& c, const MPoint& d);
+double pointSegmentDistance(const MPoint& p, const MPoint& a, const MPoint& b);
+// 0 inside the box.
+double pointBoxDistance(const MPoint& p, const Box& box);
+// 0 when the segment reaches into the box.
+double boxSegmentDistance(const Box& box, const MPoint& a, const MPoint& b);
+
+} // namespace polygonclearance

@@ -1,0 +1,356 @@
+// What a polygon puts on itself and reads off itself: vertex dots and labels,
+// angle labels and marks, the vertex list and matrix, and the settling that
+// keeps its labels off its sides.
+
+#include "Common/Geometry/MPolygon.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+
+#include "Common/Expression/MExpression.h"
+#include "Common/Geometry/MLabel.h"
+#include "Common/Geometry/MPointElement.h"
+#include "Common/Geometry/MPolygonClearance.h"
+#include "Common/Geometry/MSimpleArc.h"
+#include "Common/Geometry/MSimpleLineSegment.h"
+#include "Common/Geometry/MSimplePolyLine.h"
+#include "Common/ObjectModel/MNumberTheory.h"
+#include "Common/Printable/MFancyText.h"
+#include "Common/Printable/MMathList.h"
+#include "Common/Printable/MMathObject.h"
+#include "Common/Printable/MMatrix.h"
+
+using polygonclearance::Box;
+
+namespace {
+
+// Room left between a label's box and a side (beyond half the side's pen):
+// more than the radius of a vertex dot, so labels clear the dots as well.
+constexpr double kLabelGap = 40.0;
+// The push that settles a label is searched in these steps, up to the limit.
+constexpr double kPushStep = 5.0;
+constexpr double kPushLimit = 3000.0;
+constexpr double kBracketArm = 140.0;
+const char* const kVertexFamily = "Times New Roman";
+constexpr int kListPointSize = 12;
+
+enum LabelRole { roleNone, roleVertex, roleAngle, roleSide };
+
+MPoint unitVector(double x, double y)
+{
+    const double length = std::hypot(x, y);
+    if (!(length > 0.0) || !std::isfinite(length))
+        return MPoint(0.0, 0.0);
+    return MPoint(x / length, y / length);
+}
+
+bool isZero(const MPoint& p)
+{
+    return p.x == 0.0 && p.y == 0.0;
+}
+
+bool labelBox(const MLabel& label, Box* box)
+{
+    int l = 0;
+    int r = 0;
+    int b = 0;
+    int t = 0;
+    if (!label.getBounds(0, 0, &l, &r, &b, &t, false))
+        return false;
+    *box = {double(l), double(r), double(b), double(t)};
+    return true;
+}
+
+// The smallest push along the unit direction, in whole steps, after which
+// the box passes the test; negative when no push up to the limit does.
+double pushUntil(const Box& box, const MPoint& direction, const std::function<bool(const Box&)>& clear)
+{
+    if (isZero(direction))
+        return clear(box) ? 0.0 : -1.0;
+    for (double s = 0.0; s <= kPushLimit; s += kPushStep) {
+        if (clear(box.moved(direction.x * s, direction.y * s)))
+            return s;
+    }
+    return -1.0;
+}
+
+// The item a vertex is named by: the letter and the suffix in italic
+// "Times New Roman".
+MMathObject vertexName(char letter, const CString& suffix, int pointSize)
+{
+    CString text(letter);
+    text += suffix;
+    return MMathObject(MFancyText(text, MFancyText::italic, pointSize, CString(kVertexFamily)));
+}
+
+MExpression coordinateExpression(double value, bool integers)
+{
+    return integers ? MExpression(roundToInt(value)) : MExpression(value);
+}
+
+} // namespace
+
+void MPolygon::addVertexPoints(int width)
+{
+    for (int k = 1; k <= m_sideCount; ++k) {
+        auto* dot = new MPointElement(vertex(k), partName(" Point %i", k));
+        if (width != 0)
+            dot->style().setWidth(width);
+        addElement(dot);
+    }
+}
+
+void MPolygon::labelVertices(const CString& letters, const CString& suffix, int fontSize, double distance)
+{
+    const MPoint centre = centroid();
+    for (int k = 1; k <= m_sideCount && k <= letters.getLength(); ++k) {
+        const MPoint v = vertex(k);
+        MPoint direction = unitVector(v.x - centre.x, v.y - centre.y);
+        if (isZero(direction)) {
+            const MPoint inward = cornerAt(k).bisectorDirection();
+            direction = MPoint(-inward.x, -inward.y);
+        }
+        const MLabel proto(vertexName(letters.getAt(k - 1), suffix, fontSize), MPoint(0.0, 0.0),
+                           MLabel::alignCentred, CString());
+        MLabel* placed = addLabelAt(proto, v, direction, distance, 0, partName(" Vertex %i Label", k));
+        settleVertexLabel(*placed, k);
+    }
+}
+
+MMathList MPolygon::vertexPointList(const CString& letters, const CString& suffix, bool integers) const
+{
+    MMathList line;
+    for (int k = 1; k <= m_sideCount; ++k) {
+        if (k > 1)
+            line.append(MMathObject(", "));
+        if (k <= letters.getLength())
+            line.append(vertexName(letters.getAt(k - 1), suffix, kListPointSize));
+        const MPoint v = vertex(k);
+        line.append(MMathObject("("));
+        line.append(MMathObject(coordinateExpression(v.x, integers)));
+        line.append(MMathObject(", "));
+        line.append(MMathObject(coordinateExpression(v.y, integers)));
+        line.append(MMathObject(")"));
+    }
+    return line;
+}
+
+MExpression MPolygon::vertexMatrix(bool integers, bool rotate, bool right) const
+{
+    MMatrix matrix(2, m_sideCount);
+    for (int k = 1; k <= m_sideCount; ++k) {
+        const MPoint v = vertex(k);
+        matrix.setEntry(1, k, coordinateExpression(v.x, integers));
+        matrix.setEntry(2, k, coordinateExpression(v.y, integers));
+    }
+    if (rotate)
+        matrix.rotateColumns(right);
+    return MExpression(matrix);
+}
+
+// The sums wrap in 32 bits like all of the program's integer arithmetic.
+void MPolygon::vertexSignature(int& a, int& b, int& c) const
+{
+    int* out[3] = {&a, &b, &c};
+    for (int k = 1; k <= 3; ++k) {
+        if (k > m_sideCount) {
+            *out[k - 1] = 0;
+            continue;
+        }
+        const MPoint v = vertex(k);
+        const quint32 x = static_cast<quint32>(roundToInt(v.x));
+        const quint32 y = static_cast<quint32>(roundToInt(v.y));
+        *out[k - 1] = static_cast<int>(100u * x + y);
+    }
+}
+
+MLabel* MPolygon::addAngleLabel(int vertexNumber, const MLabel& label, int arcCount, double distance,
+                                int placement, bool mark)
+{
+    if (m_sideCount < 3 || vertexNumber < 1 || vertexNumber > m_sideCount)
+        return nullptr;
+    if (mark)
+        addAngleArc(vertexNumber, std::max(arcCount, 1), 1.0, style().color());
+    const MPoint bisector = cornerAt(vertexNumber).bisectorDirection();
+    MLabel* placed = addLabelAt(label, vertex(vertexNumber), bisector, distance, placement,
+                                partName(" Angle %i Label", vertexNumber));
+    settleAngleLabel(*placed, vertexNumber);
+    return placed;
+}
+
+MLabel* MPolygon::addAngleLabel(const MLabel& label, int arcCount, double distance, int placement, bool mark)
+{
+    return addAngleLabel(1, label, arcCount, distance, placement, mark);
+}
+
+// The bracket runs along the two sides and closes the parallelogram they
+// span, which is a square at a right angle.
+MSimplePolyLine* MPolygon::addRightAngleMark(int vertexNumber, double factor, qint32 colour)
+{
+    if (m_sideCount < 3 || vertexNumber < 1 || vertexNumber > m_sideCount)
+        return nullptr;
+    const MAngleCorner corner = cornerAt(vertexNumber);
+    const double arm = kBracketArm * factor;
+    const MPoint e1 = unitVector(corner.first.x - corner.vertex.x, corner.first.y - corner.vertex.y);
+    const MPoint e2 = unitVector(corner.second.x - corner.vertex.x, corner.second.y - corner.vertex.y);
+    const MPoint& v = corner.vertex;
+    auto* bracket = new MSimplePolyLine(partName(" Angle %i Right Angle Bracket", vertexNumber));
+    bracket->style().setColor(colour, 255);
+    bracket->addPoint(MPoint(v.x + arm * e1.x, v.y + arm * e1.y));
+    bracket->addPoint(MPoint(v.x + arm * (e1.x + e2.x), v.y + arm * (e1.y + e2.y)));
+    bracket->addPoint(MPoint(v.x + arm * e2.x, v.y + arm * e2.y));
+    return addElement(bracket);
+}
+
+double MPolygon::addAngleArc(int vertexNumber, int count, double factor, qint32 colour)
+{
+    if (m_sideCount < 3 || vertexNumber < 1 || vertexNumber > m_sideCount)
+        return 0.0;
+    return addAngleArcs(count, cornerAt(vertexNumber), 0.0, factor, partName(" Angle %i Arc", vertexNumber),
+                        colour);
+}
+
+// The marks of an angle are the children named after it (" Angle k Arc",
+// " Angle k Right Angle Bracket" and the like) other than labels.
+double MPolygon::markReach(int k) const
+{
+    const CString prefix = partName(" Angle %i ", k);
+    const MPoint v = vertex(k);
+    double reach = 0.0;
+    for (int i = m_sideCount; i < count(); ++i) {
+        const MGeometryElement* child = elementAt(i);
+        if (dynamic_cast<const MLabel*>(child) || !child->name().startsWith(prefix.constData()))
+            continue;
+        QVector<MPoint> points;
+        if (auto* arc = dynamic_cast<const MSimpleArc*>(child))
+            points << arc->startPoint() << arc->endPoint();
+        else if (auto* figure = dynamic_cast<const MSimplePointFigure*>(child))
+            points = figure->points();
+        for (const MPoint& p : points)
+            reach = std::max(reach, std::hypot(p.x - v.x, p.y - v.y) + child->style().drawnWidth() / 2.0);
+    }
+    return reach;
+}
+
+bool MPolygon::settleVertexLabel(MLabel& label, int k) const
+{
+    Box box;
+    if (!labelBox(label, &box))
+        return false;
+    const auto clear = [this](const Box& b) { return boxClearOfSides(b); };
+    const MPoint v = vertex(k);
+    const MPoint centre = centroid();
+    const MPoint inward = cornerAt(k).bisectorDirection();
+    const MPoint directions[2] = {unitVector(v.x - centre.x, v.y - centre.y), MPoint(-inward.x, -inward.y)};
+    for (const MPoint& d : directions) {
+        const double s = pushUntil(box, d, clear);
+        if (s >= 0.0) {
+            label.translate(d.x * s, d.y * s);
+            return s > 0.0;
+        }
+    }
+    return false;
+}
+
+bool MPolygon::settleAngleLabel(MLabel& label, int k) const
+{
+    Box box;
+    if (!labelBox(label, &box))
+        return false;
+    const MPoint v = vertex(k);
+    const double reach = markReach(k);
+    const auto clear = [this, v, reach](const Box& b) {
+        return boxClearOfSides(b) && (reach <= 0.0 || polygonclearance::pointBoxDistance(v, b) >= reach + kLabelGap);
+    };
+    const MPoint d = cornerAt(k).bisectorDirection();
+    const double s = pushUntil(box, d, clear);
+    if (s <= 0.0)
+        return false;
+    label.translate(d.x * s, d.y * s);
+    return true;
+}
+
+// Pushed along the side's normal that points away from the centroid, the
+// outward one for the convex figures that carry side labels.
+bool MPolygon::settleSideLabel(MLabel& label, int k) const
+{
+    Box box;
+    const MSimpleLineSegment* s = side(k);
+    if (!s || !labelBox(label, &box))
+        return false;
+    const MPoint a = s->startPoint();
+    const MPoint b = s->endPoint();
+    MPoint n = unitVector(-(b.y - a.y), b.x - a.x);
+    const MPoint centre = centroid();
+    if (n.x * ((a.x + b.x) / 2.0 - centre.x) + n.y * ((a.y + b.y) / 2.0 - centre.y) < 0.0)
+        n = MPoint(-n.x, -n.y);
+    const double push = pushUntil(box, n, [this](const Box& moved) { return boxClearOfSides(moved); });
+    if (push <= 0.0)
+        return false;
+    label.translate(n.x * push, n.y * push);
+    return true;
+}
+
+bool MPolygon::boxClearOfSides(const polygonclearance::Box& box) const
+{
+    for (int k = 1; k <= m_sideCount; ++k) {
+        const MSimpleLineSegment* s = side(k);
+        if (!s)
+            continue;
+        const double need = kLabelGap + s->style().drawnWidth() / 2.0;
+        if (polygonclearance::boxSegmentDistance(box, s->startPoint(), s->endPoint()) < need)
+            return false;
+    }
+    return true;
+}
+
+namespace {
+
+// The role and vertex or side number of a label the polygon placed, read
+// from its name: the polygon's name, then "Vertex k Label", "Angle k Label"
+// or "Side k Label".
+LabelRole labelRole(const CString& polygonName, const CString& labelName, int* k)
+{
+    CString rest = labelName;
+    if (!polygonName.isEmpty()) {
+        if (!labelName.startsWith(polygonName.constData()))
+            return roleNone;
+        rest = labelName.mid(polygonName.getLength());
+    }
+    struct Pattern
+    {
+        const char* format;
+        LabelRole role;
+    };
+    static const Pattern patterns[] = {
+        {" Vertex %d Label%n", roleVertex}, {" Angle %d Label%n", roleAngle}, {" Side %d Label%n", roleSide}};
+    for (const Pattern& p : patterns) {
+        int used = -1;
+        if (std::sscanf(rest.constData(), p.format, k, &used) == 1 && used == rest.getLength())
+            return p.role;
+    }
+    return roleNone;
+}
+
+} // namespace
+
+void MPolygon::settleLabels()
+{
+    if (m_sideCount < 3)
+        return;
+    for (int i = m_sideCount; i < count(); ++i) {
+        auto* label = dynamic_cast<MLabel*>(elementAt(i));
+        int k = 0;
+        const LabelRole role = label ? labelRole(name(), label->name(), &k) : roleNone;
+        if (role == roleNone || k < 1 || k > m_sideCount)
+            continue;
+        if (role == roleVertex)
+            settleVertexLabel(*label, k);
+        else if (role == roleAngle)
+            settleAngleLabel(*label, k);
+        else
+            settleSideLabel(*label, k);
+    }
+}

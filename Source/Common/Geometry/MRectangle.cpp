@@ -1,0 +1,68 @@
+#include "Common/Geometry/MRectangle.h"
+
+#include <typeinfo>
+
+#include "Common/ObjectModel/CArchive.h"
+#include "Common/ObjectModel/MException.h"
+
+namespace {
+
+constexpr qint32 kSchema = 1;
+
+// A class's own part with no fields: int32 schema (1), the only one so far.
+void serializeEmptyPart(CArchive& ar)
+{
+    if (ar.isStoring()) {
+        ar << kSchema;
+        return;
+    }
+    ar.readSchema(kSchema);
+}
+
+} // namespace
+
+MRectangle::MRectangle() = default;
+
+MRectangle::MRectangle(const CString& name) : MPolygon(name) {}
+
+MRectangle::MRectangle(double x1, double x2, double y1, double y2, const CString& name) : MPolygon(name)
+{
+    addSide(MPoint(x1, y1));
+    addSide(MPoint(x2, y1));
+    addSide(MPoint(x2, y2));
+    addSide(MPoint(x1, y2));
+}
+
+MGeometryElement* MRectangle::clone() const
+{
+    if (typeid(*this) != typeid(MRectangle))
+        return MGeometryElement::clone();
+    return new MRectangle(*this);
+}
+
+// Field order: the polygon's record, then the rectangle's own int32 schema (1).
+void MRectangle::serialize(CArchive& ar)
+{
+    MPolygon::serialize(ar);
+    serializeEmptyPart(ar);
+}
+
+MSquare::MSquare() = default;
+
+MSquare::MSquare(const CString& name) : MRectangle(name) {}
+
+MSquare::MSquare(double x, double y, double side, const CString& name) : MRectangle(x, x + side, y, y + side, name)
+{
+}
+
+MGeometryElement* MSquare::clone() const
+{
+    return new MSquare(*this);
+}
+
+// Field order: the rectangle's record, then the square's own int32 schema (1).
+void MSquare::serialize(CArchive& ar)
+{
+    MRectangle::serialize(ar);
+    serializeEmptyPart(ar);
+}
