@@ -23,6 +23,7 @@ class MEvaluation;
 class MExpVector2D;
 class MExpVector3D;
 class MExpVectorBase;
+class MIntegerPolynomial;
 class MIntegral;
 class MMatrix;
 class MNumber;
@@ -423,6 +424,54 @@ public:
     int simplify(MSimplifyOptions* options = nullptr);
     int simplifyAndFactor(MSimplifyOptions* options = nullptr);
 
+    // Steps of the driver (MExpressionSimplify.cpp, MExpressionSimplifyKinds.cpp).
+    // A child that comes back invalid makes this node invalid.
+    void simplifyChildren(MSimplifyOptions* options);
+    void simplifySum(MSimplifyOptions* options);
+    void simplifyQuotient(MSimplifyOptions* options);
+    void simplifyRoot(MSimplifyOptions* options);
+    void simplifyAbsoluteValue(MSimplifyOptions* options);
+    void simplifyLimit(MSimplifyOptions* options);
+    void simplifyLeibnizDerivative(MSimplifyOptions* options);
+    bool mergeNestedLeibniz();
+    // root(n, x)^m with g = gcf(m, n) other than 1 becomes root(n/g, x)^(m/g).
+    bool reducePowerOfRoot(int mode, MSimplifyOptions* options);
+    // This node as whole^n · rest, for taking a perfect power out of a root.
+    void splitPowerByIndex(int n, MExpression& whole, MExpression& rest, MSimplifyOptions* options) const;
+    // Every absolute value whose argument has a value at letter = value loses
+    // its bars (negated when the value is negative).
+    bool resolveAbsoluteValuesAt(char letter, double value);
+
+    // Steps of the simplify-and-factor pass and the expansions it shares with
+    // the driver (MExpressionFactor.cpp, MExpressionExpand.cpp).
+    void simplifyAndFactorChildren(MSimplifyOptions* options);
+    void factorQuotient(MSimplifyOptions* options);
+    void factorAbsoluteValue(MSimplifyOptions* options);
+    void factorRoot(MSimplifyOptions* options);
+    bool evaluateFactorial();
+    bool evaluatePermutations();
+    bool evaluateCombinations();
+    bool evaluateLogarithm();
+    bool normOfVector();
+    // A factor that clears radicals or i from this node as a denominator.
+    bool rationalisingMultiplier(MExpression& out, MSimplifyOptions* options) const;
+    int productToQuotient(int mode, MSimplifyOptions* options);
+    int distributeOverSum(int mode, MSimplifyOptions* options, bool simplifyFirst);
+    void expandPowerOfSum(MSimplifyOptions* options);
+
+    // Factoring a sum (MExpressionFactorSum.cpp, MExpressionFactorPatterns.cpp).
+    int factorSum(MSimplifyOptions* options);
+    int sumToQuotient(int mode, MSimplifyOptions* options);
+    bool factorAsIntegerPolynomial(int bound, MSimplifyOptions* options);
+    int factorOutCommonFactor(MSimplifyOptions* options);
+    bool factorTwoSquares(MSimplifyOptions* options);
+    bool factorQuadraticForm(MSimplifyOptions* options);
+    bool factorCubicForm(MSimplifyOptions* options);
+    bool factorByRationalRoots(int degree, MSimplifyOptions* options);
+    bool factorByGrouping();
+    // The polynomial in the letter, in ascending or descending powers; simplest.
+    MExpression(const MIntegerPolynomial& polynomial, char letter, bool ascending);
+
     // Rewrite rules for powers, roots, logarithms, trigonometric values and
     // products (MExpressionRewrite.cpp, MExpressionProducts.cpp,
     // MExpressionRadicals.cpp). Each looks at this node and its children,
@@ -653,6 +702,12 @@ bool likeAfterStrippingCoefficients(MExpression a, MExpression b);
 // (p x + q)(r x + s) = a x² + b x + c; false when no such factors are found.
 bool factorQuadraticCoefficients(MNumber a, MNumber b, MNumber c, MNumber* p, MNumber* q, MNumber* r,
                                  MNumber* s);
+// (p x + q y)(r x² + s x y + t y²) = a x³ + b x² y + c x y² + d y³; false when
+// no such factors are found (the integer form needs integer a, b, c, d).
+bool factorCubicCoefficients(MNumber a, MNumber b, MNumber c, MNumber d, MNumber* p, MNumber* q, MNumber* r,
+                             MNumber* s, MNumber* t);
+bool factorIntegerCubicCoefficients(MNumber a, MNumber b, MNumber c, MNumber d, MNumber* p, MNumber* q,
+                                    MNumber* r, MNumber* s, MNumber* t);
 // factors: a list of MIntegerPolynomial*. Negates every factor with a negative
 // leading (or constant) coefficient when their number is even.
 void normaliseFactorSigns(CPtrList& factors, bool byConstantTerm);

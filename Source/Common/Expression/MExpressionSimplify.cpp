@@ -1,21 +1,542 @@
-// placeholder
-// Provisional entry points of the simplification driver and of the
-// simplify-and-factor pass, so that the rewrite rules that hand a node back to
-// them link and terminate. They only mark the tree as finished; the real
-// passes replace this file.
+// The simplification driver: the recursion with its budget and nesting guard,
+// the per-kind pipelines, and the steps of sums, products, quotients and powers.
 
 #include "Common/Expression/MExpression.h"
 
-int MExpression::simplify([[maybe_unused]] MSimplifyOptions* options)
+#include <algorithm>
+
+#include "Common/Expression/MExpressionRuleSupport.h"
+#include "Common/Expression/MExpressionSimplifySupport.h"
+#include "Common/Expression/MNumber.h"
+#include "Common/Expression/MSimplifyOptions.h"
+#include "Common/ObjectModel/MNumberTheory.h"
+#include "Common/Printable/MExpVector.h"
+#include "Common/Printable/MMatrix.h"
+
+using namespace rules;
+
+namespace simplifying {
+
+namespace {
+
+thread_local int t_nesting = 0;
+
+} // namespace
+
+NestingGuard::NestingGuard()
+    : m_entered(++t_nesting <= kMaxNesting)
 {
-    setSimplifyState(stateSimplest, false);
-    layoutValid = 0;
-    return 0;
 }
 
-int MExpression::simplifyAndFactor([[maybe_unused]] MSimplifyOptions* options)
+NestingGuard::~NestingGuard()
 {
-    setSimplifyState(stateFactorMark, false);
+    --t_nesting;
+}
+
+bool takeBudget(MExpression& node, MSimplifyOptions* options, bool& took)
+{
+    took = false;
+    if (!options || options->stepBudget < 0)
+        return true;
+    if (options->stepBudget == 0) {
+        node.clear();
+        return false;
+    }
+    --options->stepBudget;
+    took = true;
+    return true;
+}
+
+void giveBudget(MSimplifyOptions* options, bool took)
+{
+    if (took)
+        ++options->stepBudget;
+}
+
+void simplifyAgain(MExpression& node, MSimplifyOptions* options)
+{
+    node.simplifyState = MExpression::stateMaySimplify;
+    node.simplify(options);
+}
+
+void factorAgain(MExpression& node, MSimplifyOptions* options)
+{
+    node.simplifyState = MExpression::stateMaySimplify;
+    node.simplifyAndFactor(options);
+}
+
+void collapse(MExpression& node)
+{
+    node.unwrapSingleChild();
+}
+
+} // namespace simplifying
+
+using namespace simplifying;
+
+namespace {
+
+bool isQuotientOfTwo(const MExpression& node)
+{
+    return node.kind == MExpression::kindQuotient && node.childCount() == 2;
+}
+
+int quotientChildCount(const MExpression& sum)
+{
+    int n = 0;
+    for (int i = 0; i < sum.childCount(); ++i)
+        n += sum.child(i)->kind == MExpression::kindQuotient ? 1 : 0;
+    return n;
+}
+
+void simplifyProduct(MExpression& node, MSimplifyOptions* options)
+{
+    node.simplifyChildren(options);
+    if (node.kind != MExpression::kindProduct)
+        return;
+    node.mergeNested();
+    if (node.dropZeros())
+        return;
+    node.mergeRoots(MExpression::modeSimplify, options);
+    node.mergeEqualAbsFactors(MExpression::modeSimplify, options);
+    node.mergeNested();
+    node.mergeTermFactors();
+    node.multiplyMatrixFactors(MExpression::modeSimplify);
+    node.multiplyVectorByScalar(MExpression::modeSimplify);
+    node.productToQuotient(MExpression::modeSimplify, options);
+    node.mergeEqualBasePowers(options);
+    node.dropUnitFactor();
+    collapse(node);
+    node.distributeOverSum(MExpression::modeSimplify, options, true);
+    node.moveTermFirst();
+    node.moveRootsSumsLogsLast();
+    node.moveVectorsLast();
+}
+
+// Whether multiplying out the power stays within the expansion bound; powers
+// of anything but a sum are always allowed.
+bool mayExpandPower(const MExpression& power)
+{
+    const MExpression* base = power.child(0);
+    int n = 0;
+    if (base->kind != MExpression::kindSum || !power.child(1)->getIntegerValue(&n) || n <= 1)
+        return true;
+    return powerExpansionBound(*base, n) <= kMaxExpandedTerms;
+}
+
+void simplifyPower(MExpression& node, MSimplifyOptions* options)
+{
+    node.simplifyChildren(options);
+    if (!node.isKind(MExpression::kindPower) || node.childCount() != 2)
+        return;
+    node.collapsePowerOfPower(options);
+    node.evaluateDecimalPowerOrLog();
+    node.dropAbsUnderEvenPower();
+    node.cancelPowerOfLog();
+    if (!options || options->rationalExponentsAsRoots != 0)
+        node.fractionalPowerToRoot(MExpression::modeSimplify, options);
+    node.reducePowerOfRoot(MExpression::modeSimplify, options);
+    node.distributePowerOverQuotient(MExpression::modeSimplify, options);
+    const bool expandable = node.isKind(MExpression::kindPower) && node.childCount() == 2 && mayExpandPower(node);
+    if (expandable && (!options || options->expandPowersOfSums != 0))
+        node.expandPowerOfSum(options);
+    if (expandable)
+        node.expandIntegerPower(MExpression::modeSimplify, options);
+    node.distributePowerOverProduct(MExpression::modeSimplify, options);
+    node.raiseTermToPower(MExpression::modeSimplify, options);
+    node.applyPowerIdentities();
+    node.invertNegativeExponent(MExpression::modeSimplify, options);
+}
+
+void simplifyLogarithm(MExpression& node, MSimplifyOptions* options)
+{
+    node.simplifyChildren(options);
+    if (!node.isKind(MExpression::kindLogarithm))
+        return;
+    node.checkLogarithm();
+    if (!node.isKind(MExpression::kindLogarithm))
+        return;
+    node.evaluateDecimalPowerOrLog();
+    if (node.isKind(MExpression::kindLogarithm))
+        node.evaluateLogarithm();
+}
+
+bool isInverseTrigKind(int kind)
+{
+    return (kind >= MExpression::kindArcsine && kind <= MExpression::kindArctangent) ||
+           (kind >= MExpression::kindArcsecant && kind <= MExpression::kindArccotangent);
+}
+
+void applyToPayload(MExpression& node, int code)
+{
+    if (node.kind == MExpression::kindMatrix && node.matrix)
+        node.matrix->applyOperation(code);
+    else if (node.kind == MExpression::kindVector2D && node.vector2D)
+        node.vector2D->components.applyOperation(code);
+    else if (node.kind == MExpression::kindVector3D && node.vector3D)
+        node.vector3D->components.applyOperation(code);
+}
+
+void runPipeline(MExpression& node, MSimplifyOptions* options);
+
+void simplifyGreatestInteger(MExpression& node, MSimplifyOptions* options)
+{
+    node.simplifyChildren(options);
+    if (!node.isKind(MExpression::kindGreatestInteger) || node.childCount() != 1)
+        return;
+    double value = 0.0;
+    if (node.evaluate(&value, 0, 0.0) && value > -2147483648.0 && value < 2147483648.0) {
+        becomeConstant(node, MExpression(roundToInt(value)));
+        return;
+    }
+    if (node.child(0)->isIntegerValued())
+        node.replaceByChild(0);
+}
+
+void simplifyCount(MExpression& node, MSimplifyOptions* options)
+{
+    bool evaluated = false;
+    if (node.kind == MExpression::kindFactorial)
+        evaluated = node.evaluateFactorial();
+    else if (node.kind == MExpression::kindPermutations)
+        evaluated = node.evaluatePermutations();
+    else
+        evaluated = node.evaluateCombinations();
+    if (!evaluated)
+        node.simplifyChildren(options);
+}
+
+void simplifyNorm(MExpression& node, MSimplifyOptions* options)
+{
+    if (node.normOfVector()) {
+        simplifyAgain(node, options);
+        return;
+    }
+    node.simplifyChildren(options);
+    if (node.isKind(MExpression::kindNorm) && node.normOfVector())
+        simplifyAgain(node, options);
+}
+
+void simplifyFunctionKind(MExpression& node, MSimplifyOptions* options)
+{
+    const int kind = node.kind;
+    if (kind >= MExpression::kindSine && kind <= MExpression::kindCotangent) {
+        node.simplifyChildren(options);
+        if (node.isValid())
+            node.evaluateExactTrig();
+    } else if (isInverseTrigKind(kind)) {
+        node.simplifyChildren(options);
+        if (node.isValid())
+            node.evaluateSpecialInverseTrig();
+    }
+}
+
+void runPipeline(MExpression& node, MSimplifyOptions* options)
+{
+    switch (node.kind) {
+    case MExpression::kindSum:
+        node.simplifySum(options);
+        break;
+    case MExpression::kindProduct:
+        simplifyProduct(node, options);
+        break;
+    case MExpression::kindQuotient:
+        node.simplifyQuotient(options);
+        break;
+    case MExpression::kindPower:
+        simplifyPower(node, options);
+        break;
+    case MExpression::kindTerm:
+        if (!node.term.isNormalised()) {
+            node.term.normalise();
+            node.term.invalidateLayout();
+        }
+        break;
+    case MExpression::kindAbsoluteValue:
+        node.simplifyAbsoluteValue(options);
+        break;
+    case MExpression::kindRoot:
+        node.simplifyRoot(options);
+        break;
+    case MExpression::kindLogarithm:
+        simplifyLogarithm(node, options);
+        break;
+    case MExpression::kindMatrix:
+    case MExpression::kindVector2D:
+    case MExpression::kindVector3D:
+        applyToPayload(node, MExpression::opSimplify);
+        break;
+    case MExpression::kindLimit:
+        node.simplifyLimit(options);
+        break;
+    case MExpression::kindComposition:
+        node.simplifyChildren(options);
+        node.mergeNested();
+        break;
+    case MExpression::kindLagrangeDerivative:
+        node.simplifyChildren(options);
+        break;
+    case MExpression::kindLeibnizDerivative:
+        node.simplifyLeibnizDerivative(options);
+        break;
+    case MExpression::kindGreatestInteger:
+        simplifyGreatestInteger(node, options);
+        break;
+    case MExpression::kindFactorial:
+    case MExpression::kindPermutations:
+    case MExpression::kindCombinations:
+        simplifyCount(node, options);
+        break;
+    case MExpression::kindNorm:
+        simplifyNorm(node, options);
+        break;
+    default:
+        // Functions; summations, integrals, vector variables, evaluation bars
+        // and the invalid kind are left as they are.
+        simplifyFunctionKind(node, options);
+        break;
+    }
+}
+
+} // namespace
+
+int MExpression::simplify(MSimplifyOptions* options)
+{
+    if (simplifyState == stateSimplest)
+        return 0;
+    NestingGuard guard;
+    if (!guard.entered()) {
+        clear();
+        return 0;
+    }
+    bool took = false;
+    if (!takeBudget(*this, options, took))
+        return 0;
+    runPipeline(*this, options);
+    simplifyState = stateSimplest;
     layoutValid = 0;
-    return 0;
+    giveBudget(options, took);
+    return 1;
+}
+
+void MExpression::simplifyChildren(MSimplifyOptions* options)
+{
+    if (kind == kindInvalid)
+        return;
+    for (int i = 0; i < childNodes.count(); ++i) {
+        MExpression* c = child(i);
+        c->simplify(options);
+        if (!c->isValid()) {
+            clear();
+            return;
+        }
+    }
+}
+
+namespace {
+
+// Step 5 to 7 of the sum step: the quotient children brought over one
+// common denominator.
+void addQuotientChildren(MExpression& node, MSimplifyOptions* options)
+{
+    while (node.kind == MExpression::kindSum && quotientChildCount(node) >= 2) {
+        if (!node.addFirstTwoQuotients(options))
+            break;
+        if (node.kind != MExpression::kindSum) {
+            simplifyAgain(node, options);
+            return;
+        }
+    }
+    if (node.kind != MExpression::kindSum)
+        return;
+    for (int i = 0; i < node.childCount(); ++i) {
+        if (!isQuotientOfTwo(*node.child(i)))
+            continue;
+        // (R·E + N) / E for the rest R of the sum and the quotient N / E.
+        MExpression* q = detachChild(node, i);
+        collapse(node);
+        MExpression* n = detachChild(*q, 0);
+        MExpression* e = detachChild(*q, 0);
+        delete q;
+        auto* rest = new MExpression();
+        rest->takeOver(&node);
+        mark(*rest);
+        MExpression* top = makeSum(makeProduct(rest, new MExpression(*e)), n);
+        node.childNodes.deleteAll();
+        node.kind = MExpression::kindQuotient;
+        node.childNodes.append(top);
+        node.childNodes.append(e);
+        node.markChanged();
+        node.simplify(options);
+        break;
+    }
+    node.mergeNested();
+    node.combineSumTerms();
+    if (node.kind == MExpression::kindSum && node.containsFunction())
+        node.combineLikeFunctionSummands();
+    node.combineSumTerms();
+    node.dropZeros();
+}
+
+} // namespace
+
+void MExpression::simplifySum(MSimplifyOptions* options)
+{
+    for (int i = 0; i < childNodes.count(); ++i) {
+        MExpression* c = child(i);
+        if (c->kind == kindQuotient)
+            c->simplifyAndFactor(options);
+        else
+            c->simplify(options);
+        if (c->kind == kindProduct)
+            c->simplify(options);
+        if (!c->isValid()) {
+            clear();
+            return;
+        }
+    }
+    mergeNested();
+    combineSumTerms();
+    if (containsFunction())
+        combineLikeFunctionSummands();
+    combineSumTerms();
+    dropZeros();
+    collapse(*this);
+    if (kind == kindSum && quotientChildCount(*this) > 0)
+        addQuotientChildren(*this, options);
+    collapse(*this);
+}
+
+namespace {
+
+// Step 4 and 5 of the quotient step: quotients inside the numerator or the
+// denominator, and like bases; false when the node is no longer a quotient.
+bool unstackQuotient(MExpression& node, MSimplifyOptions* options)
+{
+    if (isQuotientOfTwo(*node.child(1))) {
+        MExpression* d = node.child(1);
+        MExpression* c = d->childNodes.replaceAt(0, d->child(1));
+        d->childNodes.replaceAt(1, c);
+        mark(*d);
+        node.kind = MExpression::kindProduct;
+        node.markChanged();
+        node.simplify(options);
+        if (!isQuotientOfTwo(node))
+            return false;
+    }
+    if (isQuotientOfTwo(*node.child(0))) {
+        MExpression* top = detachChild(node, 0);
+        MExpression* bottom = detachChild(node, 0);
+        multiplyInto(*top->child(1), bottom);
+        mark(*top);
+        become(node, top);
+        node.markChanged();
+        node.simplify(options);
+        if (!isQuotientOfTwo(node))
+            return false;
+    }
+    MExpression& n = *node.child(0);
+    MExpression& d = *node.child(1);
+    if (n.isTermLeaf() && d.isTermLeaf())
+        return true;
+    if (options && options->combineBases != 0) {
+        n.combineLikeBases(options);
+        d.combineLikeBases(options);
+        auto cancellable = [](const MExpression& x) {
+            return x.kind == MExpression::kindPower || x.kind == MExpression::kindProduct || x.isTermLeaf();
+        };
+        MExpression& n2 = *node.child(0);
+        MExpression& d2 = *node.child(1);
+        if (cancellable(n2) && cancellable(d2) && MExpression::cancelMatchingPowers(node, n2, d2) != 0)
+            simplifyAgain(node, options);
+    }
+    return isQuotientOfTwo(node);
+}
+
+// Step 6: a denominator with radicals (or i) multiplied away; false when the
+// node was made invalid.
+bool rationaliseDenominator(MExpression& node, MSimplifyOptions* options)
+{
+    if (options && options->rationaliseDenominators == 0)
+        return true;
+    if (node.child(1)->isRationalForm(true))
+        return true;
+    MExpression m;
+    if (!node.child(1)->rationalisingMultiplier(m, options))
+        return true;
+    const bool combined = options && options->combineBases != 0;
+    if (combined) {
+        m.removeAbsoluteValues();
+        m.rootsToPowers();
+        m.apply(MExpression::opSimplify, options);
+    }
+    multiplyInto(*node.child(0), new MExpression(m));
+    multiplyInto(*node.child(1), new MExpression(std::move(m)));
+    for (int side = 0; side < 2; ++side) {
+        if (combined)
+            node.child(side)->apply(MExpression::opSimplify, options);
+        else
+            node.child(side)->simplify(options);
+    }
+    node.markChanged();
+    if (!node.child(1)->isRationalForm(true)) {
+        node.clear();
+        return false;
+    }
+    node.simplify(options);
+    return true;
+}
+
+// Step 7: a term denominator whose coefficient is not positive changes sign
+// together with the numerator.
+void makeDenominatorPositive(MExpression& node, MSimplifyOptions* options)
+{
+    if (!isQuotientOfTwo(node) || !node.child(1)->isTermLeaf())
+        return;
+    MTerm t(node.child(1)->term);
+    t.normalise();
+    const MNumber c = t.coefficient();
+    if (!c.isReal() || c.isGreaterThan(MNumber::zero()))
+        return;
+    for (int side = 0; side < 2; ++side) {
+        multiplyInto(*node.child(side), new MExpression(-1));
+        node.child(side)->simplify(options);
+    }
+    node.markChanged();
+}
+
+} // namespace
+
+void MExpression::simplifyQuotient(MSimplifyOptions* options)
+{
+    if (childNodes.count() != 2) {
+        simplifyChildren(options);
+        return;
+    }
+    cancelTermFactorsInQuotient();
+    cancelCommonFactorsInQuotient(options);
+    if (!isQuotientOfTwo(*this)) {
+        simplifyAgain(*this, options);
+        return;
+    }
+    simplifyAndFactorChildren(options);
+    cancelCommonFactorsInQuotient(options);
+    cancelTermFactorsInQuotient();
+    if (!isQuotientOfTwo(*this)) {
+        simplifyAgain(*this, options);
+        return;
+    }
+    simplifyChildren(options);
+    cancelCommonFactorsInQuotient(options);
+    cancelTermFactorsInQuotient();
+    cancelTermFactorsInQuotient();
+    dropZeros();
+    dropUnitFactor();
+    if (isQuotientOfTwo(*this) && unstackQuotient(*this, options)) {
+        if (!rationaliseDenominator(*this, options))
+            return;
+        makeDenominatorPositive(*this, options);
+    }
+    dropUnitFactor();
+    collapse(*this);
 }
