@@ -1,47 +1,282 @@
-// The entry point of the numbered operations, and the small whole-tree passes
-// that it runs around them.
+// The entry point of the numbered operations: each code is a fixed pipeline of
+// passes on the tree, with the small whole-tree passes run around them.
 
 #include "Common/Expression/MExpression.h"
 
+#include "Common/Expression/MExpressionRuleSupport.h"
 #include "Common/Expression/MNumber.h"
+#include "Common/Expression/MSimplifyOptions.h"
 
 void MExpression::apply(int code, MSimplifyOptions* options)
 {
     applyOperation(code, options);
 }
 
-// Only the pipelines of 605 (opNormalise) and 610 (opCleanUp) are in place;
-// every other code expands fraction coefficients and restores the angle unit,
-// which is all that an unnamed code does.
-// The options record is read by the simplifying pipelines only.
-void MExpression::applyOperation(int code, [[maybe_unused]] MSimplifyOptions* options)
+namespace {
+
+// The passes that run before anything else and return at once; false for
+// every other code.
+bool applyEarlyCode(MExpression& node, int code)
 {
     switch (code) {
-    case opProductForm:
-    case opProductFormAlt:
-    case opNumeratorProductForm:
-    case opCancelDoubleNegatives:
-        // These run before everything else and return at once; their passes are
-        // not in place yet.
+    case MExpression::opProductForm:
+        node.productNormalForm(false);
+        return true;
+    case MExpression::opProductFormAlt:
+        node.productNormalForm(true);
+        return true;
+    case MExpression::opNumeratorProductForm:
+        if (node.kind == MExpression::kindQuotient && node.childCount() == 2)
+            node.child(0)->productNormalForm(false);
+        return true;
+    case MExpression::opCancelDoubleNegatives:
+        if (node.cancelDoubleNegatives())
+            node.flatten();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void simplifyAndTidy(MExpression& node, MSimplifyOptions* options)
+{
+    node.simplify(options);
+    node.foldDecimalQuotient();
+    node.combineLikeBases(options);
+}
+
+// 604: the smallest of the results of 600, 603 and 601; ties keep the earlier.
+void applySimplest(MExpression& node, MSimplifyOptions* options)
+{
+    const MSimplifyOptions saved = *options;
+    MExpression best(node);
+    best.applyOperation(MExpression::opSimplify, options);
+    int bestSize = best.nodeCount();
+    for (int code : {int(MExpression::opDivideOut), int(MExpression::opFactor)}) {
+        MExpression candidate(node);
+        *options = saved;
+        candidate.applyOperation(code, options);
+        const int size = candidate.nodeCount();
+        if (size < bestSize) {
+            best = std::move(candidate);
+            bestSize = size;
+        }
+    }
+    node.takeOver(&best);
+}
+
+// A quotient whose numerator is a sum becomes the sum of its terms over the
+// denominator, each quotient run through the code on its own.
+void splitQuotientOverSum(MExpression& node, int code)
+{
+    if (node.kind != MExpression::kindQuotient || node.childCount() != 2 ||
+        node.child(0)->kind != MExpression::kindSum || node.child(0)->childCount() < 2)
         return;
+    MExpression* top = rules::detachChild(node, 0);
+    MExpression* bottom = rules::detachChild(node, 0);
+    MExpressionArray parts;
+    const int n = top->childCount();
+    for (int i = 0; i < n; ++i) {
+        MExpression* denominator = i + 1 < n ? new MExpression(*bottom) : bottom;
+        MExpression* part = rules::makeQuotient(top->child(i), denominator);
+        part->applyOperation(code, nullptr);
+        parts.append(part);
+    }
+    top->childNodes.clear();
+    delete top;
+    node.childNodes.deleteAll();
+    node.kind = MExpression::kindSum;
+    node.childNodes.assign(parts);
+    node.markChanged();
+}
+
+// 641 to 647 (but 645): the fraction and exponent forms.
+void applyExponentForm(MExpression& node, int code, MSimplifyOptions* options)
+{
+    options->absoluteEvenRoots = 0;
+    options->rationaliseDenominators = 0;
+    const bool always = code == MExpression::opFractionFormSplit || code == MExpression::opExponentFormSplit;
+    const bool whenSum = code == MExpression::opFractionForm || code == MExpression::opExponentForm;
+    const bool split = always || (whenSum && node.kind == MExpression::kindSum);
+    node.simplify(options);
+    if (split)
+        splitQuotientOverSum(node, code);
+    node.foldDecimalQuotient();
+    node.radicalsToExponents(code, options, true);
+    node.foldIntoPowers(code, nullptr);
+    node.cancelQuotientFactors(code, 1, options);
+    const bool toExponents = code == MExpression::opExponentForm ||
+                             code == MExpression::opExponentFormWhole ||
+                             code == MExpression::opExponentFormSplit;
+    node.convertNegativeExponents(code, toExponents ? 2 : 1, nullptr);
+    node.setSimplifyState(MExpression::stateMaySimplify, false);
+}
+
+// 670: roots with variables as rational powers, then one quotient per product.
+void applyRadicalsToExponents(MExpression& node)
+{
+    const int code = MExpression::opFractionFormWhole;
+    if (node.kind == MExpression::kindRoot && node.containsVariable(true))
+        node.radicalToExponent(code, nullptr);
+    for (int i = 0; i < node.childCount(); ++i)
+        node.child(i)->radicalsToExponents(code, nullptr, true);
+    node.foldIntoPowers(code, nullptr);
+    node.cancelQuotientFactors(code, 1, nullptr);
+    node.convertNegativeExponents(code, 1, nullptr);
+    node.simplifyState = MExpression::stateMaySimplify;
+    for (int i = 0; i < node.childCount(); ++i)
+        node.child(i)->setSimplifyState(MExpression::stateMaySimplify, false);
+    node.cleanUpPass();
+    node.cancelDoubleNegatives();
+    node.pullNumericDenominators(1);
+    node.productsToQuotients();
+}
+
+// 672: factored, then radicals as powers and back, until no quotient factor
+// cancels. The conversions could in principle keep finding work, so the
+// rounds are bounded.
+void applyFactorCombined(MExpression& node, MSimplifyOptions* options)
+{
+    constexpr int kMaxRounds = 32;
+    options->rationaliseDenominators = 0;
+    options->absoluteEvenRoots = 0;
+    options->factorisationFlag = 0;
+    options->expandPowersOfSums = 0;
+    node.applyOperation(MExpression::opFactor, options);
+    node.radicalsToExponents(MExpression::opSimplify, nullptr, false);
+    for (int round = 0; round < kMaxRounds; ++round) {
+        node.foldIntoPowers(MExpression::opSimplify, options);
+        const bool cancelled = node.cancelQuotientFactors(MExpression::opSimplify, 1, options);
+        node.convertNegativeExponents(MExpression::opSimplify, 1, nullptr);
+        node.exponentsToRadicals();
+        if (node.kind == MExpression::kindProduct) {
+            while (node.kind == MExpression::kindProduct && node.mergeQuotientFactors()) {
+            }
+            if (node.kind == MExpression::kindProduct) {
+                for (int i = 0; i < node.childCount(); ++i) {
+                    if (node.child(i)->kind != MExpression::kindQuotient || node.child(i)->childCount() != 2)
+                        continue;
+                    MExpression* q = rules::detachChild(node, i);
+                    if (node.childCount() > 0) {
+                        auto* rest = new MExpression();
+                        rest->takeOver(&node);
+                        rules::mark(*rest);
+                        rules::multiplyInto(*q->child(0), rest);
+                    }
+                    rules::become(node, q);
+                    node.markChanged();
+                    node.cleanUpPass();
+                    break;
+                }
+            }
+        }
+        if (!cancelled)
+            break;
+    }
+}
+
+void setPreset(MSimplifyOptions* options)
+{
+    options->rationalExponentsAsRoots = 0;
+    options->distributePowers = 1;
+    options->raiseTermPowers = 1;
+    options->exponentOperation = MExpression::opSimplify;
+    options->combineBases = 1;
+    options->rationaliseDenominators = 1;
+}
+
+void runCode(MExpression& node, int code, MSimplifyOptions* options)
+{
+    switch (code) {
+    case MExpression::opSimplifyPreset:
+        setPreset(options);
+        simplifyAndTidy(node, options);
+        break;
+    case MExpression::opSimplify:
+        simplifyAndTidy(node, options);
+        break;
+    case MExpression::opFactorPlain:
+        options->rationaliseDenominators = 0;
+        options->absoluteEvenRoots = 0;
+        options->factorisationFlag = 0;
+        [[fallthrough]];
+    case MExpression::opFactor:
+        node.cleanUpPass();
+        node.simplifyAndFactor(options);
+        node.foldDecimalQuotient();
+        node.combineLikeBases(options);
+        break;
+    case MExpression::opDivideOut:
+        node.simplify(options);
+        node.divideOutSum(options);
+        node.foldDecimalQuotient();
+        node.combineLikeBases(options);
+        break;
+    case MExpression::opSimplest:
+        applySimplest(node, options);
+        break;
+    case MExpression::opNormalise:
+        node.flatten();
+        node.normaliseImaginaryUnits();
+        break;
+    case MExpression::opNormaliseProducts:
+        node.flatten();
+        node.normaliseProductOrder();
+        break;
+    case MExpression::opCleanUp:
+        node.cleanUpPass();
+        break;
+    case MExpression::opFractionForm:
+    case MExpression::opExponentForm:
+    case MExpression::opFractionFormWhole:
+    case MExpression::opFractionFormSplit:
+    case MExpression::opExponentFormWhole:
+    case MExpression::opExponentFormSplit:
+        applyExponentForm(node, code, options);
+        break;
+    case MExpression::opRadicalsToExponents:
+        applyRadicalsToExponents(node);
+        break;
+    case MExpression::opFactorCombined:
+        applyFactorCombined(node, options);
+        break;
+    case MExpression::opNormaliseImaginary:
+        node.normaliseImaginaryUnits();
+        break;
+    case MExpression::opTidyProducts:
+        node.tidyProducts();
+        break;
     default:
         break;
     }
+}
+
+bool isExponentFormCode(int code)
+{
+    return code == MExpression::opFractionForm || code == MExpression::opExponentForm ||
+           code == MExpression::opFractionFormWhole || code == MExpression::opFractionFormSplit ||
+           code == MExpression::opExponentFormWhole || code == MExpression::opExponentFormSplit;
+}
+
+} // namespace
+
+// Unnamed codes only expand fraction coefficients and restore the angle unit.
+// A code that writes switches writes them into the caller's record when one
+// is given, and they stay set after the call.
+void MExpression::applyOperation(int code, MSimplifyOptions* options)
+{
+    if (applyEarlyCode(*this, code))
+        return;
     const int savedAngleUnit = angleUnit;
     if (code != opNormalise)
         expandFractionCoefficients();
-    switch (code) {
-    case opNormalise:
-        flatten();
-        normaliseImaginaryUnits();
-        break;
-    case opCleanUp:
-        cleanUpPass();
-        break;
-    default:
-        break;
-    }
-    setDisplayStyle(savedAngleUnit, false);
+    MSimplifyOptions defaults;
+    MSimplifyOptions* record = options ? options : &defaults;
+    runCode(*this, code, record);
+    if (code == opRadicalsToExponents)
+        angleUnit = savedAngleUnit;
+    else if (!isExponentFormCode(code))
+        setDisplayStyle(savedAngleUnit, false);
 }
 
 int MExpression::nodeCount() const

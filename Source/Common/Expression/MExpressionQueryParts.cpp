@@ -110,23 +110,6 @@ Largest largestOf(const MExpression& node, double& out)
     return found ? Largest::found : Largest::none;
 }
 
-// Every sub-tree equal to the pattern becomes a copy of the replacement.
-bool replaceMatches(MExpression& node, const MExpression& pattern, const MExpression& replacement)
-{
-    if (node == pattern) {
-        node = replacement;
-        return true;
-    }
-    bool replaced = false;
-    for (int i = 0; i < node.childCount(); ++i) {
-        if (MExpression* c = node.child(i))
-            replaced = replaceMatches(*c, pattern, replacement) || replaced;
-    }
-    if (replaced)
-        node.invalidateLayout();
-    return replaced;
-}
-
 const MPrintable* payloadOf(const MExpression& node)
 {
     switch (node.kind) {
@@ -327,7 +310,7 @@ bool MExpression::substituteAndCheck(const MExpression& pattern, const MExpressi
                                      MExpression& out) const
 {
     MExpression result(*this);
-    replaceMatches(result, pattern, replacement);
+    result.replaceSubexpression(pattern, replacement);
     out = result;
     result.apply(opSimplify);
     if (result.kind == kindInvalid)

@@ -197,6 +197,9 @@ bool MExpression::dropAbsUnderEvenPower()
     int n = 0;
     if (!child(1)->getIntegerValue(&n) || n <= 0 || n % 2 != 0)
         return false;
+    // |z|^2 equals z^2 only for real z: |i|^2 is 1 but i^2 is -1.
+    if (child(0)->child(0)->containsImaginary())
+        return false;
     child(0)->replaceByChild(0);
     mark(*child(0));
     markChanged();

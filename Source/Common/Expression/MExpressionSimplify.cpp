@@ -23,10 +23,7 @@ thread_local int t_nesting = 0;
 
 } // namespace
 
-NestingGuard::NestingGuard()
-    : m_entered(++t_nesting <= kMaxNesting)
-{
-}
+NestingGuard::NestingGuard() : m_entered(++t_nesting <= kMaxNesting) {}
 
 NestingGuard::~NestingGuard()
 {
@@ -68,6 +65,57 @@ void factorAgain(MExpression& node, MSimplifyOptions* options)
 void collapse(MExpression& node)
 {
     node.unwrapSingleChild();
+}
+
+bool rationaliseDenominator(MExpression& node, MSimplifyOptions* options, bool factorPass)
+{
+    if (options && options->rationaliseDenominators == 0)
+        return true;
+    if (node.child(1)->isRationalForm(true))
+        return true;
+    MExpression m;
+    if (!node.child(1)->rationalisingMultiplier(m, options))
+        return true;
+    const bool combined = options && options->combineBases != 0;
+    if (combined) {
+        m.removeAbsoluteValues();
+        m.rootsToPowers();
+        m.apply(MExpression::opSimplify, options);
+    }
+    multiplyInto(*node.child(0), new MExpression(m));
+    multiplyInto(*node.child(1), new MExpression(std::move(m)));
+    for (int side = 0; side < 2; ++side) {
+        if (combined)
+            node.child(side)->apply(MExpression::opSimplify, options);
+        else
+            node.child(side)->simplify(options);
+    }
+    node.markChanged();
+    if (!node.child(1)->isRationalForm(true)) {
+        node.clear();
+        return false;
+    }
+    if (factorPass)
+        factorAgain(node, options);
+    else
+        node.simplify(options);
+    return true;
+}
+
+void makeDenominatorPositive(MExpression& node, MSimplifyOptions* options)
+{
+    if (node.kind != MExpression::kindQuotient || node.childCount() != 2 || !node.child(1)->isTermLeaf())
+        return;
+    MTerm t(node.child(1)->term);
+    t.normalise();
+    const MNumber c = t.coefficient();
+    if (!c.isReal() || c.isGreaterThan(MNumber::zero()))
+        return;
+    for (int side = 0; side < 2; ++side) {
+        multiplyInto(*node.child(side), new MExpression(-1));
+        node.child(side)->simplify(options);
+    }
+    node.markChanged();
 }
 
 } // namespace simplifying
@@ -113,15 +161,22 @@ void simplifyProduct(MExpression& node, MSimplifyOptions* options)
     node.moveVectorsLast();
 }
 
-// Whether multiplying out the power stays within the expansion bound; powers
-// of anything but a sum are always allowed.
+// Whether multiplying out the power stays within the expansion bounds; powers
+// of anything but a sum are always allowed. Beyond the multinomial table the
+// power is multiplied out factor by factor, collecting like terms each time,
+// which costs about n times the square of the number of terms.
 bool mayExpandPower(const MExpression& power)
 {
+    constexpr double kMaxRepeatedProductWork = 1e7;
+    constexpr int kMultinomialLimit = 12;
     const MExpression* base = power.child(0);
     int n = 0;
     if (base->kind != MExpression::kindSum || !power.child(1)->getIntegerValue(&n) || n <= 1)
         return true;
-    return powerExpansionBound(*base, n) <= kMaxExpandedTerms;
+    const double terms = powerExpansionBound(*base, n);
+    if (terms > kMaxExpandedTerms)
+        return false;
+    return n <= kMultinomialLimit || n * terms * terms <= kMaxRepeatedProductWork;
 }
 
 void simplifyPower(MExpression& node, MSimplifyOptions* options)
@@ -137,7 +192,8 @@ void simplifyPower(MExpression& node, MSimplifyOptions* options)
         node.fractionalPowerToRoot(MExpression::modeSimplify, options);
     node.reducePowerOfRoot(MExpression::modeSimplify, options);
     node.distributePowerOverQuotient(MExpression::modeSimplify, options);
-    const bool expandable = node.isKind(MExpression::kindPower) && node.childCount() == 2 && mayExpandPower(node);
+    const bool expandable =
+        node.isKind(MExpression::kindPower) && node.childCount() == 2 && mayExpandPower(node);
     if (expandable && (!options || options->expandPowersOfSums != 0))
         node.expandPowerOfSum(options);
     if (expandable)
@@ -176,8 +232,6 @@ void applyToPayload(MExpression& node, int code)
     else if (node.kind == MExpression::kindVector3D && node.vector3D)
         node.vector3D->components.applyOperation(code);
 }
-
-void runPipeline(MExpression& node, MSimplifyOptions* options);
 
 void simplifyGreatestInteger(MExpression& node, MSimplifyOptions* options)
 {
@@ -222,8 +276,9 @@ void simplifyFunctionKind(MExpression& node, MSimplifyOptions* options)
     const int kind = node.kind;
     if (kind >= MExpression::kindSine && kind <= MExpression::kindCotangent) {
         node.simplifyChildren(options);
-        if (node.isValid())
-            node.evaluateExactTrig();
+        // The exact value may be the undefined 1/0, which must end invalid.
+        if (node.isValid() && node.evaluateExactTrig())
+            simplifyAgain(node, options);
     } else if (isInverseTrigKind(kind)) {
         node.simplifyChildren(options);
         if (node.isValid())
@@ -313,6 +368,13 @@ int MExpression::simplify(MSimplifyOptions* options)
     if (!takeBudget(*this, options, took))
         return 0;
     runPipeline(*this, options);
+    // Steps that multiply or cancel term factors leave the terms they change
+    // marked; they are normalised here so that the whole result is finished.
+    for (int i = 0; i < childNodes.count(); ++i) {
+        MExpression* c = child(i);
+        if (c->kind == kindTerm && c->simplifyState != stateSimplest)
+            c->simplify(options);
+    }
     simplifyState = stateSimplest;
     layoutValid = 0;
     giveBudget(options, took);
@@ -453,58 +515,6 @@ bool unstackQuotient(MExpression& node, MSimplifyOptions* options)
     return isQuotientOfTwo(node);
 }
 
-// Step 6: a denominator with radicals (or i) multiplied away; false when the
-// node was made invalid.
-bool rationaliseDenominator(MExpression& node, MSimplifyOptions* options)
-{
-    if (options && options->rationaliseDenominators == 0)
-        return true;
-    if (node.child(1)->isRationalForm(true))
-        return true;
-    MExpression m;
-    if (!node.child(1)->rationalisingMultiplier(m, options))
-        return true;
-    const bool combined = options && options->combineBases != 0;
-    if (combined) {
-        m.removeAbsoluteValues();
-        m.rootsToPowers();
-        m.apply(MExpression::opSimplify, options);
-    }
-    multiplyInto(*node.child(0), new MExpression(m));
-    multiplyInto(*node.child(1), new MExpression(std::move(m)));
-    for (int side = 0; side < 2; ++side) {
-        if (combined)
-            node.child(side)->apply(MExpression::opSimplify, options);
-        else
-            node.child(side)->simplify(options);
-    }
-    node.markChanged();
-    if (!node.child(1)->isRationalForm(true)) {
-        node.clear();
-        return false;
-    }
-    node.simplify(options);
-    return true;
-}
-
-// Step 7: a term denominator whose coefficient is not positive changes sign
-// together with the numerator.
-void makeDenominatorPositive(MExpression& node, MSimplifyOptions* options)
-{
-    if (!isQuotientOfTwo(node) || !node.child(1)->isTermLeaf())
-        return;
-    MTerm t(node.child(1)->term);
-    t.normalise();
-    const MNumber c = t.coefficient();
-    if (!c.isReal() || c.isGreaterThan(MNumber::zero()))
-        return;
-    for (int side = 0; side < 2; ++side) {
-        multiplyInto(*node.child(side), new MExpression(-1));
-        node.child(side)->simplify(options);
-    }
-    node.markChanged();
-}
-
 } // namespace
 
 void MExpression::simplifyQuotient(MSimplifyOptions* options)
@@ -519,21 +529,24 @@ void MExpression::simplifyQuotient(MSimplifyOptions* options)
         simplifyAgain(*this, options);
         return;
     }
+    // Only the first cancelling reads the options: once the children are
+    // factored, common factors cancel even where combineBases would leave
+    // like bases to the base combining.
     simplifyAndFactorChildren(options);
-    cancelCommonFactorsInQuotient(options);
+    cancelCommonFactorsInQuotient(nullptr);
     cancelTermFactorsInQuotient();
     if (!isQuotientOfTwo(*this)) {
         simplifyAgain(*this, options);
         return;
     }
     simplifyChildren(options);
-    cancelCommonFactorsInQuotient(options);
+    cancelCommonFactorsInQuotient(nullptr);
     cancelTermFactorsInQuotient();
     cancelTermFactorsInQuotient();
     dropZeros();
     dropUnitFactor();
     if (isQuotientOfTwo(*this) && unstackQuotient(*this, options)) {
-        if (!rationaliseDenominator(*this, options))
+        if (!rationaliseDenominator(*this, options, false))
             return;
         makeDenominatorPositive(*this, options);
     }

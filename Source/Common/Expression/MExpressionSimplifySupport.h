@@ -1,8 +1,9 @@
 #pragma once
 
-// Shared pieces of the simplification driver and of the simplify-and-factor
-// pass: the nesting guard both drivers take on entry, and the size estimate
-// that keeps the expansion of products and powers of sums within bounds.
+// What the simplification driver and the simplify-and-factor pass share: the
+// nesting guard both take on entry, the quotient and root steps they have in
+// common, and the size estimate that keeps the expansion of products and
+// powers of sums within bounds.
 
 class MExpression;
 class MSimplifyOptions;
@@ -49,6 +50,23 @@ void factorAgain(MExpression& node, MSimplifyOptions* options);
 
 // A sum or product left with one child is replaced by it.
 void collapse(MExpression& node);
+
+// The quotient steps shared by the driver (factorPass false) and the pass.
+// The radicals (or i) of the denominator multiplied away; false when the
+// node was made invalid because a radical remained.
+bool rationaliseDenominator(MExpression& quotient, MSimplifyOptions* options, bool factorPass);
+// A term denominator whose coefficient is not positive changes sign together
+// with the numerator.
+void makeDenominatorPositive(MExpression& quotient, MSimplifyOptions* options);
+
+// The root steps shared by the driver (factorPass false) and the pass.
+// Nested roots merged into one; true when something merged.
+bool mergeNestedRoots(MExpression& root);
+// The perfect n-th powers of the radicand taken out; true when the node has
+// become outside · root(n, inside) (or invalid).
+bool extractRootPowers(MExpression& root, int n, MSimplifyOptions* options, bool factorPass);
+// The root identities, fraction coefficients, and a root of a quotient split.
+void finishRoot(MExpression& root, MSimplifyOptions* options, bool factorPass);
 
 // An upper bound on the number of terms of the product of the factors of node
 // (a product) once multiplied out, or of base^n.

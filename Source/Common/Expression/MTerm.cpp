@@ -506,6 +506,7 @@ CArchive& operator>>(CArchive& ar, MTerm& term)
     qint32 state = 0;
     ar >> number;
     ar >> list;
+    ar.checkAvailable(4);
     ar >> state;
     term.numberPart = number;
     term.variables = std::move(list);

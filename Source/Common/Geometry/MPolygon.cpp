@@ -186,7 +186,9 @@ bool MPolygon::selfIntersects() const
                 continue;
             const MSimpleLineSegment* a = side(i);
             const MSimpleLineSegment* b = side(j);
-            if (a && b && polygonclearance::segmentsMeet(a->startPoint(), a->endPoint(), b->startPoint(), b->endPoint()))
+            if (a && b &&
+                polygonclearance::segmentsMeet(a->startPoint(), a->endPoint(), b->startPoint(),
+                                               b->endPoint()))
                 return true;
         }
     }
@@ -289,6 +291,7 @@ void MPolygon::reflect(const MSimpleLineSegment& line)
         if (MSimpleLineSegment* s = side(k))
             s->setPoints(MPoint(s->endPoint()), MPoint(s->startPoint()));
     }
+    renumberVertexParts(-1);
     settleLabels();
 }
 

@@ -11,9 +11,11 @@
 // the other way round (side k ends at vertex k - 1); the vertex cycle and
 // everything computed from it stay valid either way.
 //
-// Labels the polygon places keep clear of its sides. Text does not turn with
-// the figure, so after a transform the polygon moves each of its own labels
-// out again wherever its box has come to touch a side.
+// Labels the polygon places keep clear of its sides and of each other. Text
+// does not turn with the figure, so after a transform the polygon moves each
+// of its own labels out again wherever its box has come to touch something.
+// Its parts are found by name: "Vertex k Label", "Angle k ..." and "Side k
+// Label" after the polygon's name.
 
 #include <QVector>
 
@@ -79,8 +81,10 @@ public:
     // not positive leaves that coordinate); false when two vertices then coincide.
     bool snapVerticesToGrid(double stepX, double stepY);
     // Reflects every side in the line and then reverses it, so the side order
-    // stays and vertex k becomes the image of the old vertex k + 1. Nothing
-    // happens for a line of no length.
+    // stays and vertex k becomes the image of the old vertex k + 1. The
+    // labels, dots and marks named after a vertex are renumbered to follow
+    // it ("Angle 2 Label" of the old vertex 2 becomes "Angle 1 Label").
+    // Nothing happens for a line of no length.
     void reflect(const MSimpleLineSegment& line) override;
 
     void mapLinear(const MPoint& u, const MPoint& v) override;
@@ -136,7 +140,8 @@ protected:
     CString partName(const char* format, int k) const;
     // The corner of the interior angle at vertex k.
     MAngleCorner cornerAt(int k) const;
-    // Moves the labels the polygon placed until each is clear of the sides:
+    // Moves the labels the polygon placed until each is clear of the sides
+    // and of the other labels:
     // a vertex label outward, an angle label along the bisector (and past
     // the angle's marks), a side label along the side's outer normal. Each
     // returns true when it moved the label.
@@ -144,12 +149,21 @@ protected:
     bool settleVertexLabel(MLabel& label, int k) const;
     bool settleAngleLabel(MLabel& label, int k) const;
     bool settleSideLabel(MLabel& label, int k) const;
-    // The box keeps clear of every side by the label gap and half the pen.
-    bool boxClearOfSides(const polygonclearance::Box& box) const;
+    // The boxes of the polygon's labels other than the one given.
+    QVector<polygonclearance::Box> otherLabelBoxes(const MLabel* except) const;
+    // The box keeps clear of every side by the label gap and half the pen,
+    // and of the other boxes by the label spacing.
+    bool placeIsClear(const polygonclearance::Box& box, const QVector<polygonclearance::Box>& others) const;
 
 private:
     int cyclicIndex(int k) const;
     void insertSide(MSimpleLineSegment* side);
+    // Adds the shift (cyclically) to the vertex number in the names of the
+    // parts named after a vertex: "Angle k ...", "Vertex k Label", "Point k".
+    void renumberVertexParts(int shift);
+    // The text of a part's name after the polygon's name and a blank (all of
+    // it for an unnamed polygon); false when the part is not named after it.
+    bool partSuffix(const CString& partName, CString* suffix) const;
     // How far the marks of the angle at vertex k reach from the vertex.
     double markReach(int k) const;
 

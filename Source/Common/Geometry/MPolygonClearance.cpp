@@ -42,8 +42,8 @@ bool segmentsMeet(const MPoint& a, const MPoint& b, const MPoint& c, const MPoin
     const int d4 = sign(cross(a, b, d));
     if (d1 * d2 < 0 && d3 * d4 < 0)
         return true;
-    return (d1 == 0 && withinBox(c, a, d)) || (d2 == 0 && withinBox(c, b, d)) || (d3 == 0 && withinBox(a, c, b)) ||
-           (d4 == 0 && withinBox(a, d, b));
+    return (d1 == 0 && withinBox(c, a, d)) || (d2 == 0 && withinBox(c, b, d)) ||
+           (d3 == 0 && withinBox(a, c, b)) || (d4 == 0 && withinBox(a, d, b));
 }
 
 double pointSegmentDistance(const MPoint& p, const MPoint& a, const MPoint& b)
@@ -62,6 +62,12 @@ double pointBoxDistance(const MPoint& p, const Box& box)
     const double dx = std::max({box.left - p.x, 0.0, p.x - box.right});
     const double dy = std::max({box.bottom - p.y, 0.0, p.y - box.top});
     return std::hypot(dx, dy);
+}
+
+bool boxesApart(const Box& a, const Box& b, double gap)
+{
+    return a.left - b.right >= gap || b.left - a.right >= gap || a.bottom - b.top >= gap ||
+           b.bottom - a.top >= gap;
 }
 
 // Apart from a segment reaching into the box, the nearest pair of points is

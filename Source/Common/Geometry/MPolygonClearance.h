@@ -24,6 +24,8 @@ bool segmentsMeet(const MPoint& a, const MPoint& b, const MPoint& c, const MPoin
 double pointSegmentDistance(const MPoint& p, const MPoint& a, const MPoint& b);
 // 0 inside the box.
 double pointBoxDistance(const MPoint& p, const Box& box);
+// At least the gap lies between the two boxes, across or along.
+bool boxesApart(const Box& a, const Box& b, double gap);
 // 0 when the segment reaches into the box.
 double boxSegmentDistance(const Box& box, const MPoint& a, const MPoint& b);
 

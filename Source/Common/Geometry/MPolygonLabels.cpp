@@ -5,8 +5,11 @@
 #include "Common/Geometry/MPolygon.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 
 #include "Common/Expression/MExpression.h"
@@ -29,6 +32,8 @@ namespace {
 // Room left between a label's box and a side (beyond half the side's pen):
 // more than the radius of a vertex dot, so labels clear the dots as well.
 constexpr double kLabelGap = 40.0;
+// Room left between two labels of the polygon.
+constexpr double kLabelSpacing = 20.0;
 // The push that settles a label is searched in these steps, up to the limit.
 constexpr double kPushStep = 5.0;
 constexpr double kPushLimit = 3000.0;
@@ -234,17 +239,25 @@ double MPolygon::markReach(int k) const
     return reach;
 }
 
+// A convex vertex's label goes outward from the centroid; where that
+// direction points into the angle (at a reflex vertex, or from a centroid
+// outside the figure) it goes along the outer bisector instead, which is
+// also the way out when the first direction finds no clear place.
 bool MPolygon::settleVertexLabel(MLabel& label, int k) const
 {
     Box box;
     if (!labelBox(label, &box))
         return false;
-    const auto clear = [this](const Box& b) { return boxClearOfSides(b); };
+    const QVector<Box> others = otherLabelBoxes(&label);
+    const auto clear = [this, &others](const Box& b) { return placeIsClear(b, others); };
     const MPoint v = vertex(k);
     const MPoint centre = centroid();
     const MPoint inward = cornerAt(k).bisectorDirection();
-    const MPoint directions[2] = {unitVector(v.x - centre.x, v.y - centre.y), MPoint(-inward.x, -inward.y)};
-    for (const MPoint& d : directions) {
+    const MPoint outward(-inward.x, -inward.y);
+    MPoint first = unitVector(v.x - centre.x, v.y - centre.y);
+    if (isZero(first) || interiorAngle(k) > 180.0 || first.x * inward.x + first.y * inward.y > 0.0)
+        first = outward;
+    for (const MPoint& d : {first, outward}) {
         const double s = pushUntil(box, d, clear);
         if (s >= 0.0) {
             label.translate(d.x * s, d.y * s);
@@ -261,8 +274,10 @@ bool MPolygon::settleAngleLabel(MLabel& label, int k) const
         return false;
     const MPoint v = vertex(k);
     const double reach = markReach(k);
-    const auto clear = [this, v, reach](const Box& b) {
-        return boxClearOfSides(b) && (reach <= 0.0 || polygonclearance::pointBoxDistance(v, b) >= reach + kLabelGap);
+    const QVector<Box> others = otherLabelBoxes(&label);
+    const auto clear = [this, &others, v, reach](const Box& b) {
+        return placeIsClear(b, others) &&
+               (reach <= 0.0 || polygonclearance::pointBoxDistance(v, b) >= reach + kLabelGap);
     };
     const MPoint d = cornerAt(k).bisectorDirection();
     const double s = pushUntil(box, d, clear);
@@ -286,14 +301,28 @@ bool MPolygon::settleSideLabel(MLabel& label, int k) const
     const MPoint centre = centroid();
     if (n.x * ((a.x + b.x) / 2.0 - centre.x) + n.y * ((a.y + b.y) / 2.0 - centre.y) < 0.0)
         n = MPoint(-n.x, -n.y);
-    const double push = pushUntil(box, n, [this](const Box& moved) { return boxClearOfSides(moved); });
+    const QVector<Box> others = otherLabelBoxes(&label);
+    const double push =
+        pushUntil(box, n, [this, &others](const Box& moved) { return placeIsClear(moved, others); });
     if (push <= 0.0)
         return false;
     label.translate(n.x * push, n.y * push);
     return true;
 }
 
-bool MPolygon::boxClearOfSides(const polygonclearance::Box& box) const
+QVector<Box> MPolygon::otherLabelBoxes(const MLabel* except) const
+{
+    QVector<Box> boxes;
+    for (int i = m_sideCount; i < count(); ++i) {
+        auto* label = dynamic_cast<const MLabel*>(elementAt(i));
+        Box box;
+        if (label && label != except && labelBox(*label, &box))
+            boxes.append(box);
+    }
+    return boxes;
+}
+
+bool MPolygon::placeIsClear(const Box& box, const QVector<Box>& others) const
 {
     for (int k = 1; k <= m_sideCount; ++k) {
         const MSimpleLineSegment* s = side(k);
@@ -303,29 +332,27 @@ bool MPolygon::boxClearOfSides(const polygonclearance::Box& box) const
         if (polygonclearance::boxSegmentDistance(box, s->startPoint(), s->endPoint()) < need)
             return false;
     }
+    for (const Box& other : others) {
+        if (!polygonclearance::boxesApart(box, other, kLabelSpacing))
+            return false;
+    }
     return true;
 }
 
 namespace {
 
 // The role and vertex or side number of a label the polygon placed, read
-// from its name: the polygon's name, then "Vertex k Label", "Angle k Label"
-// or "Side k Label".
-LabelRole labelRole(const CString& polygonName, const CString& labelName, int* k)
+// from its name after the polygon's: "Vertex k Label", "Angle k Label" or
+// "Side k Label".
+LabelRole labelRole(const CString& rest, int* k)
 {
-    CString rest = labelName;
-    if (!polygonName.isEmpty()) {
-        if (!labelName.startsWith(polygonName.constData()))
-            return roleNone;
-        rest = labelName.mid(polygonName.getLength());
-    }
     struct Pattern
     {
         const char* format;
         LabelRole role;
     };
     static const Pattern patterns[] = {
-        {" Vertex %d Label%n", roleVertex}, {" Angle %d Label%n", roleAngle}, {" Side %d Label%n", roleSide}};
+        {"Vertex %d Label%n", roleVertex}, {"Angle %d Label%n", roleAngle}, {"Side %d Label%n", roleSide}};
     for (const Pattern& p : patterns) {
         int used = -1;
         if (std::sscanf(rest.constData(), p.format, k, &used) == 1 && used == rest.getLength())
@@ -336,14 +363,58 @@ LabelRole labelRole(const CString& polygonName, const CString& labelName, int* k
 
 } // namespace
 
+// The text of a part's name after the polygon's own name; false when the
+// part is not named after the polygon.
+bool MPolygon::partSuffix(const CString& partName, CString* suffix) const
+{
+    if (name().isEmpty()) {
+        *suffix = partName;
+        return true;
+    }
+    if (!partName.startsWith(name().constData()) || partName.getAt(name().getLength()) != ' ')
+        return false;
+    *suffix = partName.mid(name().getLength() + 1);
+    return true;
+}
+
+void MPolygon::renumberVertexParts(int shift)
+{
+    static const char* const keywords[] = {"Angle ", "Vertex ", "Point "};
+    for (int i = m_sideCount; i < count(); ++i) {
+        MGeometryElement* child = elementAt(i);
+        CString rest;
+        if (!partSuffix(child->name(), &rest))
+            continue;
+        for (const char* keyword : keywords) {
+            if (!rest.startsWith(keyword))
+                continue;
+            const int start = int(std::strlen(keyword));
+            int end = start;
+            while (end < rest.getLength() && std::isdigit(static_cast<unsigned char>(rest.getAt(end))))
+                ++end;
+            if (end == start || end - start > 6 || (end < rest.getLength() && rest.getAt(end) != ' '))
+                break;
+            const int k = std::atoi(rest.mid(start, end - start).constData());
+            if (k < 1 || k > m_sideCount)
+                break;
+            CString renamed;
+            renamed.format("%s%d", keyword, cyclicIndex(k + shift));
+            renamed += rest.mid(end);
+            child->setName(name().isEmpty() ? renamed : name() + " " + renamed);
+            break;
+        }
+    }
+}
+
 void MPolygon::settleLabels()
 {
     if (m_sideCount < 3)
         return;
     for (int i = m_sideCount; i < count(); ++i) {
         auto* label = dynamic_cast<MLabel*>(elementAt(i));
+        CString rest;
         int k = 0;
-        const LabelRole role = label ? labelRole(name(), label->name(), &k) : roleNone;
+        const LabelRole role = label && partSuffix(label->name(), &rest) ? labelRole(rest, &k) : roleNone;
         if (role == roleNone || k < 1 || k > m_sideCount)
             continue;
         if (role == roleVertex)

@@ -86,7 +86,9 @@ MRhombus::MRhombus() = default;
 
 MRhombus::MRhombus(const CString& name) : MParallelogram(name) {}
 
-MRhombus::MRhombus(double side, double angle, const CString& name) : MParallelogram(side, side, angle, name) {}
+MRhombus::MRhombus(double side, double angle, const CString& name) : MParallelogram(side, side, angle, name)
+{
+}
 
 void MRhombus::serialize(CArchive& ar)
 {
@@ -101,7 +103,8 @@ MTrapezoid::MTrapezoid(const CString& name) : MPolygon(name) {}
 MTrapezoid::MTrapezoid(double bottom, double top, double height, double offset, const CString& name)
     : MPolygon(name)
 {
-    addCorners(*this, MPoint(0.0, 0.0), MPoint(bottom, 0.0), MPoint(offset + top, height), MPoint(offset, height));
+    addCorners(*this, MPoint(0.0, 0.0), MPoint(bottom, 0.0), MPoint(offset + top, height),
+               MPoint(offset, height));
 }
 
 void MTrapezoid::serialize(CArchive& ar)
@@ -116,7 +119,8 @@ MKite::MKite(const CString& name) : MPolygon(name) {}
 
 MKite::MKite(double width, double above, double below, const CString& name) : MPolygon(name)
 {
-    addCorners(*this, MPoint(0.0, -below), MPoint(width / 2.0, 0.0), MPoint(0.0, above), MPoint(-width / 2.0, 0.0));
+    addCorners(*this, MPoint(0.0, -below), MPoint(width / 2.0, 0.0), MPoint(0.0, above),
+               MPoint(-width / 2.0, 0.0));
 }
 
 void MKite::serialize(CArchive& ar)

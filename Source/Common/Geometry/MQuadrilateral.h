@@ -15,7 +15,8 @@ class MQuadrilateral : public MPolygon
 public:
     MQuadrilateral();
     explicit MQuadrilateral(const CString& name);
-    MQuadrilateral(const MPoint& p1, const MPoint& p2, const MPoint& p3, const MPoint& p4, const CString& name);
+    MQuadrilateral(const MPoint& p1, const MPoint& p2, const MPoint& p3, const MPoint& p4,
+                   const CString& name);
 
     MGeometryElement* clone() const override;
     // Field order: the polygon's record, then int32 schema (1), no fields yet.

@@ -51,7 +51,8 @@ MSquare::MSquare() = default;
 
 MSquare::MSquare(const CString& name) : MRectangle(name) {}
 
-MSquare::MSquare(double x, double y, double side, const CString& name) : MRectangle(x, x + side, y, y + side, name)
+MSquare::MSquare(double x, double y, double side, const CString& name)
+    : MRectangle(x, x + side, y, y + side, name)
 {
 }
 

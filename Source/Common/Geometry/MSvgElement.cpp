@@ -119,12 +119,42 @@ void MSvgElement::mapLinear(const MPoint& u, const MPoint& v)
     m_leftEdge = mapPoint(m_leftEdge, u, v);
 }
 
+void MSvgElement::shear(double degrees)
+{
+    MGeometryElement::shear(degrees);
+}
+
+void MSvgElement::flipVertically()
+{
+    MGeometryElement::flipVertically();
+}
+
+void MSvgElement::flipHorizontally()
+{
+    MGeometryElement::flipHorizontally();
+}
+
+void MSvgElement::rotate(const MPoint& centre, double degrees)
+{
+    MGeometryElement::rotate(centre, degrees);
+}
+
+void MSvgElement::scale(double factor)
+{
+    MGeometryElement::scale(factor);
+}
+
+void MSvgElement::reflect(const MSimpleLineSegment& line)
+{
+    MGeometryElement::reflect(line);
+}
+
 bool MSvgElement::pictureBounds(double* minX, double* maxX, double* minY, double* maxY) const
 {
     if (!m_readable)
         return false;
-    const MPoint corners[4] = {
-        m_corner, m_corner + m_bottomEdge, m_corner + m_leftEdge, m_corner + m_bottomEdge + m_leftEdge};
+    const MPoint corners[4] = {m_corner, m_corner + m_bottomEdge, m_corner + m_leftEdge,
+                               m_corner + m_bottomEdge + m_leftEdge};
     *minX = *maxX = corners[0].x;
     *minY = *maxY = corners[0].y;
     for (const MPoint& p : corners) {
@@ -203,7 +233,8 @@ void MSvgElement::drawPicture(QPainter* painter, double dx, double dy) const
 bool MSvgElement::isEqual(const MGeometryElement& other) const
 {
     auto* picture = dynamic_cast<const MSvgElement*>(&other);
-    return picture && MGeometryElement::isEqual(other) && picture->m_svg == m_svg && MShape::isEqual(*picture);
+    return picture && MGeometryElement::isEqual(other) && picture->m_svg == m_svg &&
+           MShape::isEqual(*picture);
 }
 
 qint32 MSvgElement::geometryKey() const

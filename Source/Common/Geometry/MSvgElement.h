@@ -28,7 +28,8 @@ public:
     explicit MSvgElement(const CString& name);
     // The picture stretched into the upright box with the lower-left corner,
     // the width and the height.
-    MSvgElement(const QByteArray& svg, const MPoint& lowerLeft, double width, double height, const CString& name);
+    MSvgElement(const QByteArray& svg, const MPoint& lowerLeft, double width, double height,
+                const CString& name);
     MSvgElement(const MSvgElement& other);
     MSvgElement& operator=(const MSvgElement& other);
     ~MSvgElement() override;
@@ -52,9 +53,18 @@ public:
     const MPoint& bottomEdge() const { return m_bottomEdge; }
     const MPoint& leftEdge() const { return m_leftEdge; }
 
+    // The group hands its transforms straight to its children; the picture
+    // goes back to the element's own, built from translate and mapLinear,
+    // which move the box and the children together.
     void translate(double dx, double dy) override;
     using MShape::translate;
     void mapLinear(const MPoint& u, const MPoint& v) override;
+    void shear(double degrees) override;
+    void flipVertically() override;
+    void flipHorizontally() override;
+    void rotate(const MPoint& centre, double degrees) override;
+    void scale(double factor) override;
+    void reflect(const MSimpleLineSegment& line) override;
     bool getBounds(int originX, int originY, int* left, int* right, int* bottom, int* top,
                    bool flag) const override;
     void draw(QPainter* painter, double dx, double dy) const override;

@@ -198,10 +198,13 @@ void CArchive::write(const char* buffer, int length)
 // Count: uint16 n below 0xFFFF, else uint16 0xFFFF followed by int32 n.
 int CArchive::readCount()
 {
+    // A count cut off by the end of the data must not read as an empty list.
+    checkAvailable(2);
     quint16 shortCount = 0;
     m_stream >> shortCount;
     qint32 count = shortCount;
     if (shortCount == kLongCountMarker) {
+        checkAvailable(4);
         count = 0;
         m_stream >> count;
     }

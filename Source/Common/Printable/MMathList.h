@@ -19,7 +19,9 @@
 
 class CArchive;
 class MExpression;
+class MMathSet;
 class MShape;
+class MSolutionSet;
 class MVerticalList;
 class QPainter;
 
@@ -30,6 +32,12 @@ class MMathList : public CObject, public MPrintable
 public:
     MMathList();
     explicit MMathList(const MMathObject& item);
+    // The items of a set (MMathListSets.cpp): layout 3 puts one item per line,
+    // any other layout separates them by ", ".
+    MMathList(const MMathSet& set, int layout);
+    // A solution set in words: its empty-set text, "All real numbers", "All
+    // reals except " and the values, or the values; layout as for a set.
+    MMathList(const MSolutionSet& set, int layout);
     MMathList(const MMathList& other);
     MMathList(MMathList&& other) noexcept;
     MMathList& operator=(const MMathList& other);

@@ -18,10 +18,11 @@ CString withLineFeeds(const CString& text)
     return result;
 }
 
-// The math item a bracket group (brackets included) reads as; null for a group
-// with nothing inside. Blanks and line breaks inside a group belong to the math
-// text, not to the layout. Math that does not parse is kept as text, so nothing
-// the author wrote disappears.
+// The math item a bracket group (brackets included) reads as: an expression,
+// a relation or a tuple (MMathObject::setFromText); null for a group with
+// nothing inside. Blanks and line breaks inside a group belong to the math
+// text, not to the layout. Math that does not parse is kept as a text item of
+// the line, so nothing the author wrote disappears and it takes the line's style.
 std::unique_ptr<MMathObject> mathItemFromGroup(const CString& group)
 {
     CString inner = group.mid(1, group.getLength() - 2);
@@ -31,10 +32,11 @@ std::unique_ptr<MMathObject> mathItemFromGroup(const CString& group)
     compact.remove(' ');
     if (compact.isEmpty())
         return nullptr;
-    MExpression expression(compact.constData());
-    if (expression.isValid() && !expression.containsKind(MExpression::kindInvalid))
-        return std::make_unique<MMathObject>(expression);
-    return std::make_unique<MMathObject>(inner);
+    auto item = std::make_unique<MMathObject>();
+    item->setFromText(group);
+    if (item->kind() == MMathObject::kindFancyText)
+        return std::make_unique<MMathObject>(inner);
+    return item;
 }
 
 } // namespace

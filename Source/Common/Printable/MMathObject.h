@@ -256,6 +256,13 @@ public:
     // The object in the parser's source syntax; "[" in a text is written "\[".
     CString plainText() const;
     bool isEditableAsText() const;
+    // Replaces the object by what math text reads as (MMathObjectText.cpp):
+    // an approximation ("~=" or "=~"), a compound inequality or an inequality,
+    // an equation, an ordered tuple (a top-level comma), an expression, or else
+    // styled text holding the text; an empty text gives an empty text item.
+    // One enclosing pair of square brackets and every blank are ignored. The
+    // style values are kept.
+    void setFromText(const CString& text);
 
     // Archive form: int32 schema, int32 kind, the payload, five int32 style
     // values. writeTo and readFrom are the two directions, for holders that

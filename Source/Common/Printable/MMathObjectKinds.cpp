@@ -9,9 +9,17 @@
 #include "Common/Expression/MExpression.h"
 #include "Common/Geometry/MLabel.h"
 #include "Common/Geometry/MShape.h"
+#include "Common/Graphs/MLineGraph.h"
 #include "Common/ObjectModel/MException.h"
+#include "Common/Printable/MApproximation.h"
+#include "Common/Printable/MCompoundInequality.h"
+#include "Common/Printable/MEquation.h"
 #include "Common/Printable/MFancyText.h"
+#include "Common/Printable/MInequality.h"
 #include "Common/Printable/MMathList.h"
+#include "Common/Printable/MOrderedNTuple.h"
+#include "Common/Printable/MOrderedPair.h"
+#include "Common/Printable/MSolutionSet.h"
 #include "Common/Printable/MVerticalList.h"
 
 namespace {
@@ -37,10 +45,26 @@ void invalidateLabels(MShape& shape)
 std::unique_ptr<MMathPayload> createMathPayload(int kind)
 {
     switch (kind) {
+    case MMathObject::kindEquation:
+        return emptyPayload<MEquation>();
+    case MMathObject::kindInequality:
+        return emptyPayload<MInequality>();
+    case MMathObject::kindCompoundInequality:
+        return emptyPayload<MCompoundInequality>();
+    case MMathObject::kindApproximation:
+        return emptyPayload<MApproximation>();
+    case MMathObject::kindSolutionSet:
+        return emptyPayload<MSolutionSet>();
+    case MMathObject::kindOrderedPair:
+        return emptyPayload<MOrderedPair>();
+    case MMathObject::kindOrderedTuple:
+        return emptyPayload<MOrderedNTuple>();
     case MMathObject::kindVerticalList:
         return emptyPayload<MVerticalList>();
     case MMathObject::kindFancyText:
         return emptyPayload<MFancyText>();
+    case MMathObject::kindNumberLine:
+        return emptyPayload<MLineGraph>();
     case MMathObject::kindShape:
         return emptyPayload<MShape>();
     default:

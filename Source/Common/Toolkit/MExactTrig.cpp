@@ -80,10 +80,20 @@ bool usableAngle(double angle)
     return std::isfinite(angle);
 }
 
-// Stores the finished value in out, simplified.
+// True for the undefined value 1/0.
+bool isUndefinedValue(const MExpression& e)
+{
+    return e.kind == MExpression::kindQuotient && e.childCount() == 2 && e.child(1)->isConstantValue(0);
+}
+
+// Stores the finished value in out, simplified. The undefined value is kept as
+// the quotient 1/0, left for a later simplification to turn invalid:
+// simplifying it here would leave only an invalid node and callers could no
+// longer tell "undefined" from a failure.
 bool deliver(MExpression* out, Node value)
 {
-    value->apply(MExpression::opSimplify);
+    if (!isUndefinedValue(*value))
+        value->apply(MExpression::opSimplify);
     *out = std::move(*value);
     delete value;
     return true;

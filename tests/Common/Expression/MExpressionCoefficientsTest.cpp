@@ -20,7 +20,8 @@ TEST(MExpressionCoefficientsTest, SumsDivideByTermDenominators)
 {
     E e = quot(sum({var('x', 1, 2), num(4)}), num(2));
     ASSERT_TRUE(e.divideOutSum(nullptr));
-    EXPECT_EQ(text(e), "(+ (/ 2x 2) (/ 4 2))");
+    // Each piece is simplified: 2x/2 is x and 4/2 is 2.
+    EXPECT_EQ(text(e), "(+ x 2)");
     E decimal = quot(sum({dec(2.5), var('x')}), num(2));
     ASSERT_TRUE(decimal.splitOverTermDenominator(nullptr));
     EXPECT_EQ(text(decimal), "(+ 1.25 (/ x 2))");

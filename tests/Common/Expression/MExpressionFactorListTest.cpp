@@ -35,9 +35,13 @@ std::string factorListOf(const E& e)
 TEST(MExpressionFactorListTest, FactorLists)
 {
     EXPECT_EQ(factorListOf(quot(pow(xPlus(1), num(3)), var('y'))), "(+ x 1) (+ x 1) (+ x 1)");
-    EXPECT_EQ(factorListOf(prod({num(2), pow(var('x'), num(2)), xPlus(3)})), "2 x x (+ x 3)");
-    EXPECT_EQ(factorListOf(pow(xPlus(1), num(0))), "");
-    EXPECT_EQ(factorListOf(pow(xPlus(1), num(-2))), "");
+    // The list is taken after simplify-and-factor: 2 · x^2 is the one term 2x^2,
+    // (x + 1)^0 is 1 and (x + 1)^-2 is 1/(x + 1)^2.
+    EXPECT_EQ(factorListOf(prod({num(2), pow(var('x'), num(2)), xPlus(3)})), "2xx (+ x 3)");
+    EXPECT_EQ(factorListOf(pow(xPlus(1), num(0))), "1");
+    EXPECT_EQ(factorListOf(pow(xPlus(1), num(-2))), "1");
+    EXPECT_EQ(factorListOf(prod({var('y'), pow(xPlus(1), num(0))})), "y");
+    EXPECT_EQ(factorListOf(prod({var('y'), pow(xPlus(1), num(-2))})), "y");
     EXPECT_EQ(factorListOf(pow(var('x'), var('n', 1, 2))), "(^ x 2n)");
     EXPECT_EQ(factorListOf(pow(var('x'), num(2000000000))), "(^ x 2000000000)");
     E invalid;

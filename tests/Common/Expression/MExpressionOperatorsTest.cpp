@@ -98,8 +98,8 @@ TEST(MExpressionEquality, SimplifiedAndInvalidOperands)
     EXPECT_FALSE(E("x+x+y") == E("x+y+y"));
 }
 
-// These depend on the simplifier bringing both sides to one form.
-TEST(MExpressionEquality, DISABLED_ComparesSimplifiedForms)
+// Equal after the simplifier brings both sides to one form.
+TEST(MExpressionEquality, ComparesSimplifiedForms)
 {
     EXPECT_TRUE(E("(x+1)^2") == E("x^2+2x+1"));
     EXPECT_TRUE(E("comb(5,2)") == E("comb(5,3)"));
@@ -281,8 +281,8 @@ TEST(MExpressionDivision, ConstantDenominatorEnds)
     expectTree(r, leaf(0));
 }
 
-// Long division needs the simplifier to collect the remainder's terms.
-TEST(MExpressionDivision, DISABLED_LongDivision)
+// The simplifier collects the remainder's terms after each step.
+TEST(MExpressionDivision, LongDivision)
 {
     E q;
     E r;

@@ -29,7 +29,8 @@ TEST(MExpressionPowersTest, PowersDistributeOverProductsAndQuotients)
     MSimplifyOptions distribute = optionsWith(&MSimplifyOptions::distributePowers, 1);
     E product = pow(prod({var('x', 1, 2), sum({var('y'), num(1)})}), num(3));
     ASSERT_TRUE(product.distributePowerOverProduct(0, &distribute));
-    EXPECT_EQ(text(product), "(* (^ 2x 3) (^ (+ y 1) 3))");
+    // (2x)^3 (y + 1)^3, then simplified: multiplied out into 8x^3 (y + 1)^3.
+    EXPECT_EQ(text(product), "(+ 8xxxyyy 24xxxyy 24xxxy 8xxx)");
     E untouched = pow(prod({var('x', 1, 2), var('y')}), num(3));
     EXPECT_FALSE(untouched.distributePowerOverProduct(0, nullptr));
 
@@ -60,14 +61,15 @@ TEST(MExpressionPowersTest, IntegerPowersExpand)
 {
     E square = pow(xPlusOne(), num(2));
     EXPECT_EQ(square.expandIntegerPower(0, nullptr), 1);
-    EXPECT_EQ(text(square), "(* (+ x 1) (+ x 1))");
+    // (x + 1)(x + 1), then simplified.
+    EXPECT_EQ(text(square), "(+ xx 2x 1)");
 
     MSimplifyOptions noSums = optionsWith(&MSimplifyOptions::expandPowersOfSums, 0);
     E kept = pow(xPlusOne(), num(2));
     EXPECT_EQ(kept.expandIntegerPower(0, &noSums), 0);
     E term = pow(var('x'), num(3));
     EXPECT_EQ(term.expandIntegerPower(0, &noSums), 1);
-    EXPECT_EQ(text(term), "(* x x x)");
+    EXPECT_EQ(text(term), "xxx");
 
     EXPECT_EQ(pow(abs(var('x')), num(2)).expandIntegerPower(0, nullptr), 0);
     EXPECT_EQ(pow(var('x'), num(-1)).expandIntegerPower(0, nullptr), 0);

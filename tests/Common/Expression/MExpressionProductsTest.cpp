@@ -27,13 +27,18 @@ TEST(MExpressionProductsTest, EqualAbsoluteValuesMerge)
 {
     E three = prod({abs(var('x')), abs(var('x')), abs(var('x'))});
     ASSERT_TRUE(three.mergeEqualAbsFactors(0, nullptr));
-    EXPECT_EQ(flatText(three), "(* (^ x 2) (abs x))");
+    EXPECT_EQ(flatText(three), "(* xx (abs x))");
     E two = prod({abs(var('x')), var('y'), abs(var('x'))});
     ASSERT_TRUE(two.mergeEqualAbsFactors(0, nullptr));
-    EXPECT_EQ(text(two), "(* (^ x 2) y)");
+    EXPECT_EQ(text(two), "xxy");
     E imaginary = prod({abs(E(MTerm(MNumber(1, true)))), abs(E(MTerm(MNumber(1, true))))});
     ASSERT_TRUE(imaginary.mergeEqualAbsFactors(0, nullptr));
+    // |i|^2 is 1, not i^2 = -1: the bars stay on an imaginary argument.
     EXPECT_EQ(flatText(imaginary), "(^ (abs i) 2)");
+    E imaginarySquare = pow(abs(E(MTerm(MNumber(1, true)))), num(2));
+    EXPECT_FALSE(imaginarySquare.dropAbsUnderEvenPower());
+    E mixedSquare = pow(abs(sum({var('x'), E(MTerm(MNumber(1, true)))})), num(2));
+    EXPECT_FALSE(mixedSquare.dropAbsUnderEvenPower());
     E different = prod({abs(var('x')), abs(var('y'))});
     EXPECT_FALSE(different.mergeEqualAbsFactors(0, nullptr));
 }
@@ -42,7 +47,8 @@ TEST(MExpressionProductsTest, EqualBasePowersMerge)
 {
     E e = prod({pow(var('x'), num(2)), var('y'), pow(var('x'), num(3)), pow(var('y'), num(2))});
     EXPECT_EQ(e.mergeEqualBasePowers(nullptr), 1);
-    EXPECT_EQ(text(e), "(* (^ x (+ 2 3)) y (^ y 2))");
+    // x^(2 + 3) is simplified to the term x^5; y is no power factor, so y^2 stays apart.
+    EXPECT_EQ(text(e), "(* xxxxx y (^ y 2))");
     E none = prod({pow(var('x'), num(2)), pow(var('y'), num(2))});
     EXPECT_EQ(none.mergeEqualBasePowers(nullptr), 0);
 }
@@ -63,13 +69,13 @@ TEST(MExpressionProductsTest, RootsMerge)
 {
     E sameIndex = prod({root(num(2), var('x')), root(num(2), var('y'))});
     EXPECT_TRUE(sameIndex.mergeRoots(0, nullptr));
-    EXPECT_EQ(flatText(sameIndex), "(root 2 (* x y))");
-    // root(2, x) · root(3, x) = x^(1/2 + 1/3); with the simplifier in place the
-    // exponent becomes 5/6 and the power root(6, x^5).
+    EXPECT_EQ(flatText(sameIndex), "(root 2 xy)");
+    // root(2, x) · root(3, x) = x^(1/2 + 1/3) = root(6, x^5), the one-factor
+    // product unwrapped.
     E sameRadicand = prod({root(num(2), var('x')), root(num(3), var('x'))});
     EXPECT_TRUE(sameRadicand.mergeRoots(0, nullptr));
     EXPECT_NEAR(value(sameRadicand, 'x', 2.0), std::pow(2.0, 5.0 / 6.0), 1e-12);
-    EXPECT_EQ(sameRadicand.childCount(), 1);
+    EXPECT_EQ(text(sameRadicand), "(root 6 xxxxx)");
     E unrelated = prod({root(num(2), var('x')), root(num(3), var('y'))});
     EXPECT_TRUE(unrelated.mergeRoots(0, nullptr));
     EXPECT_EQ(text(unrelated), "(* (root 2 x) (root 3 y))");
@@ -89,7 +95,9 @@ TEST(MExpressionProductsTest, PairsOfMinusOneCancel)
     EXPECT_EQ(text(onlyPairs), "1");
     E intoSum = prod({num(-1), xPlusOne()});
     ASSERT_TRUE(intoSum.cancelMinusOnePairs(nullptr));
-    EXPECT_EQ(text(intoSum), "(* (+ x 1) -1)");
+    // -1 is multiplied into the sum, which is then simplified.
+    EXPECT_EQ(text(intoSum), "(+ -x -1)");
+    EXPECT_DOUBLE_EQ(value(intoSum, 'x', 2.0), -3.0);
     E alreadyFirst = prod({num(-1), var('x')});
     EXPECT_FALSE(alreadyFirst.cancelMinusOnePairs(nullptr));
 }

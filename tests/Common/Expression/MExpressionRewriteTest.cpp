@@ -80,11 +80,13 @@ TEST(MExpressionRewriteTest, FractionalPowersBecomeRoots)
 {
     E power = pow(var('x'), quot(num(2), num(3)));
     ASSERT_TRUE(power.fractionalPowerToRoot(0, nullptr));
-    EXPECT_EQ(text(power), "(root 3 (^ x 2))");
+    // root(3, x^2), simplified: the power becomes the term x^2.
+    EXPECT_EQ(text(power), "(root 3 xx)");
+    EXPECT_NEAR(value(power, 'x', 2.0), std::cbrt(4.0), 1e-12);
 
     E coefficient = pow(var('x'), E(MTerm(MNumber(1, 2, false, false))));
     ASSERT_TRUE(coefficient.fractionalPowerToRoot(0, nullptr));
-    EXPECT_EQ(text(coefficient), "(root 2 (^ x 1))");
+    EXPECT_EQ(text(coefficient), "(root 2 x)");
 
     MSimplifyOptions keepExponents;
     keepExponents.rationalExponentsAsRoots = 0;
@@ -141,6 +143,10 @@ TEST(MExpressionRewriteTest, ExactTrigonometricValues)
     radians.setDisplayStyle(E::styleRadians);
     ASSERT_TRUE(radians.evaluateExactTrig());
     EXPECT_DOUBLE_EQ(value(radians), 0.5);
+    // The undefined value 1/0 is turned invalid by the simplifier.
+    E undefined = fn(E::kindTangent, num(90));
+    undefined.apply(E::opSimplify);
+    EXPECT_EQ(text(undefined), "invalid");
     E secant = fn(E::kindSecant, num(60));
     ASSERT_TRUE(secant.evaluateExactTrig());
     EXPECT_DOUBLE_EQ(value(secant), 2.0);

@@ -407,13 +407,12 @@ TEST(MTermArchive, BadRecordsNeverTrustTheStateOrHalfChangeTheTerm)
     EXPECT_THROW(load(future, kept), MLoadingFutureVersionException);
     EXPECT_TRUE(kept.equals(MTerm(integer(9), factor('z', 2))));
 
-    // Truncated records read without crashing.
+    // Every cut of a record throws and leaves the term as it was, down to the
+    // state word at its end.
     const QByteArray full = stored(term(integer(3), {subscripted('x', 1, 2), factor('y', 1)}));
     for (int cut = 0; cut < full.size(); ++cut) {
-        MTerm partial;
-        try {
-            load(full.left(cut), partial);
-        } catch (const MException&) {
-        }
+        MTerm partial(integer(9), factor('z', 2));
+        EXPECT_THROW(load(full.left(cut), partial), MArchiveException) << "cut at " << cut;
+        EXPECT_TRUE(partial.equals(MTerm(integer(9), factor('z', 2)))) << "cut at " << cut;
     }
 }

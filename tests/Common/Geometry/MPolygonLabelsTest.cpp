@@ -1,1 +1,176 @@
+// What a polygon puts on itself: vertex dots and labels, angle labels and
+// their marks, and how its labels stay clear of the sides when the figure is
+// turned, mirrored or shrunk afterwards.
+
+#include <cmath>
+#include <memory>
+
 #include <gtest/gtest.h>
+
+#include "Common/Geometry/MLabel.h"
+#include "Common/Geometry/MPointElement.h"
+#include "Common/Geometry/MPolygon.h"
+#include "Common/Geometry/MSimpleArc.h"
+#include "Common/Geometry/MSimpleLineSegment.h"
+#include "Common/Geometry/MSimplePolyLine.h"
+#include "Common/Printable/MFancyText.h"
+#include "Common/Printable/MMathList.h"
+#include "Common/Printable/MMathObject.h"
+#include "DrawnFigureProbe.h"
+#include "PolygonTestSupport.h"
+
+using namespace polygontest;
+
+namespace {
+
+std::unique_ptr<MPolygon> polygonOf(std::initializer_list<MPoint> points, const char* name)
+{
+    auto polygon = std::make_unique<MPolygon>(name);
+    for (const MPoint& p : points)
+        polygon->addSide(p);
+    return polygon;
+}
+
+// A blunt triangle with one short side: the direction from the centroid
+// to its blunt vertex runs almost along the long side.
+std::unique_ptr<MPolygon> bluntTriangle()
+{
+    return polygonOf({MPoint(0, 0), MPoint(2400, 150), MPoint(2600, 0)}, "B");
+}
+
+MLabel wideLabel()
+{
+    return MLabel("35.25°", MPoint(0.0, 0.0), MLabel::alignCentred, CString());
+}
+
+} // namespace
+
+TEST(MPolygonLabels, VertexDotsAndLabelsAreNamedAfterTheirVertex)
+{
+    auto p = polygonOf({MPoint(0, 0), MPoint(1000, 0), MPoint(500, 800)}, "Image");
+    p->addVertexPoints(0);
+    p->addVertexPoints(40);
+    p->labelVertices("AB", "'", 9, 30.0);
+    const auto* dot = dynamic_cast<const MPointElement*>(p->findByName("Image Point 3"));
+    ASSERT_NE(dot, nullptr);
+    EXPECT_EQ(dot->style().width(), 72);
+    EXPECT_EQ(dot->point().y, 800.0);
+    const auto* label = dynamic_cast<const MLabel*>(p->findByName("Image Vertex 2 Label"));
+    ASSERT_NE(label, nullptr);
+    const MFancyText* text = label->text().itemAt(0)->payload<MFancyText>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text, "B'");
+    EXPECT_EQ(text->family, "Times New Roman");
+    EXPECT_EQ(text->pointSize, 9);
+    EXPECT_NE(text->flags & MFancyText::italic, 0);
+    // Letters run out before the vertices do.
+    EXPECT_EQ(p->findByName("Image Vertex 3 Label"), nullptr);
+    // Outward from the centroid, clear of the sides.
+    const MPoint centre = boxCentre(boxOf(*label));
+    EXPECT_GT(centre.x, 1000.0);
+    EXPECT_LT(centre.y, 0.0);
+    EXPECT_GE(smallestLabelClearance(*p), 40.0);
+}
+
+TEST(MPolygonLabels, VertexLabelsClearTheSidesOfABluntTriangle)
+{
+    auto p = bluntTriangle();
+    p->labelVertices("PQR", "", 12, 30.0);
+    EXPECT_GE(smallestLabelClearance(*p), 40.0);
+    EXPECT_FALSE(p->labelsOverlap(0, 0));
+    for (const MLabel* label : labelsOf(*p))
+        EXPECT_FALSE(insidePolygon(*p, boxCentre(boxOf(*label))));
+    const DrawnInk ink = drawAndCompareWithBounds(*p, QStringLiteral("polygon-blunt-vertex-labels.png"));
+    EXPECT_EQ(ink.outside, 0);
+}
+
+TEST(MPolygonLabels, AngleLabelsSitInsideTheirAngleBeyondItsMarks)
+{
+    auto p = polygonOf({MPoint(0, 0), MPoint(3200, 0), MPoint(3200, 2400)}, "R");
+    MLabel* right = p->addAngleLabel(2, wideLabel(), 0, 40.0, 65, false);
+    ASSERT_NE(right, nullptr);
+    EXPECT_EQ(right->name(), "R Angle 2 Label");
+    MSimplePolyLine* bracket = p->addRightAngleMark(2, 1.0, 255);
+    ASSERT_NE(bracket, nullptr);
+    EXPECT_EQ(bracket->name(), "R Angle 2 Right Angle Bracket");
+    ASSERT_EQ(bracket->pointCount(), 3);
+    EXPECT_NEAR(bracket->pointAt(0).x, 3060.0, 1e-9);
+    EXPECT_NEAR(bracket->pointAt(1).y, 140.0, 1e-9);
+    EXPECT_NEAR(bracket->pointAt(2).x, 3200.0, 1e-9);
+    EXPECT_EQ(bracket->style().alpha(), 255);
+
+    // With a mark of two arcs the label goes past the outer arc.
+    MLabel* marked = p->addAngleLabel(1, wideLabel(), 2, 40.0, 65, true);
+    ASSERT_NE(marked, nullptr);
+    const auto* outer = dynamic_cast<const MSimpleArc*>(p->findByName("R Angle 1 Arc 2"));
+    ASSERT_NE(outer, nullptr);
+    ASSERT_NE(p->findByName("R Angle 1 Arc 1"), nullptr);
+    const MPoint tip = outer->startPoint();
+    const double outerRadius = std::hypot(tip.x, tip.y);
+    EXPECT_GE(polygonclearance::pointBoxDistance(p->vertex(1), boxOf(*marked)), outerRadius);
+    for (const MLabel* label : labelsOf(*p))
+        EXPECT_TRUE(insidePolygon(*p, boxCentre(boxOf(*label)))) << label->name().constData();
+    EXPECT_GE(smallestLabelClearance(*p), 40.0);
+
+    // The short form works at vertex 1; a vertex that does not exist gets nothing.
+    EXPECT_EQ(p->addAngleLabel(wideLabel(), 1, 0.0, 60, false)->name(), "R Angle 1 Label");
+    const int children = p->count();
+    EXPECT_EQ(p->addAngleLabel(4, wideLabel()), nullptr);
+    EXPECT_EQ(p->addRightAngleMark(0), nullptr);
+    EXPECT_EQ(p->addAngleArc(7), 0.0);
+    EXPECT_EQ(p->count(), children);
+}
+
+TEST(MPolygonLabels, LabelsStayClearOfTheSidesAfterEveryTransform)
+{
+    struct Step
+    {
+        const char* name;
+        void (*apply)(MPolygon&);
+    };
+    const Step steps[] = {
+        {"rotate 90", [](MPolygon& p) { p.rotate(MPoint(0, 0), 90.0); }},
+        {"rotate 37", [](MPolygon& p) { p.rotate(MPoint(300, 100), 37.0); }},
+        {"flip", [](MPolygon& p) { p.flipVertically(); }},
+        {"reflect", [](MPolygon& p) { p.reflect(MSimpleLineSegment(0.0, 0.0, 100.0, 100.0)); }},
+        {"shrink", [](MPolygon& p) { p.shrinkToFit(0.0, 0.0, 2000.0); }},
+        {"shear", [](MPolygon& p) { p.shear(20.0); }},
+    };
+    for (const Step& step : steps) {
+        auto p = polygonOf({MPoint(0, 0), MPoint(2200, 0), MPoint(700, 1500)}, "T");
+        p->labelVertices("ABC", "", 12, 30.0);
+        p->addAngleArc(1, 1, 1.0, 0);
+        p->addAngleLabel(1, wideLabel(), 1, 40.0, 65, false);
+        p->addAngleLabel(3, wideLabel(), 1, 40.0, 65, false);
+        step.apply(*p);
+        EXPECT_GE(smallestLabelClearance(*p), 40.0) << step.name;
+        // The label followed its vertex through a reflection's renumbering.
+        const MSimpleArc* arc = nullptr;
+        int vertexOfArc = 0;
+        for (int k = 1; k <= 3 && !arc; ++k) {
+            CString arcName;
+            arcName.format("T Angle %d Arc", k);
+            arc = dynamic_cast<const MSimpleArc*>(p->findByName(arcName));
+            vertexOfArc = k;
+        }
+        ASSERT_NE(arc, nullptr) << step.name;
+        CString labelName;
+        labelName.format("T Angle %d Label", vertexOfArc);
+        const MGeometryElement* marked = p->findByName(labelName);
+        ASSERT_NE(marked, nullptr) << step.name;
+        EXPECT_TRUE(insidePolygon(*p, boxCentre(boxOf(*marked)))) << step.name;
+    }
+}
+
+TEST(MPolygonLabels, LabelledFigureDrawsInsideItsBounds)
+{
+    auto p = polygonOf({MPoint(0, 0), MPoint(2200, 0), MPoint(700, 1500)}, "T");
+    p->labelVertices("ABC", "", 12, 30.0);
+    p->addAngleLabel(1, wideLabel(), 2, 40.0, 65, true);
+    p->addRightAngleMark(3, 1.0, 0x0000FF);
+    p->rotate(MPoint(0, 0), 100.0);
+    const DrawnInk ink = drawAndCompareWithBounds(*p, QStringLiteral("polygon-angle-labels-turned.png"));
+    ASSERT_TRUE(ink.hasBounds);
+    EXPECT_GT(ink.inked, 500);
+    EXPECT_EQ(ink.outside, 0);
+}

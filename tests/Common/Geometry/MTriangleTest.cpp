@@ -147,13 +147,15 @@ namespace {
 
 // The right-triangle figure of the ratio worksheets: drawn from the sides b,
 // c, a, sized, marked and labelled, then turned and mirrored at random.
-std::unique_ptr<MTriangle> rightTriangleFigure(double a, double b, double c, int level, bool flipV, bool flipH)
+std::unique_ptr<MTriangle> rightTriangleFigure(double a, double b, double c, int level, bool flipV,
+                                               bool flipH)
 {
     auto t = std::make_unique<MTriangle>(b, c, a, 0, CString());
     t->scaleToWidth(1800.0);
     t->shrinkToFit(1000000.0, 1400.0, 1800.0);
     t->addRightAngleMark(3, 1.0, 255);
-    t->addAngleLabel(MLabel(MMathObject("x"), MPoint(0, 0), MLabel::alignCentred, CString()), 1, 0.0, 60, false);
+    t->addAngleLabel(MLabel(MMathObject("x"), MPoint(0, 0), MLabel::alignCentred, CString()), 1, 0.0, 60,
+                     false);
     t->addSideLabel(1, plainLabel("13"), 0.0, 40, false);
     t->addSideLabel(2, plainLabel("5"), 0.0, 40, false);
     t->addSideLabel(3, plainLabel("12"), 0.0, 40, false);
@@ -172,8 +174,8 @@ TEST(MTriangle, RightTriangleFigureKeepsItsLabelsAndMarksInPlaceThroughEveryTurn
     for (int level = 1; level <= 3; ++level) {
         for (int flips = 0; flips < 4; ++flips) {
             const auto t = rightTriangleFigure(5.0, 12.0, 13.0, level, flips & 1, flips & 2);
-            const CString where = CString("level ") + CString(char('0' + level)) + " flips " +
-                                  CString(char('0' + flips));
+            const CString where =
+                CString("level ") + CString(char('0' + level)) + " flips " + CString(char('0' + flips));
             EXPECT_GE(smallestLabelClearance(*t), 30.0) << where.constData();
             EXPECT_FALSE(t->labelsOverlap(0, 0)) << where.constData();
             const auto* angle = dynamic_cast<const MLabel*>(t->findByName("Angle 1 Label"));

@@ -544,6 +544,9 @@ TEST(CArchiveBadInput, EndsInTheTypedExceptionWithItsText)
         {"device count beyond the data", u64(100) + "abc", readDevice, truncated, truncatedText},
         {"long count beyond the data", u16(0xFFFF) + u32(1000) + "abc", [](CArchive& ar) { ar.readCount(); },
          truncated, truncatedText},
+        {"count cut off", hex("05"), [](CArchive& ar) { ar.readCount(); }, truncated, truncatedText},
+        {"long count cut off", u16(0xFFFF) + hex("01"), [](CArchive& ar) { ar.readCount(); }, truncated,
+         truncatedText},
         {"transform version 2", hex("02") + QByteArray(72, '\0'), readTransform, future, futureText},
     };
     for (const BadInput& c : cases) {

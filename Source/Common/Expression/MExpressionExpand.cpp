@@ -1,0 +1,297 @@
+// The expansion steps that the driver and the simplify-and-factor pass share:
+// a product with a quotient factor made one quotient, a product distributed
+// over a sum factor, the multinomial expansion of a power of a sum, and the
+// multiplier that clears radicals or i from a denominator.
+
+#include "Common/Expression/MExpression.h"
+
+#include <memory>
+#include <vector>
+
+#include "Common/Expression/MExpressionRuleSupport.h"
+#include "Common/Expression/MExpressionSimplifySupport.h"
+#include "Common/Expression/MNumber.h"
+#include "Common/Expression/MSimplifyOptions.h"
+#include "Common/ObjectModel/MNumberTheory.h"
+
+using namespace rules;
+
+namespace {
+
+// The multinomial expansion uses factorials up to this exponent (12! is the
+// largest that fits in 32 bits).
+constexpr int kMaxMultinomialExponent = 12;
+
+int firstFactorOfKind(const MExpression& product, int kind)
+{
+    for (int i = 0; i < product.childCount(); ++i) {
+        if (product.child(i)->kind == kind)
+            return i;
+    }
+    return -1;
+}
+
+// What is left of a product once a factor is out: its only factor, or the
+// product's content moved into a new node.
+MExpression* takeRest(MExpression& product)
+{
+    if (product.childCount() == 1)
+        return detachChild(product, 0);
+    auto* rest = new MExpression();
+    rest->takeOver(&product);
+    mark(*rest);
+    return rest;
+}
+
+} // namespace
+
+int MExpression::productToQuotient(int mode, MSimplifyOptions* options)
+{
+    if (kind != kindProduct)
+        return 0;
+    bool changed = false;
+    // Every merge takes one factor away, so the loop ends.
+    while (kind == kindProduct && mergeQuotientFactors())
+        changed = true;
+    if (kind == kindProduct) {
+        const int index = firstFactorOfKind(*this, kindQuotient);
+        if (index >= 0 && child(index)->childCount() == 2) {
+            MExpression* q = detachChild(*this, index);
+            if (childCount() > 0)
+                multiplyInto(*q->child(0), takeRest(*this));
+            mark(*q);
+            become(*this, q);
+            changed = true;
+        }
+    }
+    // Handing an unchanged node back to the caller's own pass would recurse
+    // without end, so only a rewritten node is tidied.
+    if (changed) {
+        markChanged();
+        tidyByMode(*this, mode, options);
+    }
+    return 1;
+}
+
+int MExpression::distributeOverSum(int mode, MSimplifyOptions* options, bool simplifyFirst)
+{
+    if (kind != kindProduct)
+        return 0;
+    const int index = firstFactorOfKind(*this, kindSum);
+    if (index < 0 || simplifying::productExpansionBound(*this) > simplifying::kMaxExpandedTerms)
+        return childCount();
+    MExpression* sum = detachChild(*this, index);
+    if (childCount() == 0) {
+        become(*this, sum);
+        markChanged();
+        if (mode == modeSimplify)
+            simplify(options);
+        return 1;
+    }
+    MExpression* rest = takeRest(*this);
+    if (simplifyFirst)
+        rest->simplify(options);
+    else
+        rest->flatten();
+    const int n = sum->childCount();
+    childNodes.deleteAll();
+    kind = kindSum;
+    childNodes.reserve(n);
+    for (int k = 0; k < n; ++k) {
+        MExpression* part = k + 1 < n ? new MExpression(*rest) : rest;
+        childNodes.append(makeProduct(part, sum->child(k)));
+    }
+    if (n == 0) {
+        delete rest;
+        rules::becomeConstant(*this, constZero());
+    }
+    sum->childNodes.clear();
+    delete sum;
+    markChanged();
+    if (mode == modeSimplify)
+        simplify(options);
+    return 1;
+}
+
+namespace {
+
+bool isPlainExponent(const MExpression& exponent, int& n)
+{
+    if (!exponent.isTermLeaf() || exponent.term.hasVariable(false))
+        return false;
+    MTerm t(exponent.term);
+    t.normalise();
+    if (!t.isVariableFree(false, false))
+        return false;
+    const MNumber c = t.coefficient();
+    if (!c.isReal() || c.kind() != MNumber::Integer)
+        return false;
+    n = c.integerValue();
+    return n >= 2 && n <= kMaxMultinomialExponent;
+}
+
+// One summand of the expansion: the multinomial coefficient and the powers
+// of the terms that occur in the distribution.
+MExpression* expansionTerm(const std::vector<int>& counts, int n,
+                           const std::vector<std::vector<MExpression>>& powers)
+{
+    int coefficient = factorial(n);
+    for (int k : counts)
+        coefficient /= factorial(k);
+    auto* product = new MExpression(MExpression::kindProduct, nullptr, nullptr);
+    product->childNodes.append(new MExpression(coefficient));
+    for (size_t j = 0; j < counts.size(); ++j) {
+        if (counts[j] > 0)
+            product->childNodes.append(new MExpression(powers[j][size_t(counts[j] - 1)]));
+    }
+    return product;
+}
+
+} // namespace
+
+void MExpression::expandPowerOfSum(MSimplifyOptions* options)
+{
+    int n = 0;
+    if (kind != kindPower || childNodes.count() != 2 || child(0)->kind != kindSum ||
+        !isPlainExponent(*child(1), n))
+        return;
+    MExpression* base = child(0);
+    const int m = base->childCount();
+    if (m < 1 || simplifying::powerExpansionBound(*base, n) > simplifying::kMaxExpandedTerms)
+        return;
+    // powers[j][k - 1] = t_j^k, built as repeated products and simplified.
+    std::vector<std::vector<MExpression>> powers(static_cast<size_t>(m));
+    for (int j = 0; j < m; ++j) {
+        powers[size_t(j)].push_back(MExpression(*base->child(j)));
+        powers[size_t(j)].back().simplify(options);
+        for (int k = 2; k <= n; ++k) {
+            MExpression next(kindProduct, new MExpression(powers[size_t(j)].back()),
+                             new MExpression(*base->child(j)));
+            next.simplify(options);
+            powers[size_t(j)].push_back(std::move(next));
+        }
+    }
+    MExpressionArray terms;
+    terms.reserve(int(nCr(n + m - 1, n)));
+    // A non-decreasing sequence of n term indexes, advanced like an odometer.
+    std::vector<int> index(size_t(n), 0);
+    while (true) {
+        std::vector<int> counts(size_t(m), 0);
+        for (int i : index)
+            ++counts[size_t(i)];
+        terms.append(expansionTerm(counts, n, powers));
+        int i = n - 1;
+        while (i >= 0 && index[size_t(i)] == m - 1)
+            --i;
+        if (i < 0)
+            break;
+        const int raised = index[size_t(i)] + 1;
+        for (int k = i; k < n; ++k)
+            index[size_t(k)] = raised;
+    }
+    childNodes.deleteAll();
+    kind = kindSum;
+    childNodes.assign(terms);
+    markChanged();
+    simplify(options);
+}
+
+namespace {
+
+// W with its second summand negated: the conjugate of a two-term sum.
+MExpression conjugateOf(const MExpression& w)
+{
+    MExpression out(w);
+    MExpression* second = detachChild(out, 1);
+    out.childNodes.append(makeNegation(second));
+    mark(out);
+    return out;
+}
+
+// The multiplier ±i of a single imaginary term: 3i gets -i, -2i gets i.
+bool imaginaryUnitMultiplier(const MExpression& w, MExpression& out)
+{
+    const MExpression* leaf = &w;
+    if (w.kind == MExpression::kindProduct) {
+        leaf = nullptr;
+        for (int i = 0; i < w.childCount() && !leaf; ++i)
+            leaf = w.child(i)->isTermLeaf() ? w.child(i) : nullptr;
+    }
+    if (!leaf || !leaf->isTermLeaf())
+        return false;
+    MTerm t(leaf->term);
+    t.normalise();
+    if (!t.isImaginary())
+        return false;
+    MNumber c = t.coefficient();
+    c.clearImaginary();
+    MExpression m(MExpression::constI());
+    if (c.isGreaterThan(MNumber::zero()))
+        m = MExpression(MExpression::kindProduct, new MExpression(m), new MExpression(-1));
+    m.cleanUpPass();
+    out = std::move(m);
+    return true;
+}
+
+MExpression* rootNode(int n, MExpression* radicand)
+{
+    return makeNode(MExpression::kindRoot, new MExpression(n), radicand);
+}
+
+} // namespace
+
+bool MExpression::rationalisingMultiplier(MExpression& out, MSimplifyOptions* options) const
+{
+    MExpression w(*this);
+    if (options && options->combineBases != 0)
+        w.setSimplifyState(stateMaySimplify, false);
+    w.apply(opDivideOut, options);
+    if (w.kind != kindSum && w.kind != kindProduct && w.kind != kindTerm && w.kind != kindRoot)
+        return false;
+    if (w.isRationalForm(true))
+        return false;
+    const int c = w.termCount();
+    if ((c == 1 || c == 2) && !w.containsKind(kindRoot)) {
+        // A single term can only be cleared of i; multiplying by 1, as a term
+        // that is irrational for another reason would get, changes nothing.
+        if (c == 1)
+            return imaginaryUnitMultiplier(w, out);
+        if (w.kind != kindSum || w.childCount() != 2)
+            return false;
+        out = conjugateOf(w);
+        return true;
+    }
+    int n = 0;
+    if (w.kind == kindRoot && w.childCount() == 2 && w.child(0)->isIntegerConstant(&n) && n >= 2 &&
+        !w.containsVariableExponent()) {
+        const MExpression& x = *w.child(1);
+        if (n == 2) {
+            out = w;
+        } else if (x.isTermLeaf()) {
+            MExpression* factor = new MExpression(x.term.rationalisingFactor(n));
+            out = std::move(*std::unique_ptr<MExpression>(rootNode(n, factor)));
+        } else {
+            MExpression* power = makePower(new MExpression(x), new MExpression(n - 1));
+            out = std::move(*std::unique_ptr<MExpression>(rootNode(n, power)));
+        }
+        return true;
+    }
+    if (w.kind == kindProduct) {
+        MExpressionArray found;
+        for (int i = 0; i < w.childCount(); ++i) {
+            MExpression m;
+            if (w.child(i)->rationalisingMultiplier(m, options))
+                found.append(new MExpression(std::move(m)));
+        }
+        if (found.isEmpty())
+            return false;
+        std::unique_ptr<MExpression> product(found.toProduct());
+        out = std::move(*product);
+        return true;
+    }
+    if (w.kind == kindSum && w.childCount() == 2 && w.hasOnlyTermsAndSquareRoots()) {
+        out = conjugateOf(w);
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,471 @@
+// The simplify-and-factor pass (operation 601): a per-kind recursion like the
+// driver's, with factoring steps where the driver expands, its quotient,
+// absolute-value and root steps, and the exact values of counts, logarithms
+// and norms that both passes use.
+
+#include "Common/Expression/MExpression.h"
+
+#include <cmath>
+
+#include "Common/Expression/MExpressionRuleSupport.h"
+#include "Common/Expression/MExpressionSimplifySupport.h"
+#include "Common/Expression/MNumber.h"
+#include "Common/Expression/MSimplifyOptions.h"
+#include "Common/ObjectModel/MNumberTheory.h"
+#include "Common/Printable/MExpVector.h"
+#include "Common/Printable/MMatrix.h"
+
+using namespace rules;
+using namespace simplifying;
+
+namespace {
+
+bool isQuotientOfTwo(const MExpression& node)
+{
+    return node.kind == MExpression::kindQuotient && node.childCount() == 2;
+}
+
+// The sum step: the factored node or its factored simplified form, whichever
+// is the better answer.
+void factorSumNode(MExpression& node, MSimplifyOptions* options)
+{
+    node.mergeNested();
+    collapse(node);
+    if (node.kind != MExpression::kindSum) {
+        factorAgain(node, options);
+        return;
+    }
+    MExpression s(node);
+    s.simplify(options);
+    if (s.isTermLeaf()) {
+        node.takeOver(&s);
+        return;
+    }
+    node.simplifyAndFactorChildren(options);
+    if (!node.isValid())
+        return;
+    if (node.isIdentical(s)) {
+        node.factorSum(options);
+        return;
+    }
+    node.factorSum(options);
+    s.factorSum(options);
+    bool useSimplified = false;
+    if (s.kind == MExpression::kindSum && node.kind == MExpression::kindSum)
+        useSimplified = s.nodeCount() < node.nodeCount() || (node.sumHasNestedSum() && !s.sumHasNestedSum());
+    else if (s.kind == MExpression::kindProduct && node.kind != MExpression::kindProduct)
+        useSimplified = true;
+    else if (s.isTermLeaf() && !node.isTermLeaf())
+        useSimplified = true;
+    if (useSimplified && s.isValid())
+        node.takeOver(&s);
+}
+
+void factorProduct(MExpression& node, MSimplifyOptions* options)
+{
+    const int mode = MExpression::modeFactor;
+    node.simplifyAndFactorChildren(options);
+    if (node.kind != MExpression::kindProduct)
+        return;
+    node.mergeNested();
+    node.dropZeros();
+    collapse(node);
+    node.productToQuotient(mode, options);
+    if (node.kind != MExpression::kindProduct)
+        return;
+    node.simplifyAndFactorChildren(options);
+    node.mergeRoots(mode, options);
+    node.mergeEqualAbsFactors(mode, options);
+    node.mergeNested();
+    node.mergeTermFactors();
+    node.multiplyMatrixFactors(mode);
+    node.multiplyVectorByScalar(mode);
+    node.productToQuotient(mode, options);
+    node.dropUnitFactor();
+    collapse(node);
+    node.moveTermFirst();
+    node.moveRootsSumsLogsLast();
+    node.moveVectorsLast();
+}
+
+void factorPower(MExpression& node, MSimplifyOptions* options)
+{
+    const int mode = MExpression::modeFactor;
+    node.simplifyAndFactorChildren(options);
+    if (!node.isKind(MExpression::kindPower) || node.childCount() != 2)
+        return;
+    node.collapsePowerOfPower(options);
+    node.evaluateDecimalPowerOrLog();
+    node.dropAbsUnderEvenPower();
+    node.cancelPowerOfLog();
+    node.fractionalPowerToRoot(mode, options);
+    node.reducePowerOfRoot(mode, options);
+    if (options && options->combineBases != 0)
+        node.distributePowerOverQuotient(mode, options);
+    node.expandIntegerPower(mode, options);
+    node.distributePowerOverProduct(mode, options);
+    node.raiseTermToPower(mode, options);
+    node.applyPowerIdentities();
+    node.invertNegativeExponent(mode, options);
+}
+
+void factorLogarithm(MExpression& node, MSimplifyOptions* options)
+{
+    node.simplifyAndFactorChildren(options);
+    if (!node.isKind(MExpression::kindLogarithm))
+        return;
+    node.checkLogarithm();
+    if (!node.isKind(MExpression::kindLogarithm))
+        return;
+    node.evaluateDecimalPowerOrLog();
+    if (node.isKind(MExpression::kindLogarithm))
+        node.evaluateLogarithm();
+}
+
+void factorGreatestInteger(MExpression& node, MSimplifyOptions* options)
+{
+    node.simplifyAndFactorChildren(options);
+    if (!node.isKind(MExpression::kindGreatestInteger) || node.childCount() != 1)
+        return;
+    double value = 0.0;
+    if (node.evaluate(&value, 0, 0.0) && value > -2147483648.0 && value < 2147483648.0) {
+        becomeConstant(node, MExpression(roundToInt(value)));
+        return;
+    }
+    if (node.child(0)->isIntegerValued())
+        node.replaceByChild(0);
+}
+
+void factorOtherKind(MExpression& node, MSimplifyOptions* options)
+{
+    const int kind = node.kind;
+    if (kind >= MExpression::kindSine && kind <= MExpression::kindCotangent) {
+        node.simplifyAndFactorChildren(options);
+        if (node.isValid())
+            node.evaluateExactTrig();
+    } else if ((kind >= MExpression::kindArcsine && kind <= MExpression::kindArctangent) ||
+               (kind >= MExpression::kindArcsecant && kind <= MExpression::kindArccotangent)) {
+        node.simplifyAndFactorChildren(options);
+        if (node.isValid())
+            node.evaluateSpecialInverseTrig();
+    } else if (kind == MExpression::kindFactorial || kind == MExpression::kindPermutations ||
+               kind == MExpression::kindCombinations) {
+        const bool done = kind == MExpression::kindFactorial      ? node.evaluateFactorial()
+                          : kind == MExpression::kindPermutations ? node.evaluatePermutations()
+                                                                  : node.evaluateCombinations();
+        if (!done)
+            node.simplifyAndFactorChildren(options);
+    } else if (kind == MExpression::kindNorm) {
+        if (node.normOfVector())
+            factorAgain(node, options);
+        else
+            node.simplifyAndFactorChildren(options);
+    } else if (kind == MExpression::kindGreatestInteger) {
+        factorGreatestInteger(node, options);
+    }
+}
+
+void runFactorPipeline(MExpression& node, MSimplifyOptions* options)
+{
+    switch (node.kind) {
+    case MExpression::kindSum:
+        factorSumNode(node, options);
+        break;
+    case MExpression::kindProduct:
+        factorProduct(node, options);
+        break;
+    case MExpression::kindQuotient:
+        node.factorQuotient(options);
+        break;
+    case MExpression::kindPower:
+        factorPower(node, options);
+        break;
+    case MExpression::kindTerm:
+        if (!node.term.isNormalised()) {
+            node.term.normalise();
+            node.term.invalidateLayout();
+        }
+        break;
+    case MExpression::kindAbsoluteValue:
+        node.factorAbsoluteValue(options);
+        break;
+    case MExpression::kindRoot:
+        node.factorRoot(options);
+        break;
+    case MExpression::kindLogarithm:
+        factorLogarithm(node, options);
+        break;
+    case MExpression::kindMatrix:
+        if (node.matrix)
+            node.matrix->applyOperation(MExpression::opFactor);
+        break;
+    case MExpression::kindVector2D:
+        if (node.vector2D)
+            node.vector2D->components.applyOperation(MExpression::opFactor);
+        break;
+    case MExpression::kindVector3D:
+        if (node.vector3D)
+            node.vector3D->components.applyOperation(MExpression::opFactor);
+        break;
+    default:
+        // Summations, limits, compositions, derivatives, integrals, vector
+        // variables and evaluation bars are left alone, children included.
+        factorOtherKind(node, options);
+        break;
+    }
+}
+
+} // namespace
+
+int MExpression::simplifyAndFactor(MSimplifyOptions* options)
+{
+    if (simplifyState == stateFactorMark)
+        return 0;
+    NestingGuard guard;
+    if (!guard.entered()) {
+        clear();
+        return 0;
+    }
+    bool took = false;
+    if (!takeBudget(*this, options, took))
+        return 0;
+    runFactorPipeline(*this, options);
+    simplifyState = stateFactorMark;
+    layoutValid = 0;
+    giveBudget(options, took);
+    return 1;
+}
+
+void MExpression::simplifyAndFactorChildren(MSimplifyOptions* options)
+{
+    if (kind == kindInvalid)
+        return;
+    for (int i = 0; i < childNodes.count(); ++i) {
+        MExpression* c = child(i);
+        c->simplifyAndFactor(options);
+        if (!c->isValid()) {
+            clear();
+            return;
+        }
+    }
+}
+
+namespace {
+
+MExpression* firstTermFactor(MExpression* side)
+{
+    if (side->isTermLeaf())
+        return side;
+    if (side->kind != MExpression::kindProduct)
+        return nullptr;
+    for (int i = 0; i < side->childCount(); ++i) {
+        if (side->child(i)->isTermLeaf())
+            return side->child(i);
+    }
+    return nullptr;
+}
+
+// The first term factors of numerator and denominator lose their common
+// factor, and both sides are tidied.
+void cancelLeadingTerms(MExpression& quotient)
+{
+    MExpression* a = firstTermFactor(quotient.child(0));
+    MExpression* b = firstTermFactor(quotient.child(1));
+    if (a && b) {
+        MTerm::cancelCommon(a->term, b->term);
+        mark(*a);
+        mark(*b);
+    }
+    quotient.child(0)->cleanUpPass();
+    quotient.child(1)->cleanUpPass();
+    quotient.markChanged();
+}
+
+} // namespace
+
+void MExpression::factorQuotient(MSimplifyOptions* options)
+{
+    if (childNodes.count() != 2) {
+        simplifyAndFactorChildren(options);
+        return;
+    }
+    simplifyAndFactorChildren(options);
+    if (!isQuotientOfTwo(*this))
+        return;
+    if (isQuotientOfTwo(*child(1))) {
+        MExpression* d = child(1);
+        MExpression* c = d->childNodes.replaceAt(0, d->child(1));
+        d->childNodes.replaceAt(1, c);
+        mark(*d);
+        kind = kindProduct;
+        factorAgain(*this, options);
+        return;
+    }
+    if (simplifyState != stateFactorMark && isQuotientOfTwo(*child(0))) {
+        MExpression* top = detachChild(*this, 0);
+        MExpression* bottom = detachChild(*this, 0);
+        multiplyInto(*top->child(1), bottom);
+        mark(*top);
+        become(*this, top);
+        factorAgain(*this, options);
+        if (simplifyState == stateFactorMark)
+            return;
+    }
+    dropZeros();
+    cancelCommonFactorsInQuotient(options);
+    if (isQuotientOfTwo(*this))
+        cancelLeadingTerms(*this);
+    if (isQuotientOfTwo(*this) && !rationaliseDenominator(*this, options, true))
+        return;
+    makeDenominatorPositive(*this, options);
+    dropUnitFactor();
+    collapse(*this);
+    if (isQuotientOfTwo(*this)) {
+        child(0)->cancelMinusOnePairs(options);
+        child(1)->cancelMinusOnePairs(options);
+    } else if (kind == kindProduct) {
+        cancelMinusOnePairs(options);
+    }
+}
+
+void MExpression::factorAbsoluteValue(MSimplifyOptions* options)
+{
+    if (childNodes.count() != 1) {
+        simplifyAndFactorChildren(options);
+        return;
+    }
+    while (child(0)->kind == kindAbsoluteValue && child(0)->childCount() == 1)
+        child(0)->replaceByChild(0);
+    MExpression* argument = child(0);
+    argument->simplifyAndFactor(options);
+    if (!argument->isValid()) {
+        clear();
+        return;
+    }
+    argument->combineLikeBases(options);
+    double value = 0.0;
+    if (argument->evaluate(&value, 0, 0.0)) {
+        if (value < 0.0) {
+            multiplyInto(*argument, new MExpression(-1));
+            argument->simplify(options);
+        }
+        replaceByChild(0);
+    } else if (argument->isNonNegativeValued()) {
+        replaceByChild(0);
+    }
+}
+
+void MExpression::factorRoot(MSimplifyOptions* options)
+{
+    if (childNodes.count() != 2) {
+        simplifyAndFactorChildren(options);
+        return;
+    }
+    child(0)->simplify(options);
+    if (!child(0)->isValid() || child(0)->isConstantValue(0)) {
+        clear();
+        return;
+    }
+    if (mergeNestedRoots(*this))
+        simplify(options);
+    if (kind != kindRoot || childNodes.count() != 2)
+        return;
+    int n = 0;
+    if (child(0)->isIntegerConstant(&n) && n >= 2 && extractRootPowers(*this, n, options, true))
+        return;
+    finishRoot(*this, options, true);
+}
+
+namespace {
+
+// Both arguments of a count as integers.
+bool integerArguments(const MExpression& node, int& n, int& r)
+{
+    return node.childCount() == 2 && node.child(0)->isIntegerConstant(&n) &&
+           node.child(1)->isIntegerConstant(&r);
+}
+
+} // namespace
+
+bool MExpression::evaluateFactorial()
+{
+    int n = 0;
+    if (kind != kindFactorial || childNodes.count() != 1 || !child(0)->isIntegerConstant(&n))
+        return false;
+    const int value = factorial(n);
+    if (value <= 0)
+        return false;
+    rules::becomeConstant(*this, MExpression(value));
+    markChanged();
+    return true;
+}
+
+bool MExpression::evaluatePermutations()
+{
+    int n = 0;
+    int r = 0;
+    if (kind != kindPermutations || !integerArguments(*this, n, r))
+        return false;
+    const int value = nPr(n, r);
+    if (value <= 0)
+        return false;
+    rules::becomeConstant(*this, MExpression(value));
+    markChanged();
+    return true;
+}
+
+bool MExpression::evaluateCombinations()
+{
+    int n = 0;
+    int r = 0;
+    if (kind != kindCombinations || !integerArguments(*this, n, r))
+        return false;
+    const int value = nCr(n, r);
+    if (value <= 0)
+        return false;
+    rules::becomeConstant(*this, MExpression(value));
+    markChanged();
+    return true;
+}
+
+bool MExpression::evaluateLogarithm()
+{
+    if (kind != kindLogarithm || childNodes.count() != 2)
+        return false;
+    if (*child(1) == *child(0)) {
+        rules::becomeConstant(*this, constOne());
+        markChanged();
+        return true;
+    }
+    double value = 0.0;
+    if (evaluate(&value, 0, 0.0) && std::fabs(value) < 2147483647.0 &&
+        nearlyEqual(value, std::trunc(value), 4)) {
+        rules::becomeConstant(*this, MExpression(static_cast<int>(std::trunc(value))));
+        markChanged();
+        return true;
+    }
+    MExpression exact;
+    if (!child(1)->logarithmToBase(*child(0), &exact))
+        return false;
+    become(*this, new MExpression(std::move(exact)));
+    markChanged();
+    return true;
+}
+
+bool MExpression::normOfVector()
+{
+    if (kind != kindNorm || childNodes.count() != 1)
+        return false;
+    const MExpression* argument = child(0);
+    const MExpVectorBase* vector = nullptr;
+    if (argument->kind == kindVector2D)
+        vector = argument->vector2D.get();
+    else if (argument->kind == kindVector3D)
+        vector = argument->vector3D.get();
+    if (!vector)
+        return false;
+    MExpression magnitude = vector->magnitude();
+    become(*this, new MExpression(std::move(magnitude)));
+    markChanged();
+    return true;
+}

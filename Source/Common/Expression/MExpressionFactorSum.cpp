@@ -1,0 +1,228 @@
+// Factoring a sum: the sequence that the simplify-and-factor pass runs on a
+// sum (tidying, one common denominator, integer-polynomial factoring, the
+// common factor, then the textbook patterns), and the polynomial-to-tree
+// conversion it writes its factors with.
+
+#include "Common/Expression/MExpression.h"
+
+#include "Common/Expression/MExpressionRuleSupport.h"
+#include "Common/Expression/MExpressionSimplifySupport.h"
+#include "Common/Expression/MIntegerPolynomial.h"
+#include "Common/Expression/MNumber.h"
+#include "Common/Expression/MSimplifyOptions.h"
+#include "Common/Expression/MVariableList.h"
+#include "Common/ObjectModel/CObList.h"
+
+using namespace rules;
+
+namespace {
+
+// Coefficient bound of the integer-polynomial factoring, and the limit on the
+// numbers of a sum below which the pattern steps run.
+constexpr int kFactoringBound = 10000;
+
+MExpression* polynomialTerm(int32_t coefficient, int power, char letter)
+{
+    MTerm t{MNumber(coefficient, false)};
+    if (power > 0)
+        t = MTerm(MNumber(coefficient, false), MVariableFactor(letter, power));
+    auto* leaf = new MExpression(t);
+    leaf->simplifyState = MExpression::stateSimplest;
+    return leaf;
+}
+
+void tidySum(MExpression& node)
+{
+    node.mergeNested();
+    node.combineSumTerms();
+    node.combineLikeFunctionSummands();
+    node.combineSumTerms();
+    node.dropZeros();
+}
+
+// The terms of a one-variable sum of term leaves in non-decreasing degree.
+bool isAscending(const MExpression& node)
+{
+    if (node.kind != MExpression::kindSum)
+        return false;
+    int previous = -1;
+    for (int i = 0; i < node.childCount(); ++i) {
+        const MExpression* c = node.child(i);
+        if (!c->isTermLeaf())
+            return false;
+        MTerm t(c->term);
+        t.normalise();
+        if (!t.coefficient().isReal() || t.coefficient().kind() != MNumber::Integer)
+            return false;
+        const int d = t.degree(false);
+        if (d < previous)
+            return false;
+        previous = d;
+    }
+    return true;
+}
+
+} // namespace
+
+MExpression::MExpression(const MIntegerPolynomial& polynomial, char letter, bool ascending) : MExpression()
+{
+    const int degree = polynomial.degree();
+    const int nonZero = polynomial.nonZeroCount();
+    if (!polynomial.isValid() || nonZero == 0)
+        return;
+    if (nonZero == 1) {
+        for (int p = 0; p <= degree; ++p) {
+            if (polynomial.coefficient(p) != 0) {
+                std::unique_ptr<MExpression> leaf(polynomialTerm(polynomial.coefficient(p), p, letter));
+                takeOver(leaf.get());
+            }
+        }
+        simplifyState = stateSimplest;
+        return;
+    }
+    kind = kindSum;
+    childNodes.reserve(nonZero);
+    for (int k = 0; k <= degree; ++k) {
+        const int p = ascending ? k : degree - k;
+        if (polynomial.coefficient(p) != 0)
+            childNodes.append(polynomialTerm(polynomial.coefficient(p), p, letter));
+    }
+    simplifyState = stateSimplest;
+}
+
+int MExpression::factorSum(MSimplifyOptions* options)
+{
+    tidySum(*this);
+    simplifying::collapse(*this);
+    sumToQuotient(modeFactor, options);
+    if (factorAsIntegerPolynomial(kFactoringBound, options))
+        return 1;
+    factorOutCommonFactor(options);
+    double largest = 0.0;
+    if (kind != kindSum || !largestNumber(&largest) || largest >= kFactoringBound)
+        return 1;
+    const int d = degree();
+    if (d > 1) {
+        factorTwoSquares(options);
+        factorQuadraticForm(options);
+        factorCubicForm(options);
+        factorByRationalRoots(d, options);
+    }
+    factorByGrouping();
+    return 1;
+}
+
+int MExpression::sumToQuotient(int mode, MSimplifyOptions* options)
+{
+    if (kind != kindSum || !hasChildOfKind(kindQuotient))
+        return 0;
+    // Each addition takes a quotient child away, so the loop ends.
+    while (kind == kindSum && addFirstTwoQuotients(options)) {
+    }
+    if (kind != kindSum) {
+        markChanged();
+        tidyByMode(*this, mode, options);
+        return 1;
+    }
+    for (int i = 0; i < childNodes.count(); ++i) {
+        if (child(i)->kind != kindQuotient || child(i)->childCount() != 2)
+            continue;
+        // ((rest · d) + n) / d.
+        MExpression* q = detachChild(*this, i);
+        simplifying::collapse(*this);
+        MExpression* n = detachChild(*q, 0);
+        MExpression* d = detachChild(*q, 0);
+        delete q;
+        auto* rest = new MExpression();
+        rest->takeOver(this);
+        mark(*rest);
+        multiplyInto(*rest, new MExpression(*d));
+        MExpression* top = makeSum(rest, n);
+        childNodes.deleteAll();
+        kind = kindQuotient;
+        childNodes.append(top);
+        childNodes.append(d);
+        markChanged();
+        tidyByMode(*this, mode, options);
+        tidySum(*this);
+        break;
+    }
+    return 1;
+}
+
+bool MExpression::factorAsIntegerPolynomial(int bound, MSimplifyOptions* options)
+{
+    if (containsFunction() || containsImaginary() || !hasConstantDenominatorsAndExponents())
+        return false;
+    MIntegerPolynomial p(*this, 2);
+    if (!p.isValid())
+        return false;
+    // The factors are written in the one variable of the sum; a subscripted
+    // variable could not be written back, so such sums are not converted.
+    MVariableList variables;
+    collectVariables(variables);
+    char letter = 'x';
+    if (variables.length() > 0) {
+        if (variables.at(0).hasSubscript())
+            return false;
+        letter = variables.at(0).letter;
+    }
+    CPtrList factors;
+    p.factor(factors, bound, options ? options->factorisationFlag != 0 : true);
+    if (factors.isEmpty())
+        return true;
+    const bool ascending = isAscending(*this);
+    // The rest is a factor too unless it is the constant 1; a rest of -1 must
+    // not be dropped, or the product would change sign.
+    if (p.degree() > 0 || p.coefficient(0) != 1)
+        factors.addTail(new MIntegerPolynomial(p));
+    normaliseFactorSigns(factors, ascending);
+    MExpressionArray list;
+    ListPosition position = factors.getHeadPosition();
+    while (position) {
+        const auto* f = static_cast<const MIntegerPolynomial*>(factors.getNext(position));
+        list.append(new MExpression(*f, letter, ascending));
+    }
+    MIntegerPolynomial::deleteFactors(factors);
+    std::unique_ptr<MExpression> product(list.toProduct());
+    takeOver(product.get());
+    markChanged();
+    return true;
+}
+
+int MExpression::factorOutCommonFactor(MSimplifyOptions* options)
+{
+    if (kind != kindSum || childNodes.isEmpty())
+        return 0;
+    for (int i = 0; i < childNodes.count(); ++i) {
+        if (child(i)->isTermLeaf() && child(i)->term.isConstant(1))
+            return 0;
+    }
+    MExpression g(*child(0));
+    for (int i = 1; i < childNodes.count(); ++i) {
+        g = greatestCommonFactor(g, *child(i));
+        if (!g.isValid() || (g.isTermLeaf() && (g.term.isConstant(1) || g.term.coefficient().isZero())))
+            return 0;
+    }
+    for (int i = 0; i < childNodes.count(); ++i) {
+        MExpression* q = makeQuotient(child(i), new MExpression(g));
+        childNodes.replaceAt(i, q);
+        q->cancelTermFactorsInQuotient();
+        q->cancelQuotientFactors(opSimplify, 1, options);
+        q->cancelCommonFactorsInQuotient(options);
+        q->cancelTermFactorsInQuotient();
+        while (q->dropUnitFactor()) {
+        }
+    }
+    auto* sum = new MExpression();
+    sum->takeOver(this);
+    mark(*sum);
+    childNodes.deleteAll();
+    kind = kindProduct;
+    childNodes.append(new MExpression(std::move(g)));
+    childNodes.append(sum);
+    markChanged();
+    cleanUpPass();
+    simplifyAndFactor(options);
+    return 1;
+}

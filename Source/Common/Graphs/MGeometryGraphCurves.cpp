@@ -1,0 +1,352 @@
+// Curve plotting on the coordinate plane: sampling a function across the
+// window, cutting it where it is undefined, leaves the window or jumps, and
+// marking the ends of jumps.
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "Common/Expression/MExpression.h"
+#include "Common/Geometry/MPointElement.h"
+#include "Common/Geometry/MPolyLine.h"
+#include "Common/Geometry/MSimpleCircle.h"
+#include "Common/Graphs/MGeometryGraph.h"
+#include "Common/Graphs/MGraphJumps.h"
+#include "Common/ObjectModel/MNumberTheory.h"
+
+namespace {
+
+constexpr double kEdgeMargin = 180.0;
+constexpr double kStraightAngle = 179.5;
+
+// The sampled function with its letter and the plane it is drawn on.
+struct CurveSampler
+{
+    MGeometryGraph& graph;
+    const MExpression& f;
+    char letter;
+    int isX;
+
+    bool evaluate(double t, double* v) const { return f.evaluate(v, letter, t); }
+    MPoint point(double t, double v) const { return isX ? MPoint(t, v) : MPoint(v, t); }
+    bool inside(const MPoint& p) const { return graph.containsPoint(&p) != 0; }
+    void dependentRange(double* m, double* M) const
+    {
+        *m = isX ? graph.yMin() : graph.xMin();
+        *M = isX ? graph.yMax() : graph.xMax();
+    }
+};
+
+// Searches left of the first good sample (ta, va) for the start of the
+// domain, to within a millionth of a step.
+MPoint bisectDomainStart(const CurveSampler& s, double ta, double va, double low, double step)
+{
+    double span = std::min(step, ta - low);
+    double lo = ta - span;
+    double hi = ta;
+    double tolerance = span / 1000000.0;
+    double best = ta;
+    double bestValue = va;
+    double m = 0.0;
+    double M = 0.0;
+    s.dependentRange(&m, &M);
+    for (int guard = 0; hi - lo >= tolerance && guard < 200; ++guard) {
+        double mid = (lo + hi) / 2.0;
+        double v = 0.0;
+        if (!s.evaluate(mid, &v)) {
+            lo = mid;
+        } else if (v >= m && v <= M) {
+            hi = mid;
+            if (mid < best) {
+                best = mid;
+                bestValue = v;
+            }
+        } else {
+            lo = mid;
+            if (mid > best || (bestValue >= m && bestValue <= M)) {
+                best = mid;
+                bestValue = v;
+            }
+        }
+    }
+    MPoint start = s.point(ta, va);
+    if (nearlyEqual(best, ta, 4))
+        return start;
+    MPoint bestPoint = s.point(best, bestValue);
+    double cx = 0.0;
+    double cy = 0.0;
+    if (s.graph.clipToWindow(start.x, start.y, bestPoint.x, bestPoint.y, &cx, &cy))
+        return MPoint(cx, cy);
+    return bestPoint;
+}
+
+// Arrowheads on the ends of a piece that run off the plane.
+void addEdgeArrows(MGeometryGraph& graph, MPolyLine& piece, bool allowArrows)
+{
+    if (!allowArrows)
+        return;
+    MPoint first;
+    MPoint last;
+    if (!piece.firstPoint(first) || !piece.lastPoint(last))
+        return;
+    bool atStart = graph.isNearEdge(graph.toGraphPoint(first), kEdgeMargin);
+    bool atEnd = graph.isNearEdge(graph.toGraphPoint(last), kEdgeMargin);
+    if (atStart)
+        piece.addStartArrow(1.0);
+    if (atEnd)
+        piece.addEndArrow(1.0);
+}
+
+// Styles a finished piece and moves it (or its single point) into the group.
+void finishPiece(MGeometryGraph& graph, std::unique_ptr<MPolyLine> piece, MShape& group, bool allowArrows)
+{
+    piece->style().setWidth(20).setStyle(0);
+    piece->applyStyleToChildren();
+    if (piece->pointCount() >= 2) {
+        addEdgeArrows(graph, *piece, allowArrows);
+        piece->removeStraightVertices(kStraightAngle);
+        group.addElement(piece.release());
+        return;
+    }
+    MPoint only;
+    if (!piece->firstPoint(only))
+        return;
+    MPoint inGraph = graph.toGraphPoint(only);
+    if (graph.containsPoint(&inGraph))
+        group.addElement(new MPointElement(only, CString()));
+}
+
+} // namespace
+
+MShape* MGeometryGraph::graphFunction(MExpression* f, int colour, int markColour, int isX, int marks,
+                                      int asymptoteLines, int horizontalAsymptote, double minStep,
+                                      const MSearchRange* domain)
+{
+    if (f == nullptr)
+        return nullptr;
+    int n = count();
+    MShape* curve = sampleCurve(*f, colour, 14.0, isX, minStep, domain, marks, markColour);
+    if (curve != nullptr)
+        insertAt(n, curve);
+    if (MShape* marksGroup = markDiscontinuities(*f, markColour, isX, marks, asymptoteLines, domain))
+        addElement(marksGroup);
+    if (horizontalAsymptote) {
+        if (MGeometryElement* line = horizontalAsymptoteLine(*f, markColour, isX))
+            addElement(line);
+    }
+    return curve;
+}
+
+void MGeometryGraph::advanceSample(double* position, double* previousOut, double step, int isX)
+{
+    static const double numberSteps[] = {1.0 / 12.0, 0.1, 0.2, 0.25, 1.0 / 3.0, 0.5, 1.0, 2.0, 5.0};
+    static const double degreeSteps[] = {15.0, 30.0, 45.0, 60.0, 90.0, 180.0, 360.0};
+    static const double radianSteps[] = {M_PI / 12.0, M_PI / 4.0, M_PI / 3.0, M_PI / 2.0, M_PI, 2.0 * M_PI};
+    *previousOut = *position;
+    *position += step;
+    int kind = isX ? m_xLabelKind : m_yLabelKind;
+    const double* table = nullptr;
+    int size = 0;
+    if (kind == labelNumbers) {
+        table = numberSteps;
+        size = 9;
+    } else if (kind == labelDegrees) {
+        table = degreeSteps;
+        size = 7;
+    } else if (kind == labelRadians) {
+        table = radianSteps;
+        size = 6;
+    }
+    for (int i = 0; i < size; ++i) {
+        if (0.9 * table[i] > step) {
+            double d = roundToMultiple(*position, table[i]);
+            if (*previousOut < d && d < *position)
+                *position = d;
+            return;
+        }
+    }
+}
+
+int MGeometryGraph::clipToWindow(double x1, double y1, double x2, double y2, double* outX, double* outY)
+{
+    const double xEdges[] = {double(m_xMin), double(m_xMax)};
+    for (double e : xEdges) {
+        if ((x1 < e && e < x2) || (x2 < e && e < x1)) {
+            *outX = e;
+            *outY = y1 + (y2 - y1) / (x2 - x1) * (e - x1);
+            return 1;
+        }
+    }
+    const double yEdges[] = {double(m_yMax), double(m_yMin)};
+    for (double e : yEdges) {
+        if ((y1 < e && e < y2) || (y2 < e && e < y1)) {
+            *outX = x1 + (x2 - x1) / (y2 - y1) * (e - y1);
+            *outY = e;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+bool MGeometryGraph::isNearEdge(const MPoint& point, double margin)
+{
+    double mx = double(m_xMax - m_xMin) * margin / m_width;
+    if (point.x < m_xMin + mx || point.x > m_xMax - mx)
+        return true;
+    double my = double(m_yMax - m_yMin) * margin / m_height;
+    return point.y < m_yMin + my || point.y > m_yMax - my;
+}
+
+void MGeometryGraph::markJumpEnds(MExpression* f, int isX, char letter, double t, double previous,
+                                  int markColour, int marks, int jump, int codePrevious, int codeT,
+                                  double high)
+{
+    if (!marks || !jump || f == nullptr)
+        return;
+    auto markAt = [&](double at, int code, bool openAllowed) {
+        double v = 0.0;
+        if (code == 2 || !f->evaluate(&v, letter, at))
+            return;
+        MPoint p = isX ? MPoint(at, v) : MPoint(v, at);
+        if (!containsPoint(&p))
+            return;
+        if (code == 1) {
+            if (MPointElement* dot = addPointIfInside(p))
+                dot->style().setColor(markColour, 255);
+        } else if (code == 0 && openAllowed) {
+            addOpenCircle(p, markColour);
+        }
+    };
+    markAt(previous, codePrevious, true);
+    markAt(t, codeT, t < high);
+}
+
+MShape* MGeometryGraph::addOpenCircle(MPoint point, int colour)
+{
+    if (point.y < m_yMin || point.y > m_yMax || point.x < m_xMin || point.x > m_xMax)
+        return nullptr;
+    MPoint at = toDrawingPoint(point);
+    auto* circle = new MShape(CString());
+    auto* cover = new MPointElement(at, CString());
+    cover->style().setWidth(80).setColor(0x00FFFEFE, 255);
+    circle->addElement(cover);
+    auto* ring = new MSimpleCircle(at, 40.0, CString());
+    ring->style().setWidth(20).setColor(colour, 255);
+    circle->addElement(ring);
+    return addElement(circle);
+}
+
+MShape* MGeometryGraph::sampleCurve(MExpression f, int colour, double stepDrawing, int isX, double minStep,
+                                    const MSearchRange* domain, int marks, int markColour)
+{
+    f.cleanUp();
+    int variables = f.variableCount(true, true);
+    char letter = 'x';
+    if (variables > 1)
+        return nullptr;
+    if (variables == 1) {
+        letter = f.soleVariable();
+        if (letter == 0)
+            return nullptr;
+    }
+    double low = isX ? m_xMin : m_yMin;
+    double high = isX ? m_xMax : m_yMax;
+    if (domain != nullptr) {
+        low = std::max(low, domain->low);
+        high = std::min(high, domain->high);
+    }
+    double size = isX ? m_width : m_height;
+    if (!(high > low) || !(size > 0.0))
+        return nullptr;
+    double step = (high - low) * stepDrawing / size;
+    if (!(minStep > 0.0))
+        minStep = 0.01;
+    step = std::max(step, minStep);
+
+    CurveSampler s{*this, f, letter, isX};
+    bool allowArrows = !f.containsKindWithVariable(MExpression::kindGreatestInteger, true);
+    std::unique_ptr<MShape> group;
+    double t = low;
+    double v = 0.0;
+    bool defined = s.evaluate(t, &v);
+    bool previousDefined = false;
+    bool pieceEndedBefore = false;
+    MPoint previousPoint;
+    for (;;) {
+        // Seek the next sample that is defined and inside the window.
+        bool good = defined && s.inside(s.point(t, v));
+        while (!good) {
+            if (t >= high)
+                goto finished;
+            previousDefined = defined;
+            if (defined)
+                previousPoint = s.point(t, v);
+            double previous = t;
+            advanceSample(&t, &previous, step, isX);
+            defined = s.evaluate(t, &v);
+            int codeA = 2;
+            int codeB = 2;
+            int jump = graphJumpBetween(f, letter, previous, t, &codeA, &codeB);
+            if (jump && marks)
+                markJumpEnds(&f, isX, letter, t, previous, markColour, marks, jump, codeA, codeB, high);
+            good = defined && s.inside(s.point(t, v));
+        }
+        MPoint sample = s.point(t, v);
+        MPoint entry = sample;
+        double cx = 0.0;
+        double cy = 0.0;
+        if (nearlyEqual(t, low, 4)) {
+            entry = sample;
+        } else if ((previousDefined || pieceEndedBefore) &&
+                   clipToWindow(previousPoint.x, previousPoint.y, sample.x, sample.y, &cx, &cy)) {
+            entry = MPoint(cx, cy);
+        } else if (!previousDefined && !group) {
+            entry = bisectDomainStart(s, t, v, low, step);
+        }
+        if (nearlyEqual(t, high, 4) && !previousDefined)
+            break;
+        if (!group)
+            group = std::make_unique<MShape>(CString("Curve"));
+
+        auto piece = std::make_unique<MPolyLine>(CString());
+        piece->addPoint(toDrawingPoint(entry));
+        // The entry may be an edge crossing or the start of the domain; the
+        // sample itself belongs to the curve as well.
+        if (entry.nearlyDiffers(sample))
+            piece->addPoint(toDrawingPoint(sample));
+        MPoint last = sample;
+        int jump = 0;
+        int codeA = 2;
+        int codeB = 2;
+        double previous = t;
+        for (;;) {
+            advanceSample(&t, &previous, step, isX);
+            defined = s.evaluate(t, &v);
+            jump = graphJumpBetween(f, letter, previous, t, &codeA, &codeB);
+            MPoint p = s.point(t, v);
+            if (defined && !jump && s.inside(p)) {
+                piece->addPoint(toDrawingPoint(p));
+                last = p;
+                if (t > high)
+                    break;
+                continue;
+            }
+            if (defined && !jump && clipToWindow(last.x, last.y, p.x, p.y, &cx, &cy))
+                piece->addPoint(toDrawingPoint(MPoint(cx, cy)));
+            break;
+        }
+        finishPiece(*this, std::move(piece), *group, allowArrows);
+        if (jump && marks)
+            markJumpEnds(&f, isX, letter, t, previous, markColour, marks, jump, codeA, codeB, high);
+        previousDefined = true;
+        previousPoint = last;
+        pieceEndedBefore = true;
+        if (!(t < high))
+            break;
+    }
+finished:
+    if (!group || group->count() == 0)
+        return nullptr;
+    group->setColorRecursive(colour, MShape::noColour, true);
+    return group.release();
+}

@@ -1,0 +1,195 @@
+// Graphing a relation read from a command line (expression, equation,
+// inequality, point, figure), and the inequality and system graphs the
+// relations and the system command draw with.
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "Common/Expression/MExpression.h"
+#include "Common/Geometry/MPointElement.h"
+#include "Common/Graphs/MGeometryGraph.h"
+#include "Common/ObjectModel/MTextUtils.h"
+#include "Common/Printable/MEquation.h"
+#include "Common/Printable/MInequality.h"
+#include "Common/Printable/MMathObject.h"
+#include "Common/Printable/MOrderedNTuple.h"
+#include "Common/Printable/MOrderedPair.h"
+
+namespace {
+
+bool isLone(const MExpression& e, const char* letter)
+{
+    return e == MExpression(letter);
+}
+
+// The boundary curve's pen: thicker, and dashed for a strict inequality.
+void styleBoundary(MShape& curve, int colour, bool strict)
+{
+    curve.style().setWidth(30).setColor(colour, 255).setStyle(strict ? 7 : 0);
+    curve.applyStyleToChildren();
+}
+
+bool isStrict(const MInequality& inequality)
+{
+    return inequality.sign() != 60 && inequality.sign() != 70;
+}
+
+} // namespace
+
+bool MGeometryGraph::prepareInequality(MInequality inequality, MExpression* boundary, int* less, int* isY)
+{
+    const MExpression& r0 = inequality.right();
+    const MExpression& l0 = inequality.left();
+    if ((isLone(r0, "y") && !l0.containsLetter('y')) || (isLone(r0, "Y") && !l0.containsLetter('Y')))
+        inequality.swapSides();
+    else if (!isLone(l0, "y") &&
+             ((isLone(r0, "x") && !l0.containsLetter('x')) || (isLone(r0, "X") && !l0.containsLetter('X'))))
+        inequality.swapSides();
+    const MExpression& l = inequality.left();
+    const MExpression& r = inequality.right();
+    int y = -1;
+    if ((isLone(l, "y") && !r.containsLetter('y')) || (isLone(l, "Y") && !r.containsLetter('Y')))
+        y = 1;
+    else if ((isLone(l, "x") && !r.containsLetter('x')) || (isLone(l, "X") && !r.containsLetter('X')))
+        y = 0;
+    if (y < 0)
+        return false;
+    const int sign = inequality.sign();
+    if (sign != 40 && sign != 50 && sign != 60 && sign != 70)
+        return false;
+    if (boundary)
+        *boundary = r;
+    if (less)
+        *less = (sign == 40 || sign == 60) ? 1 : 0;
+    if (isY)
+        *isY = y;
+    return true;
+}
+
+MShape* MGeometryGraph::graphInequality(MInequality* inequality, int colour, int markColour, int fillColour,
+                                        int fillAlpha, int marks, int asymptoteLines, int horizontalAsymptote,
+                                        double minStep)
+{
+    MExpression boundary;
+    int less = 0;
+    int isY = 0;
+    if (!inequality || !prepareInequality(*inequality, &boundary, &less, &isY))
+        return nullptr;
+    applyAngleUnit(&boundary, isY);
+    MShape* curve = graphFunction(&boundary, colour, markColour, isY, marks, asymptoteLines, horizontalAsymptote,
+                                  minStep, nullptr);
+    if (!curve)
+        return nullptr;
+    const double lo = isY ? m_xMin : m_yMin;
+    const double hi = isY ? m_xMax : m_yMax;
+    MShape* shading = shadeInequality(boundary, less, lo, hi, isY, fillColour, fillAlpha);
+    std::unique_ptr<MGeometryElement> c(detachElement(curve));
+    std::unique_ptr<MGeometryElement> s(shading ? detachElement(shading) : new MShape(CString()));
+    styleBoundary(*curve, colour, isStrict(*inequality));
+    c->setName(CString("Boundary"));
+    s->setName(CString("Shading"));
+    auto group = std::make_unique<MShape>(CString("Inequality"));
+    group->addElement(c.release());
+    group->addElement(s.release());
+    return addElement(group.release());
+}
+
+MShape* MGeometryGraph::graphSystem(MInequality* inequalities, int count, int colour, int markColour,
+                                    int fillColour, int fillAlpha, int marks, int asymptoteLines,
+                                    int horizontalAsymptote, double minStep, int applyAngle)
+{
+    if (!inequalities || count < 0)
+        return nullptr;
+    double lower = m_xMin;
+    double upper = m_xMax;
+    std::vector<MExpression> boundaries(static_cast<size_t>(count));
+    std::vector<int> isYs(static_cast<size_t>(count));
+    std::vector<MExpression> kept;
+    std::vector<int> directions;
+    for (int i = 0; i < count; ++i) {
+        int less = 0;
+        if (!prepareInequality(inequalities[i], &boundaries[i], &less, &isYs[i]))
+            return nullptr;
+        if (applyAngle)
+            applyAngleUnit(&boundaries[i], isYs[i]);
+        if (isYs[i]) {
+            kept.push_back(boundaries[i]);
+            directions.push_back(less);
+            continue;
+        }
+        double c = 0.0;
+        if (!boundaries[i].evaluate(&c, 0, 0.0))
+            return nullptr;
+        if (less)
+            upper = std::min(upper, c);
+        else
+            lower = std::max(lower, c);
+    }
+    auto curves = std::make_unique<MShape>(CString("Curve Group"));
+    for (int i = 0; i < count; ++i) {
+        MShape* c = graphFunction(&boundaries[i], colour, markColour, isYs[i], marks, asymptoteLines,
+                                  horizontalAsymptote, minStep, nullptr);
+        if (!c)
+            continue;
+        std::unique_ptr<MGeometryElement> owned(detachElement(c));
+        styleBoundary(*c, colour, isStrict(inequalities[i]));
+        owned->setName(formatText("Boundary %i Curve", i + 1));
+        curves->addElement(owned.release());
+    }
+    MShape* fill = nullptr;
+    if (upper > lower)
+        fill = shadeSystem(kept.data(), directions.data(), static_cast<int>(kept.size()), lower, upper, 1,
+                           fillColour, fillAlpha);
+    std::unique_ptr<MGeometryElement> shading(fill ? detachElement(fill) : new MShape(CString()));
+    shading->setName(CString("Shading"));
+    auto group = std::make_unique<MShape>(CString("System of Inequalities"));
+    group->addElement(curves.release());
+    group->addElement(shading.release());
+    return addElement(group.release());
+}
+
+MShape* MGeometryGraph::graphRelation(const MMathObject& object, int colour, double widthFactor)
+{
+    MShape* group = nullptr;
+    if (const MExpression* e = object.expression()) {
+        MExpression f(*e);
+        const int alongX = f.soleVariable() == 'y' ? 0 : 1;
+        applyAngleUnit(&f, alongX);
+        group = graphFunction(&f, colour, colour, alongX, 1, 1, 1, 0.01, nullptr);
+    } else if (const MEquation* equation = object.payload<MEquation>()) {
+        const MExpression& l = equation->left();
+        MExpression f(equation->right());
+        int alongX = -1;
+        if ((isLone(l, "y") && !f.containsLetter('y')) || (isLone(l, "Y") && !f.containsLetter('Y')))
+            alongX = 1;
+        else if ((isLone(l, "x") && !f.containsLetter('x')) || (isLone(l, "X") && !f.containsLetter('X')))
+            alongX = 0;
+        // Other equations need the linear-equation graph, which the plane
+        // does not offer yet: nothing is drawn.
+        if (alongX >= 0) {
+            applyAngleUnit(&f, alongX);
+            group = graphFunction(&f, colour, colour, alongX, 1, 1, 1, 0.01, nullptr);
+        }
+    } else if (MInequality* inequality = object.payload<MInequality>()) {
+        group = graphInequality(inequality, colour, colour, colour, 50, 1, 1, 1, 0.01);
+    } else if (object.payload<MOrderedPair>() || object.payload<MOrderedNTuple>()) {
+        MOrderedPair pair;
+        const MOrderedPair* source = object.payload<MOrderedPair>();
+        if (!source && object.payload<MOrderedNTuple>()->toOrderedPair(pair))
+            source = &pair;
+        if (MPointElement* point = source ? plotOrderedPair(source, false) : nullptr) {
+            std::unique_ptr<MGeometryElement> owned(detachElement(point));
+            auto wrapper = std::make_unique<MShape>(CString());
+            wrapper->addElement(owned.release());
+            group = addElement(wrapper.release());
+        }
+    } else if (const MShape* shape = object.payload<MShape>()) {
+        group = addShapeInGraphUnits(new MShape(*shape));
+    }
+    if (group) {
+        group->setColorRecursive(colour, MShape::noColour, true);
+        group->scaleLineWidths(widthFactor);
+    }
+    return group;
+}

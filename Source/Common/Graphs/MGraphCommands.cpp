@@ -1,0 +1,261 @@
+// The graph command language: one line typed by the teacher for a user graph
+// element, read as a command (figures, system, function, piecewise,
+// shadebetween) or else as a relation to graph, and drawn into the plane.
+
+#include <memory>
+#include <vector>
+
+#include "Common/Expression/MExpression.h"
+#include "Common/Geometry/MPointElement.h"
+#include "Common/Graphs/MGeometryGraph.h"
+#include "Common/Graphs/MUserGraphElement.h"
+#include "Common/ObjectModel/CStringArray.h"
+#include "Common/ObjectModel/MTextUtils.h"
+#include "Common/Printable/MEquation.h"
+#include "Common/Printable/MInequality.h"
+#include "Common/Printable/MMathObject.h"
+#include "Common/Printable/MOrderedNTuple.h"
+#include "Common/Printable/MOrderedPair.h"
+
+namespace {
+
+const char* const kShadeUsage = "ShadeBetween(func1, func2, [start, stop])";
+const char* const kSystemUsage = "system(inequality1, inequality2, ...)";
+
+bool isLetterExpression(const MExpression& e, const char* letter)
+{
+    return e == MExpression(letter);
+}
+
+// The side opposite a lone y (function of x) or a lone x (function of y).
+bool equationToFunction(const MEquation& equation, MExpression& out, bool& isX)
+{
+    const MExpression& l = equation.left();
+    const MExpression& r = equation.right();
+    const struct {
+        const MExpression& lone;
+        const MExpression& other;
+        const char* letter;
+        char c;
+        bool ofX;
+    } tries[] = {{l, r, "y", 'y', true},  {l, r, "Y", 'Y', true},  {r, l, "y", 'y', true},
+                 {r, l, "Y", 'Y', true},  {l, r, "x", 'x', false}, {l, r, "X", 'X', false},
+                 {r, l, "x", 'x', false}, {r, l, "X", 'X', false}};
+    for (const auto& t : tries) {
+        if (isLetterExpression(t.lone, t.letter) && !t.other.containsLetter(t.c)) {
+            out = t.other;
+            isX = t.ofX;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The function an expression or equation describes, and whether it is a
+// function of x; false with the message otherwise.
+bool toGraphFunction(const MMathObject& object, MExpression& out, bool& isX, CString& error)
+{
+    if (const MExpression* e = object.expression()) {
+        if (e->variableCount(true, true) > 1) {
+            error = "Too many variables";
+            return false;
+        }
+        out = *e;
+        isX = e->soleVariable() != 'y';
+        return true;
+    }
+    if (const MEquation* equation = object.payload<MEquation>()) {
+        if (equationToFunction(*equation, out, isX))
+            return true;
+    }
+    error = "Isolate x or y on one side";
+    return false;
+}
+
+bool evaluateText(const CString& text, double& value, CString& error, int style)
+{
+    MExpression e(text.constData());
+    if (!e.isWellFormed()) {
+        error = formatText("Invalid expression '%s'", text.constData());
+        return false;
+    }
+    e.setDisplayStyleDeep(style);
+    if (!e.evaluate(&value, 0, 0.0)) {
+        error = formatText("Could not approximate '%s'", text.constData());
+        return false;
+    }
+    return true;
+}
+
+// The name of a well-formed call, lower-cased; empty when the text is none.
+CString callName(const CString& text)
+{
+    CString ignored;
+    CString name = checkFunctionCall(text, &ignored);
+    name.makeLower();
+    return name;
+}
+
+bool startsWithNoCase(const CString& text, const char* prefix)
+{
+    CString lower = text;
+    lower.makeLower();
+    return lower.startsWith(prefix);
+}
+
+} // namespace
+
+MShape* MGeometryGraph::runCommand(CString text, int colour, double widthFactor, const CString& name,
+                                   CString& error)
+{
+    error = CString();
+    if (MShape* group = runFigureCommand(text, colour, widthFactor, name, error))
+        return group;
+    if (!error.isEmpty())
+        return nullptr;
+    if (MShape* group = runSystemCommand(text, colour, widthFactor, name, error))
+        return group;
+    if (!error.isEmpty())
+        return nullptr;
+    if (runFunctionCommand(text, colour, widthFactor, name, error) == 1 || !error.isEmpty())
+        return nullptr;
+    if (runPiecewiseCommand(text, colour, widthFactor, name, error) == 1 || !error.isEmpty())
+        return nullptr;
+    if (MShape* group = runShadeBetweenCommand(text, colour, widthFactor, name, error))
+        return group;
+    if (!error.isEmpty())
+        return nullptr;
+    MMathObject object;
+    object.setFromText(text);
+    MShape* group = graphRelation(object, colour, widthFactor);
+    if (group) {
+        CString trimmed = name;
+        trimmed.trim(" \t\n");
+        group->setName(trimmed);
+    }
+    return group;
+}
+
+MShape* MGeometryGraph::drawUserElement(MUserGraphElement& element, CString& error)
+{
+    const CString name = element.name;
+    element.shape = runCommand(element.command, element.colour, element.width, name, error);
+    element.errorText = error;
+    return element.shape;
+}
+
+MShape* MGeometryGraph::runSystemCommand(CString text, int colour, double widthFactor, const CString& name,
+                                         CString& error)
+{
+    text.trim(' ');
+    const CString callee = callName(text);
+    if (callee.isEmpty()) {
+        error = startsWithNoCase(text, "system") ? CString(kSystemUsage) : CString();
+        return nullptr;
+    }
+    if (callee != CString("system"))
+        return nullptr;
+    CStringArray items;
+    splitArguments(text, &items, &error);
+    if (items.getSize() < 2) {
+        error = CString(kSystemUsage) + CString("\nTwo or more inequalities required.");
+        return nullptr;
+    }
+    std::vector<MInequality> inequalities;
+    for (int i = 0; i < items.getSize(); ++i) {
+        inequalities.emplace_back(items[i]);
+        if (!inequalities.back().isValid()) {
+            error = formatText("'%s' contains an error", items[i].constData());
+            return nullptr;
+        }
+    }
+    MShape* group = graphSystem(inequalities.data(), static_cast<int>(inequalities.size()), colour, colour,
+                                colour, 50, 1, 1, 1, 0.01, 1);
+    if (!group) {
+        error = "Unable to draw that system.\nBoundaries must be functions of x or vertical lines like x < 4.";
+        return nullptr;
+    }
+    group->scaleLineWidths(widthFactor);
+    group->setName(name);
+    return group;
+}
+
+// Piecewise functions are not available to the plane yet: both commands are
+// recognised and keep their usage text, so nothing is read as a relation.
+int MGeometryGraph::runFunctionCommand(CString text, int, double, const CString&, CString& error)
+{
+    text.trim(' ');
+    if (!text.startsWith("function"))
+        return 0;
+    error = "function(expression, domain)";
+    return 0;
+}
+
+int MGeometryGraph::runPiecewiseCommand(CString text, int, double, const CString&, CString& error)
+{
+    text.remove(' ');
+    if (!text.startsWith("piecewise") && !text.startsWith("[piecewise"))
+        return 0;
+    error = "piecewise [func1] if [cond1], [func2] if [cond2], ...";
+    return 0;
+}
+
+MShape* MGeometryGraph::runShadeBetweenCommand(CString text, int colour, double widthFactor, const CString& name,
+                                               CString& error)
+{
+    text.trim(' ');
+    const CString callee = callName(text);
+    if (callee.isEmpty()) {
+        error = startsWithNoCase(text, "shadebetween") ? CString(kShadeUsage) : CString();
+        return nullptr;
+    }
+    if (callee != CString("shadebetween"))
+        return nullptr;
+    CStringArray items;
+    splitArguments(text, &items, &error);
+    const int n = items.getSize();
+    if (n != 2 && n != 4) {
+        error = CString(kShadeUsage) +
+                CString("\nExactly two expressions/equations required.  Start and stop are optional.");
+        return nullptr;
+    }
+    static const char* const kindMessages[] = {"First parameter must be an expression or equation",
+                                               "Second parameter must be an expression or equation"};
+    static const char* const countMessages[] = {"Too many variables in first parameter",
+                                                "Too many variables in second parameter"};
+    MExpression functions[2];
+    bool ofX[2] = {true, true};
+    for (int i = 0; i < 2; ++i) {
+        MMathObject object;
+        object.setFromText(items[i]);
+        if (object.kind() != MMathObject::kindExpression && object.kind() != MMathObject::kindEquation) {
+            error = kindMessages[i];
+            return nullptr;
+        }
+        if (!toGraphFunction(object, functions[i], ofX[i], error))
+            return nullptr;
+        if (functions[i].variableCount(true, true) > 1) {
+            error = countMessages[i];
+            return nullptr;
+        }
+    }
+    if (ofX[0] != ofX[1]) {
+        error = "Both parts must be a function of x, or both a function of y";
+        return nullptr;
+    }
+    for (MExpression& f : functions)
+        applyAngleUnit(&f, ofX[0] ? 1 : 0);
+    double start = ofX[0] ? m_xMin : m_yMin;
+    double stop = ofX[0] ? m_xMax : m_yMax;
+    if (n == 4 && (!evaluateText(items[2], start, error, angleDegrees) ||
+                   !evaluateText(items[3], stop, error, angleDegrees)))
+        return nullptr;
+    MShape* group = shadeBetween(functions[0], functions[1], start, stop, ofX[0] ? 1 : 0, colour, 64);
+    if (!group) {
+        error = "Unable to shade that system";
+        return nullptr;
+    }
+    group->scaleLineWidths(widthFactor);
+    group->setName(name);
+    return group;
+}

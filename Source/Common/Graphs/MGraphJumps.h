@@ -1,0 +1,13 @@
+#pragma once
+
+class MExpression;
+
+// Whether the expression jumps by a finite amount between the two values of
+// its variable (lower first): either both ends are defined and the values
+// stay apart however closely the gap is narrowed, or one end is undefined
+// while the expression is defined just beside it on both sides with values
+// that differ, without rising steeply there (a pole is not a jump). Returns
+// nonzero for a jump; the codes tell what mark each end gets: 0 an open
+// circle, 1 a closed dot, 2 none.
+int graphJumpBetween(const MExpression& f, char letter, double lower, double upper, int* codeLower,
+                     int* codeUpper);

@@ -1,0 +1,307 @@
+#include <string>
+
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+#include "Common/Expression/MExpression.h"
+#include "Common/Expression/MNumber.h"
+#include "Common/Expression/MSimplifyOptions.h"
+
+namespace {
+
+std::string source(MExpression& e)
+{
+    return e.writeSource(false, 0).constData();
+}
+
+std::string applied(const char* text, int code = MExpression::opSimplify, MSimplifyOptions* options = nullptr)
+{
+    MExpression e(text);
+    e.apply(code, options);
+    return e.isValid() ? source(e) : "invalid";
+}
+
+bool allNodesInState(const MExpression& e, int state)
+{
+    if (e.simplifyState != state)
+        return false;
+    for (int i = 0; i < e.childCount(); ++i) {
+        if (!allNodesInState(*e.child(i), state))
+            return false;
+    }
+    return true;
+}
+
+bool allNodesInUnit(const MExpression& e, int unit)
+{
+    if (e.angleUnit != unit)
+        return false;
+    for (int i = 0; i < e.childCount(); ++i) {
+        if (!allNodesInUnit(*e.child(i), unit))
+            return false;
+    }
+    return true;
+}
+
+struct Case
+{
+    const char* input;
+    const char* expected;
+};
+
+} // namespace
+
+// The simplified forms the operation 600 gives, as source text.
+TEST(MExpressionSimplify, CanonicalForms)
+{
+    const Case cases[] = {
+        {"(x+1)(x-1)", "xx - 1"},
+        {"x(x+1)(x+2)", "xxx + 3xx + 2x"},
+        {"(a+b)^3", "aaa + 3aab + 3abb + bbb"},
+        {"(x-1)^3", "xxx - 3xx + 3x - 1"},
+        {"1/x+1/y", "(y + x) / xy"},
+        {"x/(x+1)+1/(x+1)", "1"},
+        {"1/(x-1)-1/(x+1)", "2 / (xx - 1)"},
+        {"(x+1)/(x^2-1)", "1 / (x - 1)"},
+        {"2ln(x)+3ln(x)", "5 * log(e, x)"},
+        {"ln(x)-ln(x)", "0"},
+        {"2sin(x)+3sin(x)", "5 * sin(x)"},
+        {"abs(-3)", "3"},
+        {"abs(x)", "abs(x)"},
+        {"abs(x^2)", "xx"},
+        {"root(2,(x+1)^3)", "abs((x + 1)) * root(2, (x + 1))"},
+        {"sqrt(12x^3)", "2 * abs(x) * root(2, 3x)"},
+        {"sqrt(8)", "2 * root(2, 2)"},
+        {"root(3,16x^4)", "2x * root(3, 2x)"},
+        {"root(3,root(2,x))", "root(6, x)"},
+        {"2sqrt(3)*sqrt(6)", "6 * root(2, 2)"},
+        {"(x+1)/(-2)", "(-x - 1) / 2"},
+        {"1/(1+sqrt(2))", "-1 + root(2, 2)"},
+        {"3/(2sqrt(5))", "(3 * root(2, 5)) / 10"},
+        {"1/(3i)", "-i / 3"},
+        {"(2+i)/(1-i)", "(1 + 3i) / 2"},
+        {"(x/y)^(-2)", "yy / xx"},
+        {"x^2*x^3", "xxxxx"},
+        {"(2x)^3", "8xxx"},
+        {"sin(30)", "1 / 2"},
+        {"cos(60)+sin(30)", "1"},
+        {"comb(5,2)", "10"},
+        {"log(2,8)", "3"},
+        {"log(x,x)", "1"},
+        {"lim(x,3,x^2+1)", "10"},
+        {"lim(x,2,abs(x-2)/(x-2),-1)", "-1"},
+        {"lim(x,2,abs(x-2)/(x-2),1)", "1"},
+        {"lim(x,0,1/x)", "lim(as [ x ] approaches [ 0 ] of [ 1 / x ])"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(applied(c.input), c.expected) << c.input;
+}
+
+TEST(MExpressionSimplify, FailuresAreInvalidNodes)
+{
+    for (const char* text : {"root(0,x)", "1/0", "x/(x-x)", "log(1,x)", "log(2,-4)"})
+        EXPECT_EQ(applied(text), "invalid") << text;
+    // An invalid child makes every node above it invalid.
+    EXPECT_EQ(applied("3 + x*(1/0)"), "invalid");
+}
+
+TEST(MExpressionSimplify, EvenRootsTakeBarsOnlyWhenAsked)
+{
+    MSimplifyOptions plain;
+    plain.absoluteEvenRoots = 0;
+    EXPECT_EQ(applied("root(2,(x+1)^3)", MExpression::opSimplify, &plain), "(x + 1) * root(2, (x + 1))");
+    EXPECT_EQ(applied("sqrt(x^4*y^3)", MExpression::opSimplify, &plain), "xxy * root(2, y)");
+}
+
+TEST(MExpressionSimplify, LimitResolvesAbsoluteValuesOnItsSide)
+{
+    MExpression limit("lim(x,2,abs(x-2),-1)");
+    ASSERT_TRUE(limit.resolveAbsoluteValuesAt('x', 2.0 - 1e-6));
+    MExpression expression(*limit.child(2));
+    expression.apply(MExpression::opSimplify);
+    EXPECT_EQ(source(expression), "-x + 2");
+    EXPECT_FALSE(limit.resolveAbsoluteValuesAt('x', 1.0));
+}
+
+TEST(MExpressionSimplify, FinishedTreesAreMarkedAndLeftAlone)
+{
+    MExpression e("(x+1)^2 + 1/(x+2) + sqrt(8)");
+    EXPECT_EQ(e.simplify(), 1);
+    EXPECT_TRUE(allNodesInState(e, MExpression::stateSimplest));
+    const std::string once = source(e);
+    EXPECT_EQ(e.simplify(), 0);
+    EXPECT_EQ(source(e), once);
+    // Simplifying the simplified text again gives the same form.
+    MExpression again(once.c_str());
+    again.apply(MExpression::opSimplify);
+    EXPECT_EQ(source(again), once);
+}
+
+TEST(MExpressionSimplify, StepBudgetLimitsNesting)
+{
+    MSimplifyOptions options;
+    options.stepBudget = 1;
+    MExpression sum("x + 2x + 3");
+    sum.simplify(&options);
+    EXPECT_FALSE(sum.isValid());
+    EXPECT_EQ(options.stepBudget, 1);
+
+    MExpression leaf(MTerm(MNumber(6, 4, false, false)));
+    leaf.simplify(&options);
+    EXPECT_TRUE(leaf.isValid());
+    EXPECT_EQ(source(leaf), "3 / 2");
+    EXPECT_EQ(options.stepBudget, 1);
+
+    options.stepBudget = 0;
+    MExpression zero("x");
+    zero.simplify(&options);
+    EXPECT_FALSE(zero.isValid());
+
+    // A generous budget is given back in full.
+    options.stepBudget = 50;
+    MExpression deep("(x+1)(x-1) + 1/x");
+    deep.simplify(&options);
+    EXPECT_TRUE(deep.isValid());
+    EXPECT_EQ(options.stepBudget, 50);
+}
+
+TEST(MExpressionSimplify, NestingBeyondTheGuardFailsInsteadOfOverflowing)
+{
+    MExpression e("x");
+    for (int i = 0; i < 5000; ++i)
+        e = MExpression(MExpression::kindSine, new MExpression(std::move(e)), nullptr);
+    e.simplify();
+    EXPECT_FALSE(e.isValid());
+    MExpression shallow("sin(sin(sin(x)))");
+    shallow.simplify();
+    EXPECT_TRUE(shallow.isValid());
+}
+
+TEST(MExpressionSimplify, LargePowersAndProductsOfSumsStayBounded)
+{
+    QElapsedTimer timer;
+    timer.start();
+    // Expansions beyond the term bound stay powers.
+    EXPECT_EQ(applied("(x+y+z)^100"), "(x + y + z) ^ 100");
+    EXPECT_EQ(applied("(x+1)^2000000000"), "(x + 1) ^ 2000000000");
+    EXPECT_EQ(applied("(2x)^2000000000"), "(2x) ^ 2000000000");
+    EXPECT_EQ(applied("(a+b+c+d)(a+b+c+d)(a+b+c+d)(a+b+c+d)(a+b+c+d)(a+b+c+d)(a+b+c+d)(a+b+c+d)(a+b+c+d)"
+                      "(a+b+c+d)(a+b+c+d)(a+b+c+d)(a+b+c+d)(a+b+c+d)(a+b+c+d)(a+b+c+d)(a+b+c+d)(a+b+c+d)"),
+              "(a + b + c + d) ^ 18");
+    // Within the bounds, one-variable products expand in full.
+    MExpression product("(x+1)(x+2)(x+3)(x+4)(x+5)(x+6)(x+7)(x+8)(x+9)(x+10)(x+11)(x+12)");
+    product.apply(MExpression::opSimplify);
+    ASSERT_TRUE(product.isKind(MExpression::kindSum));
+    EXPECT_EQ(product.childCount(), 13);
+    MExpression power("(x+1)^40");
+    power.apply(MExpression::opSimplify);
+    EXPECT_EQ(power.childCount(), 41);
+    std::string longSum = "1";
+    for (int i = 1; i < 400; ++i)
+        longSum += " + " + std::to_string(i) + "x^" + std::to_string(i % 7);
+    MExpression collected(longSum.c_str());
+    collected.apply(MExpression::opSimplify);
+    EXPECT_TRUE(collected.isKind(MExpression::kindSum));
+    EXPECT_EQ(collected.childCount(), 7);
+    EXPECT_LT(timer.elapsed(), 20000);
+}
+
+TEST(MExpressionSimplify, MalformedNodesDoNotBreakThePasses)
+{
+    for (int kind :
+         {MExpression::kindQuotient, MExpression::kindPower, MExpression::kindRoot,
+          MExpression::kindLogarithm, MExpression::kindAbsoluteValue, MExpression::kindLimit,
+          MExpression::kindLeibnizDerivative, MExpression::kindCombinations, MExpression::kindNorm}) {
+        for (int code :
+             {int(MExpression::opSimplify), int(MExpression::opFactor), int(MExpression::opSimplest)}) {
+            MExpression lonely(kind, new MExpression("x+1"), nullptr);
+            lonely.apply(code);
+            MExpression empty(kind, nullptr, nullptr);
+            empty.apply(code);
+            SUCCEED();
+        }
+    }
+}
+
+// The pipelines of the operation codes around the driver.
+TEST(MExpressionApply, CodesRunTheirPipelines)
+{
+    const struct
+    {
+        const char* input;
+        int code;
+        const char* expected;
+    } cases[] = {
+        {"(x^2+3x+5)/(x+1)", MExpression::opDivideOut, "x + 2 + (3 / (x + 1))"},
+        {"(x^2+3x+5)/(x+1)", MExpression::opSimplest, "x + 2 + (3 / (x + 1))"},
+        {"x^(1/2)*x^(1/3)", MExpression::opSimplifyPreset, "(x) ^ ((5 / 6))"},
+        {"(x^2-1)/(x-1)", MExpression::opSimplifyPreset, "x + 1"},
+        {"(x^2+3x+5)/(x+1)", MExpression::opFractionFormSplit,
+         "(xx / (x + 1)) + (3x / (x + 1)) + (5 / (x + 1))"},
+        {"sqrt(x)/x", MExpression::opExponentForm, "(x) ^ ((-1 / 2))"},
+        {"sqrt(x)/x", MExpression::opFractionForm, "1 / ((x) ^ ((1 / 2)))"},
+        {"x^(-2)*y", MExpression::opRadicalsToExponents, "y / ((x) ^ 2)"},
+        {"x^(1/2)*x^(1/3)", MExpression::opFactorCombined, "root(6, ((x) ^ 5))"},
+        {"x^4+4", MExpression::opFactorPlain, "xxxx + 4"},
+        {"x^4+4", MExpression::opFactor, "(xx + 2x + 2) (xx - 2x + 2)"},
+        {"x^(-2)*y", MExpression::opNormaliseProducts, "y ((x) ^ -2)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(applied(c.input, c.code), c.expected) << c.input << " with " << c.code;
+}
+
+TEST(MExpressionApply, SimplestKeepsTheEarliestOfEqualSizes)
+{
+    MExpression e("x + 1");
+    e.apply(MExpression::opSimplest);
+    EXPECT_EQ(source(e), "x + 1");
+    MExpression quotient("(x^2-1)/(x-1)");
+    quotient.apply(MExpression::opSimplest);
+    EXPECT_EQ(source(quotient), "x + 1");
+}
+
+TEST(MExpressionApply, PresetSwitchesStayInTheCallersRecord)
+{
+    MSimplifyOptions options;
+    MExpression e("x^(1/2)");
+    e.apply(MExpression::opSimplifyPreset, &options);
+    EXPECT_EQ(options.rationalExponentsAsRoots, 0);
+    EXPECT_EQ(options.distributePowers, 1);
+    EXPECT_EQ(options.raiseTermPowers, 1);
+    EXPECT_EQ(options.exponentOperation, MExpression::opSimplify);
+    EXPECT_EQ(options.combineBases, 1);
+    EXPECT_EQ(options.rationaliseDenominators, 1);
+    MSimplifyOptions plain;
+    MExpression f("x^4+4");
+    f.apply(MExpression::opFactorPlain, &plain);
+    EXPECT_EQ(plain.rationaliseDenominators, 0);
+    EXPECT_EQ(plain.absoluteEvenRoots, 0);
+    EXPECT_EQ(plain.factorisationFlag, 0);
+}
+
+TEST(MExpressionApply, FractionCoefficientsExpandExceptForNormalising)
+{
+    const MTerm twoThirdsX(MNumber(2, 3, false, false), MVariableFactor('x', 1));
+    MExpression normalised(twoThirdsX);
+    normalised.apply(MExpression::opNormalise);
+    EXPECT_TRUE(normalised.isTermLeaf());
+    for (int code : {0, 645, int(MExpression::opCleanUp), int(MExpression::opSimplify)}) {
+        MExpression e(twoThirdsX);
+        e.apply(code);
+        EXPECT_TRUE(e.isKind(MExpression::kindQuotient)) << code;
+        EXPECT_EQ(source(e), "2x / 3") << code;
+    }
+}
+
+TEST(MExpressionApply, AngleUnitOfTheRootReachesEveryNode)
+{
+    MExpression e("sin(x) + cos(2x)");
+    e.setDisplayStyle(MExpression::styleRadians, true);
+    MExpression mixed(e);
+    e.apply(MExpression::opSimplify);
+    EXPECT_TRUE(allNodesInUnit(e, MExpression::styleRadians));
+    mixed.apply(MExpression::opProductForm);
+    EXPECT_EQ(mixed.angleUnit, MExpression::styleRadians);
+    EXPECT_EQ(mixed.child(0)->angleUnit, MExpression::styleDegrees);
+}

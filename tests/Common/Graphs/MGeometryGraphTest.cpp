@@ -1,0 +1,202 @@
+#include "Common/Graphs/MGeometryGraph.h"
+
+#include <memory>
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include "Common/Expression/MExpression.h"
+#include "Common/Geometry/MLabel.h"
+#include "Common/Geometry/MLineSegment.h"
+#include "Common/Geometry/MPointElement.h"
+#include "Common/Geometry/MSimpleCircle.h"
+#include "Common/Geometry/MSimpleLineSegment.h"
+#include "Common/ObjectModel/CArchive.h"
+#include "Common/ObjectModel/MDrawingUnits.h"
+#include "Common/ObjectModel/MException.h"
+#include "Common/Printable/MOrderedPair.h"
+
+namespace {
+
+QByteArray store(const CObject* object)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    CArchive ar(&buffer, CArchive::store);
+    ar.writeObject(object);
+    ar.close();
+    return buffer.data();
+}
+
+std::unique_ptr<CObject> load(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    CArchive ar(&buffer, CArchive::load);
+    return std::unique_ptr<CObject>(ar.readObject(nullptr));
+}
+
+// The plane of the usual examples: -6..6 over 2880 and -3..3 over 1440 (240 per unit).
+MGeometryGraph windowPlane()
+{
+    return MGeometryGraph(-6, 6, -3, 3, 1440.0, 2880.0, CString());
+}
+
+} // namespace
+
+TEST(MGeometryGraphUnits, ConvertsBetweenGraphAndDrawingUnits)
+{
+    const MGeometryGraph plane = windowPlane();
+    EXPECT_DOUBLE_EQ(plane.unitsPerX(), 240.0);
+    MPoint p(1.0, -2.0);
+    const MPoint d = plane.toDrawingPoint(p);
+    EXPECT_DOUBLE_EQ(d.x, 240.0);
+    EXPECT_DOUBLE_EQ(d.y, -480.0);
+    EXPECT_DOUBLE_EQ(p.x, 1.0) << "toDrawingPoint leaves its argument alone";
+
+    MPoint back(240.0, -480.0);
+    const MPoint g = plane.toGraphPoint(back);
+    EXPECT_DOUBLE_EQ(g.x, 1.0);
+    EXPECT_DOUBLE_EQ(g.y, -2.0);
+    EXPECT_DOUBLE_EQ(back.y, -2.0) << "toGraphPoint converts in place";
+
+    MPoint c(0.5, 1.0);
+    plane.convertToDrawingPoint(c);
+    EXPECT_DOUBLE_EQ(c.x, 120.0);
+    EXPECT_DOUBLE_EQ(plane.yLengthToDrawing(2.0), 480.0);
+}
+
+TEST(MGeometryGraphUnits, SetSizeTakesHeightFirst)
+{
+    MGeometryGraph plane(CString("p"));
+    plane.setRangesAndSize(-1, 1, -1, 1, 100.0, 200.0);
+    plane.setSize(1440.0, 2880.0);
+    EXPECT_DOUBLE_EQ(plane.width(), 2880.0);
+    EXPECT_DOUBLE_EQ(plane.height(), 1440.0);
+}
+
+TEST(MGeometryGraphUnits, EmptyWindowGivesFiniteConversions)
+{
+    MGeometryGraph plane{CString()};
+    MPoint p(5.0, 7.0);
+    plane.pointToGraphUnits(p);
+    EXPECT_DOUBLE_EQ(p.x, 5.0);
+    EXPECT_DOUBLE_EQ(plane.unitsPerX(), 0.0);
+    plane.buildPlane(1, 1, 1, 1, 1, 1, 0);
+    EXPECT_EQ(plane.count(), 0) << "an empty window builds nothing";
+}
+
+TEST(MGeometryGraphPlacing, ContainmentIsInclusiveAndDotsKeepTheirWidth)
+{
+    MGeometryGraph plane = windowPlane();
+    MPointElement* dot = plane.addPointIfInside(MPoint(6.0, -3.0));
+    ASSERT_NE(dot, nullptr) << "a point on the edge is inside";
+    EXPECT_DOUBLE_EQ(dot->point().x, 1440.0);
+    EXPECT_DOUBLE_EQ(dot->point().y, -720.0);
+    EXPECT_EQ(dot->style().width(), 72);
+    EXPECT_EQ(plane.addPointIfInside(MPoint(6.01, 0.0)), nullptr);
+    EXPECT_EQ(plane.count(), 1);
+}
+
+TEST(MGeometryGraphPlacing, ShapesAndSegmentsAreScaled)
+{
+    MGeometryGraph plane(-6, 6, -3, 3, 720.0, 2880.0, CString());
+    auto* circle = new MShape(new MSimpleCircle(MPoint(0.0, 0.0), 1.0, CString("c")), CString("g"));
+    plane.addShapeInGraphUnits(circle);
+    const CSize e = circle->extent();
+    EXPECT_NEAR(e.cx, 480 + 10, 12) << "sx = 240: the circle becomes 480 wide";
+    EXPECT_NEAR(e.cy, 240 + 10, 12) << "sy = 120: and 240 high";
+
+    auto* seg = plane.addSegmentInGraphUnits(new MSimpleLineSegment(1.0, 1.0, 2.0, -1.0));
+    EXPECT_DOUBLE_EQ(seg->startPoint().x, 240.0);
+    EXPECT_DOUBLE_EQ(seg->endPoint().y, -120.0);
+}
+
+TEST(MGeometryGraphPlacing, CoordinatesEvaluateAndSwap)
+{
+    MGeometryGraph plane = windowPlane();
+    MPointElement* dot = plane.plotCoordinates(MExpression("1"), MExpression("-2"), true);
+    ASSERT_NE(dot, nullptr);
+    EXPECT_DOUBLE_EQ(dot->point().x, -480.0);
+    EXPECT_DOUBLE_EQ(dot->point().y, 240.0);
+    EXPECT_EQ(plane.plotCoordinates(MExpression("1/0"), MExpression("1"), false), nullptr);
+    EXPECT_EQ(plane.plotCoordinates(MExpression("x"), MExpression("1"), false), nullptr);
+    const MOrderedPair pair(MExpression("sqrt(4)"), MExpression("1/2"));
+    MPointElement* fromPair = plane.plotOrderedPair(&pair, false);
+    ASSERT_NE(fromPair, nullptr);
+    EXPECT_DOUBLE_EQ(fromPair->point().x, 480.0);
+    EXPECT_DOUBLE_EQ(fromPair->point().y, 120.0);
+    EXPECT_EQ(plane.plotOrderedPair(nullptr, false), nullptr);
+}
+
+TEST(MGeometryGraphStorage, CopyKeepsKindsButLoadResetsThem)
+{
+    MGeometryGraph plane(-6, 6, -3, 3, 1440.0, 2880.0, 1, 1, 0, 1, CString("P"), 2, 3, 0);
+    plane.setXAxisName(CString("t"));
+    const MGeometryGraph copy(plane);
+    EXPECT_EQ(copy.xLabelKind(), 2);
+    EXPECT_EQ(copy.yLabelKind(), 3);
+    EXPECT_DOUBLE_EQ(copy.xMajorStep(), plane.xMajorStep());
+    EXPECT_EQ(copy.count(), plane.count());
+
+    const QByteArray bytes = store(&plane);
+    std::unique_ptr<CObject> loaded = load(bytes);
+    auto* again = dynamic_cast<MGeometryGraph*>(loaded.get());
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->xLabelKind(), 1);
+    EXPECT_EQ(again->yLabelKind(), 1);
+    EXPECT_DOUBLE_EQ(again->xMajorStep(), -1.0);
+    EXPECT_EQ(again->count(), plane.count());
+    EXPECT_EQ(again->xAxisName(), CString("t"));
+    EXPECT_EQ(again->xMin(), -6);
+    EXPECT_DOUBLE_EQ(again->height(), 1440.0);
+    EXPECT_EQ(store(again), bytes) << "store, load, store gives the same bytes";
+}
+
+namespace {
+
+// The stored bytes of a bare plane (no children) with a given schema.
+QByteArray bareRecord(qint32 schema, bool withNames)
+{
+    MGeometryGraph plane(-2, 3, -4, 5, 100.0, 200.0, CString());
+    QByteArray bytes = store(&plane);
+    // The plane's own part is the tail: schema, 2 doubles, 4 ints, 2 strings of one byte each.
+    const int own = 4 + 16 + 16 + 2 + 2;
+    QByteArray head = bytes.left(bytes.size() - own);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QDataStream out(&buffer);
+        out.setByteOrder(QDataStream::LittleEndian);
+        out.setVersion(QDataStream::Qt_5_0);
+        out << schema << 200.0 << 100.0 << qint32(-2) << qint32(3) << qint32(-4) << qint32(5);
+    }
+    QByteArray tail = buffer.data();
+    if (withNames)
+        tail += QByteArray("\x01u\x01v", 4);
+    return head + tail;
+}
+
+} // namespace
+
+TEST(MGeometryGraphStorage, ReadsSchemaOneAndRefusesNewerOrTruncated)
+{
+    std::unique_ptr<CObject> old = load(bareRecord(1, false));
+    auto* plane = dynamic_cast<MGeometryGraph*>(old.get());
+    ASSERT_NE(plane, nullptr);
+    EXPECT_EQ(plane->xAxisName(), CString("x"));
+    EXPECT_EQ(plane->yAxisName(), CString("y"));
+    EXPECT_EQ(plane->yMax(), 5);
+
+    std::unique_ptr<CObject> named = load(bareRecord(2, true));
+    ASSERT_NE(dynamic_cast<MGeometryGraph*>(named.get()), nullptr);
+    EXPECT_EQ(dynamic_cast<MGeometryGraph*>(named.get())->yAxisName(), CString("v"));
+
+    EXPECT_THROW(load(bareRecord(3, true)), MLoadingFutureVersionException);
+    const QByteArray whole = bareRecord(2, true);
+    for (int cut : {2, 3, 10, 30})
+        EXPECT_THROW(load(whole.left(whole.size() - cut)), MArchiveException) << "cut " << cut;
+}

@@ -1,0 +1,139 @@
+#pragma once
+
+// Helpers of the number-line tests: archive round trips, hand-made records,
+// a log file of the test's own and painting into a picture.
+
+#include <functional>
+#include <memory>
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "App/Shell/MGlobalObject.h"
+#include "Common/ObjectModel/CArchive.h"
+#include "Common/ObjectModel/MDrawingUnits.h"
+
+namespace numberlinetest {
+
+inline QByteArray storeObject(const CObject* object)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    CArchive ar(&buffer, CArchive::store);
+    ar.writeObject(object);
+    ar.close();
+    return buffer.data();
+}
+
+inline std::unique_ptr<CObject> loadObject(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    CArchive ar(&buffer, CArchive::load);
+    return std::unique_ptr<CObject>(ar.readObject(nullptr));
+}
+
+// Bytes written by hand through an archive in store mode.
+inline QByteArray writtenBytes(const std::function<void(CArchive&)>& write)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    CArchive ar(&buffer, CArchive::store);
+    write(ar);
+    ar.close();
+    return buffer.data();
+}
+
+// Points the application's log at a file of its own for one test.
+class LogCapture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_savedPath = theApp().log.path();
+        m_path = m_dir.filePath(QStringLiteral("debug.log"));
+        theApp().log.setPath(CString(m_path));
+    }
+    void TearDown() override { theApp().log.setPath(m_savedPath); }
+    QString logText() const
+    {
+        QFile file(m_path);
+        if (!file.open(QIODevice::ReadOnly))
+            return QString();
+        return QString::fromUtf8(file.readAll());
+    }
+
+    QTemporaryDir m_dir;
+    QString m_path;
+    CString m_savedPath;
+};
+
+inline QString picturePath(const QString& name)
+{
+    const QString folder = QDir::temp().filePath(QStringLiteral("plethic-number-lines"));
+    QDir().mkpath(folder);
+    return folder + QLatin1Char('/') + name;
+}
+
+// A white picture at zoom 3 (5 drawing units per pixel at 96 dpi) that the
+// painting callback draws into, in drawing units with y up; saved as PNG.
+struct Picture
+{
+    QImage image;
+    QTransform toPixels;
+
+    QColor at(double x, double y) const
+    {
+        const QPointF p = toPixels.map(QPointF(x, y));
+        return image.pixelColor(int(p.x()), int(p.y()));
+    }
+};
+
+inline Picture paintPicture(int width, int height, const QString& pngName,
+                            const std::function<void(QPainter&)>& paint)
+{
+    Picture result;
+    result.image = QImage(width, height, QImage::Format_ARGB32);
+    result.image.setDotsPerMeterX(3780);
+    result.image.setDotsPerMeterY(3780);
+    result.image.fill(Qt::white);
+    QPainter painter(&result.image);
+    setUpPainterForZoom(&painter, 0, 3.0);
+    result.toPixels = painter.combinedTransform();
+    paint(painter);
+    painter.end();
+    result.image.save(picturePath(pngName));
+    return result;
+}
+
+inline bool isBlack(const QColor& c)
+{
+    return c.red() < 60 && c.green() < 60 && c.blue() < 60;
+}
+
+inline bool isBlue(const QColor& c)
+{
+    return c.blue() > 180 && c.red() < 90 && c.green() < 90;
+}
+
+inline bool isRed(const QColor& c)
+{
+    return c.red() > 180 && c.green() < 90 && c.blue() < 90;
+}
+
+inline bool isWhite(const QColor& c)
+{
+    return c.red() > 240 && c.green() > 240 && c.blue() > 240;
+}
+
+} // namespace numberlinetest

@@ -1,0 +1,318 @@
+// Compound inequalities: construction and text, the double-inequality form,
+// solving to the simplest form, drawing and the stored record.
+
+#include "Common/Printable/MCompoundInequality.h"
+
+#include <memory>
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include "Common/Expression/MExpression.h"
+#include "Common/ObjectModel/CArchive.h"
+#include "Common/ObjectModel/MDrawingUnits.h"
+#include "Common/ObjectModel/MException.h"
+#include "Common/Printable/MEquation.h"
+#include "Common/Printable/MSolutionSet.h"
+#include "RelationTestSupport.h"
+
+namespace {
+
+MExpression e(const char* text)
+{
+    return MExpression(text);
+}
+
+} // namespace
+
+TEST(MCompoundInequality, BuiltFromPartsAChainOrText)
+{
+    const MCompoundInequality joined(MInequality("x<3"), MCompoundInequality::connectiveOr,
+                                     MInequality("x>5"));
+    EXPECT_EQ(joined.connective(), MCompoundInequality::connectiveOr);
+    EXPECT_TRUE(joined.isValid());
+    EXPECT_FALSE(joined.isDoubleInequality());
+
+    const MCompoundInequality chain(e("-3"), MInequality::lessOrEqual, e("x"), MInequality::less, e("5"));
+    EXPECT_TRUE(chain.isDoubleInequality());
+    EXPECT_TRUE(chain.first().equals(MInequality("-3<=x")));
+    EXPECT_TRUE(chain.second().equals(MInequality("x<5")));
+    EXPECT_EQ(chain.description(), CString("-3 <= x < 5"));
+
+    // An unknown connective is taken as "and".
+    const MCompoundInequality odd(MInequality("x<3"), 57, MInequality("x>1"));
+    EXPECT_EQ(odd.connective(), MCompoundInequality::connectiveAnd);
+
+    const MCompoundInequality standard;
+    EXPECT_TRUE(standard.isValid());
+    EXPECT_EQ(standard.connective(), MCompoundInequality::connectiveAnd);
+}
+
+TEST(MCompoundInequality, ReadsMathText)
+{
+    struct Case
+    {
+        const char* text;
+        bool valid;
+        int connective;
+        bool doubleForm;
+        const char* description;
+    };
+    const Case cases[] = {
+        {"x<3 or x>5", true, 56, false, "x < 3 or x > 5"},
+        {"-3 <= x < 5", true, 55, true, "-3 <= x < 5"},
+        {"2x-1<5 and 2x-1>-5", true, 55, false, "2x - 1 < 5 and 2x - 1 > -5"},
+        {"7 > 2x+1 >= 1", true, 55, true, "7 > 2x + 1 >= 1"},
+        {"0<=theta<360", true, 55, true, "0 <= THETA < 360"},
+        {"x<3andx>1", true, 55, false, "x < 3 and x > 1"},
+        {"1 < x > 3", true, 55, false, "1 < x and x > 3"},
+        {"x<3 and", false, 0, false, nullptr},
+        {"x<3", false, 0, false, nullptr},
+        {"a<b<c<d", false, 0, false, nullptr},
+        {"x<3 or y", false, 0, false, nullptr},
+        {"", false, 0, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        const MCompoundInequality compound(c.text);
+        EXPECT_EQ(compound.isValid(), c.valid) << c.text;
+        if (!c.valid) {
+            EXPECT_TRUE(compound.hasInvalidExpression()) << c.text;
+            continue;
+        }
+        EXPECT_EQ(compound.connective(), c.connective) << c.text;
+        EXPECT_EQ(compound.isDoubleInequality(), c.doubleForm) << c.text;
+        EXPECT_EQ(compound.description(), CString(c.description)) << c.text;
+        EXPECT_EQ(compound.plainText(), CString("[ ") + c.description + " ]") << c.text;
+        // The source text reads back as the same compound.
+        EXPECT_TRUE(MCompoundInequality(compound.description()).equals(compound)) << c.text;
+    }
+}
+
+TEST(MCompoundInequality, ConnectivesAndFlips)
+{
+    MCompoundInequality compound("-1 < x <= 4");
+    EXPECT_FALSE(compound.setConnective(54));
+    EXPECT_EQ(compound.connective(), 55);
+    EXPECT_TRUE(compound.setConnective(56));
+    EXPECT_FALSE(compound.isDoubleInequality());
+    EXPECT_EQ(compound.description(), CString("-1 < x or x <= 4"));
+
+    compound.flipSignsAndConnective();
+    EXPECT_EQ(compound.connective(), 55);
+    EXPECT_EQ(compound.first().sign(), MInequality::greater);
+    EXPECT_EQ(compound.second().sign(), MInequality::greaterOrEqual);
+    EXPECT_TRUE(compound.isDoubleInequality());
+    EXPECT_EQ(compound.description(), CString("-1 > x >= 4"));
+
+    // Signs pointing different ways are not drawn as a chain.
+    EXPECT_FALSE(MCompoundInequality("1 < x > 3").isDoubleInequality());
+    EXPECT_FALSE(MCompoundInequality("x>1 and x<3").isDoubleInequality());
+}
+
+namespace {
+
+struct SolveCase
+{
+    const char* text;
+    int kind;
+    // The solved form: the description of an inequality, equation or compound,
+    // or "all" / "none" for a solution set.
+    const char* solved;
+};
+
+void expectSolvedAs(const SolveCase& c)
+{
+    const MCompoundInequality compound(c.text);
+    ASSERT_TRUE(compound.isValid()) << c.text;
+    MMathObject out;
+    ASSERT_TRUE(compound.solve(out)) << c.text;
+    ASSERT_EQ(out.kind(), c.kind) << c.text << " gave " << out.description().constData();
+    EXPECT_EQ(compound.isDegenerate(), c.kind != MMathObject::kindCompoundInequality) << c.text;
+    switch (c.kind) {
+    case MMathObject::kindInequality:
+        EXPECT_TRUE(out.payload<MInequality>()->equals(MInequality(c.solved)))
+            << c.text << " gave " << out.description().constData();
+        break;
+    case MMathObject::kindEquation: {
+        const CString text(c.solved);
+        const int at = text.find('=');
+        const MEquation expected(e(text.left(at).constData()), e(text.mid(at + 1).constData()));
+        EXPECT_TRUE(out.payload<MEquation>()->equals(expected))
+            << c.text << " gave " << out.description().constData();
+        break;
+    }
+    case MMathObject::kindCompoundInequality:
+        EXPECT_TRUE(out.payload<MCompoundInequality>()->equals(MCompoundInequality(c.solved)))
+            << c.text << " gave " << out.description().constData();
+        break;
+    case MMathObject::kindSolutionSet: {
+        const MSolutionSet* set = out.payload<MSolutionSet>();
+        if (CString(c.solved) == "all") {
+            EXPECT_EQ(set->state(), MSolutionSet::stateAllReals) << c.text;
+        } else {
+            EXPECT_TRUE(set->isEmpty()) << c.text;
+            EXPECT_EQ(set->emptySetText(), CString("No solution.")) << c.text;
+        }
+        break;
+    }
+    default:
+        FAIL() << c.text;
+    }
+}
+
+} // namespace
+
+TEST(MCompoundInequality, SolvesToTheSimplestForm)
+{
+    const int ineq = MMathObject::kindInequality;
+    const int eq = MMathObject::kindEquation;
+    const int comp = MMathObject::kindCompoundInequality;
+    const int set = MMathObject::kindSolutionSet;
+    const SolveCase cases[] = {
+        // "and": the intersection.
+        {"2x-1<5 and 2x-1>-5", comp, "-2 < x < 3"},
+        {"1 < 2x+1 < 7", comp, "0 < x < 3"},
+        {"7 > 2x+1 >= 1", comp, "0 <= x < 3"},
+        {"-3 <= -x < 3", comp, "-3 < x <= 3"},
+        {"x>3 and x>5", ineq, "x>5"},
+        {"x<3 and x<=3", ineq, "x<3"},
+        {"x>=2 and x<=2", eq, "x=2"},
+        {"x>2 and x<=2", set, "none"},
+        {"x>5 and x<1", set, "none"},
+        // "or": the union.
+        {"x<1 or x>5", comp, "x < 1 or x > 5"},
+        {"x>5 or x<=1", comp, "x <= 1 or x > 5"},
+        {"x<5 or x>1", set, "all"},
+        {"x<=3 or x>3", set, "all"},
+        {"x<3 or x>3", comp, "x < 3 or x > 3"},
+        {"x<3 or x<5", ineq, "x<5"},
+        {"x>=3 or x>3", ineq, "x>=3"},
+        // Parts whose variable cancels hold always or never.
+        {"x+1<x+2 and x>4", ineq, "x>4"},
+        {"x+1>x+2 or x<0", ineq, "x<0"},
+        {"x+1>x+2 and x<0", set, "none"},
+        {"x+1<x+2 or x<0", set, "all"},
+        {"1<2 and 3<4", set, "all"},
+    };
+    for (const SolveCase& c : cases)
+        expectSolvedAs(c);
+}
+
+TEST(MCompoundInequality, CannotSolveOtherForms)
+{
+    for (const char* text : {"x<3 and y>2", "x^2<4 and x>0", "x<>3 and x>1", "1/x<2 or x>3"}) {
+        const MCompoundInequality compound(text);
+        ASSERT_TRUE(compound.isValid()) << text;
+        MMathObject out("untouched");
+        EXPECT_FALSE(compound.solve(out)) << text;
+        EXPECT_EQ(out.description(), CString("untouched")) << text;
+        EXPECT_FALSE(compound.isDegenerate()) << text;
+    }
+}
+
+TEST(MCompoundInequality, DrawsAsAChainOrAsTwoJoinedParts)
+{
+    MCompoundInequality chain("-3 <= x < 5");
+    MCompoundInequality joined("x<-1 or x>=4");
+    MCompoundInequality sides("2x-1<5 and 2x-1>-5");
+    MCompoundInequality fractions("(x)/(2) > 1 or x <= -(3)/(4)");
+    MMathObject item(chain);
+    item.setFontSize(-320);
+
+    QImage image(1200, 600, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    setUpPainterForZoom(&painter, 0, 1.5);
+    MPrintable* rows[] = {&chain, &joined, &sides, &fractions, &item};
+    int y = -600;
+    for (MPrintable* row : rows) {
+        const MExtent measured = row->measure(&painter);
+        int position[2] = {300, y};
+        MExtent drawn;
+        row->render(drawn, &painter, position, false);
+        EXPECT_EQ(drawn, measured);
+        EXPECT_EQ(position[0], 300 + measured.width());
+        y -= 1100;
+    }
+    painter.end();
+    ASSERT_TRUE(image.save(picturePath("compound-inequalities.png")));
+    EXPECT_GT(darkPixelCount(image), 500);
+
+    // The chain draws its middle once.
+    const MCompoundInequality asParts(MInequality("-3<=x"), MCompoundInequality::connectiveOr,
+                                      MInequality("x<5"));
+    EXPECT_LT(chain.measure(nullptr).width(), MCompoundInequality(asParts).measure(nullptr).width());
+}
+
+TEST(MCompoundInequality, WritesLatexAndAsciiMath)
+{
+    const MCompoundInequality chain("-3 <= x < 5");
+    const MCompoundInequality joined("x<-1 or x>=4");
+    for (const MCompoundInequality* compound : {&chain, &joined}) {
+        ASSERT_TRUE(compound->canWriteMath(0));
+        EXPECT_TRUE(latexGroupsBalance(compound->mathText(0))) << compound->mathText(0).constData();
+    }
+    EXPECT_GE(chain.mathText(0).find("\\le"), 0);
+    EXPECT_EQ(chain.mathText(0).find("\\text"), -1);
+    EXPECT_GE(joined.mathText(0).find("\\text{ or }"), 0);
+    EXPECT_GE(joined.mathText(1).find("text( or )"), 0);
+    EXPECT_GE(joined.mathText(1).find(">="), 0);
+}
+
+TEST(MCompoundInequality, StoreLoadStoreGivesTheSameBytes)
+{
+    const MMathObject items[] = {
+        MMathObject(MCompoundInequality("-3 <= x < 5")),
+        MMathObject(MCompoundInequality("x<-1 or x>=4")),
+        MMathObject(MCompoundInequality("x<3 and")),
+    };
+    for (const MMathObject& item : items) {
+        const QByteArray first = storedItem(item);
+        MMathObject loaded;
+        loadItem(first, loaded);
+        EXPECT_EQ(loaded.kind(), MMathObject::kindCompoundInequality);
+        EXPECT_EQ(storedItem(loaded), first);
+    }
+    MMathObject loaded;
+    loadItem(storedItem(items[1]), loaded);
+    EXPECT_TRUE(loaded.equals(items[1]));
+
+    // As a class-tagged object of its own.
+    MCompoundInequality original("x<-1 or x>=4");
+    const QByteArray tagged = storedBytes([&](CArchive& ar) { ar.writeObject(&original); });
+    std::unique_ptr<CObject> read;
+    loadBytes(tagged, [&](CArchive& ar) { read.reset(ar.readObject(&MCompoundInequality::classRecord)); });
+    auto* compound = dynamic_cast<MCompoundInequality*>(read.get());
+    ASSERT_NE(compound, nullptr);
+    EXPECT_TRUE(compound->equals(original));
+}
+
+TEST(MCompoundInequality, DamagedRecordsEndInArchiveExceptions)
+{
+    const MMathObject item(MCompoundInequality("-3 <= x < 5"));
+    const QByteArray bytes = storedItem(item);
+    expectEveryTruncationFails(bytes, "compound");
+
+    // Offsets: item schema 0, kind 4, compound schema 8, connective 12, first
+    // part's schema 16, its sign 20.
+    struct Damage
+    {
+        int offset;
+        qint32 value;
+        bool future;
+    };
+    const Damage damages[] = {{8, 2, true},   {8, 0, false}, {12, 54, false},
+                              {12, 0, false}, {16, 9, true}, {20, 33, false}};
+    for (const Damage& d : damages) {
+        QByteArray damaged(bytes);
+        setInt32At(damaged, d.offset, d.value);
+        MMathObject target(MCompoundInequality("x<1 or x>2"));
+        if (d.future)
+            EXPECT_THROW(loadItem(damaged, target), MLoadingFutureVersionException) << d.offset;
+        else
+            EXPECT_THROW(loadItem(damaged, target), MArchiveException) << d.offset;
+        EXPECT_TRUE(target.equals(MMathObject(MCompoundInequality("x<1 or x>2")))) << d.offset;
+    }
+}
