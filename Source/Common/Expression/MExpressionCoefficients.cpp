@@ -225,24 +225,9 @@ bool realInteger(const MNumber& n, int32_t& out)
 std::vector<int32_t> signedDivisors(const MNumber& n)
 {
     int32_t value = 0;
-    if (!realInteger(n, value) || value == 0)
+    if (!realInteger(n, value))
         return {1};
-    const int64_t m = value < 0 ? -int64_t(value) : int64_t(value);
-    std::vector<int32_t> low;
-    std::vector<int32_t> high;
-    for (int64_t k = 1; k * k <= m; ++k) {
-        if (m % k != 0)
-            continue;
-        low.push_back(int32_t(k));
-        if (k * k != m)
-            high.push_back(int32_t(m / k));
-    }
-    std::vector<int32_t> all(low);
-    all.insert(all.end(), high.rbegin(), high.rend());
-    const size_t positives = all.size();
-    for (size_t i = 0; i < positives; ++i)
-        all.push_back(-all[i]);
-    return all;
+    return signedDivisorsOfInteger(value);
 }
 
 // (p x + q)(r x + s) with p = a / r and s = c / q matches b.

@@ -22,27 +22,6 @@ namespace {
 // largest that fits in 32 bits).
 constexpr int kMaxMultinomialExponent = 12;
 
-int firstFactorOfKind(const MExpression& product, int kind)
-{
-    for (int i = 0; i < product.childCount(); ++i) {
-        if (product.child(i)->kind == kind)
-            return i;
-    }
-    return -1;
-}
-
-// What is left of a product once a factor is out: its only factor, or the
-// product's content moved into a new node.
-MExpression* takeRest(MExpression& product)
-{
-    if (product.childCount() == 1)
-        return detachChild(product, 0);
-    auto* rest = new MExpression();
-    rest->takeOver(&product);
-    mark(*rest);
-    return rest;
-}
-
 } // namespace
 
 int MExpression::productToQuotient(int mode, MSimplifyOptions* options)
@@ -54,11 +33,11 @@ int MExpression::productToQuotient(int mode, MSimplifyOptions* options)
     while (kind == kindProduct && mergeQuotientFactors())
         changed = true;
     if (kind == kindProduct) {
-        const int index = firstFactorOfKind(*this, kindQuotient);
+        const int index = findFactor(*this, kindQuotient);
         if (index >= 0 && child(index)->childCount() == 2) {
             MExpression* q = detachChild(*this, index);
             if (childCount() > 0)
-                multiplyInto(*q->child(0), takeRest(*this));
+                multiplyInto(*q->child(0), takeRestOfProduct(*this));
             mark(*q);
             become(*this, q);
             changed = true;
@@ -77,7 +56,7 @@ int MExpression::distributeOverSum(int mode, MSimplifyOptions* options, bool sim
 {
     if (kind != kindProduct)
         return 0;
-    const int index = firstFactorOfKind(*this, kindSum);
+    const int index = findFactor(*this, kindSum);
     if (index < 0 || simplifying::productExpansionBound(*this) > simplifying::kMaxExpandedTerms)
         return childCount();
     MExpression* sum = detachChild(*this, index);
@@ -88,7 +67,7 @@ int MExpression::distributeOverSum(int mode, MSimplifyOptions* options, bool sim
             simplify(options);
         return 1;
     }
-    MExpression* rest = takeRest(*this);
+    MExpression* rest = takeRestOfProduct(*this);
     if (simplifyFirst)
         rest->simplify(options);
     else

@@ -20,11 +20,6 @@ using namespace simplifying;
 
 namespace {
 
-bool isQuotientOfTwo(const MExpression& node)
-{
-    return node.kind == MExpression::kindQuotient && node.childCount() == 2;
-}
-
 // The sum step: the factored node or its factored simplified form, whichever
 // is the better answer.
 void factorSumNode(MExpression& node, MSimplifyOptions* options)
@@ -74,18 +69,10 @@ void factorProduct(MExpression& node, MSimplifyOptions* options)
     if (node.kind != MExpression::kindProduct)
         return;
     node.simplifyAndFactorChildren(options);
-    node.mergeRoots(mode, options);
-    node.mergeEqualAbsFactors(mode, options);
-    node.mergeNested();
-    node.mergeTermFactors();
-    node.multiplyMatrixFactors(mode);
-    node.multiplyVectorByScalar(mode);
-    node.productToQuotient(mode, options);
+    productMergeSteps(node, mode, options);
     node.dropUnitFactor();
     collapse(node);
-    node.moveTermFirst();
-    node.moveRootsSumsLogsLast();
-    node.moveVectorsLast();
+    productOrderSteps(node);
 }
 
 void factorPower(MExpression& node, MSimplifyOptions* options)
@@ -94,46 +81,13 @@ void factorPower(MExpression& node, MSimplifyOptions* options)
     node.simplifyAndFactorChildren(options);
     if (!node.isKind(MExpression::kindPower) || node.childCount() != 2)
         return;
-    node.collapsePowerOfPower(options);
-    node.evaluateDecimalPowerOrLog();
-    node.dropAbsUnderEvenPower();
-    node.cancelPowerOfLog();
+    powerLeadingSteps(node, options);
     node.fractionalPowerToRoot(mode, options);
     node.reducePowerOfRoot(mode, options);
     if (options && options->combineBases != 0)
         node.distributePowerOverQuotient(mode, options);
     node.expandIntegerPower(mode, options);
-    node.distributePowerOverProduct(mode, options);
-    node.raiseTermToPower(mode, options);
-    node.applyPowerIdentities();
-    node.invertNegativeExponent(mode, options);
-}
-
-void factorLogarithm(MExpression& node, MSimplifyOptions* options)
-{
-    node.simplifyAndFactorChildren(options);
-    if (!node.isKind(MExpression::kindLogarithm))
-        return;
-    node.checkLogarithm();
-    if (!node.isKind(MExpression::kindLogarithm))
-        return;
-    node.evaluateDecimalPowerOrLog();
-    if (node.isKind(MExpression::kindLogarithm))
-        node.evaluateLogarithm();
-}
-
-void factorGreatestInteger(MExpression& node, MSimplifyOptions* options)
-{
-    node.simplifyAndFactorChildren(options);
-    if (!node.isKind(MExpression::kindGreatestInteger) || node.childCount() != 1)
-        return;
-    double value = 0.0;
-    if (node.evaluate(&value, 0, 0.0) && value > -2147483648.0 && value < 2147483648.0) {
-        becomeConstant(node, MExpression(roundToInt(value)));
-        return;
-    }
-    if (node.child(0)->isIntegerValued())
-        node.replaceByChild(0);
+    powerTrailingSteps(node, mode, options);
 }
 
 void factorOtherKind(MExpression& node, MSimplifyOptions* options)
@@ -161,7 +115,7 @@ void factorOtherKind(MExpression& node, MSimplifyOptions* options)
         else
             node.simplifyAndFactorChildren(options);
     } else if (kind == MExpression::kindGreatestInteger) {
-        factorGreatestInteger(node, options);
+        greatestIntegerStep(node, options, true);
     }
 }
 
@@ -181,10 +135,7 @@ void runFactorPipeline(MExpression& node, MSimplifyOptions* options)
         factorPower(node, options);
         break;
     case MExpression::kindTerm:
-        if (!node.term.isNormalised()) {
-            node.term.normalise();
-            node.term.invalidateLayout();
-        }
+        normaliseTermLeaf(node);
         break;
     case MExpression::kindAbsoluteValue:
         node.factorAbsoluteValue(options);
@@ -193,19 +144,12 @@ void runFactorPipeline(MExpression& node, MSimplifyOptions* options)
         node.factorRoot(options);
         break;
     case MExpression::kindLogarithm:
-        factorLogarithm(node, options);
+        logarithmStep(node, options, true);
         break;
     case MExpression::kindMatrix:
-        if (node.matrix)
-            node.matrix->applyOperation(MExpression::opFactor);
-        break;
     case MExpression::kindVector2D:
-        if (node.vector2D)
-            node.vector2D->components.applyOperation(MExpression::opFactor);
-        break;
     case MExpression::kindVector3D:
-        if (node.vector3D)
-            node.vector3D->components.applyOperation(MExpression::opFactor);
+        applyToPayload(node, MExpression::opFactor);
         break;
     default:
         // Summations, limits, compositions, derivatives, integrals, vector
@@ -219,35 +163,12 @@ void runFactorPipeline(MExpression& node, MSimplifyOptions* options)
 
 int MExpression::simplifyAndFactor(MSimplifyOptions* options)
 {
-    if (simplifyState == stateFactorMark)
-        return 0;
-    NestingGuard guard;
-    if (!guard.entered()) {
-        clear();
-        return 0;
-    }
-    bool took = false;
-    if (!takeBudget(*this, options, took))
-        return 0;
-    runFactorPipeline(*this, options);
-    simplifyState = stateFactorMark;
-    layoutValid = 0;
-    giveBudget(options, took);
-    return 1;
+    return runPass(*this, options, stateFactorMark, runFactorPipeline);
 }
 
 void MExpression::simplifyAndFactorChildren(MSimplifyOptions* options)
 {
-    if (kind == kindInvalid)
-        return;
-    for (int i = 0; i < childNodes.count(); ++i) {
-        MExpression* c = child(i);
-        c->simplifyAndFactor(options);
-        if (!c->isValid()) {
-            clear();
-            return;
-        }
-    }
+    passChildren(*this, options, true);
 }
 
 namespace {

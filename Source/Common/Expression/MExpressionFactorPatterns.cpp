@@ -85,23 +85,9 @@ std::vector<int32_t> signedDivisorsOf(const MNumber& n)
 {
     MNumber copy(n);
     int32_t value = 0;
-    if (!copy.isReal() || !copy.toInteger(value) || value == 0)
+    if (!copy.isReal() || !copy.toInteger(value))
         return {1};
-    const int64_t m = value < 0 ? -int64_t(value) : int64_t(value);
-    std::vector<int32_t> low;
-    std::vector<int32_t> high;
-    for (int64_t k = 1; k * k <= m; ++k) {
-        if (m % k != 0)
-            continue;
-        low.push_back(int32_t(k));
-        if (k * k != m)
-            high.push_back(int32_t(m / k));
-    }
-    low.insert(low.end(), high.rbegin(), high.rend());
-    const size_t positives = low.size();
-    for (size_t i = 0; i < positives; ++i)
-        low.push_back(-low[i]);
-    return low;
+    return signedDivisorsOfInteger(value);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPen>
 
+#include "Common/Expression/MExpressionLayoutParts.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/ObjectModel/MNumberTheory.h"
@@ -27,6 +28,10 @@
 #include "Common/Printable/MVectorVar.h"
 #include "Common/Toolkit/MMathFont.h"
 #include "Common/Toolkit/MStretchedText.h"
+
+// A node read from a damaged file may lack children that its kind needs; it
+// is then shown like an invalid node instead of being followed into nothing.
+using layoutparts::hasChildren;
 
 namespace {
 
@@ -56,19 +61,6 @@ MExtent measureChild(MExpression& node, QPainter* painter, const QFont& font, bo
     int origin[2] = {0, 0};
     return node.renderNode(extent, painter, origin, font, bracketed, omitSign, false, true,
                            inStackedFraction);
-}
-
-// A node read from a damaged file may lack children that its kind needs; it
-// is then shown like an invalid node instead of being followed into nothing.
-bool hasChildren(const MExpression& node, int count)
-{
-    if (node.childCount() < count)
-        return false;
-    for (int i = 0; i < node.childCount(); ++i) {
-        if (!node.child(i))
-            return false;
-    }
-    return true;
 }
 
 int childrenNeeded(int kind)

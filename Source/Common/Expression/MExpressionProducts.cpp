@@ -20,28 +20,6 @@ bool isKindWithTwo(const MExpression* node, int kind)
     return node && node->kind == kind && node->childCount() == 2;
 }
 
-// The first factor of the kind at or after start; -1 when there is none.
-int findFactor(const MExpression& product, int kind, int start)
-{
-    for (int i = start; i < product.childCount(); ++i) {
-        if (product.child(i)->kind == kind)
-            return i;
-    }
-    return -1;
-}
-
-// The rest of a product once one factor has been taken out: its only factor,
-// or the product itself moved into a new node.
-MExpression* takeRestOfProduct(MExpression& product)
-{
-    if (product.childCount() == 1)
-        return detachChild(product, 0);
-    auto* rest = new MExpression();
-    rest->takeOver(&product);
-    mark(*rest);
-    return rest;
-}
-
 // Index of the first factor identical to -1; -1 when there is none.
 int findMinusOne(const MExpression& product)
 {

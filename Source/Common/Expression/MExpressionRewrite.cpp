@@ -5,6 +5,8 @@
 #include "Common/Expression/MExpression.h"
 
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "Common/Expression/MExpressionRuleSupport.h"
 #include "Common/Expression/MNumber.h"
@@ -118,6 +120,46 @@ bool isRealConstantLeaf(const MExpression* node)
 bool hasVariableBesidesPiE(const MExpression& node)
 {
     return node.variableCount(true, true) > 0;
+}
+
+int findFactor(const MExpression& product, int kind, int start)
+{
+    for (int i = start; i < product.childCount(); ++i) {
+        if (product.child(i)->kind == kind)
+            return i;
+    }
+    return -1;
+}
+
+MExpression* takeRestOfProduct(MExpression& product)
+{
+    if (product.childCount() == 1)
+        return detachChild(product, 0);
+    auto* rest = new MExpression();
+    rest->takeOver(&product);
+    mark(*rest);
+    return rest;
+}
+
+std::vector<int32_t> signedDivisorsOfInteger(int32_t value)
+{
+    if (value == 0)
+        return {1};
+    const int64_t m = value < 0 ? -int64_t(value) : int64_t(value);
+    std::vector<int32_t> low;
+    std::vector<int32_t> high;
+    for (int64_t k = 1; k * k <= m; ++k) {
+        if (m % k != 0)
+            continue;
+        low.push_back(int32_t(k));
+        if (k * k != m)
+            high.push_back(int32_t(m / k));
+    }
+    low.insert(low.end(), high.rbegin(), high.rend());
+    const size_t positives = low.size();
+    for (size_t i = 0; i < positives; ++i)
+        low.push_back(-low[i]);
+    return low;
 }
 
 } // namespace rules

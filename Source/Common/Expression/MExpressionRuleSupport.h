@@ -5,6 +5,9 @@
 // the nodes they are given instead of copying them, which keeps the rules from
 // copying whole subtrees on every step.
 
+#include <cstdint>
+#include <vector>
+
 class MExpression;
 class MSimplifyOptions;
 
@@ -28,6 +31,15 @@ MExpression* makeDifference(MExpression* a, MExpression* b);
 // node *= factor: unless node is a product, a new node takes over node's
 // content and becomes its only factor; then factor is appended.
 void multiplyInto(MExpression& node, MExpression* factor);
+// The first factor of the kind at or after start; -1 when there is none.
+int findFactor(const MExpression& product, int kind, int start = 0);
+// The rest of a product once one factor has been taken out: its only factor,
+// or the product's content moved into a new, marked node.
+MExpression* takeRestOfProduct(MExpression& product);
+// The values the signed factor-pair stepping gives d for n = d·m: the
+// positive divisors of value ascending, then their negatives in the same
+// order; only 1 for zero.
+std::vector<int32_t> signedDivisorsOfInteger(int32_t value);
 // Removes the child at index from node and hands it to the caller.
 MExpression* detachChild(MExpression& node, int index);
 // node takes over source's content; source is deleted.

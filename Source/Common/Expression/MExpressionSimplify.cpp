@@ -67,6 +67,127 @@ void collapse(MExpression& node)
     node.unwrapSingleChild();
 }
 
+int runPass(MExpression& node, MSimplifyOptions* options, int doneState,
+            void (*pipeline)(MExpression&, MSimplifyOptions*))
+{
+    if (node.simplifyState == doneState)
+        return 0;
+    NestingGuard guard;
+    if (!guard.entered()) {
+        node.clear();
+        return 0;
+    }
+    bool took = false;
+    if (!takeBudget(node, options, took))
+        return 0;
+    pipeline(node, options);
+    node.simplifyState = doneState;
+    node.layoutValid = 0;
+    giveBudget(options, took);
+    return 1;
+}
+
+void passChildren(MExpression& node, MSimplifyOptions* options, bool factorPass)
+{
+    if (node.kind == MExpression::kindInvalid)
+        return;
+    for (int i = 0; i < node.childCount(); ++i) {
+        MExpression* c = node.child(i);
+        if (factorPass)
+            c->simplifyAndFactor(options);
+        else
+            c->simplify(options);
+        if (!c->isValid()) {
+            node.clear();
+            return;
+        }
+    }
+}
+
+bool isQuotientOfTwo(const MExpression& node)
+{
+    return node.kind == MExpression::kindQuotient && node.childCount() == 2;
+}
+
+void normaliseTermLeaf(MExpression& node)
+{
+    if (!node.term.isNormalised()) {
+        node.term.normalise();
+        node.term.invalidateLayout();
+    }
+}
+
+void applyToPayload(MExpression& node, int code)
+{
+    if (node.kind == MExpression::kindMatrix && node.matrix)
+        node.matrix->applyOperation(code);
+    else if (node.kind == MExpression::kindVector2D && node.vector2D)
+        node.vector2D->components.applyOperation(code);
+    else if (node.kind == MExpression::kindVector3D && node.vector3D)
+        node.vector3D->components.applyOperation(code);
+}
+
+void logarithmStep(MExpression& node, MSimplifyOptions* options, bool factorPass)
+{
+    passChildren(node, options, factorPass);
+    if (!node.isKind(MExpression::kindLogarithm))
+        return;
+    node.checkLogarithm();
+    if (!node.isKind(MExpression::kindLogarithm))
+        return;
+    node.evaluateDecimalPowerOrLog();
+    if (node.isKind(MExpression::kindLogarithm))
+        node.evaluateLogarithm();
+}
+
+void greatestIntegerStep(MExpression& node, MSimplifyOptions* options, bool factorPass)
+{
+    passChildren(node, options, factorPass);
+    if (!node.isKind(MExpression::kindGreatestInteger) || node.childCount() != 1)
+        return;
+    double value = 0.0;
+    if (node.evaluate(&value, 0, 0.0) && value > -2147483648.0 && value < 2147483648.0) {
+        becomeConstant(node, MExpression(roundToInt(value)));
+        return;
+    }
+    if (node.child(0)->isIntegerValued())
+        node.replaceByChild(0);
+}
+
+void powerLeadingSteps(MExpression& power, MSimplifyOptions* options)
+{
+    power.collapsePowerOfPower(options);
+    power.evaluateDecimalPowerOrLog();
+    power.dropAbsUnderEvenPower();
+    power.cancelPowerOfLog();
+}
+
+void powerTrailingSteps(MExpression& power, int mode, MSimplifyOptions* options)
+{
+    power.distributePowerOverProduct(mode, options);
+    power.raiseTermToPower(mode, options);
+    power.applyPowerIdentities();
+    power.invertNegativeExponent(mode, options);
+}
+
+void productMergeSteps(MExpression& product, int mode, MSimplifyOptions* options)
+{
+    product.mergeRoots(mode, options);
+    product.mergeEqualAbsFactors(mode, options);
+    product.mergeNested();
+    product.mergeTermFactors();
+    product.multiplyMatrixFactors(mode);
+    product.multiplyVectorByScalar(mode);
+    product.productToQuotient(mode, options);
+}
+
+void productOrderSteps(MExpression& product)
+{
+    product.moveTermFirst();
+    product.moveRootsSumsLogsLast();
+    product.moveVectorsLast();
+}
+
 bool rationaliseDenominator(MExpression& node, MSimplifyOptions* options, bool factorPass)
 {
     if (options && options->rationaliseDenominators == 0)
@@ -124,11 +245,6 @@ using namespace simplifying;
 
 namespace {
 
-bool isQuotientOfTwo(const MExpression& node)
-{
-    return node.kind == MExpression::kindQuotient && node.childCount() == 2;
-}
-
 int quotientChildCount(const MExpression& sum)
 {
     int n = 0;
@@ -145,20 +261,12 @@ void simplifyProduct(MExpression& node, MSimplifyOptions* options)
     node.mergeNested();
     if (node.dropZeros())
         return;
-    node.mergeRoots(MExpression::modeSimplify, options);
-    node.mergeEqualAbsFactors(MExpression::modeSimplify, options);
-    node.mergeNested();
-    node.mergeTermFactors();
-    node.multiplyMatrixFactors(MExpression::modeSimplify);
-    node.multiplyVectorByScalar(MExpression::modeSimplify);
-    node.productToQuotient(MExpression::modeSimplify, options);
+    productMergeSteps(node, MExpression::modeSimplify, options);
     node.mergeEqualBasePowers(options);
     node.dropUnitFactor();
     collapse(node);
     node.distributeOverSum(MExpression::modeSimplify, options, true);
-    node.moveTermFirst();
-    node.moveRootsSumsLogsLast();
-    node.moveVectorsLast();
+    productOrderSteps(node);
 }
 
 // Whether multiplying out the power stays within the expansion bounds; powers
@@ -184,10 +292,7 @@ void simplifyPower(MExpression& node, MSimplifyOptions* options)
     node.simplifyChildren(options);
     if (!node.isKind(MExpression::kindPower) || node.childCount() != 2)
         return;
-    node.collapsePowerOfPower(options);
-    node.evaluateDecimalPowerOrLog();
-    node.dropAbsUnderEvenPower();
-    node.cancelPowerOfLog();
+    powerLeadingSteps(node, options);
     if (!options || options->rationalExponentsAsRoots != 0)
         node.fractionalPowerToRoot(MExpression::modeSimplify, options);
     node.reducePowerOfRoot(MExpression::modeSimplify, options);
@@ -198,53 +303,13 @@ void simplifyPower(MExpression& node, MSimplifyOptions* options)
         node.expandPowerOfSum(options);
     if (expandable)
         node.expandIntegerPower(MExpression::modeSimplify, options);
-    node.distributePowerOverProduct(MExpression::modeSimplify, options);
-    node.raiseTermToPower(MExpression::modeSimplify, options);
-    node.applyPowerIdentities();
-    node.invertNegativeExponent(MExpression::modeSimplify, options);
-}
-
-void simplifyLogarithm(MExpression& node, MSimplifyOptions* options)
-{
-    node.simplifyChildren(options);
-    if (!node.isKind(MExpression::kindLogarithm))
-        return;
-    node.checkLogarithm();
-    if (!node.isKind(MExpression::kindLogarithm))
-        return;
-    node.evaluateDecimalPowerOrLog();
-    if (node.isKind(MExpression::kindLogarithm))
-        node.evaluateLogarithm();
+    powerTrailingSteps(node, MExpression::modeSimplify, options);
 }
 
 bool isInverseTrigKind(int kind)
 {
     return (kind >= MExpression::kindArcsine && kind <= MExpression::kindArctangent) ||
            (kind >= MExpression::kindArcsecant && kind <= MExpression::kindArccotangent);
-}
-
-void applyToPayload(MExpression& node, int code)
-{
-    if (node.kind == MExpression::kindMatrix && node.matrix)
-        node.matrix->applyOperation(code);
-    else if (node.kind == MExpression::kindVector2D && node.vector2D)
-        node.vector2D->components.applyOperation(code);
-    else if (node.kind == MExpression::kindVector3D && node.vector3D)
-        node.vector3D->components.applyOperation(code);
-}
-
-void simplifyGreatestInteger(MExpression& node, MSimplifyOptions* options)
-{
-    node.simplifyChildren(options);
-    if (!node.isKind(MExpression::kindGreatestInteger) || node.childCount() != 1)
-        return;
-    double value = 0.0;
-    if (node.evaluate(&value, 0, 0.0) && value > -2147483648.0 && value < 2147483648.0) {
-        becomeConstant(node, MExpression(roundToInt(value)));
-        return;
-    }
-    if (node.child(0)->isIntegerValued())
-        node.replaceByChild(0);
 }
 
 void simplifyCount(MExpression& node, MSimplifyOptions* options)
@@ -302,10 +367,7 @@ void runPipeline(MExpression& node, MSimplifyOptions* options)
         simplifyPower(node, options);
         break;
     case MExpression::kindTerm:
-        if (!node.term.isNormalised()) {
-            node.term.normalise();
-            node.term.invalidateLayout();
-        }
+        normaliseTermLeaf(node);
         break;
     case MExpression::kindAbsoluteValue:
         node.simplifyAbsoluteValue(options);
@@ -314,7 +376,7 @@ void runPipeline(MExpression& node, MSimplifyOptions* options)
         node.simplifyRoot(options);
         break;
     case MExpression::kindLogarithm:
-        simplifyLogarithm(node, options);
+        logarithmStep(node, options, false);
         break;
     case MExpression::kindMatrix:
     case MExpression::kindVector2D:
@@ -335,7 +397,7 @@ void runPipeline(MExpression& node, MSimplifyOptions* options)
         node.simplifyLeibnizDerivative(options);
         break;
     case MExpression::kindGreatestInteger:
-        simplifyGreatestInteger(node, options);
+        greatestIntegerStep(node, options, false);
         break;
     case MExpression::kindFactorial:
     case MExpression::kindPermutations:
@@ -355,44 +417,30 @@ void runPipeline(MExpression& node, MSimplifyOptions* options)
 
 } // namespace
 
-int MExpression::simplify(MSimplifyOptions* options)
+namespace {
+
+void runPipelineAndFinishTerms(MExpression& node, MSimplifyOptions* options)
 {
-    if (simplifyState == stateSimplest)
-        return 0;
-    NestingGuard guard;
-    if (!guard.entered()) {
-        clear();
-        return 0;
-    }
-    bool took = false;
-    if (!takeBudget(*this, options, took))
-        return 0;
-    runPipeline(*this, options);
+    runPipeline(node, options);
     // Steps that multiply or cancel term factors leave the terms they change
     // marked; they are normalised here so that the whole result is finished.
-    for (int i = 0; i < childNodes.count(); ++i) {
-        MExpression* c = child(i);
-        if (c->kind == kindTerm && c->simplifyState != stateSimplest)
+    for (int i = 0; i < node.childCount(); ++i) {
+        MExpression* c = node.child(i);
+        if (c->kind == MExpression::kindTerm && c->simplifyState != MExpression::stateSimplest)
             c->simplify(options);
     }
-    simplifyState = stateSimplest;
-    layoutValid = 0;
-    giveBudget(options, took);
-    return 1;
+}
+
+} // namespace
+
+int MExpression::simplify(MSimplifyOptions* options)
+{
+    return runPass(*this, options, stateSimplest, runPipelineAndFinishTerms);
 }
 
 void MExpression::simplifyChildren(MSimplifyOptions* options)
 {
-    if (kind == kindInvalid)
-        return;
-    for (int i = 0; i < childNodes.count(); ++i) {
-        MExpression* c = child(i);
-        c->simplify(options);
-        if (!c->isValid()) {
-            clear();
-            return;
-        }
-    }
+    passChildren(*this, options, false);
 }
 
 namespace {

@@ -51,6 +51,30 @@ void factorAgain(MExpression& node, MSimplifyOptions* options);
 // A sum or product left with one child is replaced by it.
 void collapse(MExpression& node);
 
+// One run of either pass over node: nothing when node already has doneState;
+// otherwise the pipeline within the nesting bound and the step budget, and
+// node given doneState. 1 when the pipeline ran.
+int runPass(MExpression& node, MSimplifyOptions* options, int doneState,
+            void (*pipeline)(MExpression&, MSimplifyOptions*));
+// The children of node through simplify (factorPass false) or
+// simplifyAndFactor; node is cleared when a child ends invalid.
+void passChildren(MExpression& node, MSimplifyOptions* options, bool factorPass);
+bool isQuotientOfTwo(const MExpression& node);
+
+// The per-kind steps alike in both passes (factorPass as above).
+void normaliseTermLeaf(MExpression& node);
+// A matrix or vector node has the operation applied to its entries.
+void applyToPayload(MExpression& node, int code);
+void logarithmStep(MExpression& node, MSimplifyOptions* options, bool factorPass);
+void greatestIntegerStep(MExpression& node, MSimplifyOptions* options, bool factorPass);
+// The steps of a power before and after the ones where the passes differ.
+void powerLeadingSteps(MExpression& power, MSimplifyOptions* options);
+void powerTrailingSteps(MExpression& power, int mode, MSimplifyOptions* options);
+// The merging steps of a product, ending with productToQuotient, and the
+// factor order both passes finish with.
+void productMergeSteps(MExpression& product, int mode, MSimplifyOptions* options);
+void productOrderSteps(MExpression& product);
+
 // The quotient steps shared by the driver (factorPass false) and the pass.
 // The radicals (or i) of the denominator multiplied away; false when the
 // node was made invalid because a radical remained.

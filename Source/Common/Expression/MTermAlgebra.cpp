@@ -161,10 +161,7 @@ MTerm MTerm::greatestCommonFactor(const MTerm& a, const MTerm& b)
 {
     MTerm c(a);
     MTerm d(b);
-    MNumber::reduceRatio(c.numberPart, d.numberPart);
-    MVariableList::cancelCommon(c.variables, d.variables);
-    renormalise(c);
-    renormalise(d);
+    cancelCommon(c, d);
     MTerm result(1);
     if (divides(a, c))
         result = quotientOf(a, c);
@@ -197,10 +194,7 @@ bool MTerm::divides(const MTerm& a, const MTerm& b)
 {
     MTerm x(a);
     MTerm y(b);
-    MNumber::reduceRatio(x.numberPart, y.numberPart);
-    MVariableList::cancelCommon(x.variables, y.variables);
-    renormalise(x);
-    renormalise(y);
+    cancelCommon(x, y);
     if (y.isConstant(1) || y.isConstant(-1))
         return true;
     const bool decimal = x.numberPart.kind() == MNumber::Decimal || y.numberPart.kind() == MNumber::Decimal;

@@ -191,6 +191,9 @@ public:
     MShape* runShadeBetweenCommand(CString text, int colour, double widthFactor, const CString& name,
                                    CString& error);
     MShape* graphRelation(const MMathObject& object, int colour, double widthFactor);
+    // The x-range an inequality domain of the function command allows.
+    bool functionDomain(const MMathObject& domain, MSearchRange& range);
+    void drawFunctionPiece(MExpression f, const MSearchRange& domain, int colour, double widthFactor);
 
     // Field order after the group's record: int32 schema (2), double width,
     // double height, int32 xMin, xMax, yMin, yMax, CString xAxisName,

@@ -107,8 +107,8 @@ MShape* MGeometryGraph::lineCommand(Values values, int count, int colour, double
 
 MShape* MGeometryGraph::rectCommand(Values values, int count, int colour, double widthFactor, CString& error)
 {
-    if (!checkArguments(values, count, 4, "rect(xCorner1, yCorner1, xCorner2, yCorner2)\nExactly four values required.",
-                        error))
+    if (!checkArguments(values, count, 4,
+                        "rect(xCorner1, yCorner1, xCorner2, yCorner2)\nExactly four values required.", error))
         return nullptr;
     const double* v = values.get();
     if (!containsXY(&v[0], &v[1])) {
@@ -133,7 +133,8 @@ MShape* MGeometryGraph::rectCommand(Values values, int count, int colour, double
 MShape* MGeometryGraph::triangleCommand(Values values, int count, int colour, double widthFactor,
                                         CString& error)
 {
-    if (!checkArguments(values, count, 6, "triangle(x1, y1, x2, y2, x3, y3)\nExactly six values required.", error))
+    if (!checkArguments(values, count, 6, "triangle(x1, y1, x2, y2, x3, y3)\nExactly six values required.",
+                        error))
         return nullptr;
     static const char* const messages[] = {"First point is not on graph", "Second point is not on graph",
                                            "Third point is not on graph"};
@@ -153,9 +154,11 @@ MShape* MGeometryGraph::triangleCommand(Values values, int count, int colour, do
     return addShapeInGraphUnits(group.release());
 }
 
-MShape* MGeometryGraph::circleCommand(Values values, int count, int colour, double widthFactor, CString& error)
+MShape* MGeometryGraph::circleCommand(Values values, int count, int colour, double widthFactor,
+                                      CString& error)
 {
-    if (!checkArguments(values, count, 3, "circle(xCenter, yCenter, radius)\nExactly three values required.", error))
+    if (!checkArguments(values, count, 3, "circle(xCenter, yCenter, radius)\nExactly three values required.",
+                        error))
         return nullptr;
     const double xc = values[0];
     const double yc = values[1];
@@ -168,7 +171,8 @@ MShape* MGeometryGraph::circleCommand(Values values, int count, int colour, doub
         error = "Radius must be positive";
         return nullptr;
     }
-    const MPoint extremes[] = {MPoint(xc + r, yc), MPoint(xc - r, yc), MPoint(xc, yc + r), MPoint(xc, yc - r)};
+    const MPoint extremes[] = {MPoint(xc + r, yc), MPoint(xc - r, yc), MPoint(xc, yc + r),
+                               MPoint(xc, yc - r)};
     for (const MPoint& p : extremes) {
         if (!containsPoint(&p)) {
             error = "Circle goes off graph";
@@ -182,10 +186,11 @@ MShape* MGeometryGraph::circleCommand(Values values, int count, int colour, doub
     return addShapeInGraphUnits(group.release());
 }
 
-MShape* MGeometryGraph::ellipseCommand(Values values, int count, int colour, double widthFactor, CString& error)
+MShape* MGeometryGraph::ellipseCommand(Values values, int count, int colour, double widthFactor,
+                                       CString& error)
 {
-    if (!checkArguments(values, count, 4, "ellipse(xCenter, yCenter, xRadius, yRadius)\nExactly four values required.",
-                        error))
+    if (!checkArguments(values, count, 4,
+                        "ellipse(xCenter, yCenter, xRadius, yRadius)\nExactly four values required.", error))
         return nullptr;
     const double xc = values[0];
     const double yc = values[1];
@@ -199,7 +204,8 @@ MShape* MGeometryGraph::ellipseCommand(Values values, int count, int colour, dou
         error = "Radii must be positive";
         return nullptr;
     }
-    const MPoint extremes[] = {MPoint(xc + rx, yc), MPoint(xc - rx, yc), MPoint(xc, yc + ry), MPoint(xc, yc - ry)};
+    const MPoint extremes[] = {MPoint(xc + rx, yc), MPoint(xc - rx, yc), MPoint(xc, yc + ry),
+                               MPoint(xc, yc - ry)};
     for (const MPoint& p : extremes) {
         if (!containsPoint(&p)) {
             error = "Ellipse goes off graph";
@@ -218,7 +224,8 @@ MShape* MGeometryGraph::ellipseCommand(Values values, int count, int colour, dou
 MShape* MGeometryGraph::arcCommand(Values values, int count, int colour, double widthFactor, CString& error)
 {
     if (!checkArguments(values, count, 5,
-                        "arc(xCenter, yCenter, radius, startAngle, endAngle)\nExactly five values required.", error))
+                        "arc(xCenter, yCenter, radius, startAngle, endAngle)\nExactly five values required.",
+                        error))
         return nullptr;
     const double r = values[2];
     if (!(r > 0.0)) {

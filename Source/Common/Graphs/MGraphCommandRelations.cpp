@@ -77,8 +77,8 @@ MShape* MGeometryGraph::graphInequality(MInequality* inequality, int colour, int
     if (!inequality || !prepareInequality(*inequality, &boundary, &less, &isY))
         return nullptr;
     applyAngleUnit(&boundary, isY);
-    MShape* curve = graphFunction(&boundary, colour, markColour, isY, marks, asymptoteLines, horizontalAsymptote,
-                                  minStep, nullptr);
+    MShape* curve = graphFunction(&boundary, colour, markColour, isY, marks, asymptoteLines,
+                                  horizontalAsymptote, minStep, nullptr);
     if (!curve)
         return nullptr;
     const double lo = isY ? m_xMin : m_yMin;

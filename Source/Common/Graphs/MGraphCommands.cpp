@@ -2,6 +2,7 @@
 // element, read as a command (figures, system, function, piecewise,
 // shadebetween) or else as a relation to graph, and drawn into the plane.
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "Common/Graphs/MUserGraphElement.h"
 #include "Common/ObjectModel/CStringArray.h"
 #include "Common/ObjectModel/MTextUtils.h"
+#include "Common/Printable/MCompoundInequality.h"
 #include "Common/Printable/MEquation.h"
 #include "Common/Printable/MInequality.h"
 #include "Common/Printable/MMathObject.h"
@@ -32,7 +34,8 @@ bool equationToFunction(const MEquation& equation, MExpression& out, bool& isX)
 {
     const MExpression& l = equation.left();
     const MExpression& r = equation.right();
-    const struct {
+    const struct
+    {
         const MExpression& lone;
         const MExpression& other;
         const char* letter;
@@ -172,7 +175,8 @@ MShape* MGeometryGraph::runSystemCommand(CString text, int colour, double widthF
     MShape* group = graphSystem(inequalities.data(), static_cast<int>(inequalities.size()), colour, colour,
                                 colour, 50, 1, 1, 1, 0.01, 1);
     if (!group) {
-        error = "Unable to draw that system.\nBoundaries must be functions of x or vertical lines like x < 4.";
+        error =
+            "Unable to draw that system.\nBoundaries must be functions of x or vertical lines like x < 4.";
         return nullptr;
     }
     group->scaleLineWidths(widthFactor);
@@ -180,17 +184,87 @@ MShape* MGeometryGraph::runSystemCommand(CString text, int colour, double widthF
     return group;
 }
 
-// Piecewise functions are not available to the plane yet: both commands are
-// recognised and keep their usage text, so nothing is read as a relation.
-int MGeometryGraph::runFunctionCommand(CString text, int, double, const CString&, CString& error)
+// A domain of x for the function command: one inequality x < c (either side,
+// any of the four signs), or two joined by "and"; false for anything else.
+bool MGeometryGraph::functionDomain(const MMathObject& domain, MSearchRange& range)
+{
+    range = MSearchRange(m_xMin, 0, m_xMax, 0);
+    std::vector<MInequality> parts;
+    if (const MInequality* one = domain.payload<MInequality>()) {
+        parts.push_back(*one);
+    } else if (const MCompoundInequality* two = domain.payload<MCompoundInequality>()) {
+        if (two->connective() != MCompoundInequality::connectiveAnd)
+            return false;
+        parts.push_back(two->first());
+        parts.push_back(two->second());
+    } else {
+        return false;
+    }
+    for (const MInequality& part : parts) {
+        MExpression bound;
+        int less = 0;
+        int isY = 0;
+        double c = 0.0;
+        if (!prepareInequality(part, &bound, &less, &isY) || isY)
+            return false;
+        applyAngleUnit(&bound, 1);
+        if (!bound.evaluate(&c, 0, 0.0))
+            return false;
+        const int closed = (part.sign() == 60 || part.sign() == 70) ? 1 : 0;
+        if (less)
+            range = MSearchRange(range.low, range.lowFlag, std::min(range.high, c), closed);
+        else
+            range = MSearchRange(std::max(range.low, c), closed, range.high, range.highFlag);
+    }
+    return range.low < range.high;
+}
+
+// The piece is drawn on a copy of the plane and only what is new moves over,
+// so that the curve's own marks and asymptote lines come along with it.
+void MGeometryGraph::drawFunctionPiece(MExpression f, const MSearchRange& domain, int colour,
+                                       double widthFactor)
+{
+    MGeometryGraph copy(*this);
+    applyAngleUnit(&f, 1);
+    copy.graphFunction(&f, colour, colour, 1, 1, 1, 1, 0.01, &domain);
+    // The plane's own elements are removed before the widths are scaled:
+    // scaled copies of the axes and grid would no longer match them and
+    // would be added a second time.
+    copy.removeCommonElements(*this);
+    copy.scaleLineWidths(widthFactor);
+    moveAllFrom(copy);
+}
+
+int MGeometryGraph::runFunctionCommand(CString text, int colour, double widthFactor, const CString&,
+                                       CString& error)
 {
     text.trim(' ');
     if (!text.startsWith("function"))
         return 0;
     error = "function(expression, domain)";
-    return 0;
+    const CString rest = text.mid(8);
+    int position = 0;
+    CString expression = rest.tokenize(",", position);
+    CString domainText = position >= 0 ? rest.tokenize(",", position) : CString();
+    if (expression.startsWith("("))
+        expression = CString("[") + expression.mid(1) + CString("]");
+    if (!domainText.isEmpty() && domainText.getAt(domainText.getLength() - 1) == ')')
+        domainText = CString("[") + domainText.left(domainText.getLength() - 1) + CString("]");
+    MMathObject function;
+    function.setFromText(expression);
+    MMathObject domain;
+    domain.setFromText(domainText);
+    MSearchRange range;
+    if (function.kind() != MMathObject::kindExpression || function.hasInvalidExpression() ||
+        domain.hasInvalidExpression() || !functionDomain(domain, range))
+        return 0;
+    error = CString();
+    drawFunctionPiece(*function.expression(), range, colour, widthFactor);
+    return 1;
 }
 
+// Piecewise functions of several pieces are not available to the plane yet:
+// the command is recognised and keeps its usage text.
 int MGeometryGraph::runPiecewiseCommand(CString text, int, double, const CString&, CString& error)
 {
     text.remove(' ');
@@ -200,8 +274,8 @@ int MGeometryGraph::runPiecewiseCommand(CString text, int, double, const CString
     return 0;
 }
 
-MShape* MGeometryGraph::runShadeBetweenCommand(CString text, int colour, double widthFactor, const CString& name,
-                                               CString& error)
+MShape* MGeometryGraph::runShadeBetweenCommand(CString text, int colour, double widthFactor,
+                                               const CString& name, CString& error)
 {
     text.trim(' ');
     const CString callee = callName(text);

@@ -204,7 +204,8 @@ void MGraph::drawTickLabels(QPainter* painter, const Box& b) const
             continue;
         const QString text = QString::number(gx);
         MExtent size = measureText(painter, font, text);
-        int at[2] = {int(b.left + (gx - m_xmin) * b.W / xspan - size.width() / 2), axisY - 20 - size.ascent()};
+        int at[2] = {int(b.left + (gx - m_xmin) * b.W / xspan - size.width() / 2),
+                     axisY - 20 - size.ascent()};
         if (gx == 0)
             at[0] -= size.width() / 2 + 35;
         drawOrMeasureText(&size, painter, font, text, at, false);
@@ -289,7 +290,8 @@ QRegion MGraph::functionRegion(const MGraphFunction& function, const Box& b) con
         if (s.kind == SampleKind::inside) {
             const int fromY = previousHasValue ? samples[i - 1].sy : s.sy;
             region += spanRect(previousX, s.sx, fromY, above ? b.top : b.bottom);
-        } else if ((s.kind == SampleKind::aboveWindow && !above) || (s.kind == SampleKind::belowWindow && above)) {
+        } else if ((s.kind == SampleKind::aboveWindow && !above) ||
+                   (s.kind == SampleKind::belowWindow && above)) {
             region += spanRect(previousX, s.sx, b.bottom, b.top);
         }
     }
@@ -322,7 +324,8 @@ void MGraph::drawRegions(QPainter* painter, const Box& b) const
     }
     if (!haveFunctions && !haveLines)
         return;
-    const QRegion shade = haveFunctions && haveLines ? functions.intersected(lines) : (haveFunctions ? functions : lines);
+    const QRegion shade =
+        haveFunctions && haveLines ? functions.intersected(lines) : (haveFunctions ? functions : lines);
     QPainterPath path;
     path.addRegion(shade);
     const QColor colour(m_shade & 0xFF, (m_shade >> 8) & 0xFF, (m_shade >> 16) & 0xFF);

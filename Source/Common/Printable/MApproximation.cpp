@@ -1,6 +1,5 @@
 #include "Common/Printable/MApproximation.h"
 
-#include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/Toolkit/MMathFont.h"
 
@@ -23,40 +22,12 @@ MApproximation::~MApproximation() = default;
 
 int MApproximation::hash() const
 {
-    return static_cast<int>(static_cast<quint32>(sidesHash()) * 7u + kApproximationSalt);
+    return saltedHash(kApproximationSalt);
 }
 
 CString MApproximation::description() const
 {
     return sourceWithSign(" ~= ");
-}
-
-CString MApproximation::plainText() const
-{
-    return CString("[ ") + description() + CString(" ]");
-}
-
-// Record (schema history: 1 only):
-//   int32  schema (1)
-//   the left side's expression record
-//   the right side's expression record
-void MApproximation::serialize(CArchive& ar)
-{
-    if (ar.isStoring()) {
-        ar << currentSchema;
-        writeSides(ar);
-        return;
-    }
-    ar.readSchema(currentSchema);
-    MExpression left;
-    MExpression right;
-    readSides(ar, left, right);
-    setSides(left, right);
-}
-
-MExtent MApproximation::render(MExtent& out, QPainter* painter, int position[2], bool measureOnly)
-{
-    return render(out, painter, position, defaultMathFont(), measureOnly);
 }
 
 MExtent MApproximation::render(MExtent& out, QPainter* painter, int position[2], const QFont& font,

@@ -24,36 +24,21 @@ public:
 
     // "left ~= right" in the source syntax, without brackets; the bracket
     // markup reads "~=" (or "=~") back as an approximation.
-    CString description() const;
-    CString plainText() const;
+    CString description() const override;
 
     // Record: int32 schema (1), the left expression record, the right
     // expression record. A damaged record leaves the approximation unchanged.
-    void serialize(CArchive& ar);
+    void serialize(CArchive& ar) { serializeSides(ar, currentSchema); }
 
-    MExtent render(MExtent& out, QPainter* painter, int position[2], bool measureOnly) override;
-    MExtent render(MExtent& out, QPainter* painter, int position[2], const QFont& font, bool measureOnly);
+    using MBinaryRelation::render;
+    MExtent render(MExtent& out, QPainter* painter, int position[2], const QFont& font,
+                   bool measureOnly) override;
     CString mathText(int notation) const override;
 
     static constexpr qint32 currentSchema = 1;
 };
 
-template <> struct MMathPayloadTraits<MApproximation> : MMathPayloadDefaults<MApproximation>
+template <> struct MMathPayloadTraits<MApproximation> : MExpressionPayloadDefaults<MApproximation>
 {
     static constexpr int kind = MMathObject::kindApproximation;
-    static MExtent render(MApproximation& value, MExtent& out, QPainter* painter, int position[2],
-                          const QFont& font, bool measureOnly)
-    {
-        return value.render(out, painter, position, font, measureOnly);
-    }
-    static CString description(const MApproximation& value) { return value.description(); }
-    static CString plainText(const MApproximation& value) { return value.plainText(); }
-    static bool isEditableAsText(const MApproximation& value) { return value.isValid(); }
-    static bool containsNodeKind(const MApproximation& value, int nodeKind)
-    {
-        return value.containsNodeKind(nodeKind);
-    }
-    static bool hasInvalidExpression(const MApproximation& value) { return value.hasInvalidExpression(); }
-    static int hash(const MApproximation& value) { return value.hash(); }
-    static void invalidateLayout(MApproximation& value) { value.invalidateLayout(); }
 };

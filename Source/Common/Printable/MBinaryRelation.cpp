@@ -5,6 +5,7 @@
 #include "Common/Expression/MVariableList.h"
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
+#include "Common/Toolkit/MMathFont.h"
 
 MBinaryRelation::MBinaryRelation() : m_left(0), m_right(0) {}
 
@@ -94,6 +95,21 @@ int MBinaryRelation::sidesHash() const
     return static_cast<int>(h);
 }
 
+int MBinaryRelation::saltedHash(quint32 salt) const
+{
+    return static_cast<int>(static_cast<quint32>(sidesHash()) * 7u + salt);
+}
+
+CString MBinaryRelation::plainText() const
+{
+    return CString("[ ") + description() + CString(" ]");
+}
+
+MExtent MBinaryRelation::render(MExtent& out, QPainter* painter, int position[2], bool measureOnly)
+{
+    return render(out, painter, position, defaultMathFont(), measureOnly);
+}
+
 void MBinaryRelation::invalidateLayout()
 {
     m_left.invalidateLayout();
@@ -152,9 +168,23 @@ void MBinaryRelation::writeSides(CArchive& ar) const
     ar << m_left << m_right;
 }
 
-void MBinaryRelation::readSides(CArchive& ar, MExpression& left, MExpression& right)
+void MBinaryRelation::readSides(CArchive& ar)
 {
+    MExpression left;
+    MExpression right;
     ar >> left >> right;
+    setSides(left, right);
+}
+
+void MBinaryRelation::serializeSides(CArchive& ar, qint32 schema)
+{
+    if (ar.isStoring()) {
+        ar << schema;
+        writeSides(ar);
+        return;
+    }
+    ar.readSchema(schema);
+    readSides(ar);
 }
 
 CString relationSideSource(const MExpression& side)

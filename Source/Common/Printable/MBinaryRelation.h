@@ -58,6 +58,16 @@ public:
     // Drops the cached layouts of both sides.
     void invalidateLayout();
 
+    // The relation in the source syntax, e.g. "2x + 1 = 5", and the same in
+    // square brackets, as the bracket markup reads it back.
+    virtual CString description() const = 0;
+    virtual CString plainText() const;
+
+    // Draws in the default math font; a math object passes its item's font.
+    MExtent render(MExtent& out, QPainter* painter, int position[2], bool measureOnly) override;
+    virtual MExtent render(MExtent& out, QPainter* painter, int position[2], const QFont& font,
+                           bool measureOnly) = 0;
+
     // MPrintable: the two sides are the children; digits and decimal places
     // are the larger of the two sides'.
     QList<const MPrintable*> children() const override;
@@ -74,10 +84,16 @@ protected:
     CString mathTextWithSign(int notation, const char* latexSign, const char* asciiSign) const;
     // The source syntax of the two sides around the sign text, e.g. "2x + 1 = 5".
     CString sourceWithSign(const char* sign) const;
-    // The sides' records, left first. Reading fills the given expressions, so
-    // that a record is taken over only when it was read whole.
+    // sidesHash spread and offset by a salt of the relation's own, so that
+    // relations of different signs over the same sides hash apart.
+    int saltedHash(quint32 salt) const;
+    // The sides' records, left first. Both are read before either is taken
+    // over, so a damaged record leaves the relation unchanged.
     void writeSides(CArchive& ar) const;
-    static void readSides(CArchive& ar, MExpression& left, MExpression& right);
+    void readSides(CArchive& ar);
+    // The whole record of a relation without data of its own: int32 schema,
+    // the left expression record, the right expression record.
+    void serializeSides(CArchive& ar, qint32 schema);
 
 private:
     MExpression m_left;

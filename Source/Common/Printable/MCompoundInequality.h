@@ -105,25 +105,7 @@ private:
     qint32 m_connective;
 };
 
-template <> struct MMathPayloadTraits<MCompoundInequality> : MMathPayloadDefaults<MCompoundInequality>
+template <> struct MMathPayloadTraits<MCompoundInequality> : MExpressionPayloadDefaults<MCompoundInequality>
 {
     static constexpr int kind = MMathObject::kindCompoundInequality;
-    static MExtent render(MCompoundInequality& value, MExtent& out, QPainter* painter, int position[2],
-                          const QFont& font, bool measureOnly)
-    {
-        return value.render(out, painter, position, font, measureOnly);
-    }
-    static CString description(const MCompoundInequality& value) { return value.description(); }
-    static CString plainText(const MCompoundInequality& value) { return value.plainText(); }
-    static bool isEditableAsText(const MCompoundInequality& value) { return value.isValid(); }
-    static bool containsNodeKind(const MCompoundInequality& value, int nodeKind)
-    {
-        return value.containsNodeKind(nodeKind);
-    }
-    static bool hasInvalidExpression(const MCompoundInequality& value)
-    {
-        return value.hasInvalidExpression();
-    }
-    static int hash(const MCompoundInequality& value) { return value.hash(); }
-    static void invalidateLayout(MCompoundInequality& value) { value.invalidateLayout(); }
 };

@@ -44,37 +44,21 @@ public:
     bool solveFor(char letter, MEquation& out, int operation = MExpression::opSimplify) const;
 
     // "left = right" in the source syntax, without brackets.
-    CString description() const;
-    // The same in square brackets, as the bracket markup reads it back.
-    CString plainText() const;
+    CString description() const override;
 
     // Record: int32 schema (1), the left expression record, the right
     // expression record. A damaged record leaves the equation unchanged.
-    void serialize(CArchive& ar);
+    void serialize(CArchive& ar) { serializeSides(ar, currentSchema); }
 
-    MExtent render(MExtent& out, QPainter* painter, int position[2], bool measureOnly) override;
-    MExtent render(MExtent& out, QPainter* painter, int position[2], const QFont& font, bool measureOnly);
+    using MBinaryRelation::render;
+    MExtent render(MExtent& out, QPainter* painter, int position[2], const QFont& font,
+                   bool measureOnly) override;
     CString mathText(int notation) const override;
 
     static constexpr qint32 currentSchema = 1;
 };
 
-template <> struct MMathPayloadTraits<MEquation> : MMathPayloadDefaults<MEquation>
+template <> struct MMathPayloadTraits<MEquation> : MExpressionPayloadDefaults<MEquation>
 {
     static constexpr int kind = MMathObject::kindEquation;
-    static MExtent render(MEquation& value, MExtent& out, QPainter* painter, int position[2],
-                          const QFont& font, bool measureOnly)
-    {
-        return value.render(out, painter, position, font, measureOnly);
-    }
-    static CString description(const MEquation& value) { return value.description(); }
-    static CString plainText(const MEquation& value) { return value.plainText(); }
-    static bool isEditableAsText(const MEquation& value) { return value.isValid(); }
-    static bool containsNodeKind(const MEquation& value, int nodeKind)
-    {
-        return value.containsNodeKind(nodeKind);
-    }
-    static bool hasInvalidExpression(const MEquation& value) { return value.hasInvalidExpression(); }
-    static int hash(const MEquation& value) { return value.hash(); }
-    static void invalidateLayout(MEquation& value) { value.invalidateLayout(); }
 };

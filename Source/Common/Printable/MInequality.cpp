@@ -282,17 +282,12 @@ bool MInequality::equals(const MInequality& other) const
 
 int MInequality::hash() const
 {
-    return static_cast<int>(static_cast<quint32>(sidesHash()) * 7u + static_cast<quint32>(m_sign));
+    return saltedHash(static_cast<quint32>(m_sign));
 }
 
 CString MInequality::description() const
 {
     return sourceWithSign(inequalitySignSource(m_sign).constData());
-}
-
-CString MInequality::plainText() const
-{
-    return CString("[ ") + description() + CString(" ]");
 }
 
 // Record (schema history: 1 only):
@@ -318,16 +313,8 @@ void MInequality::serialize(CArchive& ar)
                 .arg(sign))
             .raise();
     }
-    MExpression l;
-    MExpression r;
-    readSides(ar, l, r);
-    setSides(l, r);
+    readSides(ar);
     m_sign = sign;
-}
-
-MExtent MInequality::render(MExtent& out, QPainter* painter, int position[2], bool measureOnly)
-{
-    return render(out, painter, position, defaultMathFont(), measureOnly);
 }
 
 MExtent MInequality::render(MExtent& out, QPainter* painter, int position[2], const QFont& font,

@@ -63,17 +63,16 @@ public:
     int hash() const;
 
     // "left sign right" in the source syntax, without brackets.
-    CString description() const;
-    // The same in square brackets, as the bracket markup reads it back.
-    CString plainText() const;
+    CString description() const override;
 
     // Record: int32 schema (1), int32 sign code, the left expression record,
     // the right expression record. A damaged record leaves the inequality
     // unchanged.
     void serialize(CArchive& ar);
 
-    MExtent render(MExtent& out, QPainter* painter, int position[2], bool measureOnly) override;
-    MExtent render(MExtent& out, QPainter* painter, int position[2], const QFont& font, bool measureOnly);
+    using MBinaryRelation::render;
+    MExtent render(MExtent& out, QPainter* painter, int position[2], const QFont& font,
+                   bool measureOnly) override;
     bool canWriteMath(int notation) const override;
     CString mathText(int notation) const override;
 
@@ -104,22 +103,7 @@ bool findInequalitySign(const CString& text, int from, int& at, int& length, int
 // text that does not read as a well-formed expression.
 bool parseRelationSide(const CString& text, MExpression& out);
 
-template <> struct MMathPayloadTraits<MInequality> : MMathPayloadDefaults<MInequality>
+template <> struct MMathPayloadTraits<MInequality> : MExpressionPayloadDefaults<MInequality>
 {
     static constexpr int kind = MMathObject::kindInequality;
-    static MExtent render(MInequality& value, MExtent& out, QPainter* painter, int position[2],
-                          const QFont& font, bool measureOnly)
-    {
-        return value.render(out, painter, position, font, measureOnly);
-    }
-    static CString description(const MInequality& value) { return value.description(); }
-    static CString plainText(const MInequality& value) { return value.plainText(); }
-    static bool isEditableAsText(const MInequality& value) { return value.isValid(); }
-    static bool containsNodeKind(const MInequality& value, int nodeKind)
-    {
-        return value.containsNodeKind(nodeKind);
-    }
-    static bool hasInvalidExpression(const MInequality& value) { return value.hasInvalidExpression(); }
-    static int hash(const MInequality& value) { return value.hash(); }
-    static void invalidateLayout(MInequality& value) { value.invalidateLayout(); }
 };

@@ -106,6 +106,26 @@ template <class T> struct MMathPayloadDefaults
     static void invalidateLayout(T&) {}
 };
 
+// The defaults of a payload built of expressions (relations, pairs, tuples,
+// solution sets): it draws in the holding item's font, is written and
+// described by its own texts, can be edited as text while it is valid, and
+// answers the node-kind, hash and layout questions from its expressions.
+template <class T> struct MExpressionPayloadDefaults : MMathPayloadDefaults<T>
+{
+    static MExtent render(T& value, MExtent& out, QPainter* painter, int position[2], const QFont& font,
+                          bool measureOnly)
+    {
+        return value.render(out, painter, position, font, measureOnly);
+    }
+    static CString description(const T& value) { return value.description(); }
+    static CString plainText(const T& value) { return value.plainText(); }
+    static bool isEditableAsText(const T& value) { return value.isValid(); }
+    static bool containsNodeKind(const T& value, int nodeKind) { return value.containsNodeKind(nodeKind); }
+    static bool hasInvalidExpression(const T& value) { return value.hasInvalidExpression(); }
+    static int hash(const T& value) { return value.hash(); }
+    static void invalidateLayout(T& value) { value.invalidateLayout(); }
+};
+
 // Specialised beside each payload class; the primary template is left undefined.
 template <class T> struct MMathPayloadTraits;
 

@@ -82,22 +82,7 @@ private:
     std::vector<MExpression> m_elements;
 };
 
-template <> struct MMathPayloadTraits<MOrderedNTuple> : MMathPayloadDefaults<MOrderedNTuple>
+template <> struct MMathPayloadTraits<MOrderedNTuple> : MExpressionPayloadDefaults<MOrderedNTuple>
 {
     static constexpr int kind = MMathObject::kindOrderedTuple;
-    static MExtent render(MOrderedNTuple& value, MExtent& out, QPainter* painter, int position[2],
-                          const QFont& font, bool measureOnly)
-    {
-        return value.render(out, painter, position, font, measureOnly);
-    }
-    static CString description(const MOrderedNTuple& value) { return value.description(); }
-    static CString plainText(const MOrderedNTuple& value) { return value.plainText(); }
-    static bool isEditableAsText(const MOrderedNTuple& value) { return value.isValid(); }
-    static bool containsNodeKind(const MOrderedNTuple& value, int nodeKind)
-    {
-        return value.containsNodeKind(nodeKind);
-    }
-    static bool hasInvalidExpression(const MOrderedNTuple& value) { return value.hasInvalidExpression(); }
-    static int hash(const MOrderedNTuple& value) { return value.hash(); }
-    static void invalidateLayout(MOrderedNTuple& value) { value.invalidateLayout(); }
 };

@@ -91,24 +91,10 @@ CString MOrderedPair::plainText() const
 }
 
 // Record, schema 1 (the only one so far): int32 schema, then the records of x
-// and of y. Both are read before either is taken over.
+// and of y.
 void MOrderedPair::serialize(CArchive& ar)
 {
-    if (ar.isStoring()) {
-        ar << currentSchema;
-        writeSides(ar);
-        return;
-    }
-    ar.readSchema(currentSchema);
-    MExpression readX;
-    MExpression readY;
-    readSides(ar, readX, readY);
-    setSides(readX, readY);
-}
-
-MExtent MOrderedPair::render(MExtent& out, QPainter* painter, int position[2], bool measureOnly)
-{
-    return render(out, painter, position, defaultMathFont(), measureOnly);
+    serializeSides(ar, currentSchema);
 }
 
 MExtent MOrderedPair::render(MExtent& out, QPainter* painter, int position[2], const QFont& font,

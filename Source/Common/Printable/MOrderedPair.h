@@ -48,17 +48,18 @@ public:
     void perturb(int k);
 
     // "(x, y)" in the display syntax.
-    CString description() const;
+    CString description() const override;
     // The same with bracketed coordinates, as the bracket markup reads it back.
-    CString plainText() const;
+    CString plainText() const override;
 
     // Record, schema 1: int32 schema, the x expression record, the y
     // expression record. A damaged record leaves the pair unchanged.
     void serialize(CArchive& ar) override;
     static constexpr qint32 currentSchema = 1;
 
-    MExtent render(MExtent& out, QPainter* painter, int position[2], bool measureOnly) override;
-    MExtent render(MExtent& out, QPainter* painter, int position[2], const QFont& font, bool measureOnly);
+    using MBinaryRelation::render;
+    MExtent render(MExtent& out, QPainter* painter, int position[2], const QFont& font,
+                   bool measureOnly) override;
     CString mathText(int notation) const override;
 };
 
@@ -71,22 +72,7 @@ bool orderedPairsShareX(const MOrderedPair* pairs, int n);
 // whose x has no numeric value is never exchanged.
 void sortOrderedPairsByX(MOrderedPair* pairs, int n);
 
-template <> struct MMathPayloadTraits<MOrderedPair> : MMathPayloadDefaults<MOrderedPair>
+template <> struct MMathPayloadTraits<MOrderedPair> : MExpressionPayloadDefaults<MOrderedPair>
 {
     static constexpr int kind = MMathObject::kindOrderedPair;
-    static MExtent render(MOrderedPair& value, MExtent& out, QPainter* painter, int position[2],
-                          const QFont& font, bool measureOnly)
-    {
-        return value.render(out, painter, position, font, measureOnly);
-    }
-    static CString description(const MOrderedPair& value) { return value.description(); }
-    static CString plainText(const MOrderedPair& value) { return value.plainText(); }
-    static bool isEditableAsText(const MOrderedPair& value) { return value.isValid(); }
-    static bool containsNodeKind(const MOrderedPair& value, int nodeKind)
-    {
-        return value.containsNodeKind(nodeKind);
-    }
-    static bool hasInvalidExpression(const MOrderedPair& value) { return value.hasInvalidExpression(); }
-    static int hash(const MOrderedPair& value) { return value.hash(); }
-    static void invalidateLayout(MOrderedPair& value) { value.invalidateLayout(); }
 };

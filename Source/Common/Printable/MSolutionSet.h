@@ -185,22 +185,8 @@ private:
 MSolutionSet& intersectionOf(const MSolutionSet& a, const MSolutionSet& b, MSolutionSet& out);
 
 // A solution set is held by a math object as kind 408.
-template <> struct MMathPayloadTraits<MSolutionSet> : MMathPayloadDefaults<MSolutionSet>
+template <> struct MMathPayloadTraits<MSolutionSet> : MExpressionPayloadDefaults<MSolutionSet>
 {
     static constexpr int kind = MMathObject::kindSolutionSet;
-    static MExtent render(MSolutionSet& value, MExtent& out, QPainter* painter, int position[2],
-                          const QFont& font, bool measureOnly)
-    {
-        return value.render(out, painter, position, font, measureOnly);
-    }
-    static CString description(const MSolutionSet& value) { return value.description(); }
-    static CString plainText(const MSolutionSet& value) { return value.plainText(); }
     static bool isEditableAsText(const MSolutionSet&) { return true; }
-    static bool containsNodeKind(const MSolutionSet& value, int nodeKind)
-    {
-        return value.containsNodeKind(nodeKind);
-    }
-    static bool hasInvalidExpression(const MSolutionSet& value) { return value.hasInvalidExpression(); }
-    static int hash(const MSolutionSet& value) { return value.hash(); }
-    static void invalidateLayout(MSolutionSet& value) { value.invalidateLayout(); }
 };
