@@ -58,6 +58,43 @@ bool checkArguments(const Values& values, int count, int wanted, const char* usa
     return values != nullptr;
 }
 
+// The checked figure in a group of the plane's name, drawn with the figure pen.
+MShape* addFigure(MGeometryGraph& graph, std::unique_ptr<MGeometryElement> figure, int colour,
+                  double widthFactor)
+{
+    applyFigurePen(*figure, colour, widthFactor);
+    auto group = std::make_unique<MShape>(graph.name());
+    group->addElement(figure.release());
+    return graph.addShapeInGraphUnits(group.release());
+}
+
+// True when the first 'points' (x, y) pairs of v all lie on the graph; else
+// the message naming the first point that does not.
+bool pointsOnGraph(const MGeometryGraph& graph, const double* v, int points, CString& error)
+{
+    static const char* const messages[] = {"First point is not on graph", "Second point is not on graph",
+                                           "Third point is not on graph"};
+    for (int i = 0; i < points; ++i) {
+        if (!graph.containsXY(&v[2 * i], &v[2 * i + 1])) {
+            error = messages[i];
+            return false;
+        }
+    }
+    return true;
+}
+
+// The four extreme points of an axis-parallel ellipse all lie on the graph.
+bool ellipseOnGraph(const MGeometryGraph& graph, double xc, double yc, double rx, double ry)
+{
+    const MPoint extremes[] = {MPoint(xc + rx, yc), MPoint(xc - rx, yc), MPoint(xc, yc + ry),
+                               MPoint(xc, yc - ry)};
+    for (const MPoint& p : extremes) {
+        if (!graph.containsPoint(&p))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 MShape* MGeometryGraph::runFigureCommand(CString text, int colour, double widthFactor, const CString&,
@@ -90,19 +127,9 @@ MShape* MGeometryGraph::lineCommand(Values values, int count, int colour, double
     if (!checkArguments(values, count, 4, "line(x1, y1, x2, y2)\nExactly four values required.", error))
         return nullptr;
     const double* v = values.get();
-    if (!containsXY(&v[0], &v[1])) {
-        error = "First point is not on graph";
+    if (!pointsOnGraph(*this, v, 2, error))
         return nullptr;
-    }
-    if (!containsXY(&v[2], &v[3])) {
-        error = "Second point is not on graph";
-        return nullptr;
-    }
-    auto segment = std::make_unique<MSimpleLineSegment>(v[0], v[1], v[2], v[3]);
-    applyFigurePen(*segment, colour, widthFactor);
-    auto group = std::make_unique<MShape>(name());
-    group->addElement(segment.release());
-    return addShapeInGraphUnits(group.release());
+    return addFigure(*this, std::make_unique<MSimpleLineSegment>(v[0], v[1], v[2], v[3]), colour, widthFactor);
 }
 
 MShape* MGeometryGraph::rectCommand(Values values, int count, int colour, double widthFactor, CString& error)
@@ -111,23 +138,14 @@ MShape* MGeometryGraph::rectCommand(Values values, int count, int colour, double
                         "rect(xCorner1, yCorner1, xCorner2, yCorner2)\nExactly four values required.", error))
         return nullptr;
     const double* v = values.get();
-    if (!containsXY(&v[0], &v[1])) {
-        error = "First point is not on graph";
+    if (!pointsOnGraph(*this, v, 2, error))
         return nullptr;
-    }
-    if (!containsXY(&v[2], &v[3])) {
-        error = "Second point is not on graph";
-        return nullptr;
-    }
     auto polygon = std::make_unique<MSimplePolygon>(false);
     polygon->addPoint(v[0], v[1]);
     polygon->addPoint(v[2], v[1]);
     polygon->addPoint(v[2], v[3]);
     polygon->addPoint(v[0], v[3]);
-    applyFigurePen(*polygon, colour, widthFactor);
-    auto group = std::make_unique<MShape>(name());
-    group->addElement(polygon.release());
-    return addShapeInGraphUnits(group.release());
+    return addFigure(*this, std::move(polygon), colour, widthFactor);
 }
 
 MShape* MGeometryGraph::triangleCommand(Values values, int count, int colour, double widthFactor,
@@ -136,22 +154,13 @@ MShape* MGeometryGraph::triangleCommand(Values values, int count, int colour, do
     if (!checkArguments(values, count, 6, "triangle(x1, y1, x2, y2, x3, y3)\nExactly six values required.",
                         error))
         return nullptr;
-    static const char* const messages[] = {"First point is not on graph", "Second point is not on graph",
-                                           "Third point is not on graph"};
     const double* v = values.get();
-    for (int i = 0; i < 3; ++i) {
-        if (!containsXY(&v[2 * i], &v[2 * i + 1])) {
-            error = messages[i];
-            return nullptr;
-        }
-    }
+    if (!pointsOnGraph(*this, v, 3, error))
+        return nullptr;
     auto polygon = std::make_unique<MSimplePolygon>(false);
     for (int i = 0; i < 3; ++i)
         polygon->addPoint(v[2 * i], v[2 * i + 1]);
-    applyFigurePen(*polygon, colour, widthFactor);
-    auto group = std::make_unique<MShape>(name());
-    group->addElement(polygon.release());
-    return addShapeInGraphUnits(group.release());
+    return addFigure(*this, std::move(polygon), colour, widthFactor);
 }
 
 MShape* MGeometryGraph::circleCommand(Values values, int count, int colour, double widthFactor,
@@ -171,19 +180,12 @@ MShape* MGeometryGraph::circleCommand(Values values, int count, int colour, doub
         error = "Radius must be positive";
         return nullptr;
     }
-    const MPoint extremes[] = {MPoint(xc + r, yc), MPoint(xc - r, yc), MPoint(xc, yc + r),
-                               MPoint(xc, yc - r)};
-    for (const MPoint& p : extremes) {
-        if (!containsPoint(&p)) {
-            error = "Circle goes off graph";
-            return nullptr;
-        }
+    if (!ellipseOnGraph(*this, xc, yc, r, r)) {
+        error = "Circle goes off graph";
+        return nullptr;
     }
-    auto ellipse = std::make_unique<MSimpleEllipse>(MPoint(xc, yc), 2.0 * r, 2.0 * r);
-    applyFigurePen(*ellipse, colour, widthFactor);
-    auto group = std::make_unique<MShape>(name());
-    group->addElement(ellipse.release());
-    return addShapeInGraphUnits(group.release());
+    return addFigure(*this, std::make_unique<MSimpleEllipse>(MPoint(xc, yc), 2.0 * r, 2.0 * r), colour,
+                     widthFactor);
 }
 
 MShape* MGeometryGraph::ellipseCommand(Values values, int count, int colour, double widthFactor,
@@ -204,19 +206,12 @@ MShape* MGeometryGraph::ellipseCommand(Values values, int count, int colour, dou
         error = "Radii must be positive";
         return nullptr;
     }
-    const MPoint extremes[] = {MPoint(xc + rx, yc), MPoint(xc - rx, yc), MPoint(xc, yc + ry),
-                               MPoint(xc, yc - ry)};
-    for (const MPoint& p : extremes) {
-        if (!containsPoint(&p)) {
-            error = "Ellipse goes off graph";
-            return nullptr;
-        }
+    if (!ellipseOnGraph(*this, xc, yc, rx, ry)) {
+        error = "Ellipse goes off graph";
+        return nullptr;
     }
-    auto ellipse = std::make_unique<MSimpleEllipse>(MPoint(xc, yc), 2.0 * ry, 2.0 * rx);
-    applyFigurePen(*ellipse, colour, widthFactor);
-    auto group = std::make_unique<MShape>(name());
-    group->addElement(ellipse.release());
-    return addShapeInGraphUnits(group.release());
+    return addFigure(*this, std::make_unique<MSimpleEllipse>(MPoint(xc, yc), 2.0 * ry, 2.0 * rx), colour,
+                     widthFactor);
 }
 
 // The arc is checked by its bounds in graph units: both corners must lie in

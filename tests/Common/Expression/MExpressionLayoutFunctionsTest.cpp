@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ExpressionInkCheck.h"
+
 #include "App/Shell/MGlobalObject.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
@@ -414,24 +416,7 @@ TEST_F(FunctionLayout, InkStaysInsideTheExtent)
     for (int style : {0, 1}) {
         theApp().preferences.combinatoricsStyle = style;
         for (const char* text : kSampleTexts) {
-            QImage canvas(900, 500, QImage::Format_ARGB32_Premultiplied);
-            canvas.fill(Qt::white);
-            QPainter p(&canvas);
-            setUpPainterForZoom(&p, 0, 2.0);
-            MExpression e(text);
-            MExtent out;
-            int position[2] = {1000, -3000};
-            const MExtent extent = e.render(out, &p, position, false);
-            p.end();
-            int top = 0, bottom = 0, left = 0, right = 0;
-            findImageMargins(canvas, &top, &bottom, &left, &right, qRgb(255, 255, 255));
-            ASSERT_LT(top, canvas.height()) << text << ": nothing drawn";
-            const double unit = 1440.0 / (canvas.logicalDpiY() * 2.0);
-            const int slack = 4;
-            EXPECT_GE(left, int(1000 / unit) - slack) << text;
-            EXPECT_LE(canvas.width() - right, int((1000 + extent.width()) / unit) + slack) << text;
-            EXPECT_GE(top, int((3000 - extent.ascent()) / unit) - slack) << text;
-            EXPECT_LE(canvas.height() - bottom, int((3000 + extent.descent()) / unit) + slack) << text;
+            expectInkInsideExtent(text, 900, 500, 1000, 3000);
         }
     }
 }
