@@ -78,9 +78,15 @@ bool MVariableFactor::subscriptContainsKind(int kind) const
     return subscript && subscript->containsNodeKind(kind);
 }
 
+// The double-negative pass of operation 660 on an expression subscript; true
+// when it changed something.
 bool MVariableFactor::cancelDoubleNegativesInSubscript()
 {
-    return false;
+    MExpression* expression = subscript ? subscript->expression() : nullptr;
+    if (!expression || !expression->cancelDoubleNegatives())
+        return false;
+    expression->flatten();
+    return true;
 }
 
 // ---------------------------------------------------------------------------

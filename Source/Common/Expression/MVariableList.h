@@ -43,8 +43,7 @@ public:
     static bool sameVariable(const MVariableFactor& a, const MVariableFactor& b);
     bool subscriptContainsKind(int kind) const;
     // Runs the double-negative pass on an expression subscript; true when it
-    // changed something. The pass belongs to the algebra, which is not in place
-    // yet, so this reports false.
+    // changed something.
     bool cancelDoubleNegativesInSubscript();
     bool isSymbol() const { return isSymbolCode(letter); }
     // Plain: no subscript.

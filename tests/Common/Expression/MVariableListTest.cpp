@@ -471,3 +471,14 @@ TEST(MMathObject, DrawsTextAndExpressionSubscripts)
     EXPECT_EQ(MMathObject().measure(nullptr), MExtent(0, 0, 0));
     EXPECT_GT(MMathObject(MExpression(12)).measure(nullptr).width(), 0);
 }
+
+TEST(MVariableFactorSubscript, DoubleNegativesCancelInAnExpressionSubscript)
+{
+    MVariableFactor a('a', 1, new MMathObject(MExpression("-(-n)")));
+    EXPECT_TRUE(a.cancelDoubleNegativesInSubscript());
+    EXPECT_FALSE(a.cancelDoubleNegativesInSubscript());
+    MVariableFactor plain('x', 1, nullptr);
+    EXPECT_FALSE(plain.cancelDoubleNegativesInSubscript());
+    MVariableFactor text('T', 1, new MMathObject(CString("max")));
+    EXPECT_FALSE(text.cancelDoubleNegativesInSubscript());
+}
