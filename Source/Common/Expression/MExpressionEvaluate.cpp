@@ -51,8 +51,8 @@ double toDegrees(double radians)
 }
 
 // The value of a term with the letter set to the value, pi and e as numbers.
-// Any other variable leaves the term without a value: a term in another letter
-// is not valued as if that letter were 1.
+// Any other variable leaves the term without a value: unlike the term's own
+// numericValue, a term in another letter is not valued as if that letter were 1.
 bool termValue(const MTerm& source, const Binding& at, double& out)
 {
     MTerm normalised;
@@ -61,25 +61,9 @@ bool termValue(const MTerm& source, const Binding& at, double& out)
         normalised.normalise();
     }
     const MTerm& t = source.isNormalised() ? source : normalised;
-    if (t.isImaginary())
+    if (t.count(true, true) == 1 && at.letter != 0 && !t.containsPlainLetter(at.letter))
         return false;
-    const int free = t.count(true, true);
-    if (free > 1 || (free == 1 && (at.letter == 0 || !t.containsPlainLetter(at.letter))))
-        return false;
-    double v = t.coefficient().toDouble();
-    const int eExponent = t.exponentOfLetter('e');
-    const int piExponent = t.exponentOfLetter(symbolPi);
-    if (eExponent != 0)
-        v *= std::exp(double(eExponent));
-    if (piExponent != 0)
-        v *= std::pow(kPi, double(piExponent));
-    if (at.letter != 0) {
-        const int letterExponent = t.exponentOfLetter(at.letter);
-        if (letterExponent != 0)
-            v *= std::pow(at.value, double(letterExponent));
-    }
-    out = v;
-    return true;
+    return t.numericValue(out, at.letter, at.value);
 }
 
 // Both children of a two-argument kind; false when one is missing or fails.
