@@ -25,9 +25,13 @@ class MExpVector3D;
 class MExpVectorBase;
 class MIntegerPolynomial;
 class MIntegral;
+class MMathSet;
 class MMatrix;
 class MNumber;
+class MSearchRange;
+class MSolutionSet;
 class MSimplifyOptions;
+class MSolutionSet;
 class MSummation;
 class MVectorVar;
 class QColor;
@@ -419,6 +423,14 @@ public:
     CString writePlainText() const;
     CString toPlainText() const;
 
+    // LaTeX and AsciiMath (MExpressionMath.cpp). notation 0 LaTeX, 1 AsciiMath.
+    // The flags mean what they mean to renderNode; fracForm writes an AsciiMath
+    // quotient as frac(N)(D). The text takes the same bracket, sign and
+    // fraction-bar decisions as the drawing.
+    CString writeMathText(int notation, bool bracketed = false, bool omitSign = false, bool omitOne = false,
+                          bool inStackedFraction = false, bool fracForm = false) const;
+    CString mathText(int notation) const override;
+
     // The simplification driver and the simplify-and-factor pass; both work in
     // place and return a value callers ignore.
     int simplify(MSimplifyOptions* options = nullptr);
@@ -632,6 +644,53 @@ public:
     // variable other than plain pi and e is passed over with its subtree.
     bool findFirstOfKind(int searchedKind, MExpression& out, bool needVariable) const;
 
+    // Coefficients, substitution, searches and logarithm expansion
+    // (MExpressionSubstitute.cpp). "Variables" here leave plain pi and e out.
+    // For a sum of term leaves or a term leaf that t divides: out := this / t,
+    // cleaned up; false, out untouched, otherwise.
+    bool coefficientOf(const MTerm& t, MExpression& out) const;
+    bool denominator(MExpression& out) const;
+    // Factors the denominator of a quotient in place (operation 601).
+    bool factorDenominator();
+    // A copy of the child; an index outside the children gives an invalid node.
+    MExpression& childCopy(MExpression& out, int index) const;
+    // 0 without children, 14 when every child is a term leaf.
+    int firstNonTermChildKind() const;
+    // letter 0: the sole variable (none: evaluated as a constant); false, value
+    // untouched, with two or more variables or where the value is undefined.
+    bool evaluateAt(const double& x, double* value, char letter = 0) const;
+    // out := this with its sole variable replaced by value. With two or more
+    // variables out is the constant 0, which callers cannot tell from a real
+    // result: use trySubstituteSoleVariable (or check variableCount(true, true))
+    // wherever that matters.
+    MExpression& substituteSoleVariable(MExpression& out, const MExpression& value) const;
+    // The same, but false with out untouched when there are two or more variables.
+    bool trySubstituteSoleVariable(MExpression& out, const MExpression& value) const;
+    // Depth first as findFirstOfKind: a node of the kind, or a power whose base
+    // has the kind (the power is copied).
+    bool findFirstOfKindOrPowerOf(int searchedKind, MExpression& out) const;
+    // Appends pointers to the outermost function nodes (absolute value, root,
+    // logarithm, trigonometric and inverse functions, greatest integer,
+    // factorial, permutations, combinations, norm), depth first; invalid
+    // sub-trees are skipped. The pointers stay owned by the tree.
+    void collectFunctionNodes(MExpressionArray& out);
+    // Spreads logarithms over products, quotients, powers, roots and the
+    // factors of term leaves, in place and unsimplified; always 1.
+    int expandLogarithm();
+
+    // Differentiation (MExpressionDerivative.cpp). In place, with respect to
+    // the letter (0: the sole variable); 1 when rewritten, 0 when nothing can
+    // be done (no single variable, the letter i or e: tree unchanged; an
+    // unsupported kind: the node becomes invalid). The result is not simplified.
+    int differentiate(char letter = 0);
+    int derivative(char letter = 0);
+    int differentiateProduct(char letter);
+    int differentiateQuotient(char letter);
+    int differentiatePower(char letter);
+    int differentiateLogarithm(char letter);
+    int differentiateRoot(char letter);
+    int differentiateFunction(char letter);
+
     // Expression utilities (MExpressionUtilities.cpp).
     void removeAbsoluteValues();
     void dropDenominator();
@@ -654,6 +713,68 @@ public:
     // Newton iteration from x (updated every step) with the derivative given;
     // limit 0 stops at a step below tolerance, limit n after n steps.
     bool newtonRoot(const MExpression& derivative, double& x, double tolerance, int limit) const;
+
+    // Random perturbation, approximation and translation (MExpressionPerturb.cpp).
+    // The random changes work in place and mark the nodes they visit as
+    // needing simplification.
+    // perturbNumbers moves each chosen coefficient by up to range (an integer
+    // step for an integer, tenths otherwise); a root's radicand always stays
+    // non-negative and its index, like exponents, is never changed.
+    void perturbNumbers(int range, int percent, bool keepNonNegative, bool skipLogBases);
+    // The range is percent of the value (at least minimumRange).
+    void perturbByPercent(int percent, int minimumRange, int chancePercent, bool keepNonNegative);
+    void randomlyNegateTerms(int percent);
+    // True for a sum, whose terms are then in a random order.
+    bool shuffleTerms();
+    // The node becomes its value rounded to a multiple of 1/scale; false, node
+    // unchanged, when it has no value.
+    bool approximate(int scale);
+    // result := this with x replaced by x - h (h not 0), plus k (k not 0).
+    void shifted(MExpression& result, int h, int k) const;
+
+    // Rational-function and calculus analysis (MExpressionAnalysis.cpp). Each
+    // works on copies and writes only its outputs.
+    // Values where a denominator is 0, and the bases and exponents both 0.
+    MSolutionSet& excludedValues(MSolutionSet& out, const MSearchRange* range) const;
+    // Holes and vertical asymptotes; false, sets untouched, when a solution set
+    // is not a list of values.
+    bool analyseRationalFunction(MSolutionSet* holes, MSolutionSet* asymptotes, const MSearchRange* range) const;
+    // 1 with out set, -1 when there is none, 0 when not a quotient of polynomials.
+    signed char horizontalAsymptote(MExpression& out) const;
+    // Numeric zeros by Newton's iteration from each scan point in [from, to]
+    // where |f| is at most startBound; false when f cannot be differentiated.
+    bool derivativeZeros(MSolutionSet& out, double from, double to, double roundStep, double scanStep,
+                         double startBound) const;
+    // Turning points as ordered pairs, sorted by the sign of the second derivative.
+    bool extremePoints(MMathSet& minima, MMathSet& maxima, MMathSet& flat, double from, double to,
+                       double roundStep, double scanStep, double startBound) const;
+    bool extremePoints(MMathSet& minima, MMathSet& maxima, double from, double to, double roundStep,
+                       double scanStep, double startBound) const;
+    // Mark codes for the ends of a step [x1, x2] of a sampled graph: 0 open
+    // circle, 1 closed dot, 2 no mark; false when nothing jumps on the step.
+    bool endpointDefinedness(double x1, double x2, char letter, int* leftCode, int* rightCode) const;
+
+    // Isolation and the equation-form solvers (MExpressionIsolate.cpp,
+    // MExpressionSolve*.cpp). isolate reads this node as the side E of the
+    // equation E = other and, on success, leaves in other the value V of target
+    // in target = V; it accepts a target that still occurs in V (x in x^2 + x),
+    // so callers check V (isolatedValueIsFree). Each solver solves this node = 0
+    // into out and answers 0 when the equation is not of its form.
+    bool isolate(const MExpression& target, MExpression& other) const;
+    // V holds no trace of target: callers refuse an isolation otherwise.
+    static bool isolatedValueIsFree(const MExpression& target, const MExpression& value);
+    // 1 when solved, 2 when solved and the coefficient of x is a negative constant.
+    int solveLinear(MSolutionSet& out) const;
+    int solveQuadratic(MSolutionSet& out) const;
+    // a x^n + b for n above 2.
+    int solveBinomialPower(MSolutionSet& out) const;
+    int solveAbsoluteValue(MSolutionSet& out) const;
+    int solveExponential(MSolutionSet& out) const;
+    int solveLogarithmic(MSolutionSet& out) const;
+    int solveRadical(MSolutionSet& out) const;
+    // degrees: angles in degrees, else in radians. Combines like bases of this
+    // node in place first.
+    int solveTrigonometric(MSolutionSet& out, bool degrees);
 
     // Fields, in the order of the node record.
     qint32 kind;

@@ -298,8 +298,22 @@ void MExpression::simplifyLeibnizDerivative(MSimplifyOptions* options)
     // Each merge removes one level of nesting.
     while (mergeNestedLeibniz()) {
     }
-    // Carrying out the differentiation needs the symbolic derivative of an
-    // expression, which the engine does not have: the node stays as it is.
+    // d^n/dx^n f with a plain letter and an order from 1 to 9 is carried out;
+    // anything else stays a derivative node.
+    if (childNodes.count() != 3)
+        return;
+    const MExpression* variable = child(2);
+    int order = 0;
+    if (!variable->isSimpleAtom(false, false) || variable->term.variables.length() != 1 ||
+        variable->term.variables.at(0).exponent != 1 || variable->term.variables.at(0).subscript ||
+        !child(0)->isIntegerConstant(&order) || order < 1 || order > 9)
+        return;
+    const char letter = variable->term.variables.at(0).letter;
+    for (int i = 0; i < order; ++i)
+        child(1)->differentiate(letter);
+    replaceByChild(1);
+    markChanged();
+    simplify(options);
 }
 
 bool MExpression::reducePowerOfRoot(int mode, MSimplifyOptions* options)

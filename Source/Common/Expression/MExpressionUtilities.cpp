@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "Common/Expression/MNumber.h"
 #include "Common/Expression/MVariableList.h"
@@ -138,7 +139,9 @@ bool MExpression::findFirstOfKind(int searchedKind, MExpression& out, bool needV
     const MExpression* found = firstOfKind(*this, searchedKind, needVariable);
     if (!found)
         return false;
-    out = *found;
+    // Copied before the assignment clears out, which may hold the found node.
+    MExpression copy(*found);
+    out = std::move(copy);
     return true;
 }
 

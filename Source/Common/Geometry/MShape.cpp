@@ -4,6 +4,9 @@
 #include <typeinfo>
 
 #include "Common/Geometry/MGeometryMath.h"
+#include "Common/Geometry/MPointElement.h"
+#include "Common/Geometry/MSimplePolyLine.h"
+#include "Common/Geometry/MSimplePolygon.h"
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MException.h"
 
@@ -200,6 +203,38 @@ void MShape::moveAllFrom(MShape& other)
     for (auto& child : other.m_children)
         m_children.push_back(std::move(child));
     other.m_children.clear();
+}
+
+template <class T> void MShape::extractElementsOf(MShape* target)
+{
+    for (size_t i = 0; i < m_children.size();) {
+        MGeometryElement* child = m_children[i].get();
+        if (dynamic_cast<T*>(child)) {
+            std::unique_ptr<MGeometryElement> moved = std::move(m_children[i]);
+            m_children.erase(m_children.begin() + static_cast<std::ptrdiff_t>(i));
+            if (target && target != this)
+                target->appendElement(moved.release());
+            continue;
+        }
+        if (auto* group = dynamic_cast<MShape*>(child); group && group != target)
+            group->extractElementsOf<T>(target);
+        ++i;
+    }
+}
+
+void MShape::extractPointElements(MShape* target)
+{
+    extractElementsOf<MPointElement>(target);
+}
+
+void MShape::extractPolyLines(MShape* target)
+{
+    extractElementsOf<MSimplePolyLine>(target);
+}
+
+void MShape::extractPolygons(MShape* target)
+{
+    extractElementsOf<MSimplePolygon>(target);
 }
 
 void MShape::collectLeaves(QVector<const MGeometryElement*>& out) const

@@ -77,6 +77,12 @@ public:
     void deleteAll();
     // Appends all children of the other group, leaving it empty.
     void moveAllFrom(MShape& other);
+    // Moves every point element, simple polyline or simple polygon of the tree
+    // (nested groups included, in drawing order) to the end of the target, or
+    // deletes them when the target is null.
+    void extractPointElements(MShape* target);
+    void extractPolyLines(MShape* target);
+    void extractPolygons(MShape* target);
     // Depth-first search of the descendants (not the group itself).
     MGeometryElement* findByName(const CString& name, bool ignoreCase = false) const;
     // The leaf elements of the tree in drawing order.
@@ -172,6 +178,7 @@ private:
     MGeometryElement* findInTree(const CString& name, bool ignoreCase, MShape** parent, int* index) const;
     void readChildren(CArchive& ar);
 
+    template <class T> void extractElementsOf(MShape* target);
     std::vector<std::unique_ptr<MGeometryElement>> m_children;
     qint32 m_alignmentMode = 1;
 };

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "Common/Geometry/MShape.h"
+#include "Common/Graphs/MSearchRange.h"
 #include "Common/ObjectModel/CString.h"
 #include "Common/Printable/MPoint.h"
 
@@ -21,21 +22,6 @@ class MPointElement;
 class MSimpleLineSegment;
 class MMathObject;
 class MUserGraphElement;
-
-// A range of one variable with a flag per end: a plotting domain, or the
-// search range of the rational-function analysis.
-struct MSearchRange
-{
-    MSearchRange() = default;
-    MSearchRange(double lowValue, int lowEndFlag, double highValue, int highEndFlag)
-        : low(lowValue), lowFlag(lowEndFlag), high(highValue), highFlag(highEndFlag)
-    {
-    }
-    double low = 0.0;
-    int lowFlag = 0;
-    double high = 0.0;
-    int highFlag = 0;
-};
 
 class MGeometryGraph : public MShape
 {
@@ -162,6 +148,7 @@ public:
                         int fillAlpha, int marks, int asymptoteLines, int horizontalAsymptote, double minStep,
                         int applyAngle);
     bool clampRangeToWindow(double* lo, double* hi, double* otherMin, double* otherMax, int isX);
+    static void styleBoundaryGroups(MShape& arrowheads, MShape& curve, bool strict);
 
     // Graph command language (MGraphCommands.cpp, MGraphCommandFigures.cpp):
     // one line of a user graph element drawn into the plane. The error text

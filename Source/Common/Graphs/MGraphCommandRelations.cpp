@@ -23,11 +23,14 @@ bool isLone(const MExpression& e, const char* letter)
     return e == MExpression(letter);
 }
 
-// The boundary curve's pen: thicker, and dashed for a strict inequality.
-void styleBoundary(MShape& curve, int colour, bool strict)
+// A group takes the pen of its first child with the given width and hands it
+// to all its children.
+void styleGroupFromFirstChild(MShape& group, int width)
 {
-    curve.style().setWidth(30).setColor(colour, 255).setStyle(strict ? 7 : 0);
-    curve.applyStyleToChildren();
+    if (group.count() > 0)
+        group.style() = group.elementAt(0)->style();
+    group.style().setWidth(width);
+    group.applyStyleToChildren();
 }
 
 bool isStrict(const MInequality& inequality)
@@ -36,6 +39,18 @@ bool isStrict(const MInequality& inequality)
 }
 
 } // namespace
+
+// Boundary pens: arrowheads 25 wide, the curve 30 wide and dashed (style word
+// 7) for a strict inequality.
+void MGeometryGraph::styleBoundaryGroups(MShape& arrowheads, MShape& curve, bool strict)
+{
+    styleGroupFromFirstChild(arrowheads, 25);
+    styleGroupFromFirstChild(curve, 30);
+    if (strict) {
+        curve.style().setStyle(7);
+        curve.applyStyleToChildren();
+    }
+}
 
 bool MGeometryGraph::prepareInequality(MInequality inequality, MExpression* boundary, int* less, int* isY)
 {
@@ -84,9 +99,19 @@ MShape* MGeometryGraph::graphInequality(MInequality* inequality, int colour, int
     const double lo = isY ? m_xMin : m_yMin;
     const double hi = isY ? m_xMax : m_yMax;
     MShape* shading = shadeInequality(boundary, less, lo, hi, isY, fillColour, fillAlpha);
+    auto curves = std::make_unique<MShape>(CString("Curve Group"));
+    auto arrowheads = std::make_unique<MShape>(CString("Arrowhead Group"));
+    auto points = std::make_unique<MShape>(CString("Point Elements Group"));
+    curve->extractPolyLines(curves.get());
+    curve->extractPolygons(arrowheads.get());
+    curve->extractPointElements(points.get());
+    curve->deleteAll();
+    styleBoundaryGroups(*arrowheads, *curves, isStrict(*inequality));
+    curve->addElement(curves.release());
+    curve->addElement(arrowheads.release());
+    curve->addElement(points.release());
     std::unique_ptr<MGeometryElement> c(detachElement(curve));
     std::unique_ptr<MGeometryElement> s(shading ? detachElement(shading) : new MShape(CString()));
-    styleBoundary(*curve, colour, isStrict(*inequality));
     c->setName(CString("Boundary"));
     s->setName(CString("Shading"));
     auto group = std::make_unique<MShape>(CString("Inequality"));
@@ -127,15 +152,21 @@ MShape* MGeometryGraph::graphSystem(MInequality* inequalities, int count, int co
             lower = std::max(lower, c);
     }
     auto curves = std::make_unique<MShape>(CString("Curve Group"));
+    auto arrowheads = std::make_unique<MShape>(CString("Arrowhead Group"));
     for (int i = 0; i < count; ++i) {
         MShape* c = graphFunction(&boundaries[i], colour, markColour, isYs[i], marks, asymptoteLines,
                                   horizontalAsymptote, minStep, nullptr);
         if (!c)
             continue;
         std::unique_ptr<MGeometryElement> owned(detachElement(c));
-        styleBoundary(*c, colour, isStrict(inequalities[i]));
-        owned->setName(formatText("Boundary %i Curve", i + 1));
-        curves->addElement(owned.release());
+        auto curve = std::make_unique<MShape>(formatText("Boundary %i Curve", i + 1));
+        auto heads = std::make_unique<MShape>(formatText("Boundary %i Arrowheads", i + 1));
+        c->extractPolyLines(curve.get());
+        c->extractPolygons(heads.get());
+        c->extractPointElements(nullptr);
+        styleBoundaryGroups(*heads, *curve, isStrict(inequalities[i]));
+        curves->addElement(curve.release());
+        arrowheads->addElement(heads.release());
     }
     MShape* fill = nullptr;
     if (upper > lower)
@@ -145,6 +176,7 @@ MShape* MGeometryGraph::graphSystem(MInequality* inequalities, int count, int co
     shading->setName(CString("Shading"));
     auto group = std::make_unique<MShape>(CString("System of Inequalities"));
     group->addElement(curves.release());
+    group->addElement(arrowheads.release());
     group->addElement(shading.release());
     return addElement(group.release());
 }
@@ -165,11 +197,12 @@ MShape* MGeometryGraph::graphRelation(const MMathObject& object, int colour, dou
             alongX = 1;
         else if ((isLone(l, "x") && !f.containsLetter('x')) || (isLone(l, "X") && !f.containsLetter('X')))
             alongX = 0;
-        // Other equations need the linear-equation graph, which the plane
-        // does not offer yet: nothing is drawn.
+        // The sides are not swapped: y alone on the right goes to the line graph.
         if (alongX >= 0) {
             applyAngleUnit(&f, alongX);
             group = graphFunction(&f, colour, colour, alongX, 1, 1, 1, 0.01, nullptr);
+        } else {
+            group = dynamic_cast<MShape*>(graphEquation(*equation));
         }
     } else if (MInequality* inequality = object.payload<MInequality>()) {
         group = graphInequality(inequality, colour, colour, colour, 50, 1, 1, 1, 0.01);

@@ -109,6 +109,8 @@ public:
     bool convertToDecimals();
     // Every listed value is an integer constant (true for none).
     bool allIntegers() const;
+    // The most decimal places of any listed value (0 for none).
+    int maxDecimalPlaces() const override;
     // Values with a real value first, ascending by round(value x 1000), then
     // the others by hash; the order is otherwise kept.
     void sort();

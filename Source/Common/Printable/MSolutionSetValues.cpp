@@ -160,6 +160,14 @@ bool MSolutionSet::convertToDecimals()
     return all;
 }
 
+int MSolutionSet::maxDecimalPlaces() const
+{
+    int most = 0;
+    for (const Solution& s : m_values)
+        most = std::max(most, s.value.maxDecimalPlaces());
+    return most;
+}
+
 bool MSolutionSet::allIntegers() const
 {
     return std::all_of(m_values.begin(), m_values.end(), [](const Solution& s) {

@@ -57,6 +57,9 @@ TEST(MExpressionSimplify, CanonicalForms)
 {
     const Case cases[] = {
         {"(x+1)(x-1)", "xx - 1"},
+        {"leibniz(2,x^3,x)", "6x"},
+        {"leibniz(1,sin(x),y)", "0"},
+        {"leibniz(12,x^3,x)", "leibniz(12, xxx, x)"},
         {"x(x+1)(x+2)", "xxx + 3xx + 2x"},
         {"(a+b)^3", "aaa + 3aab + 3abb + bbb"},
         {"(x-1)^3", "xxx - 3xx + 3x - 1"},

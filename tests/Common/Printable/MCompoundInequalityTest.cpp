@@ -16,6 +16,7 @@
 #include "Common/ObjectModel/MException.h"
 #include "Common/Printable/MEquation.h"
 #include "Common/Printable/MSolutionSet.h"
+#include "LatexCollector.h"
 #include "RelationTestSupport.h"
 
 namespace {
@@ -252,6 +253,7 @@ TEST(MCompoundInequality, WritesLatexAndAsciiMath)
     const MCompoundInequality joined("x<-1 or x>=4");
     for (const MCompoundInequality* compound : {&chain, &joined}) {
         ASSERT_TRUE(compound->canWriteMath(0));
+        collectLatex(compound->mathText(0));
         EXPECT_TRUE(latexGroupsBalance(compound->mathText(0))) << compound->mathText(0).constData();
     }
     EXPECT_GE(chain.mathText(0).find("\\le"), 0);

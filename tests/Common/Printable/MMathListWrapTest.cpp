@@ -13,6 +13,7 @@
 #include "Common/Expression/MExpression.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/Printable/MVerticalList.h"
+#include "LatexCollector.h"
 #include "PrintableTestSupport.h"
 
 namespace {
@@ -320,6 +321,7 @@ TEST(MMathListMathText, WrappedTextWritesBalancedLatex)
     ASSERT_GT(list.lineCount(), 1);
     ASSERT_TRUE(list.canWriteMath(0));
     const CString latex = list.mathText(0);
+    collectLatex(latex);
     EXPECT_TRUE(latexBracesBalance(latex)) << latex.constData();
     EXPECT_EQ(latex.find("%}"), -1) << latex.constData();
     EXPECT_GE(latex.find("\\%"), 0);

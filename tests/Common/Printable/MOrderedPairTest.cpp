@@ -14,6 +14,7 @@
 #include "Common/Printable/MMathList.h"
 #include "Common/Printable/MMathObject.h"
 #include "Common/Printable/MOrderedNTuple.h"
+#include "LatexCollector.h"
 #include "PayloadTestSupport.h"
 #include "PrintableTestSupport.h"
 
@@ -108,6 +109,7 @@ TEST(MOrderedPair, TextsAndMathText)
     EXPECT_EQ(str(p.plainText()), "[(2, -1 / 3)]");
     EXPECT_EQ(str(p.mathText(1)).front(), '(');
     EXPECT_EQ(str(p.mathText(0)).substr(0, 6), "\\left(");
+    collectLatex(p.mathText(0));
     // The markup reads the text back as the same point (a two-element tuple).
     MMathObject item;
     item.setFromText(p.plainText());

@@ -16,6 +16,7 @@
 #include "Common/Printable/MApproximation.h"
 #include "Common/Printable/MEquation.h"
 #include "Common/Printable/MInequality.h"
+#include "LatexCollector.h"
 #include "PrintableTestSupport.h"
 #include "RelationTestSupport.h"
 
@@ -267,6 +268,7 @@ TEST(MRelation, SourceTextsAndMathTexts)
         ASSERT_TRUE(c.relation->canWriteMath(0));
         ASSERT_TRUE(c.relation->canWriteMath(1));
         const CString latex = c.relation->mathText(0);
+        collectLatex(latex);
         EXPECT_GE(latex.find(c.latexSign), 0) << latex.constData();
         EXPECT_TRUE(latexGroupsBalance(latex)) << latex.constData();
         EXPECT_GE(c.relation->mathText(1).find(c.asciiSign), 0) << c.relation->mathText(1).constData();

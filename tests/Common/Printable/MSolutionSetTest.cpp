@@ -13,6 +13,7 @@
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Printable/MMathList.h"
 #include "Common/Printable/MMathObject.h"
+#include "LatexCollector.h"
 #include "PayloadTestSupport.h"
 #include "PrintableTestSupport.h"
 
@@ -367,6 +368,8 @@ TEST(MSolutionSet, WritesItsTexts)
     for (const MSolutionSet& set : {listOf({"1", "1/2"}), allReals(), allExcept({"3"}), MSolutionSet()}) {
         for (int notation = 0; notation < 2; ++notation) {
             const CString text = set.mathText(notation);
+            if (notation == 0)
+                collectLatex(text);
             EXPECT_TRUE(latexGroupsBalance(text)) << str(text);
         }
     }

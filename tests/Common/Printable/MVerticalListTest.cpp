@@ -8,6 +8,7 @@
 #include "Common/Expression/MExpression.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/ObjectModel/MException.h"
+#include "LatexCollector.h"
 #include "PrintableTestSupport.h"
 
 namespace {
@@ -200,6 +201,7 @@ TEST(MVerticalList, MathTextBalancesForEveryBracketStyle)
     stack.addLine(math("3y"));
     for (int style : {0, 1, 9, 10, 11}) {
         stack.setBracketStyle(style);
+        collectLatex(stack.mathText(0));
         EXPECT_TRUE(latexBalanced(stack.mathText(0))) << style << " " << stack.mathText(0).constData();
     }
     MVerticalList interval;

@@ -1,0 +1,287 @@
+// Facts about a function of one variable that graphs and rational-function
+// questions state or draw: excluded values, holes and vertical asymptotes, the
+// horizontal asymptote, numeric zeros, turning points and the open or closed
+// ends of a step graph. Exact work goes to the equation solver and factoring,
+// numeric work to evaluation and Newton's iteration.
+
+#include "Common/Expression/MExpression.h"
+
+#include <cmath>
+
+#include "Common/ObjectModel/MNumberTheory.h"
+#include "Common/Printable/MEquation.h"
+#include "Common/Printable/MMathObject.h"
+#include "Common/Printable/MMathSet.h"
+#include "Common/Printable/MOrderedPair.h"
+#include "Common/Printable/MSolutionSet.h"
+
+namespace {
+
+constexpr double kNewtonTolerance = 1e-8;
+constexpr double kFlatTolerance = 1e-6;
+constexpr double kEqualUlps = 4.0;
+
+// The solutions of e = 0, leaving out values where a side is undefined. A
+// failed solve leaves the set empty.
+MSolutionSet zerosOf(const MExpression& e, const MSearchRange* range)
+{
+    MSolutionSet out;
+    MEquation(e, MExpression::constZero()).solve(&out, range, 1);
+    return out;
+}
+
+bool isList(const MSolutionSet& s)
+{
+    return s.state() == MSolutionSet::stateList;
+}
+
+// A derivative made from a copy of f, tidied for evaluation, in f's angle unit
+// so trigonometric values read the same as f's. False when f has no single
+// variable or a part of it cannot be differentiated.
+bool derivativeOf(const MExpression& f, MExpression& out)
+{
+    MExpression d(f);
+    if (d.differentiate(0) == 0 || !d.isWellFormed())
+        return false;
+    MExpression tidy(d);
+    tidy.apply(MExpression::opSimplify);
+    out = tidy.isWellFormed() ? tidy : d;
+    out.setDisplayStyle(f.angleUnit, false);
+    return true;
+}
+
+bool valueOf(const MExpression& e, double x, double& out)
+{
+    return e.evaluate(&out, e.soleVariable(), x);
+}
+
+// The values of candidates at which the numerator turns 0, for numerators the
+// solver cannot handle.
+MSolutionSet zerosAmong(const MExpression& numerator, const MSolutionSet& candidates)
+{
+    MSolutionSet out;
+    for (int i = 0; i < candidates.count(); ++i) {
+        const MExpression* value = candidates.solutionAt(i);
+        MExpression at;
+        if (value && numerator.trySubstituteSoleVariable(at, *value) && at == MExpression::constZero())
+            out.addSolution(*value);
+    }
+    return out;
+}
+
+void writeCode(int* code, int value)
+{
+    if (code)
+        *code = value;
+}
+
+} // namespace
+
+MSolutionSet& MExpression::excludedValues(MSolutionSet& out, const MSearchRange* range) const
+{
+    out.clear();
+    if (kind == kindTerm || kind == kindInvalid)
+        return out;
+    for (int i = 0; i < childCount(); ++i) {
+        MSolutionSet inChild;
+        child(i)->excludedValues(inChild, range);
+        out.unite(inChild);
+    }
+    if (kind == kindQuotient && childCount() >= 2) {
+        out.unite(zerosOf(*child(1), range));
+    } else if (kind == kindPower && childCount() >= 2) {
+        // 0^0 is the only value a power itself leaves undefined.
+        MSolutionSet both;
+        intersectionOf(zerosOf(*child(0), range), zerosOf(*child(1), range), both);
+        out.unite(both);
+    }
+    return out;
+}
+
+bool MExpression::analyseRationalFunction(MSolutionSet* holes, MSolutionSet* asymptotes,
+                                          const MSearchRange* range) const
+{
+    double constantValue = 0.0;
+    if (evaluate(&constantValue, 0, 0.0))
+        return true;
+    // Factoring cancels the factors that numerator and denominator share, so
+    // the zeros of the reduced denominator are the candidates for asymptotes.
+    MExpression reduced(*this);
+    reduced.apply(opFactor);
+    MExpression numeratorPart;
+    MExpression denominatorPart;
+    reduced.splitFraction(numeratorPart, denominatorPart);
+
+    MSolutionSet poles;
+    if (denominatorPart.variableCount(true, true) == 1)
+        poles = zerosOf(denominatorPart, range);
+    if (!isList(poles))
+        return false;
+    MSolutionSet excluded;
+    excludedValues(excluded, range);
+    if (!isList(excluded))
+        return false;
+    if (poles.isEmpty() && excluded.isEmpty())
+        return true;
+
+    MSolutionSet roots;
+    if (!numeratorPart.evaluate(&constantValue, 0, 0.0)) {
+        MSolutionSet candidates;
+        poles.united(candidates, excluded);
+        if (!MEquation(numeratorPart, constZero()).solve(&roots, range, 1))
+            roots = zerosAmong(numeratorPart, candidates);
+    }
+    if (!isList(roots))
+        return false;
+    roots.removeImaginarySolutions();
+    poles.removeImaginarySolutions();
+    excluded.removeImaginarySolutions();
+
+    MSolutionSet vertical;
+    intersectionOf(poles, excluded, vertical);
+    vertical.subtract(roots);
+    MSolutionSet removable(excluded);
+    removable.subtract(vertical);
+    vertical.setEmptySetText("None");
+    removable.setEmptySetText("None");
+    if (asymptotes)
+        *asymptotes = vertical;
+    if (holes)
+        *holes = removable;
+    return true;
+}
+
+signed char MExpression::horizontalAsymptote(MExpression& out) const
+{
+    MExpression simplified(*this);
+    simplified.apply(opSimplify);
+    const bool isQuotient = simplified.kind == kindQuotient && simplified.childCount() == 2;
+    const MExpression& top = isQuotient ? *simplified.child(0) : simplified;
+    const MExpression& bottom = isQuotient ? *simplified.child(1) : constOne();
+    if (!top.isPolynomial() || !bottom.isPolynomial())
+        return 0;
+    const int n = top.degree();
+    const int d = bottom.degree();
+    if (n < 0 || d < 0)
+        return 0;
+    if ((n == 0 && d == 0) || d < n)
+        return -1;
+    if (n < d) {
+        out = constZero();
+        return 1;
+    }
+    MExpression ratio = top.coefficientOfDegree(n, true, true) / bottom.coefficientOfDegree(d, true, true);
+    ratio.apply(opSimplify);
+    out = ratio;
+    return 1;
+}
+
+bool MExpression::derivativeZeros(MSolutionSet& out, double from, double to, double roundStep,
+                                  double scanStep, double startBound) const
+{
+    MExpression slope;
+    if (!derivativeOf(*this, slope))
+        return false;
+    out.clear();
+    if (variableCount(true, true) > 1)
+        return true;
+    const char letter = soleVariable();
+    for (double x = from; x <= to; x += scanStep) {
+        double fx = 0.0;
+        if (evaluate(&fx, letter, x) && std::fabs(fx) <= startBound) {
+            double root = x;
+            if (newtonRoot(slope, root, kNewtonTolerance, 0)) {
+                if (roundStep > 0)
+                    root = roundToMultiple(root, roundStep);
+                out.addSolution(MExpression(root));
+            }
+        }
+        // A step that is not positive, or too small to move x, would never
+        // reach the end of the window.
+        if (!(scanStep > 0) || x + scanStep == x)
+            break;
+    }
+    return true;
+}
+
+bool MExpression::extremePoints(MMathSet& minima, MMathSet& maxima, MMathSet& flat, double from, double to,
+                                double roundStep, double scanStep, double startBound) const
+{
+    MExpression slope;
+    MExpression bend;
+    if (!derivativeOf(*this, slope) || !derivativeOf(slope, bend))
+        return false;
+    MSolutionSet critical;
+    if (!slope.derivativeZeros(critical, from, to, 0.0, scanStep, startBound))
+        return false;
+    minima.clear();
+    maxima.clear();
+    flat.clear();
+    for (int i = 0; i < critical.count(); ++i) {
+        double c = 0.0;
+        double s = NAN;
+        double y = 0.0;
+        const MExpression* value = critical.solutionAt(i);
+        if (!value || !value->evaluate(&c, 0, 0.0) || !valueOf(*this, c, y))
+            continue;
+        valueOf(bend, c, s);
+        if (roundStep > 0) {
+            c = roundToMultiple(c, roundStep);
+            y = roundToMultiple(y, roundStep);
+        }
+        const MMathObject point{MOrderedPair(MExpression(c), MExpression(y))};
+        if (withinTolerance(s, 0.0, kFlatTolerance))
+            flat.insert(point);
+        else if (s > 0)
+            minima.insert(point);
+        else if (s < 0)
+            maxima.insert(point);
+    }
+    return true;
+}
+
+bool MExpression::extremePoints(MMathSet& minima, MMathSet& maxima, double from, double to, double roundStep,
+                                double scanStep, double startBound) const
+{
+    MMathSet flat;
+    return extremePoints(minima, maxima, flat, from, to, roundStep, scanStep, startBound);
+}
+
+bool MExpression::endpointDefinedness(double x1, double x2, char letter, int* leftCode, int* rightCode) const
+{
+    const double lo = std::fmin(x1, x2);
+    const double hi = std::fmax(x1, x2);
+    double unused = 0.0;
+    if (isFiniteJumpAt(hi, letter, 0) && evaluate(&unused, letter, lo)) {
+        writeCode(leftCode, 0);
+        writeCode(rightCode, 2);
+        return true;
+    }
+    if (isFiniteJumpAt(lo, letter, 1) && evaluate(&unused, letter, hi)) {
+        writeCode(leftCode, 2);
+        writeCode(rightCode, 0);
+        return true;
+    }
+    if (kind != kindGreatestInteger) {
+        for (int i = 0; i < childCount(); ++i) {
+            if (child(i)->endpointDefinedness(lo, hi, letter, leftCode, rightCode))
+                return true;
+        }
+        return false;
+    }
+    double p = 0.0;
+    double q = 0.0;
+    if (!evaluate(&p, letter, lo) || !evaluate(&q, letter, hi) || nearlyEqual(p, q, kEqualUlps))
+        return false;
+    writeCode(leftCode, 2);
+    writeCode(rightCode, 2);
+    double a = 0.0;
+    double b = 0.0;
+    if (childCount() > 0 && child(0)->evaluate(&a, letter, lo) && child(0)->evaluate(&b, letter, hi)) {
+        // The end whose value lies farther from its argument is the open one.
+        const bool rightFarther = std::fabs(q - b) > std::fabs(p - a);
+        writeCode(leftCode, rightFarther ? 1 : 0);
+        writeCode(rightCode, rightFarther ? 0 : 1);
+    }
+    return true;
+}

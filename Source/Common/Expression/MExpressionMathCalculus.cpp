@@ -1,0 +1,186 @@
+// LaTeX and AsciiMath of the calculus notation: limits with their approach
+// row, compositions of functions, and derivatives in Lagrange notation
+// (primes or a bracketed order) and in Leibniz notation (a fraction of
+// differentials). The texts follow the drawing of the same nodes.
+
+#include "Common/Expression/MExpressionMathParts.h"
+
+#include "Common/Expression/MExpression.h"
+#include "Common/Printable/MFancyText.h"
+#include "Common/Printable/MMathText.h"
+
+namespace {
+
+using K = MExpression::Kind;
+
+bool isAscii(int notation)
+{
+    return notation == 1;
+}
+
+CString parenthesised(const CString& text)
+{
+    return "(" + text + ")";
+}
+
+bool present(const MExpression& node, int count)
+{
+    if (node.childCount() < count)
+        return false;
+    for (int i = 0; i < count; ++i) {
+        if (!node.child(i))
+            return false;
+    }
+    return true;
+}
+
+// A composed function that reads without brackets: a term, a power of a
+// single letter, or a Lagrange derivative of a single letter.
+bool composesBare(const MExpression& f)
+{
+    if (f.isTermLeaf())
+        return true;
+    if (f.kind == K::kindPower)
+        return f.childCount() > 0 && f.child(0) && f.child(0)->isSimpleAtom(true, false);
+    if (f.kind == K::kindLagrangeDerivative)
+        return f.childCount() > 1 && f.child(1) && f.child(1)->isSimpleAtom(true, false);
+    return false;
+}
+
+// The one-sided mark on the approached value: a plain exponent on a term
+// without one, else on an empty base so that it cannot stack onto a power.
+CString limitSideMark(const MExpression& limit, const MExpression& value, const CString& valueText,
+                      int notation)
+{
+    if (!limit.isLeftLimit() && !limit.isRightLimit())
+        return CString();
+    const CString mark = limit.isLeftLimit() ? "-" : "+";
+    if (value.isTermLeaf() && valueText.find('^') < 0)
+        return "^" + mark;
+    return (isAscii(notation) ? "{::}^" : "\\!^") + mark;
+}
+
+MExpression powerOf(const MExpression& base, const MExpression& exponent)
+{
+    return MExpression(K::kindPower, new MExpression(base), new MExpression(exponent));
+}
+
+// d^dExponent times the single variable of a simple atom raised to
+// atomExponent, as one term (d²y, dx²); false when the atom has no single
+// variable.
+bool mergedDifferential(const MExpression& atom, int dExponent, int atomExponent, MExpression& out)
+{
+    MVariableFactor factor;
+    if (!atom.soleVariableFactor(factor, false, false, false))
+        return false;
+    factor.exponent = atomExponent;
+    MTerm merged('d', dExponent);
+    merged.variables.append(factor);
+    out = MExpression(merged);
+    return true;
+}
+
+// The top and bottom rows of a Leibniz fraction: d^n y (or d^n, with y put
+// after the fraction) over d x^n.
+void leibnizRows(const MExpression& node, int notation, bool functionOnTop, CString& top, CString& bottom)
+{
+    const MExpression& order = *node.child(0);
+    const MExpression& function = *node.child(1);
+    const MExpression& variable = *node.child(2);
+    const MExpression d(MTerm('d', 1));
+    const bool first = order == MExpression::constOne();
+    int n = 0;
+    const bool counted = order.getIntegerValue(&n) && n >= 1;
+    MExpression merged;
+    if (counted && functionOnTop && mergedDifferential(function, n, 1, merged)) {
+        top = merged.writeMathText(notation);
+    } else {
+        top = (first ? d : powerOf(d, order)).writeMathText(notation);
+        if (functionOnTop)
+            top = joinMath(notation, top, function.writeMathText(notation));
+    }
+    if (counted && variable.isSimpleAtom(false, false) && mergedDifferential(variable, 1, n, merged)) {
+        bottom = merged.writeMathText(notation);
+    } else {
+        const CString x = (first ? variable : powerOf(variable, order)).writeMathText(notation);
+        bottom = joinMath(notation, d.writeMathText(notation), x);
+    }
+}
+
+} // namespace
+
+namespace mathparts {
+
+CString limitText(const MExpression& node, int notation)
+{
+    if (!present(node, 3))
+        return MFancyText(CString("Invalid Limit"), 0, 12, CString("Times New Roman")).mathText(notation);
+    const MExpression& value = *node.child(1);
+    const MExpression& function = *node.child(2);
+    const bool bracket =
+        function.kind == K::kindSum ||
+        (function.kind == K::kindQuotient && function.divisionStyle == MExpression::styleDivisionSign);
+    const CString v = node.child(0)->writeMathText(notation);
+    const CString a = value.writeMathText(notation);
+    CString head = isAscii(notation) ? joinMath3(notation, "lim_(" + v, "->", a)
+                                     : joinMath(notation, "\\lim_{" + v + "\\to", a);
+    head += limitSideMark(node, value, a, notation);
+    head += isAscii(notation) ? ")" : "}";
+    return joinMath(notation, head, function.writeMathText(notation, bracket));
+}
+
+CString compositionText(const MExpression& node, int notation)
+{
+    const CString ring = isAscii(notation) ? "@" : "\\circ";
+    CString text;
+    for (int i = 0; i < node.childCount(); ++i) {
+        const MExpression& f = *node.child(i);
+        const CString piece = f.writeMathText(notation, !composesBare(f));
+        text = i == 0 ? piece : joinMath3(notation, text, ring, piece);
+    }
+    return text;
+}
+
+CString lagrangeDerivativeText(const MExpression& node, int notation)
+{
+    if (!present(node, 2))
+        return CString();
+    const MExpression& order = *node.child(0);
+    const MExpression& function = *node.child(1);
+    const CString f = function.writeMathText(notation, !function.isSimpleAtom(true, false));
+    int n = 0;
+    if (order.getIntegerValue(&n) && n >= 1 && n <= 3) {
+        static const char* const latexPrimes[] = {"'", "''", "'''"};
+        static const char* const asciiPrimes[] = {"^'", "^\u2033", "^\u2034"};
+        return joinMath(notation, f, isAscii(notation) ? asciiPrimes[n - 1] : latexPrimes[n - 1]);
+    }
+    const CString o = order.writeMathText(notation, true);
+    return joinMath(notation, f, isAscii(notation) ? "^(" + o + ")" : "^{" + o + "}");
+}
+
+CString leibnizDerivativeText(const MExpression& node, int notation)
+{
+    if (!present(node, 3))
+        return CString();
+    const MExpression& function = *node.child(1);
+    const bool functionOnTop = function.isSimpleAtom(true, false);
+    CString top;
+    CString bottom;
+    leibnizRows(node, notation, functionOnTop, top, bottom);
+    CString text;
+    if (isAscii(notation)) {
+        if (!isAtomicMath(top, true, true))
+            top = parenthesised(top);
+        if (!isAtomicMath(bottom, true, true))
+            bottom = parenthesised(bottom);
+        text = joinMath3(notation, top, "/", bottom);
+    } else {
+        text = joinMath3(notation, "\\frac", braceLatexArgument(top), braceLatexArgument(bottom));
+    }
+    if (functionOnTop)
+        return text;
+    const bool bracket = function.kind != K::kindLogarithm && !function.isTrigKind(function.kind);
+    return joinMath(notation, text, function.writeMathText(notation, bracket));
+}
+
+} // namespace mathparts

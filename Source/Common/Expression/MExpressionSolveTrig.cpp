@@ -1,0 +1,125 @@
+// Trigonometric forms of E = 0: one of the six functions of a linear
+// argument, possibly squared or cubed, isolated and solved through the basic
+// equations f(u) = v with their families of solutions in an integer parameter.
+
+#include "Common/Expression/MExpression.h"
+
+#include "Common/Expression/MVariableList.h"
+#include "Common/Printable/MSolutionSet.h"
+#include "Common/Toolkit/MExactTrig.h"
+
+namespace {
+
+// The parameter letters, tried in order; the first one absent from E is used.
+const char kParameterLetters[] = "nmabdhrck";
+
+char parameterLetter(const MExpression& e)
+{
+    for (const char* p = kParameterLetters; *p; ++p) {
+        if (!e.containsLetter(*p))
+            return *p;
+    }
+    return 0;
+}
+
+bool findTrigNode(const MExpression& e, MExpression& out)
+{
+    static const int kinds[] = {MExpression::kindSine,    MExpression::kindCosine,
+                                MExpression::kindTangent, MExpression::kindCosecant,
+                                MExpression::kindSecant,  MExpression::kindCotangent};
+    for (int k : kinds) {
+        if (e.findFirstOfKindOrPowerOf(k, out))
+            return true;
+    }
+    return false;
+}
+
+// The basic solutions of f(u) = value, and of f(u) = -value for a square;
+// false on an error of the basic solver.
+bool basicSolutions(int function, const MExpression& value, bool squared, bool degrees, char letter,
+                    MSolutionSet& out)
+{
+    bool error = false;
+    MSolutionSet work;
+    solveBasicTrigEquation(function, value, work, degrees, 0, letter, &error);
+    if (error)
+        return false;
+    if (squared) {
+        MSolutionSet second;
+        MExpression negative(value.negated());
+        negative.apply(MExpression::opSimplify);
+        solveBasicTrigEquation(function, negative, second, degrees, 0, letter, &error);
+        if (error)
+            return false;
+        work.unite(second);
+    }
+    out = work;
+    return true;
+}
+
+// Each solution s of argument = s, solved for the argument's variable.
+bool solveArgument(const MExpression& argument, const MSolutionSet& angles, MSolutionSet& out)
+{
+    const char flags[] = "";
+    if (argument.degree(flags, flags) != 1)
+        return false;
+    MExpression variable;
+    argument.integrationVariableTerm(variable, MVariableFactor('x', 1));
+    MSolutionSet result;
+    for (int i = 0; i < angles.count(); ++i) {
+        MExpression value;
+        if (!angles.solution(i, value) || !argument.isolate(variable, value) ||
+            !MExpression::isolatedValueIsFree(variable, value))
+            return false;
+        value.simplify();
+        value.divideOutSum(nullptr);
+        if (result.addSolution(value, 1) != MSolutionSet::added)
+            return false;
+    }
+    out = result;
+    return true;
+}
+
+} // namespace
+
+int MExpression::solveTrigonometric(MSolutionSet& out, bool degrees)
+{
+    combineLikeBases(nullptr);
+    MExpression found;
+    if (!findTrigNode(*this, found))
+        return 0;
+    int exponent = 1;
+    if (found.isKind(kindPower)) {
+        if (found.childCount() != 2 || !found.child(1)->isIntegerConstant(&exponent) ||
+            (exponent != 2 && exponent != 3))
+            return 0;
+    }
+    MExpression value(0);
+    if (!isolate(found, value) || !isolatedValueIsFree(found, value))
+        return 0;
+    if (exponent != 1) {
+        double v = 0.0;
+        if (exponent == 2 && value.evaluate(&v, 0, 0.0) && v < 0)
+            return 1;
+        MExpression root;
+        makeRoot(root, MExpression(exponent), value);
+        value = std::move(root);
+        found = MExpression(*found.child(0));
+    }
+    value.apply(opSimplify);
+    const int function = trigFunctionIndex(found.kind);
+    const char letter = parameterLetter(*this);
+    if (function < 0 || letter == 0 || found.childCount() != 1)
+        return 0;
+    MSolutionSet angles;
+    if (!basicSolutions(function, value, exponent == 2, degrees, letter, angles))
+        return 0;
+    const MExpression& argument = *found.child(0);
+    if (argument.isSimpleAtom(false, false)) {
+        out = angles;
+        return 1;
+    }
+    if (!solveArgument(argument, angles, out))
+        return 0;
+    return 1;
+}

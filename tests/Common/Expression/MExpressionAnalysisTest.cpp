@@ -1,0 +1,356 @@
+#include <cmath>
+#include <cstdio>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Common/Expression/MExpression.h"
+#include "Common/Graphs/MSearchRange.h"
+#include "Common/ObjectModel/MRandom.h"
+#include "Common/Printable/MMathObject.h"
+#include "Common/Printable/MMathSet.h"
+#include "Common/Printable/MOrderedPair.h"
+#include "Common/Printable/MSolutionSet.h"
+
+namespace {
+
+using E = MExpression;
+
+// Math text read into a tree; the text must be well formed, or a test would
+// pass on the invalid node that a typo leaves.
+E parse(const char* text)
+{
+    E e(text);
+    EXPECT_TRUE(e.isWellFormed()) << text;
+    return e;
+}
+
+// The set holds exactly these values, in any order.
+void expectValues(const MSolutionSet& set, std::initializer_list<double> values, const char* what)
+{
+    EXPECT_EQ(set.state(), MSolutionSet::stateList) << what;
+    EXPECT_EQ(set.count(), int(values.size())) << what << ": " << set.description().constData();
+    for (double v : values)
+        EXPECT_TRUE(set.contains(E(v))) << what << " lacks " << v << ": " << set.description().constData();
+}
+
+bool setHoldsPoint(const MMathSet& set, double x, double y)
+{
+    return set.contains(MMathObject(MOrderedPair(E(x), E(y))));
+}
+
+// "(x - a)" written so the parser never meets "- -".
+std::string factorText(int a)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, a < 0 ? "(x + %d)" : "(x - %d)", std::abs(a));
+    return text;
+}
+
+double valueAt(const E& f, double x, bool* ok = nullptr)
+{
+    double v = NAN;
+    const bool defined = f.evaluate(&v, 'x', x);
+    if (ok)
+        *ok = defined;
+    return v;
+}
+
+// Three distinct integers in [-6, 6].
+void drawDistinct(int& a, int& b, int& c)
+{
+    a = randomInt(-6, 6);
+    do {
+        b = randomInt(-6, 6);
+    } while (b == a);
+    do {
+        c = randomInt(-6, 6);
+    } while (c == a || c == b);
+}
+
+} // namespace
+
+TEST(MExpressionExcludedValues, DenominatorsAndZeroToTheZero)
+{
+    struct Case
+    {
+        const char* text;
+        std::vector<double> values;
+    };
+    const Case cases[] = {
+        {"1/(x^2 - 4)", {-2, 2}},
+        {"x/(x - 1) + 1/x", {1, 0}},
+        {"sqrt(x)", {}},
+        {"log(2, x)", {}},
+        {"x^2 + 3x", {}},
+        {"(x - 1)^(x - 1)", {1}},
+        {"2/(x + 5) - 1/(x + 5)", {-5}},
+    };
+    for (const Case& c : cases) {
+        MSolutionSet out;
+        out.addSolution(E(99));
+        parse(c.text).excludedValues(out, nullptr);
+        EXPECT_EQ(out.state(), MSolutionSet::stateList) << c.text;
+        EXPECT_EQ(out.count(), int(c.values.size())) << c.text << ": " << out.description().constData();
+        for (double v : c.values)
+            EXPECT_TRUE(out.contains(E(v))) << c.text << " lacks " << v;
+    }
+}
+
+// The range reaches the solver, which lists a periodic family inside it.
+TEST(MExpressionExcludedValues, RangeBoundsPeriodicDenominators)
+{
+    const MSearchRange range(-200, 1, 200, 1);
+    MSolutionSet out;
+    parse("1/sin(x)").excludedValues(out, &range);
+    expectValues(out, {-180, 0, 180}, "1/sin(x) in degrees");
+
+    MSolutionSet holes;
+    MSolutionSet asymptotes;
+    ASSERT_TRUE(parse("sin(x)/sin(x)").analyseRationalFunction(&holes, &asymptotes, &range));
+    expectValues(holes, {-180, 0, 180}, "holes");
+    expectValues(asymptotes, {}, "asymptotes");
+}
+
+TEST(MExpressionRationalAnalysis, HolesAndAsymptotesOfTheExamples)
+{
+    MSolutionSet holes;
+    MSolutionSet asymptotes;
+    ASSERT_TRUE(
+        parse("(x - 1)(x + 2)/((x - 1)(x - 3))").analyseRationalFunction(&holes, &asymptotes, nullptr));
+    expectValues(asymptotes, {3}, "asymptotes");
+    expectValues(holes, {1}, "holes");
+
+    ASSERT_TRUE(parse("1/x").analyseRationalFunction(&holes, &asymptotes, nullptr));
+    expectValues(asymptotes, {0}, "asymptotes of 1/x");
+    expectValues(holes, {}, "holes of 1/x");
+    EXPECT_STREQ(holes.emptySetText().constData(), "None");
+
+    ASSERT_TRUE(parse("(x^2 - 4)/(x - 2)").analyseRationalFunction(&holes, &asymptotes, nullptr));
+    expectValues(holes, {2}, "holes");
+    expectValues(asymptotes, {}, "asymptotes");
+}
+
+// Nothing to report leaves the caller's sets as they were.
+TEST(MExpressionRationalAnalysis, NoDenominatorWritesNothing)
+{
+    for (const char* text : {"x + 1", "5", "x^2 - 3x"}) {
+        MSolutionSet holes;
+        MSolutionSet asymptotes;
+        holes.addSolution(E(42));
+        asymptotes.addSolution(E(43));
+        EXPECT_TRUE(parse(text).analyseRationalFunction(&holes, &asymptotes, nullptr)) << text;
+        expectValues(holes, {42}, text);
+        expectValues(asymptotes, {43}, text);
+    }
+    EXPECT_TRUE(parse("1/(x - 2)").analyseRationalFunction(nullptr, nullptr, nullptr));
+}
+
+TEST(MExpressionRationalAnalysis, ImaginaryZerosDropAndNonListsFail)
+{
+    MSolutionSet holes;
+    MSolutionSet asymptotes;
+    ASSERT_TRUE(parse("x/(x^2 + 1)").analyseRationalFunction(&holes, &asymptotes, nullptr));
+    expectValues(holes, {}, "holes");
+    expectValues(asymptotes, {}, "asymptotes");
+
+    // A denominator that is 0 everywhere excludes all real numbers: no list.
+    holes.addSolution(E(42));
+    asymptotes.addSolution(E(43));
+    EXPECT_FALSE(parse("1/(x - x)").analyseRationalFunction(&holes, &asymptotes, nullptr));
+    expectValues(holes, {42}, "holes untouched");
+    expectValues(asymptotes, {43}, "asymptotes untouched");
+}
+
+TEST(MExpressionHorizontalAsymptote, DegreesDecide)
+{
+    struct Case
+    {
+        const char* text;
+        int result;
+        double value;
+    };
+    const Case cases[] = {
+        {"(2x^2 + 1)/(3x^2 - x)", 1, 2.0 / 3.0},
+        {"(x + 1)/(x^2)", 1, 0.0},
+        {"x^2/(x + 1)", -1, 0.0},
+        {"5", -1, 0.0},
+        {"(4x - 1)/(2x + 7)", 1, 2.0},
+        {"sqrt(x)/(x + 1)", 0, 0.0},
+    };
+    for (const Case& c : cases) {
+        E out(77);
+        EXPECT_EQ(parse(c.text).horizontalAsymptote(out), c.result) << c.text;
+        double v = NAN;
+        ASSERT_TRUE(out.evaluate(&v, 0, 0.0)) << c.text;
+        EXPECT_NEAR(v, c.result == 1 ? c.value : 77.0, 1e-12) << c.text;
+    }
+}
+
+TEST(MExpressionDerivativeZeros, FindsRoundedRoots)
+{
+    MSolutionSet zeros;
+    ASSERT_TRUE(parse("x^2 - 2").derivativeZeros(zeros, -3, 3, 0.01, 0.5, 10));
+    expectValues(zeros, {1.41, -1.41}, "x^2 - 2");
+
+    MSolutionSet raw;
+    ASSERT_TRUE(parse("x^2 - 2").derivativeZeros(raw, -3, 3, 0, 0.5, 10));
+    ASSERT_GE(raw.count(), 2);
+    for (int i = 0; i < raw.count(); ++i) {
+        double r = 0;
+        ASSERT_TRUE(raw.solutionAt(i)->evaluate(&r, 0, 0.0));
+        EXPECT_NEAR(std::fabs(r), std::sqrt(2.0), 1e-8);
+    }
+
+    // A small start bound only lets Newton start near a zero.
+    MSolutionSet near;
+    ASSERT_TRUE(parse("x^2 - 2").derivativeZeros(near, 1, 3, 0.01, 0.5, 0.3));
+    expectValues(near, {1.41}, "start bound");
+}
+
+TEST(MExpressionDerivativeZeros, FailsOnlyWhenDifferentiationFails)
+{
+    MSolutionSet zeros;
+    zeros.addSolution(E(8));
+    EXPECT_FALSE(parse("abs(x) - 1").derivativeZeros(zeros, -3, 3, 0.01, 0.5, 10));
+    EXPECT_FALSE(parse("x + y").derivativeZeros(zeros, -3, 3, 0.01, 0.5, 10));
+    expectValues(zeros, {8}, "untouched");
+
+    // No start point near enough: an empty list, not a failure.
+    ASSERT_TRUE(parse("x^2 + 1").derivativeZeros(zeros, -3, 3, 0.01, 0.5, 10));
+    expectValues(zeros, {}, "x^2 + 1");
+}
+
+// A step that cannot advance the scan must not hang it.
+TEST(MExpressionDerivativeZeros, StepsThatCannotAdvanceEndTheScan)
+{
+    for (double step : {0.0, -1.0, 1e-300, double(NAN)}) {
+        MSolutionSet zeros;
+        ASSERT_TRUE(parse("x - 1").derivativeZeros(zeros, 0.5, 3, 0.01, step, 10)) << step;
+        expectValues(zeros, {1}, "one start");
+    }
+}
+
+TEST(MExpressionExtremePoints, SortsByTheSecondDerivative)
+{
+    MMathSet minima;
+    MMathSet maxima;
+    MMathSet flat;
+    ASSERT_TRUE(parse("x^3 - 3x").extremePoints(minima, maxima, flat, -3, 3, 0.01, 0.5, 100));
+    EXPECT_EQ(maxima.count(), 1);
+    EXPECT_TRUE(setHoldsPoint(maxima, -1, 2));
+    EXPECT_EQ(minima.count(), 1);
+    EXPECT_TRUE(setHoldsPoint(minima, 1, -2));
+    EXPECT_EQ(flat.count(), 0);
+
+    ASSERT_TRUE(parse("x^3").extremePoints(minima, maxima, flat, -3, 3, 0.01, 0.5, 100));
+    EXPECT_EQ(minima.count(), 0);
+    EXPECT_EQ(maxima.count(), 0);
+    EXPECT_EQ(flat.count(), 1);
+    EXPECT_TRUE(setHoldsPoint(flat, 0, 0));
+
+    // The second form drops the flat points.
+    ASSERT_TRUE(parse("x^4 - 2x^2").extremePoints(minima, maxima, -3, 3, 0.01, 0.25, 100));
+    EXPECT_TRUE(setHoldsPoint(minima, -1, -1));
+    EXPECT_TRUE(setHoldsPoint(minima, 1, -1));
+    EXPECT_TRUE(setHoldsPoint(maxima, 0, 0));
+
+    EXPECT_FALSE(parse("abs(x)").extremePoints(minima, maxima, flat, -3, 3, 0.01, 0.5, 100));
+}
+
+TEST(MExpressionEndpoints, StepGraphMarks)
+{
+    int left = -1;
+    int right = -1;
+    ASSERT_TRUE(parse("floor(x)").endpointDefinedness(0, 1, 'x', &left, &right));
+    EXPECT_EQ(left, 0);
+    EXPECT_EQ(right, 1);
+    // The ends are put in order first.
+    left = right = -1;
+    ASSERT_TRUE(parse("floor(x)").endpointDefinedness(1, 0, 'x', &left, &right));
+    EXPECT_EQ(left, 0);
+    EXPECT_EQ(right, 1);
+
+    EXPECT_FALSE(parse("floor(x)").endpointDefinedness(0.2, 0.7, 'x', &left, &right));
+    EXPECT_FALSE(parse("x^2 + 1").endpointDefinedness(0.2, 0.7, 'x', &left, &right));
+
+    // A greatest integer inside a sum is found through the children.
+    ASSERT_TRUE(parse("floor(x) + 3").endpointDefinedness(1.99, 2.01, 'x', &left, &right));
+    EXPECT_EQ(left, 0);
+    EXPECT_EQ(right, 1);
+
+    // abs(x)/x is undefined at 0 with a finite jump: no mark on the defined end.
+    ASSERT_TRUE(parse("abs(x)/x").endpointDefinedness(-0.5, 0, 'x', &left, &right));
+    EXPECT_EQ(left, 0);
+    EXPECT_EQ(right, 2);
+    ASSERT_TRUE(parse("abs(x)/x").endpointDefinedness(0, 0.5, 'x', &left, &right));
+    EXPECT_EQ(left, 2);
+    EXPECT_EQ(right, 0);
+}
+
+// Random k(x - a)(x - b) / (m(x - a)(x - c)): checked against the function's
+// own values near and far from the points the analysis reports.
+TEST(MExpressionRationalAnalysis, RandomRationalFunctionsBehaveAsReported)
+{
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        seedRandom(seed);
+        int a = 0, b = 0, c = 0;
+        drawDistinct(a, b, c);
+        const int k = randomInt(1, 5);
+        const int m = randomInt(1, 5);
+        const std::string text = std::to_string(k) + factorText(a) + factorText(b) + "/(" +
+                                 std::to_string(m) + factorText(a) + factorText(c) + ")";
+        SCOPED_TRACE(text);
+        const E f = parse(text.c_str());
+        MSolutionSet holes;
+        MSolutionSet asymptotes;
+        ASSERT_TRUE(f.analyseRationalFunction(&holes, &asymptotes, nullptr));
+        expectValues(holes, {double(a)}, "holes");
+        expectValues(asymptotes, {double(c)}, "asymptotes");
+
+        bool defined = true;
+        valueAt(f, a, &defined);
+        EXPECT_FALSE(defined) << "defined at the hole";
+        const double below = valueAt(f, a - 1e-7);
+        const double above = valueAt(f, a + 1e-7);
+        EXPECT_NEAR(below, above, 1e-4) << "no finite limit at the hole";
+        EXPECT_LT(std::fabs(below), 1e3);
+        EXPECT_GT(std::fabs(valueAt(f, c - 1e-6)), 1e4);
+        EXPECT_GT(std::fabs(valueAt(f, c + 1e-6)), 1e4);
+
+        E level;
+        ASSERT_EQ(f.horizontalAsymptote(level), 1);
+        double y = NAN;
+        ASSERT_TRUE(level.evaluate(&y, 0, 0.0));
+        EXPECT_NEAR(y, double(k) / m, 1e-12);
+        EXPECT_NEAR(valueAt(f, 1e7), y, 1e-4);
+        EXPECT_NEAR(valueAt(f, -1e7), y, 1e-4);
+    }
+}
+
+// Random (x - a)/((x - b)(x - c)) tends to 0; (x - a)(x - b)(x - c)/(x - d)
+// has no horizontal asymptote and grows without bound far out.
+TEST(MExpressionHorizontalAsymptote, RandomFunctionsFarOut)
+{
+    for (unsigned seed = 20; seed <= 30; ++seed) {
+        seedRandom(seed);
+        int a = 0, b = 0, c = 0;
+        drawDistinct(a, b, c);
+        const std::string lower = factorText(a) + "/(" + factorText(b) + factorText(c) + ")";
+        SCOPED_TRACE(lower);
+        const E f = parse(lower.c_str());
+        E level;
+        ASSERT_EQ(f.horizontalAsymptote(level), 1);
+        EXPECT_TRUE(level.isConstantValue(0));
+        EXPECT_NEAR(valueAt(f, 1e6), 0.0, 1e-5);
+
+        const std::string higher = factorText(a) + factorText(b) + factorText(c) + "/" + factorText(c + 7);
+        const E g = parse(higher.c_str());
+        E untouched(5);
+        EXPECT_EQ(g.horizontalAsymptote(untouched), -1) << higher;
+        EXPECT_TRUE(untouched.isConstantValue(5));
+        EXPECT_GT(std::fabs(valueAt(g, 1e4)), 1e6);
+    }
+}

@@ -1,0 +1,265 @@
+// Isolation and the equation-form solvers, called directly on E of E = 0.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "Common/Expression/MExpression.h"
+#include "Common/Printable/MSolutionSet.h"
+#include "Common/Toolkit/MExactTrig.h"
+
+namespace {
+
+MExpression parsed(const char* text)
+{
+    return MExpression(text);
+}
+
+// The set lists exactly these values, in any order.
+::testing::AssertionResult holdsExactly(const MSolutionSet& set, const std::vector<const char*>& values)
+{
+    if (set.state() != MSolutionSet::stateList)
+        return ::testing::AssertionFailure() << "not a list: " << set.description().constData();
+    if (set.count() != static_cast<int>(values.size()))
+        return ::testing::AssertionFailure() << "got " << set.description().constData();
+    for (const char* v : values) {
+        if (!set.contains(parsed(v)))
+            return ::testing::AssertionFailure()
+                   << "missing " << v << " in " << set.description().constData();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+double valueOf(const MExpression& e)
+{
+    double v = NAN;
+    EXPECT_TRUE(e.evaluate(&v, 0, 0.0)) << MExpression(e).toPlainText().constData();
+    return v;
+}
+
+} // namespace
+
+TEST(MExpressionIsolate, DocumentedRearrangements)
+{
+    MExpression v(20);
+    ASSERT_TRUE(parsed("3x^2 + 5").isolate(parsed("x^2"), v));
+    EXPECT_DOUBLE_EQ(valueOf(v), 5.0);
+
+    MExpression w(3);
+    ASSERT_TRUE(parsed("log(2, x) / 4").isolate(parsed("log(2, x)"), w));
+    EXPECT_DOUBLE_EQ(valueOf(w), 12.0);
+
+    MExpression u(10);
+    ASSERT_TRUE(parsed("2x + 3x").isolate(parsed("x"), u));
+    EXPECT_DOUBLE_EQ(valueOf(u), 2.0);
+
+    // Target in the denominator: 6 / (x + 1) = 2 gives x + 1 = 3 on the way.
+    MExpression d(2);
+    ASSERT_TRUE(parsed("6 / (x + 1)").isolate(parsed("x"), d));
+    EXPECT_DOUBLE_EQ(valueOf(d), 2.0);
+
+    MExpression none(4);
+    EXPECT_FALSE(parsed("y + 3").isolate(parsed("x"), none));
+    EXPECT_TRUE(none == MExpression(4));
+}
+
+// isolate accepts x^2 + x against 6 (its result, which callers rely on), but
+// the value still holds x, and isolatedValueIsFree says so.
+TEST(MExpressionIsolate, NonLinearTargetIsReportedButNotFree)
+{
+    const MExpression x = parsed("x");
+    MExpression v(6);
+    ASSERT_TRUE(parsed("x^2 + x").isolate(x, v));
+    EXPECT_TRUE(v.containsLetter('x'));
+    EXPECT_FALSE(MExpression::isolatedValueIsFree(x, v));
+
+    MExpression free(6);
+    ASSERT_TRUE(parsed("2x - 4").isolate(x, free));
+    EXPECT_TRUE(MExpression::isolatedValueIsFree(x, free));
+
+    const MExpression root = parsed("sqrt(x + 2)");
+    EXPECT_TRUE(MExpression::isolatedValueIsFree(root, parsed("x")));
+    EXPECT_FALSE(MExpression::isolatedValueIsFree(root, parsed("3 sqrt(x + 2)")));
+}
+
+TEST(MExpressionSolve, LinearAndItsSignCode)
+{
+    MSolutionSet s;
+    EXPECT_EQ(parsed("2x - 6").solveLinear(s), 1);
+    EXPECT_TRUE(holdsExactly(s, {"3"}));
+    s.clear();
+    EXPECT_EQ(parsed("-2x + 6").solveLinear(s), 2);
+    EXPECT_TRUE(holdsExactly(s, {"3"}));
+    s.clear();
+    s.clear();
+    EXPECT_EQ(parsed("-pi*x + 3").solveLinear(s), 2);
+    EXPECT_TRUE(holdsExactly(s, {"3/pi"}));
+    s.clear();
+    EXPECT_EQ(parsed("x^2 - 1").solveLinear(s), 0);
+    EXPECT_EQ(parsed("sqrt(x) - 1").solveLinear(s), 0);
+    EXPECT_EQ(s.count(), 0);
+}
+
+TEST(MExpressionSolve, QuadraticOrderAndImaginaryRoots)
+{
+    MSolutionSet s;
+    ASSERT_EQ(parsed("x^2 - 5x + 6").solveQuadratic(s), 1);
+    ASSERT_TRUE(holdsExactly(s, {"3", "2"}));
+    EXPECT_TRUE(*s.solutionAt(0) == MExpression(3));
+
+    s.clear();
+    ASSERT_EQ(parsed("x^2 + 1").solveQuadratic(s), 1);
+    ASSERT_EQ(s.count(), 2);
+    EXPECT_TRUE(s.solutionAt(0)->containsImaginary());
+    EXPECT_TRUE(s.solutionAt(1)->containsImaginary());
+
+    s.clear();
+    ASSERT_EQ(parsed("x^2 - 2").solveQuadratic(s), 1);
+    EXPECT_TRUE(holdsExactly(s, {"sqrt(2)", "-sqrt(2)"}));
+
+    s.clear();
+    EXPECT_EQ(parsed("x^3 - 1").solveQuadratic(s), 0);
+}
+
+TEST(MExpressionSolve, BinomialPower)
+{
+    MSolutionSet s;
+    ASSERT_EQ(parsed("x^3 - 8").solveBinomialPower(s), 1);
+    EXPECT_TRUE(holdsExactly(s, {"2"}));
+    s.clear();
+    ASSERT_EQ(parsed("x^4 - 16").solveBinomialPower(s), 1);
+    EXPECT_TRUE(holdsExactly(s, {"2", "-2"}));
+    s.clear();
+    EXPECT_EQ(parsed("x^3 + x").solveBinomialPower(s), 0);
+    EXPECT_EQ(parsed("x^3 + x - 1").solveBinomialPower(s), 0);
+}
+
+TEST(MExpressionSolve, FunctionForms)
+{
+    MSolutionSet s;
+    ASSERT_EQ(parsed("abs(x - 1) - 3").solveAbsoluteValue(s), 1);
+    EXPECT_TRUE(holdsExactly(s, {"4", "-2"}));
+    EXPECT_EQ(parsed("x - 3").solveAbsoluteValue(s), 0);
+
+    ASSERT_EQ(parsed("2^x - 8").solveExponential(s), 1);
+    EXPECT_TRUE(holdsExactly(s, {"3"}));
+    // The power's value still holds x: not an exponential equation it can undo.
+    EXPECT_EQ(parsed("2^x - 2^(3x) - 1").solveExponential(s), 0);
+
+    ASSERT_EQ(parsed("log(2, x) - 3").solveLogarithmic(s), 1);
+    EXPECT_TRUE(holdsExactly(s, {"8"}));
+    // 2 log(3, x) becomes log(3, x^2) first, which brings in -9; the equation
+    // class drops it (log(3, -9) is undefined).
+    ASSERT_EQ(parsed("2 log(3, x) - 4").solveLogarithmic(s), 1);
+    EXPECT_TRUE(holdsExactly(s, {"9", "-9"}));
+
+    ASSERT_EQ(parsed("sqrt(x + 2) - 3").solveRadical(s), 1);
+    EXPECT_TRUE(holdsExactly(s, {"7"}));
+    EXPECT_EQ(parsed("x + 2").solveRadical(s), 0);
+}
+
+TEST(MExpressionSolve, TrigonometricInDegrees)
+{
+    MSolutionSet s;
+    MExpression e = parsed("2 sin(x) - 1");
+    ASSERT_EQ(e.solveTrigonometric(s, true), 1);
+    EXPECT_TRUE(holdsExactly(s, {"30 + 360n", "150 + 360n"}));
+
+    // An even power of a negative value has no real solution.
+    MSolutionSet none;
+    MExpression square = parsed("sin(x)^2 + 1");
+    EXPECT_EQ(square.solveTrigonometric(none, true), 1);
+    EXPECT_EQ(none.count(), 0);
+
+    MSolutionSet both;
+    MExpression quarter = parsed("4 cos(x)^2 - 1");
+    ASSERT_EQ(quarter.solveTrigonometric(both, true), 1);
+    EXPECT_TRUE(holdsExactly(both, {"60 + 360n", "300 + 360n", "120 + 360n", "240 + 360n"}));
+
+    MSolutionSet shifted;
+    MExpression linear = parsed("tan(2x) - 1");
+    ASSERT_EQ(linear.solveTrigonometric(shifted, true), 1);
+    EXPECT_TRUE(holdsExactly(shifted, {"45/2 + 90n"}));
+
+    MExpression plain = parsed("x - 1");
+    EXPECT_EQ(plain.solveTrigonometric(s, true), 0);
+}
+
+// sin(x) + sin(x)^2 isolates sin(x) as 0 / (1 + sin(x)): taking that as
+// sin(x) = 0 would lose the solutions of sin(x) = -1, so the solver refuses.
+TEST(MExpressionSolve, RefusesAnswersFromAFailedIsolation)
+{
+    MSolutionSet s;
+    MExpression trig = parsed("sin(x) + sin(x)^2");
+    EXPECT_EQ(trig.solveTrigonometric(s, true), 0);
+    EXPECT_EQ(s.count(), 0);
+    EXPECT_EQ(parsed("2^x + x 2^x - 3").solveExponential(s), 0);
+    EXPECT_EQ(parsed("log(2, x) + x log(2, x) - 3").solveLogarithmic(s), 0);
+    EXPECT_EQ(s.count(), 0);
+}
+
+TEST(MExpressionSolve, TrigonometricParameterAvoidsLettersInUse)
+{
+    MSolutionSet s;
+    MExpression e = parsed("sin(x) + n m a b - n m a b");
+    // Every term cancels after simplification only inside the solver; the
+    // parameter is still chosen from the letters of E as given.
+    ASSERT_EQ(e.solveTrigonometric(s, true), 1);
+    ASSERT_EQ(s.count(), 1);
+    EXPECT_TRUE(s.solutionAt(0)->containsLetter('d'));
+}
+
+TEST(MExactTrigEquations, BasicEquationsInBothUnits)
+{
+    struct Case
+    {
+        int code;
+        const char* value;
+        std::vector<const char*> expected;
+    };
+    const std::vector<Case> cases = {
+        {0, "1/2", {"30 + 360k", "150 + 360k"}},
+        {0, "-1/2", {"210 + 360k", "330 + 360k"}},
+        {1, "0", {"90 + 180k"}},
+        {0, "0", {"180k"}},
+        {1, "1", {"360k"}},
+        {2, "-1", {"315 + 180k"}},
+    };
+    for (const Case& c : cases) {
+        MSolutionSet s;
+        bool error = true;
+        ASSERT_TRUE(solveBasicTrigEquation(c.code, parsed(c.value), s, true, 0, 'k', &error)) << c.value;
+        EXPECT_FALSE(error);
+        EXPECT_TRUE(holdsExactly(s, c.expected)) << c.code << " " << c.value;
+    }
+    MSolutionSet radians;
+    ASSERT_TRUE(solveBasicTrigEquation(0, parsed("sqrt(3)/2"), radians, false, 0, 'k', nullptr));
+    EXPECT_TRUE(holdsExactly(radians, {"pi/3 + 2pi*k", "2pi/3 + 2pi*k"}));
+
+    MSolutionSet rounded;
+    ASSERT_TRUE(solveBasicTrigEquation(0, parsed("0.3"), rounded, false, 100, 'k', nullptr));
+    EXPECT_TRUE(holdsExactly(rounded, {"0.3 + 2pi*k", "2.84 + 2pi*k"}));
+}
+
+TEST(MExactTrigEquations, OutOfRangeAndInvalidRequests)
+{
+    MSolutionSet s;
+    s.addSolution(MExpression(5), 1);
+    bool error = true;
+    EXPECT_FALSE(solveBasicTrigEquation(0, parsed("2"), s, true, 0, 'k', &error));
+    EXPECT_FALSE(error);
+    EXPECT_TRUE(holdsExactly(s, {"5"}));
+    EXPECT_FALSE(solveBasicTrigEquation(7, parsed("0"), s, true, 0, 'k', &error));
+    EXPECT_TRUE(error);
+    EXPECT_FALSE(solveBasicTrigEquation(0, parsed("y"), s, true, 0, 'k', &error));
+    EXPECT_TRUE(error);
+    EXPECT_TRUE(holdsExactly(s, {"5"}));
+
+    double angle = 0.0;
+    bool invalid = false;
+    EXPECT_FALSE(inverseTrigDegrees(5, &angle, parsed("0"), &invalid));
+    EXPECT_FALSE(invalid);
+    ASSERT_TRUE(inverseTrigDegrees(3, &angle, parsed("2"), &invalid));
+    EXPECT_NEAR(angle, 30.0, 1e-9);
+}
