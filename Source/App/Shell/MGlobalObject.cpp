@@ -9,6 +9,8 @@
 #include <QSysInfo>
 #include <QTime>
 
+#include "App/Shell/MOperatingSystem.h"
+#include "App/Shell/MProxySetup.h"
 #include "Common/ObjectModel/CObject.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Printable/MMathText.h"
@@ -49,17 +51,45 @@ void MGlobalObject::startUp()
     programInfo.initialize();
     preferences.setDefaults();
     preferences.load();
-    // The empty worksheet from the preferences and the stored platform sign-in
-    // are prepared here, in that order, before the known math names and the index.
+    veltra.loadStoredSignIn();
     isKnownMathName();
     indexSvgAttributeDefaults();
     setUpLog();
     logBanner();
     if (!networkAccess)
         networkAccess = new QNetworkAccessManager(QCoreApplication::instance());
-    // The proxy from the settings is applied here, once the manager exists.
+    applyProxySettings();
     logSslSupport();
     warmUpImageWriter();
+}
+
+void MGlobalObject::shutDown()
+{
+    veltra.release();
+    fontCache.clear();
+    m_secretStore.reset();
+}
+
+void MGlobalObject::applyProxySettings()
+{
+    if (networkAccess)
+        ::applyProxySettings(*networkAccess);
+}
+
+MSecretStore& MGlobalObject::secretStore()
+{
+    if (!m_secretStore) {
+        const QString service =
+            programInfo.title.isEmpty() ? QStringLiteral("Plethic Algebra 2") : programInfo.title.toQString();
+        m_secretStore =
+            std::make_unique<MFallbackSecretStore>(std::make_unique<MKeychainSecretStore>(service));
+    }
+    return *m_secretStore;
+}
+
+void MGlobalObject::setSecretStore(std::unique_ptr<MSecretStore> store)
+{
+    m_secretStore = std::move(store);
 }
 
 void MGlobalObject::setUpLog()
@@ -81,7 +111,7 @@ void MGlobalObject::logBanner()
     log.log(1, "%s", QByteArray(75, '-').constData());
     log.log(1, "%s - %s - v%s", programInfo.title.constData(), programInfo.edition.constData(),
             programInfo.version.print(2).constData());
-    log.log(1, "%s", QSysInfo::prettyProductName().toLocal8Bit().constData());
+    log.log(1, "%s", operatingSystemDescription().toLocal8Bit().constData());
     log.log(1, "Built with Qt %s (%s)", QT_VERSION_STR, QSysInfo::buildAbi().toLocal8Bit().constData());
     log.log(1, "Running on Qt %s", qVersion());
 }

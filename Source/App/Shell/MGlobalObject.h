@@ -6,11 +6,14 @@
 // the preferences, the diagnostic log, the main window's address, the network
 // access manager, the online platform client and a few process-wide values.
 
+#include <memory>
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
 #include "App/Shell/MPreferences.h"
+#include "App/Shell/MSecretStore.h"
 #include "App/Shell/ProgramInfo.h"
 #include "Common/Document/MDocument.h"
 #include "Common/Document/MThreadFontCache.h"
@@ -29,9 +32,19 @@ public:
 
     // Called once by main after the Qt application exists.
     void startUp();
+    // Called by main after the main window is gone and before the Qt
+    // application is destroyed: this object outlives the application, so
+    // everything it holds that needs the application is released here.
+    void shutDown();
+    // Gives the network access manager the proxy of the settings.
+    void applyProxySettings();
     // The first lines of each run's log.
     void logBanner();
     bool isDarkMode() const { return false; }
+    // Where passwords are kept between runs: the system's secret store, or for
+    // this run only where the system has none. Tests put a store of their own.
+    MSecretStore& secretStore();
+    void setSecretStore(std::unique_ptr<MSecretStore> store);
 
     // Members in the order of construction.
     MThreadFontCache fontCache;
@@ -53,6 +66,8 @@ public:
 private:
     void setUpLog();
     void logSslSupport();
+
+    std::unique_ptr<MSecretStore> m_secretStore;
 };
 
 // The application object. It is built before main and may be read from any thread.

@@ -1,23 +1,42 @@
-// The program's entry: the Qt application, its translation, the start-up of the
-// application object and the seeding of the random generator.
+// The program's entry: the Qt application and its translation, the start-up of
+// the application object, the main window and the event loop, and the orderly
+// end in which everything that needs the Qt application goes before it.
 
 #include <QApplication>
+#include <QTimer>
 #include <QTranslator>
 
+#include <memory>
+
 #include "App/Shell/MGlobalObject.h"
+#include "App/Shell/MainWindow.h"
 
 int main(int argc, char** argv)
 {
-    QApplication application(argc, argv);
+    int exitCode = 0;
+    {
+        QApplication application(argc, argv);
 
-    // A translation that does not load or install is dropped without a message.
-    auto* translator = new QTranslator(&application);
-    if (!translator->load(QStringLiteral("common_en"), QStringLiteral(":/Lang/")) ||
-        !QCoreApplication::installTranslator(translator))
-        delete translator;
+        // A translation that does not load or install is dropped without a message.
+        auto* translator = new QTranslator(&application);
+        if (!translator->load(QStringLiteral("common_en"), QStringLiteral(":/Lang/")) ||
+            !QCoreApplication::installTranslator(translator))
+            delete translator;
 
-    theApp().startUp();
-    seedRandomFromClock();
-    // The main window and the event loop follow here.
-    return 0;
+        theApp().startUp();
+        seedRandomFromClock();
+
+        auto window = std::make_unique<MainWindow>();
+        theApp().mainWindow = window.get();
+        QTimer::singleShot(0, window.get(), &MainWindow::applicationStartup);
+        // Scripted runs (smoke tests) start up fully and then close as a user would.
+        if (!qEnvironmentVariableIsEmpty("PLETHIC_QUIT_AFTER_START"))
+            QTimer::singleShot(0, window.get(), &QWidget::close);
+        exitCode = application.exec();
+
+        window.reset();
+        theApp().mainWindow = nullptr;
+        theApp().shutDown();
+    }
+    return exitCode;
 }

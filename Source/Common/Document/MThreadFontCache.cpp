@@ -23,3 +23,9 @@ int MThreadFontCache::threadCount() const
     QMutexLocker lock(&m_mutex);
     return int(m_fonts.size());
 }
+
+void MThreadFontCache::clear()
+{
+    QMutexLocker lock(&m_mutex);
+    m_fonts.clear();
+}

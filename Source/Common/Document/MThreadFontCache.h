@@ -27,6 +27,10 @@ public:
     // Number of threads that have a copy.
     int threadCount() const;
 
+    // Drops every copy. Shut-down calls it while the Qt application still
+    // exists, since fonts must not outlive it.
+    void clear();
+
 private:
     mutable QMutex m_mutex;
     std::unordered_map<Qt::HANDLE, std::unique_ptr<QFont>> m_fonts;

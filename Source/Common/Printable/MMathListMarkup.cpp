@@ -6,6 +6,7 @@
 
 #include "Common/Expression/MExpression.h"
 #include "Common/ObjectModel/MTextUtils.h"
+#include "Common/Toolkit/MFigureNotation.h"
 
 namespace {
 
@@ -23,8 +24,11 @@ CString withLineFeeds(const CString& text)
 // nothing inside. Blanks and line breaks inside a group belong to the math
 // text, not to the layout. Math that does not parse is kept as a text item of
 // the line, so nothing the author wrote disappears and it takes the line's style.
+// Figure notations such as "[angle ABC]" become their small figures.
 std::unique_ptr<MMathObject> mathItemFromGroup(const CString& group)
 {
+    if (std::unique_ptr<MMathObject> figure = figureNotationFromGroup(group))
+        return figure;
     CString inner = group.mid(1, group.getLength() - 2);
     inner.replace('\n', ' ');
     inner.replace('\t', ' ');

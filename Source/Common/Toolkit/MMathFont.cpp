@@ -1,13 +1,49 @@
 #include "Common/Toolkit/MMathFont.h"
 
 #include <QFont>
+#include <QString>
+
+#include "App/Shell/MGlobalObject.h"
+
+namespace {
+
+QFont makeMathFont()
+{
+    QFont font(QStringLiteral("Times New Roman"), -1, -1, false);
+    font.setPixelSize(240);
+    font.setStyleStrategy(QFont::PreferQuality);
+    return font;
+}
+
+} // namespace
 
 const QFont& defaultMathFont()
 {
-    static const QFont font = [] {
-        QFont f(QStringLiteral("Times New Roman"));
-        f.setPixelSize(240);
-        return f;
-    }();
-    return font;
+    // The cache keeps the font at a fixed address for the rest of the run, so
+    // the thread's later calls need neither the lock nor a comparison.
+    thread_local const QFont* font = nullptr;
+    if (!font)
+        font = &theApp().fontCache.fontForCurrentThread(makeMathFont());
+    return *font;
+}
+
+QString styleStrategyText(int flags)
+{
+    struct Bit
+    {
+        int value;
+        const char* text;
+    };
+    static const Bit bits[] = {
+        {0x1, "| PreferDefault"},    {0x2, "| PreferBitmap"},       {0x4, "| PreferDevice"},
+        {0x8, "| PreferOutline"},    {0x10, "| ForceOutline"},      {0x100, "| NoAntialias"},
+        {0x80, "| PreferAntialias"}, {0x200, "| OpenGLCompatible"}, {0x8000, "| NoFontMerging"},
+        {0x20, "| PreferMatch"},     {0x40, "| PreferQuality"},     {0x400, "| ForceIntegerMetrics"},
+    };
+    QString text;
+    for (const Bit& bit : bits) {
+        if (flags & bit.value)
+            text += QLatin1String(bit.text);
+    }
+    return text.isEmpty() ? text : text.mid(2);
 }

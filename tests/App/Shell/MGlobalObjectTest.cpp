@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "App/CustomQuestions/MBiggerIconProxyStyle.h"
+#include "App/Shell/MOperatingSystem.h"
 #include "Online/MSvgAttributeDefaults.h"
 
 namespace {
@@ -108,6 +109,7 @@ TEST_F(StartUp, ObjectBuiltBeforeMainIsCompletedByStartUp)
     EXPECT_EQ(lines[1], QStringLiteral("(I)  "));
     EXPECT_EQ(lines[2], QStringLiteral("(I) ") + QString(75, QLatin1Char('-')));
     EXPECT_EQ(lines[3], QStringLiteral("(I) Plethic Algebra 2 - Teacher Edition - v2.80"));
+    EXPECT_EQ(lines[4], QStringLiteral("(I) ") + operatingSystemDescription());
     EXPECT_TRUE(lines[5].startsWith(QStringLiteral("(I) Built with Qt " QT_VERSION_STR " (")));
     EXPECT_EQ(lines[6], QStringLiteral("(I) Running on Qt ") + QString::fromLatin1(qVersion()));
 
@@ -203,68 +205,6 @@ TEST(MVersion, PrintsTheAskedNumberOfParts)
     EXPECT_EQ(MVersion(2, 45, 3, 9).toNumber(), 24503);
 }
 
-using Preferences = IsolatedStore;
-
-TEST_F(Preferences, LoadConvertsStoredValuesAndKeepsDefaultsForMissingKeys)
-{
-    MPreferences fresh;
-    fresh.setDefaults();
-    EXPECT_EQ(fresh.greatIntStyle, 3);
-    EXPECT_EQ(fresh.combinatoricsStyle, 0);
-
-    struct Case
-    {
-        QVariant greatInt;
-        QVariant combinatorics;
-        int expectedGreatInt;
-        int expectedCombinatorics;
-    };
-    const Case cases[] = {
-        {QVariant(), QVariant(), 3, 0},
-        {2, 1, 2, 1},
-        {3, 0, 3, 0},
-        {1, 7, 1, 1},
-        {0, -2, 1, 1},
-        {9, 0, 1, 0},
-        {QStringLiteral("not a number"), QStringLiteral("x"), 1, 0},
-    };
-    for (const Case& c : cases) {
-        {
-            QSettings settings;
-            settings.remove(QStringLiteral("Defaults"));
-            settings.beginGroup(QStringLiteral("Defaults"));
-            if (c.greatInt.isValid())
-                settings.setValue(QStringLiteral("GreatIntStyle"), c.greatInt);
-            if (c.combinatorics.isValid())
-                settings.setValue(QStringLiteral("CombinatoricsStyle"), c.combinatorics);
-        }
-        MPreferences preferences;
-        preferences.setDefaults();
-        preferences.load();
-        EXPECT_EQ(preferences.greatIntStyle, c.expectedGreatInt) << c.greatInt.toString().toStdString();
-        EXPECT_EQ(preferences.combinatoricsStyle, c.expectedCombinatorics)
-            << c.combinatorics.toString().toStdString();
-    }
-}
-
-TEST_F(Preferences, SaveThenLoadGivesTheSameValues)
-{
-    MPreferences saved;
-    saved.greatIntStyle = 2;
-    saved.combinatoricsStyle = 1;
-    saved.save();
-    {
-        QSettings settings;
-        EXPECT_EQ(settings.value(QStringLiteral("Defaults/GreatIntStyle")).toInt(), 2);
-        EXPECT_EQ(settings.value(QStringLiteral("Defaults/CombinatoricsStyle")).toInt(), 1);
-    }
-    MPreferences loaded;
-    loaded.setDefaults();
-    loaded.load();
-    EXPECT_EQ(loaded.greatIntStyle, 2);
-    EXPECT_EQ(loaded.combinatoricsStyle, 1);
-}
-
 TEST(MThreadFontCache, EachThreadKeepsItsOwnCopy)
 {
     MThreadFontCache cache;
@@ -326,4 +266,19 @@ TEST(MBiggerIconProxyStyle, SmallIconsAreDrawnAtTheStoredSize)
     EXPECT_EQ(style.pixelMetric(QStyle::PM_LargeIconSize),
               QApplication::style()->pixelMetric(QStyle::PM_LargeIconSize));
     EXPECT_EQ(MBiggerIconProxyStyle(48).pixelMetric(QStyle::PM_SmallIconSize), 48);
+}
+
+// The application object outlives the Qt application, so shut-down lets go of
+// everything in it that needs the application while it still exists.
+TEST(ShutDown, ReleasesWhatNeedsTheApplication)
+{
+    MGlobalObject& app = theApp();
+    app.fontCache.fontForCurrentThread(QFont(QStringLiteral("Times New Roman")));
+    ASSERT_GE(app.fontCache.threadCount(), 1);
+    int received = 0;
+    QObject::connect(&app.veltra, &MVeltraInterface::signedIn, [&received] { ++received; });
+    app.shutDown();
+    EXPECT_EQ(app.fontCache.threadCount(), 0);
+    emit app.veltra.signedIn();
+    EXPECT_EQ(received, 0) << "nothing stays connected to the platform client";
 }

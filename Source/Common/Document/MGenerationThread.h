@@ -1,0 +1,175 @@
+#pragma once
+
+// Generation on the global thread pool. A controller takes batches (a set and a
+// number of questions wanted), runs one runnable per pool thread, hands each a
+// job (a worker copy of a set's generator), lets the set's acceptance rule keep
+// or refuse each finished question, gives a batch up when it produced nothing
+// new for a while, and reports progress and the end through signals that reach
+// the GUI thread queued.
+
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QObject>
+#include <QRunnable>
+
+#include "Common/ObjectModel/CObList.h"
+
+class MGenerator;
+class MGeneratorThreadController;
+class MQuestion;
+
+// One set and one request.
+class MGenerationBatch
+{
+public:
+    MGenerationBatch(MGenerator* target, int count, int copies);
+    ~MGenerationBatch();
+
+    int workLeft() const { return exhausted ? 0 : requested - accepted - inFlight; }
+    MGenerator* takeFreeCopy();
+    void releaseCopy(MGenerator* copy);
+    bool ownsCopy(MGenerator* copy) const;
+
+    MGenerator* set;
+    qint32 requested;
+    qint32 inFlight = 0;
+    qint32 accepted = 0;
+    qint32 rejected = 0;
+    qint32 writtenOff = 0;
+    bool exhausted = false;
+    qint64 lastSuccess = 0;
+    std::vector<std::unique_ptr<MGenerator>> copies;
+    std::vector<bool> busy;
+};
+
+class MGeneratorThread : public QRunnable
+{
+public:
+    MGeneratorThread(MGeneratorThreadController* controller, int seed);
+
+    void run() override;
+    // Gives the runnable one permit to take its next job (or to see its stop flag).
+    void wake();
+
+    std::atomic<bool> stop{false};
+
+private:
+    void waitForPermit();
+
+    std::mutex m_permitMutex;
+    std::condition_variable m_permitSignal;
+    int m_permits = 0;
+    qint32 m_seed;
+    MGeneratorThreadController* m_controller;
+};
+
+class MGeneratorThreadController : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum { stateRunning = 17, stateParked = 13 };
+
+    explicit MGeneratorThreadController(QObject* parent = nullptr);
+    // Stops every runnable and waits until none runs any more, then frees the batches.
+    ~MGeneratorThreadController() override;
+
+    void addBatch(MGenerator* set, int count);
+
+    // Decides, under the controller's mutex on a worker thread, whether a
+    // delivered question stays; takes ownership of the question either way.
+    virtual bool acceptQuestion(MGenerator* set, MQuestion* question) = 0;
+
+    MGenerator* takeJob(MGeneratorThread* runnable);
+    void deliverQuestion(MGeneratorThread* runnable, MGenerator* copy, MQuestion* question);
+    void runnableEnded();
+
+    // State, for the progress dialog and tests.
+    int requestedCount() const;
+    int doneCount() const;
+    int runnableCount() const;
+    int batchCount() const;
+    int workerCopyCount() const;
+    qint64 idleTimeoutMs() const;
+    const std::atomic<bool>* stopFlag() const { return &m_stopping; }
+
+signals:
+    void progress(int done, int requested);
+    void finished(int done, int requested);
+
+public slots:
+    int start();
+    void retry();
+
+protected:
+    // Stops every runnable and waits until none runs any more. Subclasses call it
+    // first in their destructor: a runnable still delivering would otherwise call
+    // acceptQuestion on a half-destroyed controller.
+    void stopAndWait();
+
+    // Standard-library locks, so that thread checkers see every hand-over.
+    mutable std::mutex m_mutex;
+
+private:
+    MGenerationBatch* batchOfCopy(MGenerator* copy) const;
+    void wakeParked(int count);
+    void markRejected(MGenerationBatch* batch);
+
+    qint32 m_requested = 0;
+    qint32 m_done = 0;
+    qint32 m_writtenOff = 0;
+    qint32 m_runnableCount = 0;
+    qint32 m_running = 0;
+    qint32 m_live = 0;
+    std::vector<MGeneratorThread*> m_runnables;
+    std::vector<std::unique_ptr<MGenerationBatch>> m_batches;
+    QHash<MGeneratorThread*, int> m_states;
+    QElapsedTimer m_timer;
+    qint64 m_idleTimeout = 2000;
+    std::atomic<bool> m_stopping{false};
+    std::condition_variable m_allEnded;
+};
+
+// The controller of adding, editing and regenerating sets. Accepted questions
+// are collected here and handed to their sets on the GUI thread, so a set's
+// question list is never changed while the GUI thread may be painting it.
+class MRegenerateThreadController : public MGeneratorThreadController
+{
+    Q_OBJECT
+
+public:
+    explicit MRegenerateThreadController(bool replaceLayout, QObject* parent = nullptr);
+    ~MRegenerateThreadController() override;
+
+    bool acceptQuestion(MGenerator* set, MQuestion* question) override;
+
+    // GUI thread, after the last finished: every set gets its new questions,
+    // shuffled, with their layout restored.
+    void finishSets();
+
+    bool replaceLayout() const { return m_replaceLayout != 0; }
+
+public slots:
+    // GUI thread: hands the accepted questions waiting here to their sets.
+    void handOverAccepted();
+
+private:
+    struct SetState
+    {
+        std::vector<std::vector<qint32>> signatures;
+        std::vector<MQuestion*> pending;
+        std::unique_ptr<CObList> oldQuestions;
+        bool started = false;
+    };
+
+    qint32 m_replaceLayout;
+    // Keys are the target sets; kept in the order the sets first delivered.
+    std::vector<MGenerator*> m_setOrder;
+    QHash<MGenerator*, SetState*> m_sets;
+};

@@ -1,0 +1,100 @@
+#include <QMetaObject>
+
+#include "Common/Document/MGenerationThread.h"
+#include "Common/Document/MGenerator.h"
+#include "Common/Document/MQuestion.h"
+
+namespace {
+
+std::vector<qint32> signatureOf(const MQuestion& question)
+{
+    std::vector<qint32> ints;
+    ints.reserve(7);
+    ints.push_back(question.questionKindCode);
+    for (int i = 0; i < 6; ++i)
+        ints.push_back(question.signatureParams[i]);
+    return ints;
+}
+
+} // namespace
+
+MRegenerateThreadController::MRegenerateThreadController(bool replaceLayout, QObject* parent)
+    : MGeneratorThreadController(parent), m_replaceLayout(replaceLayout ? 1 : 0)
+{
+}
+
+MRegenerateThreadController::~MRegenerateThreadController()
+{
+    stopAndWait();
+    for (SetState* state : qAsConst(m_sets)) {
+        for (MQuestion* question : state->pending)
+            delete question;
+        if (state->oldQuestions) {
+            for (ListPosition p = state->oldQuestions->getHeadPosition(); p;)
+                delete state->oldQuestions->getNext(p);
+            state->oldQuestions->removeAll();
+        }
+        delete state;
+    }
+}
+
+bool MRegenerateThreadController::acceptQuestion(MGenerator* set, MQuestion* question)
+{
+    // Runs on a worker thread under the controller's mutex: the decision uses only
+    // what this controller holds, never the set's own question list.
+    SetState*& state = m_sets[set];
+    if (!state) {
+        state = new SetState();
+        m_setOrder.push_back(set);
+    }
+    state->started = true;
+    bool unique = !question->hasEqualChoiceValues(set->isExemptFromEqualChoices());
+    const std::vector<qint32> signature = signatureOf(*question);
+    for (size_t i = 0; unique && i < state->signatures.size(); ++i)
+        unique = state->signatures[i] != signature;
+    if (!unique) {
+        delete question;
+        return false;
+    }
+    state->signatures.push_back(signature);
+    state->pending.push_back(question);
+    QMetaObject::invokeMethod(this, "handOverAccepted", Qt::QueuedConnection);
+    return true;
+}
+
+void MRegenerateThreadController::handOverAccepted()
+{
+    std::vector<std::pair<MGenerator*, std::vector<MQuestion*>>> ready;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (MGenerator* set : m_setOrder) {
+            SetState* state = m_sets.value(set);
+            if (state->pending.empty())
+                continue;
+            ready.emplace_back(set, std::move(state->pending));
+            state->pending.clear();
+            if (!state->oldQuestions) {
+                state->oldQuestions = std::make_unique<CObList>();
+                set->takeQuestions(*state->oldQuestions);
+            }
+        }
+    }
+    for (auto& entry : ready) {
+        for (MQuestion* question : entry.second) {
+            if (!entry.first->addQuestionIfUnique(question))
+                delete question;
+        }
+    }
+}
+
+void MRegenerateThreadController::finishSets()
+{
+    handOverAccepted();
+    for (MGenerator* set : m_setOrder) {
+        SetState* state = m_sets.value(set);
+        if (!state->oldQuestions)
+            continue;
+        set->shuffleQuestions();
+        set->restoreQuestionLayout(m_replaceLayout ? state->oldQuestions.get() : nullptr);
+    }
+}

@@ -1,0 +1,135 @@
+#pragma once
+
+// MGenerator: one question set of the worksheet. It owns the questions it made,
+// keeps the options that made them (the topic subclass's fields) and the set's
+// presentation (start number, directions, working space), and makes new
+// questions on demand: for the options dialog's samples, for the thread pool
+// (on worker copies of itself) and for single regenerations. Topics supply
+// generateQuestion and the transfer of their options to and from their dialog.
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+#include <QByteArray>
+
+#include "Common/Document/MHitArea.h"
+#include "Common/ObjectModel/CObList.h"
+#include "Common/ObjectModel/CString.h"
+
+class MQuestion;
+class MQueryOptions;
+
+class MGenerator : public CObject
+{
+public:
+    // Question types, as the questions hold them.
+    enum { multipleChoiceType = 8, freeResponseType = 9, noTypeType = 10, mixedType = 11 };
+
+    MGenerator();
+    ~MGenerator() override;
+    MGenerator(const MGenerator&) = delete;
+    MGenerator& operator=(const MGenerator&) = delete;
+
+    // Schema 3: int32 3, then one named-value list: "startNum" INT, "directions"
+    // STRING, "m_nSpaceTrailing" INT, "p_strCustomDirections" STRING,
+    // "p_bUseCustomDirections" INT, "description" STRING, "questionList" OBJECT.
+    // Schemas 1 and 2 (read only) are plain fields in that order, the
+    // description only in schema 2, then the question list's own record.
+    // A topic's override calls this first, then writes its own options.
+    void serialize(CArchive& ar) override;
+
+    virtual void setQuestionType(int type);
+    virtual int commonQuestionType() const;
+    virtual int queryOptionsAndGenerate(bool editing, bool showAddContinue, int count,
+                                        const CString& buttonText);
+    virtual void invalidateLayout();
+    // A new question from the current options (owned by the caller); null when
+    // the topic could not finish one.
+    virtual MQuestion* generateQuestion() = 0;
+    virtual void optionsToDialog() = 0;
+    virtual void dialogToOptions() = 0;
+    virtual QByteArray settingsBytes();
+    virtual CString topicName() const;
+    virtual CString sourceProductName() const;
+    virtual CString className() const;
+
+    // Making questions.
+    MQuestion* makeQuestion();
+    bool isConstructionOrInduction() const;
+    bool isExemptFromEqualChoices() const;
+    int addQuestionIfUnique(MQuestion* question);
+    bool hasQuestionWithSignature(const MQuestion& question) const;
+    MQuestion* regenerateQuestion(MQuestion* old);
+    int replaceQuestion(MQuestion* old, MQuestion* replacement);
+
+    // Set-wide operations.
+    int deleteQuestion(MQuestion* question);
+    int removeLastQuestion();
+    void renumberQuestions();
+    int setStartNumber(int number);
+    bool shuffleQuestions();
+    int moveQuestion(MQuestion* dragged, MQuestion* target);
+    int swapQuestions(MQuestion* a, MQuestion* b);
+    void setSpacing(int height);
+    void adjustSpacing(int delta);
+    void setAnswersRevealed(bool revealed);
+    void restoreQuestionLayout(const CObList* oldQuestions);
+    void takeQuestions(CObList& list);
+    void setDirections(const CString& text);
+    void scrambleAllChoices();
+    void setNumChoicesShownAll(int count);
+
+    // Queries.
+    CString currentDirections() const;
+    bool hasDirections() const { return !currentDirections().isEmpty(); }
+    int questionCount() const { return questionList.getCount(); }
+    MQuestion* questionAt(int index) const;
+    MQuestion* questionByNumber(int number) const;
+    bool containsQuestion(const MQuestion* question) const;
+    int numberedQuestionCount() const;
+    bool allQuestionsOfType(int type) const;
+    bool allQuestionsWithoutChoices() const;
+    bool anyQuestionWithoutChoices() const;
+    bool anyQuestionFreeResponseWithChoices() const;
+    bool anyQuestionContainsNodeKind(int kind) const;
+    bool hitTestDirections(int page, const CSize& point) const;
+    // The first question whose drawn area holds the point; null when none does.
+    MQuestion* hitTestQuestions(int page, const CSize& point) const;
+
+    // Worker copies: n fresh objects of this class carrying the options but no
+    // questions, read from one stored image of this set.
+    std::vector<std::unique_ptr<MGenerator>> makeWorkerCopies(int count);
+
+    // The set written with its questions aside and start number 0; sets with
+    // equal keys have equal options and presentation.
+    QByteArray optionsKey();
+
+    // Generation on a worker copy watches this flag (set by the controller when
+    // generation ends) inside its attempt loops; null outside generation.
+    void setStopFlag(const std::atomic<bool>* flag) { m_stopFlag = flag; }
+    bool stopRequested() const { return m_stopFlag && m_stopFlag->load(); }
+
+    CObList questionList;
+    qint32 startNum = 0;
+    CString directions;
+    CString description;
+    CString p_strCustomDirections;
+    qint32 p_bUseCustomDirections = 0;
+    qint32 answersRevealed = 0;
+    qint32 m_nSpaceTrailing = 480;
+    // Where the directions were last drawn; cleared when they change.
+    MHitArea directionsArea;
+    // The topic's options dialog; created and released by the topic class.
+    MQueryOptions* optionsDialog = nullptr;
+
+protected:
+    void deleteAllQuestions();
+
+private:
+    void loadNamedValues(CArchive& ar);
+    void loadPlainFields(CArchive& ar, qint32 schema);
+    MQuestion* makeQuestionAttempt();
+
+    const std::atomic<bool>* m_stopFlag = nullptr;
+};

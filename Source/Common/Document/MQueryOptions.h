@@ -1,0 +1,118 @@
+#pragma once
+
+// MQueryOptions: the base of every topic's options dialog. The topic's form
+// supplies its own controls and a set of common controls found by object name;
+// this class wires the common ones, keeps up to four sample questions in a
+// preview beside the options and remakes them whenever an option changes,
+// offers easy, medium and hard presets, highlights directions the teacher has
+// changed, and ends with OK (1) or "Add && Continue" (909).
+
+#include <memory>
+
+#include "Common/Document/MDialogExchange.h"
+
+class MGenerator;
+class MPreviewWidget;
+class MQuestion;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+class MQueryOptions : public MMFCDialog
+{
+    Q_OBJECT
+
+public:
+    enum { addContinueResult = 909, sampleCount = 4 };
+
+    explicit MQueryOptions(QWidget* parent = nullptr);
+    ~MQueryOptions() override;
+
+    void setUpCommonControls();
+    void retranslateCommonControls();
+    virtual void fitToSamples();
+    virtual void callOptionsChanged();
+    virtual void setEasyOptions() {}
+    virtual void setMediumOptions() {}
+    virtual void setHardOptions() {}
+
+    void setNumSamples(int n);
+    int numSamples() const { return m_numSamples; }
+    MQuestion* sample(int index) const;
+    MPreviewWidget* previewWidget() const { return m_preview; }
+    bool samplesFitted() const { return m_samplesFitted; }
+    // Runs of updateExamples so far (a run asked for while one is going on
+    // becomes one more run after it).
+    int exampleRuns() const { return m_exampleRuns; }
+
+    void connectPlainTextEdits();
+    void disconnectComboBoxes();
+    void disconnectPlainTextEdits();
+
+    qint32 showAddContinue = 0;
+    CString acceptButtonText;
+    MGenerator* generator = nullptr;
+    qint32 quantity = 0;
+    CString customDirections;
+    qint32 useCustomDirections = 0;
+
+    QLineEdit* quantityEdit = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* addContinueButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QLabel* moreExamplesLabel = nullptr;
+    QLineEdit* directionsEdit = nullptr;
+
+public slots:
+    void updateExamples();
+    void addAndContinue();
+    void onQuantityChanged();
+    void onDirectionsChanged(const QString& text);
+    virtual void optionsChanged();
+    void onSliderAction(int action);
+    void debugSignals();
+    virtual void onEasyClicked();
+    virtual void onMediumClicked();
+    virtual void onHardClicked();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void connectCommonButtons();
+    void connectOptionControls();
+    void makePreview();
+    void deleteSamples();
+    void runExamples();
+    void enableAcceptButtons(bool enabled);
+    bool quantityTextIsPositive() const;
+
+    std::unique_ptr<MQuestion> m_samples[sampleCount];
+    qint32 m_numSamples = sampleCount;
+    MPreviewWidget* m_preview = nullptr;
+    bool m_samplesFitted = false;
+    bool m_updatingExamples = false;
+    bool m_examplesAgain = false;
+    int m_exampleRuns = 0;
+};
+
+// The common variant whose question type is a pair of radio buttons.
+class MStandardQueryOptions : public MQueryOptions
+{
+    Q_OBJECT
+
+public:
+    explicit MStandardQueryOptions(QWidget* parent = nullptr);
+
+    void exchangeOptions(MDataExchange& dx) override;
+
+    // Index of the checked button in the group of "freeResponse": 0 free response, 1 multiple choice.
+    qint32 freeResponseIndex = 0;
+    qint32& questionTypeIndex() { return freeResponseIndex; }
+    qint32& multipleChoice() { return freeResponseIndex; }
+
+private:
+    QRadioButton* m_freeResponse = nullptr;
+    bool m_searched = false;
+};

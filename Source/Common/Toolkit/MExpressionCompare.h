@@ -1,0 +1,30 @@
+#pragma once
+
+// Comparisons of expressions by value, sign tests, and the reading of the
+// numbers of a graph command's arguments with the messages that the graph
+// command language reports.
+
+#include <memory>
+
+#include "Common/ObjectModel/CString.h"
+
+class MExpression;
+
+// Equal expressions, or both evaluate and x is greater (smaller) than y.
+bool isGreaterOrEqualExpression(const MExpression& x, const MExpression& y);
+bool isLessOrEqualExpression(const MExpression& x, const MExpression& y);
+// Both negative, both positive, or both nearly 0.
+bool sameSign(const double& a, const double& b);
+// Both negative, both positive, or both 0.
+bool sameSignInt(int a, int b);
+// Both evaluate and their values have the same sign. Defined beside the conic
+// sections, its first user.
+bool sameSignValues(const MExpression& x, const MExpression& y);
+// The value of the math text, with trigonometric arguments in degrees (style
+// 90) or radians (91); false with a message for the user when the text does not
+// parse or has no value.
+bool evaluateText(const CString& text, double& value, CString& message, int angleStyle);
+// The values of the arguments of a call such as "circle(0, 0, 5)", with the
+// function name; none, with count 0 and the reason in message, on failure.
+std::unique_ptr<double[]> parseFunctionCall(const CString& text, CString& name, int& count, CString& message,
+                                            int angleStyle);

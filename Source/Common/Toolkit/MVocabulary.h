@@ -1,0 +1,38 @@
+#pragma once
+
+// Word-problem vocabulary: people with their pronouns, cities, metals, units
+// of length, mass and volume that follow the units preference, labels of the
+// vertices and sides of a triangle, runs of capital letters for naming
+// points, and side lengths of right triangles. The tables are constant; the
+// draws follow MRandomChoices.h.
+
+class CString;
+class MExpression;
+
+// One of 86 first names with "she"/"her" or "he"/"his".
+void randomPersonName(CString& name, CString& pronoun, CString& possessive);
+// A name other than other (compared byte-wise).
+CString randomPersonNameOtherThan(const CString& other);
+CString randomCity();
+CString randomMetal();
+// Units by the units preference: 0 either system, 1 metric, other imperial.
+CString randomLengthUnit();
+CString randomMassUnit();
+CString randomVolumeUnit();
+// 1 metric or 2 imperial; for "either" a fair draw.
+int randomUnitSystem();
+bool isImperialUnits();
+// Copies one of six label pairs into the buffers (four bytes each at least),
+// rotated alike so that each side label stays opposite its vertex.
+void randomVertexLabels(char* sideLabels, char* vertexLabels);
+// count consecutive capital letters (possibly reversed) holding no "O" and
+// no letter of avoid (compared in upper case). The empty text when count is
+// negative or above 25, or when no run of that length can avoid the letters
+// (every run of 15 or more letters passes "O").
+CString randomLetterRun(int count, const CString& avoid);
+// A Pythagorean triple scaled by a random factor within the limit.
+void randomScaledPythagoreanTriple(int& a, int& b, int& c, int limit);
+// The legs a, b and hypotenuse c of a random right triangle: with
+// triplePercent chance a scaled triple, otherwise two integers and a square
+// root (simplified, so a perfect square becomes an integer).
+void randomRightTriangleSides(MExpression& a, MExpression& b, MExpression& c, int limit, int triplePercent);

@@ -1,0 +1,204 @@
+#include "Common/Document/MGenerationThread.h"
+
+#include <set>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QThread>
+#include <QThreadPool>
+
+#include <gtest/gtest.h>
+
+#include "Common/Document/MExpQuestion.h"
+#include "Common/ObjectModel/MRandom.h"
+#include "TestTopic.h"
+
+namespace {
+
+class GenerationTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        kept = QThreadPool::globalInstance()->maxThreadCount();
+        QThreadPool::globalInstance()->setMaxThreadCount(8);
+        seedRandom(4242);
+    }
+    void TearDown() override { QThreadPool::globalInstance()->setMaxThreadCount(kept); }
+
+    // Runs the event loop until the controller has reported its end.
+    static bool waitForFinished(QSignalSpy& finished, int count, int timeoutMs)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (finished.count() < count && timer.elapsed() < timeoutMs)
+            finished.wait(50);
+        return finished.count() >= count;
+    }
+
+    int kept = 0;
+};
+
+TEST_F(GenerationTest, StartsOneRunnableAndCopyPerPoolThreadAtMost)
+{
+    TestTopic small;
+    MRegenerateThreadController three(true);
+    three.addBatch(&small, 3);
+    EXPECT_EQ(three.workerCopyCount(), 3);
+    EXPECT_EQ(three.start(), 3);
+    EXPECT_EQ(three.runnableCount(), 3);
+
+    TestTopic large;
+    MRegenerateThreadController thirty(true);
+    thirty.addBatch(&large, 30);
+    EXPECT_EQ(thirty.workerCopyCount(), 8);
+    EXPECT_EQ(thirty.start(), 30);
+    EXPECT_EQ(thirty.runnableCount(), 8);
+
+    MRegenerateThreadController none(true);
+    none.addBatch(&large, 0);
+    EXPECT_EQ(none.batchCount(), 0);
+    EXPECT_EQ(none.start(), 0);
+    EXPECT_EQ(none.runnableCount(), 0);
+}
+
+// Each runnable's seed is one draw of the GUI thread's generator.
+TEST_F(GenerationTest, SeedsContinueTheGuiThreadsSequence)
+{
+    seedRandom(2024);
+    int expected[5];
+    for (int& value : expected)
+        value = randomDraw();
+    seedRandom(2024);
+    TestTopic set;
+    MRegenerateThreadController controller(true);
+    controller.addBatch(&set, 4);
+    controller.start();
+    EXPECT_EQ(randomDraw(), expected[4]);
+}
+
+TEST_F(GenerationTest, FillsASetOfThirtyUniqueQuestions)
+{
+    TestTopic set;
+    set.maxValue = 20;
+    set.optionsToDialog();
+    set.setStartNumber(1);
+    MRegenerateThreadController controller(false);
+    QSignalSpy finished(&controller, &MGeneratorThreadController::finished);
+    controller.addBatch(&set, 30);
+    controller.start();
+    ASSERT_TRUE(waitForFinished(finished, 1, 20000));
+    EXPECT_EQ(finished.at(0).at(0).toInt(), 30);
+    EXPECT_EQ(finished.at(0).at(1).toInt(), 30);
+    controller.finishSets();
+    ASSERT_EQ(set.questionCount(), 30);
+    std::set<std::pair<int, int>> signatures;
+    for (int i = 0; i < 30; ++i) {
+        const MQuestion* q = set.questionAt(i);
+        signatures.insert({q->signatureParams[0], q->signatureParams[1]});
+        EXPECT_EQ(q->number, 1 + i);
+        EXPECT_EQ(q->workSpaceHeight, set.m_nSpaceTrailing);
+    }
+    EXPECT_EQ(signatures.size(), 30u);
+    EXPECT_GT(TestTopic::workerBuilds.load(), 0);
+}
+
+// Accepted questions reach the set only through the GUI thread's event loop.
+TEST_F(GenerationTest, WorkersNeverTouchTheSetsQuestionList)
+{
+    TestTopic set;
+    set.maxValue = 20;
+    set.optionsToDialog();
+    MRegenerateThreadController controller(true);
+    controller.addBatch(&set, 12);
+    controller.start();
+    QElapsedTimer timer;
+    timer.start();
+    while (controller.doneCount() < 12 && timer.elapsed() < 20000)
+        QThread::msleep(10);
+    ASSERT_EQ(controller.doneCount(), 12);
+    EXPECT_EQ(set.questionCount(), 0);
+    QCoreApplication::processEvents();
+    controller.finishSets();
+    EXPECT_EQ(set.questionCount(), 12);
+}
+
+TEST_F(GenerationTest, GivesUpWhenTheOptionsAllowTooFewQuestions)
+{
+    TestTopic set;
+    set.maxValue = 1;
+    set.optionsToDialog();
+    MRegenerateThreadController controller(true);
+    QSignalSpy finished(&controller, &MGeneratorThreadController::finished);
+    controller.addBatch(&set, 5);
+    QElapsedTimer timer;
+    timer.start();
+    controller.start();
+    ASSERT_TRUE(waitForFinished(finished, 1, 20000));
+    const qint64 first = timer.elapsed();
+    EXPECT_EQ(finished.at(0).at(0).toInt(), 1);
+    EXPECT_EQ(finished.at(0).at(1).toInt(), 5);
+    EXPECT_GE(first, 2000);
+
+    timer.restart();
+    controller.retry();
+    EXPECT_EQ(controller.idleTimeoutMs(), 3000);
+    ASSERT_TRUE(waitForFinished(finished, 2, 20000));
+    EXPECT_GE(timer.elapsed(), 3000);
+    EXPECT_EQ(finished.at(1).at(0).toInt(), 1);
+    controller.finishSets();
+    EXPECT_EQ(set.questionCount(), 1);
+}
+
+TEST_F(GenerationTest, ATopicThatCannotFinishReportsAShortfall)
+{
+    TestTopic set;
+    set.hopeless = 1;
+    MRegenerateThreadController controller(true);
+    QSignalSpy finished(&controller, &MGeneratorThreadController::finished);
+    controller.addBatch(&set, 4);
+    controller.start();
+    ASSERT_TRUE(waitForFinished(finished, 1, 30000));
+    EXPECT_EQ(finished.at(0).at(0).toInt(), 0);
+}
+
+TEST_F(GenerationTest, RegeneratingKeepsTheLayoutOfTheOldQuestions)
+{
+    TestTopic set;
+    set.maxValue = 20;
+    set.optionsToDialog();
+    set.setStartNumber(1);
+    for (int i = 0; i < 3; ++i)
+        set.addQuestionIfUnique(set.makeQuestion());
+    ASSERT_EQ(set.questionCount(), 3);
+    for (int i = 0; i < 3; ++i)
+        set.questionAt(i)->setWorkSpaceHeight(100 * (i + 1));
+    MQuestion* oldFirst = set.questionAt(0);
+    MRegenerateThreadController controller(true);
+    QSignalSpy finished(&controller, &MGeneratorThreadController::finished);
+    controller.addBatch(&set, 3);
+    controller.start();
+    ASSERT_TRUE(waitForFinished(finished, 1, 20000));
+    controller.finishSets();
+    ASSERT_EQ(set.questionCount(), 3);
+    EXPECT_FALSE(set.containsQuestion(oldFirst));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(set.questionAt(i)->workSpaceHeight, 100 * (i + 1));
+}
+
+TEST_F(GenerationTest, DestroyingARunningControllerStopsItsWorkers)
+{
+    TestTopic set;
+    set.maxValue = 1;
+    set.optionsToDialog();
+    {
+        MRegenerateThreadController controller(true);
+        controller.addBatch(&set, 50);
+        controller.start();
+        QThread::msleep(50);
+    }
+    EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(5000));
+}
+
+} // namespace

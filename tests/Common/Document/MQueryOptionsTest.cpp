@@ -1,0 +1,243 @@
+#include "Common/Document/MQueryOptions.h"
+
+#include <functional>
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTest>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "Common/Document/MGenerationProgress.h"
+#include "Common/Document/MQuestion.h"
+#include "Common/Document/MSamplePreview.h"
+#include "Common/ObjectModel/MRandom.h"
+#include "TestTopic.h"
+
+namespace {
+
+// Runs a step against the options dialog once it is shown modally.
+void whenModal(QWidget* expected, std::function<void()> step)
+{
+    auto* timer = new QTimer();
+    QObject::connect(timer, &QTimer::timeout, [timer, expected, step]() {
+        if (QApplication::activeModalWidget() != expected || !expected->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        step();
+    });
+    timer->start(10);
+}
+
+class OptionsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { seedRandom(31); }
+    TestTopic set;
+    TestTopicOptions& dialog() { return *set.dialog(); }
+};
+
+TEST_F(OptionsTest, CommonControlsAreFoundAndTranslated)
+{
+    EXPECT_EQ(dialog().quantityEdit->objectName(), QStringLiteral("quantity"));
+    EXPECT_EQ(dialog().okButton->text(), QStringLiteral("OK"));
+    EXPECT_EQ(dialog().findChild<QRadioButton*>(QStringLiteral("freeResponse"))->text(),
+              QStringLiteral("Free response"));
+    EXPECT_EQ(dialog().moreExamplesLabel->text(), QStringLiteral("<a href=\"More\">More samples</a>"));
+    EXPECT_EQ(dialog().findChild<QLabel*>(QStringLiteral("numQuestionsLabel"))->text(),
+              QStringLiteral("Number of questions:"));
+    EXPECT_EQ(dialog().maxSlider->pageStep(), 2);
+    EXPECT_EQ(dialog().acceptButtonText, "Add && Continue");
+}
+
+TEST_F(OptionsTest, QuantityFieldControlsTheAcceptButtons)
+{
+    dialog().quantity = 0;
+    dialog().show();
+    EXPECT_TRUE(dialog().quantityEdit->text().isEmpty());
+    EXPECT_FALSE(dialog().okButton->isEnabled());
+    EXPECT_FALSE(dialog().addContinueButton->isEnabled());
+    EXPECT_FALSE(dialog().addContinueButton->isVisible());
+    QTest::keyClicks(dialog().quantityEdit, QStringLiteral("5"));
+    EXPECT_TRUE(dialog().okButton->isEnabled());
+    EXPECT_TRUE(dialog().addContinueButton->isEnabled());
+    dialog().quantityEdit->clear();
+    QTest::keyClicks(dialog().quantityEdit, QStringLiteral("0"));
+    EXPECT_FALSE(dialog().okButton->isEnabled());
+    dialog().quantityEdit->clear();
+    QTest::keyClicks(dialog().quantityEdit, QStringLiteral("123"));
+    EXPECT_EQ(dialog().quantityEdit->text(), QStringLiteral("12"));
+    dialog().hide();
+}
+
+TEST_F(OptionsTest, SamplesAreMadeWhenShownAndDirectionsHighlight)
+{
+    dialog().quantity = 3;
+    dialog().show();
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_NE(dialog().sample(i), nullptr);
+        EXPECT_EQ(dialog().sample(i)->number, i + 1);
+        EXPECT_EQ(dialog().sample(i)->answerRevealed, 1);
+    }
+    EXPECT_TRUE(dialog().samplesFitted());
+    EXPECT_EQ(dialog().directionsEdit->text(), QStringLiteral("Find each sum."));
+    dialog().directionsEdit->setText(QStringLiteral("Add them up."));
+    EXPECT_EQ(dialog().useCustomDirections, 1);
+    EXPECT_EQ(dialog().customDirections, "Add them up.");
+    EXPECT_EQ(dialog().directionsEdit->styleSheet(), QStringLiteral("QLineEdit{background:#fffae0;}"));
+    dialog().directionsEdit->setText(QStringLiteral("Find each sum."));
+    EXPECT_EQ(dialog().useCustomDirections, 0);
+    EXPECT_TRUE(dialog().customDirections.isEmpty());
+    EXPECT_TRUE(dialog().directionsEdit->styleSheet().isEmpty());
+
+    // The preview shows the samples as the teacher sees them.
+    QImage image(dialog().size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    dialog().render(&image);
+    const QRect area(dialog().previewWidget()->mapTo(&dialog(), QPoint(0, 0)),
+                     dialog().previewWidget()->visibleRegion().boundingRect().size());
+    int ink = 0;
+    for (int y = area.top(); y <= area.bottom() && y < image.height(); ++y) {
+        for (int x = area.left(); x <= area.right() && x < image.width(); ++x)
+            ink += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    }
+    EXPECT_GT(ink, 50);
+    dialog().hide();
+}
+
+TEST_F(OptionsTest, NumberOfSamplesAndPresets)
+{
+    dialog().setNumSamples(7);
+    EXPECT_EQ(dialog().numSamples(), 4);
+    dialog().setNumSamples(-1);
+    EXPECT_EQ(dialog().numSamples(), 4);
+    dialog().setNumSamples(0);
+    dialog().show();
+    EXPECT_EQ(dialog().sample(0), nullptr);
+    EXPECT_TRUE(dialog().samplesFitted());
+    dialog().setNumSamples(2);
+    dialog().findChild<QPushButton*>(QStringLiteral("easy"))->click();
+    EXPECT_EQ(dialog().maxValue, 3);
+    EXPECT_EQ(dialog().maxSlider->value(), 3);
+    ASSERT_NE(dialog().sample(1), nullptr);
+    EXPECT_EQ(dialog().sample(2), nullptr);
+    EXPECT_LE(dialog().sample(0)->signatureParams[0], 3);
+    dialog().findChild<QPushButton*>(QStringLiteral("hard"))->click();
+    EXPECT_EQ(dialog().maxSlider->value(), 20);
+    dialog().hide();
+}
+
+// Options that change while samples are being made do not start a second run
+// inside the first one; they make one more run after it.
+TEST_F(OptionsTest, UpdateExamplesIsNotReEntered)
+{
+    TestTopic::maxGuiNesting = 0;
+    dialog().show();
+    const int before = dialog().exampleRuns();
+    int posted = 0;
+    auto* timer = new QTimer(&dialog());
+    QObject::connect(timer, &QTimer::timeout, [&]() {
+        if (posted++ < 3)
+            dialog().optionsChanged();
+    });
+    timer->start(0);
+    dialog().updateExamples();
+    timer->stop();
+    EXPECT_EQ(TestTopic::maxGuiNesting.load(), 1);
+    EXPECT_GE(posted, 1);
+    EXPECT_GE(dialog().exampleRuns(), before + 2);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NE(dialog().sample(i), nullptr);
+    dialog().hide();
+}
+
+TEST_F(OptionsTest, RoundTripCancelRestoresTitleAndDirections)
+{
+    set.description = "Before";
+    set.directions = "Old directions";
+    whenModal(&dialog(), [this]() { dialog().reject(); });
+    EXPECT_EQ(set.queryOptionsAndGenerate(false, true, 0, "Add && Continue"), 0);
+    EXPECT_EQ(set.description, "Before");
+    EXPECT_EQ(set.directions, "Old directions");
+    EXPECT_EQ(set.questionCount(), 0);
+}
+
+TEST_F(OptionsTest, RoundTripWithNoQuantityIsACancel)
+{
+    whenModal(&dialog(), [this]() {
+        dialog().quantityEdit->setText(QStringLiteral("0"));
+        dialog().accept();
+    });
+    EXPECT_EQ(set.queryOptionsAndGenerate(false, true, 4, "Add && Continue"), 0);
+    EXPECT_EQ(set.questionCount(), 0);
+
+    TestTopic noDialog;
+    MQueryOptions* kept = noDialog.optionsDialog;
+    noDialog.optionsDialog = nullptr;
+    EXPECT_EQ(noDialog.queryOptionsAndGenerate(false, true, 4, "Add && Continue"), 0);
+    noDialog.optionsDialog = kept;
+}
+
+TEST_F(OptionsTest, RoundTripGeneratesOnThePool)
+{
+    const int kept = QThreadPool::globalInstance()->maxThreadCount();
+    QThreadPool::globalInstance()->setMaxThreadCount(6);
+    whenModal(&dialog(), [this]() {
+        EXPECT_TRUE(dialog().addContinueButton->isVisible());
+        EXPECT_EQ(dialog().addContinueButton->text(), QStringLiteral("Add && Continue"));
+        dialog().maxSlider->setValue(15);
+        dialog().findChild<QRadioButton*>(QStringLiteral("multipleChoice"))->click();
+        dialog().quantityEdit->setText(QStringLiteral("30"));
+        dialog().directionsEdit->setText(QStringLiteral("Custom words."));
+        dialog().addContinueButton->click();
+    });
+    EXPECT_EQ(set.queryOptionsAndGenerate(false, true, 0, "Add && Continue"), 909);
+    QThreadPool::globalInstance()->setMaxThreadCount(kept);
+    EXPECT_EQ(set.maxValue, 15);
+    EXPECT_EQ(set.multipleChoice, 1);
+    EXPECT_EQ(set.currentDirections(), "Custom words.");
+    ASSERT_EQ(set.questionCount(), 30);
+    EXPECT_EQ(set.commonQuestionType(), 8);
+    for (int i = 0; i < 30; ++i)
+        EXPECT_LE(set.questionAt(i)->signatureParams[0], 15);
+
+    // Editing shows the set's own count.
+    whenModal(&dialog(), [this]() {
+        EXPECT_EQ(dialog().quantityEdit->text(), QStringLiteral("30"));
+        EXPECT_FALSE(dialog().addContinueButton->isVisible());
+        dialog().reject();
+    });
+    EXPECT_EQ(set.queryOptionsAndGenerate(true, false, -1, "Edit && Continue"), 0);
+    EXPECT_EQ(set.questionCount(), 30);
+}
+
+TEST(SamplePreview, SizeForCountStacksTheSamples)
+{
+    TestTopic set;
+    std::unique_ptr<MQuestion> a(set.makeQuestion());
+    std::unique_ptr<MQuestion> b(set.makeQuestion());
+    MPreviewWidget preview;
+    preview.addWidget(new MQuestionWidget(&preview));
+    preview.addWidget(new MQuestionWidget(&preview));
+    const QSize empty = preview.sizeForCount(2);
+    preview.setQuestion(0, a.get());
+    preview.setQuestion(1, b.get());
+    const QSize one = preview.sizeForCount(1);
+    const QSize two = preview.sizeForCount(2);
+    EXPECT_GT(one.height(), empty.height());
+    EXPECT_GT(two.height(), one.height());
+    EXPECT_EQ(preview.sizeForCount(9), two);
+    preview.setQuestion(0, nullptr);
+    preview.setQuestion(1, nullptr);
+}
+
+} // namespace
