@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "Common/Geometry/MPointElement.h"
 #include "Common/Geometry/MShape.h"
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Common/Graphs/MSearchRange.h"
@@ -132,13 +133,41 @@ void MPiecewiseFunction::setDisplayStyle(int code)
         piece.function.setDisplayStyleDeep(code);
 }
 
+namespace {
+
+// The end of a piece at t: a dot when the condition includes it, an open
+// circle when it does not; nothing where the function has no value there.
+void markPieceEnd(MGeometryGraph& plane, const MExpression& f, double t, bool closed, bool swapped, int colour)
+{
+    double value = 0.0;
+    if (!f.evaluate(&value, f.soleVariable(), t))
+        return;
+    const MPoint at = swapped ? MPoint(value, t) : MPoint(t, value);
+    if (closed) {
+        if (MPointElement* dot = plane.addPointIfInside(at))
+            dot->style().setColor(colour, 255);
+    } else {
+        plane.addOpenCircle(at, colour);
+    }
+}
+
+} // namespace
+
 int MPiecewiseFunction::drawOnGraph(MGeometryGraph& plane, int colour, bool swapped)
 {
     int drawn = 0;
+    const double windowLow = swapped ? plane.yMin() : plane.xMin();
+    const double windowHigh = swapped ? plane.yMax() : plane.xMax();
     for (Piece& piece : m_pieces) {
         MSearchRange domain;
         if (!plane.functionDomain(piece.condition, domain))
             continue;
+        // The domain's flags tell which condition ends are included; an end
+        // at or beyond the window is no end point of the drawn piece.
+        const bool lowIsEnd = domain.low > windowLow;
+        const bool highIsEnd = domain.high < windowHigh;
+        const bool lowClosed = domain.lowFlag != 0;
+        const bool highClosed = domain.highFlag != 0;
         // Both ends are drawn as end points of the piece.
         domain.lowFlag = 1;
         domain.highFlag = 1;
@@ -148,6 +177,10 @@ int MPiecewiseFunction::drawOnGraph(MGeometryGraph& plane, int colour, bool swap
         if (!curve)
             continue;
         curve->setName("Curve");
+        if (lowIsEnd)
+            markPieceEnd(plane, f, domain.low, lowClosed, swapped, colour);
+        if (highIsEnd)
+            markPieceEnd(plane, f, domain.high, highClosed, swapped, colour);
         ++drawn;
     }
     return drawn;
