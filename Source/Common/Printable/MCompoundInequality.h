@@ -12,6 +12,8 @@
 #include "Common/Printable/MMathObject.h"
 #include "Common/Printable/MPrintable.h"
 
+class MLineGraph;
+
 class MCompoundInequality : public CObject, public MPrintable
 {
     PLETHIC_REGISTERED_CLASS(MCompoundInequality)
@@ -68,6 +70,18 @@ public:
     bool solve(MMathObject& out) const;
     // solve gives anything but a compound inequality; false when it cannot solve.
     bool isDegenerate() const;
+
+    // Puts the solution on the number line: its intervals are deleted, the
+    // compound is solved into solved, and the range and intervals are set by
+    // the solution's kind. A ray or a point x = v gets the range trunc(v) -
+    // randomInt(2, 4) to trunc(v) + randomInt(2, 4); all real numbers or no
+    // solution the range randomInt(-8, -4) to randomInt(4, 8) with one
+    // interval over everything or none; an "or" of values a and b the range
+    // min - randomInt(3, 5) to max + randomInt(3, 5) with both rays; an "and"
+    // the range min - randomInt(1, 3) to max + randomInt(1, 3) with the common
+    // part of the rays. 1 when done; 0 when the compound cannot be solved or
+    // solves to an unexpected kind (the intervals are then already deleted).
+    int toLineGraph(MLineGraph& line, MMathObject& solved) const;
 
     // The same connective and pairwise equal parts.
     bool equals(const MCompoundInequality& other) const;

@@ -102,6 +102,60 @@ bool MEvaluation::isComplete() const
     return expression && lowerBound && (mode == 1 || (mode == 2 && upperBound));
 }
 
+bool MEvaluation::canEvaluate() const
+{
+    return mode == 2 && isComplete() && expression->isWellFormed() && lowerBound->isWellFormed() &&
+           upperBound->isWellFormed();
+}
+
+namespace {
+
+// The letter the bar substitutes for; 0 when f has no variable, -1 when it
+// has several and none of them is x.
+int substitutedLetter(const MExpression& f)
+{
+    if (f.containsLetter('x'))
+        return 'x';
+    const int n = f.variableCount(true, true);
+    if (n == 0)
+        return 0;
+    return n == 1 ? f.soleVariable() : -1;
+}
+
+MExpression valueAt(const MExpression& f, int letter, const MExpression& bound)
+{
+    MExpression e(f);
+    if (letter > 0)
+        e.substitute(static_cast<char>(letter), bound, false);
+    return e;
+}
+
+} // namespace
+
+bool MEvaluation::evaluated(MExpression& out) const
+{
+    if (!isComplete() || !expression->isWellFormed() || !lowerBound->isWellFormed() ||
+        (mode == 2 && !upperBound->isWellFormed()))
+        return false;
+    const int letter = substitutedLetter(*expression);
+    if (letter < 0)
+        return false;
+    MExpression result =
+        mode == 1 ? valueAt(*expression, letter, *lowerBound)
+                  : valueAt(*expression, letter, *upperBound) - valueAt(*expression, letter, *lowerBound);
+    result.apply(MExpression::opSimplify);
+    if (!result.isWellFormed())
+        return false;
+    out = std::move(result);
+    return true;
+}
+
+bool MEvaluation::numericValue(double* out, char letter, double value) const
+{
+    MExpression e;
+    return evaluated(e) && e.evaluate(out, letter, value);
+}
+
 bool MEvaluation::equals(const MEvaluation& other) const
 {
     if (!isComplete() || !other.isComplete())
@@ -157,4 +211,23 @@ CString MEvaluation::description() const
         return "eval " + expression->toPlainText() + " at [" + lowerBound->toPlainText() + "]";
     return "eval " + expression->toPlainText() + " from [" + lowerBound->toPlainText() + "] to [" +
            upperBound->toPlainText() + "]";
+}
+
+bool MEvaluation::canWriteMath(int notation) const
+{
+    const MExpression* upper = mode == 2 ? upperBound.get() : nullptr;
+    return isComplete() && payload::partsWriteMath({expression.get(), lowerBound.get(), upper}, notation);
+}
+
+CString MEvaluation::mathText(int notation) const
+{
+    if (notation == 2 || !canWriteMath(notation))
+        return CString();
+    CString bounds = payload::scriptMath(notation, "_", lowerBound->mathText(notation));
+    if (mode == 2)
+        bounds += payload::scriptMath(notation, "^", upperBound->mathText(notation));
+    const CString f = payload::partMath(*expression, notation, true);
+    if (notation == 0)
+        return "\\left. " + f + " \\right|" + bounds;
+    return f + "|" + bounds;
 }

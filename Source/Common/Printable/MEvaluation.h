@@ -46,6 +46,17 @@ public:
     bool isComplete() const;
     // An incomplete evaluation bar counts as equal to any.
     bool equals(const MEvaluation& other) const;
+    // The from-to form with its expression and both bounds present and well formed.
+    bool canEvaluate() const;
+    // The value the bar stands for, substituted and simplified: f(a) in mode
+    // 1, f(b) - f(a) in mode 2, where the letter replaced is x when f holds
+    // it, else f's only variable (f without variables is its own value).
+    // False, out unchanged, when the bar is incomplete, a part is not well
+    // formed, or f has several variables but no x.
+    bool evaluated(MExpression& out) const;
+    // The evaluated expression's number at letter = value
+    // (MExpression::evaluate); false when it cannot be formed or has no number.
+    bool numericValue(double* out, char letter, double value) const;
     // Mode 1 with its expression and bound drawn on one line.
     bool isSingleLine() const;
     void invalidateLayout();
@@ -59,6 +70,11 @@ public:
     // The display text "eval f at [a]" or "eval f from [a] to [b]";
     // "Invalid Evaluation" when incomplete.
     CString description() const;
+    // The bar as drawn: LaTeX \\left. f \\right|_{a}^{b} and AsciiMath
+    // f|_(a)^(b) (the upper bound in mode 2 only), f in brackets when it is a
+    // sum; only a complete bar.
+    bool canWriteMath(int notation) const override;
+    CString mathText(int notation) const override;
 
     std::unique_ptr<MExpression> expression;
     std::unique_ptr<MExpression> lowerBound;

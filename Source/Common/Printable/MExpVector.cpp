@@ -145,3 +145,28 @@ MExpVector3D::MExpVector3D(const MExpression& x, const MExpression& y, const MEx
 }
 
 MExpVector3D::~MExpVector3D() = default;
+
+bool MExpVectorBase::canWriteMath(int notation) const
+{
+    if (notation == 2)
+        return canWriteMath(0) || canWriteMath(1);
+    return count > 0 && count == components.rowCount() && components.canWriteMath(notation);
+}
+
+CString MExpVectorBase::mathText(int notation) const
+{
+    if (notation == 2 || !canWriteMath(notation))
+        return CString();
+    CString list;
+    bool singleLine = true;
+    for (int i = 0; i < count; ++i) {
+        const MExpression* c = component(i);
+        list += (i > 0 ? ", " : "") + c->mathText(notation);
+        singleLine = singleLine && c->isSingleLine();
+    }
+    if (notation == 1)
+        return "(: " + list + " :)";
+    if (singleLine)
+        return "\\langle " + list + " \\rangle";
+    return "\\left\\langle " + list + " \\right\\rangle";
+}

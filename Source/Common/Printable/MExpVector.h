@@ -54,6 +54,11 @@ public:
     CString plainText() const;
     // The display text "<x, y>" or "<x, y, z>".
     CString description() const;
+    // The components between angle brackets, as drawn: \\langle x, y
+    // \\rangle in LaTeX (growing brackets around components that are not on
+    // one line) and (: x, y :) in AsciiMath.
+    bool canWriteMath(int notation) const override;
+    CString mathText(int notation) const override;
 
     qint32 count = 0;
     MMatrix components;

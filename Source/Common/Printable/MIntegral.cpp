@@ -170,3 +170,34 @@ CString MIntegral::description() const
         text += " to [" + upperBound->toPlainText() + "]";
     return text;
 }
+
+bool MIntegral::canWriteMath(int notation) const
+{
+    return integrand && payload::partsWriteMath(
+                            {integrand.get(), variable.get(), lowerBound.get(), upperBound.get()}, notation);
+}
+
+// The differential is d and the variable; a variable that is no single unit
+// goes in brackets so that d applies to all of it. AsciiMath knows dt, dx,
+// dy and dz as differentials and draws them without a gap, as the layout does.
+CString MIntegral::mathText(int notation) const
+{
+    if (notation == 2 || !canWriteMath(notation))
+        return CString();
+    const bool latex = notation == 0;
+    CString text = latex ? "\\int" : "int";
+    if (lowerBound)
+        text += payload::scriptMath(notation, "_", lowerBound->mathText(notation));
+    if (upperBound)
+        text += payload::scriptMath(notation, "^", upperBound->mathText(notation));
+    text += " " + payload::partMath(*integrand, notation, true);
+    if (!variable)
+        return text;
+    CString v = variable->mathText(notation);
+    const bool atomic = latex ? isAtomicLatex(v) : isAtomicMath(v, true, true);
+    if (!atomic)
+        v = latex ? "\\left(" + v + "\\right)" : "(" + v + ")";
+    const bool asciiDifferential = !latex && v.getLength() == 1 && CString("txyz").find(v.getAt(0)) >= 0;
+    const CString dv = asciiDifferential ? "d" + v : joinMath(notation, "d", v);
+    return text + (latex ? " \\," : " ") + dv;
+}

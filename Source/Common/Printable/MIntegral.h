@@ -61,6 +61,11 @@ public:
     // The display text "Integral of f" + " with respect to x" + " from [a]" +
     // " to [b]" by the parts present; "Invalid integral (AM77)" without an integrand.
     CString description() const;
+    // The integral as drawn: LaTeX \\int_{a}^{b} f \\,dx and AsciiMath
+    // int_(a)^(b) f dx, the bounds and the differential by the parts present,
+    // f in brackets when it is a sum; only an integral with an integrand.
+    bool canWriteMath(int notation) const override;
+    CString mathText(int notation) const override;
 
     std::unique_ptr<MExpression> integrand;
     std::unique_ptr<MExpression> variable;

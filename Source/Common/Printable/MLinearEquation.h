@@ -7,12 +7,33 @@
 // left as it comes). A line with A = B = 0 is the invalid line; it is what the
 // constructors give when their input has no line with integer coefficients.
 
+#include <memory>
+
 #include "Common/Expression/MExpression.h"
 #include "Common/ObjectModel/CObject.h"
 
 class CArchive;
 class MEquation;
+class MGeometryGraph;
 class MOrderedPair;
+
+// The coordinate plane a line is drawn on: its size in drawing units (height
+// first), the colour of the line, the window and the plane's four switches.
+struct MLineGraphRecord
+{
+    double height = 2160.0;
+    double width = 2160.0;
+    qint32 colour = 0;
+    qint32 xMin = -10;
+    qint32 xMax = 10;
+    qint32 yMin = -10;
+    qint32 yMax = 10;
+    qint32 axisNames = 1;
+    qint32 grid = 1;
+    qint32 equalScale = 1;
+    qint32 tickLabels = 1;
+    CString name;
+};
 
 class MLinearEquation : public CObject
 {
@@ -73,6 +94,9 @@ public:
     // An equation of the same line with its terms scaled and spread over both
     // sides at random, for questions that show a line in no particular form.
     MEquation randomEquivalentEquation() const;
+    // A new plane built from the record with the line drawn on it in the
+    // record's colour; null for the invalid line.
+    std::unique_ptr<MGeometryGraph> toGraph(const MLineGraphRecord& record) const;
 
     // Random lines (MLinearEquationRandom.cpp).
     // A wrong line made from this one by exchanging, negating or replacing

@@ -97,6 +97,28 @@ public:
     // maxDeterminantSize, where the expansion would grow beyond use.
     bool determinant(MExpression& result, int column) const;
     static constexpr int maxDeterminantSize = 8;
+    // Gaussian elimination, every changed entry treated with the operation
+    // code variant (the topics pass opFactor). rowReduced: a copy in
+    // row-echelon form: column by column, the first row at or below the pivot
+    // row whose entry is not 0 is exchanged into the pivot row and the rows
+    // below are cleared in that column; a column without such a row is passed
+    // over. reducedRowEchelon: that form, then from the bottom row up each row
+    // divided by its leading entry and the leading entry's column cleared in
+    // the rows above. Entries with letters count as not 0. An invalid matrix
+    // gives a plain copy.
+    MMatrix rowReduced(int variant) const;
+    MMatrix reducedRowEchelon(int variant) const;
+    // The inverse of a square matrix, from [A | I] in reduced row-echelon
+    // form: true, with the right block in result, when the left block has
+    // become the identity; false, result unchanged, otherwise.
+    bool inverse(MMatrix& result) const;
+    // Random copies for wrong answers. perturbed: every numeric leaf moved,
+    // with percent chance each, by a random integer in [-range, range] (a
+    // decimal by tenths), negative results made positive with keepNonNegative.
+    // withRandomLeaves: every term leaf (of a power only the base, nothing
+    // inside roots) negated with percent chance each.
+    MMatrix perturbed(int range, int percent, bool keepNonNegative) const;
+    MMatrix withRandomLeaves(int percent) const;
     // Three question-signature values: rows, columns and the flag, with each
     // entry's hash added to one of them by (row + column) mod 3; zeros when invalid.
     void signatureInts(int& a, int& b, int& c) const;
@@ -114,6 +136,12 @@ public:
     CString plainText() const;
     // The same with the entries in their display form.
     CString description() const;
+    // LaTeX and AsciiMath as the matrix is drawn: a bmatrix (in brackets) or
+    // a vmatrix (determinant bars) in LaTeX, [[a, b], [c, d]] or
+    // |(a, b), (c, d)| in AsciiMath. Only a valid matrix whose entries can all
+    // be written can be written.
+    bool canWriteMath(int notation) const override;
+    CString mathText(int notation) const override;
 
     // Set to 1 when the matrix stands for its determinant.
     qint32 determinantFlag = 0;

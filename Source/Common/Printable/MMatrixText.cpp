@@ -1,5 +1,5 @@
-// The text forms of a matrix: reading a matrix text, and writing its source
-// and display texts.
+// The text forms of a matrix: reading a matrix text, and writing its source,
+// display, LaTeX and AsciiMath texts.
 
 #include "Common/Printable/MMatrix.h"
 
@@ -70,4 +70,45 @@ CString MMatrix::plainText() const
 CString MMatrix::description() const
 {
     return writeText(false);
+}
+
+bool MMatrix::canWriteMath(int notation) const
+{
+    if (notation == 2)
+        return canWriteMath(0) || canWriteMath(1);
+    if (!isValid() || (notation != 0 && notation != 1))
+        return false;
+    for (const auto& e : m_entries) {
+        if (!e || !payload::partsWriteMath({e.get()}, notation))
+            return false;
+    }
+    return true;
+}
+
+CString MMatrix::mathText(int notation) const
+{
+    if (!canWriteMath(notation))
+        return CString();
+    const bool latex = notation == 0;
+    const char* cellSeparator = latex ? " & " : ", ";
+    const char* rowSeparator = latex ? " \\\\ " : ", ";
+    const char* rowOpen = latex ? "" : (determinantFlag ? "(" : "[");
+    const char* rowClose = latex ? "" : (determinantFlag ? ")" : "]");
+    CString rows;
+    for (int r = 0; r < m_rows; ++r) {
+        if (r > 0)
+            rows += rowSeparator;
+        rows += rowOpen;
+        for (int c = 0; c < m_columns; ++c) {
+            if (c > 0)
+                rows += cellSeparator;
+            rows += cell(r, c)->mathText(notation);
+        }
+        rows += rowClose;
+    }
+    if (latex) {
+        const char* environment = determinantFlag ? "vmatrix" : "bmatrix";
+        return CString("\\begin{") + environment + "}" + rows + "\\end{" + environment + "}";
+    }
+    return determinantFlag ? "|" + rows + "|" : "[" + rows + "]";
 }

@@ -132,6 +132,35 @@ quint32 combinedHash(std::initializer_list<const MExpression*> parts)
     return h;
 }
 
+bool partsWriteMath(std::initializer_list<const MExpression*> parts, int notation)
+{
+    if (notation == 2)
+        return partsWriteMath(parts, 0) || partsWriteMath(parts, 1);
+    if (notation != 0 && notation != 1)
+        return false;
+    bool any = false;
+    for (const MExpression* part : parts) {
+        if (!part)
+            continue;
+        if (!part->isWellFormed() || !part->canWriteMath(notation))
+            return false;
+        any = true;
+    }
+    return any;
+}
+
+CString partMath(const MExpression& part, int notation, bool bracketSum)
+{
+    return part.writeMathText(notation, bracketSum && part.kind == MExpression::kindSum);
+}
+
+CString scriptMath(int notation, const char* mark, const CString& text)
+{
+    if (notation == 1)
+        return CString(mark) + "(" + text + ")";
+    return CString(mark) + "{" + text + "}";
+}
+
 std::string trimmed(const std::string& text)
 {
     size_t begin = 0;

@@ -41,6 +41,16 @@ bool largestOver(std::initializer_list<const MExpression*> parts, double* out);
 // An order-dependent hash of the parts, absent parts counting as 0.
 quint32 combinedHash(std::initializer_list<const MExpression*> parts);
 
+// LaTeX (notation 0) and AsciiMath (1) of the parts. Every part present can
+// be written in the notation (2: in either); false when none is given.
+bool partsWriteMath(std::initializer_list<const MExpression*> parts, int notation);
+// A part's math text, in round brackets when it is a sum that the layout
+// draws in brackets (bracketSum).
+CString partMath(const MExpression& part, int notation, bool bracketSum);
+// A subscript or superscript group: mark + "{" + text + "}" in LaTeX, mark +
+// "(" + text + ")" in AsciiMath.
+CString scriptMath(int notation, const char* mark, const CString& text);
+
 // Square-bracket text forms. Texts are byte strings; the depth counted is that
 // of square brackets.
 // Blanks removed at both ends.

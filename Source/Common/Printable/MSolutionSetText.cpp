@@ -24,6 +24,34 @@ CString multiplicityText(int multiplicity)
     return text;
 }
 
+// The empty-set text is the caller's own words: in LaTeX the characters that
+// would read as commands, groups or comments are escaped; in AsciiMath a text
+// that holds ")" (which would end text(...)) is quoted instead.
+CString escapedTextRun(int notation, const CString& text)
+{
+    if (notation == 1)
+        return text.find(')') < 0 ? mathTextRun(1, text) : "\"" + text + "\"";
+    CString escaped;
+    for (int i = 0; i < text.getLength(); ++i) {
+        const char c = text.getAt(i);
+        if (c == '\\')
+            escaped += "\\textbackslash{}";
+        else if (c == '^' || c == '~')
+            escaped += CString("\\") + c + "{}";
+        else if (CString("{}$%#&_").find(c) >= 0)
+            escaped += CString("\\") + c;
+        else
+            escaped += c == '\n' ? ' ' : c;
+    }
+    return mathTextRun(0, escaped);
+}
+
+// An AsciiMath text can be quoted unless it holds both ")" and a quote.
+bool canWriteTextRun(int notation, const CString& text)
+{
+    return notation != 1 || text.find(')') < 0 || text.find('"') < 0;
+}
+
 } // namespace
 
 MExtent MSolutionSet::render(MExtent& out, QPainter* painter, int position[2], bool measureOnly)
@@ -106,6 +134,10 @@ bool MSolutionSet::canWriteMath(int notation) const
 {
     if (notation == 2)
         return canWriteMath(0) || canWriteMath(1);
+    if (notation != 0 && notation != 1)
+        return false;
+    if (canonicalState() == stateList && m_values.empty())
+        return canWriteTextRun(notation, m_emptySetText);
     for (const Solution& s : m_values) {
         if (!s.value.canWriteMath(notation))
             return false;
@@ -118,7 +150,7 @@ CString MSolutionSet::mathText(int notation) const
     const bool latex = notation != 1;
     const int state = canonicalState();
     if (state == stateList && m_values.empty())
-        return mathTextRun(notation, m_emptySetText);
+        return escapedTextRun(notation, m_emptySetText);
     const CString open = latex ? "\\left\\{ " : "{";
     const CString close = latex ? " \\right\\}" : "}";
     if (state == stateAllReals)

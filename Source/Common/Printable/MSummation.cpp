@@ -6,6 +6,7 @@
 #include "Common/Expression/MExpression.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/ObjectModel/CArchive.h"
+#include "Common/Printable/MEquation.h"
 #include "Common/Printable/MPayloadSupport.h"
 
 namespace {
@@ -167,4 +168,102 @@ CString MSummation::description() const
         return "Invalid Summation";
     return "sum from [" + indexVariable->toPlainText() + " = " + lowerBound->toPlainText() + "] to [" +
            upperBound->toPlainText() + "] of [" + body->toPlainText() + "]";
+}
+
+bool MSummation::canWriteMath(int notation) const
+{
+    return isComplete() &&
+           payload::partsWriteMath({indexVariable.get(), lowerBound.get(), upperBound.get(), body.get()},
+                                   notation);
+}
+
+CString MSummation::mathText(int notation) const
+{
+    if (notation == 2 || !canWriteMath(notation))
+        return CString();
+    const CString index = indexVariable->mathText(notation) + "=" + lowerBound->mathText(notation);
+    const CString sign = notation == 0 ? "\\sum" : "sum";
+    return sign + payload::scriptMath(notation, "_", index) +
+           payload::scriptMath(notation, "^", upperBound->mathText(notation)) + " " +
+           payload::partMath(*body, notation, true);
+}
+
+void MSummation::set(const MEquation& indexEquation, const MExpression& upper, const MExpression& summand)
+{
+    set(indexEquation.left(), indexEquation.right(), upper, summand);
+}
+
+void MSummation::setIndexEquation(const MEquation& indexEquation)
+{
+    setIndexEquation(indexEquation.left(), indexEquation.right());
+}
+
+namespace {
+
+// The body with the index letter replaced by each of the values, in order,
+// each term normalised on its own and a summand of its own: the outer sum is
+// not flattened, so a term that is itself a sum stays one summand.
+MExpression sumOfTerms(const MExpression& body, char index, const std::vector<int>& values, int operation)
+{
+    if (values.empty())
+        return MExpression(0);
+    MExpression sum(MExpression::kindSum, nullptr, nullptr);
+    for (int value : values) {
+        auto* term = new MExpression(body);
+        term->substitute(index, MExpression(value), false);
+        if (operation != 0)
+            term->apply(operation);
+        term->apply(MExpression::opNormalise);
+        sum.childNodes.append(term);
+    }
+    if (sum.childCount() == 1) {
+        MExpression only(*sum.child(0));
+        return only;
+    }
+    return sum;
+}
+
+bool integerBound(const std::unique_ptr<MExpression>& bound, int& out)
+{
+    return bound && bound->isIntegerConstant(&out);
+}
+
+// mode 0 is the true expansion, 1 to 3 the wrong ones of expandWithIndex.
+bool expandSummation(const MSummation& sum, MExpression& out, int mode, int operation)
+{
+    int lower = 0;
+    int upper = 0;
+    if (!sum.isComplete() || !integerBound(sum.lowerBound, lower) || !integerBound(sum.upperBound, upper) ||
+        !isIndexLetter(*sum.indexVariable))
+        return false;
+    std::vector<int> values;
+    qint64 first = lower;
+    qint64 last = upper;
+    if (mode == 1)
+        values = {lower, upper};
+    else if (mode == 2)
+        first = 1;
+    else if (mode == 3)
+        last = qint64(upper) + lower - 1;
+    if (mode != 1) {
+        if (last - first + 1 > MSummation::maxExpandedTerms)
+            return false;
+        for (qint64 v = first; v <= last; ++v)
+            values.push_back(static_cast<int>(v));
+    }
+    const char index = sum.indexVariable->term.variables.at(0).letter;
+    out = sumOfTerms(*sum.body, index, values, operation);
+    return true;
+}
+
+} // namespace
+
+bool MSummation::expandWithIndex(MExpression& out, int mode, int operation, bool) const
+{
+    return mode >= 1 && mode <= 3 && expandSummation(*this, out, mode, operation);
+}
+
+bool MSummation::expand(MExpression& out, int operation, bool) const
+{
+    return expandSummation(*this, out, 0, operation);
 }

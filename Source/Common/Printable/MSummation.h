@@ -10,6 +10,7 @@
 #include "Common/ObjectModel/CObject.h"
 #include "Common/Printable/MPrintable.h"
 
+class MEquation;
 class MExpression;
 class QFont;
 
@@ -43,6 +44,27 @@ public:
              const MExpression& summand);
     void setIndexEquation(const MExpression& index, const MExpression& lower);
     void setUpperBound(const MExpression& upper);
+    // The same with the index equation given as an equation "i = lower",
+    // whose sides are copied.
+    void set(const MEquation& indexEquation, const MExpression& upper, const MExpression& summand);
+    void setIndexEquation(const MEquation& indexEquation);
+
+    // The sum written out term by term into out: the body with the index
+    // replaced by each integer from the lower to the upper bound, each term
+    // treated with the operation (none for 0) and with opNormalise, and
+    // every term a summand of its own, also a term that is itself a sum
+    // (keepApart is accepted for the callers; the terms are always kept
+    // apart, and simplifying the result adds them up). False,
+    // out unchanged, when a part is missing, a bound is not an integer
+    // constant, or the sum would have more than maxExpandedTerms terms; an
+    // upper bound below the lower gives 0.
+    bool expand(MExpression& out, int operation, bool keepApart) const;
+    // A wrong expansion, the summation unchanged: mode 1 only the terms of the
+    // lower and the upper bound, mode 2 as if the lower bound were 1, mode 3
+    // with the upper bound raised to upper + lower - 1. False as expand, and
+    // for any other mode.
+    bool expandWithIndex(MExpression& out, int mode, int operation, bool keepApart) const;
+    static constexpr int maxExpandedTerms = 1000;
 
     bool isComplete() const { return indexVariable && lowerBound && upperBound && body; }
     // An incomplete summation counts as equal to any; complete ones compare
@@ -60,6 +82,10 @@ public:
     CString plainText() const;
     // The display text: "sum from [i = 1] to [n] of [body]", or "Invalid Summation".
     CString description() const;
+    // LaTeX \\sum_{i=1}^{n} body and AsciiMath sum_(i=1)^(n) body, the body in
+    // brackets when it is a sum, as drawn; only a complete summation.
+    bool canWriteMath(int notation) const override;
+    CString mathText(int notation) const override;
 
     std::unique_ptr<MExpression> indexVariable;
     std::unique_ptr<MExpression> lowerBound;

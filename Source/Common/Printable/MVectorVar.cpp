@@ -1,5 +1,8 @@
 #include "Common/Printable/MVectorVar.h"
 
+#include <cctype>
+
+#include "App/Shell/MGlobalObject.h"
 #include "Common/Expression/MExpression.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/Expression/MTerm.h"
@@ -172,4 +175,45 @@ CString MVectorVar::plainText() const
 CString MVectorVar::description() const
 {
     return nameText();
+}
+
+bool MVectorVar::canWriteMath(int notation) const
+{
+    if (notation == 2)
+        return canWriteMath(0) || canWriteMath(1);
+    if (!isValid() || (notation != 0 && notation != 1))
+        return false;
+    if (letter == 0) {
+        for (int i = 0; i < name.getLength(); ++i) {
+            if (!std::isalnum(static_cast<unsigned char>(name.getAt(i))))
+                return false;
+        }
+        return true;
+    }
+    const MVariableFactor factor =
+        subscript ? MVariableFactor(letter, 1, *subscript) : MVariableFactor(letter, 1);
+    return factor.canWriteMath(notation);
+}
+
+CString MVectorVar::mathText(int notation) const
+{
+    if (notation == 2 || !canWriteMath(notation))
+        return CString();
+    const bool arrowStyle = theApp().preferences.vectorStyle != 0;
+    const bool latex = notation == 0;
+    CString base = name;
+    CString script;
+    if (letter != 0) {
+        const MVariableFactor factor =
+            subscript ? MVariableFactor(letter, 1, *subscript) : MVariableFactor(letter, 1);
+        base = factor.symbolMathText(notation);
+        script = factor.subscriptMathText(notation);
+    }
+    const char* mark = nullptr;
+    if (latex)
+        mark = !arrowStyle ? "\\boldsymbol" : (letter == 0 ? "\\overrightarrow" : "\\vec");
+    else
+        mark = arrowStyle ? "vec" : "bb";
+    const CString marked = latex ? mark + CString("{") + base + "}" : mark + CString("(") + base + ")";
+    return marked + script;
 }

@@ -54,6 +54,12 @@ public:
     CString plainText() const;
     // The display text: the name, or the letter with its subscript.
     CString description() const;
+    // As drawn by the vector-style preference: bold, \\boldsymbol{v} and
+    // bb(v), or with an arrow, \\vec{v} (\\overrightarrow{AB} for a name) and
+    // vec(v); a subscript follows the letter. A name can be written when it
+    // is made of letters and digits only.
+    bool canWriteMath(int notation) const override;
+    CString mathText(int notation) const override;
 
     char letter = 0;
     std::unique_ptr<MMathObject> subscript;

@@ -11,11 +11,14 @@
 #include <gtest/gtest.h>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Graphs/MLineGraph.h"
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/ObjectModel/MException.h"
+#include "Common/ObjectModel/MRandom.h"
 #include "Common/Printable/MEquation.h"
 #include "Common/Printable/MSolutionSet.h"
+#include "Common/Toolkit/MRandomNumbers.h"
 #include "LatexCollector.h"
 #include "RelationTestSupport.h"
 
@@ -317,4 +320,130 @@ TEST(MCompoundInequality, DamagedRecordsEndInArchiveExceptions)
             EXPECT_THROW(loadItem(damaged, target), MArchiveException) << d.offset;
         EXPECT_TRUE(target.equals(MMathObject(MCompoundInequality("x<1 or x>2")))) << d.offset;
     }
+}
+
+namespace {
+
+double valueOf(const MExpression& side)
+{
+    double v = 0.0;
+    EXPECT_TRUE(side.evaluate(&v, 0, 0.0));
+    return v;
+}
+
+} // namespace
+
+TEST(MCompoundInequality, MakeRandomDrawsTwoRaysAroundTwoNumbers)
+{
+    seedRandom(17);
+    const MExpression x("x");
+    int ands = 0;
+    int inclusive = 0;
+    for (int i = 0; i < 200; ++i) {
+        MCompoundInequality compound("1 < 2");
+        compound.makeRandom(x, -9, 9, kindRandomInteger);
+        ASSERT_TRUE(compound.isValid());
+        const MInequality& a = compound.first();
+        const MInequality& b = compound.second();
+        EXPECT_TRUE(a.left().isIdentical(x));
+        EXPECT_TRUE(b.left().isIdentical(x));
+        const double s = valueOf(a.right());
+        const double l = valueOf(b.right());
+        EXPECT_LT(s, l);
+        EXPECT_GE(s, -9.0);
+        EXPECT_LE(l, 9.0);
+        if (compound.connective() == MCompoundInequality::connectiveAnd) {
+            ++ands;
+            EXPECT_TRUE(a.isGreater() && b.isLess());
+        } else {
+            EXPECT_EQ(compound.connective(), MCompoundInequality::connectiveOr);
+            EXPECT_TRUE(a.isLess() && b.isGreater());
+        }
+        inclusive += (a.isInclusive() ? 1 : 0) + (b.isInclusive() ? 1 : 0);
+        // Either way the compound has two ends to show: it never degenerates.
+        EXPECT_FALSE(compound.isDegenerate());
+    }
+    EXPECT_GT(ands, 60);
+    EXPECT_LT(ands, 140);
+    EXPECT_GT(inclusive, 120);
+    EXPECT_LT(inclusive, 280);
+
+    // A range of one value has no second number: the next integer is taken
+    // rather than drawing for ever.
+    MCompoundInequality narrow;
+    narrow.makeRandom(x, 4, 4, kindRandomInteger);
+    EXPECT_DOUBLE_EQ(valueOf(narrow.first().right()), 4.0);
+    EXPECT_DOUBLE_EQ(valueOf(narrow.second().right()), 5.0);
+
+    // Fractions of the kind are as good as integers.
+    for (int i = 0; i < 50; ++i) {
+        MCompoundInequality fractions;
+        fractions.makeRandom(x, 2, 6, kindRandomFraction);
+        EXPECT_LT(valueOf(fractions.first().right()), valueOf(fractions.second().right()));
+    }
+}
+
+TEST(MCompoundInequality, ToLineGraphShowsTheSolution)
+{
+    struct Interval
+    {
+        int startClosed;
+        double start;
+        double end;
+        int endClosed;
+    };
+    const double big = MInterval::unbounded;
+    struct Case
+    {
+        const char* text;
+        int solvedKind;
+        int startLow, startHigh, endLow, endHigh;
+        std::vector<Interval> intervals;
+    };
+    const int ineq = MMathObject::kindInequality;
+    const Case cases[] = {
+        {"x>3 and x>5", ineq, 1, 3, 7, 9, {{0, 5.0, big, 0}}},
+        {"2x <= 5 and x < 9", ineq, -2, 0, 4, 6, {{0, -big, 2.5, 1}}},
+        {"x>=2 and x<=2", MMathObject::kindEquation, -2, 0, 4, 6, {{1, 2.0, 2.0, 1}}},
+        {"x<5 or x>1", MMathObject::kindSolutionSet, -8, -4, 4, 8, {{0, -big, big, 0}}},
+        {"x>2 and x<=2", MMathObject::kindSolutionSet, -8, -4, 4, 8, {}},
+        {"x<1 or x>=5",
+         MMathObject::kindCompoundInequality,
+         -4,
+         -2,
+         8,
+         10,
+         {{0, -big, 1.0, 0}, {1, 5.0, big, 0}}},
+        {"-2 < x <= 3", MMathObject::kindCompoundInequality, -5, -3, 4, 6, {{0, -2.0, 3.0, 1}}},
+        {"7 > 2x+1 >= -2", MMathObject::kindCompoundInequality, -4, -2, 4, 6, {{1, -1.5, 3.0, 0}}},
+    };
+    seedRandom(3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        for (int round = 0; round < 20; ++round) {
+            MLineGraph line;
+            line.addInterval(MInterval(1, 100.0, 200.0, 1));
+            MMathObject solved;
+            ASSERT_EQ(MCompoundInequality(c.text).toLineGraph(line, solved), 1);
+            EXPECT_EQ(solved.kind(), c.solvedKind);
+            EXPECT_GE(line.start(), c.startLow);
+            EXPECT_LE(line.start(), c.startHigh);
+            EXPECT_GE(line.end(), c.endLow);
+            EXPECT_LE(line.end(), c.endHigh);
+            ASSERT_EQ(line.intervalCount(), static_cast<int>(c.intervals.size()));
+            for (size_t i = 0; i < c.intervals.size(); ++i) {
+                const Interval& w = c.intervals[i];
+                EXPECT_TRUE(line.intervalAt(static_cast<int>(i))
+                                ->isEqual(MInterval(w.startClosed, w.start, w.end, w.endClosed)))
+                    << i;
+            }
+        }
+    }
+
+    // What cannot be solved leaves an empty line and says so.
+    MLineGraph line;
+    line.addInterval(MInterval(1, 1.0, 2.0, 1));
+    MMathObject solved;
+    EXPECT_EQ(MCompoundInequality("x<3 and y>2").toLineGraph(line, solved), 0);
+    EXPECT_EQ(line.intervalCount(), 0);
 }

@@ -113,3 +113,53 @@ TEST(MEvaluationArchive, RoundTripAndDamagedRecords)
     EXPECT_THROW(loadRecord(int32s({5, 1, 0}), target), MLoadingFutureVersionException);
     EXPECT_EQ(str(target.plainText()), str(fromTo.plainText()));
 }
+
+TEST(MEvaluation, EvaluatesAtOrBetweenItsBounds)
+{
+    struct Case
+    {
+        MEvaluation bar;
+        bool canEvaluate;
+        double value;
+    };
+    const Case cases[] = {
+        {MEvaluation(MExpression("x^2"), MExpression("3"), 1), false, 9.0},
+        {MEvaluation(MExpression("x^3/3"), MExpression("0"), MExpression("3")), true, 9.0},
+        {MEvaluation(MExpression("t^2 + t"), MExpression("1"), MExpression("2")), true, 4.0},
+        // With several letters x is the one replaced.
+        {MEvaluation(MExpression("a x"), MExpression("1"), MExpression("3")), true, 0.0},
+        {MEvaluation(MExpression("7"), MExpression("1"), MExpression("3")), true, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(str(c.bar.description()));
+        EXPECT_EQ(c.bar.canEvaluate(), c.canEvaluate);
+        MExpression out;
+        ASSERT_TRUE(c.bar.evaluated(out));
+        double v = 0.0;
+        ASSERT_TRUE(c.bar.numericValue(&v, 'a', 0.0));
+        EXPECT_DOUBLE_EQ(v, c.value);
+    }
+    MExpression out;
+    ASSERT_TRUE(cases[3].bar.evaluated(out));
+    EXPECT_TRUE(out == MExpression("2a"));
+    double v = 0.0;
+    ASSERT_TRUE(cases[3].bar.numericValue(&v, 'a', 1.5));
+    EXPECT_DOUBLE_EQ(v, 3.0);
+}
+
+TEST(MEvaluation, CannotEvaluateIncompleteBars)
+{
+    // Mode 2 without its second bound, and a bar whose letter is unclear.
+    MEvaluation noUpper(MExpression("x"), MExpression("1"), 2);
+    MEvaluation twoLetters(MExpression("a b"), MExpression("1"), MExpression("2"));
+    EXPECT_FALSE(noUpper.canEvaluate());
+    for (const MEvaluation* bar : {&noUpper, &twoLetters}) {
+        SCOPED_TRACE(str(bar->description()));
+        MExpression out(5);
+        EXPECT_FALSE(bar->evaluated(out));
+        EXPECT_TRUE(out.isConstantValue(5));
+        double v = 7.0;
+        EXPECT_FALSE(bar->numericValue(&v, 'x', 1.0));
+    }
+    EXPECT_FALSE(MEvaluation().canEvaluate());
+}

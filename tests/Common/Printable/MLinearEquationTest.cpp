@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Common/Geometry/MShape.h"
+#include "Common/Graphs/MGeometryGraph.h"
 #include "Common/ObjectModel/MException.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Printable/MEquation.h"
@@ -355,4 +357,45 @@ TEST(MLinearInequality, StoresByteForByteAndRefusesDamage)
     EXPECT_TRUE(back->equals(q));
     EXPECT_EQ(str(read->getRuntimeClass()->baseClassName()), "MLinearEquation");
     delete read;
+}
+
+namespace {
+
+int leavesOfColour(const MShape& shape, qint32 colour)
+{
+    int n = 0;
+    for (const MGeometryElement* leaf : shape.leaves())
+        n += leaf->style().color() == colour ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+TEST(MLinearEquation, ToGraphDrawsTheLineInTheRecordsColour)
+{
+    MLineGraphRecord record;
+    record.xMin = -5;
+    record.xMax = 5;
+    record.yMin = -4;
+    record.yMax = 6;
+    record.colour = 0x000000FF;
+    record.name = "Line";
+    const MLinearEquation lines[] = {MLinearEquation(2, -1, -1, 1), MLinearEquation(1, 0, 3, 1),
+                                     MLinearEquation(0, 1, 2, 1)};
+    const MGeometryGraph blank(-5, 5, -4, 6, 2160.0, 2160.0, 1, 1, 1, 1, CString("Line"), 1, 1, 0);
+    for (const MLinearEquation& line : lines) {
+        SCOPED_TRACE(str(line.standardForm().description()));
+        std::unique_ptr<MGeometryGraph> graph = line.toGraph(record);
+        ASSERT_TRUE(graph);
+        EXPECT_EQ(graph->name(), CString("Line"));
+        // The plane and one more element: the line, recoloured from its
+        // plotting colour.
+        EXPECT_EQ(graph->count(), blank.count() + 1);
+        EXPECT_GT(leavesOfColour(*graph, record.colour), 0);
+        EXPECT_EQ(leavesOfColour(*graph, 0x00AA0000), 0);
+    }
+    record.colour = 0x00AA0000;
+    EXPECT_GT(leavesOfColour(*lines[0].toGraph(record), 0x00AA0000), 0);
+    // The invalid line 0 x + 0 y = 0 has nothing to draw.
+    EXPECT_FALSE(MLinearEquation(0, 0, 0, 0).toGraph(record));
 }

@@ -1,11 +1,15 @@
 #include "Common/Printable/MMatrix.h"
 
+#include <cmath>
+#include <vector>
+
 #include <QByteArray>
 
 #include <gtest/gtest.h>
 
 #include "Common/Expression/MExpression.h"
 #include "Common/ObjectModel/MException.h"
+#include "Common/ObjectModel/MRandom.h"
 #include "PayloadTestSupport.h"
 
 namespace {
@@ -294,4 +298,91 @@ TEST(MMatrixArchive, DeeplyNestedEntriesAreRefused)
     MMatrix target;
     EXPECT_THROW(loadRecord(bytes, target), MArchiveException);
     EXPECT_FALSE(target.isValid());
+}
+
+namespace {
+
+void expectValues(const MMatrix& m, const std::vector<std::vector<double>>& values, const char* what)
+{
+    ASSERT_EQ(m.rowCount(), static_cast<int>(values.size())) << what;
+    for (int r = 0; r < m.rowCount(); ++r) {
+        ASSERT_EQ(m.columnCount(), static_cast<int>(values[size_t(r)].size())) << what;
+        for (int c = 0; c < m.columnCount(); ++c)
+            EXPECT_NEAR(valueOf(*m.cell(r, c)), values[size_t(r)][size_t(c)], 1e-12)
+                << what << " at " << r << ", " << c;
+    }
+}
+
+} // namespace
+
+TEST(MMatrix, RowReductionExchangesClearsAndSkipsColumns)
+{
+    struct Case
+    {
+        const char* text;
+        std::vector<std::vector<double>> echelon;
+        std::vector<std::vector<double>> reduced;
+    };
+    const Case cases[] = {
+        // The first pivot comes from the second row.
+        {"[[0, 2, 4], [1, 1, 1]]", {{1, 1, 1}, {0, 2, 4}}, {{1, 0, -1}, {0, 1, 2}}},
+        // A system: x + y + z = 6, 2y + 5z = -4, 2x + 5y - z = 27.
+        {"[[1, 1, 1, 6], [0, 2, 5, -4], [2, 5, -1, 27]]",
+         {{1, 1, 1, 6}, {0, 2, 5, -4}, {0, 0, -10.5, 21}},
+         {{1, 0, 0, 5}, {0, 1, 0, 3}, {0, 0, 1, -2}}},
+        // The second column has no pivot below the first row.
+        {"[[1, 2, 3], [2, 4, 7]]", {{1, 2, 3}, {0, 0, 1}}, {{1, 2, 0}, {0, 0, 1}}},
+        // Fractions stay exact.
+        {"[[3, 1], [1, 1/3]]", {{3, 1}, {0, 0}}, {{1, 1.0 / 3}, {0, 0}}},
+    };
+    for (const Case& c : cases) {
+        const MMatrix m(c.text);
+        expectValues(m.rowReduced(MExpression::opFactor), c.echelon, c.text);
+        expectValues(m.reducedRowEchelon(MExpression::opFactor), c.reduced, c.text);
+        EXPECT_TRUE(m.equals(MMatrix(c.text))) << "the matrix itself is unchanged";
+    }
+    EXPECT_FALSE(MMatrix().rowReduced(MExpression::opFactor).isValid());
+}
+
+TEST(MMatrix, InverseOfInvertibleMatricesOnly)
+{
+    MMatrix inverse;
+    ASSERT_TRUE(MMatrix("[[2, 1], [5, 3]]").inverse(inverse));
+    expectValues(inverse, {{3, -1}, {-5, 2}}, "2 x 2");
+    ASSERT_TRUE(MMatrix("[[0, 1, 0], [0, 0, 2], [4, 0, 0]]").inverse(inverse));
+    expectValues(inverse, {{0, 0, 0.25}, {1, 0, 0}, {0, 0.5, 0}}, "needs row exchanges");
+    ASSERT_TRUE(MMatrix("[[a]]").inverse(inverse));
+    EXPECT_TRUE(MExpression(*inverse.cell(0, 0)) == MExpression("1/a"));
+
+    const MMatrix before("[[9]]");
+    inverse = before;
+    EXPECT_FALSE(MMatrix("[[1, 2], [2, 4]]").inverse(inverse));
+    EXPECT_FALSE(MMatrix("[[1, 2, 3]]").inverse(inverse));
+    EXPECT_FALSE(MMatrix().inverse(inverse));
+    EXPECT_TRUE(inverse.equals(before));
+}
+
+TEST(MMatrix, RandomCopiesChangeOnlyNumbers)
+{
+    seedRandom(11);
+    const MMatrix m("[[1, 2], [3, x]]");
+    int moved = 0;
+    int negated = 0;
+    for (int i = 0; i < 40; ++i) {
+        const MMatrix p = m.perturbed(2, 100, true);
+        const MMatrix n = m.withRandomLeaves(100);
+        for (int k = 0; k < 3; ++k) {
+            const double original = valueOf(*m.cell(k / 2, k % 2));
+            const double changed = valueOf(*p.cell(k / 2, k % 2));
+            EXPECT_LE(std::abs(changed - original), 2.0);
+            EXPECT_GE(changed, 0.0);
+            moved += changed != original ? 1 : 0;
+            EXPECT_DOUBLE_EQ(valueOf(*n.cell(k / 2, k % 2)), -original);
+        }
+        negated += MExpression(*n.cell(1, 1)) == MExpression("-x") ? 1 : 0;
+    }
+    EXPECT_GT(moved, 40);
+    EXPECT_EQ(negated, 40);
+    EXPECT_TRUE(m.perturbed(5, 0, false).equals(m));
+    EXPECT_TRUE(m.withRandomLeaves(0).equals(m));
 }

@@ -375,6 +375,20 @@ TEST(MSolutionSet, WritesItsTexts)
     }
     EXPECT_EQ(str(allReals().mathText(0)), "\\left\\{ \\text{All real numbers.} \\right\\}");
     EXPECT_EQ(str(MSolutionSet().mathText(1)), "text(No solution.)");
+
+    // The empty-set text is the topic's own: TeX's special characters are
+    // escaped, and a ")" is quoted in AsciiMath.
+    MSolutionSet special;
+    special.setEmptySetText("50% {none} & #1_a (sic) ^~\\");
+    ASSERT_TRUE(special.canWriteMath(0));
+    ASSERT_TRUE(special.canWriteMath(1));
+    const CString latex = special.mathText(0);
+    collectLatex(latex);
+    EXPECT_EQ(str(latex), "\\text{50\\% \\{none\\} \\& \\#1\\_a (sic) \\^{}\\~{}\\textbackslash{}}");
+    EXPECT_EQ(str(special.mathText(1)), "\"50% {none} & #1_a (sic) ^~\\\"");
+    special.setEmptySetText("say \"no\" (twice)");
+    EXPECT_FALSE(special.canWriteMath(1));
+    EXPECT_TRUE(special.canWriteMath(0));
 }
 
 TEST(MSolutionSet, StoresByteForByte)

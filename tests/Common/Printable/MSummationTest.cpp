@@ -134,3 +134,68 @@ TEST(MSummationArchive, DamagedRecordsThrowAndChangeNothing)
     EXPECT_THROW(loadRecord(int32s({2, 0}), target), MLoadingFutureVersionException);
     EXPECT_EQ(str(target.plainText()), str(original.plainText()));
 }
+
+namespace {
+
+double valueOf(const MExpression& e)
+{
+    double v = 0.0;
+    EXPECT_TRUE(e.evaluate(&v, 0, 0.0)) << str(e.toPlainText());
+    return v;
+}
+
+} // namespace
+
+TEST(MSummation, ExpandsTermByTermAndInTheWrongWays)
+{
+    const MSummation series("[sum from [i = 2] to [5] of [4i - 1]]");
+    MExpression out;
+    ASSERT_TRUE(series.expand(out, MExpression::opSimplify, true));
+    EXPECT_EQ(str(out.toPlainText()), "7 + 11 + 15 + 19");
+    EXPECT_DOUBLE_EQ(valueOf(out), 52.0);
+    ASSERT_TRUE(series.expand(out, 0, false));
+    EXPECT_EQ(out.childCount(), 4);
+    out.apply(MExpression::opSimplify);
+    EXPECT_TRUE(out.isConstantValue(52));
+
+    struct Wrong
+    {
+        int mode;
+        double value;
+        int terms;
+    };
+    // Mode 1: the end terms 7 and 19; mode 2: from i = 1; mode 3: up to 6.
+    for (const Wrong& w : {Wrong{1, 26.0, 2}, Wrong{2, 55.0, 5}, Wrong{3, 75.0, 5}}) {
+        ASSERT_TRUE(series.expandWithIndex(out, w.mode, MExpression::opSimplify, true)) << w.mode;
+        EXPECT_EQ(out.childCount(), w.terms) << w.mode;
+        EXPECT_DOUBLE_EQ(valueOf(out), w.value) << w.mode;
+    }
+    EXPECT_TRUE(series.equals(MSummation("[sum from [i = 2] to [5] of [4i - 1]]")));
+
+    // One term, and an empty range.
+    ASSERT_TRUE(MSummation("[sum from [k = 3] to [3] of [k^2]]").expand(out, MExpression::opSimplify, true));
+    EXPECT_TRUE(out.isConstantValue(9));
+    ASSERT_TRUE(MSummation("[sum from [k = 3] to [1] of [k^2]]").expand(out, 0, false));
+    EXPECT_TRUE(out.isConstantValue(0));
+}
+
+TEST(MSummation, ExpandRefusesWhatItCannotWriteOut)
+{
+    const MExpression before(42);
+    const char* refused[] = {
+        "[sum from [i = 1] to [n] of [i]]",      // a bound that is no integer
+        "[sum from [i = 1/2] to [3] of [i]]",    // a fraction bound
+        "[sum from [i = 1] to [5]]",             // no body
+        "[sum from [i = 1] to [100000] of [i]]", // too many terms to write out
+    };
+    for (const char* text : refused) {
+        MExpression out(before);
+        EXPECT_FALSE(MSummation(text).expand(out, 0, false)) << text;
+        EXPECT_TRUE(out.isConstantValue(42)) << text;
+    }
+    MExpression out(before);
+    const MSummation fine("[sum from [i = 1] to [3] of [i]]");
+    for (int mode : {0, 4, -1})
+        EXPECT_FALSE(fine.expandWithIndex(out, mode, 0, false)) << mode;
+    EXPECT_TRUE(out.isConstantValue(42));
+}
