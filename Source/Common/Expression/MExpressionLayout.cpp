@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPen>
 
+#include "Common/Expression/MExpressionBracketRules.h"
 #include "Common/Expression/MExpressionLayoutParts.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
@@ -250,63 +251,15 @@ MExtent layOutKind(MExpression& node, QPainter* painter, int position[2], const 
     }
 }
 
-bool isStackedFraction(const MExpression& node)
-{
-    if (node.divisionStyle == MExpression::styleFractionBar)
-        return true;
-    if (node.divisionStyle != MExpression::styleFractionBarForPlainTerms)
-        return false;
-    const MExpression* n = node.child(0);
-    const MExpression* d = node.child(1);
-    return n->isTermLeaf() && d->isTermLeaf() && n->term.coefficient().kind() != MNumber::Mixed &&
-           d->term.coefficient().kind() != MNumber::Mixed;
-}
-
-bool negativeFractionInBrackets(const MExpression& owner, const MExpression& part)
-{
-    return owner.negativeStyle == MExpression::styleNegativeBrackets && part.isSignedNumericFraction() &&
-           part.isNegativeLeading();
-}
-
-// Brackets of one side of an inline quotient (numerator: signOut may be set).
-bool inlinePartNeedsBrackets(const MExpression& owner, const MExpression& part, bool signOut)
-{
-    const auto powerOrTermRule = [&] { return !signOut && negativeFractionInBrackets(owner, part); };
-    switch (part.kind) {
-    case K::kindQuotient:
-        if (part.divisionStyle == MExpression::styleFractionBar)
-            return false;
-        break;
-    case K::kindPower:
-    case K::kindTerm:
-        return powerOrTermRule();
-    default:
-        break;
-    }
-    if (part.isSignedNumericFraction() && owner.divisionStyle == MExpression::styleFractionBarForPlainTerms)
-        return powerOrTermRule();
-    return true;
-}
-
-bool isValueEvaluationBar(const MExpression& node)
-{
-    return node.kind == K::kindEvaluationBar && node.evaluation && node.evaluation->mode == 1;
-}
-
 // N ÷ D on one line, one blank of the font on each side of the sign.
 MExtent renderInlineQuotient(MExpression& node, QPainter* painter, int position[2], const QFont& font,
                              bool signOut, bool measureOnly)
 {
     MExpression& num = *node.child(0);
     MExpression& den = *node.child(1);
-    bool bracketN = inlinePartNeedsBrackets(node, num, signOut);
-    bool bracketD = inlinePartNeedsBrackets(node, den, false);
-    if (isValueEvaluationBar(num) && isValueEvaluationBar(den))
-        bracketN = bracketD = false;
-    if (num.kind == K::kindIntegral)
-        bracketN = false;
-    if (den.kind == K::kindIntegral)
-        bracketD = false;
+    bool bracketN = false;
+    bool bracketD = false;
+    bracketrules::inlineQuotientBrackets(node, signOut, bracketN, bracketD);
     const int s = spaceWidth(painter, font);
     MExtent piece;
     MExtent total =
@@ -422,13 +375,14 @@ MExtent MExpression::renderQuotient(MExtent& out, QPainter* painter, int positio
     const bool signOut = omitSign || pullSign;
     MExtent piece;
 
-    if (!isStackedFraction(*this)) {
+    if (!bracketrules::isStackedFraction(*this)) {
         out = renderInlineQuotient(*this, painter, position, font, signOut, measureOnly);
         return out;
     }
 
-    const bool bracketN = !signOut && negativeFractionInBrackets(*this, num);
-    const bool bracketD = negativeFractionInBrackets(*this, den);
+    bool bracketN = false;
+    bool bracketD = false;
+    bracketrules::stackedQuotientBrackets(*this, signOut, bracketN, bracketD);
     const MExtent n = measureChild(num, painter, font, bracketN, signOut, true);
     const MExtent d = measureChild(den, painter, font, bracketD, false, true);
     const int up = numeratorRaise(painter, font);

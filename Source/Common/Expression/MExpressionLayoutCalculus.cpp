@@ -14,6 +14,7 @@
 #include <QPen>
 #include <QPointF>
 
+#include "Common/Expression/MExpressionBracketRules.h"
 #include "Common/Expression/MExpressionLayoutParts.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/Printable/MFancyText.h"
@@ -102,12 +103,9 @@ MExpression powerOf(const MExpression& base, const MExpression& exponent)
 // d^n times the single variable of a simple atom, drawn as one term (d²y).
 std::unique_ptr<MExpression> mergedDifferential(const MExpression& atom, int dExponent, int atomExponent)
 {
-    MVariableFactor factor;
-    if (!atom.soleVariableFactor(factor, false, false, false))
+    MTerm merged;
+    if (!bracketrules::mergedDifferential(atom, dExponent, atomExponent, merged))
         return nullptr;
-    factor.exponent = atomExponent;
-    MTerm merged('d', dExponent);
-    merged.variables.append(factor);
     return std::make_unique<MExpression>(merged);
 }
 

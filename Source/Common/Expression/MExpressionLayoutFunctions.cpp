@@ -17,6 +17,7 @@
 #include <QRectF>
 
 #include "App/Shell/MGlobalObject.h"
+#include "Common/Expression/MExpressionBracketRules.h"
 #include "Common/Expression/MExpressionLayoutParts.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/ObjectModel/MTextUtils.h"
@@ -86,24 +87,8 @@ using namespace layoutparts;
 namespace {
 
 using K = MExpression::Kind;
-
-bool isSumOrProduct(const MExpression& node)
-{
-    return node.kind == K::kindSum || node.kind == K::kindProduct;
-}
-
-// A composed function that reads without brackets: a term, a power of a
-// single letter, or a Lagrange derivative of a single letter.
-bool composesBare(const MExpression& f)
-{
-    if (f.isTermLeaf())
-        return true;
-    if (f.kind == K::kindPower)
-        return f.childCount() > 0 && f.child(0) && f.child(0)->isSimpleAtom(true, false);
-    if (f.kind == K::kindLagrangeDerivative)
-        return f.childCount() > 1 && f.child(1) && f.child(1)->isSimpleAtom(true, false);
-    return false;
-}
+using bracketrules::composesBare;
+using bracketrules::isSumOrProduct;
 
 // The composition ring, stroked in the pen's colour; the ring takes width s.
 void drawRing(QPainter* painter, const QFont& font, const int position[2], int s)

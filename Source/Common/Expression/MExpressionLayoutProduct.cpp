@@ -6,12 +6,16 @@
 
 #include <QFont>
 
+#include "Common/Expression/MExpressionBracketRules.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
-#include "Common/Printable/MEvaluation.h"
 
 namespace {
 
 using K = MExpression::Kind;
+using bracketrules::isTermMinusOne;
+using bracketrules::isTermOneOrMinusOne;
+using bracketrules::isValueEvaluationBar;
+using bracketrules::negativeFractionInBrackets;
 
 bool isTrig(int kind)
 {
@@ -66,21 +70,6 @@ bool powerBaseIsBare(const MExpression& node)
     return base && !base->needsBracketsAsBase();
 }
 
-bool isTermOneOrMinusOne(const MExpression& node)
-{
-    return node.isTermLeaf() && (node.term.isConstant(1) || node.term.isConstant(-1));
-}
-
-bool isTermMinusOne(const MExpression& node)
-{
-    return node.isTermLeaf() && node.term.isConstant(-1);
-}
-
-bool isValueEvaluationBar(const MExpression& node)
-{
-    return node.kind == K::kindEvaluationBar && node.evaluation && node.evaluation->mode == 1;
-}
-
 bool isImaginaryInBrackets(const MExpression& node)
 {
     return node.isTermLeaf() && node.imaginaryStyle == MExpression::styleImaginaryBrackets &&
@@ -95,12 +84,6 @@ bool endsWithRealConstant(const MExpression& node)
     while (last && last->kind == K::kindProduct)
         last = last->childCount() > 0 ? last->child(last->childCount() - 1) : nullptr;
     return last && last->isTermLeaf() && last->term.isVariableFree(true, true) && !last->term.isImaginary();
-}
-
-bool negativeFractionInBrackets(const MExpression& factor)
-{
-    return factor.negativeStyle == MExpression::styleNegativeBrackets && factor.isSignedNumericFraction() &&
-           factor.isNegativeLeading();
 }
 
 int signCode(int style)
@@ -224,7 +207,7 @@ bool MExpression::factorNeedsBrackets(const MExpression& factor, bool isFirst, b
         return false;
     if (factor.kind == kindSum || factor.kind == kindComposition)
         return true;
-    if (!isSignOmittedFirstFactor(factor, isFirst, omitSign) && negativeFractionInBrackets(factor))
+    if (!isSignOmittedFirstFactor(factor, isFirst, omitSign) && negativeFractionInBrackets(factor, factor))
         return true;
     return !isFirst && factor.kind == kindProduct && factor.containsKind(kindMatrix);
 }
@@ -277,7 +260,7 @@ MExtent MExpression::renderProduct(MExtent& out, QPainter* painter, int position
         bool bracket = factorNeedsBrackets(factor, i == 0, omitSign, style);
         if (i == 1 && n == 2 && firstUnit && style == styleNoSign)
             bracket = factor.kind == kindSum || factor.kind == kindComposition ||
-                      negativeFractionInBrackets(factor) ||
+                      negativeFractionInBrackets(factor, factor) ||
                       (factor.kind == kindProduct && factor.containsKind(kindMatrix));
         if (style == styleNoSign && unit)
             continue;

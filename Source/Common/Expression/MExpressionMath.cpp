@@ -8,6 +8,7 @@
 #include "Common/Expression/MExpression.h"
 
 #include "App/Shell/MGlobalObject.h"
+#include "Common/Expression/MExpressionBracketRules.h"
 #include "Common/Expression/MExpressionLayoutParts.h"
 #include "Common/Expression/MExpressionMathParts.h"
 #include "Common/Expression/MNumber.h"
@@ -24,6 +25,10 @@
 namespace {
 
 using K = MExpression::Kind;
+using bracketrules::isStackedFraction;
+using bracketrules::isSumOrProduct;
+using bracketrules::isTermMinusOne;
+using bracketrules::isTermOneOrMinusOne;
 
 constexpr int kAscii = 1;
 
@@ -62,32 +67,6 @@ CString scriptGroup(int notation, const CString& text)
     if (isAtomic(notation, text))
         return text;
     return isAscii(notation) ? parenthesised(text) : "{" + text + "}";
-}
-
-bool isSumOrProduct(const MExpression& node)
-{
-    return node.kind == K::kindSum || node.kind == K::kindProduct;
-}
-
-bool isTermOneOrMinusOne(const MExpression& node)
-{
-    return node.isTermLeaf() && (node.term.isConstant(1) || node.term.isConstant(-1));
-}
-
-bool isTermMinusOne(const MExpression& node)
-{
-    return node.isTermLeaf() && node.term.isConstant(-1);
-}
-
-bool isValueEvaluationBar(const MExpression& node)
-{
-    return node.kind == K::kindEvaluationBar && node.evaluation && node.evaluation->mode == 1;
-}
-
-bool negativeFractionInBrackets(const MExpression& owner, const MExpression& part)
-{
-    return owner.negativeStyle == MExpression::styleNegativeBrackets && part.isSignedNumericFraction() &&
-           part.isNegativeLeading();
 }
 
 bool isInverseTrigKind(int kind)
@@ -214,53 +193,13 @@ CString productText(const MExpression& node, int notation, bool omitSign)
 // ---------------------------------------------------------------------------
 // Quotients
 
-// One side of a quotient written with the division sign (numerator: signOut
-// may be set).
-bool inlinePartNeedsBrackets(const MExpression& owner, const MExpression& part, bool signOut)
-{
-    const bool powerOrTermRule = !signOut && negativeFractionInBrackets(owner, part);
-    switch (part.kind) {
-    case K::kindQuotient:
-        if (part.divisionStyle == MExpression::styleFractionBar)
-            return false;
-        break;
-    case K::kindPower:
-    case K::kindTerm:
-        return powerOrTermRule;
-    default:
-        break;
-    }
-    if (part.isSignedNumericFraction() && owner.divisionStyle == MExpression::styleFractionBarForPlainTerms)
-        return powerOrTermRule;
-    return true;
-}
-
-// Drawn with a fraction bar: style 101, or 103 with two term leaves whose
-// coefficients are not mixed numbers.
-bool isStackedFraction(const MExpression& node)
-{
-    if (node.divisionStyle == MExpression::styleFractionBar)
-        return true;
-    if (node.divisionStyle != MExpression::styleFractionBarForPlainTerms)
-        return false;
-    const MExpression& n = *node.child(0);
-    const MExpression& d = *node.child(1);
-    return n.isTermLeaf() && d.isTermLeaf() && n.term.coefficient().kind() != MNumber::Mixed &&
-           d.term.coefficient().kind() != MNumber::Mixed;
-}
-
 CString inlineQuotientText(const MExpression& node, int notation, bool signOut)
 {
     const MExpression& num = *node.child(0);
     const MExpression& den = *node.child(1);
-    bool bracketN = inlinePartNeedsBrackets(node, num, signOut);
-    bool bracketD = inlinePartNeedsBrackets(node, den, false);
-    if (isValueEvaluationBar(num) && isValueEvaluationBar(den))
-        bracketN = bracketD = false;
-    if (num.kind == K::kindIntegral)
-        bracketN = false;
-    if (den.kind == K::kindIntegral)
-        bracketD = false;
+    bool bracketN = false;
+    bool bracketD = false;
+    bracketrules::inlineQuotientBrackets(node, signOut, bracketN, bracketD);
     const CString n = num.writeMathText(notation, bracketN, signOut);
     const CString d = den.writeMathText(notation, bracketD);
     return joinMath3(notation, n, isAscii(notation) ? "-:" : "\\div", d);
@@ -279,8 +218,9 @@ CString stackedQuotientText(const MExpression& node, int notation, bool signOut,
 {
     const MExpression& num = *node.child(0);
     const MExpression& den = *node.child(1);
-    const bool bracketN = !signOut && negativeFractionInBrackets(node, num);
-    const bool bracketD = negativeFractionInBrackets(node, den);
+    bool bracketN = false;
+    bool bracketD = false;
+    bracketrules::stackedQuotientBrackets(node, signOut, bracketN, bracketD);
     if (!isAscii(notation)) {
         const CString n = latexFractionPart(num, num.writeMathText(0, bracketN, signOut, false, true));
         const CString d = latexFractionPart(den, den.writeMathText(0, bracketD, false, false, true));

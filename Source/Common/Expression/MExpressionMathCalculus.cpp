@@ -6,6 +6,7 @@
 #include "Common/Expression/MExpressionMathParts.h"
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionBracketRules.h"
 #include "Common/Printable/MFancyText.h"
 #include "Common/Printable/MMathText.h"
 
@@ -34,19 +35,6 @@ bool present(const MExpression& node, int count)
     return true;
 }
 
-// A composed function that reads without brackets: a term, a power of a
-// single letter, or a Lagrange derivative of a single letter.
-bool composesBare(const MExpression& f)
-{
-    if (f.isTermLeaf())
-        return true;
-    if (f.kind == K::kindPower)
-        return f.childCount() > 0 && f.child(0) && f.child(0)->isSimpleAtom(true, false);
-    if (f.kind == K::kindLagrangeDerivative)
-        return f.childCount() > 1 && f.child(1) && f.child(1)->isSimpleAtom(true, false);
-    return false;
-}
-
 // The one-sided mark on the approached value: a plain exponent on a term
 // without one, else on an empty base so that it cannot stack onto a power.
 CString limitSideMark(const MExpression& limit, const MExpression& value, const CString& valueText,
@@ -65,21 +53,6 @@ MExpression powerOf(const MExpression& base, const MExpression& exponent)
     return MExpression(K::kindPower, new MExpression(base), new MExpression(exponent));
 }
 
-// d^dExponent times the single variable of a simple atom raised to
-// atomExponent, as one term (d²y, dx²); false when the atom has no single
-// variable.
-bool mergedDifferential(const MExpression& atom, int dExponent, int atomExponent, MExpression& out)
-{
-    MVariableFactor factor;
-    if (!atom.soleVariableFactor(factor, false, false, false))
-        return false;
-    factor.exponent = atomExponent;
-    MTerm merged('d', dExponent);
-    merged.variables.append(factor);
-    out = MExpression(merged);
-    return true;
-}
-
 // The top and bottom rows of a Leibniz fraction: d^n y (or d^n, with y put
 // after the fraction) over d x^n.
 void leibnizRows(const MExpression& node, int notation, bool functionOnTop, CString& top, CString& bottom)
@@ -91,16 +64,17 @@ void leibnizRows(const MExpression& node, int notation, bool functionOnTop, CStr
     const bool first = order == MExpression::constOne();
     int n = 0;
     const bool counted = order.getIntegerValue(&n) && n >= 1;
-    MExpression merged;
-    if (counted && functionOnTop && mergedDifferential(function, n, 1, merged)) {
-        top = merged.writeMathText(notation);
+    MTerm merged;
+    if (counted && functionOnTop && bracketrules::mergedDifferential(function, n, 1, merged)) {
+        top = MExpression(merged).writeMathText(notation);
     } else {
         top = (first ? d : powerOf(d, order)).writeMathText(notation);
         if (functionOnTop)
             top = joinMath(notation, top, function.writeMathText(notation));
     }
-    if (counted && variable.isSimpleAtom(false, false) && mergedDifferential(variable, 1, n, merged)) {
-        bottom = merged.writeMathText(notation);
+    if (counted && variable.isSimpleAtom(false, false) &&
+        bracketrules::mergedDifferential(variable, 1, n, merged)) {
+        bottom = MExpression(merged).writeMathText(notation);
     } else {
         const CString x = (first ? variable : powerOf(variable, order)).writeMathText(notation);
         bottom = joinMath(notation, d.writeMathText(notation), x);
@@ -135,7 +109,7 @@ CString compositionText(const MExpression& node, int notation)
     CString text;
     for (int i = 0; i < node.childCount(); ++i) {
         const MExpression& f = *node.child(i);
-        const CString piece = f.writeMathText(notation, !composesBare(f));
+        const CString piece = f.writeMathText(notation, !bracketrules::composesBare(f));
         text = i == 0 ? piece : joinMath3(notation, text, ring, piece);
     }
     return text;

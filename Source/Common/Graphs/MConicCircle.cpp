@@ -1,45 +1,22 @@
 #include "Common/Graphs/MConicCircle.h"
 
-#include <memory>
-
 #include "Common/Expression/MVariableSymbols.h"
 #include "Common/Geometry/MPointElement.h"
-#include "Common/Geometry/MShape.h"
-#include "Common/Geometry/MSimpleEllipse.h"
+#include "Common/Graphs/MConicSupport.h"
 #include "Common/Graphs/MGeometryGraph.h"
-#include "Common/ObjectModel/MAngleGeometry.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/Printable/MPoint.h"
 
+using conicsupport::simplified;
+using conicsupport::standardPart;
+using conicsupport::valueOf;
+
 namespace {
-
-constexpr qint32 kConicColour = 0x00FF0000;
-constexpr qint32 kConicPenWidth = 20;
-
-MExpression simplified(MExpression value)
-{
-    value.apply(MExpression::opSimplify);
-    return value;
-}
-
-bool valueOf(const MExpression& value, double& out)
-{
-    return value.evaluate(&out, 0, 0.0);
-}
 
 // π as a term: coefficient 1 and the pi symbol.
 MExpression pi()
 {
     return MExpression(MTerm(static_cast<char>(symbolPi), 1, 1));
-}
-
-MExpression squarePart(const char* letter, const MExpression& centre)
-{
-    const MExpression u = simplified(centre.negated());
-    MExpression base(letter);
-    if (u != MExpression(0))
-        base = base + u;
-    return base ^ MExpression(2);
 }
 
 MEquation emptyEquation()
@@ -160,9 +137,7 @@ MExpression MConicCircle::radiusSquared() const
 MExpression MConicCircle::radius() const
 {
     if (!m_flags[slotRadius]) {
-        MExpression root;
-        makeRoot(root, MExpression(2), radiusSquared());
-        m_radius = simplified(root);
+        m_radius = conicsupport::squareRoot(radiusSquared());
         m_flags[slotRadius] = 1;
     }
     return m_radius;
@@ -255,7 +230,8 @@ MEquation MConicCircle::standardForm() const
     if (!isValid())
         return emptyEquation();
     const MOrderedPair c = center();
-    return MEquation(squarePart("x", c.x()) + squarePart("y", c.y()), radiusSquared());
+    const MExpression one(1);
+    return MEquation(standardPart("x", c.x(), one) + standardPart("y", c.y(), one), radiusSquared());
 }
 
 bool MConicCircle::fitsInSquare(int n) const
@@ -274,24 +250,13 @@ MShape* MConicCircle::drawOnGraph(MGeometryGraph* graph) const
 {
     if (!graph || !isValid())
         return nullptr;
-    int xMin = 0;
-    int xMax = 0;
-    int yMin = 0;
-    int yMax = 0;
-    graph->getRanges(&xMin, &xMax, &yMin, &yMax);
     const MOrderedPair c = center();
     double h = 0.0;
     double k = 0.0;
     double r = 0.0;
     if (!valueOf(c.x(), h) || !valueOf(c.y(), k) || !valueOf(radius(), r))
         return nullptr;
-    if (!(h + r <= xMax && xMin <= h - r && k + r <= yMax && yMin <= k - r))
-        return nullptr;
-    auto curve = std::make_unique<MSimpleEllipse>(MPoint(h, k), 2.0 * r, 2.0 * r, CString());
-    curve->style().setColor(kConicColour, 255).setWidth(kConicPenWidth);
-    auto group = std::make_unique<MShape>(CString());
-    group->addElement(curve.release());
-    return graph->addShapeInGraphUnits(group.release());
+    return conicsupport::drawAxisAlignedEllipse(graph, h, k, r, r);
 }
 
 MGeometryGraph* MConicCircle::makeFittingGraph(double size) const
@@ -304,13 +269,7 @@ MGeometryGraph* MConicCircle::makeFittingGraph(double size) const
     double r = 0.0;
     if (!valueOf(c.x(), h) || !valueOf(c.y(), k) || !valueOf(radius(), r))
         return nullptr;
-    r += 1.0;
-    int xMin = floorToInt(h - r);
-    int xMax = ceilToInt(h + r);
-    int yMin = floorToInt(k - r);
-    int yMax = ceilToInt(k + r);
-    balanceGraphRange(xMin, xMax, yMin, yMax);
-    return makeGraph(xMin, xMax, yMin, yMax, size, size, 1, 1, 1, 1);
+    return makeGraphAround(h, k, r + 1.0, r + 1.0, size);
 }
 
 MPointElement* MConicCircle::plotCenter(MGeometryGraph* graph, int colour) const

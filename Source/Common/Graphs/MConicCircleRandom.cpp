@@ -5,8 +5,12 @@
 #include <cmath>
 
 #include "Common/Graphs/MConicCircle.h"
+#include "Common/Graphs/MConicSupport.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
+
+using conicsupport::half;
+using conicsupport::simplified;
 
 namespace {
 
@@ -16,24 +20,6 @@ constexpr int kMaxDraws = 1000;
 // Rounds of the inner "draw until they differ" loops; only a degenerate
 // input can exhaust them.
 constexpr int kMaxRounds = 1000;
-
-MExpression simplified(MExpression value)
-{
-    value.apply(MExpression::opSimplify);
-    return value;
-}
-
-MExpression half(int value)
-{
-    return simplified(MExpression(value) / MExpression(2));
-}
-
-MExpression squareRootOf(int value)
-{
-    MExpression root;
-    makeRoot(root, MExpression(2), MExpression(value));
-    return simplified(root);
-}
 
 double valueOf(const MExpression& value)
 {
@@ -61,7 +47,7 @@ MExpression centerCoordinate(int bound, bool wholeCenter, bool radicalCenter)
         return MExpression(randomInt(-bound, bound));
     if (chance(80) || !radicalCenter)
         return half(randomInt(-2 * bound, 2 * bound));
-    return squareRootOf(randomInt(2, bound * bound));
+    return conicsupport::squareRoot(MExpression(randomInt(2, bound * bound)));
 }
 
 MOrderedPair drawCenter(int bound, bool atOrigin, bool wholeCenter, bool radicalCenter)

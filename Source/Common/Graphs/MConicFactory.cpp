@@ -8,6 +8,7 @@
 #include "Common/Graphs/MEllipse.h"
 #include "Common/Graphs/MHyperbola.h"
 #include "Common/Graphs/MParabola.h"
+#include "Common/Toolkit/MExpressionCompare.h"
 
 MConicSection* MConicSection::fromCoefficients(const MExpression& a, const MExpression& d,
                                                const MExpression& c, const MExpression& e,

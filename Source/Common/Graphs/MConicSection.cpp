@@ -7,6 +7,7 @@
 #include "Common/Geometry/MShape.h"
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Common/ObjectModel/CArchive.h"
+#include "Common/ObjectModel/MAngleGeometry.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
 
@@ -57,6 +58,48 @@ void MConicAxesCache::copyFrom(const MConicAxesCache& other)
         else
             values[i] = other.values[i];
     }
+}
+
+void MConicAxesCache::storeSquares(const MExpression& xSquared, const MExpression& ySquared,
+                                   const MOrderedPair& centre)
+{
+    values[xSemiAxisSquared] = xSquared;
+    values[ySemiAxisSquared] = ySquared;
+    centerValue = centre;
+    flags[xSemiAxisSquared] = 1;
+    flags[ySemiAxisSquared] = 1;
+    flags[center] = 1;
+}
+
+void MConicAxesCache::storeSemiAxes(const MExpression& x, const MExpression& y, const MOrderedPair& centre)
+{
+    values[xSemiAxis] = x;
+    values[ySemiAxis] = y;
+    centerValue = centre;
+    flags[xSemiAxis] = 1;
+    flags[ySemiAxis] = 1;
+    flags[center] = 1;
+}
+
+void MConicAxesCache::forgetSquares()
+{
+    flags[xSemiAxisSquared] = 0;
+    flags[ySemiAxisSquared] = 0;
+    flags[center] = 0;
+}
+
+void MConicAxesCache::forgetSemiAxes()
+{
+    flags[xSemiAxis] = 0;
+    flags[ySemiAxis] = 0;
+    flags[center] = 0;
+}
+
+const MExpression& MConicAxesCache::store(int slot, const MExpression& value)
+{
+    values[slot] = value;
+    flags[slot] = 1;
+    return values[slot];
 }
 
 MConicSection::MConicSection() = default;
@@ -235,6 +278,17 @@ MGeometryGraph* MConicSection::makeGraph(int xMin, int xMax, int yMin, int yMax,
     return graph.release();
 }
 
+MGeometryGraph* MConicSection::makeGraphAround(double h, double k, double xReach, double yReach,
+                                               double size) const
+{
+    int xMin = floorToInt(h - xReach);
+    int xMax = ceilToInt(h + xReach);
+    int yMin = floorToInt(k - yReach);
+    int yMax = ceilToInt(k + yReach);
+    balanceGraphRange(xMin, xMax, yMin, yMax);
+    return makeGraph(xMin, xMax, yMin, yMax, size, size, 1, 1, 1, 1);
+}
+
 // Record of the conic part, schema 2:
 //     int32       schema
 //     MExpression A, D, C, E, F (inline expression records)
@@ -272,15 +326,6 @@ bool MConicSection::serializeKindSchema(CArchive& ar)
     }
     ar.readSchema(kKindSchema);
     return true;
-}
-
-bool sameSignValues(const MExpression& a, const MExpression& b)
-{
-    double va = 0.0;
-    double vb = 0.0;
-    if (!a.evaluate(&va, 0, 0.0) || !b.evaluate(&vb, 0, 0.0))
-        return false;
-    return (va > 0.0 && vb > 0.0) || (va < 0.0 && vb < 0.0) || (va == 0.0 && vb == 0.0);
 }
 
 bool sameCoefficients(const MConicSection& first, const MConicSection& second)

@@ -38,6 +38,14 @@ struct MConicAxesCache
     void clearFlags();
     // The flags and every value whose flag is set.
     void copyFrom(const MConicAxesCache& other);
+    // What a builder was given, stored with its flags set; the forget
+    // operations clear those flags again when the result is not valid.
+    void storeSquares(const MExpression& xSquared, const MExpression& ySquared, const MOrderedPair& centre);
+    void storeSemiAxes(const MExpression& x, const MExpression& y, const MOrderedPair& centre);
+    void forgetSquares();
+    void forgetSemiAxes();
+    // The value stored in the slot, with its flag set.
+    const MExpression& store(int slot, const MExpression& value);
 };
 
 class MConicSection : public CObject
@@ -118,6 +126,9 @@ protected:
     // stored schema throws the future-version exception. True after a load,
     // so that the caller clears its cache.
     static bool serializeKindSchema(CArchive& ar);
+    // A square plane (balanced by the graph units) that holds (h ± xReach,
+    // k ± yReach), with the conic drawn on it; null when it does not draw.
+    MGeometryGraph* makeGraphAround(double h, double k, double xReach, double yReach, double size) const;
 
     MExpression m_A;
     MExpression m_D;
@@ -135,8 +146,6 @@ protected:
 void normalizeConicCoefficients(MExpression& a, MExpression& d, MExpression& c, MExpression& e,
                                 MExpression& f, MExpression& b);
 
-// Both evaluate and have the same sign; false when either has no value.
-bool sameSignValues(const MExpression& a, const MExpression& b);
 // A, D, C, E and F equal (B is not compared).
 bool sameCoefficients(const MConicSection& first, const MConicSection& second);
 // (q.x − p.x)² + (q.y − p.y)², not simplified.

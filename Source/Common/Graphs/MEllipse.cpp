@@ -1,61 +1,15 @@
 #include "Common/Graphs/MEllipse.h"
 
-#include <memory>
-
-#include "Common/Geometry/MPointElement.h"
-#include "Common/Geometry/MShape.h"
-#include "Common/Geometry/MSimpleEllipse.h"
-#include "Common/Graphs/MGeometryGraph.h"
-#include "Common/ObjectModel/MAngleGeometry.h"
-#include "Common/ObjectModel/MNumberTheory.h"
-#include "Common/Printable/MPoint.h"
-
-namespace {
+#include "Common/Graphs/MConicSupport.h"
+#include "Common/Toolkit/MExpressionCompare.h"
 
 using Cache = MConicAxesCache;
-
-constexpr qint32 kConicColour = 0x00FF0000;
-constexpr qint32 kConicPenWidth = 20;
-
-MExpression simplified(MExpression value)
-{
-    value.apply(MExpression::opSimplify);
-    return value;
-}
-
-MExpression squareRoot(const MExpression& radicand)
-{
-    MExpression root;
-    makeRoot(root, MExpression(2), radicand);
-    return simplified(root);
-}
-
-// 2 · value, simplified.
-MExpression twice(const MExpression& value)
-{
-    return simplified(MExpression(2) * value);
-}
-
-bool valueOf(const MExpression& value, double& out)
-{
-    return value.evaluate(&out, 0, 0.0);
-}
-
-// The x-part or y-part of a standard form: (letter + u)^2 with u = −centre,
-// or letter^2 when the centre coordinate is 0, over the square unless it is 1.
-MExpression standardPart(const char* letter, const MExpression& centre, const MExpression& square)
-{
-    const MExpression u = simplified(centre.negated());
-    MExpression base(letter);
-    if (u != MExpression(0))
-        base = base + u;
-    MExpression part = base ^ MExpression(2);
-    if (square != MExpression(1))
-        part = part / square;
-    return part;
-}
-
-} // namespace
+using conicsupport::pointsAlong;
+using conicsupport::simplified;
+using conicsupport::squareRoot;
+using conicsupport::standardPart;
+using conicsupport::twice;
+using conicsupport::valueOf;
 
 MEllipse::MEllipse() = default;
 
@@ -95,12 +49,7 @@ bool MEllipse::setFromCenterAndSquaredSemiAxes(const MOrderedPair& center, MExpr
     const MExpression q = simplified(std::move(ySquared));
     const MExpression h = simplified(center.x());
     const MExpression k = simplified(center.y());
-    m_axes.values[Cache::xSemiAxisSquared] = p;
-    m_axes.values[Cache::ySemiAxisSquared] = q;
-    m_axes.centerValue = MOrderedPair(h, k);
-    m_axes.flags[Cache::xSemiAxisSquared] = 1;
-    m_axes.flags[Cache::ySemiAxisSquared] = 1;
-    m_axes.flags[Cache::center] = 1;
+    m_axes.storeSquares(p, q, MOrderedPair(h, k));
 
     // Q·(x − h)² + P·(y − k)² = P·Q.
     m_A = q;
@@ -112,9 +61,7 @@ bool MEllipse::setFromCenterAndSquaredSemiAxes(const MOrderedPair& center, MExpr
 
     if (isValid())
         return true;
-    m_axes.flags[Cache::xSemiAxisSquared] = 0;
-    m_axes.flags[Cache::ySemiAxisSquared] = 0;
-    m_axes.flags[Cache::center] = 0;
+    m_axes.forgetSquares();
     return false;
 }
 
@@ -126,17 +73,10 @@ bool MEllipse::setFromCenterAndSemiAxes(const MOrderedPair& center, MExpression 
     const MExpression p = simplified(std::move(xSemiAxis));
     const MExpression q = simplified(std::move(ySemiAxis));
     const MOrderedPair c(simplified(center.x()), simplified(center.y()));
-    m_axes.values[Cache::xSemiAxis] = p;
-    m_axes.values[Cache::ySemiAxis] = q;
-    m_axes.centerValue = c;
-    m_axes.flags[Cache::xSemiAxis] = 1;
-    m_axes.flags[Cache::ySemiAxis] = 1;
-    m_axes.flags[Cache::center] = 1;
+    m_axes.storeSemiAxes(p, q, c);
     if (setFromCenterAndSquaredSemiAxes(c, p * p, q * q, false))
         return true;
-    m_axes.flags[Cache::xSemiAxis] = 0;
-    m_axes.flags[Cache::ySemiAxis] = 0;
-    m_axes.flags[Cache::center] = 0;
+    m_axes.forgetSemiAxes();
     return false;
 }
 
@@ -166,19 +106,15 @@ MExpression MEllipse::ySemiAxisSquared() const
 
 MExpression MEllipse::xSemiAxis() const
 {
-    if (!m_axes.has(Cache::xSemiAxis)) {
-        m_axes.values[Cache::xSemiAxis] = squareRoot(xSemiAxisSquared());
-        m_axes.flags[Cache::xSemiAxis] = 1;
-    }
+    if (!m_axes.has(Cache::xSemiAxis))
+        return m_axes.store(Cache::xSemiAxis, squareRoot(xSemiAxisSquared()));
     return m_axes.values[Cache::xSemiAxis];
 }
 
 MExpression MEllipse::ySemiAxis() const
 {
-    if (!m_axes.has(Cache::ySemiAxis)) {
-        m_axes.values[Cache::ySemiAxis] = squareRoot(ySemiAxisSquared());
-        m_axes.flags[Cache::ySemiAxis] = 1;
-    }
+    if (!m_axes.has(Cache::ySemiAxis))
+        return m_axes.store(Cache::ySemiAxis, squareRoot(ySemiAxisSquared()));
     return m_axes.values[Cache::ySemiAxis];
 }
 
@@ -187,8 +123,7 @@ MExpression MEllipse::focalDistance() const
     if (!m_axes.has(Cache::focalDistance)) {
         const MExpression p = xSemiAxisSquared();
         const MExpression q = ySemiAxisSquared();
-        m_axes.values[Cache::focalDistance] = squareRoot(majorAxisHorizontal() ? p - q : q - p);
-        m_axes.flags[Cache::focalDistance] = 1;
+        return m_axes.store(Cache::focalDistance, squareRoot(majorAxisHorizontal() ? p - q : q - p));
     }
     return m_axes.values[Cache::focalDistance];
 }
@@ -286,26 +221,6 @@ MExpression MEllipse::latusRectumLength() const
     return simplified((MExpression(2) * xSemiAxisSquared()) / ySemiAxis());
 }
 
-namespace {
-
-// (h ± d, k) when along x, else (h, k ± d); only the moved coordinate is
-// simplified.
-void pointsAlong(const MOrderedPair& centre, const MExpression& distance, bool alongX, MOrderedPair& first,
-                 MOrderedPair& second)
-{
-    const MExpression& h = centre.x();
-    const MExpression& k = centre.y();
-    if (alongX) {
-        first = MOrderedPair(simplified(h + distance), k);
-        second = MOrderedPair(simplified(h - distance), k);
-    } else {
-        first = MOrderedPair(h, simplified(k + distance));
-        second = MOrderedPair(h, simplified(k - distance));
-    }
-}
-
-} // namespace
-
 void MEllipse::vertices(MOrderedPair& first, MOrderedPair& second) const
 {
     if (!isValid())
@@ -357,11 +272,6 @@ MShape* MEllipse::drawOnGraph(MGeometryGraph* graph) const
 {
     if (!graph || !isValid())
         return nullptr;
-    int xMin = 0;
-    int xMax = 0;
-    int yMin = 0;
-    int yMax = 0;
-    graph->getRanges(&xMin, &xMax, &yMin, &yMax);
     const MOrderedPair c = center();
     double h = 0.0;
     double k = 0.0;
@@ -369,13 +279,7 @@ MShape* MEllipse::drawOnGraph(MGeometryGraph* graph) const
     double b = 0.0;
     if (!valueOf(xSemiAxis(), a) || !valueOf(ySemiAxis(), b) || !valueOf(c.x(), h) || !valueOf(c.y(), k))
         return nullptr;
-    if (!(h + a <= xMax && xMin <= h - a && k + b <= yMax && yMin <= k - b))
-        return nullptr;
-    auto curve = std::make_unique<MSimpleEllipse>(MPoint(h, k), 2.0 * b, 2.0 * a, CString());
-    curve->style().setColor(kConicColour, 255).setWidth(kConicPenWidth);
-    auto group = std::make_unique<MShape>(CString());
-    group->addElement(curve.release());
-    return graph->addShapeInGraphUnits(group.release());
+    return conicsupport::drawAxisAlignedEllipse(graph, h, k, a, b);
 }
 
 MGeometryGraph* MEllipse::makeFittingGraph(double size) const
@@ -389,25 +293,7 @@ MGeometryGraph* MEllipse::makeFittingGraph(double size) const
     double b = 0.0;
     if (!valueOf(c.x(), h) || !valueOf(c.y(), k) || !valueOf(xSemiAxis(), a) || !valueOf(ySemiAxis(), b))
         return nullptr;
-    int xMin = floorToInt(h - (a + 1.0));
-    int xMax = ceilToInt(h + (a + 1.0));
-    int yMin = floorToInt(k - (b + 1.0));
-    int yMax = ceilToInt(k + (b + 1.0));
-    balanceGraphRange(xMin, xMax, yMin, yMax);
-    return makeGraph(xMin, xMax, yMin, yMax, size, size, 1, 1, 1, 1);
-}
-
-void MEllipse::plotPoints(MGeometryGraph* graph, const MOrderedPair* points, int count, int colour) const
-{
-    for (int i = 0; i < count; ++i) {
-        double x = 0.0;
-        double y = 0.0;
-        if (!valueOf(points[i].x(), x) || !valueOf(points[i].y(), y))
-            continue;
-        auto* dot = new MPointElement(x, y, CString());
-        dot->style().setColor(colour, 255);
-        graph->addPointElement(dot);
-    }
+    return makeGraphAround(h, k, a + 1.0, b + 1.0, size);
 }
 
 void MEllipse::plotCenter(MGeometryGraph* graph, int, int colour) const
@@ -415,7 +301,7 @@ void MEllipse::plotCenter(MGeometryGraph* graph, int, int colour) const
     if (!graph || !isValid())
         return;
     const MOrderedPair c = center();
-    plotPoints(graph, &c, 1, colour);
+    conicsupport::plotPointElements(graph, &c, 1, colour);
 }
 
 void MEllipse::plotVertices(MGeometryGraph* graph, int, int colour) const
@@ -424,7 +310,7 @@ void MEllipse::plotVertices(MGeometryGraph* graph, int, int colour) const
         return;
     MOrderedPair points[2];
     vertices(points[0], points[1]);
-    plotPoints(graph, points, 2, colour);
+    conicsupport::plotPointElements(graph, points, 2, colour);
 }
 
 void MEllipse::plotCoVertices(MGeometryGraph* graph, int, int colour) const
@@ -433,7 +319,7 @@ void MEllipse::plotCoVertices(MGeometryGraph* graph, int, int colour) const
         return;
     MOrderedPair points[2];
     coVertices(points[0], points[1]);
-    plotPoints(graph, points, 2, colour);
+    conicsupport::plotPointElements(graph, points, 2, colour);
 }
 
 void MEllipse::plotFoci(MGeometryGraph* graph, int, int colour) const
@@ -442,7 +328,7 @@ void MEllipse::plotFoci(MGeometryGraph* graph, int, int colour) const
         return;
     MOrderedPair points[2];
     foci(points[0], points[1]);
-    plotPoints(graph, points, 2, colour);
+    conicsupport::plotPointElements(graph, points, 2, colour);
 }
 
 // Record: the conic part (MConicSection::serialize), then int32 schema 1.

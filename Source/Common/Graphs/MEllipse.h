@@ -83,9 +83,6 @@ public:
 
     // The conic part, then int32 schema 1; a load empties the cache.
     void serialize(CArchive& ar) override;
-
-private:
-    void plotPoints(MGeometryGraph* graph, const MOrderedPair* points, int count, int colour) const;
 };
 
 // A random textbook ellipse that fits a -n..n graph (n = 0: no graph), with a

@@ -5,8 +5,12 @@
 #include <cmath>
 
 #include "Common/Graphs/MEllipse.h"
+#include "Common/Graphs/MConicSupport.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
+
+using conicsupport::half;
+using conicsupport::simplified;
 
 namespace {
 
@@ -15,18 +19,6 @@ namespace {
 constexpr int kMaxDraws = 1000;
 // Rounds of makeVariant before it takes a sure change (a centre shift).
 constexpr int kMaxVariantRounds = 1000;
-
-MExpression simplified(MExpression value)
-{
-    value.apply(MExpression::opSimplify);
-    return value;
-}
-
-// value / 2 as an exact quotient, simplified (a half-unit coordinate).
-MExpression half(int value)
-{
-    return simplified(MExpression(value) / MExpression(2));
-}
 
 double valueOf(const MExpression& value)
 {

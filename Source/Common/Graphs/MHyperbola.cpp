@@ -1,68 +1,20 @@
 #include "Common/Graphs/MHyperbola.h"
 
+#include "Common/Graphs/MConicSupport.h"
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MNumberTheory.h"
-
-namespace {
+#include "Common/Toolkit/MExpressionCompare.h"
 
 using Cache = MConicAxesCache;
+using conicsupport::isZero;
+using conicsupport::pointsAlong;
+using conicsupport::simplified;
+using conicsupport::squareRoot;
+using conicsupport::standardPart;
+using conicsupport::twice;
+using conicsupport::valueOf;
 
-MExpression simplified(MExpression value)
-{
-    value.apply(MExpression::opSimplify);
-    return value;
-}
-
-MExpression squareRoot(const MExpression& radicand)
-{
-    MExpression root;
-    makeRoot(root, MExpression(2), radicand);
-    return simplified(root);
-}
-
-bool valueOf(const MExpression& value, double& out)
-{
-    return value.evaluate(&out, 0, 0.0);
-}
-
-bool isZero(const MExpression& value)
-{
-    return value == MExpression(0);
-}
-
-MExpression twice(const MExpression& value)
-{
-    return simplified(MExpression(2) * value);
-}
-
-// (letter + u)^2 with u = −centre, or letter^2 when the centre is 0, over the
-// square unless it is 1.
-MExpression standardPart(const char* letter, const MExpression& centre, const MExpression& square)
-{
-    const MExpression u = simplified(centre.negated());
-    MExpression base(letter);
-    if (!isZero(u))
-        base = base + u;
-    MExpression part = base ^ MExpression(2);
-    if (square != MExpression(1))
-        part = part / square;
-    return part;
-}
-
-// (h ± d, k) along x, else (h, k ± d); only the moved coordinate is simplified.
-void pointsAlong(const MOrderedPair& centre, const MExpression& distance, bool alongX, MOrderedPair& first,
-                 MOrderedPair& second)
-{
-    const MExpression& h = centre.x();
-    const MExpression& k = centre.y();
-    if (alongX) {
-        first = MOrderedPair(simplified(h + distance), k);
-        second = MOrderedPair(simplified(h - distance), k);
-    } else {
-        first = MOrderedPair(h, simplified(k + distance));
-        second = MOrderedPair(h, simplified(k - distance));
-    }
-}
+namespace {
 
 // y = slope·(x − h) + k, divided out and ordered by descending degree.
 MExpression asymptoteSide(const MExpression& slope, const MExpression& h, const MExpression& k)
@@ -135,12 +87,7 @@ bool MHyperbola::setFromCenterAndSquaredSemiAxes(const MOrderedPair& center, MEx
     const MExpression q = simplified(std::move(ySquared));
     const MExpression h = simplified(center.x());
     const MExpression k = simplified(center.y());
-    m_axes.values[Cache::xSemiAxisSquared] = p;
-    m_axes.values[Cache::ySemiAxisSquared] = q;
-    m_axes.centerValue = MOrderedPair(h, k);
-    m_axes.flags[Cache::xSemiAxisSquared] = 1;
-    m_axes.flags[Cache::ySemiAxisSquared] = 1;
-    m_axes.flags[Cache::center] = 1;
+    m_axes.storeSquares(p, q, MOrderedPair(h, k));
 
     const MExpression two(2);
     if (opensLeftRight) {
@@ -162,9 +109,7 @@ bool MHyperbola::setFromCenterAndSquaredSemiAxes(const MOrderedPair& center, MEx
 
     if (isValid())
         return true;
-    m_axes.flags[Cache::xSemiAxisSquared] = 0;
-    m_axes.flags[Cache::ySemiAxisSquared] = 0;
-    m_axes.flags[Cache::center] = 0;
+    m_axes.forgetSquares();
     return false;
 }
 
@@ -176,17 +121,10 @@ bool MHyperbola::setFromCenterAndSemiAxes(const MOrderedPair& center, MExpressio
     const MExpression p = simplified(std::move(xSemiAxis));
     const MExpression q = simplified(std::move(ySemiAxis));
     const MOrderedPair c(simplified(center.x()), simplified(center.y()));
-    m_axes.values[Cache::xSemiAxis] = p;
-    m_axes.values[Cache::ySemiAxis] = q;
-    m_axes.centerValue = c;
-    m_axes.flags[Cache::xSemiAxis] = 1;
-    m_axes.flags[Cache::ySemiAxis] = 1;
-    m_axes.flags[Cache::center] = 1;
+    m_axes.storeSemiAxes(p, q, c);
     if (setFromCenterAndSquaredSemiAxes(c, p * p, q * q, opensLeftRight, false))
         return true;
-    m_axes.flags[Cache::xSemiAxis] = 0;
-    m_axes.flags[Cache::ySemiAxis] = 0;
-    m_axes.flags[Cache::center] = 0;
+    m_axes.forgetSemiAxes();
     return false;
 }
 
@@ -201,8 +139,7 @@ MExpression MHyperbola::xSemiAxisSquared() const
         MExpression value = discriminantNumerator() / (((MExpression(4) * m_A) * m_A) * m_C);
         if (!opensLeftRight())
             value = value.negated();
-        m_axes.values[Cache::xSemiAxisSquared] = simplified(value);
-        m_axes.flags[Cache::xSemiAxisSquared] = 1;
+        return m_axes.store(Cache::xSemiAxisSquared, simplified(value));
     }
     return m_axes.values[Cache::xSemiAxisSquared];
 }
@@ -213,36 +150,29 @@ MExpression MHyperbola::ySemiAxisSquared() const
         MExpression value = discriminantNumerator() / (((MExpression(4) * m_A) * m_C) * m_C);
         if (opensLeftRight())
             value = value.negated();
-        m_axes.values[Cache::ySemiAxisSquared] = simplified(value);
-        m_axes.flags[Cache::ySemiAxisSquared] = 1;
+        return m_axes.store(Cache::ySemiAxisSquared, simplified(value));
     }
     return m_axes.values[Cache::ySemiAxisSquared];
 }
 
 MExpression MHyperbola::xSemiAxis() const
 {
-    if (!m_axes.has(Cache::xSemiAxis)) {
-        m_axes.values[Cache::xSemiAxis] = squareRoot(xSemiAxisSquared());
-        m_axes.flags[Cache::xSemiAxis] = 1;
-    }
+    if (!m_axes.has(Cache::xSemiAxis))
+        return m_axes.store(Cache::xSemiAxis, squareRoot(xSemiAxisSquared()));
     return m_axes.values[Cache::xSemiAxis];
 }
 
 MExpression MHyperbola::ySemiAxis() const
 {
-    if (!m_axes.has(Cache::ySemiAxis)) {
-        m_axes.values[Cache::ySemiAxis] = squareRoot(ySemiAxisSquared());
-        m_axes.flags[Cache::ySemiAxis] = 1;
-    }
+    if (!m_axes.has(Cache::ySemiAxis))
+        return m_axes.store(Cache::ySemiAxis, squareRoot(ySemiAxisSquared()));
     return m_axes.values[Cache::ySemiAxis];
 }
 
 MExpression MHyperbola::focalDistance() const
 {
-    if (!m_axes.has(Cache::focalDistance)) {
-        m_axes.values[Cache::focalDistance] = squareRoot(xSemiAxisSquared() + ySemiAxisSquared());
-        m_axes.flags[Cache::focalDistance] = 1;
-    }
+    if (!m_axes.has(Cache::focalDistance))
+        return m_axes.store(Cache::focalDistance, squareRoot(xSemiAxisSquared() + ySemiAxisSquared()));
     return m_axes.values[Cache::focalDistance];
 }
 

@@ -122,8 +122,6 @@ public:
 private:
     // K = C·D² + A·E² − 4·A·C·F, the numerator of both squared semi-axes.
     MExpression discriminantNumerator() const;
-    void plotPoints(MGeometryGraph* graph, const MOrderedPair& first, const MOrderedPair& second,
-                    int colour) const;
 };
 
 // A random hyperbola with small numbers (MHyperbolaRandom.cpp): n is 0 (no

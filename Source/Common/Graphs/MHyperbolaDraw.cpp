@@ -8,29 +8,20 @@
 #include "Common/Geometry/MRectangle.h"
 #include "Common/Geometry/MShape.h"
 #include "Common/Geometry/MSimpleBezierFigure.h"
+#include "Common/Graphs/MConicSupport.h"
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Common/ObjectModel/MAngleGeometry.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/Expression/MNumber.h"
 
+using conicsupport::evaluatePair;
+using conicsupport::kConicColour;
+using conicsupport::kConicPenWidth;
+using conicsupport::valueOr0;
+
 namespace {
 
-constexpr qint32 kConicColour = 0x00FF0000;
-constexpr qint32 kConicPenWidth = 20;
 constexpr int kSegmentLimit = 32;
-
-double valueOr0(const MExpression& value)
-{
-    double out = 0.0;
-    if (!value.evaluate(&out, 0, 0.0))
-        return 0.0;
-    return out;
-}
-
-bool evaluatePair(const MOrderedPair& pair, double& x, double& y)
-{
-    return pair.x().evaluate(&x, 0, 0.0) && pair.y().evaluate(&y, 0, 0.0);
-}
 
 MPoint asPoint(const MVector& v)
 {
@@ -242,12 +233,7 @@ MGeometryGraph* MHyperbola::makeFittingGraph(double size) const
         return nullptr;
     const double a = valueOr0(xSemiAxis()) + 3.0;
     const double b = valueOr0(ySemiAxis()) + 3.0;
-    int xMin = floorToInt(h - a);
-    int xMax = ceilToInt(h + a);
-    int yMin = floorToInt(k - b);
-    int yMax = ceilToInt(k + b);
-    balanceGraphRange(xMin, xMax, yMin, yMax);
-    return makeGraph(xMin, xMax, yMin, yMax, size, size, 1, 1, 1, 1);
+    return makeGraphAround(h, k, a, b, size);
 }
 
 void MHyperbola::plotAsymptotes(MGeometryGraph* graph, int, int colour) const
@@ -280,33 +266,20 @@ MRectangle* MHyperbola::plotCentralRectangle(MGeometryGraph* graph, int colour) 
     return graph->addElement(rectangle.release());
 }
 
-void MHyperbola::plotPoints(MGeometryGraph* graph, const MOrderedPair& first, const MOrderedPair& second,
-                            int colour) const
-{
-    for (const MOrderedPair* pair : {&first, &second}) {
-        double x = 0.0, y = 0.0;
-        if (!evaluatePair(*pair, x, y))
-            continue;
-        auto* dot = new MPointElement(x, y, CString());
-        dot->style().setColor(colour, 255);
-        graph->addPointElement(dot);
-    }
-}
-
 void MHyperbola::plotVertices(MGeometryGraph* graph, int, int colour) const
 {
     if (!graph || !isValid())
         return;
-    MOrderedPair first, second;
-    vertices(first, second);
-    plotPoints(graph, first, second, colour);
+    MOrderedPair points[2];
+    vertices(points[0], points[1]);
+    conicsupport::plotPointElements(graph, points, 2, colour);
 }
 
 void MHyperbola::plotFoci(MGeometryGraph* graph, int, int colour) const
 {
     if (!graph || !isValid())
         return;
-    MOrderedPair first, second;
-    foci(first, second);
-    plotPoints(graph, first, second, colour);
+    MOrderedPair points[2];
+    foci(points[0], points[1]);
+    conicsupport::plotPointElements(graph, points, 2, colour);
 }

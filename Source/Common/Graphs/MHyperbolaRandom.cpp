@@ -3,20 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Common/Graphs/MConicSupport.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
+
+using conicsupport::simplified;
 
 namespace {
 
 // Redraws for the coefficient limit before the builder gives up and takes
 // x² − y² = 1 (or y² − x² = 1), whose coefficients are all 1 in size.
 constexpr int kMaxLimitPasses = 2000;
-
-MExpression simplified(MExpression value)
-{
-    value.apply(MExpression::opSimplify);
-    return value;
-}
 
 MExpression squareOf(int s)
 {

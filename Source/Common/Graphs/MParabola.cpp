@@ -1,16 +1,15 @@
 #include "Common/Graphs/MParabola.h"
 
+#include "Common/Graphs/MConicSupport.h"
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/Printable/MSolutionSet.h"
 
-namespace {
+using conicsupport::isZero;
+using conicsupport::simplified;
+using conicsupport::valueOr0;
 
-MExpression simplified(MExpression value)
-{
-    value.apply(MExpression::opSimplify);
-    return value;
-}
+namespace {
 
 // opDivideOut, then numeric denominators pulled into the coefficients.
 MExpression dividedOut(MExpression value)
@@ -20,11 +19,6 @@ MExpression dividedOut(MExpression value)
     return value;
 }
 
-bool isZero(const MExpression& value)
-{
-    return value == MExpression(0);
-}
-
 // The value of −numerator / denominator (the vertex-form factor a); false
 // when either is 0 or the quotient has no value.
 bool quotientValue(const MExpression& numerator, const MExpression& denominator, double& out)
@@ -32,14 +26,6 @@ bool quotientValue(const MExpression& numerator, const MExpression& denominator,
     if (isZero(numerator) || isZero(denominator))
         return false;
     return (numerator.negated() / denominator).evaluate(&out, 0, 0.0);
-}
-
-double valueOr0(const MExpression& value)
-{
-    double out = 0.0;
-    if (!value.evaluate(&out, 0, 0.0))
-        return 0.0;
-    return out;
 }
 
 // Factoring a quotient whose denominator divides out (such as −1) leaves the

@@ -9,30 +9,24 @@
 #include "Common/Geometry/MLineSegment.h"
 #include "Common/Geometry/MPointElement.h"
 #include "Common/Geometry/MSimpleBezierFigure.h"
+#include "Common/Graphs/MConicSupport.h"
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Common/ObjectModel/MAngleGeometry.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/Printable/MMathObject.h"
 #include "Common/Printable/MPoint.h"
 
+using conicsupport::evaluatePair;
+using conicsupport::kConicColour;
+using conicsupport::kConicPenWidth;
+using conicsupport::valueOf;
+
 namespace {
 
-constexpr qint32 kConicColour = 0x00FF0000;
-constexpr qint32 kConicPenWidth = 20;
 constexpr int kLabelFontSize = 160;
 constexpr qint32 kLabelFlags = 0x44;
 // Neither of addLabelAt's two special modes: the label is centred on the point.
 constexpr int kLabelMode = 0x28;
-
-bool valueOf(const MExpression& value, double& out)
-{
-    return value.evaluate(&out, 0, 0.0);
-}
-
-bool evaluatePair(const MOrderedPair& pair, double& x, double& y)
-{
-    return valueOf(pair.x(), x) && valueOf(pair.y(), y);
-}
 
 MLabel labelFor(const MMathObject& item)
 {

@@ -1,19 +1,16 @@
 #include "Common/Graphs/MParabola.h"
 
+#include "Common/Graphs/MConicSupport.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
+
+using conicsupport::simplified;
 
 namespace {
 
 // Passes of the fit test before the random parabola gives up and takes a
 // small one at the origin, which fits every window of half-width 2 or more.
 constexpr int kMaxFitPasses = 10000;
-
-MExpression simplified(MExpression value)
-{
-    value.apply(MExpression::opSimplify);
-    return value;
-}
 
 MExpression fraction(int numerator, int denominator)
 {

@@ -44,6 +44,13 @@ bool sameSignInt(int a, int b)
     return (a < 0 && b < 0) || (a > 0 && b > 0) || (a == 0 && b == 0);
 }
 
+bool sameSignValues(const MExpression& x, const MExpression& y)
+{
+    double a = 0.0;
+    double b = 0.0;
+    return valueOf(x, a) && valueOf(y, b) && sameSign(a, b);
+}
+
 bool evaluateText(const CString& text, double& value, CString& message, int angleStyle)
 {
     MExpression e(text.constData());

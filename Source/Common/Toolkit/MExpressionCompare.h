@@ -17,8 +17,8 @@ bool isLessOrEqualExpression(const MExpression& x, const MExpression& y);
 bool sameSign(const double& a, const double& b);
 // Both negative, both positive, or both 0.
 bool sameSignInt(int a, int b);
-// Both evaluate and their values have the same sign. Defined beside the conic
-// sections, its first user.
+// Both evaluate and their values have the same sign as sameSign sees it, so
+// that two values nearly 0 count as alike.
 bool sameSignValues(const MExpression& x, const MExpression& y);
 // The value of the math text, with trigonometric arguments in degrees (style
 // 90) or radians (91); false with a message for the user when the text does not

@@ -15,49 +15,24 @@
 #include "Common/ObjectModel/MException.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
+#include "ConicTestSupport.h"
 #include "NumberLineTestSupport.h"
 
+using conictest::ex;
+using conictest::expectEqual;
+using conictest::expectPair;
+using conictest::pair;
+using conictest::valueOf;
+
 namespace {
-
-MExpression ex(const char* text)
-{
-    return MExpression(text);
-}
-
-MExpression ex(int value)
-{
-    return MExpression(value);
-}
-
-MOrderedPair pair(const char* x, const char* y)
-{
-    return MOrderedPair(ex(x), ex(y));
-}
-
-void expectPair(const MOrderedPair& actual, const char* x, const char* y)
-{
-    EXPECT_TRUE(actual.x() == ex(x) && actual.y() == ex(y)) << actual.description().constData();
-}
-
-void expectEqual(const MExpression& actual, const char* expected)
-{
-    EXPECT_TRUE(actual == ex(expected)) << actual.toPlainText().constData() << " vs " << expected;
-}
-
-double value(const MExpression& e)
-{
-    double out = std::nan("");
-    e.evaluate(&out, 0, 0.0);
-    return out;
-}
 
 // The point lies on the circle (within rounding).
 bool onCircle(const MConicCircle& circle, const MOrderedPair& point)
 {
     const MOrderedPair c = circle.center();
-    const double dx = value(point.x()) - value(c.x());
-    const double dy = value(point.y()) - value(c.y());
-    return std::fabs(dx * dx + dy * dy - value(circle.radiusSquared())) < 1e-9;
+    const double dx = valueOf(point.x()) - valueOf(c.x());
+    const double dy = valueOf(point.y()) - valueOf(c.y());
+    return std::fabs(dx * dx + dy * dy - valueOf(circle.radiusSquared())) < 1e-9;
 }
 
 } // namespace
@@ -207,8 +182,8 @@ TEST(MConicCircle, RandomCirclesStayInsideTheirWindow)
         MConicCircle c;
         randomCircle(c, 0, false, false, true, 0, true);
         ASSERT_TRUE(c.isValid());
-        EXPECT_LE(std::fabs(value(c.center().x())), 16.0);
-        EXPECT_TRUE(isNearlyInteger(value(c.radius()), 400));
+        EXPECT_LE(std::fabs(valueOf(c.center().x())), 16.0);
+        EXPECT_TRUE(isNearlyInteger(valueOf(c.radius()), 400));
         EXPECT_TRUE(c.fitsInSquare(20));
 
         randomCircle(c, 8, false, true, false, 100, false);
@@ -223,8 +198,8 @@ TEST(MConicCircle, RandomCirclesStayInsideTheirWindow)
         MOrderedPair first;
         MOrderedPair second;
         randomCircleFromDiameter(c, first, second, 8, false, true, 0);
-        EXPECT_TRUE(isNearlyInteger(value(c.center().x()), 400));
-        EXPECT_TRUE(isNearlyInteger(value(c.center().y()), 400));
+        EXPECT_TRUE(isNearlyInteger(valueOf(c.center().x()), 400));
+        EXPECT_TRUE(isNearlyInteger(valueOf(c.center().y()), 400));
         EXPECT_TRUE(onCircle(c, first) && onCircle(c, second));
         EXPECT_TRUE(c.fitsInSquare(9));
 

@@ -19,23 +19,19 @@
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/ObjectModel/MException.h"
 #include "Common/ObjectModel/MRandom.h"
+#include "ConicTestSupport.h"
 #include "NumberLineTestSupport.h"
 
 using numberlinetest::loadObject;
 using numberlinetest::storeObject;
 using numberlinetest::writtenBytes;
 
+using conictest::blueInkAt;
+using conictest::ex;
+using conictest::Picture;
+using conictest::render;
+
 namespace {
-
-MExpression ex(const char* text)
-{
-    return MExpression(text);
-}
-
-MExpression ex(int value)
-{
-    return MExpression(value);
-}
 
 void expectCoefficients(const MConicSection& conic, const char* a, const char* d, const char* c,
                         const char* e, const char* f)
@@ -59,51 +55,6 @@ QByteArray ellipseRecord(qint32 conicSchema, const char* b, qint32 kindSchema)
             ar << ex(b);
         ar << kindSchema;
     });
-}
-
-struct Picture
-{
-    QImage image;
-    double scale = 0.0; // pixels per drawing unit
-    double half = 0.0;  // half the picture in drawing units
-};
-
-// The plane drawn with its centre at the picture's centre, 96 dots per inch.
-Picture render(const MGeometryGraph& graph, const char* file)
-{
-    Picture picture;
-    const int pixels = 360;
-    picture.image = QImage(pixels, pixels, QImage::Format_ARGB32);
-    picture.image.setDotsPerMeterX(3780);
-    picture.image.setDotsPerMeterY(3780);
-    picture.image.fill(Qt::white);
-    picture.scale = picture.image.logicalDpiX() / 1440.0;
-    picture.half = pixels / picture.scale / 2.0;
-    QPainter painter(&picture.image);
-    setUpPainterForZoom(&painter, 0, 1.0);
-    painter.translate(picture.half, -picture.half);
-    graph.draw(&painter, 0, 0);
-    painter.end();
-    picture.image.save(QString::fromLatin1(file));
-    return picture;
-}
-
-// Blue conic ink within two pixels of the graph point.
-bool blueInkAt(const Picture& picture, const MGeometryGraph& graph, double x, double y)
-{
-    const MPoint at = graph.toDrawingPoint(MPoint(x, y));
-    const int px = static_cast<int>(std::lround((at.x + picture.half) * picture.scale));
-    const int py = static_cast<int>(std::lround((picture.half - at.y) * picture.scale));
-    for (int dx = -2; dx <= 2; ++dx) {
-        for (int dy = -2; dy <= 2; ++dy) {
-            if (!picture.image.valid(px + dx, py + dy))
-                continue;
-            const QColor c = picture.image.pixelColor(px + dx, py + dy);
-            if (c.blue() > 180 && c.red() < 120 && c.green() < 120)
-                return true;
-        }
-    }
-    return false;
 }
 
 } // namespace

@@ -13,41 +13,16 @@
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
+#include "ConicTestSupport.h"
 #include "NumberLineTestSupport.h"
 
+using conictest::ex;
+using conictest::expectEqual;
+using conictest::expectPair;
+using conictest::pair;
+using conictest::valueOf;
+
 namespace {
-
-MExpression ex(const char* text)
-{
-    return MExpression(text);
-}
-
-MExpression ex(int value)
-{
-    return MExpression(value);
-}
-
-MOrderedPair pair(const char* x, const char* y)
-{
-    return MOrderedPair(ex(x), ex(y));
-}
-
-void expectPair(const MOrderedPair& actual, const char* x, const char* y)
-{
-    EXPECT_TRUE(actual.x() == ex(x) && actual.y() == ex(y)) << actual.description().constData();
-}
-
-void expectEqual(const MExpression& actual, const char* expected)
-{
-    EXPECT_TRUE(actual == ex(expected)) << actual.toPlainText().constData() << " vs " << expected;
-}
-
-double value(const MExpression& e)
-{
-    double out = std::nan("");
-    e.evaluate(&out, 0, 0.0);
-    return out;
-}
 
 void ranges(const MGeometryGraph& g, int out[4])
 {
@@ -245,11 +220,11 @@ TEST(MEllipse, RandomEllipsesFollowTheirSwitches)
         MEllipse e;
         randomEllipse(e, 0, 50, false, true, 0, false);
         ASSERT_TRUE(e.isValid());
-        const double a = value(e.xSemiAxis());
-        const double b = value(e.ySemiAxis());
+        const double a = valueOf(e.xSemiAxis());
+        const double b = valueOf(e.ySemiAxis());
         EXPECT_TRUE(isNearlyInteger(a, 400) && a >= 1 && a <= 15);
         EXPECT_TRUE(isNearlyInteger(b, 400) && b >= 1 && b <= 15);
-        EXPECT_LE(std::fabs(value(e.center().x())), 10.0);
+        EXPECT_LE(std::fabs(valueOf(e.center().x())), 10.0);
 
         randomEllipse(e, 8, 100, false, false, 800, false);
         EXPECT_TRUE(e.isValid());
@@ -259,7 +234,7 @@ TEST(MEllipse, RandomEllipsesFollowTheirSwitches)
 
         randomEllipse(e, 8, 0, true, false, 0, true);
         EXPECT_TRUE(e.majorAxisHorizontal());
-        EXPECT_TRUE(isNearlyInteger(value(e.focalDistance()), 400));
+        EXPECT_TRUE(isNearlyInteger(valueOf(e.focalDistance()), 400));
         expectPair(e.center(), "0", "0");
     }
 }
@@ -272,8 +247,8 @@ TEST(MEllipse, RandomBuildersEndWhereNothingCanFit)
         MEllipse e;
         randomEllipse(e, 4, 50, false, false, 0, true);
         EXPECT_TRUE(e.isValid());
-        EXPECT_TRUE(isNearlyInteger(value(e.xSemiAxis()), 400));
-        EXPECT_TRUE(isNearlyInteger(value(e.ySemiAxis()), 400));
+        EXPECT_TRUE(isNearlyInteger(valueOf(e.xSemiAxis()), 400));
+        EXPECT_TRUE(isNearlyInteger(valueOf(e.ySemiAxis()), 400));
         // Size 4 allows a single multiple of 5 for radical semi-axes.
         randomEllipse(e, 4, 50, false, false, 0, false);
         EXPECT_TRUE(e.isValid());

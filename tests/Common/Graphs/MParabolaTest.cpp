@@ -24,23 +24,22 @@
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/ObjectModel/MException.h"
 #include "Common/ObjectModel/MRandom.h"
+#include "ConicTestSupport.h"
 #include "NumberLineTestSupport.h"
 
 using numberlinetest::loadObject;
 using numberlinetest::storeObject;
 using numberlinetest::writtenBytes;
 
+using conictest::blueInkAt;
+using conictest::ex;
+using conictest::pairIs;
+using conictest::Picture;
+using conictest::render;
+using conictest::text;
+using conictest::valueOf;
+
 namespace {
-
-MExpression ex(const char* text)
-{
-    return MExpression(text);
-}
-
-MExpression ex(int value)
-{
-    return MExpression(value);
-}
 
 // The parabola given by its general-form coefficients A, D, C, E, F.
 MParabola parabola(const char* a, const char* d, const char* c, const char* e, const char* f)
@@ -48,81 +47,11 @@ MParabola parabola(const char* a, const char* d, const char* c, const char* e, c
     return MParabola(ex(a), ex(d), ex(c), ex(e), ex(f));
 }
 
-// The LaTeX form, which shows how the equation is written.
-std::string text(const MEquation& equation)
-{
-    return equation.mathText(0).constData();
-}
-
-std::string text(const MOrderedPair& pair)
-{
-    return pair.description().constData();
-}
-
-::testing::AssertionResult pairIs(const MOrderedPair& pair, const char* x, const char* y)
-{
-    if (pair.x() == ex(x) && pair.y() == ex(y))
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << text(pair) << " is not (" << x << ", " << y << ")";
-}
-
-double valueOf(const MExpression& value)
-{
-    double out = std::nan("");
-    value.evaluate(&out, 0, 0.0);
-    return out;
-}
-
 // The general form's value at the point; 0 when the point is on the curve.
 double residual(const MConicSection& conic, double x, double y)
 {
     return valueOf(conic.A()) * x * x + valueOf(conic.D()) * x + valueOf(conic.C()) * y * y +
            valueOf(conic.E()) * y + valueOf(conic.F());
-}
-
-struct Picture
-{
-    QImage image;
-    double scale = 0.0; // pixels per drawing unit
-    double half = 0.0;  // half the picture in drawing units
-};
-
-// The plane drawn with its centre at the picture's centre, 96 dots per inch.
-Picture render(const MGeometryGraph& graph, const char* file)
-{
-    Picture picture;
-    const int pixels = 360;
-    picture.image = QImage(pixels, pixels, QImage::Format_ARGB32);
-    picture.image.setDotsPerMeterX(3780);
-    picture.image.setDotsPerMeterY(3780);
-    picture.image.fill(Qt::white);
-    picture.scale = picture.image.logicalDpiX() / 1440.0;
-    picture.half = pixels / picture.scale / 2.0;
-    QPainter painter(&picture.image);
-    setUpPainterForZoom(&painter, 0, 1.0);
-    painter.translate(picture.half, -picture.half);
-    graph.draw(&painter, 0, 0);
-    painter.end();
-    picture.image.save(QString::fromLatin1(file));
-    return picture;
-}
-
-// Blue conic ink within two pixels of the graph point.
-bool blueInkAt(const Picture& picture, const MGeometryGraph& graph, double x, double y)
-{
-    const MPoint at = graph.toDrawingPoint(MPoint(x, y));
-    const int px = static_cast<int>(std::lround((at.x + picture.half) * picture.scale));
-    const int py = static_cast<int>(std::lround((picture.half - at.y) * picture.scale));
-    for (int dx = -2; dx <= 2; ++dx) {
-        for (int dy = -2; dy <= 2; ++dy) {
-            if (!picture.image.valid(px + dx, py + dy))
-                continue;
-            const QColor c = picture.image.pixelColor(px + dx, py + dy);
-            if (c.blue() > 180 && c.red() < 120 && c.green() < 120)
-                return true;
-        }
-    }
-    return false;
 }
 
 // left - right of the equation is 0 at the point.

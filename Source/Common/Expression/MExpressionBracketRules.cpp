@@ -1,0 +1,111 @@
+#include "Common/Expression/MExpressionBracketRules.h"
+
+#include "Common/Expression/MExpression.h"
+#include "Common/Expression/MNumber.h"
+#include "Common/Printable/MEvaluation.h"
+
+namespace bracketrules {
+
+using K = MExpression::Kind;
+
+bool isSumOrProduct(const MExpression& node)
+{
+    return node.kind == K::kindSum || node.kind == K::kindProduct;
+}
+
+bool isTermOneOrMinusOne(const MExpression& node)
+{
+    return node.isTermLeaf() && (node.term.isConstant(1) || node.term.isConstant(-1));
+}
+
+bool isTermMinusOne(const MExpression& node)
+{
+    return node.isTermLeaf() && node.term.isConstant(-1);
+}
+
+bool isValueEvaluationBar(const MExpression& node)
+{
+    return node.kind == K::kindEvaluationBar && node.evaluation && node.evaluation->mode == 1;
+}
+
+bool negativeFractionInBrackets(const MExpression& owner, const MExpression& part)
+{
+    return owner.negativeStyle == MExpression::styleNegativeBrackets && part.isSignedNumericFraction() &&
+           part.isNegativeLeading();
+}
+
+bool isStackedFraction(const MExpression& node)
+{
+    if (node.divisionStyle == MExpression::styleFractionBar)
+        return true;
+    if (node.divisionStyle != MExpression::styleFractionBarForPlainTerms)
+        return false;
+    const MExpression& n = *node.child(0);
+    const MExpression& d = *node.child(1);
+    return n.isTermLeaf() && d.isTermLeaf() && n.term.coefficient().kind() != MNumber::Mixed &&
+           d.term.coefficient().kind() != MNumber::Mixed;
+}
+
+bool inlinePartNeedsBrackets(const MExpression& owner, const MExpression& part, bool signOut)
+{
+    const bool powerOrTermRule = !signOut && negativeFractionInBrackets(owner, part);
+    switch (part.kind) {
+    case K::kindQuotient:
+        if (part.divisionStyle == MExpression::styleFractionBar)
+            return false;
+        break;
+    case K::kindPower:
+    case K::kindTerm:
+        return powerOrTermRule;
+    default:
+        break;
+    }
+    if (part.isSignedNumericFraction() && owner.divisionStyle == MExpression::styleFractionBarForPlainTerms)
+        return powerOrTermRule;
+    return true;
+}
+
+void inlineQuotientBrackets(const MExpression& node, bool signOut, bool& numerator, bool& denominator)
+{
+    const MExpression& num = *node.child(0);
+    const MExpression& den = *node.child(1);
+    numerator = inlinePartNeedsBrackets(node, num, signOut);
+    denominator = inlinePartNeedsBrackets(node, den, false);
+    if (isValueEvaluationBar(num) && isValueEvaluationBar(den))
+        numerator = denominator = false;
+    if (num.kind == K::kindIntegral)
+        numerator = false;
+    if (den.kind == K::kindIntegral)
+        denominator = false;
+}
+
+void stackedQuotientBrackets(const MExpression& node, bool signOut, bool& numerator, bool& denominator)
+{
+    numerator = !signOut && negativeFractionInBrackets(node, *node.child(0));
+    denominator = negativeFractionInBrackets(node, *node.child(1));
+}
+
+bool composesBare(const MExpression& f)
+{
+    if (f.isTermLeaf())
+        return true;
+    if (f.kind == K::kindPower)
+        return f.childCount() > 0 && f.child(0) && f.child(0)->isSimpleAtom(true, false);
+    if (f.kind == K::kindLagrangeDerivative)
+        return f.childCount() > 1 && f.child(1) && f.child(1)->isSimpleAtom(true, false);
+    return false;
+}
+
+bool mergedDifferential(const MExpression& atom, int dExponent, int atomExponent, MTerm& out)
+{
+    MVariableFactor factor;
+    if (!atom.soleVariableFactor(factor, false, false, false))
+        return false;
+    factor.exponent = atomExponent;
+    MTerm merged('d', dExponent);
+    merged.variables.append(factor);
+    out = merged;
+    return true;
+}
+
+} // namespace bracketrules
