@@ -72,6 +72,15 @@ public:
     MPointElement* plotPoint(double x, double y, double z, int mode, qint32 colour);
     // The filled triangle through the three axis intercepts; null when unbuilt.
     MSimplePolygon* addPlaneTriangle(double a, double b, double c, qint32 colour);
+    MSimplePolygon* drawPlaneTriangle(double a, double b, double c, qint32 colour)
+    {
+        return addPlaneTriangle(a, b, c, colour);
+    }
+    bool drawSegment(const M3DPoint& p1, const M3DPoint& p2, bool startArrow, bool endArrow, qint32 styleWord,
+                     qint32 colour, int octant)
+    {
+        return addSegment(p1, p2, startArrow, endArrow, styleWord, colour, octant);
+    }
 
     // Field order after the group's record: int32 schema (1), double size,
     // int32 ticks, then the unit pictures X, Y and Z, each int32 1, double x,

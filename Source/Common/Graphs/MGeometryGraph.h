@@ -18,6 +18,7 @@ class MExpression;
 class MInequality;
 class MLinearEquation;
 class MOrderedPair;
+class MPiecewiseFunction;
 class MPointElement;
 class MSimpleLineSegment;
 class MMathObject;
@@ -102,6 +103,7 @@ public:
     // The evaluated pair as a dot (swapped: the first value is y); null when a
     // coordinate has no value or the point is outside.
     MPointElement* plotOrderedPair(const MOrderedPair* pair, bool swap);
+    MPointElement* plotOrderedPair(const MOrderedPair& pair) { return plotOrderedPair(&pair, false); }
     // The same for two coordinate expressions (evaluated with the x-axis's
     // angle unit).
     MPointElement* plotCoordinates(const MExpression& first, const MExpression& second, bool swap);
@@ -115,8 +117,16 @@ public:
     static double chooseTickStep(double length, double range, MExpression& step, int kind, int integerOnly);
 
     // Curve plotting.
-    MShape* graphFunction(MExpression* f, int colour, int markColour, int isX, int marks, int asymptoteLines,
-                          int horizontalAsymptote, double minStep, const MSearchRange* domain);
+    MShape* graphFunction(const MExpression* f, int colour, int markColour, int isX, int marks,
+                          int asymptoteLines, int horizontalAsymptote, double minStep,
+                          const MSearchRange* domain);
+    MShape* graphFunction(const MExpression& f, int colour, int markColour, int isX, int marks,
+                          int asymptoteLines, int horizontalAsymptote, double minStep,
+                          const MSearchRange* domain)
+    {
+        return graphFunction(&f, colour, markColour, isX, marks, asymptoteLines, horizontalAsymptote, minStep,
+                             domain);
+    }
     MShape* sampleCurve(MExpression f, int colour, double stepDrawing, int isX, double minStep,
                         const MSearchRange* domain, int marks, int markColour);
     void advanceSample(double* position, double* previousOut, double step, int isX);
@@ -135,18 +145,25 @@ public:
 
     // Inequality and system shading.
     bool prepareInequality(MInequality inequality, MExpression* boundary, int* less, int* isY);
-    MShape* graphInequality(MInequality* inequality, int colour, int markColour, int fillColour,
+    MShape* graphInequality(const MInequality* inequality, int colour, int markColour, int fillColour,
                             int fillAlpha, int marks, int asymptoteLines, int horizontalAsymptote,
                             double minStep);
+    MShape* graphInequality(const MInequality& inequality, int colour, int markColour, int fillColour,
+                            int fillAlpha, int marks, int asymptoteLines, int horizontalAsymptote,
+                            double minStep)
+    {
+        return graphInequality(&inequality, colour, markColour, fillColour, fillAlpha, marks, asymptoteLines,
+                               horizontalAsymptote, minStep);
+    }
     MShape* shadeInequality(MExpression boundary, int less, double lo, double hi, int isY, int colour,
                             int alpha);
     MShape* shadeBetween(MExpression f1, MExpression f2, double start, double stop, int isX, int colour,
                          int alpha);
     MShape* shadeSystem(MExpression* boundaries, int* directions, int count, double lo, double hi, int isX,
                         int colour, int alpha);
-    MShape* graphSystem(MInequality* inequalities, int count, int colour, int markColour, int fillColour,
-                        int fillAlpha, int marks, int asymptoteLines, int horizontalAsymptote, double minStep,
-                        int applyAngle);
+    MShape* graphSystem(const MInequality* inequalities, int count, int colour, int markColour,
+                        int fillColour, int fillAlpha, int marks, int asymptoteLines, int horizontalAsymptote,
+                        double minStep, int applyAngle);
     bool clampRangeToWindow(double* lo, double* hi, double* otherMin, double* otherMax, int isX);
     static void styleBoundaryGroups(MShape& arrowheads, MShape& curve, bool strict);
 
@@ -180,7 +197,10 @@ public:
     MShape* graphRelation(const MMathObject& object, int colour, double widthFactor);
     // The x-range an inequality domain of the function command allows.
     bool functionDomain(const MMathObject& domain, MSearchRange& range);
-    void drawFunctionPiece(MExpression f, const MSearchRange& domain, int colour, double widthFactor);
+    // Draws the pieces into the plane with the command's colour and width
+    // factor and empties the error text; false, error text kept, when no
+    // piece could be drawn.
+    bool drawPiecewise(MPiecewiseFunction& function, int colour, double widthFactor, CString& error);
 
     // Field order after the group's record: int32 schema (2), double width,
     // double height, int32 xMin, xMax, yMin, yMax, CString xAxisName,

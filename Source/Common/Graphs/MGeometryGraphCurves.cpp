@@ -80,6 +80,107 @@ MPoint bisectDomainStart(const CurveSampler& s, double ta, double va, double low
     return bestPoint;
 }
 
+// Where the curve leaves the window between a parameter whose point is inside
+// and one whose point is outside: the edge crossing of a short chord found by
+// bisection, and the outer end of that chord. False when either end has no
+// value.
+bool edgeCrossing(const CurveSampler& s, double inside, double outside, MPoint* crossing,
+                  MPoint* outerEnd = nullptr)
+{
+    double vIn = 0.0;
+    double vOut = 0.0;
+    if (!s.evaluate(inside, &vIn) || !s.evaluate(outside, &vOut))
+        return false;
+    for (int i = 0; i < 60; ++i) {
+        double mid = (inside + outside) / 2.0;
+        double v = 0.0;
+        if (!(mid != inside && mid != outside) || !s.evaluate(mid, &v))
+            break;
+        if (s.inside(s.point(mid, v))) {
+            inside = mid;
+            vIn = v;
+        } else {
+            outside = mid;
+            vOut = v;
+        }
+    }
+    MPoint a = s.point(inside, vIn);
+    MPoint b = s.point(outside, vOut);
+    double cx = 0.0;
+    double cy = 0.0;
+    *crossing = s.graph.clipToWindow(a.x, a.y, b.x, b.y, &cx, &cy) ? MPoint(cx, cy) : a;
+    if (outerEnd)
+        *outerEnd = b;
+    return true;
+}
+
+// Whether f runs off to infinity between two defined samples (a pole that
+// the step straddles, such as tan near a right angle or 1/(x - 0.45) sampled
+// at 0.4 and 0.6). Joining the two samples would draw a line across the
+// asymptote, so the sampler cuts the curve there. On a pole, *left and *right
+// are parameters just beside it on each side.
+bool poleBetween(const CurveSampler& s, double a, double va, double b, double vb, double* left, double* right)
+{
+    double mid = (a + b) / 2.0;
+    double vm = 0.0;
+    if (!s.evaluate(mid, &vm))
+        return false;
+    const double ends = std::max(std::fabs(va), std::fabs(vb));
+    if (!((va < 0.0) != (vb < 0.0) || std::fabs(vm) > ends))
+        return false;
+    double m = 0.0;
+    double M = 0.0;
+    s.dependentRange(&m, &M);
+    const double bound = 1e6 * std::max({1.0, ends, M - m});
+    double lo = a;
+    double hi = b;
+    double flo = va;
+    double fhi = vb;
+    for (int i = 0; i < 200; ++i) {
+        mid = (lo + hi) / 2.0;
+        if (!(mid > lo && mid < hi) || !s.evaluate(mid, &vm))
+            break;
+        // Keep the half with the sign change, else the half beside the
+        // larger outer value: the pole lies nearer that end.
+        bool keepLow = (flo < 0.0) != (vm < 0.0)   ? true
+                       : (fhi < 0.0) != (vm < 0.0) ? false
+                                                   : std::fabs(flo) > std::fabs(fhi);
+        if (keepLow) {
+            hi = mid;
+            fhi = vm;
+        } else {
+            lo = mid;
+            flo = vm;
+        }
+    }
+    if (std::max(std::fabs(flo), std::fabs(fhi)) < bound)
+        return false;
+    *left = lo;
+    *right = hi;
+    return true;
+}
+
+// Ends a piece at a pole: it runs on to the window edge beside the pole. The
+// result is the point from which the next piece enters: just outside the edge
+// on the far side when the sample t there is inside, else near the pole.
+MPoint cutAtPole(const CurveSampler& s, MPolyLine& piece, double previous, double nearLeft, double t,
+                 double nearRight)
+{
+    MPoint exit;
+    if (edgeCrossing(s, previous, nearLeft, &exit))
+        piece.addPoint(s.graph.toDrawingPoint(exit));
+    MPoint from;
+    double farValue = 0.0;
+    if (s.evaluate(nearRight, &farValue))
+        from = s.point(nearRight, farValue);
+    double v = 0.0;
+    MPoint entry;
+    MPoint outer;
+    if (s.evaluate(t, &v) && s.inside(s.point(t, v)) && edgeCrossing(s, t, nearRight, &entry, &outer))
+        from = outer;
+    return from;
+}
+
 // Arrowheads on the ends of a piece that run off the plane.
 void addEdgeArrows(MGeometryGraph& graph, MPolyLine& piece, bool allowArrows)
 {
@@ -118,7 +219,7 @@ void finishPiece(MGeometryGraph& graph, std::unique_ptr<MPolyLine> piece, MShape
 
 } // namespace
 
-MShape* MGeometryGraph::graphFunction(MExpression* f, int colour, int markColour, int isX, int marks,
+MShape* MGeometryGraph::graphFunction(const MExpression* f, int colour, int markColour, int isX, int marks,
                                       int asymptoteLines, int horizontalAsymptote, double minStep,
                                       const MSearchRange* domain)
 {
@@ -315,15 +416,26 @@ MShape* MGeometryGraph::sampleCurve(MExpression f, int colour, double stepDrawin
         if (entry.nearlyDiffers(sample))
             piece->addPoint(toDrawingPoint(sample));
         MPoint last = sample;
+        double lastValue = v;
         int jump = 0;
         int codeA = 2;
         int codeB = 2;
         double previous = t;
+        bool pole = false;
+        MPoint beyondPole;
         for (;;) {
             advanceSample(&t, &previous, step, isX);
             defined = s.evaluate(t, &v);
             jump = graphJumpBetween(f, letter, previous, t, &codeA, &codeB);
             MPoint p = s.point(t, v);
+            double nearLeft = 0.0;
+            double nearRight = 0.0;
+            if (defined && !jump && poleBetween(s, previous, lastValue, t, v, &nearLeft, &nearRight)) {
+                beyondPole = cutAtPole(s, *piece, previous, nearLeft, t, nearRight);
+                pole = true;
+                break;
+            }
+            lastValue = v;
             if (defined && !jump && s.inside(p)) {
                 piece->addPoint(toDrawingPoint(p));
                 last = p;
@@ -339,7 +451,7 @@ MShape* MGeometryGraph::sampleCurve(MExpression f, int colour, double stepDrawin
         if (jump && marks)
             markJumpEnds(&f, isX, letter, t, previous, markColour, marks, jump, codeA, codeB, high);
         previousDefined = true;
-        previousPoint = last;
+        previousPoint = pole ? beyondPole : last;
         pieceEndedBefore = true;
         if (!(t < high))
             break;

@@ -273,3 +273,13 @@ void MGraph::serialize(CArchive& ar)
     m_lines = std::move(lines);
     m_points = std::move(points);
 }
+
+// ---------------------------------------------------------------------------
+// Held by a math item
+
+bool MMathPayloadTraits<MGraph>::equals(const MGraph& a, const MGraph& b)
+{
+    return a.xmin() == b.xmin() && a.xmax() == b.xmax() && a.ymin() == b.ymin() && a.ymax() == b.ymax() &&
+           a.height() == b.height() && a.width() == b.width() && a.grid() == b.grid() &&
+           a.labels() == b.labels() && a.hasSameFeatures(b);
+}

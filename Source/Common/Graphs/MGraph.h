@@ -17,6 +17,7 @@
 
 #include "Common/Graphs/MGraphFeature.h"
 #include "Common/ObjectModel/CObject.h"
+#include "Common/Printable/MMathObject.h"
 #include "Common/Printable/MPrintable.h"
 
 class MLinearEquation;
@@ -129,4 +130,14 @@ private:
     std::vector<std::unique_ptr<MGraphFunction>> m_functions;
     std::vector<std::unique_ptr<MVerticalLine>> m_lines;
     std::vector<std::unique_ptr<MGraphPoint>> m_points;
+};
+
+// A legacy graph is held by a math item as kind 608. It already hangs below
+// the baseline from the position it is given, so the item draws it in place;
+// the item's answer colours switch the graph to answer mode.
+template <> struct MMathPayloadTraits<MGraph> : MMathPayloadDefaults<MGraph>
+{
+    static constexpr int kind = MMathObject::kindGraph;
+    static bool equals(const MGraph& a, const MGraph& b);
+    static void useAnswerColors(MGraph& value) { value.setAnswerMode(true); }
 };

@@ -82,9 +82,9 @@ bool MGeometryGraph::prepareInequality(MInequality inequality, MExpression* boun
     return true;
 }
 
-MShape* MGeometryGraph::graphInequality(MInequality* inequality, int colour, int markColour, int fillColour,
-                                        int fillAlpha, int marks, int asymptoteLines, int horizontalAsymptote,
-                                        double minStep)
+MShape* MGeometryGraph::graphInequality(const MInequality* inequality, int colour, int markColour,
+                                        int fillColour, int fillAlpha, int marks, int asymptoteLines,
+                                        int horizontalAsymptote, double minStep)
 {
     MExpression boundary;
     int less = 0;
@@ -120,7 +120,7 @@ MShape* MGeometryGraph::graphInequality(MInequality* inequality, int colour, int
     return addElement(group.release());
 }
 
-MShape* MGeometryGraph::graphSystem(MInequality* inequalities, int count, int colour, int markColour,
+MShape* MGeometryGraph::graphSystem(const MInequality* inequalities, int count, int colour, int markColour,
                                     int fillColour, int fillAlpha, int marks, int asymptoteLines,
                                     int horizontalAsymptote, double minStep, int applyAngle)
 {

@@ -18,6 +18,7 @@
 #include "Common/Printable/MMathObject.h"
 #include "Common/Printable/MOrderedNTuple.h"
 #include "Common/Printable/MOrderedPair.h"
+#include "Common/Printable/MPiecewiseFunction.h"
 
 namespace {
 
@@ -219,20 +220,32 @@ bool MGeometryGraph::functionDomain(const MMathObject& domain, MSearchRange& ran
     return range.low < range.high;
 }
 
-// The piece is drawn on a copy of the plane and only what is new moves over,
-// so that the curve's own marks and asymptote lines come along with it.
-void MGeometryGraph::drawFunctionPiece(MExpression f, const MSearchRange& domain, int colour,
-                                       double widthFactor)
+// The pieces are drawn on a copy of the plane and only what is new moves
+// over, so that the curves' end points and marks come along with them.
+bool MGeometryGraph::drawPiecewise(MPiecewiseFunction& function, int colour, double widthFactor,
+                                   CString& error)
 {
+    function.setDisplayStyle(m_xLabelKind == labelRadians ? angleRadians : angleDegrees);
     MGeometryGraph copy(*this);
-    applyAngleUnit(&f, 1);
-    copy.graphFunction(&f, colour, colour, 1, 1, 1, 1, 0.01, &domain);
+    // A command none of whose pieces can be drawn (a condition that is no
+    // range of x, or one wholly off the window) keeps its usage text rather
+    // than passing for a success.
+    if (function.drawOnGraph(copy, colour, false) == 0)
+        return false;
+    error = CString();
     // The plane's own elements are removed before the widths are scaled:
     // scaled copies of the axes and grid would no longer match them and
     // would be added a second time.
     copy.removeCommonElements(*this);
+    // That leaves the groups of the axes and grid behind, emptied.
+    for (int i = copy.count() - 1; i >= 0; --i) {
+        auto* group = dynamic_cast<MShape*>(copy.elementAt(i));
+        if (group && group->leaves().isEmpty())
+            copy.deleteElement(group);
+    }
     copy.scaleLineWidths(widthFactor);
     moveAllFrom(copy);
+    return true;
 }
 
 int MGeometryGraph::runFunctionCommand(CString text, int colour, double widthFactor, const CString&,
@@ -254,24 +267,29 @@ int MGeometryGraph::runFunctionCommand(CString text, int colour, double widthFac
     function.setFromText(expression);
     MMathObject domain;
     domain.setFromText(domainText);
-    MSearchRange range;
-    if (function.kind() != MMathObject::kindExpression || function.hasInvalidExpression() ||
-        domain.hasInvalidExpression() || !functionDomain(domain, range))
+    const int domainKind = domain.kind();
+    if (function.hasInvalidExpression() || domain.hasInvalidExpression() ||
+        (domainKind != MMathObject::kindInequality && domainKind != MMathObject::kindEquation &&
+         domainKind != MMathObject::kindCompoundInequality))
         return 0;
-    error = CString();
-    drawFunctionPiece(*function.expression(), range, colour, widthFactor);
-    return 1;
+    MPiecewiseFunction pieces;
+    if (!pieces.parse(CString("piecewise") + expression + CString("if") + domainText) ||
+        pieces.pieceCount() == 0)
+        return 0;
+    return drawPiecewise(pieces, colour, widthFactor, error) ? 1 : 0;
 }
 
-// Piecewise functions of several pieces are not available to the plane yet:
-// the command is recognised and keeps its usage text.
-int MGeometryGraph::runPiecewiseCommand(CString text, int, double, const CString&, CString& error)
+int MGeometryGraph::runPiecewiseCommand(CString text, int colour, double widthFactor, const CString&,
+                                        CString& error)
 {
     text.remove(' ');
     if (!text.startsWith("piecewise") && !text.startsWith("[piecewise"))
         return 0;
     error = "piecewise [func1] if [cond1], [func2] if [cond2], ...";
-    return 0;
+    MPiecewiseFunction pieces;
+    if (!pieces.parse(text) || pieces.pieceCount() == 0)
+        return 0;
+    return drawPiecewise(pieces, colour, widthFactor, error) ? 1 : 0;
 }
 
 MShape* MGeometryGraph::runShadeBetweenCommand(CString text, int colour, double widthFactor,

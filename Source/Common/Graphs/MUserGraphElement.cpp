@@ -1,5 +1,6 @@
 #include "Common/Graphs/MUserGraphElement.h"
 
+#include "Common/Graphs/MGeometryGraph.h"
 #include "Common/ObjectModel/CArchive.h"
 
 namespace {
@@ -131,4 +132,15 @@ void MUserGraphElementList::setAllWidths(double width)
 {
     for (MUserGraphElement* element : m_elements)
         element->width = width;
+}
+
+int MUserGraphElementList::drawOnGraph(MGeometryGraph& plane, int)
+{
+    CString error;
+    int drawn = 0;
+    for (MUserGraphElement* element : m_elements) {
+        if (plane.drawUserElement(*element, error) != nullptr)
+            ++drawn;
+    }
+    return drawn;
 }

@@ -11,6 +11,7 @@
 #include "Common/ObjectModel/CString.h"
 
 class CArchive;
+class MGeometryGraph;
 class MShape;
 
 class MUserGraphElement
@@ -63,6 +64,11 @@ public:
     void setAllColors(qint32 colour);
     void setAllCommands(const CString& command);
     void setAllWidths(double width);
+    // Draws every element onto the plane in order, each keeping its own
+    // drawing's group and error text; the number of elements that produced
+    // a group (the function and piecewise commands draw without one). The
+    // int is not used.
+    int drawOnGraph(MGeometryGraph& plane, int unused = 0);
 
 private:
     void deleteElements();

@@ -9,6 +9,7 @@
 #include "Common/Expression/MExpression.h"
 #include "Common/Geometry/MLabel.h"
 #include "Common/Geometry/MShape.h"
+#include "Common/Graphs/MGraph.h"
 #include "Common/Graphs/MLineGraph.h"
 #include "Common/ObjectModel/MException.h"
 #include "Common/Printable/MApproximation.h"
@@ -63,6 +64,8 @@ std::unique_ptr<MMathPayload> createMathPayload(int kind)
         return emptyPayload<MVerticalList>();
     case MMathObject::kindFancyText:
         return emptyPayload<MFancyText>();
+    case MMathObject::kindGraph:
+        return emptyPayload<MGraph>();
     case MMathObject::kindNumberLine:
         return emptyPayload<MLineGraph>();
     case MMathObject::kindShape:

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 
 #include <QImage>
@@ -8,6 +9,7 @@
 #include "Common/Geometry/MPointElement.h"
 #include "Common/Geometry/MPolyLine.h"
 #include "Common/Geometry/MSimpleCircle.h"
+#include "Common/Geometry/MSimpleLineSegment.h"
 #include "Common/Geometry/MSimplePolyLine.h"
 #include "Common/Geometry/MSimplePolygon.h"
 #include "Common/Graphs/MGeometryGraph.h"
@@ -218,4 +220,189 @@ TEST(MGeometryGraphCurves, OpenCircleOnlyInsideTheWindow)
     ASSERT_NE(ring, nullptr);
     EXPECT_DOUBLE_EQ(ring->radius(), 40.0);
     EXPECT_EQ(ring->style().color(), 255);
+}
+
+namespace {
+
+// The plane's children after the curve, by name.
+const MShape* childNamed(const MGeometryGraph& g, const char* name)
+{
+    for (int i = 0; i < g.count(); ++i) {
+        if (g.elementAt(i)->name() == CString(name))
+            return dynamic_cast<const MShape*>(g.elementAt(i));
+    }
+    return nullptr;
+}
+
+// Graph-unit ends of every line segment in a group.
+QVector<QPair<MPoint, MPoint>> segmentEnds(const MGeometryGraph& g, const MShape& group)
+{
+    QVector<QPair<MPoint, MPoint>> ends;
+    for (const MGeometryElement* leaf : group.leaves()) {
+        if (auto* line = dynamic_cast<const MSimpleLineSegment*>(leaf)) {
+            MPoint a = line->startPoint();
+            MPoint b = line->endPoint();
+            g.pointToGraphUnits(a);
+            g.pointToGraphUnits(b);
+            ends.push_back({a, b});
+        }
+    }
+    return ends;
+}
+
+} // namespace
+
+TEST(MGeometryGraphAsymptotes, VerticalAsymptotesAreDashedLinesAcrossTheWindow)
+{
+    auto g = plane();
+    MExpression f("1/((x - 2)(x + 3))");
+    ASSERT_NE(g->graphFunction(&f, 255, 0x00008000, 1, 0, 1, 0, 0.01, nullptr), nullptr);
+    const MShape* marks = childNamed(*g, "Discontinuities");
+    ASSERT_NE(marks, nullptr);
+    const auto ends = segmentEnds(*g, *marks);
+    ASSERT_EQ(ends.size(), 2);
+    QVector<double> xs;
+    for (const auto& e : ends) {
+        EXPECT_DOUBLE_EQ(e.first.x, e.second.x);
+        // The arrowheads pull the dashes in a little from the window edges.
+        EXPECT_NEAR(e.first.y, -10.0, 0.5);
+        EXPECT_NEAR(e.second.y, 10.0, 0.5);
+        xs.push_back(e.first.x);
+    }
+    std::sort(xs.begin(), xs.end());
+    EXPECT_NEAR(xs[0], -3.0, 1e-9);
+    EXPECT_NEAR(xs[1], 2.0, 1e-9);
+    for (const MGeometryElement* leaf : marks->leaves()) {
+        EXPECT_EQ(leaf->style().color(), 0x00008000);
+        if (dynamic_cast<const MSimpleLineSegment*>(leaf)) {
+            EXPECT_EQ(leaf->style().width(), 16);
+            EXPECT_EQ(leaf->style().style() & 0xF, 1);
+        }
+    }
+    EXPECT_EQ(partsOf(*marks).arrows, 4);
+}
+
+TEST(MGeometryGraphAsymptotes, AsymptotesOutsideTheWindowOrDomainAreLeftOut)
+{
+    auto g = plane();
+    MExpression f("1/((x - 12)(x - 1))");
+    const MSearchRange domain(2.0, 0, 10.0, 0);
+    EXPECT_EQ(g->markDiscontinuities(f, 255, 1, 1, 1, &domain), nullptr);
+    MShape* marks = g->markDiscontinuities(f, 255, 1, 1, 1, nullptr);
+    ASSERT_NE(marks, nullptr);
+    std::unique_ptr<MShape> owned(marks);
+    EXPECT_EQ(segmentEnds(*g, *marks).size(), 1);
+    // Nothing to mark on a polynomial, and nothing asked for.
+    EXPECT_EQ(g->markDiscontinuities(MExpression("x^2 - 1"), 255, 1, 1, 1, nullptr), nullptr);
+    EXPECT_EQ(g->markDiscontinuities(f, 255, 1, 0, 0, nullptr), nullptr);
+}
+
+TEST(MGeometryGraphAsymptotes, RemovablePointGetsAnOpenCircleOnTheReducedCurve)
+{
+    auto g = plane();
+    MExpression f("(x^2 - 1)/(x - 1)");
+    MShape* curve = g->graphFunction(&f, 255, 0x00FF0000, 1, 1, 0, 0, 0.01, nullptr);
+    ASSERT_NE(curve, nullptr);
+    const MShape* marks = childNamed(*g, "Discontinuities");
+    ASSERT_NE(marks, nullptr);
+    ASSERT_EQ(marks->count(), 2);
+    auto* cover = dynamic_cast<const MPointElement*>(marks->elementAt(0));
+    auto* ring = dynamic_cast<const MSimpleCircle*>(marks->elementAt(1));
+    ASSERT_NE(cover, nullptr);
+    ASSERT_NE(ring, nullptr);
+    EXPECT_DOUBLE_EQ(cover->point().x, 144.0);
+    EXPECT_DOUBLE_EQ(cover->point().y, 288.0);
+    EXPECT_EQ(ring->style().color(), 0x00FF0000);
+    // The circle was moved out of the plane, not left behind as well.
+    for (int i = 0; i < g->count(); ++i)
+        EXPECT_TRUE(g->elementAt(i) == curve || g->elementAt(i) == marks);
+    // Along y, the hole sits at (2, 1).
+    auto h = plane();
+    MExpression fy("(y^2 - 1)/(y - 1)");
+    MShape* swapped = h->markDiscontinuities(fy, 255, 0, 1, 0, nullptr);
+    ASSERT_NE(swapped, nullptr);
+    std::unique_ptr<MShape> owned(swapped);
+    auto* dot = dynamic_cast<const MPointElement*>(swapped->elementAt(0));
+    ASSERT_NE(dot, nullptr);
+    EXPECT_DOUBLE_EQ(dot->point().x, 288.0);
+    EXPECT_DOUBLE_EQ(dot->point().y, 144.0);
+}
+
+TEST(MGeometryGraphAsymptotes, HorizontalAsymptoteOnlyWhenItFitsTheWindow)
+{
+    struct Case
+    {
+        const char* f;
+        bool drawn;
+        double c;
+    };
+    const Case cases[] = {
+        {"(2x + 1)/(x - 3)", true, 2.0}, {"3/(x^2 + 1)", true, 0.0}, {"x^2/(x - 1)", false, 0.0},
+        {"20x/(x - 1)", false, 0.0},     {"x^2 + 1", false, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.f);
+        auto g = plane();
+        std::unique_ptr<MGeometryElement> line(g->horizontalAsymptoteLine(MExpression(c.f), 0x00FF0000, 1));
+        ASSERT_EQ(line != nullptr, c.drawn);
+        if (!line)
+            continue;
+        auto* group = dynamic_cast<MShape*>(line.get());
+        ASSERT_NE(group, nullptr);
+        EXPECT_NE(group->findByName(CString("Horizontal Asymptote"), false), nullptr);
+        const auto ends = segmentEnds(*g, *group);
+        ASSERT_EQ(ends.size(), 1);
+        EXPECT_NEAR(ends[0].first.y, c.c, 1e-9);
+        EXPECT_NEAR(ends[0].second.y, c.c, 1e-9);
+        EXPECT_NEAR(ends[0].first.x, -10.0, 0.5);
+        EXPECT_NEAR(ends[0].second.x, 10.0, 0.5);
+    }
+    // As a function of y the line is vertical.
+    auto g = plane();
+    std::unique_ptr<MGeometryElement> line(g->horizontalAsymptoteLine(MExpression("(2y + 1)/(y - 3)"), 0, 0));
+    ASSERT_NE(line, nullptr);
+    const auto ends = segmentEnds(*g, *dynamic_cast<const MShape*>(line.get()));
+    ASSERT_EQ(ends.size(), 1);
+    EXPECT_NEAR(ends[0].first.x, 2.0, 1e-9);
+    EXPECT_NEAR(ends[0].second.x, 2.0, 1e-9);
+}
+
+// A pole that falls between two samples whose values both lie in a tall
+// window must still cut the curve, with each side running to the edge.
+TEST(MGeometryGraphAsymptotes, CurveIsNeverJoinedAcrossAPoleBetweenSamples)
+{
+    MGeometryGraph g(-10, 10, -100, 100, 2880.0, 2880.0, CString("Tall"));
+    MExpression f("1/(x - 0.45)");
+    MShape* curve = g.graphFunction(&f, 255, 0x00FF0000, 1, 0, 0, 0, 0.01, nullptr);
+    ASSERT_NE(curve, nullptr);
+    CurveParts parts = partsOf(*curve);
+    ASSERT_EQ(parts.lines.size(), 2);
+    EXPECT_NEAR(parts.lines[0]->points().last().y, -100.0 * 14.4, 1e-6);
+    EXPECT_NEAR(parts.lines[1]->points().first().y, 100.0 * 14.4, 1e-6);
+    for (const MSimplePolyLine* line : parts.lines) {
+        for (const MPoint& p : line->points()) {
+            EXPECT_LE(p.y, 1440.0 + 1e-6);
+            EXPECT_GE(p.y, -1440.0 - 1e-6);
+        }
+    }
+    EXPECT_EQ(parts.arrows, 4);
+
+    MGeometryGraph trig(-5, 5, -50, 50, 2880.0, 2880.0, CString("Trig"));
+    MExpression tangent("tan(x)");
+    tangent.setDisplayStyleDeep(MGeometryGraph::angleRadians);
+    curve = trig.graphFunction(&tangent, 255, 0x00FF0000, 1, 0, 0, 0, 0.01, nullptr);
+    ASSERT_NE(curve, nullptr);
+    EXPECT_EQ(partsOf(*curve).lines.size(), 5);
+}
+
+TEST(MGeometryGraphAsymptotes, SteepOrPeakedContinuousCurvesStayWhole)
+{
+    for (const char* text : {"x^3", "1/(x^2 + 0.01)", "x^(1/3)", "10sin(x)"}) {
+        SCOPED_TRACE(text);
+        MGeometryGraph g(-10, 10, -100, 100, 2880.0, 2880.0, CString("Tall"));
+        MExpression f(text);
+        MShape* curve = g.graphFunction(&f, 255, 0x00FF0000, 1, 0, 0, 0, 0.01, nullptr);
+        ASSERT_NE(curve, nullptr);
+        EXPECT_EQ(partsOf(*curve).lines.size(), 1);
+    }
 }

@@ -86,7 +86,8 @@ TEST(MGeometryGraphLines, NonLinearOrForeignEquationsDrawNothing)
 {
     auto g = plane();
     const int before = g->count();
-    for (const auto& [l, r] : {std::pair{"y", "x^2"}, {"x + y + z", "1"}, {"t", "2"}, {"xy", "1"}, {"3", "3"}})
+    for (const auto& [l, r] :
+         {std::pair{"y", "x^2"}, {"x + y + z", "1"}, {"t", "2"}, {"xy", "1"}, {"3", "3"}})
         EXPECT_EQ(g->graphEquation(equation(l, r)), nullptr) << l << " = " << r;
     EXPECT_EQ(g->count(), before);
 }
@@ -99,10 +100,12 @@ TEST(MGeometryGraphLines, LinearEquationsGoThroughTheCurvePlotter)
     MLinearEquation vertical(2, 0, 6);
     MShape* v = g->graphLinearEquation(&vertical, 0, 0.01, nullptr);
     ASSERT_NE(v, nullptr);
-    for (const MGeometryElement* leaf : v->leaves())
-        if (auto* line = dynamic_cast<const MSimplePolyLine*>(leaf))
+    for (const MGeometryElement* leaf : v->leaves()) {
+        if (auto* line = dynamic_cast<const MSimplePolyLine*>(leaf)) {
             for (const MPoint& p : line->points())
                 EXPECT_NEAR(inGraphUnits(*g, p).x, 3.0, 0.05);
+        }
+    }
     MLinearEquation slanted(1, 2, 4);
     EXPECT_NE(g->graphLinearEquation(&slanted, 0, 0.01, nullptr), nullptr);
 }

@@ -200,3 +200,112 @@ TEST(MGeometryGraphStorage, ReadsSchemaOneAndRefusesNewerOrTruncated)
     for (int cut : {2, 3, 10, 30})
         EXPECT_THROW(load(whole.left(whole.size() - cut)), MArchiveException) << "cut " << cut;
 }
+
+namespace {
+
+// A full plane -10..10 both ways, 2880 drawing units square, painted into a
+// 600-pixel picture; graph points map to pixels through at().
+struct PlanePicture
+{
+    MGeometryGraph plane{-10, 10, -10, 10, 2880.0, 2880.0, 1, 1, 0, 1, CString("P"), 1, 1, 1};
+    QImage image;
+
+    void paint(const char* file)
+    {
+        image = QImage(600, 600, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(300, 300);
+        painter.scale(600.0 / 3200.0, -600.0 / 3200.0);
+        plane.draw(&painter, 0.0, 0.0);
+        painter.end();
+        image.save(file);
+    }
+    QPoint pixel(double x, double y) const
+    {
+        return QPoint(int(300 + x * 144.0 * 600.0 / 3200.0), int(300 - y * 144.0 * 600.0 / 3200.0));
+    }
+    // Whether a pixel within two of the graph point has the colour's hue.
+    bool near(double x, double y, bool (*test)(QColor)) const
+    {
+        const QPoint p = pixel(x, y);
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                if (test(QColor(image.pixel(p.x() + dx, p.y() + dy))))
+                    return true;
+        return false;
+    }
+};
+
+bool isRed(QColor c)
+{
+    return c.red() > 150 && c.green() < 110 && c.blue() < 110;
+}
+
+bool isGreen(QColor c)
+{
+    return c.green() > 90 && c.red() < 90 && c.blue() < 90;
+}
+
+bool isTintedBlue(QColor c)
+{
+    return c.blue() - c.red() > 25;
+}
+
+} // namespace
+
+TEST(MGeometryGraphPictures, LineParabolaAndRationalFunction)
+{
+    CString error;
+    PlanePicture line;
+    line.plane.runCommand(CString("y = 2x + 1"), 0x000000FF, 1.0, CString(), error);
+    line.paint("/tmp/f1-line.png");
+    EXPECT_TRUE(line.near(1.0, 3.0, isRed));
+    EXPECT_TRUE(line.near(-3.0, -5.0, isRed));
+    EXPECT_FALSE(line.near(3.0, 1.0, isRed));
+
+    PlanePicture parabola;
+    parabola.plane.runCommand(CString("y = x^2/2 - 4"), 0x000000FF, 1.0, CString(), error);
+    parabola.paint("/tmp/f1-parabola.png");
+    EXPECT_TRUE(parabola.near(2.0, -2.0, isRed));
+    EXPECT_TRUE(parabola.near(0.0, -4.0, isRed));
+    EXPECT_FALSE(parabola.near(0.0, 0.5, isRed));
+
+    PlanePicture rational;
+    MExpression f("(2x + 1)/(x - 3)");
+    rational.plane.graphFunction(f, 0x000000FF, 0x0000A000, 1, 1, 1, 1, 0.01, nullptr);
+    rational.paint("/tmp/f1-rational.png");
+    EXPECT_TRUE(rational.near(5.0, 5.5, isRed));
+    EXPECT_TRUE(rational.near(0.0, -1.0 / 3.0, isRed));
+    // No stroke of the curve bridges the pole: the column x = 3 holds only the
+    // dashed asymptote.
+    bool bridged = false;
+    bool dashes = false;
+    for (double y = -9.0; y <= 9.0; y += 0.1) {
+        bridged = bridged || rational.near(3.0, y, isRed);
+        dashes = dashes || rational.near(3.0, y, isGreen);
+    }
+    EXPECT_FALSE(bridged);
+    EXPECT_TRUE(dashes);
+    bool horizontal = false;
+    for (double x = -9.0; x <= -4.0; x += 0.1)
+        horizontal = horizontal || rational.near(x, 2.0, isGreen);
+    EXPECT_TRUE(horizontal);
+}
+
+TEST(MGeometryGraphPictures, ShadedSystemOfInequalities)
+{
+    CString error;
+    PlanePicture system;
+    MShape* group = system.plane.runCommand(CString("system(y < x + 1, y > x^2/4 - 5)"), 0x00FF0000, 1.0,
+                                            CString(), error);
+    ASSERT_NE(group, nullptr) << error.constData();
+    system.paint("/tmp/f1-system.png");
+    const QPoint inside = system.pixel(2.3, 0.3);
+    const QPoint above = system.pixel(-4.3, 6.3);
+    const QPoint below = system.pixel(0.3, -7.3);
+    EXPECT_TRUE(isTintedBlue(QColor(system.image.pixel(inside))));
+    EXPECT_FALSE(isTintedBlue(QColor(system.image.pixel(above))));
+    EXPECT_FALSE(isTintedBlue(QColor(system.image.pixel(below))));
+}

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QImage>
 #include <QPainter>
 
 #include "Common/Geometry/MPointElement.h"
 #include "Common/Geometry/MSimpleEllipse.h"
+#include "Common/Geometry/MSimplePolyLine.h"
 #include "Common/Geometry/MSimplePolygon.h"
 #include "Common/Geometry/MSpiral.h"
 #include "Common/Graphs/MGeometryGraph.h"
@@ -89,7 +92,9 @@ TEST_F(GraphCommands, MalformedCommandsReportTheirMessageAndDrawNothing)
         {"function(x^2, x + 1)", "function(expression, domain)"},
         {"function(x^2, x < 1 or x > 2)", "function(expression, domain)"},
         {"function((x^2, x > 1)", "function(expression, domain)"},
-        {"piecewise [x] if [x > 0]", "piecewise [func1] if [cond1], [func2] if [cond2], ..."},
+        {"piecewise [x] if x > 0", "piecewise [func1] if [cond1], [func2] if [cond2], ..."},
+        {"piecewise [x] if [x > 0], [x^2]", "piecewise [func1] if [cond1], [func2] if [cond2], ..."},
+        {"[piecewise [x] if [x]]", "piecewise [func1] if [cond1], [func2] if [cond2], ..."},
     };
     for (const BadCommand& c : cases) {
         SCOPED_TRACE(c.text);
@@ -262,6 +267,65 @@ TEST_F(GraphCommands, FunctionDrawsOnlyOverItsDomainAndReturnsNoGroup)
     int l = 0, r = 0, b = 0, t = 0;
     ASSERT_TRUE(plane.elementAt(0)->getBounds(0, 0, &l, &r, &b, &t, false));
     EXPECT_GT(l, -20);
+}
+
+// The x extent, in graph units, of the curve leaves the command added.
+void addedXRange(const MGeometryGraph& plane, int from, double* low, double* high)
+{
+    *low = 1e9;
+    *high = -1e9;
+    for (int i = from; i < plane.count(); ++i) {
+        int l = 0, r = 0, b = 0, t = 0;
+        if (plane.elementAt(i)->getBounds(0, 0, &l, &r, &b, &t, false)) {
+            *low = std::min(*low, l / 100.0);
+            *high = std::max(*high, r / 100.0);
+        }
+    }
+}
+
+TEST_F(GraphCommands, PiecewiseDrawsEveryPieceOverItsConditionAndReturnsNoGroup)
+{
+    for (const char* text : {"piecewise [x + 1] if [x < 0], [x^2] if [0 <= x <= 2]",
+                             "[piecewise function [x + 1] if [x < 0], [x^2] if [0 <= x <= 2]]",
+                             "piecewise[x+1]if[x<0],[x^2]if[0<=x<=2]"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(run(text), nullptr);
+        EXPECT_TRUE(error.isEmpty()) << error.constData();
+        int curves = 0;
+        for (int i = before; i < plane.count(); ++i)
+            curves += plane.elementAt(i)->name() == CString("Curve") ? 1 : 0;
+        EXPECT_EQ(curves, 2);
+        double low = 0.0, high = 0.0;
+        addedXRange(plane, before, &low, &high);
+        EXPECT_NEAR(low, -10.0, 0.3);
+        // The last sample lies just beyond 2, and the end dot reaches a
+        // little further.
+        EXPECT_LT(high, 2.5);
+        EXPECT_GT(high, 1.9);
+        plane.deleteAll();
+    }
+}
+
+TEST_F(GraphCommands, WidthFactorThickensOnlyTheNewCurveNotTheAxes)
+{
+    MGeometryGraph full(-10, 10, -10, 10, 2000.0, 2000.0, 1, 1, 0, 1, CString("P"), 1, 1, 1);
+    const int own = full.count();
+    CString e;
+    EXPECT_EQ(full.runCommand(CString("function(x/2, x > -4)"), 0x000000FF, 1.5, CString(), e), nullptr);
+    EXPECT_TRUE(e.isEmpty()) << e.constData();
+    ASSERT_GT(full.count(), own);
+    // Only the curve and its end mark come over; the plane's own axes and
+    // grid are not added a second time.
+    for (int i = own; i < full.count(); ++i) {
+        const CString name = full.elementAt(i)->name();
+        EXPECT_TRUE(name == CString("Curve") || name.isEmpty()) << name.constData();
+    }
+    const MShape* curve = dynamic_cast<const MShape*>(full.elementAt(own));
+    ASSERT_NE(curve, nullptr);
+    for (const MGeometryElement* leaf : curve->leaves()) {
+        if (dynamic_cast<const MSimplePolyLine*>(leaf))
+            EXPECT_EQ(leaf->style().width(), 30);
+    }
 }
 
 TEST_F(GraphCommands, UserElementKeepsItsGroupAndError)

@@ -318,3 +318,53 @@ TEST(MGraph, ExtremeRangesPaintWithinTheBox)
         EXPECT_TRUE(numberlinetest::isWhite(p.at(200 + g.measure(nullptr).width() + 60, -300)));
     }
 }
+
+TEST(MGraphItem, AMathItemHoldsTheGraphAsKind608)
+{
+    const MGraph g = sampleGraph();
+    MMathObject item(g);
+    ASSERT_EQ(item.kind(), MMathObject::kindGraph);
+    ASSERT_NE(item.payload<MGraph>(), nullptr);
+    EXPECT_TRUE(item.payload<MGraph>()->hasSameFeatures(g));
+    EXPECT_TRUE(item.equals(MMathObject(g)));
+    MGraph wider(g);
+    wider.copyFrom(MGraph(-8, 8, -3, 5, 2.5, 3.5));
+    wider.copyFeaturesFrom(g);
+    EXPECT_FALSE(item.equals(MMathObject(wider)));
+
+    // It measures and paints like the graph itself, hanging below its position.
+    MGraph direct(g);
+    MExtent graphExtent;
+    int at[2] = {0, 0};
+    direct.render(graphExtent, nullptr, at, true);
+    EXPECT_EQ(item.measure(nullptr), graphExtent);
+    const auto fromItem = paintPicture(1100, 1100, QStringLiteral("graph-item.png"), [&](QPainter& painter) {
+        int position[2] = {200, -200};
+        MExtent out;
+        item.render(out, &painter, position, false);
+        EXPECT_EQ(position[0], 200 + graphExtent.width());
+    });
+    const auto alone = paintGraph(direct, QStringLiteral("graph-item-direct.png"));
+    EXPECT_EQ(fromItem.image, alone.image);
+
+    // The item's answer colours put the graph into answer mode.
+    item.useAnswerColors();
+    EXPECT_TRUE(item.payload<MGraph>()->answerMode());
+    EXPECT_EQ(item.payload<MGraph>()->shadeColor(), MGraph::answerShade);
+    EXPECT_EQ(item.payload<MGraph>()->functionAt(0)->color(), 0x000A0AFF);
+}
+
+TEST(MGraphItem, TheItemRecordRoundTripsAndRefusesDamagedBytes)
+{
+    const MMathObject item(sampleGraph());
+    const QByteArray stored = storeObject(&item);
+    auto loaded = loadObject(stored);
+    auto* copy = dynamic_cast<MMathObject*>(loaded.get());
+    ASSERT_NE(copy, nullptr);
+    ASSERT_EQ(copy->kind(), MMathObject::kindGraph);
+    EXPECT_TRUE(copy->equals(item));
+    EXPECT_FALSE(copy->payload<MGraph>()->answerMode());
+    EXPECT_EQ(storeObject(copy), stored);
+    for (int n = 2; n < stored.size(); n += 3)
+        EXPECT_THROW(loadObject(stored.left(n)), MArchiveException) << "truncated at " << n;
+}

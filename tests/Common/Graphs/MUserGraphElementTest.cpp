@@ -3,6 +3,8 @@
 #include <QBuffer>
 #include <gtest/gtest.h>
 
+#include "Common/Geometry/MShape.h"
+#include "Common/Graphs/MGeometryGraph.h"
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MException.h"
 
@@ -147,4 +149,24 @@ TEST(MUserGraphElementList, CopiesIndexingAndBulkSetters)
         borrowing.removeAll();
     }
     EXPECT_EQ(embedded.colour, 0x00AA0000);
+}
+
+TEST(MUserGraphElementList, DrawingCountsGroupsAndKeepsEachElementsOwnMessage)
+{
+    MGeometryGraph plane(-10, 10, -10, 10, 2000.0, 2000.0, CString("Plane"));
+    MUserGraphElementList list;
+    list.add(element("circle(0, 0, 0)", 0x000000FF, 1.0, ""));
+    list.add(element("(1, 1)", 0x000000FF, 1.0, "Point"));
+    list.add(element("function(x^2, x > 0)", 0x000000FF, 1.0, ""));
+    list.add(element("line()", 0x000000FF, 1.0, ""));
+    EXPECT_EQ(list.drawOnGraph(plane, 0), 1);
+    EXPECT_EQ(list.elementAt(0)->errorText, CString("Radius must be positive"));
+    EXPECT_EQ(list.elementAt(0)->shape, nullptr);
+    EXPECT_TRUE(list.elementAt(1)->errorText.isEmpty());
+    ASSERT_NE(list.elementAt(1)->shape, nullptr);
+    EXPECT_EQ(list.elementAt(1)->shape->name(), CString("Point"));
+    EXPECT_TRUE(list.elementAt(2)->errorText.isEmpty());
+    EXPECT_EQ(list.elementAt(2)->shape, nullptr);
+    EXPECT_EQ(list.elementAt(3)->errorText, CString("line(x1, y1, x2, y2)\nExactly four values required."));
+    EXPECT_GT(plane.count(), 1);
 }
