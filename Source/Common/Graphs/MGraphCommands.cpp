@@ -25,57 +25,6 @@ namespace {
 const char* const kShadeUsage = "ShadeBetween(func1, func2, [start, stop])";
 const char* const kSystemUsage = "system(inequality1, inequality2, ...)";
 
-bool isLetterExpression(const MExpression& e, const char* letter)
-{
-    return e == MExpression(letter);
-}
-
-// The side opposite a lone y (function of x) or a lone x (function of y).
-bool equationToFunction(const MEquation& equation, MExpression& out, bool& isX)
-{
-    const MExpression& l = equation.left();
-    const MExpression& r = equation.right();
-    const struct
-    {
-        const MExpression& lone;
-        const MExpression& other;
-        const char* letter;
-        char c;
-        bool ofX;
-    } tries[] = {{l, r, "y", 'y', true},  {l, r, "Y", 'Y', true},  {r, l, "y", 'y', true},
-                 {r, l, "Y", 'Y', true},  {l, r, "x", 'x', false}, {l, r, "X", 'X', false},
-                 {r, l, "x", 'x', false}, {r, l, "X", 'X', false}};
-    for (const auto& t : tries) {
-        if (isLetterExpression(t.lone, t.letter) && !t.other.containsLetter(t.c)) {
-            out = t.other;
-            isX = t.ofX;
-            return true;
-        }
-    }
-    return false;
-}
-
-// The function an expression or equation describes, and whether it is a
-// function of x; false with the message otherwise.
-bool toGraphFunction(const MMathObject& object, MExpression& out, bool& isX, CString& error)
-{
-    if (const MExpression* e = object.expression()) {
-        if (e->variableCount(true, true) > 1) {
-            error = "Too many variables";
-            return false;
-        }
-        out = *e;
-        isX = e->soleVariable() != 'y';
-        return true;
-    }
-    if (const MEquation* equation = object.payload<MEquation>()) {
-        if (equationToFunction(*equation, out, isX))
-            return true;
-    }
-    error = "Isolate x or y on one side";
-    return false;
-}
-
 bool evaluateText(const CString& text, double& value, CString& error, int style)
 {
     MExpression e(text.constData());
@@ -324,7 +273,7 @@ MShape* MGeometryGraph::runShadeBetweenCommand(CString text, int colour, double 
             error = kindMessages[i];
             return nullptr;
         }
-        if (!toGraphFunction(object, functions[i], ofX[i], error))
+        if (!object.toGraphFunction(functions[i], ofX[i], error))
             return nullptr;
         if (functions[i].variableCount(true, true) > 1) {
             error = countMessages[i];

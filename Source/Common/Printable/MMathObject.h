@@ -283,6 +283,12 @@ public:
     // One enclosing pair of square brackets and every blank are ignored. The
     // style values are kept.
     void setFromText(const CString& text);
+    // The function a graph command plots: an expression whose only variable
+    // is y is a function of y, any other of at most one variable a function of
+    // x; an equation gives the side opposite a lone y (or Y) as a function of
+    // x, else opposite a lone x (or X) as a function of y. False with the
+    // message ("Too many variables", "Isolate x or y on one side") otherwise.
+    bool toGraphFunction(MExpression& out, bool& isX, CString& error) const;
 
     // Archive form: int32 schema, int32 kind, the payload, five int32 style
     // values. writeTo and readFrom are the two directions, for holders that

@@ -132,3 +132,51 @@ void MMathObject::setFromText(const CString& text)
     result.m_underline = m_underline;
     *this = result;
 }
+
+namespace {
+
+// The side opposite a lone y (function of x) or a lone x (function of y).
+bool equationToFunction(const MEquation& equation, MExpression& out, bool& isX)
+{
+    const MExpression& l = equation.left();
+    const MExpression& r = equation.right();
+    const struct
+    {
+        const MExpression& lone;
+        const MExpression& other;
+        const char* letter;
+        char c;
+        bool ofX;
+    } tries[] = {{l, r, "y", 'y', true},  {l, r, "Y", 'Y', true},  {r, l, "y", 'y', true},
+                 {r, l, "Y", 'Y', true},  {l, r, "x", 'x', false}, {l, r, "X", 'X', false},
+                 {r, l, "x", 'x', false}, {r, l, "X", 'X', false}};
+    for (const auto& t : tries) {
+        if (t.lone == MExpression(t.letter) && !t.other.containsLetter(t.c)) {
+            out = t.other;
+            isX = t.ofX;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool MMathObject::toGraphFunction(MExpression& out, bool& isX, CString& error) const
+{
+    if (const MExpression* e = expression()) {
+        if (e->variableCount(true, true) > 1) {
+            error = "Too many variables";
+            return false;
+        }
+        out = *e;
+        isX = e->soleVariable() != 'y';
+        return true;
+    }
+    if (const MEquation* equation = payload<MEquation>()) {
+        if (equationToFunction(*equation, out, isX))
+            return true;
+    }
+    error = "Isolate x or y on one side";
+    return false;
+}

@@ -16,6 +16,7 @@
 #include "Common/Printable/MApproximation.h"
 #include "Common/Printable/MEquation.h"
 #include "Common/Printable/MInequality.h"
+#include "Common/Printable/MMathObject.h"
 #include "LatexCollector.h"
 #include "PrintableTestSupport.h"
 #include "RelationTestSupport.h"
@@ -390,5 +391,41 @@ TEST(MRelation, DamagedRecordsEndInArchiveExceptions)
         MMathObject target;
         EXPECT_THROW(loadItem(bytes, target), MArchiveException) << code;
         EXPECT_EQ(target.kind(), MMathObject::kindEmpty);
+    }
+}
+
+TEST(MMathObjectGraphFunction, ExpressionsAndEquationsGiveTheFunctionToPlot)
+{
+    const struct {
+        const char* text;
+        bool ok;
+        const char* function;
+        bool ofX;
+        const char* error;
+    } cases[] = {
+        {"x^2 - 3", true, "x^2 - 3", true, ""},
+        {"y^2", true, "y^2", false, ""},
+        {"7", true, "7", true, ""},
+        {"x + z", false, "", true, "Too many variables"},
+        {"y = 2x + 1", true, "2x + 1", true, ""},
+        {"2x + 1 = Y", true, "2x + 1", true, ""},
+        {"x = (y + 2)(y - 1)", true, "(y + 2)(y - 1)", false, ""},
+        {"y = y^2", false, "", true, "Isolate x or y on one side"},
+        {"x + y = 2", false, "", true, "Isolate x or y on one side"},
+        {"y < x", false, "", true, "Isolate x or y on one side"},
+    };
+    for (const auto& c : cases) {
+        MMathObject object;
+        object.setFromText(CString(c.text));
+        MExpression f;
+        bool ofX = true;
+        CString error;
+        ASSERT_EQ(object.toGraphFunction(f, ofX, error), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(f, MExpression(c.function)) << c.text;
+            EXPECT_EQ(ofX, c.ofX) << c.text;
+        } else {
+            EXPECT_STREQ(error.constData(), c.error) << c.text;
+        }
     }
 }
