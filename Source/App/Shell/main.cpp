@@ -10,10 +10,12 @@
 
 #include "App/Shell/MGlobalObject.h"
 #include "App/Shell/MainWindow.h"
+#include "Topics/MTopicRegistration.h"
 
 int main(int argc, char** argv)
 {
     int exitCode = 0;
+    registerTopicClasses();
     {
         QApplication application(argc, argv);
 

@@ -1,12 +1,11 @@
 #include <string>
 
-#include <QElapsedTimer>
-
 #include <gtest/gtest.h>
 
 #include "Common/Expression/MExpression.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/Expression/MSimplifyOptions.h"
+#include "CpuTimer.h"
 
 namespace {
 
@@ -183,8 +182,7 @@ TEST(MExpressionSimplify, NestingBeyondTheGuardFailsInsteadOfOverflowing)
 
 TEST(MExpressionSimplify, LargePowersAndProductsOfSumsStayBounded)
 {
-    QElapsedTimer timer;
-    timer.start();
+    CpuTimer timer;
     // Expansions beyond the term bound stay powers.
     EXPECT_EQ(applied("(x+y+z)^100"), "(x + y + z) ^ 100");
     EXPECT_EQ(applied("(x+1)^2000000000"), "(x + 1) ^ 2000000000");
@@ -207,7 +205,7 @@ TEST(MExpressionSimplify, LargePowersAndProductsOfSumsStayBounded)
     collected.apply(MExpression::opSimplify);
     EXPECT_TRUE(collected.isKind(MExpression::kindSum));
     EXPECT_EQ(collected.childCount(), 7);
-    EXPECT_LT(timer.elapsed(), 20000);
+    EXPECT_LT(timer.elapsedMs(), 20000);
 }
 
 TEST(MExpressionSimplify, MalformedNodesDoNotBreakThePasses)

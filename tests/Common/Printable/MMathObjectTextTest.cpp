@@ -1,7 +1,6 @@
 // Math objects read from math text (MMathObject::setFromText), and bracket
 // groups of the question markup that hold relations.
 
-#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +14,7 @@
 #include "Common/Printable/MOrderedNTuple.h"
 #include "Common/Printable/MOrderedPair.h"
 #include "Common/Printable/MSolutionSet.h"
+#include "CpuTimer.h"
 
 namespace {
 
@@ -173,12 +173,11 @@ TEST(MMathObjectText, LongRepetitiveTextsReadInBoundedTime)
         repeated("x<1or", 20000), repeated("<", 100000), repeated("1,", 50000),
         repeated("(", 50000),     repeated("~=", 50000), repeated("[", 50000),
     };
-    QElapsedTimer timer;
-    timer.start();
+    CpuTimer timer;
     for (const CString& text : texts) {
         MMathObject item;
         item.setFromText(text);
         EXPECT_NE(item.kind(), MMathObject::kindEmpty);
     }
-    EXPECT_LT(timer.elapsed(), 5000);
+    EXPECT_LT(timer.elapsedMs(), 5000);
 }

@@ -1,0 +1,162 @@
+#include "Topics/AlgebraBasics/MDistributiveProp.h"
+
+#include "Common/Document/MExpQuestion.h"
+#include "Common/Document/MGeneratorSettings.h"
+#include "Common/ObjectModel/MRandom.h"
+#include "Common/Printable/MMathList.h"
+#include "Common/Printable/MMathObject.h"
+#include "Common/Toolkit/MRandomChoices.h"
+#include "Common/Toolkit/MRandomExpressions.h"
+#include "Common/Toolkit/MRandomNumbers.h"
+#include "ui_MDistributivePropOptions.h"
+
+namespace {
+
+using G = MDistributivePropGenerator;
+
+const MOptionField kFields[G::optionCount] = {
+    {"question type", 0, 0, 1},
+    {"size of numbers", 3, 0, 8},
+    {"number format", 0, 0, 2},
+    {"complexity", 0, 0, 3},
+    {"can distribute a variable", 0, 0, 1},
+    {"term to distribute on left", 1, 0, 1},
+    {"always distribute a negative", 0, 0, 1},
+};
+
+const MControlBinding kBindings[] = {
+    {MControl::quantity, nullptr, -1},
+    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::slider, "numRange", G::optNumberSize},
+    {MControl::radioGroup, "IDC_INTEGERS", G::optNumberFormat},
+    {MControl::radioGroup, "IDC_ADDLIKETERMS", G::optComplexity},
+    {MControl::checkBox, "IDC_DISTVAR", G::optDistributeVariable},
+    {MControl::checkBox, "IDC_LEFTONLY", G::optTermOnLeft},
+    {MControl::checkBox, "IDC_NEG", G::optNegativeMultiplier},
+};
+
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
+                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+
+// Presets of options 1 to 6.
+const qint32 kEasy[] = {3, 0, 0, 0, 1, 0};
+const qint32 kMedium[] = {2, 0, 2, 0, 1, 0};
+const qint32 kHard[] = {2, 0, 3, 1, 1, 0};
+
+const int kBounds[9] = {3, 5, 8, 10, 12, 14, 20, 50, 100};
+
+constexpr int kChoiceTries = 1000;
+
+} // namespace
+
+MDistributivePropOptions::MDistributivePropOptions(QWidget* parent)
+    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MDistributivePropOptions>())
+{
+    ui->setupUi(this);
+    ui->numRange->setRange(0, 8);
+    finishSetUp();
+}
+
+MDistributivePropOptions::~MDistributivePropOptions() = default;
+
+void MDistributivePropOptions::setEasyOptions()
+{
+    for (int i = 1; i < G::optionCount; ++i)
+        setValue(i, kEasy[i - 1]);
+}
+
+void MDistributivePropOptions::setMediumOptions()
+{
+    for (int i = 1; i < G::optionCount; ++i)
+        setValue(i, kMedium[i - 1]);
+}
+
+void MDistributivePropOptions::setHardOptions()
+{
+    for (int i = 1; i < G::optionCount; ++i)
+        setValue(i, kHard[i - 1]);
+}
+
+void MDistributivePropOptions::optionsChanged()
+{
+    updateData(true);
+    setRangeText(QString::fromUtf8("\xC2\xB1%1").arg(G::boundOfPosition(value(G::optNumberSize))));
+    updateExamples();
+}
+
+MDistributivePropGenerator::MDistributivePropGenerator() : MClassicGenerator(kTable)
+{
+    attachDialog(new MDistributivePropOptions(generationDialogParent()), "Simplify each expression.",
+                 "Using The Distributive Property", 480);
+}
+
+int MDistributivePropGenerator::boundOfPosition(int position)
+{
+    return position >= 0 && position <= 8 ? kBounds[position] : 13;
+}
+
+int MDistributivePropGenerator::numberSizeBound(const MGenerator* generator)
+{
+    const auto* dialog = generator ? dynamic_cast<const MClassicOptions*>(generator->optionsDialog) : nullptr;
+    return boundOfPosition(dialog && dialog->values.size() > 1 ? dialog->value(1) : -1);
+}
+
+MExpression MDistributivePropGenerator::buildExpression(const MExpression& variable, int signature[6]) const
+{
+    return randomFactoredExpression(variable, option(optComplexity), numberSizeBound(this), signature,
+                                    numberKindOptionMixed(option(optNumberFormat)),
+                                    option(optDistributeVariable) != 0, option(optNegativeMultiplier) != 0,
+                                    option(optTermOnLeft) != 0);
+}
+
+MQuestion* MDistributivePropGenerator::generateQuestion()
+{
+    const MExpression variable = randomVariable();
+    int reports[6] = {0, 0, 0, 0, 0, 0};
+    const MExpression expression = buildExpression(variable, reports);
+    if (!expression.isValid())
+        return nullptr;
+    MExpression answer(expression);
+    answer.apply(MExpression::opDivideOut);
+    answer.pullNumericDenominators(0);
+    const qint32 signature[6] = {reports[0], reports[1], reports[2], reports[3], reports[4], reports[5]};
+    auto question = startQuestion(kindCode, signature, "Simplify: ");
+    question->setQuestion(MMathList(MMathObject(expression)));
+    question->setChoice(0, MMathObject(answer), true);
+    if (!addWrongChoices(*question, variable, answer))
+        return nullptr;
+    finishQuestion(*question, false);
+    return question.release();
+}
+
+// Each wrong choice grows out of the one before it (accepted or not): a term
+// added to the running expression, or a fresh expression of the same kind.
+bool MDistributivePropGenerator::addWrongChoices(MExpQuestion& question, const MExpression& variable,
+                                                 const MExpression& answer) const
+{
+    const int bound = numberSizeBound(this);
+    const int kind = numberKindOptionMixed(option(optNumberFormat));
+    const bool variableTerms = option(optDistributeVariable) != 0 || option(optComplexity) == 0;
+    MExpression running(answer);
+    for (int place = 1; place <= 4; ++place) {
+        bool placed = false;
+        for (int tries = 0; tries < kChoiceTries && !placed && !stopRequested(); ++tries) {
+            if (randomInt(0, 3) >= 2) {
+                int unused[6] = {0, 0, 0, 0, 0, 0};
+                running = buildExpression(variable, unused);
+            } else {
+                const MExpression number = randomNumberExpression(-bound, bound, kind, true);
+                if (variableTerms || chance(25))
+                    running += variable * number;
+                else
+                    running += number;
+            }
+            running.apply(MExpression::opDivideOut);
+            running.pullNumericDenominators(0);
+            placed = running.isValid() && question.setChoice(place, MMathObject(running), false);
+        }
+        if (!placed)
+            return false;
+    }
+    return true;
+}

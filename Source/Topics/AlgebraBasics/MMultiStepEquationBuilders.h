@@ -1,0 +1,48 @@
+#pragma once
+
+// Builders of the two sides A and B of a linear relation in one variable x, for
+// the multi-step equation and inequality topics: one builder for each level of
+// distributing, each with the variable on one side (A holds it, B is a number)
+// or on both, and each able to build identities and relations without a
+// solution. They read no options: the caller passes x, the size bound b, the
+// number kind k and the two flags, and receives A, B and the signature ints it
+// zeroed before the call. Each returns false only when its bounded search gave
+// up; the caller then draws the whole question again or gives it up.
+
+#include <map>
+
+#include "Common/Expression/MExpression.h"
+
+struct MSideRequest
+{
+    MExpression variable;
+    int bound = 3;
+    int kind = 3;
+    bool variableOnBothSides = false;
+    bool specialCases = false;
+};
+
+bool buildEquationSidesNoDistribution(const MSideRequest& request, MExpression& a, MExpression& b,
+                                      int signature[6]);
+bool buildEquationSidesDistributeOnce(const MSideRequest& request, MExpression& a, MExpression& b,
+                                      int signature[6]);
+bool buildEquationSidesDistributeTwice(const MSideRequest& request, MExpression& a, MExpression& b,
+                                       int signature[6]);
+// By complexity 0, 1 or 2 (anything else builds as 2).
+bool buildEquationSides(int complexity, const MSideRequest& request, MExpression& a, MExpression& b,
+                        int signature[6]);
+// The special cases of level 2: an identity or a relation without a solution,
+// confirmed by solving A = B.
+bool buildSpecialEquationSides(const MSideRequest& request, MExpression& a, MExpression& b, int signature[6]);
+
+// Draws a side whose value at v is target (so x = v solves A = B when A has that
+// value there); the remainder beyond its variable part stays within
+// limitFactor times the bound. report gets the drawn numbers (three ints).
+bool buildMatchingSide(MExpression& side, const MSideRequest& request, const MExpression& v,
+                       const MExpression& target, int report[3], int limitFactor,
+                       bool numberTimesVariableOnly);
+
+// Files a copy of the side under its slope times 1000 (the first side of a slope
+// stays); the side itself is replaced by its derivative. False when the slope
+// cannot be evaluated.
+bool recordSideBySlope(std::map<int, MExpression>& table, MExpression& side, char letter, int& key);

@@ -1,0 +1,324 @@
+#include "Topics/AlgebraBasics/MOrderOfOp.h"
+
+#include <cmath>
+
+#include "Common/Document/MExpQuestion.h"
+#include "Common/Document/MGeneratorSettings.h"
+#include "Common/ObjectModel/MNumberTheory.h"
+#include "Common/ObjectModel/MRandom.h"
+#include "Common/Printable/MEquation.h"
+#include "Common/Printable/MMathList.h"
+#include "Common/Printable/MMathObject.h"
+#include "Common/Toolkit/MRandomChoices.h"
+#include "Common/Toolkit/MRandomNumbers.h"
+#include "ui_MOrderOfOpOptions.h"
+
+namespace {
+
+using G = MOrderOfOpGenerator;
+
+const MOptionField kFields[G::optionCount] = {
+    {"question type", 0, 0, 1},
+    {"number format", 0, 0, 2},
+    {"multiplication", 0, 0, 2},
+    {"division", 1, 0, 1},
+    {"avoid negative numbers", 1, 0, 1},
+    {"use absolute value", 0, 0, 1},
+    {"complexity", 0, 0, 1},
+    {"number of operations", 0, 0, 5},
+    {"size of numbers", 1, 0, 5},
+    {"negative numbers in parentheses", 1, 0, 1},
+};
+
+const MControlBinding kBindings[] = {
+    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "IDC_INTEGERS", G::optNumberFormat},
+    {MControl::radioGroup, "IDC_MULTX", G::optMultiplication},
+    {MControl::radioGroup, "IDC_DIVLINE", G::optDivision},
+    {MControl::checkBox, "IDC_NONEG", G::optAvoidNegatives},
+    {MControl::checkBox, "IDC_USEABS", G::optUseAbsoluteValue},
+    {MControl::radioGroup, "IDC_NUMERIC", G::optComplexity},
+    {MControl::radioGroup, "IDC_NUMOP2", G::optOperations},
+    {MControl::quantity, nullptr, -1},
+    {MControl::slider, "numRange", G::optNumberSize},
+    {MControl::checkBox, "IDC_USEPAREN", G::optUseParentheses},
+};
+
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
+                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+
+// Presets of options 1 to 9 (the question type is never touched).
+const qint32 kEasy[] = {0, 0, 1, 1, 0, 0, 0, 1, 0};
+const qint32 kMedium[] = {0, 0, 0, 0, 0, 0, 1, 2, 1};
+const qint32 kHard[] = {0, 0, 0, 0, 1, 1, 2, 2, 0};
+
+const int kBounds[6] = {4, 6, 10, 15, 20, 30};
+
+// Redraws of one wrong choice before the question is given up.
+constexpr int kChoiceTries = 1000;
+
+} // namespace
+
+MOrderOfOpOptions::MOrderOfOpOptions(QWidget* parent)
+    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MOrderOfOpOptions>())
+{
+    ui->setupUi(this);
+    ui->numRange->setRange(0, 5);
+    finishSetUp();
+}
+
+MOrderOfOpOptions::~MOrderOfOpOptions() = default;
+
+void MOrderOfOpOptions::setEasyOptions()
+{
+    for (int i = 1; i < G::optionCount; ++i)
+        setValue(i, kEasy[i - 1]);
+}
+
+void MOrderOfOpOptions::setMediumOptions()
+{
+    for (int i = 1; i < G::optionCount; ++i)
+        setValue(i, kMedium[i - 1]);
+}
+
+void MOrderOfOpOptions::setHardOptions()
+{
+    for (int i = 1; i < G::optionCount; ++i)
+        setValue(i, kHard[i - 1]);
+}
+
+void MOrderOfOpOptions::optionsChanged()
+{
+    updateData(true);
+    const bool negativesAllowed = value(G::optAvoidNegatives) == 0;
+    allowCheckBox("IDC_USEABS", G::optUseAbsoluteValue, negativesAllowed);
+    allowCheckBox("IDC_USEPAREN", G::optUseParentheses, negativesAllowed);
+    int low = 0;
+    int bound = 0;
+    if (auto* topic = static_cast<MOrderOfOpGenerator*>(generator))
+        topic->numberRange(low, bound);
+    setRangeText(QString::asprintf("%i to %i", low, bound));
+    updateExamples();
+}
+
+MOrderOfOpGenerator::MOrderOfOpGenerator() : MClassicGenerator(kTable)
+{
+    attachDialog(new MOrderOfOpOptions(generationDialogParent()),
+                 "DIRECTIONS NOT INITIALIZED (MOrderOfOpGenerator)", "Order of Operations", 800);
+}
+
+void MOrderOfOpGenerator::numberRange(int& low, int& bound) const
+{
+    const int position = option(optNumberSize);
+    bound = position >= 0 && position <= 5 ? kBounds[position] : 10;
+    low = option(optAvoidNegatives) ? 1 : -bound;
+}
+
+MExpression MOrderOfOpGenerator::randomOperand(int upper) const
+{
+    int low = 0;
+    int bound = 0;
+    numberRange(low, bound);
+    int kind = 0;
+    switch (option(optNumberFormat)) {
+    case 0:
+        kind = kindRandomInteger;
+        break;
+    case 1:
+        kind = kindRandomFractionOrMixed;
+        break;
+    case 2:
+        kind = kindRandomDecimal;
+        break;
+    default: {
+        MExpression invalid;
+        invalid.setKind(MExpression::kindInvalid);
+        return invalid;
+    }
+    }
+    return randomNumberExpression(low, upper != 0 ? upper : bound, kind, true);
+}
+
+void MOrderOfOpGenerator::applyAnswerStyles(MExpression& expression) const
+{
+    if (option(optDivision) == 0)
+        expression.setDisplayStyle(MExpression::styleFractionBar);
+    else if (option(optDivision) == 1)
+        expression.setDisplayStyle(option(optNumberFormat) == 1 ? MExpression::styleFractionBarForPlainTerms
+                                                                : MExpression::styleDivisionSign);
+    const int signs[3] = {MExpression::styleTimes, MExpression::styleNoSign, MExpression::styleDot};
+    const int multiplication = option(optMultiplication);
+    if (multiplication >= 0 && multiplication <= 2)
+        expression.setDisplayStyle(signs[multiplication]);
+    if (option(optUseParentheses))
+        expression.setDisplayStyle(MExpression::styleNegativeBrackets);
+}
+
+namespace {
+
+bool valueOf(const MExpression& expression, double& value)
+{
+    return expression.evaluate(&value, 0, 0.0);
+}
+
+bool tooManyPlaces(const MExpression& expression, int places)
+{
+    return expression.maxDecimalPlaces() > places;
+}
+
+} // namespace
+
+bool MOrderOfOpGenerator::buildNumericQuestion(int places, MExpression& expression, MExpression& answer,
+                                               double& value) const
+{
+    int low = 0;
+    int bound = 0;
+    numberRange(low, bound);
+    const int limit = 10 * bound;
+    for (int tries = 0; tries < maxRedraws && !stopRequested(); ++tries) {
+        expression = buildNumericExpression(option(optOperations) + 2, 0, false, false);
+        double largest = 0.0;
+        if (!expression.isValid() || !valueOf(expression, value) || !expression.largestNumber(&largest))
+            continue;
+        const int whole = static_cast<int>(value);
+        if (whole > limit || std::fabs(value) < 0.1 || whole < -10 * std::abs(low) || largest > 3.0 * bound ||
+            tooManyPlaces(expression, places))
+            continue;
+        applyAnswerStyles(expression);
+        answer = expression;
+        answer.apply(MExpression::opFactor);
+        answer.setDisplayStyle(MExpression::styleNegativePlain);
+        if (option(optNumberFormat) == 2 && answer.isKind(MExpression::kindQuotient))
+            answer = MExpression(value);
+        if (answer.isValid() && !tooManyPlaces(answer, places))
+            return true;
+    }
+    return false;
+}
+
+bool MOrderOfOpGenerator::buildAlgebraicQuestion(int places, MExpression variables[3], MExpression values[3],
+                                                 MExpression& expression, MExpression& answer) const
+{
+    int low = 0;
+    int bound = 0;
+    numberRange(low, bound);
+    const int limit = 10 * bound;
+    randomVariableTriple(variables[0], variables[1], variables[2]);
+    for (int i = 0; i < 3; ++i)
+        values[i] = randomOperand(0);
+    for (int tries = 0; tries < maxRedraws && !stopRequested(); ++tries) {
+        expression = buildAlgebraicExpression(option(optOperations) + 2, variables, values, false, false);
+        double value = 0.0;
+        if (!expression.isValid() || expression.variableCount(true, true) < 2 ||
+            !evaluateWithValues(expression, variables, values, value))
+            continue;
+        const int whole = static_cast<int>(value);
+        if (whole > limit || std::fabs(value) < 0.1 || whole < -10 * std::abs(low))
+            continue;
+        expression.apply(MExpression::opNormaliseProducts);
+        applyAnswerStyles(expression);
+        answer = expression;
+        for (int i = 0; i < 3; ++i)
+            answer.substitute(variables[i].toPlainText().getAt(0), values[i], false);
+        answer.apply(MExpression::opSimplify);
+        answer.setDisplayStyle(MExpression::styleNegativePlain);
+        if (option(optNumberFormat) == 2 && answer.isKind(MExpression::kindQuotient))
+            answer = MExpression(value);
+        if (answer.isValid() && !tooManyPlaces(answer, places))
+            return true;
+    }
+    return false;
+}
+
+namespace {
+
+// "expression; use a = 1, b = 2, and c = 3", listing only the letters that occur.
+MMathList algebraicBody(const MExpression& expression, const MExpression variables[3],
+                        const MExpression values[3])
+{
+    MMathList body{MMathObject(expression)};
+    body.append(MMathObject("; use "));
+    int present[3];
+    int count = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (expression.containsLetter(variables[i].toPlainText().getAt(0)))
+            present[count++] = i;
+    }
+    for (int k = 0; k < count; ++k) {
+        if (k > 0)
+            body.append(MMathObject(k == count - 1 ? ", and " : ", "));
+        body.append(MMathObject(MEquation(variables[present[k]], values[present[k]])));
+    }
+    return body;
+}
+
+} // namespace
+
+MQuestion* MOrderOfOpGenerator::generateQuestion()
+{
+    const int places = chanceNot(95) ? 3 : 2;
+    const bool numeric = option(optComplexity) == 0;
+    MExpression expression;
+    MExpression answer;
+    MExpression variables[3];
+    MExpression values[3];
+    double value = 0.0;
+    MMathList body;
+    if (numeric) {
+        if (!buildNumericQuestion(places, expression, answer, value))
+            return nullptr;
+        body = MMathList(MMathObject(expression));
+    } else {
+        if (!buildAlgebraicQuestion(places, variables, values, expression, answer))
+            return nullptr;
+        body = algebraicBody(expression, variables, values);
+    }
+    double answerValue = 0.0;
+    valueOf(answer, answerValue);
+    const qint32 signature[6] = {static_cast<qint32>(answerValue),
+                                 expression.kind,
+                                 expression.firstNonTermChildKind(),
+                                 expression.firstNonTermGrandchildKind(),
+                                 numeric ? static_cast<qint32>(value)
+                                         : static_cast<qint32>(variables[0].toPlainText().getAt(0)),
+                                 0};
+    const char* formats[3] = {" with Integers", " with Fractions", " with Decimals"};
+    const int format = option(optNumberFormat);
+    description = numeric ? "Order of Operations" : "Evaluating Expressions";
+    if (format >= 0 && format <= 2)
+        description += formats[format];
+    directions = numeric ? "Evaluate each expression." : "Evaluate each using the values given.";
+    auto question =
+        startQuestion(kindCode, signature, numeric ? "Evaluate: " : "Evaluate using the values given: ");
+    question->setQuestion(body);
+    question->setChoice(0, MMathObject(answer), true);
+    if (!addWrongChoices(*question, answer))
+        return nullptr;
+    finishQuestion(*question, true);
+    return question.release();
+}
+
+bool MOrderOfOpGenerator::addWrongChoices(MExpQuestion& question, const MExpression& answer) const
+{
+    int low = 0;
+    int bound = 0;
+    numberRange(low, bound);
+    const int kinds[3] = {kindRandomInteger, kindRandomFractionOrMixed, kindRandomDecimal};
+    const int format = option(optNumberFormat);
+    const int kind = format >= 0 && format <= 2 ? kinds[format] : kindRandomInteger;
+    for (int place = 1; place <= 4; ++place) {
+        bool placed = false;
+        for (int tries = 0; tries < kChoiceTries && !placed; ++tries) {
+            const MExpression r = randomNumberExpression(low, bound, kind, true);
+            MExpression wrong = chance(50) ? answer + r : answer - r;
+            wrong.apply(MExpression::opSimplify);
+            double wrongValue = 0.0;
+            if (option(optAvoidNegatives) && valueOf(wrong, wrongValue) && wrongValue < 0.0)
+                continue;
+            placed = question.setChoice(place, MMathObject(wrong), false);
+        }
+        if (!placed)
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,40 @@
+// Builds the topic class records in the order of TopicClassList.inc. Each
+// record is a function-local static, so it is made exactly once (also when two
+// threads ask at once) and in the order registerTopicClasses asks for them.
+
+#include "Topics/MTopicRegistration.h"
+
+#include "Topics/AlgebraBasics/MDistributiveProp.h"
+#include "Topics/AlgebraBasics/MMultiStepEquations.h"
+#include "Topics/AlgebraBasics/MMultiStepInequalities.h"
+#include "Topics/AlgebraBasics/MOrderOfOp.h"
+
+#define PLETHIC_CLASS(name, base, Type)                                                                      \
+    CRuntimeClass& Type::classRecord()                                                                       \
+    {                                                                                                        \
+        static CRuntimeClass record(name, base, &Type::createObject, 1);                                     \
+        return record;                                                                                       \
+    }
+#include "Topics/TopicClassList.inc"
+#undef PLETHIC_CLASS
+
+int registerTopicClasses()
+{
+    int count = 0;
+#define PLETHIC_CLASS(name, base, Type)                                                                      \
+    Type::classRecord();                                                                                     \
+    ++count;
+#include "Topics/TopicClassList.inc"
+#undef PLETHIC_CLASS
+    return count;
+}
+
+const std::vector<const char*>& topicClassNames()
+{
+    static const std::vector<const char*> names = {
+#define PLETHIC_CLASS(name, base, Type) name,
+#include "Topics/TopicClassList.inc"
+#undef PLETHIC_CLASS
+    };
+    return names;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+// CPU time of the calling thread, for tests that bound how much work a call
+// does. Unlike wall-clock time it does not grow when the machine is busy with
+// other test programs.
+
+#include <ctime>
+
+class CpuTimer
+{
+public:
+    CpuTimer() { start(); }
+    void start() { m_start = now(); }
+    // Milliseconds of CPU time this thread has used since start().
+    double elapsedMs() const { return (now() - m_start) * 1000.0; }
+
+private:
+    static double now()
+    {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    }
+    double m_start = 0.0;
+};

@@ -1,0 +1,97 @@
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+#include "Common/Document/MExpQuestion.h"
+#include "Common/ObjectModel/MRandom.h"
+#include "Topics/AlgebraBasics/MDistributiveProp.h"
+#include "Topics/TopicTestSupport.h"
+
+namespace {
+
+using G = MDistributivePropGenerator;
+
+class DistributiveProp : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        set.reset(static_cast<G*>(createTopic("MDistributivePropGenerator").release()));
+        ASSERT_TRUE(set);
+        dialog = set->classicDialog();
+    }
+    void TearDown() override
+    {
+        set.reset();
+        flushDeferredDeletes();
+    }
+    std::unique_ptr<G> set;
+    MClassicOptions* dialog = nullptr;
+};
+
+TEST_F(DistributiveProp, IdentityDefaultsAndPresets)
+{
+    EXPECT_EQ(set->description, CString("Using The Distributive Property"));
+    EXPECT_EQ(set->directions, CString("Simplify each expression."));
+    EXPECT_EQ(set->options, (std::vector<qint32>{0, 3, 0, 0, 0, 1, 0}));
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Using the Distributive Property"));
+    dialog->values[0] = 1;
+    dialog->setEasyOptions();
+    EXPECT_EQ(dialog->values, (std::vector<qint32>{1, 3, 0, 0, 0, 1, 0}));
+    dialog->setMediumOptions();
+    EXPECT_EQ(dialog->values, (std::vector<qint32>{1, 2, 0, 2, 0, 1, 0}));
+    dialog->setHardOptions();
+    EXPECT_EQ(dialog->values, (std::vector<qint32>{1, 2, 0, 3, 1, 1, 0}));
+}
+
+TEST_F(DistributiveProp, SizeTableAndRangeLabel)
+{
+    const struct
+    {
+        int position;
+        int bound;
+    } cases[] = {{0, 3}, {2, 8}, {3, 10}, {7, 50}, {8, 100}, {9, 13}, {-1, 13}};
+    for (const auto& c : cases) {
+        dialog->values[G::optNumberSize] = c.position;
+        EXPECT_EQ(G::numberSizeBound(set.get()), c.bound) << c.position;
+    }
+    EXPECT_EQ(G::numberSizeBound(nullptr), 13);
+    dialog->values[G::optNumberSize] = 7;
+    dialog->updateData(false);
+    dialog->optionsChanged();
+    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("rangeLabel"))->text(), QString::fromUtf8("\xC2\xB1"
+                                                                                                  "50"));
+}
+
+TEST_F(DistributiveProp, AddingLikeTermsGivesALinearAnswer)
+{
+    for (unsigned int seed = 0; seed < 30; ++seed) {
+        seedRandom(seed);
+        std::unique_ptr<MQuestion> made(set->generateQuestion());
+        auto* q = static_cast<MExpQuestion*>(made.get());
+        ASSERT_TRUE(q);
+        const MExpression* answer = q->choiceList(q->correctChoice()).singleExpression();
+        ASSERT_TRUE(answer);
+        EXPECT_LE(answer->degree(), 1) << answer->toPlainText().constData();
+        EXPECT_LE(answer->termCount(), 2);
+        EXPECT_EQ(q->prompt, CString("Simplify: "));
+        EXPECT_EQ(q->questionKindCode, 123);
+    }
+}
+
+TEST_F(DistributiveProp, DistributingAVariableCanGiveAQuadratic)
+{
+    dialog->values[G::optComplexity] = 3;
+    dialog->values[G::optDistributeVariable] = 1;
+    bool quadratic = false;
+    for (unsigned int seed = 0; seed < 60 && !quadratic; ++seed) {
+        seedRandom(seed);
+        std::unique_ptr<MQuestion> made(set->generateQuestion());
+        auto* q = static_cast<MExpQuestion*>(made.get());
+        ASSERT_TRUE(q);
+        quadratic = q->choiceList(q->correctChoice()).singleExpression()->degree() == 2;
+    }
+    EXPECT_TRUE(quadratic);
+}
+
+} // namespace

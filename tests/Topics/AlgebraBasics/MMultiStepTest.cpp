@@ -1,0 +1,202 @@
+// The two multi-step topics and the side builders they share.
+
+#include <QBuffer>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include "Common/Document/MExpQuestion.h"
+#include "Common/Graphs/MLineGraph.h"
+#include "Common/ObjectModel/CArchive.h"
+#include "Common/ObjectModel/MRandom.h"
+#include "Common/Printable/MInequality.h"
+#include "Common/Printable/MSolutionSet.h"
+#include "Common/Toolkit/MRandomChoices.h"
+#include "Topics/AlgebraBasics/MMultiStepEquationBuilders.h"
+#include "Topics/AlgebraBasics/MMultiStepEquations.h"
+#include "Topics/AlgebraBasics/MMultiStepInequalities.h"
+#include "Topics/TopicTestSupport.h"
+
+namespace {
+
+using E = MMultiStepEquationsGenerator;
+using I = MMultiStepInequalitiesGenerator;
+
+template <class T> std::unique_ptr<T> make(const char* name)
+{
+    return std::unique_ptr<T>(static_cast<T*>(createTopic(name).release()));
+}
+
+// The topic part: the last count ints of the stored set.
+std::vector<qint32> storedOptions(MGenerator& set, int count)
+{
+    const QByteArray bytes = storeSet(set);
+    QDataStream in(bytes.right(4 * count));
+    in.setByteOrder(QDataStream::LittleEndian);
+    std::vector<qint32> values(static_cast<size_t>(count));
+    for (qint32& v : values)
+        in >> v;
+    return values;
+}
+
+class MultiStep : public ::testing::Test
+{
+protected:
+    void TearDown() override { flushDeferredDeletes(); }
+};
+
+TEST_F(MultiStep, StoredOrdersPutTheNumberFormatLate)
+{
+    auto equations = make<E>("MMultiStepEquationsGenerator");
+    equations->options = {1, 7, 2, 0, 2, 1, 0};
+    EXPECT_EQ(storedOptions(*equations, 7), (std::vector<qint32>{1, 7, 0, 2, 1, 0, 2}));
+    auto inequalities = make<I>("MMultiStepInequalitiesGenerator");
+    inequalities->options = {1, 7, 2, 0, 2, 1, 1, 0, 0};
+    EXPECT_EQ(storedOptions(*inequalities, 9), (std::vector<qint32>{1, 7, 0, 2, 1, 0, 2, 1, 0}));
+    std::unique_ptr<MGenerator> loaded = loadSet("MMultiStepInequalitiesGenerator", storeSet(*inequalities));
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(static_cast<I*>(loaded.get())->options, inequalities->options);
+}
+
+TEST_F(MultiStep, SizeTableAndPresets)
+{
+    EXPECT_EQ(E::boundOfPosition(0), 3);
+    EXPECT_EQ(E::boundOfPosition(5), 8);
+    EXPECT_EQ(E::boundOfPosition(13), 100);
+    EXPECT_EQ(E::boundOfPosition(14), 13);
+    auto inequalities = make<I>("MMultiStepInequalitiesGenerator");
+    MClassicOptions* dialog = inequalities->classicDialog();
+    dialog->values = {1, 0, 1, 1, 0, 0, 1, 0, 0};
+    dialog->setHardOptions();
+    EXPECT_EQ(dialog->values, (std::vector<qint32>{1, 8, 0, 2, 2, 1, 1, 0, 1}));
+    dialog->setEasyOptions();
+    EXPECT_EQ(dialog->values, (std::vector<qint32>{1, 3, 0, 2, 0, 0, 1, 0, 0}));
+}
+
+TEST_F(MultiStep, BothSidesDisablesTheSideButtons)
+{
+    auto equations = make<E>("MMultiStepEquationsGenerator");
+    MClassicOptions* dialog = equations->classicDialog();
+    dialog->show();
+    auto* both = dialog->findChild<QRadioButton*>(QStringLiteral("IDC_BOTHSIDES"));
+    auto* left = dialog->findChild<QRadioButton*>(QStringLiteral("IDC_LEFT"));
+    EXPECT_TRUE(left->isEnabled());
+    both->click();
+    EXPECT_FALSE(left->isEnabled());
+    EXPECT_EQ(dialog->values[E::optSideOfVariable], 2);
+    dialog->hide();
+}
+
+TEST_F(MultiStep, WithoutSpecialCasesEveryAnswerIsOneValue)
+{
+    auto equations = make<E>("MMultiStepEquationsGenerator");
+    MClassicOptions* dialog = equations->classicDialog();
+    dialog->values[E::optSpecialCases] = 0;
+    for (int complexity = 0; complexity < 3; ++complexity) {
+        dialog->values[E::optComplexity] = complexity;
+        dialog->values[E::optVariableOnBothSides] = complexity % 2;
+        for (unsigned int seed = 0; seed < 20; ++seed) {
+            seedRandom(seed);
+            std::unique_ptr<MQuestion> made(equations->generateQuestion());
+            auto* q = static_cast<MExpQuestion*>(made.get());
+            ASSERT_TRUE(q);
+            const CString answer = q->choiceList(q->correctChoice()).plainText();
+            EXPECT_EQ(answer.find("No solution"), -1) << answer.constData();
+            EXPECT_EQ(answer.find("All real"), -1) << answer.constData();
+        }
+    }
+}
+
+TEST_F(MultiStep, LevelTwoBothSidesSolvesToSmallIntegers)
+{
+    MSideRequest request;
+    request.variable = randomVariable("x");
+    request.bound = 6;
+    request.kind = 3;
+    request.variableOnBothSides = true;
+    for (unsigned int seed = 0; seed < 30; ++seed) {
+        seedRandom(seed);
+        MExpression a;
+        MExpression b;
+        int signature[6] = {0, 0, 0, 0, 0, 0};
+        ASSERT_TRUE(buildEquationSidesDistributeTwice(request, a, b, signature));
+        MSolutionSet solutions;
+        MExpression d = a - b;
+        d.apply(MExpression::opSimplify);
+        d.solveLinear(solutions);
+        MExpression s;
+        ASSERT_TRUE(solutions.solution(0, s));
+        s.apply(MExpression::opSimplify);
+        int value = 0;
+        EXPECT_TRUE(s.isIntegerConstant(&value)) << s.toPlainText().constData();
+        EXPECT_LE(std::abs(value), 12);
+    }
+}
+
+TEST_F(MultiStep, SpecialSidesAreConfirmedBySolving)
+{
+    MSideRequest request;
+    request.variable = randomVariable("x");
+    request.bound = 8;
+    request.kind = 3;
+    for (bool both : {false, true}) {
+        request.variableOnBothSides = both;
+        for (unsigned int seed = 0; seed < 6; ++seed) {
+            seedRandom(seed);
+            MExpression a;
+            MExpression b;
+            int signature[6] = {0, 0, 0, 0, 0, 0};
+            ASSERT_TRUE(buildSpecialEquationSides(request, a, b, signature));
+            MExpression d = a - b;
+            d.apply(MExpression::opSimplify);
+            EXPECT_FALSE(d.containsVariable(false)) << d.toPlainText().constData();
+            if (both) {
+                EXPECT_EQ(signature[5], 765432);
+            }
+        }
+    }
+}
+
+TEST_F(MultiStep, ConstantInequalitiesDecideTheirAnswer)
+{
+    MSolutionSet solutions;
+    MLineGraph line;
+    ASSERT_TRUE(solveConstantInequality(MInequality("3x + 5 - 3x < 2"), solutions, line));
+    EXPECT_TRUE(solutions.isEmpty());
+    EXPECT_EQ(line.intervalCount(), 0);
+    EXPECT_DOUBLE_EQ(line.length(), 1.0);
+    EXPECT_EQ(line.end() - line.start(), 10);
+    ASSERT_TRUE(solveConstantInequality(MInequality("3x + 5 - 3x <= 5"), solutions, line));
+    EXPECT_EQ(solutions.state(), -1);
+    EXPECT_EQ(line.intervalCount(), 1);
+    EXPECT_DOUBLE_EQ(line.length(), 0.6);
+    EXPECT_FALSE(solveConstantInequality(MInequality("2x < 4"), solutions, line));
+}
+
+TEST_F(MultiStep, SolveOnlyHasNoNumberLines)
+{
+    auto inequalities = make<I>("MMultiStepInequalitiesGenerator");
+    MClassicOptions* dialog = inequalities->classicDialog();
+    dialog->values[I::optDirectionsMode] = 1;
+    dialog->values[I::optQuestionType] = 1;
+    for (unsigned int seed = 0; seed < 20; ++seed) {
+        seedRandom(seed);
+        std::unique_ptr<MQuestion> made(inequalities->generateQuestion());
+        auto* q = static_cast<MExpQuestion*>(made.get());
+        ASSERT_TRUE(q);
+        EXPECT_FALSE(q->workShape);
+        for (int i = 0; i < 5; ++i)
+            EXPECT_FALSE(q->choiceList(i).containsFigure());
+    }
+    EXPECT_EQ(inequalities->directions, CString("Solve each inequality."));
+    dialog->values[I::optDirectionsMode] = 0;
+    seedRandom(4);
+    std::unique_ptr<MQuestion> made(inequalities->generateQuestion());
+    auto* q = static_cast<MExpQuestion*>(made.get());
+    ASSERT_TRUE(q);
+    EXPECT_TRUE(q->workShape);
+    EXPECT_TRUE(q->answerShape);
+    EXPECT_EQ(q->workSpaceHeight, 800);
+}
+
+} // namespace

@@ -1,0 +1,187 @@
+#include <cmath>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSlider>
+
+#include <gtest/gtest.h>
+
+#include "Common/Document/MExpQuestion.h"
+#include "Common/ObjectModel/MNumberTheory.h"
+#include "Common/ObjectModel/MRandom.h"
+#include "Common/Toolkit/MNumberHelpers.h"
+#include "Topics/TopicTestSupport.h"
+#include "Topics/AlgebraBasics/MOrderOfOp.h"
+
+namespace {
+
+using G = MOrderOfOpGenerator;
+
+class OrderOfOp : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::unique_ptr<MGenerator> made = createTopic("MOrderOfOpGenerator");
+        ASSERT_TRUE(made);
+        set.reset(static_cast<G*>(made.release()));
+        dialog = set->classicDialog();
+    }
+    void TearDown() override
+    {
+        set.reset();
+        flushDeferredDeletes();
+    }
+
+    std::unique_ptr<MExpQuestion> question(unsigned int seed)
+    {
+        seedRandom(seed);
+        return std::unique_ptr<MExpQuestion>(static_cast<MExpQuestion*>(set->generateQuestion()));
+    }
+
+    static double valueOf(const MMathList& list)
+    {
+        double value = NAN;
+        const MExpression* expression = list.singleExpression();
+        if (expression)
+            expression->evaluate(&value, 0, 0.0);
+        return value;
+    }
+
+    std::unique_ptr<G> set;
+    MClassicOptions* dialog = nullptr;
+};
+
+TEST_F(OrderOfOp, IdentityDefaultsAndPresets)
+{
+    EXPECT_EQ(set->description, CString("Order of Operations"));
+    EXPECT_EQ(set->directions, CString("DIRECTIONS NOT INITIALIZED (MOrderOfOpGenerator)"));
+    EXPECT_EQ(set->m_nSpaceTrailing, 800);
+    EXPECT_EQ(set->options, (std::vector<qint32>{0, 0, 0, 1, 1, 0, 0, 0, 1, 1}));
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Order Of Operations Options"));
+    dialog->values[G::optQuestionType] = 1;
+    const struct
+    {
+        void (MQueryOptions::*preset)();
+        std::vector<qint32> values;
+    } cases[] = {{&MQueryOptions::setEasyOptions, {1, 0, 0, 1, 1, 0, 0, 0, 1, 0}},
+                 {&MQueryOptions::setMediumOptions, {1, 0, 0, 0, 0, 0, 0, 1, 2, 1}},
+                 {&MQueryOptions::setHardOptions, {1, 0, 0, 0, 0, 1, 1, 2, 2, 0}}};
+    for (const auto& c : cases) {
+        (dialog->*c.preset)();
+        EXPECT_EQ(dialog->values, c.values);
+    }
+}
+
+TEST_F(OrderOfOp, NumberRangeFollowsSliderAndNegatives)
+{
+    const int bounds[] = {4, 6, 10, 15, 20, 30, 10, 10};
+    const int positions[] = {0, 1, 2, 3, 4, 5, 6, -1};
+    for (int i = 0; i < 8; ++i) {
+        dialog->values[G::optNumberSize] = positions[i];
+        int low = 0;
+        int bound = 0;
+        dialog->values[G::optAvoidNegatives] = 1;
+        set->numberRange(low, bound);
+        EXPECT_EQ(bound, bounds[i]);
+        EXPECT_EQ(low, 1);
+        dialog->values[G::optAvoidNegatives] = 0;
+        set->numberRange(low, bound);
+        EXPECT_EQ(low, -bounds[i]);
+    }
+    dialog->values[G::optNumberFormat] = 3;
+    EXPECT_FALSE(set->randomOperand(0).isValid());
+}
+
+TEST_F(OrderOfOp, NegativeRulesOfTheDialog)
+{
+    dialog->show();
+    auto* range = dialog->findChild<QLabel*>(QStringLiteral("rangeLabel"));
+    auto* avoid = dialog->findChild<QCheckBox*>(QStringLiteral("IDC_NONEG"));
+    auto* abs = dialog->findChild<QCheckBox*>(QStringLiteral("IDC_USEABS"));
+    auto* paren = dialog->findChild<QCheckBox*>(QStringLiteral("IDC_USEPAREN"));
+    EXPECT_EQ(range->text(), QStringLiteral("1 to 6"));
+    EXPECT_FALSE(abs->isEnabled());
+    avoid->click();
+    EXPECT_EQ(range->text(), QStringLiteral("-6 to 6"));
+    EXPECT_TRUE(abs->isEnabled());
+    EXPECT_TRUE(paren->isEnabled());
+    abs->click();
+    EXPECT_EQ(dialog->values[G::optUseAbsoluteValue], 1);
+    avoid->click();
+    EXPECT_EQ(dialog->values[G::optUseAbsoluteValue], 0);
+    EXPECT_FALSE(abs->isChecked());
+    EXPECT_FALSE(abs->isEnabled());
+    dialog->hide();
+}
+
+TEST_F(OrderOfOp, AimedNumericPartsHitTheirAimAlsoForNegativeSquares)
+{
+    EXPECT_FALSE(isPerfectSquare(-4));
+    EXPECT_FALSE(isPerfectSquare(-1));
+    EXPECT_TRUE(isPerfectSquare(9));
+    dialog->values[G::optAvoidNegatives] = 0;
+    for (int aim : {-9, -4, -1, 4, 9, 12, -30}) {
+        for (unsigned int seed = 0; seed < 60; ++seed) {
+            seedRandom(seed);
+            const MExpression e =
+                set->buildNumericExpression(1 + static_cast<int>(seed % 3), aim, false, false);
+            double value = NAN;
+            ASSERT_TRUE(e.evaluate(&value, 0, 0.0)) << "aim " << aim << " seed " << seed;
+            EXPECT_DOUBLE_EQ(value, aim) << "aim " << aim << " seed " << seed;
+        }
+    }
+}
+
+TEST_F(OrderOfOp, NumericQuestionsStayInTheirLimits)
+{
+    dialog->values[G::optAvoidNegatives] = 1;
+    dialog->values[G::optOperations] = 3;
+    dialog->values[G::optQuestionType] = 1;
+    for (unsigned int seed = 0; seed < 40; ++seed) {
+        auto q = question(seed);
+        ASSERT_TRUE(q);
+        const double answer = valueOf(q->choiceList(q->correctChoice()));
+        EXPECT_TRUE(isNearlyInteger(answer, 400)) << "seed " << seed;
+        EXPECT_GE(std::fabs(answer), 0.1);
+        EXPECT_LE(static_cast<int>(answer), 60);
+        double largest = 0.0;
+        ASSERT_TRUE(q->body.singleExpression());
+        q->body.singleExpression()->largestNumber(&largest);
+        EXPECT_LE(largest, 18.0);
+        for (int i = 0; i < q->numChoices; ++i)
+            EXPECT_GE(valueOf(q->choiceList(i)), 0.0) << "seed " << seed << " choice " << i;
+    }
+    EXPECT_EQ(set->directions, CString("Evaluate each expression."));
+}
+
+TEST_F(OrderOfOp, AlgebraicBodyListsOnlyTheVariablesUsed)
+{
+    dialog->values[G::optComplexity] = 1;
+    for (unsigned int seed = 0; seed < 30; ++seed) {
+        auto q = question(seed);
+        ASSERT_TRUE(q);
+        const MExpression* expression = q->body.itemAt(0)->expression();
+        ASSERT_TRUE(expression);
+        EXPECT_GE(expression->variableCount(true, true), 2);
+        const int equations = q->body.count() - 2 - (expression->variableCount(true, true) - 1);
+        EXPECT_EQ(equations, expression->variableCount(true, true)) << q->body.plainText().constData();
+        EXPECT_EQ(q->prompt, CString("Evaluate using the values given: "));
+    }
+    EXPECT_EQ(set->directions, CString("Evaluate each using the values given."));
+}
+
+TEST_F(OrderOfOp, DecimalAnswersKeepFewPlaces)
+{
+    dialog->values[G::optNumberFormat] = 2;
+    for (unsigned int seed = 0; seed < 30; ++seed) {
+        auto q = question(seed);
+        ASSERT_TRUE(q);
+        EXPECT_LE(q->choiceList(q->correctChoice()).maxDecimalPlaces(), 3) << "seed " << seed;
+        EXPECT_FALSE(q->choiceList(q->correctChoice()).singleExpression()->isKind(MExpression::kindQuotient));
+    }
+    EXPECT_EQ(set->description, CString("Order of Operations with Decimals"));
+}
+
+} // namespace

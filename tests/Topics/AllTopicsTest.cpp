@@ -1,0 +1,201 @@
+// Checks that every registered topic gets for free: creation by name, sound
+// questions under the defaults and every preset, a byte-identical archive
+// round trip, the options surviving the dialog, and a page to look at.
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include "Common/Document/MExpQuestion.h"
+#include "Common/Document/MGenerator.h"
+#include "Common/Document/MQueryOptions.h"
+#include "Common/ObjectModel/MRandom.h"
+#include "Topics/TopicTestSupport.h"
+#include "Topics/MClassicTopic.h"
+#include "Topics/MTopicRegistration.h"
+
+namespace {
+
+enum Preset { defaults, easy, medium, hard };
+
+class AllTopics : public ::testing::TestWithParam<const char*>
+{
+protected:
+    void SetUp() override
+    {
+        set = createTopic(GetParam());
+        ASSERT_TRUE(set);
+        ASSERT_TRUE(set->optionsDialog);
+    }
+    void TearDown() override
+    {
+        set.reset();
+        flushDeferredDeletes();
+    }
+
+    void applyPreset(Preset preset)
+    {
+        MQueryOptions* dialog = set->optionsDialog;
+        if (preset == easy)
+            dialog->setEasyOptions();
+        else if (preset == medium)
+            dialog->setMediumOptions();
+        else if (preset == hard)
+            dialog->setHardOptions();
+        set->dialogToOptions();
+    }
+
+    // Checks one question and hands it to the set.
+    void checkAndKeep(MQuestion* made, int seed)
+    {
+        ASSERT_NE(made, nullptr) << "seed " << seed;
+        auto* question = dynamic_cast<MExpQuestion*>(made);
+        ASSERT_NE(question, nullptr);
+        set->questionList.addTail(question);
+        EXPECT_FALSE(question->body.isEmpty()) << "seed " << seed;
+        EXPECT_FALSE(question->body.hasInvalidExpression()) << "seed " << seed;
+        const MMathList& answer = question->choiceList(question->correctChoice());
+        EXPECT_FALSE(answer.isEmpty()) << "seed " << seed;
+        EXPECT_FALSE(answer.hasInvalidExpression())
+            << "seed " << seed << ": " << answer.plainText().constData();
+        if (!question->isMultipleChoice())
+            return;
+        ASSERT_GE(question->numChoices, 2);
+        for (int i = 0; i < question->numChoices; ++i) {
+            EXPECT_FALSE(question->choiceList(i).isEmpty()) << "seed " << seed << " choice " << i;
+            EXPECT_FALSE(question->choiceList(i).hasInvalidExpression())
+                << "seed " << seed << " choice " << i;
+            for (int j = 0; j < i; ++j)
+                EXPECT_FALSE(question->choiceList(i).equals(question->choiceList(j)))
+                    << "seed " << seed << " choices " << j << " and " << i << ": "
+                    << question->choiceList(i).plainText().constData();
+        }
+    }
+
+    void generateThirty(int firstSeed)
+    {
+        for (int i = 0; i < 30; ++i) {
+            seedRandom(static_cast<unsigned int>(firstSeed + i));
+            checkAndKeep(set->makeQuestion(), firstSeed + i);
+        }
+    }
+
+    void deleteQuestions()
+    {
+        CObList taken;
+        set->takeQuestions(taken);
+        for (ListPosition p = taken.getHeadPosition(); p;)
+            delete taken.getNext(p);
+        taken.removeAll();
+    }
+
+    std::unique_ptr<MGenerator> set;
+};
+
+TEST_P(AllTopics, IsCreatedByItsClassName)
+{
+    EXPECT_EQ(set->getRuntimeClass()->className(), CString(GetParam()));
+    EXPECT_EQ(CRuntimeClass::fromName(CString(GetParam())), set->getRuntimeClass());
+    EXPECT_EQ(set->getRuntimeClass()->schema(), 1);
+    EXPECT_EQ(set->optionsDialog->generator, set.get());
+    EXPECT_FALSE(set->description.isEmpty());
+}
+
+TEST_P(AllTopics, MakesSoundQuestionsUnderDefaultsAndPresets)
+{
+    for (Preset preset : {defaults, easy, medium, hard}) {
+        SCOPED_TRACE(testing::Message() << "preset " << preset);
+        applyPreset(preset);
+        for (int type : {MGenerator::freeResponseType, MGenerator::multipleChoiceType}) {
+            set->setQuestionType(type);
+            generateThirty(1000 * preset + 100 * type);
+            EXPECT_EQ(set->commonQuestionType(), type);
+            deleteQuestions();
+        }
+    }
+}
+
+TEST_P(AllTopics, SetSurvivesTheArchiveByteForByte)
+{
+    applyPreset(medium);
+    set->setQuestionType(MGenerator::multipleChoiceType);
+    generateThirty(77);
+    const QByteArray stored = storeSet(*set);
+    std::unique_ptr<MGenerator> loaded = loadSet(GetParam(), stored);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->questionCount(), set->questionCount());
+    EXPECT_EQ(storeSet(*loaded), stored);
+    EXPECT_EQ(loaded->optionsKey(), set->optionsKey());
+}
+
+TEST_P(AllTopics, OptionsSurviveTheDialog)
+{
+    for (Preset preset : {defaults, easy, medium, hard}) {
+        applyPreset(preset);
+        set->setQuestionType(preset == hard ? MGenerator::multipleChoiceType : MGenerator::freeResponseType);
+        const QByteArray before = set->optionsKey();
+        set->optionsToDialog();
+        set->optionsDialog->updateData(false);
+        set->optionsDialog->updateData(true);
+        set->dialogToOptions();
+        EXPECT_EQ(set->optionsKey(), before) << "preset " << preset;
+    }
+}
+
+TEST_P(AllTopics, StoredOptionsTheDialogCannotGiveFallBackToDefaults)
+{
+    auto* classic = dynamic_cast<MClassicGenerator*>(set.get());
+    if (!classic)
+        GTEST_SKIP() << "not a classic topic";
+    const MOptionTable& table = classic->optionTable();
+    for (int i = 0; i < table.count; ++i) {
+        for (qint32 bad : {table.fields[i].minimum - 1, table.fields[i].maximum + 1}) {
+            SCOPED_TRACE(testing::Message() << "option " << i << " = " << bad);
+            classic->options[static_cast<size_t>(i)] = bad;
+            const QByteArray stored = storeSet(*classic);
+            classic->options[static_cast<size_t>(i)] = table.fields[i].defaultValue;
+            WarningCatcher warnings;
+            std::unique_ptr<MGenerator> loaded = loadSet(GetParam(), stored);
+            ASSERT_TRUE(loaded);
+            auto* topic = static_cast<MClassicGenerator*>(loaded.get());
+            EXPECT_EQ(topic->options[static_cast<size_t>(i)], table.fields[i].defaultValue);
+            EXPECT_EQ(topic->classicDialog()->values, topic->options);
+            EXPECT_TRUE(warnings.contains(QString::fromLatin1(table.fields[i].name)));
+        }
+    }
+}
+
+TEST_P(AllTopics, WorkingCopyOutOfRangeNeverHangs)
+{
+    auto* classic = dynamic_cast<MClassicGenerator*>(set.get());
+    if (!classic)
+        GTEST_SKIP() << "not a classic topic";
+    const MOptionTable& table = classic->optionTable();
+    for (int i = 0; i < table.count; ++i) {
+        std::vector<qint32>& values = classic->classicDialog()->values;
+        const std::vector<qint32> kept = values;
+        values[static_cast<size_t>(i)] = table.fields[i].maximum + 7;
+        seedRandom(5u + static_cast<unsigned int>(i));
+        delete set->generateQuestion();
+        values = kept;
+    }
+}
+
+TEST_P(AllTopics, DrawsAPageOfQuestions)
+{
+    applyPreset(hard);
+    set->setQuestionType(MGenerator::multipleChoiceType);
+    for (int i = 0; i < 6; ++i) {
+        seedRandom(static_cast<unsigned int>(300 + i));
+        checkAndKeep(set->makeQuestion(), 300 + i);
+    }
+    const QString path = QDir::temp().filePath(QStringLiteral("topic-%1.png").arg(QLatin1String(GetParam())));
+    EXPECT_TRUE(saveQuestionPage(*set, path));
+}
+
+INSTANTIATE_TEST_SUITE_P(Registered, AllTopics, ::testing::ValuesIn(topicClassNames()),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
+
+} // namespace

@@ -1,0 +1,139 @@
+#include "Topics/TopicTestSupport.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QImage>
+#include <QMutex>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include "Common/Document/MExpQuestion.h"
+#include "Common/Document/MGenerator.h"
+#include "Common/ObjectModel/CArchive.h"
+#include "Common/ObjectModel/MDrawingUnits.h"
+#include "Common/ObjectModel/MException.h"
+#include "Topics/MTopicRegistration.h"
+
+namespace {
+
+// The topic records are made before any test looks a class up, as start-up does.
+class TopicRegistrationEnvironment : public ::testing::Environment
+{
+public:
+    void SetUp() override { registerTopicClasses(); }
+};
+
+const auto* const registration = ::testing::AddGlobalTestEnvironment(new TopicRegistrationEnvironment);
+
+QMutex catcherMutex;
+QStringList* caught = nullptr;
+QtMessageHandler previousHandler = nullptr;
+
+void catchMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    QMutexLocker locker(&catcherMutex);
+    if (caught && type >= QtWarningMsg)
+        caught->append(message);
+}
+
+} // namespace
+
+std::unique_ptr<MGenerator> createTopic(const char* className)
+{
+    registerTopicClasses();
+    const CRuntimeClass* record = CRuntimeClass::fromName(CString(className));
+    if (!record)
+        return nullptr;
+    std::unique_ptr<CObject> object(record->createObject());
+    auto* set = dynamic_cast<MGenerator*>(object.get());
+    if (!set)
+        return nullptr;
+    object.release();
+    return std::unique_ptr<MGenerator>(set);
+}
+
+QByteArray storeSet(MGenerator& set)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    CArchive ar(&buffer, CArchive::store);
+    set.serialize(ar);
+    ar.close();
+    return buffer.data();
+}
+
+std::unique_ptr<MGenerator> loadSet(const char* className, const QByteArray& bytes)
+{
+    std::unique_ptr<MGenerator> set = createTopic(className);
+    if (!set)
+        return nullptr;
+    QByteArray copy(bytes);
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    try {
+        CArchive ar(&buffer, CArchive::load);
+        set->serialize(ar);
+        ar.close();
+    } catch (const MException&) {
+        return nullptr;
+    }
+    return set;
+}
+
+void flushDeferredDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool saveQuestionPage(MGenerator& set, const QString& path)
+{
+    const int dpi = 96;
+    QImage image(dpi * 8, dpi * 11, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        setUpPainterForZoom(&painter, 0, 1.0);
+        int y = -360;
+        for (int i = 0; i < set.questionCount() && y > -15000; ++i) {
+            auto* question = dynamic_cast<MExpQuestion*>(set.questionAt(i));
+            if (!question)
+                continue;
+            question->setNumber(i + 1);
+            question->answerRevealed = 1;
+            y -= question->paintQuestion(&painter, CSize(360, y), false, true, false).cy + 120;
+        }
+    }
+    return image.save(path);
+}
+
+WarningCatcher::WarningCatcher()
+{
+    QMutexLocker locker(&catcherMutex);
+    caught = new QStringList;
+    previousHandler = qInstallMessageHandler(catchMessage);
+}
+
+WarningCatcher::~WarningCatcher()
+{
+    qInstallMessageHandler(previousHandler);
+    QMutexLocker locker(&catcherMutex);
+    delete caught;
+    caught = nullptr;
+}
+
+QStringList WarningCatcher::lines() const
+{
+    QMutexLocker locker(&catcherMutex);
+    return caught ? *caught : QStringList();
+}
+
+bool WarningCatcher::contains(const QString& text) const
+{
+    for (const QString& line : lines()) {
+        if (line.contains(text))
+            return true;
+    }
+    return false;
+}
