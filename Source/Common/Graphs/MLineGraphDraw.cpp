@@ -141,9 +141,9 @@ MExtent MLineGraph::render(MExtent& out, QPainter* painter, int position[2], boo
         int at[2] = {x - size.width() / 2, axisY - size.ascent() - 64};
         drawOrMeasureText(&size, painter, font, text, at, false);
     }
-    painter->restore();
-
+    // The interval pens must not reach the text drawn after the line.
     drawIntervals(painter, position);
+    painter->restore();
     position[0] += L + 2 * kEndRoom;
     return out;
 }

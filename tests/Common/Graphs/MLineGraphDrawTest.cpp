@@ -377,3 +377,24 @@ TEST(MLineGraphItem, AMathItemStoresItsLineUnchanged)
     EXPECT_EQ(copy->payload<MLineGraph>()->colorMode(), 2);
     EXPECT_EQ(numberlinetest::storeObject(copy), stored);
 }
+
+// Text drawn after a number line keeps the painter's own pen and brush: the
+// interval colours stay inside the line's drawing.
+TEST(MLineGraphPainting, LeavesThePaintersPenAsItFoundIt)
+{
+    MLineGraph line;
+    line.addInterval(MInterval(1, 2.0, U, 0));
+    line.addInterval(MInterval(0, -6.0, -2.0, 1));
+    QImage image(600, 200, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    setUpPainterForZoom(&painter, 0, 1.0);
+    painter.setPen(QPen(QColor(10, 20, 30), 3));
+    painter.setBrush(Qt::NoBrush);
+    int position[2] = {100, -1000};
+    MExtent extent;
+    line.render(extent, &painter, position, false);
+    EXPECT_EQ(painter.pen().color(), QColor(10, 20, 30));
+    EXPECT_EQ(painter.pen().width(), 3);
+    EXPECT_EQ(painter.brush().style(), Qt::NoBrush);
+    painter.end();
+}
