@@ -8,6 +8,8 @@
 #include "Topics/AlgebraBasics/MMultiStepEquations.h"
 #include "Topics/AlgebraBasics/MMultiStepInequalities.h"
 #include "Topics/AlgebraBasics/MOrderOfOp.h"
+#include "Topics/LinearRelations/MDirectInverseVariation.h"
+#include "Topics/LinearRelations/MGraphLine.h"
 
 #define PLETHIC_CLASS(name, base, Type)                                                                      \
     CRuntimeClass& Type::classRecord()                                                                       \

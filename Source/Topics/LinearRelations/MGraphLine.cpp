@@ -1,0 +1,168 @@
+#include "Topics/LinearRelations/MGraphLine.h"
+
+#include "Common/Document/MExpQuestion.h"
+#include "Common/Document/MGeneratorSettings.h"
+#include "Common/Graphs/MGeometryGraph.h"
+#include "Common/ObjectModel/MRandom.h"
+#include "Common/Printable/MEquation.h"
+#include "Common/Printable/MLinearEquation.h"
+#include "Common/Printable/MMathList.h"
+#include "Common/Printable/MMathObject.h"
+#include "Common/Printable/MOrderedPair.h"
+#include "Common/Toolkit/MRandomNumbers.h"
+#include "ui_MGraphLineOptions.h"
+
+namespace {
+
+using G = MGraphLineGenerator;
+
+const MOptionField kFields[G::optionCount] = {
+    {"question type", 0, 0, 1},
+    {"provide a graph", 1, 0, 1},
+    {"complexity", 1, 0, 3},
+};
+
+const MControlBinding kBindings[] = {
+    {MControl::quantity, nullptr, -1},
+    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::checkBox, "IDC_PROVIDEGRAPH", G::optProvideGraph},
+    {MControl::radioGroup, "IDC_INTERCEPTS", G::optComplexity},
+};
+
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
+                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+
+constexpr int kAnswerColour = 0x0000FF;
+constexpr int kChoiceColour = 0xFF0000;
+constexpr double kStep = 0.01;
+constexpr int kAxisPercent = 10;
+constexpr int kBound = 5;
+
+std::unique_ptr<MGeometryGraph> choicePlane(MLinearEquation& line)
+{
+    auto plane = std::make_unique<MGeometryGraph>();
+    plane->setRangesAndSize(-6, 6, -6, 6, 1872, 1872);
+    plane->buildPlane(1, 1, 1, 1, MGeometryGraph::labelNumbers, MGeometryGraph::labelNumbers, 0);
+    plane->graphLinearEquation(&line, kChoiceColour, kStep, nullptr);
+    return plane;
+}
+
+MLinearEquation wrongLine(int a, int b, int c)
+{
+    if (chance(25))
+        std::swap(a, b);
+    if (chance(25))
+        c = -c;
+    if (chance(25))
+        a = -a;
+    MLinearEquation line(a, b, c);
+    if (chance(5))
+        line = MLinearEquation::randomThroughPoints(kAxisPercent, true, kBound);
+    return line;
+}
+
+} // namespace
+
+MGraphLineOptions::MGraphLineOptions(QWidget* parent)
+    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MGraphLineOptions>())
+{
+    ui->setupUi(this);
+    finishSetUp();
+}
+
+MGraphLineOptions::~MGraphLineOptions() = default;
+
+void MGraphLineOptions::setEasyOptions()
+{
+    setValue(G::optComplexity, G::intercepts);
+}
+
+void MGraphLineOptions::setMediumOptions()
+{
+    setValue(G::optComplexity, G::slopeIntercept);
+}
+
+void MGraphLineOptions::setHardOptions()
+{
+    setValue(G::optComplexity, G::anyForm);
+}
+
+MGraphLineGenerator::MGraphLineGenerator() : MClassicGenerator(kTable)
+{
+    attachDialog(new MGraphLineOptions(generationDialogParent()), "Sketch the graph of each line.",
+                 "Graphing Lines", 2272);
+}
+
+void MGraphLineGenerator::buildLineAndBody(MMathList& body, MLinearEquation& line, MExpression& a,
+                                           MExpression& b, MExpression& c, qint32 signature[6]) const
+{
+    if (option(optComplexity) == intercepts) {
+        signature[0] = 1;
+        int x1000 = 0;
+        int y1000 = 0;
+        const MExpression x = randomNumberExpressionValue(-kBound, kBound, 3, x1000, true);
+        signature[1] = x1000;
+        const MExpression y = randomNumberExpressionValue(-kBound, kBound, 3, y1000, true);
+        signature[2] = y1000;
+        body.append(MMathObject(MExpression("x")));
+        body.append(MMathObject("-intercept = "));
+        body.append(MMathObject(x));
+        body.append(MMathObject(", "));
+        body.append(MMathObject(MExpression("y")));
+        body.append(MMathObject("-intercept = "));
+        body.append(MMathObject(y));
+        line = MLinearEquation(MOrderedPair(x, MExpression(0)), MOrderedPair(MExpression(0), y));
+    } else {
+        signature[0] = 2;
+        line = MLinearEquation::randomThroughPoints(kAxisPercent, true, kBound);
+        signature[1] = line.a();
+        signature[2] = line.b();
+        signature[3] = line.c();
+        const int complexity = option(optComplexity);
+        if (complexity == standardForm)
+            body.append(MMathObject(line.standardForm()));
+        else if (complexity == slopeIntercept)
+            body.append(MMathObject(line.slopeInterceptForm()));
+        else
+            body.append(MMathObject(line.randomEquivalentEquation()));
+    }
+    a = MExpression(line.a());
+    b = MExpression(line.b());
+    c = MExpression(line.c());
+}
+
+MQuestion* MGraphLineGenerator::generateQuestion()
+{
+    qint32 signature[6] = {0, 0, 0, 0, 0, 0};
+    MMathList body;
+    MLinearEquation line;
+    MExpression a;
+    MExpression b;
+    MExpression c;
+    buildLineAndBody(body, line, a, b, c, signature);
+    std::unique_ptr<MExpQuestion> question = startQuestion(kindCode, signature, "Graph: ");
+    const bool provideGraph = option(optProvideGraph) != 0;
+    if (provideGraph) {
+        MGeometryGraph plane(-6, 6, -6, 6, 2880, 2880, 1, 1, 1, 1, CString(), MGeometryGraph::labelNumbers,
+                             MGeometryGraph::labelNumbers, 0);
+        question->createWorkShape(plane);
+        plane.deleteAll();
+        plane.graphLinearEquation(&line, kAnswerColour, kStep, nullptr);
+        question->createAnswerShape(plane);
+    }
+    question->setQuestion(body);
+    question->setChoice(0, MMathObject(*choicePlane(line)), true);
+    for (int i = 1; i < 5; ++i) {
+        // Each redraw can succeed (the chances are independent and a fresh line
+        // is possible); the bound only guards against a stop request.
+        bool placed = false;
+        for (int tries = 0; tries < maxRedraws && !placed && !stopRequested(); ++tries) {
+            MLinearEquation wrong = wrongLine(line.a(), line.b(), line.c());
+            placed = question->setChoice(i, MMathObject(*choicePlane(wrong)), false);
+        }
+        if (!placed)
+            return nullptr;
+    }
+    finishQuestion(*question, !provideGraph);
+    return question.release();
+}

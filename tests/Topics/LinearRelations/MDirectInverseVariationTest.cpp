@@ -1,0 +1,95 @@
+// Variation questions: the size table, the three complexities and their
+// promises about numbers and choices.
+
+#include <gtest/gtest.h>
+
+#include "Common/Document/MExpQuestion.h"
+#include "Common/ObjectModel/MNumberTheory.h"
+#include "Common/ObjectModel/MRandom.h"
+#include "Topics/LinearRelations/MDirectInverseVariation.h"
+#include "Topics/TopicTestSupport.h"
+
+namespace {
+
+using G = MDirectInverseVariationZtGenerator;
+using O = MDirectInverseVariationZtOptions;
+
+class Variation : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::unique_ptr<MGenerator> made = createTopic("MDirectInverseVariationZtGenerator");
+        set.reset(static_cast<G*>(made.release()));
+    }
+    void TearDown() override
+    {
+        set.reset();
+        flushDeferredDeletes();
+    }
+    std::unique_ptr<MExpQuestion> make(int seed)
+    {
+        seedRandom(static_cast<unsigned int>(seed));
+        return std::unique_ptr<MExpQuestion>(static_cast<MExpQuestion*>(set->generateQuestion()));
+    }
+    std::unique_ptr<G> set;
+};
+
+TEST(VariationSize, BoundOfEachSliderPosition)
+{
+    const int expected[] = {15, 18, 21, 24, 27, 30};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(G::numberSizeBound(i), expected[i]);
+    EXPECT_EQ(G::numberSizeBound(6), 100);
+    EXPECT_EQ(G::numberSizeBound(-1), 100);
+}
+
+TEST_F(Variation, ClassifyOffersExactlyTheTwoWords)
+{
+    set->options->setEasyOptions();
+    set->options->freeResponseIndex = 1;
+    int direct = 0;
+    for (int seed = 0; seed < 60; ++seed) {
+        auto q = make(seed);
+        ASSERT_TRUE(q);
+        const CString answer = q->choiceList(q->correctChoice()).plainText();
+        EXPECT_TRUE(answer == CString("Direct") || answer == CString("Inverse"));
+        EXPECT_EQ(q->numChoices, 2);
+        direct += answer == CString("Direct") ? 1 : 0;
+        EXPECT_EQ(set->directions,
+                  CString("Determine whether the given equation represents a direct or inverse variation."));
+    }
+    EXPECT_GT(direct, 15);
+    EXPECT_LT(direct, 45);
+}
+
+TEST_F(Variation, IntegerConstantsAreNeverOne)
+{
+    set->options->setValue(O::complexity, 1);
+    set->options->setValue(O::onlyIntegers, 1);
+    for (int seed = 0; seed < 60; ++seed) {
+        ASSERT_TRUE(make(seed));
+        const int k = set->signatureInts()[3];
+        EXPECT_GE(std::abs(k), 2) << seed;
+        EXPECT_LE(std::abs(k), 15) << seed;
+    }
+}
+
+TEST_F(Variation, IntegerSolveAnswersStayBelowOneHundred)
+{
+    set->options->setHardOptions();
+    set->options->setValue(O::onlyIntegers, 1);
+    for (int seed = 0; seed < 40; ++seed) {
+        auto q = make(seed);
+        ASSERT_TRUE(q);
+        const MMathList& answer = q->choiceList(q->correctChoice());
+        double value = 0;
+        ASSERT_TRUE(answer.singleExpression());
+        ASSERT_TRUE(answer.singleExpression()->evaluate(&value, 0, 0));
+        EXPECT_TRUE(isNearlyInteger(value, 400)) << seed;
+        EXPECT_LT(value, 100);
+        EXPECT_FALSE(nearlyEqual(value, 1, 4));
+    }
+}
+
+} // namespace
