@@ -1,14 +1,35 @@
 #include "App/Shell/MainWindow.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
+#include <QComboBox>
+#include <QDockWidget>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
 #include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
+#include <QShortcutEvent>
+#include <QSplitter>
 #include <QStringList>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 
 #include "App/Shell/MGlobalObject.h"
+#include "App/Shell/MScreenAssignment.h"
+#include "App/Shell/MTopicCatalogue.h"
+#include "App/Shell/MainWindowForm.h"
+#include "Common/Document/MDocument.h"
+#include "Common/Document/MGenerator.h"
 #include "Online/MNotificationsTask.h"
 #include "Online/MWinUpdateCheckTask.h"
 
@@ -19,36 +40,191 @@ void logLine(const char* text)
     theApp().log.log(1, "%s", text);
 }
 
+// Page sizes on which the punch-hole marks are drawn: A4, Letter, A3 and A5.
+bool hasPunchHoleLayout(int pageSizeCode)
+{
+    return pageSizeCode == 0 || pageSizeCode == 2 || pageSizeCode == 8 || pageSizeCode == 9;
+}
+
 } // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
+MainWindow::MainWindow(QWidget* parent) : MUndoRedoWindow(parent), ui(std::make_unique<MainWindowForm>())
 {
     setObjectName(QStringLiteral("MainWindow"));
-    resize(1020, 650);
-    auto* central = new QWidget(this);
-    central->setObjectName(QStringLiteral("centralWidget"));
-    setCentralWidget(central);
+    ui->setupUi(this);
+    ui->splitter->setCollapsible(0, false);
+    ui->splitter->setCollapsible(1, false);
+    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    updateStatusLabels();
+    addToolbarExtras();
+    createScrambleMenu();
+    createRecentFileActions();
+    setStandardShortcuts();
+    applyToolbarIconPreference();
+    const QString title = theApp().programInfo.titleText;
+    ui->actionAbout->setText(tr("About %1...").arg(title));
+    ui->actionAbout->setToolTip(tr("About %1").arg(title));
+    resetUndoHistory();
+    createSetActions();
+    catalogue = new MTopicCatalogue(ui->searchFilter, ui->listOrder, ui->listWidget, this);
+    connectSignals();
+    pageView()->setMainWindow(this);
+    installEventFilters();
+    updateVeltraSignedInStatus();
     updateWindowTitle(QString());
     // Runs from the event loop, before the start-up slot that main posts next.
     QTimer::singleShot(0, this, &MainWindow::loadSettings);
+    updateActionStates();
+    qRegisterMetaType<MGenerator*>("MGenerator*");
 }
 
-MainWindow::~MainWindow() = default;
-
-void MainWindow::updateWindowTitle(const QString& path)
+MainWindow::~MainWindow()
 {
-    currentFile = path;
-    setWindowModified(false);
-    const QString name = currentFile.isEmpty() ? tr("Assignment") : QFileInfo(currentFile).fileName();
-    setWindowTitle(QStringLiteral("%1[*] - %2").arg(name, theApp().programInfo.titleText));
+    qApp->removeEventFilter(this);
+}
+
+MScreenAssignment* MainWindow::pageView() const
+{
+    return ui->scrollAreaWidgetContents;
+}
+
+MDocument& MainWindow::document() const
+{
+    return theApp().document;
+}
+
+void MainWindow::addToolbarExtras()
+{
+    QToolBar* bar = ui->mainToolBar;
+    bar->addSeparator();
+    bar->addWidget(new QLabel(tr("Zoom:") + QLatin1Char(' '), bar));
+    zoomBox = new QComboBox(bar);
+    zoomBox->setObjectName(QStringLiteral("zoomBox"));
+    for (int percent : {25, 50, 80, 100, 120, 150, 200})
+        zoomBox->addItem(QStringLiteral("%1%").arg(percent), percent);
+    zoomBox->setCurrentIndex(zoomBox->findData(100));
+    bar->addWidget(zoomBox);
+    bar->addSeparator();
+    desiredLengthButton = new QPushButton(tr("Desired Length"), bar);
+    desiredLengthButton->setObjectName(QStringLiteral("desiredLengthButton"));
+    auto* lengthMenu = new QMenu(desiredLengthButton);
+    for (int pages = 1; pages <= 10; ++pages) {
+        QAction* action = lengthMenu->addAction(pages == 1 ? tr("1 page") : tr("%1 pages").arg(pages));
+        action->setData(pages);
+    }
+    desiredLengthButton->setMenu(lengthMenu);
+    connect(lengthMenu, &QMenu::triggered, this, &MainWindow::onDesiredLengthChanged);
+    bar->addWidget(desiredLengthButton);
+    bar->addSeparator();
+    bar->addWidget(new QLabel(tr("Columns:") + QLatin1Char(' '), bar));
+    columnsBox = new QComboBox(bar);
+    columnsBox->setObjectName(QStringLiteral("columnsBox"));
+    columnsBox->addItem(QStringLiteral("1"), 1);
+    columnsBox->addItem(QStringLiteral("2"), 2);
+    bar->addWidget(columnsBox);
+    setColumnsBoxFromDocument();
+    connect(zoomBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &MainWindow::onZoomComboChanged);
+    connect(columnsBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &MainWindow::onNumColumnsComboChanged);
+}
+
+void MainWindow::createScrambleMenu()
+{
+    scrambleMenu = new QMenu(tr("Scramble Menu"), this);
+    scrambleMenu->addActions({ui->actionScrambleQuestionsByDirections, ui->actionScrambleQuestionsBySet,
+                              ui->actionScrambleQuestionsAll, ui->actionConsolidateQuestionSets,
+                              ui->actionRegroupByDirections});
+    scrambleMenu->setDefaultAction(ui->actionScrambleQuestionsBySet);
+    ui->actionScrambleQuestions->setMenu(scrambleMenu);
+    scrambleButton = new QToolButton(ui->mainToolBar);
+    scrambleButton->setObjectName(QStringLiteral("scrambleButton"));
+    scrambleButton->setIcon(QIcon(QStringLiteral(":/res/Toolbar/ScrambleQuestions.ico")));
+    scrambleButton->setMenu(scrambleMenu);
+    scrambleButton->setPopupMode(QToolButton::MenuButtonPopup);
+    ui->mainToolBar->insertWidget(ui->actionScrambleChoices, scrambleButton);
+    connect(scrambleButton, &QToolButton::clicked, ui->actionScrambleQuestionsBySet, &QAction::trigger);
+}
+
+void MainWindow::createRecentFileActions()
+{
+    for (int i = 0; i < 4; ++i) {
+        auto* action = new QAction(QStringLiteral("Sample %1").arg(i), this);
+        action->setVisible(false);
+        connect(action, &QAction::triggered, this, &MainWindow::onRecentFile_triggered);
+        ui->menu_File->insertAction(ui->actionExit, action);
+        recentFileActions[size_t(i)] = action;
+    }
+    recentFilesSeparator = ui->menu_File->insertSeparator(ui->actionExit);
+    recentFilesSeparator->setVisible(false);
+}
+
+void MainWindow::setStandardShortcuts()
+{
+    ui->actionNew->setShortcut(QKeySequence::New);
+    ui->actionOpen->setShortcut(QKeySequence::Open);
+    ui->actionSave->setShortcut(QKeySequence::Save);
+    ui->actionSaveAs->setShortcut(QKeySequence::SaveAs);
+    ui->actionPrint->setShortcut(QKeySequence::Print);
+    ui->actionExit->setShortcut(QKeySequence::Quit);
+    ui->actionUndo->setShortcut(QKeySequence::Undo);
+    ui->actionRedo->setShortcut(QKeySequence::Redo);
+    ui->actionHelp->setShortcut(QKeySequence::HelpContents);
+}
+
+void MainWindow::applyToolbarIconPreference()
+{
+    ui->actionLargeToolbarIcons->setChecked(theApp().preferences.largeToolbarIcons != 0);
+    updateToolbarIconSize();
+    if (QScreen* screen = QGuiApplication::primaryScreen(); screen && screen->devicePixelRatio() == 2.0) {
+        for (QToolButton* button : {ui->onePageShorter, ui->onePageLonger, ui->respaceWithinEachPage})
+            button->setIconSize(QSize(16, 16));
+    }
+}
+
+void MainWindow::connectSignals()
+{
+    connect(ui->currentGenerators->model(), &QAbstractItemModel::rowsMoved, this,
+            &MainWindow::onSetDragAndDrop);
+    connect(&document(), &MDocument::changed, this, qOverload<>(&MainWindow::onDocumentChanged));
+    connect(ui->actionExit, &QAction::triggered, this, &QWidget::close);
+    connect(&theApp().veltra, &MVeltraInterface::signedIn, this, &MainWindow::updateVeltraSignedInStatus);
+    connect(&theApp().veltra, &MVeltraInterface::signedOut, this, &MainWindow::updateVeltraSignedInStatus);
+}
+
+void MainWindow::installEventFilters()
+{
+    ui->searchFilter->installEventFilter(this);
+    ui->scrollArea->installEventFilter(this);
+    qApp->installEventFilter(this);
+    ui->currentGenerators->installEventFilter(this);
+    ui->dockWidget->installEventFilter(this);
 }
 
 void MainWindow::loadSettings()
 {
     QSettings settings;
     restoreGeometry(settings.value(QStringLiteral("mwGeometry")).toByteArray());
-    restoreState(settings.value(QStringLiteral("mwState")).toByteArray(), 1);
+    QMainWindow::restoreState(settings.value(QStringLiteral("mwState")).toByteArray(), 1);
+    ui->splitter->restoreGeometry(settings.value(QStringLiteral("dwSplitterGeometry")).toByteArray());
+    ui->splitter->restoreState(settings.value(QStringLiteral("dwSplitterState")).toByteArray());
+    ui->listOrder->setCurrentIndex(settings.value(QStringLiteral("topicOrder"), 0).toInt());
+    lastDir = settings.value(QStringLiteral("lastDir")).toString();
     noStoredGeometry = !settings.contains(QStringLiteral("mwGeometry"));
+    ui->dockWidget->setVisible(true);
+    recentFiles = settings.value(QStringLiteral("recentFiles")).toStringList();
+    updateRecentFilesMenu();
+    bool isNumber = false;
+    int zoom = settings.value(QStringLiteral("zoom"), 100).toInt(&isNumber);
+    if (!isNumber)
+        zoom = 100;
+    int index = zoomBox->findData(zoom);
+    if (index < 0)
+        index = zoomBox->findData(100);
+    {
+        const QSignalBlocker blocker(zoomBox);
+        zoomBox->setCurrentIndex(index);
+    }
+    pageView()->setZoom(zoomBox->itemData(index).toInt());
 }
 
 void MainWindow::saveSettings()
@@ -56,17 +232,166 @@ void MainWindow::saveSettings()
     QSettings settings;
     settings.setValue(QStringLiteral("mwGeometry"), saveGeometry());
     settings.setValue(QStringLiteral("mwState"), saveState(1));
+    settings.setValue(QStringLiteral("dwSplitterGeometry"), ui->splitter->saveGeometry());
+    settings.setValue(QStringLiteral("dwSplitterState"), ui->splitter->saveState());
+    settings.setValue(QStringLiteral("recentFiles"), recentFiles);
+    settings.setValue(QStringLiteral("zoom"), zoomBox->currentData().toInt());
+    settings.setValue(QStringLiteral("topicOrder"), ui->listOrder->currentIndex());
+    settings.setValue(QStringLiteral("lastDir"), lastDir);
 }
 
-bool MainWindow::askToSave()
+void MainWindow::updateActionStates()
 {
-    // The worksheet cannot hold anything to lose until the file commands exist.
-    return true;
+    MDocument& doc = document();
+    const int questions = doc.questionCount();
+    const int sets = doc.nonEmptySetCount();
+    const bool fixed = doc.allSetsFixed();
+    const bool allFree = doc.allQuestionsOfType(MGenerator::freeResponseType);
+    const bool canChoose = doc.anyQuestionCanBeMultipleChoice();
+    const int workSpace = doc.commonWorkSpaceHeight();
+
+    for (QAction* action : {ui->actionToggleAnswers, ui->actionScrambleChoices, ui->actionRespace,
+                            ui->actionPresentation_View, ui->actionVeltraPostAssignment})
+        action->setEnabled(questions > 0);
+    desiredLengthButton->setEnabled(questions > 0);
+    ui->onePageLonger->setEnabled(questions > 0);
+    ui->respaceWithinEachPage->setEnabled(questions > 0);
+    ui->actionAllFreeResponse->setEnabled(questions > 0 && !allFree);
+    ui->actionAllMultipleChoice->setEnabled(questions > 0 && canChoose);
+    scrambleButton->setEnabled(questions > 1);
+    for (QAction* action : {ui->actionScrambleQuestions, ui->actionScrambleQuestionsBySet,
+                            ui->actionScrambleQuestionsAll, ui->actionScrambleQuestionsByDirections})
+        action->setEnabled(questions > 1);
+    ui->actionConsolidateQuestionSets->setEnabled(sets > 1);
+    ui->actionRegroupByDirections->setEnabled(sets > 1);
+    ui->actionRegenerateAll->setEnabled(questions > 0 && !fixed);
+    ui->actionScale->setEnabled(questions > 0 && !fixed);
+    ui->onePageShorter->setEnabled(questions > 0 && workSpace != 0);
+    ui->actionUndo->setEnabled(undoCount() > 0);
+    ui->actionRedo->setEnabled(redoCount() > 0);
+    ui->actionPunchHoles->setEnabled(hasPunchHoleLayout(doc.pageSizeCode));
 }
 
-bool MainWindow::openFile(const QString& path)
+void MainWindow::updateStatusLabels()
 {
-    Q_UNUSED(path);
+    MDocument& doc = document();
+    const double pages = doc.measureLayout(false, false);
+    ui->statusNumPagesLabel->setText(tr("%1 pages").arg(pages, 0, 'f', 2));
+    ui->statusNumQuestionsLabel->setText(tr("%n question(s)", "", doc.questionCount()));
+    ui->statusNumSetsLabel->setText(tr("Current question sets (%1):").arg(doc.nonEmptySetCount()));
+}
+
+void MainWindow::updateWindowTitle(const QString& path)
+{
+    currentFile = path;
+    setWindowModified(false);
+    QString name = tr("Assignment");
+    if (!currentFile.isEmpty()) {
+        name = QFileInfo(currentFile).fileName();
+        recentFiles.removeAll(currentFile);
+        recentFiles.prepend(currentFile);
+        updateRecentFilesMenu();
+        const QString folder = QFileInfo(currentFile).absolutePath();
+        if (!folder.isEmpty())
+            lastDir = folder;
+    }
+    setWindowTitle(QStringLiteral("%1[*] - %2").arg(name, theApp().programInfo.titleText));
+}
+
+void MainWindow::updateToolbarIconSize()
+{
+    const QSize size = theApp().preferences.toolbarIconSize();
+    ui->mainToolBar->setIconSize(size);
+    scrambleButton->setIconSize(size);
+}
+
+void MainWindow::on_actionLargeToolbarIcons_triggered(bool checked)
+{
+    theApp().preferences.largeToolbarIcons = checked ? 1 : 0;
+    updateToolbarIconSize();
+}
+
+void MainWindow::updateVeltraSignedInStatus()
+{
+    const bool signedIn = theApp().veltra.isSignedIn();
+    ui->actionVeltraSignIn->setEnabled(!signedIn);
+    ui->actionVeltraSignOut->setEnabled(signedIn);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::KeyPress && watched == ui->searchFilter)
+        return filterSearchKey(static_cast<QKeyEvent*>(event));
+    if (type == QEvent::KeyPress && watched == ui->scrollArea)
+        return filterScrollKey(static_cast<QKeyEvent*>(event));
+    if (type == QEvent::FileOpen) {
+        handleFileOpenEvent(static_cast<QFileOpenEvent*>(event));
+        return true;
+    }
+    if (type == QEvent::Shortcut)
+        return filterShortcut(watched, static_cast<QShortcutEvent*>(event));
+    return MUndoRedoWindow::eventFilter(watched, event);
+}
+
+bool MainWindow::filterSearchKey(QKeyEvent* event)
+{
+    QListWidget* list = ui->listWidget;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (QListWidgetItem* item = list->currentItem())
+            on_listWidget_itemActivated(item);
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        if (list->count() == 0)
+            return true;
+        int row = list->currentRow();
+        if (row < 0)
+            row = 0;
+        else
+            row = qBound(0, row + (event->key() == Qt::Key_Up ? -1 : 1), list->count() - 1);
+        list->setCurrentRow(row);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool MainWindow::filterScrollKey(QKeyEvent* event)
+{
+    QScrollBar* bar = ui->scrollArea->verticalScrollBar();
+    if (event->key() == Qt::Key_Home) {
+        bar->setValue(bar->minimum());
+        return true;
+    }
+    if (event->key() == Qt::Key_End) {
+        bar->setValue(bar->maximum());
+        return true;
+    }
+    return false;
+}
+
+// Alt+F also opens the File menu, and "=" / Alt+= of the view and the set list
+// compete; the shortcut map then reports the key as ambiguous and no action
+// fires. The window settles those three by the sequence and the action that
+// owns it.
+bool MainWindow::filterShortcut(QObject* watched, QShortcutEvent* event)
+{
+    const QKeySequence key = event->key();
+    if (watched == setToFreeResponseAction && key == QKeySequence(QStringLiteral("Alt+F"))) {
+        setToFreeResponseAction->trigger();
+        return true;
+    }
+    const bool viewEquals =
+        watched == pageView()->actionQuestionIncreaseSpace && key == QKeySequence(QStringLiteral("="));
+    const bool setEquals = watched == setIncreaseSpaceAction && key == QKeySequence(QStringLiteral("Alt+="));
+    if ((viewEquals || setEquals) && pageView()->selection().isEmpty()) {
+        setIncreaseSpaceAction->trigger();
+        return true;
+    }
     return false;
 }
 
@@ -76,17 +401,16 @@ void MainWindow::applicationStartup()
         showMaximized();
     else
         show();
-    openCommandLineFile();
+    openStartupFile(QCoreApplication::arguments());
     startBackgroundChecks();
 }
 
-void MainWindow::openCommandLineFile()
+bool MainWindow::openStartupFile(const QStringList& arguments)
 {
-    const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() < 2 || arguments.at(1).isEmpty())
-        return;
+        return false;
     logLine("Opening assignment passed as command line parameter");
-    openFile(arguments.at(1));
+    return openFile(arguments.at(1));
 }
 
 void MainWindow::startBackgroundChecks()
@@ -133,8 +457,6 @@ void MainWindow::startNotificationCheck()
         logLine("Not checking for notifications.  It hasn't been long enough.");
     }
 }
-
-void MainWindow::updateAvailable() {}
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {

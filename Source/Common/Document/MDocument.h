@@ -1,15 +1,208 @@
 #pragma once
 
-// The one open worksheet: its heading, page settings and question sets. For now
-// it is the empty worksheet that the application object holds from start-up.
+// MDocument: the one open worksheet. It holds the question sets in worksheet
+// order, the paper, margins and columns, the heading and the flags that control
+// how the worksheet is shown. Every worksheet command works through it and then
+// calls setModified, whose changed() makes the main window take an undo
+// snapshot and refresh its views. The merge command and the undo restore also
+// make short-lived instances and move their content over.
+//
+// The operations are split by concern: settings and queries (MDocument.cpp),
+// page layout and painting (MDocumentLayout.cpp), the file format
+// (MDocumentFile.cpp), the set operations (MDocumentOperations.cpp) and
+// scaling and fitting (MDocumentScaling.cpp).
 
+#include <functional>
+#include <vector>
+
+#include <QByteArray>
 #include <QObject>
+#include <QSizeF>
+#include <QString>
+
+#include "Common/Document/MWorksheetHeading.h"
+#include "Common/ObjectModel/CObList.h"
+#include "Common/ObjectModel/MExtent.h"
+
+class CArchive;
+class MGenerator;
+class MPageLayout;
+class MQuestion;
+class QIODevice;
+class QPainter;
 
 class MDocument : public QObject
 {
     Q_OBJECT
 
 public:
+    // Kinds of the messages the document reports to the teacher.
+    enum MessageKind { warningMessage = 0, informationMessage = 1, questionMessage = 2 };
+    // Answers of a question message.
+    enum { answerNo = 0, answerYes = 1 };
+    // Receives every message box of the document; its result answers a question.
+    using MessageReporter = std::function<int(int kind, const QString& title, const QString& text)>;
+
     explicit MDocument(QObject* parent = nullptr);
     ~MDocument() override;
+    MDocument(const MDocument&) = delete;
+    MDocument& operator=(const MDocument&) = delete;
+
+    // Message boxes go through one function, so tests can answer them. Without
+    // a reporter they are shown over the main window.
+    static void setMessageReporter(MessageReporter reporter);
+    static int reportMessage(int kind, const QString& title, const QString& text);
+    // The read-only notice after loading; with a reporter set it is reported as
+    // an information message titled "Read-Only Questions" instead.
+    static void showReadOnlyNotice();
+
+    // The container, by the archive's direction (MDocumentFile.cpp).
+    virtual bool serialize(CArchive& ar);
+
+    void reset();
+    // Takes over the whole content of another document (sets, settings,
+    // heading); the other is left empty. Used to apply a load that succeeded.
+    void takeContentFrom(MDocument& other);
+    void deleteAllSets();
+
+    // Settings: each changes only its own field and emits nothing.
+    void setPageSize(int code);
+    void setOrientation(int value);
+    bool setMargins(const CRect& value);
+    bool setNumColumns(int n);
+    void setStartNum(int n);
+    void setVersionNumber(int n);
+    void setHeading(const MHeading& value);
+    void setTightLayout(int value);
+    void setAnswersRevealed(bool revealed);
+    void setQuestionTypeAll(int type);
+    void setNumChoicesShownAll(int n);
+    void setSpacingAll(int h);
+    void setModified(bool m);
+    void updatePaperSize();
+
+    // Queries.
+    int questionCount() const;
+    int nonEmptySetCount() const;
+    bool allSetsFixed() const;
+    bool allQuestionsOfType(int type) const;
+    bool anyQuestionCanBeMultipleChoice() const;
+    int commonWorkSpaceHeight() const;
+    std::vector<int> workSpaceHeights() const;
+    MGenerator* setOfQuestion(const MQuestion* question) const;
+    MQuestion* questionByNumber(int n) const;
+    void questionsOnPage(int page, CObList& out) const;
+    CSize pageSizeTwips() const;
+    CSize printableSize() const;
+    CRect printableRect() const;
+    int figureWidth() const;
+    int halfFigureWidth() const;
+    int lengthFigure(int kind, bool withQuestions);
+    MGenerator* setAt(int index) const;
+    int setCount() const { return sets.getCount(); }
+
+    // File format (MDocumentFile.cpp).
+    QByteArray storeContent();
+    bool loadContent(const QByteArray& bytes, bool showMessages);
+    // Writes through a temporary file that replaces the old one only when
+    // everything was written; false on any failure, the old file intact.
+    bool saveToFile(const QString& path);
+    bool saveToDevice(QIODevice* device);
+    // Reads into a scratch worksheet and takes its content only on success, so
+    // a bad file leaves this worksheet as it was.
+    bool loadFromDevice(QIODevice* device);
+    bool loadFromFile(const QString& path);
+    QByteArray canonicalBytes();
+    QByteArray snapshot();
+    bool restoreSnapshot(const QByteArray& bytes, bool showMessages);
+    bool loadLegacy(CArchive& ar);
+
+    // Page layout and painting (MDocumentLayout.cpp).
+    MPageLayout makePageLayout() const;
+    void paintPage(QPainter* painter, int page, bool oddOnly, bool showAnswerKey,
+                   MPageLayout* cursor = nullptr);
+    void paintScreenPage(QPainter* painter, int page);
+    void printPages(QPainter* painter, int first, int last, bool oddOnly, bool noNewPageBeforeFirst);
+    double measureLayout(bool showAnswerKey, bool oddOnly);
+    MGenerator* directionsSetAt(int page, const CSize& point) const;
+    MGenerator* directionsHit(int page, const CSize& point, CRect* rect) const;
+    bool headingContains(int page, const CSize& point, CRect* rect = nullptr);
+    bool headingHit(int page, const CSize& point, CRect* rect = nullptr);
+    MQuestion* questionHit(int page, const CSize& point) const;
+
+    // Question-set operations (MDocumentOperations.cpp).
+    void renumber();
+    bool consolidateSets();
+    bool groupSetsBySettings(CObList& list);
+    bool regroupByDirections();
+    void groupSetsByDefaultDirections();
+    bool scrambleQuestionsAcrossSets(CObList& list);
+    bool scrambleAllQuestions();
+    bool scrambleQuestionsByDirections();
+    bool shuffleQuestionsInSets();
+    void scrambleAllChoices();
+    bool regenerateAll(bool reportShortfall);
+    void regenerate(int flags);
+    bool editQuestionSet(MGenerator* set);
+    bool askSharedDirections(MGenerator* set, const CString& oldDirections, const CString& newDirections,
+                             bool alreadyAsked);
+
+    // Scaling and fitting (MDocumentScaling.cpp).
+    void computeScaleRange(int& total, int& smallest, int& largest) const;
+    bool scaleQuestionCount(int wanted);
+    bool fitToPages(double target, bool askFirst);
+    void spreadAllPages(int pages);
+    void spreadPage(int page, double fraction);
+
+    CObList sets;
+    qint32 pageSizeCode = 30;
+    qint32 orientation = 0;
+    QSizeF paperSize;
+    CRect margins;
+    qint32 tightLayout = 0;
+    qint32 answersRevealed = 0;
+    qint32 startNum = 0;
+    MHeading heading;
+    qint32 numColumns = 0;
+    bool modified = false;
+    qint32 notifiedPageSizeCode = 0;
+    qint32 notifiedOrientation = 0;
+    qint32 pageCount = 0;
+    bool canonical = false;
+
+signals:
+    void changed();
+    void paperChanged();
+
+public slots:
+    void toggleAnswers();
+
+private:
+    // Set layout (MDocumentLayout.cpp).
+    MExtent renderDirections(MGenerator& set, QPainter* painter, CSize position, bool measureOnly,
+                             int widthMode);
+    CSize layOutQuestions(MGenerator& set, QPainter* painter, MPageLayout& cursor, bool sameDirections,
+                          int page, MGenerator* next);
+    void layOutAnswers(MGenerator& set, QPainter* painter, MPageLayout& cursor, int page, bool oddOnly);
+    bool useDirectionsBlock(MGenerator& set, QPainter* painter, const MPageLayout& cursor,
+                            bool sameDirections, MGenerator* next);
+    CSize layOutDirectionsBlock(MGenerator& set, QPainter* painter, MPageLayout& cursor, int page);
+    int questionCountUnderDirections(const MGenerator& set) const;
+    bool placeDirectionsBlock(MGenerator& set, QPainter* painter, const MPageLayout& cursor,
+                              MPageLayout& target);
+    bool directionsBlockContinuesRow(MGenerator& set, QPainter* painter, const MPageLayout& cursor);
+    CSize directionsBlockSize(MGenerator& set, QPainter* painter);
+    void paintAnswerKey(QPainter* painter, MPageLayout& cursor, int page, bool oddOnly);
+    void paintPageNumber(QPainter* painter, int page);
+
+    // File format helpers (MDocumentFile.cpp).
+    bool loadContainer(CArchive& ar);
+    // The content; false when storing it failed part way (the bytes so far are given).
+    bool storeContentInto(QByteArray& content);
+    bool applyContent(MHeading& loadedHeading, class MSerializeHelper& values, bool showMessages);
+    void convertReadOnlySets();
+    bool anyReadOnlySet() const;
+
+    // Operation helpers (MDocumentOperations.cpp).
+    void scrambleRunsByDirections();
 };

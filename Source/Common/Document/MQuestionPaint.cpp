@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "App/Shell/MGlobalObject.h"
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Geometry/MShape.h"
 #include "Common/Graphs/MGraph.h"
@@ -22,17 +23,17 @@ namespace {
 const char* const kNoneOfThese = "None of these";
 const QColor kAnswerRed(255, 10, 10, 255);
 
-// The worksheet's column count and printable page height. The worksheet
-// document does not carry its page settings yet; until it does, questions are
-// laid out for one column on a letter page with one-inch margins.
+// The worksheet's column count and printable page height; before the
+// worksheet has its paper (it is reset at start-up), one column on a letter
+// page with one-inch margins.
 int worksheetColumnCount()
 {
-    return 1;
+    return theApp().document.numColumns;
 }
 
 int worksheetPrintableHeight()
 {
-    return 9 * 1440;
+    return theApp().document.printableSize().cy > 0 ? theApp().document.printableSize().cy : 9 * 1440;
 }
 
 int minimumQuestionWidth()

@@ -1,5 +1,35 @@
 #include "Common/Document/MVersion.h"
 
+#include <cstdlib>
+
+bool MVersion::parse(const CString& text)
+{
+    if (text.isEmpty())
+        return false;
+    CString source = text;
+    if (source.constData()[0] == '.')
+        source.insert(0, "0");
+    CString tokens[4];
+    int position = 0;
+    for (int i = 0; i < 4 && position >= 0; ++i)
+        tokens[i] = source.tokenize(".", position);
+    if (tokens[0].isEmpty())
+        return false;
+    major = std::atoi(tokens[0].constData());
+    minor = std::atoi(tokens[1].constData());
+    build = std::atoi(tokens[2].constData());
+    revision = std::atoi(tokens[3].constData());
+    return true;
+}
+
+CString MVersion::printAtLeast(int minParts) const
+{
+    int significant = 4;
+    if (revision == 0)
+        significant = build != 0 ? 3 : (minor != 0 ? 2 : 1);
+    return print(significant > minParts ? significant : minParts);
+}
+
 CString MVersion::print(int parts) const
 {
     CString text;
@@ -26,4 +56,15 @@ CString MVersion::print(int parts) const
 int MVersion::toNumber() const
 {
     return major * 10000 + minor * 100 + build;
+}
+
+int MVersion::compare(const MVersion& other) const
+{
+    const qint32 mine[4] = {major, minor, build, revision};
+    const qint32 theirs[4] = {other.major, other.minor, other.build, other.revision};
+    for (int i = 0; i < 4; ++i) {
+        if (mine[i] != theirs[i])
+            return mine[i] < theirs[i] ? -1 : 1;
+    }
+    return 0;
 }

@@ -32,6 +32,8 @@
 #include "Common/Geometry/MSvgElement.h"
 #include "Common/Geometry/MTriangle.h"
 #include "Common/Document/MExpQuestion.h"
+#include "Common/Document/MMFCDocument.h"
+#include "Common/Document/MReadOnlyGenerator.h"
 #include "Common/Document/MWorksheetHeading.h"
 #include "Common/Graphs/M3DGraph.h"
 #include "Common/Graphs/MConicCircle.h"

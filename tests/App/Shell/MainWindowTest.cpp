@@ -1,6 +1,16 @@
 #include "App/Shell/MainWindow.h"
 
+#include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QToolButton>
+#include <QtTest/QTest>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -8,6 +18,9 @@
 #include <QStandardPaths>
 
 #include "App/Shell/ShellTestSupport.h"
+#include "App/Shell/MScreenAssignment.h"
+#include "App/Shell/MainWindowForm.h"
+#include "App/Shell/MainWindowTestSupport.h"
 
 namespace {
 
@@ -196,4 +209,175 @@ TEST_F(MainWindowTest, ProgramStartsAndEndsCleanly)
     EXPECT_TRUE(text.trimmed().endsWith("Program ending normally."));
     EXPECT_TRUE(
         QFileInfo::exists(m_dir.filePath(QStringLiteral("config/Orvel Software/Plethic Algebra 2.conf"))));
+}
+
+namespace {
+
+class MainWindowLayoutTest : public MainWindowFixture
+{
+};
+
+QStringList actionNames(const QList<QAction*>& actions)
+{
+    QStringList names;
+    for (QAction* action : actions)
+        names << (action->isSeparator() ? QStringLiteral("----") : action->objectName());
+    return names;
+}
+
+} // namespace
+
+TEST_F(MainWindowLayoutTest, MenusToolbarAndShortcutsAsDesigned)
+{
+    MainWindowForm* ui = window->form();
+    QStringList menus;
+    for (QAction* action : ui->menuBar->actions())
+        menus << action->menu()->objectName() + QLatin1Char('=') + action->text();
+    EXPECT_EQ(menus, QStringList({"menu_File=&File", "menuEdit=Edit", "menuView=View", "menuModify=Modify",
+                                  "menuUtilities=Utilities", "menuOrvelWorks=Orvel Works", "menuHelp=Help"}));
+    const QStringList file = actionNames(ui->menu_File->actions());
+    EXPECT_EQ(file.mid(0, 9),
+              QStringList({"actionNew", "actionOpen", "actionMerge", "actionSave", "actionSaveAs", "----",
+                           "actionPrint", "actionPrint_to_PDF", "actionPageSetup"}));
+    EXPECT_EQ(file.size(), 16);
+    EXPECT_EQ(file.last(), QStringLiteral("actionExit"));
+    EXPECT_EQ(file.at(file.size() - 2), QStringLiteral("----"));
+    EXPECT_EQ(actionNames(ui->menuModify->actions()),
+              QStringList({"actionModifyHeading", "actionScale", "actionStartingNumber", "----",
+                           "actionRegenerateAll", "actionAllFreeResponse", "actionAllMultipleChoice",
+                           "actionScrambleQuestions", "actionScrambleChoices", "----", "actionPreferences"}));
+    EXPECT_EQ(actionNames(ui->actionScrambleQuestions->menu()->actions()),
+              QStringList({"actionScrambleQuestionsByDirections", "actionScrambleQuestionsBySet",
+                           "actionScrambleQuestionsAll", "actionConsolidateQuestionSets",
+                           "actionRegroupByDirections"}));
+    EXPECT_EQ(ui->actionScrambleQuestions->menu()->defaultAction(), ui->actionScrambleQuestionsBySet);
+
+    struct Shortcut
+    {
+        QAction* action;
+        QKeySequence key;
+    };
+    const Shortcut shortcuts[] = {
+        {ui->actionPrint, QKeySequence(QKeySequence::Print)},
+        {ui->actionUndo, QKeySequence(QKeySequence::Undo)},
+        {ui->actionMerge, QKeySequence("Ctrl+M")},
+        {ui->actionPageSetup, QKeySequence("Ctrl+Shift+P")},
+        {ui->actionToggleAnswers, QKeySequence("Ctrl+A")},
+        {ui->actionPresentation_View, QKeySequence("F11")},
+        {ui->actionRegenerateAll, QKeySequence("Alt+Shift+Space")},
+        {ui->actionScrambleQuestionsBySet, QKeySequence("Alt+Shift+Q")},
+    };
+    for (const Shortcut& s : shortcuts)
+        EXPECT_EQ(s.action->shortcut(), s.key) << s.action->objectName().toStdString();
+    EXPECT_EQ(ui->actionAbout->text(), QStringLiteral("About Plethic Algebra 2..."));
+    EXPECT_EQ(ui->actionAbout->toolTip(), QStringLiteral("About Plethic Algebra 2"));
+
+    QStringList zoom;
+    for (int i = 0; i < window->zoomComboBox()->count(); ++i)
+        zoom << window->zoomComboBox()->itemText(i) + QLatin1Char('=') +
+                    window->zoomComboBox()->itemData(i).toString();
+    EXPECT_EQ(zoom,
+              QStringList({"25%=25", "50%=50", "80%=80", "100%=100", "120%=120", "150%=150", "200%=200"}));
+    const QList<QAction*> lengths = window->desiredLengthMenuButton()->menu()->actions();
+    ASSERT_EQ(lengths.size(), 10);
+    EXPECT_EQ(lengths[0]->text(), QStringLiteral("1 page"));
+    EXPECT_EQ(lengths[9]->text(), QStringLiteral("10 pages"));
+    EXPECT_EQ(lengths[9]->data().toInt(), 10);
+    EXPECT_EQ(window->columnsComboBox()->currentIndex(), 1);
+}
+
+TEST_F(MainWindowLayoutTest, WindowSettingsRoundTripAndBadZoomFallsBack)
+{
+    QSettings().setValue(QStringLiteral("zoom"), 90);
+    window->loadSettings();
+    EXPECT_EQ(window->zoomComboBox()->currentData().toInt(), 100);
+    QSettings().setValue(QStringLiteral("zoom"), QStringLiteral("large"));
+    window->loadSettings();
+    EXPECT_EQ(window->zoomComboBox()->currentData().toInt(), 100);
+
+    window->zoomComboBox()->setCurrentIndex(window->zoomComboBox()->findData(150));
+    EXPECT_EQ(window->pageView()->zoomPercent(), 150);
+    window->form()->listOrder->setCurrentIndex(1);
+    window->lastDir = m_dir.path();
+    window->saveSettings();
+    QSettings settings;
+    for (const char* key : {"mwGeometry", "mwState", "dwSplitterGeometry", "dwSplitterState", "recentFiles",
+                            "zoom", "topicOrder", "lastDir"})
+        EXPECT_TRUE(settings.contains(QLatin1String(key))) << key;
+    EXPECT_EQ(settings.value(QStringLiteral("zoom")).toInt(), 150);
+
+    MainWindow again;
+    again.loadSettings();
+    EXPECT_EQ(again.zoomComboBox()->currentData().toInt(), 150);
+    EXPECT_EQ(again.pageView()->zoomPercent(), 150);
+    EXPECT_EQ(again.form()->listOrder->currentIndex(), 1);
+    EXPECT_EQ(again.lastDir, m_dir.path());
+    again.askOnClose = false;
+}
+
+TEST_F(MainWindowLayoutTest, CommandsFollowTheWorksheet)
+{
+    MainWindowForm* ui = window->form();
+    EXPECT_FALSE(ui->actionToggleAnswers->isEnabled());
+    EXPECT_FALSE(ui->actionRegenerateAll->isEnabled());
+    EXPECT_FALSE(window->desiredLengthMenuButton()->isEnabled());
+    EXPECT_FALSE(ui->actionUndo->isEnabled());
+    EXPECT_TRUE(ui->actionModifyHeading->isEnabled());
+    EXPECT_EQ(ui->statusNumSetsLabel->text(), QStringLiteral("Current question sets (0):"));
+
+    TestTopic* set = addSet(1, 9, true);
+    EXPECT_TRUE(ui->actionToggleAnswers->isEnabled());
+    EXPECT_TRUE(ui->actionAllFreeResponse->isEnabled());
+    EXPECT_FALSE(ui->actionScrambleQuestionsBySet->isEnabled());
+    EXPECT_FALSE(window->scrambleMenuButton()->isEnabled());
+    EXPECT_FALSE(ui->actionConsolidateQuestionSets->isEnabled());
+    EXPECT_TRUE(ui->actionUndo->isEnabled());
+    EXPECT_TRUE(window->isWindowModified());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Assignment[*] - Plethic Algebra 2"));
+
+    addSet(1, 5, false);
+    EXPECT_TRUE(ui->actionScrambleQuestionsBySet->isEnabled());
+    EXPECT_TRUE(ui->actionConsolidateQuestionSets->isEnabled());
+    EXPECT_TRUE(ui->actionAllMultipleChoice->isEnabled() || !doc().anyQuestionCanBeMultipleChoice());
+    EXPECT_EQ(ui->statusNumSetsLabel->text(), QStringLiteral("Current question sets (2):"));
+
+    doc().setSpacingAll(0);
+    doc().setModified(true);
+    EXPECT_FALSE(ui->onePageShorter->isEnabled());
+    EXPECT_TRUE(ui->onePageLonger->isEnabled());
+
+    for (int code : {3, 0, 2, 8, 9}) {
+        doc().setPageSize(code);
+        doc().setModified(true);
+        EXPECT_EQ(ui->actionPunchHoles->isEnabled(), code != 3) << code;
+    }
+    Q_UNUSED(set);
+}
+
+TEST_F(MainWindowLayoutTest, SearchFieldKeysMoveThroughTheTopicList)
+{
+    MainWindowForm* ui = window->form();
+    QListWidget* list = ui->listWidget;
+    ASSERT_GT(list->count(), 2);
+    list->setCurrentRow(-1);
+    QTest::keyClick(ui->searchFilter, Qt::Key_Down);
+    EXPECT_EQ(list->currentRow(), 0);
+    QTest::keyClick(ui->searchFilter, Qt::Key_Up);
+    EXPECT_EQ(list->currentRow(), 0);
+    QTest::keyClick(ui->searchFilter, Qt::Key_Down);
+    EXPECT_EQ(list->currentRow(), 1);
+    list->setCurrentRow(list->count() - 1);
+    QTest::keyClick(ui->searchFilter, Qt::Key_Down);
+    EXPECT_EQ(list->currentRow(), list->count() - 1);
+    QTest::keyClicks(ui->searchFilter, QStringLiteral("x"));
+    EXPECT_EQ(ui->searchFilter->text(), QStringLiteral("x"));
+}
+
+TEST_F(MainWindowLayoutTest, HelpPagesAndTheirAddresses)
+{
+    EXPECT_TRUE(helpPageUrl(0).endsWith(QStringLiteral("#/home")));
+    EXPECT_TRUE(helpPageUrl(4).endsWith(QStringLiteral("#/features/graph")));
+    EXPECT_TRUE(helpPageUrl(0).startsWith(QStringLiteral("https://")));
+    EXPECT_TRUE(helpPageUrl(5).isEmpty());
+    EXPECT_TRUE(helpPageUrl(-1).isEmpty());
 }

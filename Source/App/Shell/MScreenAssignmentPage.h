@@ -1,0 +1,76 @@
+#pragma once
+
+// One paper page of the worksheet view. It keeps a rendered image of its page
+// and paints only that image; the image is rebuilt only when something on the
+// page changes (document, zoom, paper, selection, hover outline, drop indicator).
+
+#include <vector>
+
+#include <QPainter>
+#include <QPixmap>
+#include <QRect>
+#include <QWidget>
+
+class CSize;
+class MDocument;
+class MScreenAssignment;
+
+class MScreenPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The margin around the paper, in widget pixels, where the shadow is drawn.
+    static constexpr int kMargin = 12;
+
+    MScreenPage(int pageNumber, MDocument* document, MScreenAssignment* view);
+    ~MScreenPage() override;
+
+    QSize sizeHint() const override;
+    int number() const { return pageNumber; }
+    const QPixmap& image() const { return pageImage; }
+    const QRect& outline() const { return outlineRect; }
+    const QRect& dropIndicator() const { return dropIndicatorRect; }
+
+    // Centres of the punch holes of a paper (drawing units from the paper's
+    // top-left corner, y up) and their radius; none for papers without holes.
+    static std::vector<QPoint> punchHoleCentres(int pageSizeCode, int orientation, const CSize& paper,
+                                                int* radius);
+
+    // Page-widget pixels to drawing units with the origin at the paper's
+    // top-left corner, and back.
+    QPoint pixelToLogical(int x, int y);
+    QPoint logicalToPixel(int x, int y);
+
+public slots:
+    void pixelSizeChanged();
+    void setOutlineRect(QRect& rect);
+    void setDragDropIndicator(QRect& rect, int dropTargetNumber, int draggedNumber);
+    void clearOutlineRect(bool refresh);
+    void clearOutlineRect() { clearOutlineRect(true); }
+    void clearDragDropIndicatorRect(bool refresh);
+    void clearDragDropIndicatorRect() { clearDragDropIndicatorRect(true); }
+    void renderPage();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void drawPaper(QPainter& painter);
+    void drawSelection(QPainter& painter);
+    void drawPunchHoles(QPainter& painter);
+    void drawDropIndicator(QPainter& painter);
+    void setUpScratch();
+
+    int pageNumber;
+    MDocument* document;
+    MScreenAssignment* view;
+    QRect outlineRect;
+    QRect dropIndicatorRect;
+    int pixelRatio = 1;
+    int draggedNumber = 0;
+    int dropTargetNumber = 0;
+    QPixmap pageImage;
+    QPixmap scratchImage;
+    QPainter scratchPainter;
+};

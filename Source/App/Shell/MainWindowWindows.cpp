@@ -1,0 +1,156 @@
+// The main window's commands that open another window, a web page or an
+// online service, and the few view settings of the View menu. Windows of the
+// program that this version does not have yet say so when asked for.
+
+#include "App/Shell/MainWindow.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDockWidget>
+#include <QToolBar>
+#include <QUrl>
+
+#include "App/Shell/MAddQuestionSet.h"
+#include "App/Shell/MDialogRunner.h"
+#include "App/Shell/MGlobalObject.h"
+#include "App/Shell/MScreenAssignment.h"
+#include "App/Shell/MainWindowForm.h"
+#include "Common/Document/MDocument.h"
+#include "Common/Document/MHeadingOptions.h"
+#include "Online/MWinUpdateCheckTask.h"
+
+namespace {
+
+const char* const helpSite = "https://help.orvel-software.example/plethic-algebra-2/";
+const char* const serviceSite = "https://orvel-works.example/";
+
+} // namespace
+
+QString helpPageUrl(int page)
+{
+    static const char* const fragments[] = {"#/home", "#/features/custom-question",
+                                            "#/features/configure-question-graph",
+                                            "#/features/configure-choice-graph", "#/features/graph"};
+    if (page < 0 || page > 4)
+        return QString();
+    return QString::fromLatin1(helpSite) + QLatin1String(fragments[page]);
+}
+
+void openHelpPage(int page)
+{
+    const QString url = helpPageUrl(page);
+    if (!url.isEmpty())
+        QDesktopServices::openUrl(QUrl(url));
+}
+
+void MainWindow::showUnavailable(const QString& what)
+{
+    showMessageBox(
+        this, QMessageBox::Information, theApp().programInfo.titleText,
+        tr("%1 is not available in this version of %2.").arg(what, theApp().programInfo.titleText));
+}
+
+void MainWindow::on_actionAbout_triggered()
+{
+    const ProgramInfo& info = theApp().programInfo;
+    showMessageBox(this, QMessageBox::Information, tr("About %1").arg(info.titleText),
+                   QStringLiteral("%1\n%2\n%3")
+                       .arg(info.titleText, info.editionText, info.version.print(3).toQString()));
+}
+
+void MainWindow::on_actionFeedback_triggered()
+{
+    showUnavailable(tr("Sending feedback"));
+}
+
+void MainWindow::on_actionPreferences_triggered()
+{
+    showUnavailable(tr("The preferences dialog"));
+}
+
+void MainWindow::on_actionPresentation_View_triggered()
+{
+    const QList<MQuestion*>& selection = pageView()->selection();
+    if (selection.isEmpty() && !document().questionByNumber(document().startNum))
+        return;
+    showUnavailable(tr("The presentation view"));
+}
+
+void MainWindow::on_actionGraphAndGraphPaper_triggered()
+{
+    showUnavailable(tr("The graphing and graph paper utility"));
+}
+
+void MainWindow::on_actionModifyHeading_triggered()
+{
+    MDocument& doc = document();
+    MHeadingOptions dialog(&doc.heading, this);
+    if (runModalDialog(dialog) != QDialog::Accepted)
+        return;
+    doc.setHeading(dialog.heading);
+    doc.setModified(true);
+}
+
+void MainWindow::on_actionPunchHoles_triggered()
+{
+    MPreferences& preferences = theApp().preferences;
+    preferences.showPunchHoles = preferences.showPunchHoles ? 0 : 1;
+    preferences.save();
+    pageView()->redrawAllPages();
+    pageView()->update();
+}
+
+void MainWindow::on_actionResetLayout_triggered()
+{
+    ui->dockWidget->setFloating(false);
+    addDockWidget(Qt::LeftDockWidgetArea, ui->dockWidget);
+    ui->dockWidget->setVisible(true);
+    addToolBar(Qt::TopToolBarArea, ui->mainToolBar);
+    ui->mainToolBar->setVisible(true);
+    zoomBox->setCurrentIndex(zoomBox->findData(100));
+}
+
+void MainWindow::on_actionHelp_triggered()
+{
+    openHelpPage(0);
+}
+
+void MainWindow::on_actionCheckForUpdates_triggered()
+{
+    showUnavailable(tr("Installing updates from within the program"));
+}
+
+void MainWindow::updateAvailable()
+{
+    if (!updateCheckTask)
+        return;
+    showMessageBox(
+        this, QMessageBox::Information, theApp().programInfo.titleText,
+        tr("Version %1 is now available.").arg(updateCheckTask->newestVersion().print(2).toQString()));
+}
+
+void MainWindow::on_actionVeltraSignIn_triggered()
+{
+    showUnavailable(tr("Signing in to the online classroom"));
+}
+
+void MainWindow::on_actionVeltraSignOut_triggered()
+{
+    showUnavailable(tr("Signing out of the online classroom"));
+}
+
+void MainWindow::on_actionVeltraPostAssignment_triggered()
+{
+    showUnavailable(tr("Posting assignments to the online classroom"));
+}
+
+void MainWindow::on_actionAboutOrvelWorks_triggered()
+{
+    QDesktopServices::openUrl(QUrl(QString::fromLatin1(serviceSite)));
+}
+
+void MainWindow::on_listWidget_itemActivated(QListWidgetItem* item)
+{
+    addQuestionSetsFromRow(item, document(), this);
+}

@@ -1,0 +1,560 @@
+// The worksheet file: a small container (magic numbers, version, header
+// length, checksum) around a compressed block that holds the content (the
+// heading and a named-value list with the sets in their read-only form and the
+// page settings). The same content compressed is the undo snapshot. Loading
+// gives the two older forms a chance first.
+
+#include <memory>
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QFile>
+#include <QPageSize>
+#include <QSaveFile>
+
+#include <zlib.h>
+
+#include "App/Shell/MGlobalObject.h"
+#include "Common/Document/MDocument.h"
+#include "Common/Document/MGenerator.h"
+#include "Common/Document/MMFCDocument.h"
+#include "Common/Document/MReadOnlyGenerator.h"
+#include "Common/Document/MSerializeHelper.h"
+#include "Common/ObjectModel/CArchive.h"
+#include "Common/ObjectModel/MException.h"
+
+namespace {
+
+const qint32 kMagic[4] = {8012006, 3132007, 8152008, 4082010};
+constexpr qint32 kContainerVersion = 3;
+constexpr qint32 kHeaderBytes = 2;
+constexpr qint32 kContentVersion = 1;
+// Deflate cannot shrink data by more than about 1032 to 1, so a stated size
+// beyond that is a lie and is refused before anything is allocated.
+constexpr qint64 kMaxInflateRatio = 1032;
+
+QString documentText(const char* text)
+{
+    return MDocument::tr(text);
+}
+
+void warn(const char* title, const QString& text)
+{
+    MDocument::reportMessage(MDocument::warningMessage, documentText(title), text);
+}
+
+QString newerVersionText()
+{
+    return documentText(
+        "The assignment you are trying to open was saved with a newer version of our software.  "
+        "Please update your software and try again.");
+}
+
+QString corruptedText()
+{
+    return documentText(
+        "The assignment you are trying to open has been corrupted.  It may also be from a newer "
+        "version of the software.  Please update your software and try again.");
+}
+
+// The inverse of qCompress (a 4-byte big-endian length, then a zlib stream),
+// refusing a stated length that the compressed bytes cannot hold and any
+// stream that does not inflate to exactly that length. Empty on failure.
+QByteArray boundedUncompress(const QByteArray& data, bool* ok)
+{
+    if (ok)
+        *ok = false;
+    if (data.size() < 4)
+        return QByteArray();
+    const auto* bytes = reinterpret_cast<const uchar*>(data.constData());
+    const quint32 stated =
+        (quint32(bytes[0]) << 24) | (quint32(bytes[1]) << 16) | (quint32(bytes[2]) << 8) | quint32(bytes[3]);
+    if (qint64(stated) > qint64(data.size()) * kMaxInflateRatio || stated > 0x7FFFFF00u)
+        return QByteArray();
+    QByteArray out(int(stated), Qt::Uninitialized);
+    uLongf length = stated;
+    const int result = ::uncompress(reinterpret_cast<Bytef*>(out.data()), &length,
+                                    reinterpret_cast<const Bytef*>(bytes + 4), uLong(data.size() - 4));
+    if (result != Z_OK || length != stated)
+        return QByteArray();
+    if (ok)
+        *ok = true;
+    return out;
+}
+
+// Reads the container after its magic numbers: version, header length,
+// checksum and the compressed block, checked against the checksum. False, with
+// the teacher told why, for a newer or damaged container.
+bool readCompressedBlock(CArchive& ar, QByteArray& compressed)
+{
+    MLogFile& log = theApp().log;
+    auto truncated = [&]() {
+        log.log(2, "Loading error - File is probably corrupted (truncated header)");
+        warn("Corrupted File", corruptedText());
+        return false;
+    };
+    if (ar.bytesLeft() < 4)
+        return truncated();
+    qint32 version = 0;
+    ar >> version;
+    if (version > kContainerVersion) {
+        log.log(2, "Loading error - Serialize version unknown: %i.  This is %i.", version, kContainerVersion);
+        warn("Unable to Open Assignment",
+             documentText("The assignment you are trying to open was saved with a newer version of our "
+                          "software.  Please update your software and try again.  (Error D2-%1 <-- %2)")
+                 .arg(kContainerVersion)
+                 .arg(version));
+        return false;
+    }
+    if (ar.bytesLeft() < 4)
+        return truncated();
+    quint32 headerBytes = 0;
+    ar >> headerBytes;
+    if (headerBytes < 2) {
+        log.log(2, "Loading error - Illegal number of header bytes (%u)", headerBytes);
+        warn("Unable to Open Assignment",
+             documentText("The assignment you are trying to open was saved with a newer version of our "
+                          "software.  Please update your software and try again.  (Error D3-%1 B)")
+                 .arg(headerBytes));
+        return false;
+    }
+    // The checksum, the skipped header bytes and the block length.
+    if (ar.bytesLeft() < qint64(headerBytes) + 4)
+        return truncated();
+    quint16 checksum = 0;
+    ar >> checksum;
+    ar.device()->skip(qint64(headerBytes) - 2);
+    qint32 length = 0;
+    ar >> length;
+    if (length < 0)
+        return truncated();
+    // A block cut short by the end of the file is checked as far as it goes.
+    const qint64 available = ar.bytesLeft();
+    compressed = QByteArray(int(length < available ? length : available), Qt::Uninitialized);
+    compressed.resize(ar.read(compressed.data(), compressed.size()));
+    if (qChecksum(compressed.constData(), uint(compressed.size())) != checksum) {
+        log.log(2, "Loading error - File is probably corrupted (wrong checksum)");
+        warn("Corrupted File", corruptedText());
+        return false;
+    }
+    return true;
+}
+
+bool isPageSizeCode(qint32 code)
+{
+    return code >= 0 && code <= QPageSize::LastPageSize && QPageSize(QPageSize::PageSizeId(code)).isValid();
+}
+
+// Margins leave some paper between them.
+bool marginsFit(const CRect& m, const CSize& paper)
+{
+    return m.left >= 0 && m.top >= 0 && m.right >= 0 && m.bottom >= 0 &&
+           qint64(m.left) + m.right < paper.cx && qint64(m.top) + m.bottom < paper.cy;
+}
+
+bool acceptedSetting(const char* name, qint32 value, bool possible)
+{
+    if (!possible)
+        theApp().log.log(2, "Loading - %s %i cannot be used; the worksheet keeps its own", name, value);
+    return possible;
+}
+
+} // namespace
+
+// Container (little-endian):
+//   int32 8012006, 3132007, 8152008, 4082010 (magic), int32 3 (version),
+//   int32 N = 2 (header bytes), uint16 qChecksum of the compressed block,
+//   N - 2 further header bytes (none written; skipped on reading), int32 L,
+//   L bytes qCompress(content) (level 9 in canonical mode, else zlib's default).
+// Versions 1 and 2 are the older forms of MMFCDocument.
+bool MDocument::serialize(CArchive& ar)
+{
+    if (ar.isLoading())
+        return loadContainer(ar);
+    for (qint32 magic : kMagic)
+        ar << magic;
+    ar << kContainerVersion << kHeaderBytes;
+    QByteArray content;
+    // A content that could not be stored whole is not written as if it were.
+    if (!storeContentInto(content))
+        return false;
+    const QByteArray compressed = qCompress(content, canonical ? 9 : -1);
+    ar << static_cast<quint16>(qChecksum(compressed.constData(), uint(compressed.size())));
+    ar << compressed;
+    return true;
+}
+
+bool MDocument::loadContainer(CArchive& ar)
+{
+    MLogFile& log = theApp().log;
+    try {
+        if (loadLegacy(ar))
+            return true;
+    } catch (const MLoadingFutureVersionException& e) {
+        log.log(3, "Loading EXCEPTION: %s", e.what());
+        warn("Unable to Open Assignment", newerVersionText());
+        return false;
+    }
+    log.log(1, "Loading from file - Using v3 logic");
+    qint32 magic[4] = {0, 0, 0, 0};
+    ar >> magic[0] >> magic[1] >> magic[2] >> magic[3];
+    for (int i = 0; i < 4; ++i) {
+        if (magic[i] != kMagic[i]) {
+            log.log(2, "Loading error - File is probably corrupted (bad magic number)");
+            warn("Corrupted File",
+                 documentText(
+                     "The assignment you are trying to open does not appear to be a valid assignment "
+                     "file.  It may also be from a newer version of the software.  Please try updating "
+                     "your software and trying again."));
+            return false;
+        }
+    }
+    QByteArray compressed;
+    if (!readCompressedBlock(ar, compressed))
+        return false;
+    bool inflated = false;
+    const QByteArray content = boundedUncompress(compressed, &inflated);
+    if (!inflated) {
+        log.log(2, "Loading error - File is probably corrupted (block does not inflate)");
+        warn("Corrupted File", corruptedText());
+        return false;
+    }
+    return loadContent(content, true);
+}
+
+// Content: int32 1 (content version), the heading (MHeading::serialize), then
+// one named-value list: "GenericList" OBJECT (a CObList of the sets' read-only
+// forms), "ProductName" and "ProductVersion" STRING, "SaveTime" STRING (not in
+// canonical mode), "StartNum", "PageSize", "Orientation" INT, "DesiredMargins"
+// RECT, "AnswersRevealed", "NumColumns" INT.
+QByteArray MDocument::storeContent()
+{
+    QByteArray content;
+    storeContentInto(content);
+    return content;
+}
+
+bool MDocument::storeContentInto(QByteArray& content)
+{
+    QBuffer buffer;
+    bool stored = false;
+    buffer.open(QIODevice::ReadWrite);
+    try {
+        CArchive ar(&buffer, CArchive::store);
+        ar << kContentVersion;
+        heading.serialize(ar);
+        MSerializeHelper values;
+        auto* list = new CObList();
+        values.addObject("GenericList", list, false, true);
+        for (ListPosition p = sets.getHeadPosition(); p;) {
+            auto* set = static_cast<MGenerator*>(sets.getNext(p));
+            list->addTail(MReadOnlyGenerator::makeCopyOf(*set).release());
+        }
+        const ProgramInfo& program = theApp().programInfo;
+        values.addString("ProductName", program.title);
+        values.addString("ProductVersion", program.version.printAtLeast(2));
+        if (!canonical)
+            values.addString("SaveTime", CString(QDateTime::currentDateTime().toString("MM/dd/yy hh:mm:ss")));
+        values.addInt("StartNum", startNum);
+        values.addInt("PageSize", pageSizeCode);
+        values.addInt("Orientation", orientation);
+        values.addRect("DesiredMargins", margins);
+        values.addInt("AnswersRevealed", answersRevealed);
+        values.addInt("NumColumns", numColumns);
+        values.store(ar);
+        ar.close();
+        stored = true;
+    } catch (const MException& e) {
+        theApp().log.log(3, "Storing EXCEPTION: %s", e.what());
+    }
+    content = buffer.data();
+    return stored;
+}
+
+bool MDocument::loadContent(const QByteArray& bytes, bool showMessages)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    MHeading loadedHeading;
+    MSerializeHelper values;
+    try {
+        CArchive ar(&buffer, CArchive::load);
+        ar.checkAvailable(4);
+        qint32 version = 0;
+        ar >> version;
+        if (version > kContentVersion) {
+            if (showMessages)
+                warn("Unable to Open Assignment",
+                     documentText(
+                         "The assignment you are trying to open was saved with a newer version of our "
+                         "software.  Please update your software and try again.  (%1 loading %2)")
+                         .arg(kContentVersion)
+                         .arg(version));
+            return false;
+        }
+        if (version < 1)
+            MArchiveInvalidSchema().raise();
+        loadedHeading.serialize(ar);
+        if (!values.load(ar))
+            MArchiveInvalidSchema().raise();
+        return applyContent(loadedHeading, values, showMessages);
+    } catch (const MException& e) {
+        theApp().log.log(3, "Loading EXCEPTION: %s", e.what());
+        if (showMessages)
+            warn("Unable to Open Assignment", newerVersionText());
+        return false;
+    }
+}
+
+// Everything that can fail is checked before the first field is applied.
+bool MDocument::applyContent(MHeading& loadedHeading, MSerializeHelper& values, bool)
+{
+    CObList loadedSets;
+    std::unique_ptr<CObject> generic(values.findObject("GenericList", true));
+    if (generic) {
+        auto* list = dynamic_cast<CObList*>(generic.get());
+        if (!list) {
+            // Not a list: it is not walked or trusted as one.
+            generic.release();
+            MArchiveUnexpectedTagType().raise();
+        }
+        if (!takeQuestionSets(*list, loadedSets))
+            MArchiveUnexpectedTagType().raise();
+    }
+    CString unused;
+    values.findString("ProductName", unused);
+    values.findString("ProductVersion", unused);
+    values.findString("SaveTime", unused);
+    // Values the program cannot produce keep the worksheet's own and are logged.
+    values.findInt("StartNum", startNum);
+    qint32 value = 0;
+    if (values.findInt("AnswersRevealed", value))
+        answersRevealed = value != 0 ? 1 : 0;
+    if (values.findInt("NumColumns", value))
+        numColumns = acceptedSetting("NumColumns", value, value == 1 || value == 2) ? value : numColumns;
+    if (values.findInt("PageSize", value) && acceptedSetting("PageSize", value, isPageSizeCode(value)) &&
+        value != pageSizeCode) {
+        pageSizeCode = value;
+        updatePaperSize();
+    }
+    if (values.findInt("Orientation", value))
+        orientation = acceptedSetting("Orientation", value, value == 0 || value == 1) ? value : orientation;
+    CRect loadedMargins;
+    if (values.findRect("DesiredMargins", loadedMargins) &&
+        acceptedSetting("DesiredMargins", loadedMargins.left, marginsFit(loadedMargins, pageSizeTwips())))
+        margins = loadedMargins;
+    heading = loadedHeading;
+    sets.addTail(loadedSets);
+    loadedSets.removeAll();
+    convertReadOnlySets();
+    if (anyReadOnlySet() && theApp().preferences.showReadOnlyNotice)
+        showReadOnlyNotice();
+    return true;
+}
+
+void MDocument::convertReadOnlySets()
+{
+    for (ListPosition p = sets.getHeadPosition(); p;) {
+        ListPosition here = p;
+        auto* readOnly = dynamic_cast<MReadOnlyGenerator*>(sets.getNext(p));
+        if (!readOnly)
+            continue;
+        if (MGenerator* topic = readOnly->convertBack()) {
+            sets.setAt(here, topic);
+            delete readOnly;
+        }
+    }
+}
+
+bool MDocument::anyReadOnlySet() const
+{
+    for (ListPosition p = sets.getHeadPosition(); p;) {
+        if (dynamic_cast<MReadOnlyGenerator*>(sets.getNext(p)))
+            return true;
+    }
+    return false;
+}
+
+bool MDocument::saveToFile(const QString& path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    bool ok = false;
+    try {
+        CArchive ar(&file, CArchive::store);
+        ok = serialize(ar);
+        ar.close();
+    } catch (const MException& e) {
+        theApp().log.log(3, "Storing EXCEPTION: %s", e.what());
+        ok = false;
+    }
+    if (!ok) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool MDocument::saveToDevice(QIODevice* device)
+{
+    if (!device)
+        return false;
+    device->close();
+    if (!device->open(QIODevice::ReadWrite | QIODevice::Truncate))
+        return false;
+    bool ok = false;
+    try {
+        CArchive ar(device, CArchive::store);
+        ok = serialize(ar);
+        ar.close();
+    } catch (const MException& e) {
+        theApp().log.log(3, "Storing EXCEPTION: %s", e.what());
+    }
+    device->close();
+    return ok;
+}
+
+bool MDocument::loadFromDevice(QIODevice* device)
+{
+    if (!device)
+        return false;
+    device->close();
+    if (!device->open(QIODevice::ReadOnly))
+        return false;
+    MDocument scratch;
+    scratch.reset();
+    bool ok = false;
+    try {
+        CArchive ar(device, CArchive::load);
+        ok = scratch.serialize(ar);
+        ar.close();
+    } catch (const MException& e) {
+        theApp().log.log(3, "Loading EXCEPTION: %s", e.what());
+        warn("Unable to Open Assignment", newerVersionText());
+    }
+    device->close();
+    if (ok)
+        takeContentFrom(scratch);
+    return ok;
+}
+
+bool MDocument::loadFromFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        warn("Unable to Open Assignment", documentText("The file could not be opened."));
+        return false;
+    }
+    file.close();
+    return loadFromDevice(&file);
+}
+
+QByteArray MDocument::canonicalBytes()
+{
+    QBuffer buffer;
+    if (!buffer.open(QIODevice::ReadWrite))
+        return QByteArray();
+    canonical = true;
+    try {
+        CArchive ar(&buffer, CArchive::store);
+        serialize(ar);
+        ar.close();
+    } catch (const MException& e) {
+        theApp().log.log(3, "Storing EXCEPTION: %s", e.what());
+    }
+    canonical = false;
+    return buffer.data();
+}
+
+QByteArray MDocument::snapshot()
+{
+    return qCompress(storeContent(), canonical ? 9 : -1);
+}
+
+// Loads into a scratch worksheet that carries this one's settings and takes
+// its content only when the whole snapshot read; a snapshot that cannot be
+// read leaves the worksheet as it was.
+bool MDocument::restoreSnapshot(const QByteArray& bytes, bool showMessages)
+{
+    bool inflated = false;
+    const QByteArray content = boundedUncompress(bytes, &inflated);
+    if (!inflated) {
+        theApp().log.log(3, "Loading EXCEPTION: %s", "snapshot does not inflate");
+        return false;
+    }
+    MDocument scratch;
+    scratch.pageSizeCode = pageSizeCode;
+    scratch.orientation = orientation;
+    scratch.paperSize = paperSize;
+    scratch.margins = margins;
+    scratch.tightLayout = tightLayout;
+    scratch.answersRevealed = answersRevealed;
+    scratch.startNum = startNum;
+    scratch.heading = heading;
+    scratch.numColumns = numColumns;
+    scratch.modified = modified;
+    scratch.pageCount = pageCount;
+    if (!scratch.loadContent(content, showMessages))
+        return false;
+    takeContentFrom(scratch);
+    return true;
+}
+
+bool MDocument::loadLegacy(CArchive& ar)
+{
+    QIODevice* device = ar.device();
+    if (!device)
+        return false;
+    const qint64 start = device->pos();
+    MMFCDocument legacy;
+    bool ok = false;
+    try {
+        ok = legacy.load(ar, true, false);
+    } catch (const MArchiveException&) {
+        ok = false;
+    }
+    if (!ok) {
+        device->seek(start);
+        return false;
+    }
+    const MPreferences& preferences = theApp().preferences;
+    orientation = legacy.orientation == 2 ? 1 : 0;
+    tightLayout = preferences.tightLayout;
+    answersRevealed = legacy.answersRevealed;
+    startNum = legacy.startNum;
+    modified = false;
+    numColumns = 2;
+    heading.Subtitle = legacy.Subtitle;
+    heading.Title = legacy.Title;
+    heading.NameLabel = legacy.NameLabel;
+    heading.DateLabel = legacy.DateLabel;
+    heading.PeriodLabel = legacy.PeriodLabel;
+    heading.AdditionalLabel = legacy.AdditionalLabel;
+    heading.Version = legacy.docVersion;
+    heading.IncludeName = legacy.IncludeNameLine != 0;
+    heading.IncludeDate = legacy.IncludeDateLine != 0;
+    heading.IncludePeriod = legacy.IncludePeriodLine != 0;
+    heading.IncludeAdditional = legacy.IncludeAdditionalField != 0;
+    heading.IncludeVersion = legacy.IncludeVersion != 0;
+    deleteAllSets();
+    sets.addTail(legacy.sets);
+    legacy.sets.removeAll();
+    const CSize paper = legacy.physicalPageSize;
+    int code = 2;
+    if (qAbs(paper.cx - 11905.92) < 72 && qAbs(paper.cy - 16837.92) < 72)
+        code = 0;
+    if (paper.cx == 12240 && paper.cy == 15840)
+        code = 2;
+    else if (paper.cx == 12240 && paper.cy == 20160)
+        code = 3;
+    if (code != pageSizeCode) {
+        pageSizeCode = code;
+        updatePaperSize();
+    }
+    if (acceptedSetting("DesiredMargins", legacy.desiredMargins.left,
+                        marginsFit(legacy.desiredMargins, pageSizeTwips())))
+        margins = legacy.desiredMargins;
+    return true;
+}

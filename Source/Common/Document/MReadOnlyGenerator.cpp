@@ -1,0 +1,345 @@
+#include "Common/Document/MReadOnlyGenerator.h"
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "App/Shell/MGlobalObject.h"
+#include "Common/Document/MExpQuestion.h"
+#include "Common/Document/MSerializeHelper.h"
+#include "Common/ObjectModel/CArchive.h"
+#include "Common/ObjectModel/MException.h"
+
+namespace {
+
+// The programs of the family, this one among them. Titles are what the
+// programs write as "ImportedFrom"; the short names mark read-only sets in the
+// set list, and the codes go to the online export.
+const MProductTitle kProductTitles[] = {
+    {"Plethic Pre-Algebra", QT_TRANSLATE_NOOP("MReadOnlyGenerator", "Pre-Algebra"), "ZP"},
+    {"Plethic Algebra 1", QT_TRANSLATE_NOOP("MReadOnlyGenerator", "Algebra 1"), "ZA"},
+    {"Plethic Geometry", QT_TRANSLATE_NOOP("MReadOnlyGenerator", "Geometry"), "ZG"},
+    {"Plethic Precalculus", QT_TRANSLATE_NOOP("MReadOnlyGenerator", "Precalculus"), "ZC"},
+    {"Plethic Algebra 2", QT_TRANSLATE_NOOP("MReadOnlyGenerator", "Algebra 2"), "ZT"},
+    {"Plethic Calculus", QT_TRANSLATE_NOOP("MReadOnlyGenerator", "Calculus"), "ZK"},
+    {"Plethic Statistics", QT_TRANSLATE_NOOP("MReadOnlyGenerator", "Statistics"), "ZS"},
+    {"Plethic Number Sense", QT_TRANSLATE_NOOP("MReadOnlyGenerator", "Number Sense"), "ZN"},
+    {"Plethic Fractions Workshop", QT_TRANSLATE_NOOP("MReadOnlyGenerator", "Fractions"), "ZF"},
+    {"Plethic Trigonometry", QT_TRANSLATE_NOOP("MReadOnlyGenerator", "Trigonometry"), "ZY"},
+    {"Plethic Integrated Math I", QT_TRANSLATE_NOOP("MReadOnlyGenerator", "Integrated I"), "ZI"},
+    {"Plethic Integrated Math II", QT_TRANSLATE_NOOP("MReadOnlyGenerator", "Integrated II"), "ZJ"},
+    {"Plethic Integrated Math III", QT_TRANSLATE_NOOP("MReadOnlyGenerator", "Integrated III"), "ZL"},
+    {"Plethic Finite Math", QT_TRANSLATE_NOOP("MReadOnlyGenerator", "Finite Math"), "ZM"},
+    {"Plethic Linear Algebra", QT_TRANSLATE_NOOP("MReadOnlyGenerator", "Linear Algebra"), "ZV"},
+    {"Plethic Worksheet Sampler", QT_TRANSLATE_NOOP("MReadOnlyGenerator", "Sampler"), ""},
+};
+
+// The stored options: int32 1, then the set with its class tag, written while
+// its questions are set aside.
+QByteArray storedOptionsOf(MGenerator& set)
+{
+    CObList kept;
+    set.takeQuestions(kept);
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    try {
+        CArchive ar(&buffer, CArchive::store);
+        ar << static_cast<qint32>(1);
+        ar.writeObject(&set);
+        ar.close();
+    } catch (...) {
+        set.questionList.addTail(kept);
+        kept.removeAll();
+        throw;
+    }
+    set.questionList.addTail(kept);
+    kept.removeAll();
+    return buffer.data();
+}
+
+} // namespace
+
+const MProductTitle* findProductTitle(const CString& title)
+{
+    for (const MProductTitle& row : kProductTitles) {
+        if (title.compareNoCase(row.title) == 0)
+            return &row;
+    }
+    return nullptr;
+}
+
+int productTitleCount()
+{
+    return int(sizeof(kProductTitles) / sizeof(kProductTitles[0]));
+}
+
+MReadOnlyGenerator::MReadOnlyGenerator()
+{
+    auto* dialog = new MReadOnlyGeneratorDlg();
+    dialog->generator = this;
+    optionsDialog = dialog;
+}
+
+MReadOnlyGenerator::~MReadOnlyGenerator()
+{
+    delete optionsDialog;
+    optionsDialog = nullptr;
+}
+
+// After the base part (MGenerator::serialize):
+//   int32 1 (schema), then one named-value list: "ProblemType" INT,
+//   "ImportedFrom" STRING, "OriginalDescription" STRING, "OriginalClass"
+//   STRING, "OriginalSettingsForVeltra" BUFFER, "OriginalOptions" BUFFER (only
+//   when present). Schema 1 is the only one so far.
+void MReadOnlyGenerator::serialize(CArchive& ar)
+{
+    MGenerator::serialize(ar);
+    if (ar.isStoring()) {
+        ar << currentSchema;
+        MSerializeHelper values;
+        values.addInt("ProblemType", ProblemType);
+        values.addString("ImportedFrom", ImportedFrom);
+        values.addString("OriginalDescription", OriginalDescription);
+        values.addString("OriginalClass", OriginalClass);
+        values.addBytes("OriginalSettingsForVeltra", OriginalSettingsForVeltra);
+        if (OriginalOptions)
+            values.addBytes("OriginalOptions", OriginalOptions->data());
+        values.store(ar);
+        return;
+    }
+    ar.readSchema(currentSchema);
+    MSerializeHelper values;
+    values.load(ar);
+    ProblemType = 0;
+    ImportedFrom = CString();
+    OriginalDescription = CString();
+    OriginalClass = CString();
+    OriginalOptions.reset();
+    OriginalSettingsForVeltra.clear();
+    values.findInt("ProblemType", ProblemType);
+    values.findString("ImportedFrom", ImportedFrom);
+    values.findString("OriginalDescription", OriginalDescription);
+    values.findString("OriginalClass", OriginalClass);
+    values.findBytes("OriginalSettingsForVeltra", OriginalSettingsForVeltra, true);
+    OriginalOptions.reset(values.findBuffer("OriginalOptions", true));
+    const MProductTitle* row = findProductTitle(ImportedFrom);
+    const QString shortName = row ? QCoreApplication::translate("MReadOnlyGenerator", row->shortName)
+                                  : QCoreApplication::translate("MReadOnlyGenerator", "Unknown");
+    description = CString(QStringLiteral("[%1] ").arg(shortName)) + OriginalDescription;
+    optionsToDialog();
+}
+
+void MReadOnlyGenerator::setQuestionType(int type)
+{
+    if (type != multipleChoiceType && type != freeResponseType)
+        return;
+    MGenerator::setQuestionType(type);
+    if (type == multipleChoiceType && anyQuestionWithoutChoices())
+        return;
+    ProblemType = type == multipleChoiceType ? 1 : 0;
+}
+
+MQuestion* MReadOnlyGenerator::generateQuestion()
+{
+    auto* question = new MExpQuestion();
+    question->setQuestionType(ProblemType == 1 ? multipleChoiceType : freeResponseType);
+    question->answerRevealed = answersRevealed;
+    return question;
+}
+
+QByteArray MReadOnlyGenerator::settingsBytes()
+{
+    if (!OriginalSettingsForVeltra.isEmpty())
+        return OriginalSettingsForVeltra;
+    return QCryptographicHash::hash(originalOptionsBytes(), QCryptographicHash::Sha256);
+}
+
+CString MReadOnlyGenerator::topicName() const
+{
+    return OriginalDescription;
+}
+
+CString MReadOnlyGenerator::sourceProductName() const
+{
+    if (ImportedFrom.isEmpty())
+        return "?";
+    const MProductTitle* row = findProductTitle(ImportedFrom);
+    if (row && row->code[0] != '\0')
+        return row->code;
+    return ImportedFrom.left(16);
+}
+
+CString MReadOnlyGenerator::className() const
+{
+    if (!OriginalSettingsForVeltra.isEmpty())
+        return OriginalClass;
+    return CString("RO-") + OriginalClass;
+}
+
+QByteArray MReadOnlyGenerator::originalOptionsBytes() const
+{
+    return OriginalOptions ? OriginalOptions->data() : QByteArray();
+}
+
+void MReadOnlyGenerator::setOriginalOptions(const QByteArray& bytes)
+{
+    OriginalOptions = std::make_unique<QBuffer>();
+    OriginalOptions->setData(bytes);
+    OriginalOptions->open(QIODevice::ReadWrite);
+}
+
+MGenerator* MReadOnlyGenerator::convertBack()
+{
+    if (!OriginalOptions)
+        return nullptr;
+    const bool ownProgram = ImportedFrom.compareNoCase(theApp().programInfo.title.constData()) == 0;
+    if (!ownProgram && OriginalClass != "MCustomQuestionGenerator")
+        return nullptr;
+    QBuffer buffer;
+    buffer.setData(OriginalOptions->data());
+    buffer.open(QIODevice::ReadOnly);
+    std::unique_ptr<CObject> object;
+    try {
+        CArchive ar(&buffer, CArchive::load);
+        qint32 marker = 0;
+        ar >> marker;
+        if (marker != 1)
+            return nullptr;
+        object.reset(ar.readObject(nullptr));
+        ar.close();
+    } catch (const MArchiveException& e) {
+        theApp().log.log(
+            1, "Exception while trying to convert a read-only generator back to its original form: '%s'",
+            e.what());
+        return nullptr;
+    } catch (const MLoadingFutureVersionException& e) {
+        theApp().log.log(
+            1,
+            "Loading future version exception while trying to convert a read-only generator back to "
+            "its original form: '%s'",
+            e.what());
+        return nullptr;
+    }
+    // Stored options that hold anything but a topic's set are refused; a
+    // read-only set inside a read-only set would never end converting.
+    auto* set = dynamic_cast<MGenerator*>(object.get());
+    if (!set || dynamic_cast<MReadOnlyGenerator*>(set))
+        return nullptr;
+    object.release();
+    for (ListPosition p = set->questionList.getHeadPosition(); p;)
+        delete set->questionList.getNext(p);
+    set->questionList.removeAll();
+    takeQuestions(set->questionList);
+    set->setAnswersRevealed(answersRevealed != 0);
+    return set;
+}
+
+void MReadOnlyGenerator::copyBaseFields(const MGenerator& set)
+{
+    startNum = set.startNum;
+    directions = set.directions;
+    description = set.description;
+    p_strCustomDirections = set.p_strCustomDirections;
+    p_bUseCustomDirections = set.p_bUseCustomDirections;
+    answersRevealed = set.answersRevealed;
+    m_nSpaceTrailing = set.m_nSpaceTrailing;
+}
+
+void MReadOnlyGenerator::copyQuestionsOf(const MGenerator& set)
+{
+    for (ListPosition p = set.questionList.getHeadPosition(); p;) {
+        if (auto* question = dynamic_cast<MExpQuestion*>(set.questionList.getNext(p)))
+            questionList.addTail(new MExpQuestion(*question));
+    }
+}
+
+std::unique_ptr<MReadOnlyGenerator> MReadOnlyGenerator::makeCopyOf(MGenerator& set)
+{
+    auto copy = std::make_unique<MReadOnlyGenerator>();
+    copy->copyBaseFields(set);
+    copy->copyQuestionsOf(set);
+    if (auto* readOnly = dynamic_cast<MReadOnlyGenerator*>(&set)) {
+        copy->ProblemType = readOnly->ProblemType;
+        copy->ImportedFrom = readOnly->ImportedFrom;
+        copy->OriginalDescription = readOnly->OriginalDescription;
+        copy->OriginalClass = readOnly->OriginalClass;
+        copy->OriginalSettingsForVeltra = readOnly->OriginalSettingsForVeltra;
+        if (readOnly->OriginalOptions)
+            copy->setOriginalOptions(readOnly->OriginalOptions->data());
+        return copy;
+    }
+    if (const MQuestion* first = set.questionAt(0))
+        copy->ProblemType = first->questionType == freeResponseType ? 0 : 1;
+    copy->ImportedFrom = theApp().programInfo.title;
+    copy->OriginalDescription = set.description;
+    copy->OriginalClass = set.className();
+    copy->OriginalSettingsForVeltra = set.settingsBytes();
+    copy->setOriginalOptions(storedOptionsOf(set));
+    return copy;
+}
+
+MReadOnlyGeneratorDlg::MReadOnlyGeneratorDlg(QWidget* parent) : MQueryOptions(parent)
+{
+    setObjectName(QStringLiteral("MReadOnlyGeneratorDlg"));
+    resize(346, 122);
+    setWindowTitle(tr("Read-Only Question Set"));
+    auto* layout = new QVBoxLayout(this);
+    label = new QLabel(tr("This question set was created in a different program.  The questions in it "
+                          "cannot be regenerated in this program."),
+                       this);
+    label->setObjectName(QStringLiteral("label"));
+    label->setWordWrap(true);
+    layout->addWidget(label);
+    buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    buttonBox->setObjectName(QStringLiteral("buttonBox"));
+    layout->addWidget(buttonBox);
+    connect(buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
+}
+
+MReadOnlyGeneratorWarningDlg::MReadOnlyGeneratorWarningDlg(QWidget* parent) : MFixedSizeDialog(parent)
+{
+    setObjectName(QStringLiteral("MReadOnlyGeneratorWarningDlg"));
+    setWindowTitle(tr("Read-Only Questions"));
+    auto* layout = new QVBoxLayout(this);
+    label =
+        new QLabel(tr("Some questions in this assignment are from a different program, or a newer version "
+                      "of this program.  You will be able to move, delete, and toggle them between free "
+                      "response and multiple choice, but you will not be able to regenerate them."),
+                   this);
+    label->setObjectName(QStringLiteral("label"));
+    label_2 =
+        new QLabel(tr("You can recognise these question sets by the short name of the program that made "
+                      "them, shown in square brackets in front of the question set's description."),
+                   this);
+    label_2->setObjectName(QStringLiteral("label_2"));
+    for (QLabel* text : {label, label_2}) {
+        text->setWordWrap(true);
+        text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        layout->addWidget(text);
+    }
+    dontShowAgain = new QCheckBox(tr("Don't show this again"), this);
+    dontShowAgain->setObjectName(QStringLiteral("dontShowAgain"));
+    dontShowAgain->setChecked(true);
+    layout->addWidget(dontShowAgain);
+    buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    buttonBox->setObjectName(QStringLiteral("buttonBox"));
+    layout->addWidget(buttonBox);
+    connect(buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(this, &QDialog::accepted, this,
+            &MReadOnlyGeneratorWarningDlg::on_MReadOnlyGeneratorWarningDlg_accepted);
+    setFixedSize(434, 229);
+}
+
+void MReadOnlyGeneratorWarningDlg::on_MReadOnlyGeneratorWarningDlg_accepted()
+{
+    MPreferences& preferences = theApp().preferences;
+    const qint32 show = dontShowAgain->isChecked() ? 0 : 1;
+    if (preferences.showReadOnlyNotice == show)
+        return;
+    preferences.showReadOnlyNotice = show;
+    preferences.save();
+}

@@ -1,0 +1,447 @@
+// The paged worksheet view: page widgets, zoom, punch holes, selection, the
+// question menu, and dragging questions within a set.
+
+#include <cmath>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "App/Shell/MDialogRunner.h"
+#include "App/Shell/MDirectionsEditor.h"
+#include "App/Shell/MGlobalObject.h"
+#include "App/Shell/MScreenAssignment.h"
+#include "App/Shell/MScreenAssignmentPage.h"
+#include "Common/Document/MDocument.h"
+#include "Common/Document/MHeadingOptions.h"
+#include "Common/Document/MQuestion.h"
+#include "Common/Document/TestTopic.h"
+#include "Common/ObjectModel/MRandom.h"
+#include "Common/Toolkit/MDrawingHelpers.h"
+
+namespace {
+
+// A worksheet of two sets of the test topic on Letter paper, shown in a view
+// inside a scroll area like the main window's.
+class ScreenViewTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        seedRandom(77);
+        keptPageSize = document().pageSizeCode;
+        keptOrientation = document().orientation;
+        keptStart = document().startNum;
+        document().deleteAllSets();
+        document().setPageSize(2);
+        document().setOrientation(0);
+        document().startNum = 1;
+        addSet(5);
+        addSet(5);
+        document().renumber();
+        area.setWidgetResizable(true);
+        area.resize(1000, 800);
+        view = new MScreenAssignment();
+        area.setWidget(view);
+        area.show();
+        document().setModified(true);
+    }
+    void TearDown() override
+    {
+        area.hide();
+        document().deleteAllSets();
+        document().setPageSize(keptPageSize);
+        document().setOrientation(keptOrientation);
+        document().startNum = keptStart;
+        document().setModified(false);
+    }
+    static MDocument& document() { return theApp().document; }
+    static void addSet(int count)
+    {
+        auto* set = new TestTopic;
+        for (int tries = 0; set->questionCount() < count && tries < 200; ++tries) {
+            if (MQuestion* question = set->makeQuestion()) {
+                if (set->addQuestionIfUnique(question) != 1)
+                    delete question;
+            }
+        }
+        document().sets.addTail(set);
+    }
+    MGenerator* set(int index) const { return document().setAt(index); }
+    MQuestion* number(int n) const { return document().questionByNumber(n); }
+    QList<MQuestion*> numbers(std::initializer_list<int> list) const
+    {
+        QList<MQuestion*> questions;
+        for (int n : list)
+            questions << number(n);
+        return questions;
+    }
+    // The view pixel at the middle of a question.
+    QPoint centreOf(MQuestion* question) const
+    {
+        const MHitArea& a = question->hitArea;
+        return view->pageToView(a.page, a.position.cx + a.size.cx / 2, a.position.cy - a.size.cy / 2);
+    }
+    void send(QEvent::Type type, Qt::MouseButton button, QPoint pos, Qt::KeyboardModifiers modifiers = {})
+    {
+        const Qt::MouseButtons buttons =
+            type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+        QMouseEvent event(type, pos, view->mapToGlobal(pos), button, buttons, modifiers);
+        QApplication::sendEvent(view, &event);
+    }
+
+    QScrollArea area;
+    MScreenAssignment* view = nullptr;
+    int keptPageSize = 0;
+    int keptOrientation = 0;
+    int keptStart = 0;
+};
+
+TEST_F(ScreenViewTest, PagesFollowTheMeasuredLayout)
+{
+    EXPECT_EQ(view->pageCount(), int(std::ceil(document().measureLayout(false, false))));
+    ASSERT_GE(view->pageCount(), 1);
+    const int before = view->pageCount();
+    for (int i = 0; i < 6; ++i)
+        addSet(5);
+    document().renumber();
+    document().setModified(true);
+    EXPECT_GT(view->pageCount(), before);
+    EXPECT_EQ(view->pageCount(), int(std::ceil(document().measureLayout(false, false))));
+    while (document().setCount() > 2)
+        delete document().sets.removeTail();
+    document().setModified(true);
+    EXPECT_EQ(view->pageCount(), before);
+}
+
+TEST_F(ScreenViewTest, AnswerPagesAppearOnlyWithTheAnswers)
+{
+    ASSERT_EQ(document().answersRevealed, 0);
+    const int hidden = view->pageCount();
+    EXPECT_EQ(hidden, int(std::ceil(document().measureLayout(false, false))));
+    document().toggleAnswers();
+    view->redrawAllPages();
+    EXPECT_EQ(view->pageCount(), int(std::ceil(document().measureLayout(true, false))));
+    EXPECT_GT(view->pageCount(), hidden);
+    document().toggleAnswers();
+    view->redrawAllPages();
+    EXPECT_EQ(view->pageCount(), hidden);
+}
+
+TEST_F(ScreenViewTest, PageWidgetIsThePaperWithItsMargin)
+{
+    const int dpi = QPixmap(5, 5).logicalDpiX();
+    MScreenPage* page = view->pageWidget(1);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->sizeHint(), QSize(qRound(8.5 * dpi) + 24, 11 * dpi + 24));
+    view->setZoom(200);
+    EXPECT_EQ(page->sizeHint(), QSize(qRound(17.0 * dpi) + 24, 22 * dpi + 24));
+    EXPECT_EQ(page->image().size(), page->sizeHint());
+}
+
+TEST_F(ScreenViewTest, ZoomOutsideTheRangeOrUnchangedIsIgnored)
+{
+    QSignalSpy changes(view, &MScreenAssignment::changed);
+    for (int zoom : {0, 1001, 100, -5})
+        view->setZoom(zoom);
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(view->zoomPercent(), 100);
+    view->setZoom(1000);
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(view->zoomPercent(), 1000);
+    view->setZoom(1);
+    EXPECT_EQ(view->zoomPercent(), 1);
+}
+
+TEST_F(ScreenViewTest, PixelAndPageCoordinatesRoundTrip)
+{
+    MQuestion* q = number(3);
+    const QPoint pixel = centreOf(q);
+    const MHitArea point = view->hitTest(pixel.x(), pixel.y());
+    EXPECT_EQ(point.page, q->hitArea.page);
+    EXPECT_TRUE(q->hitArea.contains(point.page, point.position));
+    EXPECT_EQ(document().questionHit(point.page, point.position), q);
+
+    const MHitArea off = view->hitTest(2, 2);
+    EXPECT_EQ(off.page, -1);
+    EXPECT_EQ(view->pageToView(99, 5, 6), QPoint(5, 6));
+}
+
+TEST(ScreenPunchHoles, PositionsByPaper)
+{
+    int radius = 0;
+    const CSize a4(11906, 16838);
+    const auto a4Holes = MScreenPage::punchHoleCentres(0, 0, a4, &radius);
+    ASSERT_EQ(a4Holes.size(), 4u);
+    EXPECT_EQ(radius, millimetresToTwips(3));
+    const int s = millimetresToTwips(80);
+    EXPECT_EQ(a4Holes[0], QPoint(millimetresToTwips(12), -a4.cy / 2 + s / 2 + s));
+    EXPECT_EQ(a4Holes[3], QPoint(millimetresToTwips(12), -a4.cy / 2 - s / 2 - s));
+
+    const CSize a5(8391, 11906);
+    const auto a5Holes = MScreenPage::punchHoleCentres(9, 0, a5, &radius);
+    ASSERT_EQ(a5Holes.size(), 4u);
+    EXPECT_EQ(a5Holes[0].y() + a5.cy / 2, a4Holes[0].y() + a4.cy / 2);
+    EXPECT_GT(a5Holes[0].y(), 0);
+
+    EXPECT_EQ(MScreenPage::punchHoleCentres(8, 0, CSize(16838, 23811), &radius).size(), 2u);
+    EXPECT_TRUE(MScreenPage::punchHoleCentres(3, 0, CSize(12240, 20160), &radius).empty());
+
+    const auto letter = MScreenPage::punchHoleCentres(2, 0, CSize(12240, 15840), &radius);
+    ASSERT_EQ(letter.size(), 3u);
+    EXPECT_EQ(letter[0], QPoint(720, -7920));
+    EXPECT_EQ(radius, inchesToTwips(0.15625));
+    const auto landscape = MScreenPage::punchHoleCentres(2, 1, CSize(15840, 12240), &radius);
+    ASSERT_EQ(landscape.size(), 3u);
+    EXPECT_EQ(landscape[0], QPoint(7920, -720));
+    EXPECT_EQ(landscape[1], QPoint(7920 - inchesToTwips(4.25), -720));
+}
+
+TEST_F(ScreenViewTest, RangeSelectionFromTheAnchor)
+{
+    view->selectQuestionExclusive(number(3));
+    view->selectFromLastToGivenExclusive(number(7));
+    EXPECT_EQ(view->selection(), numbers({3, 4, 5, 6, 7}));
+    view->selectFromLastToGivenAdditional(number(10));
+    EXPECT_EQ(view->selection(), numbers({3, 4, 5, 6, 7, 8, 9, 10}));
+    view->selectFromLastToGivenExclusive(number(10));
+    EXPECT_EQ(view->selection(), numbers({3, 4, 5, 6, 7, 8, 9, 10}));
+    view->selectFromLastToGivenExclusive(number(8));
+    EXPECT_EQ(view->selection(), numbers({9, 10, 8}));
+
+    view->clearSelectedQuestions();
+    view->selectFromLastToGivenAdditional(number(2));
+    EXPECT_EQ(view->selection(), numbers({2}));
+}
+
+TEST_F(ScreenViewTest, SetAndListSelection)
+{
+    view->selectSetExclusive(set(1));
+    EXPECT_EQ(view->selection(), numbers({6, 7, 8, 9, 10}));
+    view->selectQuestionAdditional(number(2));
+    view->selectSetAdditional(set(0));
+    EXPECT_EQ(view->selection(), numbers({6, 7, 8, 9, 10, 2, 1, 3, 4, 5}));
+    view->selectQuestionsExclusive(numbers({4, 1, 4, 2}), number(4));
+    EXPECT_EQ(view->selection(), numbers({1, 2, 4}));
+    view->toggleSelection(number(1));
+    view->toggleSelection(number(9));
+    EXPECT_EQ(view->selection(), numbers({2, 4, 9}));
+    view->deselectQuestion(number(3));
+    EXPECT_EQ(view->selection().size(), 3);
+
+    const int page = number(1)->hitArea.page;
+    view->selectPageExclusive(page);
+    CObList onPage;
+    document().questionsOnPage(page, onPage);
+    EXPECT_EQ(view->selection().size(), onPage.getCount());
+    onPage.removeAll();
+    view->selectPageExclusive(-1);
+    EXPECT_TRUE(view->selection().isEmpty());
+}
+
+TEST_F(ScreenViewTest, ClicksSelectAndModifiersExtend)
+{
+    send(QEvent::MouseButtonPress, Qt::LeftButton, centreOf(number(3)));
+    send(QEvent::MouseButtonRelease, Qt::LeftButton, centreOf(number(3)));
+    EXPECT_EQ(view->selection(), numbers({3}));
+    send(QEvent::MouseButtonPress, Qt::LeftButton, centreOf(number(6)), Qt::ShiftModifier);
+    send(QEvent::MouseButtonRelease, Qt::LeftButton, centreOf(number(6)));
+    EXPECT_EQ(view->selection(), numbers({3, 4, 5, 6}));
+    send(QEvent::MouseButtonPress, Qt::LeftButton, centreOf(number(4)), Qt::ControlModifier);
+    send(QEvent::MouseButtonRelease, Qt::LeftButton, centreOf(number(4)));
+    EXPECT_EQ(view->selection(), numbers({3, 5, 6}));
+    send(QEvent::MouseButtonPress, Qt::LeftButton, QPoint(3, 3));
+    send(QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(3, 3));
+    EXPECT_TRUE(view->selection().isEmpty());
+}
+
+TEST_F(ScreenViewTest, ShiftClickBesideTheQuestionsSelectsThePage)
+{
+    const QPoint empty = view->pageToView(1, 6000, -14000);
+    ASSERT_EQ(view->hitTest(empty.x(), empty.y()).page, 1);
+    view->selectQuestionExclusive(number(3));
+    send(QEvent::MouseButtonPress, Qt::LeftButton, empty, Qt::ShiftModifier);
+    CObList onPage;
+    document().questionsOnPage(1, onPage);
+    EXPECT_EQ(view->selection().size(), onPage.getCount());
+    onPage.removeAll();
+    send(QEvent::MouseButtonPress, Qt::LeftButton, QPoint(2, 2), Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_FALSE(view->selection().isEmpty());
+    send(QEvent::MouseButtonPress, Qt::LeftButton, QPoint(2, 2), Qt::ShiftModifier);
+    EXPECT_TRUE(view->selection().isEmpty());
+}
+
+TEST_F(ScreenViewTest, ContextMenuFollowsTheSelection)
+{
+    view->selectQuestionsExclusive(numbers({2, 7}));
+    view->prepareContextMenu();
+    EXPECT_FALSE(view->actionQuestionChangeOptions->isEnabled());
+    EXPECT_TRUE(view->actionQuestionRegen->isEnabled());
+    EXPECT_FALSE(view->actionQuestionEdit->isEnabled());
+    EXPECT_EQ(view->questionMenu()->actions().size(), 11);
+
+    view->selectQuestionExclusive(number(2));
+    view->prepareContextMenu();
+    EXPECT_TRUE(view->actionQuestionChangeOptions->isEnabled());
+    const QList<QAction*> entries = view->questionMenu()->actions();
+    ASSERT_EQ(entries.size(), 14);
+    EXPECT_EQ(entries[12]->text(), "Show in presentation mode");
+    EXPECT_EQ(entries[13]->text(), "Export to clipboard as bitmap");
+    EXPECT_EQ(view->actionQuestionIncreaseSpace->shortcuts().size(), 2);
+    EXPECT_EQ(view->actionQuestionRegen->shortcut(), QKeySequence(Qt::Key_Space));
+    EXPECT_EQ(view->actions().size(), 11);
+}
+
+TEST_F(ScreenViewTest, DraggingReordersWithinASet)
+{
+    QList<MQuestion*> order = numbers({1, 2, 3, 4, 5});
+    send(QEvent::MouseButtonPress, Qt::LeftButton, centreOf(order[4]));
+    send(QEvent::MouseMove, Qt::LeftButton, centreOf(order[1]));
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::DragMoveCursor);
+    MScreenPage* page = view->pageWidget(order[1]->hitArea.page);
+    EXPECT_FALSE(page->dropIndicator().isNull());
+    QSignalSpy changes(&document(), &MDocument::changed);
+    send(QEvent::MouseButtonRelease, Qt::LeftButton, centreOf(order[1]));
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(page->dropIndicator().isNull());
+    const QList<MQuestion*> expected = {order[0], order[4], order[1], order[2], order[3]};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(set(0)->questionAt(i), expected[i]) << i;
+        EXPECT_EQ(set(0)->questionAt(i)->number, i + 1);
+    }
+}
+
+TEST_F(ScreenViewTest, DropOnAnotherSetChangesNothing)
+{
+    send(QEvent::MouseButtonPress, Qt::LeftButton, centreOf(number(2)));
+    send(QEvent::MouseMove, Qt::LeftButton, centreOf(number(8)));
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::ForbiddenCursor);
+    QSignalSpy changes(&document(), &MDocument::changed);
+    MQuestion* second = number(2);
+    send(QEvent::MouseButtonRelease, Qt::LeftButton, centreOf(number(8)));
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(set(0)->questionAt(1), second);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(ScreenViewTest, HoverOutlinesTheQuestionUnderTheMouse)
+{
+    MQuestion* q = number(2);
+    send(QEvent::MouseMove, Qt::NoButton, centreOf(q));
+    MScreenPage* page = view->pageWidget(q->hitArea.page);
+    EXPECT_EQ(page->outline(),
+              QRect(q->hitArea.position.cx, q->hitArea.position.cy, q->hitArea.size.cx, -q->hitArea.size.cy));
+    send(QEvent::MouseMove, Qt::NoButton, QPoint(2, 2));
+    EXPECT_TRUE(page->outline().isNull());
+}
+
+TEST_F(ScreenViewTest, QuestionsThatLeaveTheDocumentLeaveTheSelection)
+{
+    view->selectQuestionsExclusive(numbers({2, 7}));
+    MQuestion* seventh = number(7);
+    delete document().sets.removeTail();
+    document().setModified(true);
+    EXPECT_EQ(view->selection(), numbers({2}));
+    view->clearSelectedQuestions();
+    view->docChanged();
+    EXPECT_TRUE(view->selection().isEmpty());
+    (void)seventh;
+
+    // As undo does it: the questions are replaced while the document is
+    // silent, then the selection is cleared and the view told.
+    view->selectQuestionsExclusive(numbers({1, 4}));
+    {
+        const QSignalBlocker silent(&document());
+        document().deleteAllSets();
+        addSet(3);
+        document().renumber();
+    }
+    view->clearSelectedQuestions();
+    view->docChanged();
+    EXPECT_TRUE(view->selection().isEmpty());
+    EXPECT_EQ(view->pageCount(), int(std::ceil(document().measureLayout(false, false))));
+}
+
+TEST_F(ScreenViewTest, DoubleClickOnDirectionsOpensTheirEditor)
+{
+    const MHitArea& block = set(0)->directionsArea;
+    ASSERT_GT(block.size.cx, 0);
+    const QPoint inBlock =
+        view->pageToView(block.page, block.position.cx + 20, block.position.cy - block.size.cy / 2);
+    QStringList opened;
+    setModalDialogRunner([&opened](QDialog& dialog) {
+        if (auto* editor = qobject_cast<MChangeDirectionsDlg*>(&dialog)) {
+            opened << QString::fromUtf8(editor->directions.constData());
+            editor->directions = "Add the numbers.";
+            return int(QDialog::Accepted);
+        }
+        opened << dialog.metaObject()->className();
+        return int(QDialog::Rejected);
+    });
+    QSignalSpy changes(&document(), &MDocument::changed);
+    send(QEvent::MouseButtonDblClick, Qt::LeftButton, inBlock);
+    setModalDialogRunner(nullptr);
+    EXPECT_EQ(opened, QStringList({"Find each sum."}));
+    EXPECT_EQ(set(0)->currentDirections(), "Add the numbers.");
+    EXPECT_EQ(set(1)->currentDirections(), "Add the numbers.");
+    EXPECT_GE(changes.count(), 1);
+}
+
+TEST_F(ScreenViewTest, DoubleClickOnTheHeadingOpensItsEditorDespiteASelection)
+{
+    const MHeading kept = document().heading;
+    document().heading.Title = "Chapter Quiz";
+    document().setModified(true);
+    const CRect printable = document().printableRect();
+    const CSize inHeading(printable.left + 60, printable.top - 60);
+    ASSERT_TRUE(document().headingHit(1, inHeading));
+    view->selectQuestionExclusive(number(4));
+    QStringList opened;
+    setModalDialogRunner([&opened](QDialog& dialog) {
+        opened << dialog.metaObject()->className();
+        if (auto* editor = qobject_cast<MHeadingOptions*>(&dialog)) {
+            editor->heading.Title = "Unit Test";
+            return int(QDialog::Accepted);
+        }
+        return int(QDialog::Rejected);
+    });
+    send(QEvent::MouseButtonDblClick, Qt::LeftButton, view->pageToView(1, inHeading.cx, inHeading.cy));
+    setModalDialogRunner(nullptr);
+    EXPECT_EQ(opened, QStringList({"MHeadingOptions"}));
+    EXPECT_EQ(document().heading.Title, "Unit Test");
+    document().setHeading(kept);
+}
+
+TEST_F(ScreenViewTest, GrabOfTwoSetsWithASelection)
+{
+    theApp().preferences.showPunchHoles = 1;
+    view->selectQuestionsExclusive(numbers({2, 3}));
+    send(QEvent::MouseMove, Qt::NoButton, centreOf(number(7)));
+    send(QEvent::MouseButtonPress, Qt::LeftButton, centreOf(number(9)));
+    view->selectQuestionsExclusive(numbers({2, 3}));
+    send(QEvent::MouseMove, Qt::LeftButton, centreOf(number(7)));
+    const QImage image = view->pageWidget(1)->image().toImage();
+    theApp().preferences.showPunchHoles = 0;
+    // The selected band is yellow and the content is drawn over it.
+    const QPoint inBand = view->pageWidget(1)->logicalToPixel(number(2)->hitArea.position.cx + 40,
+                                                              number(2)->hitArea.position.cy - 10);
+    EXPECT_EQ(image.pixelColor(inBand), QColor(255, 242, 0));
+    QApplication::processEvents();
+    QTemporaryDir dir;
+    EXPECT_TRUE(
+        area.grab().save(qEnvironmentVariable("PLETHIC_PNG_DIR", dir.path()) + "/worksheet-view.png"));
+    EXPECT_TRUE(image.save(qEnvironmentVariable("PLETHIC_PNG_DIR", dir.path()) + "/worksheet-page.png"));
+    send(QEvent::MouseButtonRelease, Qt::RightButton, centreOf(number(7)));
+    if (MScreenPage* second = view->pageWidget(2))
+        second->image().save(qEnvironmentVariable("PLETHIC_PNG_DIR", dir.path()) + "/worksheet-page2.png");
+}
+
+} // namespace

@@ -1,0 +1,181 @@
+// The main window driven as a teacher would, offscreen: a new worksheet, a set
+// added through a topic row, printing to PDF, saving, closing, opening the
+// file again from the command line, undo and redo.
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include "App/Shell/MTopicCatalogue.h"
+#include "App/Shell/MainWindowForm.h"
+#include "App/Shell/MainWindowTestSupport.h"
+#include "Common/Document/MPrintOptionsDlg.h"
+
+namespace {
+
+class MainWindowGuiTest : public MainWindowFixture
+{
+protected:
+    // Fills in the topic's options dialog once it runs modally, then presses OK.
+    void whenOptionsShown(int quantity)
+    {
+        auto* timer = new QTimer();
+        QObject::connect(timer, &QTimer::timeout, [timer, quantity]() {
+            auto* options = qobject_cast<TestTopicOptions*>(QApplication::activeModalWidget());
+            if (!options || !options->isVisible())
+                return;
+            timer->stop();
+            timer->deleteLater();
+            options->quantityEdit->setText(QString::number(quantity));
+            options->okButton->click();
+        });
+        timer->start(10);
+    }
+
+    void chooseFile(const QString& file)
+    {
+        answerNext([file](QDialog& dialog) {
+            static_cast<QFileDialog&>(dialog).selectFile(file);
+            return int(QDialog::Accepted);
+        });
+    }
+
+    static int pdfPageCount(const QString& file)
+    {
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {file});
+        if (!info.waitForFinished(30000) || info.exitCode() != 0)
+            return -1;
+        const QRegularExpressionMatch match =
+            QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
+                .match(QString::fromUtf8(info.readAllStandardOutput()));
+        return match.hasMatch() ? match.captured(1).toInt() : -1;
+    }
+};
+
+TEST_F(MainWindowGuiTest, NewAddPrintSaveCloseReopenUndoRedo)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    m_watchdog.stop();
+    window->show();
+    MainWindowForm* ui = window->form();
+
+    ui->actionNew->trigger();
+    EXPECT_EQ(doc().setCount(), 0);
+    EXPECT_FALSE(ui->actionUndo->isEnabled());
+
+    // A topic row opens the topic's options dialog and adds the set it made.
+    std::unique_ptr<QListWidgetItem> row(
+        MTopicCatalogue::makeTopicItem(QStringLiteral("   Adding small numbers"), "TestTopic"));
+    whenOptionsShown(5);
+    window->on_listWidget_itemActivated(row.get());
+    ASSERT_EQ(doc().setCount(), 1);
+    EXPECT_EQ(doc().questionCount(), 5);
+    EXPECT_EQ(ui->currentGenerators->count(), 1);
+    EXPECT_EQ(ui->currentGenerators->item(0)->text(), QStringLiteral("5 \u00d7 Adding Small Numbers"));
+    EXPECT_TRUE(ui->actionUndo->isEnabled());
+    EXPECT_TRUE(window->isWindowModified());
+    EXPECT_EQ(ui->statusNumSetsLabel->text(), QStringLiteral("Current question sets (1):"));
+    window->grab().save(m_dir.filePath(QStringLiteral("window.png")));
+    if (!qEnvironmentVariableIsEmpty("PLETHIC_KEEP_PAGES"))
+        window->grab().save(qEnvironmentVariable("PLETHIC_KEEP_PAGES") + QStringLiteral("/window.png"));
+    const QByteArray added = state();
+
+    // Print to PDF with the answer sheet.
+    const QString pdf = m_dir.filePath(QStringLiteral("sums.pdf"));
+    answerNext([](QDialog& dialog) {
+        auto& options = static_cast<MPrintOptionsDlg&>(dialog);
+        options.widgets().toPrint->setCurrentIndex(0);
+        options.widgets().ansFormat->setCurrentIndex(0);
+        options.widgets().numVersions->setText(QStringLiteral("1"));
+        return int(QDialog::Accepted);
+    });
+    chooseFile(pdf);
+    ui->actionPrint_to_PDF->trigger();
+    EXPECT_TRUE(answers.empty()) << answers.size() << " " << messages.join('|').toStdString()
+                                 << unexpectedDialogs.join(',').toStdString();
+    EXPECT_EQ(pdfPageCount(pdf), doc().lengthFigure(0, true));
+    EXPECT_EQ(state(), added);
+
+    // Save an untitled worksheet: the name comes from the save dialog.
+    const QString file = m_dir.filePath(QStringLiteral("sums.ov-zt"));
+    chooseFile(file);
+    ui->actionSave->trigger();
+    ASSERT_TRUE(QFileInfo::exists(file));
+    EXPECT_FALSE(window->isWindowModified());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("sums.ov-zt[*] - Plethic Algebra 2"));
+
+    // Closing a saved worksheet asks nothing.
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(answers.empty());
+    EXPECT_TRUE(unexpectedDialogs.isEmpty()) << unexpectedDialogs.join(',').toStdString();
+    EXPECT_EQ(QSettings().value(QStringLiteral("recentFiles")).toStringList().value(0), file);
+    window.reset();
+
+    // A new run opens the file named on its command line.
+    doc().reset();
+    window = std::make_unique<MainWindow>();
+    theApp().mainWindow = window.get();
+    ASSERT_TRUE(window->openStartupFile({QStringLiteral("plethic-algebra2"), file}));
+    EXPECT_EQ(state(), added);
+    EXPECT_EQ(window->currentFile, file);
+    EXPECT_EQ(window->form()->currentGenerators->count(), 1);
+    EXPECT_FALSE(window->form()->actionUndo->isEnabled());
+    window->form()->actionUndo->trigger();
+    EXPECT_EQ(state(), added);
+
+    // Undo and redo of a change made after opening.
+    window->form()->actionScrambleChoices->trigger();
+    window->form()->actionAllMultipleChoice->trigger();
+    const QByteArray changed = state();
+    window->form()->actionUndo->trigger();
+    window->form()->actionUndo->trigger();
+    EXPECT_EQ(state(), added);
+    EXPECT_TRUE(window->isWindowModified());
+    window->form()->actionRedo->trigger();
+    window->form()->actionRedo->trigger();
+    EXPECT_EQ(state(), changed);
+    EXPECT_FALSE(window->form()->actionRedo->isEnabled());
+}
+
+// The program itself opens the worksheet named as its first argument.
+TEST_F(MainWindowGuiTest, TheProgramOpensTheFileOfItsCommandLine)
+{
+    const QString program = QDir(QCoreApplication::applicationDirPath())
+                                .absoluteFilePath(QStringLiteral("../Source/plethic-algebra2"));
+    if (!QFileInfo::exists(program))
+        GTEST_SKIP() << "program not built: " << program.toStdString();
+    // No sets: the test topic is unknown to the program itself.
+    doc().heading.Title = "Opened from the command line";
+    const QString file = m_dir.filePath(QStringLiteral("command line.ov-zt"));
+    ASSERT_TRUE(doc().saveToFile(file));
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PLETHIC_QUIT_AFTER_START"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath(QStringLiteral("data")));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program, {file});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    QSettings stored(m_dir.filePath(QStringLiteral("config/Orvel Software/Plethic Algebra 2.conf")),
+                     QSettings::IniFormat);
+    EXPECT_EQ(stored.value(QStringLiteral("recentFiles")).toStringList(), QStringList({file}));
+}
+
+} // namespace

@@ -1,0 +1,79 @@
+#pragma once
+
+// Shared by the worksheet document tests: a fixture that answers the
+// document's message boxes, the application's worksheet reset around every
+// test, and small question sets of the test topic.
+
+#include <memory>
+#include <vector>
+
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include "App/Shell/MGlobalObject.h"
+#include "Common/Document/MDocument.h"
+#include "Common/Document/MQuestion.h"
+#include "Common/ObjectModel/MRandom.h"
+#include "TestTopic.h"
+
+struct ReportedMessage
+{
+    int kind;
+    QString title;
+    QString text;
+};
+
+class DocumentTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (theApp().programInfo.title.isEmpty())
+            theApp().programInfo.initialize();
+        theApp().preferences.setDefaults();
+        theApp().preferences.showReadOnlyNotice = 0;
+        seedRandom(4242);
+        MDocument::setMessageReporter([this](int kind, const QString& title, const QString& text) {
+            messages.push_back({kind, title, text});
+            return answer;
+        });
+        doc.reset();
+    }
+    void TearDown() override
+    {
+        MDocument::setMessageReporter(nullptr);
+        doc.reset();
+    }
+
+    // A set of the test topic with n distinct questions of the given type.
+    static TestTopic* makeSet(int n, int type = MQuestion::freeResponseType, int maxValue = 9)
+    {
+        auto* set = new TestTopic();
+        set->maxValue = maxValue;
+        set->optionsToDialog();
+        for (int guard = 0; set->questionCount() < n && guard < 2000; ++guard) {
+            MQuestion* question = set->makeQuestion();
+            if (question)
+                question->setQuestionType(type);
+            if (!set->addQuestionIfUnique(question))
+                delete question;
+        }
+        set->renumberQuestions();
+        return set;
+    }
+
+    TestTopic* addSet(int n, int type = MQuestion::freeResponseType, int maxValue = 9)
+    {
+        TestTopic* set = makeSet(n, type, maxValue);
+        set->setAnswersRevealed(doc.answersRevealed != 0);
+        doc.sets.addTail(set);
+        return set;
+    }
+
+    std::vector<ReportedMessage> messages;
+    int answer = MDocument::answerYes;
+    // The application's worksheet: questions measure themselves against its
+    // columns and paper.
+    MDocument& doc = theApp().document;
+};

@@ -1,0 +1,140 @@
+#include "Common/Document/MUndoRedoWindow.h"
+
+#include <QSignalSpy>
+
+#include "MDocumentTestSupport.h"
+
+namespace {
+
+class UndoRedo : public DocumentTest
+{
+protected:
+    void SetUp() override
+    {
+        DocumentTest::SetUp();
+        window = std::make_unique<MUndoRedoWindow>(nullptr, &doc);
+        QObject::connect(&doc, &MDocument::changed, window.get(), &MUndoRedoWindow::saveUndoState);
+        window->resetUndoHistory();
+    }
+    // Every command of the worksheet ends with setModified.
+    void change(const std::function<void()>& command)
+    {
+        command();
+        doc.setModified(true);
+    }
+
+    std::unique_ptr<MUndoRedoWindow> window;
+};
+
+TEST_F(UndoRedo, EveryCommandIsUndoneAndRedoneExactly)
+{
+    addSet(3);
+    addSet(2);
+    doc.renumber();
+    window->resetUndoHistory();
+    const std::vector<std::pair<const char*, std::function<void()>>> commands = {
+        {"add set",
+         [&] {
+             addSet(2);
+             doc.renumber();
+         }},
+        {"columns", [&] { doc.setNumColumns(1); }},
+        {"start number",
+         [&] {
+             doc.setStartNum(20);
+             doc.renumber();
+         }},
+        {"paper",
+         [&] {
+             doc.setPageSize(3);
+             doc.setOrientation(1);
+         }},
+        {"margins", [&] { doc.setMargins(CRect(1000, 1100, 1200, 1300)); }},
+        {"heading",
+         [&] {
+             MHeading h = doc.heading;
+             h.Title = "Changed";
+             doc.setHeading(h);
+         }},
+        {"question type", [&] { doc.setQuestionTypeAll(8); }},
+        {"spacing", [&] { doc.setSpacingAll(900); }},
+        {"delete set",
+         [&] {
+             delete doc.sets.removeHead();
+             doc.renumber();
+         }},
+        {"consolidate", [&] { doc.consolidateSets(); }},
+        {"shuffle", [&] { doc.shuffleQuestionsInSets(); }},
+        {"scramble all", [&] { doc.scrambleAllQuestions(); }},
+    };
+    std::vector<QByteArray> states{doc.canonicalBytes()};
+    for (const auto& command : commands) {
+        change(command.second);
+        states.push_back(doc.canonicalBytes());
+    }
+    for (size_t i = states.size() - 1; i > 0; --i) {
+        window->onUndo();
+        EXPECT_EQ(doc.canonicalBytes(), states[i - 1]) << "undo of " << commands[i - 1].first;
+    }
+    window->onUndo();
+    EXPECT_EQ(doc.canonicalBytes(), states[0]);
+    for (size_t i = 1; i < states.size(); ++i) {
+        window->onRedo();
+        EXPECT_EQ(doc.canonicalBytes(), states[i]) << "redo of " << commands[i - 1].first;
+    }
+    EXPECT_EQ(window->redoCount(), 0);
+}
+
+TEST_F(UndoRedo, NewChangeEmptiesRedoAndRestoreEmitsNothing)
+{
+    change([&] { addSet(1); });
+    change([&] { addSet(1); });
+    QSignalSpy changed(&doc, &MDocument::changed);
+    window->onUndo();
+    window->onUndo();
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(doc.setCount(), 0);
+    EXPECT_TRUE(doc.modified);
+    window->onUndo();
+    EXPECT_EQ(doc.setCount(), 0);
+    change([&] { addSet(2); });
+    EXPECT_EQ(window->redoCount(), 0);
+    window->onRedo();
+    EXPECT_EQ(doc.questionCount(), 2);
+}
+
+TEST_F(UndoRedo, ShowingAnswersIsNotUndone)
+{
+    addSet(2);
+    window->resetUndoHistory();
+    change([&] { doc.setStartNum(5); });
+    doc.toggleAnswers();
+    const int shown = doc.answersRevealed;
+    window->onUndo();
+    EXPECT_EQ(doc.answersRevealed, shown);
+    EXPECT_EQ(doc.setAt(0)->questionAt(0)->answerRevealed, shown);
+    EXPECT_EQ(doc.startNum, 1);
+}
+
+TEST_F(UndoRedo, ASnapshotThatCannotBeReadLeavesTheWorksheet)
+{
+    addSet(2);
+    doc.heading.Title = "Now";
+    QByteArray broken = qCompress(QByteArray("\x01\x00\x00\x00garbage", 11));
+    EXPECT_FALSE(window->restoreState(broken));
+    EXPECT_FALSE(window->restoreState(QByteArray("\xFF\xFF\xFF\xFFxx", 6)));
+    EXPECT_EQ(doc.questionCount(), 2);
+    EXPECT_STREQ(doc.heading.Title.constData(), "Now");
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(UndoRedo, HistoryResetLeavesNothingToUndo)
+{
+    change([&] { addSet(1); });
+    window->resetUndoHistory();
+    window->onUndo();
+    EXPECT_EQ(doc.setCount(), 1);
+    EXPECT_EQ(window->undoCount(), 0);
+}
+
+} // namespace
