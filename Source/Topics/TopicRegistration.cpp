@@ -4,6 +4,9 @@
 
 #include "Topics/MTopicRegistration.h"
 
+#include "Topics/AlgebraBasics/MAbsValueEquations.h"
+#include "Topics/AlgebraBasics/MAbsValueInequalities.h"
+#include "Topics/AlgebraBasics/MCompoundInequalities.h"
 #include "Topics/AlgebraBasics/MDistributiveProp.h"
 #include "Topics/AlgebraBasics/MMultiStepEquations.h"
 #include "Topics/AlgebraBasics/MMultiStepInequalities.h"

@@ -1,0 +1,234 @@
+#include "Topics/AlgebraBasics/MAbsValueEquations.h"
+
+#include <cmath>
+
+#include "Common/Document/MExpQuestion.h"
+#include "Common/Document/MGeneratorSettings.h"
+#include "Common/ObjectModel/MNumberTheory.h"
+#include "Common/ObjectModel/MRandom.h"
+#include "Common/Printable/MEquation.h"
+#include "Common/Printable/MMathList.h"
+#include "Common/Printable/MMathObject.h"
+#include "Common/Printable/MSolutionSet.h"
+#include "Common/Toolkit/MRandomChoices.h"
+#include "Common/Toolkit/MRandomNumbers.h"
+#include "Topics/AlgebraBasics/MAbsValueInequalities.h"
+#include "ui_MAbsValueEquationsOptions.h"
+
+namespace {
+
+using G = MAbsValueEquationsGenerator;
+
+const MOptionField kFields[G::optionCount] = {
+    {"question type", 0, 0, 1},      {"size of numbers", 7, 0, 12},       {"number format", 0, 0, 2},
+    {"operations inside", 1, 0, 2},  {"operations outside", 0, 0, 2},     {"special cases", 0, 0, 1},
+    {"10 - x as one step", 0, 0, 1}, {"division as first step", 1, 0, 1},
+};
+
+const MControlBinding kBindings[] = {
+    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::slider, "numRange", G::optNumberSize},
+    {MControl::radioGroup, "IDC_INTEGERS", G::optNumberFormat},
+    {MControl::radioGroup, "IDC_ZERO", G::optOperationsInside},
+    {MControl::radioGroup, "IDC_ZEROOUT", G::optOperationsOutside},
+    {MControl::checkBox, "IDC_IDENTITYNOSOLUTION", G::optSpecialCases},
+    {MControl::checkBox, "IDC_SUBVAR2", G::optTenMinusX},
+    {MControl::checkBox, "IDC_BIGDIV", G::optDivisionFirst},
+    {MControl::quantity, nullptr, -1},
+};
+
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
+                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+
+// Presets of options 1 to 7; the question type is never touched.
+const int kPresets[3][7] = {
+    {3, 0, 1, 0, 0, 0, 0},
+    {7, 0, 2, 0, 1, 0, 1},
+    {7, 0, 2, 1, 1, 1, 1},
+};
+
+constexpr int kBounds[13] = {3, 4, 5, 6, 7, 8, 9, 10, 12, 14, 20, 40, 60};
+// Draws of a right side before the whole build starts again.
+constexpr int kRightSideDraws = 100;
+
+void applyPreset(MClassicOptions& dialog, int preset)
+{
+    for (int i = 0; i < 7; ++i)
+        dialog.setValue(i + 1, kPresets[preset][i]);
+}
+
+double valueOf(const MExpression& e)
+{
+    double v = 0.0;
+    e.evaluate(&v, 0, 0.0);
+    return v;
+}
+
+int placeLimit()
+{
+    return chanceNot(95) ? 3 : 2;
+}
+
+} // namespace
+
+MAbsValueEquationsOptions::MAbsValueEquationsOptions(QWidget* parent)
+    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MAbsValueEquationsOptions>())
+{
+    ui->setupUi(this);
+    ui->numRange->setRange(0, 12);
+    finishSetUp();
+}
+
+MAbsValueEquationsOptions::~MAbsValueEquationsOptions() = default;
+
+void MAbsValueEquationsOptions::setEasyOptions()
+{
+    applyPreset(*this, 0);
+}
+
+void MAbsValueEquationsOptions::setMediumOptions()
+{
+    applyPreset(*this, 1);
+}
+
+void MAbsValueEquationsOptions::setHardOptions()
+{
+    applyPreset(*this, 2);
+}
+
+void MAbsValueEquationsOptions::optionsChanged()
+{
+    updateData(true);
+    setRangeText(QString::fromUtf8("\xC2\xB1%1").arg(G::boundOfPosition(value(G::optNumberSize))));
+    const int inside = value(G::optOperationsInside);
+    const int outside = value(G::optOperationsOutside);
+    setControlEnabled("IDC_SUBVAR2", inside == 1 || outside == 1);
+    setControlEnabled("IDC_BIGDIV", inside > 0 && outside == 1);
+    updateExamples();
+}
+
+MAbsValueEquationsGenerator::MAbsValueEquationsGenerator() : MClassicGenerator(kTable)
+{
+    attachDialog(new MAbsValueEquationsOptions(generationDialogParent()), "Solve each equation.",
+                 "Solving Absolute Value Equations", 480);
+}
+
+int MAbsValueEquationsGenerator::boundOfPosition(int position)
+{
+    return position >= 0 && position <= 12 ? kBounds[position] : 13;
+}
+
+int MAbsValueEquationsGenerator::numberSizeBound(const MGenerator* generator)
+{
+    const auto* dialog = generator ? dynamic_cast<const MClassicOptions*>(generator->optionsDialog) : nullptr;
+    return boundOfPosition(dialog && dialog->values.size() > 1 ? dialog->value(1) : -1);
+}
+
+bool MAbsValueEquationsGenerator::buildEquation(const MExpression& x, MEquation& q, MEquation& n,
+                                                int signature[6]) const
+{
+    for (int i = 0; i < 6; ++i)
+        signature[i] = 0;
+    const int b = numberSizeBound(this);
+    const int k = numberKindOptionMixed(option(optNumberFormat));
+    const bool integers = option(optNumberFormat) == 0;
+    for (int tries = 0; tries < maxRedraws && !stopRequested(); ++tries) {
+        MAbsoluteValueSide side;
+        if (!buildAbsoluteValueSide(x, b, k, option(optOperationsInside), option(optOperationsOutside),
+                                    signature, option(optTenMinusX) == 1, option(optDivisionFirst) == 1,
+                                    side))
+            continue;
+        const bool division =
+            absoluteValueDivisionPresent(side, option(optNumberFormat), option(optOperationsOutside));
+        const double v = side.vertexValue();
+        const bool special = option(optSpecialCases) == 1 && chance(20);
+        MExpression c;
+        bool found = false;
+        if (special && chance(33)) {
+            // One solution: the right side is the vertex value O(0).
+            c = side.outer;
+            c.substitute(side.placeholder, MExpression(0), false);
+            c.apply(MExpression::opSimplify);
+            found = true;
+        }
+        for (int draw = 1; draw < kRightSideDraws && !found; ++draw) {
+            if (special)
+                c = division ? randomNumberExpression(-(b / 2), b / 2, k, true)
+                             : side.withoutBarsAt(randomNumberExpression(-b - 2, b + 2, k));
+            else
+                c = division ? randomNumberExpression(1, b / 2, k, true)
+                             : side.sideAt(randomNumberExpression(-b, b, k));
+            const double cv = valueOf(c);
+            if ((integers && !c.isIntegerConstant()) || nearlyEqual(cv, v, 4))
+                continue;
+            if (special)
+                found = !((side.opensUp && cv > v) || (!side.opensUp && cv < v) ||
+                          std::abs(std::trunc(cv)) > double(b) * b);
+            else
+                found = std::abs(std::trunc(cv)) <= double(b) * (b + 2);
+        }
+        if (!found)
+            continue;
+        signature[4] = static_cast<int>(valueOf(c) * 1000);
+        q = MEquation(side.side, c);
+        n = MEquation(side.withoutBars(), c);
+        return true;
+    }
+    return false;
+}
+
+MQuestion* MAbsValueEquationsGenerator::generateQuestion()
+{
+    const MExpression x = randomVariable();
+    const bool decimals = option(optNumberFormat) == 2;
+    const int limit = placeLimit();
+    MEquation q;
+    MEquation n;
+    MSolutionSet solutions;
+    int signature[6] = {0, 0, 0, 0, 0, 0};
+    bool built = false;
+    for (int tries = 0; tries < maxRedraws && !built && !stopRequested(); ++tries) {
+        if (!buildEquation(x, q, n, signature))
+            return nullptr;
+        if (decimals && q.maxDecimalPlaces() > limit)
+            continue;
+        solutions.clear();
+        if (!q.solve(&solutions, nullptr, 1))
+            continue;
+        built = !decimals || solutions.maxDecimalPlaces() <= limit;
+    }
+    if (!built)
+        return nullptr;
+    auto question = startQuestion(kindCode, signature, "Solve: ");
+    question->setQuestion(MMathList(MMathObject(q)));
+    question->setChoice(0, MMathObject(solutions), true);
+
+    // The wrong choices overwrite the working equations and signature; the
+    // question keeps what it was given above.
+    int scratch[6] = {0, 0, 0, 0, 0, 0};
+    for (int place = 1; place < 5; ++place) {
+        bool taken = false;
+        for (int tries = 0; tries < maxRedraws && !taken; ++tries) {
+            if (stopRequested())
+                return nullptr;
+            MEquation candidate;
+            if (randomInt(0, 2) == 0) {
+                candidate = n;
+            } else {
+                if (!buildEquation(x, q, n, scratch))
+                    return nullptr;
+                candidate = q;
+            }
+            MSolutionSet set;
+            if (!candidate.solve(&set, nullptr, 1))
+                continue;
+            if (decimals && set.maxDecimalPlaces() > placeLimit())
+                continue;
+            taken = question->setChoice(place, MMathObject(set), false);
+        }
+        if (!taken)
+            return nullptr;
+    }
+    finishQuestion(*question, false);
+    return question.release();
+}

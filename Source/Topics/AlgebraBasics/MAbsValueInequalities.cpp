@@ -1,0 +1,409 @@
+#include "Topics/AlgebraBasics/MAbsValueInequalities.h"
+
+#include <cmath>
+
+#include "Common/Document/MExpQuestion.h"
+#include "Common/Document/MGeneratorSettings.h"
+#include "Common/Graphs/MInterval.h"
+#include "Common/Graphs/MLineGraph.h"
+#include "Common/ObjectModel/MNumberTheory.h"
+#include "Common/ObjectModel/MRandom.h"
+#include "Common/Printable/MCompoundInequality.h"
+#include "Common/Printable/MEquation.h"
+#include "Common/Printable/MInequality.h"
+#include "Common/Printable/MMathList.h"
+#include "Common/Printable/MMathObject.h"
+#include "Common/Printable/MMathSet.h"
+#include "Common/Toolkit/MRandomChoices.h"
+#include "Common/Toolkit/MRandomExpressions.h"
+#include "Common/Toolkit/MRandomNumbers.h"
+#include "Topics/AlgebraBasics/MInequalityAnswer.h"
+#include "ui_MAbsValueInequalitiesOptions.h"
+
+namespace {
+
+using G = MAbsValueInequalitiesGenerator;
+
+const MOptionField kFields[G::optionCount] = {
+    {"question type", 0, 0, 1},      {"size of numbers", 7, 0, 12},
+    {"number format", 0, 0, 2},      {"directions", 0, 0, 1},
+    {"operations inside", 1, 0, 2},  {"operations outside", 0, 0, 2},
+    {"provide a graph", 1, 0, 1},    {"special cases", 0, 0, 1},
+    {"10 - x as one step", 0, 0, 1}, {"division as first step", 1, 0, 1},
+};
+
+const MControlBinding kBindings[] = {
+    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::slider, "numRange", G::optNumberSize},
+    {MControl::radioGroup, "IDC_INTEGERS", G::optNumberFormat},
+    {MControl::radioGroup, "IDC_SOLVEANDGRAPH", G::optDirectionsMode},
+    {MControl::radioGroup, "IDC_ZERO", G::optOperationsInside},
+    {MControl::radioGroup, "IDC_ZEROOUT", G::optOperationsOutside},
+    {MControl::checkBox, "IDC_GIVEGRAPH", G::optProvideGraph},
+    {MControl::checkBox, "IDC_IDENTITYNOSOLUTION", G::optSpecialCases},
+    {MControl::checkBox, "IDC_SUBVAR2", G::optTenMinusX},
+    {MControl::checkBox, "IDC_BIGDIV", G::optDivisionFirst},
+    {MControl::quantity, nullptr, -1},
+};
+
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
+                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+
+// Options and values of the presets; the question type and the directions
+// mode are never touched.
+const int kPresetOptions[8] = {G::optNumberSize,        G::optNumberFormat, G::optOperationsInside,
+                               G::optOperationsOutside, G::optProvideGraph, G::optSpecialCases,
+                               G::optTenMinusX,         G::optDivisionFirst};
+const int kPresets[3][8] = {
+    {3, 0, 1, 0, 1, 0, 0, 0},
+    {7, 0, 2, 0, 1, 1, 0, 1},
+    {7, 0, 2, 1, 1, 1, 1, 1},
+};
+
+// Draws of a right side before the whole build starts again.
+constexpr int kRightSideDraws = 100;
+
+void applyPreset(MClassicOptions& dialog, int preset)
+{
+    for (int i = 0; i < 8; ++i)
+        dialog.setValue(kPresetOptions[i], kPresets[preset][i]);
+}
+
+double valueOf(const MExpression& e, char letter = 0, double at = 0.0)
+{
+    double v = 0.0;
+    e.evaluate(&v, letter, at);
+    return v;
+}
+
+int placeLimit()
+{
+    return chanceNot(95) ? 3 : 2;
+}
+
+} // namespace
+
+MExpression MAbsoluteValueSide::withoutBars() const
+{
+    MExpression e(outer);
+    e.substitute(placeholder, inner, false);
+    return e;
+}
+
+MExpression MAbsoluteValueSide::withoutBarsAt(const MExpression& d) const
+{
+    MExpression e = withoutBars();
+    e.substitute(inner.soleVariable() ? inner.soleVariable() : 'x', d, false);
+    e.apply(MExpression::opSimplify);
+    return e;
+}
+
+MExpression MAbsoluteValueSide::sideAt(const MExpression& d) const
+{
+    MExpression e(side);
+    e.substitute(inner.soleVariable() ? inner.soleVariable() : 'x', d, false);
+    e.apply(MExpression::opSimplify);
+    return e;
+}
+
+double MAbsoluteValueSide::vertexValue() const
+{
+    return valueOf(side, inner.soleVariable(), vertexX);
+}
+
+bool buildAbsoluteValueSide(const MExpression& x, int bound, int numberKind, int operationsInside,
+                            int operationsOutside, int signature[6], bool tenMinusX, bool divisionFirst,
+                            MAbsoluteValueSide& out)
+{
+    out.innerIsQuotient = false;
+    if (operationsInside == 1) {
+        out.inner = randomOneStepOperation(x, bound, numberKind, signature, tenMinusX);
+        out.innerIsQuotient = out.inner.isKind(MExpression::kindQuotient);
+    } else if (operationsInside == 2) {
+        out.inner = randomLinearBinomial(x, bound, numberKind, signature[0], signature[1], 0);
+    } else {
+        out.inner = x;
+    }
+    if (!MEquation(out.inner, MExpression(0)).solveSingle(out.vertex))
+        return false;
+    out.vertexX = valueOf(out.vertex);
+    out.inner.apply(MExpression::opDivideOut);
+    if (numberKind == 2)
+        out.inner.pullNumericDenominators(0);
+
+    const char letter = x.soleVariable();
+    do
+        out.placeholder = randomLetter("ojOJ");
+    while (out.placeholder == letter);
+    const char name[2] = {out.placeholder, 0};
+    const MExpression u(name);
+
+    out.outerIsQuotient = false;
+    if (operationsOutside == 1) {
+        bool allowed = false;
+        for (int tries = 0; tries < 1000 && !allowed; ++tries) {
+            int record[2] = {0, 0};
+            out.outer = randomOneStepOperation(u, bound, numberKind, record, tenMinusX);
+            signature[2] = record[0];
+            out.outerIsQuotient = out.outer.isKind(MExpression::kindQuotient);
+            allowed = !(out.innerIsQuotient && out.outerIsQuotient) &&
+                      !(!divisionFirst && operationsInside > 0 && out.outerIsQuotient);
+        }
+        if (!allowed)
+            return false;
+    } else if (operationsOutside == 2) {
+        out.outer = randomLinearBinomial(u, bound, numberKind, signature[2], signature[3], 0);
+    } else {
+        out.outer = u;
+    }
+
+    MExpression bars;
+    makeAbs(bars, out.inner);
+    out.side = out.outer;
+    out.side.substitute(out.placeholder, bars, false);
+    out.opensUp = valueOf(out.side, letter, out.vertexX + 2) > valueOf(out.side, letter, out.vertexX);
+    if (numberKind == 2)
+        out.side.pullNumericDenominators(0);
+    return true;
+}
+
+bool absoluteValueDivisionPresent(const MAbsoluteValueSide& side, int numberFormat, int operationsOutside)
+{
+    return numberFormat == 0 && ((side.innerIsQuotient && operationsOutside == 0) || side.outerIsQuotient);
+}
+
+// The state of one question while it is built.
+struct MAbsValueInequalitiesGenerator::Working
+{
+    MExpression x;
+    MInequality question;
+    MCompoundInequality answer;
+    MInequality withoutBars;
+    int signature[6] = {0, 0, 0, 0, 0, 0};
+    MLineGraph line;
+    MMathObject solved;
+    MMathSet usedAnswers;
+};
+
+MAbsValueInequalitiesOptions::MAbsValueInequalitiesOptions(QWidget* parent)
+    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MAbsValueInequalitiesOptions>())
+{
+    ui->setupUi(this);
+    ui->numRange->setRange(0, 12);
+    finishSetUp();
+}
+
+MAbsValueInequalitiesOptions::~MAbsValueInequalitiesOptions() = default;
+
+void MAbsValueInequalitiesOptions::setEasyOptions()
+{
+    applyPreset(*this, 0);
+}
+
+void MAbsValueInequalitiesOptions::setMediumOptions()
+{
+    applyPreset(*this, 1);
+}
+
+void MAbsValueInequalitiesOptions::setHardOptions()
+{
+    applyPreset(*this, 2);
+}
+
+void MAbsValueInequalitiesOptions::optionsChanged()
+{
+    updateData(true);
+    setRangeText(QString::fromUtf8("\xC2\xB1%1").arg(inequalityBoundOfPosition(value(G::optNumberSize))));
+    const int inside = value(G::optOperationsInside);
+    const int outside = value(G::optOperationsOutside);
+    setControlEnabled("IDC_GIVEGRAPH", value(G::optDirectionsMode) != 1);
+    setControlEnabled("IDC_SUBVAR2", inside == 1 || outside == 1);
+    setControlEnabled("IDC_BIGDIV", inside > 0 && outside == 1);
+    updateExamples();
+}
+
+MAbsValueInequalitiesGenerator::MAbsValueInequalitiesGenerator() : MClassicGenerator(kTable)
+{
+    attachDialog(new MAbsValueInequalitiesOptions(generationDialogParent()), "DIRECTIONS NOT SET",
+                 "Solving Absolute Value Inequalities", 480);
+}
+
+int MAbsValueInequalitiesGenerator::numberSizeBound(const MGenerator* generator)
+{
+    const auto* dialog = generator ? dynamic_cast<const MClassicOptions*>(generator->optionsDialog) : nullptr;
+    return inequalityBoundOfPosition(dialog && dialog->values.size() > 1 ? dialog->value(1) : -1);
+}
+
+// The right side c: in the special case beyond the vertex value (no solution
+// or every number), else a value the side takes away from the vertex. False
+// when the draws of this side gave up.
+bool MAbsValueInequalitiesGenerator::drawRightSide(const MAbsoluteValueSide& side, bool special,
+                                                   MExpression& c) const
+{
+    const int b = numberSizeBound(this);
+    const int k = numberKindOptionMixed(option(optNumberFormat));
+    const bool integers = option(optNumberFormat) == 0;
+    const bool division =
+        absoluteValueDivisionPresent(side, option(optNumberFormat), option(optOperationsOutside));
+    const double v = side.vertexValue();
+    const int draws = special ? kRightSideDraws - 1 : maxRedraws;
+    for (int i = 0; i < draws && !stopRequested(); ++i) {
+        if (special)
+            c = division ? randomNumberExpression(-(b / 2), b / 2, k, true)
+                         : side.withoutBarsAt(randomNumberExpression(-b - 2, b + 2, k));
+        else
+            c = division ? randomNumberExpression(1, b / 2, k, true)
+                         : side.sideAt(randomNumberExpression(-b, b, k));
+        const double cv = valueOf(c);
+        if (integers && !c.isIntegerConstant())
+            continue;
+        if (nearlyEqual(cv, v, 4))
+            continue;
+        if (special && ((side.opensUp && cv > v) || (!side.opensUp && cv < v) ||
+                        std::abs(std::trunc(cv)) > double(b) * b))
+            continue;
+        if (!special && std::abs(std::trunc(cv)) > double(b) * (b + 2))
+            continue;
+        return true;
+    }
+    return false;
+}
+
+bool MAbsValueInequalitiesGenerator::buildInequality(const MExpression& x, MInequality& q,
+                                                     MCompoundInequality& a, MInequality& n,
+                                                     int signature[6]) const
+{
+    for (int i = 0; i < 6; ++i)
+        signature[i] = 0;
+    const int b = numberSizeBound(this);
+    const int k = numberKindOptionMixed(option(optNumberFormat));
+    for (int tries = 0; tries < maxRedraws && !stopRequested(); ++tries) {
+        MAbsoluteValueSide side;
+        if (!buildAbsoluteValueSide(x, b, k, option(optOperationsInside), option(optOperationsOutside),
+                                    signature, option(optTenMinusX) == 1, option(optDivisionFirst) == 1,
+                                    side))
+            continue;
+        const int relation = randomInequalityRelation();
+        signature[4] = relation;
+        const bool special = option(optSpecialCases) == 1 && chance(25);
+        MExpression c;
+        if (!drawRightSide(side, special, c))
+            continue;
+        signature[5] = static_cast<int>(valueOf(c) * 1000);
+        // Solve the outer part for the placeholder: u r' w.
+        MInequality solved;
+        if (!MInequality(side.outer, relation, c).solveLinear(solved))
+            continue;
+        MInequality upper(side.inner, solved.sign(), solved.right());
+        MInequality lower(upper);
+        lower.flipSign();
+        MExpression negated = solved.right().negated();
+        negated.apply(MExpression::opSimplify);
+        lower.setRight(negated);
+        a = MCompoundInequality(upper, solved.isLess() ? 55 : 56, lower);
+        q = MInequality(side.side, relation, c);
+        n = MInequality(side.withoutBars(), relation, c);
+        return true;
+    }
+    return false;
+}
+
+MQuestion* MAbsValueInequalitiesGenerator::generateQuestion()
+{
+    Working w;
+    w.x = randomVariable();
+    const bool decimals = option(optNumberFormat) == 2;
+    const int limit = placeLimit();
+    bool built = false;
+    for (int tries = 0; tries < maxRedraws && !built && !stopRequested(); ++tries) {
+        if (!buildInequality(w.x, w.question, w.answer, w.withoutBars, w.signature))
+            return nullptr;
+        if (decimals && w.question.maxDecimalPlaces() > limit)
+            continue;
+        w.answer.toLineGraph(w.line, w.solved);
+        built =
+            w.solved.kind() != MMathObject::kindEmpty && (!decimals || w.solved.maxDecimalPlaces() <= limit);
+    }
+    if (!built)
+        return nullptr;
+    w.line.setLength(2.0);
+    w.line.widenTo(12);
+    w.usedAnswers.insert(w.solved);
+    MLineGraph workLine(w.line);
+    workLine.setLength(2.3);
+
+    const bool graph = option(optDirectionsMode) == 0;
+    auto question = startQuestion(kindCode, w.signature, graph ? "Solve and graph: " : "Solve: ");
+    MMathList choice{w.solved};
+    if (graph) {
+        directions = "Solve each inequality and graph its solution.";
+        appendNumberLinePicture(choice, w.line);
+        if (option(optProvideGraph) == 1)
+            setNumberLineShapes(*question, workLine, w.solved);
+    } else {
+        directions = "Solve each inequality.";
+    }
+    question->setQuestion(MMathList(MMathObject(w.question)));
+    question->setChoiceList(0, choice, true);
+    if (!fillWrongChoices(*question, w))
+        return nullptr;
+    finishQuestion(*question, false);
+    return question.release();
+}
+
+// One wrong candidate by recipe: 0 the bars dropped, 1 the signs and the
+// connective reversed (in place, so a later draw reverses back), 2 another
+// problem, 3 a random compound. False when the recipe failed.
+bool MAbsValueInequalitiesGenerator::makeWrongCandidate(Working& w, int recipe, MMathObject& candidate)
+{
+    if (recipe == 0) {
+        MInequality solved;
+        double v = 0.0;
+        if (!w.withoutBars.solveLinear(solved) || !solved.right().evaluate(&v, 0, 0.0))
+            return false;
+        w.line.deleteIntervals();
+        w.line.addInterval(MInterval(solved));
+        const int whole = static_cast<int>(v);
+        w.line.setRange(whole - randomInt(1, 3), whole + randomInt(2, 3));
+        candidate = MMathObject(solved);
+        return true;
+    }
+    if (recipe == 1) {
+        w.answer.flipSignsAndConnective();
+    } else if (recipe == 2) {
+        if (!buildInequality(w.x, w.question, w.answer, w.withoutBars, w.signature))
+            return false;
+    } else {
+        const int b = numberSizeBound(this);
+        w.answer.makeRandom(w.x, -b, b, numberKindOptionMixed(option(optNumberFormat)));
+    }
+    w.answer.toLineGraph(w.line, candidate);
+    return candidate.kind() != MMathObject::kindEmpty;
+}
+
+bool MAbsValueInequalitiesGenerator::fillWrongChoices(MExpQuestion& question, Working& w)
+{
+    const bool decimals = option(optNumberFormat) == 2;
+    const bool graph = option(optDirectionsMode) == 0;
+    for (int place = 1; place < 5; ++place) {
+        const int limit = placeLimit();
+        bool taken = false;
+        for (int tries = 0; tries < maxRedraws && !taken; ++tries) {
+            if (stopRequested())
+                return false;
+            MMathObject candidate;
+            const bool made = makeWrongCandidate(w, randomInt(0, 3), candidate);
+            if (!made || !w.usedAnswers.insert(candidate))
+                continue;
+            if (decimals && candidate.maxDecimalPlaces() > limit)
+                continue;
+            MMathList list{candidate};
+            if (graph)
+                appendNumberLinePicture(list, w.line);
+            taken = question.setChoiceList(place, list, false);
+        }
+        if (!taken)
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,115 @@
+#pragma once
+
+// Absolute value inequalities: solve |I(x)| with operations around it against
+// a number and, by default, graph the solution. Wrong choices come from
+// typical wrong steps: the bars dropped, the signs reversed, another problem
+// of the same kind, or a random compound.
+//
+// Also holds the builder of the absolute-value side that the absolute value
+// equations share.
+
+#include <memory>
+
+#include "Common/Expression/MExpression.h"
+#include "Topics/MClassicTopic.h"
+#include "Topics/MTopicRegistration.h"
+
+class MCompoundInequality;
+class MInequality;
+
+namespace Ui {
+class MAbsValueInequalitiesOptions;
+}
+
+// The absolute-value side L(x) = O(|I(x)|) and the parts it was made from.
+struct MAbsoluteValueSide
+{
+    MExpression side;
+    MExpression inner;
+    // The outer part written over the placeholder letter.
+    MExpression outer;
+    char placeholder = 'o';
+    // The solution of I(x) = 0 and its value.
+    MExpression vertex;
+    double vertexX = 0.0;
+    bool opensUp = true;
+    bool innerIsQuotient = false;
+    bool outerIsQuotient = false;
+
+    // O(I(x)): the side with the bars dropped.
+    MExpression withoutBars() const;
+    // O(I(d)) simplified.
+    MExpression withoutBarsAt(const MExpression& d) const;
+    // L(d) simplified.
+    MExpression sideAt(const MExpression& d) const;
+    // L(x0): the value at the vertex.
+    double vertexValue() const;
+};
+
+// Builds the side and writes signature ints 1 to 4; false when no outer part
+// allowed by the division rule was found or the vertex could not be solved.
+bool buildAbsoluteValueSide(const MExpression& x, int bound, int numberKind, int operationsInside,
+                            int operationsOutside, int signature[6], bool tenMinusX, bool divisionFirst,
+                            MAbsoluteValueSide& out);
+
+// Whether the right side is a division's bound number: with integers, a
+// quotient inside and nothing outside, or a quotient outside.
+bool absoluteValueDivisionPresent(const MAbsoluteValueSide& side, int numberFormat, int operationsOutside);
+
+class MAbsValueInequalitiesOptions : public MClassicOptions
+{
+    Q_OBJECT
+
+public:
+    explicit MAbsValueInequalitiesOptions(QWidget* parent = nullptr);
+    ~MAbsValueInequalitiesOptions() override;
+
+    void setEasyOptions() override;
+    void setMediumOptions() override;
+    void setHardOptions() override;
+
+public slots:
+    void optionsChanged() override;
+
+private:
+    std::unique_ptr<Ui::MAbsValueInequalitiesOptions> ui;
+};
+
+class MAbsValueInequalitiesGenerator : public MClassicGenerator
+{
+    PLETHIC_TOPIC_CLASS(MAbsValueInequalitiesGenerator)
+
+public:
+    enum Option {
+        optQuestionType,
+        optNumberSize,
+        optNumberFormat,
+        optDirectionsMode,
+        optOperationsInside,
+        optOperationsOutside,
+        optProvideGraph,
+        optSpecialCases,
+        optTenMinusX,
+        optDivisionFirst,
+        optionCount
+    };
+    enum { kindCode = 131 };
+
+    MAbsValueInequalitiesGenerator();
+
+    MQuestion* generateQuestion() override;
+
+    // The question Q, the answer A (the inner part against ±w), the bars
+    // dropped N and all six signature ints; false when the draws gave up.
+    bool buildInequality(const MExpression& x, MInequality& q, MCompoundInequality& a, MInequality& n,
+                         int signature[6]) const;
+
+    // The bound of the dialog's size-of-numbers position of a generator.
+    static int numberSizeBound(const MGenerator* generator);
+
+private:
+    struct Working;
+    bool drawRightSide(const MAbsoluteValueSide& side, bool special, MExpression& c) const;
+    bool makeWrongCandidate(Working& w, int recipe, MMathObject& candidate);
+    bool fillWrongChoices(MExpQuestion& question, Working& w);
+};

@@ -1,0 +1,412 @@
+#include "Topics/AlgebraBasics/MCompoundInequalities.h"
+
+#include "Common/Document/MExpQuestion.h"
+#include "Common/Document/MGeneratorSettings.h"
+#include "Common/Graphs/MInterval.h"
+#include "Common/Graphs/MLineGraph.h"
+#include "Common/ObjectModel/MRandom.h"
+#include "Common/Printable/MCompoundInequality.h"
+#include "Common/Printable/MInequality.h"
+#include "Common/Printable/MMathList.h"
+#include "Common/Printable/MMathObject.h"
+#include "Common/Printable/MSolutionSet.h"
+#include "Common/Toolkit/MRandomChoices.h"
+#include "Common/Toolkit/MRandomExpressions.h"
+#include "Common/Toolkit/MRandomNumbers.h"
+#include "Topics/AlgebraBasics/MInequalityAnswer.h"
+#include "ui_MCompoundInequalitiesOptions.h"
+
+namespace {
+
+using G = MCompoundInequalitiesGenerator;
+
+const MOptionField kFields[G::optionCount] = {
+    {"question type", 0, 0, 1},      {"size of numbers", 7, 0, 12}, {"number format", 0, 0, 2},
+    {"junction type", 2, 0, 2},      {"directions", 0, 0, 1},       {"conjunction format", 2, 0, 2},
+    {"complexity", 0, 0, 2},         {"provide a graph", 1, 0, 1},  {"special cases", 0, 0, 1},
+    {"10 - x as one step", 0, 0, 1},
+};
+
+const MControlBinding kBindings[] = {
+    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::slider, "numRange", G::optNumberSize},
+    {MControl::radioGroup, "IDC_INTEGERS", G::optNumberFormat},
+    {MControl::radioGroup, "IDC_AND", G::optJunctionType},
+    {MControl::radioGroup, "IDC_SOLVEANDGRAPH", G::optDirectionsMode},
+    {MControl::radioGroup, "IDC_SHORTFORM", G::optConjunctionFormat},
+    {MControl::radioGroup, "IDC_ONESTEP", G::optComplexity},
+    {MControl::checkBox, "IDC_GIVEGRAPH", G::optProvideGraph},
+    {MControl::checkBox, "IDC_IDENTITYNOSOLUTION", G::optSpecialCases},
+    {MControl::checkBox, "IDC_SUBVAR2", G::optTenMinusX},
+    {MControl::quantity, nullptr, -1},
+};
+
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
+                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+
+// The preset values of options 1 to 9 (the question type is never touched).
+const int kPresets[3][9] = {
+    {3, 0, 2, 0, 0, 0, 1, 0, 0},
+    {8, 0, 2, 0, 2, 1, 1, 0, 1},
+    {10, 0, 2, 0, 2, 2, 1, 1, 1},
+};
+
+// Repairs of a degenerate "and" or "or" per drawn pair of parts; each repair
+// settles the pair, so a few suffice.
+constexpr int kRepairs = 4;
+
+void applyPreset(MClassicOptions& dialog, int preset)
+{
+    for (int i = 0; i < 9; ++i)
+        dialog.setValue(i + 1, kPresets[preset][i]);
+}
+
+double valueOf(const MExpression& e)
+{
+    double v = 0.0;
+    e.evaluate(&v, 0, 0.0);
+    return v;
+}
+
+// Both parts solved for x with different boundary values.
+bool solveParts(const MInequality& p1, const MInequality& p2, MInequality& s1, MInequality& s2)
+{
+    return p1.solveLinear(s1) && p2.solveLinear(s2) && s1.right() != s2.right();
+}
+
+} // namespace
+
+MCompoundInequalitiesOptions::MCompoundInequalitiesOptions(QWidget* parent)
+    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MCompoundInequalitiesOptions>())
+{
+    ui->setupUi(this);
+    ui->numRange->setRange(0, 12);
+    finishSetUp();
+}
+
+MCompoundInequalitiesOptions::~MCompoundInequalitiesOptions() = default;
+
+void MCompoundInequalitiesOptions::setEasyOptions()
+{
+    applyPreset(*this, 0);
+}
+
+void MCompoundInequalitiesOptions::setMediumOptions()
+{
+    applyPreset(*this, 1);
+}
+
+void MCompoundInequalitiesOptions::setHardOptions()
+{
+    applyPreset(*this, 2);
+}
+
+void MCompoundInequalitiesOptions::optionsChanged()
+{
+    updateData(true);
+    setRangeText(QString::fromUtf8("\xC2\xB1%1").arg(inequalityBoundOfPosition(value(G::optNumberSize))));
+    setControlEnabled("IDC_GIVEGRAPH", value(G::optDirectionsMode) != 1);
+    setControlEnabled("IDC_SUBVAR2", value(G::optComplexity) == 0);
+    updateExamples();
+}
+
+MCompoundInequalitiesGenerator::MCompoundInequalitiesGenerator() : MClassicGenerator(kTable)
+{
+    attachDialog(new MCompoundInequalitiesOptions(generationDialogParent()), "DIRECTIONS NOT SET",
+                 "Solving Compound Inequalities", 480);
+}
+
+MExpression MCompoundInequalitiesGenerator::randomLinearSide(const MExpression& x, int record[2]) const
+{
+    const int b = inequalityBoundOfPosition(option(optNumberSize));
+    const int k = numberKindOptionMixed(option(optNumberFormat));
+    MExpression e = option(optComplexity) == 0
+                        ? randomOneStepOperation(x, b, k, record, option(optTenMinusX) == 1)
+                        : randomLinearBinomial(x, b, k, record[0], record[1], 0);
+    if (option(optNumberFormat) == 1) {
+        e.apply(MExpression::opDivideOut);
+        e.pullNumericDenominators(0);
+    }
+    return e;
+}
+
+bool MCompoundInequalitiesGenerator::buildSimpleInequality(const MExpression& x, int record[3],
+                                                           const MExpression* given, MInequality& out) const
+{
+    const int b = inequalityBoundOfPosition(option(optNumberSize));
+    const int k = numberKindOptionMixed(option(optNumberFormat));
+    const int format = option(optNumberFormat);
+    const int relation = randomInequalityRelation();
+    record[2] = relation;
+    if (option(optComplexity) == 2) {
+        for (int tries = 0; tries < maxRedraws && !stopRequested(); ++tries) {
+            const MExpression left = given ? *given : randomLinearSide(x, record);
+            int own[2] = {0, 0};
+            const MInequality candidate(left, relation, randomLinearSide(x, own));
+            MInequality solved;
+            if (candidate.solveLinear(solved)) {
+                if (format == 0 && !solved.right().isIntegerConstant())
+                    continue;
+                if (format == 2 && solved.maxDecimalPlaces() > 3)
+                    continue;
+            }
+            out = candidate;
+            return true;
+        }
+        return false;
+    }
+    const MExpression e = given ? *given : randomLinearSide(x, record);
+    for (int tries = 0; tries < maxRedraws && !stopRequested(); ++tries) {
+        MExpression c(e);
+        c.substitute(x.soleVariable(), randomNumberExpression(-b, b, k), false);
+        c.apply(MExpression::opSimplify);
+        if (format == 0 && !c.isIntegerConstant())
+            continue;
+        out = MInequality(e, relation, c);
+        return true;
+    }
+    return false;
+}
+
+bool MCompoundInequalitiesGenerator::buildAndCompound(const MExpression& x, MCompoundInequality& a,
+                                                      int signature[6], bool special) const
+{
+    for (int tries = 0; tries < maxRedraws && !stopRequested(); ++tries) {
+        MInequality p1;
+        MInequality p2;
+        if (!buildSimpleInequality(x, signature, nullptr, p1) ||
+            !buildSimpleInequality(x, signature + 3, nullptr, p2))
+            return false;
+        a = MCompoundInequality(p1, 55, p2);
+        if (special) {
+            if (!a.isDegenerate()) {
+                p1.flipSign();
+                a = MCompoundInequality(p1, 55, p2);
+            }
+            return true;
+        }
+        // Turn the rays toward each other so that they overlap in a segment.
+        for (int repair = 0; repair < kRepairs && a.isDegenerate(); ++repair) {
+            MInequality s1;
+            MInequality s2;
+            if (!solveParts(p1, p2, s1, s2))
+                break;
+            const bool ascending = valueOf(s2.right()) > valueOf(s1.right());
+            if (ascending ? s1.isLess() : s1.isGreater())
+                p1.flipSign();
+            if (ascending ? s2.isGreater() : s2.isLess())
+                p2.flipSign();
+            a = MCompoundInequality(p1, 55, p2);
+        }
+        if (!a.isDegenerate())
+            return true;
+    }
+    return false;
+}
+
+bool MCompoundInequalitiesGenerator::buildOrCompound(const MExpression& x, MCompoundInequality& a,
+                                                     int signature[6], bool special) const
+{
+    for (int tries = 0; tries < maxRedraws && !stopRequested(); ++tries) {
+        MInequality p1;
+        MInequality p2;
+        if (!buildSimpleInequality(x, signature, nullptr, p1) ||
+            !buildSimpleInequality(x, signature + 3, nullptr, p2))
+            return false;
+        a = MCompoundInequality(p1, 56, p2);
+        MInequality s1;
+        MInequality s2;
+        if (special) {
+            if (!a.isDegenerate() && solveParts(p1, p2, s1, s2)) {
+                p1.flipSign();
+                a = MCompoundInequality(p1, 56, p2);
+            }
+            return true;
+        }
+        // Turn the rays away from each other so that they leave a gap.
+        for (int repair = 0; repair < kRepairs; ++repair) {
+            const bool solved = solveParts(p1, p2, s1, s2);
+            if (solved && !a.isDegenerate())
+                return true;
+            if (!solved)
+                break;
+            const bool ascending = valueOf(s2.right()) > valueOf(s1.right());
+            if (ascending ? s1.isGreater() : s1.isLess())
+                p1.flipSign();
+            if (ascending ? s2.isLess() : s2.isGreater())
+                p2.flipSign();
+            a = MCompoundInequality(p1, 56, p2);
+        }
+    }
+    return false;
+}
+
+bool MCompoundInequalitiesGenerator::buildDoubleInequality(const MExpression& x, MCompoundInequality& a,
+                                                           int signature[6], bool special) const
+{
+    const bool ascending = chance(90);
+    for (int tries = 0; tries < maxRedraws && !stopRequested(); ++tries) {
+        MInequality p1;
+        if (!buildSimpleInequality(x, signature, nullptr, p1))
+            return false;
+        p1.swapSides();
+        const MExpression middle = p1.right();
+        MInequality p2;
+        if (!buildSimpleInequality(x, signature + 3, &middle, p2))
+            return false;
+        if (ascending) {
+            p1.setSign(chance(50) ? 40 : 60);
+            p2.setSign(chance(50) ? 40 : 60);
+        } else {
+            p1.setSign(chance(50) ? 50 : 70);
+            p2.setSign(chance(50) ? 50 : 70);
+        }
+        a = MCompoundInequality(p1, 55, p2);
+        if (a.isDegenerate() == special)
+            return true;
+    }
+    return false;
+}
+
+bool MCompoundInequalitiesGenerator::buildCompound(const MExpression& x, MCompoundInequality& a,
+                                                   int signature[6], bool special, bool conjunction) const
+{
+    if (!conjunction)
+        return buildOrCompound(x, a, signature, special);
+    const int format = option(optConjunctionFormat);
+    if (format == 0 || (format == 2 && chance(50)))
+        return buildDoubleInequality(x, a, signature, special);
+    return buildAndCompound(x, a, signature, special);
+}
+
+// One compound with its solution and number line; with decimals the limit of
+// decimal places is drawn anew for each wrong choice.
+bool MCompoundInequalitiesGenerator::buildAnswer(const MExpression& x, MCompoundInequality& a,
+                                                 int signature[6], bool wrongChoice, MLineGraph& line,
+                                                 MMathObject& solved) const
+{
+    const bool decimals = option(optNumberFormat) == 2;
+    const int limit = chanceNot(95) ? 3 : 2;
+    const int junction = option(optJunctionType);
+    for (int tries = 0; tries < maxRedraws && !stopRequested(); ++tries) {
+        for (int i = 0; i < 6; ++i)
+            signature[i] = 0;
+        bool special = false;
+        bool conjunction = a.connective() == 55;
+        if (!wrongChoice) {
+            special = option(optSpecialCases) == 1 && chance(25);
+            conjunction = !(junction == 1 || (junction == 2 && chance(50)));
+        }
+        if (!buildCompound(x, a, signature, special, conjunction))
+            return false;
+        if (decimals && a.maxDecimalPlaces() > limit)
+            continue;
+        a.toLineGraph(line, solved);
+        // A compound the solver cannot write in simplest form is drawn again.
+        if (solved.kind() == MMathObject::kindEmpty)
+            continue;
+        if (decimals && solved.maxDecimalPlaces() > limit)
+            continue;
+        return true;
+    }
+    return false;
+}
+
+MQuestion* MCompoundInequalitiesGenerator::generateQuestion()
+{
+    usedAnswers.clear();
+    const MExpression x = randomVariable();
+    MCompoundInequality a;
+    int signature[6] = {0, 0, 0, 0, 0, 0};
+    MLineGraph line;
+    MMathObject solved;
+    if (!buildAnswer(x, a, signature, false, line, solved))
+        return nullptr;
+    line.setLength(2.0);
+    line.widenTo(12);
+    usedAnswers.insert(solved);
+    MLineGraph workLine(line);
+    workLine.setLength(2.3);
+
+    const bool graph = option(optDirectionsMode) == 0;
+    auto question = startQuestion(kindCode, signature, graph ? "Solve and graph: " : "Solve: ");
+    MMathList choice{solved};
+    if (graph) {
+        directions = "Solve each compound inequality and graph its solution.";
+        appendNumberLinePicture(choice, line);
+        if (option(optProvideGraph) == 1)
+            setNumberLineShapes(*question, workLine, solved);
+    } else {
+        directions = "Solve each compound inequality.";
+    }
+    question->setQuestion(MMathList(MMathObject(a)));
+    question->setChoiceList(0, choice, true);
+
+    int counter = 1;
+    offerPartChoices(a, *question, counter);
+    for (int tries = 0; counter < 5; ++tries) {
+        if (tries >= maxRedraws || stopRequested())
+            return nullptr;
+        int scratch[6] = {0, 0, 0, 0, 0, 0};
+        if (!buildAnswer(x, a, scratch, true, line, solved))
+            return nullptr;
+        if (offerChoice(counter, *question, solved, line))
+            ++counter;
+        offerPartChoices(a, *question, counter);
+    }
+    finishQuestion(*question, false);
+    return question.release();
+}
+
+bool MCompoundInequalitiesGenerator::offerChoice(int place, MExpQuestion& question,
+                                                 const MMathObject& candidate, MLineGraph& line)
+{
+    if (place >= 5 || candidate.kind() == MMathObject::kindEmpty || chance(70) ||
+        usedAnswers.contains(candidate))
+        return false;
+    usedAnswers.insert(candidate);
+    if (option(optDirectionsMode) == 1)
+        return question.setChoice(place, candidate, false);
+    line.fitToIntervals(1);
+    MMathList list{candidate};
+    appendNumberLinePicture(list, line);
+    return question.setChoiceList(place, list, false);
+}
+
+// A part whose variable cancels has no solved form of its own; its recipe is
+// skipped.
+void MCompoundInequalitiesGenerator::offerPartChoices(const MCompoundInequality& a, MExpQuestion& question,
+                                                      int& counter)
+{
+    MLineGraph line;
+    for (const MInequality* part : {&a.first(), &a.second()}) {
+        MInequality solved;
+        if (!part->solveLinear(solved))
+            continue;
+        line.deleteIntervals();
+        line.addInterval(MInterval(solved));
+        if (offerChoice(counter, question, MMathObject(solved), line))
+            ++counter;
+    }
+    if (a.connective() == 55) {
+        MCompoundInequality other(a);
+        other.setConnective(56);
+        MMathObject otherSolved;
+        other.toLineGraph(line, otherSolved);
+        if (offerChoice(counter, question, otherSolved, line))
+            ++counter;
+    }
+    MSolutionSet set;
+    if (chance(20)) {
+        line.deleteIntervals();
+        if (offerChoice(counter, question, MMathObject(set), line))
+            ++counter;
+    }
+    if (chance(20)) {
+        line.deleteIntervals();
+        line.addInterval(MInterval(0, -9999999.9, 9999999.9, 0));
+        set.setState(-1);
+        if (offerChoice(counter, question, MMathObject(set), line))
+            ++counter;
+    }
+}

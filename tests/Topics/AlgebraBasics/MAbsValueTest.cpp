@@ -1,0 +1,253 @@
+// The absolute value topics (inequalities and equations) and the compound
+// inequalities, which share the number-line answers.
+
+#include <QAbstractButton>
+#include <QDataStream>
+
+#include <gtest/gtest.h>
+
+#include "Common/Document/MExpQuestion.h"
+#include "Common/ObjectModel/MRandom.h"
+#include "Common/Printable/MCompoundInequality.h"
+#include "Common/Printable/MInequality.h"
+#include "Common/Printable/MMathList.h"
+#include "Common/Printable/MMathObject.h"
+#include "Common/Printable/MSolutionSet.h"
+#include "Topics/AlgebraBasics/MAbsValueEquations.h"
+#include "Topics/AlgebraBasics/MAbsValueInequalities.h"
+#include "Topics/AlgebraBasics/MCompoundInequalities.h"
+#include "Topics/AlgebraBasics/MInequalityAnswer.h"
+#include "Topics/TopicTestSupport.h"
+
+namespace {
+
+using AI = MAbsValueInequalitiesGenerator;
+using AE = MAbsValueEquationsGenerator;
+using CI = MCompoundInequalitiesGenerator;
+
+template <class T> std::unique_ptr<T> make(const char* name)
+{
+    return std::unique_ptr<T>(static_cast<T*>(createTopic(name).release()));
+}
+
+std::vector<qint32> storedOptions(MGenerator& set, int count)
+{
+    const QByteArray bytes = storeSet(set);
+    QDataStream in(bytes.right(4 * count));
+    in.setByteOrder(QDataStream::LittleEndian);
+    std::vector<qint32> values(static_cast<size_t>(count));
+    for (qint32& v : values)
+        in >> v;
+    return values;
+}
+
+// Sets the dialog's working copy, as the controls would.
+void setOptions(MClassicGenerator& g, const std::vector<qint32>& values)
+{
+    g.options = values;
+    g.optionsToDialog();
+}
+
+std::unique_ptr<MExpQuestion> generate(MGenerator& g)
+{
+    return std::unique_ptr<MExpQuestion>(dynamic_cast<MExpQuestion*>(g.generateQuestion()));
+}
+
+const MMathObject* correctAnswer(const MExpQuestion& q)
+{
+    return q.choiceList(q.correctChoice()).itemAt(0);
+}
+
+bool anyChoiceHasFigure(const MExpQuestion& q)
+{
+    for (int i = 0; i < 5; ++i) {
+        const MMathList& list = q.choiceList(i);
+        for (int j = 0; j < list.count(); ++j)
+            if (list.itemAt(j)->kind() == MMathObject::kindShape)
+                return true;
+    }
+    return false;
+}
+
+class AbsValueTopics : public ::testing::Test
+{
+protected:
+    void SetUp() override { seedRandom(4242); }
+    void TearDown() override { flushDeferredDeletes(); }
+};
+
+TEST_F(AbsValueTopics, DefaultsAreStoredInFieldOrder)
+{
+    auto inequalities = make<AI>("MAbsValueInequalitiesGenerator");
+    EXPECT_EQ(storedOptions(*inequalities, 10), (std::vector<qint32>{0, 7, 0, 0, 1, 0, 1, 0, 0, 1}));
+    auto equations = make<AE>("MAbsValueEquationsGenerator");
+    EXPECT_EQ(storedOptions(*equations, 8), (std::vector<qint32>{0, 7, 0, 1, 0, 0, 0, 1}));
+    auto compound = make<CI>("MCompoundInequalitiesGenerator");
+    EXPECT_EQ(storedOptions(*compound, 10), (std::vector<qint32>{0, 7, 0, 2, 0, 2, 0, 1, 0, 0}));
+    EXPECT_EQ(inequalities->description, CString("Solving Absolute Value Inequalities"));
+    EXPECT_EQ(equations->directions, CString("Solve each equation."));
+    EXPECT_EQ(compound->directions, CString("DIRECTIONS NOT SET"));
+}
+
+TEST_F(AbsValueTopics, SizeTablesDifferOnlyAtTheTop)
+{
+    const int positions[] = {0, 3, 7, 8, 10, 11, 12, 13, -1};
+    const int inequality[] = {3, 6, 10, 12, 20, 40, 100, 13, 13};
+    const int equation[] = {3, 6, 10, 12, 20, 40, 60, 13, 13};
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(inequalityBoundOfPosition(positions[i]), inequality[i]) << positions[i];
+        EXPECT_EQ(AE::boundOfPosition(positions[i]), equation[i]) << positions[i];
+    }
+}
+
+TEST_F(AbsValueTopics, PresetsLeaveTheQuestionTypeAndDirections)
+{
+    auto g = make<AI>("MAbsValueInequalitiesGenerator");
+    setOptions(*g, {1, 0, 2, 1, 0, 2, 0, 0, 0, 0});
+    g->classicDialog()->setHardOptions();
+    EXPECT_EQ(g->classicDialog()->values, (std::vector<qint32>{1, 7, 0, 1, 2, 1, 1, 1, 1, 1}));
+    auto c = make<CI>("MCompoundInequalitiesGenerator");
+    setOptions(*c, {1, 0, 2, 0, 1, 0, 1, 0, 1, 1});
+    c->classicDialog()->setMediumOptions();
+    EXPECT_EQ(c->classicDialog()->values, (std::vector<qint32>{1, 8, 0, 2, 0, 2, 1, 1, 0, 1}));
+    auto e = make<AE>("MAbsValueEquationsGenerator");
+    e->classicDialog()->setEasyOptions();
+    EXPECT_EQ(e->classicDialog()->values, (std::vector<qint32>{0, 3, 0, 1, 0, 0, 0, 0}));
+}
+
+TEST_F(AbsValueTopics, DialogRulesDisableWithoutClearing)
+{
+    auto g = make<AI>("MAbsValueInequalitiesGenerator");
+    setOptions(*g, {0, 7, 0, 1, 0, 0, 1, 0, 1, 1});
+    MClassicOptions* dialog = g->classicDialog();
+    dialog->updateData(false);
+    dialog->optionsChanged();
+    auto* graph = dialog->findChild<QAbstractButton*>("IDC_GIVEGRAPH");
+    auto* tenMinus = dialog->findChild<QAbstractButton*>("IDC_SUBVAR2");
+    auto* division = dialog->findChild<QAbstractButton*>("IDC_BIGDIV");
+    ASSERT_TRUE(graph && tenMinus && division);
+    EXPECT_FALSE(graph->isEnabled());
+    EXPECT_FALSE(tenMinus->isEnabled());
+    EXPECT_FALSE(division->isEnabled());
+    EXPECT_TRUE(graph->isChecked());
+    EXPECT_EQ(dialog->value(AI::optTenMinusX), 1);
+}
+
+// Without special cases no answer is a single inequality, a point or a set;
+// with them some are.
+TEST_F(AbsValueTopics, SpecialCasesDecideWhetherAnswersCanBeSets)
+{
+    auto g = make<AI>("MAbsValueInequalitiesGenerator");
+    for (int special = 0; special <= 1; ++special) {
+        setOptions(*g, {1, 7, 0, 0, 2, 1, 1, special, 0, 1});
+        int sets = 0;
+        for (int i = 0; i < 60; ++i) {
+            auto q = generate(*g);
+            ASSERT_TRUE(q);
+            const int kind = correctAnswer(*q)->kind();
+            EXPECT_NE(kind, MMathObject::kindEquation);
+            if (kind == MMathObject::kindSolutionSet)
+                ++sets;
+            EXPECT_EQ(q->questionKindCode, 131);
+            const int relation = q->signatureParams[4];
+            EXPECT_TRUE(relation == 40 || relation == 50 || relation == 60 || relation == 70);
+        }
+        if (special)
+            EXPECT_GT(sets, 0);
+        else
+            EXPECT_EQ(sets, 0);
+    }
+}
+
+TEST_F(AbsValueTopics, SolveOnlyChoicesHoldNoNumberLine)
+{
+    auto g = make<AI>("MAbsValueInequalitiesGenerator");
+    setOptions(*g, {1, 7, 0, 1, 1, 0, 1, 0, 0, 1});
+    auto c = make<CI>("MCompoundInequalitiesGenerator");
+    setOptions(*c, {1, 7, 0, 2, 1, 2, 0, 1, 0, 0});
+    for (int i = 0; i < 15; ++i) {
+        for (MGenerator* gen : {static_cast<MGenerator*>(g.get()), static_cast<MGenerator*>(c.get())}) {
+            auto q = generate(*gen);
+            ASSERT_TRUE(q);
+            EXPECT_FALSE(anyChoiceHasFigure(*q));
+            EXPECT_EQ(q->workShape, nullptr);
+        }
+    }
+    setOptions(*g, {1, 7, 0, 0, 1, 0, 1, 0, 0, 1});
+    auto q = generate(*g);
+    ASSERT_TRUE(q);
+    EXPECT_TRUE(anyChoiceHasFigure(*q));
+    EXPECT_NE(q->workShape, nullptr);
+    EXPECT_NE(q->answerShape, nullptr);
+}
+
+TEST_F(AbsValueTopics, EquationAnswersHaveTwoValuesWithoutSpecialCases)
+{
+    auto g = make<AE>("MAbsValueEquationsGenerator");
+    for (int format = 0; format <= 2; ++format) {
+        setOptions(*g, {1, 7, format, 2, 1, 0, 0, 1});
+        for (int i = 0; i < 20; ++i) {
+            auto q = generate(*g);
+            ASSERT_TRUE(q);
+            const MSolutionSet* set = correctAnswer(*q)->payload<MSolutionSet>();
+            ASSERT_TRUE(set);
+            EXPECT_EQ(set->count(), 2) << format;
+            EXPECT_EQ(q->questionKindCode, 132);
+            EXPECT_EQ(q->signatureParams[5], 0);
+        }
+    }
+}
+
+TEST_F(AbsValueTopics, EquationSpecialCasesGiveOneOrNoSolution)
+{
+    auto g = make<AE>("MAbsValueEquationsGenerator");
+    setOptions(*g, {1, 7, 0, 1, 0, 1, 0, 1});
+    int one = 0;
+    int none = 0;
+    for (int i = 0; i < 150; ++i) {
+        auto q = generate(*g);
+        ASSERT_TRUE(q);
+        const MSolutionSet* set = correctAnswer(*q)->payload<MSolutionSet>();
+        ASSERT_TRUE(set);
+        one += set->count() == 1;
+        none += set->count() == 0;
+    }
+    EXPECT_GT(one, 0);
+    EXPECT_GT(none, 0);
+    EXPECT_GT(none, one / 2);
+}
+
+TEST_F(AbsValueTopics, CompoundAnswersAreCompoundsWithoutSpecialCases)
+{
+    auto c = make<CI>("MCompoundInequalitiesGenerator");
+    for (int complexity = 0; complexity <= 2; ++complexity) {
+        setOptions(*c, {1, 7, 0, 2, 0, 2, complexity, 1, 0, 0});
+        for (int i = 0; i < 20; ++i) {
+            auto q = generate(*c);
+            ASSERT_TRUE(q);
+            EXPECT_EQ(correctAnswer(*q)->kind(), MMathObject::kindCompoundInequality) << complexity;
+            EXPECT_EQ(q->questionKindCode, 130);
+        }
+    }
+}
+
+TEST_F(AbsValueTopics, DoubleInequalitiesShareTheirMiddle)
+{
+    auto c = make<CI>("MCompoundInequalitiesGenerator");
+    setOptions(*c, {1, 7, 0, 0, 0, 0, 1, 1, 0, 0});
+    int upward = 0;
+    for (int i = 0; i < 40; ++i) {
+        auto q = generate(*c);
+        ASSERT_TRUE(q);
+        const MMathList bodyList = q->questionBody();
+        const MCompoundInequality* body = bodyList.itemAt(0)->payload<MCompoundInequality>();
+        ASSERT_TRUE(body);
+        EXPECT_TRUE(body->isDoubleInequality());
+        EXPECT_EQ(q->signatureParams[3], 0);
+        EXPECT_EQ(q->signatureParams[4], 0);
+        upward += body->first().isLess();
+    }
+    EXPECT_GT(upward, 28);
+}
+
+} // namespace
