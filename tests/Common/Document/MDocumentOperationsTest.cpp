@@ -20,6 +20,14 @@ namespace {
 
 using SetOperations = DocumentTest;
 
+// Pictures of the pages for looking at, written only when asked for.
+void savePicture(const QImage& image, const char* name)
+{
+    const QString folder = qEnvironmentVariable("PLETHIC_TEST_PICTURES");
+    if (!folder.isEmpty())
+        image.save(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+}
+
 std::vector<MQuestion*> questionsOf(const MDocument& doc)
 {
     std::vector<MQuestion*> all;
@@ -375,8 +383,8 @@ TEST_F(Layout, AnswerKeyOnItsOwnPageWithOddEntriesOnly)
     EXPECT_EQ(doc.lengthFigure(0, false), 1);
     EXPECT_EQ(doc.lengthFigure(2, true), 2);
     EXPECT_EQ(doc.lengthFigure(7, true), 0);
-    render(1).save(QStringLiteral("/tmp/d1/page1.png"));
-    render(2).save(QStringLiteral("/tmp/d1/page2.png"));
+    savePicture(render(1), "page1");
+    savePicture(render(2), "page2");
 }
 
 TEST_F(Layout, TightLayoutPutsSingleQuestionSetsSideBySide)
@@ -389,7 +397,7 @@ TEST_F(Layout, TightLayoutPutsSingleQuestionSetsSideBySide)
         TestTopic* b = addSet(1);
         b->setDirections("Add the numbers.");
         doc.renumber();
-        render(1).save(QStringLiteral("/tmp/d1/tight%1.png").arg(tight));
+        savePicture(render(1), tight ? "tight1" : "tight0");
         const CSize first = a->questionAt(0)->hitArea.position;
         const CSize second = b->questionAt(0)->hitArea.position;
         if (tight) {
@@ -411,7 +419,7 @@ TEST_F(Layout, PageNumbersOnlyForLongerWorksheets)
     EXPECT_GT(doc.measureLayout(false, false), 1.0);
     EXPECT_GE(doc.pageCount, 2);
     const QImage two = render(2);
-    two.save(QStringLiteral("/tmp/d1/numbered2.png"));
+    savePicture(two, "numbered2");
     // The foot of the page, below the bottom margin, holds the number.
     bool inked = false;
     for (int y = 1030; y < 1100 && !inked; ++y) {
