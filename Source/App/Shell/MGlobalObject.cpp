@@ -51,7 +51,9 @@ void MGlobalObject::startUp()
     programInfo.initialize();
     preferences.setDefaults();
     preferences.load();
+    document.reset();
     veltra.loadStoredSignIn();
+    document.setModified(false);
     isKnownMathName();
     indexSvgAttributeDefaults();
     setUpLog();

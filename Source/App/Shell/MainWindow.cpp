@@ -467,6 +467,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     saveSettings();
     theApp().veltra.saveOnClose();
     theApp().preferences.save();
+    theApp().document.reset();
     event->accept();
     logLine("Program ending normally.");
 }
@@ -487,6 +488,7 @@ void MainWindow::closeAndRunInstaller(QString installerPath)
 {
     if (!askToSave())
         return;
+    theApp().document.reset();
     logLine("Starting installer for new version and quitting");
     // The program and its arguments go separately, so no shell ever reads the path.
     if (!QProcess::startDetached(installerProgram(), installerArguments(installerPath))) {
