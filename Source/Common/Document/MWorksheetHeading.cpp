@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QPainter>
 
+#include "Common/Document/MMFCDocument.h"
 #include "Common/Document/MSerializeHelper.h"
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
@@ -197,4 +198,20 @@ MExtent MHeading::render(MExtent& out, QPainter* painter, int* /*position*/, boo
     bottom -= bottomGap;
     out = MExtent(maxX - m_left, m_top - bottom, 0);
     return out;
+}
+
+void MHeading::assignFromLegacy(const MMFCDocument& legacy)
+{
+    Subtitle = legacy.Subtitle;
+    Title = legacy.Title;
+    NameLabel = legacy.NameLabel;
+    DateLabel = legacy.DateLabel;
+    PeriodLabel = legacy.PeriodLabel;
+    AdditionalLabel = legacy.AdditionalLabel;
+    Version = legacy.docVersion;
+    IncludeName = legacy.IncludeNameLine != 0;
+    IncludeDate = legacy.IncludeDateLine != 0;
+    IncludePeriod = legacy.IncludePeriodLine != 0;
+    IncludeAdditional = legacy.IncludeAdditionalField != 0;
+    IncludeVersion = legacy.IncludeVersion != 0;
 }

@@ -15,6 +15,8 @@
 class CArchive;
 class QPainter;
 
+class MMFCDocument;
+
 class MHeading : public CObject, public MPrintable
 {
     PLETHIC_REGISTERED_CLASS(MHeading)
@@ -35,6 +37,9 @@ public:
     bool differs(const MHeading& other) const { return !(*this == other); }
 
     void serialize(CArchive& ar) override;
+    // The six texts, the version and the five flags (any non-zero int is
+    // true) of a version-1 or version-2 worksheet, which holds them in this order.
+    void assignFromLegacy(const MMFCDocument& legacy);
 
     // Measures or draws the heading in the printable rectangle of the page;
     // the position is not used.
