@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+#include <QPointer>
+
 #include "Common/Document/MGenerator.h"
 #include "Common/Document/MQueryOptions.h"
 
@@ -142,5 +144,5 @@ private:
     void loadOptions(CArchive& ar);
 
     const MOptionTable& m_table;
-    MClassicOptions* m_dialog = nullptr;
+    QPointer<MClassicOptions> m_dialog;
 };

@@ -10,6 +10,8 @@
 // or the choice filling gives up. Every loop of the protocol has a bound, so a
 // topic that can never finish a question yields none instead of spinning.
 
+#include <QPointer>
+
 #include "Common/Document/MGenerator.h"
 #include "Common/Printable/MMathList.h"
 
@@ -122,5 +124,5 @@ public:
             dialog->generator = this;
     }
 
-    Options* options = nullptr;
+    QPointer<Options> options;
 };

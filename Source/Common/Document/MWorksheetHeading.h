@@ -13,9 +13,8 @@
 #include "Common/Printable/MPrintable.h"
 
 class CArchive;
-class QPainter;
-
 class MMFCDocument;
+class QPainter;
 
 class MHeading : public CObject, public MPrintable
 {

@@ -22,6 +22,7 @@
 #include "App/Shell/MainWindowForm.h"
 #include "App/Shell/MainWindowTestSupport.h"
 #include "Common/Document/MPrintOptionsDlg.h"
+#include "Topics/MTopicRegistration.h"
 
 namespace {
 
@@ -149,6 +150,71 @@ TEST_F(MainWindowGuiTest, NewAddPrintSaveCloseReopenUndoRedo)
     window->form()->actionRedo->trigger();
     EXPECT_EQ(state(), changed);
     EXPECT_FALSE(window->form()->actionRedo->isEnabled());
+}
+
+// The first real topics make a worksheet end to end: each topic row opens the
+// topic's own options dialog, the sets print to PDF with their answer key,
+// and the saved file opens again unchanged.
+TEST_F(MainWindowGuiTest, FirstTopicsMakeAWorksheetThatPrintsAndReopens)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    registerTopicClasses();
+    m_watchdog.stop();
+    window->show();
+    window->form()->actionNew->trigger();
+    const char* const topics[][2] = {{"Order of operations", "MOrderOfOpGenerator"},
+                                     {"Simplifying algebraic expressions", "MDistributivePropGenerator"},
+                                     {"Multi-step equations", "MMultiStepEquationsGenerator"},
+                                     {"Multi-step inequalities", "MMultiStepInequalitiesGenerator"}};
+    for (const auto& topic : topics) {
+        std::unique_ptr<QListWidgetItem> row(
+            MTopicCatalogue::makeTopicItem(QString::fromLatin1(topic[0]), topic[1]));
+        auto* timer = new QTimer();
+        QObject::connect(timer, &QTimer::timeout, [timer]() {
+            QWidget* dialog = QApplication::activeModalWidget();
+            auto* quantity = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("quantity")) : nullptr;
+            auto* ok = dialog ? dialog->findChild<QPushButton*>(QStringLiteral("ok")) : nullptr;
+            if (!quantity || !ok || !dialog->isVisible())
+                return;
+            timer->stop();
+            timer->deleteLater();
+            quantity->setText(QStringLiteral("6"));
+            ok->click();
+        });
+        timer->start(10);
+        window->on_listWidget_itemActivated(row.get());
+    }
+    ASSERT_EQ(doc().setCount(), 4);
+    EXPECT_EQ(doc().questionCount(), 24);
+    const QByteArray made = state();
+
+    const QString pdf = m_dir.filePath(QStringLiteral("first topics.pdf"));
+    answerNext([](QDialog& dialog) {
+        auto& options = static_cast<MPrintOptionsDlg&>(dialog);
+        options.widgets().toPrint->setCurrentIndex(0);
+        options.widgets().ansFormat->setCurrentIndex(0);
+        options.widgets().numVersions->setText(QStringLiteral("1"));
+        return int(QDialog::Accepted);
+    });
+    chooseFile(pdf);
+    window->form()->actionPrint_to_PDF->trigger();
+    EXPECT_GE(pdfPageCount(pdf), 2) << "questions and the answer key";
+    if (!qEnvironmentVariableIsEmpty("PLETHIC_KEEP_PAGES"))
+        QFile::copy(pdf, qEnvironmentVariable("PLETHIC_KEEP_PAGES") + QStringLiteral("/first-topics.pdf"));
+
+    const QString file = m_dir.filePath(QStringLiteral("first topics.ov-zt"));
+    chooseFile(file);
+    window->form()->actionSave->trigger();
+    ASSERT_TRUE(QFileInfo::exists(file));
+    EXPECT_TRUE(window->close());
+    window.reset();
+    doc().reset();
+    window = std::make_unique<MainWindow>();
+    theApp().mainWindow = window.get();
+    ASSERT_TRUE(window->openStartupFile({QStringLiteral("plethic-algebra2"), file}));
+    EXPECT_EQ(state(), made);
+    EXPECT_EQ(window->form()->currentGenerators->count(), 4);
 }
 
 // The program itself opens the worksheet named as its first argument.
