@@ -58,9 +58,11 @@ void MPointElement::draw(QPainter* painter, double dx, double dy) const
     const double r = style().drawnWidth() / 2.0;
     if (!painter || !(r > 0.0))
         return;
+    painter->save();
     painter->setPen(Qt::NoPen);
     painter->setBrush(style().brush());
     painter->drawEllipse(QPointF(m_point.x + dx, m_point.y + dy), r, r);
+    painter->restore();
 }
 
 void MPointElement::geometryValues(QVector<double>& values) const

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <typeinfo>
 
+#include <QPainter>
+
 #include "Common/Geometry/MGeometryMath.h"
 #include "Common/Geometry/MPointElement.h"
 #include "Common/Geometry/MSimplePolyLine.h"
@@ -430,8 +432,14 @@ bool MShape::getBounds(int originX, int originY, int* left, int* right, int* bot
 
 void MShape::draw(QPainter* painter, double dx, double dy) const
 {
+    // Each element sets its own pen and brush; the text drawn after a figure
+    // must find the painter as it was.
+    if (painter)
+        painter->save();
     for (const auto& child : m_children)
         child->draw(painter, dx, dy);
+    if (painter)
+        painter->restore();
 }
 
 void MShape::drawAt(QPainter* painter, int x, int y) const

@@ -534,3 +534,23 @@ TEST(MShape, DrawsAFigureOfEveryPrimitive)
 }
 
 } // namespace
+
+// Text drawn after a figure keeps the painter's own pen and brush: every
+// element's pen stays inside the figure's drawing.
+TEST(MShapeDrawing, LeavesThePaintersPenAndBrushAsItFoundThem)
+{
+    MShape group(CString("Figure"));
+    auto* line = group.addElement(new MSimpleLineSegment(0, 0, 500, 500));
+    line->style().setColor(0x00FF0000, 255).setWidth(40);
+    group.addElement(new MPointElement(100, 100))->style().setColor(0x000000FF, 255);
+    group.addElement(new MSimpleCircle(MPoint(200, 200), 50))->style().setColor(0x0000FF00, 255);
+    QImage image(200, 200, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    painter.setPen(QPen(QColor(10, 20, 30), 3));
+    painter.setBrush(Qt::NoBrush);
+    group.draw(&painter, 0, 0);
+    EXPECT_EQ(painter.pen().color(), QColor(10, 20, 30));
+    EXPECT_EQ(painter.pen().width(), 3);
+    EXPECT_EQ(painter.brush().style(), Qt::NoBrush);
+    painter.end();
+}
