@@ -18,6 +18,7 @@ class MGraph;
 class MLineGraph;
 class MMathObject;
 class MShape;
+class MVeltraContentPart;
 
 class MExpQuestion : public MQuestion
 {
@@ -97,6 +98,7 @@ public:
     CSize paintQuestion(QPainter* painter, CSize position, bool measureOnly, bool showNumber,
                         bool compact) override;
     CSize paintAnswer(QPainter* painter, CSize position, bool measureOnly) override;
+    std::unique_ptr<MVeltraQuestionContent> exportContent() override;
 
     // One placed choice of a row or grid: its extent and its baseline start.
     struct PlacedChoice
@@ -152,5 +154,7 @@ private:
     void paintChoices(QPainter* painter, int x0, int& cursor, int& right, int minWidth, bool measureOnly,
                       bool compact);
     const MMathList& freeResponseAnswer() const;
+    // Export helpers (MExpQuestionExport.cpp).
+    std::unique_ptr<MVeltraContentPart> exportVariant(int type, bool revealed, bool picture);
     bool answerShownByGraphs() const;
 };

@@ -19,6 +19,8 @@
 
 class MQuestion;
 class MQueryOptions;
+class MReadOnlyGenerator;
+class MVeltraQuestionSetRecord;
 
 class MGenerator : public CObject
 {
@@ -104,6 +106,11 @@ public:
     // The set written with its questions aside and start number 0; sets with
     // equal keys have equal options and presentation.
     QByteArray optionsKey();
+
+    // What the online platform receives of this set besides its questions.
+    std::unique_ptr<MVeltraQuestionSetRecord> exportSummary();
+    // The read-only form of this set that stands for it in a stored worksheet.
+    std::unique_ptr<MReadOnlyGenerator> makeReadOnlyCopy();
 
     // Generation on a worker copy watches this flag (set by the controller when
     // generation ends) inside its attempt loops; null outside generation.

@@ -8,6 +8,8 @@
 // generators recognise duplicates. The content and all drawing belong to
 // MExpQuestion, the one concrete question class.
 
+#include <memory>
+
 #include <QDateTime>
 #include <QRect>
 
@@ -17,6 +19,7 @@
 #include "Common/Printable/MPrintable.h"
 
 class CArchive;
+class MVeltraQuestionContent;
 class QGridLayout;
 class QPainter;
 
@@ -55,6 +58,8 @@ public:
     virtual CSize paintQuestion(QPainter* painter, CSize position, bool measureOnly, bool showNumber,
                                 bool compact) = 0;
     virtual CSize paintAnswer(QPainter* painter, CSize position, bool measureOnly) = 0;
+    // What the online platform receives of this question.
+    virtual std::unique_ptr<MVeltraQuestionContent> exportContent() = 0;
     virtual void reservedHook() {}
 
     // MPrintable: the whole question hangs below the position.
