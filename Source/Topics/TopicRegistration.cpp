@@ -13,6 +13,13 @@
 #include "Topics/AlgebraBasics/MOrderOfOp.h"
 #include "Topics/LinearRelations/MDirectInverseVariation.h"
 #include "Topics/LinearRelations/MGraphLine.h"
+#include "Topics/LinearRelations/MGraphAbs.h"
+#include "Topics/LinearRelations/MLinearEquations.h"
+#include "Topics/RelationsAndFunctions/MFunctionsEval.h"
+#include "Topics/RelationsAndFunctions/MRelationsAndFunctions.h"
+#include "Topics/RelationsAndFunctions/MRelationsAndFunctionsContinuous.h"
+#include "Topics/WordProblems/MDistanceRateTime.h"
+#include "Topics/WordProblems/MWork.h"
 
 #define PLETHIC_CLASS(name, base, Type)                                                                      \
     CRuntimeClass& Type::classRecord()                                                                       \
