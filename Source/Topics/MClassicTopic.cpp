@@ -1,10 +1,6 @@
 #include "Topics/MClassicTopic.h"
 
 #include <QAbstractButton>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QSlider>
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MGeneratorSettings.h"
@@ -37,13 +33,12 @@ void MClassicOptions::resetToDefaults()
 
 qint32 MClassicOptions::value(int option) const
 {
-    return option >= 0 && option < static_cast<int>(values.size()) ? values[static_cast<size_t>(option)] : 0;
+    return optionValueAt(values, option);
 }
 
 void MClassicOptions::setValue(int option, qint32 value)
 {
-    if (option >= 0 && option < static_cast<int>(values.size()))
-        values[static_cast<size_t>(option)] = value;
+    setOptionValueAt(values, option, value);
 }
 
 void MClassicOptions::finishSetUp()
@@ -77,36 +72,14 @@ void MClassicOptions::exchangeOptions(MDataExchange& dx)
         }
         if (binding.option < 0 || binding.option >= static_cast<int>(values.size()))
             continue;
-        qint32& field = values[static_cast<size_t>(binding.option)];
-        switch (binding.control) {
-        case MControl::radioGroup:
-            exchangeRadioGroup(dx, qobject_cast<QAbstractButton*>(widget), field);
-            break;
-        case MControl::checkBox:
-            exchangeCheckBox(dx, qobject_cast<QAbstractButton*>(widget), field);
-            break;
-        case MControl::slider:
-            exchangeSlider(dx, qobject_cast<QSlider*>(widget), field);
-            break;
-        case MControl::comboIndex:
-            exchangeComboIndex(dx, qobject_cast<QComboBox*>(widget), field);
-            break;
-        case MControl::quantity:
-            break;
-        }
+        exchangeOptionControl(dx, binding.control, widget, values[static_cast<size_t>(binding.option)]);
     }
 }
 
 void MClassicOptions::allowCheckBox(const char* objectName, int option, bool allowed)
 {
-    auto* box = findChild<QAbstractButton*>(QString::fromLatin1(objectName));
-    if (!allowed) {
-        setValue(option, 0);
-        if (box)
-            box->setChecked(false);
-    }
-    if (box)
-        box->setEnabled(allowed);
+    allowOptionCheckBox(findChild<QAbstractButton*>(QString::fromLatin1(objectName)), values, option,
+                        allowed);
 }
 
 void MClassicOptions::setControlEnabled(const char* objectName, bool enabled)
@@ -117,8 +90,7 @@ void MClassicOptions::setControlEnabled(const char* objectName, bool enabled)
 
 void MClassicOptions::setRangeText(const QString& text)
 {
-    if (auto* label = findChild<QLabel*>(QStringLiteral("rangeLabel")))
-        label->setText(text);
+    setDialogRangeText(this, text);
 }
 
 MClassicGenerator::MClassicGenerator(const MOptionTable& table) : m_table(table)
@@ -183,12 +155,8 @@ void MClassicGenerator::loadOptions(CArchive& ar)
     for (int i = 0; i < m_table.count; ++i) {
         const MOptionField& field = m_table.fields[i];
         qint32& value = loaded[static_cast<size_t>(i)];
-        if (value < field.minimum || value > field.maximum) {
-            qWarning("%s: stored option \"%s\" has the value %i, which the options dialog cannot give; "
-                     "using %i",
-                     className.constData(), field.name, value, field.defaultValue);
-            value = field.defaultValue;
-        }
+        value = checkedStoredOption(className.constData(), field.name, value, field.defaultValue,
+                                    field.minimum, field.maximum);
     }
     if (repairOptions(loaded))
         qWarning("%s: stored options leave nothing to generate; using defaults for the conflicting ones",

@@ -16,6 +16,7 @@
 
 #include "Common/Document/MGenerator.h"
 #include "Common/Document/MQueryOptions.h"
+#include "Topics/MTopicOptionSupport.h"
 
 class MExpQuestion;
 class QLabel;
@@ -29,9 +30,6 @@ struct MOptionField
     qint32 minimum;
     qint32 maximum;
 };
-
-// How an option int meets its control in exchangeOptions.
-enum class MControl { radioGroup, checkBox, slider, comboIndex, quantity };
 
 struct MControlBinding
 {

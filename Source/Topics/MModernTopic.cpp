@@ -1,8 +1,6 @@
 #include "Topics/MModernTopic.h"
 
 #include <QAbstractButton>
-#include <QLabel>
-#include <QSlider>
 
 #include "Common/ObjectModel/CArchive.h"
 
@@ -21,13 +19,12 @@ MModernOptions::MModernOptions(const MModernTable& table, QWidget* parent)
 
 qint32 MModernOptions::value(int option) const
 {
-    return option >= 0 && option < static_cast<int>(values.size()) ? values[static_cast<size_t>(option)] : 0;
+    return optionValueAt(values, option);
 }
 
 void MModernOptions::setValue(int option, qint32 value)
 {
-    if (option >= 0 && option < static_cast<int>(values.size()))
-        values[static_cast<size_t>(option)] = value;
+    setOptionValueAt(values, option, value);
 }
 
 void MModernOptions::finishSetUp()
@@ -42,21 +39,11 @@ void MModernOptions::exchangeOptions(MDataExchange& dx)
 {
     MStandardQueryOptions::exchangeOptions(dx);
     for (int i = 0; i < m_table.count && i < static_cast<int>(m_controls.size()); ++i) {
-        qint32& field = values[static_cast<size_t>(i)];
-        QWidget* widget = m_controls[static_cast<size_t>(i)];
-        switch (m_table.fields[i].control) {
-        case MControl::checkBox:
-            exchangeCheckBox(dx, qobject_cast<QAbstractButton*>(widget), field);
-            break;
-        case MControl::radioGroup:
-            exchangeRadioGroup(dx, qobject_cast<QAbstractButton*>(widget), field);
-            break;
-        case MControl::slider:
-            exchangeSlider(dx, qobject_cast<QSlider*>(widget), field);
-            break;
-        default:
-            break;
-        }
+        // A modern topic exchanges the text of its combo box itself.
+        const MControl control = m_table.fields[i].control;
+        if (control != MControl::comboIndex)
+            exchangeOptionControl(dx, control, m_controls[static_cast<size_t>(i)],
+                                  values[static_cast<size_t>(i)]);
     }
 }
 
@@ -65,19 +52,12 @@ void MModernOptions::allowCheckBox(int option, bool allowed)
     auto* box = option >= 0 && option < static_cast<int>(m_controls.size())
                     ? qobject_cast<QAbstractButton*>(m_controls[static_cast<size_t>(option)])
                     : nullptr;
-    if (!allowed) {
-        setValue(option, 0);
-        if (box)
-            box->setChecked(false);
-    }
-    if (box)
-        box->setEnabled(allowed);
+    allowOptionCheckBox(box, values, option, allowed);
 }
 
 void MModernOptions::setRangeText(const QString& text)
 {
-    if (auto* label = findChild<QLabel*>(QStringLiteral("rangeLabel")))
-        label->setText(text);
+    setDialogRangeText(this, text);
 }
 
 void storeModernOptions(CArchive& ar, const MModernTable& table, qint32 multipleChoice,
@@ -121,12 +101,8 @@ void loadModernOptions(CArchive& ar, const MModernTable& table, const char* clas
         } else {
             ar >> value;
         }
-        if (value < field.minimum || value > field.maximum) {
-            qWarning(
-                "%s: stored option \"%s\" has the value %i, which the options dialog cannot give; using %i",
-                className, field.name, value, field.defaultValue);
-            value = field.defaultValue;
-        }
+        value = checkedStoredOption(className, field.name, value, field.defaultValue, field.minimum,
+                                    field.maximum);
         loaded[static_cast<size_t>(i)] = value;
     }
     multipleChoice = type;

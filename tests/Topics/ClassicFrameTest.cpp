@@ -20,20 +20,15 @@ namespace {
 
 using G = MOrderOfOpGenerator;
 
-class ClassicFrame : public ::testing::Test
+class ClassicFrame : public TopicFixture<G>
 {
 protected:
+    ClassicFrame() : TopicFixture("MOrderOfOpGenerator") {}
     void SetUp() override
     {
-        std::unique_ptr<MGenerator> made = createTopic("MOrderOfOpGenerator");
-        ASSERT_TRUE(made);
-        set.reset(static_cast<G*>(made.release()));
-        dialog = set->classicDialog();
-    }
-    void TearDown() override
-    {
-        set.reset();
-        flushDeferredDeletes();
+        TopicFixture::SetUp();
+        if (set)
+            dialog = set->classicDialog();
     }
 
     // Bytes of the base part alone, which precede the topic part.
@@ -47,7 +42,6 @@ protected:
         return buffer.data().size();
     }
 
-    std::unique_ptr<G> set;
     MClassicOptions* dialog = nullptr;
 };
 

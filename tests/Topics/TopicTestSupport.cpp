@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDataStream>
 #include <QEvent>
 #include <QImage>
 #include <QMutex>
@@ -14,6 +15,7 @@
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/ObjectModel/MException.h"
+#include "Common/ObjectModel/MRandom.h"
 #include "Topics/MTopicRegistration.h"
 
 namespace {
@@ -62,6 +64,23 @@ QByteArray storeSet(MGenerator& set)
     set.serialize(ar);
     ar.close();
     return buffer.data();
+}
+
+std::vector<qint32> storedTrailingInts(MGenerator& set, int count)
+{
+    const QByteArray bytes = storeSet(set);
+    QDataStream in(bytes.right(4 * count));
+    in.setByteOrder(QDataStream::LittleEndian);
+    std::vector<qint32> values(static_cast<size_t>(count));
+    for (qint32& v : values)
+        in >> v;
+    return values;
+}
+
+std::unique_ptr<MExpQuestion> questionFromSeed(MGenerator& set, unsigned int seed)
+{
+    seedRandom(seed);
+    return std::unique_ptr<MExpQuestion>(static_cast<MExpQuestion*>(set.generateQuestion()));
 }
 
 std::unique_ptr<MGenerator> loadSet(const char* className, const QByteArray& bytes)

@@ -5,10 +5,13 @@
 // page of questions for a look.
 
 #include <memory>
+#include <vector>
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+#include <gtest/gtest.h>
 
 #include "Common/ObjectModel/CString.h"
 
@@ -18,6 +21,16 @@ class MQuestion;
 
 // A new generator of the registered class; null when the name is unknown.
 std::unique_ptr<MGenerator> createTopic(const char* className);
+// The same as the topic's own type, which the caller names.
+template <class T> std::unique_ptr<T> createTopicAs(const char* className)
+{
+    return std::unique_ptr<T>(static_cast<T*>(createTopic(className).release()));
+}
+// The last count int32 of the stored set: a classic topic's options as stored.
+std::vector<qint32> storedTrailingInts(MGenerator& set, int count);
+// The question the set generates right after the generator is seeded; null
+// when the set gave up.
+std::unique_ptr<MExpQuestion> questionFromSeed(MGenerator& set, unsigned int seed);
 // The set as the archive writes it (base part, questions, topic part).
 QByteArray storeSet(MGenerator& set);
 // A fresh object of the set's class loaded from the bytes; null when loading threw.
@@ -38,4 +51,30 @@ public:
 
     QStringList lines() const;
     bool contains(const QString& text) const;
+};
+
+// Holds one fresh set of a topic for each test and drops its dialog after.
+template <class T> class TopicFixture : public ::testing::Test
+{
+protected:
+    explicit TopicFixture(const char* className) : m_className(className) {}
+    void SetUp() override
+    {
+        set = createTopicAs<T>(m_className);
+        ASSERT_TRUE(set);
+    }
+    void TearDown() override
+    {
+        set.reset();
+        flushDeferredDeletes();
+    }
+    std::unique_ptr<MExpQuestion> make(int seed)
+    {
+        return questionFromSeed(*set, static_cast<unsigned int>(seed));
+    }
+
+    std::unique_ptr<T> set;
+
+private:
+    const char* m_className;
 };

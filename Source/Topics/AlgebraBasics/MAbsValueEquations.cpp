@@ -1,10 +1,7 @@
 #include "Topics/AlgebraBasics/MAbsValueEquations.h"
 
-#include <cmath>
-
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MGeneratorSettings.h"
-#include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Printable/MEquation.h"
 #include "Common/Printable/MMathList.h"
@@ -131,16 +128,12 @@ bool MAbsValueEquationsGenerator::buildEquation(const MExpression& x, MEquation&
         signature[i] = 0;
     const int b = numberSizeBound(this);
     const int k = numberKindOptionMixed(option(optNumberFormat));
-    const bool integers = option(optNumberFormat) == 0;
     for (int tries = 0; tries < maxRedraws && !stopRequested(); ++tries) {
         MAbsoluteValueSide side;
         if (!buildAbsoluteValueSide(x, b, k, option(optOperationsInside), option(optOperationsOutside),
                                     signature, option(optTenMinusX) == 1, option(optDivisionFirst) == 1,
                                     side))
             continue;
-        const bool division =
-            absoluteValueDivisionPresent(side, option(optNumberFormat), option(optOperationsOutside));
-        const double v = side.vertexValue();
         const bool special = option(optSpecialCases) == 1 && chance(20);
         MExpression c;
         bool found = false;
@@ -150,22 +143,9 @@ bool MAbsValueEquationsGenerator::buildEquation(const MExpression& x, MEquation&
             c.substitute(side.placeholder, MExpression(0), false);
             c.apply(MExpression::opSimplify);
             found = true;
-        }
-        for (int draw = 1; draw < kRightSideDraws && !found; ++draw) {
-            if (special)
-                c = division ? randomNumberExpression(-(b / 2), b / 2, k, true)
-                             : side.withoutBarsAt(randomNumberExpression(-b - 2, b + 2, k));
-            else
-                c = division ? randomNumberExpression(1, b / 2, k, true)
-                             : side.sideAt(randomNumberExpression(-b, b, k));
-            const double cv = valueOf(c);
-            if ((integers && !c.isIntegerConstant()) || nearlyEqual(cv, v, 4))
-                continue;
-            if (special)
-                found = !((side.opensUp && cv > v) || (!side.opensUp && cv < v) ||
-                          std::abs(std::trunc(cv)) > double(b) * b);
-            else
-                found = std::abs(std::trunc(cv)) <= double(b) * (b + 2);
+        } else {
+            found = drawAbsoluteValueRightSide(side, b, option(optNumberFormat), option(optOperationsOutside),
+                                               special, kRightSideDraws - 1, *this, c);
         }
         if (!found)
             continue;

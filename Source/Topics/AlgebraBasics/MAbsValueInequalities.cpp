@@ -172,6 +172,35 @@ bool absoluteValueDivisionPresent(const MAbsoluteValueSide& side, int numberForm
     return numberFormat == 0 && ((side.innerIsQuotient && operationsOutside == 0) || side.outerIsQuotient);
 }
 
+bool drawAbsoluteValueRightSide(const MAbsoluteValueSide& side, int bound, int numberFormat,
+                                int operationsOutside, bool special, int draws, const MGenerator& generator,
+                                MExpression& c)
+{
+    const int b = bound;
+    const int k = numberKindOptionMixed(numberFormat);
+    const bool integers = numberFormat == 0;
+    const bool division = absoluteValueDivisionPresent(side, numberFormat, operationsOutside);
+    const double v = side.vertexValue();
+    for (int i = 0; i < draws && !generator.stopRequested(); ++i) {
+        if (special)
+            c = division ? randomNumberExpression(-(b / 2), b / 2, k, true)
+                         : side.withoutBarsAt(randomNumberExpression(-b - 2, b + 2, k));
+        else
+            c = division ? randomNumberExpression(1, b / 2, k, true)
+                         : side.sideAt(randomNumberExpression(-b, b, k));
+        const double cv = valueOf(c);
+        if ((integers && !c.isIntegerConstant()) || nearlyEqual(cv, v, 4))
+            continue;
+        if (special && ((side.opensUp && cv > v) || (!side.opensUp && cv < v) ||
+                        std::abs(std::trunc(cv)) > double(b) * b))
+            continue;
+        if (!special && std::abs(std::trunc(cv)) > double(b) * (b + 2))
+            continue;
+        return true;
+    }
+    return false;
+}
+
 // The state of one question while it is built.
 struct MAbsValueInequalitiesGenerator::Working
 {
@@ -234,41 +263,6 @@ int MAbsValueInequalitiesGenerator::numberSizeBound(const MGenerator* generator)
     return inequalityBoundOfPosition(dialog && dialog->values.size() > 1 ? dialog->value(1) : -1);
 }
 
-// The right side c: in the special case beyond the vertex value (no solution
-// or every number), else a value the side takes away from the vertex. False
-// when the draws of this side gave up.
-bool MAbsValueInequalitiesGenerator::drawRightSide(const MAbsoluteValueSide& side, bool special,
-                                                   MExpression& c) const
-{
-    const int b = numberSizeBound(this);
-    const int k = numberKindOptionMixed(option(optNumberFormat));
-    const bool integers = option(optNumberFormat) == 0;
-    const bool division =
-        absoluteValueDivisionPresent(side, option(optNumberFormat), option(optOperationsOutside));
-    const double v = side.vertexValue();
-    const int draws = special ? kRightSideDraws - 1 : maxRedraws;
-    for (int i = 0; i < draws && !stopRequested(); ++i) {
-        if (special)
-            c = division ? randomNumberExpression(-(b / 2), b / 2, k, true)
-                         : side.withoutBarsAt(randomNumberExpression(-b - 2, b + 2, k));
-        else
-            c = division ? randomNumberExpression(1, b / 2, k, true)
-                         : side.sideAt(randomNumberExpression(-b, b, k));
-        const double cv = valueOf(c);
-        if (integers && !c.isIntegerConstant())
-            continue;
-        if (nearlyEqual(cv, v, 4))
-            continue;
-        if (special && ((side.opensUp && cv > v) || (!side.opensUp && cv < v) ||
-                        std::abs(std::trunc(cv)) > double(b) * b))
-            continue;
-        if (!special && std::abs(std::trunc(cv)) > double(b) * (b + 2))
-            continue;
-        return true;
-    }
-    return false;
-}
-
 bool MAbsValueInequalitiesGenerator::buildInequality(const MExpression& x, MInequality& q,
                                                      MCompoundInequality& a, MInequality& n,
                                                      int signature[6]) const
@@ -287,7 +281,8 @@ bool MAbsValueInequalitiesGenerator::buildInequality(const MExpression& x, MIneq
         signature[4] = relation;
         const bool special = option(optSpecialCases) == 1 && chance(25);
         MExpression c;
-        if (!drawRightSide(side, special, c))
+        if (!drawAbsoluteValueRightSide(side, b, option(optNumberFormat), option(optOperationsOutside),
+                                        special, special ? kRightSideDraws - 1 : maxRedraws, *this, c))
             continue;
         signature[5] = static_cast<int>(valueOf(c) * 1000);
         // Solve the outer part for the placeholder: u r' w.

@@ -15,6 +15,7 @@
 #include "Topics/MTopicRegistration.h"
 
 class MCompoundInequality;
+class MGenerator;
 class MInequality;
 
 namespace Ui {
@@ -55,6 +56,14 @@ bool buildAbsoluteValueSide(const MExpression& x, int bound, int numberKind, int
 // Whether the right side is a division's bound number: with integers, a
 // quotient inside and nothing outside, or a quotient outside.
 bool absoluteValueDivisionPresent(const MAbsoluteValueSide& side, int numberFormat, int operationsOutside);
+
+// Draws the right side c against the side: in the special case beyond the
+// vertex value (no solution, or every number for an inequality), else a value
+// the side takes away from the vertex. False when `draws` draws found none or
+// the generator was asked to stop.
+bool drawAbsoluteValueRightSide(const MAbsoluteValueSide& side, int bound, int numberFormat,
+                                int operationsOutside, bool special, int draws, const MGenerator& generator,
+                                MExpression& c);
 
 class MAbsValueInequalitiesOptions : public MClassicOptions
 {
@@ -109,7 +118,6 @@ public:
 
 private:
     struct Working;
-    bool drawRightSide(const MAbsoluteValueSide& side, bool special, MExpression& c) const;
     bool makeWrongCandidate(Working& w, int recipe, MMathObject& candidate);
     bool fillWrongChoices(MExpQuestion& question, Working& w);
 };

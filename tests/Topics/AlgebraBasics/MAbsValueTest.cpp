@@ -2,7 +2,6 @@
 // inequalities, which share the number-line answers.
 
 #include <QAbstractButton>
-#include <QDataStream>
 
 #include <gtest/gtest.h>
 
@@ -24,22 +23,6 @@ namespace {
 using AI = MAbsValueInequalitiesGenerator;
 using AE = MAbsValueEquationsGenerator;
 using CI = MCompoundInequalitiesGenerator;
-
-template <class T> std::unique_ptr<T> make(const char* name)
-{
-    return std::unique_ptr<T>(static_cast<T*>(createTopic(name).release()));
-}
-
-std::vector<qint32> storedOptions(MGenerator& set, int count)
-{
-    const QByteArray bytes = storeSet(set);
-    QDataStream in(bytes.right(4 * count));
-    in.setByteOrder(QDataStream::LittleEndian);
-    std::vector<qint32> values(static_cast<size_t>(count));
-    for (qint32& v : values)
-        in >> v;
-    return values;
-}
 
 // Sets the dialog's working copy, as the controls would.
 void setOptions(MClassicGenerator& g, const std::vector<qint32>& values)
@@ -78,12 +61,12 @@ protected:
 
 TEST_F(AbsValueTopics, DefaultsAreStoredInFieldOrder)
 {
-    auto inequalities = make<AI>("MAbsValueInequalitiesGenerator");
-    EXPECT_EQ(storedOptions(*inequalities, 10), (std::vector<qint32>{0, 7, 0, 0, 1, 0, 1, 0, 0, 1}));
-    auto equations = make<AE>("MAbsValueEquationsGenerator");
-    EXPECT_EQ(storedOptions(*equations, 8), (std::vector<qint32>{0, 7, 0, 1, 0, 0, 0, 1}));
-    auto compound = make<CI>("MCompoundInequalitiesGenerator");
-    EXPECT_EQ(storedOptions(*compound, 10), (std::vector<qint32>{0, 7, 0, 2, 0, 2, 0, 1, 0, 0}));
+    auto inequalities = createTopicAs<AI>("MAbsValueInequalitiesGenerator");
+    EXPECT_EQ(storedTrailingInts(*inequalities, 10), (std::vector<qint32>{0, 7, 0, 0, 1, 0, 1, 0, 0, 1}));
+    auto equations = createTopicAs<AE>("MAbsValueEquationsGenerator");
+    EXPECT_EQ(storedTrailingInts(*equations, 8), (std::vector<qint32>{0, 7, 0, 1, 0, 0, 0, 1}));
+    auto compound = createTopicAs<CI>("MCompoundInequalitiesGenerator");
+    EXPECT_EQ(storedTrailingInts(*compound, 10), (std::vector<qint32>{0, 7, 0, 2, 0, 2, 0, 1, 0, 0}));
     EXPECT_EQ(inequalities->description, CString("Solving Absolute Value Inequalities"));
     EXPECT_EQ(equations->directions, CString("Solve each equation."));
     EXPECT_EQ(compound->directions, CString("DIRECTIONS NOT SET"));
@@ -102,22 +85,22 @@ TEST_F(AbsValueTopics, SizeTablesDifferOnlyAtTheTop)
 
 TEST_F(AbsValueTopics, PresetsLeaveTheQuestionTypeAndDirections)
 {
-    auto g = make<AI>("MAbsValueInequalitiesGenerator");
+    auto g = createTopicAs<AI>("MAbsValueInequalitiesGenerator");
     setOptions(*g, {1, 0, 2, 1, 0, 2, 0, 0, 0, 0});
     g->classicDialog()->setHardOptions();
     EXPECT_EQ(g->classicDialog()->values, (std::vector<qint32>{1, 7, 0, 1, 2, 1, 1, 1, 1, 1}));
-    auto c = make<CI>("MCompoundInequalitiesGenerator");
+    auto c = createTopicAs<CI>("MCompoundInequalitiesGenerator");
     setOptions(*c, {1, 0, 2, 0, 1, 0, 1, 0, 1, 1});
     c->classicDialog()->setMediumOptions();
     EXPECT_EQ(c->classicDialog()->values, (std::vector<qint32>{1, 8, 0, 2, 0, 2, 1, 1, 0, 1}));
-    auto e = make<AE>("MAbsValueEquationsGenerator");
+    auto e = createTopicAs<AE>("MAbsValueEquationsGenerator");
     e->classicDialog()->setEasyOptions();
     EXPECT_EQ(e->classicDialog()->values, (std::vector<qint32>{0, 3, 0, 1, 0, 0, 0, 0}));
 }
 
 TEST_F(AbsValueTopics, DialogRulesDisableWithoutClearing)
 {
-    auto g = make<AI>("MAbsValueInequalitiesGenerator");
+    auto g = createTopicAs<AI>("MAbsValueInequalitiesGenerator");
     setOptions(*g, {0, 7, 0, 1, 0, 0, 1, 0, 1, 1});
     MClassicOptions* dialog = g->classicDialog();
     dialog->updateData(false);
@@ -137,7 +120,7 @@ TEST_F(AbsValueTopics, DialogRulesDisableWithoutClearing)
 // with them some are.
 TEST_F(AbsValueTopics, SpecialCasesDecideWhetherAnswersCanBeSets)
 {
-    auto g = make<AI>("MAbsValueInequalitiesGenerator");
+    auto g = createTopicAs<AI>("MAbsValueInequalitiesGenerator");
     for (int special = 0; special <= 1; ++special) {
         setOptions(*g, {1, 7, 0, 0, 2, 1, 1, special, 0, 1});
         int sets = 0;
@@ -161,9 +144,9 @@ TEST_F(AbsValueTopics, SpecialCasesDecideWhetherAnswersCanBeSets)
 
 TEST_F(AbsValueTopics, SolveOnlyChoicesHoldNoNumberLine)
 {
-    auto g = make<AI>("MAbsValueInequalitiesGenerator");
+    auto g = createTopicAs<AI>("MAbsValueInequalitiesGenerator");
     setOptions(*g, {1, 7, 0, 1, 1, 0, 1, 0, 0, 1});
-    auto c = make<CI>("MCompoundInequalitiesGenerator");
+    auto c = createTopicAs<CI>("MCompoundInequalitiesGenerator");
     setOptions(*c, {1, 7, 0, 2, 1, 2, 0, 1, 0, 0});
     for (int i = 0; i < 15; ++i) {
         for (MGenerator* gen : {static_cast<MGenerator*>(g.get()), static_cast<MGenerator*>(c.get())}) {
@@ -183,7 +166,7 @@ TEST_F(AbsValueTopics, SolveOnlyChoicesHoldNoNumberLine)
 
 TEST_F(AbsValueTopics, EquationAnswersHaveTwoValuesWithoutSpecialCases)
 {
-    auto g = make<AE>("MAbsValueEquationsGenerator");
+    auto g = createTopicAs<AE>("MAbsValueEquationsGenerator");
     for (int format = 0; format <= 2; ++format) {
         setOptions(*g, {1, 7, format, 2, 1, 0, 0, 1});
         for (int i = 0; i < 20; ++i) {
@@ -200,7 +183,7 @@ TEST_F(AbsValueTopics, EquationAnswersHaveTwoValuesWithoutSpecialCases)
 
 TEST_F(AbsValueTopics, EquationSpecialCasesGiveOneOrNoSolution)
 {
-    auto g = make<AE>("MAbsValueEquationsGenerator");
+    auto g = createTopicAs<AE>("MAbsValueEquationsGenerator");
     setOptions(*g, {1, 7, 0, 1, 0, 1, 0, 1});
     int one = 0;
     int none = 0;
@@ -219,7 +202,7 @@ TEST_F(AbsValueTopics, EquationSpecialCasesGiveOneOrNoSolution)
 
 TEST_F(AbsValueTopics, CompoundAnswersAreCompoundsWithoutSpecialCases)
 {
-    auto c = make<CI>("MCompoundInequalitiesGenerator");
+    auto c = createTopicAs<CI>("MCompoundInequalitiesGenerator");
     for (int complexity = 0; complexity <= 2; ++complexity) {
         setOptions(*c, {1, 7, 0, 2, 0, 2, complexity, 1, 0, 0});
         for (int i = 0; i < 20; ++i) {
@@ -233,7 +216,7 @@ TEST_F(AbsValueTopics, CompoundAnswersAreCompoundsWithoutSpecialCases)
 
 TEST_F(AbsValueTopics, DoubleInequalitiesShareTheirMiddle)
 {
-    auto c = make<CI>("MCompoundInequalitiesGenerator");
+    auto c = createTopicAs<CI>("MCompoundInequalitiesGenerator");
     setOptions(*c, {1, 7, 0, 0, 0, 0, 1, 1, 0, 0});
     int upward = 0;
     for (int i = 0; i < 40; ++i) {

@@ -11,21 +11,16 @@ namespace {
 
 using G = MDistributivePropGenerator;
 
-class DistributiveProp : public ::testing::Test
+class DistributiveProp : public TopicFixture<G>
 {
 protected:
+    DistributiveProp() : TopicFixture("MDistributivePropGenerator") {}
     void SetUp() override
     {
-        set.reset(static_cast<G*>(createTopic("MDistributivePropGenerator").release()));
-        ASSERT_TRUE(set);
-        dialog = set->classicDialog();
+        TopicFixture::SetUp();
+        if (set)
+            dialog = set->classicDialog();
     }
-    void TearDown() override
-    {
-        set.reset();
-        flushDeferredDeletes();
-    }
-    std::unique_ptr<G> set;
     MClassicOptions* dialog = nullptr;
 };
 

@@ -22,23 +22,6 @@ namespace {
 using E = MMultiStepEquationsGenerator;
 using I = MMultiStepInequalitiesGenerator;
 
-template <class T> std::unique_ptr<T> make(const char* name)
-{
-    return std::unique_ptr<T>(static_cast<T*>(createTopic(name).release()));
-}
-
-// The topic part: the last count ints of the stored set.
-std::vector<qint32> storedOptions(MGenerator& set, int count)
-{
-    const QByteArray bytes = storeSet(set);
-    QDataStream in(bytes.right(4 * count));
-    in.setByteOrder(QDataStream::LittleEndian);
-    std::vector<qint32> values(static_cast<size_t>(count));
-    for (qint32& v : values)
-        in >> v;
-    return values;
-}
-
 class MultiStep : public ::testing::Test
 {
 protected:
@@ -47,12 +30,12 @@ protected:
 
 TEST_F(MultiStep, StoredOrdersPutTheNumberFormatLate)
 {
-    auto equations = make<E>("MMultiStepEquationsGenerator");
+    auto equations = createTopicAs<E>("MMultiStepEquationsGenerator");
     equations->options = {1, 7, 2, 0, 2, 1, 0};
-    EXPECT_EQ(storedOptions(*equations, 7), (std::vector<qint32>{1, 7, 0, 2, 1, 0, 2}));
-    auto inequalities = make<I>("MMultiStepInequalitiesGenerator");
+    EXPECT_EQ(storedTrailingInts(*equations, 7), (std::vector<qint32>{1, 7, 0, 2, 1, 0, 2}));
+    auto inequalities = createTopicAs<I>("MMultiStepInequalitiesGenerator");
     inequalities->options = {1, 7, 2, 0, 2, 1, 1, 0, 0};
-    EXPECT_EQ(storedOptions(*inequalities, 9), (std::vector<qint32>{1, 7, 0, 2, 1, 0, 2, 1, 0}));
+    EXPECT_EQ(storedTrailingInts(*inequalities, 9), (std::vector<qint32>{1, 7, 0, 2, 1, 0, 2, 1, 0}));
     std::unique_ptr<MGenerator> loaded = loadSet("MMultiStepInequalitiesGenerator", storeSet(*inequalities));
     ASSERT_TRUE(loaded);
     EXPECT_EQ(static_cast<I*>(loaded.get())->options, inequalities->options);
@@ -64,7 +47,7 @@ TEST_F(MultiStep, SizeTableAndPresets)
     EXPECT_EQ(E::boundOfPosition(5), 8);
     EXPECT_EQ(E::boundOfPosition(13), 100);
     EXPECT_EQ(E::boundOfPosition(14), 13);
-    auto inequalities = make<I>("MMultiStepInequalitiesGenerator");
+    auto inequalities = createTopicAs<I>("MMultiStepInequalitiesGenerator");
     MClassicOptions* dialog = inequalities->classicDialog();
     dialog->values = {1, 0, 1, 1, 0, 0, 1, 0, 0};
     dialog->setHardOptions();
@@ -75,7 +58,7 @@ TEST_F(MultiStep, SizeTableAndPresets)
 
 TEST_F(MultiStep, BothSidesDisablesTheSideButtons)
 {
-    auto equations = make<E>("MMultiStepEquationsGenerator");
+    auto equations = createTopicAs<E>("MMultiStepEquationsGenerator");
     MClassicOptions* dialog = equations->classicDialog();
     dialog->show();
     auto* both = dialog->findChild<QRadioButton*>(QStringLiteral("IDC_BOTHSIDES"));
@@ -89,7 +72,7 @@ TEST_F(MultiStep, BothSidesDisablesTheSideButtons)
 
 TEST_F(MultiStep, WithoutSpecialCasesEveryAnswerIsOneValue)
 {
-    auto equations = make<E>("MMultiStepEquationsGenerator");
+    auto equations = createTopicAs<E>("MMultiStepEquationsGenerator");
     MClassicOptions* dialog = equations->classicDialog();
     dialog->values[E::optSpecialCases] = 0;
     for (int complexity = 0; complexity < 3; ++complexity) {
@@ -175,7 +158,7 @@ TEST_F(MultiStep, ConstantInequalitiesDecideTheirAnswer)
 
 TEST_F(MultiStep, SolveOnlyHasNoNumberLines)
 {
-    auto inequalities = make<I>("MMultiStepInequalitiesGenerator");
+    auto inequalities = createTopicAs<I>("MMultiStepInequalitiesGenerator");
     MClassicOptions* dialog = inequalities->classicDialog();
     dialog->values[I::optDirectionsMode] = 1;
     dialog->values[I::optQuestionType] = 1;

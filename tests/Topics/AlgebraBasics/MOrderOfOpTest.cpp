@@ -18,26 +18,15 @@ namespace {
 
 using G = MOrderOfOpGenerator;
 
-class OrderOfOp : public ::testing::Test
+class OrderOfOp : public TopicFixture<G>
 {
 protected:
+    OrderOfOp() : TopicFixture("MOrderOfOpGenerator") {}
     void SetUp() override
     {
-        std::unique_ptr<MGenerator> made = createTopic("MOrderOfOpGenerator");
-        ASSERT_TRUE(made);
-        set.reset(static_cast<G*>(made.release()));
-        dialog = set->classicDialog();
-    }
-    void TearDown() override
-    {
-        set.reset();
-        flushDeferredDeletes();
-    }
-
-    std::unique_ptr<MExpQuestion> question(unsigned int seed)
-    {
-        seedRandom(seed);
-        return std::unique_ptr<MExpQuestion>(static_cast<MExpQuestion*>(set->generateQuestion()));
+        TopicFixture::SetUp();
+        if (set)
+            dialog = set->classicDialog();
     }
 
     static double valueOf(const MMathList& list)
@@ -49,7 +38,6 @@ protected:
         return value;
     }
 
-    std::unique_ptr<G> set;
     MClassicOptions* dialog = nullptr;
 };
 
@@ -140,7 +128,7 @@ TEST_F(OrderOfOp, NumericQuestionsStayInTheirLimits)
     dialog->values[G::optOperations] = 3;
     dialog->values[G::optQuestionType] = 1;
     for (unsigned int seed = 0; seed < 40; ++seed) {
-        auto q = question(seed);
+        auto q = make(seed);
         ASSERT_TRUE(q);
         const double answer = valueOf(q->choiceList(q->correctChoice()));
         EXPECT_TRUE(isNearlyInteger(answer, 400)) << "seed " << seed;
@@ -160,7 +148,7 @@ TEST_F(OrderOfOp, AlgebraicBodyListsOnlyTheVariablesUsed)
 {
     dialog->values[G::optComplexity] = 1;
     for (unsigned int seed = 0; seed < 30; ++seed) {
-        auto q = question(seed);
+        auto q = make(seed);
         ASSERT_TRUE(q);
         const MExpression* expression = q->body.itemAt(0)->expression();
         ASSERT_TRUE(expression);
@@ -176,7 +164,7 @@ TEST_F(OrderOfOp, DecimalAnswersKeepFewPlaces)
 {
     dialog->values[G::optNumberFormat] = 2;
     for (unsigned int seed = 0; seed < 30; ++seed) {
-        auto q = question(seed);
+        auto q = make(seed);
         ASSERT_TRUE(q);
         EXPECT_LE(q->choiceList(q->correctChoice()).maxDecimalPlaces(), 3) << "seed " << seed;
         EXPECT_FALSE(q->choiceList(q->correctChoice()).singleExpression()->isKind(MExpression::kindQuotient));

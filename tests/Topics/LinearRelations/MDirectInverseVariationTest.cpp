@@ -5,7 +5,6 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/ObjectModel/MNumberTheory.h"
-#include "Common/ObjectModel/MRandom.h"
 #include "Topics/LinearRelations/MDirectInverseVariation.h"
 #include "Topics/TopicTestSupport.h"
 
@@ -14,25 +13,10 @@ namespace {
 using G = MDirectInverseVariationZtGenerator;
 using O = MDirectInverseVariationZtOptions;
 
-class Variation : public ::testing::Test
+class Variation : public TopicFixture<G>
 {
 protected:
-    void SetUp() override
-    {
-        std::unique_ptr<MGenerator> made = createTopic("MDirectInverseVariationZtGenerator");
-        set.reset(static_cast<G*>(made.release()));
-    }
-    void TearDown() override
-    {
-        set.reset();
-        flushDeferredDeletes();
-    }
-    std::unique_ptr<MExpQuestion> make(int seed)
-    {
-        seedRandom(static_cast<unsigned int>(seed));
-        return std::unique_ptr<MExpQuestion>(static_cast<MExpQuestion*>(set->generateQuestion()));
-    }
-    std::unique_ptr<G> set;
+    Variation() : TopicFixture("MDirectInverseVariationZtGenerator") {}
 };
 
 TEST(VariationSize, BoundOfEachSliderPosition)

@@ -5,7 +5,6 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Graphs/MGeometryGraph.h"
-#include "Common/ObjectModel/MRandom.h"
 #include "Topics/LinearRelations/MGraphLine.h"
 #include "Topics/TopicTestSupport.h"
 
@@ -13,25 +12,10 @@ namespace {
 
 using G = MGraphLineGenerator;
 
-class GraphLine : public ::testing::Test
+class GraphLine : public TopicFixture<G>
 {
 protected:
-    void SetUp() override
-    {
-        std::unique_ptr<MGenerator> made = createTopic("MGraphLineGenerator");
-        set.reset(static_cast<G*>(made.release()));
-    }
-    void TearDown() override
-    {
-        set.reset();
-        flushDeferredDeletes();
-    }
-    std::unique_ptr<MExpQuestion> make(int seed)
-    {
-        seedRandom(static_cast<unsigned int>(seed));
-        return std::unique_ptr<MExpQuestion>(static_cast<MExpQuestion*>(set->generateQuestion()));
-    }
-    std::unique_ptr<G> set;
+    GraphLine() : TopicFixture("MGraphLineGenerator") {}
 };
 
 TEST_F(GraphLine, InterceptsAreNonZeroAndSmall)

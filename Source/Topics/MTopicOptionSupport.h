@@ -1,0 +1,40 @@
+#pragma once
+
+// What the classic and the modern topic frames do the same way with an option
+// record held as int32 values: bounded access by option index, the exchange of
+// one value with its control, the enabling rule of a check box, the range
+// label, and the check of a value read from a file.
+
+#include <vector>
+
+#include <QtGlobal>
+
+class MDataExchange;
+class QAbstractButton;
+class QObject;
+class QString;
+class QWidget;
+
+// How an option int meets its control when the dialog exchanges its data.
+enum class MControl { radioGroup, checkBox, slider, comboIndex, quantity };
+
+// The value of the option, or 0 for an index outside the record.
+qint32 optionValueAt(const std::vector<qint32>& values, int option);
+// Ignores an index outside the record.
+void setOptionValueAt(std::vector<qint32>& values, int option, qint32 value);
+
+// Exchanges one option int with its control; the quantity is not a control of
+// the option record and is left to the caller.
+void exchangeOptionControl(MDataExchange& dx, MControl control, QWidget* widget, qint32& field);
+
+// When not allowed the check box is unchecked and disabled and its option
+// cleared; otherwise it is enabled again.
+void allowOptionCheckBox(QAbstractButton* box, std::vector<qint32>& values, int option, bool allowed);
+
+// Sets the text of the dialog's "rangeLabel", when it has one.
+void setDialogRangeText(QObject* dialog, const QString& text);
+
+// A value read from a file that the options dialog cannot produce becomes the
+// default, with a log line naming the class and the option.
+qint32 checkedStoredOption(const char* className, const char* optionName, qint32 value, qint32 defaultValue,
+                           qint32 minimum, qint32 maximum);
