@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Common/ObjectModel/MRandom.h"
+
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -21,6 +23,9 @@ int main(int argc, char** argv)
     qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
     qputenv("XDG_CACHE_HOME", (home.path() + "/cache").toUtf8());
     QStandardPaths::setTestModeEnabled(true);
+
+    // The program seeds its shuffles from the clock; a test run repeats them.
+    seedShuffles(20261227u);
 
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

@@ -19,6 +19,7 @@
 #include "Topics/RelationsAndFunctions/MRelationsAndFunctions.h"
 #include "Topics/RelationsAndFunctions/MRelationsAndFunctionsContinuous.h"
 #include "Topics/WordProblems/MDistanceRateTime.h"
+#include "Topics/WordProblems/MEqSystemWords.h"
 #include "Topics/WordProblems/MMixture.h"
 #include "Topics/WordProblems/MWork.h"
 

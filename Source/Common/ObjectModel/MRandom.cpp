@@ -97,6 +97,12 @@ int randomInequalityRelation()
     return codes[randomDraw() % 4];
 }
 
+void seedShuffles(unsigned int seed)
+{
+    std::lock_guard<std::mutex> lock(g_shuffleMutex);
+    shuffleEngine().seed(seed);
+}
+
 void shuffleInts(int* items, int count)
 {
     if (items == nullptr || count <= 1)

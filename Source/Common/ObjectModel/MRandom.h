@@ -15,4 +15,7 @@ int randomInt(int lo, int hi, bool nonZero = false);
 bool chance(int percent);
 int randomInequalityRelation();
 void shuffleInts(int* items, int count);
+// Restarts the shared shuffle engine from a seed, so a sequence of shuffles can
+// be repeated (tests); the program leaves it seeded from the clock.
+void seedShuffles(unsigned int seed);
 void pythagoreanTriple(int* a, int* b, int* c, int limit);
