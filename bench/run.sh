@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Builds and runs the benchmarks with their peers (GiNaC, SymPy, KaTeX) and
+# prints the figures. Not part of CI.
+#
+#   bench/run.sh [--profile]
+#
+# --profile also records callgrind profiles of both programs into the output
+# folder. Output: build-bench/bench-out/ (JSON of each run, report.txt).
+set -euo pipefail
+
+repo=$(cd "$(dirname "$0")/.." && pwd)
+build="${BENCH_BUILD:-$repo/build-bench}"
+out="$build/bench-out"
+profile=0
+[ "${1:-}" = "--profile" ] && profile=1
+
+# Peers and tools, from Debian's packages, installed only when missing.
+packages=(libbenchmark-dev libginac-dev pkg-config python3-sympy valgrind linux-perf)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    sudo_cmd=()
+    [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+    export DEBIAN_FRONTEND=noninteractive
+    "${sudo_cmd[@]}" apt-get update
+    "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+katex="$repo/tools/katex/node_modules/katex"
+if [ ! -d "$katex" ]; then
+    npm ci --no-audit --no-fund --prefix "$repo/tools/katex"
+fi
+
+cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLETHIC_BENCH=ON \
+    -DPLETHIC_BUILD_TESTS=OFF >/dev/null
+ninja -C "$build" bench_algebra bench_typeset bench_generate
+mkdir -p "$out"
+export QT_QPA_PLATFORM=offscreen
+
+reps=(--benchmark_repetitions=9 --benchmark_report_aggregates_only=true --benchmark_min_time=0.2)
+"$build/bench/bench_algebra" --check-out="$out/equality.tsv" --sympy-cases="$out/cases.tsv" \
+    "${reps[@]}" --benchmark_out="$out/algebra.json" --benchmark_out_format=json
+/usr/bin/python3 "$repo/bench/sympy_peer.py" "$out/cases.tsv" 1.0 >"$out/sympy.json"
+
+"$build/bench/bench_typeset" --latex-out="$out/typeset-latex.txt" --png-out="$out/typeset-page1.png" \
+    --benchmark_repetitions=9 --benchmark_report_aggregates_only=true \
+    --benchmark_out="$out/typeset.json" --benchmark_out_format=json
+node "$repo/bench/katex_peer.js" "$out/typeset-latex.txt" "$katex" 15 >"$out/katex.json"
+
+# Generating sets has no peer: the check pass (equal choices, spread of the
+# right letter) and the per-question times go to their own files.
+"$build/bench/bench_generate" --check-questions="${GENERATE_CHECK_QUESTIONS:-10000}" \
+    --check-out="$out/generate-check.tsv" --benchmark_repetitions=9 --benchmark_report_aggregates_only=true \
+    --benchmark_min_time=0.2 --benchmark_out="$out/generate.json" --benchmark_out_format=json \
+    >"$out/generate.txt"
+
+{
+    echo "Date: $(date -u '+%Y-%m-%d %H:%M UTC'); machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')"
+    echo
+    /usr/bin/python3 "$repo/bench/report.py" "$out"
+} | tee "$out/report.txt"
+
+if [ "$profile" = 1 ]; then
+    valgrind --tool=callgrind --callgrind-out-file="$out/callgrind.algebra" \
+        "$build/bench/bench_algebra" --benchmark_filter='^ours/' --benchmark_min_time=0.05 >/dev/null 2>&1
+    valgrind --tool=callgrind --callgrind-out-file="$out/callgrind.typeset" \
+        "$build/bench/bench_typeset" --benchmark_min_time=0.05 >/dev/null 2>&1
+    for p in algebra typeset; do
+        callgrind_annotate --inclusive=yes "$out/callgrind.$p" >"$out/profile-$p-full.txt"
+        head -80 "$out/profile-$p-full.txt" >"$out/profile-$p.txt"
+    done
+    echo "Profiles: $out/profile-algebra.txt $out/profile-typeset.txt"
+fi

@@ -1,0 +1,168 @@
+// Writes the seed worksheets of the loader target into the folder given as
+// the only argument: worksheets of two question sets each, made by the
+// program's own topics and saved as the program saves them, the two older
+// forms that the legacy reader takes, and damaged copies (cut short, bytes
+// changed, a length made huge).
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+#include "App/Shell/MGlobalObject.h"
+#include "Common/Document/MDocument.h"
+#include "Common/Document/MGenerator.h"
+#include "Common/Document/MQuestion.h"
+#include "Common/Document/MSerializeHelper.h"
+#include "Common/ObjectModel/CArchive.h"
+#include "Common/ObjectModel/CObject.h"
+#include "Common/ObjectModel/MRandom.h"
+#include "Topics/MTopicRegistration.h"
+
+namespace {
+
+MGenerator* makeSet(const char* className, int questions, int type)
+{
+    const CRuntimeClass* record = CRuntimeClass::fromName(CString(className));
+    if (!record)
+        return nullptr;
+    std::unique_ptr<CObject> object(record->createObject());
+    auto* set = dynamic_cast<MGenerator*>(object.get());
+    if (!set)
+        return nullptr;
+    object.release();
+    set->setQuestionType(type);
+    for (int guard = 0; set->questionCount() < questions && guard < 50; ++guard) {
+        MQuestion* question = set->makeQuestion();
+        if (question && !set->addQuestionIfUnique(question))
+            delete question;
+    }
+    set->renumberQuestions();
+    return set;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void write(const QDir& out, const QString& name, const QByteArray& bytes)
+{
+    QFile file(out.filePath(name));
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+}
+
+QByteArray archived(const std::function<void(CArchive&)>& fill)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    CArchive ar(&buffer, CArchive::store);
+    fill(ar);
+    ar.close();
+    return buffer.data();
+}
+
+// The first form: the set list, then the plain fields.
+QByteArray firstForm(CObList& sets)
+{
+    return archived([&](CArchive& ar) {
+        sets.serialize(ar);
+        ar << qint32(1) << qint32(4) << CSize(10800, 14400) << CSize(12240, 15840) << qint16(1) << qint16(2);
+        ar << CString("Subtitle") << CString("Title");
+        ar << qint32(6) << qint32(1) << qint32(0) << qint32(1) << qint32(1);
+        ar << CRect(500, 600, 700, 800) << CRect(360, 360, 360, 360);
+    });
+}
+
+// The second form: version stamps, then named values.
+QByteArray secondForm(CObList& sets)
+{
+    return archived([&](CArchive& ar) {
+        ar << qint32(8012006) << qint32(3132007) << qint32(8152008) << qint32(4082010) << qint32(1);
+        MSerializeHelper values;
+        values.addObject("GenericList", &sets, false, false);
+        values.addInt("StartNum", 3);
+        values.addInt("Orientation", 1);
+        values.addString("Title", "Second form");
+        values.addSize("PhysicalPageSize", CSize(12240, 15840));
+        values.addRect("DesiredMargins", CRect(1, 2, 3, 4));
+        values.store(ar);
+    });
+}
+
+void writeDamaged(const QDir& out, const QString& name, const QByteArray& bytes)
+{
+    if (bytes.size() < 32)
+        return;
+    write(out, name + "-cut-half", bytes.left(bytes.size() / 2));
+    write(out, name + "-cut-20", bytes.left(20));
+    QByteArray flipped = bytes;
+    for (int i = 24; i < flipped.size(); i += 97)
+        flipped[i] = static_cast<char>(flipped[i] ^ 0x5a);
+    write(out, name + "-flipped", flipped);
+    QByteArray huge = bytes;
+    for (int i = 24; i < 28; ++i)
+        huge[i] = '\xff';
+    write(out, name + "-huge", huge);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
+    registerTopicClasses();
+    theApp().programInfo.initialize();
+    theApp().preferences.setDefaults();
+    MDocument::setMessageReporter([](int, const QString&, const QString&) { return MDocument::answerNo; });
+    QDir out(QString::fromLocal8Bit(argv[1]));
+    out.mkpath(".");
+    const std::vector<const char*>& names = topicClassNames();
+    const QString saved = out.filePath("saved.tmp");
+    for (size_t i = 0; i + 1 < names.size(); i += 2) {
+        seedRandom(static_cast<unsigned int>(100 + i));
+        MDocument& doc = theApp().document;
+        doc.reset();
+        doc.sets.addTail(makeSet(names[i], 3, MGenerator::multipleChoiceType));
+        doc.sets.addTail(makeSet(names[i + 1], 2, MGenerator::freeResponseType));
+        doc.renumber();
+        if (!doc.saveToFile(saved))
+            continue;
+        const QByteArray bytes = readAll(saved);
+        const QString name = QStringLiteral("sheet-%1").arg(i / 2, 2, 10, QChar('0'));
+        write(out, name, bytes);
+        if (i == 0)
+            writeDamaged(out, name, bytes);
+        if (i == 2) {
+            // The older forms store uncompressed; one question a set keeps them small.
+            CObList small;
+            small.addTail(makeSet(names[i], 1, MGenerator::multipleChoiceType));
+            small.addTail(makeSet(names[i + 1], 1, MGenerator::freeResponseType));
+            write(out, "first-form", firstForm(small));
+            write(out, "second-form", secondForm(small));
+            writeDamaged(out, "first-form", firstForm(small));
+            writeDamaged(out, "second-form", secondForm(small));
+            for (ListPosition p = small.getHeadPosition(); p;)
+                delete small.getNext(p);
+            small.removeAll();
+        }
+    }
+    QFile::remove(saved);
+    theApp().document.reset();
+    write(out, "empty", QByteArray());
+    std::printf("%d seed worksheets\n", static_cast<int>(out.entryList(QDir::Files).size()));
+    return 0;
+}

@@ -1,0 +1,57 @@
+// Replays the worksheet files that once crashed, hung or leaked in the loader
+// (tests/data/fuzz/loader/, one file each) through the same entry point: each
+// must be refused with a message or load, and leave a document that saves.
+
+#include <chrono>
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+
+#include "MDocumentTestSupport.h"
+#include "Topics/MTopicRegistration.h"
+
+namespace {
+
+QStringList keptInputs()
+{
+    QDir folder(QString(PLETHIC_TEST_DATA) + "/fuzz/loader");
+    QStringList paths;
+    for (const QString& name : folder.entryList(QDir::Files, QDir::Name))
+        paths << folder.filePath(name);
+    return paths;
+}
+
+} // namespace
+
+using MDocumentFuzzReplay = DocumentTest;
+
+TEST_F(MDocumentFuzzReplay, EveryKeptFileIsRefusedWithAMessageOrLoads)
+{
+    registerTopicClasses();
+    const QStringList inputs = keptInputs();
+    if (inputs.isEmpty())
+        GTEST_SKIP() << "no kept inputs";
+    for (const QString& path : inputs) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        QByteArray bytes = file.readAll();
+        QBuffer input(&bytes);
+        messages.clear();
+        MDocument loaded;
+        loaded.reset();
+        const auto start = std::chrono::steady_clock::now();
+        const bool ok = loaded.loadFromDevice(&input);
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        // Generous: the files are small, and a hang is what is ruled out.
+        EXPECT_LT(seconds, 5.0) << path.toStdString();
+        if (!ok) {
+            EXPECT_FALSE(messages.empty()) << path.toStdString();
+            EXPECT_EQ(loaded.setCount(), 0) << path.toStdString();
+            continue;
+        }
+        QBuffer output;
+        EXPECT_TRUE(loaded.saveToDevice(&output)) << path.toStdString();
+    }
+}

@@ -1,0 +1,60 @@
+// Replays the math texts that once crashed, hung or leaked in the parser and
+// what follows it (tests/data/fuzz/expression/, one input a file), through the
+// same steps: parse, simplify, write source, LaTeX and AsciiMath.
+
+#include <chrono>
+#include <string>
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include "Common/Expression/MExpression.h"
+
+namespace {
+
+QStringList fuzzInputs(const char* target)
+{
+    QDir folder(QString(PLETHIC_TEST_DATA) + "/fuzz/" + target);
+    QStringList paths;
+    for (const QString& name : folder.entryList(QDir::Files, QDir::Name))
+        paths << folder.filePath(name);
+    return paths;
+}
+
+// The input up to its first zero byte, as the fuzz target reads it.
+std::string inputText(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::string();
+    const QByteArray bytes = file.readAll();
+    return std::string(bytes.constData(), qstrnlen(bytes.constData(), static_cast<uint>(bytes.size())));
+}
+
+} // namespace
+
+TEST(MExpressionFuzzReplay, EveryKeptInputRunsThroughAndFinishes)
+{
+    const QStringList inputs = fuzzInputs("expression");
+    if (inputs.isEmpty())
+        GTEST_SKIP() << "no kept inputs";
+    for (const QString& path : inputs) {
+        const std::string text = inputText(path);
+        const auto start = std::chrono::steady_clock::now();
+        MExpression e(text.c_str());
+        e.writeSource(false, 0);
+        e.apply(MExpression::opSimplify);
+        const CString source = e.writeSource(false, 0);
+        e.mathText(0);
+        e.mathText(1);
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        // Generous: the inputs are small, and a hang is what is being ruled out.
+        EXPECT_LT(seconds, 5.0) << path.toStdString();
+        // What the writer gives is text the parser reads again.
+        MExpression again(source.constData());
+        again.writeSource(false, 0);
+    }
+}
