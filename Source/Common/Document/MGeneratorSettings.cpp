@@ -7,7 +7,10 @@
 
 int preferenceNumChoices()
 {
-    return theApp().preferences.numChoices;
+    // Before the preferences are read (test programs, benchmarks) the field
+    // holds no value; the preference's own default stands in then.
+    const int n = theApp().preferences.numChoices;
+    return n >= 2 && n <= 5 ? n : 4;
 }
 
 CString preferenceLetters()
