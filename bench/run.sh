@@ -15,7 +15,8 @@ profile=0
 [ "${1:-}" = "--profile" ] && profile=1
 
 # Peers and tools, from Debian's packages, installed only when missing.
-packages=(libbenchmark-dev libginac-dev pkg-config python3-sympy valgrind linux-perf)
+packages=(libbenchmark-dev libginac-dev pkg-config python3-sympy valgrind linux-perf texlive-latex-base
+    texlive-latex-extra)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -34,7 +35,7 @@ fi
 
 cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLETHIC_BENCH=ON \
     -DPLETHIC_BUILD_TESTS=OFF >/dev/null
-ninja -C "$build" bench_algebra bench_typeset bench_generate
+ninja -C "$build" bench_algebra bench_typeset bench_generate bench_worksheet
 mkdir -p "$out"
 export QT_QPA_PLATFORM=offscreen
 
@@ -54,6 +55,21 @@ node "$repo/bench/katex_peer.js" "$out/typeset-latex.txt" "$katex" 15 >"$out/kat
     --check-out="$out/generate-check.tsv" --benchmark_repetitions=9 --benchmark_report_aggregates_only=true \
     --benchmark_min_time=0.2 --benchmark_out="$out/generate.json" --benchmark_out_format=json \
     >"$out/generate.txt"
+
+# Worksheets: 40 questions and their key to PDF, and the interactive loop
+# (p50/p95 in the counters); the peer is pdflatex, two passes of the exam
+# class on the same questions (no graphs), median of 5 runs.
+"$build/bench/bench_worksheet" --latex-out="$out/worksheet.tex"
+"$build/bench/bench_worksheet" --benchmark_out="$out/worksheet.json" --benchmark_out_format=json \
+    | tee "$out/worksheet.txt"
+latex_ms=()
+for _ in 1 2 3 4 5; do
+    s=$(date +%s%N)
+    (cd "$out" && pdflatex -interaction=nonstopmode worksheet.tex >/dev/null &&
+        pdflatex -interaction=nonstopmode worksheet.tex >/dev/null)
+    latex_ms+=($(( ($(date +%s%N) - s) / 1000000 )))
+done
+echo "pdflatex, two passes (ms): $(printf '%s\n' "${latex_ms[@]}" | sort -n | sed -n 3p)" | tee -a "$out/worksheet.txt"
 
 {
     echo "Date: $(date -u '+%Y-%m-%d %H:%M UTC'); machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')"

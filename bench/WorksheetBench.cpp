@@ -1,0 +1,268 @@
+// Whole worksheets: printing a worksheet of 40 questions with graphs and its
+// answer key to PDF, and the interactive loop of a teacher working on it
+// (regenerate a set, scramble, move a set, undo), each timed from the command
+// to the finished page layout and the undo snapshot. --latex-out=PATH writes
+// the same questions as an exam-class LaTeX file for the pdflatex peer.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+#include <memory>
+#include <string>
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextStream>
+
+#include <benchmark/benchmark.h>
+
+#include "App/Shell/MGlobalObject.h"
+#include "Common/Document/MDocument.h"
+#include "Common/Document/MExpQuestion.h"
+#include "Common/Document/MGenerator.h"
+#include "Common/Document/MUndoRedoWindow.h"
+#include "Common/ObjectModel/CObject.h"
+#include "Common/ObjectModel/MDrawingUnits.h"
+#include "Common/Printable/MMathList.h"
+#include "Common/ObjectModel/MRandom.h"
+#include "Topics/MTopicRegistration.h"
+
+namespace {
+
+const char* const topics[] = {"MGraphLineGenerator", "MGraphAbsGenerator", "MMultiStepInequalitiesGenerator",
+                              "MOrderOfOpGenerator"};
+const int questionsPerSet = 10;
+// Working space under every question, in twips: about 12 pages with the key.
+const int workSpace = 3600;
+
+MGenerator* createSet(const char* className)
+{
+    const CRuntimeClass* record = CRuntimeClass::fromName(CString(className));
+    if (!record)
+        return nullptr;
+    std::unique_ptr<CObject> object(record->createObject());
+    auto* set = dynamic_cast<MGenerator*>(object.get());
+    if (!set)
+        return nullptr;
+    object.release();
+    return set;
+}
+
+// Fills a set up to its size, as generating does, without the progress dialog.
+void fillSet(MGenerator& set)
+{
+    for (int guard = 0; set.questionCount() < questionsPerSet && guard < 8 * questionsPerSet; ++guard) {
+        MQuestion* question = set.makeQuestion();
+        if (question && !set.addQuestionIfUnique(question))
+            delete question;
+    }
+    set.renumberQuestions();
+}
+
+void clearSet(MGenerator& set)
+{
+    CObList taken;
+    set.takeQuestions(taken);
+    for (ListPosition p = taken.getHeadPosition(); p;)
+        delete taken.getNext(p);
+    taken.removeAll();
+}
+
+MDocument& buildWorksheet()
+{
+    MDocument& doc = theApp().document;
+    doc.reset();
+    seedRandom(2026);
+    for (const char* name : topics) {
+        MGenerator* set = createSet(name);
+        if (!set)
+            continue;
+        fillSet(*set);
+        doc.sets.addTail(set);
+    }
+    doc.setSpacingAll(workSpace);
+    doc.renumber();
+    return doc;
+}
+
+// The PDF command's path: questions with answers hidden, then the answer key pages.
+int printToPdf(MDocument& doc, QIODevice* out)
+{
+    QPdfWriter writer(out);
+    writer.setPageSize(QPageSize(static_cast<QPageSize::PageSizeId>(doc.pageSizeCode)));
+    writer.setPageOrientation(doc.orientation == 1 ? QPageLayout::Landscape : QPageLayout::Portrait);
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    const int total = doc.lengthFigure(0, true);
+    const int questionPages = doc.lengthFigure(3, true);
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return 0;
+    setUpPainterForZoom(&painter, 0, 1.0);
+    doc.setAnswersRevealed(false);
+    doc.printPages(&painter, 1, questionPages, false, true);
+    if (total > questionPages)
+        doc.printPages(&painter, questionPages + 1, total, false, false);
+    painter.end();
+    return total;
+}
+
+void worksheetToPdf(benchmark::State& state)
+{
+    MDocument& doc = buildWorksheet();
+    int pages = 0;
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        QBuffer out;
+        out.open(QIODevice::WriteOnly);
+        pages = printToPdf(doc, &out);
+        bytes = out.size();
+    }
+    state.counters["pages"] = pages;
+    state.counters["question_pages"] = doc.measureLayout(false, false);
+    state.counters["questions"] = doc.questionCount();
+    state.counters["pdf_bytes"] = static_cast<double>(bytes);
+}
+
+// Each command ends as the main window's does: the layout measured for the
+// views, then the undo snapshot.
+void finishCommand(MDocument& doc, MUndoRedoWindow& undo)
+{
+    doc.measureLayout(false, false);
+    undo.saveUndoState();
+}
+
+void moveFirstSetDown(MDocument& doc)
+{
+    ListPosition position = doc.sets.getHeadPosition();
+    ListPosition neighbour = position;
+    doc.sets.getNext(neighbour);
+    if (!neighbour)
+        return;
+    CObject* set = doc.sets.getAt(position);
+    doc.sets.removeAt(position);
+    doc.sets.insertAfter(neighbour, set);
+    doc.renumber();
+}
+
+double elapsedMs(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void interactive(benchmark::State& state, int command)
+{
+    MDocument& doc = buildWorksheet();
+    MUndoRedoWindow undo(nullptr, &doc);
+    doc.measureLayout(false, false);
+    undo.resetUndoHistory();
+    unsigned int seed = 7;
+    std::vector<double> times;
+    for (auto _ : state) {
+        seedRandom(seed++);
+        const auto start = std::chrono::steady_clock::now();
+        switch (command) {
+        case 0: {
+            MGenerator* set = doc.setAt(3);
+            clearSet(*set);
+            fillSet(*set);
+            doc.renumber();
+            break;
+        }
+        case 1:
+            doc.scrambleAllQuestions();
+            break;
+        case 2:
+            moveFirstSetDown(doc);
+            break;
+        default:
+            // Undo needs a step to take back: a move, untimed.
+            state.PauseTiming();
+            moveFirstSetDown(doc);
+            finishCommand(doc, undo);
+            state.ResumeTiming();
+            const auto undoStart = std::chrono::steady_clock::now();
+            undo.onUndo();
+            doc.measureLayout(false, false);
+            times.push_back(elapsedMs(undoStart));
+            continue;
+        }
+        finishCommand(doc, undo);
+        times.push_back(elapsedMs(start));
+    }
+    std::sort(times.begin(), times.end());
+    if (!times.empty()) {
+        state.counters["p50_ms"] = times[times.size() / 2];
+        state.counters["p95_ms"] = times[std::min(times.size() - 1, times.size() * 95 / 100)];
+    }
+    state.counters["pages"] = doc.measureLayout(false, false);
+}
+
+// One exam-class question per worksheet question, from the questions' own
+// LaTeX; the graphs are left out.
+bool writeLatex(const char* path)
+{
+    MDocument& doc = buildWorksheet();
+    QFile file(QString::fromLocal8Bit(path));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    QTextStream out(&file);
+    out << "\\documentclass[11pt,answers]{exam}\n\\usepackage{amsmath,amssymb}\n\\begin{document}\n"
+        << "\\begin{questions}\n";
+    QString key;
+    for (int s = 0; s < doc.setCount(); ++s) {
+        MGenerator* set = doc.setAt(s);
+        for (int k = 0; k < set->questionCount(); ++k) {
+            auto* question = dynamic_cast<MExpQuestion*>(set->questionAt(k));
+            if (!question)
+                continue;
+            out << "\\question \\(" << question->questionBody().mathText(0).toQString() << "\\)\n";
+            const QString answer = question->choiceList(question->correctChoice()).mathText(0).toQString();
+            if (question->isMultipleChoice()) {
+                out << "\\begin{choices}\n";
+                for (int c = 0; c < question->numChoicesShown; ++c)
+                    out << (c == question->correctChoice() ? "\\CorrectChoice \\(" : "\\choice \\(")
+                        << question->choiceList(c).mathText(0).toQString() << "\\)\n";
+                out << "\\end{choices}\n";
+            }
+            out << "\\vspace{2.5in}\n";
+            key += QStringLiteral("\\item \\(") + answer + QStringLiteral("\\)\n");
+        }
+    }
+    out << "\\end{questions}\n\\newpage\n\\section*{Answer key}\n\\begin{enumerate}\n"
+        << key << "\\end{enumerate}\n\\end{document}\n";
+    return true;
+}
+
+} // namespace
+
+// --latex-out=PATH writes the peer's LaTeX and runs no benchmark.
+bool benchSetUp(int& argc, char** argv)
+{
+    registerTopicClasses();
+    if (theApp().programInfo.title.isEmpty())
+        theApp().programInfo.initialize();
+    theApp().preferences.setDefaults();
+    theApp().preferences.showReadOnlyNotice = 0;
+    MDocument::setMessageReporter([](int, const QString&, const QString&) { return MDocument::answerYes; });
+    for (int i = 1; i < argc; ++i) {
+        const char* prefix = "--latex-out=";
+        if (std::strncmp(argv[i], prefix, std::strlen(prefix)) == 0) {
+            if (!writeLatex(argv[i] + std::strlen(prefix)))
+                std::fprintf(stderr, "could not write %s\n", argv[i] + std::strlen(prefix));
+            return false;
+        }
+    }
+    benchmark::RegisterBenchmark("worksheet/pdf40", worksheetToPdf)->Unit(benchmark::kMillisecond);
+    const char* names[] = {"regenerate_set", "scramble", "move_set", "undo"};
+    for (int c = 0; c < 4; ++c)
+        benchmark::RegisterBenchmark((std::string("interactive/") + names[c]).c_str(), interactive, c)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(200)
+            ->Repetitions(1);
+    return true;
+}
