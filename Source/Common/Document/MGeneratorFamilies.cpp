@@ -1,7 +1,6 @@
 #include "Common/Document/MGeneratorFamilies.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MGeneratorSettings.h"
@@ -9,29 +8,7 @@
 #include "Common/Expression/MExpression.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Printable/MMathObject.h"
-
-namespace {
-
-// Puts the elements of a list in random order through the shared shuffle.
-void shuffleObList(CObList& list)
-{
-    const int count = list.getCount();
-    if (count < 2)
-        return;
-    std::vector<CObject*> items;
-    items.reserve(static_cast<size_t>(count));
-    for (ListPosition p = list.getHeadPosition(); p;)
-        items.push_back(list.getNext(p));
-    std::vector<int> order(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i)
-        order[static_cast<size_t>(i)] = i;
-    shuffleInts(order.data(), count);
-    list.removeAll();
-    for (int index : order)
-        list.addTail(items[static_cast<size_t>(index)]);
-}
-
-} // namespace
+#include "Common/Toolkit/MRandomChoices.h"
 
 MDeferredChoicesGenerator::~MDeferredChoicesGenerator()
 {
