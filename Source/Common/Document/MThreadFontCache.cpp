@@ -28,4 +28,5 @@ void MThreadFontCache::clear()
 {
     QMutexLocker lock(&m_mutex);
     m_fonts.clear();
+    m_generation.fetch_add(1, std::memory_order_release);
 }

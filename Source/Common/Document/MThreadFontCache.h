@@ -4,6 +4,7 @@
 // as well as on the GUI thread, and each thread keeps a QFont object of its own
 // rather than sharing one; the mutex guards only the table.
 
+#include <atomic>
 #include <memory>
 #include <unordered_map>
 
@@ -27,6 +28,10 @@ public:
     // Number of threads that have a copy.
     int threadCount() const;
 
+    // Goes up by one at every clear(). A caller that keeps a reference beyond
+    // one call keeps the generation with it and asks again when it changed.
+    int generation() const { return m_generation.load(std::memory_order_acquire); }
+
     // Drops every copy. Shut-down calls it while the Qt application still
     // exists, since fonts must not outlive it.
     void clear();
@@ -34,4 +39,5 @@ public:
 private:
     mutable QMutex m_mutex;
     std::unordered_map<Qt::HANDLE, std::unique_ptr<QFont>> m_fonts;
+    std::atomic<int> m_generation{0};
 };

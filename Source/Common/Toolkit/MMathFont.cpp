@@ -19,11 +19,17 @@ QFont makeMathFont()
 
 const QFont& defaultMathFont()
 {
-    // The cache keeps the font at a fixed address for the rest of the run, so
-    // the thread's later calls need neither the lock nor a comparison.
+    // The cache keeps the font at a fixed address until it is cleared, so the
+    // thread's later calls need neither the lock nor a comparison; a clear
+    // (shut-down) changes the generation and the font is asked for again.
     thread_local const QFont* font = nullptr;
-    if (!font)
-        font = &theApp().fontCache.fontForCurrentThread(makeMathFont());
+    thread_local int generation = -1;
+    MThreadFontCache& cache = theApp().fontCache;
+    const int current = cache.generation();
+    if (!font || generation != current) {
+        font = &cache.fontForCurrentThread(makeMathFont());
+        generation = current;
+    }
     return *font;
 }
 

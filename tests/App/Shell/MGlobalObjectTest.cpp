@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QSettings>
@@ -15,6 +17,7 @@
 
 #include "App/CustomQuestions/MBiggerIconProxyStyle.h"
 #include "App/Shell/MOperatingSystem.h"
+#include "Common/Toolkit/MMathFont.h"
 #include "Online/MSvgAttributeDefaults.h"
 
 namespace {
@@ -281,4 +284,18 @@ TEST(ShutDown, ReleasesWhatNeedsTheApplication)
     EXPECT_EQ(app.fontCache.threadCount(), 0);
     emit app.veltra.signedIn();
     EXPECT_EQ(received, 0) << "nothing stays connected to the platform client";
+}
+
+// A thread that took the math font before shut-down gets a live copy after it,
+// not the one the cleared cache freed.
+TEST(ShutDown, MathFontIsTakenAgainAfterTheCacheIsCleared)
+{
+    MGlobalObject& app = theApp();
+    const QFont before = defaultMathFont();
+    app.fontCache.clear();
+    const QFont& after = defaultMathFont();
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(after.pixelSize(), 240);
+    EXPECT_GT(QFontMetricsF(after).height(), 0.0);
+    EXPECT_EQ(app.fontCache.threadCount(), 1);
 }

@@ -39,6 +39,8 @@ protected:
         keptPageSize = document().pageSizeCode;
         keptOrientation = document().orientation;
         keptStart = document().startNum;
+        keptAnswers = document().answersRevealed;
+        document().answersRevealed = 0;
         document().deleteAllSets();
         document().setPageSize(2);
         document().setOrientation(0);
@@ -60,6 +62,7 @@ protected:
         document().setPageSize(keptPageSize);
         document().setOrientation(keptOrientation);
         document().startNum = keptStart;
+        document().answersRevealed = keptAnswers;
         document().setModified(false);
     }
     static MDocument& document() { return theApp().document; }
@@ -102,6 +105,7 @@ protected:
     int keptPageSize = 0;
     int keptOrientation = 0;
     int keptStart = 0;
+    qint32 keptAnswers = 0;
 };
 
 TEST_F(ScreenViewTest, PagesFollowTheMeasuredLayout)

@@ -24,6 +24,20 @@ struct ReportedMessage
     QString text;
 };
 
+// Questions measure themselves against the application's worksheet; a test
+// that depends on its column count sets it for the test's span.
+class WorksheetColumns
+{
+public:
+    explicit WorksheetColumns(int n) : m_kept(theApp().document.numColumns) { theApp().document.numColumns = n; }
+    ~WorksheetColumns() { theApp().document.numColumns = m_kept; }
+    WorksheetColumns(const WorksheetColumns&) = delete;
+    WorksheetColumns& operator=(const WorksheetColumns&) = delete;
+
+private:
+    qint32 m_kept;
+};
+
 class DocumentTest : public ::testing::Test
 {
 protected:
@@ -43,6 +57,9 @@ protected:
     void TearDown() override
     {
         MDocument::setMessageReporter(nullptr);
+        // A test may have changed the preferences the reset takes its paper
+        // and columns from; later tests measure against the defaults.
+        theApp().preferences.setDefaults();
         doc.reset();
     }
 

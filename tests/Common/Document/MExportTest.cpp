@@ -30,8 +30,12 @@ QByteArray sha256(const CString& text)
 }
 
 // A free-response question "n + 1" with four text choices n, n+1, n+2, n+3.
+// A question with the choices n..n+4. Showing four of them moves the right
+// answer to a random place; from this seed it stays at B, so the choices
+// keep their order whatever the tests before drew.
 std::unique_ptr<MExpQuestion> textQuestion(int n)
 {
+    seedRandom(4);
     auto question = std::make_unique<MExpQuestion>();
     question->setQuestion(MMathList(MMathObject(MExpression(n) + MExpression(1))));
     for (int i = 0; i < 5; ++i)

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "MDocumentTestSupport.h"
+
 #include "Common/Expression/MExpression.h"
 #include "Common/Geometry/MShape.h"
 #include "Common/Geometry/MSimpleCircle.h"
@@ -70,6 +72,7 @@ const char* const kLong[5] = {"x^2+6x+9-4x^3+2x^4", "x^2-6x+9+4x^3-2x^5", "x^2+9
 
 TEST(QuestionPaint, FreeResponseMeasuresHeadPlusWorkingSpace)
 {
+    const WorksheetColumns oneColumn(1);
     MExpQuestion q;
     q.setNumber(1);
     q.setQuestionType(9);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "MDocumentTestSupport.h"
+
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
 #include "Common/ObjectModel/CArchive.h"
@@ -314,6 +316,7 @@ TEST(QuestionArchive, BadInputIsRefused)
 
 TEST(Question, RenderHangsTheWholeQuestionBelowThePosition)
 {
+    const WorksheetColumns oneColumn(1);
     MExpQuestion q;
     q.setQuestionType(9);
     q.setQuestion(MMathList(MMathObject("Solve for x.")));
