@@ -238,6 +238,10 @@ bool MInequality::solveLinear(MInequality& out) const
     if (!isValid() || m_sign == notEqual)
         return false;
     MExpression difference = left() - right();
+    // A side rewritten for display, such as (1/3)x with its fraction pulled in
+    // front, keeps the simplifier's "simplest" mark; against a side of 0 the
+    // difference would stay that product, from which no coefficient is read.
+    difference.setSimplifyState(MExpression::stateMaySimplify, true);
     difference.apply(MExpression::opSimplify);
     if (!difference.isValid() || difference.containsKind(MExpression::kindInvalid))
         return false;

@@ -3,7 +3,9 @@
 
 #include "Common/Printable/MCompoundInequality.h"
 
+#include <array>
 #include <memory>
+#include <vector>
 
 #include <QImage>
 #include <QPainter>
@@ -126,9 +128,10 @@ struct SolveCase
     const char* solved;
 };
 
-void expectSolvedAs(const SolveCase& c)
+// The compound solves to the kind and form of the case; c.text names it in
+// the messages.
+void expectSolution(const MCompoundInequality& compound, const SolveCase& c)
 {
-    const MCompoundInequality compound(c.text);
     ASSERT_TRUE(compound.isValid()) << c.text;
     MMathObject out;
     ASSERT_TRUE(compound.solve(out)) << c.text;
@@ -164,6 +167,11 @@ void expectSolvedAs(const SolveCase& c)
     default:
         FAIL() << c.text;
     }
+}
+
+void expectSolvedAs(const SolveCase& c)
+{
+    expectSolution(MCompoundInequality(c.text), c);
 }
 
 } // namespace
@@ -202,6 +210,173 @@ TEST(MCompoundInequality, SolvesToTheSimplestForm)
     };
     for (const SolveCase& c : cases)
         expectSolvedAs(c);
+}
+
+namespace {
+
+MExpression quotient(int n, int d)
+{
+    MExpression q = MExpression(n) / MExpression(d);
+    q.apply(MExpression::opSimplify);
+    return q;
+}
+
+// The sides of x that the compound topic draws, built as its one-step and
+// binomial draws build them: scaling and dividing are simplified and then
+// have their numeric denominators pulled in front ((1/3)x), adding is left
+// as written, and a binomial with fractions is divided out and pulled.
+enum class Step { add, subtract, scale, divide, fractionBinomial };
+
+MExpression drawnSide(Step step, const MExpression& n, const MExpression& m = MExpression(0))
+{
+    const MExpression x("x");
+    MExpression side;
+    switch (step) {
+    case Step::add:
+        return n + x;
+    case Step::subtract:
+        side = x - n;
+        side.apply(MExpression::opSimplify);
+        return side;
+    case Step::scale:
+    case Step::divide:
+        side = step == Step::scale ? n * x : x / n;
+        side.apply(MExpression::opSimplify);
+        side.pullNumericDenominators(0);
+        return side;
+    case Step::fractionBinomial:
+        side = n * x + m;
+        side.apply(MExpression::opDivideOut);
+        side.pullNumericDenominators(0);
+        side.sortTermsByDegree();
+        return side;
+    }
+    return side;
+}
+
+// side sign c, where c is the side at x = at, simplified: the boundary of
+// the part lies at x = at.
+MInequality drawnPart(const MExpression& side, int sign, const MExpression& at)
+{
+    MExpression c(side);
+    c.substitute('x', at, false);
+    c.apply(MExpression::opSimplify);
+    return MInequality(side, sign, c);
+}
+
+struct DrawnCase
+{
+    SolveCase expected;
+    MCompoundInequality compound;
+    // The number line of the solution: start closed, start, end, end closed.
+    std::vector<std::array<double, 4>> intervals;
+};
+
+// c1 sign1 side sign2 c2 with the boundaries at x = at1 and x = at2, the
+// first part drawn and then turned round as the topic does.
+MCompoundInequality drawnChain(const MExpression& side, int sign1, const MExpression& at1, int sign2,
+                               const MExpression& at2)
+{
+    MInequality first = drawnPart(side, MInequality::less, at1);
+    first.swapSides();
+    first.setSign(sign1);
+    return MCompoundInequality(first, MCompoundInequality::connectiveAnd, drawnPart(side, sign2, at2));
+}
+
+// The solved form, the same solution as the compound's own text gives, and
+// the intervals of its number line.
+void expectDrawnSolution(const DrawnCase& c)
+{
+    expectSolution(c.compound, c.expected);
+    MMathObject fromTree;
+    MMathObject fromText;
+    ASSERT_TRUE(c.compound.solve(fromTree));
+    ASSERT_TRUE(MCompoundInequality(c.compound.description()).solve(fromText));
+    EXPECT_TRUE(fromTree.equals(fromText)) << fromTree.description().constData();
+
+    MLineGraph line;
+    MMathObject solved;
+    ASSERT_EQ(c.compound.toLineGraph(line, solved), 1);
+    ASSERT_EQ(line.intervalCount(), static_cast<int>(c.intervals.size()));
+    for (size_t i = 0; i < c.intervals.size(); ++i) {
+        const std::array<double, 4>& w = c.intervals[i];
+        const MInterval expected(static_cast<int>(w[0]), w[1], w[2], static_cast<int>(w[3]));
+        EXPECT_TRUE(line.intervalAt(static_cast<int>(i))->isEqual(expected)) << i;
+    }
+}
+
+} // namespace
+
+// Parts drawn as trees, with a boundary at 0 above all, solve as the same
+// compounds typed as text do.
+TEST(MCompoundInequality, SolvesCompoundsDrawnAsTrees)
+{
+    const int lt = MInequality::less;
+    const int le = MInequality::lessOrEqual;
+    const int gt = MInequality::greater;
+    const int ge = MInequality::greaterOrEqual;
+    const int andWord = MCompoundInequality::connectiveAnd;
+    const int orWord = MCompoundInequality::connectiveOr;
+    const double big = MInterval::unbounded;
+    const int ineq = MMathObject::kindInequality;
+    const int eq = MMathObject::kindEquation;
+    const int comp = MMathObject::kindCompoundInequality;
+    const int set = MMathObject::kindSolutionSet;
+    const MExpression zero(0);
+    const MExpression third = drawnSide(Step::divide, MExpression(3));
+    const MExpression quarter = drawnSide(Step::divide, MExpression(4));
+    const MExpression tenth = drawnSide(Step::divide, MExpression(10));
+    const MExpression fourX = drawnSide(Step::scale, MExpression(4));
+    const MExpression twoThirdsDown = drawnSide(Step::scale, quotient(-2, 3));
+    const MExpression binomial = drawnSide(Step::fractionBinomial, quotient(-3, 2), MExpression(1));
+    const MExpression plusFive = drawnSide(Step::add, MExpression(5));
+    const MExpression minusTwo = drawnSide(Step::subtract, MExpression(2));
+    const DrawnCase cases[] = {
+        {{"(1/3)x < 0 and 4x > -32", comp, "-8 < x < 0"},
+         MCompoundInequality(drawnPart(third, lt, zero), andWord, drawnPart(fourX, gt, MExpression(-8))),
+         {{0, -8.0, 0.0, 0}}},
+        {{"4x >= -32 and (1/3)x <= 0", comp, "-8 <= x <= 0"},
+         MCompoundInequality(drawnPart(fourX, ge, MExpression(-8)), andWord, drawnPart(third, le, zero)),
+         {{1, -8.0, 0.0, 1}}},
+        {{"(1/3)x >= 0 or x+5 < 3", comp, "x < -2 or x >= 0"},
+         MCompoundInequality(drawnPart(third, ge, zero), orWord, drawnPart(plusFive, lt, MExpression(-2))),
+         {{0, -big, -2.0, 0}, {1, 0.0, big, 0}}},
+        {{"-1 <= (1/10)x < 0", comp, "-10 <= x < 0"},
+         drawnChain(tenth, le, MExpression(-10), lt, zero),
+         {{1, -10.0, 0.0, 0}}},
+        {{"4 > 4x >= 0", comp, "0 <= x < 1"},
+         drawnChain(fourX, gt, MExpression(1), ge, zero),
+         {{1, 0.0, 1.0, 0}}},
+        {{"-2 <= (-3/2)x + 1 <= 1", comp, "0 <= x <= 2"},
+         drawnChain(binomial, le, MExpression(2), le, zero),
+         {{1, 0.0, 2.0, 1}}},
+        {{"(-3/2)x + 1 > 19/4 or (-3/2)x + 1 < 1", comp, "x < -5/2 or x > 0"},
+         MCompoundInequality(drawnPart(binomial, gt, quotient(-5, 2)), orWord, drawnPart(binomial, lt, zero)),
+         {{0, -big, -2.5, 0}, {0, 0.0, big, 0}}},
+        {{"(1/4)x >= -5/8 and 4x < 2", comp, "-5/2 <= x < 1/2"},
+         MCompoundInequality(drawnPart(quarter, ge, quotient(-5, 2)), andWord,
+                             drawnPart(fourX, lt, quotient(1, 2))),
+         {{1, -2.5, 0.5, 0}}},
+        {{"(-2/3)x > 0 and x-2 <= 1", ineq, "x < 0"},
+         MCompoundInequality(drawnPart(twoThirdsDown, gt, zero), andWord,
+                             drawnPart(minusTwo, le, MExpression(3))),
+         {{0, -big, 0.0, 0}}},
+        {{"(1/3)x > 0 and (1/10)x > 0", ineq, "x > 0"},
+         MCompoundInequality(drawnPart(third, gt, zero), andWord, drawnPart(tenth, gt, zero)),
+         {{0, 0.0, big, 0}}},
+        {{"(1/3)x >= 0 and 4x <= 0", eq, "x = 0"},
+         MCompoundInequality(drawnPart(third, ge, zero), andWord, drawnPart(fourX, le, zero)),
+         {{1, 0.0, 0.0, 1}}},
+        {{"(1/3)x < 0 or x+5 > 2", set, "all"},
+         MCompoundInequality(drawnPart(third, lt, zero), orWord, drawnPart(plusFive, gt, MExpression(-3))),
+         {{0, -big, big, 0}}},
+        {{"13/4 <= (-3/2)x + 1 <= 1", set, "none"}, drawnChain(binomial, le, quotient(-3, 2), le, zero), {}},
+    };
+    seedRandom(5);
+    for (const DrawnCase& c : cases) {
+        SCOPED_TRACE(c.expected.text);
+        expectDrawnSolution(c);
+    }
 }
 
 TEST(MCompoundInequality, CannotSolveOtherForms)
