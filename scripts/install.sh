@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
     g++ cmake ninja-build pkg-config
-    qtbase5-dev libqt5svg5-dev qttools5-dev-tools
+    qtbase5-dev libqt5svg5-dev qttools5-dev qttools5-dev-tools
     zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation fonts-urw-base35 fontconfig
     xvfb xauth ccache qtkeychain-qt5-dev poppler-utils
