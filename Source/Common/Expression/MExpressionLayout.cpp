@@ -11,6 +11,7 @@
 #include "Common/Expression/MExpression.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <QFont>
 #include <QPainter>
@@ -94,6 +95,7 @@ MExtent renderHeld(T* payload, QPainter* painter, int position[2], const QFont& 
     if (!payload)
         return renderIllegal(painter, position, font, measureOnly);
     MExtent extent;
+    const MTextRun::Pause pause(painter);
     return payload->render(extent, painter, position, &font, measureOnly);
 }
 
@@ -120,6 +122,14 @@ MExtent renderPayload(MExpression& node, QPainter* painter, int position[2], con
     }
 }
 
+// The brackets are drawn as scaled glyphs, outside any run of text.
+MExtent pausedParenthesis(QPainter* painter, int position[2], const QFont& font, const MExtent& target,
+                          bool left, bool measureOnly)
+{
+    const MTextRun::Pause pause(painter);
+    return drawParenthesis(painter, position, font, target, left, measureOnly);
+}
+
 // Term leaves in brackets: when asked, negative constants in the bracket style
 // (not inside a fraction bar, not when the sign is drawn by the caller), and
 // imaginary terms in their bracket style.
@@ -143,9 +153,9 @@ MExtent renderTermLeaf(MExpression& node, QPainter* painter, int position[2], co
     MExtent inner;
     int origin[2] = {position[0], position[1]};
     node.term.render(inner, painter, origin, &font, omitSign, omitOne, true);
-    extent = drawParenthesis(painter, position, font, inner, true, measureOnly);
+    extent = pausedParenthesis(painter, position, font, inner, true, measureOnly);
     extent += node.term.render(inner, painter, position, &font, omitSign, omitOne, measureOnly);
-    extent += drawParenthesis(painter, position, font, inner, false, measureOnly);
+    extent += pausedParenthesis(painter, position, font, inner, false, measureOnly);
     return extent;
 }
 
@@ -287,6 +297,11 @@ MExtent MExpression::renderNode(MExtent& out, QPainter* painter, int position[2]
         out = layoutExtent;
         return out;
     }
+    // The text of a whole tree is drawn as one run; whatever else is drawn
+    // (bars, signs, brackets, held objects) pauses it.
+    std::optional<MTextRun> run;
+    if (!measureOnly)
+        run.emplace(painter);
     if (bracketed && kind != kindTerm) {
         // The brackets are sized to the content. Neither this extent nor the
         // content's goes to the cache: the node keeps waiting for a layout of
@@ -295,11 +310,11 @@ MExtent MExpression::renderNode(MExtent& out, QPainter* painter, int position[2]
         const MExtent inner = layoutValid ? layoutExtent
                                           : layOutKind(*this, painter, origin, font, false, omitSign, omitOne,
                                                        true, inStackedFraction);
-        MExtent extent = drawParenthesis(painter, position, font, inner, true, measureOnly);
+        MExtent extent = pausedParenthesis(painter, position, font, inner, true, measureOnly);
         if (!measureOnly)
             layOutKind(*this, painter, position, font, false, omitSign, omitOne, false, inStackedFraction);
         extent += inner;
-        extent += drawParenthesis(painter, position, font, inner, false, measureOnly);
+        extent += pausedParenthesis(painter, position, font, inner, false, measureOnly);
         out = extent;
         return out;
     }
@@ -406,6 +421,7 @@ MExtent MExpression::renderQuotient(MExtent& out, QPainter* painter, int positio
         num.renderNode(piece, painter, numAt, font, bracketN, signOut, false, false, true);
         den.renderNode(piece, painter, denAt, font, bracketD, false, false, false, true);
         if (painter && painter->isActive()) {
+            const MTextRun::Pause pause(painter);
             const QPen previous = painter->pen();
             painter->setPen(rulePen(painter, font));
             const int barY = y + 9 * axis / 20;

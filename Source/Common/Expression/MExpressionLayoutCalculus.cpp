@@ -86,6 +86,7 @@ MExtent invalidLimit(QPainter* painter, int position[2], const QFont& font, bool
     MFancyText warning(CString("Invalid Limit"), font);
     warning.colour = 255;
     MExtent extent;
+    const MTextRun::Pause pause(painter);
     return warning.render(extent, painter, position, measureOnly);
 }
 
@@ -170,6 +171,7 @@ void drawBar(QPainter* painter, const QFont& font, int x0, int x1, int y)
 {
     if (!canPaint(painter))
         return;
+    const MTextRun::Pause pause(painter);
     const QPen previous = painter->pen();
     painter->setPen(rulePen(painter, font));
     painter->drawLine(QPointF(x0, y), QPointF(x1, y));

@@ -93,6 +93,7 @@ using bracketrules::isSumOrProduct;
 // The composition ring, stroked in the pen's colour; the ring takes width s.
 void drawRing(QPainter* painter, const QFont& font, const int position[2], int s)
 {
+    const MTextRun::Pause pause(painter);
     const QPen previous = painter->pen();
     painter->setPen(thinRingPen(font, previous.color()));
     painter->setBrush(Qt::NoBrush);
@@ -212,10 +213,14 @@ MExtent MExpression::renderPermutationOrCombination(MExtent& out, const QString&
     if (theApp().preferences.combinatoricsStyle != 0) {
         const MExtent joint = measured(n, painter, font, false) + measured(r, painter, font, false);
         MExtent total = text(painter, italic, letter, position, measureOnly);
-        total += drawParenthesis(painter, position, font, joint, true, measureOnly);
+        {
+            const MTextRun::Pause pause(painter);
+            total += drawParenthesis(painter, position, font, joint, true, measureOnly);
+        }
         total += place(n, painter, position, font, false, measureOnly);
         total += text(painter, font, QStringLiteral(", "), position, measureOnly);
         total += place(r, painter, position, font, false, measureOnly);
+        const MTextRun::Pause pause(painter);
         total += drawParenthesis(painter, position, font, joint, false, measureOnly);
         out = total;
         return out;

@@ -153,6 +153,7 @@ void drawRadicalSign(QPainter* painter, const QFont& font, const int origin[2], 
             path.lineTo(point);
     }
     path.closeSubpath();
+    const MTextRun::Pause pause(painter);
     painter->fillPath(path, painter->pen().color());
 }
 
@@ -176,6 +177,7 @@ MExtent MExpression::renderAbsoluteValue(MExtent& out, QPainter* painter, int po
     const bool paint = canPaint(painter);
     const QPen previous = paint ? painter->pen() : QPen();
     const auto bar = [&](int x) {
+        const MTextRun::Pause pause(painter);
         if (paint)
             painter->drawLine(QPointF(x, y - v - a.descent()), QPointF(x, y + a.ascent() + v));
     };
@@ -223,6 +225,7 @@ MExtent renderFloorBrackets(MExpression& argument, QPainter* painter, int positi
         if (!paint)
             return;
         const QPointF points[3] = {QPointF(x, top), QPointF(x, bottom), QPointF(footX, bottom)};
+        const MTextRun::Pause pause(painter);
         painter->drawPolyline(points, 3);
     };
     position[0] += h + q;
@@ -245,6 +248,7 @@ MExtent renderDoubledBrackets(MExpression& argument, QPainter* painter, int posi
 {
     MExtent extent;
     const auto doubled = [&](const QString& glyph) {
+        const MTextRun::Pause pause(painter);
         const MExtent first =
             drawStretchedText(painter, font, glyph, position, target, true, measureOnly, 0, 0.0);
         extent += first;
@@ -274,10 +278,14 @@ MExtent MExpression::renderGreatestInteger(MExtent& out, QPainter* painter, int 
     switch (theApp().preferences.greatIntStyle) {
     case 1: {
         MExtent drawn;
-        out = drawStretchedText(painter, font, QStringLiteral("["), position, target, true, measureOnly, 15,
-                                0.0);
+        {
+            const MTextRun::Pause pause(painter);
+            out = drawStretchedText(painter, font, QStringLiteral("["), position, target, true, measureOnly,
+                                    15, 0.0);
+        }
         argument.renderNode(drawn, painter, position, font, false, false, false, measureOnly, false);
         out += target;
+        const MTextRun::Pause pause(painter);
         out += drawStretchedText(painter, font, QStringLiteral("]"), position, target, true, measureOnly, 15,
                                  0.0);
         return out;

@@ -213,14 +213,15 @@ MExtent MNumber::render(MExtent& out, QPainter* painter, int position[2], const 
                         bool omitOne, bool measureOnly)
 {
     const QFont& given = font ? *font : defaultMathFont();
-    const QFont numFont = symbolFont(given, QFont::StyleNormal);
     MExtent extent;
     switch (m_kind) {
-    case Decimal:
+    case Decimal: {
+        const QFont numFont = symbolFont(given, QFont::StyleNormal);
         if (m_decimalValue < 0 && !omitSign)
             extent += textPiece(painter, numFont, symbolCharacter(12), position, measureOnly);
         extent += textPiece(painter, numFont, magnitudeText().toQString(), position, measureOnly);
         break;
+    }
     case Fraction:
         extent += renderQuotient(painter, position, given, m_numerator, m_denominator, omitSign, omitOne,
                                  measureOnly);
@@ -258,7 +259,7 @@ MExtent MNumber::renderInteger(QPainter* painter, int position[2], const QFont& 
         extent += textPiece(painter, numFont, symbolCharacter(12), position, measureOnly);
     // A 1 left out still gives the line its text height.
     const bool leaveOut = omitOne && (k == 1 || k == -1);
-    const QString digits = leaveOut ? QString() : decimalText(absolute(k)).toQString();
+    const QString digits = leaveOut ? QString() : QString::number(absolute(k));
     extent += textPiece(painter, numFont, digits, position, measureOnly);
     return extent;
 }

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include <QFont>
 
@@ -441,6 +442,10 @@ MExtent MTerm::render(MExtent& out, QPainter* painter, int position[2], const QF
         return out;
     }
     const QFont& useFont = font ? *font : defaultMathFont();
+    // A term drawn on its own, outside an expression tree, is one run of text.
+    std::optional<MTextRun> run;
+    if (!measureOnly)
+        run.emplace(painter);
     MExtent extent = renderCoefficient(painter, position, useFont, omitSign, omitOne, measureOnly);
     MExtent variablesExtent;
     variables.render(variablesExtent, painter, position, &useFont, measureOnly);

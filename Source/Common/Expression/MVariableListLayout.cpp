@@ -56,6 +56,7 @@ MExtent drawBox(QPainter* painter, int position[2], const QFont& font, bool meas
     const double right = left + w;
     const double bottom = position[1] - p;
     const double top = bottom + s * 11 / 12;
+    const MTextRun::Pause pause(painter);
     const QPen previous = painter->pen();
     QPen pen(previous);
     pen.setWidth(font.weight() <= 57 ? s / 24 : p);
@@ -144,6 +145,7 @@ MExtent MVariableList::render(MExtent& out, QPainter* painter, int position[2], 
             if (!measureOnly) {
                 int at[2] = {pos[0], y + layout.scriptGap - measured.ascent()};
                 MExtent drawn;
+                const MTextRun::Pause pause(painter);
                 sub.render(drawn, painter, at, false);
             }
             total += MExtent(0, 0, measured.height() - layout.scriptGap);
@@ -153,12 +155,11 @@ MExtent MVariableList::render(MExtent& out, QPainter* painter, int position[2], 
             advance(subscriptWidth);
             continue;
         }
-        CString digits;
-        digits.format("%d", f.exponent);
+        const QString digits = QString::number(f.exponent);
         const int gap = layout.scriptGap / 3;
         int at[2] = {pos[0] + gap, y + layout.raise};
         MExtent power;
-        drawOrMeasureText(&power, painter, layout.script, digits.toQString(), at, measureOnly);
+        drawOrMeasureText(&power, painter, layout.script, digits, at, measureOnly);
         advance(gap + std::max(subscriptWidth, gap + power.width()));
     }
     out = total;

@@ -10,10 +10,13 @@
 #include <QPen>
 #include <QPointF>
 #include <QRect>
+#include <QTextLayout>
+#include <QTransform>
 
 #include "App/Shell/MGlobalObject.h"
 #include "Common/ObjectModel/MExtent.h"
 #include "Common/ObjectModel/MNumberTheory.h"
+#include "Common/ObjectModel/MTextMetricsCache.h"
 
 namespace {
 
@@ -43,23 +46,19 @@ void setPixelSizeAtLeastOne(QFont& font, int size)
     font.setPixelSize(size < 1 ? 1 : size);
 }
 
-// A painter fills in every attribute that a font leaves unset (weight, letter
-// spacing, stretch, hinting...) from its device's font: a widget's own font or
-// the application font. Font metrics do not, so a bold widget would draw text
-// wider than it was measured. Marking every attribute as set makes the font
-// that is drawn the font that was measured, on any device.
-QFont settledFont(const QFont& font)
-{
-    QFont copy(font);
-    copy.resolve(QFont::AllPropertiesResolved);
-    return copy;
-}
+// The thread's open text run.
+thread_local MTextRun* openRun = nullptr;
 
-int textWidth(QPainter* painter, const QFont& font, const QString& text)
+// A blank draws no ink unless the font draws lines along the text.
+bool drawsNothing(const QString& text, const QFont& font)
 {
-    if (painter && painter->isActive() && painter->device())
-        return QFontMetrics(font, painter->device()).horizontalAdvance(text);
-    return QFontMetrics(font).horizontalAdvance(text);
+    if (font.underline() || font.overline() || font.strikeOut())
+        return false;
+    for (const QChar c : text) {
+        if (c != QLatin1Char(' '))
+            return false;
+    }
+    return true;
 }
 
 MExtent measured(QPainter* painter, const QFont& font, const QString& text)
@@ -160,23 +159,27 @@ MExtent* drawOrMeasureText(MExtent* result, QPainter* painter, const QFont& font
                            int position[2], bool measureOnly)
 {
     const bool canDraw = painter && painter->isActive();
-    const QFont settled = settledFont(font);
-    if (!measureOnly && canDraw) {
-        const QFont previous = painter->font();
-        painter->setFont(settled);
-        // The window's y axis points up, so text drawn directly would stand on
-        // its head; flipping once more puts it upright on the baseline.
-        painter->save();
-        painter->scale(1, -1);
-        painter->drawText(QPointF(position[0], -position[1]), text);
-        painter->restore();
-        painter->setFont(previous);
+    QPaintDevice* device = canDraw ? painter->device() : nullptr;
+    int width;
+    bool symbol;
+    // An active painter always has a device, so every font that is drawn is kept.
+    if (MTextMetricsCache::canKeep(font, device)) {
+        MTextMetricsCache& cache = MTextMetricsCache::forThisThread();
+        MTextMetricsCache::FontRecord& record = cache.record(font, device);
+        if (!measureOnly && canDraw && !drawsNothing(text, font))
+            MTextRun::drawUpright(painter, cache.line(record, text), position);
+        width = cache.width(record, text);
+        symbol = record.symbol;
+    } else {
+        QFont settled(font);
+        settled.resolve(QFont::AllPropertiesResolved);
+        width = QFontMetrics(settled).horizontalAdvance(text);
+        symbol = isSymbolFont(font);
     }
-    const int width = textWidth(painter, settled, text);
     const int size = font.pixelSize();
     int ascent;
     int depth;
-    if (isSymbolFont(font)) {
+    if (symbol) {
         ascent = size;
         depth = 53 * size / 240;
     } else {
@@ -187,6 +190,76 @@ MExtent* drawOrMeasureText(MExtent* result, QPainter* painter, const QFont& font
     if (!measureOnly)
         position[0] += width;
     return result;
+}
+
+MTextRun::MTextRun(QPainter* painter)
+{
+    if (openRun || !painter || !painter->isActive())
+        return;
+    m_painter = painter;
+    openRun = this;
+}
+
+MTextRun::~MTextRun()
+{
+    if (!m_painter)
+        return;
+    unflip(m_painter, m_flip);
+    openRun = nullptr;
+}
+
+MTextRun::Pause::Pause(QPainter* painter)
+{
+    if (!openRun || openRun->m_painter != painter)
+        return;
+    m_paused = openRun;
+    unflip(painter, m_paused->m_flip);
+    openRun = nullptr;
+}
+
+MTextRun::Pause::~Pause()
+{
+    if (m_paused)
+        openRun = m_paused;
+}
+
+// The window's y axis points up, so text drawn directly would stand on its
+// head; flipping the painter once more puts it upright on the baseline. The
+// transform is put back by hand rather than by save() and restore(): a
+// restore makes some paint engines (PDF) write out their whole state at once,
+// where a changed transform is written only with the next thing drawn.
+void MTextRun::flip(QPainter* painter, Flip& flip)
+{
+    if (flip.applied)
+        return;
+    flip.transform = painter->worldTransform();
+    flip.enabled = painter->worldMatrixEnabled();
+    painter->setWorldTransform(QTransform(flip.transform).scale(1, -1));
+    flip.applied = true;
+}
+
+void MTextRun::unflip(QPainter* painter, Flip& flip)
+{
+    if (!flip.applied)
+        return;
+    painter->setWorldTransform(flip.transform);
+    painter->setWorldMatrixEnabled(flip.enabled);
+    flip.applied = false;
+}
+
+// A kept line draws the glyphs that QPainter::drawText draws with its font.
+void MTextRun::drawUpright(QPainter* painter, const QTextLayout& layout, const int position[2])
+{
+    if (painter->pen().style() == Qt::NoPen || layout.lineCount() == 0)
+        return;
+    const bool inRun = openRun && openRun->m_painter == painter;
+    Flip single;
+    Flip& current = inRun ? openRun->m_flip : single;
+    flip(painter, current);
+    const QTextLine line = layout.lineAt(0);
+    line.draw(painter, QPointF(position[0], -position[1] - line.ascent()));
+    if (!inRun)
+        unflip(painter, single);
 }
 
 QString symbolCharacter(int code)
@@ -221,6 +294,7 @@ MExtent* drawOrMeasureAngleBracket(MExtent* result, const MExtent& content, bool
     const double pointX = opening ? position[0] + w / 2 : position[0] + b - w / 2;
     const QPointF points[3] = {QPointF(endX, yBottom), QPointF(pointX, yMiddle), QPointF(endX, yTop)};
 
+    const MTextRun::Pause pause(painter);
     const QPen previous = painter->pen();
     painter->setPen(QPen(previous.color(), w, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     painter->drawPolyline(points, 3);
@@ -298,26 +372,66 @@ bool isSymbolFont(const QFont& font)
     return font.family().startsWith(QLatin1String(kSymbolFamily), Qt::CaseSensitive);
 }
 
+namespace {
+
+// Keys of the font variants kept by the text metrics cache.
+enum VariantKey : int32_t {
+    uprightVariant,
+    italicVariant,
+    scriptVariant,
+    // Plus 2 for the italic style, plus 1 for the Unicode-symbols mode.
+    symbolVariant
+};
+
+QFont makeVariant(const QFont& base, int32_t key)
+{
+    QFont copy(base);
+    switch (key) {
+    case uprightVariant:
+        copy.setStyle(QFont::StyleNormal);
+        break;
+    case italicVariant:
+        copy.setStyle(QFont::StyleItalic);
+        break;
+    case scriptVariant:
+        setPixelSizeAtLeastOne(copy, 8 * fontPixelSize(base) / 12);
+        break;
+    default:
+        copy.setFamily(QLatin1String(((key - symbolVariant) & 1) != 0 ? kTimesFamily : kSymbolFamily));
+        copy.setStyle(((key - symbolVariant) & 2) != 0 ? QFont::StyleItalic : QFont::StyleNormal);
+        break;
+    }
+    return copy;
+}
+
+QFont keptVariant(const QFont& base, int32_t key)
+{
+    return MTextMetricsCache::forThisThread().variant(base, key, makeVariant);
+}
+
+} // namespace
+
 QFont uprightFont(const QFont& font)
 {
-    QFont copy(font);
-    copy.setStyle(QFont::StyleNormal);
-    return copy;
+    return keptVariant(font, uprightVariant);
 }
 
 QFont italicFont(const QFont& font)
 {
-    QFont copy(font);
-    copy.setStyle(QFont::StyleItalic);
-    return copy;
+    return keptVariant(font, italicVariant);
 }
 
+// Styles other than italic (oblique) are rare enough to be made every time.
 QFont symbolFont(const QFont& font, QFont::Style style)
 {
-    QFont copy(font);
-    copy.setFamily(QLatin1String(unicodeSymbols() ? kTimesFamily : kSymbolFamily));
-    copy.setStyle(style);
-    return copy;
+    if (style != QFont::StyleNormal && style != QFont::StyleItalic) {
+        QFont copy(font);
+        copy.setFamily(QLatin1String(unicodeSymbols() ? kTimesFamily : kSymbolFamily));
+        copy.setStyle(style);
+        return copy;
+    }
+    const int32_t key = symbolVariant + (style == QFont::StyleItalic ? 2 : 0) + (unicodeSymbols() ? 1 : 0);
+    return keptVariant(font, key);
 }
 
 QFont smallSymbolFont()
@@ -330,9 +444,7 @@ QFont smallSymbolFont()
 
 QFont scriptFont(const QFont& font)
 {
-    QFont copy(font);
-    setPixelSizeAtLeastOne(copy, 8 * fontPixelSize(font) / 12);
-    return copy;
+    return keptVariant(font, scriptVariant);
 }
 
 QFont scaledFont(const QFont& font, int num, int den)

@@ -11,6 +11,7 @@
 #include <QFont>
 #include <QRgb>
 #include <QString>
+#include <QTransform>
 
 class QImage;
 class QPainter;
@@ -18,6 +19,7 @@ class QPen;
 class CRect;
 class CSize;
 class MExtent;
+class QTextLayout;
 
 // Window (0, 0, 144000, -144000) on a viewport of 100 inches of the device at the
 // given zoom; antialiasing on, pen colour from 0x00BBGGRR, transparent background.
@@ -33,9 +35,60 @@ void logicalToDeviceSize(QPainter* painter, CSize& size);
 // Draws (unless measureOnly) and measures text with its baseline's left end at
 // position, advancing position[0] by the width when drawing. Heights come from
 // the pixel size by fixed ratios, only the width from the glyphs. A null or
-// inactive painter measures with the font alone.
+// inactive painter measures with the font alone. Blanks, which leave no ink,
+// are measured but not drawn.
 MExtent* drawOrMeasureText(MExtent* result, QPainter* painter, const QFont& font, const QString& text,
                            int position[2], bool measureOnly);
+
+// Pieces of text drawn one after another, such as the text of an expression
+// tree. While a run is open on a painter, the pieces drawn on it by
+// drawOrMeasureText share one flip of the painter's transform instead of one
+// each, which a PDF painter writes out as one change of state rather than one
+// per piece. Only text may be drawn on the painter while the run is open,
+// unless a Pause is held around the other drawing. A run opened while another
+// is open on the thread, or on an inactive painter, does nothing.
+class MTextRun
+{
+public:
+    // Puts the painter back as it was before the open run on it, if any, for
+    // drawing other than text; the run goes on when the pause ends. Runs
+    // opened during the pause are runs of their own.
+    class Pause
+    {
+    public:
+        explicit Pause(QPainter* painter);
+        ~Pause();
+        Pause(const Pause&) = delete;
+        Pause& operator=(const Pause&) = delete;
+
+    private:
+        MTextRun* m_paused = nullptr;
+    };
+
+    explicit MTextRun(QPainter* painter);
+    ~MTextRun();
+    MTextRun(const MTextRun&) = delete;
+    MTextRun& operator=(const MTextRun&) = delete;
+
+    // Draws the first line of a layout upright with its baseline's left end
+    // at position, in the painter's open run when it has one.
+    static void drawUpright(QPainter* painter, const QTextLayout& layout, const int position[2]);
+
+private:
+    // The painter's transform before it was flipped for text.
+    struct Flip
+    {
+        QTransform transform;
+        bool enabled = false;
+        bool applied = false;
+    };
+    static void flip(QPainter* painter, Flip& flip);
+    static void unflip(QPainter* painter, Flip& flip);
+
+    // Null unless this run is the thread's open run.
+    QPainter* m_painter = nullptr;
+    Flip m_flip;
+};
 
 // One character for a symbol code of the math layout: the Unicode character while
 // the application's Unicode-symbols flag is on, else the classic Symbol-font code
