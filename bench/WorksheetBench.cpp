@@ -2,11 +2,15 @@
 // answer key to PDF, and the interactive loop of a teacher working on it
 // (regenerate a set, scramble, move a set, undo), each timed from the command
 // to the finished page layout and the undo snapshot. --latex-out=PATH writes
-// the same questions as an exam-class LaTeX file for the pdflatex peer.
+// the same questions as an exam-class LaTeX file for the pdflatex peer,
+// --pdf-out=PATH the worksheet's PDF (to compare output before and after a
+// change), and --commands=N sets the number of interactive commands (200; fewer
+// for profiling under an instrumenting tool).
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 #include <memory>
@@ -20,6 +24,11 @@
 #include <QTextStream>
 
 #include <benchmark/benchmark.h>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define PLETHIC_CALLGRIND 1
+#endif
 
 #include "App/Shell/MGlobalObject.h"
 #include "Common/Document/MDocument.h"
@@ -39,6 +48,7 @@ const char* const topics[] = {"MGraphLineGenerator", "MGraphAbsGenerator", "MMul
 const int questionsPerSet = 10;
 // Working space under every question, in twips: about 12 pages with the key.
 const int workSpace = 3600;
+int commandCount = 200;
 
 MGenerator* createSet(const char* className)
 {
@@ -154,6 +164,41 @@ double elapsedMs(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+// Under callgrind (--collect-atstart=no) only the timed part of each command
+// is collected.
+void collectOn()
+{
+#ifdef PLETHIC_CALLGRIND
+    CALLGRIND_TOGGLE_COLLECT;
+#endif
+}
+
+void collectOff()
+{
+#ifdef PLETHIC_CALLGRIND
+    CALLGRIND_TOGGLE_COLLECT;
+#endif
+}
+
+void runCommand(MDocument& doc, int command)
+{
+    switch (command) {
+    case 0: {
+        MGenerator* set = doc.setAt(3);
+        clearSet(*set);
+        fillSet(*set);
+        doc.renumber();
+        break;
+    }
+    case 1:
+        doc.scrambleAllQuestions();
+        break;
+    default:
+        moveFirstSetDown(doc);
+        break;
+    }
+}
+
 void interactive(benchmark::State& state, int command)
 {
     MDocument& doc = buildWorksheet();
@@ -164,35 +209,26 @@ void interactive(benchmark::State& state, int command)
     std::vector<double> times;
     for (auto _ : state) {
         seedRandom(seed++);
-        const auto start = std::chrono::steady_clock::now();
-        switch (command) {
-        case 0: {
-            MGenerator* set = doc.setAt(3);
-            clearSet(*set);
-            fillSet(*set);
-            doc.renumber();
-            break;
-        }
-        case 1:
-            doc.scrambleAllQuestions();
-            break;
-        case 2:
-            moveFirstSetDown(doc);
-            break;
-        default:
+        if (command == 3) {
             // Undo needs a step to take back: a move, untimed.
             state.PauseTiming();
             moveFirstSetDown(doc);
             finishCommand(doc, undo);
             state.ResumeTiming();
+            collectOn();
             const auto undoStart = std::chrono::steady_clock::now();
             undo.onUndo();
             doc.measureLayout(false, false);
             times.push_back(elapsedMs(undoStart));
+            collectOff();
             continue;
         }
+        collectOn();
+        const auto start = std::chrono::steady_clock::now();
+        runCommand(doc, command);
         finishCommand(doc, undo);
         times.push_back(elapsedMs(start));
+        collectOff();
     }
     std::sort(times.begin(), times.end());
     if (!times.empty()) {
@@ -238,6 +274,15 @@ bool writeLatex(const char* path)
     return true;
 }
 
+bool writePdf(const char* path)
+{
+    MDocument& doc = buildWorksheet();
+    QFile file(QString::fromLocal8Bit(path));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    return printToPdf(doc, &file) > 0;
+}
+
 } // namespace
 
 // --latex-out=PATH writes the peer's LaTeX and runs no benchmark.
@@ -250,11 +295,25 @@ bool benchSetUp(int& argc, char** argv)
     theApp().preferences.showReadOnlyNotice = 0;
     MDocument::setMessageReporter([](int, const QString&, const QString&) { return MDocument::answerYes; });
     for (int i = 1; i < argc; ++i) {
-        const char* prefix = "--latex-out=";
-        if (std::strncmp(argv[i], prefix, std::strlen(prefix)) == 0) {
-            if (!writeLatex(argv[i] + std::strlen(prefix)))
-                std::fprintf(stderr, "could not write %s\n", argv[i] + std::strlen(prefix));
+        const char* latex = "--latex-out=";
+        const char* pdf = "--pdf-out=";
+        const char* commands = "--commands=";
+        if (std::strncmp(argv[i], latex, std::strlen(latex)) == 0) {
+            if (!writeLatex(argv[i] + std::strlen(latex)))
+                std::fprintf(stderr, "could not write %s\n", argv[i] + std::strlen(latex));
             return false;
+        }
+        if (std::strncmp(argv[i], pdf, std::strlen(pdf)) == 0) {
+            if (!writePdf(argv[i] + std::strlen(pdf)))
+                std::fprintf(stderr, "could not write %s\n", argv[i] + std::strlen(pdf));
+            return false;
+        }
+        if (std::strncmp(argv[i], commands, std::strlen(commands)) == 0) {
+            commandCount = std::max(1, std::atoi(argv[i] + std::strlen(commands)));
+            for (int j = i; j + 1 < argc; ++j)
+                argv[j] = argv[j + 1];
+            --argc;
+            --i;
         }
     }
     benchmark::RegisterBenchmark("worksheet/pdf40", worksheetToPdf)->Unit(benchmark::kMillisecond);
@@ -262,7 +321,7 @@ bool benchSetUp(int& argc, char** argv)
     for (int c = 0; c < 4; ++c)
         benchmark::RegisterBenchmark((std::string("interactive/") + names[c]).c_str(), interactive, c)
             ->Unit(benchmark::kMillisecond)
-            ->Iterations(200)
+            ->Iterations(commandCount)
             ->Repetitions(1);
     return true;
 }

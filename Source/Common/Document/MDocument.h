@@ -113,8 +113,14 @@ public:
     bool loadFromDevice(QIODevice* device);
     bool loadFromFile(const QString& path);
     QByteArray canonicalBytes();
+    // An undo snapshot is the content compressed at snapshotLevel; the undo
+    // window may store the content now and compress it later with packSnapshot.
     QByteArray snapshot();
+    int snapshotLevel() const { return canonical ? 9 : -1; }
+    static QByteArray packSnapshot(const QByteArray& content, int level);
     bool restoreSnapshot(const QByteArray& bytes, bool showMessages);
+    // The same restore from the content itself (a snapshot not yet compressed).
+    bool restoreContent(const QByteArray& content, bool showMessages);
     bool loadLegacy(CArchive& ar);
 
     // Page layout and painting (MDocumentLayout.cpp).

@@ -15,6 +15,7 @@
 #include <zlib.h>
 
 #include "App/Shell/MGlobalObject.h"
+#include "Common/Document/MByteSink.h"
 #include "Common/Document/MDocument.h"
 #include "Common/Document/MGenerator.h"
 #include "Common/Document/MMFCDocument.h"
@@ -236,7 +237,7 @@ QByteArray MDocument::storeContent()
 
 bool MDocument::storeContentInto(QByteArray& content)
 {
-    QBuffer buffer;
+    MByteSink buffer;
     bool stored = false;
     buffer.open(QIODevice::ReadWrite);
     try {
@@ -248,7 +249,7 @@ bool MDocument::storeContentInto(QByteArray& content)
         values.addObject("GenericList", list, false, true);
         for (ListPosition p = sets.getHeadPosition(); p;) {
             auto* set = static_cast<MGenerator*>(sets.getNext(p));
-            list->addTail(MReadOnlyGenerator::makeCopyOf(*set).release());
+            list->addTail(MReadOnlyGenerator::makeStorageFormOf(*set).release());
         }
         const ProgramInfo& program = theApp().programInfo;
         values.addString("ProductName", program.title);
@@ -470,12 +471,14 @@ QByteArray MDocument::canonicalBytes()
 
 QByteArray MDocument::snapshot()
 {
-    return qCompress(storeContent(), canonical ? 9 : -1);
+    return packSnapshot(storeContent(), snapshotLevel());
 }
 
-// Loads into a scratch worksheet that carries this one's settings and takes
-// its content only when the whole snapshot read; a snapshot that cannot be
-// read leaves the worksheet as it was.
+QByteArray MDocument::packSnapshot(const QByteArray& content, int level)
+{
+    return qCompress(content, level);
+}
+
 bool MDocument::restoreSnapshot(const QByteArray& bytes, bool showMessages)
 {
     bool inflated = false;
@@ -484,6 +487,14 @@ bool MDocument::restoreSnapshot(const QByteArray& bytes, bool showMessages)
         theApp().log.log(3, "Loading EXCEPTION: %s", "snapshot does not inflate");
         return false;
     }
+    return restoreContent(content, showMessages);
+}
+
+// Loads into a scratch worksheet that carries this one's settings and takes
+// its content only when the whole snapshot read; a snapshot that cannot be
+// read leaves the worksheet as it was.
+bool MDocument::restoreContent(const QByteArray& content, bool showMessages)
+{
     MDocument scratch;
     scratch.pageSizeCode = pageSizeCode;
     scratch.orientation = orientation;

@@ -102,6 +102,7 @@ void MExpQuestion::deleteOwned()
     workShape = nullptr;
     answerShape = nullptr;
     multipleChoiceShape = nullptr;
+    forgetPartSizes();
 }
 
 void MExpQuestion::copyContentFrom(const MExpQuestion& other)
@@ -119,6 +120,10 @@ void MExpQuestion::copyContentFrom(const MExpQuestion& other)
     for (int i = 0; i < 5; ++i)
         choices[i] = other.choices[i];
     correctIndex = other.correctIndex;
+    // The same content measures the same; only the answer's size names a list
+    // of the other question.
+    m_parts = other.m_parts;
+    m_parts.answerList = nullptr;
 }
 
 void MExpQuestion::assignFrom(const MExpQuestion& other)
@@ -134,6 +139,7 @@ void MExpQuestion::assignFrom(const MExpQuestion& other)
 void MExpQuestion::resetContent()
 {
     resetFields();
+    forgetPartSizes();
     body = zeroList();
     for (MMathList& c : choices)
         c = zeroList();
@@ -218,6 +224,7 @@ void MExpQuestion::setQuestion(const MMathList& list)
 {
     body = list;
     layoutValid = 0;
+    forgetPartSizes();
     recordPreferences();
 }
 
@@ -238,6 +245,7 @@ bool MExpQuestion::acceptChoice(int i, const MMathList& list, bool correct)
     choices[i] = list;
     if (correct)
         correctIndex = i;
+    forgetPartSizes();
     if (i == 4)
         fitChoices();
     layoutValid = 0;
@@ -326,6 +334,7 @@ void MExpQuestion::setWorkShape(MShape* shape)
         delete workShape;
     workShape = shape;
     layoutValid = 0;
+    forgetPartSizes();
 }
 
 MShape* MExpQuestion::createAnswerShape(const MGeometryElement& element)
@@ -340,6 +349,7 @@ void MExpQuestion::setAnswerShape(MShape* shape)
         delete answerShape;
     answerShape = shape;
     layoutValid = 0;
+    forgetPartSizes();
 }
 
 void MExpQuestion::setMultipleChoiceShape(MShape* shape)
@@ -348,6 +358,7 @@ void MExpQuestion::setMultipleChoiceShape(MShape* shape)
         delete multipleChoiceShape;
     multipleChoiceShape = shape;
     layoutValid = 0;
+    forgetPartSizes();
 }
 
 void MExpQuestion::setGraph(MGraph* newGraph)
@@ -356,6 +367,7 @@ void MExpQuestion::setGraph(MGraph* newGraph)
         delete graph;
     graph = newGraph;
     layoutValid = 0;
+    forgetPartSizes();
 }
 
 void MExpQuestion::setNumberLine(MLineGraph* line)
@@ -364,6 +376,7 @@ void MExpQuestion::setNumberLine(MLineGraph* line)
         delete numberLine;
     numberLine = line;
     layoutValid = 0;
+    forgetPartSizes();
 }
 
 void MExpQuestion::setAnswerGraph(MGraph* newGraph)
@@ -372,6 +385,7 @@ void MExpQuestion::setAnswerGraph(MGraph* newGraph)
         delete answerGraph;
     answerGraph = newGraph;
     layoutValid = 0;
+    forgetPartSizes();
 }
 
 int MExpQuestion::setNumChoicesShown(int n)
@@ -384,6 +398,7 @@ int MExpQuestion::setNumChoicesShown(int n)
     if (r != correctIndex) {
         std::swap(choices[r], choices[correctIndex]);
         correctIndex = r;
+        forgetPartSizes();
     }
     return shown;
 }
@@ -475,6 +490,7 @@ void MExpQuestion::invalidateLayout()
     }
     specialAnswer.invalidateLayout(true);
     layoutValid = 0;
+    forgetPartSizes();
 }
 
 void MExpQuestion::scrambleChoices(bool once)
@@ -497,6 +513,7 @@ void MExpQuestion::scrambleChoices(bool once)
         }
     } while (alwaysMove && correctIndex == c0 && c0 < shown && shown >= 2 && !once);
     layoutValid = 0;
+    forgetPartSizes();
 }
 
 void MExpQuestion::addStateRows(QGridLayout* grid, int row)

@@ -138,6 +138,54 @@ protected:
     void addStateRows(QGridLayout* grid, int row) override;
 
 private:
+    // Sizes of the parts of the question that neither its number, nor its
+    // working space, nor its place on the page change. They are kept while the
+    // content is unchanged, so a question that is renumbered, respaced or moved
+    // measures only its number again. Every change of the content forgets them
+    // (the setters, scrambling, loading, invalidateLayout); a choice's size
+    // also remembers the letter and the "None of these" mark it was measured
+    // with, and the answer's size the list it measured. Compact pictures
+    // neither use nor keep them.
+    struct ChoiceSize
+    {
+        bool valid = false;
+        char letter = 0;
+        bool noneOfThese = false;
+        MExtent extent;
+    };
+    struct PartSizes
+    {
+        bool bodyValid = false;
+        MExtent body;
+        bool graphValid = false;
+        MExtent graph;
+        bool numberLineValid = false;
+        MExtent numberLine;
+        // The work figure combined with the answer figure, and where the work
+        // figure stands in it.
+        bool workFigureValid = false;
+        CSize workFigure;
+        bool workOffsetValid = false;
+        int workDx = 0;
+        int workDy = 0;
+        bool choiceFigureValid = false;
+        CSize choiceFigure;
+        ChoiceSize choices[5];
+        const MMathList* answerList = nullptr;
+        MExtent answer;
+    };
+    void forgetPartSizes() { m_parts = PartSizes(); }
+    MExtent bodySize(QPainter* painter);
+    MExtent graphSize(QPainter* painter, int position[2]);
+    MExtent numberLineSize(QPainter* painter, int position[2]);
+    CSize workFigureSize();
+    void workFigureOffset(int& dx, int& dy);
+    CSize choiceFigureSize();
+    MExtent answerSize(QPainter* painter, const MMathList& answer);
+
+    PartSizes m_parts;
+    bool m_partsInUse = false;
+
     void deleteOwned();
     void copyContentFrom(const MExpQuestion& other);
     bool acceptChoice(int i, const MMathList& list, bool correct);

@@ -89,22 +89,41 @@ const MMathObject* firstItemOfKind(const MMathList& list, int kind)
     return nullptr;
 }
 
-bool boundsOf(const MShape& shape, int& left, int& top)
+// Sets a flag for a scope and puts the old value back after it.
+class FlagScope
 {
-    int right = 0;
-    int bottom = 0;
-    return shape.getBounds(0, 0, &left, &right, &bottom, &top, false);
-}
+public:
+    FlagScope(bool& flag, bool value) : m_flag(flag), m_kept(flag) { m_flag = value; }
+    ~FlagScope() { m_flag = m_kept; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+    bool& m_flag;
+    bool m_kept;
+};
 
 } // namespace
 
 MExtent MExpQuestion::measureChoiceLine(QPainter* painter, int i)
 {
+    ChoiceSize& kept = m_parts.choices[i];
+    const bool noneOfThese = i == choiceIsNoneOfThese;
+    if (m_partsInUse && kept.valid && kept.letter == choiceLetter[i] && kept.noneOfThese == noneOfThese)
+        return kept.extent;
     const QString letter = QString::asprintf("%c)  ", choiceLetter[i]);
     MExtent line = measureText(painter, letter);
-    if (i == choiceIsNoneOfThese)
-        return line + measureText(painter, QString::fromLatin1(kNoneOfThese));
-    return line + measureList(painter, choices[i]);
+    if (noneOfThese)
+        line = line + measureText(painter, QString::fromLatin1(kNoneOfThese));
+    else
+        line = line + measureList(painter, choices[i]);
+    if (m_partsInUse) {
+        kept.valid = true;
+        kept.letter = choiceLetter[i];
+        kept.noneOfThese = noneOfThese;
+        kept.extent = line;
+    }
+    return line;
 }
 
 void MExpQuestion::drawChoiceLine(QPainter* painter, int i, int x, int y)
@@ -151,6 +170,7 @@ CSize MExpQuestion::paintQuestion(QPainter* painter, CSize position, bool measur
 {
     if (layoutValid && measureOnly && !compact)
         return hitArea.size;
+    const FlagScope parts(m_partsInUse, !compact);
     const int x0 = position.cx;
     const int y0 = position.cy;
     int right = x0;
@@ -162,7 +182,7 @@ CSize MExpQuestion::paintQuestion(QPainter* painter, CSize position, bool measur
         numberText = QString::asprintf("%i)  ", int(number));
     if (promptShown)
         numberText += prompt.toQString();
-    const MExtent head = measureText(painter, numberText) + measureList(painter, body);
+    const MExtent head = measureText(painter, numberText) + bodySize(painter);
     cursor -= head.ascent();
     if (!measureOnly && painter) {
         int pos[2] = {x0, cursor};
@@ -198,9 +218,8 @@ int MExpQuestion::paintGraphs(QPainter* painter, int x0, int& cursor, int& right
         return cursor;
     const MMathList& correct = choices[qBound(0, int(correctIndex), 4)];
     if (graph) {
-        MExtent g;
         int pos[2] = {x0 + 200, cursor - head.descent() - 140};
-        graph->render(g, painter, pos, true);
+        const MExtent g = graphSize(painter, pos);
         if (!measureOnly) {
             const MMathObject* item =
                 answerRevealed ? firstItemOfKind(correct, MMathObject::kindGraph) : nullptr;
@@ -221,9 +240,8 @@ int MExpQuestion::paintGraphs(QPainter* painter, int x0, int& cursor, int& right
         right = std::max(right, x0 + g.width());
     }
     if (numberLine) {
-        MExtent n;
         int pos[2] = {x0 + 200, cursor - head.descent() - 240};
-        numberLine->render(n, painter, pos, true);
+        const MExtent n = numberLineSize(painter, pos);
         if (!measureOnly) {
             const MMathObject* item =
                 answerRevealed ? firstItemOfKind(correct, MMathObject::kindNumberLine) : nullptr;
@@ -250,38 +268,26 @@ int MExpQuestion::paintFigures(QPainter* painter, int x0, int& cursor, int& righ
     const bool freeResponse = questionType == freeResponseType;
     const bool multiple = questionType == multipleChoiceType;
     if (workShape && (freeResponse || (multiple && alwaysShowWorkShape && !multipleChoiceShape))) {
-        MShape combined;
-        combined.addCopyOf(*workShape);
-        if (answerShape)
-            combined.addCopyOf(*answerShape);
-        const CSize e = combined.extent();
+        const CSize e = workFigureSize();
         const int px = x0 + 100;
         const int py = cursor - head.descent() - 140;
         if (!measureOnly && answerRevealed) {
+            MShape combined;
+            combined.addCopyOf(*workShape);
+            if (answerShape)
+                combined.addCopyOf(*answerShape);
             combined.drawAt(painter, px, py);
         } else if (!measureOnly) {
-            // Without the answer the work figure stands where it stands in the
-            // combined figure.
             int dx = 0;
             int dy = 0;
-            int workLeft = 0;
-            int workTop = 0;
-            int answerLeft = 0;
-            int answerTop = 0;
-            if (answerShape && boundsOf(*workShape, workLeft, workTop) &&
-                boundsOf(*answerShape, answerLeft, answerTop)) {
-                if (answerLeft < workLeft)
-                    dx = workLeft - answerLeft;
-                if (answerTop > workTop)
-                    dy = answerTop - workTop;
-            }
+            workFigureOffset(dx, dy);
             workShape->drawAt(painter, px + dx, py - dy);
         }
         cursor -= e.cy + 140;
         right = std::max(right, x0 + e.cx);
     }
     if (multiple && multipleChoiceShape) {
-        const CSize e = multipleChoiceShape->extent();
+        const CSize e = choiceFigureSize();
         if (!measureOnly)
             multipleChoiceShape->drawAt(painter, x0 + 100, cursor - head.descent() - 140);
         cursor -= e.cy + 140;
@@ -478,16 +484,17 @@ CSize MExpQuestion::paintAnswer(QPainter* painter, CSize position, bool measureO
     } else {
         return CSize(2592, 0);
     }
-    MMathList answerCopy = answer ? *answer : MMathList();
     MExtent entry = measureText(painter, text);
     if (answer)
-        entry += measureList(painter, answerCopy);
+        entry += answerSize(painter, *answer);
     pos[1] = y0 - entry.ascent();
     if (!measureOnly && painter) {
         drawText(painter, text, pos);
         MExtent drawn;
-        if (answer)
+        if (answer) {
+            MMathList answerCopy(*answer);
             answerCopy.render(drawn, painter, pos, false);
+        }
     } else {
         pos[0] += entry.width();
     }

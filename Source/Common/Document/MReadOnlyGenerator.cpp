@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "App/Shell/MGlobalObject.h"
+#include "Common/Document/MByteSink.h"
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MSerializeHelper.h"
 #include "Common/ObjectModel/CArchive.h"
@@ -44,7 +45,7 @@ QByteArray storedOptionsOf(MGenerator& set)
 {
     CObList kept;
     set.takeQuestions(kept);
-    QBuffer buffer;
+    MByteSink buffer;
     buffer.open(QIODevice::ReadWrite);
     try {
         CArchive ar(&buffer, CArchive::store);
@@ -84,8 +85,13 @@ MReadOnlyGenerator::MReadOnlyGenerator()
     optionsDialog = dialog;
 }
 
+MReadOnlyGenerator::MReadOnlyGenerator(StorageForm) : m_lendsQuestions(true) {}
+
 MReadOnlyGenerator::~MReadOnlyGenerator()
 {
+    // Lent questions go back to nobody: their set still holds them.
+    if (m_lendsQuestions)
+        questionList.removeAll();
     delete optionsDialog;
     optionsDialog = nullptr;
 }
@@ -257,29 +263,45 @@ void MReadOnlyGenerator::copyQuestionsOf(const MGenerator& set)
     }
 }
 
+void MReadOnlyGenerator::copySourceOf(MGenerator& set)
+{
+    copyBaseFields(set);
+    if (auto* readOnly = dynamic_cast<MReadOnlyGenerator*>(&set)) {
+        ProblemType = readOnly->ProblemType;
+        ImportedFrom = readOnly->ImportedFrom;
+        OriginalDescription = readOnly->OriginalDescription;
+        OriginalClass = readOnly->OriginalClass;
+        OriginalSettingsForVeltra = readOnly->OriginalSettingsForVeltra;
+        if (readOnly->OriginalOptions)
+            setOriginalOptions(readOnly->OriginalOptions->data());
+        return;
+    }
+    if (const MQuestion* first = set.questionAt(0))
+        ProblemType = first->questionType == freeResponseType ? 0 : 1;
+    ImportedFrom = theApp().programInfo.title;
+    OriginalDescription = set.description;
+    OriginalClass = set.className();
+    OriginalSettingsForVeltra = set.settingsBytes();
+    setOriginalOptions(storedOptionsOf(set));
+}
+
 std::unique_ptr<MReadOnlyGenerator> MReadOnlyGenerator::makeCopyOf(MGenerator& set)
 {
     auto copy = std::make_unique<MReadOnlyGenerator>();
-    copy->copyBaseFields(set);
     copy->copyQuestionsOf(set);
-    if (auto* readOnly = dynamic_cast<MReadOnlyGenerator*>(&set)) {
-        copy->ProblemType = readOnly->ProblemType;
-        copy->ImportedFrom = readOnly->ImportedFrom;
-        copy->OriginalDescription = readOnly->OriginalDescription;
-        copy->OriginalClass = readOnly->OriginalClass;
-        copy->OriginalSettingsForVeltra = readOnly->OriginalSettingsForVeltra;
-        if (readOnly->OriginalOptions)
-            copy->setOriginalOptions(readOnly->OriginalOptions->data());
-        return copy;
-    }
-    if (const MQuestion* first = set.questionAt(0))
-        copy->ProblemType = first->questionType == freeResponseType ? 0 : 1;
-    copy->ImportedFrom = theApp().programInfo.title;
-    copy->OriginalDescription = set.description;
-    copy->OriginalClass = set.className();
-    copy->OriginalSettingsForVeltra = set.settingsBytes();
-    copy->setOriginalOptions(storedOptionsOf(set));
+    copy->copySourceOf(set);
     return copy;
+}
+
+std::unique_ptr<MReadOnlyGenerator> MReadOnlyGenerator::makeStorageFormOf(MGenerator& set)
+{
+    std::unique_ptr<MReadOnlyGenerator> form(new MReadOnlyGenerator(StorageForm()));
+    form->copySourceOf(set);
+    for (ListPosition p = set.questionList.getHeadPosition(); p;) {
+        if (auto* question = dynamic_cast<MExpQuestion*>(set.questionList.getNext(p)))
+            form->questionList.addTail(question);
+    }
+    return form;
 }
 
 MReadOnlyGeneratorDlg::MReadOnlyGeneratorDlg(QWidget* parent) : MQueryOptions(parent)

@@ -52,6 +52,10 @@ public:
 
     // The read-only form of any set, standing for it in a stored worksheet.
     static std::unique_ptr<MReadOnlyGenerator> makeCopyOf(MGenerator& set);
+    // The same form made only to be written, as storing a worksheet does: it
+    // lends the set's own questions instead of copying them and has no options
+    // dialog. It must be written and deleted while the set stays unchanged.
+    static std::unique_ptr<MReadOnlyGenerator> makeStorageFormOf(MGenerator& set);
 
     // The stored options as bytes (empty without them).
     QByteArray originalOptionsBytes() const;
@@ -64,8 +68,16 @@ public:
     QByteArray OriginalSettingsForVeltra;
 
 private:
+    struct StorageForm
+    {
+    };
+    explicit MReadOnlyGenerator(StorageForm);
+
     void copyBaseFields(const MGenerator& set);
     void copyQuestionsOf(const MGenerator& set);
+    void copySourceOf(MGenerator& set);
+
+    bool m_lendsQuestions = false;
 
     std::unique_ptr<QBuffer> OriginalOptions;
 };

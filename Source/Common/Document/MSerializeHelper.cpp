@@ -6,6 +6,7 @@
 #include <QThread>
 
 #include "App/Shell/MGlobalObject.h"
+#include "Common/Document/MByteSink.h"
 #include "Common/ObjectModel/MTextUtils.h"
 #include "Common/ObjectModel/CArchive.h"
 
@@ -89,7 +90,7 @@ QBuffer* newBuffer(const QByteArray& bytes)
 
 QByteArray objectBytes(const CObject* object)
 {
-    QBuffer buffer;
+    MByteSink buffer;
     buffer.open(QIODevice::ReadWrite);
     CArchive ar(&buffer, CArchive::store);
     ar << static_cast<qint32>(1);

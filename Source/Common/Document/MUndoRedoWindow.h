@@ -4,13 +4,20 @@
 // snapshots for undo and redo. After every change of the worksheet the
 // compressed content is kept; undoing loads the previous snapshot back. The
 // snapshots are bytes, not object copies, and their number is not limited.
+//
+// A command does not wait for the compression: the content is stored at once
+// and compressed on a thread of the window's own, and a snapshot that is
+// restored before its compression finished is loaded from the content itself.
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include <QByteArray>
 #include <QMainWindow>
 
 class MDocument;
+class QThreadPool;
 
 class MUndoRedoWindow : public QMainWindow
 {
@@ -30,8 +37,13 @@ public:
 
     int undoCount() const { return int(m_undoList.size()); }
     int redoCount() const { return int(m_redoList.size()); }
-    bool hasCurrent() const { return m_hasCurrent; }
+    bool hasCurrent() const { return m_current != nullptr; }
     MDocument* undoDocument() const { return m_document; }
+    // The compressed bytes of the current snapshot (waits for its compression);
+    // empty without one.
+    QByteArray currentSnapshot() const;
+    // The one thread that compresses the snapshots, in the order they were taken.
+    QThreadPool* compressionPool() const { return m_compressor.get(); }
 
 public slots:
     void onUndo();
@@ -39,9 +51,16 @@ public slots:
     void saveUndoState();
 
 private:
+    struct Snapshot;
+    using SnapshotPtr = std::shared_ptr<Snapshot>;
+
+    SnapshotPtr takeSnapshot();
+    bool restoreSnapshot(const Snapshot& snapshot);
+    bool restoreWith(const std::function<bool()>& load);
+
     MDocument* m_document;
-    std::vector<QByteArray> m_undoList;
-    std::vector<QByteArray> m_redoList;
-    QByteArray m_current;
-    bool m_hasCurrent = false;
+    std::unique_ptr<QThreadPool> m_compressor;
+    std::vector<SnapshotPtr> m_undoList;
+    std::vector<SnapshotPtr> m_redoList;
+    SnapshotPtr m_current;
 };

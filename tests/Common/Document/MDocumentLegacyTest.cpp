@@ -10,6 +10,10 @@
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MReadOnlyGenerator.h"
 #include "Common/Document/MSerializeHelper.h"
+#include "Common/Geometry/MShape.h"
+#include "Common/Geometry/MSimpleCircle.h"
+#include "Common/Geometry/MSimpleLineSegment.h"
+#include "Common/Graphs/MGraph.h"
 #include "Common/ObjectModel/CArchive.h"
 #include "MDocumentTestSupport.h"
 
@@ -248,6 +252,40 @@ TEST_F(ReadOnlySets, OwnSetsComeBackAsTheirTopic)
     auto again = MReadOnlyGenerator::makeCopyOf(*copy);
     EXPECT_EQ(again->originalOptionsBytes(), copy->originalOptionsBytes());
     EXPECT_STREQ(again->ImportedFrom.constData(), "Plethic Algebra 2");
+}
+
+// Storing a worksheet writes a storage form that lends the set's questions:
+// its bytes are those of a full copy, and the set keeps its questions intact.
+TEST_F(ReadOnlySets, StorageFormWritesWhatACopyWritesAndLendsOnly)
+{
+    TestTopic* topic = addSet(3, MQuestion::multipleChoiceType);
+    auto* decorated = dynamic_cast<MExpQuestion*>(topic->questionAt(1));
+    ASSERT_NE(decorated, nullptr);
+    decorated->setGraph(new MGraph(-5, 5, -5, 5, 1.0, 1.0));
+    decorated->setWorkShape(new MShape(new MSimpleLineSegment(0, 0, 1440, 0, CString("base")), CString("w")));
+    decorated->setAnswerShape(
+        new MShape(new MSimpleCircle(720.0, 360.0, 360.0, CString("top")), CString("a")));
+    decorated->choiceIsNoneOfThese = 3;
+    std::unique_ptr<MGenerator> foreign(foreignSet("Plethic Geometry", 2));
+    std::vector<MGenerator*> sets{topic, foreign.get()};
+    for (MGenerator* set : sets) {
+        const QByteArray before = storedBytes([&](CArchive& ar) { ar.writeObject(set); });
+        auto copy = MReadOnlyGenerator::makeCopyOf(*set);
+        const QByteArray copied = storedBytes([&](CArchive& ar) { ar.writeObject(copy.get()); });
+        std::vector<MQuestion*> questions;
+        for (int k = 0; k < set->questionCount(); ++k)
+            questions.push_back(set->questionAt(k));
+        {
+            auto form = MReadOnlyGenerator::makeStorageFormOf(*set);
+            EXPECT_EQ(form->optionsDialog, nullptr);
+            EXPECT_EQ(form->questionAt(0), set->questionAt(0)) << "lent, not copied";
+            EXPECT_EQ(storedBytes([&](CArchive& ar) { ar.writeObject(form.get()); }), copied);
+        }
+        ASSERT_EQ(set->questionCount(), int(questions.size()));
+        for (int k = 0; k < set->questionCount(); ++k)
+            EXPECT_EQ(set->questionAt(k), questions[size_t(k)]);
+        EXPECT_EQ(storedBytes([&](CArchive& ar) { ar.writeObject(set); }), before);
+    }
 }
 
 TEST_F(ReadOnlySets, OptionsThatAreNoSetStayReadOnly)

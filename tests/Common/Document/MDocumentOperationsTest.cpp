@@ -1,5 +1,7 @@
 #include "Common/Document/MDocument.h"
 
+#include <functional>
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QImage>
@@ -13,6 +15,10 @@
 #include "Common/Document/MPageLayout.h"
 #include "Common/Document/MQueryOptions.h"
 #include "Common/Document/MReadOnlyGenerator.h"
+#include "Common/Document/MUndoRedoWindow.h"
+#include "Common/Geometry/MShape.h"
+#include "Common/Geometry/MSimpleCircle.h"
+#include "Common/Geometry/MSimpleLineSegment.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "MDocumentTestSupport.h"
 
@@ -455,6 +461,56 @@ TEST_F(Layout, HeadingHitOnlyOnPageOne)
     EXPECT_EQ(area.left, 720);
     EXPECT_EQ(area.top, -720);
     EXPECT_FALSE(doc.headingHit(2, CSize(1000, -800)));
+}
+
+// Questions keep the sizes of their parts between layouts. After each command
+// the worksheet must lay out exactly as the same worksheet loaded afresh, whose
+// questions measure everything anew.
+TEST_F(Layout, EveryCommandLaysOutAsAFreshWorksheet)
+{
+    addSet(4, MQuestion::multipleChoiceType);
+    addSet(3)->setDirections("Add.");
+    TestTopic* figures = addSet(3);
+    for (int k = 0; k < figures->questionCount(); ++k) {
+        auto* q = dynamic_cast<MExpQuestion*>(figures->questionAt(k));
+        q->setWorkShape(
+            new MShape(new MSimpleLineSegment(0, 0, 1440 * (k + 1), 720, CString("line")), CString("work")));
+        q->setAnswerShape(
+            new MShape(new MSimpleCircle(-200.0, 900.0, 300.0, CString("dot")), CString("answer")));
+    }
+    doc.renumber();
+    MUndoRedoWindow undo(nullptr, &doc);
+    undo.resetUndoHistory();
+    const std::vector<std::pair<const char*, std::function<void()>>> commands = {
+        {"start number", [&] { doc.setStartNum(98); }},
+        {"move a set", [&] { doc.sets.addTail(doc.sets.removeHead()); }},
+        {"spacing", [&] { doc.setSpacingAll(1700); }},
+        {"fit", [&] { doc.fitToPages(2.0, false); }},
+        {"choices", [&] { doc.scrambleAllChoices(); }},
+        {"scramble", [&] { doc.scrambleAllQuestions(); }},
+        {"type", [&] { doc.setQuestionTypeAll(MQuestion::multipleChoiceType); }},
+        {"shown", [&] { doc.setNumChoicesShownAll(3); }},
+        {"columns", [&] { doc.setNumColumns(doc.numColumns == 1 ? 2 : 1); }},
+        {"undo", [&] { undo.onUndo(); }},
+        {"redo", [&] { undo.onRedo(); }},
+    };
+    for (const auto& command : commands) {
+        command.second();
+        doc.renumber();
+        const double pages = doc.measureLayout(true, false);
+        undo.saveUndoState();
+        MDocument fresh;
+        ASSERT_TRUE(fresh.loadContent(doc.storeContent(), false)) << command.first;
+        EXPECT_DOUBLE_EQ(fresh.measureLayout(true, false), pages) << command.first;
+        const std::vector<MQuestion*> ours = questionsOf(doc);
+        const std::vector<MQuestion*> theirs = questionsOf(fresh);
+        ASSERT_EQ(ours.size(), theirs.size()) << command.first;
+        for (size_t k = 0; k < ours.size(); ++k) {
+            EXPECT_EQ(ours[k]->hitArea.size, theirs[k]->hitArea.size) << command.first << " " << k;
+            EXPECT_EQ(ours[k]->hitArea.position, theirs[k]->hitArea.position) << command.first << " " << k;
+            EXPECT_EQ(ours[k]->hitArea.page, theirs[k]->hitArea.page) << command.first << " " << k;
+        }
+    }
 }
 
 TEST_F(Layout, FittingSpreadsTheWorkingSpace)

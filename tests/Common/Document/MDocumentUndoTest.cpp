@@ -1,6 +1,9 @@
 #include "Common/Document/MUndoRedoWindow.h"
 
+#include <QRunnable>
+#include <QSemaphore>
 #include <QSignalSpy>
+#include <QThreadPool>
 
 #include "MDocumentTestSupport.h"
 
@@ -126,6 +129,40 @@ TEST_F(UndoRedo, ASnapshotThatCannotBeReadLeavesTheWorksheet)
     EXPECT_EQ(doc.questionCount(), 2);
     EXPECT_STREQ(doc.heading.Title.constData(), "Now");
     EXPECT_TRUE(messages.empty());
+}
+
+// Snapshots are compressed on the window's own thread. Held back there, undo
+// and redo load them from their content; once compressed, from the bytes; the
+// worksheet comes back the same either way.
+TEST_F(UndoRedo, SnapshotsRestoreTheSameBeforeAndAfterCompression)
+{
+    addSet(2);
+    doc.renumber();
+    window->resetUndoHistory();
+    window->compressionPool()->waitForDone();
+    const QByteArray start = doc.canonicalBytes();
+    QSemaphore release;
+    window->compressionPool()->start(QRunnable::create([&release]() { release.acquire(); }));
+    change([&] {
+        addSet(3);
+        doc.renumber();
+    });
+    const QByteArray added = doc.canonicalBytes();
+    change([&] { doc.setStartNum(7); });
+    const QByteArray renumbered = doc.canonicalBytes();
+    window->onUndo();
+    EXPECT_EQ(doc.canonicalBytes(), added) << "from the content";
+    window->onUndo();
+    EXPECT_EQ(doc.canonicalBytes(), start);
+    release.release();
+    window->compressionPool()->waitForDone();
+    window->onRedo();
+    EXPECT_EQ(doc.canonicalBytes(), added) << "from the compressed bytes";
+    window->onRedo();
+    EXPECT_EQ(doc.canonicalBytes(), renumbered);
+    MDocument inflated;
+    ASSERT_TRUE(inflated.restoreSnapshot(window->currentSnapshot(), false));
+    EXPECT_EQ(inflated.canonicalBytes(), renumbered);
 }
 
 TEST_F(UndoRedo, HistoryResetLeavesNothingToUndo)

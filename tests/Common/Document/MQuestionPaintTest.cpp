@@ -1,6 +1,9 @@
 #include "Common/Document/MExpQuestion.h"
 
 #include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include <QImage>
 #include <QPainter>
@@ -315,4 +318,149 @@ TEST(QuestionPaint, PageOfQuestionsPicture)
     const QString path = QStringLiteral("/tmp/q1_question_page.png");
     EXPECT_TRUE(page.image.save(path));
     page.painter.begin(&page.image);
+}
+
+// A question keeps the sizes of its parts between layouts. After any change it
+// must measure and draw as a copy of it that measures everything afresh.
+namespace {
+
+QImage drawnAlone(MExpQuestion& q, CSize* size)
+{
+    Page page(12, 16);
+    q.paintQuestion(&page.painter, CSize(0, 0), true, true, false);
+    *size = q.paintQuestion(&page.painter, CSize(720, -720), false, true, false);
+    q.paintAnswer(&page.painter, CSize(720, -20000), false);
+    page.painter.end();
+    const QImage drawn = page.image;
+    page.painter.begin(&page.image);
+    return drawn;
+}
+
+QImage drawnFresh(const MExpQuestion& q, CSize* size)
+{
+    MExpQuestion copy(q);
+    copy.invalidateLayout();
+    return drawnAlone(copy, size);
+}
+
+MExpQuestion* graphQuestion()
+{
+    auto* q = new MExpQuestion();
+    q->setNumber(3);
+    q->setQuestionType(MQuestion::freeResponseType);
+    q->setQuestion(bodyText("Graph. ", "y=2x+1"));
+    q->replaceChoice(0, MMathList(MMathObject(MExpression("2x+1"))), true);
+    q->setWorkShape(new MShape(new MSimpleLineSegment(0, 0, 2880, 0, CString("base")), CString("work")));
+    q->setAnswerShape(new MShape(new MSimpleCircle(-300.0, 900.0, 500.0, CString("top")), CString("answer")));
+    return q;
+}
+
+MExpQuestion* choiceQuestion()
+{
+    auto* q = new MExpQuestion();
+    q->setNumber(4);
+    q->setQuestionType(MQuestion::multipleChoiceType);
+    q->setQuestion(bodyText("Expand. ", "(x+3)^2"));
+    const char* const mixed[5] = {"x^2+6x+9", "3", "x^2-6x+9+4x^3-2x^5", "x^2+9", "1/2"};
+    setChoices(*q, mixed);
+    q->setNumChoicesShown(5);
+    return q;
+}
+
+} // namespace
+
+TEST(QuestionPaint, ChangedQuestionsAreMeasuredAgain)
+{
+    struct Change
+    {
+        const char* name;
+        MExpQuestion* (*make)();
+        std::function<void(MExpQuestion&)> apply;
+        bool changesSize;
+        bool changesPicture = true;
+    };
+    const std::vector<Change> changes = {
+        {"number", choiceQuestion, [](MExpQuestion& q) { q.setNumber(1234567); }, false},
+        {"body", choiceQuestion,
+         [](MExpQuestion& q) {
+             q.setQuestion(bodyText("A much longer body that reaches across the page and further, ",
+                                    "x^2+6x+9-4x^3+2x^4+x^5-x^6+x^7-x^8+x^9"));
+         },
+         true},
+        {"a choice", choiceQuestion,
+         [](MExpQuestion& q) {
+             q.replaceChoice(1, MMathList(MMathObject(MExpression("x^7-x^6+x^5-3x"))), false);
+         },
+         true},
+        {"choices scrambled", choiceQuestion, [](MExpQuestion& q) { q.scrambleChoices(true); }, false},
+        {"choices shown", choiceQuestion, [](MExpQuestion& q) { q.setNumChoicesShown(3); }, true},
+        {"letters", choiceQuestion,
+         [](MExpQuestion& q) {
+             const char letters[5] = {'W', 'V', 'X', 'Y', 'Z'};
+             q.setChoiceLetters(letters);
+         },
+         false},
+        {"none of these", choiceQuestion,
+         [](MExpQuestion& q) {
+             seedRandom(3);
+             q.pickNoneOfTheseChoice();
+         },
+         false},
+        {"type", choiceQuestion, [](MExpQuestion& q) { q.setQuestionType(MQuestion::freeResponseType); },
+         true},
+        {"working space", graphQuestion, [](MExpQuestion& q) { q.setWorkSpaceHeight(2000); }, true, false},
+        {"work figure", graphQuestion,
+         [](MExpQuestion& q) {
+             q.setWorkShape(
+                 new MShape(new MSimpleLineSegment(0, 0, 0, 4000, CString("tall")), CString("work")));
+         },
+         true},
+        {"answer figure", graphQuestion,
+         [](MExpQuestion& q) {
+             q.setAnswerShape(
+                 new MShape(new MSimpleCircle(-2000.0, 2000.0, 600.0, CString("far")), CString("a")));
+         },
+         true},
+        {"graph", graphQuestion, [](MExpQuestion& q) { q.setGraph(new MGraph(-8, 8, -8, 8, 1.0, 1.0)); },
+         true},
+        {"answer", graphQuestion,
+         [](MExpQuestion& q) {
+             q.replaceChoice(0, MMathList(MMathObject(MExpression("x^2+6x+9-4x^3"))), true);
+         },
+         false},
+        {"revealed", graphQuestion, [](MExpQuestion& q) { q.answerRevealed = 1; }, false},
+    };
+    for (const Change& change : changes) {
+        std::unique_ptr<MExpQuestion> q(change.make());
+        CSize before;
+        const QImage old = drawnAlone(*q, &before);
+        change.apply(*q);
+        CSize cached;
+        CSize fresh;
+        const QImage now = drawnAlone(*q, &cached);
+        EXPECT_EQ(now, drawnFresh(*q, &fresh)) << change.name;
+        EXPECT_EQ(cached, fresh) << change.name;
+        if (change.changesPicture) {
+            EXPECT_NE(now, old) << change.name << " changes nothing the test can see";
+        }
+        if (change.changesSize) {
+            EXPECT_NE(fresh, before) << change.name;
+        }
+    }
+}
+
+TEST(QuestionPaint, CopiesKeepTheirPartSizesApart)
+{
+    std::unique_ptr<MExpQuestion> q(choiceQuestion());
+    CSize size;
+    drawnAlone(*q, &size);
+    MExpQuestion copy(*q);
+    q->replaceChoice(2, MMathList(MMathObject(MExpression("1"))), false);
+    CSize copied;
+    CSize fresh;
+    EXPECT_EQ(drawnAlone(copy, &copied), drawnFresh(copy, &fresh));
+    EXPECT_EQ(copied, size);
+    CSize changed;
+    EXPECT_EQ(drawnAlone(*q, &changed), drawnFresh(*q, &fresh));
+    EXPECT_EQ(changed, fresh);
 }
