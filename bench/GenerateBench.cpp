@@ -4,22 +4,44 @@
 // and counts the questions with two equal choices (there must be none) and
 // how often each letter holds the right answer (a chi-square statistic
 // against even odds; the letters are drawn at random, so it should be small).
+// Next to the one-thread figure, each topic's row has pool_per_question: the
+// wall time per question of a 30-question set generated on the thread pool the
+// way the program does it (worker copies, one runnable a pool thread, the set
+// handed its questions on this thread), which is what a teacher waits on; it
+// is in seconds with a unit prefix (1.5m is 1.5 ms). It is measured in a child
+// process of its own for each topic, so that the one-thread rows run, as in
+// earlier runs of this program, in a process that never started the pool's
+// threads (with their font caches and allocator arenas).
+// A fingerprint pass (--fingerprint-out) writes a digest of every question made
+// from fixed seeds, so that two builds can be compared for making the same
+// questions from the same draws.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QEvent>
+#include <QEventLoop>
 #include <QFile>
+#include <QProcess>
+#include <QStringList>
 #include <QTextStream>
 
 #include <benchmark/benchmark.h>
 
 #include "Common/Document/MExpQuestion.h"
+#include "Common/Document/MGenerationThread.h"
 #include "Common/Document/MGenerator.h"
+#include "Common/Document/MQueryOptions.h"
+#include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/CObList.h"
 #include "Common/ObjectModel/CObject.h"
 #include "Common/ObjectModel/MRandom.h"
@@ -28,8 +50,10 @@
 namespace {
 
 const int setSize = 30;
+// Pool sets timed for each topic's pool figure (--pool-sets=N; 0 leaves it out).
+int poolSets = 5;
 
-std::unique_ptr<MGenerator> createTopic(const char* className)
+std::unique_ptr<MGenerator> createTopic(const char* className, int type = MGenerator::multipleChoiceType)
 {
     const CRuntimeClass* record = CRuntimeClass::fromName(CString(className));
     if (!record)
@@ -39,7 +63,7 @@ std::unique_ptr<MGenerator> createTopic(const char* className)
     if (!set)
         return nullptr;
     object.release();
-    set->setQuestionType(MGenerator::multipleChoiceType);
+    set->setQuestionType(type);
     return std::unique_ptr<MGenerator>(set);
 }
 
@@ -146,6 +170,128 @@ void runChecks(int questions, const char* outPath)
     std::fflush(stdout);
 }
 
+// The stored bytes of a question and the draw that follows it, as a digest.
+QByteArray questionDigest(MQuestion* question)
+{
+    QByteArray bytes;
+    if (question) {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        CArchive ar(&buffer, CArchive::store);
+        question->serialize(ar);
+        ar.close();
+    }
+    bytes.append(QByteArray::number(randomDraw()));
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex();
+}
+
+// One line a topic, question type, options preset and seed: the digest of the
+// question made.
+void writeFingerprints(int questions, const char* outPath)
+{
+    QFile file(QString::fromLocal8Bit(outPath));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        std::fprintf(stderr, "cannot write %s\n", outPath);
+        return;
+    }
+    QTextStream out(&file);
+    for (const char* name : topicClassNames()) {
+        for (int type : {int(MGenerator::multipleChoiceType), int(MGenerator::freeResponseType)}) {
+            // The default options, then the dialog's easy, medium and hard presets.
+            for (int preset = 0; preset < 4; ++preset) {
+                std::unique_ptr<MGenerator> set = createTopic(name, type);
+                if (!set || !set->optionsDialog)
+                    continue;
+                if (preset == 1)
+                    set->optionsDialog->setEasyOptions();
+                else if (preset == 2)
+                    set->optionsDialog->setMediumOptions();
+                else if (preset == 3)
+                    set->optionsDialog->setHardOptions();
+                for (int i = 0; i < questions; ++i) {
+                    seedRandom(static_cast<unsigned int>(70000 + i));
+                    std::unique_ptr<MQuestion> made(set->makeQuestion());
+                    out << name << '\t' << type << '\t' << preset << '\t' << i << '\t'
+                        << questionDigest(made.get()) << '\n';
+                }
+                set.reset();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+        }
+    }
+}
+
+// Seconds per question of one set of setSize generated on the global pool, as
+// adding a set does: a controller with the batch, started, its end awaited in
+// the event loop, then the questions handed to the set.
+double poolSetSeconds(MGenerator& set, unsigned int seed)
+{
+    QElapsedTimer timer;
+    timer.start();
+    seedRandom(seed);
+    int made = 0;
+    {
+        MRegenerateThreadController controller(true);
+        QEventLoop loop;
+        QObject::connect(&controller, &MGeneratorThreadController::finished, &loop, &QEventLoop::quit,
+                         Qt::QueuedConnection);
+        controller.addBatch(&set, setSize);
+        controller.start();
+        loop.exec();
+        controller.finishSets();
+        made = set.questionCount();
+    }
+    const double seconds = static_cast<double>(timer.nsecsElapsed()) * 1e-9;
+    deleteQuestions(set);
+    return seconds / std::max(made, 1);
+}
+
+// The median of a few pool sets.
+double poolPerQuestion(MGenerator& set)
+{
+    std::vector<double> runs;
+    for (int i = 1; i <= poolSets; ++i)
+        runs.push_back(poolSetSeconds(set, static_cast<unsigned int>(500 + i)));
+    std::sort(runs.begin(), runs.end());
+    return runs[runs.size() / 2];
+}
+
+// The pool figure of a topic from a child process (--pool-only=NAME), once per
+// topic; 0 when the child gave none.
+double poolFigure(const char* className)
+{
+    static std::map<std::string, double> known;
+    const auto found = known.find(className);
+    if (found != known.end())
+        return found->second;
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--pool-only=") + QLatin1String(className),
+                 QStringLiteral("--pool-sets=") + QString::number(poolSets)});
+    double seconds = 0.0;
+    if (child.waitForFinished(-1) && child.exitCode() == 0) {
+        for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+            if (line.startsWith("pool_per_question "))
+                seconds = line.mid(18).trimmed().toDouble();
+        }
+    }
+    known[className] = seconds;
+    return seconds;
+}
+
+// In the child: the one figure, on standard output.
+int printPoolFigure(const char* className)
+{
+    std::unique_ptr<MGenerator> set = createTopic(className);
+    if (!set)
+        return 1;
+    std::printf("pool_per_question %.9g\n", poolPerQuestion(*set));
+    std::fflush(stdout);
+    set.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return 0;
+}
+
 void generateSet(benchmark::State& state, const char* className)
 {
     std::unique_ptr<MGenerator> set = createTopic(className);
@@ -168,6 +314,8 @@ void generateSet(benchmark::State& state, const char* className)
     state.counters["per_question"] =
         benchmark::Counter(static_cast<double>(setSize),
                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    if (poolSets > 0)
+        state.counters["pool_per_question"] = benchmark::Counter(poolFigure(className));
     set.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -181,25 +329,49 @@ const char* optionValue(const char* arg, const char* name)
 } // namespace
 
 // --check-questions=N (default 10000; 0 skips the check pass), --check-out=PATH
-// (the check pass as a table), --check-only (no timing).
+// (the check pass as a table), --check-only (no timing), --fingerprint-out=PATH
+// with --fingerprint-questions=N (default 100; digests of the questions made
+// from fixed seeds, then no timing), --pool-sets=N (default 5; the median of N
+// pool sets makes the pool figure, 0 leaves it out), --pool-only=NAME (the child
+// process that measures one topic's pool figure).
 bool benchSetUp(int& argc, char** argv)
 {
     registerTopicClasses();
     int questions = 10000;
     std::string outPath;
     bool checkOnly = false;
+    std::string fingerprintPath;
+    int fingerprints = 100;
+    std::string poolOnly;
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
         if (const char* v = optionValue(argv[i], "--check-questions="))
             questions = std::atoi(v);
         else if (const char* p = optionValue(argv[i], "--check-out="))
             outPath = p;
+        else if (const char* f = optionValue(argv[i], "--fingerprint-out="))
+            fingerprintPath = f;
+        else if (const char* n = optionValue(argv[i], "--fingerprint-questions="))
+            fingerprints = std::atoi(n);
+        else if (const char* m = optionValue(argv[i], "--pool-sets="))
+            poolSets = std::max(0, std::atoi(m));
+        else if (const char* o = optionValue(argv[i], "--pool-only="))
+            poolOnly = o;
         else if (std::strcmp(argv[i], "--check-only") == 0)
             checkOnly = true;
         else
             argv[kept++] = argv[i];
     }
     argc = kept;
+    if (!poolOnly.empty()) {
+        poolSets = std::max(1, poolSets);
+        printPoolFigure(poolOnly.c_str());
+        return false;
+    }
+    if (!fingerprintPath.empty()) {
+        writeFingerprints(fingerprints, fingerprintPath.c_str());
+        return false;
+    }
     if (questions > 0)
         runChecks(questions, outPath.c_str());
     if (checkOnly)

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "Common/Expression/MNumber.h"
+#include "Common/Expression/MRealArithmetic.h"
 #include "Common/Expression/MVariableSymbols.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
@@ -27,12 +28,12 @@ bool evaluateNode(const MExpression* node, const Binding& at, double& out);
 
 bool nearZero(double x)
 {
-    return nearlyEqual(x, 0.0, 4);
+    return nearZeroValue(x);
 }
 
 bool nearOne(double x)
 {
-    return nearlyEqual(x, 1.0, 4);
+    return nearOneValue(x);
 }
 
 bool nearInteger(double x)
@@ -110,46 +111,13 @@ bool evaluateQuotient(const MExpression& node, const Binding& at, double& out)
 bool evaluatePower(const MExpression& node, const Binding& at, double& out)
 {
     double b, e;
-    if (!evaluatePair(node, at, b, e))
-        return false;
-    if (nearZero(b) && nearZero(e))
-        return false;
-    if (nearOne(e)) {
-        out = b;
-        return true;
-    }
-    if (e < 0) {
-        if (nearZero(b))
-            return false;
-        b = 1.0 / b;
-        e = -e;
-    }
-    int p = 0, q = 0;
-    // A negative base has a real odd root: (-8)^(2/3) is 4.
-    if (b < 0 && decimalToFraction(e, &p, &q) && q >= 2 && q <= 99 && q % 2 == 1) {
-        out = std::pow(-std::pow(-b, 1.0 / q), double(p));
-        return true;
-    }
-    out = std::pow(b, e);
-    return true;
+    return evaluatePair(node, at, b, e) && realPower(b, e, out);
 }
 
 bool evaluateRoot(const MExpression& node, const Binding& at, double& out)
 {
     double n, r;
-    if (!evaluatePair(node, at, n, r))
-        return false;
-    const int k = nearInteger(n) ? roundToInt(n) : 0;
-    if (nearZero(n) || n < 0)
-        return false;
-    if (k % 2 == 0) {
-        if (r < 0)
-            return false;
-        out = std::pow(r, 1.0 / n);
-    } else {
-        out = r < 0 ? -std::pow(-r, 1.0 / n) : std::pow(r, 1.0 / n);
-    }
-    return true;
+    return evaluatePair(node, at, n, r) && realRoot(n, r, out);
 }
 
 bool evaluateLogarithm(const MExpression& node, const Binding& at, double& out)

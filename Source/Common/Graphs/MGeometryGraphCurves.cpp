@@ -10,6 +10,7 @@
 #include "Common/Geometry/MPointElement.h"
 #include "Common/Geometry/MPolyLine.h"
 #include "Common/Geometry/MSimpleCircle.h"
+#include "Common/Graphs/MCompiledFunction.h"
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Common/Graphs/MGraphJumps.h"
 #include "Common/ObjectModel/MNumberTheory.h"
@@ -18,16 +19,17 @@ namespace {
 
 constexpr double kEdgeMargin = 180.0;
 constexpr double kStraightAngle = 179.5;
+// A value this many times the larger end (or the window) marks a pole.
+constexpr double kPoleBound = 1e6;
 
-// The sampled function with its letter and the plane it is drawn on.
+// The sampled function and the plane it is drawn on.
 struct CurveSampler
 {
     MGeometryGraph& graph;
-    const MExpression& f;
-    char letter;
+    const MCompiledFunction& f;
     int isX;
 
-    bool evaluate(double t, double* v) const { return f.evaluate(v, letter, t); }
+    bool evaluate(double t, double* v) const { return f.evaluate(t, v); }
     MPoint point(double t, double v) const { return isX ? MPoint(t, v) : MPoint(v, t); }
     bool inside(const MPoint& p) const { return graph.containsPoint(&p) != 0; }
     void dependentRange(double* m, double* M) const
@@ -131,7 +133,7 @@ bool poleBetween(const CurveSampler& s, double a, double va, double b, double vb
     double m = 0.0;
     double M = 0.0;
     s.dependentRange(&m, &M);
-    const double bound = 1e6 * std::max({1.0, ends, M - m});
+    const double bound = kPoleBound * std::max({1.0, ends, M - m});
     double lo = a;
     double hi = b;
     double flo = va;
@@ -158,6 +160,16 @@ bool poleBetween(const CurveSampler& s, double a, double va, double b, double vb
     *left = lo;
     *right = hi;
     return true;
+}
+
+// Whether poleBetween can find no pole anywhere in [low, high]: the value stays
+// below the bound it looks for there.
+bool poleFreeOn(const MCompiledFunction& f, double low, double high)
+{
+    double magnitude = 0.0;
+    double slope = 0.0;
+    double rounding = 0.0;
+    return f.boundsOn(low, high, &magnitude, &slope, &rounding) && magnitude + rounding < kPoleBound / 2.0;
 }
 
 // Ends a piece at a pole: it runs on to the window edge beside the pole. The
@@ -364,7 +376,13 @@ MShape* MGeometryGraph::sampleCurve(MExpression f, int colour, double stepDrawin
         minStep = 0.01;
     step = std::max(step, minStep);
 
-    CurveSampler s{*this, f, letter, isX};
+    const MCompiledFunction compiled(f, letter);
+    CurveSampler s{*this, compiled, isX};
+    // Samples and the searches between them stay within a step of the range; a
+    // function with bounded value and slope there has no jump and no pole to
+    // look for.
+    const bool noJumps = graphJumpFreeOn(compiled, low - step, high + step);
+    const bool noPoles = poleFreeOn(compiled, low - step, high + step);
     bool allowArrows = !f.containsKindWithVariable(MExpression::kindGreatestInteger, true);
     std::unique_ptr<MShape> group;
     double t = low;
@@ -387,7 +405,7 @@ MShape* MGeometryGraph::sampleCurve(MExpression f, int colour, double stepDrawin
             defined = s.evaluate(t, &v);
             int codeA = 2;
             int codeB = 2;
-            int jump = graphJumpBetween(f, letter, previous, t, &codeA, &codeB);
+            int jump = noJumps ? 0 : graphJumpBetween(compiled, previous, t, &codeA, &codeB);
             if (jump && marks)
                 markJumpEnds(&f, isX, letter, t, previous, markColour, marks, jump, codeA, codeB, high);
             good = defined && s.inside(s.point(t, v));
@@ -426,11 +444,12 @@ MShape* MGeometryGraph::sampleCurve(MExpression f, int colour, double stepDrawin
         for (;;) {
             advanceSample(&t, &previous, step, isX);
             defined = s.evaluate(t, &v);
-            jump = graphJumpBetween(f, letter, previous, t, &codeA, &codeB);
+            jump = noJumps ? 0 : graphJumpBetween(compiled, previous, t, &codeA, &codeB);
             MPoint p = s.point(t, v);
             double nearLeft = 0.0;
             double nearRight = 0.0;
-            if (defined && !jump && poleBetween(s, previous, lastValue, t, v, &nearLeft, &nearRight)) {
+            if (defined && !jump && !noPoles &&
+                poleBetween(s, previous, lastValue, t, v, &nearLeft, &nearRight)) {
                 beyondPole = cutAtPole(s, *piece, previous, nearLeft, t, nearRight);
                 pole = true;
                 break;

@@ -1,8 +1,10 @@
 #include "Common/Graphs/MGraphJumps.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Graphs/MCompiledFunction.h"
 
 namespace {
 
@@ -10,42 +12,44 @@ constexpr double kMinimumJump = 0.05;
 constexpr double kSideOffset = 0.001;
 // A change over one side offset above this is a steep rise (slope 1000).
 constexpr double kSteepChange = 1.0;
+// The search for a jump narrows the gap to this share of the larger end.
+constexpr double kNarrowest = 1e-9;
+constexpr int kHalvings = 80;
 
 // One undefined end at `at`: a jump when the expression is defined on both
 // sides with values apart and level beside the gap.
-bool undefinedEndJumps(const MExpression& f, char letter, double at)
+bool undefinedEndJumps(const MCompiledFunction& f, double at)
 {
     double left = 0.0;
     double right = 0.0;
     double left2 = 0.0;
     double right2 = 0.0;
-    if (!f.evaluate(&left, letter, at - kSideOffset) || !f.evaluate(&right, letter, at + kSideOffset))
+    if (!f.evaluate(at - kSideOffset, &left) || !f.evaluate(at + kSideOffset, &right))
         return false;
     if (std::fabs(right - left) < kMinimumJump)
         return false;
-    if (!f.evaluate(&left2, letter, at - 2.0 * kSideOffset) ||
-        !f.evaluate(&right2, letter, at + 2.0 * kSideOffset))
+    if (!f.evaluate(at - 2.0 * kSideOffset, &left2) || !f.evaluate(at + 2.0 * kSideOffset, &right2))
         return false;
     return std::fabs(left - left2) <= kSteepChange && std::fabs(right - right2) <= kSteepChange;
 }
 
 // Both ends defined and apart: narrows the gap to the jump. 1 when the jump
 // is finite; *atUpper/*atLower tell whether it sits on an end.
-bool definedEndsJump(const MExpression& f, char letter, double lower, double upper, double fLower,
-                     double fUpper, bool* atLower, bool* atUpper)
+bool definedEndsJump(const MCompiledFunction& f, double lower, double upper, double fLower, double fUpper,
+                     bool* atLower, bool* atUpper)
 {
     double initial = std::fabs(fUpper - fLower);
     double lo = lower;
     double hi = upper;
     double flo = fLower;
     double fhi = fUpper;
-    double tolerance = 1e-9 * std::fmax(1.0, std::fabs(upper));
-    for (int guard = 0; hi - lo > tolerance && guard < 80; ++guard) {
+    double tolerance = kNarrowest * std::fmax(1.0, std::fabs(upper));
+    for (int guard = 0; hi - lo > tolerance && guard < kHalvings; ++guard) {
         double mid = (lo + hi) / 2.0;
         if (!(mid > lo && mid < hi))
             break;
         double fm = 0.0;
-        if (!f.evaluate(&fm, letter, mid))
+        if (!f.evaluate(mid, &fm))
             return false;
         if (std::fabs(fm - flo) >= std::fabs(fhi - fm)) {
             hi = mid;
@@ -68,20 +72,25 @@ bool definedEndsJump(const MExpression& f, char letter, double lower, double upp
 int graphJumpBetween(const MExpression& f, char letter, double lower, double upper, int* codeLower,
                      int* codeUpper)
 {
+    return graphJumpBetween(MCompiledFunction(f, letter), lower, upper, codeLower, codeUpper);
+}
+
+int graphJumpBetween(const MCompiledFunction& f, double lower, double upper, int* codeLower, int* codeUpper)
+{
     *codeLower = 2;
     *codeUpper = 2;
     if (!(upper > lower))
         return 0;
     double fLower = 0.0;
     double fUpper = 0.0;
-    bool lowerDefined = f.evaluate(&fLower, letter, lower);
-    bool upperDefined = f.evaluate(&fUpper, letter, upper);
+    bool lowerDefined = f.evaluate(lower, &fLower);
+    bool upperDefined = f.evaluate(upper, &fUpper);
     if (lowerDefined && upperDefined) {
         if (std::fabs(fUpper - fLower) < kMinimumJump)
             return 0;
         bool atLower = false;
         bool atUpper = false;
-        if (!definedEndsJump(f, letter, lower, upper, fLower, fUpper, &atLower, &atUpper))
+        if (!definedEndsJump(f, lower, upper, fLower, fUpper, &atLower, &atUpper))
             return 0;
         // The end on which the jump sits keeps its value: a closed dot there,
         // an open circle on the other side.
@@ -90,13 +99,29 @@ int graphJumpBetween(const MExpression& f, char letter, double lower, double upp
         *codeUpper = lowerClosed ? 0 : 1;
         return 1;
     }
-    if (lowerDefined && undefinedEndJumps(f, letter, upper)) {
+    if (lowerDefined && undefinedEndJumps(f, upper)) {
         *codeLower = 0;
         return 1;
     }
-    if (upperDefined && undefinedEndJumps(f, letter, lower)) {
+    if (upperDefined && undefinedEndJumps(f, lower)) {
         *codeUpper = 0;
         return 1;
     }
     return 0;
+}
+
+bool graphJumpFreeOn(const MCompiledFunction& f, double low, double high)
+{
+    double magnitude = 0.0;
+    double slope = 0.0;
+    double rounding = 0.0;
+    if (!f.boundsOn(low, high, &magnitude, &slope, &rounding))
+        return false;
+    // Defined everywhere, so only the bisection between two defined ends could
+    // find a jump; it ends on a gap no wider than this (its tolerance, or 80
+    // halvings), where the two values differ by at most the slope across it
+    // plus their rounding.
+    const double narrowest = std::max(kNarrowest * std::max({1.0, std::fabs(low), std::fabs(high)}),
+                                      std::ldexp(high - low, -kHalvings));
+    return slope * narrowest + 2.0 * rounding < kMinimumJump / 2.0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+class MCompiledFunction;
 class MExpression;
 
 // Whether the expression jumps by a finite amount between the two values of
@@ -11,3 +12,9 @@ class MExpression;
 // circle, 1 a closed dot, 2 none.
 int graphJumpBetween(const MExpression& f, char letter, double lower, double upper, int* codeLower,
                      int* codeUpper);
+// The same for a function already prepared for evaluation, with its letter.
+int graphJumpBetween(const MCompiledFunction& f, double lower, double upper, int* codeLower, int* codeUpper);
+// Whether graphJumpBetween finds no jump between any two values in [low, high]:
+// true when the function's value and slope are bounded there so tightly that
+// no change over the narrowest gap its search reaches amounts to a jump.
+bool graphJumpFreeOn(const MCompiledFunction& f, double low, double high);

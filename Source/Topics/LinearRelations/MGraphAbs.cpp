@@ -63,13 +63,10 @@ MShape* graphOn(MGeometryGraph& plane, const MExpression& f, int colour)
     return plane.graphFunction(f, colour, kChoiceColour, 1, 1, 1, 1, kStep, nullptr);
 }
 
-std::unique_ptr<MGeometryGraph> choicePlane(int r, const MExpression& f)
+// A figure item that takes the plane over instead of copying it.
+MMathObject planeItem(std::unique_ptr<MGeometryGraph> plane)
 {
-    auto plane = std::make_unique<MGeometryGraph>();
-    plane->setRangesAndSize(-(r + 2), r + 2, -(r + 2), r + 2, 1872, 1872);
-    plane->buildPlane(1, 1, 1, 1, MGeometryGraph::labelNumbers, MGeometryGraph::labelNumbers, 0);
-    graphOn(*plane, f, kChoiceColour);
-    return plane;
+    return MMathObject(std::unique_ptr<MShape>(plane.release()));
 }
 
 void setPreset(MClassicOptions& dialog, int format, int opening, int axes, int inside, int outside)
@@ -298,9 +295,16 @@ MAbsFunctionParameters MGraphAbsGenerator::wrongCandidate(const MAbsFunctionPara
     return w;
 }
 
+std::unique_ptr<MGeometryGraph> MGraphAbsGenerator::choicePlane(int r, const MExpression& f)
+{
+    std::unique_ptr<MGeometryGraph> plane = m_planes.copyOf(MPlaneSpec::square(r + 2, 1872));
+    graphOn(*plane, f, kChoiceColour);
+    return plane;
+}
+
 bool MGraphAbsGenerator::placeWrongChoice(MExpQuestion& question, int i,
                                           const MAbsFunctionParameters& correct,
-                                          std::vector<MAbsFunctionParameters>& shown) const
+                                          std::vector<MAbsFunctionParameters>& shown)
 {
     // A refused graph (equal to an earlier one) starts the attempts afresh; the
     // bound only keeps a stop request or a degenerate draw from hanging.
@@ -314,7 +318,7 @@ bool MGraphAbsGenerator::placeWrongChoice(MExpQuestion& question, int i,
             if (passes)
                 break;
         }
-        if (question.setChoice(i, MMathObject(*choicePlane(rangeHalfWidth, absFunction(candidate))), false)) {
+        if (question.setChoice(i, planeItem(choicePlane(rangeHalfWidth, absFunction(candidate))), false)) {
             shown.push_back(candidate);
             return true;
         }
@@ -335,15 +339,14 @@ MQuestion* MGraphAbsGenerator::generateQuestion()
     const int r = rangeHalfWidth;
     const bool provideGraph = option(optProvideGraph) != 0;
     if (provideGraph) {
-        MGeometryGraph plane(-(r + 2), r + 2, -(r + 2), r + 2, 2880, 2880, 1, 1, 1, 1, CString(),
-                             MGeometryGraph::labelNumbers, MGeometryGraph::labelNumbers, 0);
-        question->createWorkShape(plane);
-        plane.deleteAll();
-        graphOn(plane, f, kAnswerColour);
-        question->createAnswerShape(plane);
+        std::unique_ptr<MGeometryGraph> plane = m_planes.copyOf(MPlaneSpec::square(r + 2, 2880));
+        question->createWorkShape(*plane);
+        plane->deleteAll();
+        graphOn(*plane, f, kAnswerColour);
+        question->createAnswerShape(*plane);
     }
     question->setQuestion(MMathList(MMathObject(equation)));
-    question->setChoice(0, MMathObject(*choicePlane(r, f)), true);
+    question->setChoice(0, planeItem(choicePlane(r, f)), true);
     std::vector<MAbsFunctionParameters> shown{correct};
     for (int i = 1; i < 5; ++i) {
         if (!placeWrongChoice(*question, i, correct, shown))

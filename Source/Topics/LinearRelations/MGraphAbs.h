@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Graphs/MPlaneCache.h"
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
@@ -93,5 +94,8 @@ private:
     void loadTopicPart(CArchive& ar);
     MAbsFunctionParameters wrongCandidate(const MAbsFunctionParameters& correct, int attempt) const;
     bool placeWrongChoice(MExpQuestion& question, int i, const MAbsFunctionParameters& correct,
-                          std::vector<MAbsFunctionParameters>& shown) const;
+                          std::vector<MAbsFunctionParameters>& shown);
+    std::unique_ptr<MGeometryGraph> choicePlane(int r, const MExpression& f);
+
+    MPlaneCache m_planes;
 };

@@ -1,5 +1,8 @@
 #include "Topics/LinearRelations/MGraphLine.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MGeneratorSettings.h"
 #include "Common/Graphs/MGeometryGraph.h"
@@ -38,13 +41,15 @@ constexpr double kStep = 0.01;
 constexpr int kAxisPercent = 10;
 constexpr int kBound = 5;
 
-std::unique_ptr<MGeometryGraph> choicePlane(MLinearEquation& line)
+bool sameCoefficients(const MLinearEquation& a, const MLinearEquation& b)
 {
-    auto plane = std::make_unique<MGeometryGraph>();
-    plane->setRangesAndSize(-6, 6, -6, 6, 1872, 1872);
-    plane->buildPlane(1, 1, 1, 1, MGeometryGraph::labelNumbers, MGeometryGraph::labelNumbers, 0);
-    plane->graphLinearEquation(&line, kChoiceColour, kStep, nullptr);
-    return plane;
+    return a.a() == b.a() && a.b() == b.b() && a.c() == b.c();
+}
+
+// A figure item that takes the plane over instead of copying it.
+MMathObject planeItem(std::unique_ptr<MGeometryGraph> plane)
+{
+    return MMathObject(std::unique_ptr<MShape>(plane.release()));
 }
 
 MLinearEquation wrongLine(int a, int b, int c)
@@ -85,6 +90,14 @@ void MGraphLineOptions::setMediumOptions()
 void MGraphLineOptions::setHardOptions()
 {
     setValue(G::optComplexity, G::anyForm);
+}
+
+std::unique_ptr<MGeometryGraph> MGraphLineGenerator::choicePlane(const MLinearEquation& line)
+{
+    std::unique_ptr<MGeometryGraph> plane = m_planes.copyOf(MPlaneSpec::square(6, 1872));
+    MLinearEquation graphed(line);
+    plane->graphLinearEquation(&graphed, kChoiceColour, kStep, nullptr);
+    return plane;
 }
 
 MGraphLineGenerator::MGraphLineGenerator() : MClassicGenerator(kTable)
@@ -143,22 +156,29 @@ MQuestion* MGraphLineGenerator::generateQuestion()
     std::unique_ptr<MExpQuestion> question = startQuestion(kindCode, signature, "Graph: ");
     const bool provideGraph = option(optProvideGraph) != 0;
     if (provideGraph) {
-        MGeometryGraph plane(-6, 6, -6, 6, 2880, 2880, 1, 1, 1, 1, CString(), MGeometryGraph::labelNumbers,
-                             MGeometryGraph::labelNumbers, 0);
-        question->createWorkShape(plane);
-        plane.deleteAll();
-        plane.graphLinearEquation(&line, kAnswerColour, kStep, nullptr);
-        question->createAnswerShape(plane);
+        std::unique_ptr<MGeometryGraph> plane = m_planes.copyOf(MPlaneSpec::square(6, 2880));
+        question->createWorkShape(*plane);
+        plane->deleteAll();
+        plane->graphLinearEquation(&line, kAnswerColour, kStep, nullptr);
+        question->createAnswerShape(*plane);
     }
     question->setQuestion(body);
-    question->setChoice(0, MMathObject(*choicePlane(line)), true);
+    question->setChoice(0, planeItem(choicePlane(line)), true);
+    std::vector<MLinearEquation> shown{line};
     for (int i = 1; i < 5; ++i) {
         // Each redraw can succeed (the chances are independent and a fresh line
-        // is possible); the bound only guards against a stop request.
+        // is possible); the bound only guards against a stop request. A line
+        // already shown would give an equal plane, which setChoice refuses, so
+        // it is not drawn.
         bool placed = false;
         for (int tries = 0; tries < maxRedraws && !placed && !stopRequested(); ++tries) {
             MLinearEquation wrong = wrongLine(line.a(), line.b(), line.c());
-            placed = question->setChoice(i, MMathObject(*choicePlane(wrong)), false);
+            if (std::any_of(shown.begin(), shown.end(),
+                            [&wrong](const MLinearEquation& s) { return sameCoefficients(s, wrong); }))
+                continue;
+            placed = question->setChoice(i, planeItem(choicePlane(wrong)), false);
+            if (placed)
+                shown.push_back(wrong);
         }
         if (!placed)
             return nullptr;

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Graphs/MPlaneCache.h"
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
@@ -50,4 +51,9 @@ public:
     // normalised coefficients and the first signature ints.
     void buildLineAndBody(MMathList& body, MLinearEquation& line, MExpression& a, MExpression& b,
                           MExpression& c, qint32 signature[6]) const;
+
+private:
+    std::unique_ptr<MGeometryGraph> choicePlane(const MLinearEquation& line);
+
+    MPlaneCache m_planes;
 };

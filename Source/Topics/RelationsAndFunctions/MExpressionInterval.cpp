@@ -1,5 +1,8 @@
 #include "Topics/RelationsAndFunctions/MExpressionInterval.h"
 
+#include <deque>
+#include <utility>
+
 #include "Common/Expression/MTerm.h"
 #include "Common/Expression/MVariableSymbols.h"
 #include "Common/ObjectModel/MRandom.h"
@@ -20,21 +23,38 @@ constexpr int kLessOrEqual = 60;
 constexpr int kGreaterOrEqual = 70;
 constexpr int kAnd = 55;
 
-MExpression valueAt(const MExpression& f, int x)
+// The exact values of one function at whole numbers, each worked out once: the
+// draws of the ends sample the same numbers again and again.
+class ValuesAt
 {
-    MExpression v;
-    f.substituteSoleVariable(v, MExpression(x));
-    v.apply(MExpression::opSimplify);
-    return v;
-}
+public:
+    explicit ValuesAt(const MExpression& f) : m_f(f) {}
+
+    const MExpression& operator()(int x)
+    {
+        for (const auto& known : m_known) {
+            if (known.first == x)
+                return known.second;
+        }
+        MExpression v;
+        m_f.substituteSoleVariable(v, MExpression(x));
+        v.apply(MExpression::opSimplify);
+        m_known.emplace_back(x, std::move(v));
+        return m_known.back().second;
+    }
+
+private:
+    const MExpression& m_f;
+    std::deque<std::pair<int, MExpression>> m_known;
+};
 
 // The values' extent over the integers s..e, with the end flags of the
 // variable's ends; false when an end value is off the window or not whole.
-bool sampleValues(const MExpression& f, int s, int e, bool startIncluded, bool endIncluded,
+bool sampleValues(ValuesAt& valueAt, int s, int e, bool startIncluded, bool endIncluded,
                   MExpressionInterval& values)
 {
     for (int x = s; x <= e; ++x) {
-        const MExpression v = valueAt(f, x);
+        const MExpression& v = valueAt(x);
         if (x == s || x == e) {
             if (!v.isIntegerConstant() || isGreaterOrEqualExpression(v, MExpression(8)) ||
                 isLessOrEqualExpression(v, MExpression(-8)))
@@ -73,10 +93,10 @@ bool sampleValues(const MExpression& f, int s, int e, bool startIncluded, bool e
 
 // Beyond ±10 the curves are monotone: the two values far out tell whether
 // the values stay constant or run off to one infinity.
-void extendToInfinity(const MExpression& f, int near, int far, MExpressionInterval& values)
+void extendToInfinity(ValuesAt& valueAt, int near, int far, MExpressionInterval& values)
 {
-    const MExpression c = valueAt(f, near);
-    const MExpression d = valueAt(f, far);
+    const MExpression& c = valueAt(near);
+    const MExpression& d = valueAt(far);
     if (d == c) {
         values = MExpressionInterval(c, c, true, true);
     } else if (isGreaterOrEqualExpression(d, c)) {
@@ -172,6 +192,7 @@ void computeDomainAndRange(const MExpression& f, MExpressionInterval& domain, ME
     bool endIncluded = chance(50);
     MExpressionInterval variable;
     MExpressionInterval values;
+    ValuesAt valueAt(f);
     // Every curve of the topic has whole values at some pair of ends; the
     // bound only stops a curve that has none.
     for (int pass = 0; pass < 10000; ++pass) {
@@ -187,16 +208,16 @@ void computeDomainAndRange(const MExpression& f, MExpressionInterval& domain, ME
         else
             variable = MExpressionInterval(MExpressionInterval::minusInfinity(),
                                            MExpressionInterval::plusInfinity(), false, false);
-        if (sampleValues(f, s, e, startIncluded, endIncluded, values))
+        if (sampleValues(valueAt, s, e, startIncluded, endIncluded, values))
             break;
     }
     if (MExpressionInterval::isMinusInfinity(variable.low)) {
         startIncluded = false;
-        extendToInfinity(f, -10, -11, values);
+        extendToInfinity(valueAt, -10, -11, values);
     }
     if (MExpressionInterval::isPlusInfinity(variable.high)) {
         endIncluded = false;
-        extendToInfinity(f, 10, 11, values);
+        extendToInfinity(valueAt, 10, 11, values);
     }
     variable.lowIncluded = startIncluded;
     variable.highIncluded = endIncluded;

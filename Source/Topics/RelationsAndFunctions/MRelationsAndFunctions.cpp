@@ -67,12 +67,15 @@ MMathList textLine(const char* text)
     return MMathList(MMathObject(text));
 }
 
-std::unique_ptr<MGeometryGraph> relationPlane(const char* name, int size, bool build)
+bool pairsAreValid(const MOrderedPair* pairs, int n)
 {
-    auto plane = std::make_unique<MGeometryGraph>(-8, 8, -8, 8, size, size, CString(name));
-    if (build)
-        plane->buildPlane(1, 1, 1, 1, 1, 1, 0);
-    return plane;
+    for (int i = 0; i < n; ++i) {
+        for (const MExpression* e : {&pairs[i].x(), &pairs[i].y()}) {
+            if (!e->isValid() || e->containsKind(MExpression::kindInvalid))
+                return false;
+        }
+    }
+    return true;
 }
 
 void plotPairs(MGeometryGraph& plane, int colour, const MOrderedPair* pairs, int n)
@@ -471,6 +474,14 @@ MShape* MRelationsAndFunctionsZtGenerator::relationTableShape(const MOrderedPair
     return table.toShape();
 }
 
+std::unique_ptr<MGeometryGraph> MRelationsAndFunctionsZtGenerator::relationPlane(const char* name, int size,
+                                                                                 bool build)
+{
+    if (!build)
+        return std::make_unique<MGeometryGraph>(-8, 8, -8, 8, size, size, CString(name));
+    return m_planes.copyOf(MPlaneSpec::square(8, size, name));
+}
+
 void MRelationsAndFunctionsZtGenerator::buildQuestion(bool forWrongChoice)
 {
     const bool onlyFunction = flag(Opt::determineIfFunction) && !flag(Opt::representAsTable) &&
@@ -487,7 +498,11 @@ void MRelationsAndFunctionsZtGenerator::buildQuestion(bool forWrongChoice)
         return;
     }
     sortOrderedPairsByX(pairs, n);
-    buildBody(pairs, n);
+    // A build for a wrong choice gives only its answer. Its body counts only
+    // through the check for invalid expressions after the build, which it
+    // cannot fail when every coordinate is valid, so then it is not made.
+    if (!forWrongChoice || !pairsAreValid(pairs, n))
+        buildBody(pairs, n);
     buildAnswer(pairs, n, forWrongChoice);
     m_nSpaceTrailing = workingSpace(pairs, n);
     for (int i = 0; i < 4 && i < n; ++i)

@@ -7,10 +7,12 @@
 
 #include <memory>
 
+#include "Common/Graphs/MPlaneCache.h"
 #include "Common/Printable/MOrderedPair.h"
 #include "Topics/MModernTopic.h"
 #include "Topics/MTopicRegistration.h"
 
+class MGeometryGraph;
 class MMappingDiagram;
 class MMathList;
 
@@ -96,6 +98,9 @@ private:
     void buildAnswer(const MOrderedPair* pairs, int n, bool forWrongChoice);
     void buildGraphAnswer(MMathList& work, const MOrderedPair* pairs, int n, bool forWrongChoice);
     int workingSpace(const MOrderedPair* pairs, int n) const;
+    std::unique_ptr<MGeometryGraph> relationPlane(const char* name, int size, bool build);
+
+    MPlaneCache m_planes;
 };
 
 class MRelationsDomainRangeZtGenerator : public MRelationsAndFunctionsZtGenerator

@@ -370,10 +370,14 @@ void MRelationsAndFunctionsContinuousZtGenerator::buildQuestion(bool forWrongCho
 
     MMathList work;
     appendAnswer(work, function);
-    auto plane = std::make_unique<MGeometryGraph>(-8, 8, -8, 8, 2880, 2880, 1, 1, 1, 1, CString("Work Graph"),
-                                                  1, 1, 0);
-    graphCurve(*plane, forWrongChoice);
-    body.appendAsNewLine(MMathList(MMathObject(std::unique_ptr<MShape>(plane.release()))));
+    // A build for a wrong choice gives only its answer; its graph would be
+    // thrown away unseen (drawing it draws nothing at random and can request
+    // no restart), so it is not drawn.
+    if (!forWrongChoice) {
+        std::unique_ptr<MGeometryGraph> plane = m_planes.copyOf(MPlaneSpec::square(8, 2880, "Work Graph"));
+        graphCurve(*plane);
+        body.appendAsNewLine(MMathList(MMathObject(std::unique_ptr<MShape>(plane.release()))));
+    }
     answer.appendCopies(work);
 
     if (dialogIsMultipleChoice())
@@ -424,7 +428,7 @@ void MRelationsAndFunctionsContinuousZtGenerator::appendAnswer(MMathList& work, 
 // Draws the relation on the plane. A restricted or one-direction curve is
 // drawn as one piece over its extent; when the piece runs off the window at
 // an end that must be finite (an arrowhead there), the attempt is dropped.
-void MRelationsAndFunctionsContinuousZtGenerator::graphCurve(MGeometryGraph& plane, bool forWrongChoice)
+void MRelationsAndFunctionsContinuousZtGenerator::graphCurve(MGeometryGraph& plane)
 {
     if (shape == zigZag) {
         drawZigZagPath(plane, kCurveColour, zigZagPairs, zigZagCount);
@@ -450,8 +454,6 @@ void MRelationsAndFunctionsContinuousZtGenerator::graphCurve(MGeometryGraph& pla
     else
         piecewise.addPieceInequality(curve, MInequality(text));
     piecewise.drawOnGraph(plane, kCurveColour, swapped);
-    if (forWrongChoice)
-        return;
     const auto* drawn = dynamic_cast<const MShape*>(plane.findByName(CString("Curve"), true));
     const int arrows = drawn ? countPolygons(*drawn) : 0;
     if ((extent == restricted && arrows > 0) || (extent == oneDirection && arrows > 1))

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Graphs/MPlaneCache.h"
 #include "Common/Printable/MOrderedPair.h"
 #include "Topics/MModernTopic.h"
 #include "Topics/MTopicRegistration.h"
@@ -96,10 +97,11 @@ private:
     void drawEllipse();
     void drawZigZag(bool function);
     void appendAnswer(MMathList& work, bool function) const;
-    void graphCurve(MGeometryGraph& plane, bool forWrongChoice);
+    void graphCurve(MGeometryGraph& plane);
 
     int ellipseCentre[2] = {0, 0};
     int ellipseAxes[2] = {3, 3};
+    MPlaneCache m_planes;
 };
 
 class MRelationsContinuousDomainRangeZtGenerator : public MRelationsAndFunctionsContinuousZtGenerator

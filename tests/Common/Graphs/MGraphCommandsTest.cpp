@@ -323,8 +323,9 @@ TEST_F(GraphCommands, WidthFactorThickensOnlyTheNewCurveNotTheAxes)
     const MShape* curve = dynamic_cast<const MShape*>(full.elementAt(own));
     ASSERT_NE(curve, nullptr);
     for (const MGeometryElement* leaf : curve->leaves()) {
-        if (dynamic_cast<const MSimplePolyLine*>(leaf))
+        if (dynamic_cast<const MSimplePolyLine*>(leaf)) {
             EXPECT_EQ(leaf->style().width(), 30);
+        }
     }
 }
 

@@ -1,0 +1,55 @@
+#include "Common/Expression/MRealArithmetic.h"
+
+#include <cmath>
+
+#include "Common/ObjectModel/MNumberTheory.h"
+
+bool nearZeroValue(double x)
+{
+    return nearlyEqual(x, 0.0, 4);
+}
+
+bool nearOneValue(double x)
+{
+    return nearlyEqual(x, 1.0, 4);
+}
+
+bool realPower(double base, double exponent, double& out)
+{
+    double b = base;
+    double e = exponent;
+    if (nearZeroValue(b) && nearZeroValue(e))
+        return false;
+    if (nearOneValue(e)) {
+        out = b;
+        return true;
+    }
+    if (e < 0) {
+        if (nearZeroValue(b))
+            return false;
+        b = 1.0 / b;
+        e = -e;
+    }
+    int p = 0, q = 0;
+    if (b < 0 && decimalToFraction(e, &p, &q) && q >= 2 && q <= 99 && q % 2 == 1) {
+        out = std::pow(-std::pow(-b, 1.0 / q), double(p));
+        return true;
+    }
+    out = std::pow(b, e);
+    return true;
+}
+
+bool realRoot(double index, double radicand, double& out)
+{
+    const int k = isNearlyInteger(index, 400) ? roundToInt(index) : 0;
+    if (nearZeroValue(index) || index < 0)
+        return false;
+    if (k % 2 == 0) {
+        if (radicand < 0)
+            return false;
+        out = std::pow(radicand, 1.0 / index);
+    } else {
+        out = radicand < 0 ? -std::pow(-radicand, 1.0 / index) : std::pow(radicand, 1.0 / index);
+    }
+    return true;
+}

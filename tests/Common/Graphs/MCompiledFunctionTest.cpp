@@ -1,0 +1,191 @@
+// The prepared function the curve plotter evaluates: the same values as the
+// expression tree, bit for bit, and bounds that only certify functions that
+// really have no jump or pole.
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Common/Expression/MExpression.h"
+#include "Common/Graphs/MCompiledFunction.h"
+#include "Common/Graphs/MGraphJumps.h"
+
+namespace {
+
+std::uint64_t bitsOf(double v)
+{
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
+}
+
+std::vector<double> sampleValues()
+{
+    std::vector<double> values = {0.0,  -0.0, 1.0,  -1.0, 0.5,   -0.5, 2.0,
+                                  -2.0, 3.0,  -3.0, 1e-9, -1e-9, 1e6,  -1e6};
+    for (double t = -7.0; t <= 7.0; t += 0.0137)
+        values.push_back(t);
+    return values;
+}
+
+const char* const kExpressions[] = {
+    "3x - 4",
+    "-2/3x + 5/2",
+    "x^2 - 5x + 6",
+    "(x - 1)(x + 2)(2x - 3)",
+    "abs(x - 2) + 1",
+    "-3abs(2x + 1) - 4",
+    "1/(x - 2)",
+    "(x^2 - 9)/(x + 3)",
+    "sqrt(x + 3)",
+    "x^(1/3)",
+    "x^(2/3) - 1",
+    "x^(-2)",
+    "2^x",
+    "(x - 1)^0",
+    "pi x + e",
+    "sin(x) + cos(2x)",
+    "tan(x)",
+    "x^x",
+    "y + 1",
+    "7",
+    "x y",
+    "(x + 1)^3 - 2x",
+    "0.1x^4 - x^2",
+    "5/(x^2 + 1)",
+};
+
+class CompiledFunction : public ::testing::TestWithParam<const char*>
+{
+};
+
+void expectTheTreesValues(const MExpression& f, const char* name)
+{
+    const MCompiledFunction compiled(f, 'x');
+    for (double t : sampleValues()) {
+        double tree = 0.0;
+        double fast = 0.0;
+        const bool treeDefined = f.evaluate(&tree, 'x', t);
+        const bool fastDefined = compiled.evaluate(t, &fast);
+        ASSERT_EQ(treeDefined, fastDefined) << name << " at " << t;
+        if (treeDefined) {
+            ASSERT_EQ(bitsOf(tree), bitsOf(fast)) << name << " at " << t << ": " << tree << " " << fast;
+        }
+    }
+}
+
+TEST_P(CompiledFunction, GivesTheTreesValuesBitForBit)
+{
+    MExpression f(GetParam());
+    f.cleanUp();
+    expectTheTreesValues(f, GetParam());
+}
+
+// Kinds the math text does not write directly, and a prepared function of
+// another letter.
+TEST(CompiledFunctionValues, FollowBuiltNodesAndOtherLetters)
+{
+    MExpression floorOfHalf;
+    makeFunctionNode(floorOfHalf, MExpression::kindGreatestInteger, MExpression("x/2 - 1/3"));
+    expectTheTreesValues(floorOfHalf, "[[x/2 - 1/3]]");
+    MExpression absolute;
+    makeFunctionNode(absolute, MExpression::kindAbsoluteValue, MExpression("x^3 - 4x"));
+    expectTheTreesValues(absolute, "|x^3 - 4x|");
+    MExpression inT("t^2 - 3t");
+    const MCompiledFunction compiled(inT, 't');
+    double tree = 0.0;
+    double fast = 0.0;
+    ASSERT_TRUE(inT.evaluate(&tree, 't', 1.75));
+    ASSERT_TRUE(compiled.evaluate(1.75, &fast));
+    EXPECT_EQ(bitsOf(tree), bitsOf(fast));
+}
+
+// Where the bounds certify the function, the jump search indeed finds nothing
+// between neighbouring samples, however steep the function.
+TEST_P(CompiledFunction, CertifiesOnlyFunctionsWithoutJumps)
+{
+    MExpression f(GetParam());
+    f.cleanUp();
+    const MCompiledFunction compiled(f, 'x');
+    if (!graphJumpFreeOn(compiled, -7.0, 7.0))
+        return;
+    int codeA = 0;
+    int codeB = 0;
+    for (double t = -6.9; t < 6.9; t += 0.0897)
+        ASSERT_EQ(graphJumpBetween(f, 'x', t, t + 0.0897, &codeA, &codeB), 0) << GetParam() << " at " << t;
+}
+
+// The bounds the plotter relies on hold: no value above the magnitude, no
+// change between neighbouring values steeper than the slope.
+TEST_P(CompiledFunction, BoundsHoldOverTheInterval)
+{
+    MExpression f(GetParam());
+    f.cleanUp();
+    const MCompiledFunction compiled(f, 'x');
+    double magnitude = 0.0;
+    double slope = 0.0;
+    double rounding = 0.0;
+    if (!compiled.boundsOn(-7.0, 7.0, &magnitude, &slope, &rounding))
+        return;
+    const double h = 1e-3;
+    for (double t = -7.0; t + h <= 7.0; t += 0.0137) {
+        double a = 0.0;
+        double b = 0.0;
+        ASSERT_TRUE(compiled.evaluate(t, &a)) << GetParam() << " at " << t;
+        ASSERT_TRUE(compiled.evaluate(t + h, &b)) << GetParam() << " at " << t + h;
+        EXPECT_LE(std::fabs(a), magnitude + rounding) << GetParam() << " at " << t;
+        EXPECT_LE(std::fabs(b - a), slope * h + 2.0 * rounding) << GetParam() << " at " << t;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, CompiledFunction, ::testing::ValuesIn(kExpressions));
+
+TEST(CompiledFunctionBounds, CoverPolynomialsAndAbsoluteValuesOnly)
+{
+    struct Case
+    {
+        const char* text;
+        bool certified;
+    };
+    const Case cases[] = {
+        {"3x - 4", true},         {"x^2 - 5x + 6", true}, {"abs(x - 2) + 1", true},
+        {"(x + 1)^3 - 2x", true}, {"(2x - 1)/4", true},   {"7", true},
+        {"1/(x - 2)", false},     {"sqrt(x + 3)", false}, {"x^(-2)", false},
+        {"2^x", false},           {"sin(x)", false},      {"y + 1", false},
+        {"x^(1/3)", false},       {"5/(x^2 + 1)", false},
+    };
+    for (const Case& c : cases) {
+        MExpression f(c.text);
+        f.cleanUp();
+        double magnitude = 0.0;
+        double slope = 0.0;
+        double rounding = 0.0;
+        EXPECT_EQ(MCompiledFunction(f, 'x').boundsOn(-6.0, 6.0, &magnitude, &slope, &rounding), c.certified)
+            << c.text;
+    }
+    MExpression cubic("x^3 - 2x");
+    double magnitude = 0.0;
+    double slope = 0.0;
+    double rounding = 0.0;
+    ASSERT_TRUE(MCompiledFunction(cubic, 'x').boundsOn(-3.0, 2.0, &magnitude, &slope, &rounding));
+    EXPECT_GE(magnitude, 21.0);
+    EXPECT_GE(slope, 25.0);
+    EXPECT_LT(rounding, 1e-10);
+}
+
+// A line so steep that the jump search reports a jump between two samples is
+// not certified: the plotter keeps searching and marks what it always marked.
+TEST(CompiledFunctionBounds, LeaveSteepFunctionsToTheSearch)
+{
+    MExpression steep("100000000x");
+    int codeA = 0;
+    int codeB = 0;
+    ASSERT_EQ(graphJumpBetween(steep, 'x', 0.5, 0.6, &codeA, &codeB), 1);
+    EXPECT_FALSE(graphJumpFreeOn(MCompiledFunction(steep, 'x'), -6.0, 6.0));
+    EXPECT_TRUE(graphJumpFreeOn(MCompiledFunction(MExpression("40x - 3"), 'x'), -6.0, 6.0));
+}
+
+} // namespace
