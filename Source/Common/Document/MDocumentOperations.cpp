@@ -253,8 +253,7 @@ bool MDocument::regenerateAll(bool reportShortfall)
         }
     }
     if (controller.requestedCount() > 0) {
-        MGenerateProgress progress(&controller, generationDialogParent(), reportShortfall);
-        progress.exec();
+        MGenerateProgress::run(&controller, reportShortfall);
     }
     return anyHeld;
 }

@@ -144,8 +144,7 @@ void applyScaledCounts(const ScaleTable& t)
         }
     }
     if (controller.requestedCount() > 0) {
-        MGenerateProgress progress(&controller, generationDialogParent(), true);
-        progress.exec();
+        MGenerateProgress::run(&controller, true);
     }
 }
 

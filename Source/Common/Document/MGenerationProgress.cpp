@@ -2,12 +2,14 @@
 
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
 
 #include "Common/Document/MGenerationThread.h"
+#include "Common/Document/MGeneratorSettings.h"
 
 MGenerateProgress::MGenerateProgress(MRegenerateThreadController* controller, QWidget* parent,
                                      bool reportShortfall)
@@ -135,4 +137,14 @@ void MRegenerateFailedDlg::buttonClicked(QAbstractButton* button)
         done(keepTryingResult);
     else if (button == okButton())
         done(QDialog::Accepted);
+}
+
+// The dialog is made on the heap and watched: its parent (the main window, or
+// the active window when there is none) may be destroyed while the dialog's
+// event loop runs, and takes its children with it.
+void MGenerateProgress::run(MRegenerateThreadController* controller, bool reportShortfall)
+{
+    QPointer<MGenerateProgress> progress = new MGenerateProgress(controller, generationDialogParent(), reportShortfall);
+    progress->exec();
+    delete progress.data();
 }

@@ -23,6 +23,10 @@ class MGenerateProgress : public QDialog
 public:
     MGenerateProgress(MRegenerateThreadController* controller, QWidget* parent, bool reportShortfall);
 
+    // Shows the progress of controller's generation modally, over the window
+    // that generation dialogs belong to, and returns when it has ended.
+    static void run(MRegenerateThreadController* controller, bool reportShortfall);
+
     QLabel* label() const { return m_label; }
     QProgressBar* progressBar() const { return m_progressBar; }
     // The shortfall dialog while it is open, for tests that answer it.

@@ -40,7 +40,6 @@ int MGenerator::queryOptionsAndGenerate(bool editing, bool showAddContinue, int 
     dialogToOptions();
     MRegenerateThreadController controller(!editing);
     controller.addBatch(this, dialog->quantity);
-    MGenerateProgress progress(&controller, generationDialogParent(), true);
-    progress.exec();
+    MGenerateProgress::run(&controller, true);
     return result;
 }

@@ -107,6 +107,30 @@ TEST_F(ProgressTest, AFullGenerationClosesWithoutTheShortfallDialog)
     EXPECT_EQ(set.questionCount(), 10);
 }
 
+// The window a progress dialog belongs to may go while the dialog is open
+// (here while it asks about a shortfall): the dialog goes with it, once, and
+// the call returns.
+TEST_F(ProgressTest, RunReturnsWhenItsWindowIsDestroyed)
+{
+    TestTopic set;
+    set.maxValue = 1;
+    set.optionsToDialog();
+    MRegenerateThreadController controller(false);
+    controller.addBatch(&set, 3);
+    auto* window = new QWidget;
+    window->show();
+    QApplication::setActiveWindow(window);
+    ASSERT_EQ(QApplication::activeWindow(), window);
+    bool destroyed = false;
+    QTimer::singleShot(100, [window, &destroyed] {
+        destroyed = true;
+        delete window;
+    });
+    MGenerateProgress::run(&controller, true);
+    EXPECT_TRUE(destroyed);
+    EXPECT_EQ(set.questionCount(), 1);
+}
+
 TEST_F(ProgressTest, WithoutReportingAShortfallClosesAtOnce)
 {
     TestTopic set;
