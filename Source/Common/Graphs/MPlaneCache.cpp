@@ -10,7 +10,7 @@ constexpr size_t kMostEntries = 8;
 
 } // namespace
 
-bool MPlaneSpec::operator==(const MPlaneSpec& other) const
+bool MPlaneKey::operator==(const MPlaneKey& other) const
 {
     return xMin == other.xMin && xMax == other.xMax && yMin == other.yMin && yMax == other.yMax &&
            height == other.height && width == other.width && axisNames == other.axisNames &&
@@ -19,7 +19,7 @@ bool MPlaneSpec::operator==(const MPlaneSpec& other) const
            integerSteps == other.integerSteps;
 }
 
-MPlaneSpec MPlaneSpec::square(int half, double size, const char* name)
+MPlaneKey MPlaneKey::square(int half, double size, const char* name)
 {
     return {-half,
             half,
@@ -39,13 +39,13 @@ MPlaneSpec MPlaneSpec::square(int half, double size, const char* name)
 
 struct MPlaneCache::Entry
 {
-    explicit Entry(const MPlaneSpec& s)
-        : spec(s), plane(s.xMin, s.xMax, s.yMin, s.yMax, s.height, s.width, s.axisNames, s.grid, s.equalScale,
-                         s.tickLabels, s.name, s.xKind, s.yKind, s.integerSteps)
+    explicit Entry(const MPlaneKey& s)
+        : key(s), plane(s.xMin, s.xMax, s.yMin, s.yMax, s.height, s.width, s.axisNames, s.grid, s.equalScale,
+                        s.tickLabels, s.name, s.xKind, s.yKind, s.integerSteps)
     {
     }
 
-    MPlaneSpec spec;
+    MPlaneKey key;
     MGeometryGraph plane;
 };
 
@@ -53,14 +53,14 @@ MPlaneCache::MPlaneCache() = default;
 
 MPlaneCache::~MPlaneCache() = default;
 
-std::unique_ptr<MGeometryGraph> MPlaneCache::copyOf(const MPlaneSpec& spec)
+std::unique_ptr<MGeometryGraph> MPlaneCache::copyOf(const MPlaneKey& key)
 {
     for (const auto& entry : m_entries) {
-        if (entry->spec == spec)
+        if (entry->key == key)
             return std::make_unique<MGeometryGraph>(entry->plane);
     }
     if (m_entries.size() >= kMostEntries)
         m_entries.clear();
-    m_entries.push_back(std::make_unique<Entry>(spec));
+    m_entries.push_back(std::make_unique<Entry>(key));
     return std::make_unique<MGeometryGraph>(m_entries.back()->plane);
 }

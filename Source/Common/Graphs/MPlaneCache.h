@@ -13,7 +13,7 @@
 class MGeometryGraph;
 
 // The arguments of the building MGeometryGraph constructor.
-struct MPlaneSpec
+struct MPlaneKey
 {
     int xMin;
     int xMax;
@@ -30,11 +30,11 @@ struct MPlaneSpec
     int yKind;
     int integerSteps;
 
-    bool operator==(const MPlaneSpec& other) const;
+    bool operator==(const MPlaneKey& other) const;
 
     // A window of -half..half both ways with axis names, grid, equal scales and
     // number labels, as the topics' choice and work planes have.
-    static MPlaneSpec square(int half, double size, const char* name = "");
+    static MPlaneKey square(int half, double size, const char* name = "");
 };
 
 class MPlaneCache
@@ -45,8 +45,8 @@ public:
     MPlaneCache& operator=(const MPlaneCache&) = delete;
     ~MPlaneCache();
 
-    // A copy of the plane the building constructor makes from spec.
-    std::unique_ptr<MGeometryGraph> copyOf(const MPlaneSpec& spec);
+    // A copy of the plane the building constructor makes from key.
+    std::unique_ptr<MGeometryGraph> copyOf(const MPlaneKey& key);
 
 private:
     struct Entry;

@@ -297,7 +297,7 @@ MAbsFunctionParameters MGraphAbsGenerator::wrongCandidate(const MAbsFunctionPara
 
 std::unique_ptr<MGeometryGraph> MGraphAbsGenerator::choicePlane(int r, const MExpression& f)
 {
-    std::unique_ptr<MGeometryGraph> plane = m_planes.copyOf(MPlaneSpec::square(r + 2, 1872));
+    std::unique_ptr<MGeometryGraph> plane = m_planes.copyOf(MPlaneKey::square(r + 2, 1872));
     graphOn(*plane, f, kChoiceColour);
     return plane;
 }
@@ -339,7 +339,7 @@ MQuestion* MGraphAbsGenerator::generateQuestion()
     const int r = rangeHalfWidth;
     const bool provideGraph = option(optProvideGraph) != 0;
     if (provideGraph) {
-        std::unique_ptr<MGeometryGraph> plane = m_planes.copyOf(MPlaneSpec::square(r + 2, 2880));
+        std::unique_ptr<MGeometryGraph> plane = m_planes.copyOf(MPlaneKey::square(r + 2, 2880));
         question->createWorkShape(*plane);
         plane->deleteAll();
         graphOn(*plane, f, kAnswerColour);

@@ -94,7 +94,7 @@ void MGraphLineOptions::setHardOptions()
 
 std::unique_ptr<MGeometryGraph> MGraphLineGenerator::choicePlane(const MLinearEquation& line)
 {
-    std::unique_ptr<MGeometryGraph> plane = m_planes.copyOf(MPlaneSpec::square(6, 1872));
+    std::unique_ptr<MGeometryGraph> plane = m_planes.copyOf(MPlaneKey::square(6, 1872));
     MLinearEquation graphed(line);
     plane->graphLinearEquation(&graphed, kChoiceColour, kStep, nullptr);
     return plane;
@@ -156,7 +156,7 @@ MQuestion* MGraphLineGenerator::generateQuestion()
     std::unique_ptr<MExpQuestion> question = startQuestion(kindCode, signature, "Graph: ");
     const bool provideGraph = option(optProvideGraph) != 0;
     if (provideGraph) {
-        std::unique_ptr<MGeometryGraph> plane = m_planes.copyOf(MPlaneSpec::square(6, 2880));
+        std::unique_ptr<MGeometryGraph> plane = m_planes.copyOf(MPlaneKey::square(6, 2880));
         question->createWorkShape(*plane);
         plane->deleteAll();
         plane->graphLinearEquation(&line, kAnswerColour, kStep, nullptr);

@@ -479,7 +479,7 @@ std::unique_ptr<MGeometryGraph> MRelationsAndFunctionsZtGenerator::relationPlane
 {
     if (!build)
         return std::make_unique<MGeometryGraph>(-8, 8, -8, 8, size, size, CString(name));
-    return m_planes.copyOf(MPlaneSpec::square(8, size, name));
+    return m_planes.copyOf(MPlaneKey::square(8, size, name));
 }
 
 void MRelationsAndFunctionsZtGenerator::buildQuestion(bool forWrongChoice)

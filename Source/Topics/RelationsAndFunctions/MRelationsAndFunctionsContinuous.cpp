@@ -374,7 +374,7 @@ void MRelationsAndFunctionsContinuousZtGenerator::buildQuestion(bool forWrongCho
     // thrown away unseen (drawing it draws nothing at random and can request
     // no restart), so it is not drawn.
     if (!forWrongChoice) {
-        std::unique_ptr<MGeometryGraph> plane = m_planes.copyOf(MPlaneSpec::square(8, 2880, "Work Graph"));
+        std::unique_ptr<MGeometryGraph> plane = m_planes.copyOf(MPlaneKey::square(8, 2880, "Work Graph"));
         graphCurve(*plane);
         body.appendAsNewLine(MMathList(MMathObject(std::unique_ptr<MShape>(plane.release()))));
     }

@@ -12,12 +12,12 @@
 
 namespace {
 
-MPlaneSpec spec(int r, double size, const char* name = "", int xKind = MGeometryGraph::labelNumbers)
+MPlaneKey key(int r, double size, const char* name = "", int xKind = MGeometryGraph::labelNumbers)
 {
     return {-r, r, -r, r, size, size, 1, 1, 1, 1, CString(name), xKind, MGeometryGraph::labelNumbers, 0};
 }
 
-QByteArray builtBytes(const MPlaneSpec& s)
+QByteArray builtBytes(const MPlaneKey& s)
 {
     const MGeometryGraph built(s.xMin, s.xMax, s.yMin, s.yMax, s.height, s.width, s.axisNames, s.grid,
                                s.equalScale, s.tickLabels, s.name, s.xKind, s.yKind, s.integerSteps);
@@ -27,10 +27,10 @@ QByteArray builtBytes(const MPlaneSpec& s)
 TEST(PlaneCache, CopiesAreThePlanesTheConstructorBuilds)
 {
     MPlaneCache cache;
-    const MPlaneSpec specs[] = {spec(6, 1872), spec(6, 2880), spec(8, 2880, "Work Graph"),
-                                spec(4, 1872, "", MGeometryGraph::labelRadians)};
+    const MPlaneKey keys[] = {key(6, 1872), key(6, 2880), key(8, 2880, "Work Graph"),
+                              key(4, 1872, "", MGeometryGraph::labelRadians)};
     for (int round = 0; round < 2; ++round) {
-        for (const MPlaneSpec& s : specs) {
+        for (const MPlaneKey& s : keys) {
             std::unique_ptr<MGeometryGraph> copy = cache.copyOf(s);
             ASSERT_TRUE(copy);
             EXPECT_EQ(storedObject(copy.get()), builtBytes(s)) << s.xMax << " " << s.width << " " << round;
@@ -45,15 +45,15 @@ TEST(PlaneCache, CopiesAreThePlanesTheConstructorBuilds)
 TEST(PlaneCache, CopiesAreIndependent)
 {
     MPlaneCache cache;
-    std::unique_ptr<MGeometryGraph> first = cache.copyOf(spec(6, 1872));
-    std::unique_ptr<MGeometryGraph> second = cache.copyOf(spec(6, 1872));
+    std::unique_ptr<MGeometryGraph> first = cache.copyOf(key(6, 1872));
+    std::unique_ptr<MGeometryGraph> second = cache.copyOf(key(6, 1872));
     const int empty = first->count();
     MExpression line("2x - 1");
     ASSERT_TRUE(first->graphFunction(&line, 255, 255, 1, 0, 0, 0, 0.01, nullptr));
     EXPECT_EQ(first->count(), empty + 1);
     EXPECT_EQ(second->count(), empty);
-    EXPECT_EQ(cache.copyOf(spec(6, 1872))->count(), empty);
-    EXPECT_EQ(storedObject(second.get()), builtBytes(spec(6, 1872)));
+    EXPECT_EQ(cache.copyOf(key(6, 1872))->count(), empty);
+    EXPECT_EQ(storedObject(second.get()), builtBytes(key(6, 1872)));
 }
 
 // Windows that change every question start the cache afresh instead of
@@ -62,10 +62,10 @@ TEST(PlaneCache, ManyWindowsStayRight)
 {
     MPlaneCache cache;
     for (int r = 2; r < 30; ++r) {
-        const MPlaneSpec s = spec(r, 1872);
+        const MPlaneKey s = key(r, 1872);
         EXPECT_EQ(storedObject(cache.copyOf(s).get()), builtBytes(s)) << r;
     }
-    EXPECT_EQ(storedObject(cache.copyOf(spec(3, 1872)).get()), builtBytes(spec(3, 1872)));
+    EXPECT_EQ(storedObject(cache.copyOf(key(3, 1872)).get()), builtBytes(key(3, 1872)));
 }
 
 } // namespace
