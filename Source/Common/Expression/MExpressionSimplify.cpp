@@ -20,6 +20,14 @@ namespace simplifying {
 namespace {
 
 thread_local int t_nesting = 0;
+// Passes run since the outermost pass of this thread began. The nesting and
+// the size of expansions are capped elsewhere; some texts still make the
+// passes undo and redo each other's work without end (nested powers and
+// quotients), so one outermost simplification runs at most kMaxPasses of
+// them and turns what is left invalid. The heaviest texts of the tests take
+// under 20,000 passes and questions of the topics under 1,000.
+constexpr int kMaxPasses = 500000;
+thread_local int t_passes = 0;
 
 } // namespace
 
@@ -74,6 +82,12 @@ int runPass(MExpression& node, MSimplifyOptions* options, int doneState,
         return 0;
     NestingGuard guard;
     if (!guard.entered()) {
+        node.clear();
+        return 0;
+    }
+    if (t_nesting == 1)
+        t_passes = 0;
+    if (++t_passes > kMaxPasses) {
         node.clear();
         return 0;
     }
