@@ -26,7 +26,7 @@ thread_local int t_nesting = 0;
 // quotients), so one outermost simplification runs at most kMaxPasses of
 // them and turns what is left invalid. The heaviest texts of the tests take
 // under 20,000 passes and questions of the topics under 1,000.
-constexpr int kMaxPasses = 500000;
+constexpr int kMaxPasses = 40000;
 thread_local int t_passes = 0;
 
 } // namespace
