@@ -5,6 +5,7 @@
 
 #include <QFont>
 
+#include "Common/Expression/MExpressionSimplifySupport.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/Expression/MVariableList.h"
 #include "Common/Printable/MEvaluation.h"
@@ -111,6 +112,7 @@ MExpression::MExpression(const MExpression& other)
       imaginaryStyle(other.imaginaryStyle), angleUnit(other.angleUnit), simplifyState(other.simplifyState),
       layoutValid(other.layoutValid), layoutExtent(other.layoutExtent)
 {
+    ++simplifying::t_nodesCopied;
     copyPayloadFrom(other);
     childNodes.reserve(other.childNodes.count());
     for (int i = 0; i < other.childNodes.count(); ++i)

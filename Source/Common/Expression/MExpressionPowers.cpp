@@ -4,7 +4,10 @@
 
 #include "Common/Expression/MExpression.h"
 
+#include <vector>
+
 #include "Common/Expression/MExpressionRuleSupport.h"
+#include "Common/Expression/MExpressionSimplifySupport.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/Expression/MSimplifyOptions.h"
 #include "Common/ObjectModel/MNumberTheory.h"
@@ -55,13 +58,21 @@ MExpression& leastCommonMultiple(MExpression& out, const MExpression& a, const M
     return out;
 }
 
-bool likeAfterStrippingCoefficients(MExpression a, MExpression b)
+namespace {
+
+// a with every coefficient set to 1, marked simplified.
+MExpression strippedForm(MExpression a)
 {
     a.stripCoefficients();
-    b.stripCoefficients();
     mark(a);
-    mark(b);
-    return a == b;
+    return a;
+}
+
+} // namespace
+
+bool likeAfterStrippingCoefficients(MExpression a, MExpression b)
+{
+    return strippedForm(std::move(a)) == strippedForm(std::move(b));
 }
 
 bool MExpression::distributePowerOverProduct(int mode, MSimplifyOptions* options)
@@ -279,13 +290,32 @@ bool numericRatio(const MExpression& x, const MExpression& g, MExpression& out)
     return true;
 }
 
+// A summand as the pairing below compares it: whether it can pair at all (it
+// holds a function and is no quotient), and its form without coefficients.
+// Made once a summand, since a sum may have thousands of them and every pair
+// is compared.
+struct FunctionSummand
+{
+    bool candidate = false;
+    MExpression stripped;
+};
+
+FunctionSummand functionSummand(const MExpression& d)
+{
+    FunctionSummand key;
+    key.candidate = d.kind != MExpression::kindQuotient && d.containsFunction();
+    if (key.candidate)
+        key.stripped = strippedForm(d);
+    return key;
+}
+
 // Whether the pair (d, c) of summands are numeric multiples of one function
 // part g; s receives the sum of the two multiples.
-bool likeFunctionPair(const MExpression& d, const MExpression& c, MExpression& g, MExpression& s)
+bool likeFunctionPair(const MExpression& d, const FunctionSummand& dKey, const MExpression& c,
+                      const FunctionSummand& cKey, MExpression& g, MExpression& s)
 {
-    if (d.kind == MExpression::kindQuotient || c.kind == MExpression::kindQuotient || !d.containsFunction() ||
-        !c.containsFunction() || MExpression::functionNodesDiffer(d, c) ||
-        !likeAfterStrippingCoefficients(d, c))
+    if (!dKey.candidate || !cKey.candidate || MExpression::functionNodesDiffer(d, c) ||
+        !(dKey.stripped == cKey.stripped))
         return false;
     g = MExpression::greatestCommonFactor(d, c);
     MExpression q1;
@@ -304,25 +334,33 @@ bool MExpression::combineLikeFunctionSummands()
 {
     if (kind != kindSum || !containsFunction())
         return false;
+    std::vector<FunctionSummand> keys;
+    keys.reserve(static_cast<size_t>(childNodes.count()));
+    for (int i = 0; i < childNodes.count(); ++i)
+        keys.push_back(functionSummand(*child(i)));
     bool changed = false;
     for (int i = 0; i < childNodes.count(); ++i) {
         bool merged = false;
         bool removed = false;
-        for (int j = i + 1; j < childNodes.count() && !removed;) {
+        for (int j = i + 1; j < childNodes.count() && !removed && !simplifying::workExhausted();) {
             MExpression g;
             MExpression s;
-            if (!likeFunctionPair(*child(i), *child(j), g, s)) {
+            if (!likeFunctionPair(*child(i), keys[static_cast<size_t>(i)], *child(j),
+                                  keys[static_cast<size_t>(j)], g, s)) {
                 ++j;
                 continue;
             }
             changed = true;
             childNodes.deleteAt(j);
+            keys.erase(keys.begin() + j);
             if (s == constZero()) {
                 childNodes.deleteAt(i);
+                keys.erase(keys.begin() + i);
                 removed = true;
             } else {
                 delete childNodes.replaceAt(
                     i, makeProduct(new MExpression(std::move(s)), new MExpression(std::move(g))));
+                keys[static_cast<size_t>(i)] = functionSummand(*child(i));
                 merged = true;
             }
         }

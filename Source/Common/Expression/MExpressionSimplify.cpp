@@ -20,16 +20,21 @@ namespace simplifying {
 namespace {
 
 thread_local int t_nesting = 0;
-// Passes run since the outermost pass of this thread began. The nesting and
-// the size of expansions are capped elsewhere; some texts still make the
-// passes undo and redo each other's work without end (nested powers and
-// quotients), so one outermost simplification runs at most kMaxPasses of
-// them and turns what is left invalid. The heaviest texts of the tests take
-// under 20,000 passes and questions of the topics under 1,000.
+// Passes run since the outermost pass of this thread began (counted up to one
+// past the cap). The nesting and the size of expansions are capped elsewhere;
+// some texts still make the passes undo and redo each other's work without end
+// (nested powers and quotients), so one outermost simplification runs at most
+// kMaxPasses of them and turns what is left invalid. The heaviest texts of the
+// tests take under 20,000 passes and questions of the topics under 1,000.
 constexpr int kMaxPasses = 40000;
 thread_local int t_passes = 0;
 
 } // namespace
+
+bool workExhausted()
+{
+    return t_nesting > 0 && (t_passes > kMaxPasses || t_nodesCopied > kMaxNodesCopied);
+}
 
 NestingGuard::NestingGuard() : m_entered(++t_nesting <= kMaxNesting) {}
 
@@ -85,9 +90,13 @@ int runPass(MExpression& node, MSimplifyOptions* options, int doneState,
         node.clear();
         return 0;
     }
-    if (t_nesting == 1)
+    if (t_nesting == 1) {
         t_passes = 0;
-    if (++t_passes > kMaxPasses) {
+        t_nodesCopied = 0;
+    }
+    if (t_passes <= kMaxPasses)
+        ++t_passes;
+    if (workExhausted()) {
         node.clear();
         return 0;
     }
@@ -95,6 +104,9 @@ int runPass(MExpression& node, MSimplifyOptions* options, int doneState,
     if (!takeBudget(node, options, took))
         return 0;
     pipeline(node, options);
+    // What a simplification that ran over its caps leaves is not to be trusted.
+    if (t_nesting == 1 && workExhausted())
+        node.clear();
     node.simplifyState = doneState;
     node.layoutValid = 0;
     giveBudget(options, took);

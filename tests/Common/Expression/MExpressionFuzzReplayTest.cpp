@@ -56,5 +56,10 @@ TEST(MExpressionFuzzReplay, EveryKeptInputRunsThroughAndFinishes)
         // What the writer gives is text the parser reads again.
         MExpression again(source.constData());
         again.writeSource(false, 0);
+        // A text that ran over the simplifier's caps leaves nothing behind:
+        // the next simplification on this thread works in full.
+        MExpression next("2x+3x+ln(x)+2ln(x)");
+        next.apply(MExpression::opSimplify);
+        EXPECT_STREQ(next.writeSource(false, 0).constData(), "5x + (3 * log(e, x))") << path.toStdString();
     }
 }
