@@ -69,8 +69,21 @@ void MQueryOptions::setUpCommonControls()
     }
     makePreview();
     retranslateCommonControls();
-    adjustSize();
+    // The dialog's size is adjusted when it is first needed, to fit the samples
+    // or to be shown: laying out its texts is most of what building the dialog
+    // costs, and the worker copies of a topic never show theirs.
     connectOptionControls();
+}
+
+void MQueryOptions::adjustSizeOnce()
+{
+    if (m_sizeAdjusted)
+        return;
+    m_sizeAdjusted = true;
+    // A size given before stands, as it would have over the size adjusted at
+    // construction.
+    if (!testAttribute(Qt::WA_Resized))
+        adjustSize();
 }
 
 void MQueryOptions::connectCommonButtons()
@@ -194,6 +207,13 @@ void MQueryOptions::enableAcceptButtons(bool enabled)
         okButton->setEnabled(enabled);
     if (addContinueButton)
         addContinueButton->setEnabled(enabled);
+}
+
+void MQueryOptions::setVisible(bool visible)
+{
+    if (visible)
+        adjustSizeOnce();
+    MMFCDialog::setVisible(visible);
 }
 
 void MQueryOptions::showEvent(QShowEvent* event)

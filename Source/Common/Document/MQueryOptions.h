@@ -76,6 +76,9 @@ public slots:
     virtual void onMediumClicked();
     virtual void onHardClicked();
 
+    // The size is adjusted before the first showing (see adjustSizeOnce).
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -87,11 +90,14 @@ private:
     void runExamples();
     void enableAcceptButtons(bool enabled);
     bool quantityTextIsPositive() const;
+    // adjustSize the first time the size is needed, unless a size was given.
+    void adjustSizeOnce();
 
     std::unique_ptr<MQuestion> m_samples[sampleCount];
     qint32 m_numSamples = sampleCount;
     MPreviewWidget* m_preview = nullptr;
     bool m_samplesFitted = false;
+    bool m_sizeAdjusted = false;
     bool m_updatingExamples = false;
     bool m_examplesAgain = false;
     int m_exampleRuns = 0;

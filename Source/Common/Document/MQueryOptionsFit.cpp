@@ -31,6 +31,7 @@ int samplesToShow(const QSize sizes[5], int viewportHeight, int roomH)
 
 void MQueryOptions::fitToSamples()
 {
+    adjustSizeOnce();
     auto* area = findChild<QScrollArea*>(QStringLiteral("preview"));
     if (!area || !m_preview)
         return;

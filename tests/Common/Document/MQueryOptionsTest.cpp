@@ -59,6 +59,35 @@ TEST_F(OptionsTest, CommonControlsAreFoundAndTranslated)
     EXPECT_EQ(dialog().acceptButtonText, "Add && Continue");
 }
 
+// The size is adjusted when the dialog is first shown, not when it is built
+// (worker copies never show theirs): shown, it comes out as one whose size was
+// adjusted at once; a larger size given before showing is not shrunk.
+TEST(OptionsSize, ShownDialogHasItsAdjustedSizeAndAGivenSizeStands)
+{
+    TestTopic reference;
+    reference.dialog()->adjustSize();
+    const QSize adjusted = reference.dialog()->size();
+    reference.dialog()->show();
+    const QSize referenceShown = reference.dialog()->size();
+    reference.dialog()->hide();
+
+    TestTopic shown;
+    shown.dialog()->show();
+    EXPECT_EQ(shown.dialog()->size(), referenceShown);
+    shown.dialog()->hide();
+    shown.dialog()->show();
+    EXPECT_EQ(shown.dialog()->size(), referenceShown);
+    shown.dialog()->hide();
+
+    TestTopic given;
+    const QSize chosen = adjusted + QSize(60, 40);
+    given.dialog()->resize(chosen);
+    given.dialog()->show();
+    EXPECT_GE(given.dialog()->width(), chosen.width());
+    EXPECT_GE(given.dialog()->height(), chosen.height());
+    given.dialog()->hide();
+}
+
 TEST_F(OptionsTest, QuantityFieldControlsTheAcceptButtons)
 {
     dialog().quantity = 0;
