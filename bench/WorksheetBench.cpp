@@ -159,6 +159,17 @@ void moveFirstSetDown(MDocument& doc)
     doc.renumber();
 }
 
+// What the program's event loop does between two commands of the teacher's:
+// the events the command posted (layout requests, the deferred deletion of
+// the dialogs of the sets it replaced) are delivered. Left to pile up, every
+// widget destroyed later would search the whole queue, which the program
+// never asks of it.
+void betweenCommands()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 double elapsedMs(std::chrono::steady_clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -208,12 +219,16 @@ void interactive(benchmark::State& state, int command)
     unsigned int seed = 7;
     std::vector<double> times;
     for (auto _ : state) {
+        state.PauseTiming();
+        betweenCommands();
+        state.ResumeTiming();
         seedRandom(seed++);
         if (command == 3) {
             // Undo needs a step to take back: a move, untimed.
             state.PauseTiming();
             moveFirstSetDown(doc);
             finishCommand(doc, undo);
+            betweenCommands();
             state.ResumeTiming();
             collectOn();
             const auto undoStart = std::chrono::steady_clock::now();
