@@ -37,6 +37,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchSupport.h"
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MGenerationThread.h"
 #include "Common/Document/MGenerator.h"
@@ -138,7 +139,7 @@ TopicCheck checkTopic(const char* className, int questions)
             check.chiSquare += (count - expected) * (count - expected) / expected;
     }
     set.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    deliverPostedEvents();
     return check;
 }
 
@@ -215,7 +216,7 @@ void writeFingerprints(int questions, const char* outPath)
                         << questionDigest(made.get()) << '\n';
                 }
                 set.reset();
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                deliverPostedEvents();
             }
         }
     }
@@ -226,6 +227,7 @@ void writeFingerprints(int questions, const char* outPath)
 // the event loop, then the questions handed to the set.
 double poolSetSeconds(MGenerator& set, unsigned int seed)
 {
+    deliverPostedEvents();
     QElapsedTimer timer;
     timer.start();
     seedRandom(seed);
@@ -288,7 +290,7 @@ int printPoolFigure(const char* className)
     std::printf("pool_per_question %.9g\n", poolPerQuestion(*set));
     std::fflush(stdout);
     set.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    deliverPostedEvents();
     return 0;
 }
 
@@ -317,7 +319,7 @@ void generateSet(benchmark::State& state, const char* className)
     if (poolSets > 0)
         state.counters["pool_per_question"] = benchmark::Counter(poolFigure(className));
     set.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    deliverPostedEvents();
 }
 
 const char* optionValue(const char* arg, const char* name)

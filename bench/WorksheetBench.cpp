@@ -30,6 +30,7 @@
 #define PLETHIC_CALLGRIND 1
 #endif
 
+#include "BenchSupport.h"
 #include "App/Shell/MGlobalObject.h"
 #include "Common/Document/MDocument.h"
 #include "Common/Document/MExpQuestion.h"
@@ -159,17 +160,6 @@ void moveFirstSetDown(MDocument& doc)
     doc.renumber();
 }
 
-// What the program's event loop does between two commands of the teacher's:
-// the events the command posted (layout requests, the deferred deletion of
-// the dialogs of the sets it replaced) are delivered. Left to pile up, every
-// widget destroyed later would search the whole queue, which the program
-// never asks of it.
-void betweenCommands()
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 double elapsedMs(std::chrono::steady_clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -220,7 +210,7 @@ void interactive(benchmark::State& state, int command)
     std::vector<double> times;
     for (auto _ : state) {
         state.PauseTiming();
-        betweenCommands();
+        deliverPostedEvents();
         state.ResumeTiming();
         seedRandom(seed++);
         if (command == 3) {
@@ -228,7 +218,7 @@ void interactive(benchmark::State& state, int command)
             state.PauseTiming();
             moveFirstSetDown(doc);
             finishCommand(doc, undo);
-            betweenCommands();
+            deliverPostedEvents();
             state.ResumeTiming();
             collectOn();
             const auto undoStart = std::chrono::steady_clock::now();
