@@ -281,7 +281,10 @@ void MRelationsAndFunctionsZtGenerator::serialize(CArchive& ar)
 
 void MRelationsAndFunctionsZtGenerator::loadOptions(CArchive& ar)
 {
-    const char* name = getRuntimeClass()->className().constData();
+    // Kept as a string: className() gives a copy, which would be gone after
+    // this line if only its characters were kept.
+    const CString className = getRuntimeClass()->className();
+    const char* name = className.constData();
     ar.readSchema(1);
     // Question type and given, the text's length prefix, four flags and the heading.
     ar.checkAvailable(4 + 4 + 1 + 2 + 4 + 6);

@@ -245,7 +245,9 @@ TEST_F(MainWindowCommandsTest, AnswersToggleWithoutAnUndoStepAndSurviveUndo)
     window->on_actionUndo_triggered();
     EXPECT_EQ(doc().setCount(), 2);
     EXPECT_EQ(doc().answersRevealed != 0, !shown);
-    EXPECT_EQ(first->answersRevealed != 0, !shown);
+    // Undo made the sets anew; the one in front now is the restored first set.
+    ASSERT_NE(doc().setAt(0), nullptr);
+    EXPECT_EQ(doc().setAt(0)->answersRevealed != 0, !shown);
 
     // A new change after an undo empties the redo list.
     window->on_actionScrambleChoices_triggered();
