@@ -112,7 +112,7 @@ MExpression::MExpression(const MExpression& other)
       imaginaryStyle(other.imaginaryStyle), angleUnit(other.angleUnit), simplifyState(other.simplifyState),
       layoutValid(other.layoutValid), layoutExtent(other.layoutExtent)
 {
-    ++simplifying::t_nodesCopied;
+    ++simplifying::t_nodesTouched;
     copyPayloadFrom(other);
     childNodes.reserve(other.childNodes.count());
     for (int i = 0; i < other.childNodes.count(); ++i)

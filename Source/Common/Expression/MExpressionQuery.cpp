@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "App/Shell/MGlobalObject.h"
+#include "Common/Expression/MExpressionSimplifySupport.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/Expression/MVariableList.h"
 #include "Common/Expression/MVariableSymbols.h"
@@ -38,6 +39,7 @@ const MTerm& normalForm(const MTerm& t, MTerm& scratch)
 // subscripts are not entered) passes the test.
 template <class Test> bool anyNode(const MExpression& node, const Test& test)
 {
+    ++simplifying::t_nodesTouched;
     if (test(node))
         return true;
     for (int i = 0; i < node.childCount(); ++i) {

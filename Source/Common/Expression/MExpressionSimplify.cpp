@@ -33,7 +33,7 @@ thread_local int t_passes = 0;
 
 bool workExhausted()
 {
-    return t_nesting > 0 && (t_passes > kMaxPasses || t_nodesCopied > kMaxNodesCopied);
+    return t_nesting > 0 && (t_passes > kMaxPasses || t_nodesTouched > kMaxNodesTouched);
 }
 
 NestingGuard::NestingGuard() : m_entered(++t_nesting <= kMaxNesting) {}
@@ -92,7 +92,7 @@ int runPass(MExpression& node, MSimplifyOptions* options, int doneState,
     }
     if (t_nesting == 1) {
         t_passes = 0;
-        t_nodesCopied = 0;
+        t_nodesTouched = 0;
     }
     if (t_passes <= kMaxPasses)
         ++t_passes;

@@ -21,17 +21,18 @@ constexpr int kMaxNesting = 1800;
 // (a + b + c + d)^200 finish in bounded time and memory.
 constexpr double kMaxExpandedTerms = 2500.0;
 
-// Nodes copied on this thread: every MExpression copy counts each node it
-// makes. A few texts make passes so heavy that their number does not bound
-// them (sums of thousands of summands copied and compared again and again);
-// the nodes copied since the outermost pass began bound them instead. The
-// heaviest texts of the tests copy under 60,000 nodes in one simplification,
-// questions of the topics under 2,000.
-inline thread_local unsigned long long t_nodesCopied = 0;
-constexpr unsigned long long kMaxNodesCopied = 500000ULL;
+// Nodes copied or searched on this thread: every MExpression copy counts each
+// node it makes, and every search through a tree for a kind of node each node
+// it looks at. A few texts make passes so heavy that their number does not
+// bound them (sums of thousands of summands copied, searched and compared
+// again and again); the nodes touched since the outermost pass began bound
+// them instead. The heaviest texts of the tests touch under 50,000 nodes in
+// one simplification, questions of the topics about 3,000.
+inline thread_local unsigned long long t_nodesTouched = 0;
+constexpr unsigned long long kMaxNodesTouched = 1000000ULL;
 
 // True while a simplification runs on this thread that has gone over its cap
-// of passes or of nodes copied: every further pass is refused, clearing its
+// of passes or of nodes touched: every further pass is refused, clearing its
 // node to the invalid kind, the outermost node ends invalid, and loops that
 // would go on comparing parts stop early.
 bool workExhausted();

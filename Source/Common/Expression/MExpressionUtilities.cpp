@@ -471,7 +471,14 @@ bool MExpression::commonLikeTermPart(MExpression a, MExpression b, MExpression& 
                 !numericValue(*termsB[k], valueB))
                 continue;
             const MExpression& pick = valueB > valueA ? *ta : *termsB[k];
-            total = picked ? total + pick : pick;
+            if (picked) {
+                // The sum so far moves into the new sum rather than being
+                // copied: exponents of thousands of terms made this quadratic.
+                MExpression sum(kindSum, new MExpression(std::move(total)), new MExpression(pick));
+                total = std::move(sum);
+            } else {
+                total = pick;
+            }
             picked = true;
         }
     }

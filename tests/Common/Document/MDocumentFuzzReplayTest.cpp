@@ -5,31 +5,18 @@
 #include <chrono>
 
 #include <QBuffer>
-#include <QDir>
 #include <QFile>
 
+#include "FuzzReplaySupport.h"
 #include "MDocumentTestSupport.h"
 #include "Topics/MTopicRegistration.h"
-
-namespace {
-
-QStringList keptInputs()
-{
-    QDir folder(QString(PLETHIC_TEST_DATA) + "/fuzz/loader");
-    QStringList paths;
-    for (const QString& name : folder.entryList(QDir::Files, QDir::Name))
-        paths << folder.filePath(name);
-    return paths;
-}
-
-} // namespace
 
 using MDocumentFuzzReplay = DocumentTest;
 
 TEST_F(MDocumentFuzzReplay, EveryKeptFileIsRefusedWithAMessageOrLoads)
 {
     registerTopicClasses();
-    const QStringList inputs = keptInputs();
+    const QStringList inputs = keptFuzzInputs("loader");
     if (inputs.isEmpty())
         GTEST_SKIP() << "no kept inputs";
     for (const QString& path : inputs) {

@@ -5,43 +5,18 @@
 #include <chrono>
 #include <string>
 
-#include <QDir>
-#include <QFile>
-
 #include <gtest/gtest.h>
 
 #include "Common/Expression/MExpression.h"
-
-namespace {
-
-QStringList fuzzInputs(const char* target)
-{
-    QDir folder(QString(PLETHIC_TEST_DATA) + "/fuzz/" + target);
-    QStringList paths;
-    for (const QString& name : folder.entryList(QDir::Files, QDir::Name))
-        paths << folder.filePath(name);
-    return paths;
-}
-
-// The input up to its first zero byte, as the fuzz target reads it.
-std::string inputText(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::string();
-    const QByteArray bytes = file.readAll();
-    return std::string(bytes.constData(), qstrnlen(bytes.constData(), static_cast<uint>(bytes.size())));
-}
-
-} // namespace
+#include "FuzzReplaySupport.h"
 
 TEST(MExpressionFuzzReplay, EveryKeptInputRunsThroughAndFinishes)
 {
-    const QStringList inputs = fuzzInputs("expression");
+    const QStringList inputs = keptFuzzInputs("expression");
     if (inputs.isEmpty())
         GTEST_SKIP() << "no kept inputs";
     for (const QString& path : inputs) {
-        const std::string text = inputText(path);
+        const std::string text = keptFuzzText(path);
         const auto start = std::chrono::steady_clock::now();
         MExpression e(text.c_str());
         e.writeSource(false, 0);
