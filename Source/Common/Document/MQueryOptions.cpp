@@ -77,11 +77,9 @@ void MQueryOptions::setUpCommonControls()
 
 void MQueryOptions::adjustSizeOnce()
 {
-    if (m_sizeAdjusted)
-        return;
-    m_sizeAdjusted = true;
-    // A size given before stands, as it would have over the size adjusted at
-    // construction.
+    // Resizing, here or by whoever gave a size before, marks the dialog as
+    // resized: a size given stands, as it would have over the size adjusted
+    // at construction, and the size is adjusted once.
     if (!testAttribute(Qt::WA_Resized))
         adjustSize();
 }

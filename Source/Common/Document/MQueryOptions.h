@@ -97,7 +97,6 @@ private:
     qint32 m_numSamples = sampleCount;
     MPreviewWidget* m_preview = nullptr;
     bool m_samplesFitted = false;
-    bool m_sizeAdjusted = false;
     bool m_updatingExamples = false;
     bool m_examplesAgain = false;
     int m_exampleRuns = 0;

@@ -218,13 +218,7 @@ bool evaluateGreatestInteger(const MExpression& node, const Binding& at, double&
     double x;
     if (!evaluateNode(node.child(0), at, x))
         return false;
-    if (nearInteger(x))
-        out = x;
-    else if (std::fabs(x) < 2147483647.0)
-        out = floorToInt(x);
-    else
-        // Beyond the int range floorToInt saturates; floor keeps the value.
-        out = std::floor(x);
+    out = realGreatestInteger(x);
     return true;
 }
 

@@ -53,3 +53,13 @@ bool realRoot(double index, double radicand, double& out)
     }
     return true;
 }
+
+double realGreatestInteger(double x)
+{
+    if (isNearlyInteger(x, 400))
+        return x;
+    if (std::fabs(x) < 2147483647.0)
+        return floorToInt(x);
+    // Beyond the int range floorToInt saturates; floor keeps the value.
+    return std::floor(x);
+}

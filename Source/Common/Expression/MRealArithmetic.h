@@ -16,3 +16,7 @@ bool realPower(double base, double exponent, double& out);
 // The index-th root of radicand; an even root of a negative radicand and a
 // zero or negative index fail.
 bool realRoot(double index, double radicand, double& out);
+
+// The greatest integer not above x; a value within a few hundred units in the
+// last place of an integer is that integer.
+double realGreatestInteger(double x);

@@ -7,7 +7,6 @@
 #include "Common/Expression/MExpression.h"
 #include "Common/Expression/MRealArithmetic.h"
 #include "Common/Expression/MTerm.h"
-#include "Common/ObjectModel/MNumberTheory.h"
 
 // The evaluation below follows MExpressionEvaluate.cpp step for step and
 // shares its real arithmetic (MRealArithmetic), so that the values are the
@@ -210,12 +209,7 @@ bool MCompiledFunction::evaluateKind(const Node& node, double value, double& out
         double x;
         if (!evaluateNode(child(node, 0), value, x))
             return false;
-        if (isNearlyInteger(x, 400))
-            out = x;
-        else if (std::fabs(x) < 2147483647.0)
-            out = floorToInt(x);
-        else
-            out = std::floor(x);
+        out = realGreatestInteger(x);
         return true;
     }
     case opTree:
