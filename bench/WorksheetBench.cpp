@@ -31,7 +31,7 @@
 #endif
 
 #include "BenchSupport.h"
-#include "App/Shell/MGlobalObject.h"
+#include "Common/Context/MAppContext.h"
 #include "Common/Document/MDocument.h"
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MGenerator.h"
@@ -86,7 +86,7 @@ void clearSet(MGenerator& set)
 
 MDocument& buildWorksheet()
 {
-    MDocument& doc = theApp().document;
+    MDocument& doc = appContext().document;
     doc.reset();
     seedRandom(2026);
     for (const char* name : topics) {
@@ -294,10 +294,10 @@ bool writePdf(const char* path)
 bool benchSetUp(int& argc, char** argv)
 {
     registerTopicClasses();
-    if (theApp().programInfo.title.isEmpty())
-        theApp().programInfo.initialize();
-    theApp().preferences.setDefaults();
-    theApp().preferences.showReadOnlyNotice = 0;
+    if (appContext().programInfo.title.isEmpty())
+        appContext().programInfo.initialize();
+    appContext().preferences.setDefaults();
+    appContext().preferences.showReadOnlyNotice = 0;
     MDocument::setMessageReporter([](int, const QString&, const QString&) { return MDocument::answerYes; });
     for (int i = 1; i < argc; ++i) {
         const char* latex = "--latex-out=";

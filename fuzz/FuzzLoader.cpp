@@ -8,7 +8,7 @@
 #include <QBuffer>
 #include <QByteArray>
 
-#include "App/Shell/MGlobalObject.h"
+#include "Common/Context/MAppContext.h"
 #include "Common/Document/MDocument.h"
 #include "Topics/MTopicRegistration.h"
 
@@ -16,9 +16,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     fuzzSetUpApplication();
     registerTopicClasses();
-    theApp().programInfo.initialize();
-    theApp().preferences.setDefaults();
-    theApp().preferences.showReadOnlyNotice = 0;
+    appContext().programInfo.initialize();
+    appContext().preferences.setDefaults();
+    appContext().preferences.showReadOnlyNotice = 0;
     // Message boxes would wait for a click; every question is answered "no".
     MDocument::setMessageReporter([](int, const QString&, const QString&) { return MDocument::answerNo; });
     return 0;

@@ -14,7 +14,7 @@
 #include <QFile>
 #include <QStandardPaths>
 
-#include "App/Shell/MGlobalObject.h"
+#include "Common/Context/MAppContext.h"
 #include "Common/Document/MDocument.h"
 #include "Common/Document/MGenerator.h"
 #include "Common/Document/MQuestion.h"
@@ -125,8 +125,8 @@ int main(int argc, char** argv)
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     registerTopicClasses();
-    theApp().programInfo.initialize();
-    theApp().preferences.setDefaults();
+    appContext().programInfo.initialize();
+    appContext().preferences.setDefaults();
     MDocument::setMessageReporter([](int, const QString&, const QString&) { return MDocument::answerNo; });
     QDir out(QString::fromLocal8Bit(argv[1]));
     out.mkpath(".");
@@ -134,7 +134,7 @@ int main(int argc, char** argv)
     const QString saved = out.filePath("saved.tmp");
     for (size_t i = 0; i + 1 < names.size(); i += 2) {
         seedRandom(static_cast<unsigned int>(100 + i));
-        MDocument& doc = theApp().document;
+        MDocument& doc = appContext().document;
         doc.reset();
         doc.sets.addTail(makeSet(names[i], 3, MGenerator::multipleChoiceType));
         doc.sets.addTail(makeSet(names[i + 1], 2, MGenerator::freeResponseType));
@@ -161,7 +161,7 @@ int main(int argc, char** argv)
         }
     }
     QFile::remove(saved);
-    theApp().document.reset();
+    appContext().document.reset();
     write(out, "empty", QByteArray());
     std::printf("%d seed worksheets\n", static_cast<int>(out.entryList(QDir::Files).size()));
     return 0;

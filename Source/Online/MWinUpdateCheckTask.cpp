@@ -1,10 +1,10 @@
 #include "Online/MWinUpdateCheckTask.h"
 
-#include "App/Shell/MGlobalObject.h"
+#include "Common/Context/MAppContext.h"
 
 MWinUpdateCheckTask::MWinUpdateCheckTask(QObject* parent) : QObject(parent), m_newest(0, 0, 0, 1) {}
 
 void MWinUpdateCheckTask::start()
 {
-    theApp().log.log(1, "Checking for software updates");
+    appContext().log.log(1, "Checking for software updates");
 }

@@ -11,6 +11,7 @@
 
 #include "App/Shell/MOperatingSystem.h"
 #include "App/Shell/MProxySetup.h"
+#include "App/Shell/MainWindow.h"
 #include "Common/ObjectModel/CObject.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Printable/MMathText.h"
@@ -31,19 +32,18 @@ void warmUpImageWriter()
 
 } // namespace
 
-MGlobalObject::MGlobalObject()
-    : QObject(nullptr), log(CString(), 1, true), platformName(QStringLiteral("Win"))
-{
-}
+MGlobalObject::MGlobalObject() : QObject(nullptr) {}
 
 MGlobalObject::~MGlobalObject()
 {
-    // Qt messages sent while static objects are destroyed must not reach the log
-    // that is going away with this object.
-    const QtMessageHandler previous = qInstallMessageHandler(nullptr);
-    if (previous != logMessageHandler)
-        qInstallMessageHandler(previous);
-    freeClassRegistry();
+    // Before the shell's members go, as the context would do after them.
+    releaseProcessState();
+}
+
+void MGlobalObject::setMainWindow(MainWindow* window)
+{
+    mainWindow = window;
+    dialogParent = window;
 }
 
 void MGlobalObject::startUp()

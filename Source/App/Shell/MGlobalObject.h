@@ -1,10 +1,12 @@
 #pragma once
 
 // MGlobalObject: the one application-wide object. It lives for the whole run,
-// from before main until after main returns, and holds what every subsystem
-// reaches through it: the description of this program, the one open worksheet,
-// the preferences, the diagnostic log, the main window's address, the network
-// access manager, the online platform client and a few process-wide values.
+// from before main until after main returns. Its context part (the description
+// of this program, the one open worksheet, the preferences, the diagnostic log,
+// the font cache and a few process-wide values) is what the shared code and the
+// topics reach through appContext(); the shell's own part is the main window's
+// address, the network access manager, the online platform client and the
+// secret store.
 
 #include <memory>
 
@@ -12,18 +14,14 @@
 #include <QPointer>
 #include <QString>
 
-#include "App/Shell/MPreferences.h"
 #include "App/Shell/MSecretStore.h"
-#include "App/Shell/ProgramInfo.h"
-#include "Common/Document/MDocument.h"
-#include "Common/Document/MThreadFontCache.h"
-#include "Common/ObjectModel/MLogFile.h"
+#include "Common/Context/MAppContext.h"
 #include "Online/MVeltraInterface.h"
 
 class MainWindow;
 class QNetworkAccessManager;
 
-class MGlobalObject : public QObject
+class MGlobalObject : public QObject, public MAppContext
 {
 public:
     MGlobalObject();
@@ -40,28 +38,19 @@ public:
     void applyProxySettings();
     // The first lines of each run's log.
     void logBanner();
-    bool isDarkMode() const { return false; }
+    // Sets the main window, which also parents the shared code's dialogs.
+    void setMainWindow(MainWindow* window);
     // Where passwords are kept between runs: the system's secret store, or for
     // this run only where the system has none. Tests put a store of their own.
     MSecretStore& secretStore();
     void setSecretStore(std::unique_ptr<MSecretStore> store);
 
-    // Members in the order of construction.
-    MThreadFontCache fontCache;
-    ProgramInfo programInfo;
-    MDocument document;
-    MPreferences preferences;
-    MLogFile log;
-    // Set by main while the main window exists; the parent of every dialog.
+    // Members in the order of construction, after those of the context.
+    // Set by main while the main window exists (setMainWindow).
     MainWindow* mainWindow = nullptr;
     // Owned by the Qt application; null again once the application has deleted it.
     QPointer<QNetworkAccessManager> networkAccess;
     MVeltraInterface veltra;
-    // While true, symbols come from "Times New Roman" as Unicode characters
-    // instead of Symbol-font code points. Changed only on the GUI thread while no
-    // worker that draws is running.
-    bool unicodeFontMode = false;
-    QString platformName;
 
 private:
     void setUpLog();

@@ -3,7 +3,7 @@
 // "Not a Topic": tells the teacher that the activated row of the topic list is
 // a heading, and offers not to say so again.
 
-#include "App/Shell/MFixedSizeDialog.h"
+#include "Common/Document/MFixedSizeDialog.h"
 
 class QCheckBox;
 

@@ -29,7 +29,7 @@ int main(int argc, char** argv)
         seedRandomFromClock();
 
         auto window = std::make_unique<MainWindow>();
-        theApp().mainWindow = window.get();
+        theApp().setMainWindow(window.get());
         QTimer::singleShot(0, window.get(), &MainWindow::applicationStartup);
         // Scripted runs (smoke tests) start up fully and then close as a user would.
         if (!qEnvironmentVariableIsEmpty("PLETHIC_QUIT_AFTER_START"))
@@ -37,7 +37,7 @@ int main(int argc, char** argv)
         exitCode = application.exec();
 
         window.reset();
-        theApp().mainWindow = nullptr;
+        theApp().setMainWindow(nullptr);
         theApp().shutDown();
     }
     return exitCode;

@@ -5,8 +5,7 @@
 #include <QMessageBox>
 #include <QPageSize>
 
-#include "App/Shell/MGlobalObject.h"
-#include "App/Shell/MainWindow.h"
+#include "Common/Context/MAppContext.h"
 #include "Common/Document/MGenerator.h"
 #include "Common/Document/MQuestion.h"
 #include "Common/Document/MReadOnlyGenerator.h"
@@ -59,7 +58,7 @@ int MDocument::reportMessage(int kind, const QString& title, const QString& text
 {
     if (messageReporter())
         return messageReporter()(kind, title, text);
-    QWidget* parent = theApp().mainWindow;
+    QWidget* parent = appContext().dialogParent;
     switch (kind) {
     case questionMessage:
         return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No) ==
@@ -81,7 +80,7 @@ void MDocument::showReadOnlyNotice()
         messageReporter()(informationMessage, QStringLiteral("Read-Only Questions"), QString());
         return;
     }
-    MReadOnlyGeneratorWarningDlg dialog(theApp().mainWindow);
+    MReadOnlyGeneratorWarningDlg dialog(appContext().dialogParent);
     dialog.exec();
 }
 
@@ -94,7 +93,7 @@ void MDocument::deleteAllSets()
 
 void MDocument::reset()
 {
-    const MPreferences& preferences = theApp().preferences;
+    const MPreferences& preferences = appContext().preferences;
     deleteAllSets();
     setPageSize(preferences.defaultPageSize);
     orientation = preferences.defaultPageOrientation;

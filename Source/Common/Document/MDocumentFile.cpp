@@ -14,7 +14,7 @@
 
 #include <zlib.h>
 
-#include "App/Shell/MGlobalObject.h"
+#include "Common/Context/MAppContext.h"
 #include "Common/Document/MByteSink.h"
 #include "Common/Document/MDocument.h"
 #include "Common/Document/MGenerator.h"
@@ -88,7 +88,7 @@ QByteArray boundedUncompress(const QByteArray& data, bool* ok)
 // the teacher told why, for a newer or damaged container.
 bool readCompressedBlock(CArchive& ar, QByteArray& compressed)
 {
-    MLogFile& log = theApp().log;
+    MLogFile& log = appContext().log;
     auto truncated = [&]() {
         log.log(2, "Loading error - File is probably corrupted (truncated header)");
         warn("Corrupted File", corruptedText());
@@ -156,7 +156,7 @@ bool marginsFit(const CRect& m, const CSize& paper)
 bool acceptedSetting(const char* name, qint32 value, bool possible)
 {
     if (!possible)
-        theApp().log.log(2, "Loading - %s %i cannot be used; the worksheet keeps its own", name, value);
+        appContext().log.log(2, "Loading - %s %i cannot be used; the worksheet keeps its own", name, value);
     return possible;
 }
 
@@ -187,7 +187,7 @@ bool MDocument::serialize(CArchive& ar)
 
 bool MDocument::loadContainer(CArchive& ar)
 {
-    MLogFile& log = theApp().log;
+    MLogFile& log = appContext().log;
     try {
         if (loadLegacy(ar))
             return true;
@@ -251,7 +251,7 @@ bool MDocument::storeContentInto(QByteArray& content)
             auto* set = static_cast<MGenerator*>(sets.getNext(p));
             list->addTail(MReadOnlyGenerator::makeStorageFormOf(*set).release());
         }
-        const ProgramInfo& program = theApp().programInfo;
+        const ProgramInfo& program = appContext().programInfo;
         values.addString("ProductName", program.title);
         values.addString("ProductVersion", program.version.printAtLeast(2));
         if (!canonical)
@@ -266,7 +266,7 @@ bool MDocument::storeContentInto(QByteArray& content)
         ar.close();
         stored = true;
     } catch (const MException& e) {
-        theApp().log.log(3, "Storing EXCEPTION: %s", e.what());
+        appContext().log.log(3, "Storing EXCEPTION: %s", e.what());
     }
     content = buffer.data();
     return stored;
@@ -301,7 +301,7 @@ bool MDocument::loadContent(const QByteArray& bytes, bool showMessages)
             MArchiveInvalidSchema().raise();
         return applyContent(loadedHeading, values, showMessages);
     } catch (const MException& e) {
-        theApp().log.log(3, "Loading EXCEPTION: %s", e.what());
+        appContext().log.log(3, "Loading EXCEPTION: %s", e.what());
         if (showMessages)
             warn("Unable to Open Assignment", newerVersionText());
         return false;
@@ -349,7 +349,7 @@ bool MDocument::applyContent(MHeading& loadedHeading, MSerializeHelper& values, 
     sets.addTail(loadedSets);
     loadedSets.removeAll();
     convertReadOnlySets();
-    if (anyReadOnlySet() && theApp().preferences.showReadOnlyNotice)
+    if (anyReadOnlySet() && appContext().preferences.showReadOnlyNotice)
         showReadOnlyNotice();
     return true;
 }
@@ -388,7 +388,7 @@ bool MDocument::saveToFile(const QString& path)
         ok = serialize(ar);
         ar.close();
     } catch (const MException& e) {
-        theApp().log.log(3, "Storing EXCEPTION: %s", e.what());
+        appContext().log.log(3, "Storing EXCEPTION: %s", e.what());
         ok = false;
     }
     if (!ok) {
@@ -411,7 +411,7 @@ bool MDocument::saveToDevice(QIODevice* device)
         ok = serialize(ar);
         ar.close();
     } catch (const MException& e) {
-        theApp().log.log(3, "Storing EXCEPTION: %s", e.what());
+        appContext().log.log(3, "Storing EXCEPTION: %s", e.what());
     }
     device->close();
     return ok;
@@ -432,7 +432,7 @@ bool MDocument::loadFromDevice(QIODevice* device)
         ok = scratch.serialize(ar);
         ar.close();
     } catch (const MException& e) {
-        theApp().log.log(3, "Loading EXCEPTION: %s", e.what());
+        appContext().log.log(3, "Loading EXCEPTION: %s", e.what());
         warn("Unable to Open Assignment", newerVersionText());
     }
     device->close();
@@ -463,7 +463,7 @@ QByteArray MDocument::canonicalBytes()
         serialize(ar);
         ar.close();
     } catch (const MException& e) {
-        theApp().log.log(3, "Storing EXCEPTION: %s", e.what());
+        appContext().log.log(3, "Storing EXCEPTION: %s", e.what());
     }
     canonical = false;
     return buffer.data();
@@ -484,7 +484,7 @@ bool MDocument::restoreSnapshot(const QByteArray& bytes, bool showMessages)
     bool inflated = false;
     const QByteArray content = boundedUncompress(bytes, &inflated);
     if (!inflated) {
-        theApp().log.log(3, "Loading EXCEPTION: %s", "snapshot does not inflate");
+        appContext().log.log(3, "Loading EXCEPTION: %s", "snapshot does not inflate");
         return false;
     }
     return restoreContent(content, showMessages);
@@ -530,7 +530,7 @@ bool MDocument::loadLegacy(CArchive& ar)
         device->seek(start);
         return false;
     }
-    const MPreferences& preferences = theApp().preferences;
+    const MPreferences& preferences = appContext().preferences;
     orientation = legacy.orientation == 2 ? 1 : 0;
     tightLayout = preferences.tightLayout;
     answersRevealed = legacy.answersRevealed;

@@ -11,7 +11,7 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include "App/Shell/MGlobalObject.h"
+#include "Common/Context/MAppContext.h"
 #include "Common/Document/MDocument.h"
 #include "Common/Document/MGenerator.h"
 #include "Common/Document/MPageLayout.h"
@@ -278,7 +278,7 @@ void MDocument::paintPage(QPainter* painter, int page, bool oddOnly, bool showAn
     CSize item(headingExtent.width(), headingExtent.height());
     CSize position;
     cursor.place(item, 1, position);
-    if (theApp().preferences.pageNum && pageCount > 1)
+    if (appContext().preferences.pageNum && pageCount > 1)
         paintPageNumber(painter, page);
     CString previous;
     for (ListPosition p = sets.getHeadPosition(); p && cursor.page <= page;) {

@@ -8,7 +8,7 @@
 #include <QApplication>
 #include <QCursor>
 
-#include "App/Shell/MGlobalObject.h"
+#include "Common/Context/MAppContext.h"
 #include "Common/Document/MDocument.h"
 #include "Common/Document/MGenerationProgress.h"
 #include "Common/Document/MGenerationThread.h"
@@ -156,7 +156,7 @@ bool askForLength(double pages, double& target, const std::vector<int>& remember
     int rounded = static_cast<int>(std::ceil(pages));
     if (rounded - pages < 0.1)
         rounded += 1;
-    MQueryLengthDlg dialog(theApp().mainWindow ? generationDialogParent() : nullptr);
+    MQueryLengthDlg dialog(appContext().dialogParent ? generationDialogParent() : nullptr);
     dialog.setLengths(pages, rounded);
     QApplication::setOverrideCursor(Qt::ArrowCursor);
     const int result = dialog.exec();

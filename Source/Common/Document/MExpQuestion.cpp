@@ -6,7 +6,7 @@
 #include <QGridLayout>
 #include <QLabel>
 
-#include "App/Shell/MGlobalObject.h"
+#include "Common/Context/MAppContext.h"
 #include "Common/Expression/MExpression.h"
 #include "Common/Geometry/MShape.h"
 #include "Common/Graphs/MGraph.h"
@@ -497,7 +497,7 @@ void MExpQuestion::scrambleChoices(bool once)
 {
     const int c0 = correctIndex;
     const int shown = numChoicesShown;
-    const bool alwaysMove = theApp().preferences.scramble != 0;
+    const bool alwaysMove = appContext().preferences.scramble != 0;
     do {
         for (int i = 0; i + 1 < shown; ++i) {
             const int j = i + randomDraw() % (shown - i);

@@ -8,9 +8,9 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Printable/MMathObject.h"
-#include "Online/MVeltraContentPart.h"
-#include "Online/MVeltraImage.h"
-#include "Online/MVeltraQuestionContent.h"
+#include "Common/Document/MVeltraContentPart.h"
+#include "Common/Document/MVeltraImage.h"
+#include "Common/Document/MVeltraQuestionContent.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <QDialog>
 
-#include "App/Shell/MFixedSizeDialog.h"
+#include "Common/Document/MFixedSizeDialog.h"
 
 class MRegenerateThreadController;
 class QAbstractButton;

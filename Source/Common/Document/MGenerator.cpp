@@ -2,7 +2,7 @@
 
 #include <QBuffer>
 
-#include "App/Shell/MGlobalObject.h"
+#include "Common/Context/MAppContext.h"
 #include "Common/Document/MGeneratorSettings.h"
 #include "Common/Document/MQuestion.h"
 #include "Common/Document/MSerializeHelper.h"

@@ -5,14 +5,14 @@
 
 #include <algorithm>
 
-#include "App/Shell/MGlobalObject.h"
+#include "Common/Context/MAppContext.h"
 #include "Common/Document/MGenerator.h"
 #include "Common/Document/MQuestion.h"
 #include "Common/Document/MReadOnlyGenerator.h"
 #include "Common/Expression/MExpression.h"
 #include "Common/Printable/MMathList.h"
-#include "Online/MVeltraContentPart.h"
-#include "Online/MVeltraQuestionSetRecord.h"
+#include "Common/Document/MVeltraContentPart.h"
+#include "Common/Document/MVeltraQuestionSetRecord.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ bool directionsAsWebText(const MPrintable& parsed, const CString& source, CStrin
     out = CString();
     if (veltraWebText(parsed, 2, out))
         return true;
-    theApp().log.log(2, "%s - Can't convert to directions to MathJax: '%s'", "MGenerator::exportSummary",
+    appContext().log.log(2, "%s - Can't convert to directions to MathJax: '%s'", "MGenerator::exportSummary",
                      source.constData());
     return false;
 }

@@ -2,30 +2,29 @@
 
 #include <QApplication>
 
-#include "App/Shell/MGlobalObject.h"
-#include "App/Shell/MainWindow.h"
+#include "Common/Context/MAppContext.h"
 
 int preferenceNumChoices()
 {
     // Before the preferences are read (test programs, benchmarks) the field
     // holds no value; the preference's own default stands in then.
-    const int n = theApp().preferences.numChoices;
+    const int n = appContext().preferences.numChoices;
     return n >= 2 && n <= 5 ? n : 4;
 }
 
 CString preferenceLetters()
 {
-    return theApp().preferences.letters;
+    return appContext().preferences.letters;
 }
 
 int preferenceNoneOfThese()
 {
-    return theApp().preferences.noneOfThese;
+    return appContext().preferences.noneOfThese;
 }
 
 QWidget* generationDialogParent()
 {
-    if (theApp().mainWindow)
-        return theApp().mainWindow;
+    if (appContext().dialogParent)
+        return appContext().dialogParent;
     return QApplication::activeWindow();
 }

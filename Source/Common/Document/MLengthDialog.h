@@ -4,7 +4,7 @@
 // the whole worksheet should have, and what to do when it cannot be made as
 // short as the pages asked for.
 
-#include "App/Shell/MFixedSizeDialog.h"
+#include "Common/Document/MFixedSizeDialog.h"
 
 class QAbstractButton;
 class QDialogButtonBox;

@@ -7,7 +7,7 @@
 #include <QSet>
 #include <QtEndian>
 
-#include "App/Shell/MGlobalObject.h"
+#include "Common/Context/MAppContext.h"
 #include "Common/Document/MDocument.h"
 #include "Common/Document/MGenerator.h"
 #include "Common/Document/MReadOnlyGenerator.h"
@@ -110,7 +110,7 @@ bool takeQuestionSets(CObList& list, CObList& out)
 
 MMFCDocument::MMFCDocument() : physicalPageSize(12240, 15840), minMargins(360, 360, 360, 360)
 {
-    const MPreferences& preferences = theApp().preferences;
+    const MPreferences& preferences = appContext().preferences;
     const QMargins& m = preferences.margins;
     desiredMargins = CRect(m.left(), m.top(), m.right(), m.bottom());
     pageSize = CSize(physicalPageSize.cx - m.left() - m.right(), physicalPageSize.cy - m.top() - m.bottom());
@@ -147,7 +147,7 @@ bool MMFCDocument::load(CArchive& ar, bool, bool suppressNotice)
     const bool memory = qobject_cast<QBuffer*>(device) != nullptr;
     const char* source = memory ? "memory" : "file";
     const int level = memory ? 0 : 1;
-    MLogFile& log = theApp().log;
+    MLogFile& log = appContext().log;
     auto* file = qobject_cast<QFileDevice*>(device);
     const CString fileName = file ? CString(file->fileName()) : CString();
     log.log(level, "Loading from %s - Begin", source);
@@ -217,7 +217,7 @@ void MMFCDocument::loadVersion1(CArchive& ar)
 // named-value list (see readNamedFields).
 bool MMFCDocument::loadVersion2(CArchive& ar, const char* source, int level, bool showNotice)
 {
-    MLogFile& log = theApp().log;
+    MLogFile& log = appContext().log;
     qint32 magic[4] = {0, 0, 0, 0};
     qint32 serialVersion = 0;
     ar >> magic[0] >> magic[1] >> magic[2] >> magic[3] >> serialVersion;
@@ -254,7 +254,7 @@ bool MMFCDocument::loadVersion2(CArchive& ar, const char* source, int level, boo
     bool readOnlyLeft = false;
     for (ListPosition p = sets.getHeadPosition(); p && !readOnlyLeft;)
         readOnlyLeft = dynamic_cast<MReadOnlyGenerator*>(sets.getNext(p)) != nullptr;
-    if (readOnlyLeft && showNotice && theApp().preferences.showReadOnlyNotice)
+    if (readOnlyLeft && showNotice && appContext().preferences.showReadOnlyNotice)
         MDocument::showReadOnlyNotice();
     return true;
 }

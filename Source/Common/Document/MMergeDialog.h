@@ -3,7 +3,7 @@
 // "Merge Method": how another worksheet joins the open one, and whether to
 // remember the choice.
 
-#include "App/Shell/MFixedSizeDialog.h"
+#include "Common/Document/MFixedSizeDialog.h"
 
 class QButtonGroup;
 class QCheckBox;

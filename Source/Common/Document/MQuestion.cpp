@@ -11,7 +11,7 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include "App/Shell/MGlobalObject.h"
+#include "Common/Context/MAppContext.h"
 #include "Common/Document/MSerializeHelper.h"
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
@@ -293,7 +293,7 @@ void MQuestion::setModifiedTime(const QDateTime& time)
 
 void MQuestion::recordPreferences()
 {
-    const MPreferences& preferences = theApp().preferences;
+    const MPreferences& preferences = appContext().preferences;
     preferenceUnits = preferences.units;
     preferenceVariablePreference = preferences.variablePreference;
 }

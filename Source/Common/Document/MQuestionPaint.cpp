@@ -10,7 +10,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "App/Shell/MGlobalObject.h"
+#include "Common/Context/MAppContext.h"
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Geometry/MShape.h"
 #include "Common/Graphs/MGraph.h"
@@ -28,12 +28,12 @@ const QColor kAnswerRed(255, 10, 10, 255);
 // page with one-inch margins.
 int worksheetColumnCount()
 {
-    return theApp().document.numColumns;
+    return appContext().document.numColumns;
 }
 
 int worksheetPrintableHeight()
 {
-    return theApp().document.printableSize().cy > 0 ? theApp().document.printableSize().cy : 9 * 1440;
+    return appContext().document.printableSize().cy > 0 ? appContext().document.printableSize().cy : 9 * 1440;
 }
 
 int minimumQuestionWidth()

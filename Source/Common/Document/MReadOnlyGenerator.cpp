@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "App/Shell/MGlobalObject.h"
+#include "Common/Context/MAppContext.h"
 #include "Common/Document/MByteSink.h"
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MSerializeHelper.h"
@@ -202,7 +202,7 @@ MGenerator* MReadOnlyGenerator::convertBack()
 {
     if (!OriginalOptions)
         return nullptr;
-    const bool ownProgram = ImportedFrom.compareNoCase(theApp().programInfo.title.constData()) == 0;
+    const bool ownProgram = ImportedFrom.compareNoCase(appContext().programInfo.title.constData()) == 0;
     if (!ownProgram && OriginalClass != "MCustomQuestionGenerator")
         return nullptr;
     QBuffer buffer;
@@ -218,12 +218,12 @@ MGenerator* MReadOnlyGenerator::convertBack()
         object.reset(ar.readObject(nullptr));
         ar.close();
     } catch (const MArchiveException& e) {
-        theApp().log.log(
+        appContext().log.log(
             1, "Exception while trying to convert a read-only generator back to its original form: '%s'",
             e.what());
         return nullptr;
     } catch (const MLoadingFutureVersionException& e) {
-        theApp().log.log(
+        appContext().log.log(
             1,
             "Loading future version exception while trying to convert a read-only generator back to "
             "its original form: '%s'",
@@ -278,7 +278,7 @@ void MReadOnlyGenerator::copySourceOf(MGenerator& set)
     }
     if (const MQuestion* first = set.questionAt(0))
         ProblemType = first->questionType == freeResponseType ? 0 : 1;
-    ImportedFrom = theApp().programInfo.title;
+    ImportedFrom = appContext().programInfo.title;
     OriginalDescription = set.description;
     OriginalClass = set.className();
     OriginalSettingsForVeltra = set.settingsBytes();
@@ -358,7 +358,7 @@ MReadOnlyGeneratorWarningDlg::MReadOnlyGeneratorWarningDlg(QWidget* parent) : MF
 
 void MReadOnlyGeneratorWarningDlg::on_MReadOnlyGeneratorWarningDlg_accepted()
 {
-    MPreferences& preferences = theApp().preferences;
+    MPreferences& preferences = appContext().preferences;
     const qint32 show = dontShowAgain->isChecked() ? 0 : 1;
     if (preferences.showReadOnlyNotice == show)
         return;

@@ -11,7 +11,7 @@
 
 #include <QByteArray>
 
-#include "App/Shell/MFixedSizeDialog.h"
+#include "Common/Document/MFixedSizeDialog.h"
 #include "Common/Document/MGenerator.h"
 #include "Common/Document/MQueryOptions.h"
 

@@ -5,7 +5,7 @@
 #include <QLocale>
 #include <QThread>
 
-#include "App/Shell/MGlobalObject.h"
+#include "Common/Context/MAppContext.h"
 #include "Common/Document/MByteSink.h"
 #include "Common/ObjectModel/MTextUtils.h"
 #include "Common/ObjectModel/CArchive.h"
@@ -24,13 +24,13 @@ bool mayIndent()
 void indentLog()
 {
     if (mayIndent())
-        theApp().log.prefix += kIndent;
+        appContext().log.prefix += kIndent;
 }
 
 void unindentLog()
 {
     if (mayIndent())
-        theApp().log.removeFromPrefix(kIndent);
+        appContext().log.removeFromPrefix(kIndent);
 }
 
 void deleteValue(qint32 type, void* value)
@@ -114,7 +114,7 @@ CObject* objectFromBytes(const QByteArray& bytes)
 
 void storeValue(CArchive& ar, const MSerializableData& d)
 {
-    MLogFile& log = theApp().log;
+    MLogFile& log = appContext().log;
     const char* name = d.name.constData();
     switch (d.type) {
     case MSerializableData::typeInt:
@@ -508,7 +508,7 @@ void storeSerializableDatum(CArchive& ar, const MSerializableData& datum)
 
 MSerializableData* loadSerializableDatum(CArchive& ar)
 {
-    MLogFile& log = theApp().log;
+    MLogFile& log = appContext().log;
     log.log(0, "Loading datum");
     ar.checkAvailable(1, 4);
     qint32 version = 0;
@@ -553,7 +553,7 @@ bool MSerializeHelper::store(CArchive& ar) const
 {
     if (!ar.isStoring())
         return false;
-    MLogFile& log = theApp().log;
+    MLogFile& log = appContext().log;
     log.log(0, "Helper - Storing %i elements", getCount());
     indentLog();
     ar << static_cast<qint32>(1) << static_cast<qint32>(getCount());
@@ -568,7 +568,7 @@ bool MSerializeHelper::load(CArchive& ar)
 {
     if (!ar.isLoading())
         return false;
-    MLogFile& log = theApp().log;
+    MLogFile& log = appContext().log;
     log.log(0, "Helper - Loading - Begin");
     indentLog();
     deleteAll();

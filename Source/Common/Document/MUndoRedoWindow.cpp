@@ -6,7 +6,7 @@
 #include <QThreadPool>
 #include <QWaitCondition>
 
-#include "App/Shell/MGlobalObject.h"
+#include "Common/Context/MAppContext.h"
 #include "Common/Document/MDocument.h"
 
 // One snapshot. The content is kept until the compressor has replaced it by
@@ -22,7 +22,7 @@ struct MUndoRedoWindow::Snapshot
 };
 
 MUndoRedoWindow::MUndoRedoWindow(QWidget* parent, MDocument* document)
-    : QMainWindow(parent), m_document(document ? document : &theApp().document),
+    : QMainWindow(parent), m_document(document ? document : &appContext().document),
       m_compressor(std::make_unique<QThreadPool>())
 {
     m_compressor->setMaxThreadCount(1);
@@ -132,7 +132,7 @@ bool MUndoRedoWindow::restoreWith(const std::function<bool()>& load)
         m_document->setModified(true);
         m_document->setAnswersRevealed(revealed);
     } else {
-        theApp().log.log(2, "Undo - the snapshot could not be restored; the worksheet is unchanged");
+        appContext().log.log(2, "Undo - the snapshot could not be restored; the worksheet is unchanged");
     }
     m_document->blockSignals(wasBlocked);
     return restored;

@@ -16,7 +16,7 @@
 #include <QPen>
 #include <QRectF>
 
-#include "App/Shell/MGlobalObject.h"
+#include "Common/Context/MAppContext.h"
 #include "Common/Expression/MExpressionBracketRules.h"
 #include "Common/Expression/MExpressionLayoutParts.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
@@ -210,7 +210,7 @@ MExtent MExpression::renderPermutationOrCombination(MExtent& out, const QString&
     MExpression& r = *child(1);
     const QFont italic = italicFont(font);
 
-    if (theApp().preferences.combinatoricsStyle != 0) {
+    if (appContext().preferences.combinatoricsStyle != 0) {
         const MExtent joint = measured(n, painter, font, false) + measured(r, painter, font, false);
         MExtent total = text(painter, italic, letter, position, measureOnly);
         {

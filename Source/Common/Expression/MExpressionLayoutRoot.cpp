@@ -13,7 +13,7 @@
 #include <QPen>
 #include <QPointF>
 
-#include "App/Shell/MGlobalObject.h"
+#include "Common/Context/MAppContext.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/Toolkit/MStretchedText.h"
@@ -275,7 +275,7 @@ MExtent MExpression::renderGreatestInteger(MExtent& out, QPainter* painter, int 
     const int k = 2 * spaceWidth(painter, font) / 3;
     MExtent target = measureArgument(argument, painter, font);
     target.grow(0, 2 * k, k);
-    switch (theApp().preferences.greatIntStyle) {
+    switch (appContext().preferences.greatIntStyle) {
     case 1: {
         MExtent drawn;
         {

@@ -7,7 +7,7 @@
 
 #include "Common/Expression/MExpression.h"
 
-#include "App/Shell/MGlobalObject.h"
+#include "Common/Context/MAppContext.h"
 #include "Common/Expression/MExpressionBracketRules.h"
 #include "Common/Expression/MExpressionLayoutParts.h"
 #include "Common/Expression/MExpressionMathParts.h"
@@ -354,7 +354,7 @@ CString greatestIntegerText(const MExpression& node, int notation)
 {
     const MExpression& argument = *node.child(0);
     const CString a = argument.writeMathText(notation);
-    const int style = theApp().preferences.greatIntStyle;
+    const int style = appContext().preferences.greatIntStyle;
     const bool ascii = isAscii(notation);
     const bool single = argument.isSingleLine();
     if (style == 1 || (style == 2 && ascii))

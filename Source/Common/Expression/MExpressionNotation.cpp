@@ -7,7 +7,7 @@
 
 #include <QFont>
 
-#include "App/Shell/MGlobalObject.h"
+#include "Common/Context/MAppContext.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/Printable/MMathText.h"
 
@@ -107,7 +107,7 @@ CString MExpression::permutationOrCombinationMathText(int format, char letter) c
     CString r = childText(*this, 1, format);
     const char name[2] = {letter, 0};
     const CString letterText(name);
-    if (theApp().preferences.combinatoricsStyle != 0) {
+    if (appContext().preferences.combinatoricsStyle != 0) {
         const bool plain = format != 0 || (child(0)->isSingleLine() && child(1)->isSingleLine());
         const CString open(plain ? "(" : "\\left(");
         const CString close(plain ? ")" : "\\right)");

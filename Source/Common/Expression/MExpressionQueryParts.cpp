@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "App/Shell/MGlobalObject.h"
+#include "Common/Context/MAppContext.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/Expression/MVariableList.h"
 #include "Common/Printable/MEvaluation.h"
@@ -149,7 +149,7 @@ bool isStackedFraction(const MExpression& node)
 // integral or summation where the notation has no room for one.
 bool blocksAsciiMath(const MExpression& node)
 {
-    const MPreferences& preferences = theApp().preferences;
+    const MPreferences& preferences = appContext().preferences;
     switch (node.kind) {
     case K::kindGreatestInteger:
         return preferences.greatIntStyle == 2;

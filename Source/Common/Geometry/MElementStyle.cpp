@@ -7,7 +7,7 @@
 #include <QPen>
 #include <QVector>
 
-#include "App/Shell/MGlobalObject.h"
+#include "Common/Context/MAppContext.h"
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MException.h"
 
@@ -121,7 +121,7 @@ MElementStyle& MElementStyle::setStyle(qint32 styleWord)
 
 double MElementStyle::lineWeightFactor()
 {
-    const double factor = theApp().preferences.lineThickness;
+    const double factor = appContext().preferences.lineThickness;
     return (std::isfinite(factor) && factor > 0.0) ? factor : 1.0;
 }
 

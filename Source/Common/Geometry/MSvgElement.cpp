@@ -8,7 +8,7 @@
 #include <QSvgRenderer>
 #include <QTransform>
 
-#include "App/Shell/MGlobalObject.h"
+#include "Common/Context/MAppContext.h"
 #include "Common/Geometry/MGeometryMath.h"
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MException.h"
@@ -31,7 +31,7 @@ bool readable(const QByteArray& svg)
 
 void logUnreadable(const MSvgElement& element, const char* source)
 {
-    theApp().log.log(kLogWarning, "The picture \"%s\" (%s) cannot be read as SVG; it is not drawn.",
+    appContext().log.log(kLogWarning, "The picture \"%s\" (%s) cannot be read as SVG; it is not drawn.",
                      element.name().constData(), source);
 }
 
@@ -88,7 +88,7 @@ bool MSvgElement::loadPicture(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        theApp().log.log(kLogWarning, "The picture file \"%s\" cannot be opened; it is not drawn.",
+        appContext().log.log(kLogWarning, "The picture file \"%s\" cannot be opened; it is not drawn.",
                          CString(path).constData());
         m_svg.clear();
         m_readable = false;

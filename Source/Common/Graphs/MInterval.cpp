@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "App/Shell/MGlobalObject.h"
+#include "Common/Context/MAppContext.h"
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/Printable/MInequality.h"
@@ -138,7 +138,7 @@ void MInterval::serialize(CArchive& ar)
     ar >> start >> end >> startClosed >> endClosed;
     *this = MInterval(startClosed, start, end, endClosed);
     if (!(start <= end)) {
-        theApp().log.log(kLogWarning,
+        appContext().log.log(kLogWarning,
                          "A stored interval from %g to %g is not an interval; it is read as empty.", start,
                          end);
     }

@@ -6,7 +6,7 @@
 
 #include <QCoreApplication>
 
-#include "App/Shell/MGlobalObject.h"
+#include "Common/Context/MAppContext.h"
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MException.h"
 #include "Common/ObjectModel/MNumberTheory.h"
@@ -316,7 +316,7 @@ void MLineGraph::readIntervals(CArchive& ar)
 void MLineGraph::repairLoadedGeometry()
 {
     if (!usableRange(m_start, m_end)) {
-        theApp().log.log(
+        appContext().log.log(
             kLogWarning,
             "A stored number line runs from %i to %i, which is no range; it is reset to %i to %i.", m_start,
             m_end, defaultStart, defaultEnd);
@@ -324,7 +324,7 @@ void MLineGraph::repairLoadedGeometry()
         m_end = defaultEnd;
     }
     if (!usableLength(m_length)) {
-        theApp().log.log(kLogWarning,
+        appContext().log.log(kLogWarning,
                          "A stored number line has the length %g, which cannot be drawn; it is "
                          "reset to %g inches.",
                          m_length, defaultLength);

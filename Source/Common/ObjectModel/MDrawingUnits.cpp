@@ -13,7 +13,7 @@
 #include <QTextLayout>
 #include <QTransform>
 
-#include "App/Shell/MGlobalObject.h"
+#include "Common/Context/MAppContext.h"
 #include "Common/ObjectModel/MExtent.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MTextMetricsCache.h"
@@ -36,7 +36,7 @@ int roundedRatio(int value, int num, int den)
 
 bool unicodeSymbols()
 {
-    return theApp().unicodeFontMode;
+    return appContext().unicodeFontMode;
 }
 
 // Qt ignores a pixel size below 1 with a warning and keeps the old size, which

@@ -9,7 +9,7 @@
 #include <QMutexLocker>
 #include <QString>
 
-#include "App/Shell/MGlobalObject.h"
+#include "Common/Context/MAppContext.h"
 #include "Common/ObjectModel/MTextUtils.h"
 
 namespace {
@@ -252,5 +252,5 @@ void logMessageHandler(QtMsgType type, const QMessageLogContext& context, const 
         return;
     }
     mutex.unlock();
-    theApp().log.add(level, CString(text), false);
+    appContext().log.add(level, CString(text), false);
 }

@@ -16,7 +16,7 @@
 #include <QPen>
 #include <QPointF>
 
-#include "App/Shell/MGlobalObject.h"
+#include "Common/Context/MAppContext.h"
 #include "Common/Expression/MExpression.h"
 #include "Common/Expression/MExpressionLayoutParts.h"
 #include "Common/Expression/MVariableList.h"
@@ -264,7 +264,7 @@ MExtent MIntegral::render(MExtent& out, QPainter* painter, int position[2], cons
     }
     const QFont sc = scriptFont(f);
     // The integral glyph of the Symbol font reaches lower than the Unicode one.
-    const bool unicode = theApp().unicodeFontMode;
+    const bool unicode = appContext().unicodeFontMode;
     const BigSign sign = bigSign(painter, f, 79, 7, 4, unicode ? 172 : 220, unicode ? 64 : 26);
     const MExtent lower = lowerBound ? measured(*lowerBound, painter, sc, false) : MExtent();
     const MExtent upper = upperBound ? measured(*upperBound, painter, sc, false) : MExtent();

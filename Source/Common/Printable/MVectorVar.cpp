@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "App/Shell/MGlobalObject.h"
+#include "Common/Context/MAppContext.h"
 #include "Common/Expression/MExpression.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/Expression/MTerm.h"
@@ -199,7 +199,7 @@ CString MVectorVar::mathText(int notation) const
 {
     if (notation == 2 || !canWriteMath(notation))
         return CString();
-    const bool arrowStyle = theApp().preferences.vectorStyle != 0;
+    const bool arrowStyle = appContext().preferences.vectorStyle != 0;
     const bool latex = notation == 0;
     CString base = name;
     CString script;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "App/Shell/MGlobalObject.h"
+#include "Common/Context/MAppContext.h"
 #include "Common/Expression/MExpression.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/Expression/MTerm.h"
@@ -48,7 +48,7 @@ MExpression decimal(double x)
 
 CString symbolFamily()
 {
-    return theApp().unicodeFontMode ? CString("Times New Roman") : CString("Symbol");
+    return appContext().unicodeFontMode ? CString("Times New Roman") : CString("Symbol");
 }
 
 CString integerDegreeText(int n, bool degreeSign)

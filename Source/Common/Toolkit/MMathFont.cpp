@@ -3,7 +3,7 @@
 #include <QFont>
 #include <QString>
 
-#include "App/Shell/MGlobalObject.h"
+#include "Common/Context/MAppContext.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ const QFont& defaultMathFont()
     // (shut-down) changes the generation and the font is asked for again.
     thread_local const QFont* font = nullptr;
     thread_local int generation = -1;
-    MThreadFontCache& cache = theApp().fontCache;
+    MThreadFontCache& cache = appContext().fontCache;
     const int current = cache.generation();
     if (!font || generation != current) {
         font = &cache.fontForCurrentThread(makeMathFont());

@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "App/Shell/MGlobalObject.h"
+#include "Common/Context/MAppContext.h"
 #include "Common/Expression/MExpression.h"
 #include "Common/ObjectModel/CObList.h"
 #include "Common/ObjectModel/CString.h"
@@ -25,7 +25,7 @@ constexpr int kUnboundedWidth = 2016000;
 
 bool prefersX()
 {
-    return theApp().preferences.variablePreference == 1;
+    return appContext().preferences.variablePreference == 1;
 }
 
 const char* workingPool(const char* pool)

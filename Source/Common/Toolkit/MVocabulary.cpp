@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "App/Shell/MGlobalObject.h"
+#include "Common/Context/MAppContext.h"
 #include "Common/Expression/MExpression.h"
 #include "Common/ObjectModel/CString.h"
 #include "Common/ObjectModel/MRandom.h"
@@ -52,7 +52,7 @@ const char* const kSideLabels[] = {"cab", "zxy", "trs", "fde", "rpq", "khp"};
 
 int unitsPreference()
 {
-    return theApp().preferences.units;
+    return appContext().preferences.units;
 }
 
 CString letterRun(int start, int count)

@@ -5,7 +5,7 @@
 
 #include <QAbstractButton>
 
-#include "App/Shell/MGlobalObject.h"
+#include "Common/Context/MAppContext.h"
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MGeneratorSettings.h"
 #include "Common/ObjectModel/CArchive.h"
@@ -237,7 +237,7 @@ bool MDistanceRateTimeGenerator::buildProblem(MMathList& body, MMathList& answer
         buildRoundTripProblem();
     else
         buildCatchUpProblem();
-    body.setText(questionText, theApp().document.halfFigureWidth(), nullptr);
+    body.setText(questionText, appContext().document.halfFigureWidth(), nullptr);
     answer = answerText(answerValue);
     signature[0] = 100 * (findSpeed ? 1 : 0) + 10 * (giveDifference ? 1 : 0) + scenario;
     signature[1] = roundToInt(time1 * 1000) + roundToInt(speed1 * 100000);

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "App/Shell/MGlobalObject.h"
+#include "Common/Context/MAppContext.h"
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MGeneratorSettings.h"
 #include "Common/ObjectModel/MNumberTheory.h"
@@ -356,7 +356,7 @@ bool MEqSystemWordsGenerator::buildProblem(MMathList& body, MMathList& answer, q
     }
     if (!built)
         return false;
-    body.setText(questionText, theApp().document.figureWidth(), nullptr);
+    body.setText(questionText, appContext().document.figureWidth(), nullptr);
     answer = answerText(x, y);
     signature[3] = complexity * 100 + scenario;
     signature[4] = roundToInt(x * 1000);

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "App/Shell/MGlobalObject.h"
+#include "Common/Context/MAppContext.h"
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MGeneratorSettings.h"
 #include "Common/ObjectModel/MNumberTheory.h"
@@ -262,7 +262,7 @@ bool MMixtureGenerator::buildProblem(MMathList& body, MMathList& answer, qint32 
         buildCostProblem();
         break;
     }
-    body.setText(questionText, theApp().document.halfFigureWidth(), nullptr);
+    body.setText(questionText, appContext().document.halfFigureWidth(), nullptr);
     answer = answerText(answer1, answer2);
     signature[0] = problemKind * 100 + scenario;
     signature[1] = roundToInt(amount2 * 1000) + roundToInt(amount1 * 100000);

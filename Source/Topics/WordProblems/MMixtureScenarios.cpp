@@ -1,7 +1,7 @@
 // The six scenario builders of the mixture topic: vocabulary, units, the
 // ranges of the quantities, the question sentences and the correct answers.
 
-#include "App/Shell/MGlobalObject.h"
+#include "Common/Context/MAppContext.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/ObjectModel/MTextUtils.h"

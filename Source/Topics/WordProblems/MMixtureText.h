@@ -4,7 +4,7 @@
 
 #include <cstdarg>
 
-#include "App/Shell/MGlobalObject.h"
+#include "Common/Context/MAppContext.h"
 #include "Common/ObjectModel/CString.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Toolkit/MAngleNotation.h"
@@ -42,7 +42,7 @@ inline CString money(double amount)
 // and goods, by the units preference (0 either, 1 metric, other imperial).
 inline CString juiceUnit()
 {
-    const int units = theApp().preferences.units;
+    const int units = appContext().preferences.units;
     if (units == 0)
         return chance(50) ? "L" : "gal.";
     return units == 1 ? "L" : "gal.";
@@ -50,7 +50,7 @@ inline CString juiceUnit()
 
 inline CString dirtUnit()
 {
-    const int units = theApp().preferences.units;
+    const int units = appContext().preferences.units;
     if (units == 0) {
         if (chance(33))
             return "ft\u00b3";
@@ -63,7 +63,7 @@ inline CString dirtUnit()
 
 inline CString weightUnit()
 {
-    const int units = theApp().preferences.units;
+    const int units = appContext().preferences.units;
     if (units == 0) {
         if (chance(33))
             return "oz.";

@@ -1,6 +1,6 @@
 #include "Topics/WordProblems/MWork.h"
 
-#include "App/Shell/MGlobalObject.h"
+#include "Common/Context/MAppContext.h"
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MGeneratorSettings.h"
 #include "Common/ObjectModel/MNumberTheory.h"
@@ -190,7 +190,7 @@ bool MWorkGenerator::buildProblem(MMathList& body, MMathList& answer, qint32 sig
         buildCombinedProblem();
     else
         buildIndividualProblem();
-    body.setText(questionText, theApp().document.halfFigureWidth(), nullptr);
+    body.setText(questionText, appContext().document.halfFigureWidth(), nullptr);
     answer = answerText(answerValue);
     signature[0] = complexity;
     signature[1] = roundToInt(time2 * time1);

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "App/Shell/MDirectionsEditor.h"
-#include "App/Shell/MFixedSizeDialog.h"
+#include "Common/Document/MFixedSizeDialog.h"
 #include "App/Shell/MNotATopicDialog.h"
 #include "App/Shell/MOperatingSystem.h"
 #include "App/Shell/ShellTestSupport.h"

@@ -70,10 +70,13 @@ TEST_F(StartUp, ObjectBuiltBeforeMainIsCompletedByStartUp)
 {
     MGlobalObject& app = theApp();
     EXPECT_EQ(&app, &theApp());
+    // The shared code reaches this same object as its context.
+    EXPECT_EQ(&appContext(), static_cast<MAppContext*>(&app));
     EXPECT_EQ(app.parent(), nullptr);
     EXPECT_EQ(app.document.parent(), nullptr);
     EXPECT_EQ(app.veltra.parent(), nullptr);
     EXPECT_EQ(app.mainWindow, nullptr);
+    EXPECT_EQ(app.dialogParent, nullptr);
     EXPECT_FALSE(app.unicodeFontMode);
     EXPECT_EQ(app.platformName, QStringLiteral("Win"));
     EXPECT_FALSE(app.isDarkMode());

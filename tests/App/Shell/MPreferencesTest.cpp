@@ -1,4 +1,4 @@
-#include "App/Shell/MPreferences.h"
+#include "Common/Context/MPreferences.h"
 
 #include <functional>
 

@@ -129,7 +129,7 @@ TEST_F(MainWindowGuiTest, NewAddPrintSaveCloseReopenUndoRedo)
     // A new run opens the file named on its command line.
     doc().reset();
     window = std::make_unique<MainWindow>();
-    theApp().mainWindow = window.get();
+    theApp().setMainWindow(window.get());
     ASSERT_TRUE(window->openStartupFile({QStringLiteral("plethic-algebra2"), file}));
     EXPECT_EQ(state(), added);
     EXPECT_EQ(window->currentFile, file);
@@ -211,7 +211,7 @@ TEST_F(MainWindowGuiTest, FirstTopicsMakeAWorksheetThatPrintsAndReopens)
     window.reset();
     doc().reset();
     window = std::make_unique<MainWindow>();
-    theApp().mainWindow = window.get();
+    theApp().setMainWindow(window.get());
     ASSERT_TRUE(window->openStartupFile({QStringLiteral("plethic-algebra2"), file}));
     EXPECT_EQ(state(), made);
     EXPECT_EQ(window->form()->currentGenerators->count(), 4);

@@ -46,7 +46,7 @@ protected:
         doc().reset();
         doc().setModified(false);
         window = std::make_unique<MainWindow>();
-        theApp().mainWindow = window.get();
+        theApp().setMainWindow(window.get());
         // A dialog that another part runs with its own exec() would wait for a
         // person; it is recorded and closed instead.
         QObject::connect(&m_watchdog, &QTimer::timeout, [this] {
@@ -66,7 +66,7 @@ protected:
         m_watchdog.stop();
         window->askOnClose = false;
         window.reset();
-        theApp().mainWindow = nullptr;
+        theApp().setMainWindow(nullptr);
         setModalDialogRunner({});
         MDocument::setMessageReporter({});
         doc().reset();

@@ -80,8 +80,8 @@ protected:
 
 TEST_F(LegacyFiles, Version1KeepsThePreferenceLabels)
 {
-    theApp().preferences.nameLineLabel = "Student";
-    theApp().preferences.additionalLine = 1;
+    appContext().preferences.nameLineLabel = "Student";
+    appContext().preferences.additionalLine = 1;
     CObList sets;
     sets.addTail(makeSet(2));
     ASSERT_TRUE(load(version1File(sets)));
@@ -327,7 +327,7 @@ TEST_F(ReadOnlySets, QuestionTypeKeepsProblemTypeWhenChoicesAreBlank)
 
 TEST_F(ReadOnlySets, NoticeIsShownOnceWhenSetsStayReadOnly)
 {
-    theApp().preferences.showReadOnlyNotice = 1;
+    appContext().preferences.showReadOnlyNotice = 1;
     doc.sets.addTail(foreignSet("Plethic Geometry", 1));
     doc.sets.addTail(foreignSet("Plethic Calculus", 1));
     QBuffer buffer;
@@ -336,22 +336,22 @@ TEST_F(ReadOnlySets, NoticeIsShownOnceWhenSetsStayReadOnly)
     ASSERT_TRUE(loaded.loadFromDevice(&buffer));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].title, QStringLiteral("Read-Only Questions"));
-    theApp().preferences.showReadOnlyNotice = 0;
+    appContext().preferences.showReadOnlyNotice = 0;
 }
 
 TEST_F(ReadOnlySets, NoticeCheckBoxDecidesThePreference)
 {
-    theApp().preferences.showReadOnlyNotice = 1;
+    appContext().preferences.showReadOnlyNotice = 1;
     MReadOnlyGeneratorWarningDlg dialog;
     EXPECT_EQ(dialog.size(), QSize(434, 229));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Read-Only Questions"));
     EXPECT_TRUE(dialog.dontShowAgain->isChecked());
     dialog.dontShowAgain->setChecked(false);
     dialog.accept();
-    EXPECT_EQ(theApp().preferences.showReadOnlyNotice, 1);
+    EXPECT_EQ(appContext().preferences.showReadOnlyNotice, 1);
     MReadOnlyGeneratorWarningDlg second;
     second.accept();
-    EXPECT_EQ(theApp().preferences.showReadOnlyNotice, 0);
+    EXPECT_EQ(appContext().preferences.showReadOnlyNotice, 0);
     MReadOnlyGeneratorDlg options;
     EXPECT_EQ(options.objectName(), QStringLiteral("MReadOnlyGeneratorDlg"));
     EXPECT_EQ(options.windowTitle(), QStringLiteral("Read-Only Question Set"));

@@ -418,7 +418,7 @@ TEST_F(Layout, TightLayoutPutsSingleQuestionSetsSideBySide)
 
 TEST_F(Layout, PageNumbersOnlyForLongerWorksheets)
 {
-    theApp().preferences.pageNum = 1;
+    appContext().preferences.pageNum = 1;
     addSet(1)->setSpacing(13000);
     addSet(1)->setSpacing(13000);
     doc.renumber();
@@ -433,7 +433,7 @@ TEST_F(Layout, PageNumbersOnlyForLongerWorksheets)
             inked = qGray(two.pixel(x, y)) < 128;
     }
     EXPECT_TRUE(inked);
-    theApp().preferences.pageNum = 0;
+    appContext().preferences.pageNum = 0;
 }
 
 TEST_F(Layout, PrintsOnlyOnPagedDevices)

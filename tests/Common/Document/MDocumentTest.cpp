@@ -13,10 +13,10 @@ using DocumentSettings = DocumentTest;
 
 TEST_F(DocumentSettings, ResetTakesThePreferences)
 {
-    theApp().preferences.defaultPageSize = 0;
-    theApp().preferences.defaultPageOrientation = 1;
-    theApp().preferences.margins = QMargins(100, 200, 300, 400);
-    theApp().preferences.title = "Quiz";
+    appContext().preferences.defaultPageSize = 0;
+    appContext().preferences.defaultPageOrientation = 1;
+    appContext().preferences.margins = QMargins(100, 200, 300, 400);
+    appContext().preferences.title = "Quiz";
     addSet(2);
     doc.startNum = 9;
     doc.reset();

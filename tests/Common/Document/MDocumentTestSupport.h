@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "App/Shell/MGlobalObject.h"
+#include "Common/Context/MAppContext.h"
 #include "Common/Document/MDocument.h"
 #include "Common/Document/MQuestion.h"
 #include "Common/ObjectModel/MRandom.h"
@@ -29,8 +29,8 @@ struct ReportedMessage
 class WorksheetColumns
 {
 public:
-    explicit WorksheetColumns(int n) : m_kept(theApp().document.numColumns) { theApp().document.numColumns = n; }
-    ~WorksheetColumns() { theApp().document.numColumns = m_kept; }
+    explicit WorksheetColumns(int n) : m_kept(appContext().document.numColumns) { appContext().document.numColumns = n; }
+    ~WorksheetColumns() { appContext().document.numColumns = m_kept; }
     WorksheetColumns(const WorksheetColumns&) = delete;
     WorksheetColumns& operator=(const WorksheetColumns&) = delete;
 
@@ -43,10 +43,10 @@ class DocumentTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (theApp().programInfo.title.isEmpty())
-            theApp().programInfo.initialize();
-        theApp().preferences.setDefaults();
-        theApp().preferences.showReadOnlyNotice = 0;
+        if (appContext().programInfo.title.isEmpty())
+            appContext().programInfo.initialize();
+        appContext().preferences.setDefaults();
+        appContext().preferences.showReadOnlyNotice = 0;
         seedRandom(4242);
         MDocument::setMessageReporter([this](int kind, const QString& title, const QString& text) {
             messages.push_back({kind, title, text});
@@ -59,7 +59,7 @@ protected:
         MDocument::setMessageReporter(nullptr);
         // A test may have changed the preferences the reset takes its paper
         // and columns from; later tests measure against the defaults.
-        theApp().preferences.setDefaults();
+        appContext().preferences.setDefaults();
         doc.reset();
     }
 
@@ -92,5 +92,5 @@ protected:
     int answer = MDocument::answerYes;
     // The application's worksheet: questions measure themselves against its
     // columns and paper.
-    MDocument& doc = theApp().document;
+    MDocument& doc = appContext().document;
 };

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "App/Shell/MGlobalObject.h"
+#include "Common/Context/MAppContext.h"
 #include "Common/Expression/MExpression.h"
 #include "Common/Geometry/MShape.h"
 #include "Common/Geometry/MSimpleCircle.h"
@@ -213,7 +213,7 @@ TEST(ExpQuestion, CorrectLetterIsUniform)
 TEST(ExpQuestion, ScramblingWithThePreferenceAlwaysMovesTheAnswer)
 {
     seedRandom(3);
-    MPreferences& preferences = theApp().preferences;
+    MPreferences& preferences = appContext().preferences;
     const qint32 kept = preferences.scramble;
     preferences.scramble = 1;
     int stayed = 0;

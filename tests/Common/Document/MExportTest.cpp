@@ -16,10 +16,10 @@
 #include "Common/Geometry/MSimpleCircle.h"
 #include "Common/Printable/MMathObject.h"
 #include "MDocumentTestSupport.h"
-#include "Online/MVeltraContentPart.h"
-#include "Online/MVeltraImage.h"
-#include "Online/MVeltraQuestionContent.h"
-#include "Online/MVeltraQuestionSetRecord.h"
+#include "Common/Document/MVeltraContentPart.h"
+#include "Common/Document/MVeltraImage.h"
+#include "Common/Document/MVeltraQuestionContent.h"
+#include "Common/Document/MVeltraQuestionSetRecord.h"
 
 namespace {
 
@@ -61,13 +61,13 @@ protected:
     {
         DocumentTest::SetUp();
         ASSERT_TRUE(m_dir.isValid());
-        m_savedLog = theApp().log.path();
+        m_savedLog = appContext().log.path();
         m_logPath = m_dir.filePath(QStringLiteral("debug.log"));
-        theApp().log.setPath(CString(m_logPath));
+        appContext().log.setPath(CString(m_logPath));
     }
     void TearDown() override
     {
-        theApp().log.setPath(m_savedLog);
+        appContext().log.setPath(m_savedLog);
         DocumentTest::TearDown();
     }
     QString logText() const
@@ -219,7 +219,7 @@ TEST_F(SetExport, ReadOnlyCopyOfATopicSet)
     set->m_nSpaceTrailing = 900;
     auto copy = set->makeReadOnlyCopy();
     EXPECT_EQ(copy->ProblemType, 0);
-    EXPECT_STREQ(copy->ImportedFrom.constData(), theApp().programInfo.title.constData());
+    EXPECT_STREQ(copy->ImportedFrom.constData(), appContext().programInfo.title.constData());
     EXPECT_STREQ(copy->OriginalDescription.constData(), "Sums");
     EXPECT_STREQ(copy->OriginalClass.constData(), "TestTopic");
     EXPECT_EQ(copy->OriginalSettingsForVeltra, set->settingsBytes());

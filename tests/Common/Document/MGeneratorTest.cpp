@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "App/Shell/MGlobalObject.h"
+#include "Common/Context/MAppContext.h"
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MSerializeHelper.h"
 #include "Common/Expression/MExpression.h"
@@ -220,8 +220,8 @@ TEST_F(GeneratorTest, RenumberingStartNumberAndShuffling)
 
 TEST_F(GeneratorTest, OddAndEvenNumbersTakeTheirHalfOfTheLetters)
 {
-    const CString kept = theApp().preferences.letters;
-    theApp().preferences.letters = "ABCDE - FGHJK";
+    const CString kept = appContext().preferences.letters;
+    appContext().preferences.letters = "ABCDE - FGHJK";
     for (int i = 0; i < 3; ++i)
         set.addQuestionIfUnique(makeQuestionWithSignature(3, i));
     set.setStartNumber(5);
@@ -231,23 +231,23 @@ TEST_F(GeneratorTest, OddAndEvenNumbersTakeTheirHalfOfTheLetters)
         set.questionAt(i)->choiceLetters(letters);
         EXPECT_EQ(std::string(letters, 5), expected[i]);
     }
-    theApp().preferences.letters = kept;
+    appContext().preferences.letters = kept;
 }
 
 TEST_F(GeneratorTest, NoneOfTheseFollowsThePreference)
 {
-    const qint32 kept = theApp().preferences.noneOfThese;
-    theApp().preferences.noneOfThese = 2;
+    const qint32 kept = appContext().preferences.noneOfThese;
+    appContext().preferences.noneOfThese = 2;
     set.dialog()->freeResponseIndex = 1;
     for (int i = 0; i < 5; ++i) {
         std::unique_ptr<MQuestion> question(set.makeQuestion());
         ASSERT_NE(question, nullptr);
         EXPECT_GE(question->choiceIsNoneOfThese, 0);
     }
-    theApp().preferences.noneOfThese = 0;
+    appContext().preferences.noneOfThese = 0;
     std::unique_ptr<MQuestion> plain(set.makeQuestion());
     EXPECT_EQ(plain->choiceIsNoneOfThese, -1);
-    theApp().preferences.noneOfThese = kept;
+    appContext().preferences.noneOfThese = kept;
 }
 
 TEST_F(GeneratorTest, MovesDeletesAndSpaces)

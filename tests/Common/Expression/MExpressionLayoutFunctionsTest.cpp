@@ -13,7 +13,7 @@
 
 #include "ExpressionInkCheck.h"
 
-#include "App/Shell/MGlobalObject.h"
+#include "Common/Context/MAppContext.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/Printable/MFancyText.h"
@@ -34,13 +34,13 @@ protected:
         image.fill(Qt::white);
         painter.begin(&image);
         setUpPainterForZoom(&painter, 0, 1.0);
-        savedCombinatorics = theApp().preferences.combinatoricsStyle;
+        savedCombinatorics = appContext().preferences.combinatoricsStyle;
     }
 
     void TearDown() override
     {
         painter.end();
-        theApp().preferences.combinatoricsStyle = savedCombinatorics;
+        appContext().preferences.combinatoricsStyle = savedCombinatorics;
     }
 
     MExtent measure(MExpression& node, bool bracketed = false, const QFont* inFont = nullptr)
@@ -312,7 +312,7 @@ TEST_F(FunctionLayout, PermutationsAndCombinationsInBothNotations)
     const MExtent five = measureText("5");
     const MExtent three = measureText("3");
 
-    theApp().preferences.combinatoricsStyle = 1;
+    appContext().preferences.combinatoricsStyle = 1;
     const MExtent joint = sideBySide({five, three});
     const MExtent open = drawParenthesis(&painter, nullptr, font, joint, true, true);
     const MExtent close = drawParenthesis(&painter, nullptr, font, joint, false, true);
@@ -322,7 +322,7 @@ TEST_F(FunctionLayout, PermutationsAndCombinationsInBothNotations)
         EXPECT_EQ(measureText(letter[0] == 'P' ? "perm(5,3)" : "comb(5,3)"), expected) << letter;
     }
 
-    theApp().preferences.combinatoricsStyle = 0;
+    appContext().preferences.combinatoricsStyle = 0;
     const MExtent a = measureText("5", false, &sc);
     const MExtent b = measureText("3", false, &sc);
     for (const char* letter : {"P", "C"}) {
@@ -390,7 +390,7 @@ TEST_F(FunctionLayout, MeasureThenDrawGivesTheSameExtent)
     small.setPixelSize(100);
     for (const QFont* f : {&font, &small}) {
         for (int style : {0, 1}) {
-            theApp().preferences.combinatoricsStyle = style;
+            appContext().preferences.combinatoricsStyle = style;
             for (const char* text : kSampleTexts) {
                 MExpression measured(text);
                 MExpression drawn(text);
@@ -414,7 +414,7 @@ TEST_F(FunctionLayout, MeasureThenDrawGivesTheSameExtent)
 TEST_F(FunctionLayout, InkStaysInsideTheExtent)
 {
     for (int style : {0, 1}) {
-        theApp().preferences.combinatoricsStyle = style;
+        appContext().preferences.combinatoricsStyle = style;
         for (const char* text : kSampleTexts) {
             expectInkInsideExtent(text, 900, 500, 1000, 3000);
         }
@@ -524,15 +524,15 @@ TEST(FunctionNotation, PermutationMathText)
 {
     if (MExpression(5).mathText(0).isEmpty())
         GTEST_SKIP() << "expressions do not write math text yet";
-    const int saved = theApp().preferences.combinatoricsStyle;
-    theApp().preferences.combinatoricsStyle = 0;
+    const int saved = appContext().preferences.combinatoricsStyle;
+    appContext().preferences.combinatoricsStyle = 0;
     const MExpression perm("perm(5,3)");
     EXPECT_EQ(perm.permutationOrCombinationMathText(0, 'P'), CString("{_5P_3}"));
     EXPECT_EQ(perm.permutationOrCombinationMathText(1, 'P'), CString("{::}_5P_3"));
     EXPECT_TRUE(MExpression("perm(10+k,3)").permutationOrCombinationMathText(0, 'P').startsWith("{_{"));
-    theApp().preferences.combinatoricsStyle = 1;
+    appContext().preferences.combinatoricsStyle = 1;
     EXPECT_EQ(MExpression("comb(5,2)").permutationOrCombinationMathText(1, 'C'), CString("C(5,2)"));
-    theApp().preferences.combinatoricsStyle = saved;
+    appContext().preferences.combinatoricsStyle = saved;
 }
 
 namespace {
@@ -559,7 +559,7 @@ void drawFunctionSheet(const QString& path)
         }
     };
     for (int style : {0, 1}) {
-        theApp().preferences.combinatoricsStyle = style;
+        appContext().preferences.combinatoricsStyle = style;
         for (const char* text : kSampleTexts) {
             if (style == 1 && std::string(text).rfind("perm", 0) != 0 &&
                 std::string(text).rfind("comb", 0) != 0)
@@ -578,11 +578,11 @@ void drawFunctionSheet(const QString& path)
 // the Symbol-font code points and with the Unicode characters.
 TEST_F(FunctionLayout, SampleSheetPictures)
 {
-    const bool unicode = theApp().unicodeFontMode;
+    const bool unicode = appContext().unicodeFontMode;
     const QString folder = QCoreApplication::applicationDirPath();
-    theApp().unicodeFontMode = false;
+    appContext().unicodeFontMode = false;
     drawFunctionSheet(folder + "/function-layout.png");
-    theApp().unicodeFontMode = true;
+    appContext().unicodeFontMode = true;
     drawFunctionSheet(folder + "/function-layout-unicode.png");
-    theApp().unicodeFontMode = unicode;
+    appContext().unicodeFontMode = unicode;
 }

@@ -13,7 +13,7 @@
 
 #include "ExpressionInkCheck.h"
 
-#include "App/Shell/MGlobalObject.h"
+#include "Common/Context/MAppContext.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/ObjectModel/MNumberTheory.h"
@@ -34,13 +34,13 @@ protected:
         image.fill(Qt::white);
         painter.begin(&image);
         setUpPainterForZoom(&painter, 0, 1.0);
-        savedGreatIntStyle = theApp().preferences.greatIntStyle;
+        savedGreatIntStyle = appContext().preferences.greatIntStyle;
     }
 
     void TearDown() override
     {
         painter.end();
-        theApp().preferences.greatIntStyle = savedGreatIntStyle;
+        appContext().preferences.greatIntStyle = savedGreatIntStyle;
     }
 
     MExtent measure(MExpression& node, bool bracketed = false, bool omitSign = false, bool inStacked = false,
@@ -327,19 +327,19 @@ TEST_F(ExpressionLayout, BarsAndGreatestIntegerBrackets)
     const QString open = QStringLiteral("[");
     const QString close = QStringLiteral("]");
 
-    theApp().preferences.greatIntStyle = 1;
+    appContext().preferences.greatIntStyle = 1;
     const MExtent single =
         joined({drawStretchedText(&painter, font, open, nullptr, target, true, true, 15, 0.0), target,
                 drawStretchedText(&painter, font, close, nullptr, target, true, true, 15, 0.0)});
     EXPECT_EQ(measureText("int(x-3)"), single);
 
-    theApp().preferences.greatIntStyle = 2;
+    appContext().preferences.greatIntStyle = 2;
     const int w0 = drawStretchedText(&painter, font, open, nullptr, target, true, true, 0, 0.0).width();
     const int w1 = drawStretchedText(&painter, font, close, nullptr, target, true, true, 0, 0.0).width();
     EXPECT_EQ(measureText("int(x-3)"), MExtent(2 * w0 - 3 * w0 / 5 + a.width() + 2 * w1 - 3 * w1 / 5,
                                                target.height(), target.descent()));
 
-    theApp().preferences.greatIntStyle = 3;
+    appContext().preferences.greatIntStyle = 3;
     MExtent floor = target;
     floor.grow(2 * (mulDiv(50, px, 240) + mulDiv(12, px, 240) + 2 * mulDiv(20, px, 240)),
                2 * mulDiv(10, px, 240), mulDiv(10, px, 240));
@@ -455,7 +455,7 @@ TEST_F(ExpressionLayout, MeasureThenDrawGivesTheSameExtent)
     small.setPixelSize(100);
     for (const QFont* f : {&font, &small}) {
         for (int style : {1, 2, 3}) {
-            theApp().preferences.greatIntStyle = style;
+            appContext().preferences.greatIntStyle = style;
             for (const char* text : kSampleTexts) {
                 for (int division : {MExpression::styleFractionBar, MExpression::styleDivisionSign}) {
                     MExpression measured(text);
@@ -508,13 +508,13 @@ void drawSampleSheet(const QString& path)
             x += 3400;
         }
     };
-    theApp().preferences.greatIntStyle = 3;
+    appContext().preferences.greatIntStyle = 3;
     for (const char* text : kSampleTexts) {
         MExpression e(text);
         drawNext(e);
     }
     for (int style : {1, 2}) {
-        theApp().preferences.greatIntStyle = style;
+        appContext().preferences.greatIntStyle = style;
         MExpression e("int(x+1/2)");
         drawNext(e);
     }
@@ -542,11 +542,11 @@ void drawSampleSheet(const QString& path)
 // the Symbol-font code points and with the Unicode characters.
 TEST_F(ExpressionLayout, SampleSheetPictures)
 {
-    const bool unicode = theApp().unicodeFontMode;
+    const bool unicode = appContext().unicodeFontMode;
     const QString folder = QCoreApplication::applicationDirPath();
-    theApp().unicodeFontMode = false;
+    appContext().unicodeFontMode = false;
     drawSampleSheet(folder + "/expression-layout.png");
-    theApp().unicodeFontMode = true;
+    appContext().unicodeFontMode = true;
     drawSampleSheet(folder + "/expression-layout-unicode.png");
-    theApp().unicodeFontMode = unicode;
+    appContext().unicodeFontMode = unicode;
 }

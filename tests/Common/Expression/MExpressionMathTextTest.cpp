@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "App/Shell/MGlobalObject.h"
+#include "Common/Context/MAppContext.h"
 #include "Common/Expression/MNumber.h"
 #include "LatexCollector.h"
 
@@ -178,7 +178,7 @@ TEST(ExpressionMathText, CalculusNotation)
 
 TEST(ExpressionMathText, PreferenceStyles)
 {
-    MPreferences& preferences = theApp().preferences;
+    MPreferences& preferences = appContext().preferences;
     {
         PreferenceScope scope(preferences.greatIntStyle, 0);
         expectTexts({

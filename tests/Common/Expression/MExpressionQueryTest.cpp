@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "App/Shell/MGlobalObject.h"
+#include "Common/Context/MAppContext.h"
 #include "Common/Expression/MExpression.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/Expression/MVariableSymbols.h"
@@ -78,16 +78,16 @@ class NotationPreferences
 {
 public:
     NotationPreferences(int greatInt, int combinatorics)
-        : m_greatInt(theApp().preferences.greatIntStyle),
-          m_combinatorics(theApp().preferences.combinatoricsStyle)
+        : m_greatInt(appContext().preferences.greatIntStyle),
+          m_combinatorics(appContext().preferences.combinatoricsStyle)
     {
-        theApp().preferences.greatIntStyle = greatInt;
-        theApp().preferences.combinatoricsStyle = combinatorics;
+        appContext().preferences.greatIntStyle = greatInt;
+        appContext().preferences.combinatoricsStyle = combinatorics;
     }
     ~NotationPreferences()
     {
-        theApp().preferences.greatIntStyle = m_greatInt;
-        theApp().preferences.combinatoricsStyle = m_combinatorics;
+        appContext().preferences.greatIntStyle = m_greatInt;
+        appContext().preferences.combinatoricsStyle = m_combinatorics;
     }
 
 private:

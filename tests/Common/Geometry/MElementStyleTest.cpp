@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "App/Shell/MGlobalObject.h"
+#include "Common/Context/MAppContext.h"
 #include "Common/ObjectModel/MException.h"
 #include "GeometryTestSupport.h"
 
@@ -20,11 +20,11 @@ using geometrytest::storeObject;
 class LineWeight
 {
 public:
-    explicit LineWeight(double factor) : m_saved(theApp().preferences.lineThickness)
+    explicit LineWeight(double factor) : m_saved(appContext().preferences.lineThickness)
     {
-        theApp().preferences.lineThickness = factor;
+        appContext().preferences.lineThickness = factor;
     }
-    ~LineWeight() { theApp().preferences.lineThickness = m_saved; }
+    ~LineWeight() { appContext().preferences.lineThickness = m_saved; }
 
 private:
     double m_saved;

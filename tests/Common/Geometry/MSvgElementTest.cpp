@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "App/Shell/MGlobalObject.h"
+#include "Common/Context/MAppContext.h"
 #include "Common/Geometry/MLabel.h"
 #include "Common/Geometry/MPointElement.h"
 #include "Common/Geometry/MSimpleLineSegment.h"
@@ -50,11 +50,11 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        m_savedPath = theApp().log.path();
+        m_savedPath = appContext().log.path();
         m_path = m_dir.filePath(QStringLiteral("debug.log"));
-        theApp().log.setPath(CString(m_path));
+        appContext().log.setPath(CString(m_path));
     }
-    void TearDown() override { theApp().log.setPath(m_savedPath); }
+    void TearDown() override { appContext().log.setPath(m_savedPath); }
     QString logText() const
     {
         QFile file(m_path);

@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-#include "App/Shell/MGlobalObject.h"
+#include "Common/Context/MAppContext.h"
 #include "Common/ObjectModel/MExtent.h"
 
 namespace {
@@ -40,8 +40,8 @@ QFont pixelFont(const char* family, int pixels)
 class UnicodeSymbols
 {
 public:
-    explicit UnicodeSymbols(bool on) : m_saved(theApp().unicodeFontMode) { theApp().unicodeFontMode = on; }
-    ~UnicodeSymbols() { theApp().unicodeFontMode = m_saved; }
+    explicit UnicodeSymbols(bool on) : m_saved(appContext().unicodeFontMode) { appContext().unicodeFontMode = on; }
+    ~UnicodeSymbols() { appContext().unicodeFontMode = m_saved; }
 
 private:
     bool m_saved;

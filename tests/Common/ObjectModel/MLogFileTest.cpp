@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "App/Shell/MGlobalObject.h"
+#include "Common/Context/MAppContext.h"
 
 namespace {
 
@@ -240,14 +240,14 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        m_savedPath = theApp().log.path();
+        m_savedPath = appContext().log.path();
         m_path = m_dir.filePath(QStringLiteral("debug.log"));
-        theApp().log.setPath(CString(m_path));
+        appContext().log.setPath(CString(m_path));
     }
     void TearDown() override
     {
         qInstallMessageHandler(nullptr);
-        theApp().log.setPath(m_savedPath);
+        appContext().log.setPath(m_savedPath);
     }
     // The file's lines without their time stamps.
     QStringList messages() const

@@ -12,7 +12,7 @@
 
 #include "../Expression/ExpressionInkCheck.h"
 
-#include "App/Shell/MGlobalObject.h"
+#include "Common/Context/MAppContext.h"
 #include "Common/Expression/MExpression.h"
 #include "Common/Expression/MVariableList.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
@@ -38,15 +38,15 @@ protected:
         image.fill(Qt::white);
         painter.begin(&image);
         setUpPainterForZoom(&painter, 0, 1.0);
-        savedVectorStyle = theApp().preferences.vectorStyle;
-        savedCombinatorics = theApp().preferences.combinatoricsStyle;
+        savedVectorStyle = appContext().preferences.vectorStyle;
+        savedCombinatorics = appContext().preferences.combinatoricsStyle;
     }
 
     void TearDown() override
     {
         painter.end();
-        theApp().preferences.vectorStyle = savedVectorStyle;
-        theApp().preferences.combinatoricsStyle = savedCombinatorics;
+        appContext().preferences.vectorStyle = savedVectorStyle;
+        appContext().preferences.combinatoricsStyle = savedCombinatorics;
     }
 
     template <class T> MExtent measurePayload(T& payload, const QFont* inFont = nullptr)
@@ -218,10 +218,10 @@ TEST_F(PayloadLayout, VectorVariableFollowsTheVectorStyle)
     int at[2] = {0, 0};
     letter.render(boldLetter, &painter, at, &bold, true);
 
-    theApp().preferences.vectorStyle = 0;
+    appContext().preferences.vectorStyle = 0;
     EXPECT_EQ(measurePayload(v), boldLetter) << "a bold letter";
 
-    theApp().preferences.vectorStyle = 1;
+    appContext().preferences.vectorStyle = 1;
     MExtent plainLetter;
     letter.render(plainLetter, &painter, at, &font, true);
     const MExtent arrowed = measurePayload(v);
@@ -282,7 +282,7 @@ TEST_F(PayloadLayout, MeasureThenDrawGivesTheSameExtent)
     small.setPixelSize(100);
     for (const QFont* f : {&font, &small}) {
         for (int style : {0, 1}) {
-            theApp().preferences.vectorStyle = style;
+            appContext().preferences.vectorStyle = style;
             for (const char* text : kPayloadTexts) {
                 MExpression measured(text);
                 MExpression drawn(text);
@@ -321,7 +321,7 @@ TEST_F(PayloadLayout, DrawingWithoutAPainterKeepsThePosition)
 TEST_F(PayloadLayout, InkStaysInsideTheExtent)
 {
     for (int style : {0, 1}) {
-        theApp().preferences.vectorStyle = style;
+        appContext().preferences.vectorStyle = style;
         for (const char* text : kPayloadTexts) {
             expectInkInsideExtent(text, 1000, 600, 1000, 3500);
         }
@@ -394,8 +394,8 @@ void drawPayloadSheet(const QString& path)
         next(measured);
     }
     for (const SheetRow& row : kSheetRows) {
-        theApp().preferences.combinatoricsStyle = row.combinatorics;
-        theApp().preferences.vectorStyle = row.vectorStyle;
+        appContext().preferences.combinatoricsStyle = row.combinatorics;
+        appContext().preferences.vectorStyle = row.vectorStyle;
         MExpression e(row.text);
         MExtent measured;
         int at[2] = {x, y};
@@ -415,11 +415,11 @@ void drawPayloadSheet(const QString& path)
 // the Symbol-font code points and with the Unicode characters.
 TEST_F(PayloadLayout, SampleSheetPictures)
 {
-    const bool unicode = theApp().unicodeFontMode;
+    const bool unicode = appContext().unicodeFontMode;
     const QString folder = QCoreApplication::applicationDirPath();
-    theApp().unicodeFontMode = false;
+    appContext().unicodeFontMode = false;
     drawPayloadSheet(folder + "/payload-layout.png");
-    theApp().unicodeFontMode = true;
+    appContext().unicodeFontMode = true;
     drawPayloadSheet(folder + "/payload-layout-unicode.png");
-    theApp().unicodeFontMode = unicode;
+    appContext().unicodeFontMode = unicode;
 }

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "App/Shell/MGlobalObject.h"
+#include "Common/Context/MAppContext.h"
 #include "Common/Expression/MExpression.h"
 #include "Common/Printable/MEvaluation.h"
 #include "Common/Printable/MExpVector.h"
@@ -51,8 +51,8 @@ void expectTexts(const Case& c)
 class PayloadMathText : public ::testing::Test
 {
 protected:
-    void SetUp() override { savedVectorStyle = theApp().preferences.vectorStyle; }
-    void TearDown() override { theApp().preferences.vectorStyle = savedVectorStyle; }
+    void SetUp() override { savedVectorStyle = appContext().preferences.vectorStyle; }
+    void TearDown() override { appContext().preferences.vectorStyle = savedVectorStyle; }
 
     int savedVectorStyle = 0;
 };
@@ -115,10 +115,10 @@ TEST_F(PayloadMathText, VectorsFollowTheVectorStyle)
     const MExpVector2D flat(e("3"), e("x+1"));
     const MExpVector3D tall(e("1/2"), e("2"), e("3"));
 
-    theApp().preferences.vectorStyle = 0;
+    appContext().preferences.vectorStyle = 0;
     expectTexts({"bold letter", &v, "\\boldsymbol{v}_1", "bb(v)_1"});
     expectTexts({"bold name", &ab, "\\boldsymbol{AB}", "bb(AB)"});
-    theApp().preferences.vectorStyle = 1;
+    appContext().preferences.vectorStyle = 1;
     expectTexts({"arrow letter", &v, "\\vec{v}_1", "vec(v)_1"});
     expectTexts({"arrow name", &ab, "\\overrightarrow{AB}", "vec(AB)"});
     expectTexts({"2-D", &flat, "\\langle 3, x+1 \\rangle", "(: 3, x+1 :)"});

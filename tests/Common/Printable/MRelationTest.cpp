@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "App/Shell/MGlobalObject.h"
+#include "Common/Context/MAppContext.h"
 #include "Common/Expression/MExpression.h"
 #include "Common/Expression/MVariableList.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
@@ -292,9 +292,9 @@ TEST(MRelation, DrawsLeftSignRightOnOneBaseline)
     MInequality ne("x<>4");
     MInequality lt("3x<y");
     MPrintable* rows[] = {&equation, &approximation, &le, &ge, &ne, &lt};
-    const bool savedMode = theApp().unicodeFontMode;
+    const bool savedMode = appContext().unicodeFontMode;
     for (bool unicode : {false, true}) {
-        theApp().unicodeFontMode = unicode;
+        appContext().unicodeFontMode = unicode;
         for (MPrintable* row : rows)
             dynamic_cast<MBinaryRelation*>(row)->invalidateLayout();
         QImage image(1000, 700, QImage::Format_ARGB32_Premultiplied);
@@ -316,7 +316,7 @@ TEST(MRelation, DrawsLeftSignRightOnOneBaseline)
         ASSERT_TRUE(image.save(picturePath(unicode ? "relations-unicode.png" : "relations.png")));
         EXPECT_GT(darkPixelCount(image), 500);
     }
-    theApp().unicodeFontMode = savedMode;
+    appContext().unicodeFontMode = savedMode;
 
     // The sign and its blanks add to the sides' widths.
     const MExtent left = MExpression("2x+1").measure(nullptr);

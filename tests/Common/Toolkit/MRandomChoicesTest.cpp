@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "App/Shell/MGlobalObject.h"
+#include "Common/Context/MAppContext.h"
 #include "Common/Expression/MExpression.h"
 #include "Common/ObjectModel/CObList.h"
 #include "Common/ObjectModel/CString.h"
@@ -22,9 +22,9 @@ protected:
     void SetUp() override
     {
         seedRandom(12345);
-        saved = theApp().preferences.variablePreference;
+        saved = appContext().preferences.variablePreference;
     }
-    void TearDown() override { theApp().preferences.variablePreference = saved; }
+    void TearDown() override { appContext().preferences.variablePreference = saved; }
 
     // Whether a call consumed a draw: compares the next value with a replay.
     template <class F> static bool consumesDraw(F call)
@@ -131,7 +131,7 @@ TEST_F(RandomChoices, CenteredPeaksInTheMiddle)
 
 TEST_F(RandomChoices, LettersFollowTheVariablePreference)
 {
-    theApp().preferences.variablePreference = 1;
+    appContext().preferences.variablePreference = 1;
     std::set<char> seen;
     for (int i = 0; i < 300; ++i) {
         seen.insert(randomLetter("abc"));
@@ -141,7 +141,7 @@ TEST_F(RandomChoices, LettersFollowTheVariablePreference)
     EXPECT_EQ(randomLetter(""), 'x');
     EXPECT_FALSE(consumesDraw([] { randomLetter(nullptr); }));
 
-    theApp().preferences.variablePreference = 0;
+    appContext().preferences.variablePreference = 0;
     std::set<char> defaults;
     for (int i = 0; i < 1000; ++i)
         defaults.insert(randomLetter(nullptr));

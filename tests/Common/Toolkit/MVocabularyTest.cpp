@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "App/Shell/MGlobalObject.h"
+#include "Common/Context/MAppContext.h"
 #include "Common/Expression/MExpression.h"
 #include "Common/ObjectModel/CString.h"
 #include "Common/ObjectModel/MRandom.h"
@@ -19,9 +19,9 @@ protected:
     void SetUp() override
     {
         seedRandom(31337);
-        saved = theApp().preferences.units;
+        saved = appContext().preferences.units;
     }
-    void TearDown() override { theApp().preferences.units = saved; }
+    void TearDown() override { appContext().preferences.units = saved; }
     int saved = 0;
 };
 
@@ -51,14 +51,14 @@ TEST_F(Vocabulary, NamesComeWithTheirPronouns)
 
 TEST_F(Vocabulary, UnitsFollowThePreference)
 {
-    theApp().preferences.units = 1;
+    appContext().preferences.units = 1;
     std::set<std::string> metric;
     for (int i = 0; i < 300; ++i) {
         metric.insert(randomLengthUnit().constData());
         EXPECT_EQ(randomUnitSystem(), 1);
     }
     EXPECT_EQ(metric, (std::set<std::string>{"cm", "m", "km"}));
-    theApp().preferences.units = 2;
+    appContext().preferences.units = 2;
     std::set<std::string> imperial;
     for (int i = 0; i < 300; ++i) {
         imperial.insert(randomVolumeUnit().constData());
@@ -66,7 +66,7 @@ TEST_F(Vocabulary, UnitsFollowThePreference)
     }
     EXPECT_EQ(imperial, (std::set<std::string>{"gal.", "fl. oz.", "qt."}));
     EXPECT_TRUE(isImperialUnits());
-    theApp().preferences.units = 0;
+    appContext().preferences.units = 0;
     EXPECT_FALSE(isImperialUnits());
     std::set<std::string> either;
     for (int i = 0; i < 700; ++i)

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "App/Shell/MGlobalObject.h"
+#include "Common/Context/MAppContext.h"
 #include "Common/Document/MExpQuestion.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
@@ -47,11 +47,11 @@ protected:
     void SetUp() override
     {
         seedRandom(2024);
-        savedUnits = theApp().preferences.units;
+        savedUnits = appContext().preferences.units;
     }
     void TearDown() override
     {
-        theApp().preferences.units = savedUnits;
+        appContext().preferences.units = savedUnits;
         flushDeferredDeletes();
     }
     int savedUnits = 0;
@@ -178,7 +178,7 @@ TEST_F(WorkTopic, HoleFollowsTheUnitsPreference)
     auto g = makeWork();
     setOptions(*g, {0, 9, 0, 0});
     for (int units : {1, 2}) {
-        theApp().preferences.units = units;
+        appContext().preferences.units = units;
         int holes = 0;
         for (int n = 0; n < 3000 && holes < 5; ++n) {
             g->workTask();

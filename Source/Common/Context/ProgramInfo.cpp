@@ -1,10 +1,10 @@
-#include "App/Shell/ProgramInfo.h"
+#include "Common/Context/ProgramInfo.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
 
-#include "App/Shell/MGlobalObject.h"
+#include "Common/Context/MAppContext.h"
 
 namespace {
 
@@ -138,7 +138,7 @@ CString ProgramInfo::productCode() const
 QJsonObject ProgramInfo::toJson() const
 {
     QJsonObject object;
-    object.insert(QStringLiteral("OS"), theApp().platformName);
+    object.insert(QStringLiteral("OS"), appContext().platformName);
     object.insert(QStringLiteral("Product"), productCode().left(2).toQString());
     object.insert(QStringLiteral("ProductVer"), version.toNumber());
     return object;

@@ -1,4 +1,4 @@
-#include "App/Shell/MPreferences.h"
+#include "Common/Context/MPreferences.h"
 
 #include <cmath>
 
@@ -7,8 +7,7 @@
 #include <QSettings>
 #include <QStringList>
 
-#include "App/Shell/MGlobalObject.h"
-#include "App/Shell/MainWindow.h"
+#include "Common/Context/MAppContext.h"
 #include "Common/Document/MMergeDialog.h"
 #include "Common/Document/MWorksheetHeading.h"
 
@@ -137,7 +136,7 @@ void MPreferences::setDefaults()
     defaultPageSize = 2;
     defaultPageOrientation = 0;
     margins = QMargins(972, 576, 720, 432);
-    subtitle = CString(theApp().programInfo.shortTitleText);
+    subtitle = CString(appContext().programInfo.shortTitleText);
     title = CString(translated("Assignment"));
     nameLineLabel = CString(translated("Name", "Name of student"));
     dateLineLabel = CString(translated("Date"));
@@ -294,7 +293,7 @@ void MPreferences::save() const
     put("DateLineLabel", dateLineLabel.toQString());
     put("PeriodLineLabel", periodLineLabel.toQString());
     put("AdditionalLineLabel", additionalLineLabel.toQString());
-    put("LastRunVersion", theApp().programInfo.version.print(2).toQString());
+    put("LastRunVersion", appContext().programInfo.version.print(2).toQString());
     put("MergeMethod", mergeMethod);
     put("ShowPunchHoles", showPunchHoles);
     put("DefaultPageSize", defaultPageSize);
@@ -336,7 +335,7 @@ int MPreferences::chooseMergeMethod()
 {
     if (mergeMethod == 0 || mergeMethod == 1)
         return mergeMethod;
-    MQueryMergeBehaviorDlg dialog(theApp().mainWindow);
+    MQueryMergeBehaviorDlg dialog(appContext().dialogParent);
     if (dialog.exec() != QDialog::Accepted)
         return 3;
     const int chosen = dialog.appendChosen();

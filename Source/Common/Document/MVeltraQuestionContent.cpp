@@ -1,4 +1,4 @@
-#include "Online/MVeltraQuestionContent.h"
+#include "Common/Document/MVeltraQuestionContent.h"
 
 #include <QtEndian>
 

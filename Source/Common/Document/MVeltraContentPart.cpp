@@ -1,9 +1,9 @@
-#include "Online/MVeltraContentPart.h"
+#include "Common/Document/MVeltraContentPart.h"
 
 #include <QCryptographicHash>
 
 #include "Common/Printable/MPrintable.h"
-#include "Online/MVeltraImage.h"
+#include "Common/Document/MVeltraImage.h"
 
 bool veltraWebText(const MPrintable& source, int textMode, CString& out)
 {

@@ -1,4 +1,4 @@
-#include "App/Shell/MFixedSizeDialog.h"
+#include "Common/Document/MFixedSizeDialog.h"
 
 #include <QLayout>
 

@@ -1,6 +1,7 @@
 // Replays the worksheet files that once crashed, hung or leaked in the loader
 // (tests/data/fuzz/loader/, one file each) through the same entry point: each
 // must be refused with a message or load, and leave a document that saves.
+// The files hold topic sets, so the replay runs with the topics registered.
 
 #include <chrono>
 
@@ -8,7 +9,7 @@
 #include <QFile>
 
 #include "FuzzReplaySupport.h"
-#include "MDocumentTestSupport.h"
+#include "Common/Document/MDocumentTestSupport.h"
 #include "Topics/MTopicRegistration.h"
 
 using MDocumentFuzzReplay = DocumentTest;

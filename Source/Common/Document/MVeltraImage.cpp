@@ -1,4 +1,4 @@
-#include "Online/MVeltraImage.h"
+#include "Common/Document/MVeltraImage.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>

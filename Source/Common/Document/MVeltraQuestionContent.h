@@ -10,7 +10,7 @@
 
 #include <QByteArray>
 
-#include "Online/MVeltraContentPart.h"
+#include "Common/Document/MVeltraContentPart.h"
 
 class MVeltraQuestionContent
 {

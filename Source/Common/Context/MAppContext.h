@@ -1,0 +1,57 @@
+#pragma once
+
+// MAppContext: what the shared code needs of the running program, in one
+// place below every library that uses it: the description of this program,
+// the one open worksheet, the preferences, the diagnostic log, the font cache,
+// the symbol font mode and the window that parents dialogs. The application
+// shell derives its application object from it and fills it; a program
+// without the shell (the tests of the shared code, benchmarks, fuzz targets)
+// gets a plain context of its own on first use.
+
+#include <QString>
+
+#include "Common/Context/MPreferences.h"
+#include "Common/Context/ProgramInfo.h"
+#include "Common/Document/MDocument.h"
+#include "Common/Document/MThreadFontCache.h"
+#include "Common/ObjectModel/MLogFile.h"
+
+class QWidget;
+
+class MAppContext
+{
+public:
+    // The first context built becomes the one appContext() gives, for the rest
+    // of the run: nothing may use it once it is destroyed at exit.
+    MAppContext();
+    // Releases the process-wide state the context set up, then the members
+    // go in reverse order.
+    virtual ~MAppContext();
+    MAppContext(const MAppContext&) = delete;
+    MAppContext& operator=(const MAppContext&) = delete;
+
+    bool isDarkMode() const { return false; }
+
+    // Members in the order of construction.
+    MThreadFontCache fontCache;
+    ProgramInfo programInfo;
+    MDocument document;
+    MPreferences preferences;
+    MLogFile log;
+    // The parent of every dialog the shared code opens: the main window while it
+    // exists, set by the shell; null otherwise.
+    QWidget* dialogParent = nullptr;
+    // While true, symbols come from "Times New Roman" as Unicode characters
+    // instead of Symbol-font code points. Changed only on the GUI thread while no
+    // worker that draws is running.
+    bool unicodeFontMode = false;
+    QString platformName;
+
+protected:
+    // Stops Qt's messages reaching the log and frees the class registry's
+    // table. Safe to call more than once.
+    void releaseProcessState();
+};
+
+// The program's context. It may be read from any thread.
+MAppContext& appContext();
