@@ -7,13 +7,13 @@
 #include <QRadioButton>
 #include <QTimer>
 
-#include "App/Shell/ShellTestSupport.h"
+#include "Common/Context/ContextTestSupport.h"
 #include "Common/Document/MMergeDialog.h"
 #include "Common/Document/MWorksheetHeading.h"
 
 namespace {
 
-using Preferences = ShellTest;
+using Preferences = ContextTest;
 
 MPreferences loadedPreferences()
 {
