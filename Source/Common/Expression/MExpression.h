@@ -28,7 +28,7 @@ class MIntegral;
 class MMathSet;
 class MMatrix;
 class MNumber;
-class MSearchRange;
+struct MSearchRange;
 class MSolutionSet;
 class MSimplifyOptions;
 class MSolutionSet;

@@ -6,7 +6,7 @@
 #include "Common/Printable/MBinaryRelation.h"
 #include "Common/Printable/MMathObject.h"
 
-class MSearchRange;
+struct MSearchRange;
 class MSolutionSet;
 
 class MEquation : public MBinaryRelation
