@@ -213,6 +213,20 @@ CString MEvaluation::description() const
            upperBound->toPlainText() + "]";
 }
 
+bool MEvaluation::isFunctionName(const MExpression& function)
+{
+    using K = MExpression::Kind;
+    switch (function.kind) {
+    case K::kindTerm:
+    case K::kindPower:
+    case K::kindLagrangeDerivative:
+    case K::kindLeibnizDerivative:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool MEvaluation::canWriteMath(int notation) const
 {
     const MExpression* upper = mode == 2 ? upperBound.get() : nullptr;
@@ -223,6 +237,9 @@ CString MEvaluation::mathText(int notation) const
 {
     if (notation == 2 || !canWriteMath(notation))
         return CString();
+    if (mode == 1)
+        return expression->writeMathText(notation, !isFunctionName(*expression)) +
+               lowerBound->writeMathText(notation, true);
     CString bounds = payload::scriptMath(notation, "_", lowerBound->mathText(notation));
     if (mode == 2)
         bounds += payload::scriptMath(notation, "^", upperBound->mathText(notation));

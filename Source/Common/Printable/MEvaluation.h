@@ -1,8 +1,9 @@
 #pragma once
 
-// MEvaluation: the evaluation bar, the payload of kind 31: an expression
-// evaluated at one bound (mode 1) or from a first bound to a second (mode 2).
-// The first bound is lowerBound in both modes.
+// MEvaluation: the payload of kind 31: an expression evaluated at one bound
+// (mode 1, written in function notation, f(a)) or from a first bound to a
+// second (mode 2, the evaluation bar). The first bound is lowerBound in both
+// modes.
 
 #include <memory>
 
@@ -34,11 +35,15 @@ public:
     ~MEvaluation() override;
 
     void serialize(CArchive& ar) override;
-    // Lays the bar out in the default math font or in the given one (null for
-    // the default): the expression, a vertical bar, and the bounds centred on
-    // its lower and upper ends; "Invalid Evaluation" when incomplete.
+    // Lays it out in the default math font or in the given one (null for the
+    // default): in mode 1 the function and the bound in brackets after it; in
+    // mode 2 the expression, a vertical bar, and the bounds centred on its
+    // lower and upper ends; "Invalid Evaluation" when incomplete.
     MExtent render(MExtent& out, QPainter* painter, int position[2], bool measureOnly) override;
     MExtent render(MExtent& out, QPainter* painter, int position[2], const QFont* font, bool measureOnly);
+    // A term, a power or a derivative stands before the argument's brackets
+    // as it is; any other function is bracketed in function notation.
+    static bool isFunctionName(const MExpression& function);
     // The expression and the bounds present.
     QList<const MPrintable*> children() const override;
 
@@ -70,9 +75,10 @@ public:
     // The display text "eval f at [a]" or "eval f from [a] to [b]";
     // "Invalid Evaluation" when incomplete.
     CString description() const;
-    // The bar as drawn: LaTeX \\left. f \\right|_{a}^{b} and AsciiMath
-    // f|_(a)^(b) (the upper bound in mode 2 only), f in brackets when it is a
-    // sum; only a complete bar.
+    // As drawn: in mode 1 f(a) in both notations (LaTeX grows the brackets
+    // around a bound of several lines); in mode 2 LaTeX
+    // \\left. f \\right|_{a}^{b} and AsciiMath f|_(a)^(b), f in brackets
+    // when it is a sum; only a complete one.
     bool canWriteMath(int notation) const override;
     CString mathText(int notation) const override;
 
@@ -80,4 +86,8 @@ public:
     std::unique_ptr<MExpression> lowerBound;
     std::unique_ptr<MExpression> upperBound;
     qint32 mode = 0;
+
+private:
+    MExtent renderFunctionNotation(MExtent& out, QPainter* painter, int position[2], const QFont& font,
+                                   bool measureOnly);
 };

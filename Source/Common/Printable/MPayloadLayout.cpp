@@ -206,6 +206,8 @@ MExtent MEvaluation::render(MExtent& out, QPainter* painter, int position[2], co
         out = invalidText(painter, position, f, "Invalid Evaluation", measureOnly);
         return out;
     }
+    if (mode == 1)
+        return renderFunctionNotation(out, painter, position, f, measureOnly);
     const QFont sc = scriptFont(f);
     const bool bracketed = isSum(*expression);
     const MExtent e = measured(*expression, painter, f, bracketed);
@@ -246,6 +248,18 @@ MExtent MEvaluation::render(MExtent& out, QPainter* painter, int position[2], co
         place(*upperBound, painter, upperAt, sc, false, false);
     }
     position[0] = x + out.width();
+    return out;
+}
+
+// At one bound the bar is function notation: f(a), the function bracketed
+// unless it reads as a name on its own, the argument in full-size brackets.
+MExtent MEvaluation::renderFunctionNotation(MExtent& out, QPainter* painter, int position[2], const QFont& f,
+                                            bool measureOnly)
+{
+    const bool bracketFunction = !isFunctionName(*expression);
+    MExtent total = place(*expression, painter, position, f, bracketFunction, measureOnly);
+    total += place(*lowerBound, painter, position, f, true, measureOnly);
+    out = total;
     return out;
 }
 

@@ -164,10 +164,12 @@ TEST_F(PayloadLayout, EvaluationBarCarriesItsBounds)
     const QFont sc = scriptFont(font);
     const int px = fontPixelSize(font);
     const int bar = mulDiv(40, px, 240) + mulDiv(12, px, 240) + mulDiv(40, px, 240) / 2;
-    MEvaluation atValue("[eval [x^2] at [3]]");
+    MEvaluation atValue("[eval [f] at [3]]");
     ASSERT_EQ(atValue.mode, 1);
-    EXPECT_EQ(measurePayload(atValue).width(),
-              measureText("x^2").width() + bar + measureText("3", false, &sc).width());
+    EXPECT_EQ(measurePayload(atValue), measureText("f") + measureText("3", true))
+        << "at one bound: function notation, the argument in full-size brackets";
+    MEvaluation sumAtValue("[eval [x+1] at [3]]");
+    EXPECT_EQ(measurePayload(sumAtValue), measureText("x+1", true) + measureText("3", true));
 
     MEvaluation fromTo("[evaluate [x^2+1] from [1] to [100]]");
     ASSERT_EQ(fromTo.mode, 2);
@@ -263,6 +265,8 @@ const char* const kPayloadTexts[] = {
     "[sum from [i = 1] to [n] of [i^2]]",
     "[sum from [k = 0] to [10] of [2k+1]]",
     "[eval [x^2] at [3]]",
+    "[eval [f] at [x-2]]",
+    "[eval [g] at [1/2]]",
     "[evaluate [x^3/3+x] from [0] to [2]]",
     "integral(x^2,x,0,1)",
     "integral(sin(x),x)",
@@ -356,6 +360,9 @@ const SheetRow kSheetRows[] = {
     {"[sum from [i = 1] to [n] of [i^2]]", 0, 0},
     {"[evaluate [x^3/3+x] from [0] to [2]]", 0, 0},
     {"[eval [x^2+1] at [3]]", 0, 0},
+    {"[eval [f] at [3]]", 0, 0},
+    {"[eval [f] at [x+1]]", 0, 0},
+    {"[eval [lagrange(1,f)] at [2]]", 0, 0},
     {"integral(x^2,x,0,1)", 0, 0},
     {"vector(v)", 0, 0},
     {"vector(v)", 0, 1},

@@ -85,7 +85,10 @@ TEST_F(PayloadMathText, BigOperatorsWithTheirBounds)
 {
     const MSummation sum("[sum from [i = 1] to [n] of [i^2 + 1]]");
     const MSummation plainBody("[sum from [k = 0] to [10] of [2k]]");
-    const MEvaluation at(e("x^2"), e("3"), 1);
+    const MEvaluation at(e("f"), e("3"), 1);
+    const MEvaluation atSum(e("f"), e("x+3"), 1);
+    const MEvaluation sumAt(e("x^2+1"), e("2"), 1);
+    const MEvaluation tallAt(e("g"), e("1/2"), 1);
     const MEvaluation fromTo(e("x^2+1"), e("1"), e("3"));
     const MIntegral indefinite(e("x^2"), e("x"), e("0"));
     const MIntegral bare(e("x^2"));
@@ -94,7 +97,10 @@ TEST_F(PayloadMathText, BigOperatorsWithTheirBounds)
     const Case cases[] = {
         {"sum of a sum", &sum, "\\sum_{i=1}^{n} \\left(i^2+1\\right)", "sum_(i=1)^(n) (i^2+1)"},
         {"sum", &plainBody, "\\sum_{k=0}^{10} 2k", "sum_(k=0)^(10) 2 k"},
-        {"bar at", &at, "\\left. x^2 \\right|_{3}", "x^2|_(3)"},
+        {"function notation", &at, "f(3)", "f(3)"},
+        {"function at a sum", &atSum, "f(x+3)", "f(x+3)"},
+        {"a sum as the function", &sumAt, "\\left(x^2+1\\right)(2)", "(x^2+1)(2)"},
+        {"brackets grow around a fraction", &tallAt, "g\\left(\\frac 12\\right)", "g(1/2)"},
         {"bar from to", &fromTo, "\\left. \\left(x^2+1\\right) \\right|_{1}^{3}", "(x^2+1)|_(1)^(3)"},
         {"integral, lower bound", &indefinite, "\\int_{0} x^2 \\,dx", "int_(0) x^2 dx"},
         {"integrand only", &bare, "\\int x^2", "int x^2"},
