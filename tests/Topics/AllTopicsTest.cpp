@@ -2,7 +2,16 @@
 // questions under the defaults and every preset, a byte-identical archive
 // round trip, the options surviving the dialog, and a page to look at.
 
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -191,6 +200,57 @@ TEST_P(AllTopics, DrawsAPageOfQuestions)
     }
     const QString path = QDir::temp().filePath(QStringLiteral("topic-%1.png").arg(QLatin1String(GetParam())));
     EXPECT_TRUE(saveQuestionPage(*set, path));
+}
+
+bool isControl(QWidget* widget)
+{
+    if (qobject_cast<QScrollBar*>(widget))
+        return false;
+    return qobject_cast<QAbstractButton*>(widget) || qobject_cast<QComboBox*>(widget) ||
+           qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractSlider*>(widget) ||
+           qobject_cast<QAbstractSpinBox*>(widget) || qobject_cast<QPlainTextEdit*>(widget);
+}
+
+// On a 1366 x 768 laptop screen the dialog lies within the screen, its buttons
+// and samples show, and every option can be scrolled into view without
+// scrolling sideways. A picture of it is left in the temporary folder.
+TEST_P(AllTopics, OptionsDialogFitsALaptopScreen)
+{
+    const QRect laptop(0, 0, 1366, 768);
+    MQueryOptions* dialog = set->optionsDialog;
+    dialog->setAvailableGeometry(laptop);
+    dialog->show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(laptop.contains(dialog->frameGeometry()))
+        << dialog->frameGeometry().width() << " x " << dialog->frameGeometry().height();
+    auto* options = dialog->findChild<QScrollArea*>(QStringLiteral("optionsPane"));
+    auto* preview = dialog->findChild<QScrollArea*>(QStringLiteral("preview"));
+    ASSERT_NE(options, nullptr);
+    ASSERT_NE(preview, nullptr);
+    EXPECT_GE(preview->viewport()->height(), 200) << "the samples keep room to show";
+    const QRect inDialog = dialog->rect();
+    const QString path =
+        QDir::temp().filePath(QStringLiteral("dialog-%1.png").arg(QLatin1String(GetParam())));
+    EXPECT_TRUE(dialog->grab().save(path));
+    int controls = 0;
+    for (QWidget* widget : dialog->findChildren<QWidget*>()) {
+        if (!isControl(widget) || !widget->isVisibleTo(dialog))
+            continue;
+        ++controls;
+        const bool scrolled = options->isAncestorOf(widget);
+        if (scrolled) {
+            options->ensureWidgetVisible(widget, 0, 0);
+            QCoreApplication::processEvents();
+        }
+        const QRect at(widget->mapTo(dialog, QPoint(0, 0)), widget->size());
+        EXPECT_TRUE(inDialog.contains(at)) << widget->objectName().toStdString();
+        if (scrolled) {
+            const QRect view(options->viewport()->mapTo(dialog, QPoint(0, 0)), options->viewport()->size());
+            EXPECT_TRUE(view.contains(at)) << widget->objectName().toStdString() << " is out of reach";
+        }
+    }
+    EXPECT_GT(controls, 5);
+    dialog->hide();
 }
 
 INSTANTIATE_TEST_SUITE_P(Registered, AllTopics, ::testing::ValuesIn(topicClassNames()),

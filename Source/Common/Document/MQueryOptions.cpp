@@ -67,6 +67,7 @@ void MQueryOptions::setUpCommonControls()
         if (auto* button = findChild<QPushButton*>(QString::fromLatin1(presets[i])))
             connect(button, &QPushButton::clicked, this, handlers[i]);
     }
+    makeOptionsScrollable();
     makePreview();
     retranslateCommonControls();
     // The dialog's size is adjusted when it is first needed, to fit the samples
@@ -80,8 +81,19 @@ void MQueryOptions::adjustSizeOnce()
     // Resizing, here or by whoever gave a size before, marks the dialog as
     // resized: a size given stands, as it would have over the size adjusted
     // at construction, and the size is adjusted once.
-    if (!testAttribute(Qt::WA_Resized))
+    if (!testAttribute(Qt::WA_Resized)) {
         adjustSize();
+        // adjustSize keeps a window within two thirds of the screen; the
+        // scrolling options would then hide options that the screen has room
+        // for, so the form's own size stands where it fits in nine tenths of
+        // the screen, as the samples' fitting grows it.
+        const QRect avail = availableGeometry();
+        const QMargins m = frameMargins();
+        const QSize room(avail.width() * 9 / 10 - m.left() - m.right(),
+                         avail.height() * 9 / 10 - m.top() - m.bottom());
+        resize(size().expandedTo(sizeHint().boundedTo(room)));
+    }
+    keepWithinAvailableGeometry();
 }
 
 void MQueryOptions::connectCommonButtons()

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+#include <QRect>
+
 #include "Common/Document/MDialogExchange.h"
 
 class MGenerator;
@@ -45,6 +47,10 @@ public:
     // Runs of updateExamples so far (a run asked for while one is going on
     // becomes one more run after it).
     int exampleRuns() const { return m_exampleRuns; }
+    // The screen area, frame included, that the dialog keeps within: the
+    // available geometry of its screen unless one is given here.
+    QRect availableGeometry() const;
+    void setAvailableGeometry(const QRect& area) { m_available = area; }
 
     void connectPlainTextEdits();
     void disconnectComboBoxes();
@@ -90,8 +96,15 @@ private:
     void runExamples();
     void enableAcceptButtons(bool enabled);
     bool quantityTextIsPositive() const;
-    // adjustSize the first time the size is needed, unless a size was given.
+    // adjustSize the first time the size is needed, unless a size was given;
+    // either way the dialog is then kept within the available geometry.
     void adjustSizeOnce();
+    // The options below the top row of the form's left pane go into a
+    // vertical scroll area, so that a form taller than the screen still
+    // shows every option, while the row of buttons and the sample pane stay.
+    void makeOptionsScrollable();
+    void keepWithinAvailableGeometry();
+    QMargins frameMargins() const;
 
     std::unique_ptr<MQuestion> m_samples[sampleCount];
     qint32 m_numSamples = sampleCount;
@@ -100,6 +113,7 @@ private:
     bool m_updatingExamples = false;
     bool m_examplesAgain = false;
     int m_exampleRuns = 0;
+    QRect m_available;
 };
 
 // The common variant whose question type is a pair of radio buttons.

@@ -81,11 +81,21 @@ TEST(OptionsSize, ShownDialogHasItsAdjustedSizeAndAGivenSizeStands)
 
     TestTopic given;
     const QSize chosen = adjusted + QSize(60, 40);
+    given.dialog()->setAvailableGeometry(QRect(QPoint(0, 0), chosen * 2));
     given.dialog()->resize(chosen);
     given.dialog()->show();
     EXPECT_GE(given.dialog()->width(), chosen.width());
     EXPECT_GE(given.dialog()->height(), chosen.height());
     given.dialog()->hide();
+
+    // A size given beyond the screen is brought within it.
+    TestTopic tooLarge;
+    const QRect screen(0, 0, adjusted.width() + 20, adjusted.height() + 10);
+    tooLarge.dialog()->setAvailableGeometry(screen);
+    tooLarge.dialog()->resize(adjusted * 2);
+    tooLarge.dialog()->show();
+    EXPECT_TRUE(screen.contains(tooLarge.dialog()->frameGeometry()));
+    tooLarge.dialog()->hide();
 }
 
 TEST_F(OptionsTest, QuantityFieldControlsTheAcceptButtons)
