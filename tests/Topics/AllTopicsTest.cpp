@@ -8,7 +8,9 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -18,7 +20,10 @@
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MGenerator.h"
 #include "Common/Document/MQueryOptions.h"
+#include "Common/Document/MSamplePreview.h"
+#include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/ObjectModel/MRandom.h"
+#include "Common/Toolkit/MDrawingHelpers.h"
 #include "Topics/TopicTestSupport.h"
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
@@ -250,6 +255,73 @@ TEST_P(AllTopics, OptionsDialogFitsALaptopScreen)
         }
     }
     EXPECT_GT(controls, 5);
+    dialog->hide();
+}
+
+// The box around the dark pixels of a picture, and how many there are.
+struct Ink
+{
+    QRect box;
+    int dark = 0;
+};
+
+Ink inkOf(const QImage& picture)
+{
+    Ink ink;
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) >= 160)
+                continue;
+            ++ink.dark;
+            ink.box |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
+// The question drawn as the widget draws it, but with room on every side, so
+// that none of it is cut.
+QImage unclippedDrawing(MQuestion& question, const QRect& drawn)
+{
+    const int room = 200;
+    QImage image(drawn.size() + QSize(2 * room, 2 * room), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    setUpPainterForZoom(&painter, 0, 1.0);
+    QPoint origin(-drawn.left(), -drawn.top());
+    deviceToLogicalPoint(&painter, origin);
+    painter.setViewport(painter.viewport().translated(room, room));
+    question.paintQuestion(&painter, CSize(origin.x(), origin.y()), false, true, false);
+    return image;
+}
+
+// Each sample widget shows all the ink of its question: answers that rise
+// above the question and italic overhang are not cut off.
+TEST_P(AllTopics, SamplesShowAllTheirInk)
+{
+    MQueryOptions* dialog = set->optionsDialog;
+    dialog->setAvailableGeometry(QRect(0, 0, 1366, 768));
+    dialog->show();
+    QCoreApplication::processEvents();
+    MPreviewWidget* preview = dialog->previewWidget();
+    ASSERT_NE(preview, nullptr);
+    for (int i = 0; i < preview->count(); ++i) {
+        MQuestionWidget* widget = preview->widgetAt(i);
+        if (!widget->question())
+            continue;
+        SCOPED_TRACE(testing::Message() << "sample " << i + 1);
+        EXPECT_EQ(widget->size(), widget->drawnRect().size());
+        const QImage shown = widget->grab().toImage();
+        const Ink seen = inkOf(shown);
+        const Ink whole = inkOf(unclippedDrawing(*widget->question(), widget->drawnRect()));
+        // A widget's picture and an image may differ in a few edge pixels.
+        EXPECT_NEAR(seen.box.width(), whole.box.width(), 1);
+        EXPECT_NEAR(seen.box.height(), whole.box.height(), 1);
+        EXPECT_NEAR(seen.dark, whole.dark, whole.dark / 200 + 3);
+        if (i == 0)
+            shown.save(QDir::temp().filePath(QStringLiteral("sample-%1.png").arg(QLatin1String(GetParam()))));
+    }
     dialog->hide();
 }
 

@@ -1,34 +1,49 @@
 #include "Common/Document/MSamplePreview.h"
 
+#include <algorithm>
+
 #include <QPainter>
-#include <QPixmap>
+#include <QPoint>
 #include <QVBoxLayout>
 
 #include "Common/Document/MQuestion.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/ObjectModel/MExtent.h"
+#include "Common/Toolkit/MDrawingHelpers.h"
 
-MQuestionWidget::MQuestionWidget(QWidget* parent, double zoom) : QWidget(parent), m_zoom(zoom) {}
+MQuestionWidget::MQuestionWidget(QWidget* parent) : QWidget(parent)
+{
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
 
 void MQuestionWidget::setQuestion(MQuestion* question)
 {
+    if (question == m_question)
+        return;
     m_question = question;
-    m_size = QSize();
-    if (m_question) {
-        QPixmap scratch(5, 5);
-        QPainter painter(&scratch);
-        setUpPainterForZoom(&painter, 0, m_zoom);
-        CSize size = m_question->paintQuestion(&painter, CSize(0, 0), true, true, false);
-        logicalToDeviceSize(&painter, size);
-        m_size = QSize(size.cx + 8, size.cy + 8);
-    }
+    measure();
+}
+
+void MQuestionWidget::setZoom(int zoom)
+{
+    if (zoom == m_zoom)
+        return;
+    m_zoom = zoom;
+    measure();
+}
+
+void MQuestionWidget::measure()
+{
+    // The rectangle of the rendered picture, not the measured extent: an
+    // answer drawn above its question's top and the overhang of italic
+    // letters lie outside the extent.
+    m_drawnRect = m_question ? m_question->renderToImage(m_zoom, false) : QRect(0, 0, 0, 0);
     updateGeometry();
-    update();
 }
 
 QSize MQuestionWidget::sizeHint() const
 {
-    return m_size.isValid() ? m_size : QSize(0, 0);
+    return m_drawnRect.size().expandedTo(QSize(0, 0));
 }
 
 void MQuestionWidget::paintEvent(QPaintEvent*)
@@ -36,23 +51,28 @@ void MQuestionWidget::paintEvent(QPaintEvent*)
     if (!m_question)
         return;
     QPainter painter(this);
-    setUpPainterForZoom(&painter, 0, m_zoom);
-    painter.setViewport(painter.viewport().translated(4, 4));
-    m_question->paintQuestion(&painter, CSize(0, 0), false, true, false);
+    setUpPainterForZoom(&painter, 0, m_zoom / 100.0);
+    QPoint origin(-m_drawnRect.left(), -m_drawnRect.top());
+    deviceToLogicalPoint(&painter, origin);
+    m_question->paintQuestion(&painter, CSize(origin.x(), origin.y()), false, true, false);
 }
 
 MPreviewWidget::MPreviewWidget(QWidget* parent) : QWidget(parent), m_layout(new QVBoxLayout(this))
 {
+    m_layout->setSpacing(10);
+    m_layout->setContentsMargins(10, 10, 10, 10);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
+    palette.setBrush(QPalette::All, backgroundRole(), QBrush(Qt::white));
     setPalette(palette);
 }
 
 void MPreviewWidget::addWidget(MQuestionWidget* widget)
 {
-    m_layout->addWidget(widget);
+    if (!widget || std::find(m_widgets.begin(), m_widgets.end(), widget) != m_widgets.end())
+        return;
     m_widgets.push_back(widget);
+    m_layout->addWidget(widget);
 }
 
 void MPreviewWidget::setQuestion(int index, MQuestion* question)
@@ -72,14 +92,15 @@ QSize MPreviewWidget::sizeForCount(int n) const
 {
     const QMargins margins = m_layout->contentsMargins();
     int width = 0;
-    int height = 0;
+    int height = margins.top();
     const int shown = std::min(n, count());
     for (int i = 0; i < shown; ++i) {
         const QSize hint = m_widgets[static_cast<size_t>(i)]->sizeHint();
         width = std::max(width, hint.width());
-        height += hint.height();
+        height += hint.height() + (i > 0 ? m_layout->spacing() : 0);
     }
-    if (shown > 1)
-        height += (shown - 1) * m_layout->spacing();
-    return QSize(width + margins.left() + margins.right(), height + margins.top() + margins.bottom());
+    // The bottom margin belongs to the whole stack only.
+    if (n >= count())
+        height += margins.bottom();
+    return QSize(width + margins.left() + margins.right(), height);
 }
