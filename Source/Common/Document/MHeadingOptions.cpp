@@ -8,54 +8,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "Common/ObjectModel/MDrawingUnits.h"
+#include "Common/Document/MHeadingWidget.h"
 
 namespace {
-
-// Shows a heading as it prints, scaled to the frame's width: the heading's
-// printable area, with a small border, spans the frame.
-class MHeadingPreviewFrame : public QFrame
-{
-public:
-    MHeadingPreviewFrame(const MHeading* heading, QWidget* parent) : QFrame(parent), m_heading(heading)
-    {
-        setFrameStyle(QFrame::Box | QFrame::Sunken);
-        setAutoFillBackground(true);
-        QPalette colours = palette();
-        colours.setColor(QPalette::Window, Qt::white);
-        setPalette(colours);
-    }
-    QSize sizeHint() const override { return QSize(760, 110); }
-
-protected:
-    void paintEvent(QPaintEvent* event) override
-    {
-        QFrame::paintEvent(event);
-        if (!m_heading || width() <= 0)
-            return;
-        const int border = 144;
-        const int pageLeft = 1440 - border;
-        const int logicalWidth = 12240 - 2 * 1440 + 2 * border;
-        const double scale = double(width()) / logicalWidth;
-        const int logicalHeight = int(height() / scale);
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.setRenderHint(QPainter::TextAntialiasing, true);
-        painter.setWindow(QRect(pageLeft, -1440 + border, logicalWidth, -logicalHeight));
-        painter.setViewport(rect());
-        MHeading shown = *m_heading;
-        MExtent extent;
-        int position[2] = {0, 0};
-        shown.render(extent, &painter, position, false);
-    }
-
-private:
-    const MHeading* m_heading;
-};
 
 QHBoxLayout* studentRow(QCheckBox* box, QLineEdit* edit)
 {
@@ -90,7 +48,11 @@ void MHeadingOptions::setUpUi()
     resize(788, 262);
     setWindowTitle(tr("Modify Heading"));
     auto* layout = new QVBoxLayout(this);
-    ui->preview = new MHeadingPreviewFrame(&heading, this);
+    auto* preview = new MHeadingWidget(this);
+    preview->setFrameShape(QFrame::Box);
+    preview->setFrameShadow(QFrame::Sunken);
+    preview->setHeading(&heading);
+    ui->preview = preview;
     ui->preview->setObjectName(QStringLiteral("preview"));
     layout->addWidget(ui->preview);
     auto* middle = new QHBoxLayout;

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "App/Shell/MGlobalObject.h"
-#include "App/Shell/MHeadingWidget.h"
+#include "Common/Document/MHeadingWidget.h"
 #include "App/Shell/MMathListWidget.h"
 #include "App/Shell/MPrintableWidget.h"
 #include "Common/Document/MDocument.h"
@@ -271,6 +271,18 @@ TEST(HeadingWidget, SizeFollowsThePaperAndDrawsAStrip)
     EXPECT_NE(withHeading, empty);
     QTemporaryDir dir;
     withHeading.save(qEnvironmentVariable("PLETHIC_PNG_DIR", dir.path()) + "/heading-widget.png");
+
+    // Narrower than its hint, the widget keeps the strip's left edge and the
+    // heading's origin in sight: the title starts an inch inside the strip.
+    widget.resize(widget.sizeHint() - QSize(200, 0));
+    const QImage narrow = widget.grab().toImage();
+    int firstInk = narrow.width();
+    for (int y = 0; y < narrow.height(); ++y)
+        for (int x = 0; x < firstInk; ++x)
+            if (qGray(narrow.pixel(x, y)) < 100)
+                firstInk = x;
+    EXPECT_GE(firstInk, 24 + dpi - 4);
+    EXPECT_LT(firstInk, 24 + dpi + 24);
 
     document.setOrientation(1);
     EXPECT_EQ(widget.sizeHint().width(), qRound(document.pageSizeTwips().cx * dpi / 1440.0) + 48);

@@ -2,6 +2,8 @@
 
 #include <QBuffer>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
 #include <QDialogButtonBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -15,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Common/Context/MAppContext.h"
 #include "Common/Document/MHeadingOptions.h"
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
@@ -262,4 +265,77 @@ TEST(HeadingOptions, EditsGoIntoTheHeadingAndCancelKeepsTheCallers)
     preview.findChild<QLineEdit*>("dateLabel")->setText(QStringLiteral("Date"));
     preview.render(&shot);
     EXPECT_TRUE(shot.save(QStringLiteral("/tmp/q1_heading_dialog.png")));
+}
+
+namespace {
+
+// Rows of the picture that hold dark pixels, as runs [first, last].
+QList<QPair<int, int>> inkRows(const QImage& image, const QRect& inside)
+{
+    QList<QPair<int, int>> runs;
+    int start = -1;
+    for (int y = inside.top(); y <= inside.bottom() + 1; ++y) {
+        bool dark = false;
+        for (int x = inside.left(); y <= inside.bottom() && x <= inside.right() && !dark; ++x)
+            dark = qGray(image.pixel(x, y)) < 128;
+        if (dark && start < 0)
+            start = y;
+        if (!dark && start >= 0) {
+            runs.append({start, y - 1});
+            start = -1;
+        }
+    }
+    return runs;
+}
+
+} // namespace
+
+// The editor's preview shows the heading as it prints: Title 1, Title 2 and
+// the name and date lines whole, inside the strip, none cut at an edge.
+TEST(HeadingOptions, PreviewShowsEveryLineWhole)
+{
+    MDocument& document = appContext().document;
+    const int keptSize = document.pageSizeCode;
+    const int keptOrientation = document.orientation;
+    document.setPageSize(2);
+    document.setOrientation(0);
+    MHeading full = filledHeading();
+    full.IncludePeriod = full.IncludeAdditional = full.IncludeVersion = false;
+    MHeadingOptions dialog(&full, nullptr);
+    dialog.show();
+    QCoreApplication::processEvents();
+    QWidget* preview = dialog.findChild<QWidget*>(QStringLiteral("preview"));
+    ASSERT_NE(preview, nullptr);
+    EXPECT_GE(preview->width(), preview->sizeHint().width());
+    EXPECT_GE(preview->height(), preview->sizeHint().height());
+    const QImage shot = preview->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(shot.save(QDir::temp().filePath(QStringLiteral("heading-preview.png"))));
+    // The white strip of the page, found along the middle column below the
+    // preview's frame.
+    const int middle = shot.width() / 2;
+    int top = preview->contentsRect().top() + 2;
+    while (top < shot.height() && shot.pixelColor(middle, top) != QColor(Qt::white))
+        ++top;
+    ASSERT_LT(top, shot.height() / 2) << "the strip starts near the top";
+    int left = middle;
+    while (left > 0 && shot.pixelColor(left - 1, top + 2) == QColor(Qt::white))
+        --left;
+    int right = middle;
+    while (right + 1 < shot.width() && shot.pixelColor(right + 1, top + 2) == QColor(Qt::white))
+        ++right;
+    EXPECT_GT(left, 2) << "the strip lies inside the preview";
+    EXPECT_LT(right, shot.width() - 3);
+    const QRect strip(left, top, right - left + 1, shot.height() - top);
+    // Title 1 and Title 2 each make a band of ink; the name and date lines
+    // stand beside them. Every band ends before the preview's lower edge.
+    const QList<QPair<int, int>> rows = inkRows(shot, strip.adjusted(2, 2, -2, -2));
+    ASSERT_GE(rows.size(), 2);
+    EXPECT_LT(rows.last().second, strip.bottom() - 4) << "the last line is not cut";
+    EXPECT_GT(rows.first().first, strip.top() + 4) << "the first line is not cut";
+    // The name and date lines end inside the strip, on its right.
+    const QImage side =
+        shot.copy(strip.right() - strip.width() / 4, strip.top(), strip.width() / 4 - 4, strip.height());
+    EXPECT_GE(inkRows(side, side.rect()).size(), 2) << "a name line and a date line";
+    document.setPageSize(keptSize);
+    document.setOrientation(keptOrientation);
 }

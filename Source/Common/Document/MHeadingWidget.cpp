@@ -1,10 +1,12 @@
-#include "App/Shell/MHeadingWidget.h"
+#include "Common/Document/MHeadingWidget.h"
+
+#include <algorithm>
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPixmap>
 
-#include "App/Shell/MGlobalObject.h"
+#include "Common/Context/MAppContext.h"
 #include "Common/Document/MWorksheetHeading.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/Toolkit/MDrawingHelpers.h"
@@ -34,7 +36,7 @@ QSize MHeadingWidget::sizeHint() const
     QPixmap scratch(5, 5);
     QPainter painter(&scratch);
     setUpPainterForZoom(&painter, 0, 1.0);
-    CSize size(theApp().document.pageSizeTwips().cx, 3600);
+    CSize size(appContext().document.pageSizeTwips().cx, 3600);
     logicalToDeviceSize(&painter, size);
     return QSize(size.cx + 48, size.cy);
 }
@@ -56,10 +58,14 @@ void MHeadingWidget::paintEvent(QPaintEvent*)
     gradient.setColorAt(1, QColor(160, 160, 160));
     painter.fillRect(r, gradient);
 
+    // The strip is centred on a widget that has its size hint; a narrower
+    // one shows the strip's left part rather than pushing its left edge, and
+    // the heading's origin with it, out of sight.
     const QSize s = sizeHint();
-    const QRect strip((r.width() - s.width()) / 2 + 24, 24, s.width() - 48, s.height());
+    const QRect strip(std::max(24, (r.width() - s.width()) / 2 + 24), 24, s.width() - 48, s.height());
     painter.fillRect(strip, Qt::white);
     drawStripShadow(painter, strip);
+    drawFrame(&painter);
 
     if (!heading)
         return;
