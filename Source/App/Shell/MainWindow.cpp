@@ -24,6 +24,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "App/Shell/MCommandLine.h"
 #include "App/Shell/MGlobalObject.h"
 #include "App/Shell/MScreenAssignment.h"
 #include "App/Shell/MTopicCatalogue.h"
@@ -407,10 +408,19 @@ void MainWindow::applicationStartup()
 
 bool MainWindow::openStartupFile(const QStringList& arguments)
 {
-    if (arguments.size() < 2 || arguments.at(1).isEmpty())
+    const MCommandLine line = readCommandLine(arguments, theApp().programInfo.titleText,
+                                              theApp().programInfo.version.print(2).toQString());
+    if (!line.run || line.files.isEmpty() || line.files.constFirst().isEmpty())
         return false;
+    if (line.files.size() > 1) {
+        const QStringList others = line.files.mid(1);
+        logLine("Further files on the command line were not opened");
+        MDocument::reportMessage(MDocument::informationMessage, tr("Open"),
+                                 tr("One worksheet is open at a time. These files were not opened:\n%1")
+                                     .arg(others.join(QLatin1Char('\n'))));
+    }
     logLine("Opening assignment passed as command line parameter");
-    return openFile(arguments.at(1));
+    return openFile(line.files.constFirst());
 }
 
 void MainWindow::startBackgroundChecks()

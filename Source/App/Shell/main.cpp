@@ -3,11 +3,13 @@
 // end in which everything that needs the Qt application goes before it.
 
 #include <QApplication>
+#include <QTextStream>
 #include <QTimer>
 #include <QTranslator>
 
 #include <memory>
 
+#include "App/Shell/MCommandLine.h"
 #include "App/Shell/MGlobalObject.h"
 #include "App/Shell/MainWindow.h"
 #include "Topics/MTopicRegistration.h"
@@ -24,6 +26,17 @@ int main(int argc, char** argv)
         if (!translator->load(QStringLiteral("common_en"), QStringLiteral(":/Lang/")) ||
             !QCoreApplication::installTranslator(translator))
             delete translator;
+
+        // --help, --version and a wrong option answer on the console and end
+        // the program before anything starts up.
+        ProgramInfo program;
+        program.initialize();
+        const MCommandLine line = readCommandLine(QCoreApplication::arguments(), program.titleText,
+                                                  program.version.print(2).toQString());
+        if (!line.run) {
+            QTextStream(line.exitCode == 0 ? stdout : stderr) << line.output;
+            return line.exitCode;
+        }
 
         theApp().startUp();
         seedRandomFromClock();

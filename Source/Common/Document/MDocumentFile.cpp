@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QPageSize>
 #include <QSaveFile>
@@ -445,7 +446,8 @@ bool MDocument::loadFromFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        warn("Unable to Open Assignment", documentText("The file could not be opened."));
+        warn("Unable to Open Assignment",
+             documentText("The file %1 could not be opened.").arg(QDir::toNativeSeparators(path)));
         return false;
     }
     file.close();

@@ -1,0 +1,121 @@
+// The command line: --help and --version answer and end the program, a wrong
+// option ends it with the usage and a failure status, and files are passed on.
+
+#include "App/Shell/MCommandLine.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "App/Shell/MGlobalObject.h"
+#include "App/Shell/MainWindow.h"
+#include "Common/Document/MDocument.h"
+
+namespace {
+
+TEST(CommandLine, OptionsAndFiles)
+{
+    struct Case
+    {
+        QStringList arguments;
+        bool run;
+        int exitCode;
+        const char* inOutput;
+        QStringList files;
+    };
+    const QString program = QStringLiteral("plethic-algebra2");
+    const Case cases[] = {
+        {{program}, true, 0, "", {}},
+        {{program, "one.ov-zt"}, true, 0, "", {"one.ov-zt"}},
+        {{program, "one.ov-zt", "two.ov-zt"}, true, 0, "", {"one.ov-zt", "two.ov-zt"}},
+        {{program, "--help"}, false, 0, "[file]", {}},
+        {{program, "-h"}, false, 0, "--version", {}},
+        {{program, "--help-all"}, false, 0, "--help", {}},
+        {{program, "--version"}, false, 0, "Algebra 9.1", {}},
+        {{program, "--bogus"}, false, 1, "Unknown option 'bogus'", {}},
+        // After "--" every argument is a file, even one that looks like an option.
+        {{program, "--", "--help"}, true, 0, "", {"--help"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const MCommandLine line =
+            readCommandLine(c.arguments, QStringLiteral("Algebra"), QStringLiteral("9.1"));
+        EXPECT_EQ(line.run, c.run);
+        EXPECT_EQ(line.exitCode, c.exitCode);
+        EXPECT_TRUE(line.output.contains(QLatin1String(c.inOutput))) << line.output.toStdString();
+        EXPECT_EQ(line.files, c.files);
+    }
+    const MCommandLine wrong = readCommandLine({program, "--bogus"}, "Algebra", "9.1");
+    EXPECT_TRUE(wrong.output.contains(QLatin1String("Usage:"))) << "a wrong option shows the usage";
+}
+
+// The program itself answers on the console and ends before its window opens.
+TEST(CommandLine, TheProgramPrintsHelpAndVersionAndRefusesAWrongOption)
+{
+    const QString program = QDir(QCoreApplication::applicationDirPath())
+                                .absoluteFilePath(QStringLiteral("../Source/plethic-algebra2"));
+    if (!QFileInfo::exists(program))
+        GTEST_SKIP() << "program not built: " << program.toStdString();
+    QTemporaryDir dir;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+    const struct
+    {
+        const char* option;
+        int exitCode;
+        const char* out;
+        const char* err;
+    } runs[] = {
+        {"--help", 0, "--version", ""},
+        {"--version", 0, "Plethic Algebra 2 2.80", ""},
+        {"--no-such-option", 1, "", "Usage:"},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.option);
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(program, {QLatin1String(run.option)});
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitCode(), run.exitCode);
+        const QString out = QString::fromUtf8(process.readAllStandardOutput());
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        EXPECT_TRUE(out.contains(QLatin1String(run.out))) << out.toStdString();
+        EXPECT_TRUE(err.contains(QLatin1String(run.err))) << err.toStdString();
+    }
+    EXPECT_FALSE(
+        QFileInfo::exists(dir.filePath(QStringLiteral("data/Orvel Software/Plethic Algebra 2/debug.log"))))
+        << "nothing started up";
+}
+
+// A file that cannot be opened is named in the message, and files after the
+// first are reported as not opened.
+TEST(CommandLine, UnopenableAndFurtherFilesAreReported)
+{
+    QStringList messages;
+    MDocument::setMessageReporter([&messages](int, const QString&, const QString& text) {
+        messages << text;
+        return 0;
+    });
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("no such worksheet.ov-zt"));
+    const QString second = dir.filePath(QStringLiteral("second.ov-zt"));
+    {
+        MainWindow window;
+        theApp().setMainWindow(&window);
+        EXPECT_FALSE(window.openStartupFile({QStringLiteral("plethic-algebra2"), missing, second}));
+        theApp().setMainWindow(nullptr);
+    }
+    MDocument::setMessageReporter(nullptr);
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages[0].contains(QDir::toNativeSeparators(second))) << messages[0].toStdString();
+    EXPECT_TRUE(messages[1].contains(QDir::toNativeSeparators(missing))) << messages[1].toStdString();
+}
+
+} // namespace
