@@ -67,7 +67,7 @@ void MClassicOptions::exchangeOptions(MDataExchange& dx)
         const MControlBinding& binding = m_table.bindings[i];
         QWidget* widget = m_controls[static_cast<size_t>(i)];
         if (binding.control == MControl::quantity) {
-            exchangeLineEditInt(dx, quantityEdit, quantity);
+            exchangeQuantity(dx);
             continue;
         }
         if (binding.option < 0 || binding.option >= static_cast<int>(values.size()))

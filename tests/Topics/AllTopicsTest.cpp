@@ -255,6 +255,13 @@ TEST_P(AllTopics, OptionsDialogFitsALaptopScreen)
         }
     }
     EXPECT_GT(controls, 5);
+    // A new set asks for its number of questions in an empty field, and the
+    // directions show from their start.
+    ASSERT_NE(dialog->quantityEdit, nullptr);
+    EXPECT_EQ(dialog->quantity, 0);
+    EXPECT_TRUE(dialog->quantityEdit->text().isEmpty()) << dialog->quantityEdit->text().toStdString();
+    ASSERT_NE(dialog->directionsEdit, nullptr);
+    EXPECT_EQ(dialog->directionsEdit->cursorPosition(), 0);
     dialog->hide();
 }
 

@@ -68,6 +68,10 @@ void MainWindow::on_actionRedo_triggered()
 // After undo or redo: the restore emitted nothing, so every view follows here.
 void MainWindow::refreshAfterRestore()
 {
+    if (isAtSavedState()) {
+        const QSignalBlocker blocker(&document());
+        document().setModified(false);
+    }
     onDocumentChanged(false);
     pageView()->docChanged();
 }

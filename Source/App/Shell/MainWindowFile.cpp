@@ -117,8 +117,13 @@ bool MainWindow::on_actionSaveAs_triggered()
     QFileDialog dialog(this, QString(), QString(), QString());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(theApp().programInfo.saveFilter);
-    dialog.setDirectory(lastDirectory());
-    dialog.selectFile(defaultFileName());
+    // The suggested name goes with its folder: a bare name is taken by some
+    // platform dialogs as a file of the program's working folder, where they
+    // then open.
+    const QString folder = lastDirectory();
+    dialog.setDirectory(folder);
+    if (!defaultFileName().isEmpty())
+        dialog.selectFile(QDir(folder).filePath(defaultFileName()));
     if (runModalDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().size() != 1)
         return false;
     return saveFile(dialog.selectedFiles().constFirst());
@@ -147,6 +152,7 @@ bool MainWindow::saveFile(QString path)
         disconnect(&doc, &MDocument::changed, this, qOverload<>(&MainWindow::onDocumentChanged));
         doc.setModified(false);
         connect(&doc, &MDocument::changed, this, qOverload<>(&MainWindow::onDocumentChanged));
+        markSavedState();
     } else {
         showMessageBox(this, QMessageBox::Warning, tr("Unable to Save"),
                        tr("The assignment could not be saved as '%1'.  It is still open and unchanged; "

@@ -290,6 +290,8 @@ void MQueryOptions::updateExamples()
         else if (generator)
             directionsEdit->setText(generator->directions.toQString());
         directionsEdit->deselect();
+        // Long directions show from their start, not their end.
+        directionsEdit->setCursorPosition(0);
     }
 }
 
@@ -371,6 +373,13 @@ void MQueryOptions::onHardClicked()
     optionsChanged();
 }
 
+void MQueryOptions::exchangeQuantity(MDataExchange& dx)
+{
+    exchangeLineEditInt(dx, quantityEdit, quantity);
+    if (!dx.saving() && quantityEdit && quantity <= 0)
+        quantityEdit->clear();
+}
+
 void MQueryOptions::addAndContinue()
 {
     updateData(true);
@@ -395,6 +404,6 @@ void MStandardQueryOptions::exchangeOptions(MDataExchange& dx)
         m_freeResponse = findChild<QRadioButton*>(QStringLiteral("freeResponse"));
         m_searched = true;
     }
-    exchangeLineEditInt(dx, quantityEdit, quantity);
+    exchangeQuantity(dx);
     exchangeRadioGroup(dx, m_freeResponse, freeResponseIndex);
 }

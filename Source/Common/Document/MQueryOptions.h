@@ -87,6 +87,9 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The quantity edit and quantity; no questions asked for yet (0) shows
+    // as an empty field, as when the dialog opens.
+    void exchangeQuantity(MDataExchange& dx);
 
 private:
     void connectCommonButtons();

@@ -65,6 +65,7 @@ void MUndoRedoWindow::resetUndoHistory()
     m_undoList.clear();
     m_redoList.clear();
     m_current = takeSnapshot();
+    m_saved = m_current;
 }
 
 QByteArray MUndoRedoWindow::currentSnapshot() const

@@ -38,6 +38,11 @@ public:
     int undoCount() const { return int(m_undoList.size()); }
     int redoCount() const { return int(m_redoList.size()); }
     bool hasCurrent() const { return m_current != nullptr; }
+    // The worksheet as it is now was saved (or opened, or is the new empty
+    // one): the current snapshot is the one marked when that happened, so an
+    // undo or redo back to it leaves nothing unsaved.
+    void markSavedState() { m_saved = m_current; }
+    bool isAtSavedState() const { return m_current && m_current == m_saved; }
     MDocument* undoDocument() const { return m_document; }
     // The compressed bytes of the current snapshot (waits for its compression);
     // empty without one.
@@ -63,4 +68,5 @@ private:
     std::vector<SnapshotPtr> m_undoList;
     std::vector<SnapshotPtr> m_redoList;
     SnapshotPtr m_current;
+    SnapshotPtr m_saved;
 };

@@ -105,6 +105,45 @@ TEST_F(MainWindowFileTest, SuggestedFileNameAndDialogFolder)
     EXPECT_EQ(window->lastDirectory(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 }
 
+// The first save of a new worksheet offers its title as the name, in the
+// folder of the last file or else the documents folder, as one path.
+TEST_F(MainWindowFileTest, SaveAsOffersTheNameInTheLastFolder)
+{
+    doc().heading.Title = "Unit Test";
+    window->lastDir = m_dir.path();
+    QString offered;
+    QString shownFolder;
+    answerNext([&](QDialog& dialog) {
+        auto& files = static_cast<QFileDialog&>(dialog);
+        offered = files.selectedFiles().value(0);
+        shownFolder = files.directory().absolutePath();
+        return int(QDialog::Rejected);
+    });
+    EXPECT_FALSE(window->on_actionSaveAs_triggered());
+    EXPECT_EQ(shownFolder, QDir(m_dir.path()).absolutePath());
+    EXPECT_EQ(offered, path(QStringLiteral("Unit Test")));
+}
+
+// Undo and redo back to the state that was saved leave nothing unsaved;
+// any other state is modified.
+TEST_F(MainWindowFileTest, UndoBackToTheSavedStateIsUnmodified)
+{
+    addSet(2);
+    ASSERT_TRUE(window->saveFile(path(QStringLiteral("kept.ov-zt"))));
+    EXPECT_FALSE(window->isWindowModified());
+    doc().heading.Title = "Changed";
+    doc().setModified(true);
+    EXPECT_TRUE(window->isWindowModified());
+    window->on_actionUndo_triggered();
+    EXPECT_FALSE(window->isWindowModified()) << "back at the saved worksheet";
+    EXPECT_FALSE(doc().modified);
+    window->on_actionRedo_triggered();
+    EXPECT_TRUE(window->isWindowModified());
+    window->on_actionUndo_triggered();
+    window->on_actionUndo_triggered();
+    EXPECT_TRUE(window->isWindowModified()) << "before the save is not what was saved";
+}
+
 TEST_F(MainWindowFileTest, RecentFilesMoveToTheFrontAndOnlyFourAreShown)
 {
     QStringList files;

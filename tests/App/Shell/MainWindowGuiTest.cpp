@@ -145,10 +145,11 @@ TEST_F(MainWindowGuiTest, NewAddPrintSaveCloseReopenUndoRedo)
     window->form()->actionUndo->trigger();
     window->form()->actionUndo->trigger();
     EXPECT_EQ(state(), added);
-    EXPECT_TRUE(window->isWindowModified());
+    EXPECT_FALSE(window->isWindowModified()) << "back at the worksheet as it was opened";
     window->form()->actionRedo->trigger();
     window->form()->actionRedo->trigger();
     EXPECT_EQ(state(), changed);
+    EXPECT_TRUE(window->isWindowModified());
     EXPECT_FALSE(window->form()->actionRedo->isEnabled());
 }
 
