@@ -1,9 +1,14 @@
 // Line graphing questions: intercept bodies, the shapes of "Provide a graph"
 // and the signature that tells lines apart.
 
+#include <cmath>
+
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 #include "Common/Document/MExpQuestion.h"
+#include "Common/Expression/MExpression.h"
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Topics/LinearRelations/MGraphLine.h"
 #include "Topics/TopicTestSupport.h"
@@ -62,6 +67,49 @@ TEST_F(GraphLine, EquationsCarryTheNormalisedCoefficients)
             EXPECT_FALSE(q->signatureParams[1] == 0 && q->signatureParams[2] == 0);
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// The value of one side at a point, the letters replaced by the numbers.
+double sideAt(QString side, double x, double y)
+{
+    side.replace(QLatin1String("x"), QStringLiteral("(%1)").arg(x, 0, 'g', 17));
+    side.replace(QLatin1String("y"), QStringLiteral("(%1)").arg(y, 0, 'g', 17));
+    MExpression e(side.toUtf8().constData());
+    double v = std::nan("");
+    e.evaluate(&v, 0, 0.0);
+    return v;
+}
+
+// "Any equivalent form" spreads the terms over both sides at random, so a
+// side may be 0 ("0 = 2x" for the line x = 0): every body is still an
+// equation of the graphed line, which holds at two of its points.
+TEST_F(GraphLine, AnyFormBodiesAreEquationsOfTheLine)
+{
+    set->classicDialog()->setValue(G::optComplexity, 3);
+    int zeroSides = 0;
+    for (int seed = 0; seed < 200; ++seed) {
+        auto q = make(seed);
+        ASSERT_TRUE(q);
+        const double a = q->signatureParams[1];
+        const double b = q->signatureParams[2];
+        const double c = q->signatureParams[3];
+        QString text = q->body.plainText().toQString();
+        text.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+        const QStringList sides = text.split(QStringLiteral(" = "));
+        ASSERT_EQ(sides.size(), 2) << text.toStdString();
+        zeroSides += sides[0].trimmed() == QLatin1String("0") || sides[1].trimmed() == QLatin1String("0");
+        for (double t : {-2.0, 3.0}) {
+            const double x = b != 0 ? t : c / a;
+            const double y = b != 0 ? (c - a * t) / b : t;
+            EXPECT_NEAR(sideAt(sides[0], x, y), sideAt(sides[1], x, y), 1e-9)
+                << "seed " << seed << ": " << text.toStdString();
+        }
+    }
+    EXPECT_GT(zeroSides, 0) << "a side of 0 is one of the forms";
 }
 
 } // namespace
