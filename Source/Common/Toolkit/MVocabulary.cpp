@@ -1,6 +1,7 @@
 #include "Common/Toolkit/MVocabulary.h"
 
 #include <algorithm>
+#include <string>
 #include <cmath>
 #include <cstring>
 
@@ -253,4 +254,81 @@ void randomRightTriangleSides(MExpression& a, MExpression& b, MExpression& c, in
     c.apply(MExpression::opSimplify);
     if (randomBelow(100) < 50)
         std::swap(a, b);
+}
+
+namespace {
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool isLatinLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// The plural unit abbreviations and their singular forms.
+const char* const kPluralUnits[][2] = {{"lbs.", "lb."}};
+
+// The units a number keeps beside it: the abbreviations of the vocabulary
+// and the words of the answers of times and distances.
+const char* const kUnitWords[] = {"L",      "ml",      "gal.",  "fl.",    "qt.",     "kg",      "g",
+                                  "mg",     "oz.",     "lb.",   "lbs.",   "mph",     "km/h",    "km",
+                                  "mi.",    "m",       "ft",    "miles",  "mile",    "hour",    "hours",
+                                  "minute", "minutes", "day",   "days",   "second",  "seconds", "week",
+                                  "weeks",  "year",    "years", "liters", "gallons", "pounds",  "ounces"};
+
+// The word at from, without a closing comma, colon, semicolon or question
+// mark, is a unit.
+bool unitStartsAt(const std::string& text, size_t from)
+{
+    size_t end = text.find(' ', from);
+    if (end == std::string::npos)
+        end = text.size();
+    std::string word = text.substr(from, end - from);
+    while (!word.empty() && std::strchr(",;:?", word.back()))
+        word.pop_back();
+    return std::any_of(std::begin(kUnitWords), std::end(kUnitWords),
+                       [&word](const char* unit) { return word == unit; });
+}
+
+} // namespace
+
+CString wordProblemTypography(const CString& text)
+{
+    std::string in(text.constData(), static_cast<size_t>(text.getLength()));
+    for (const auto& unit : kPluralUnits) {
+        for (const char* lead : {"per ", "/"}) {
+            const std::string plural = std::string(lead) + unit[0];
+            const std::string singular = std::string(lead) + unit[1];
+            for (size_t at = in.find(plural); at != std::string::npos;
+                 at = in.find(plural, at + singular.size()))
+                in.replace(at, plural.size(), singular);
+        }
+    }
+    std::string out;
+    out.reserve(in.size() + 16);
+    int depth = 0;
+    for (size_t i = 0; i < in.size(); ++i) {
+        const char c = in[i];
+        depth += c == '[' ? 1 : c == ']' ? -1 : 0;
+        if (depth > 0) {
+            out += c;
+            continue;
+        }
+        // An abbreviation's stop ends the sentence too; an ellipsis stays.
+        const bool doubleStop = c == '.' && !out.empty() && out.back() == '.' &&
+                                (out.size() < 2 || out[out.size() - 2] != '.') &&
+                                (i + 1 >= in.size() || in[i + 1] != '.');
+        if (doubleStop)
+            continue;
+        const bool afterNumber = c == ' ' && !out.empty() && isDigit(out.back()) && i + 1 < in.size() &&
+                                 isLatinLetter(in[i + 1]) && unitStartsAt(in, i + 1);
+        if (afterNumber)
+            out += "\xC2\xA0";
+        else
+            out += c;
+    }
+    return CString(out.c_str());
 }

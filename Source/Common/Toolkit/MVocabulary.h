@@ -36,3 +36,9 @@ void randomScaledPythagoreanTriple(int& a, int& b, int& c, int limit);
 // triplePercent chance a scaled triple, otherwise two integers and a square
 // root (simplified, so a perfect square becomes an integer).
 void randomRightTriangleSides(MExpression& a, MExpression& b, MExpression& c, int limit, int triplePercent);
+// The typography of a word problem's text: a number stays on one line with
+// the unit after it (a no-break space between them, as in "4 L"), a unit
+// after "per" or "/" is singular ("per lb.", "$4/lb."), and a sentence that
+// ends in an abbreviation takes no second full stop ("$3/oz.  Find").
+// Groups in square brackets (math) are left as they are.
+CString wordProblemTypography(const CString& text);

@@ -237,7 +237,7 @@ bool MDistanceRateTimeGenerator::buildProblem(MMathList& body, MMathList& answer
         buildRoundTripProblem();
     else
         buildCatchUpProblem();
-    body.setText(questionText, appContext().document.halfFigureWidth(), nullptr);
+    body.setText(wordProblemTypography(questionText), appContext().document.halfFigureWidth(), nullptr);
     answer = answerText(answerValue);
     signature[0] = 100 * (findSpeed ? 1 : 0) + 10 * (giveDifference ? 1 : 0) + scenario;
     signature[1] = roundToInt(time1 * 1000) + roundToInt(speed1 * 100000);
@@ -344,5 +344,5 @@ MMathList MDistanceRateTimeGenerator::answerText(double value) const
         text = "1 hour";
     else
         text.format("%g hours", value);
-    return MMathList(MMathObject(text));
+    return MMathList(MMathObject(wordProblemTypography(text)));
 }

@@ -356,7 +356,7 @@ bool MEqSystemWordsGenerator::buildProblem(MMathList& body, MMathList& answer, q
     }
     if (!built)
         return false;
-    body.setText(questionText, appContext().document.figureWidth(), nullptr);
+    body.setText(wordProblemTypography(questionText), appContext().document.figureWidth(), nullptr);
     answer = answerText(x, y);
     signature[3] = complexity * 100 + scenario;
     signature[4] = roundToInt(x * 1000);
@@ -460,5 +460,5 @@ MMathList MEqSystemWordsGenerator::answerText(double first, double second) const
         text += bare ? " and " : ", ";
         text += secondPart;
     }
-    return MMathList(MMathObject(text));
+    return MMathList(MMathObject(wordProblemTypography(text)));
 }

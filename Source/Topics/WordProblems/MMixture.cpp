@@ -262,7 +262,7 @@ bool MMixtureGenerator::buildProblem(MMathList& body, MMathList& answer, qint32 
         buildCostProblem();
         break;
     }
-    body.setText(questionText, appContext().document.halfFigureWidth(), nullptr);
+    body.setText(wordProblemTypography(questionText), appContext().document.halfFigureWidth(), nullptr);
     answer = answerText(answer1, answer2);
     signature[0] = problemKind * 100 + scenario;
     signature[1] = roundToInt(amount2 * 1000) + roundToInt(amount1 * 100000);
@@ -362,7 +362,7 @@ MMathList MMixtureGenerator::answerText(double value1, double value2) const
         text.format("%s/%s", moneyText(value1).constData(), unit.constData());
     else
         text.format("%g%%", value1 * 100);
-    return MMathList(MMathObject(text));
+    return MMathList(MMathObject(wordProblemTypography(text)));
 }
 
 void MMixtureGenerator::perturbAnswer(double& value1, double& value2) const

@@ -190,7 +190,7 @@ bool MWorkGenerator::buildProblem(MMathList& body, MMathList& answer, qint32 sig
         buildCombinedProblem();
     else
         buildIndividualProblem();
-    body.setText(questionText, appContext().document.halfFigureWidth(), nullptr);
+    body.setText(wordProblemTypography(questionText), appContext().document.halfFigureWidth(), nullptr);
     answer = answerText(answerValue);
     signature[0] = complexity;
     signature[1] = roundToInt(time2 * time1);
@@ -300,5 +300,5 @@ MMathList MWorkGenerator::answerText(double value) const
 {
     CString text;
     text.format("%g %ss", value, unit.constData());
-    return MMathList(MMathObject(text));
+    return MMathList(MMathObject(wordProblemTypography(text)));
 }

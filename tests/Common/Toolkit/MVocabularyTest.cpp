@@ -126,3 +126,31 @@ TEST_F(Vocabulary, RightTrianglesAreRightAndWithinTheLimit)
 }
 
 } // namespace
+
+namespace {
+
+TEST(WordProblemTypography, KeepsNumbersWithUnitsAndMendsStopsAndPlurals)
+{
+    const char* const nb = "\xC2\xA0";
+    const struct
+    {
+        const char* in;
+        std::string out;
+    } cases[] = {
+        {"4 L of Brand B", std::string("4") + nb + "L of Brand B"},
+        {"mixed 2.5 gal. of juice", std::string("mixed 2.5") + nb + "gal. of juice"},
+        {"took 3 hours, then 1 hour", std::string("took 3") + nb + "hours, then 1" + nb + "hour"},
+        {"7 and 12", "7 and 12"},
+        {"which cost $3/oz..  Find the cost per oz. of it.",
+         "which cost $3/oz.  Find the cost per oz. of it."},
+        {"cost $4/lbs.  Find the cost per lbs. of the mix.",
+         "cost $4/lb.  Find the cost per lb. of the mix."},
+        {"3 lbs. of walnuts", std::string("3") + nb + "lbs. of walnuts"},
+        {"Wait... then go.", "Wait... then go."},
+        {"[2 x] and 2 L", std::string("[2 x] and 2") + nb + "L"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(std::string(wordProblemTypography(CString(c.in)).constData()), c.out) << c.in;
+}
+
+} // namespace

@@ -187,15 +187,16 @@ TEST_F(DistanceRateTime, QuestionsFollowTheirShape)
     }
 }
 
+// A number and its unit are held together by a no-break space.
 TEST_F(DistanceRateTime, AnswerTexts)
 {
     auto g = makeTopic();
     g->findSpeed = false;
-    EXPECT_EQ(g->answerText(1.0).itemAt(0)->description(), CString("1 hour"));
-    EXPECT_EQ(g->answerText(3.5).itemAt(0)->description(), CString("3.5 hours"));
+    EXPECT_EQ(g->answerText(1.0).itemAt(0)->description(), CString("1\xC2\xA0hour"));
+    EXPECT_EQ(g->answerText(3.5).itemAt(0)->description(), CString("3.5\xC2\xA0hours"));
     g->findSpeed = true;
     g->speedUnit = "mph";
-    EXPECT_EQ(g->answerText(45).itemAt(0)->description(), CString("45 mph"));
+    EXPECT_EQ(g->answerText(45).itemAt(0)->description(), CString("45\xC2\xA0mph"));
 }
 
 // A female traveler 1 chased by a faster one is named "her" in the catch-up

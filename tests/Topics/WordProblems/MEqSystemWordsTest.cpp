@@ -323,7 +323,7 @@ TEST_F(EqSystemWords, AnswerTexts)
     g->unit1 = g->unit2 = "km/h";
     g->label1 = "Boat:";
     g->label2 = "Current:";
-    EXPECT_EQ(g->answerText(25, 5).plainText(), CString("Boat: 25 km/h, Current: 5 km/h"));
+    EXPECT_EQ(g->answerText(25, 5).plainText(), CString("Boat: 25\xC2\xA0km/h, Current: 5\xC2\xA0km/h"));
     g->scenario = 3;
     g->unit1 = g->unit2 = "";
     g->firstIsMoney = g->secondIsMoney = true;

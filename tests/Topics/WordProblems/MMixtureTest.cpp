@@ -15,8 +15,10 @@
 #include "Common/Document/MExpQuestion.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
+#include "Common/Toolkit/MVocabulary.h"
 #include "Common/Printable/MMathList.h"
 #include "Topics/TopicTestSupport.h"
+#include "Common/Toolkit/MVocabulary.h"
 #include "Topics/WordProblems/MMixture.h"
 
 namespace {
@@ -198,7 +200,7 @@ TEST_F(Mixture, TwoAmountsKeepTheTotal)
         CString expected;
         expected.format("%g %s, %g %s", g->amount1, g->unit.constData(), g->amount2,
                         g->answerLabel2.constData());
-        EXPECT_EQ(q->choiceText(q->correctChoice()), expected);
+        EXPECT_EQ(q->choiceText(q->correctChoice()), wordProblemTypography(expected));
         for (int i = 0; i < 5; ++i) {
             const CString choice = q->choiceText(i);
             const char* second = std::strstr(choice.constData(), ", ");
@@ -317,6 +319,34 @@ TEST_F(Mixture, ChemistryComesTwiceAsOften)
     for (int code : {M::metals, M::juices, M::dirt, M::nuts, M::cost}) {
         EXPECT_GT(counts[code], 60) << code;
         EXPECT_LT(counts[code], 150) << code;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Over many questions of every scenario: no sentence ends in two stops, a
+// unit after "per" or "/" is singular, and a number stands with its unit.
+TEST_F(Mixture, TextsReadWell)
+{
+    auto g = makeTopic();
+    for (int n = 0; n < 1200; ++n) {
+        auto q = generate(*g);
+        ASSERT_TRUE(q);
+        std::string text = q->body.plainText().constData();
+        for (int i = 0; i < q->numChoices; ++i)
+            text += std::string(" | ") + q->choiceText(i).constData();
+        SCOPED_TRACE(text);
+        EXPECT_EQ(text.find("..  "), std::string::npos);
+        EXPECT_EQ(text.find("per lbs."), std::string::npos);
+        EXPECT_EQ(text.find("/lbs."), std::string::npos);
+        for (const char* unit : {" L ", " gal.", " oz.", " lbs.", " kg ", " ml "}) {
+            const size_t at = text.find(unit);
+            if (at != std::string::npos && at > 0)
+                EXPECT_FALSE(text[at - 1] >= '0' && text[at - 1] <= '9')
+                    << "a breakable space before" << unit;
+        }
     }
 }
 
