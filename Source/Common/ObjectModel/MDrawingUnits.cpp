@@ -16,6 +16,7 @@
 #include "Common/Context/MAppContext.h"
 #include "Common/ObjectModel/MExtent.h"
 #include "Common/ObjectModel/MNumberTheory.h"
+#include "Common/ObjectModel/MPdfSymbols.h"
 #include "Common/ObjectModel/MTextMetricsCache.h"
 
 namespace {
@@ -166,7 +167,8 @@ MExtent* drawOrMeasureText(MExtent* result, QPainter* painter, const QFont& font
     if (MTextMetricsCache::canKeep(font, device)) {
         MTextMetricsCache& cache = MTextMetricsCache::forThisThread();
         MTextMetricsCache::FontRecord& record = cache.record(font, device);
-        if (!measureOnly && canDraw && !drawsNothing(text, font))
+        if (!measureOnly && canDraw && !drawsNothing(text, font) &&
+            !(record.symbol && drawSymbolTextForPdf(painter, cache, record, text, position)))
             MTextRun::drawUpright(painter, cache.line(record, text), position);
         width = cache.width(record, text);
         symbol = record.symbol;
@@ -260,6 +262,19 @@ void MTextRun::drawUpright(QPainter* painter, const QTextLayout& layout, const i
     line.draw(painter, QPointF(position[0], -position[1] - line.ascent()));
     if (!inRun)
         unflip(painter, single);
+}
+
+QChar unicodeOfSymbolCodePoint(QChar c)
+{
+    for (const SymbolRow& row : kSymbolRows) {
+        if (row.symbol == c.unicode())
+            return QChar(row.unicode);
+    }
+    for (int i = 0; i < 22; ++i) {
+        if (QLatin1Char(kGreekSymbol[i]) == c)
+            return QChar(kGreekUnicode[i]);
+    }
+    return c;
 }
 
 QString symbolCharacter(int code)

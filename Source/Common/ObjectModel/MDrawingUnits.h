@@ -94,6 +94,9 @@ private:
 // the application's Unicode-symbols flag is on, else the classic Symbol-font code
 // point; "?" for an unknown code.
 QString symbolCharacter(int code);
+// The Unicode character that a code point of the Symbol font shows (0xB4 is
+// the multiplication sign); other characters are their own.
+QChar unicodeOfSymbolCodePoint(QChar c);
 
 // An angle bracket beside content of the given extent.
 MExtent* drawOrMeasureAngleBracket(MExtent* result, const MExtent& content, bool opening, QPainter* painter,
