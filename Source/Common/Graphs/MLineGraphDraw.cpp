@@ -18,6 +18,7 @@
 #include "Common/Geometry/MLabel.h"
 #include "Common/Geometry/MLineSegment.h"
 #include "Common/Geometry/MShape.h"
+#include "Common/Geometry/MPointElement.h"
 #include "Common/Geometry/MSimpleCircle.h"
 #include "Common/Geometry/MSimpleLineSegment.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
@@ -233,6 +234,19 @@ std::unique_ptr<MShape> MLineGraph::buildFigure(int colour, int alpha, double fo
     return shape;
 }
 
+namespace {
+
+// An open end shows that its number is left out: a white disc inside the
+// ring covers the axis and the tick beneath it, so the ring does not read as
+// a crossed circle.
+void coverUnderRing(MLineSegment& segment, double x, double radius)
+{
+    auto* cover = segment.addElement(new MPointElement(x, 0.0, CString("Open Circle Inside")));
+    cover->style().setWidth(static_cast<int>(2 * radius) - 24).setColor(0xFFFFFF, 255);
+}
+
+} // namespace
+
 std::unique_ptr<MShape> MLineGraph::buildIntervalsFigure(int colour, int alpha) const
 {
     auto shape = std::make_unique<MShape>(CString("Intervals"));
@@ -263,6 +277,7 @@ std::unique_ptr<MShape> MLineGraph::buildIntervalsFigure(int colour, int alpha) 
             auto* dot = segment->addElement(new MSimpleCircle(xs, 0.0, 36.0, CString("Closed Circle")));
             dot->style().setWidth(72).setColor(colour, alpha);
         } else {
+            coverUnderRing(*segment, xs, openRadius);
             auto* ring = segment->addElement(new MSimpleCircle(xs, 0.0, openRadius, CString("Open Circle")));
             ring->style().setWidth(24).setColor(colour, alpha);
             line->startPoint().x += openRadius;
@@ -275,6 +290,7 @@ std::unique_ptr<MShape> MLineGraph::buildIntervalsFigure(int colour, int alpha) 
             auto* dot = segment->addElement(new MSimpleCircle(xe, 0.0, 36.0, CString("Closed Circle")));
             dot->style().setWidth(72).setColor(colour, alpha);
         } else {
+            coverUnderRing(*segment, xe, openRadius);
             auto* ring = segment->addElement(new MSimpleCircle(xe, 0.0, openRadius, CString("Open Circle")));
             ring->style().setWidth(24).setColor(colour, alpha);
             line->endPoint().x -= openRadius;

@@ -321,8 +321,10 @@ TEST(MLineGraphFigure, AxisAndIntervalsLineUpInOnePicture)
     const int at = X0 + 250;
     EXPECT_TRUE(isBlue(picture.at(at + 144 * 3, AxisY)));
     EXPECT_TRUE(isBlack(picture.at(at + 144 * 8.5, AxisY)));
-    // An open end is a ring over the axis; the segment starts at its rim.
-    EXPECT_TRUE(isBlack(picture.at(at + 144 * 11, AxisY)));
+    // An open end is a ring that covers the axis and tick beneath it; the
+    // segment starts at its rim.
+    EXPECT_TRUE(isWhite(picture.at(at + 144 * 11, AxisY)));
+    EXPECT_TRUE(isWhite(picture.at(at + 144 * 11, AxisY - 30))) << "no tick inside the ring";
     EXPECT_TRUE(isBlue(picture.at(at + 144 * 11 - 60, AxisY)));
     EXPECT_TRUE(isBlue(picture.at(at + 144 * 13, AxisY)));
     EXPECT_TRUE(isBlue(picture.at(at + 144 * 15, AxisY)));
