@@ -309,3 +309,29 @@ TEST_F(MainWindowPrintTest, PageSetupKeepsASidewaysStandardPaperAndRoundsMargins
 }
 
 } // namespace
+
+namespace {
+
+// "Print just the answers" prints the answer key as the worksheet numbers
+// it: after n question pages its first page is "-(n + 1)-", the number it
+// has in the full printout, so that the key and the questions match.
+TEST_F(MainWindowPrintTest, AnswersAloneKeepTheAnswerKeysPageNumber)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    makeTwoPageWorksheet();
+    const int questionPages = doc().lengthFigure(3, true);
+    ASSERT_GE(questionPages, 2);
+    const QString file = m_dir.filePath(QStringLiteral("answers.pdf"));
+    PrintChoice choice;
+    choice.toPrint = 2;
+    printToPdf(file, choice);
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(printed.contains(QStringLiteral("-%1-").arg(questionPages + 1))) << printed.toStdString();
+    EXPECT_FALSE(printed.contains(QStringLiteral("-1-")));
+}
+
+} // namespace
