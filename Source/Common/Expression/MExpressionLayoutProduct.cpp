@@ -96,6 +96,10 @@ int signCode(int style)
 int specialPairRule(const MExpression& a, const MExpression& b, int index)
 {
     const bool aTerm = a.isTermLeaf();
+    // A mixed number written straight against brackets would read as a whole
+    // number plus a fraction times them: 3 2/3 (x + 1).
+    if (aTerm && a.term.coefficient().kind() == MNumber::Mixed && !b.leadsWithBareVariable())
+        return 1;
     if (aTerm && powerBaseIsTrigOrInverse(b))
         return 0;
     if ((aTerm || a.isSignedNumericFraction()) && powerBaseIsSum(b))
@@ -270,7 +274,12 @@ MExtent MExpression::renderProduct(MExtent& out, QPainter* painter, int position
         if (style == styleNoSign || i == n - 1)
             continue;
         const MExpression& next = *child(i + 1);
-        if (unit && isTermMinusOne(factor) &&
+        // The gap keeps a minus off the fraction bar that follows; before a
+        // division written on one line, the minus that the sum around draws
+        // already stands a blank away, and a second blank would double it.
+        const bool inlineAfterSumSign =
+            passSign && next.kind == kindQuotient && !bracketrules::isStackedFraction(next);
+        if (unit && isTermMinusOne(factor) && !inlineAfterSumSign &&
             (next.kind == kindQuotient || next.kind == kindLeibnizDerivative ||
              (!omitSign && next.isNegativeLeading()))) {
             total.setWidth(total.width() + 3 * s / 4);

@@ -1,6 +1,16 @@
 #include "Common/Expression/MExpression.h"
 
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QVector>
+
 #include <gtest/gtest.h>
+
+#include "Common/Expression/MNumber.h"
+#include "Common/Expression/MTerm.h"
+#include "Common/ObjectModel/MDrawingUnits.h"
+#include "Common/ObjectModel/MExtent.h"
 
 TEST(ExpressionLayoutRules, MultiplicationSignRulesInOrder)
 {
@@ -94,4 +104,67 @@ TEST(ExpressionLayoutRules, FactorBracketsByStyle)
         << "the sum has drawn its sign";
     EXPECT_TRUE(MExpression::isSignOmittedFirstFactor(negativeHalf, true, true));
     EXPECT_FALSE(MExpression::isSignOmittedFirstFactor(MExpression("x+1"), true, true));
+}
+
+namespace {
+
+// The blank columns between the ink runs of an expression drawn at zoom 2.
+QVector<int> gapsOf(MExpression& e, const QString& png)
+{
+    QImage canvas(900, 200, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    {
+        QPainter p(&canvas);
+        setUpPainterForZoom(&p, 0, 2.0);
+        MExtent out;
+        int position[2] = {100, -800};
+        e.render(out, &p, position, false);
+    }
+    canvas.save(png);
+    QVector<int> gaps;
+    int blank = -1;
+    for (int x = 0; x < canvas.width(); ++x) {
+        bool dark = false;
+        for (int y = 0; y < canvas.height() && !dark; ++y)
+            dark = qGray(canvas.pixel(x, y)) < 140;
+        if (dark) {
+            if (blank > 0)
+                gaps << blank;
+            blank = 0;
+        } else if (blank >= 0) {
+            ++blank;
+        }
+    }
+    return gaps;
+}
+
+} // namespace
+
+// A mixed number before brackets shows the multiplication: 3 2/3 × (x + 1)
+// cannot be read as 3 + 2/3 (x + 1).
+TEST(ExpressionLayoutRules, AMixedNumberBeforeBracketsShowsTheSign)
+{
+    const MExpression mixed(MTerm(MNumber(11, 3, true, false)));
+    ASSERT_EQ(mixed.term.coefficient().kind(), MNumber::Mixed);
+    EXPECT_TRUE(MExpression::needsMultiplicationSign(mixed, MExpression("x+1"), 0, false));
+    EXPECT_TRUE(MExpression::needsMultiplicationSign(mixed, MExpression("5/2"), 0, false));
+    EXPECT_FALSE(MExpression::needsMultiplicationSign(MExpression("2/3"), MExpression("x+1"), 0, false))
+        << "a plain fraction before brackets keeps the juxtaposition";
+}
+
+// After the minus of a sum the next term stands one blank away, a division
+// as much as a number: 8 − 6 ÷ 2 has even gaps around the minus.
+TEST(ExpressionLayoutRules, AMinusBeforeADivisionIsOneBlank)
+{
+    // As the topics build a difference: 8 + (−1)(6 ÷ 2).
+    MExpression division = MExpression(8) - MExpression(6) / MExpression(2);
+    division.setDisplayStyleDeep(MExpression::styleDivisionSign);
+    MExpression plain = MExpression(8) - MExpression(6);
+    const QString folder = QDir::tempPath();
+    const QVector<int> withDivision = gapsOf(division, folder + QStringLiteral("/minus-division.png"));
+    const QVector<int> withNumber = gapsOf(plain, folder + QStringLiteral("/minus-number.png"));
+    ASSERT_GE(withDivision.size(), 2);
+    ASSERT_GE(withNumber.size(), 2);
+    EXPECT_NEAR(withDivision[1], withNumber[1], 2) << "the gap after the minus";
+    EXPECT_NEAR(withDivision[1], withDivision[0], 3) << "even gaps around the minus";
 }
