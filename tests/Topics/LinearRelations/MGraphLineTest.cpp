@@ -3,11 +3,15 @@
 
 #include <cmath>
 
+#include <QPainter>
+#include <QPixmap>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
+#include "Common/Context/MAppContext.h"
 #include "Common/Document/MExpQuestion.h"
+#include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/Expression/MExpression.h"
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Topics/LinearRelations/MGraphLine.h"
@@ -110,6 +114,42 @@ TEST_F(GraphLine, AnyFormBodiesAreEquationsOfTheLine)
         }
     }
     EXPECT_GT(zeroSides, 0) << "a side of 0 is one of the forms";
+}
+
+} // namespace
+
+namespace {
+
+// Height of the question as the page lays it out.
+int measuredHeight(MExpQuestion& q)
+{
+    QPixmap scratch(5, 5);
+    QPainter painter(&scratch);
+    setUpPainterForZoom(&painter, 0, 1.0);
+    q.invalidateLayout();
+    return q.paintQuestion(&painter, CSize(0, 0), true, true, false).cy;
+}
+
+// Four choice planes of 1872 units stand two to a row where the question has
+// the room of a one-column page; in a column of a two-column page the room
+// for choices is 4320 - 576 units, less than two planes and their 720 gap,
+// so they stand one to a line there, as the question layout prescribes.
+TEST_F(GraphLine, ChoicePlanesFormAGridWhereTwoFitInARow)
+{
+    set->classicDialog()->setValue(G::optQuestionType, 1);
+    MDocument& document = appContext().document;
+    const qint32 columns = document.numColumns;
+    auto q = make(7);
+    ASSERT_TRUE(q);
+    ASSERT_TRUE(q->isMultipleChoice());
+    q->setNumChoicesShown(4);
+    document.numColumns = 1;
+    const int oneColumn = measuredHeight(*q);
+    document.numColumns = 2;
+    const int twoColumns = measuredHeight(*q);
+    document.numColumns = columns;
+    EXPECT_GT(twoColumns, oneColumn + 2 * 1872 - 400) << "one plane per line instead of two per row";
+    EXPECT_LT(oneColumn, 3 * 1872 + 1200) << "two rows of two planes";
 }
 
 } // namespace
