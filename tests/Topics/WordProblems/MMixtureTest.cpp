@@ -343,9 +343,10 @@ TEST_F(Mixture, TextsReadWell)
         EXPECT_EQ(text.find("/lbs."), std::string::npos);
         for (const char* unit : {" L ", " gal.", " oz.", " lbs.", " kg ", " ml "}) {
             const size_t at = text.find(unit);
-            if (at != std::string::npos && at > 0)
+            if (at != std::string::npos && at > 0) {
                 EXPECT_FALSE(text[at - 1] >= '0' && text[at - 1] <= '9')
                     << "a breakable space before" << unit;
+            }
         }
     }
 }
