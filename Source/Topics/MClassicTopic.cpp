@@ -1,22 +1,12 @@
 #include "Topics/MClassicTopic.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MGeneratorSettings.h"
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/CObject.h"
-
-namespace {
-
-constexpr qint32 kTopicSchema = 1;
-
-int storedIndex(const MOptionTable& table, int position)
-{
-    return table.storedOrder ? table.storedOrder[position] : position;
-}
-
-} // namespace
 
 MClassicOptions::MClassicOptions(const MOptionTable& table, QWidget* parent)
     : MQueryOptions(parent), m_table(table)
@@ -72,7 +62,11 @@ void MClassicOptions::exchangeOptions(MDataExchange& dx)
         }
         if (binding.option < 0 || binding.option >= static_cast<int>(values.size()))
             continue;
-        exchangeOptionControl(dx, binding.control, widget, values[static_cast<size_t>(binding.option)]);
+        qint32& value = values[static_cast<size_t>(binding.option)];
+        if (binding.control == MControl::comboText && binding.option < m_table.count)
+            exchangeOptionText(dx, qobject_cast<QComboBox*>(widget), m_table.fields[binding.option], value);
+        else
+            exchangeOptionControl(dx, binding.control, widget, value);
     }
 }
 
@@ -93,14 +87,15 @@ void MClassicOptions::setRangeText(const QString& text)
     setDialogRangeText(this, text);
 }
 
-MClassicGenerator::MClassicGenerator(const MOptionTable& table) : m_table(table)
+MClassicFrame::MClassicFrame(const MOptionTable& table) : m_table(table)
 {
     options.assign(static_cast<size_t>(table.count), 0);
     for (int i = 0; i < table.count; ++i)
         options[static_cast<size_t>(i)] = table.fields[i].defaultValue;
+    m_defaults = options;
 }
 
-MClassicGenerator::~MClassicGenerator()
+MClassicFrame::~MClassicFrame()
 {
     if (m_dialog) {
         m_dialog->generator = nullptr;
@@ -109,104 +104,155 @@ MClassicGenerator::~MClassicGenerator()
     m_dialog = nullptr;
 }
 
-void MClassicGenerator::attachDialog(MClassicOptions* dialog, const char* directionsText, const char* title,
-                                     int spacing)
+void MClassicFrame::joinDialog(MClassicOptions* dialog, MGenerator* generator)
 {
     m_dialog = dialog;
-    optionsDialog = dialog;
-    dialog->generator = this;
-    directions = directionsText;
-    description = title;
-    m_nSpaceTrailing = spacing;
-    optionsToDialog();
+    generator->optionsDialog = dialog;
+    dialog->generator = generator;
 }
 
-qint32 MClassicGenerator::option(int index) const
+qint32 MClassicFrame::option(int index) const
 {
     return m_dialog ? m_dialog->value(index) : 0;
 }
 
-// Topic part of a classic set, after MGenerator's part:
-//   int32 schema (1), then each option int as int32 in the topic's stored
-//   order (field order unless the topic gives its own).
-// Schema history: 1 is the only schema of the classic topics.
-void MClassicGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    if (ar.isStoring()) {
-        ar << kTopicSchema;
-        for (int i = 0; i < m_table.count; ++i)
-            ar << options[static_cast<size_t>(storedIndex(m_table, i))];
-        return;
-    }
-    loadOptions(ar);
-    optionsToDialog();
-}
-
-void MClassicGenerator::loadOptions(CArchive& ar)
-{
-    ar.readSchema(kTopicSchema);
-    // A cut-off file must not read as a set of zero options.
-    ar.checkAvailable(m_table.count, 4);
-    std::vector<qint32> loaded(options.size(), 0);
-    for (int i = 0; i < m_table.count; ++i)
-        ar >> loaded[static_cast<size_t>(storedIndex(m_table, i))];
-    const CString className = getRuntimeClass()->className();
-    for (int i = 0; i < m_table.count; ++i) {
-        const MOptionField& field = m_table.fields[i];
-        qint32& value = loaded[static_cast<size_t>(i)];
-        value = checkedStoredOption(className.constData(), field.name, value, field.defaultValue,
-                                    field.minimum, field.maximum);
-    }
-    if (repairOptions(loaded))
-        qWarning("%s: stored options leave nothing to generate; using defaults for the conflicting ones",
-                 className.constData());
-    options = loaded;
-}
-
-bool MClassicGenerator::repairOptions(std::vector<qint32>&) const
-{
-    return false;
-}
-
-void MClassicGenerator::setQuestionType(int type)
-{
-    if (type != multipleChoiceType && type != freeResponseType)
-        return;
-    MGenerator::setQuestionType(type);
-    if (!options.empty())
-        options[0] = type == multipleChoiceType ? 1 : 0;
-    optionsToDialog();
-}
-
-void MClassicGenerator::optionsToDialog()
+void MClassicFrame::copyOptionsToDialog()
 {
     if (m_dialog)
         m_dialog->values = options;
 }
 
-void MClassicGenerator::dialogToOptions()
+void MClassicFrame::copyDialogToOptions()
 {
     if (m_dialog && m_dialog->values.size() == options.size())
         options = m_dialog->values;
 }
 
-std::unique_ptr<MExpQuestion> MClassicGenerator::startQuestion(int kindCode, const qint32 signature[6],
-                                                               const char* prompt) const
+void MClassicFrame::setPresetValues(std::initializer_list<MPresetValue> values)
+{
+    for (const MPresetValue& preset : values) {
+        setOptionValueAt(options, preset.option, preset.value);
+        setOptionValueAt(m_defaults, preset.option, preset.value);
+    }
+}
+
+void MClassicFrame::storeOptions(CArchive& ar) const
+{
+    ar << m_table.schema;
+    storeOptionTable(ar, m_table, options);
+}
+
+void MClassicFrame::loadOptions(CArchive& ar, const char* className)
+{
+    const qint32 schema = ar.readSchema(m_table.schema, m_table.oldestSchema);
+    std::vector<qint32> loaded(options.size(), 0);
+    if (!readOtherLayout(ar, schema, loaded))
+        loadOptionTable(ar, m_table, schema, m_defaults, className, loaded);
+    convertOlderOptions(schema, loaded);
+    for (int i = 0; i < m_table.count; ++i) {
+        const MOptionField& field = m_table.fields[i];
+        qint32& value = loaded[static_cast<size_t>(i)];
+        value = checkedStoredOption(className, field.name, value, m_defaults[static_cast<size_t>(i)],
+                                    field.minimum, field.maximum);
+    }
+    if (repairOptions(loaded))
+        reportRepairedOptions(className);
+    options = loaded;
+}
+
+bool MClassicFrame::readOtherLayout(CArchive&, qint32, std::vector<qint32>&) const
+{
+    return false;
+}
+
+void MClassicFrame::convertOlderOptions(qint32, std::vector<qint32>&) const {}
+
+bool MClassicFrame::repairOptions(std::vector<qint32>&) const
+{
+    return false;
+}
+
+template <class Base>
+MClassicGeneratorOn<Base>::MClassicGeneratorOn(const MOptionTable& table) : MClassicFrame(table)
+{
+}
+
+template <class Base>
+void MClassicGeneratorOn<Base>::attachDialog(MClassicOptions* dialog, const char* directionsText,
+                                             const char* title, int spacing)
+{
+    joinDialog(dialog, this);
+    this->directions = directionsText;
+    this->description = title;
+    this->m_nSpaceTrailing = spacing;
+    optionsToDialog();
+}
+
+template <class Base> void MClassicGeneratorOn<Base>::applyPreset(std::initializer_list<MPresetValue> values)
+{
+    setPresetValues(values);
+    optionsToDialog();
+}
+
+// Topic part of a classic set, after the family's part (the pool of candidate
+// choices is never stored, so both families write the same bytes):
+//   int32 schema, then each option in the topic's stored order (field order
+//   unless the topic gives its own).
+// Schema history: each topic's table names the schema it writes and the oldest
+// it reads; the fields of a later schema say what older records give them.
+template <class Base> void MClassicGeneratorOn<Base>::serialize(CArchive& ar)
+{
+    Base::serialize(ar);
+    if (ar.isStoring()) {
+        storeOptions(ar);
+        return;
+    }
+    const CString className = this->getRuntimeClass()->className();
+    loadOptions(ar, className.constData());
+    optionsToDialog();
+}
+
+template <class Base> void MClassicGeneratorOn<Base>::setQuestionType(int type)
+{
+    if (type != MGenerator::multipleChoiceType && type != MGenerator::freeResponseType)
+        return;
+    MGenerator::setQuestionType(type);
+    if (!options.empty())
+        options[0] = type == MGenerator::multipleChoiceType ? 1 : 0;
+    optionsToDialog();
+}
+
+template <class Base> void MClassicGeneratorOn<Base>::optionsToDialog()
+{
+    copyOptionsToDialog();
+}
+
+template <class Base> void MClassicGeneratorOn<Base>::dialogToOptions()
+{
+    copyDialogToOptions();
+}
+
+template <class Base>
+std::unique_ptr<MExpQuestion>
+MClassicGeneratorOn<Base>::startQuestion(int kindCode, const qint32 signature[6], const char* prompt) const
 {
     auto question = std::make_unique<MExpQuestion>();
-    question->setQuestionType(option(0) == 1 ? multipleChoiceType : freeResponseType);
+    question->setQuestionType(option(0) == 1 ? MGenerator::multipleChoiceType : MGenerator::freeResponseType);
     question->setNumChoicesShown(preferenceNumChoices());
-    question->answerRevealed = answersRevealed;
+    question->answerRevealed = this->answersRevealed;
     question->setSignature(kindCode, signature[0], signature[1], signature[2], signature[3], signature[4],
                            signature[5]);
     question->setPrompt(prompt);
     return question;
 }
 
-void MClassicGenerator::finishQuestion(MExpQuestion& question, bool useSpacing) const
+template <class Base>
+void MClassicGeneratorOn<Base>::finishQuestion(MExpQuestion& question, bool useSpacing) const
 {
     if (useSpacing)
-        question.setWorkSpaceHeight(m_nSpaceTrailing);
+        question.setWorkSpaceHeight(this->m_nSpaceTrailing);
     question.scrambleChoices(true);
 }
+
+template class MClassicGeneratorOn<MGenerator>;
+template class MClassicGeneratorOn<MDeferredChoicesGenerator>;

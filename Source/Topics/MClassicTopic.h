@@ -1,7 +1,8 @@
 #pragma once
 
-// The classic topic frame: a generator straight on MGenerator and an options
-// dialog straight on MQueryOptions, both holding the topic's options as one
+// The classic topic frame: a generator on MGenerator (or on the family with a
+// pool of candidate choices) and an options dialog straight on MQueryOptions,
+// both holding the topic's options as one
 // fixed sequence of int32. The frame owns what every classic topic shares: the
 // option record with its defaults and ranges, the stored form, the shared
 // question-type rule, the copies between generator and dialog, the exchange of
@@ -9,50 +10,19 @@
 // A topic supplies its tables, its form, its presets and rules, and its
 // question building.
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
 #include <QPointer>
 
 #include "Common/Document/MGenerator.h"
+#include "Common/Document/MGeneratorFamilies.h"
 #include "Common/Document/MQueryOptions.h"
-#include "Topics/MTopicOptionSupport.h"
+#include "Topics/MOptionTable.h"
 
 class MExpQuestion;
 class QLabel;
-
-// One option int: its name in log lines, its default (generator and dialog
-// agree in every classic topic) and the range its control can produce.
-struct MOptionField
-{
-    const char* name;
-    qint32 defaultValue;
-    qint32 minimum;
-    qint32 maximum;
-};
-
-struct MControlBinding
-{
-    MControl control;
-    // The control's object name (for a radio group, any button of the group);
-    // unused for the quantity.
-    const char* objectName;
-    // Index of the option int; unused for the quantity.
-    int option;
-};
-
-// The fixed description of a classic topic's options.
-struct MOptionTable
-{
-    const MOptionField* fields;
-    int count;
-    // Indexes of the option ints in the order serialize writes them; null for
-    // field order.
-    const int* storedOrder;
-    // Exchange order of the controls.
-    const MControlBinding* bindings;
-    int bindingCount;
-};
 
 class MClassicOptions : public MQueryOptions
 {
@@ -88,16 +58,76 @@ private:
     bool m_controlsFound = false;
 };
 
-class MClassicGenerator : public MGenerator
+// The option record of a classic generator, apart from the generator family it
+// sits on: the generator's copies of the options, the object's defaults, the
+// stored form and the joined dialog. Kept out of the template below so every
+// classic generator, on whichever family, is reached as one type.
+class MClassicFrame
 {
 public:
-    ~MClassicGenerator() override;
+    virtual ~MClassicFrame();
+    MClassicFrame(const MClassicFrame&) = delete;
+    MClassicFrame& operator=(const MClassicFrame&) = delete;
 
-    // After MGenerator's part: int32 1 (the topic schema), then every option as
-    // int32 in the topic's stored order. Loading refuses a newer schema before
-    // reading an option, replaces each value the dialog could not produce by its
-    // default (with a log line), lets the topic repair combinations, and ends
-    // with optionsToDialog.
+    MClassicOptions* classicDialog() const { return m_dialog; }
+    const MOptionTable& optionTable() const { return m_table; }
+    // What a new object of the class starts with: the table's defaults, or a
+    // preset class's own values; also the fall-back of a stored value the
+    // dialog cannot give.
+    const std::vector<qint32>& defaultOptions() const { return m_defaults; }
+
+    std::vector<qint32> options;
+
+protected:
+    explicit MClassicFrame(const MOptionTable& table);
+
+    void joinDialog(MClassicOptions* dialog, MGenerator* generator);
+    // Generation reads the dialog's working copy, never the generator's ints.
+    qint32 option(int index) const;
+    void copyOptionsToDialog();
+    void copyDialogToOptions();
+    // A preset class's values become the options and the defaults.
+    void setPresetValues(std::initializer_list<MPresetValue> values);
+
+    void storeOptions(CArchive& ar) const;
+    // The steps after the schema has been read: the layout (the table's, or
+    // another shape the topic reads itself), computed conversions of older
+    // schemas, the range check against the current ranges, then the repair.
+    void loadOptions(CArchive& ar, const char* className);
+
+    // Reads a stored layout of another shape than the table's (a field split
+    // or merged in a later schema) and returns true; false leaves the schema
+    // to the table's layout.
+    virtual bool readOtherLayout(CArchive& ar, qint32 schema, std::vector<qint32>& values) const;
+    // Computed conversions of an older schema's values, run on the values as
+    // read, before the range check, so a value refused by the check becomes
+    // the default unshifted and a shifted value is still checked.
+    virtual void convertOlderOptions(qint32 schema, std::vector<qint32>& values) const;
+    // Options loaded from a file whose combination the dialog cannot produce;
+    // the topic repairs them and returns true when it changed something.
+    virtual bool repairOptions(std::vector<qint32>& values) const;
+
+    // Bounds the redraw loops of the topics; when one is reached the topic gives
+    // up on the question (generateQuestion returns null) instead of hanging.
+    static constexpr int maxRedraws = 2000;
+
+private:
+    const MOptionTable& m_table;
+    std::vector<qint32> m_defaults;
+    QPointer<MClassicOptions> m_dialog;
+};
+
+// The classic frame over a generator family: MGenerator itself, or the family
+// with a pool of candidate choices (MDeferredChoicesGenerator).
+template <class Base> class MClassicGeneratorOn : public Base, public MClassicFrame
+{
+public:
+    // After the family's part: int32 schema (the table's), then every option in
+    // the topic's stored order (int32, a byte, or a text record as its field
+    // says). Loading refuses a newer or too old schema before reading an
+    // option, reads the stored schema's layout, converts, replaces each value
+    // the dialog could not produce by its default (with a log line), lets the
+    // topic repair combinations, and ends with optionsToDialog.
     void serialize(CArchive& ar) override;
     // 8 or 9 only: the questions take the type, the first option int becomes
     // 1 for multiple choice and 0 for free response, the dialog follows.
@@ -105,25 +135,16 @@ public:
     void optionsToDialog() override;
     void dialogToOptions() override;
 
-    MClassicOptions* classicDialog() const { return m_dialog; }
-    const MOptionTable& optionTable() const { return m_table; }
-
-    std::vector<qint32> options;
-
 protected:
-    explicit MClassicGenerator(const MOptionTable& table);
+    explicit MClassicGeneratorOn(const MOptionTable& table);
 
     // Creation steps 3 to 6 of every classic topic: the dialog (parented to the
     // main window) joined to this generator, the directions, the title and the
     // working space.
     void attachDialog(MClassicOptions* dialog, const char* directionsText, const char* title, int spacing);
-
-    // Generation reads the dialog's working copy, never the generator's ints.
-    qint32 option(int index) const;
-
-    // Options loaded from a file whose combination the dialog cannot produce;
-    // the topic repairs them and returns true when it changed something.
-    virtual bool repairOptions(std::vector<qint32>& values) const;
+    // The creation step of a preset class, after its topic's construction: its
+    // values become the options and the defaults, the dialog follows.
+    void applyPreset(std::initializer_list<MPresetValue> values);
 
     // Steps 2 to 6 of assembling a question: type from the first option int,
     // choices shown from the preferences, the set's answers-shown flag, the
@@ -133,14 +154,13 @@ protected:
     // The last steps: the set's working space when the topic asks for it, then
     // one scramble of the choices.
     void finishQuestion(MExpQuestion& question, bool useSpacing) const;
-
-    // Bounds the redraw loops of the topics; when one is reached the topic gives
-    // up on the question (generateQuestion returns null) instead of hanging.
-    static constexpr int maxRedraws = 2000;
-
-private:
-    void loadOptions(CArchive& ar);
-
-    const MOptionTable& m_table;
-    QPointer<MClassicOptions> m_dialog;
 };
+
+extern template class MClassicGeneratorOn<MGenerator>;
+extern template class MClassicGeneratorOn<MDeferredChoicesGenerator>;
+
+// A classic topic straight on MGenerator.
+using MClassicGenerator = MClassicGeneratorOn<MGenerator>;
+// A classic topic whose wrong choices may come from the pool of candidates;
+// it stores exactly as a plain classic topic.
+using MClassicPoolGenerator = MClassicGeneratorOn<MDeferredChoicesGenerator>;

@@ -73,7 +73,8 @@ void storeModernOptions(CArchive& ar, const MModernTable& table, qint32 multiple
     }
 }
 
-void loadModernOptions(CArchive& ar, const MModernTable& table, const char* className, qint32& multipleChoice,
+void loadModernOptions(CArchive& ar, const MModernTable& table, const char* className,
+                       const std::vector<qint32>& defaults, qint32& multipleChoice,
                        std::vector<qint32>& values)
 {
     ar.readSchema(kModernSchema);
@@ -101,8 +102,9 @@ void loadModernOptions(CArchive& ar, const MModernTable& table, const char* clas
         } else {
             ar >> value;
         }
-        value = checkedStoredOption(className, field.name, value, field.defaultValue, field.minimum,
-                                    field.maximum);
+        const qint32 fallback =
+            i < static_cast<int>(defaults.size()) ? defaults[static_cast<size_t>(i)] : field.defaultValue;
+        value = checkedStoredOption(className, field.name, value, fallback, field.minimum, field.maximum);
         loaded[static_cast<size_t>(i)] = value;
     }
     multipleChoice = type;

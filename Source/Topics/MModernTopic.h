@@ -8,6 +8,7 @@
 // its schema, the copies between generator and dialog, the exchange of each
 // option with its control, and the small enabling rules of the dialogs.
 
+#include <initializer_list>
 #include <vector>
 
 #include "Common/Document/MGeneratorFamilies.h"
@@ -72,8 +73,10 @@ private:
 void storeModernOptions(CArchive& ar, const MModernTable& table, qint32 multipleChoice,
                         const std::vector<qint32>& values);
 // Reads the part back; a newer schema throws before anything else is read, and
-// a value the dialog cannot produce becomes the default with a log line.
-void loadModernOptions(CArchive& ar, const MModernTable& table, const char* className, qint32& multipleChoice,
+// a value the dialog cannot produce becomes its default (the object's, from
+// defaults) with a log line.
+void loadModernOptions(CArchive& ar, const MModernTable& table, const char* className,
+                       const std::vector<qint32>& defaults, qint32& multipleChoice,
                        std::vector<qint32>& values);
 
 template <class Options> class MModernTopic : public MModernGenerator<Options>
@@ -82,7 +85,8 @@ public:
     // Topic part, after MGenerator's part:
     //   int32 schema (1), int32 isMultipleChoice, then each option in table
     //   order: a flag as one byte (0 or 1), a number as int32.
-    // Schema history: 1 is the only schema.
+    // Schema history: 1 is the only schema. Loading checks each value, then
+    // lets the topic repair a combination that leaves nothing to generate.
     void serialize(CArchive& ar) override
     {
         MGenerator::serialize(ar);
@@ -90,8 +94,11 @@ public:
             storeModernOptions(ar, m_table, this->multipleChoice, storedOptions);
             return;
         }
-        loadModernOptions(ar, m_table, this->getRuntimeClass()->className().constData(), this->multipleChoice,
+        const CString className = this->getRuntimeClass()->className();
+        loadModernOptions(ar, m_table, className.constData(), m_defaults, this->multipleChoice,
                           storedOptions);
+        if (repairOptions(storedOptions))
+            reportRepairedOptions(className.constData());
         optionsToDialog();
     }
     void optionsToDialog() override
@@ -111,6 +118,9 @@ public:
     }
 
     const MModernTable& modernTable() const { return m_table; }
+    // What a new object of the class starts with: the table's defaults or a
+    // preset class's values; also the fall-back of a stored value.
+    const std::vector<qint32>& defaultOptions() const { return m_defaults; }
 
     // The generator's copies of the options, in table order.
     std::vector<qint32> storedOptions;
@@ -123,10 +133,27 @@ protected:
         this->setOptionsDialog(dialog);
         for (int i = 0; i < table.count; ++i)
             storedOptions.push_back(table.fields[i].defaultValue);
+        m_defaults = storedOptions;
         this->questionKindCode = kindCode;
         this->wrongAnswerMode = choiceSource;
         optionsToDialog();
     }
+
+    // The creation step of a preset class, after its topic's construction: its
+    // values become the options and the defaults, the dialog follows.
+    void applyPreset(std::initializer_list<MPresetValue> values)
+    {
+        for (const MPresetValue& preset : values) {
+            setOptionValueAt(storedOptions, preset.option, preset.value);
+            setOptionValueAt(m_defaults, preset.option, preset.value);
+        }
+        optionsToDialog();
+    }
+
+    // Options loaded from a file whose combination the dialog cannot produce;
+    // the topic repairs them and returns true when it changed something (the
+    // frame then writes a log line).
+    virtual bool repairOptions(std::vector<qint32>&) const { return false; }
 
     // Generation reads the dialog's working copy.
     qint32 option(int index) const { return this->options ? this->options->value(index) : 0; }
@@ -135,4 +162,5 @@ protected:
 
 private:
     const MModernTable& m_table;
+    std::vector<qint32> m_defaults;
 };

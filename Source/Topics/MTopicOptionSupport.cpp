@@ -7,6 +7,18 @@
 
 #include "Common/Document/MDialogExchange.h"
 
+namespace {
+
+void exchangeByteCheckBox(MDataExchange& dx, QAbstractButton* button, qint32& field)
+{
+    bool on = field != 0;
+    exchangeCheckBoxBool(dx, button, on);
+    if (dx.saving() && button)
+        field = on ? 1 : 0;
+}
+
+} // namespace
+
 qint32 optionValueAt(const std::vector<qint32>& values, int option)
 {
     return option >= 0 && option < static_cast<int>(values.size()) ? values[static_cast<size_t>(option)] : 0;
@@ -33,7 +45,11 @@ void exchangeOptionControl(MDataExchange& dx, MControl control, QWidget* widget,
     case MControl::comboIndex:
         exchangeComboIndex(dx, qobject_cast<QComboBox*>(widget), field);
         break;
+    case MControl::checkBoxBool:
+        exchangeByteCheckBox(dx, qobject_cast<QAbstractButton*>(widget), field);
+        break;
     case MControl::quantity:
+    case MControl::comboText:
         break;
     }
 }
@@ -63,4 +79,10 @@ qint32 checkedStoredOption(const char* className, const char* optionName, qint32
     qWarning("%s: stored option \"%s\" has the value %i, which the options dialog cannot give; using %i",
              className, optionName, value, defaultValue);
     return defaultValue;
+}
+
+void reportRepairedOptions(const char* className)
+{
+    qWarning("%s: stored options leave nothing to generate; using defaults for the conflicting ones",
+             className);
 }

@@ -15,8 +15,10 @@ class QObject;
 class QString;
 class QWidget;
 
-// How an option int meets its control when the dialog exchanges its data.
-enum class MControl { radioGroup, checkBox, slider, comboIndex, quantity };
+// How an option int meets its control when the dialog exchanges its data. A
+// check box of a byte option goes through the bool exchange; a combo box of a
+// text option exchanges the option's text (see MOptionTable.h).
+enum class MControl { radioGroup, checkBox, slider, comboIndex, quantity, checkBoxBool, comboText };
 
 // The value of the option, or 0 for an index outside the record.
 qint32 optionValueAt(const std::vector<qint32>& values, int option);
@@ -24,7 +26,7 @@ qint32 optionValueAt(const std::vector<qint32>& values, int option);
 void setOptionValueAt(std::vector<qint32>& values, int option, qint32 value);
 
 // Exchanges one option int with its control; the quantity is not a control of
-// the option record and is left to the caller.
+// the option record and a text needs its field, so both are left to the caller.
 void exchangeOptionControl(MDataExchange& dx, MControl control, QWidget* widget, qint32& field);
 
 // When not allowed the check box is unchecked and disabled and its option
@@ -38,3 +40,7 @@ void setDialogRangeText(QObject* dialog, const QString& text);
 // default, with a log line naming the class and the option.
 qint32 checkedStoredOption(const char* className, const char* optionName, qint32 value, qint32 defaultValue,
                            qint32 minimum, qint32 maximum);
+
+// The log line of options loaded from a file that the topic had to repair
+// because their combination leaves nothing to generate.
+void reportRepairedOptions(const char* className);

@@ -2,6 +2,9 @@
 // questions under the defaults and every preset, a byte-identical archive
 // round trip, the options surviving the dialog, and a page to look at.
 
+#include <set>
+#include <string>
+
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
@@ -31,6 +34,10 @@
 namespace {
 
 enum Preset { defaults, easy, medium, hard };
+
+// Classes whose creation sets no title: their first question writes it. Each
+// topic of that kind adds its class name here.
+const std::set<std::string> kTitledByFirstQuestion = {};
 
 class AllTopics : public ::testing::TestWithParam<const char*>
 {
@@ -112,6 +119,10 @@ TEST_P(AllTopics, IsCreatedByItsClassName)
     EXPECT_EQ(CRuntimeClass::fromName(CString(GetParam())), set->getRuntimeClass());
     EXPECT_EQ(set->getRuntimeClass()->schema(), 1);
     EXPECT_EQ(set->optionsDialog->generator, set.get());
+    if (kTitledByFirstQuestion.count(GetParam()) != 0) {
+        seedRandom(1);
+        checkAndKeep(set->makeQuestion(), 1);
+    }
     EXPECT_FALSE(set->description.isEmpty());
 }
 
@@ -156,41 +167,55 @@ TEST_P(AllTopics, OptionsSurviveTheDialog)
     }
 }
 
+// The fall-back of a stored value is the class's own default: a preset class
+// falls back to its values, read here from a fresh object.
 TEST_P(AllTopics, StoredOptionsTheDialogCannotGiveFallBackToDefaults)
 {
-    auto* classic = dynamic_cast<MClassicGenerator*>(set.get());
+    auto* classic = dynamic_cast<MClassicFrame*>(set.get());
     if (!classic)
         GTEST_SKIP() << "not a classic topic";
+    std::unique_ptr<MGenerator> fresh = createTopic(GetParam());
+    const std::vector<qint32> defaults = dynamic_cast<MClassicFrame&>(*fresh).options;
+    EXPECT_EQ(classic->defaultOptions(), defaults);
     const MOptionTable& table = classic->optionTable();
     for (int i = 0; i < table.count; ++i) {
-        for (qint32 bad : {table.fields[i].minimum - 1, table.fields[i].maximum + 1}) {
+        const MOptionField& field = table.fields[i];
+        const qint32 fallback = defaults[static_cast<size_t>(i)];
+        for (qint32 bad : {field.minimum - 1, field.maximum + 1}) {
             SCOPED_TRACE(testing::Message() << "option " << i << " = " << bad);
             classic->options[static_cast<size_t>(i)] = bad;
-            const QByteArray stored = storeSet(*classic);
-            classic->options[static_cast<size_t>(i)] = table.fields[i].defaultValue;
+            const QByteArray stored = storeSet(*set);
+            classic->options[static_cast<size_t>(i)] = fallback;
             WarningCatcher warnings;
             std::unique_ptr<MGenerator> loaded = loadSet(GetParam(), stored);
             ASSERT_TRUE(loaded);
-            auto* topic = static_cast<MClassicGenerator*>(loaded.get());
-            EXPECT_EQ(topic->options[static_cast<size_t>(i)], table.fields[i].defaultValue);
+            auto* topic = dynamic_cast<MClassicFrame*>(loaded.get());
             EXPECT_EQ(topic->classicDialog()->values, topic->options);
-            EXPECT_TRUE(warnings.contains(QString::fromLatin1(table.fields[i].name)));
+            // A byte stores only 0 or 1: any other value is stored as on.
+            if (field.kind == MFieldKind::byte) {
+                EXPECT_EQ(topic->options[static_cast<size_t>(i)], 1);
+                continue;
+            }
+            EXPECT_EQ(topic->options[static_cast<size_t>(i)], fallback);
+            EXPECT_TRUE(warnings.contains(QString::fromLatin1(field.name)));
         }
     }
 }
 
 TEST_P(AllTopics, WorkingCopyOutOfRangeNeverHangs)
 {
-    auto* classic = dynamic_cast<MClassicGenerator*>(set.get());
+    auto* classic = dynamic_cast<MClassicFrame*>(set.get());
     if (!classic)
         GTEST_SKIP() << "not a classic topic";
     const MOptionTable& table = classic->optionTable();
     for (int i = 0; i < table.count; ++i) {
         std::vector<qint32>& values = classic->classicDialog()->values;
         const std::vector<qint32> kept = values;
-        values[static_cast<size_t>(i)] = table.fields[i].maximum + 7;
-        seedRandom(5u + static_cast<unsigned int>(i));
-        delete set->generateQuestion();
+        for (qint32 bad : {table.fields[i].maximum + 7, table.fields[i].minimum - 7}) {
+            values[static_cast<size_t>(i)] = bad;
+            seedRandom(5u + static_cast<unsigned int>(i));
+            delete set->generateQuestion();
+        }
         values = kept;
     }
 }

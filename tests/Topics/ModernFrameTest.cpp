@@ -1,5 +1,6 @@
 // The modern topic frame, seen through the variation topic: the stored form
-// and its bad inputs, the question-type copies and the dialog's rules.
+// and its bad inputs, the question-type copies and the dialog's rules; then
+// the repair step and a preset class on fixture topics.
 
 #include <QAbstractButton>
 #include <QDataStream>
@@ -9,6 +10,7 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/ObjectModel/MRandom.h"
+#include "Topics/FrameFixtureTopics.h"
 #include "Topics/LinearRelations/MDirectInverseVariation.h"
 #include "Topics/TopicTestSupport.h"
 
@@ -122,6 +124,81 @@ TEST_F(ModernFrame, DialogRulesAndRangeLabel)
     EXPECT_TRUE(square->isEnabled());
     EXPECT_FALSE(dialog.flag(O::anyFormEquation));
     EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("rangeLabel"))->text(), QString::fromUtf8("(±15)"));
+}
+
+// Options of the modern fixture as stored: two flag bytes, then the size.
+QByteArray modernPart(qint8 first, qint8 second, qint32 size)
+{
+    QByteArray part;
+    QDataStream out(&part, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << qint32(1) << qint32(0) << first << second << size;
+    return part;
+}
+
+class ModernFrameFixtures : public ::testing::Test
+{
+protected:
+    void SetUp() override { registerFrameFixtures(); }
+    void TearDown() override
+    {
+        kept.reset();
+        flushDeferredDeletes();
+    }
+    // The stored options loaded from the fixture's base part and the part.
+    const std::vector<qint32>* load(const char* className, const QByteArray& part)
+    {
+        FixtureModernGenerator plain;
+        const QByteArray stored = storeSet(plain);
+        kept = loadSet(className, stored.left(stored.size() - modernPart(0, 0, 0).size()) + part);
+        auto* topic = dynamic_cast<FixtureModernGenerator*>(kept.get());
+        return topic ? &topic->storedOptions : nullptr;
+    }
+    std::unique_ptr<MGenerator> kept;
+};
+
+TEST_F(ModernFrameFixtures, StoredOptionsAreRepairedOnLoadingWithALogLine)
+{
+    struct Case
+    {
+        qint8 first;
+        qint8 second;
+        qint32 size;
+        std::vector<qint32> expected;
+        bool repaired;
+    };
+    const Case cases[] = {
+        {0, 0, 3, {1, 0, 3}, true},
+        {0, 1, 3, {0, 1, 3}, false},
+        {1, 0, 0, {1, 0, 0}, false},
+        {0, 0, 9, {1, 0, 2}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.first) << " " << int(c.second) << " " << c.size);
+        WarningCatcher warnings;
+        const std::vector<qint32>* options =
+            load("FixtureModernGenerator", modernPart(c.first, c.second, c.size));
+        ASSERT_TRUE(options);
+        EXPECT_EQ(*options, c.expected);
+        EXPECT_EQ(static_cast<FixtureModernGenerator*>(kept.get())->options->values, c.expected);
+        EXPECT_EQ(warnings.contains(
+                      QStringLiteral("FixtureModernGenerator: stored options leave nothing to generate")),
+                  c.repaired);
+    }
+}
+
+TEST_F(ModernFrameFixtures, PresetClassStartsWithAndFallsBackToItsValues)
+{
+    EXPECT_EQ(FixtureModernPresetGenerator::classRecord().baseClassName(), CString("FixtureModernGenerator"));
+    FixtureModernPresetGenerator preset;
+    const std::vector<qint32> presetValues = {1, 1, 4};
+    EXPECT_EQ(preset.storedOptions, presetValues);
+    EXPECT_EQ(preset.defaultOptions(), presetValues);
+    EXPECT_EQ(preset.options->values, presetValues);
+    EXPECT_EQ(preset.questionKindCode, FixtureModernGenerator().questionKindCode);
+    const std::vector<qint32>* options = load("FixtureModernPresetGenerator", modernPart(0, 1, -2));
+    ASSERT_TRUE(options);
+    EXPECT_EQ(*options, std::vector<qint32>({0, 1, 4}));
 }
 
 } // namespace

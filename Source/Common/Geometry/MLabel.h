@@ -22,6 +22,9 @@ public:
     // Alignment flags. Without a horizontal flag the left edge is at the
     // anchor, without a vertical flag the baseline; other bits move nothing.
     enum Alignment : qint32 {
+        // The left edge at the anchor: the placement without a horizontal
+        // flag, named because stored figures set it (9 is left and top).
+        alignLeft = 0x01,
         alignRight = 0x02,
         alignCentreX = 0x04,
         alignTop = 0x08,

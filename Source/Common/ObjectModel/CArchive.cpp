@@ -576,14 +576,14 @@ CArchive& CArchive::operator>>(CObject*& object)
     return *this;
 }
 
-qint32 CArchive::readSchema(qint32 newest)
+qint32 CArchive::readSchema(qint32 newest, qint32 oldest)
 {
     checkAvailable(4);
     qint32 schema = 0;
     *this >> schema;
     if (schema > newest)
         throwFutureVersion();
-    if (schema < 1)
+    if (schema < oldest)
         MArchiveUnknownSchema().raise();
     return schema;
 }

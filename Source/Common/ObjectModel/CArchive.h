@@ -73,8 +73,10 @@ public:
     int readCount();
     void writeCount(quint32 count);
     // Reads the int32 schema that begins a record: a schema above 'newest'
-    // throws MLoadingFutureVersionException, one below 1 MArchiveUnknownSchema.
-    qint32 readSchema(qint32 newest);
+    // throws MLoadingFutureVersionException, one below 'oldest' (1 unless the
+    // record has an older form, such as 0, that is still read)
+    // MArchiveUnknownSchema.
+    qint32 readSchema(qint32 newest, qint32 oldest = 1);
 
     CArchive& operator>>(CString& text);
     CArchive& operator<<(const CString& text);

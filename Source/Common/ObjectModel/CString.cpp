@@ -482,7 +482,7 @@ void CString::writeTo(CArchive& ar) const
     ar.write(m_buffer, m_length);
 }
 
-void CString::readFrom(CArchive& ar)
+void CString::readFrom(CArchive& ar, bool wholeOnly)
 {
     quint8 shortLength = 0;
     ar >> shortLength;
@@ -500,6 +500,8 @@ void CString::readFrom(CArchive& ar)
         }
     }
     m_locked = false;
+    if (wholeOnly)
+        ar.checkAvailable(length);
     // The stored length is outside input: never allocate beyond what the device holds.
     const qint64 available = ar.bytesLeft();
     const int toRead = static_cast<int>(qMax<qint64>(0, qMin<qint64>(length, available)));

@@ -32,8 +32,10 @@ public:
     // Reads the string when the archive is loading, writes it otherwise.
     virtual void serialize(CArchive& ar);
     // The two directions of the archive form; the archive's string operators call them.
+    // Reading takes what the device holds of a text cut off by the end of the
+    // data; with wholeOnly such a text throws MArchiveTruncated instead.
     void writeTo(CArchive& ar) const;
-    void readFrom(CArchive& ar);
+    void readFrom(CArchive& ar, bool wholeOnly = false);
 
     CString& operator+=(const CString& other);
     CString& operator+=(char byte);

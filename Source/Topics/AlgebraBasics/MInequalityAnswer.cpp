@@ -42,7 +42,7 @@ void setNumberLineShapes(MExpQuestion& question, const MLineGraph& workLine, con
     std::unique_ptr<MShape> answerShape = workLine.makeIntervalsShape(kRed, 255);
     if (!answerShape)
         return;
-    auto* label = new MLabel(answer, MPoint(0, -300), 9, CString());
+    auto* label = new MLabel(answer, MPoint(0, -300), MLabel::alignLeft | MLabel::alignTop, CString());
     label->text().setColor(kRed);
     label->text().setFontSize(-200);
     answerShape->addElement(label);

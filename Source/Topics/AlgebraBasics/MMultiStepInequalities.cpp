@@ -293,7 +293,7 @@ void MMultiStepInequalitiesGenerator::addAnswerShapes(MExpQuestion& question, Wo
     if (!answerShape)
         return;
     const MMathObject shown = w.special ? MMathObject(w.solutions) : MMathObject(w.answer);
-    auto* label = new MLabel(shown, MPoint(0, -300), 9, CString());
+    auto* label = new MLabel(shown, MPoint(0, -300), MLabel::alignLeft | MLabel::alignTop, CString());
     label->text().setColor(kRed);
     label->text().setFontSize(-200);
     answerShape->addElement(label);

@@ -593,14 +593,14 @@ void MRelationsAndFunctionsZtGenerator::buildGraphAnswer(MMathList& work, const 
         work.setFontSize(kLabelFontSize);
         MMathList label(work);
         label.useAnswerColors();
-        answerPlane->addElement(new MLabel(label, MPoint(1840, 1440), 9, CString()));
+        answerPlane->addElement(new MLabel(label, MPoint(1840, 1440), MLabel::alignLeft | MLabel::alignTop, CString()));
         answerPlane->setColorRecursive(kAnswerColour, MShape::noColour, true);
         current->setAnswerShape(answerPlane.release());
     }
     std::unique_ptr<MGeometryGraph> small = relationPlane("Small Graph", 1872, true);
     plotPairs(*small, kPlotColour, pairs, n);
     work.setFontSize(kLabelFontSize);
-    small->addElement(new MLabel(work, MPoint(1266, 936), 9, CString()));
+    small->addElement(new MLabel(work, MPoint(1266, 936), MLabel::alignLeft | MLabel::alignTop, CString()));
     small->alignTopToTextAscent(240);
     answer.appendToLastLine(MMathList(MMathObject(std::unique_ptr<MShape>(small.release()))));
 }

@@ -78,6 +78,17 @@ TEST(MLabelPlacement, FlagsPutTheTextBoxAgainstTheAnchor)
     }
 }
 
+TEST(MLabelPlacement, LeftAndTopPlacesAsTopAlone)
+{
+    EXPECT_EQ(MLabel::alignLeft | MLabel::alignTop, 9);
+    const MLabel leftTop = textLabel("Side b", MLabel::alignLeft | MLabel::alignTop);
+    const MLabel top = textLabel("Side b", MLabel::alignTop);
+    EXPECT_EQ(leftTop.baselineOrigin().x, top.baselineOrigin().x);
+    EXPECT_EQ(leftTop.baselineOrigin().y, top.baselineOrigin().y);
+    EXPECT_EQ(boundsOf(leftTop).left, boundsOf(top).left);
+    EXPECT_EQ(boundsOf(leftTop).top, boundsOf(top).top);
+}
+
 TEST(MLabelPlacement, DirectionPushesTheBoxOffTheAnchor)
 {
     struct Case

@@ -403,6 +403,32 @@ TEST(CArchiveObjects, SchemaRules)
     });
 }
 
+// A record's own schema: above the newest is a future version, below the
+// oldest read is unknown; 0 is read only where the record still reads it.
+TEST(CArchiveObjects, RecordSchemaBetweenOldestAndNewest)
+{
+    struct Case
+    {
+        qint32 stored;
+        qint32 oldest;
+        int outcome; // 0 read, 1 future version, 2 unknown
+    };
+    const Case cases[] = {{1, 1, 0}, {2, 1, 0},  {0, 1, 2}, {-1, 1, 2}, {3, 1, 1},
+                          {0, 0, 0}, {-1, 0, 2}, {3, 0, 1}, {1, 2, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "stored " << c.stored << ", oldest " << c.oldest);
+        loadWith(u32(static_cast<quint32>(c.stored)), [&c](CArchive& ar) {
+            if (c.outcome == 0)
+                EXPECT_EQ(ar.readSchema(2, c.oldest), c.stored);
+            else if (c.outcome == 1)
+                EXPECT_THROW(ar.readSchema(2, c.oldest), MLoadingFutureVersionException);
+            else
+                EXPECT_THROW(ar.readSchema(2, c.oldest), MArchiveUnknownSchema);
+        });
+    }
+    loadWith(u16(0), [](CArchive& ar) { EXPECT_THROW(ar.readSchema(2, 0), MArchiveTruncated); });
+}
+
 TEST(CArchiveObjects, WrongModeFailsBeforeTouchingTheDevice)
 {
     QBuffer buffer;

@@ -1,0 +1,97 @@
+#pragma once
+
+// The fixed description of a classic topic's options and the stored form it
+// implies. Each option is held as one int in the working copies; in the file it
+// is an int32, a byte or a text record, and a field may be younger than the
+// oldest schema that is still read. Reading follows the stored schema's layout
+// and fills the fields it lacks; the frame then converts, checks and repairs.
+
+#include <vector>
+
+#include <QtGlobal>
+
+#include "Topics/MTopicOptionSupport.h"
+
+class CArchive;
+class CString;
+class QComboBox;
+class QString;
+
+// How an option is stored. A byte is 0 or 1 (any other byte reads as 1). A
+// decimal text holds its number as decimal digits; a listed text holds one of
+// the field's texts, and the working copies hold its index.
+enum class MFieldKind { int32, byte, decimalText, listedText };
+
+// One option: its name in log lines, its default (generator and dialog agree
+// in every classic topic) and the range its control can produce.
+struct MOptionField
+{
+    const char* name;
+    qint32 defaultValue;
+    qint32 minimum;
+    qint32 maximum;
+    // The first schema that stores the field, and what a record of an older
+    // schema gives it (not always the default).
+    qint32 firstSchema = 1;
+    qint32 olderValue = defaultValue;
+    MFieldKind kind = MFieldKind::int32;
+    // The texts of a listed text, indexes 0 to maximum.
+    const char* const* texts = nullptr;
+};
+
+struct MControlBinding
+{
+    MControl control;
+    // The control's object name (for a radio group, any button of the group);
+    // unused for the quantity.
+    const char* objectName;
+    // Index of the option int; unused for the quantity.
+    int option;
+};
+
+struct MOptionTable
+{
+    const MOptionField* fields;
+    int count;
+    // Indexes of the option ints in the order serialize writes them; null for
+    // field order.
+    const int* storedOrder;
+    // Exchange order of the controls.
+    const MControlBinding* bindings;
+    int bindingCount;
+    // The schema written and the oldest one read; older and newer ones are
+    // refused before any option is read.
+    qint32 schema = 1;
+    qint32 oldestSchema = 1;
+};
+
+// One value of a preset class: the option and the value it starts with.
+struct MPresetValue
+{
+    int option;
+    qint32 value;
+};
+
+// The text a text field stores for the value: the decimal number, or the
+// listed text of the index (a value outside the list is stored as its number,
+// which loading then refuses).
+CString optionText(const MOptionField& field, qint32 value);
+// The value of a stored or chosen text: a decimal text must be only digits
+// (with an optional minus), a listed text must be one of the list. False when
+// the text is neither.
+bool optionFromText(const MOptionField& field, const QString& text, qint32& value);
+
+// Writes the options in the table's stored order.
+void storeOptionTable(CArchive& ar, const MOptionTable& table, const std::vector<qint32>& values);
+// Reads the layout of the schema: its fields in stored order, each field the
+// schema lacks given its older value. A stored text that is neither decimal
+// nor listed becomes the fall-back value with a log line; the range check is
+// left to the caller.
+void loadOptionTable(CArchive& ar, const MOptionTable& table, qint32 schema,
+                     const std::vector<qint32>& fallbacks, const char* className,
+                     std::vector<qint32>& values);
+
+// Exchanges a text field with a combo box by the untranslated text of each
+// item (its item data, or its display text when it has none), so a translated
+// form gives the same values.
+void exchangeOptionText(MDataExchange& dx, QComboBox* box, const MOptionField& field, qint32& value);
