@@ -130,10 +130,7 @@ void MClassicFrame::copyDialogToOptions()
 
 void MClassicFrame::setPresetValues(std::initializer_list<MPresetValue> values)
 {
-    for (const MPresetValue& preset : values) {
-        setOptionValueAt(options, preset.option, preset.value);
-        setOptionValueAt(m_defaults, preset.option, preset.value);
-    }
+    applyPresetValues(values, options, m_defaults);
 }
 
 void MClassicFrame::storeOptions(CArchive& ar) const

@@ -143,10 +143,7 @@ protected:
     // values become the options and the defaults, the dialog follows.
     void applyPreset(std::initializer_list<MPresetValue> values)
     {
-        for (const MPresetValue& preset : values) {
-            setOptionValueAt(storedOptions, preset.option, preset.value);
-            setOptionValueAt(m_defaults, preset.option, preset.value);
-        }
+        applyPresetValues(values, storedOptions, m_defaults);
         optionsToDialog();
     }
 

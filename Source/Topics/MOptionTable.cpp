@@ -46,6 +46,15 @@ qint32 readTextField(CArchive& ar, const MOptionField& field, qint32 fallback, c
 
 } // namespace
 
+void applyPresetValues(std::initializer_list<MPresetValue> presets, std::vector<qint32>& options,
+                       std::vector<qint32>& defaults)
+{
+    for (const MPresetValue& preset : presets) {
+        setOptionValueAt(options, preset.option, preset.value);
+        setOptionValueAt(defaults, preset.option, preset.value);
+    }
+}
+
 CString optionText(const MOptionField& field, qint32 value)
 {
     if (field.kind == MFieldKind::listedText) {

@@ -6,6 +6,7 @@
 // oldest schema that is still read. Reading follows the stored schema's layout
 // and fills the fields it lacks; the frame then converts, checks and repairs.
 
+#include <initializer_list>
 #include <vector>
 
 #include <QtGlobal>
@@ -71,6 +72,10 @@ struct MPresetValue
     int option;
     qint32 value;
 };
+
+// Writes a preset class's values into its options and its defaults.
+void applyPresetValues(std::initializer_list<MPresetValue> presets, std::vector<qint32>& options,
+                       std::vector<qint32>& defaults);
 
 // The text a text field stores for the value: the decimal number, or the
 // listed text of the index (a value outside the list is stored as its number,
