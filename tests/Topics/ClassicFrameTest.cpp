@@ -2,8 +2,6 @@
 // form and its bad inputs, the shared question-type rule, the copies between
 // generator and dialog, and the preset buttons; then through fixture topics.
 
-#include <functional>
-
 #include <QBuffer>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -156,17 +154,6 @@ namespace {
 
 using F = FixtureOptions;
 
-// Bytes written by the function through an archive.
-QByteArray written(const std::function<void(CArchive&)>& write)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::ReadWrite);
-    CArchive ar(&buffer, CArchive::store);
-    write(ar);
-    ar.close();
-    return buffer.data();
-}
-
 class ClassicFrameFields : public ::testing::Test
 {
 protected:
@@ -174,7 +161,7 @@ protected:
     {
         registerFrameFixtures();
         set = std::make_unique<FixtureGenerator>();
-        base = written([this](CArchive& ar) { set->MGenerator::serialize(ar); });
+        base = archiveBytes([this](CArchive& ar) { set->MGenerator::serialize(ar); });
     }
     void TearDown() override
     {
@@ -198,18 +185,18 @@ protected:
 
 QByteArray schemaTwo(qint32 type, qint8 flag, qint32 level, const char* count, const char* kind)
 {
-    return written(
+    return archiveBytes(
         [&](CArchive& ar) { ar << qint32(2) << type << flag << level << CString(count) << CString(kind); });
 }
 
 QByteArray schemaOne(qint32 type, qint8 flag, qint32 level)
 {
-    return written([&](CArchive& ar) { ar << qint32(1) << type << flag << level; });
+    return archiveBytes([&](CArchive& ar) { ar << qint32(1) << type << flag << level; });
 }
 
 QByteArray schemaZero(qint32 type, qint32 level, qint32 flag)
 {
-    return written([&](CArchive& ar) { ar << qint32(0) << type << level << flag; });
+    return archiveBytes([&](CArchive& ar) { ar << qint32(0) << type << level << flag; });
 }
 
 TEST_F(ClassicFrameFields, RecordsOfEachSchemaLoadWithTheTablesValues)
@@ -253,7 +240,7 @@ TEST_F(ClassicFrameFields, NewerOlderAndCutOffRecordsAreRefused)
 {
     // A newer schema is refused on its four bytes alone: no option is read.
     for (qint32 schema : {3, 40}) {
-        const QByteArray bytes = base + written([&](CArchive& ar) { ar << schema; });
+        const QByteArray bytes = base + archiveBytes([&](CArchive& ar) { ar << schema; });
         QByteArray copy(bytes);
         QBuffer buffer(&copy);
         buffer.open(QIODevice::ReadOnly);
@@ -262,7 +249,7 @@ TEST_F(ClassicFrameFields, NewerOlderAndCutOffRecordsAreRefused)
         EXPECT_THROW(fresh.serialize(ar), MLoadingFutureVersionException) << "schema " << schema;
         EXPECT_EQ(buffer.pos(), bytes.size());
     }
-    EXPECT_FALSE(loadPart(written([](CArchive& ar) { ar << qint32(-1) << QByteArray(20, '\0'); })));
+    EXPECT_FALSE(loadPart(archiveBytes([](CArchive& ar) { ar << qint32(-1) << QByteArray(20, '\0'); })));
     const QByteArray whole = schemaTwo(0, 1, 2, "5", "rational");
     for (int length : {0, 3, 4, 8, 9, 13, 14, static_cast<int>(whole.size()) - 1})
         EXPECT_FALSE(loadPart(whole.left(length))) << "length " << length;
@@ -355,7 +342,7 @@ TEST_F(ClassicFrameFields, PresetClassStoresUnderItsOwnNameAndFallsBackToItsValu
     EXPECT_EQ(preset.getRuntimeClass(), &FixturePresetGenerator::classRecord());
 
     preset.options[F::optLevel] = 3;
-    const QByteArray bytes = written([&](CArchive& ar) { ar.writeObject(&preset); });
+    const QByteArray bytes = archiveBytes([&](CArchive& ar) { ar.writeObject(&preset); });
     QByteArray copy(bytes);
     QBuffer buffer(&copy);
     buffer.open(QIODevice::ReadOnly);

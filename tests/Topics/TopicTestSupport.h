@@ -4,6 +4,7 @@
 // and loading sets, catching the warnings that reach the log, and drawing a
 // page of questions for a look.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -15,6 +16,7 @@
 
 #include "Common/ObjectModel/CString.h"
 
+class CArchive;
 class MExpQuestion;
 class MGenerator;
 class MQuestion;
@@ -31,6 +33,8 @@ std::vector<qint32> storedTrailingInts(MGenerator& set, int count);
 // The question the set generates right after the generator is seeded; null
 // when the set gave up.
 std::unique_ptr<MExpQuestion> questionFromSeed(MGenerator& set, unsigned int seed);
+// What the function writes through a storing archive.
+QByteArray archiveBytes(const std::function<void(CArchive&)>& write);
 // The set as the archive writes it (base part, questions, topic part).
 QByteArray storeSet(MGenerator& set);
 // A fresh object of the set's class loaded from the bytes; null when loading threw.
