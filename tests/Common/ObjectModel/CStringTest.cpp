@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/ObjectModel/CArchive.h"
+#include "Common/ObjectModel/MException.h"
 
 namespace {
 
@@ -483,6 +484,35 @@ TEST(CStringArchive, OversizedLengthNeverOutgrowsTheData)
 
     const CString nothingLeft = loaded(bytesOf({5}));
     EXPECT_TRUE(nothingLeft.isEmpty());
+}
+
+TEST(CStringArchive, WholeOnlyRefusesATextCutOffByTheEnd)
+{
+    struct Case
+    {
+        QByteArray bytes;
+        bool whole;
+    };
+    const Case cases[] = {
+        {bytesOf({2, 'h', 'i'}), true},
+        {bytesOf({0}), true},
+        {bytesOf({0xFF, 0xFE, 0xFF}), true},
+        {bytesOf({3, 'h', 'i'}), false},
+        {bytesOf({200, 'h', 'i'}), false},
+        {bytesOf({5}), false},
+        {bytesOf({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 'a'}), false},
+    };
+    for (const Case& c : cases) {
+        QByteArray bytes = c.bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        CArchive ar(&buffer, CArchive::load);
+        CString text;
+        if (c.whole)
+            EXPECT_NO_THROW(text.readFrom(ar, true)) << c.bytes.toHex().constData();
+        else
+            EXPECT_THROW(text.readFrom(ar, true), MArchiveTruncated) << c.bytes.toHex().constData();
+    }
 }
 
 TEST(CStringArchive, RepairsWindows1252Text)
