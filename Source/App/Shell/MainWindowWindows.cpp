@@ -11,6 +11,8 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include "App/Preferences/MAboutBox.h"
+#include "App/Preferences/MPreferencesDlg.h"
 #include "App/Shell/MAddQuestionSet.h"
 #include "App/Shell/MDialogRunner.h"
 #include "App/Shell/MGlobalObject.h"
@@ -53,10 +55,8 @@ void MainWindow::showUnavailable(const QString& what)
 
 void MainWindow::on_actionAbout_triggered()
 {
-    const ProgramInfo& info = theApp().programInfo;
-    showMessageBox(this, QMessageBox::Information, tr("About %1").arg(info.titleText),
-                   QStringLiteral("%1\n%2\n%3")
-                       .arg(info.titleText, info.editionText, info.version.print(3).toQString()));
+    MAboutBox box(this);
+    runModalDialog(box);
 }
 
 void MainWindow::on_actionFeedback_triggered()
@@ -66,7 +66,17 @@ void MainWindow::on_actionFeedback_triggered()
 
 void MainWindow::on_actionPreferences_triggered()
 {
-    showUnavailable(tr("The preferences dialog"));
+    MPreferencesDlg dialog(this);
+    if (runModalDialog(dialog) != QDialog::Accepted)
+        return;
+    setWindowModified(document().modified);
+    updateActionStates();
+    updateStatusLabels();
+    updateCurrentSetsList();
+    columnsBox->setCurrentIndex(qBound(0, document().numColumns - 1, 1));
+    applyToolbarIconPreference();
+    pageView()->redrawAllPages();
+    pageView()->update();
 }
 
 void MainWindow::on_actionPresentation_View_triggered()

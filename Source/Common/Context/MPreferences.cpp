@@ -78,8 +78,9 @@ private:
     const QSettings& m_settings;
 };
 
-// Five letters, or two groups of five joined by " - ".
-bool isLetterSet(const CString& letters)
+} // namespace
+
+bool isChoiceLetterSet(const CString& letters)
 {
     const QString text = letters.toQString();
     const auto fiveLetters = [](const QString& group) {
@@ -96,6 +97,8 @@ bool isLetterSet(const CString& letters)
     return text.size() == 13 && text.mid(5, 3) == QLatin1String(" - ") && fiveLetters(text.left(5)) &&
            fiveLetters(text.mid(8));
 }
+
+namespace {
 
 bool isDefaultPageSize(int id)
 {
@@ -212,7 +215,7 @@ void loadPage(MPreferences& p, const MPreferences& d, const Reader& r)
 {
     p.numChoices = r.ranged("NumChoices", d.numChoices, 2, 5);
     const CString letters = r.text("Letters", d.letters);
-    p.letters = isLetterSet(letters) ? letters : d.letters;
+    p.letters = isChoiceLetterSet(letters) ? letters : d.letters;
     p.margins = QMargins(r.ranged("Left", d.margins.left(), 0, kMaxMargin),
                          r.ranged("Top", d.margins.top(), 0, kMaxMargin),
                          r.ranged("Right", d.margins.right(), 0, kMaxMargin),

@@ -97,6 +97,10 @@ public:
     QDate nextNotificationCheck;
 };
 
+// Five letters or digits, or two groups of five joined by " - ": the choice
+// letters the preferences keep.
+bool isChoiceLetterSet(const CString& letters);
+
 // The names under which a question set's notation settings are sent to the
 // online platform; "Unknown" for a value without a name.
 QString combinatoricsStyleName(int value);

@@ -187,6 +187,11 @@ TEST(ExpressionMathText, PreferenceStyles)
         });
     }
     {
+        // 3 is the stored form of the floor notation that the preferences offer.
+        PreferenceScope scope(preferences.greatIntStyle, 3);
+        expectTexts({{"floor (stored 3)", e("int(x)"), "\\lfloor x\\rfloor", "|__x__|"}});
+    }
+    {
         PreferenceScope scope(preferences.greatIntStyle, 1);
         expectTexts({
             {"brackets", e("int(x)"), "[x]", "[x]"},

@@ -1,0 +1,146 @@
+#include "App/Preferences/MPreferencesDlg.h"
+
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "App/Preferences/MConfigureProxy.h"
+#include "App/Preferences/MPreferencePages.h"
+#include "App/Shell/MDialogRunner.h"
+#include "App/Shell/MGlobalObject.h"
+#include "Common/Document/MWorksheetHeading.h"
+
+MPreferencesDlg::MPreferencesDlg(QWidget* parent) : QDialog(parent), m_copy(theApp().preferences)
+{
+    setObjectName(QStringLiteral("MPreferencesDlg"));
+    setWindowTitle(tr("Preferences"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    auto* layout = new QVBoxLayout(this);
+    auto* row = new QHBoxLayout;
+    m_list = new QListWidget(this);
+    m_list->setObjectName(QStringLiteral("pageList"));
+    m_stack = new QStackedWidget(this);
+    m_stack->setObjectName(QStringLiteral("pages"));
+    row->addWidget(m_list);
+    row->addWidget(m_stack, 1);
+    layout->addLayout(row);
+    auto* buttons =
+        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this);
+    buttons->setObjectName(QStringLiteral("buttonBox"));
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &MPreferencesDlg::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    addPage(new MPreferencePageGeneral);
+    addPage(new MPreferencePageHeading);
+    addPage(new MPreferencePageChoices);
+    addPage(new MPreferencePageLayout);
+    addPage(new MPreferencePageFunctions);
+    addPage(new MPreferencePageMargins);
+    addPage(new MPreferencePageProblems);
+    auto* online = new MPreferencePageOnline;
+    addPage(online);
+    connect(online->proxyButton(), &QPushButton::clicked, this, &MPreferencesDlg::openProxyDialog);
+    m_list->setFixedWidth(m_list->sizeHintForColumn(0) + 2 * m_list->frameWidth() + 12);
+    for (MPreferencePage* page : m_pages)
+        page->load(m_copy);
+    connect(m_list, &QListWidget::currentRowChanged, m_stack, &QStackedWidget::setCurrentIndex);
+    showPage(0);
+    resize(620, 480);
+}
+
+void MPreferencesDlg::addPage(MPreferencePage* page)
+{
+    m_pages.append(page);
+    m_stack->addWidget(page);
+    m_list->addItem(page->title());
+}
+
+void MPreferencesDlg::showPage(int index)
+{
+    m_list->setCurrentRow(index);
+}
+
+MPreferences MPreferencesDlg::editedPreferences() const
+{
+    MPreferences edited = m_copy;
+    for (const MPreferencePage* page : m_pages)
+        page->store(edited);
+    return edited;
+}
+
+void MPreferencesDlg::openProxyDialog()
+{
+    MConfigureProxy dialog(this);
+    runModalDialog(dialog);
+}
+
+void MPreferencesDlg::accept()
+{
+    for (int i = 0; i < m_pages.size(); ++i) {
+        QString reason;
+        if (!m_pages.at(i)->validate(reason)) {
+            showPage(i);
+            showMessageBox(this, QMessageBox::Warning, windowTitle(), reason);
+            return;
+        }
+    }
+    const MPreferences edited = editedPreferences();
+    for (const MPreferencePage* page : m_pages)
+        page->storeOwnSettings();
+    theApp().preferences = edited;
+    applyToDocument(edited);
+    QString reason;
+    m_saved = savePreferencesChecked(edited, reason);
+    if (!m_saved) {
+        theApp().log.log(2, "The preferences could not be saved: %s", reason.toUtf8().constData());
+        showMessageBox(this, QMessageBox::Warning, windowTitle(),
+                       tr("The preferences apply to this session but could not be saved: %1").arg(reason));
+    }
+    QDialog::accept();
+}
+
+// The open worksheet takes the heading and page of the preferences; a change
+// marks it modified so that closing offers to save it.
+void MPreferencesDlg::applyToDocument(const MPreferences& preferences)
+{
+    MDocument& doc = theApp().document;
+    // The version number belongs to the worksheet, not to the preferences.
+    MHeading heading = preferences.defaultHeading();
+    heading.Version = doc.heading.Version;
+    const QMargins& m = preferences.margins;
+    const CRect margins(m.left(), m.top(), m.right(), m.bottom());
+    const bool changed = doc.heading.differs(heading) || doc.pageSizeCode != preferences.defaultPageSize ||
+                         doc.orientation != preferences.defaultPageOrientation || !(doc.margins == margins);
+    doc.setHeading(heading);
+    doc.setPageSize(preferences.defaultPageSize);
+    doc.setOrientation(preferences.defaultPageOrientation);
+    doc.setMargins(margins);
+    if (changed)
+        doc.setModified(true);
+}
+
+bool savePreferencesChecked(const MPreferences& preferences, QString& reason)
+{
+    preferences.save();
+    QSettings settings;
+    settings.sync();
+    switch (settings.status()) {
+    case QSettings::NoError:
+        return true;
+    case QSettings::AccessError:
+        reason = QCoreApplication::translate("MPreferencesDlg", "the settings file %1 cannot be written.")
+                     .arg(settings.fileName());
+        return false;
+    case QSettings::FormatError:
+        reason = QCoreApplication::translate("MPreferencesDlg", "the settings file %1 is damaged.")
+                     .arg(settings.fileName());
+        return false;
+    }
+    return false;
+}
