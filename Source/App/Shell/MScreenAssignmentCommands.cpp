@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "App/Preferences/MPresentationView.h"
 #include "App/Shell/MClipboardPicture.h"
 #include "App/Shell/MDialogRunner.h"
 #include "App/Shell/MGlobalObject.h"
@@ -212,9 +213,8 @@ void MScreenAssignment::onActionQuestionPresentationMode()
 {
     if (selectedQuestions.isEmpty())
         return;
-    showMessageBox(this, QMessageBox::Information, theApp().programInfo.titleText,
-                   tr("The presentation view is not available in this version of %1.")
-                       .arg(theApp().programInfo.titleText));
+    const int number = selectedQuestions.first()->number;
+    (new MPresentationView(this, number == 0 ? 1 : number))->show();
 }
 
 void MScreenAssignment::onActionQuestionExport()

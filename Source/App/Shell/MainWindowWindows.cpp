@@ -13,6 +13,7 @@
 
 #include "App/Preferences/MAboutBox.h"
 #include "App/Preferences/MPreferencesDlg.h"
+#include "App/Preferences/MPresentationView.h"
 #include "App/Shell/MAddQuestionSet.h"
 #include "App/Shell/MDialogRunner.h"
 #include "App/Shell/MGlobalObject.h"
@@ -20,6 +21,7 @@
 #include "App/Shell/MainWindowForm.h"
 #include "Common/Document/MDocument.h"
 #include "Common/Document/MHeadingOptions.h"
+#include "Common/Document/MQuestion.h"
 #include "Online/MWinUpdateCheckTask.h"
 
 namespace {
@@ -82,9 +84,12 @@ void MainWindow::on_actionPreferences_triggered()
 void MainWindow::on_actionPresentation_View_triggered()
 {
     const QList<MQuestion*>& selection = pageView()->selection();
-    if (selection.isEmpty() && !document().questionByNumber(document().startNum))
+    int number = document().startNum;
+    if (!selection.isEmpty())
+        number = selection.first()->number;
+    else if (!document().questionByNumber(number))
         return;
-    showUnavailable(tr("The presentation view"));
+    (new MPresentationView(this, number))->show();
 }
 
 void MainWindow::on_actionGraphAndGraphPaper_triggered()
