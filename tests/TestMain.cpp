@@ -23,6 +23,11 @@ int main(int argc, char** argv)
     qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
     qputenv("XDG_CACHE_HOME", (home.path() + "/cache").toUtf8());
     QStandardPaths::setTestModeEnabled(true);
+    // The maker's hosts are never contacted by a test: unless a test points the
+    // addresses at a local stand-in, they lead to a closed port on this machine.
+    for (const char* name : {"PLETHIC_WEB_HOST", "PLETHIC_CONTENT_HOST", "PLETHIC_FEEDBACK_URL",
+                             "PLETHIC_NOTIFICATIONS_URL"})
+        qputenv(name, "https://127.0.0.1:9");
 
     // The program seeds its shuffles from the clock; a test run repeats them.
     seedShuffles(20261227u);

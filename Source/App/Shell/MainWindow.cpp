@@ -446,7 +446,7 @@ void MainWindow::startBackgroundChecks()
 void MainWindow::startUpdateCheck()
 {
     checkingForUpdates = true;
-    updateCheckTask = new MWinUpdateCheckTask(this);
+    updateCheckTask = new MWinUpdateCheckTask(this, theApp().networkAccess);
     connect(updateCheckTask, &MWinUpdateCheckTask::updateAvailable, this, &MainWindow::updateAvailable);
     updateCheckTask->start();
 }
@@ -478,6 +478,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
     theApp().veltra.saveOnClose();
     theApp().preferences.save();
     theApp().document.reset();
+    // A check still waiting for its answer ends now, before the last log line.
+    delete updateCheckTask;
+    delete notificationsTask;
     event->accept();
     logLine("Program ending normally.");
 }

@@ -22,7 +22,9 @@
 #include "Common/Document/MDocument.h"
 #include "Common/Document/MHeadingOptions.h"
 #include "Common/Document/MQuestion.h"
+#include "Online/MWinUpdateAvailableDlg.h"
 #include "Online/MWinUpdateCheckTask.h"
+#include "Online/MWinUpdateWizard.h"
 
 namespace {
 
@@ -133,16 +135,22 @@ void MainWindow::on_actionHelp_triggered()
 
 void MainWindow::on_actionCheckForUpdates_triggered()
 {
-    showUnavailable(tr("Installing updates from within the program"));
+    MWinUpdateWizard wizard(this, nullptr, theApp().networkAccess);
+    if (runModalDialog(wizard) == QDialog::Accepted && !wizard.installerPath().isEmpty())
+        closeAndRunInstaller(wizard.installerPath());
 }
 
 void MainWindow::updateAvailable()
 {
     if (!updateCheckTask)
         return;
-    showMessageBox(
-        this, QMessageBox::Information, theApp().programInfo.titleText,
-        tr("Version %1 is now available.").arg(updateCheckTask->newestVersion().print(2).toQString()));
+    MWinUpdateAvailableDlg notice(this);
+    notice.setNewVersion(updateCheckTask->newestVersion().print(2).toQString());
+    if (runModalDialog(notice) != QDialog::Accepted)
+        return;
+    MWinUpdateWizard wizard(this, updateCheckTask);
+    if (runModalDialog(wizard) == QDialog::Accepted && !wizard.installerPath().isEmpty())
+        closeAndRunInstaller(wizard.installerPath());
 }
 
 void MainWindow::on_actionVeltraSignIn_triggered()
