@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include "App/Preferences/MAboutBox.h"
+#include "App/Preferences/MFeedbackDlg.h"
 #include "App/Preferences/MPreferencesDlg.h"
 #include "App/Preferences/MPresentationView.h"
 #include "App/Shell/MAddQuestionSet.h"
@@ -65,7 +66,8 @@ void MainWindow::on_actionAbout_triggered()
 
 void MainWindow::on_actionFeedback_triggered()
 {
-    showUnavailable(tr("Sending feedback"));
+    MFeedbackDlg dialog(this, theApp().networkAccess);
+    runModalDialog(dialog);
 }
 
 void MainWindow::on_actionPreferences_triggered()
