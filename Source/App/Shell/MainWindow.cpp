@@ -461,7 +461,7 @@ void MainWindow::startNotificationCheck()
     } else if (!preferences.nextNotificationCheck.isValid() ||
                QDate::currentDate() >= preferences.nextNotificationCheck) {
         logLine("Checking for notifications");
-        notificationsTask = new MNotificationsTask(this);
+        notificationsTask = new MNotificationsTask(this, theApp().networkAccess);
         notificationsTask->start();
     } else {
         logLine("Not checking for notifications.  It hasn't been long enough.");
