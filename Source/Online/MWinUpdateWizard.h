@@ -9,7 +9,8 @@
 #include <QPointer>
 #include <QWizard>
 
-class MWinUpdateCheckTask;
+#include "Online/MWinUpdateCheckTask.h"
+
 class QLabel;
 class QNetworkAccessManager;
 

@@ -111,6 +111,8 @@ TEST_F(UpdateCheck, OnlyAValidFileMovesTheDateAndOnlyANewerVersionIsAnnounced)
         {"missing", "", 404, false, false},
         {"server error", versionFile("2.81", digest), 500, false, false},
     };
+    // "Never switch to HTTPS" has no effect: the stand-in speaks TLS only.
+    appContext().preferences.useHttps = 2;
     for (const Case& c : cases) {
         appContext().preferences.lastUpdateCheck = QDate(2020, 1, 1);
         serveVersionFile(c.body, c.status);
@@ -275,6 +277,29 @@ TEST_F(UpdateCheck, DownloaderReportsAFailureAndTheWizardOffersThePage)
     EXPECT_TRUE(wizard.installerPath().isEmpty());
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened.first().toString(), web.baseUrl().toString() + "/update/ztsingleupdates.html");
+
+    // Where the program installs in place, Finish downloads and checks the installer.
+    QByteArray tampered = kInstaller;
+    tampered[7] = '#';
+    content.setAnswer("/a2/PlethicAlgebra2-new.msi", {200, tampered, {}});
+    web.setAnswer("/downloads/PlethicAlgebra2-new.msi", {200, tampered, {}});
+    MWinUpdateWizard refused(nullptr, &task);
+    refused.setInstallsInPlace(true);
+    refused.accept();
+    EXPECT_NE(refused.result(), QDialog::Accepted);
+    EXPECT_TRUE(refused.installerPath().isEmpty());
+    EXPECT_TRUE(failures.last().contains(QStringLiteral("not the one the maker published")));
+    content.setAnswer("/a2/PlethicAlgebra2-new.msi", {200, kInstaller, {}});
+    MWinUpdateWizard installing(nullptr, &task);
+    installing.setInstallsInPlace(true);
+    installing.accept();
+    EXPECT_EQ(installing.result(), QDialog::Accepted);
+    ASSERT_FALSE(installing.installerPath().isEmpty());
+    QFile installer(installing.installerPath());
+    ASSERT_TRUE(installer.open(QIODevice::ReadOnly));
+    EXPECT_EQ(sha256Hex(installer.readAll()), sha256Hex(kInstaller));
+    QDir(QFileInfo(installing.installerPath()).absolutePath()).removeRecursively();
+    EXPECT_EQ(opened.size(), 1);
 
     // Opened from the menu it checks by itself.
     MWinUpdateWizard own(nullptr, nullptr, &manager);
