@@ -149,3 +149,22 @@ TEST(NotificationFilter, EachFilterOnItsOwn)
     n.maxVersion = MVersion(2, 80, 1, 9);
     EXPECT_FALSE(notificationApplies(n, target));
 }
+
+TEST(MessageWithDetails, DetailsShowOnRequest)
+{
+    MMessageWithDetailsDlg dialog(
+        nullptr, QStringLiteral("Send Feedback"),
+        QStringLiteral("Your feedback could not be sent. <b>The server answered with an error.</b>"),
+        QStringLiteral("https://127.0.0.1:9/v1/feedback\nHTTP 500"));
+    EXPECT_TRUE(dialog.windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint));
+    auto* message = dialog.findChild<QLabel*>(QStringLiteral("message"));
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->textFormat(), Qt::PlainText);
+    dialog.show();
+    QWidget* details = dialog.findChild<QWidget*>(QStringLiteral("details"));
+    ASSERT_NE(details, nullptr);
+    EXPECT_FALSE(details->isVisible());
+    dialog.findChild<QPushButton*>(QStringLiteral("toggleDetails"))->click();
+    EXPECT_TRUE(details->isVisible());
+    EXPECT_TRUE(dialog.grab().save(picturePathFor("message-with-details.png")));
+}
