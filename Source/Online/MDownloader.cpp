@@ -16,7 +16,6 @@ namespace {
 
 // The installer keeps this name whatever the server calls it.
 const char* const kInstallerName = "PlethicAlgebra2-update.msi";
-const qint64 kMaxInstallerBytes = qint64(512) * 1024 * 1024;
 
 QUrl onHost(const QUrl& base, const QString& path)
 {
@@ -41,11 +40,6 @@ MInstallerDownload::~MInstallerDownload()
     m_request = nullptr;
     if (m_verifiedPath.isEmpty())
         discard();
-}
-
-qint64 MInstallerDownload::maxInstallerBytes()
-{
-    return kMaxInstallerBytes;
 }
 
 void MInstallerDownload::start()
@@ -91,7 +85,7 @@ void MInstallerDownload::startNext()
     }
     m_hash.reset();
     m_request = new MOnlineRequest(m_network, url, this);
-    m_request->setMaxBytes(kMaxInstallerBytes);
+    m_request->setMaxBytes(m_maxBytes);
     m_request->setTimeoutMs(120000);
     m_request->setSink([this](const QByteArray& piece) {
         m_hash.addData(piece);

@@ -32,8 +32,9 @@ public:
     MInstallerDownload(QNetworkAccessManager* network, const MVersionFile& file, QObject* parent = nullptr);
     ~MInstallerDownload() override;
 
-    // Largest installer accepted.
-    static qint64 maxInstallerBytes();
+    // Largest installer accepted: 512 MiB unless set lower.
+    qint64 maxBytes() const { return m_maxBytes; }
+    void setMaxBytes(qint64 bytes) { m_maxBytes = bytes; }
     void start();
     void cancel();
     // The verified installer; empty until the download succeeded.
@@ -60,6 +61,7 @@ private:
     QString m_verifiedPath;
     QString m_error;
     QString m_details;
+    qint64 m_maxBytes = qint64(512) * 1024 * 1024;
 };
 
 class MDownloader : public MFixedSizeDialog

@@ -241,6 +241,18 @@ TEST_F(UpdateCheck, TheInstallerIsKeptOnlyWhenItsDigestMatches)
         QDir(folder.absoluteFilePath()).removeRecursively();
     }
     EXPECT_TRUE(log().contains(QStringLiteral("digest differs")));
+
+    // An answer larger than allowed is cut off and leaves nothing behind.
+    content.setAnswer("/a2/PlethicAlgebra2-new.msi", {200, kInstaller, {}});
+    web.setAnswer("/downloads/PlethicAlgebra2-new.msi", {200, kInstaller, {}});
+    MInstallerDownload capped(&manager, file);
+    capped.setMaxBytes(kInstaller.size() - 1);
+    QSignalSpy done(&capped, &MInstallerDownload::finished);
+    capped.start();
+    ASSERT_TRUE(waitUntil([&] { return done.count() > 0; }));
+    EXPECT_FALSE(done.first().first().toBool());
+    EXPECT_TRUE(capped.installerPath().isEmpty());
+    EXPECT_TRUE(capped.error().contains(QStringLiteral("more data than expected")));
 }
 
 TEST_F(UpdateCheck, DownloaderReportsAFailureAndTheWizardOffersThePage)
