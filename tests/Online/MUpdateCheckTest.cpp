@@ -184,7 +184,7 @@ TEST_F(UpdateCheck, WithoutTheHostsTheTaskEndsQuietly)
         offline.start();
         EXPECT_EQ(done.count(), 1);
     }
-    const QUrl base = web.baseUrl();
+    // Nothing listens at the web host's address any more.
     web.close();
     MWinUpdateCheckTask task(nullptr, &manager);
     QSignalSpy announced(&task, &MWinUpdateCheckTask::updateAvailable);
@@ -194,7 +194,6 @@ TEST_F(UpdateCheck, WithoutTheHostsTheTaskEndsQuietly)
     EXPECT_EQ(appContext().preferences.lastUpdateCheck, QDate());
     EXPECT_TRUE(failures.isEmpty());
     EXPECT_TRUE(log().contains(QStringLiteral("Checking for software updates")));
-    Q_UNUSED(base);
 }
 
 TEST_F(UpdateCheck, TheInstallerIsKeptOnlyWhenItsDigestMatches)
@@ -255,7 +254,7 @@ TEST_F(UpdateCheck, TheInstallerIsKeptOnlyWhenItsDigestMatches)
     EXPECT_TRUE(capped.error().contains(QStringLiteral("more data than expected")));
 }
 
-TEST_F(UpdateCheck, DownloaderReportsAFailureAndTheWizardOffersThePage)
+TEST_F(UpdateCheck, DownloaderReportsAFailureAndTheNoticeNamesTheVersion)
 {
     MVersionFile file;
     ASSERT_TRUE(parseVersionFile(versionFile("2.81", sha256Hex(kInstaller)), file));
@@ -276,6 +275,10 @@ TEST_F(UpdateCheck, DownloaderReportsAFailureAndTheWizardOffersThePage)
     notice.adjustSize();
     EXPECT_TRUE(notice.grab().save(picturePathFor("update-available.png")));
 
+}
+
+TEST_F(UpdateCheck, WizardOpensTheUpdatePageOrDownloadsTheCheckedInstaller)
+{
     serveVersionFile(versionFile("2.81", sha256Hex(kInstaller)));
     MWinUpdateCheckTask task(nullptr, &manager);
     runCheck(task);
