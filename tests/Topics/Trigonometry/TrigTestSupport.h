@@ -1,0 +1,51 @@
+#pragma once
+
+// Helpers of the angle topic tests: values of answer items, and a scan for
+// radian measures written as decimals.
+
+#include <cmath>
+
+#include <QRegularExpression>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include "Common/Document/MExpQuestion.h"
+#include "Common/Expression/MExpression.h"
+#include "Common/Printable/MMathList.h"
+#include "Common/Printable/MMathObject.h"
+
+// The numeric value of an expression item; NaN for any other item.
+inline double evaluateItem(const MMathObject& item)
+{
+    double value = std::nan("");
+    if (!item.expression() || !item.expression()->evaluate(&value, 0, 0.0))
+        return std::nan("");
+    return value;
+}
+
+inline QString itemText(const MMathObject& item)
+{
+    return item.description().toQString();
+}
+
+inline QString listText(const MMathList& list)
+{
+    QString text;
+    for (int i = 0; i < list.count(); ++i)
+        text += itemText(*list.itemAt(i));
+    return text;
+}
+
+// No item of the body or of a choice holds a decimal number: every radian
+// measure is an exact multiple of pi and every degree value a whole number.
+inline void expectNoDecimalText(const MExpQuestion& q)
+{
+    static const QRegularExpression decimal(QStringLiteral("[0-9]\\.[0-9]"));
+    EXPECT_FALSE(listText(q.questionBody()).contains(decimal)) << listText(q.questionBody()).toStdString();
+    for (int i = 0; i < 5; ++i)
+        EXPECT_FALSE(listText(q.choiceList(i)).contains(decimal)) << listText(q.choiceList(i)).toStdString();
+    for (int i = 0; i < 5; ++i)
+        for (int j = 0; j < q.choiceList(i).count(); ++j)
+            EXPECT_FALSE(q.choiceList(i).itemAt(j)->hasInvalidExpression());
+}
