@@ -1,0 +1,292 @@
+#include "Topics/Trigonometry/MCoterminalAngles.h"
+
+#include <cmath>
+
+#include <QRadioButton>
+
+#include "Common/Document/MExpQuestion.h"
+#include "Common/Document/MGeneratorSettings.h"
+#include "Common/ObjectModel/MAngleGeometry.h"
+#include "Common/ObjectModel/MRandom.h"
+#include "Common/Printable/MMathList.h"
+#include "Common/Printable/MMathObject.h"
+#include "Common/Toolkit/MExactTrig.h"
+#include "ui_MCoterminalAnglesOptions.h"
+
+namespace {
+
+using G = MCoterminalAnglesGenerator;
+
+const MOptionField kFields[G::optionCount] = {
+    {"question type", 0, 0, 1},
+    {"units", 0, 0, 1},
+    {"question kind", 2, 0, 2},
+};
+
+const MControlBinding kBindings[] = {
+    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "IDC_DEGREES", G::optUnits},
+    {MControl::radioGroup, "IDC_STATE", G::optQuestionKind},
+    {MControl::quantity, nullptr, -1},
+};
+
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
+                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+
+const int kPresets[3][2] = {{0, 0}, {0, 1}, {1, 2}};
+
+void applyPreset(MClassicOptions& dialog, int preset)
+{
+    dialog.setValue(G::optUnits, kPresets[preset][0]);
+    dialog.setValue(G::optQuestionKind, kPresets[preset][1]);
+}
+
+struct MKindTexts
+{
+    const char* prompt;
+    const char* directions;
+    const char* title;
+};
+
+const MKindTexts kTwoAngles = {"Are these angles coterminal? ", "State if the given angles are coterminal.",
+                               "Are Two Angles Coterminal"};
+const MKindTexts kOneAngleDegrees = {"Find a coterminal angle between 0\xC2\xB0 to 360\xC2\xB0: ",
+                                     "Find a coterminal angle between 0\xC2\xB0 and 360\xC2\xB0.",
+                                     "Finding One Coterminal Angle"};
+const MKindTexts kOneAngleRadians = {"Find a coterminal angle between 0 and [2PI]: ",
+                                     "Find a coterminal angle between 0 and [2PI] for each given angle.",
+                                     "Finding One Coterminal Angle"};
+const MKindTexts kPositiveNegative = {"Find a positive and a negative angle coterminal to: ",
+                                      "Find a positive and a negative coterminal angle for each given angle.",
+                                      "Finding a Positive and Negative Coterminal Angle"};
+
+int normalizedWhole(int degrees)
+{
+    return static_cast<int>(normalizeAngle(degrees));
+}
+
+// An angle coterminal to p by a random whole number of turns (one or two).
+int shiftedByTurns(int p)
+{
+    const int k = randomInt(1, 6);
+    if (k <= 2)
+        return p + 360;
+    if (k == 3)
+        return p + 720;
+    if (k == 4)
+        return p - 720;
+    return p - 360;
+}
+
+} // namespace
+
+MCoterminalAnglesOptions::MCoterminalAnglesOptions(QWidget* parent)
+    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MCoterminalAnglesOptions>())
+{
+    ui->setupUi(this);
+    finishSetUp();
+}
+
+MCoterminalAnglesOptions::~MCoterminalAnglesOptions() = default;
+
+void MCoterminalAnglesOptions::setEasyOptions()
+{
+    applyPreset(*this, 0);
+}
+
+void MCoterminalAnglesOptions::setMediumOptions()
+{
+    applyPreset(*this, 1);
+}
+
+void MCoterminalAnglesOptions::setHardOptions()
+{
+    applyPreset(*this, 2);
+}
+
+void MCoterminalAnglesOptions::optionsChanged()
+{
+    updateData(true);
+    // These two texts are set as they stand, untranslated.
+    ui->IDC_ONEANGLE->setText(
+        value(G::optUnits) == 0
+            ? QString::fromUtf8("Find a coterminal angle between 0\xC2\xB0 and 360\xC2\xB0")
+            : QString::fromUtf8("Find a coterminal angle between 0 and 2\xC2\xB7pi"));
+    updateData(true);
+    updateExamples();
+}
+
+MCoterminalAnglesGenerator::MCoterminalAnglesGenerator() : MClassicGenerator(kTable)
+{
+    attachDialog(new MCoterminalAnglesOptions(generationDialogParent()), "DIRECTIONS NOT SET",
+                 "Coterminal Angles", m_nSpaceTrailing);
+}
+
+MMathList MCoterminalAnglesGenerator::written(int degrees) const
+{
+    MMathList list;
+    if (inDegrees()) {
+        list.append(MMathObject(MExpression(degrees)));
+        list.append(MMathObject("\xC2\xB0"));
+    } else {
+        list.append(MMathObject(radiansExpressionFromDegrees(degrees)));
+    }
+    return list;
+}
+
+MMathList MCoterminalAnglesGenerator::pair(int positive, int negative) const
+{
+    MMathList list = written(positive);
+    list.append(MMathObject(" and "));
+    const MMathList second = written(negative);
+    for (int i = 0; i < second.count(); ++i)
+        list.append(*second.itemAt(i));
+    return list;
+}
+
+int MCoterminalAnglesGenerator::positiveCoterminal(int a)
+{
+    const int p = normalizedWhole(a);
+    return p == a ? p + 360 : p;
+}
+
+int MCoterminalAnglesGenerator::negativeCoterminal(int a)
+{
+    const int n = normalizedWhole(a) - 360;
+    return n == a ? n - 360 : n;
+}
+
+bool MCoterminalAnglesGenerator::areCoterminal(int a, int b)
+{
+    return normalizedWhole(a) == normalizedWhole(b);
+}
+
+int MCoterminalAnglesGenerator::drawAngleBase(int from) const
+{
+    if (chance(40))
+        return 15 * randomInt(from, 23);
+    if (chance(60))
+        return 5 * randomInt(from, 71);
+    if (inDegrees() && !chance(90))
+        return randomInt(from, 359);
+    return 2 * randomInt(from, 179);
+}
+
+void MCoterminalAnglesGenerator::drawAngles()
+{
+    const int kind = option(optQuestionKind);
+    if (kind == kindPositiveNegative) {
+        angle = drawAngleBase(0);
+        if (chance(25))
+            angle += 360;
+        if (chance(40))
+            angle = -angle;
+        firstAnswer = positiveCoterminal(angle);
+        secondAnswer = negativeCoterminal(angle);
+    } else if (kind == kindOneAngle) {
+        firstAnswer = drawAngleBase(1);
+        angle = shiftedByTurns(firstAnswer);
+    } else {
+        angle = 5 * randomInt(0, 72);
+        if (chance(50)) {
+            secondAngle = shiftedByTurns(angle);
+        } else {
+            const int k = randomInt(1, 3);
+            if (k == 1)
+                secondAngle = angle + 100 * randomInt(-3, 3, true);
+            else if (k == 2)
+                secondAngle = angle + 540 * randomInt(-1, 1, true);
+            else
+                secondAngle = -360 - angle;
+        }
+    }
+    const bool degrees = inDegrees();
+    auto write = [degrees](int value) {
+        return degrees ? MExpression(value) : radiansExpressionFromDegrees(value);
+    };
+    angleExpression = write(angle);
+    secondAngleExpression = write(secondAngle);
+    firstAnswerExpression = write(firstAnswer);
+    secondAnswerExpression = write(secondAnswer);
+}
+
+void MCoterminalAnglesGenerator::buildQuestion(MMathList& body, MMathList& answer, qint32 signature[6])
+{
+    angle = secondAngle = firstAnswer = secondAnswer = 0;
+    drawAngles();
+    const int kind = option(optQuestionKind);
+    signature[0] = kind;
+    signature[1] = angle;
+    signature[2] = secondAngle;
+    body = written(angle);
+    if (kind == kindTwoAngles) {
+        body.append(MMathObject(",  "));
+        const MMathList second = written(secondAngle);
+        for (int i = 0; i < second.count(); ++i)
+            body.append(*second.itemAt(i));
+        answer = MMathList(MMathObject(areCoterminal(angle, secondAngle) ? "Yes" : "No"));
+    } else if (kind == kindOneAngle) {
+        answer = written(firstAnswer);
+    } else {
+        answer = pair(firstAnswer, secondAnswer);
+    }
+}
+
+MMathList MCoterminalAnglesGenerator::wrongAnswer() const
+{
+    if (option(optQuestionKind) == kindOneAngle) {
+        const int step = chance(40) ? 90 * randomInt(1, 3) : 10 * randomInt(1, 35);
+        return written((firstAnswer + step) % 360);
+    }
+    int p = 0;
+    int n = 0;
+    for (int tries = 0; tries < maxRedraws && (p == 0 || n == 0); ++tries) {
+        p = (firstAnswer + 90 * randomInt(0, 3)) % 360;
+        n = (secondAnswer - 90 * randomInt(0, 3)) % 360;
+        if (firstAnswer > 360)
+            p += 360;
+        if (secondAnswer < -360)
+            n -= 360;
+    }
+    return pair(p, n);
+}
+
+MQuestion* MCoterminalAnglesGenerator::generateQuestion()
+{
+    MMathList body;
+    MMathList answer;
+    qint32 signature[6] = {0, 0, 0, 0, 0, 0};
+    buildQuestion(body, answer, signature);
+    const int kind = option(optQuestionKind);
+    const MKindTexts& texts =
+        kind == kindTwoAngles ? kTwoAngles
+                              : (kind == kindOneAngle ? (inDegrees() ? kOneAngleDegrees : kOneAngleRadians)
+                                                      : kPositiveNegative);
+    directions = texts.directions;
+    description = texts.title;
+    auto question = startQuestion(kindCode, signature, texts.prompt);
+    question->setQuestion(body);
+    question->setChoiceList(0, answer, true);
+
+    if (kind == kindTwoAngles) {
+        int place = 1;
+        for (const char* text : {"Yes", "No"})
+            if (question->setChoice(place, MMathObject(text), false))
+                ++place;
+        question->setNumChoices(2);
+        question->setNumChoicesShown(2);
+    } else {
+        for (int place = 1; place < 5; ++place) {
+            bool taken = false;
+            for (int tries = 0; tries < maxRedraws && !taken; ++tries) {
+                if (stopRequested())
+                    return nullptr;
+                taken = question->setChoiceList(place, wrongAnswer(), false);
+            }
+            if (!taken)
+                return nullptr;
+        }
+    }
+    finishQuestion(*question, false);
+    return question.release();
+}
