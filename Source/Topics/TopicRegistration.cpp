@@ -20,6 +20,7 @@
 #include "Topics/RelationsAndFunctions/MRelationsAndFunctionsContinuous.h"
 #include "Topics/Trigonometry/MCoterminalAngles.h"
 #include "Topics/Trigonometry/MDegreesAndRadians.h"
+#include "Topics/Trigonometry/MTrigAngles.h"
 #include "Topics/WordProblems/MDistanceRateTime.h"
 #include "Topics/WordProblems/MEqSystemWords.h"
 #include "Topics/WordProblems/MMixture.h"

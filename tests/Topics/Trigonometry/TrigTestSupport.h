@@ -5,6 +5,9 @@
 
 #include <cmath>
 
+#include <vector>
+
+#include <QDir>
 #include <QRegularExpression>
 #include <QString>
 
@@ -14,6 +17,8 @@
 #include "Common/Expression/MExpression.h"
 #include "Common/Printable/MMathList.h"
 #include "Common/Printable/MMathObject.h"
+#include "Common/ObjectModel/MRandom.h"
+#include "Topics/TopicTestSupport.h"
 
 // The numeric value of an expression item; NaN for any other item.
 inline double evaluateItem(const MMathObject& item)
@@ -48,4 +53,20 @@ inline void expectNoDecimalText(const MExpQuestion& q)
     for (int i = 0; i < 5; ++i)
         for (int j = 0; j < q.choiceList(i).count(); ++j)
             EXPECT_FALSE(q.choiceList(i).itemAt(j)->hasInvalidExpression());
+}
+
+// Makes count questions of the set under the given options and draws them to
+// $TMPDIR/<name>.png for a look; false when a question or the page failed.
+template <class T> bool drawTrigPage(T& set, std::vector<qint32> options, int count, const char* name)
+{
+    set.options = std::move(options);
+    set.optionsToDialog();
+    for (int i = 0; i < count; ++i) {
+        seedRandom(static_cast<unsigned int>(500 + i));
+        MQuestion* q = set.makeQuestion();
+        if (!q)
+            return false;
+        set.questionList.addTail(q);
+    }
+    return saveQuestionPage(set, QDir::temp().filePath(QString::fromLatin1(name) + ".png"));
 }
