@@ -11,6 +11,7 @@
 #include "Common/Printable/MMathList.h"
 #include "Common/Printable/MMathObject.h"
 #include "Common/Toolkit/MExactTrig.h"
+#include "Topics/Trigonometry/MTrigChoices.h"
 #include "ui_MCoterminalAnglesOptions.h"
 
 namespace {
@@ -269,23 +270,11 @@ MQuestion* MCoterminalAnglesGenerator::generateQuestion()
     question->setChoiceList(0, answer, true);
 
     if (kind == kindTwoAngles) {
-        int place = 1;
-        for (const char* text : {"Yes", "No"})
-            if (question->setChoice(place, MMathObject(text), false))
-                ++place;
+        offerTextChoices(*question, {"Yes", "No"});
         question->setNumChoices(2);
         question->setNumChoicesShown(2);
-    } else {
-        for (int place = 1; place < 5; ++place) {
-            bool taken = false;
-            for (int tries = 0; tries < maxRedraws && !taken; ++tries) {
-                if (stopRequested())
-                    return nullptr;
-                taken = question->setChoiceList(place, wrongAnswer(), false);
-            }
-            if (!taken)
-                return nullptr;
-        }
+    } else if (!fillWrongChoices(*question, *this, maxRedraws, [this] { return wrongAnswer(); })) {
+        return nullptr;
     }
     finishQuestion(*question, false);
     return question.release();

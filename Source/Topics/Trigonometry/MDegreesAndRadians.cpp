@@ -8,6 +8,7 @@
 #include "Common/Toolkit/MAngleNotation.h"
 #include "Common/Toolkit/MExactTrig.h"
 #include "Common/Toolkit/MWrongAnswers.h"
+#include "Topics/Trigonometry/MTrigChoices.h"
 #include "ui_MDegreesAndRadiansOptions.h"
 
 namespace {
@@ -168,22 +169,17 @@ MQuestion* MDegreesAndRadiansGenerator::generateQuestion()
     question->setQuestion(body);
     question->setChoiceList(0, answer, true);
 
-    for (int place = 1; place < 5; ++place) {
-        bool taken = false;
-        for (int tries = 0; tries < maxRedraws && !taken; ++tries) {
-            if (stopRequested())
-                return nullptr;
-            int w = 2 * degrees;
-            if (!chance(20)) {
-                w = static_cast<int>(randomNear(degrees, 5, 0.2, -980, 980, 0, -980, 4));
-                if (chance(10))
-                    w *= 2;
-            }
-            taken = question->setChoiceList(place, givenInRadians ? degreeList(w) : radianList(w), false);
+    const auto wrong = [this] {
+        int w = 2 * degrees;
+        if (!chance(20)) {
+            w = static_cast<int>(randomNear(degrees, 5, 0.2, -980, 980, 0, -980, 4));
+            if (chance(10))
+                w *= 2;
         }
-        if (!taken)
-            return nullptr;
-    }
+        return givenInRadians ? degreeList(w) : radianList(w);
+    };
+    if (!fillWrongChoices(*question, *this, maxRedraws, wrong))
+        return nullptr;
     finishQuestion(*question, false);
     return question.release();
 }

@@ -16,6 +16,7 @@
 #include "Common/Toolkit/MAngleNotation.h"
 #include "Common/Toolkit/MExactTrig.h"
 #include "Topics/Trigonometry/MStandardPositionAngle.h"
+#include "Topics/Trigonometry/MTrigChoices.h"
 #include "ui_MTrigAnglesOptions.h"
 
 namespace {
@@ -313,26 +314,11 @@ MQuestion* MTrigAnglesGenerator::generateQuestion()
         question->setAnswerShape(answerSketch.release());
     }
     if (kind == kindQuadrant) {
-        int place = 1;
-        for (const char* numeral : kNumerals)
-            if (question->setChoice(place, MMathObject(numeral), false))
-                ++place;
+        offerTextChoices(*question, {"I", "II", "III", "IV"});
         question->setNumChoices(4);
         question->setNumChoicesShown(std::min(preferenceNumChoices(), 4));
-    } else {
-        for (int place = 1; place < 5; ++place) {
-            bool taken = false;
-            for (int tries = 0; tries < maxRedraws && !taken; ++tries) {
-                if (stopRequested())
-                    return nullptr;
-                const MMathList wrong = wrongAnswer();
-                if (wrong.count() == 0)
-                    return nullptr;
-                taken = question->setChoiceList(place, wrong, false);
-            }
-            if (!taken)
-                return nullptr;
-        }
+    } else if (!fillWrongChoices(*question, *this, maxRedraws, [this] { return wrongAnswer(); })) {
+        return nullptr;
     }
     finishQuestion(*question, false);
     return question.release();
