@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MTerm.h"
+#include "Common/Expression/MVariableList.h"
+#include "Common/Expression/MVariableSymbols.h"
 #include "Common/Geometry/MLabel.h"
 #include "Common/Geometry/MLineSegment.h"
 #include "Common/Geometry/MShape.h"
@@ -148,4 +151,9 @@ void addMeasureHintArcTo(MShape& figure, double angle, bool inRadians)
     const MPoint d = e > 155.0 ? pointOf(MVector(u.x, u.y).rotated(20)) : u;
     const MLabel label(text, MPoint(0, 0), 0x44, CString());
     figure.addLabelAt(label, MPoint(700 * d.x, 700 * d.y), d, 20, '(', CString());
+}
+
+MExpression thetaExpression()
+{
+    return MExpression(MTerm(MVariableFactor(symbolTheta, 1)));
 }

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class MExpression;
 class MShape;
 
 // Sides 1000 long; the plane spans -1000 to 1000 on both axes. labelInDegrees
@@ -25,3 +26,6 @@ double standardArcRadius(double endDegrees);
 // which the measure of the angle (degrees) follows; nothing for an angle on an
 // axis. The label is in degrees unless inRadians.
 void addMeasureHintArcTo(MShape& figure, double angle, bool inRadians);
+
+// The angle variable theta as an expression (one term, coefficient 1).
+MExpression thetaExpression();
