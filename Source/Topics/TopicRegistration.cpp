@@ -22,6 +22,7 @@
 #include "Topics/Trigonometry/MCoterminalAngles.h"
 #include "Topics/Trigonometry/MDegreesAndRadians.h"
 #include "Topics/Trigonometry/MTrigAngles.h"
+#include "Topics/Trigonometry/MTrigRatiosAny.h"
 #include "Topics/WordProblems/MDistanceRateTime.h"
 #include "Topics/WordProblems/MEqSystemWords.h"
 #include "Topics/WordProblems/MMixture.h"
