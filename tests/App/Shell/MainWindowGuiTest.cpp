@@ -2,6 +2,7 @@
 // added through a topic row, printing to PDF, saving, closing, opening the
 // file again from the command line, undo and redo.
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -63,6 +64,79 @@ protected:
             QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
                 .match(QString::fromUtf8(info.readAllStandardOutput()));
         return match.hasMatch() ? match.captured(1).toInt() : -1;
+    }
+
+    struct GuiTopic
+    {
+        const char* row;
+        const char* className;
+        // Buttons of the options dialog clicked before OK.
+        std::vector<const char*> clicks;
+    };
+
+    // Adds six questions of each topic through its catalogue row and dialog,
+    // prints the worksheet with its answer key to "<name>.pdf", saves it to
+    // "<name>.ov-zt", and opens the file again in a new window.
+    void makePrintAndReopen(const std::vector<GuiTopic>& topics, const QString& name)
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+            GTEST_SKIP() << "poppler-utils are not installed";
+        registerTopicClasses();
+        m_watchdog.stop();
+        window->show();
+        window->form()->actionNew->trigger();
+        for (const GuiTopic& topic : topics) {
+            std::unique_ptr<QListWidgetItem> row(
+                MTopicCatalogue::makeTopicItem(QString::fromLatin1(topic.row), topic.className));
+            auto* timer = new QTimer();
+            const std::vector<const char*> clicks = topic.clicks;
+            QObject::connect(timer, &QTimer::timeout, [timer, clicks]() {
+                QWidget* dialog = QApplication::activeModalWidget();
+                auto* quantity = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("quantity")) : nullptr;
+                auto* ok = dialog ? dialog->findChild<QPushButton*>(QStringLiteral("ok")) : nullptr;
+                if (!quantity || !ok || !dialog->isVisible())
+                    return;
+                timer->stop();
+                timer->deleteLater();
+                for (const char* button : clicks)
+                    if (auto* control = dialog->findChild<QAbstractButton*>(QLatin1String(button)))
+                        control->click();
+                quantity->setText(QStringLiteral("6"));
+                ok->click();
+            });
+            timer->start(10);
+            window->on_listWidget_itemActivated(row.get());
+        }
+        ASSERT_EQ(doc().setCount(), static_cast<int>(topics.size()));
+        EXPECT_EQ(doc().questionCount(), 6 * static_cast<int>(topics.size()));
+        const QByteArray made = state();
+
+        const QString pdf = m_dir.filePath(name + QStringLiteral(".pdf"));
+        answerNext([](QDialog& dialog) {
+            auto& options = static_cast<MPrintOptionsDlg&>(dialog);
+            options.widgets().toPrint->setCurrentIndex(0);
+            options.widgets().ansFormat->setCurrentIndex(0);
+            options.widgets().numVersions->setText(QStringLiteral("1"));
+            return int(QDialog::Accepted);
+        });
+        chooseFile(pdf);
+        window->form()->actionPrint_to_PDF->trigger();
+        EXPECT_GE(pdfPageCount(pdf), 2) << "questions and the answer key";
+        if (!qEnvironmentVariableIsEmpty("PLETHIC_KEEP_PAGES"))
+            QFile::copy(pdf, qEnvironmentVariable("PLETHIC_KEEP_PAGES") + QLatin1Char('/') + name + ".pdf");
+
+        const QString file = m_dir.filePath(name + QStringLiteral(".ov-zt"));
+        chooseFile(file);
+        window->form()->actionSave->trigger();
+        ASSERT_TRUE(QFileInfo::exists(file));
+        EXPECT_TRUE(window->close());
+        window.reset();
+        doc().reset();
+        window = std::make_unique<MainWindow>();
+        theApp().setMainWindow(window.get());
+        ASSERT_TRUE(window->openStartupFile({QStringLiteral("plethic-algebra2"), file}));
+        EXPECT_EQ(state(), made);
+        EXPECT_EQ(window->form()->currentGenerators->count(), static_cast<int>(topics.size()));
     }
 };
 
@@ -158,64 +232,24 @@ TEST_F(MainWindowGuiTest, NewAddPrintSaveCloseReopenUndoRedo)
 // and the saved file opens again unchanged.
 TEST_F(MainWindowGuiTest, FirstTopicsMakeAWorksheetThatPrintsAndReopens)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
-        GTEST_SKIP() << "poppler-utils are not installed";
-    registerTopicClasses();
-    m_watchdog.stop();
-    window->show();
-    window->form()->actionNew->trigger();
-    const char* const topics[][2] = {{"Order of operations", "MOrderOfOpGenerator"},
-                                     {"Simplifying algebraic expressions", "MDistributivePropGenerator"},
-                                     {"Multi-step equations", "MMultiStepEquationsGenerator"},
-                                     {"Multi-step inequalities", "MMultiStepInequalitiesGenerator"}};
-    for (const auto& topic : topics) {
-        std::unique_ptr<QListWidgetItem> row(
-            MTopicCatalogue::makeTopicItem(QString::fromLatin1(topic[0]), topic[1]));
-        auto* timer = new QTimer();
-        QObject::connect(timer, &QTimer::timeout, [timer]() {
-            QWidget* dialog = QApplication::activeModalWidget();
-            auto* quantity = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("quantity")) : nullptr;
-            auto* ok = dialog ? dialog->findChild<QPushButton*>(QStringLiteral("ok")) : nullptr;
-            if (!quantity || !ok || !dialog->isVisible())
-                return;
-            timer->stop();
-            timer->deleteLater();
-            quantity->setText(QStringLiteral("6"));
-            ok->click();
-        });
-        timer->start(10);
-        window->on_listWidget_itemActivated(row.get());
-    }
-    ASSERT_EQ(doc().setCount(), 4);
-    EXPECT_EQ(doc().questionCount(), 24);
-    const QByteArray made = state();
+    makePrintAndReopen({{"Order of operations", "MOrderOfOpGenerator", {}},
+                        {"Simplifying algebraic expressions", "MDistributivePropGenerator", {}},
+                        {"Multi-step equations", "MMultiStepEquationsGenerator", {}},
+                        {"Multi-step inequalities", "MMultiStepInequalitiesGenerator", {}}},
+                       QStringLiteral("first topics"));
+}
 
-    const QString pdf = m_dir.filePath(QStringLiteral("first topics.pdf"));
-    answerNext([](QDialog& dialog) {
-        auto& options = static_cast<MPrintOptionsDlg&>(dialog);
-        options.widgets().toPrint->setCurrentIndex(0);
-        options.widgets().ansFormat->setCurrentIndex(0);
-        options.widgets().numVersions->setText(QStringLiteral("1"));
-        return int(QDialog::Accepted);
-    });
-    chooseFile(pdf);
-    window->form()->actionPrint_to_PDF->trigger();
-    EXPECT_GE(pdfPageCount(pdf), 2) << "questions and the answer key";
-    if (!qEnvironmentVariableIsEmpty("PLETHIC_KEEP_PAGES"))
-        QFile::copy(pdf, qEnvironmentVariable("PLETHIC_KEEP_PAGES") + QStringLiteral("/first-topics.pdf"));
-
-    const QString file = m_dir.filePath(QStringLiteral("first topics.ov-zt"));
-    chooseFile(file);
-    window->form()->actionSave->trigger();
-    ASSERT_TRUE(QFileInfo::exists(file));
-    EXPECT_TRUE(window->close());
-    window.reset();
-    doc().reset();
-    window = std::make_unique<MainWindow>();
-    theApp().setMainWindow(window.get());
-    ASSERT_TRUE(window->openStartupFile({QStringLiteral("plethic-algebra2"), file}));
-    EXPECT_EQ(state(), made);
-    EXPECT_EQ(window->form()->currentGenerators->count(), 4);
+// The angle topics make figures, a sketching set with its blank planes and
+// answer sketches, and radian sets; the worksheet prints and reopens.
+TEST_F(MainWindowGuiTest, AngleTopicsMakeAWorksheetThatPrintsAndReopens)
+{
+    makePrintAndReopen({{"Angles and angle measure", "MTrigAnglesGenerator", {"IDC_NAME", "IDC_EITHER"}},
+                        {"Angles and angle measure", "MTrigAnglesGenerator", {"IDC_SKETCH"}},
+                        {"Radians and degrees", "MDegreesAndRadiansGenerator", {"IDC_RADIANS"}},
+                        {"Coterminal angles", "MCoterminalAnglesGenerator", {"IDC_RADIANS", "IDC_ONEANGLE"}},
+                        {"Arc length and sector area", "MArcSectorGenerator", {"IDC_SECTOR"}},
+                        {"Trig functions of any angle", "MTrigRatiosAnyGenerator", {"IDC_POINT"}}},
+                       QStringLiteral("angle topics"));
 }
 
 // The program itself opens the worksheet named as its first argument.
