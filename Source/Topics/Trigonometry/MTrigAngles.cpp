@@ -226,7 +226,7 @@ MMathList MTrigAnglesGenerator::buildQuestionBody()
         makeStandardPositionAngle(0, angle, 1, 1, kind == kindReference ? 1 : 0, inRadians ? 0 : 1);
     if (kind == kindMeasure)
         addMeasureHintArc(*drawing);
-    return MMathList(MMathObject(*drawing));
+    return MMathList(MMathObject(std::move(drawing)));
 }
 
 MMathList MTrigAnglesGenerator::answerForAngle(double b) const
@@ -237,7 +237,7 @@ MMathList MTrigAnglesGenerator::answerForAngle(double b) const
     case kindSketch: {
         auto sketch = makeStandardPositionAngle(0, b, 1, 1, 0, 1);
         sketch->scale(0.48);
-        return MMathList(MMathObject(*sketch));
+        return MMathList(MMathObject(std::move(sketch)));
     }
     case kindReference: {
         const double r = referenceAngle(b);

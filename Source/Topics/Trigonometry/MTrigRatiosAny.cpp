@@ -270,7 +270,7 @@ MMathList MTrigRatiosAnyGenerator::makeDiagramBody()
     body.append(MMathObject(trigFunctionName(ratioIndex) + " "));
     body.append(MMathObject(thetaExpression()));
     if (option(optComplexity) != givenPoint) {
-        body.append(MMathObject(*makeStandardPositionAngle(0, angle, 1, 1, 1, 1 - inRadians)));
+        body.append(MMathObject(makeStandardPositionAngle(0, angle, 1, 1, 1, 1 - inRadians)));
         return body;
     }
     auto figure = makeStandardPositionAngle(0, angle, 1, 1, 0, 1);
@@ -289,7 +289,7 @@ MMathList MTrigRatiosAnyGenerator::makeDiagramBody()
     // side; centred on the point it would sit on the line.
     figure->addLabelAt(label, p, MPoint(side.x, side.y), 0, '-', CString());
     redraw = figure->labelsOverlap(0, 0) ? 1 : 0;
-    body.append(MMathObject(*figure));
+    body.append(MMathObject(std::move(figure)));
     return body;
 }
 
