@@ -68,8 +68,9 @@ TEST_F(ArcSector, AnswersAgreeWithTheFormulasInEveryForm)
                     EXPECT_EQ(unit.endsWith(QString::fromUtf8("\xC2\xB2")), complexity == 1)
                         << unit.toStdString();
                     for (int i = 0; i < 5; ++i)
-                        if (q->choiceList(i).count() == 2)
+                        if (q->choiceList(i).count() == 2) {
                             EXPECT_EQ(itemText(*q->choiceList(i).itemAt(1)), unit);
+                        }
                     if (form == 1) {
                         const QString text = itemText(*answer.itemAt(0));
                         EXPECT_TRUE(text.contains(QRegularExpression("^-?[0-9]+\\.[0-9]$")))
@@ -80,8 +81,9 @@ TEST_F(ArcSector, AnswersAgreeWithTheFormulasInEveryForm)
                     }
                     const MMathList body = q->questionBody();
                     EXPECT_EQ(body.itemAt(0)->kind() == MMathObject::kindShape, provide == 0);
-                    if (provide == 1)
+                    if (provide == 1) {
                         EXPECT_FALSE(listText(body).contains(QString::fromUtf8("\xC2\xB0")));
+                    }
                 }
             }
         }
@@ -95,8 +97,9 @@ TEST_F(ArcSector, SignatureLeavesTheComplexityOut)
     use({0, 0, 1, 0, 1});
     auto sector = make(77);
     ASSERT_TRUE(arc && sector);
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(arc->signatureParams[i], sector->signatureParams[i]);
+    }
     EXPECT_EQ(set->description, CString("Finding Sector Area"));
 }
 

@@ -39,8 +39,9 @@ TEST(CoterminalAnglesRules, WholeTurnEdgeCasesAsDocumented)
         EXPECT_EQ(G::negativeCoterminal(c.a), c.n) << c.a;
     }
     // B = -360 - A is coterminal with A only at 0, 180 and 360.
-    for (int a = 0; a <= 360; a += 5)
+    for (int a = 0; a <= 360; a += 5) {
         EXPECT_EQ(G::areCoterminal(a, -360 - a), a == 0 || a == 180 || a == 360) << a;
+    }
 }
 
 TEST_F(CoterminalAngles, DefaultsPresetsAndRetextedButton)

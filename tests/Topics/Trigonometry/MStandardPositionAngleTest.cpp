@@ -58,8 +58,9 @@ TEST(StandardPositionAngle, PartsNamesAndColoursForATableOfAngles)
         EXPECT_NE(dynamic_cast<MGeometryGraph*>(figure->elementAt(0)), nullptr);
         EXPECT_EQ(figure->elementAt(0)->name(), CString("Graph"));
         const char* order[] = {"Initial Side Group", "Terminal Side Group", "Angle Arc", "Angle Label"};
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(figure->elementAt(i + 1)->name(), CString(order[i]));
+        }
         for (const char* side : {"Initial Side", "Terminal Side"}) {
             auto* group = figure->findByName(CString(side) + " Group");
             auto* segment = figure->findByName(side);
@@ -74,10 +75,8 @@ TEST(StandardPositionAngle, PartsNamesAndColoursForATableOfAngles)
         EXPECT_EQ(arc->style().color(), 0x0000FF);
         EXPECT_NE(arc->findByName("Angle Arc End Arrow"), nullptr);
         EXPECT_GE(arc->segmentCount(), c.pieces);
-        if (c.radius > 0)
-            EXPECT_NEAR(arcReach(*figure), c.radius, 8); // the pen adds a few units
-        else
-            EXPECT_NEAR(arcReach(*figure), 500, 40);
+        // The pen adds a few units; a spiral ends at radius 500.
+        EXPECT_NEAR(arcReach(*figure), c.radius > 0 ? c.radius : 500, c.radius > 0 ? 8 : 40);
         auto* label = dynamic_cast<MLabel*>(figure->findByName("Angle Label"));
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->text().color(), 0x0505F0);

@@ -127,8 +127,9 @@ TEST_F(TrigAngles, SketchQuestionsCarryThePlaneAndTheAnswerSketch)
         EXPECT_EQ(sketch->findByName("Terminal Side")->style().color(), 0x0505F0);
         EXPECT_EQ(sketch->findByName("Initial Side Group")->style().color(), 0x0505F0);
         EXPECT_EQ(sketch->findByName("Angle Arc")->style().color(), 0x0000FF);
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(q->choiceList(i).itemAt(0)->kind(), MMathObject::kindShape);
+        }
     }
 }
 

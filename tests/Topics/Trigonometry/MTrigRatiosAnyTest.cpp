@@ -123,8 +123,9 @@ TEST_F(TrigRatiosAny, ExactValuesAgreeWithTheLibraryAndUndefinedWhereItIs)
             const double a = q->signatureParams[1] * M_PI / 180;
             EXPECT_EQ(q->signatureParams[0], 3);
             EXPECT_TRUE(itemText(*q->questionBody().itemAt(0)).startsWith(kNames[f]));
-            if (given == 0)
+            if (given == 0) {
                 EXPECT_GE(referenceAngle(q->signatureParams[1]), 10);
+            }
             double dummy = 0.0;
             undefined += oracle(f, std::sin(a), std::cos(a), &dummy) ? 0 : 1;
             expectValue(*q, f, std::sin(a), std::cos(a), 1e-9, false);
@@ -145,8 +146,9 @@ TEST_F(TrigRatiosAny, RoundedValuesHaveFourPlaces)
         const double a = q->signatureParams[1] * M_PI / 180;
         EXPECT_LE(std::abs(q->signatureParams[1]), 350 + 720);
         const QString text = answerText(*q);
-        if (text != "Undefined")
+        if (text != "Undefined") {
             EXPECT_TRUE(text.contains(QRegularExpression("^-?[0-9]+\\.[0-9]{4}$"))) << text.toStdString();
+        }
         expectValue(*q, f, std::sin(a), std::cos(a), 0.00005 + 1e-12, true);
     }
 }
