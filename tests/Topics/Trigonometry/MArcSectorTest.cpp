@@ -82,6 +82,7 @@ TEST_F(ArcSector, AnswersAgreeWithTheFormulasInEveryForm)
                     const MMathList body = q->questionBody();
                     EXPECT_EQ(body.itemAt(0)->kind() == MMathObject::kindShape, provide == 0);
                     if (provide == 1) {
+                        EXPECT_FALSE(listText(body).contains(QRegularExpression("[0-9]\\.[0-9]")));
                         EXPECT_FALSE(listText(body).contains(QString::fromUtf8("\xC2\xB0")));
                     }
                 }

@@ -153,6 +153,21 @@ TEST_F(TrigRatiosAny, RoundedValuesHaveFourPlaces)
     }
 }
 
+TEST_F(TrigRatiosAny, RoundedWrongChoiceReadsTheConvertedAngleAsDegrees)
+{
+    use(0, 1, G::roundedValue);
+    set->angle = 150;
+    set->ratioIndex = 1;
+    set->inRadians = 0;
+    // cos of 150 converted to radians (2.618) and taken as degrees.
+    const QString converted = QString::number(std::cos(150 * M_PI / 180 * M_PI / 180), 'f', 4);
+    bool seen = false;
+    seedRandom(21);
+    for (int i = 0; i < 200 && !seen; ++i)
+        seen = listText(set->makeWrongChoice()) == converted;
+    EXPECT_TRUE(seen) << converted.toStdString();
+}
+
 TEST_F(TrigRatiosAny, PointRatiosAgreeWithTheAngleThroughThePoint)
 {
     for (int positive : {0, 1}) {
