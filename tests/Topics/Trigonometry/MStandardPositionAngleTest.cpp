@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 #include "Common/Geometry/MLabel.h"
@@ -12,6 +14,7 @@
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Printable/MMathList.h"
+#include "Common/Printable/MMathObject.h"
 #include "Topics/Trigonometry/MStandardPositionAngle.h"
 
 namespace {
@@ -81,6 +84,31 @@ TEST(StandardPositionAngle, PartsNamesAndColoursForATableOfAngles)
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->text().color(), 0x0505F0);
         EXPECT_EQ(label->text().fontSize(), 160);
+    }
+}
+
+TEST(StandardPositionAngle, HintArcMeasuresTheComplementOrTheReferenceAngle)
+{
+    struct Case
+    {
+        double angle;
+        QStringList allowed;
+    };
+    const QString deg = QString::fromUtf8("\xC2\xB0");
+    const Case cases[] = {
+        {30, {"60" + deg, "150" + deg}}, {200, {"70" + deg, "160" + deg}}, {100, {"80" + deg}}};
+    for (const Case& c : cases) {
+        for (unsigned int seed = 1; seed <= 20; ++seed) {
+            seedRandom(seed);
+            auto figure = makeStandardPositionAngle(0, c.angle, 1, 1, 0, 1);
+            addMeasureHintArcTo(*figure, c.angle, false);
+            auto* label = dynamic_cast<MLabel*>(figure->elementAt(figure->count() - 1));
+            ASSERT_NE(label, nullptr);
+            QString text;
+            for (int i = 0; i < label->text().count(); ++i)
+                text += label->text().itemAt(i)->description().toQString();
+            EXPECT_TRUE(c.allowed.contains(text)) << c.angle << " " << text.toStdString();
+        }
     }
 }
 
