@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QByteArray>
 
+#include "App/CustomQuestions/MCustomQuestionGenerator.h"
 #include "Common/Context/MAppContext.h"
 #include "Common/Document/MDocument.h"
 #include "Topics/MTopicRegistration.h"
@@ -16,6 +17,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     fuzzSetUpApplication();
     registerTopicClasses();
+    registerCustomQuestionClasses();
     appContext().programInfo.initialize();
     appContext().preferences.setDefaults();
     appContext().preferences.showReadOnlyNotice = 0;

@@ -1,8 +1,8 @@
 // Writes the seed worksheets of the loader target into the folder given as
 // the only argument: worksheets of two question sets each, made by the
 // program's own topics and saved as the program saves them, the two older
-// forms that the legacy reader takes, and damaged copies (cut short, bytes
-// changed, a length made huge).
+// forms that the legacy reader takes, worksheets with custom questions, and
+// damaged copies (cut short, bytes changed, a length made huge).
 
 #include <cstdio>
 #include <functional>
@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include "App/CustomQuestions/MCustomQuestionGenerator.h"
 #include "Common/Context/MAppContext.h"
 #include "Common/Document/MDocument.h"
 #include "Common/Document/MGenerator.h"
@@ -113,6 +114,60 @@ void writeDamaged(const QDir& out, const QString& name, const QByteArray& bytes)
     write(out, name + "-huge", huge);
 }
 
+MUserGraphElement* graphElement(const char* command)
+{
+    auto* element = new MUserGraphElement;
+    element->command = command;
+    return element;
+}
+
+// A custom set that uses every part of its stored form: texts with math, a
+// question graph with an answer overlay, and graphs on two choices.
+MGenerator* makeCustomSet(int type)
+{
+    auto* set = new MCustomQuestionGenerator;
+    MCustomQuestionContent& content = set->content;
+    content.questionType = type;
+    content.questionText = "Which parabola is [y = x^2 - 4]?\nMark its vertex.";
+    content.answerText = "[y = x^2 - 4]";
+    content.wrongChoices = {CString("[y = x^2 + 4]"), CString("none"), CString("[y = (x - 2)^2]")};
+    MCustomGraph plane;
+    plane.elements.add(graphElement("(0, -4)"));
+    plane.answerElements.add(graphElement("y = x^2 - 4"));
+    content.questionGraph = plane;
+    MCustomGraph choice;
+    choice.size = 1872;
+    choice.elements.add(graphElement("y = x^2 - 4"));
+    content.choiceGraphs[0] = choice;
+    choice.elements.elementAt(0)->command = "circle(0, 0, 3)";
+    content.choiceGraphs[2] = choice;
+    MQuestion* question = set->makeQuestion();
+    if (question && !set->addQuestionIfUnique(question))
+        delete question;
+    set->renumberQuestions();
+    return set;
+}
+
+// Worksheets with custom sets, alone and beside a topic's set, and damaged copies.
+void writeCustomSheets(const QDir& out, const QString& saved, const char* topicClass)
+{
+    MDocument& doc = appContext().document;
+    for (int form = 0; form < 2; ++form) {
+        doc.reset();
+        doc.sets.addTail(makeCustomSet(MGenerator::multipleChoiceType));
+        if (form == 1) {
+            doc.sets.addTail(makeSet(topicClass, 2, MGenerator::freeResponseType));
+            doc.sets.addTail(makeCustomSet(MGenerator::freeResponseType));
+        }
+        doc.renumber();
+        if (!doc.saveToFile(saved))
+            continue;
+        const QString name = QStringLiteral("custom-%1").arg(form);
+        write(out, name, readAll(saved));
+        writeDamaged(out, name, readAll(saved));
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -125,6 +180,7 @@ int main(int argc, char** argv)
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     registerTopicClasses();
+    registerCustomQuestionClasses();
     appContext().programInfo.initialize();
     appContext().preferences.setDefaults();
     MDocument::setMessageReporter([](int, const QString&, const QString&) { return MDocument::answerNo; });
@@ -160,6 +216,8 @@ int main(int argc, char** argv)
             small.removeAll();
         }
     }
+    seedRandom(7u);
+    writeCustomSheets(out, saved, names.front());
     QFile::remove(saved);
     appContext().document.reset();
     write(out, "empty", QByteArray());

@@ -1,5 +1,7 @@
 #include "App/CustomQuestions/MBiggerIconProxyStyle.h"
 
+#include "App/CustomQuestions/MCustomQuestionOptions.h"
+
 MBiggerIconProxyStyle::MBiggerIconProxyStyle(int iconSize) : QProxyStyle(), m_iconSize(iconSize) {}
 
 int MBiggerIconProxyStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
@@ -17,5 +19,7 @@ MBiggerIconProxyStyle& biggerIconProxyStyle()
 }
 
 namespace {
+// Built before main in this order: the editor's insert-menu table, then the style.
+const QHash<QString, QString>& tableBuiltBeforeMain = insertMenuEntries();
 const MBiggerIconProxyStyle& builtBeforeMain = biggerIconProxyStyle();
-}
+} // namespace

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "App/CustomQuestions/MCustomQuestionGenerator.h"
 #include "App/Preferences/MPresentationView.h"
 #include "App/Shell/MClipboardPicture.h"
 #include "App/Shell/MDialogRunner.h"
@@ -105,13 +106,13 @@ void MScreenAssignment::onActionQuestionEdit()
         }
         return;
     }
-    // A text-only question would open in the custom question editor, which
-    // this version does not have; say so instead of doing nothing.
-    auto* textQuestion = dynamic_cast<MExpQuestion*>(question);
-    if (textQuestion && textQuestion->isTextOnly())
-        showMessageBox(this, QMessageBox::Information, theApp().programInfo.titleText,
-                       tr("Editing questions is not available in this version of %1.")
-                           .arg(theApp().programInfo.titleText));
+    // A text-only question of a topic opens in the custom question editor as a
+    // copy; only an accepted editor changes it.
+    if (MCustomQuestionGenerator::canConvertQuestion(question) &&
+        MCustomQuestionGenerator::fromQuestion(question)) {
+        question->setModifiedTime(QDateTime::currentDateTime());
+        doc.setModified(true);
+    }
 }
 
 void MScreenAssignment::onActionQuestionRegen()

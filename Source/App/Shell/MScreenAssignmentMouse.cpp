@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
+#include "App/CustomQuestions/MCustomQuestionGenerator.h"
 #include "App/Shell/MDialogRunner.h"
 #include "App/Shell/MDirectionsEditor.h"
 #include "App/Shell/MGlobalObject.h"
@@ -212,14 +213,21 @@ void MScreenAssignment::mouseDoubleClickEvent(QMouseEvent* event)
     }
     if (selectedQuestions.size() != 1)
         return;
-    MGenerator* set = document->setOfQuestion(selectedQuestions.first());
-    // Only the teacher's own questions open in an editor here; turning a
-    // topic's question into a custom one is not part of this build.
-    if (set && set->getRuntimeClass() && set->getRuntimeClass()->name() == "MCustomQuestionGenerator") {
+    MQuestion* question = selectedQuestions.first();
+    MGenerator* set = document->setOfQuestion(question);
+    if (!set)
+        return;
+    if (set->getRuntimeClass() && set->getRuntimeClass()->name() == "MCustomQuestionGenerator") {
         clearAllOutlineRects();
         if (document->editQuestionSet(set)) {
             document->renumber();
             document->setModified(true);
         }
+        return;
+    }
+    if (MCustomQuestionGenerator::canConvertQuestion(question) &&
+        MCustomQuestionGenerator::fromQuestion(question)) {
+        question->setModifiedTime(QDateTime::currentDateTime());
+        document->setModified(true);
     }
 }

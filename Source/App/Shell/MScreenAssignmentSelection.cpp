@@ -10,6 +10,7 @@
 #include <QKeySequence>
 #include <QMenu>
 
+#include "App/CustomQuestions/MCustomQuestionGenerator.h"
 #include "App/Shell/MScreenAssignmentPage.h"
 #include "Common/Document/MDocument.h"
 #include "Common/Document/MGenerator.h"
@@ -276,9 +277,10 @@ void MScreenAssignment::prepareContextMenu()
         contextMenu->addAction(actionQuestionExport);
     }
 
-    // Questions of a custom set are edited in place; converting a question of
-    // a topic into a custom question is not offered by this build.
-    const bool editable = single && isCustomQuestionSet(sets.empty() ? nullptr : *sets.begin());
+    // Questions of a custom set are edited in place; a text-only question of a
+    // topic opens in the custom question editor.
+    const bool editable = single && (isCustomQuestionSet(sets.empty() ? nullptr : *sets.begin()) ||
+                                     MCustomQuestionGenerator::canConvertQuestion(selectedQuestions.first()));
     actionQuestionChangeOptions->setEnabled(sets.size() == 1 && !anyReadOnly);
     actionQuestionEdit->setEnabled(editable);
     actionQuestionRegen->setEnabled(!sets.empty() && !allReadOnly);

@@ -11,6 +11,7 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include "App/CustomQuestions/MGraphDialog.h"
 #include "App/Preferences/MAboutBox.h"
 #include "App/Preferences/MFeedbackDlg.h"
 #include "App/Preferences/MPreferencesDlg.h"
@@ -98,7 +99,9 @@ void MainWindow::on_actionPresentation_View_triggered()
 
 void MainWindow::on_actionGraphAndGraphPaper_triggered()
 {
-    showUnavailable(tr("The graphing and graph paper utility"));
+    // Modeless; the window deletes itself when it is closed.
+    auto* dialog = new MGraphDialog(this);
+    dialog->show();
 }
 
 void MainWindow::on_actionModifyHeading_triggered()

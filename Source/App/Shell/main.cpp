@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "App/CustomQuestions/MCustomQuestionGenerator.h"
 #include "App/Shell/MCommandLine.h"
 #include "App/Shell/MGlobalObject.h"
 #include "App/Shell/MainWindow.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
 {
     int exitCode = 0;
     registerTopicClasses();
+    registerCustomQuestionClasses();
     {
         QApplication application(argc, argv);
 

@@ -80,6 +80,17 @@ void registerRuntimeClass(const CString& name, CRuntimeClass* record)
     (*g_classRegistry)[name] = record;
 }
 
+CRuntimeClass* installPlacedClass(const char* name, CreateObjectFunction create)
+{
+    CRuntimeClass* record = CRuntimeClass::fromName(CString(name));
+    // Only a placed record has a schema of 1 and no creation function.
+    if (!record || record->schema() != 1 || !create)
+        return nullptr;
+    if (!record->m_create)
+        record->m_create = create;
+    return record->m_create == create ? record : nullptr;
+}
+
 int registeredClassCount()
 {
     return g_classRegistry ? g_classRegistry->size() : 0;

@@ -57,6 +57,7 @@ public:
     virtual CObject* createObject() const;
 
     int schema() const { return m_schema; }
+    bool canCreate() const { return m_create != nullptr; }
     const CString& name() const { return m_className; }
 
     static CRuntimeClass* fromName(const CString& name);
@@ -67,6 +68,8 @@ public:
     static CRuntimeClass* load(CArchive& ar, int* schemaOut);
 
 private:
+    friend CRuntimeClass* installPlacedClass(const char* name, CreateObjectFunction create);
+
     CString m_className;
     CString m_baseClassName;
     int m_schema;
@@ -74,6 +77,11 @@ private:
 };
 
 void registerRuntimeClass(const CString& name, CRuntimeClass* record);
+// Gives the placed record of that name (PLETHIC_PLACED_CLASS in ClassList.inc)
+// its creation function and returns it; calling again with the same function
+// returns the record again. Null when no record of that name exists, or the
+// record already creates with another function (a class of this library).
+CRuntimeClass* installPlacedClass(const char* name, CreateObjectFunction create);
 // Number of registered names; 0 when the registry does not exist.
 int registeredClassCount();
 // Frees the registry table and resets its pointer (done by the application object at exit).

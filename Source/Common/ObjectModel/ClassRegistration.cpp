@@ -93,7 +93,14 @@ template <> constexpr CreateObjectFunction creationFunction<CObject>()
 
 } // namespace
 
+// A placed record is named after its class in a namespace of its own, which
+// this unit never declares the class in.
 #define PLETHIC_CLASS(name, base, Type)                                                                      \
     CRuntimeClass Type::classRecord(name, base, creationFunction<Type>(), registeredSchema<Type>());
+#define PLETHIC_PLACED_CLASS(name, base, Type)                                                               \
+    namespace placedRecords {                                                                                \
+    CRuntimeClass Type(name, base, nullptr, 1);                                                              \
+    }
 #include "Common/ObjectModel/ClassList.inc"
+#undef PLETHIC_PLACED_CLASS
 #undef PLETHIC_CLASS

@@ -14,15 +14,6 @@ class MainWindowFileTest : public MainWindowFixture
 protected:
     QString path(const QString& name) const { return m_dir.filePath(name); }
 
-    // Answers the next file dialog with a file.
-    void chooseFile(const QString& file)
-    {
-        answerNext([file](QDialog& dialog) {
-            static_cast<QFileDialog&>(dialog).selectFile(file);
-            return int(QDialog::Accepted);
-        });
-    }
-
     // A worksheet file with one set of the test topic.
     QString writeWorksheet(const QString& name, int questions, bool withDirections)
     {

@@ -53,19 +53,6 @@ protected:
             GTEST_SKIP() << "poppler-utils (pdfinfo, pdftoppm) are not installed";
     }
 
-    // The page count that pdfinfo reads from the file; -1 when it cannot read it.
-    static int pdfPageCount(const QString& file)
-    {
-        QProcess info;
-        info.start(QStringLiteral("pdfinfo"), {file});
-        if (!info.waitForFinished(30000) || info.exitCode() != 0)
-            return -1;
-        const QRegularExpressionMatch match =
-            QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
-                .match(QString::fromUtf8(info.readAllStandardOutput()));
-        return match.hasMatch() ? match.captured(1).toInt() : -1;
-    }
-
     // Renders every page to PNG; the images in page order.
     QList<QImage> renderPages(const QString& file, const QString& prefix)
     {

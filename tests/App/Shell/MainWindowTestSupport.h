@@ -11,6 +11,11 @@
 #include <memory>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QDialog>
 #include <QTimer>
 #include <QMessageBox>
@@ -22,6 +27,7 @@
 #include "App/Shell/ShellTestSupport.h"
 #include "Common/Document/MDocument.h"
 #include "Common/Document/MGenerationProgress.h"
+#include "Common/Document/MPrintOptionsDlg.h"
 #include "Common/Document/MQuestion.h"
 #include "Common/Document/TestTopic.h"
 #include "Common/ObjectModel/CObject.h"
@@ -89,6 +95,40 @@ protected:
         Answer answer = std::move(answers.front());
         answers.pop_front();
         return answer(dialog);
+    }
+
+    // Answers the next file dialog with a file.
+    void chooseFile(const QString& file)
+    {
+        answerNext([file](QDialog& dialog) {
+            static_cast<QFileDialog&>(dialog).selectFile(file);
+            return int(QDialog::Accepted);
+        });
+    }
+
+    // Answers the next print options: the assignment and its answer key, one version.
+    void chooseAssignmentWithKey()
+    {
+        answerNext([](QDialog& dialog) {
+            auto& options = static_cast<MPrintOptionsDlg&>(dialog);
+            options.widgets().toPrint->setCurrentIndex(0);
+            options.widgets().ansFormat->setCurrentIndex(0);
+            options.widgets().numVersions->setText(QStringLiteral("1"));
+            return int(QDialog::Accepted);
+        });
+    }
+
+    // The page count that pdfinfo reads from the file; -1 when it cannot read it.
+    static int pdfPageCount(const QString& file)
+    {
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {file});
+        if (!info.waitForFinished(30000) || info.exitCode() != 0)
+            return -1;
+        const QRegularExpressionMatch match =
+            QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
+                .match(QString::fromUtf8(info.readAllStandardOutput()));
+        return match.hasMatch() ? match.captured(1).toInt() : -1;
     }
 
     // Queues the answer of the next dialog.

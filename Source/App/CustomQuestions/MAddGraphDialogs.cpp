@@ -1,0 +1,156 @@
+#include "App/CustomQuestions/MAddGraphDialogs.h"
+
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "App/CustomQuestions/MGraphEditorWidgets.h"
+#include "App/Shell/MPrintableWidget.h"
+#include "App/Shell/MainWindow.h"
+#include "Common/Graphs/MGeometryGraph.h"
+
+QDialogButtonBox* makeGraphDialogButtons(QDialog* dialog, bool removable)
+{
+    auto* buttons = new QDialogButtonBox(
+        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, dialog);
+    buttons->setObjectName(QStringLiteral("buttonBox"));
+    if (removable) {
+        QPushButton* remove =
+            buttons->addButton(QDialog::tr("Remove graph"), QDialogButtonBox::DestructiveRole);
+        remove->setObjectName(QStringLiteral("removeGraph"));
+        QObject::connect(remove, &QPushButton::clicked, dialog, [dialog] { dialog->done(2); });
+    }
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    return buttons;
+}
+
+QGroupBox* makeElementRowsBox(const QString& title, MGraphElementRows* rows, const char* name,
+                              QWidget* parent)
+{
+    auto* box = new QGroupBox(title, parent);
+    rows->setObjectName(QString::fromLatin1(name));
+    auto* area = new QScrollArea(box);
+    area->setWidget(rows);
+    area->setWidgetResizable(true);
+    area->setMinimumHeight(120);
+    auto* layout = new QVBoxLayout(box);
+    layout->addWidget(area);
+    return box;
+}
+
+MPrintableWidget* makeGraphPreview(QWidget* parent, const char* name)
+{
+    auto* preview = new MPrintableWidget(parent);
+    preview->setObjectName(QString::fromLatin1(name));
+    // The whole plane stays in view: the layout never squeezes it below its size.
+    preview->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+    return preview;
+}
+
+MAddGraphToQuestionDlg::MAddGraphToQuestionDlg(const MCustomGraph& graph, bool removable, QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("MAddGraphToQuestionDlg"));
+    setWindowTitle(tr("Graph for the Question"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    m_panel = new MGraphWindowPanel(this);
+    m_panel->setGraph(graph);
+    m_questionRows = new MGraphElementRows();
+    m_questionRows->setElements(graph.elements);
+    m_answerRows = new MGraphElementRows();
+    m_answerRows->setElements(graph.answerElements);
+    m_questionPreview = makeGraphPreview(this, "questionPartPreview");
+    m_answerPreview = makeGraphPreview(this, "answerPartPreview");
+    m_buttons = makeGraphDialogButtons(this, removable);
+
+    auto* previews = new QHBoxLayout();
+    previews->addWidget(m_questionPreview);
+    previews->addWidget(m_answerPreview);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_panel);
+    layout->addWidget(
+        makeElementRowsBox(tr("Shown with the question"), m_questionRows, "questionElements", this));
+    layout->addWidget(
+        makeElementRowsBox(tr("Added in the answer key"), m_answerRows, "answerElements", this));
+    layout->addLayout(previews);
+    layout->addWidget(m_buttons);
+    connect(m_buttons, &QDialogButtonBox::helpRequested, this,
+            &MAddGraphToQuestionDlg::on_buttonBox_helpRequested);
+    connect(m_panel, &MGraphWindowPanel::changed, this, &MAddGraphToQuestionDlg::redraw);
+    connect(m_questionRows, &MGraphElementRows::changed, this, &MAddGraphToQuestionDlg::redraw);
+    connect(m_answerRows, &MGraphElementRows::changed, this, &MAddGraphToQuestionDlg::redraw);
+    redraw();
+}
+
+MCustomGraph MAddGraphToQuestionDlg::graph() const
+{
+    MCustomGraph result;
+    m_panel->applyTo(result);
+    result.elements = m_questionRows->elements();
+    result.answerElements = m_answerRows->elements();
+    return result;
+}
+
+void MAddGraphToQuestionDlg::redraw()
+{
+    MCustomGraph shown = graph();
+    showPlane(m_questionPreview, shown.makePlane(false));
+    m_questionRows->showErrors(shown.elements);
+    // The key shows the question's elements with the answer's over them.
+    showPlane(m_answerPreview, shown.makePlane(true));
+    m_answerRows->showErrors(shown.answerElements);
+}
+
+void MAddGraphToQuestionDlg::on_buttonBox_helpRequested()
+{
+    openHelpPage(2);
+}
+
+MAddGraphToChoiceDlg::MAddGraphToChoiceDlg(const MCustomGraph& graph, bool removable, QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("MAddGraphToChoiceDlg"));
+    setWindowTitle(tr("Graph for the Choice"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    m_panel = new MGraphWindowPanel(this);
+    m_panel->setGraph(graph);
+    m_rows = new MGraphElementRows();
+    m_rows->setElements(graph.elements);
+    m_preview = makeGraphPreview(this, "preview");
+    m_buttons = makeGraphDialogButtons(this, removable);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_panel);
+    layout->addWidget(makeElementRowsBox(tr("Graph elements"), m_rows, "elements", this));
+    layout->addWidget(m_preview, 0, Qt::AlignHCenter);
+    layout->addWidget(m_buttons);
+    connect(m_buttons, &QDialogButtonBox::helpRequested, this,
+            &MAddGraphToChoiceDlg::on_buttonBox_helpRequested);
+    connect(m_panel, &MGraphWindowPanel::changed, this, &MAddGraphToChoiceDlg::redraw);
+    connect(m_rows, &MGraphElementRows::changed, this, &MAddGraphToChoiceDlg::redraw);
+    redraw();
+}
+
+MCustomGraph MAddGraphToChoiceDlg::graph() const
+{
+    MCustomGraph result;
+    m_panel->applyTo(result);
+    result.elements = m_rows->elements();
+    return result;
+}
+
+void MAddGraphToChoiceDlg::redraw()
+{
+    MCustomGraph shown = graph();
+    showPlane(m_preview, shown.makePlane(false));
+    m_rows->showErrors(shown.elements);
+}
+
+void MAddGraphToChoiceDlg::on_buttonBox_helpRequested()
+{
+    openHelpPage(3);
+}
