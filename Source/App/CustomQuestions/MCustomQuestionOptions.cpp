@@ -113,6 +113,23 @@ void MCustomQuestionOptions::buildForm()
     top->addWidget(m_insertSymbol);
     top->addWidget(help);
 
+    auto* left = new QVBoxLayout();
+    left->addLayout(top);
+    left->addLayout(buildFields());
+    left->addStretch(1);
+    auto* preview = new QScrollArea(this);
+    preview->setObjectName(QStringLiteral("preview"));
+    preview->setMinimumSize(360, 240);
+    auto* body = new QHBoxLayout();
+    body->addLayout(left, 3);
+    body->addWidget(preview, 2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(body);
+    layout->addLayout(buildButtons());
+}
+
+QGridLayout* MCustomQuestionOptions::buildFields()
+{
     auto* fields = new QGridLayout();
     const QString labels[kFieldCount] = {tr("Question:"),       tr("Answer:"),         tr("Wrong choice 1:"),
                                          tr("Wrong choice 2:"), tr("Wrong choice 3:"), tr("Wrong choice 4:")};
@@ -123,7 +140,7 @@ void MCustomQuestionOptions::buildForm()
         m_fields[i]->setObjectName(QString::fromLatin1(kFieldNames[i]));
         m_fields[i]->setTabChangesFocus(true);
         m_fields[i]->installEventFilter(this);
-        new MMathTextHighlighter(m_fields[i]->document());
+        m_highlighters[i] = new MMathTextHighlighter(m_fields[i]->document());
         m_graphButtons[i] = addGraphButton(kGraphButtonNames[i]);
         fields->addWidget(label, i, 0, Qt::AlignTop);
         fields->addWidget(m_fields[i], i, 1);
@@ -141,10 +158,11 @@ void MCustomQuestionOptions::buildForm()
     directions->setObjectName(QStringLiteral("directions"));
     fields->addWidget(directionsLabel, kFieldCount, 0);
     fields->addWidget(directions, kFieldCount, 1, 1, 2);
+    return fields;
+}
 
-    auto* preview = new QScrollArea(this);
-    preview->setObjectName(QStringLiteral("preview"));
-    preview->setMinimumSize(360, 240);
+QHBoxLayout* MCustomQuestionOptions::buildButtons()
+{
     auto* ok = new QPushButton(this);
     ok->setObjectName(QStringLiteral("ok"));
     ok->setDefault(true);
@@ -157,17 +175,7 @@ void MCustomQuestionOptions::buildForm()
     bottom->addWidget(ok);
     bottom->addWidget(addContinue);
     bottom->addWidget(cancel);
-
-    auto* left = new QVBoxLayout();
-    left->addLayout(top);
-    left->addLayout(fields);
-    left->addStretch(1);
-    auto* body = new QHBoxLayout();
-    body->addLayout(left, 3);
-    body->addWidget(preview, 2);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(body);
-    layout->addLayout(bottom);
+    return bottom;
 }
 
 bool MCustomQuestionOptions::eventFilter(QObject* watched, QEvent* event)
@@ -209,6 +217,12 @@ void MCustomQuestionOptions::exchangeOptions(MDataExchange& dx)
     exchangePlainText(dx, m_fields[0], working.questionText);
     exchangePlainText(dx, m_fields[1], working.answerText);
     exchangeWrongChoices(dx);
+    if (!dx.saving()) {
+        // The exchange fills the fields with their documents' signals blocked,
+        // which the highlighters listen to.
+        for (MMathTextHighlighter* highlighter : m_highlighters)
+            highlighter->rehighlight();
+    }
     if (dx.saving()) {
         working.questionType = typeIndex == 1 ? MGenerator::multipleChoiceType : MGenerator::freeResponseType;
         boundText(working.questionText);

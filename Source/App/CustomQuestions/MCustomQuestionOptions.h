@@ -13,9 +13,12 @@
 #include "App/CustomQuestions/MCustomQuestionContent.h"
 #include "Common/Document/MQueryOptions.h"
 
+class MMathTextHighlighter;
 class MResizingPlainTextEdit;
 class QMenu;
 class QAbstractButton;
+class QGridLayout;
+class QHBoxLayout;
 class QPushButton;
 class QToolButton;
 
@@ -60,6 +63,8 @@ protected:
 
 private:
     void buildForm();
+    QGridLayout* buildFields();
+    QHBoxLayout* buildButtons();
     QPushButton* addGraphButton(const char* name);
     void updateControlStates();
     void exchangeWrongChoices(MDataExchange& dx);
@@ -67,6 +72,7 @@ private:
     // [0] question, [1] answer, [2..5] wrong choices.
     MResizingPlainTextEdit* m_fields[6] = {};
     QPushButton* m_graphButtons[6] = {};
+    MMathTextHighlighter* m_highlighters[6] = {};
     QAbstractButton* m_freeResponse = nullptr;
     MResizingPlainTextEdit* m_lastField = nullptr;
     QMenu* m_mathMenu = nullptr;

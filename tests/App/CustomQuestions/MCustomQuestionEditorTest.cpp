@@ -76,6 +76,15 @@ TEST_F(CustomQuestionEditor, ExchangesTheWorkingCopyWithItsFields)
     EXPECT_TRUE(editor.findChild<QRadioButton*>(QStringLiteral("multipleChoice"))->isChecked());
     EXPECT_EQ(editor.findChild<QPushButton*>(QStringLiteral("questionGraph"))->text(),
               QStringLiteral("Edit graph..."));
+    // Texts filled in by the exchange are highlighted too.
+    const QTextDocument* question = editor.textField(0)->document();
+    const int bracket = editor.textField(0)->toPlainText().indexOf('[');
+    const QTextBlock block = question->findBlock(bracket);
+    bool coloured = false;
+    for (const QTextLayout::FormatRange& range : block.layout()->formats())
+        coloured = coloured ||
+                   (range.start == bracket - block.position() && range.format.fontWeight() == QFont::Bold);
+    EXPECT_TRUE(coloured);
     EXPECT_EQ(editor.findChild<QPushButton*>(QStringLiteral("wrongChoiceGraph1"))->text(),
               QStringLiteral("Add graph..."));
 
