@@ -163,6 +163,46 @@ TEST_F(CustomQuestionSet, TheSetRefusesANewerRecordAndKeepsItsContent)
     EXPECT_EQ(target.content.answerText, CString("Kept"));
 }
 
+// A damaged worksheet holding a custom set is refused with a message or
+// loads into a worksheet that saves; nothing is allocated from a damaged length.
+TEST_F(CustomQuestionSet, DamagedWorksheetsAreRefusedOrLoad)
+{
+    MDocument& doc = theApp().document;
+    doc.sets.addTail(makeSet(sampleContent()));
+    doc.renumber();
+    QBuffer saved;
+    ASSERT_TRUE(doc.saveToDevice(&saved));
+    // The file as saved, and its content as the container holds it uncompressed,
+    // so that damage reaches the set's record itself.
+    const QByteArray forms[] = {saved.data(), doc.storeContent()};
+    int refused = 0;
+    int loaded = 0;
+    for (int form = 0; form < 2; ++form) {
+        const QByteArray& whole = forms[form];
+        for (int cut = 8; cut < whole.size(); cut += qMax(1, whole.size() / 97)) {
+            for (const bool flip : {false, true}) {
+                QByteArray bytes = flip ? whole : whole.left(cut);
+                if (flip)
+                    bytes[cut] = char(bytes[cut] ^ 0x5a);
+                QBuffer input(&bytes);
+                messages.clear();
+                MDocument damaged;
+                damaged.reset();
+                if (form == 0 ? damaged.loadFromDevice(&input) : damaged.restoreContent(bytes, true)) {
+                    ++loaded;
+                    QBuffer output;
+                    EXPECT_TRUE(damaged.saveToDevice(&output));
+                } else {
+                    ++refused;
+                    EXPECT_FALSE(messages.isEmpty()) << cut;
+                }
+            }
+        }
+    }
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(loaded + refused, 300);
+}
+
 TEST_F(CustomQuestionSet, TheQuestionHoldsTheTextsGraphsAndAtMostNumChoicesChoices)
 {
     MCustomQuestionContent content = sampleContent();
