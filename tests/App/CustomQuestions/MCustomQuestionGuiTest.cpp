@@ -118,6 +118,29 @@ TEST_F(CustomQuestionGui, ACustomAndAConvertedQuestionPrintAndReopen)
     EXPECT_EQ(made->numChoices, 3);
     EXPECT_TRUE(doc().allSetsFixed() == false);
 
+    // Edit on the custom question opens its editor on the set; OK remakes the question.
+    view().selectQuestionExclusive(made);
+    auto* timer = new QTimer();
+    QObject::connect(timer, &QTimer::timeout, [timer]() {
+        auto* editor = qobject_cast<MCustomQuestionOptions*>(QApplication::activeModalWidget());
+        if (!editor || !editor->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        editor->textField(1)->setPlainText(QStringLiteral("This very one"));
+        editor->okButton->click();
+    });
+    timer->start(10);
+    doc().setModified(false);
+    view().onActionQuestionEdit();
+    EXPECT_TRUE(doc().modified);
+    custom = dynamic_cast<MCustomQuestionGenerator*>(doc().setAt(1));
+    ASSERT_NE(custom, nullptr);
+    EXPECT_EQ(custom->content.answerText, CString("This very one"));
+    ASSERT_EQ(custom->questionCount(), 1);
+    made = dynamic_cast<MExpQuestion*>(custom->questionAt(0));
+    EXPECT_EQ(made->choiceList(made->correctChoice()).line(0).plainText(), CString("This very one"));
+
     // Edit is offered for the custom question and for the topic's text-only one.
     view().selectQuestionExclusive(made);
     view().prepareContextMenu();
