@@ -46,26 +46,6 @@ protected:
         timer->start(10);
     }
 
-    void chooseFile(const QString& file)
-    {
-        answerNext([file](QDialog& dialog) {
-            static_cast<QFileDialog&>(dialog).selectFile(file);
-            return int(QDialog::Accepted);
-        });
-    }
-
-    static int pdfPageCount(const QString& file)
-    {
-        QProcess info;
-        info.start(QStringLiteral("pdfinfo"), {file});
-        if (!info.waitForFinished(30000) || info.exitCode() != 0)
-            return -1;
-        const QRegularExpressionMatch match =
-            QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
-                .match(QString::fromUtf8(info.readAllStandardOutput()));
-        return match.hasMatch() ? match.captured(1).toInt() : -1;
-    }
-
     struct GuiTopic
     {
         const char* row;
@@ -112,13 +92,7 @@ protected:
         const QByteArray made = state();
 
         const QString pdf = m_dir.filePath(name + QStringLiteral(".pdf"));
-        answerNext([](QDialog& dialog) {
-            auto& options = static_cast<MPrintOptionsDlg&>(dialog);
-            options.widgets().toPrint->setCurrentIndex(0);
-            options.widgets().ansFormat->setCurrentIndex(0);
-            options.widgets().numVersions->setText(QStringLiteral("1"));
-            return int(QDialog::Accepted);
-        });
+        chooseAssignmentWithKey();
         chooseFile(pdf);
         window->form()->actionPrint_to_PDF->trigger();
         EXPECT_GE(pdfPageCount(pdf), 2) << "questions and the answer key";
@@ -171,13 +145,7 @@ TEST_F(MainWindowGuiTest, NewAddPrintSaveCloseReopenUndoRedo)
 
     // Print to PDF with the answer sheet.
     const QString pdf = m_dir.filePath(QStringLiteral("sums.pdf"));
-    answerNext([](QDialog& dialog) {
-        auto& options = static_cast<MPrintOptionsDlg&>(dialog);
-        options.widgets().toPrint->setCurrentIndex(0);
-        options.widgets().ansFormat->setCurrentIndex(0);
-        options.widgets().numVersions->setText(QStringLiteral("1"));
-        return int(QDialog::Accepted);
-    });
+    chooseAssignmentWithKey();
     chooseFile(pdf);
     ui->actionPrint_to_PDF->trigger();
     EXPECT_TRUE(answers.empty()) << answers.size() << " " << messages.join('|').toStdString()
