@@ -168,7 +168,8 @@ public:
     MExtent renderSum(MExtent& out, QPainter* painter, int position[2], const QFont& font, bool measureOnly);
     MExtent renderQuotient(MExtent& out, QPainter* painter, int position[2], const QFont& font, bool omitSign,
                            bool measureOnly);
-    MExtent renderPower(MExtent& out, QPainter* painter, int position[2], const QFont& font, bool measureOnly);
+    MExtent renderPower(MExtent& out, QPainter* painter, int position[2], const QFont& font,
+                        bool measureOnly);
     // This node as the superscript of a base already laid out with extent base,
     // which it extends in place (and returns).
     MExtent renderSuperscript(QPainter* painter, int position[2], const QFont& font, MExtent& base,
@@ -188,7 +189,8 @@ public:
                             bool measureOnly);
     MExtent renderTrigFunction(MExtent& out, QPainter* painter, int position[2], const QFont& font,
                                MExpression* exponent, bool measureOnly, int kindOverride);
-    MExtent renderLimit(MExtent& out, QPainter* painter, int position[2], const QFont& font, bool measureOnly);
+    MExtent renderLimit(MExtent& out, QPainter* painter, int position[2], const QFont& font,
+                        bool measureOnly);
     MExtent renderComposition(MExtent& out, QPainter* painter, int position[2], const QFont& font,
                               bool measureOnly);
     MExtent renderLagrangeDerivative(MExtent& out, QPainter* painter, int position[2], const QFont& font,
@@ -204,7 +206,8 @@ public:
     static bool factorNeedsBrackets(const MExpression& factor, bool isFirst, bool omitSign, int style);
     // Whether a sign goes between factor a (at index) and the next factor b;
     // leadingUnit: a is a first factor 1 or -1 drawn as a bare sign.
-    static bool needsMultiplicationSign(const MExpression& a, const MExpression& b, int index, bool leadingUnit);
+    static bool needsMultiplicationSign(const MExpression& a, const MExpression& b, int index,
+                                        bool leadingUnit);
     static bool isSignOmittedFirstFactor(const MExpression& factor, bool isFirst, bool omitSign);
 
     // Notation of limits, function kinds, permutations and combinations
@@ -260,6 +263,9 @@ public:
     void apply(int code, MSimplifyOptions* options = nullptr);
     void applyOperation(int code, MSimplifyOptions* options = nullptr);
     int nodeCount() const;
+    // A term anywhere below holds the invalid number (an exact result that
+    // has no 32-bit value).
+    bool containsInvalidNumber() const;
     void setSimplifyState(int state, bool alsoTerms);
 
     // Display styles and layout cache.
@@ -461,6 +467,9 @@ public:
     void factorAbsoluteValue(MSimplifyOptions* options);
     void factorRoot(MSimplifyOptions* options);
     bool evaluateFactorial();
+    // The exact logarithm of the argument to the base (logarithmToBase), when
+    // there is one.
+    bool evaluateLogarithmToBase();
     bool evaluatePermutations();
     bool evaluateCombinations();
     bool evaluateLogarithm();
@@ -738,7 +747,8 @@ public:
     MSolutionSet& excludedValues(MSolutionSet& out, const MSearchRange* range) const;
     // Holes and vertical asymptotes; false, sets untouched, when a solution set
     // is not a list of values.
-    bool analyseRationalFunction(MSolutionSet* holes, MSolutionSet* asymptotes, const MSearchRange* range) const;
+    bool analyseRationalFunction(MSolutionSet* holes, MSolutionSet* asymptotes,
+                                 const MSearchRange* range) const;
     // 1 with out set, -1 when there is none, 0 when not a quotient of polynomials.
     signed char horizontalAsymptote(MExpression& out) const;
     // Numeric zeros by Newton's iteration from each scan point in [from, to]
@@ -864,7 +874,8 @@ bool dividePolynomials(const MExpression& numerator, const MExpression& denomina
 
 // Fills the radical sign whose lower left corner is origin, for an em width em
 // and a radicand box extent (overbar length, sign height, unused descent).
-void drawRadicalSign(QPainter* painter, const QFont& font, const int origin[2], int em, const MExtent& extent);
+void drawRadicalSign(QPainter* painter, const QFont& font, const int origin[2], int em,
+                     const MExtent& extent);
 
 // Fonts and marks of the function and calculus layouts. The limit row is set
 // in limitScriptFont (12/20 of the size) with its arrow in limitArrowFont (the
@@ -882,10 +893,12 @@ int trigFunctionIndex(int kind);
 // out when it is the constant 0.
 void makeLagrangeDerivative(MExpression& out, const MExpression& function, const MExpression& point,
                             const MExpression& order);
-void makeLagrangeDerivative(MExpression& out, const MExpression& function, const MExpression& point, int order);
+void makeLagrangeDerivative(MExpression& out, const MExpression& function, const MExpression& point,
+                            int order);
 void makeLeibnizDerivative(MExpression& out, const MExpression& function, const MExpression& variable,
                            const MExpression& order);
-void makeLeibnizDerivative(MExpression& out, const MExpression& function, const MExpression& variable, int order);
+void makeLeibnizDerivative(MExpression& out, const MExpression& function, const MExpression& variable,
+                           int order);
 
 // Math-text helpers (MExpressionPrepass.cpp, MExpressionParseCalls.cpp,
 // MExpressionParseLists.cpp). isKnownFunctionName: the text begins with a

@@ -273,10 +273,27 @@ void MExpression::applyOperation(int code, MSimplifyOptions* options)
     MSimplifyOptions defaults;
     MSimplifyOptions* record = options ? options : &defaults;
     runCode(*this, code, record);
+    // An exact number without a 32-bit value anywhere in the result makes the
+    // whole result invalid, so callers redraw instead of showing a wrong value.
+    if (containsInvalidNumber()) {
+        *this = MExpression();
+        setKind(kindInvalid);
+    }
     if (code == opRadicalsToExponents)
         angleUnit = savedAngleUnit;
     else if (!isExponentFormCode(code))
         setDisplayStyle(savedAngleUnit, false);
+}
+
+bool MExpression::containsInvalidNumber() const
+{
+    if (kind == kindTerm)
+        return term.coefficient().kind() == MNumber::Invalid;
+    for (int i = 0; i < childNodes.count(); ++i) {
+        if (childNodes.at(i)->containsInvalidNumber())
+            return true;
+    }
+    return false;
 }
 
 int MExpression::nodeCount() const

@@ -306,6 +306,23 @@ bool integerArguments(const MExpression& node, int& n, int& r)
            node.child(1)->isIntegerConstant(&r);
 }
 
+// A positive exact real constant as a fraction: an integer or fraction leaf,
+// or the quotient of two integer leaves.
+bool exactPositiveRational(const MExpression& node, int& n, int& d)
+{
+    if (node.kind == MExpression::kindQuotient && node.childCount() == 2)
+        return node.child(0)->isIntegerConstant(&n) && node.child(1)->isIntegerConstant(&d) && n > 0 && d > 0;
+    if (!node.isTermLeaf() || !node.term.isVariableFree(false, false))
+        return false;
+    MNumber c = node.term.coefficient();
+    c.normaliseAndReduce();
+    if (!c.isReal() || c.kind() == MNumber::Decimal || c.kind() == MNumber::Invalid)
+        return false;
+    n = c.kind() == MNumber::Integer ? c.integerValue() : c.numerator();
+    d = c.kind() == MNumber::Integer ? 1 : c.denominator();
+    return n > 0 && d > 0;
+}
+
 } // namespace
 
 bool MExpression::evaluateFactorial()
@@ -358,6 +375,18 @@ bool MExpression::evaluateLogarithm()
         markChanged();
         return true;
     }
+    // Between exact constants the floating quotient of logarithms can miss an
+    // integer (ln 1000 / ln 10 is 2.9999999999999996), so integer powers are
+    // found with integer arithmetic and nothing else is taken for one.
+    int bn = 0, bd = 0, an = 0, ad = 0;
+    if (exactPositiveRational(*child(0), bn, bd) && exactPositiveRational(*child(1), an, ad)) {
+        int k = 0;
+        if (!integerLogarithm(bn, bd, an, ad, k))
+            return evaluateLogarithmToBase();
+        rules::becomeConstant(*this, MExpression(k));
+        markChanged();
+        return true;
+    }
     double value = 0.0;
     if (evaluate(&value, 0, 0.0) && std::fabs(value) < 2147483647.0 &&
         nearlyEqual(value, std::trunc(value), 4)) {
@@ -365,6 +394,11 @@ bool MExpression::evaluateLogarithm()
         markChanged();
         return true;
     }
+    return evaluateLogarithmToBase();
+}
+
+bool MExpression::evaluateLogarithmToBase()
+{
     MExpression exact;
     if (!child(1)->logarithmToBase(*child(0), &exact))
         return false;

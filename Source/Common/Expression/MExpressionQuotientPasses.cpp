@@ -488,6 +488,36 @@ bool MExpression::cancelTermFactorsInQuotient()
     return true;
 }
 
+namespace {
+
+// a/b for a quotient of two integer leaves.
+bool integerQuotient(const MExpression& q, MNumber& out)
+{
+    int n = 0;
+    int d = 0;
+    if (!q.child(0)->isIntegerConstant(&n) || !q.child(1)->isIntegerConstant(&d) || d == 0)
+        return false;
+    out = MNumber(n, d, false, false);
+    return true;
+}
+
+// Two quotients of integers are added as exact numbers: the cross products
+// may need more than 32 bits although the reduced sum does not.
+MExpression* exactQuotientSum(const MExpression& q1, const MExpression& q2)
+{
+    MNumber a;
+    MNumber b;
+    MNumber sum;
+    if (!integerQuotient(q1, a) || !integerQuotient(q2, b) || !MNumber::add(a, b, sum) ||
+        sum.kind() == MNumber::Invalid)
+        return nullptr;
+    if (sum.kind() == MNumber::Integer)
+        return new MExpression(sum.integerValue());
+    return makeQuotient(new MExpression(sum.numerator()), new MExpression(sum.denominator()));
+}
+
+} // namespace
+
 bool MExpression::addFirstTwoQuotients(MSimplifyOptions* options)
 {
     if (kind != kindSum)
@@ -501,6 +531,13 @@ bool MExpression::addFirstTwoQuotients(MSimplifyOptions* options)
     }
     if (second < 0)
         return false;
+    if (MExpression* exact = exactQuotientSum(*child(first), *child(second))) {
+        delete detachChild(*this, second);
+        delete childNodes.replaceAt(first, exact);
+        markChanged();
+        unwrapSingleChild();
+        return true;
+    }
     MExpression* q1 = child(first);
     MExpression* q2 = detachChild(*this, second);
     MExpression bPrime(*q1->child(1));

@@ -10,13 +10,6 @@
 
 namespace {
 
-// Negation and absolute value that wrap (INT_MIN stays INT_MIN) without
-// relying on signed overflow.
-int wrapNegate(int value)
-{
-    return static_cast<int>(0u - static_cast<unsigned int>(value));
-}
-
 qint64 magnitude(int value)
 {
     return value < 0 ? -static_cast<qint64>(value) : static_cast<qint64>(value);
@@ -270,51 +263,68 @@ void MNumber::normaliseAndReduce()
         return;
     // Worked in 64 bits: moving the sign of INT_MIN wraps in 32 bits and would
     // flip the value. A reduced fraction that still needs 2^31 is invalid.
-    qint64 n = m_numerator;
-    qint64 d = m_denominator;
-    if (d < 0) {
-        n = -n;
-        d = -d;
-    }
-    const qint64 g = commonDivisor(n, d);
-    n /= g;
-    d /= g;
-    if (n < INT_MIN || n > INT_MAX || d > INT_MAX) {
+    const MNumber reduced = exactValue(m_numerator, m_denominator);
+    if (reduced.m_kind == Invalid) {
         makeInvalid();
         return;
     }
-    m_numerator = static_cast<int>(n);
-    m_denominator = static_cast<int>(d);
+    m_numerator = reduced.exactNumerator();
+    m_denominator = reduced.exactDenominator();
 }
 
+MNumber MNumber::exactValue(qint64 numerator, qint64 denominator)
+{
+    MNumber r;
+    if (denominator == 0) {
+        r.makeInvalid();
+        return r;
+    }
+    if (denominator < 0) {
+        numerator = -numerator;
+        denominator = -denominator;
+    }
+    const qint64 g = commonDivisor(numerator, denominator);
+    numerator /= g;
+    denominator /= g;
+    if (numerator < INT_MIN || numerator > INT_MAX || denominator > INT_MAX) {
+        r.makeInvalid();
+    } else if (denominator == 1) {
+        r.m_integerValue = static_cast<int>(numerator);
+    } else {
+        r = MNumber(static_cast<int>(numerator), static_cast<int>(denominator), false, false);
+    }
+    return r;
+}
+
+double MNumber::decimalSum(const MNumber& a, const MNumber& b)
+{
+    const MNumber& dec = a.m_kind == Decimal ? a : b;
+    const MNumber& rest = a.m_kind == Decimal ? b : a;
+    if (rest.m_kind == Decimal)
+        return a.m_decimalValue + b.m_decimalValue;
+    if (rest.isFractionKind())
+        return double(rest.m_numerator) / double(rest.m_denominator) + dec.m_decimalValue;
+    return double(rest.m_integerValue) + dec.m_decimalValue;
+}
+
+// Exact sums are formed in 64 bits (each cross product stays below 2^62), so a
+// true sum that fits 32 bits comes out right even when an intermediate would
+// not, and a sum that does not fit is the invalid number rather than a wrap.
 MNumber MNumber::sumOf(const MNumber& a, const MNumber& b)
 {
     MNumber r;
-    const bool fa = a.isFractionKind();
-    const bool fb = b.isFractionKind();
+    if (a.m_kind == Invalid || b.m_kind == Invalid)
+        return r;
     if (a.m_kind == Decimal || b.m_kind == Decimal) {
-        if (a.m_kind == Invalid || b.m_kind == Invalid)
-            return r;
         r.m_kind = Decimal;
-        if (a.m_kind == Decimal && b.m_kind == Decimal)
-            r.m_decimalValue = a.m_decimalValue + b.m_decimalValue;
-        else if (a.m_kind == Decimal)
-            r.m_decimalValue = fb ? double(b.m_numerator) / double(b.m_denominator) + a.m_decimalValue
-                                  : double(b.m_integerValue) + a.m_decimalValue;
-        else
-            r.m_decimalValue = fa ? double(a.m_numerator) / double(a.m_denominator) + b.m_decimalValue
-                                  : double(a.m_integerValue) + b.m_decimalValue;
-    } else if (a.m_kind == Integer && b.m_kind == Integer) {
-        r.m_integerValue = a.m_integerValue + b.m_integerValue;
-    } else if (fa && fb) {
-        r = MNumber(a.m_numerator * b.m_denominator + b.m_numerator * a.m_denominator,
-                    a.m_denominator * b.m_denominator, false, false);
-    } else if (fa && b.m_kind == Integer) {
-        r = MNumber(b.m_integerValue * a.m_denominator + a.m_numerator, a.m_denominator, false, false);
-    } else if (a.m_kind == Integer && fb) {
-        r = MNumber(a.m_integerValue * b.m_denominator + b.m_numerator, b.m_denominator, false, false);
+        r.m_decimalValue = decimalSum(a, b);
+        return r;
     }
-    return r;
+    const qint64 an = a.isFractionKind() ? a.m_numerator : a.m_integerValue;
+    const qint64 ad = a.isFractionKind() ? a.m_denominator : 1;
+    const qint64 bn = b.isFractionKind() ? b.m_numerator : b.m_integerValue;
+    const qint64 bd = b.isFractionKind() ? b.m_denominator : 1;
+    return exactValue(an * bd + bn * ad, ad * bd);
 }
 
 bool MNumber::add(const MNumber& a, const MNumber& b, MNumber& out)
@@ -343,14 +353,13 @@ bool MNumber::subtract(const MNumber& a, const MNumber& b, MNumber& out)
     return add(a, b.negate(), out);
 }
 
+// Exact products in 64 bits, checked like sums.
 MNumber MNumber::productValue(const MNumber& other) const
 {
     MNumber r;
-    const bool fa = isFractionKind();
-    const bool fb = other.isFractionKind();
+    if (m_kind == Invalid || other.m_kind == Invalid)
+        return r;
     if (m_kind == Decimal || other.m_kind == Decimal) {
-        if (m_kind == Invalid || other.m_kind == Invalid)
-            return r;
         const MNumber& dec = m_kind == Decimal ? *this : other;
         const MNumber& rest = m_kind == Decimal ? other : *this;
         r.m_kind = Decimal;
@@ -360,16 +369,10 @@ MNumber MNumber::productValue(const MNumber& other) const
             r.m_decimalValue = double(rest.m_numerator) * dec.m_decimalValue / double(rest.m_denominator);
         else
             r.m_decimalValue = dec.m_decimalValue * double(rest.m_integerValue);
-    } else if (m_kind == Integer && other.m_kind == Integer) {
-        r.m_integerValue = m_integerValue * other.m_integerValue;
-    } else if (fa && fb) {
-        r = MNumber(m_numerator * other.m_numerator, m_denominator * other.m_denominator, false, false);
-    } else if (fa && other.m_kind == Integer) {
-        r = MNumber(other.m_integerValue * m_numerator, m_denominator, false, false);
-    } else if (m_kind == Integer && fb) {
-        r = MNumber(other.m_numerator * m_integerValue, other.m_denominator, false, false);
+        return r;
     }
-    return r;
+    return exactValue(qint64(exactNumerator()) * other.exactNumerator(),
+                      qint64(exactDenominator()) * other.exactDenominator());
 }
 
 MNumber MNumber::multiply(const MNumber& other) const
@@ -415,16 +418,10 @@ MNumber MNumber::quotientValue(const MNumber& divisor) const
             r.m_decimalValue = double(m_numerator) / double(m_denominator) / b.m_decimalValue;
         else
             r.m_decimalValue = double(m_integerValue) / b.m_decimalValue;
-    } else if (m_kind == Integer && b.m_kind == Integer) {
-        r = MNumber(m_integerValue, b.m_integerValue, false, false);
-    } else if (m_kind == Integer && fb) {
-        r = MNumber(b.m_denominator * m_integerValue, b.m_numerator, false, false);
-    } else if (fa && fb) {
-        r = MNumber(b.m_denominator * m_numerator, b.m_numerator * m_denominator, false, false);
-    } else if (fa && b.m_kind == Integer) {
-        r = MNumber(m_numerator, b.m_integerValue * m_denominator, false, false);
+        return r;
     }
-    return r;
+    return exactValue(qint64(exactNumerator()) * b.exactDenominator(),
+                      qint64(exactDenominator()) * b.exactNumerator());
 }
 
 MNumber MNumber::divide(const MNumber& divisor) const
@@ -458,12 +455,18 @@ MNumber MNumber::negate() const
         r.m_decimalValue = -m_decimalValue;
         break;
     case Integer:
-        r.m_integerValue = wrapNegate(m_integerValue);
+        // -INT_MIN has no 32-bit value.
+        if (m_integerValue == INT_MIN)
+            r.makeInvalid();
+        else
+            r.m_integerValue = -m_integerValue;
         break;
     case Fraction:
     case Mixed:
-        r.m_numerator = wrapNegate(m_numerator);
-        r.normaliseAndReduce();
+        r = exactValue(-qint64(m_numerator), m_denominator);
+        r.m_kind = r.m_kind == Fraction && m_kind == Mixed ? Mixed : r.m_kind;
+        r.m_imaginary = m_imaginary;
+        r.normalise();
         break;
     default:
         break;
@@ -478,11 +481,21 @@ bool MNumber::negateInPlace()
         m_decimalValue = -m_decimalValue;
         return true;
     case Integer:
-        m_integerValue = wrapNegate(m_integerValue);
+        if (m_integerValue == INT_MIN)
+            makeInvalid();
+        else
+            m_integerValue = -m_integerValue;
         return true;
     case Fraction:
     case Mixed:
-        m_numerator = wrapNegate(m_numerator);
+        // Unreduced on purpose; a numerator INT_MIN has no negation of its own,
+        // so the sign moves to the denominator when that one has room.
+        if (m_numerator != INT_MIN)
+            m_numerator = -m_numerator;
+        else if (m_denominator != INT_MIN)
+            m_denominator = -m_denominator;
+        else
+            makeInvalid();
         return true;
     default:
         return false;

@@ -2,9 +2,10 @@
 
 // MNumber: the exact scalar of the expression engine. A number is a decimal, a
 // fraction, an integer or a mixed number (stored as its improper fraction), or
-// the invalid marker, and may carry a factor i. Exact forms are 32-bit and wrap
-// as two's complement; a result that has no 32-bit form with a non-zero
-// denominator (a wrapped denominator of 0, INT_MIN / -1) is the invalid number.
+// the invalid marker, and may carry a factor i. Exact forms are 32-bit; sums,
+// products, quotients and negations are worked in 64 bits and reduced, and a
+// result whose true value has no 32-bit form is the invalid number, never a
+// wrapped value.
 // Only the fields of the current kind carry meaning; the others travel along.
 
 #include "Common/ObjectModel/CString.h"
@@ -114,6 +115,12 @@ private:
     void makeInvalid() { m_kind = Invalid; }
     bool isFractionKind() const { return m_kind == Fraction || m_kind == Mixed; }
     double value() const;
+    // numerator / denominator reduced, as an integer where it is one; invalid
+    // when the reduced value has no 32-bit form or the denominator is 0.
+    static MNumber exactValue(qint64 numerator, qint64 denominator);
+    int exactNumerator() const { return isFractionKind() ? m_numerator : m_integerValue; }
+    int exactDenominator() const { return isFractionKind() ? m_denominator : 1; }
+    static double decimalSum(const MNumber& a, const MNumber& b);
     static MNumber sumOf(const MNumber& a, const MNumber& b);
     MNumber productValue(const MNumber& other) const;
     MNumber quotientValue(const MNumber& divisor) const;

@@ -23,6 +23,11 @@ qint64 powerUpTo(qint64 base, int exponent, qint64 limit)
     return power;
 }
 
+qint64 magnitudeOf(int value)
+{
+    return value < 0 ? -qint64(value) : qint64(value);
+}
+
 } // namespace
 
 int intPower(int base, unsigned int exponent)
@@ -150,14 +155,19 @@ void MNumber::reduceRatio(MNumber& a, MNumber& b)
     }
     if (a.m_kind == Decimal || b.m_kind == Decimal || a.m_kind == Invalid || b.m_kind == Invalid)
         return;
-    int m = 1;
-    if (a.isFractionKind())
-        m *= a.m_denominator;
-    if (b.isFractionKind())
-        m *= b.m_denominator;
-    a *= MNumber(m, false);
-    b *= MNumber(m, false);
-    // Wrapped products may leave a fraction behind; only integers are divided.
+    // Any common multiple of the denominators clears them; the least one keeps
+    // the products small. Without a 32-bit one the ratio stays as it is.
+    const qint64 da = a.isFractionKind() ? magnitudeOf(a.m_denominator) : 1;
+    const qint64 db = b.isFractionKind() ? magnitudeOf(b.m_denominator) : 1;
+    const qint64 m = da / commonDivisor(da, db) * db;
+    if (m > INT_MAX)
+        return;
+    MNumber scaledA = a.multiply(MNumber(int(m), false));
+    MNumber scaledB = b.multiply(MNumber(int(m), false));
+    if (scaledA.m_kind == Invalid || scaledB.m_kind == Invalid)
+        return;
+    a = scaledA;
+    b = scaledB;
     if (a.m_kind == Integer && b.m_kind == Integer) {
         const qint64 g = commonDivisor(a.m_integerValue, b.m_integerValue);
         a.m_integerValue = static_cast<int>(a.m_integerValue / g);

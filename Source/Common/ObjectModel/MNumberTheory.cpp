@@ -172,6 +172,42 @@ int nPr(int n, int r)
     return int(result);
 }
 
+bool integerLogarithm(int baseNumerator, int baseDenominator, int argumentNumerator, int argumentDenominator,
+                      int& k)
+{
+    if (baseNumerator <= 0 || baseDenominator <= 0 || argumentNumerator <= 0 || argumentDenominator <= 0 ||
+        baseNumerator == baseDenominator)
+        return false;
+    // Fractions in lowest terms are equal exactly when their parts are; a base
+    // below 1 and an argument below 1 are turned over together or alone.
+    int64_t bp = baseNumerator / gcd(baseNumerator, baseDenominator);
+    int64_t bq = baseDenominator / gcd(baseNumerator, baseDenominator);
+    int64_t ap = argumentNumerator / gcd(argumentNumerator, argumentDenominator);
+    int64_t aq = argumentDenominator / gcd(argumentNumerator, argumentDenominator);
+    int sign = 1;
+    if (bp < bq) {
+        std::swap(bp, bq);
+        sign = -sign;
+    }
+    if (ap < aq) {
+        std::swap(ap, aq);
+        sign = -sign;
+    }
+    int64_t pp = 1;
+    int64_t pq = 1;
+    for (int n = 0; n <= 31; ++n) {
+        if (pp == ap && pq == aq) {
+            k = sign * n;
+            return true;
+        }
+        pp *= bp;
+        pq *= bq;
+        if (pp > kIntMax || pq > kIntMax)
+            return false;
+    }
+    return false;
+}
+
 bool isPrime(int n)
 {
     static const int smallPrimes[] = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29};

@@ -27,6 +27,11 @@ int factorial(int n);
 int nCr(int n, int r);
 int nPr(int n, int r);
 bool isPrime(int n);
+// The integer k with (baseNumerator / baseDenominator)^k equal to
+// argumentNumerator / argumentDenominator, all four positive and the base not
+// 1; decided exactly, with every power kept within the int range.
+bool integerLogarithm(int baseNumerator, int baseDenominator, int argumentNumerator, int argumentDenominator,
+                      int& k);
 int nextPrime(int n);
 unsigned int powMod(unsigned int base, int exponent, unsigned int modulus);
 bool sameParity(int a, int b);

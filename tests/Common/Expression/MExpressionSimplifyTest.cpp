@@ -195,9 +195,10 @@ TEST(MExpressionSimplify, LargePowersAndProductsOfSumsStayBounded)
     product.apply(MExpression::opSimplify);
     ASSERT_TRUE(product.isKind(MExpression::kindSum));
     EXPECT_EQ(product.childCount(), 13);
-    MExpression power("(x+1)^40");
+    MExpression power("(x+1)^30");
     power.apply(MExpression::opSimplify);
-    EXPECT_EQ(power.childCount(), 41);
+    EXPECT_EQ(power.childCount(), 31);
+    EXPECT_EQ(applied("(x+1)^40"), "invalid") << "C(40, 20) needs more than 32 bits";
     std::string longSum = "1";
     for (int i = 1; i < 400; ++i)
         longSum += " + " + std::to_string(i) + "x^" + std::to_string(i % 7);
@@ -305,4 +306,65 @@ TEST(MExpressionApply, AngleUnitOfTheRootReachesEveryNode)
     mixed.apply(MExpression::opProductForm);
     EXPECT_EQ(mixed.angleUnit, MExpression::styleRadians);
     EXPECT_EQ(mixed.child(0)->angleUnit, MExpression::styleDegrees);
+}
+
+// Exact results whose true value needs more than 32 bits come back invalid so
+// that callers redraw; a true value that fits is exact even when an
+// intermediate would not.
+TEST(MExpressionSimplify, ExactArithmeticNeverWraps)
+{
+    const Case cases[] = {
+        {"88405*78312", "invalid"},
+        {"46340*46341", "2147441940"},
+        {"2147483647+1", "invalid"},
+        {"-2147483647-1", "-2147483648"},
+        {"x^2*88405*78312", "invalid"},
+        {"100000x*100000", "invalid"},
+        {"1/90386 + 1/75550", "41484 / 1707165575"},
+        {"1/65537 + 1/65539", "invalid"},
+        {"1/6 + 1/10", "4 / 15"},
+        {"(13x-11)^9", "invalid"},
+        {"(3x-1)^9", "19683xxxxxxxxx - 59049xxxxxxxx + 78732xxxxxxx - 61236xxxxxx + 30618xxxxx - 10206xxxx + "
+                     "2268xxx - 324xx + 27x - 1"},
+        {"2^31", "invalid"},
+        {"2^30", "1073741824"},
+        {"factorial(12)", "479001600"},
+        {"factorial(13)", "factorial(13)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(applied(c.input), c.expected) << c.input;
+    EXPECT_EQ(applied("88405*78312", MExpression::opFactor), "invalid");
+    EXPECT_EQ(applied("(13x-11)^9", MExpression::opFactor), "(13x - 11) ^ 9") << "already factored";
+}
+
+// Logarithms of integer constants: every integer power of the base simplifies
+// (decided with integers, so ln 1000 / ln 10 = 2.9999999999999996 cannot hide
+// one), anything else stays as written.
+TEST(MExpressionSimplify, ExactLogarithmsOfConstants)
+{
+    for (int code : {int(MExpression::opSimplify), int(MExpression::opFactor)}) {
+        for (long long base : {2LL, 3LL, 4LL, 5LL, 6LL, 7LL, 8LL, 9LL, 10LL, 100LL}) {
+            long long power = 1;
+            for (int k = 0; power <= 2147483647LL; ++k, power *= base) {
+                const std::string text = "log(" + std::to_string(base) + "," + std::to_string(power) + ")";
+                EXPECT_EQ(applied(text.c_str(), code), std::to_string(k)) << text << " code " << code;
+                if (power > 1 && power + 1 <= 2147483647LL) {
+                    const std::string near =
+                        "log(" + std::to_string(base) + "," + std::to_string(power + 1) + ")";
+                    EXPECT_EQ(applied(near.c_str(), code),
+                              "log(" + std::to_string(base) + ", " + std::to_string(power + 1) + ")")
+                        << near;
+                }
+            }
+        }
+        const Case cases[] = {
+            {"log(10,1/1000)", "-3"},    {"log(1/2,8)", "-3"},
+            {"log(2/3,9/4)", "-2"},      {"log(8,2)", "log(8, 2)"},
+            {"log(4,8)", "log(4, 8)"},   {"log(2,2147483647)", "log(2, 2147483647)"},
+            {"log(10,0)", "invalid"},    {"log(10,-100)", "invalid"},
+            {"log(-10,100)", "invalid"},
+        };
+        for (const Case& c : cases)
+            EXPECT_EQ(applied(c.input, code), c.expected) << c.input << " code " << code;
+    }
 }

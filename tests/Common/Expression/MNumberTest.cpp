@@ -173,24 +173,33 @@ TEST(MNumberPredicates, EqualityAndOrdering)
     EXPECT_FALSE(fraction(1, 3).isAtLeast(fraction(1, 2)));
 }
 
+namespace {
+
+// One arithmetic result and how it shows.
+struct ArithmeticCase
+{
+    const char* label;
+    MNumber result;
+    Shown expected;
+};
+
+MNumber added(const MNumber& a, const MNumber& b)
+{
+    MNumber sum;
+    EXPECT_TRUE(MNumber::add(a, b, sum));
+    return sum;
+}
+
+} // namespace
+
 TEST(MNumberArithmetic, SumsProductsAndQuotients)
 {
-    struct Case
-    {
-        const char* label;
-        MNumber result;
-        Shown expected;
-    };
     MNumber sum;
-    auto added = [&](const MNumber& a, const MNumber& b) {
-        EXPECT_TRUE(MNumber::add(a, b, sum));
-        return sum;
-    };
     auto subtracted = [&](const MNumber& a, const MNumber& b) {
         EXPECT_TRUE(MNumber::subtract(a, b, sum));
         return sum;
     };
-    const std::vector<Case> cases = {
+    const std::vector<ArithmeticCase> cases = {
         {"1/2 + 1/3", added(fraction(1, 2), fraction(1, 3)), {2, "5/6"}},
         {"1/2 + 1/2", added(fraction(1, 2), fraction(1, 2)), {3, "1"}},
         {"2 + 1/4", added(integer(2), fraction(1, 4)), {2, "9/4"}},
@@ -202,7 +211,7 @@ TEST(MNumberArithmetic, SumsProductsAndQuotients)
         {"2i + 0", added(imaginary(2), integer(0)), {3, "2i"}},
         {"2i - 2i", subtracted(imaginary(2), imaginary(2)), {3, "0"}},
         {"invalid + 1", added(invalid(), integer(1)), {-99, "ERROR 011.4"}},
-        {"INT_MAX + 1 wraps", added(integer(INT_MAX), integer(1)), {3, "-2147483648"}},
+        {"INT_MAX + 1 does not fit", added(integer(INT_MAX), integer(1)), {-99, "ERROR 011.4"}},
         {"1/2 * 4", fraction(1, 2).multiply(integer(4)), {3, "2"}},
         {"2/3 * 9/4", fraction(2, 3).multiply(fraction(9, 4)), {2, "3/2"}},
         {"1/4 * 0.5", fraction(1, 4).multiply(decimal(0.5)), {1, "0.125"}},
@@ -210,7 +219,7 @@ TEST(MNumberArithmetic, SumsProductsAndQuotients)
         {"3 * 2i", integer(3).multiply(imaginary(2)), {3, "6i"}},
         {"1/2i * i", MNumber(1, 2, false, true).multiply(imaginary(1)), {2, "-1/2"}},
         {"2 * invalid", integer(2).multiply(invalid()), {-99, "ERROR 011.4"}},
-        {"65536 * 65536 wraps", integer(65536).multiply(integer(65536)), {3, "0"}},
+        {"65536 * 65536 does not fit", integer(65536).multiply(integer(65536)), {-99, "ERROR 011.4"}},
         {"6 / -4", integer(6).divide(integer(-4)), {2, "-3/2"}},
         {"3 / 6", integer(3).divide(integer(6)), {2, "1/2"}},
         {"3 / 0", integer(3).divide(integer(0)), {-99, "ERROR 011.4"}},
@@ -223,7 +232,7 @@ TEST(MNumberArithmetic, SumsProductsAndQuotients)
         {"1.5 / 1/2", decimal(1.5).divide(fraction(1, 2)), {3, "3"}},
         {"invalid / 2", invalid().divide(integer(2)), {-99, "ERROR 011.4"}},
     };
-    for (const Case& c : cases)
+    for (const ArithmeticCase& c : cases)
         expectShown(c.result, c.expected, c.label);
 
     MNumber untouched = fraction(5, 7);
@@ -250,7 +259,7 @@ TEST(MNumberArithmetic, DivisionByZeroDecimalThreshold)
 TEST(MNumberArithmetic, Negation)
 {
     expectShown(fraction(1, -2).negate(), {2, "1/2"}, "negate reduces");
-    expectShown(integer(INT_MIN).negate(), {3, "-2147483648"}, "INT_MIN negates to itself");
+    expectShown(integer(INT_MIN).negate(), {-99, "ERROR 011.4"}, "-INT_MIN does not fit");
     expectShown(decimal(2.5).negate(), {1, "-2.5"}, "decimal");
     MNumber n = fraction(2, 4);
     EXPECT_TRUE(n.negateInPlace());
@@ -270,7 +279,7 @@ TEST(MNumberOverflow, WrappedDenominatorsAndIntMinQuotients)
 {
     MNumber out;
     ASSERT_TRUE(MNumber::add(fraction(1, 65536), fraction(1, 65536), out));
-    EXPECT_EQ(out.kind(), MNumber::Invalid) << "b*d wrapped to 0 in a sum";
+    EXPECT_EQ(out.toText(), "1/32768") << "b*d needs 2^32 only in the intermediate";
     EXPECT_EQ(fraction(1, 65536).multiply(fraction(1, 65536)).kind(), MNumber::Invalid);
     EXPECT_EQ(fraction(1, 65536).divide(integer(65536)).kind(), MNumber::Invalid);
     EXPECT_EQ(fraction(1, 65536).divide(fraction(65536, 1)).kind(), MNumber::Invalid);
@@ -379,8 +388,10 @@ TEST(MNumberRatio, ReduceRatio)
         {"2i : 4i", imaginary(2), imaginary(4), "1", "2"},
         {"2i : 4", imaginary(2), integer(4), "i", "2"},
         {"invalid : 2", invalid(), integer(2), "ERROR 011.4", "2"},
-        // The common denominator wraps to 0, so both sides become 0.
-        {"1/65536 : 1/65536", fraction(1, 65536), fraction(1, 65536), "0", "0"},
+        // The product of the denominators needs 2^32; their least multiple does not.
+        {"1/65536 : 1/65536", fraction(1, 65536), fraction(1, 65536), "1", "1"},
+        {"1/65537 : 1/65536 has no 32-bit multiple", fraction(1, 65537), fraction(1, 65536), "1/65537",
+         "1/65536"},
     };
     for (const Case& c : cases) {
         MNumber a = c.a, b = c.b;
@@ -684,4 +695,46 @@ TEST(MNumberRender, PictureOfEveryForm)
     int top = 0, bottom = 0, left = 0, right = 0;
     findImageMargins(image, &top, &bottom, &left, &right, qRgb(255, 255, 255));
     EXPECT_LT(top, image.height()) << "something was drawn";
+}
+
+// Exact results at the edge of 32 bits: a true value that fits is exact even
+// when an intermediate does not, and one that does not fit is invalid.
+TEST(MNumberOverflow, ResultsAtTheLimits)
+{
+    auto power = [](int base, int exponent) {
+        MNumber p = integer(1);
+        for (int k = 0; k < exponent; ++k)
+            p *= integer(base);
+        return p;
+    };
+    const std::vector<ArithmeticCase> cases = {
+        {"88405 * 78312", integer(88405).multiply(integer(78312)), {-99, "ERROR 011.4"}},
+        {"46340 * 46341", integer(46340).multiply(integer(46341)), {3, "2147441940"}},
+        {"-65536 * 32768", integer(-65536).multiply(integer(32768)), {3, "-2147483648"}},
+        {"65536 * 32768", integer(65536).multiply(integer(32768)), {-99, "ERROR 011.4"}},
+        {"INT_MIN * -1", integer(INT_MIN).multiply(integer(-1)), {-99, "ERROR 011.4"}},
+        {"INT_MAX - -1", added(integer(INT_MAX), integer(-1).negate()), {-99, "ERROR 011.4"}},
+        {"INT_MIN + -1", added(integer(INT_MIN), integer(-1)), {-99, "ERROR 011.4"}},
+        {"INT_MAX + INT_MIN", added(integer(INT_MAX), integer(INT_MIN)), {3, "-1"}},
+        {"1/90386 + 1/75550", added(fraction(1, 90386), fraction(1, 75550)), {2, "41484/1707165575"}},
+        {"1/65537 + 1/65539", added(fraction(1, 65537), fraction(1, 65539)), {-99, "ERROR 011.4"}},
+        {"INT_MAX/2 + 1/2", added(fraction(INT_MAX, 2), fraction(1, 2)), {3, "1073741824"}},
+        {"INT_MAX + 1/2", added(integer(INT_MAX), fraction(1, 2)), {-99, "ERROR 011.4"}},
+        {"INT_MAX/2 - 1/2", added(fraction(INT_MAX, 2), fraction(-1, 2)), {3, "1073741823"}},
+        {"(46341/2) * (46343/5)", fraction(46341, 2).multiply(fraction(46343, 5)), {-99, "ERROR 011.4"}},
+        {"(65536/3) * (3/65536)", fraction(65536, 3).multiply(fraction(3, 65536)), {3, "1"}},
+        {"(1/65536) / (1/65536)", fraction(1, 65536).divide(fraction(1, 65536)), {3, "1"}},
+        {"INT_MIN / -1", integer(INT_MIN).divide(integer(-1)), {-99, "ERROR 011.4"}},
+        {"-(INT_MIN/3)", fraction(INT_MIN, 3).negate(), {-99, "ERROR 011.4"}},
+        {"-(INT_MIN/2)", fraction(INT_MIN, 2).negate(), {3, "1073741824"}},
+        {"2^30", power(2, 30), {3, "1073741824"}},
+        {"2^31", power(2, 31), {-99, "ERROR 011.4"}},
+        {"-2^31", power(-2, 31), {3, "-2147483648"}},
+        {"3^19", power(3, 19), {3, "1162261467"}},
+        {"3^20", power(3, 20), {-99, "ERROR 011.4"}},
+        {"13^9", power(13, 9), {-99, "ERROR 011.4"}},
+        {"(2^31 overflow) * 0 stays invalid", power(2, 31).multiply(integer(0)), {-99, "ERROR 011.4"}},
+    };
+    for (const ArithmeticCase& c : cases)
+        expectShown(c.result, c.expected, c.label);
 }
