@@ -80,6 +80,13 @@ bool divideConstantTerms(const MTerm& a, const MTerm& b, MTerm& out)
     return true;
 }
 
+// A power whose base is a term leaf with variables.
+bool isPowerOfLetters(const MExpression& node)
+{
+    return node.kind == MExpression::kindPower && node.childCount() == 2 &&
+           node.child(0)->kind == MExpression::kindTerm && node.child(0)->term.hasVariable(false);
+}
+
 } // namespace
 
 bool MExpression::combineMatrixChildren()
@@ -284,9 +291,18 @@ bool MExpression::mergeTermFactors()
         return false;
     MExpression* target = childNodes.at(first);
     bool merged = false;
+    // A power of letters (x^2) becomes letters of the term later on; a term
+    // with letters written after it stays where it is, so that 3x^2*y keeps
+    // its letters in the written order. Numbers always merge.
+    bool lettersPassed = false;
     for (int j = first + 1; j < childNodes.count();) {
         MExpression* node = childNodes.at(j);
         if (node->kind != kindTerm) {
+            lettersPassed = lettersPassed || isPowerOfLetters(*node);
+            ++j;
+            continue;
+        }
+        if (lettersPassed && node->term.hasVariable(false)) {
             ++j;
             continue;
         }

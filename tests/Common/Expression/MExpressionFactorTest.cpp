@@ -61,6 +61,37 @@ TEST(MExpressionFactor, IntegerPolynomials)
         EXPECT_EQ(factored(c.input), c.expected) << c.input;
 }
 
+// Factoring keeps the letters of a monomial in the order simplification gives
+// them (the written order), whether the product is typed with "*" or not.
+TEST(MExpressionFactor, MonomialsKeepTheirLetterOrder)
+{
+    const Case cases[] = {
+        {"3x^2*y", "3xxy"},
+        {"3x^2y^0*y", "3xxy"},
+        {"5a^2*b", "5aab"},
+        {"5a*a*b", "5aab"},
+        {"3y*x^2", "3yxx"},
+        {"3y^2*x", "3yyx"},
+        {"x^2*y", "xxy"},
+        {"2b*a", "2ba"},
+        {"x*y*z^2", "xyzz"},
+        {"z^2*y*x", "zzyx"},
+        {"2*x^2*3*y", "6xxy"},
+        {"6x^2*y+9x*y^2", "3xy (2x + 3y)"},
+        {"6xxy+9xyy", "3xy (2x + 3y)"},
+        {"6x*x*y+9x*y*y", "3xy (2x + 3y)"},
+        {"6y^2*x+9y*x^2", "3yx (2y + 3x)"},
+    };
+    for (const Case& c : cases) {
+        MExpression simplified(c.input);
+        simplified.apply(MExpression::opSimplify);
+        EXPECT_EQ(factored(c.input), c.expected) << c.input;
+        if (std::string(c.expected).find(' ') == std::string::npos) {
+            EXPECT_EQ(source(simplified), c.expected) << c.input << " under simplification";
+        }
+    }
+}
+
 TEST(MExpressionFactor, TextbookPatterns)
 {
     const Case cases[] = {
