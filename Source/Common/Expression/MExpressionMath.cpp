@@ -176,7 +176,10 @@ CString productText(const MExpression& node, int notation, bool omitSign)
         const bool unit = i == 0 && isUnitFirstFactor(node, factor, passSign, omitSign);
         if (i == 0)
             firstUnit = unit;
-        bool bracket = MExpression::factorNeedsBrackets(factor, i == 0, omitSign, style);
+        // A later factor with a sign of its own reads as a subtraction
+        // without brackets: (4x+1)\cdot(-5x), not (4x+1)\cdot-5x.
+        bool bracket = MExpression::factorNeedsBrackets(factor, i == 0, omitSign, style) ||
+                       (i > 0 && factor.isNegativeLeading());
         if (i == 1 && n == 2 && firstUnit && style == MExpression::styleNoSign)
             bracket = MExpression::factorNeedsBrackets(factor, false, omitSign, MExpression::styleDot);
         if (style == MExpression::styleNoSign && unit)
@@ -277,7 +280,8 @@ CString trigText(const MExpression& node, int notation, int functionKind, const 
     if (!layoutparts::hasChildren(node, 1))
         return illegalText(notation);
     const MExpression& argument = *node.child(0);
-    const bool bracketed = isSumOrProduct(argument) || argument.isTrigKind(argument.kind);
+    const bool bracketed =
+        isSumOrProduct(argument) || argument.isTrigKind(argument.kind) || argument.isNegativeLeading();
     return joinMath(notation, name, argumentText(argument, notation, bracketed));
 }
 
@@ -297,7 +301,8 @@ CString logarithmText(const MExpression& node, int notation)
         name = "\\" + name;
     if (!natural && !(base == MExpression::constTen()))
         name += "_" + scriptGroup(notation, base.writeMathText(notation));
-    return joinMath(notation, name, argumentText(argument, notation, isSumOrProduct(argument)));
+    const bool bracketed = isSumOrProduct(argument) || argument.isNegativeLeading();
+    return joinMath(notation, name, argumentText(argument, notation, bracketed));
 }
 
 CString powerText(const MExpression& node, int notation)

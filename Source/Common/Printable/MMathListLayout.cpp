@@ -309,6 +309,14 @@ CString latexTextRun(const CString& text)
     CString escaped;
     for (int i = 0; i < text.getLength(); ++i) {
         const char c = text.getAt(i);
+        // Superscript digits (m², ft³) are no text characters in strict LaTeX
+        // math: the run is closed and the power written as a math script.
+        const char next = i + 1 < text.getLength() ? text.getAt(i + 1) : '\0';
+        if (c == '\xc2' && (next == '\xb2' || next == '\xb3' || next == '\xb9')) {
+            escaped += next == '\xb2' ? "}^2\\text{" : next == '\xb3' ? "}^3\\text{" : "}^1\\text{";
+            ++i;
+            continue;
+        }
         switch (c) {
         case '\\':
             escaped += "\\textbackslash{}";

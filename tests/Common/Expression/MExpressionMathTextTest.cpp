@@ -113,6 +113,9 @@ TEST(ExpressionMathText, SumsAndProducts)
         {"-1 * x", MExpression(-1) * x, "-x", "-x"},
         {"-1 * x, brackets style", styled(MExpression(-1) * x, {301}), "(-1)x", "(-1)x"},
         {"3i, brackets style", styled(e("3i"), {401}), "(3i)", "(3 i)"},
+        {"(4x+1) * -5x", e("4x+1") * e("-5x"), "(4x+1)\\cdot(-5x)", "(4 x+1)*(-5 x)"},
+        {"x * -3", x * MExpression(-3), "x\\cdot(-3)", "x*(-3)"},
+        {"-5x * (4x+1)", e("-5x") * e("4x+1"), "-5x(4x+1)", "-5 x(4 x+1)"},
     });
 }
 
@@ -153,6 +156,10 @@ TEST(ExpressionMathText, FunctionsKeepTheirNotation)
         {"log base 2", e("log(2,x)"), "\\log_2x", "log_2 x"},
         {"log base 2 of a sum", e("log(2,x+1)"), "\\log_2(x+1)", "log_2(x+1)"},
         {"compose", e("compose(f,g)"), "f\\circ g", "f@g"},
+        {"ln(-2x)", e("ln(-2x)"), "\\ln(-2x)", "ln(-2 x)"},
+        {"sin(-3x)", e("sin(-3x)"), "\\sin(-3x)", "sin(-3 x)"},
+        {"log base 2 of -8", e("log(2,-8)"), "\\log_2(-8)", "log_2(-8)"},
+        {"sin(-x)^2", e("sin(-x)") ^ MExpression(2), "\\sin^2(-x)", "sin^2(-x)"},
     });
 }
 

@@ -146,6 +146,17 @@ TEST(MMathListMarkup, StoryTextPassesThroughUnchanged)
     EXPECT_EQ(list.description(), CString(story));
 }
 
+// Superscript digits leave the text run as math scripts: KaTeX in strict mode
+// refuses them as text characters.
+TEST(MMathListMarkup, SuperscriptDigitsAreMathScriptsInLatex)
+{
+    MMathList list;
+    list.setText("Lay 20 m\xc2\xb2 of sod and 3 ft\xc2\xb3 of soil", 0, nullptr);
+    const CString latex = list.mathText(0);
+    collectLatex(latex);
+    EXPECT_EQ(latex, CString("\\text{Lay 20 m}^2\\text{ of sod and 3 ft}^3\\text{ of soil}"));
+}
+
 TEST(MMathListMarkup, GroupsThatDoNotParseKeepTheirText)
 {
     MMathList list;
