@@ -8,11 +8,16 @@
 
 #include "Common/ObjectModel/CString.h"
 
+class MEquation;
 class MExpression;
 
 // Equal expressions, or both evaluate and x is greater (smaller) than y.
 bool isGreaterOrEqualExpression(const MExpression& x, const MExpression& y);
 bool isLessOrEqualExpression(const MExpression& x, const MExpression& y);
+// Two equations that state the same line a x + b y = c in x and y, however
+// they are written (y = 5 and -y = -5): their coefficients, read by value,
+// are proportional. False when either is not linear in x and y.
+bool sameLinearRelation(const MEquation& first, const MEquation& second);
 // Both negative, both positive, or both nearly 0.
 bool sameSign(const double& a, const double& b);
 // Both negative, both positive, or both 0.

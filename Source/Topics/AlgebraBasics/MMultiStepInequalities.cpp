@@ -1,11 +1,15 @@
 #include "Topics/AlgebraBasics/MMultiStepInequalities.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MGeneratorSettings.h"
 #include "Common/Geometry/MLabel.h"
 #include "Common/Geometry/MShape.h"
 #include "Common/Graphs/MInterval.h"
 #include "Common/Graphs/MLineGraph.h"
+#include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Printable/MInequality.h"
 #include "Common/Printable/MMathList.h"
@@ -300,6 +304,19 @@ void MMultiStepInequalitiesGenerator::addAnswerShapes(MExpQuestion& question, Wo
     question.setAnswerShape(answerShape.release());
 }
 
+namespace {
+
+// Two relations of the letter with a constant that have the same solutions.
+bool sameSolutions(const MInequality& a, const MInequality& b)
+{
+    double ca = 0.0;
+    double cb = 0.0;
+    return a.sign() == b.sign() && a.left() == b.left() && a.right().evaluate(&ca, 0, 0.0) &&
+           b.right().evaluate(&cb, 0, 0.0) && nearlyEqual(ca, cb, 4);
+}
+
+} // namespace
+
 // "No solution." and "{ All real numbers. }" as wrong choices, each offered in
 // one question of five.
 bool MMultiStepInequalitiesGenerator::addSpecialChoices(MExpQuestion& question, Working& w, int& place) const
@@ -328,6 +345,12 @@ bool MMultiStepInequalitiesGenerator::addWrongChoices(MExpQuestion& question, Wo
 {
     const bool graph = option(optDirectionsMode) == 0;
     int reference = w.relation;
+    // The relations the choices state so far: a redrawn relation equal to one
+    // of them would be a second correct choice (or a repeat) however different
+    // its picture is.
+    std::vector<MInequality> stated;
+    if (const MMathObject* first = w.choice.itemAt(0); first && first->kind() == MMathObject::kindInequality)
+        stated.push_back(*first->payload<MInequality>());
     for (int tries = 0; place < 5 && tries < kChoiceTries && !stopRequested(); ++tries) {
         MInequality& r = w.answer;
         if (chance(50)) {
@@ -339,6 +362,9 @@ bool MMultiStepInequalitiesGenerator::addWrongChoices(MExpQuestion& question, Wo
             const int whole = w1000 / 1000;
             w.choiceLine.setRange(whole - randomInt(2, 5), whole + randomInt(2, 5));
         }
+        if (std::any_of(stated.begin(), stated.end(),
+                        [&](const MInequality& earlier) { return sameSolutions(earlier, r); }))
+            continue;
         MMathList list{MMathObject(r)};
         if (graph) {
             w.choiceLine.deleteIntervals();
@@ -351,8 +377,10 @@ bool MMultiStepInequalitiesGenerator::addWrongChoices(MExpQuestion& question, Wo
             w.choiceLine.addInterval(MInterval(pictured));
             appendPicture(list, w.choiceLine, true);
         }
-        if (question.setChoiceList(place, list, false))
+        if (question.setChoiceList(place, list, false)) {
             ++place;
+            stated.push_back(r);
+        }
     }
     return place >= 5;
 }

@@ -1,5 +1,8 @@
 #include "Topics/LinearRelations/MLinearEquations.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MGeneratorSettings.h"
 #include "Common/Graphs/MGeometryGraph.h"
@@ -8,6 +11,7 @@
 #include "Common/Printable/MMathList.h"
 #include "Common/Printable/MMathObject.h"
 #include "Common/Printable/MOrderedPair.h"
+#include "Common/Toolkit/MExpressionCompare.h"
 #include "ui_MLinearEquationsOptions.h"
 
 namespace {
@@ -334,7 +338,19 @@ bool MLinearEquationsGenerator::buildGivenAndAnswer(MMathList& body, MEquation& 
     return true;
 }
 
+// A drawn line can have too few wrong lines that differ from it and from each
+// other (y = 0 has few); the question is then drawn again, a bounded number
+// of times.
 MQuestion* MLinearEquationsGenerator::generateQuestion()
+{
+    for (int attempt = 0; attempt < kQuestionAttempts && !stopRequested(); ++attempt) {
+        if (MQuestion* question = drawQuestion())
+            return question;
+    }
+    return nullptr;
+}
+
+MQuestion* MLinearEquationsGenerator::drawQuestion()
 {
     qint32 signature[6] = {0, 0, 0, 0, 0, 0};
     MMathList body;
@@ -352,6 +368,10 @@ MQuestion* MLinearEquationsGenerator::generateQuestion()
     std::unique_ptr<MExpQuestion> question = startQuestion(kindCode, signature, prompt.constData());
     question->setQuestion(body);
     question->setChoice(0, MMathObject(answer), true);
+    // Choices are compared as the lines they state: a wrong choice that is the
+    // answer's line or an earlier choice's line written another way would be
+    // a second correct (or a repeated) choice.
+    std::vector<MEquation> placedLines{answer};
     for (int i = 1; i < 5; ++i) {
         bool placed = false;
         for (int tries = 0; tries < maxRedraws && !placed && !stopRequested(); ++tries) {
@@ -366,7 +386,13 @@ MQuestion* MLinearEquationsGenerator::generateQuestion()
                 if (hasQ && r.equals(q))
                     r = p;
             }
-            placed = question->setChoice(i, MMathObject(inForm(wrong, r)), false);
+            const MEquation candidate = inForm(wrong, r);
+            const bool sameLine =
+                std::any_of(placedLines.begin(), placedLines.end(),
+                            [&](const MEquation& e) { return sameLinearRelation(e, candidate); });
+            placed = !sameLine && question->setChoice(i, MMathObject(candidate), false);
+            if (placed)
+                placedLines.push_back(candidate);
         }
         if (!placed)
             return nullptr;

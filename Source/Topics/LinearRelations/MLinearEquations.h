@@ -84,6 +84,9 @@ protected:
     bool repairOptions(std::vector<qint32>& values) const override;
 
 private:
+    static constexpr int kQuestionAttempts = 20;
+    // One question for one drawn line; null when its wrong choices ran out.
+    MQuestion* drawQuestion();
     bool drawLineAndBody(int given, MMathList& body, MLinearEquation& line, MOrderedPair& p, MOrderedPair& q,
                          bool& hasQ);
     MEquation inForm(const MLinearEquation& line, const MOrderedPair& point) const;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Printable/MEquation.h"
 #include "Common/Toolkit/MExpressionCompare.h"
 
 TEST(MExpressionCompareTest, OrderByValue)
@@ -71,5 +72,29 @@ TEST(MExpressionCompareTest, ParseFunctionCall)
         EXPECT_FALSE(parseFunctionCall(bad.text, name, count, message, 90)) << bad.text;
         EXPECT_EQ(count, 0);
         EXPECT_EQ(message, CString(bad.message)) << bad.text;
+    }
+}
+
+// Equations are the same line however they are written; curves and other
+// lines are not.
+TEST(MExpressionCompareTest, SameLinearRelation)
+{
+    struct Case
+    {
+        const char *left1, *right1, *left2, *right2;
+        bool same;
+    };
+    const Case cases[] = {
+        {"y", "5", "-y", "-5", true},       {"y", "0", "-y", "0", true},
+        {"y", "2x+1", "2x-y", "-1", true},  {"y-3", "2(x-1)", "y", "2x+1", true},
+        {"x", "4", "-2x", "-8", true},      {"y", "2x+1", "y", "2x-1", false},
+        {"y", "2x+1", "y", "-2x+1", false}, {"y", "5", "x", "5", false},
+        {"y", "xx", "y", "xx", false},
+    };
+    for (const Case& c : cases) {
+        const MEquation a{MExpression(c.left1), MExpression(c.right1)};
+        const MEquation b{MExpression(c.left2), MExpression(c.right2)};
+        EXPECT_EQ(sameLinearRelation(a, b), c.same)
+            << c.left1 << " = " << c.right1 << " vs " << c.left2 << " = " << c.right2;
     }
 }

@@ -1,0 +1,43 @@
+#pragma once
+
+// The answer oracle's own solving, written apart from every topic builder and
+// from the engine's equation solvers that the builders call: relations in one
+// variable whose sides are piecewise linear (sums, products by constants,
+// absolute values) are solved piece by piece from values alone, and relations
+// are compared by their truth at the points where any of them can change.
+
+#include <functional>
+#include <vector>
+
+class MCompoundInequality;
+class MEquation;
+class MExpression;
+class MInequality;
+class MSolutionSet;
+
+namespace oracle {
+
+// The truth of a relation at x; false where a side has no value.
+using Predicate = std::function<bool(double)>;
+
+// The value of e with its one variable letter at x.
+bool valueAt(const MExpression& e, char letter, double x, double& out);
+
+// The points where left - right is 0 or changes its form: the zeros of every
+// absolute-value argument and of each linear piece.
+void criticalPoints(const MExpression& left, const MExpression& right, char letter, std::vector<double>& out);
+
+// The solutions of left = right; allReals when it holds on a whole piece
+// (then the list is meaningless). False when a side is not piecewise linear.
+bool solvePiecewiseLinear(const MExpression& left, const MExpression& right, char letter,
+                          std::vector<double>& roots, bool& allReals);
+
+Predicate truthOf(const MEquation& e, char letter);
+Predicate truthOf(const MInequality& e, char letter);
+Predicate truthOf(const MCompoundInequality& e, char letter);
+Predicate truthOf(const MSolutionSet& set);
+
+// Both predicates agree at every point, at each point's near neighbours and far out.
+bool agreeAt(const Predicate& a, const Predicate& b, std::vector<double> points);
+
+} // namespace oracle

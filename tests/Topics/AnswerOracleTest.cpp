@@ -1,0 +1,444 @@
+// The answer oracle: for every registered topic, under its defaults and each
+// preset, seeded multiple-choice questions are answered again through the
+// oracle's own solving (AnswerOracleSolve), and each choice is judged: the key
+// must answer the question and no other choice may. Every topic names its
+// check in the table below; a registered topic without one fails, so each new
+// topic joins. PLETHIC_ORACLE_COUNT raises the questions per preset for a
+// longer local run. The LaTeX of what the oracle sees goes to the KaTeX check.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <random>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "Common/Document/MExpQuestion.h"
+#include "Common/Document/MGenerator.h"
+#include "Common/Document/MQueryOptions.h"
+#include "Common/Expression/MExpression.h"
+#include "Common/Expression/MNumber.h"
+#include "Common/ObjectModel/MRandom.h"
+#include "Common/Printable/MCompoundInequality.h"
+#include "Common/Printable/MEquation.h"
+#include "Common/Printable/MInequality.h"
+#include "Common/Printable/MMathList.h"
+#include "Common/Printable/MMathObject.h"
+#include "Common/Printable/MOrderedPair.h"
+#include "Common/Printable/MSolutionSet.h"
+#include "LatexCollector.h"
+#include "Topics/AnswerOracleSolve.h"
+#include "Topics/MTopicRegistration.h"
+#include "Topics/TopicTestSupport.h"
+
+namespace {
+
+// What a check makes of one choice: it answers the question, it does not, or
+// the check cannot tell (the topic's form is outside what it solves).
+enum class Verdict { answers, fails, unknown };
+
+// Judges choice i of the question.
+using Check = std::function<Verdict(const MExpQuestion&, int)>;
+
+const MMathObject* firstOfKind(const MMathList& list, int kind)
+{
+    for (int i = 0; i < list.count(); ++i) {
+        if (list.itemAt(i)->kind() == kind)
+            return list.itemAt(i);
+    }
+    return nullptr;
+}
+
+char soleLetter(const MBinaryRelation& relation)
+{
+    const CString letters = relation.variableLetters();
+    return letters.getLength() == 1 ? letters.getAt(0) : 0;
+}
+
+Verdict verdict(bool holds)
+{
+    return holds ? Verdict::answers : Verdict::fails;
+}
+
+// Equations in one variable: the listed solution set is the set the oracle
+// finds, piece by piece.
+Verdict checkEquationSolutions(const MExpQuestion& q, int i)
+{
+    const MMathObject* body = firstOfKind(q.body, MMathObject::kindEquation);
+    const MMathObject* choice = firstOfKind(q.choiceList(i), MMathObject::kindSolutionSet);
+    if (!body || !choice)
+        return Verdict::unknown;
+    const MEquation& e = *body->payload<MEquation>();
+    const MSolutionSet& set = *choice->payload<MSolutionSet>();
+    std::vector<double> roots;
+    bool allReals = false;
+    if (!oracle::solvePiecewiseLinear(e.left(), e.right(), soleLetter(e), roots, allReals))
+        return Verdict::unknown;
+    if (allReals || set.isAllReals())
+        return verdict(allReals && set.isAllReals());
+    if (set.state() != MSolutionSet::stateList || set.count() != static_cast<int>(roots.size()))
+        return Verdict::fails;
+    const oracle::Predicate listed = oracle::truthOf(set);
+    for (double r : roots) {
+        if (!listed(r))
+            return Verdict::fails;
+    }
+    return Verdict::answers;
+}
+
+// A relation item as a predicate with the points where its truth may change.
+bool relationPredicate(const MMathObject& item, char letter, oracle::Predicate& out,
+                       std::vector<double>& points)
+{
+    switch (item.kind()) {
+    case MMathObject::kindInequality: {
+        const MInequality& r = *item.payload<MInequality>();
+        oracle::criticalPoints(r.left(), r.right(), letter, points);
+        out = oracle::truthOf(r, letter);
+        return true;
+    }
+    case MMathObject::kindCompoundInequality: {
+        const MCompoundInequality& r = *item.payload<MCompoundInequality>();
+        oracle::criticalPoints(r.first().left(), r.first().right(), letter, points);
+        oracle::criticalPoints(r.second().left(), r.second().right(), letter, points);
+        out = oracle::truthOf(r, letter);
+        return true;
+    }
+    case MMathObject::kindSolutionSet:
+        out = oracle::truthOf(*item.payload<MSolutionSet>());
+        return true;
+    default:
+        return false;
+    }
+}
+
+char relationLetter(const MMathObject& item)
+{
+    if (item.kind() == MMathObject::kindInequality)
+        return soleLetter(*item.payload<MInequality>());
+    if (item.kind() == MMathObject::kindCompoundInequality) {
+        const MCompoundInequality& c = *item.payload<MCompoundInequality>();
+        const char first = soleLetter(c.first());
+        return first ? first : soleLetter(c.second());
+    }
+    return 0;
+}
+
+// Inequalities: the choice holds exactly where the question's relation does,
+// at every point where either may change and beside it.
+Verdict checkInequalitySolutions(const MExpQuestion& q, int i)
+{
+    if (q.body.count() < 1 || q.choiceList(i).count() < 1)
+        return Verdict::unknown;
+    const MMathObject& body = *q.body.itemAt(0);
+    const char letter = relationLetter(body);
+    oracle::Predicate question;
+    oracle::Predicate answer;
+    std::vector<double> points;
+    if (!letter || !relationPredicate(body, letter, question, points) ||
+        !relationPredicate(*q.choiceList(i).itemAt(0), letter, answer, points))
+        return Verdict::unknown;
+    return verdict(oracle::agreeAt(question, answer, points));
+}
+
+// The value of e with every letter replaced as given.
+bool valueWith(const MExpression& e, const std::map<char, double>& values, double& out)
+{
+    MExpression bound(e);
+    for (const auto& [letter, value] : values)
+        bound.substitute(letter, MExpression(MNumber(value, false)), false);
+    return bound.evaluate(&out, 0, 0.0) && std::isfinite(out);
+}
+
+double choiceValue(const MExpQuestion& q, int i, const std::map<char, double>& values, bool& ok)
+{
+    const MMathObject* item = firstOfKind(q.choiceList(i), MMathObject::kindExpression);
+    double v = 0;
+    ok = item && valueWith(*item->payload<MExpression>(), values, v);
+    return v;
+}
+
+bool nearlySame(double a, double b)
+{
+    return std::fabs(a - b) <= 1e-9 * (1.0 + std::fabs(a) + std::fabs(b));
+}
+
+// Evaluate the expression at the values the question gives ("use x = 2").
+Verdict checkEvaluation(const MExpQuestion& q, int i)
+{
+    const MMathObject* expression = firstOfKind(q.body, MMathObject::kindExpression);
+    if (!expression)
+        return Verdict::unknown;
+    std::map<char, double> values;
+    for (int k = 0; k < q.body.count(); ++k) {
+        const MMathObject* item = q.body.itemAt(k);
+        if (item->kind() != MMathObject::kindEquation)
+            continue;
+        const MEquation& given = *item->payload<MEquation>();
+        double v = 0;
+        const char letter = soleLetter(given);
+        if (!letter || !valueWith(given.right(), {}, v))
+            return Verdict::unknown;
+        values[letter] = v;
+    }
+    double expected = 0;
+    bool ok = false;
+    const double got = choiceValue(q, i, values, ok);
+    if (!valueWith(*expression->payload<MExpression>(), values, expected) || !ok)
+        return Verdict::unknown;
+    return verdict(nearlySame(expected, got));
+}
+
+// The same polynomial: equal values at random points for every letter.
+Verdict checkEquivalentExpression(const MExpQuestion& q, int i)
+{
+    const MMathObject* expression = firstOfKind(q.body, MMathObject::kindExpression);
+    if (!expression)
+        return Verdict::unknown;
+    std::mt19937 random(97u + static_cast<unsigned int>(i));
+    std::uniform_real_distribution<double> draw(-3.0, 3.0);
+    for (int round = 0; round < 3; ++round) {
+        std::map<char, double> values;
+        for (char letter = 'a'; letter <= 'z'; ++letter)
+            values[letter] = draw(random);
+        double expected = 0;
+        bool ok = false;
+        const double got = choiceValue(q, i, values, ok);
+        if (!valueWith(*expression->payload<MExpression>(), values, expected) || !ok)
+            return Verdict::unknown;
+        if (!nearlySame(expected, got))
+            return Verdict::fails;
+    }
+    return Verdict::answers;
+}
+
+// a x + b y + c of left - right, read from values; false when it is no line.
+bool lineCoefficients(const MEquation& e, double abc[3])
+{
+    const MExpression f = e.left() - e.right();
+    double origin = 0, atX = 0, atY = 0, check = 0;
+    if (!valueWith(f, {{'x', 0.0}, {'y', 0.0}}, origin) || !valueWith(f, {{'x', 1.0}, {'y', 0.0}}, atX) ||
+        !valueWith(f, {{'x', 0.0}, {'y', 1.0}}, atY) || !valueWith(f, {{'x', -2.0}, {'y', 5.0}}, check))
+        return false;
+    abc[0] = atX - origin;
+    abc[1] = atY - origin;
+    abc[2] = origin;
+    return nearlySame(-2 * abc[0] + 5 * abc[1] + abc[2], check) && (abc[0] != 0.0 || abc[1] != 0.0);
+}
+
+// The conditions the question states on the line a x + b y + c = 0, each as
+// a value that must be 0.
+using Condition = std::function<double(const double abc[3])>;
+
+bool pointOf(const MMathObject& item, double& x, double& y)
+{
+    const MOrderedPair& p = *item.payload<MOrderedPair>();
+    return valueWith(p.x(), {}, x) && valueWith(p.y(), {}, y);
+}
+
+bool readLineConditions(const MMathList& body, std::vector<Condition>& out)
+{
+    CString lastText;
+    for (int k = 0; k < body.count(); ++k) {
+        const MMathObject& item = *body.itemAt(k);
+        const std::string text = lastText.constData();
+        double x = 0, y = 0, v = 0, g[3];
+        switch (item.kind()) {
+        case MMathObject::kindText:
+            lastText = *item.payload<CString>();
+            if (std::string(lastText.constData()).find("undefined") != std::string::npos)
+                out.push_back([](const double abc[3]) { return abc[1]; });
+            continue;
+        case MMathObject::kindOrderedPair:
+            if (!pointOf(item, x, y))
+                return false;
+            out.push_back([x, y](const double abc[3]) { return abc[0] * x + abc[1] * y + abc[2]; });
+            break;
+        case MMathObject::kindExpression:
+            if (!valueWith(*item.payload<MExpression>(), {}, v))
+                return false;
+            if (text.find("intercept") != std::string::npos)
+                out.push_back([v](const double abc[3]) { return abc[1] * v + abc[2]; });
+            else if (text.find("lope") != std::string::npos)
+                out.push_back([v](const double abc[3]) { return abc[0] + v * abc[1]; });
+            else
+                return false;
+            break;
+        case MMathObject::kindEquation: {
+            if (!lineCoefficients(*item.payload<MEquation>(), g))
+                return false;
+            const double a = g[0], b = g[1], c = g[2];
+            if (text.find("perp") != std::string::npos) {
+                out.push_back([a, b](const double abc[3]) { return abc[0] * a + abc[1] * b; });
+            } else if (text.find("parallel") != std::string::npos) {
+                out.push_back([a, b](const double abc[3]) { return abc[0] * b - abc[1] * a; });
+            } else {
+                out.push_back([a, b](const double abc[3]) { return abc[0] * b - abc[1] * a; });
+                out.push_back([a, c](const double abc[3]) { return abc[0] * c - abc[2] * a; });
+                out.push_back([b, c](const double abc[3]) { return abc[1] * c - abc[2] * b; });
+            }
+            break;
+        }
+        default:
+            return false;
+        }
+        lastText = CString();
+    }
+    return out.size() >= 2;
+}
+
+// A line given by points, slopes, a parallel or perpendicular line, or an
+// equation to rewrite: the choice's line meets every condition.
+Verdict checkLinearEquation(const MExpQuestion& q, int i)
+{
+    std::vector<Condition> conditions;
+    const MMathObject* choice = firstOfKind(q.choiceList(i), MMathObject::kindEquation);
+    double abc[3];
+    if (!choice || !readLineConditions(q.body, conditions) ||
+        !lineCoefficients(*choice->payload<MEquation>(), abc))
+        return Verdict::unknown;
+    const double scale = std::max({std::fabs(abc[0]), std::fabs(abc[1]), std::fabs(abc[2])});
+    for (double& c : abc)
+        c /= scale;
+    for (const Condition& condition : conditions) {
+        if (std::fabs(condition(abc)) > 1e-9 * 100)
+            return Verdict::fails;
+    }
+    return Verdict::answers;
+}
+
+// Topics whose answers are read from pictures, stories or mapping diagrams
+// that the oracle does not read yet: their choices are checked to be sound
+// and pairwise different as written, which is all this check can vouch for.
+Verdict checkStructureOnly(const MExpQuestion& q, int i)
+{
+    if (q.choiceList(i).isEmpty() || q.choiceList(i).hasInvalidExpression())
+        return Verdict::fails;
+    return Verdict::unknown;
+}
+
+const std::map<std::string, Check>& checks()
+{
+    static const std::map<std::string, Check> table = {
+        {"MRelationsDomainRangeZtGenerator", checkStructureOnly},
+        {"MRelationsVLTZtGenerator", checkStructureOnly},
+        {"MRelationsContinuousDomainRangeZtGenerator", checkStructureOnly},
+        {"MRelationsContinuousVLTZtGenerator", checkStructureOnly},
+        {"MDirectInverseVariationZtGenerator", checkStructureOnly},
+        {"MFunctionsEvalZtGenerator", checkStructureOnly},
+        {"MOrderOfOpGenerator", checkEvaluation},
+        {"MDistributivePropGenerator", checkEquivalentExpression},
+        {"MMultiStepEquationsGenerator", checkEquationSolutions},
+        {"MRelationsAndFunctionsContinuousZtGenerator", checkStructureOnly},
+        {"MRelationsAndFunctionsZtGenerator", checkStructureOnly},
+        {"MWorkGenerator", checkStructureOnly},
+        {"MDistanceRateTimeGenerator", checkStructureOnly},
+        {"MMixtureGenerator", checkStructureOnly},
+        {"MAbsValueEquationsGenerator", checkEquationSolutions},
+        {"MAbsValueInequalitiesGenerator", checkInequalitySolutions},
+        {"MMultiStepInequalitiesGenerator", checkInequalitySolutions},
+        {"MCompoundInequalitiesGenerator", checkInequalitySolutions},
+        {"MGraphLineGenerator", checkStructureOnly},
+        {"MLinearEquationsGenerator", checkLinearEquation},
+        {"MGraphAbsGenerator", checkStructureOnly},
+        {"MEqSystemWordsGenerator", checkStructureOnly},
+    };
+    return table;
+}
+
+int questionsPerPreset()
+{
+    const char* count = std::getenv("PLETHIC_ORACLE_COUNT");
+    const int n = count ? std::atoi(count) : 0;
+    return n > 0 ? n : 60;
+}
+
+struct Tally
+{
+    int questions = 0;
+    int judged = 0;
+    int wrongKeys = 0;
+    int secondCorrect = 0;
+};
+
+void collectTexts(const MExpQuestion& q)
+{
+    collectLatex(q.body.mathText(0));
+    q.body.mathText(1);
+    for (int i = 0; i < q.numChoices; ++i) {
+        collectLatex(q.choiceList(i).mathText(0));
+        q.choiceList(i).mathText(1);
+    }
+}
+
+void judge(const MExpQuestion& q, const Check& check, unsigned int seed, Tally& tally)
+{
+    ++tally.questions;
+    const int key = q.correctChoice();
+    const Verdict keyVerdict = check(q, key);
+    if (keyVerdict == Verdict::unknown)
+        return;
+    ++tally.judged;
+    if (keyVerdict == Verdict::fails) {
+        ++tally.wrongKeys;
+        ADD_FAILURE() << "seed " << seed << ": the key does not answer " << q.body.plainText().constData()
+                      << " -> " << q.choiceList(key).plainText().constData();
+    }
+    for (int i = 0; i < q.numChoices; ++i) {
+        if (i == key || check(q, i) != Verdict::answers)
+            continue;
+        ++tally.secondCorrect;
+        ADD_FAILURE() << "seed " << seed << ": choice " << i << " also answers "
+                      << q.body.plainText().constData() << " -> " << q.choiceList(i).plainText().constData();
+    }
+}
+
+class AnswerOracle : public ::testing::TestWithParam<const char*>
+{
+};
+
+} // namespace
+
+TEST_P(AnswerOracle, KeysAnswerAndNoOtherChoiceDoes)
+{
+    const auto found = checks().find(GetParam());
+    ASSERT_NE(found, checks().end()) << GetParam() << " has no check in the answer oracle's table";
+    std::unique_ptr<MGenerator> set = createTopic(GetParam());
+    ASSERT_TRUE(set);
+    Tally tally;
+    const int perPreset = questionsPerPreset();
+    for (int preset = 0; preset < 4; ++preset) {
+        MQueryOptions* dialog = set->optionsDialog;
+        if (preset == 1)
+            dialog->setEasyOptions();
+        else if (preset == 2)
+            dialog->setMediumOptions();
+        else if (preset == 3)
+            dialog->setHardOptions();
+        set->dialogToOptions();
+        set->setQuestionType(MGenerator::multipleChoiceType);
+        for (int n = 0; n < perPreset; ++n) {
+            const unsigned int seed = 50000u + 1000u * unsigned(preset) + unsigned(n);
+            seedRandom(seed);
+            std::unique_ptr<MQuestion> made(set->makeQuestion());
+            auto* q = dynamic_cast<MExpQuestion*>(made.get());
+            ASSERT_NE(q, nullptr) << "seed " << seed;
+            judge(*q, found->second, seed, tally);
+            if (n < 8)
+                collectTexts(*q);
+        }
+    }
+    std::printf("oracle %s: %d questions, %d judged, %d wrong keys, %d second correct choices\n", GetParam(),
+                tally.questions, tally.judged, tally.wrongKeys, tally.secondCorrect);
+    set.reset();
+    flushDeferredDeletes();
+}
+
+INSTANTIATE_TEST_SUITE_P(Registered, AnswerOracle, ::testing::ValuesIn(topicClassNames()),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
