@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "Common/Expression/MExpression.h"
 #include "Common/Geometry/MPointElement.h"
@@ -229,6 +230,64 @@ void finishPiece(MGeometryGraph& graph, std::unique_ptr<MPolyLine> piece, MShape
         group.addElement(new MPointElement(only, CString()));
 }
 
+void collectAbsoluteArguments(const MExpression& e, std::vector<const MExpression*>& out)
+{
+    if (e.kind == MExpression::kindAbsoluteValue && e.childCount() == 1)
+        out.push_back(e.child(0));
+    for (int i = 0; i < e.childCount(); ++i)
+        collectAbsoluteArguments(*e.child(i), out);
+}
+
+// The corners of f on [low, high]: the zeros of the arguments of its absolute
+// values, where a sign change between grid points is narrowed by bisection.
+// Sampling only the grid would cut the corner of a V off.
+std::vector<double> cornerParameters(const MExpression& f, char letter, double low, double high, double step)
+{
+    std::vector<const MExpression*> arguments;
+    collectAbsoluteArguments(f, arguments);
+    std::vector<double> corners;
+    for (const MExpression* argument : arguments) {
+        const MCompiledFunction g(*argument, letter);
+        double a = low;
+        double ga = 0.0;
+        bool definedA = g.evaluate(a, &ga);
+        for (double b = low + step; a < high; a = b, b += step) {
+            double gb = 0.0;
+            const bool definedB = g.evaluate(b, &gb);
+            if (definedA && definedB && ga == 0.0) {
+                corners.push_back(a);
+            } else if (definedA && definedB && (ga < 0.0) != (gb < 0.0) && gb != 0.0) {
+                double lo = a, hi = b, glo = ga;
+                for (int k = 0; k < 60; ++k) {
+                    const double mid = 0.5 * (lo + hi);
+                    double gm = 0.0;
+                    if (!g.evaluate(mid, &gm))
+                        break;
+                    ((gm < 0.0) == (glo < 0.0) ? lo : hi) = mid;
+                    if ((gm < 0.0) == (glo < 0.0))
+                        glo = gm;
+                }
+                corners.push_back(0.5 * (lo + hi));
+            }
+            ga = gb;
+            definedA = definedB;
+        }
+    }
+    std::sort(corners.begin(), corners.end());
+    return corners;
+}
+
+// A sample step that passes over a corner stops on it instead.
+void stopAtCorner(const std::vector<double>& corners, double previous, double* t)
+{
+    for (double c : corners) {
+        if (c > previous && c < *t) {
+            *t = c;
+            return;
+        }
+    }
+}
+
 } // namespace
 
 MShape* MGeometryGraph::graphFunction(const MExpression* f, int colour, int markColour, int isX, int marks,
@@ -378,6 +437,7 @@ MShape* MGeometryGraph::sampleCurve(MExpression f, int colour, double stepDrawin
 
     const MCompiledFunction compiled(f, letter);
     CurveSampler s{*this, compiled, isX};
+    const std::vector<double> corners = cornerParameters(f, letter, low, high, step);
     // Samples and the searches between them stay within a step of the range; a
     // function with bounded value and slope there has no jump and no pole to
     // look for.
@@ -402,6 +462,7 @@ MShape* MGeometryGraph::sampleCurve(MExpression f, int colour, double stepDrawin
                 previousPoint = s.point(t, v);
             double previous = t;
             advanceSample(&t, &previous, step, isX);
+            stopAtCorner(corners, previous, &t);
             defined = s.evaluate(t, &v);
             int codeA = 2;
             int codeB = 2;
@@ -443,6 +504,7 @@ MShape* MGeometryGraph::sampleCurve(MExpression f, int colour, double stepDrawin
         MPoint beyondPole;
         for (;;) {
             advanceSample(&t, &previous, step, isX);
+            stopAtCorner(corners, previous, &t);
             defined = s.evaluate(t, &v);
             jump = noJumps ? 0 : graphJumpBetween(compiled, previous, t, &codeA, &codeB);
             MPoint p = s.point(t, v);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include <QImage>
@@ -404,5 +405,38 @@ TEST(MGeometryGraphAsymptotes, SteepOrPeakedContinuousCurvesStayWhole)
         MShape* curve = g.graphFunction(&f, 255, 0x00FF0000, 1, 0, 0, 0, 0.01, nullptr);
         ASSERT_NE(curve, nullptr);
         EXPECT_EQ(partsOf(*curve).lines.size(), 1);
+    }
+}
+
+// The drawn curve of an absolute-value function passes through the corner of
+// its V at every plane size: the lowest drawn point of y = 3|3x - 4| - 3 is
+// the vertex (4/3, -3), also on the small planes of choices. The picture of
+// the smallest plane is saved for a look.
+TEST(MGeometryGraphCurves, AbsoluteValueCurvesPassThroughTheirCorners)
+{
+    struct Plane
+    {
+        double width;
+        double step;
+    };
+    for (const Plane& size :
+         {Plane{2880.0, 0.01}, Plane{1440.0, 0.01}, Plane{720.0, 0.01}, Plane{720.0, 0.25}}) {
+        MGeometryGraph g(-10, 10, -10, 10, size.width, size.width, CString("Plane"));
+        MExpression f("3abs(3x-4)-3");
+        MShape* curve = g.graphFunction(&f, 255, 0x00FF0000, 1, 0, 0, 0, size.step, nullptr);
+        ASSERT_NE(curve, nullptr);
+        const MPoint vertex = g.toDrawingPoint(MPoint(4.0 / 3.0, -3.0));
+        double lowest = 1e9;
+        double gap = 1e9;
+        for (const MSimplePolyLine* line : partsOf(*curve).lines) {
+            for (const MPoint& p : line->points()) {
+                lowest = std::min(lowest, p.y);
+                gap = std::min(gap, std::hypot(p.x - vertex.x, p.y - vertex.y));
+            }
+        }
+        EXPECT_LT(gap, 1e-6) << "plane " << size.width << " step " << size.step;
+        EXPECT_NEAR(lowest, vertex.y, 1e-6) << "plane " << size.width << " step " << size.step;
+        if (size.width == 720.0 && size.step == 0.25)
+            savePicture(g, "abs-corner.png");
     }
 }
