@@ -22,6 +22,9 @@
 #include "Common/Document/MQueryOptions.h"
 #include "Common/Expression/MExpression.h"
 #include "Common/Expression/MNumber.h"
+#include "Common/Geometry/MShape.h"
+#include "Common/Geometry/MSimplePolyLine.h"
+#include "Common/Graphs/MGeometryGraph.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Printable/MCompoundInequality.h"
 #include "Common/Printable/MEquation.h"
@@ -30,6 +33,7 @@
 #include "Common/Printable/MMathObject.h"
 #include "Common/Printable/MOrderedPair.h"
 #include "Common/Printable/MSolutionSet.h"
+#include "Common/Printable/MVerticalList.h"
 #include "LatexCollector.h"
 #include "Topics/AnswerOracleSolve.h"
 #include "Topics/MTopicRegistration.h"
@@ -311,6 +315,157 @@ Verdict checkLinearEquation(const MExpQuestion& q, int i)
     return Verdict::answers;
 }
 
+// The items of a list with the lines of vertical lists read in order.
+void flatten(const MMathList& list, std::vector<const MMathObject*>& out)
+{
+    for (int i = 0; i < list.count(); ++i) {
+        const MMathObject* item = list.itemAt(i);
+        if (item->kind() != MMathObject::kindVerticalList) {
+            out.push_back(item);
+            continue;
+        }
+        const MVerticalList& lines = *item->payload<MVerticalList>();
+        for (int k = 0; k < lines.lineCount(); ++k)
+            flatten(*lines.lineAt(k), out);
+    }
+}
+
+// y at x for an equation in x and y that is linear in y, in whatever form.
+bool yAt(const MEquation& e, double x, double& y)
+{
+    const MExpression f = e.left() - e.right();
+    double at0 = 0, at1 = 0;
+    if (!valueWith(f, {{'x', x}, {'y', 0.0}}, at0) || !valueWith(f, {{'x', x}, {'y', 1.0}}, at1) ||
+        std::fabs(at1 - at0) < 1e-12)
+        return false;
+    y = -at0 / (at1 - at0);
+    return true;
+}
+
+double textValue(const MMathObject& item, bool& ok)
+{
+    double v = 0;
+    ok = item.kind() == MMathObject::kindExpression && valueWith(*item.payload<MExpression>(), {}, v);
+    return v;
+}
+
+// "If y varies directly as x^n, and y = a when x = b, find y when x = c."
+Verdict checkVariationSentence(const std::vector<const MMathObject*>& items, double answer)
+{
+    bool direct = false, inverse = false;
+    const MExpression* power = nullptr;
+    std::vector<double> given;
+    for (size_t k = 0; k < items.size(); ++k) {
+        const MMathObject& item = *items[k];
+        if (item.kind() == MMathObject::kindText) {
+            const std::string text = item.payload<CString>()->constData();
+            direct = direct || text.find("directly") != std::string::npos;
+            inverse = inverse || text.find("inversely") != std::string::npos;
+            if (text.find(" as ") != std::string::npos && k + 1 < items.size() &&
+                items[k + 1]->kind() == MMathObject::kindExpression)
+                power = items[k + 1]->payload<MExpression>();
+        } else if (item.kind() == MMathObject::kindEquation) {
+            double v = 0;
+            if (!valueWith(item.payload<MEquation>()->right(), {}, v))
+                return Verdict::unknown;
+            given.push_back(v);
+        }
+    }
+    double twoToN = 0;
+    if (direct == inverse || !power || given.size() != 3 || !valueWith(*power, {{'x', 2.0}}, twoToN))
+        return Verdict::unknown;
+    const double n = std::log2(twoToN);
+    const double ratio = direct ? given[2] / given[1] : given[1] / given[2];
+    return verdict(nearlySame(given[0] * std::pow(ratio, n), answer));
+}
+
+// Direct and inverse variation: the kind of variation, its constant, or the
+// missing value, each read again from the equation or the sentence.
+Verdict checkVariation(const MExpQuestion& q, int i)
+{
+    const MMathList& choice = q.choiceList(i);
+    if (choice.count() != 1)
+        return Verdict::unknown;
+    const MMathObject& picked = *choice.itemAt(0);
+    const MMathObject* body = firstOfKind(q.body, MMathObject::kindEquation);
+    bool ok = false;
+    const double value = textValue(picked, ok);
+    if (!body) {
+        std::vector<const MMathObject*> items;
+        flatten(q.body, items);
+        return ok ? checkVariationSentence(items, value) : Verdict::unknown;
+    }
+    double y1 = 0, y2 = 0;
+    if (!yAt(*body->payload<MEquation>(), 1.0, y1) || !yAt(*body->payload<MEquation>(), 2.0, y2))
+        return Verdict::unknown;
+    if (picked.kind() == MMathObject::kindText) {
+        const std::string word = picked.payload<CString>()->constData();
+        const bool direct = std::fabs(y2) > std::fabs(y1);
+        return verdict(word == (direct ? "Direct" : "Inverse"));
+    }
+    return ok ? verdict(nearlySame(value, y1)) : Verdict::unknown;
+}
+
+// f(x) = ... ; find f(v): the right side at v.
+Verdict checkFunctionValue(const MExpQuestion& q, int i)
+{
+    const MMathObject* definition = firstOfKind(q.body, MMathObject::kindEquation);
+    const MMathObject* asked = firstOfKind(q.body, MMathObject::kindExpression);
+    if (!definition || !asked)
+        return Verdict::unknown;
+    const std::string text = asked->description().constData();
+    const size_t open = text.find('[');
+    const size_t close = text.rfind(']');
+    double at = 0, expected = 0;
+    if (open == std::string::npos || close == std::string::npos || close < open ||
+        !valueWith(MExpression(text.substr(open + 1, close - open - 1).c_str()), {}, at) ||
+        !valueWith(definition->payload<MEquation>()->right(), {{'x', at}}, expected))
+        return Verdict::unknown;
+    bool ok = false;
+    const double got = choiceValue(q, i, {}, ok);
+    return ok ? verdict(nearlySame(expected, got)) : Verdict::unknown;
+}
+
+// The points of the plotted curves of a plane, in plane coordinates.
+bool curvePoints(const MMathList& choice, std::vector<MPoint>& out)
+{
+    const MMathObject* item = firstOfKind(choice, MMathObject::kindShape);
+    const auto* plane = item ? dynamic_cast<const MGeometryGraph*>(item->payload<MShape>()) : nullptr;
+    if (!plane)
+        return false;
+    for (int k = 0; k < plane->count(); ++k) {
+        const auto* curve = dynamic_cast<const MShape*>(plane->elementAt(k));
+        if (!curve || curve->name() != CString("Curve"))
+            continue;
+        for (const MGeometryElement* leaf : curve->leaves()) {
+            if (const auto* line = dynamic_cast<const MSimplePolyLine*>(leaf)) {
+                for (MPoint p : line->points())
+                    out.push_back(plane->toGraphPoint(p));
+            }
+        }
+    }
+    return true;
+}
+
+// A graph choice: every drawn point of its curves lies on the question's
+// equation in x and y, and it draws a piece of curve at all.
+Verdict checkGraphOfEquation(const MExpQuestion& q, int i)
+{
+    const MMathObject* body = firstOfKind(q.body, MMathObject::kindEquation);
+    std::vector<MPoint> points;
+    if (!body || !curvePoints(q.choiceList(i), points))
+        return Verdict::unknown;
+    const MEquation& e = *body->payload<MEquation>();
+    const MExpression f = e.left() - e.right();
+    for (const MPoint& p : points) {
+        double v = 0;
+        if (!valueWith(f, {{'x', p.x}, {'y', p.y}}, v) ||
+            std::fabs(v) > 1e-6 * (1.0 + std::fabs(p.x) + std::fabs(p.y)))
+            return Verdict::fails;
+    }
+    return verdict(points.size() >= 2);
+}
+
 // Topics whose answers are read from pictures, stories or mapping diagrams
 // that the oracle does not read yet: their choices are checked to be sound
 // and pairwise different as written, which is all this check can vouch for.
@@ -328,8 +483,8 @@ const std::map<std::string, Check>& checks()
         {"MRelationsVLTZtGenerator", checkStructureOnly},
         {"MRelationsContinuousDomainRangeZtGenerator", checkStructureOnly},
         {"MRelationsContinuousVLTZtGenerator", checkStructureOnly},
-        {"MDirectInverseVariationZtGenerator", checkStructureOnly},
-        {"MFunctionsEvalZtGenerator", checkStructureOnly},
+        {"MDirectInverseVariationZtGenerator", checkVariation},
+        {"MFunctionsEvalZtGenerator", checkFunctionValue},
         {"MOrderOfOpGenerator", checkEvaluation},
         {"MDistributivePropGenerator", checkEquivalentExpression},
         {"MMultiStepEquationsGenerator", checkEquationSolutions},
@@ -342,9 +497,9 @@ const std::map<std::string, Check>& checks()
         {"MAbsValueInequalitiesGenerator", checkInequalitySolutions},
         {"MMultiStepInequalitiesGenerator", checkInequalitySolutions},
         {"MCompoundInequalitiesGenerator", checkInequalitySolutions},
-        {"MGraphLineGenerator", checkStructureOnly},
+        {"MGraphLineGenerator", checkGraphOfEquation},
         {"MLinearEquationsGenerator", checkLinearEquation},
-        {"MGraphAbsGenerator", checkStructureOnly},
+        {"MGraphAbsGenerator", checkGraphOfEquation},
         {"MEqSystemWordsGenerator", checkStructureOnly},
     };
     return table;
