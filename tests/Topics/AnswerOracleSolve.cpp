@@ -96,10 +96,16 @@ bool solvePiecewiseLinear(const MExpression& left, const MExpression& right, cha
         const double hi = edges[size_t(k + 1)];
         if (hi - lo < 1e-12)
             continue;
-        // Three inner points of the piece; unbounded pieces use points near their end.
-        const double p = k == 0 ? hi - 2 : lo + (hi - lo) / 4;
-        const double q = k == 0 ? hi - 1 : (k == pieces - 1 ? lo + 2 : lo + (hi - lo) / 2);
-        const double r = k == 0 ? hi - 0.5 : (k == pieces - 1 ? lo + 3 : lo + 3 * (hi - lo) / 4);
+        // Three inner points of the piece; unbounded pieces use points near
+        // their end, so that the values keep their precision.
+        double p = lo + (hi - lo) / 4, q = lo + (hi - lo) / 2, r = lo + 3 * (hi - lo) / 4;
+        if (pieces == 1) {
+            p = -1, q = 0, r = 1;
+        } else if (k == 0) {
+            p = hi - 3, q = hi - 2, r = hi - 1;
+        } else if (k == pieces - 1) {
+            p = lo + 1, q = lo + 2, r = lo + 3;
+        }
         double fp = 0, fq = 0, fr = 0;
         if (!differenceAt(left, right, letter, p, fp) || !differenceAt(left, right, letter, q, fq) ||
             !differenceAt(left, right, letter, r, fr))
