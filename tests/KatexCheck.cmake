@@ -3,7 +3,8 @@
 # tools/katex/check.js. Fails when node or KaTeX is missing, when nothing was
 # collected, or when any text does not parse.
 #
-# Called as: cmake -DNODE=... -DCHECK_SCRIPT=... -DLOG=... -DTESTS=a;b -P KatexCheck.cmake
+# Called as: cmake -DNODE=... -DCHECK_SCRIPT=... -DLOG=... -DTESTS=a;b [-DFILTER=...] -P KatexCheck.cmake
+# FILTER, when given, is the GoogleTest filter the programs run with.
 
 if(NOT NODE)
     message(FATAL_ERROR "node was not found when the build was configured; run scripts/install.sh and configure again")
@@ -13,11 +14,15 @@ if(NOT EXISTS "${CHECK_SCRIPT}")
 endif()
 
 file(REMOVE "${LOG}")
+set(filter_env)
+if(FILTER)
+    set(filter_env "GTEST_FILTER=${FILTER}")
+endif()
 foreach(program IN LISTS TESTS)
     # A failing test is reported by its own test entry; here only the texts
     # it wrote count.
     execute_process(
-        COMMAND "${CMAKE_COMMAND}" -E env "PLETHIC_LATEX_LOG=${LOG}" QT_QPA_PLATFORM=offscreen "${program}"
+        COMMAND "${CMAKE_COMMAND}" -E env "PLETHIC_LATEX_LOG=${LOG}" QT_QPA_PLATFORM=offscreen ${filter_env} "${program}"
         RESULT_VARIABLE status
         OUTPUT_QUIET ERROR_QUIET)
     if(NOT status EQUAL 0)

@@ -11,11 +11,25 @@
 
 class MCompoundInequality;
 class MEquation;
+class MExpQuestion;
 class MExpression;
 class MInequality;
+class MMathList;
+class MMathObject;
 class MSolutionSet;
 
 namespace oracle {
+
+// What a check makes of one choice: it answers the question, it does not, or
+// the check cannot tell (the topic's form is outside what it reads).
+enum class Verdict { answers, fails, unknown };
+
+// The items of a list with the lines of vertical lists read in order.
+void flatten(const MMathList& list, std::vector<const MMathObject*>& out);
+
+// A relation given as a set of pairs: the domain, range and function property
+// that choice i states are those of the pairs.
+Verdict checkPairRelation(const MExpQuestion& q, int i);
 
 // The truth of a relation at x; false where a side has no value.
 using Predicate = std::function<bool(double)>;

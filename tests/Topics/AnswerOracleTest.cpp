@@ -41,9 +41,8 @@
 
 namespace {
 
-// What a check makes of one choice: it answers the question, it does not, or
-// the check cannot tell (the topic's form is outside what it solves).
-enum class Verdict { answers, fails, unknown };
+using oracle::flatten;
+using oracle::Verdict;
 
 // Judges choice i of the question.
 using Check = std::function<Verdict(const MExpQuestion&, int)>;
@@ -315,21 +314,6 @@ Verdict checkLinearEquation(const MExpQuestion& q, int i)
     return Verdict::answers;
 }
 
-// The items of a list with the lines of vertical lists read in order.
-void flatten(const MMathList& list, std::vector<const MMathObject*>& out)
-{
-    for (int i = 0; i < list.count(); ++i) {
-        const MMathObject* item = list.itemAt(i);
-        if (item->kind() != MMathObject::kindVerticalList) {
-            out.push_back(item);
-            continue;
-        }
-        const MVerticalList& lines = *item->payload<MVerticalList>();
-        for (int k = 0; k < lines.lineCount(); ++k)
-            flatten(*lines.lineAt(k), out);
-    }
-}
-
 // y at x for an equation in x and y that is linear in y, in whatever form.
 bool yAt(const MEquation& e, double x, double& y)
 {
@@ -479,8 +463,8 @@ Verdict checkStructureOnly(const MExpQuestion& q, int i)
 const std::map<std::string, Check>& checks()
 {
     static const std::map<std::string, Check> table = {
-        {"MRelationsDomainRangeZtGenerator", checkStructureOnly},
-        {"MRelationsVLTZtGenerator", checkStructureOnly},
+        {"MRelationsDomainRangeZtGenerator", oracle::checkPairRelation},
+        {"MRelationsVLTZtGenerator", oracle::checkPairRelation},
         {"MRelationsContinuousDomainRangeZtGenerator", checkStructureOnly},
         {"MRelationsContinuousVLTZtGenerator", checkStructureOnly},
         {"MDirectInverseVariationZtGenerator", checkVariation},
@@ -489,7 +473,7 @@ const std::map<std::string, Check>& checks()
         {"MDistributivePropGenerator", checkEquivalentExpression},
         {"MMultiStepEquationsGenerator", checkEquationSolutions},
         {"MRelationsAndFunctionsContinuousZtGenerator", checkStructureOnly},
-        {"MRelationsAndFunctionsZtGenerator", checkStructureOnly},
+        {"MRelationsAndFunctionsZtGenerator", oracle::checkPairRelation},
         {"MWorkGenerator", checkStructureOnly},
         {"MDistanceRateTimeGenerator", checkStructureOnly},
         {"MMixtureGenerator", checkStructureOnly},

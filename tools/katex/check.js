@@ -48,7 +48,7 @@ lines.forEach((line, index) => {
     seen.add(record.text);
     ++checked;
     try {
-        katex.renderToString(record.text, { throwOnError: true, strict: "ignore" });
+        katex.renderToString(record.text, { throwOnError: true, strict: "error" });
     } catch (e) {
         ++failures;
         process.stdout.write("FAIL (" + (record.from || "?") + "): " + record.text + "\n    " + e.message + "\n");

@@ -691,6 +691,9 @@ public:
     // the letter (0: the sole variable); 1 when rewritten, 0 when nothing can
     // be done (no single variable, the letter i or e: tree unchanged; an
     // unsupported kind: the node becomes invalid). The result is not simplified.
+    // Trigonometric functions are differentiated by the rules of calculus,
+    // which measure angles in radians (d/dx sin 3x = 3 cos 3x) whatever the
+    // tree's angle unit; no factor pi/180 is applied for a tree in degrees.
     int differentiate(char letter = 0);
     int derivative(char letter = 0);
     int differentiateProduct(char letter);
