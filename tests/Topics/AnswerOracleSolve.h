@@ -31,6 +31,10 @@ void flatten(const MMathList& list, std::vector<const MMathObject*>& out);
 // that choice i states are those of the pairs.
 Verdict checkPairRelation(const MExpQuestion& q, int i);
 
+// Work done together: the time together from the times alone, or one time
+// alone from the time together and the other time alone.
+Verdict checkWorkTogether(const MExpQuestion& q, int i);
+
 // The truth of a relation at x; false where a side has no value.
 using Predicate = std::function<bool(double)>;
 

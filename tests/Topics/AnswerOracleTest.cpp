@@ -474,7 +474,7 @@ const std::map<std::string, Check>& checks()
         {"MMultiStepEquationsGenerator", checkEquationSolutions},
         {"MRelationsAndFunctionsContinuousZtGenerator", checkStructureOnly},
         {"MRelationsAndFunctionsZtGenerator", oracle::checkPairRelation},
-        {"MWorkGenerator", checkStructureOnly},
+        {"MWorkGenerator", oracle::checkWorkTogether},
         {"MDistanceRateTimeGenerator", checkStructureOnly},
         {"MMixtureGenerator", checkStructureOnly},
         {"MAbsValueEquationsGenerator", checkEquationSolutions},
