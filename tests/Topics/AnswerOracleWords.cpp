@@ -27,7 +27,8 @@ std::string oneLine(const MMathList& list)
 // The times of the story: numbers written in digits before a unit of time.
 std::vector<double> timesIn(const std::string& text)
 {
-    static const std::regex time(R"((\d+(?:\.\d+)?) (hour|minute|day|week|second)s?\b)");
+    // The number and its unit stand apart by a space or a no-break space.
+    static const std::regex time("(\\d+(?:\\.\\d+)?)(?: |\xc2\xa0)(hour|minute|day|week|second)s?\\b");
     std::vector<double> times;
     for (auto it = std::sregex_iterator(text.begin(), text.end(), time); it != std::sregex_iterator(); ++it)
         times.push_back(std::stod((*it)[1].str()));

@@ -317,6 +317,12 @@ CString latexTextRun(const CString& text)
             ++i;
             continue;
         }
+        // A no-break space (4.29 hours keeps its unit) is LaTeX's tie.
+        if (c == '\xc2' && next == '\xa0') {
+            escaped += '~';
+            ++i;
+            continue;
+        }
         switch (c) {
         case '\\':
             escaped += "\\textbackslash{}";

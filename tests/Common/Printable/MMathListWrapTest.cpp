@@ -155,6 +155,10 @@ TEST(MMathListMarkup, SuperscriptDigitsAreMathScriptsInLatex)
     const CString latex = list.mathText(0);
     collectLatex(latex);
     EXPECT_EQ(latex, CString("\\text{Lay 20 m}^2\\text{ of sod and 3 ft}^3\\text{ of soil}"));
+    MMathList tied;
+    tied.setText("4.29\xc2\xa0hours", 0, nullptr);
+    collectLatex(tied.mathText(0));
+    EXPECT_EQ(tied.mathText(0), CString("\\text{4.29~hours}")) << "a no-break space is a tie";
 }
 
 TEST(MMathListMarkup, GroupsThatDoNotParseKeepTheirText)
