@@ -485,6 +485,11 @@ const std::map<std::string, Check>& checks()
         {"MLinearEquationsGenerator", checkLinearEquation},
         {"MGraphAbsGenerator", checkGraphOfEquation},
         {"MEqSystemWordsGenerator", checkStructureOnly},
+        {"MTrigAnglesGenerator", checkStructureOnly},
+        {"MDegreesAndRadiansGenerator", checkStructureOnly},
+        {"MCoterminalAnglesGenerator", checkStructureOnly},
+        {"MArcSectorGenerator", checkStructureOnly},
+        {"MTrigRatiosAnyGenerator", checkStructureOnly},
     };
     return table;
 }
