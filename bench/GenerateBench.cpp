@@ -3,7 +3,8 @@
 // question. Before timing, a check pass makes many questions of each topic
 // and counts the questions with two equal choices (there must be none) and
 // how often each letter holds the right answer (a chi-square statistic
-// against even odds; the letters are drawn at random, so it should be small).
+// against even odds; the letters are drawn at random, so it should be small),
+// all questions of a topic drawn from one random stream seeded once.
 // Next to the one-thread figure, each topic's row has pool_per_question: the
 // wall time per question of a 30-question set generated on the thread pool the
 // way the program does it (worker copies, one runnable a pool thread, the set
@@ -110,8 +111,9 @@ TopicCheck checkTopic(const char* className, int questions)
     std::unique_ptr<MGenerator> set = createTopic(className);
     if (!set)
         return check;
+    // One random stream for all the questions, as the program draws them.
+    seedRandom(90000u);
     for (int i = 0; i < questions; ++i) {
-        seedRandom(static_cast<unsigned int>(90000 + i));
         std::unique_ptr<MQuestion> made(set->makeQuestion());
         auto* question = dynamic_cast<MExpQuestion*>(made.get());
         if (!question || !question->isMultipleChoice()) {

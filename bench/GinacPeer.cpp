@@ -10,21 +10,6 @@
 
 namespace {
 
-const GiNaC::symbol& xSymbol()
-{
-    static const GiNaC::symbol x("x");
-    return x;
-}
-
-GiNaC::ex parse(const char* text)
-{
-    GiNaC::symtab table;
-    table["x"] = xSymbol();
-    table["I"] = GiNaC::I;
-    GiNaC::parser reader(table);
-    return reader(text);
-}
-
 std::string latexOf(const GiNaC::ex& e)
 {
     std::ostringstream out;
@@ -32,17 +17,68 @@ std::string latexOf(const GiNaC::ex& e)
     return out.str();
 }
 
-// The roots of a x^2 + b x + c by the formula: GiNaC has no polynomial solver,
-// and the formula is what a caller of its interface would write.
-GinacResult solveQuadratic(const GiNaC::ex& p)
+std::string latexOf(const std::vector<GiNaC::ex>& values)
 {
-    const GiNaC::symbol& x = xSymbol();
-    const GiNaC::ex a = p.coeff(x, 2), b = p.coeff(x, 1), c = p.coeff(x, 0);
-    const GiNaC::ex root = GiNaC::sqrt(b * b - 4 * a * c);
+    GiNaC::lst list;
+    for (const GiNaC::ex& v : values)
+        list.append(v);
+    return latexOf(list);
+}
+
+std::vector<std::string> splitText(const std::string& text, char separator)
+{
+    std::vector<std::string> parts;
+    std::string rest = text;
+    for (size_t at; (at = rest.find(separator)) != std::string::npos; rest = rest.substr(at + 1))
+        parts.push_back(rest.substr(0, at));
+    parts.push_back(rest);
+    return parts;
+}
+
+// The roots of a polynomial through GiNaC's factorisation: each linear factor
+// gives its root, each quadratic one the formula's two; GiNaC has no solver
+// of its own for one equation, and this is what a caller of its interface
+// would write. A factor of higher degree fails the case.
+GinacResult solveByFactors(const GiNaC::ex& p)
+{
+    const GiNaC::symbol& x = ginacVariable('x');
     GinacResult r;
-    r.values = {(-b - root) / (2 * a), (-b + root) / (2 * a)};
-    GiNaC::lst solutions{x == r.values[0], x == r.values[1]};
-    r.latex = latexOf(solutions);
+    const GiNaC::ex factored = GiNaC::factor(p);
+    const GiNaC::ex factors = GiNaC::is_a<GiNaC::mul>(factored) ? factored : GiNaC::ex(GiNaC::lst{factored});
+    for (size_t i = 0; i < factors.nops(); ++i) {
+        GiNaC::ex f = factors.op(i);
+        if (GiNaC::is_a<GiNaC::power>(f))
+            f = f.op(0);
+        const int d = f.degree(x);
+        if (d == 1) {
+            r.values.push_back(-f.coeff(x, 0) / f.coeff(x, 1));
+        } else if (d == 2) {
+            const GiNaC::ex a = f.coeff(x, 2), b = f.coeff(x, 1), c = f.coeff(x, 0);
+            const GiNaC::ex root = GiNaC::sqrt(b * b - 4 * a * c);
+            r.values.push_back((-b - root) / (2 * a));
+            r.values.push_back((-b + root) / (2 * a));
+        } else if (d > 2) {
+            r.ok = false;
+        }
+    }
+    r.latex = latexOf(r.values);
+    return r;
+}
+
+GinacResult solveSystem(const std::string& text)
+{
+    GiNaC::lst equations, unknowns;
+    const std::vector<std::string> parts = splitText(text, ';');
+    for (const std::string& part : parts)
+        equations.append(parseGinac(part) == 0);
+    for (size_t i = 0; i < parts.size(); ++i)
+        unknowns.append(ginacVariable(static_cast<char>('x' + i)));
+    GinacResult r;
+    const GiNaC::ex solution = GiNaC::lsolve(equations, unknowns);
+    for (size_t i = 0; i < solution.nops(); ++i)
+        r.values.push_back(solution.op(i).rhs());
+    r.ok = r.values.size() == parts.size();
+    r.latex = latexOf(solution);
     return r;
 }
 
@@ -67,9 +103,18 @@ bool termToGinac(const MTerm& t, GiNaC::ex& out)
 {
     out = numberOf(t.coefficient());
     for (const MVariableFactor& f : t.factorArray(true)) {
-        if (f.letter != 'x' || f.hasSubscript())
+        if (f.hasSubscript())
             return false;
-        out *= GiNaC::pow(xSymbol(), f.exponent);
+        GiNaC::ex base;
+        if (f.letter == 'x' || f.letter == 'y' || f.letter == 'z')
+            base = ginacVariable(f.letter);
+        else if (f.letter == 'e')
+            base = GiNaC::exp(GiNaC::ex(1));
+        else if (f.letter == symbolPi)
+            base = GiNaC::Pi;
+        else
+            return false;
+        out *= GiNaC::pow(base, f.exponent);
     }
     return true;
 }
@@ -86,7 +131,8 @@ bool childrenToGinac(const MExpression& e, std::vector<GiNaC::ex>& out)
 
 std::complex<double> valueAt(const GiNaC::ex& e, double x)
 {
-    const GiNaC::ex v = GiNaC::evalf(e.subs(xSymbol() == x));
+    const GiNaC::ex v = GiNaC::evalf(e.subs(GiNaC::lst{ginacVariable('x') == x, ginacVariable('y') == x + 0.37,
+                                                      ginacVariable('z') == x + 1.21}));
     if (!GiNaC::is_a<GiNaC::numeric>(v))
         return {NAN, NAN};
     const GiNaC::numeric n = GiNaC::ex_to<GiNaC::numeric>(v);
@@ -95,10 +141,47 @@ std::complex<double> valueAt(const GiNaC::ex& e, double x)
 
 } // namespace
 
+const GiNaC::symbol& ginacVariable(char letter)
+{
+    static const GiNaC::symbol x("x"), y("y"), z("z");
+    return letter == 'y' ? y : letter == 'z' ? z : x;
+}
+
+GiNaC::ex parseGinac(const std::string& text)
+{
+    std::string s = text;
+    for (size_t at; (at = s.find("ln(")) != std::string::npos;)
+        s.replace(at, 3, "log(");
+    GiNaC::symtab table;
+    for (char letter : {'x', 'y', 'z'})
+        table[std::string(1, letter)] = ginacVariable(letter);
+    table["I"] = GiNaC::I;
+    table["i"] = GiNaC::I;
+    GiNaC::parser reader(table);
+    return reader(s);
+}
+
+GiNaC::ex ginacInput(const AlgebraCase& c)
+{
+    return parseGinac(splitText(c.peerText, c.op == AlgebraOp::divide ? '|' : ';').front());
+}
+
 GinacResult runGinac(const AlgebraCase& c)
 {
-    const GiNaC::symbol& x = xSymbol();
-    const GiNaC::ex e = parse(c.ginacText);
+    const GiNaC::symbol& x = ginacVariable('x');
+    if (c.op == AlgebraOp::system)
+        return solveSystem(c.peerText);
+    if (c.op == AlgebraOp::divide) {
+        const std::vector<std::string> parts = splitText(c.peerText, '|');
+        const GiNaC::ex e = parseGinac(parts[0]), d = parseGinac(parts[1]);
+        GinacResult r;
+        r.values = {GiNaC::quo(e, d, x), GiNaC::rem(e, d, x)};
+        r.latex = latexOf(r.values[0]) + " ; " + latexOf(r.values[1]);
+        return r;
+    }
+    const GiNaC::ex e = parseGinac(c.peerText);
+    if (c.op == AlgebraOp::solve)
+        return solveByFactors(e);
     GinacResult r;
     switch (c.op) {
     case AlgebraOp::expand:
@@ -107,22 +190,16 @@ GinacResult runGinac(const AlgebraCase& c)
     case AlgebraOp::factor:
         r.values = {GiNaC::factor(e)};
         break;
-    case AlgebraOp::divide: {
-        const GiNaC::ex d = parse(c.ginacDivisor);
-        r.values = {GiNaC::quo(e, d, x), GiNaC::rem(e, d, x)};
-        r.latex = latexOf(r.values[0]) + " ; " + latexOf(r.values[1]);
-        return r;
-    }
     case AlgebraOp::cancel:
     case AlgebraOp::combine:
         r.values = {GiNaC::normal(e)};
         break;
-    case AlgebraOp::solve:
-        return solveQuadratic(e);
     case AlgebraOp::differentiate:
         r.values = {e.diff(x)};
         break;
-    case AlgebraOp::simplify:
+    default:
+        // GiNaC has no radical, logarithm or exponent rules beyond what its
+        // expressions do when built: its side is the input as evaluated.
         r.values = {e.eval()};
         break;
     }
@@ -156,6 +233,12 @@ bool toGinac(const MExpression& e, GiNaC::ex& out)
         return parts.size() == 2 && (out = GiNaC::pow(parts[1], 1 / parts[0]), true);
     case MExpression::kindAbsoluteValue:
         return parts.size() == 1 && (out = GiNaC::abs(parts[0]), true);
+    case MExpression::kindLogarithm:
+        if (parts.size() != 2)
+            return false;
+        out = parts[0].is_equal(GiNaC::exp(GiNaC::ex(1))) ? GiNaC::log(parts[1])
+                                                           : GiNaC::log(parts[1]) / GiNaC::log(parts[0]);
+        return true;
     default:
         return false;
     }
@@ -171,26 +254,17 @@ bool numericallyEqual(const GiNaC::ex& a, const GiNaC::ex& b)
     return true;
 }
 
-bool resultsEqual(const AlgebraResult& ours, const GinacResult& theirs, std::string& why)
+bool valuesEqual(const std::vector<GiNaC::ex>& a, const std::vector<GiNaC::ex>& b, std::string& why)
 {
-    if (!ours.ok) {
-        why = "our operation failed";
-        return false;
-    }
-    if (ours.values.size() != theirs.values.size()) {
+    if (a.size() != b.size()) {
         why = "different number of results";
         return false;
     }
-    std::vector<bool> used(theirs.values.size(), false);
-    for (const MExpression& value : ours.values) {
-        GiNaC::ex converted;
-        if (!toGinac(value, converted)) {
-            why = "result not convertible";
-            return false;
-        }
+    std::vector<bool> used(b.size(), false);
+    for (const GiNaC::ex& value : a) {
         bool found = false;
-        for (size_t j = 0; j < theirs.values.size() && !found; ++j) {
-            if (!used[j] && numericallyEqual(converted, theirs.values[j]))
+        for (size_t j = 0; j < b.size() && !found; ++j) {
+            if (!used[j] && numericallyEqual(value, b[j]))
                 used[j] = found = true;
         }
         if (!found) {

@@ -1,7 +1,13 @@
-// Typesetting: 1,000 expressions measured and drawn into a PDF painter. The
-// LaTeX of the same expressions goes to --latex-out=FILE for the KaTeX peer
-// (bench/katex_peer.js); --png-out=FILE draws the first page as a picture.
+// Typesetting: 1,000 expressions from their math text to a finished PDF
+// (parsed, measured, drawn, the PDF closed) and, separately, the layout alone
+// (parsed and measured), the work KaTeX does in renderToString with HTML
+// output and in building its HTML tree. The LaTeX of the same expressions
+// goes to --latex-out=FILE for the KaTeX peer (bench/katex_peer.js);
+// --png-out=FILE draws the first page as a picture; --cold=pdf or
+// --cold=layout times one first round in a fresh process, prints it as JSON
+// and runs no benchmark.
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -24,34 +30,33 @@ namespace {
 constexpr int kExpressions = 1000;
 constexpr int kPerPage = 15;
 
-std::vector<std::unique_ptr<MExpression>>& corpus()
+const std::vector<std::string>& texts()
 {
-    static std::vector<std::unique_ptr<MExpression>> trees;
-    return trees;
+    static const std::vector<std::string> corpus = typesetCorpus(kExpressions);
+    return corpus;
 }
 
-void buildCorpus()
+void checkCorpus()
 {
     int invalid = 0;
-    for (const std::string& text : typesetCorpus(kExpressions)) {
-        auto e = std::make_unique<MExpression>(text.c_str());
-        invalid += e->isValid() ? 0 : 1;
-        corpus().push_back(std::move(e));
-    }
+    for (const std::string& text : texts())
+        invalid += MExpression(text.c_str()).isValid() ? 0 : 1;
     if (invalid > 0)
         std::fprintf(stderr, "%d expressions of the corpus did not parse\n", invalid);
 }
 
-// Measures, then draws, every expression from the first onwards, one per row
-// below the previous one, on pages of kPerPage rows (a new page when more
-// follow), an inch (1440 units) from the left and top.
-void typesetAll(QPainter& painter, QPdfWriter* writer, int limit)
+// Parses, measures, then draws (unless measureOnly), every expression from
+// the first onwards, one per row below the previous one, on pages of
+// kPerPage rows (a new page when more follow), an inch (1440 units) from the
+// left and top.
+void typesetAll(QPainter& painter, QPdfWriter* writer, int limit, bool measureOnly = false)
 {
     int row = 0;
     int top = 1440;
-    for (const std::unique_ptr<MExpression>& e : corpus()) {
+    for (const std::string& text : texts()) {
         if (row == limit)
             break;
+        auto e = std::make_unique<MExpression>(text.c_str());
         if (row > 0 && row % kPerPage == 0) {
             top = 1440;
             if (writer) {
@@ -59,38 +64,76 @@ void typesetAll(QPainter& painter, QPdfWriter* writer, int limit)
                 setUpPainterForZoom(&painter, 0, 1.0);
             }
         }
-        e->invalidateLayout();
         MExtent out;
         int origin[2] = {1440, 0};
         const MExtent extent = e->render(out, &painter, origin, true);
         int position[2] = {1440, -(top + extent.ascent())};
-        e->render(out, &painter, position, false);
+        if (!measureOnly)
+            e->render(out, &painter, position, false);
         top += extent.ascent() + extent.descent() + 240;
         ++row;
     }
 }
 
+// One round from the texts to the finished PDF in memory.
+qint64 typesetPdfRound()
+{
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&bytes);
+    QPainter painter(&writer);
+    setUpPainterForZoom(&painter, 0, 1.0);
+    typesetAll(painter, &writer, kExpressions);
+    painter.end();
+    return bytes.data().size();
+}
+
 void typesetIntoPdf(benchmark::State& state)
 {
-    for (auto _ : state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(typesetPdfRound());
+    state.SetItemsProcessed(state.iterations() * kExpressions);
+}
+
+// The layout alone, measured with the PDF device's metrics: the painter is
+// made once, as KaTeX's font metrics are loaded once.
+void layoutOnly(benchmark::State& state)
+{
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&bytes);
+    QPainter painter(&writer);
+    setUpPainterForZoom(&painter, 0, 1.0);
+    for (auto _ : state)
+        typesetAll(painter, nullptr, kExpressions, true);
+    painter.end();
+    state.SetItemsProcessed(state.iterations() * kExpressions);
+}
+
+// The first round in this process, in milliseconds, as JSON on standard output.
+void printColdRound(const char* what)
+{
+    const auto start = std::chrono::steady_clock::now();
+    if (std::strcmp(what, "layout") == 0) {
         QBuffer bytes;
         bytes.open(QIODevice::WriteOnly);
         QPdfWriter writer(&bytes);
         QPainter painter(&writer);
         setUpPainterForZoom(&painter, 0, 1.0);
-        typesetAll(painter, &writer, kExpressions);
-        painter.end();
-        benchmark::DoNotOptimize(bytes.data().size());
+        typesetAll(painter, nullptr, kExpressions, true);
+    } else {
+        typesetPdfRound();
     }
-    state.SetItemsProcessed(state.iterations() * kExpressions);
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    std::printf("{\"mode\": \"%s\", \"cold_ms\": %.3f}\n", what, ms);
 }
 
 bool writeLatex(const char* path)
 {
     std::ofstream out(path);
-    for (const std::unique_ptr<MExpression>& e : corpus())
-        out << e->mathText(0).constData() << '\n';
-    return bool(out);
+    for (const std::string& text : texts())
+        out << MExpression(text.c_str()).mathText(0).constData() << '\n';
+    return bool(out.flush());
 }
 
 bool writePicture(const char* path)
@@ -108,9 +151,12 @@ bool writePicture(const char* path)
 
 bool benchSetUp(int& argc, char** argv)
 {
-    buildCorpus();
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--cold=", 7) == 0) {
+            printColdRound(argv[i] + 7);
+            return false;
+        }
         if (std::strncmp(argv[i], "--latex-out=", 12) == 0) {
             if (!writeLatex(argv[i] + 12))
                 std::fprintf(stderr, "cannot write %s\n", argv[i] + 12);
@@ -122,7 +168,8 @@ bool benchSetUp(int& argc, char** argv)
         }
     }
     argc = kept;
-    benchmark::RegisterBenchmark("ours/typeset 1000 expressions into PDF", typesetIntoPdf)
-        ->Unit(benchmark::kMillisecond);
+    checkCorpus();
+    benchmark::RegisterBenchmark("ours/pdf", typesetIntoPdf)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("ours/layout", layoutOnly)->Unit(benchmark::kMillisecond);
     return true;
 }

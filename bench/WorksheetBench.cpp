@@ -1,7 +1,7 @@
 // Whole worksheets: printing a worksheet of 40 questions with graphs and its
 // answer key to PDF, and the interactive loop of a teacher working on it
 // (regenerate a set, scramble, move a set, undo), each timed from the command
-// to the finished page layout and the undo snapshot. --latex-out=PATH writes
+// through the page layout and the undo snapshot to the repainted page in view. --latex-out=PATH writes
 // the same questions as an exam-class LaTeX file for the pdflatex peer,
 // --pdf-out=PATH the worksheet's PDF (to compare output before and after a
 // change), and --commands=N sets the number of interactive commands (200; fewer
@@ -19,6 +19,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
+#include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextStream>
@@ -139,14 +140,6 @@ void worksheetToPdf(benchmark::State& state)
     state.counters["pdf_bytes"] = static_cast<double>(bytes);
 }
 
-// Each command ends as the main window's does: the layout measured for the
-// views, then the undo snapshot.
-void finishCommand(MDocument& doc, MUndoRedoWindow& undo)
-{
-    doc.measureLayout(false, false);
-    undo.saveUndoState();
-}
-
 void moveFirstSetDown(MDocument& doc)
 {
     ListPosition position = doc.sets.getHeadPosition();
@@ -200,46 +193,88 @@ void runCommand(MDocument& doc, int command)
     }
 }
 
+// The phases of one command, in milliseconds: the command itself, the page
+// layout measured for the views, the undo snapshot (its part on this thread;
+// compression runs on the undo window's own), and the repaint of the page in
+// view (the first, at 100%, as the screen page draws it).
+struct CommandTimes
+{
+    std::vector<double> phase[4];
+    std::vector<double> total;
+};
+
+const char* const phaseNames[] = {"command", "relayout", "snapshot", "repaint"};
+
+void repaintVisiblePage(MDocument& doc, QImage& screen)
+{
+    screen.fill(Qt::white);
+    QPainter painter(&screen);
+    setUpPainterForZoom(&painter, 0, 1.0);
+    painter.setPen(QColor(0, 0, 0));
+    doc.paintScreenPage(&painter, 1);
+}
+
+void timeCommand(MDocument& doc, MUndoRedoWindow& undo, QImage& screen, int command, CommandTimes& times)
+{
+    double t[4] = {};
+    collectOn();
+    auto start = std::chrono::steady_clock::now();
+    if (command == 3)
+        undo.onUndo();
+    else
+        runCommand(doc, command);
+    t[0] = elapsedMs(start);
+    start = std::chrono::steady_clock::now();
+    doc.measureLayout(false, false);
+    t[1] = elapsedMs(start);
+    start = std::chrono::steady_clock::now();
+    if (command != 3)
+        undo.saveUndoState();
+    t[2] = elapsedMs(start);
+    start = std::chrono::steady_clock::now();
+    repaintVisiblePage(doc, screen);
+    t[3] = elapsedMs(start);
+    collectOff();
+    for (int i = 0; i < 4; ++i)
+        times.phase[i].push_back(t[i]);
+    times.total.push_back(t[0] + t[1] + t[2] + t[3]);
+}
+
+void setPercentiles(benchmark::State& state, const std::string& prefix, std::vector<double> v)
+{
+    if (v.empty())
+        return;
+    std::sort(v.begin(), v.end());
+    state.counters[prefix + "p50_ms"] = v[v.size() / 2];
+    state.counters[prefix + "p95_ms"] = v[std::min(v.size() - 1, v.size() * 95 / 100)];
+}
+
 void interactive(benchmark::State& state, int command)
 {
     MDocument& doc = buildWorksheet();
     MUndoRedoWindow undo(nullptr, &doc);
     doc.measureLayout(false, false);
     undo.resetUndoHistory();
+    QImage screen(816, 1056, QImage::Format_ARGB32_Premultiplied);
     unsigned int seed = 7;
-    std::vector<double> times;
+    CommandTimes times;
     for (auto _ : state) {
         state.PauseTiming();
         deliverPostedEvents();
-        state.ResumeTiming();
         seedRandom(seed++);
         if (command == 3) {
             // Undo needs a step to take back: a move, untimed.
-            state.PauseTiming();
             moveFirstSetDown(doc);
-            finishCommand(doc, undo);
-            deliverPostedEvents();
-            state.ResumeTiming();
-            collectOn();
-            const auto undoStart = std::chrono::steady_clock::now();
-            undo.onUndo();
             doc.measureLayout(false, false);
-            times.push_back(elapsedMs(undoStart));
-            collectOff();
-            continue;
+            undo.saveUndoState();
+            deliverPostedEvents();
         }
-        collectOn();
-        const auto start = std::chrono::steady_clock::now();
-        runCommand(doc, command);
-        finishCommand(doc, undo);
-        times.push_back(elapsedMs(start));
-        collectOff();
+        state.ResumeTiming();
+        timeCommand(doc, undo, screen, command, times);
     }
-    std::sort(times.begin(), times.end());
-    if (!times.empty()) {
-        state.counters["p50_ms"] = times[times.size() / 2];
-        state.counters["p95_ms"] = times[std::min(times.size() - 1, times.size() * 95 / 100)];
-    }
+    setPercentiles(state, "", times.total);
+    for (int i = 0; i < 4; ++i)
+        setPercentiles(state, std::string(phaseNames[i]) + "_", times.phase[i]);
     state.counters["pages"] = doc.measureLayout(false, false);
 }
 

@@ -1,9 +1,13 @@
 #!/usr/bin/env node
-// KaTeX peer of the typesetting benchmark: renderToString on every LaTeX text
-// of the file (one a line), over several rounds in one run; prints JSON with
-// the median microseconds per expression.
+// KaTeX peer of the typesetting benchmark, over every LaTeX text of the file
+// (one a line), in one of two modes: "html", renderToString with HTML output
+// alone (the finished markup, as this program's finished page), or "layout",
+// the HTML tree built from the parse without its markup (as this program's
+// parse and measure). The first round, with the code paths still cold, is
+// timed apart; then several rounds. Prints JSON with the median microseconds
+// per expression and the cold round in milliseconds.
 //
-// Usage: node katex_peer.js LATEX.txt KATEX_MODULE_DIR [rounds]
+// Usage: node katex_peer.js LATEX.txt KATEX_MODULE_DIR [rounds] [html|layout]
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -11,13 +15,19 @@ const path = require('path');
 const texts = fs.readFileSync(process.argv[2], 'utf8').split('\n').filter((t) => t.length > 0);
 const katex = require(path.resolve(process.argv[3]));
 const rounds = Number(process.argv[4] || 15);
+const mode = process.argv[5] || 'html';
+const options = { throwOnError: true, output: 'html' };
+
+const renderOne = mode === 'layout'
+    ? (t) => katex.__renderToHTMLTree(t, options).children.length
+    : (t) => katex.renderToString(t, options).length;
 
 let failures = 0;
 const renderAll = () => {
     let length = 0;
     for (const t of texts) {
         try {
-            length += katex.renderToString(t, { throwOnError: true }).length;
+            length += renderOne(t);
         } catch (e) {
             failures += 1;
         }
@@ -25,7 +35,9 @@ const renderAll = () => {
     return length;
 };
 
-renderAll(); // warm-up: the first round compiles the code paths
+const c0 = process.hrtime.bigint();
+renderAll();
+const coldMs = Number(process.hrtime.bigint() - c0) / 1e6;
 failures = 0;
 const perExpression = [];
 for (let r = 0; r < rounds; ++r) {
@@ -36,4 +48,5 @@ for (let r = 0; r < rounds; ++r) {
 }
 perExpression.sort((a, b) => a - b);
 const median = perExpression[Math.floor(perExpression.length / 2)];
-console.log(JSON.stringify({ expressions: texts.length, rounds, failures: failures / rounds, us: median }));
+console.log(JSON.stringify({ mode, expressions: texts.length, rounds, failures: failures / rounds, us: median,
+    cold_ms: coldMs }));

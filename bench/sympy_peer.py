@@ -12,8 +12,8 @@ import time
 
 import sympy
 
-X = sympy.Symbol("x")
-NAMES = {"x": X, "I": sympy.I, "root": sympy.root, "sqrt": sympy.sqrt}
+X, Y, Z = sympy.symbols("x y z")
+NAMES = {"x": X, "y": Y, "z": Z, "I": sympy.I, "root": sympy.root, "sqrt": sympy.sqrt, "log": sympy.log}
 
 
 def parse(text):
@@ -25,6 +25,10 @@ def run(op, text):
         num, den = text.split("|")
         q, r = sympy.div(parse(num), parse(den), X)
         return sympy.latex(q) + " ; " + sympy.latex(r)
+    if op == "system":
+        equations = [parse(t) for t in text.split(";")]
+        result = sympy.solve(equations, [X, Y, Z][: len(equations)], dict=True)
+        return sympy.latex(result)
     e = parse(text)
     if op == "expand":
         result = sympy.expand(e)
@@ -36,6 +40,10 @@ def run(op, text):
         result = sympy.cancel(sympy.together(e))
     elif op == "solve":
         result = sympy.solve(sympy.Eq(e, 0), X)
+    elif op == "expandlog":
+        result = sympy.expand_log(e, force=True)
+    elif op == "condenselog":
+        result = sympy.logcombine(e, force=True)
     elif op == "differentiate":
         result = sympy.diff(e, X)
     else:
