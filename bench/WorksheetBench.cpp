@@ -4,7 +4,8 @@
 // through the page layout and the undo snapshot to the repainted page in view. --latex-out=PATH writes
 // the same questions as an exam-class LaTeX file for the pdflatex peer,
 // --pdf-out=PATH the worksheet's PDF (to compare output before and after a
-// change), and --commands=N sets the number of interactive commands (200; fewer
+// change), --sheet-out=PATH the worksheet as a saved file (for the process
+// comparison, bench_print_sheet), and --commands=N sets the number of interactive commands (200; fewer
 // for profiling under an instrumenting tool).
 
 #include <algorithm>
@@ -32,6 +33,8 @@
 #endif
 
 #include "BenchSupport.h"
+#include "WorksheetLatex.h"
+#include "WorksheetPrint.h"
 #include "Common/Context/MAppContext.h"
 #include "Common/Document/MDocument.h"
 #include "Common/Document/MExpQuestion.h"
@@ -102,27 +105,6 @@ MDocument& buildWorksheet()
     return doc;
 }
 
-// The PDF command's path: questions with answers hidden, then the answer key pages.
-int printToPdf(MDocument& doc, QIODevice* out)
-{
-    QPdfWriter writer(out);
-    writer.setPageSize(QPageSize(static_cast<QPageSize::PageSizeId>(doc.pageSizeCode)));
-    writer.setPageOrientation(doc.orientation == 1 ? QPageLayout::Landscape : QPageLayout::Portrait);
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    const int total = doc.lengthFigure(0, true);
-    const int questionPages = doc.lengthFigure(3, true);
-    QPainter painter;
-    if (!painter.begin(&writer))
-        return 0;
-    setUpPainterForZoom(&painter, 0, 1.0);
-    doc.setAnswersRevealed(false);
-    doc.printPages(&painter, 1, questionPages, false, true);
-    if (total > questionPages)
-        doc.printPages(&painter, questionPages + 1, total, false, false);
-    painter.end();
-    return total;
-}
-
 void worksheetToPdf(benchmark::State& state)
 {
     MDocument& doc = buildWorksheet();
@@ -131,7 +113,7 @@ void worksheetToPdf(benchmark::State& state)
     for (auto _ : state) {
         QBuffer out;
         out.open(QIODevice::WriteOnly);
-        pages = printToPdf(doc, &out);
+        pages = printWorksheetPdf(doc, &out);
         bytes = out.size();
     }
     state.counters["pages"] = pages;
@@ -278,40 +260,15 @@ void interactive(benchmark::State& state, int command)
     state.counters["pages"] = doc.measureLayout(false, false);
 }
 
-// One exam-class question per worksheet question, from the questions' own
-// LaTeX; the graphs are left out.
 bool writeLatex(const char* path)
 {
-    MDocument& doc = buildWorksheet();
-    QFile file(QString::fromLocal8Bit(path));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    QTextStream out(&file);
-    out << "\\documentclass[11pt,answers]{exam}\n\\usepackage{amsmath,amssymb}\n\\begin{document}\n"
-        << "\\begin{questions}\n";
-    QString key;
-    for (int s = 0; s < doc.setCount(); ++s) {
-        MGenerator* set = doc.setAt(s);
-        for (int k = 0; k < set->questionCount(); ++k) {
-            auto* question = dynamic_cast<MExpQuestion*>(set->questionAt(k));
-            if (!question)
-                continue;
-            out << "\\question \\(" << question->questionBody().mathText(0).toQString() << "\\)\n";
-            const QString answer = question->choiceList(question->correctChoice()).mathText(0).toQString();
-            if (question->isMultipleChoice()) {
-                out << "\\begin{choices}\n";
-                for (int c = 0; c < question->numChoicesShown; ++c)
-                    out << (c == question->correctChoice() ? "\\CorrectChoice \\(" : "\\choice \\(")
-                        << question->choiceList(c).mathText(0).toQString() << "\\)\n";
-                out << "\\end{choices}\n";
-            }
-            out << "\\vspace{2.5in}\n";
-            key += QStringLiteral("\\item \\(") + answer + QStringLiteral("\\)\n");
-        }
-    }
-    out << "\\end{questions}\n\\newpage\n\\section*{Answer key}\n\\begin{enumerate}\n"
-        << key << "\\end{enumerate}\n\\end{document}\n";
-    return true;
+    return writeWorksheetLatex(buildWorksheet(), path);
+}
+
+// The worksheet in the program's file format, for bench_print_sheet.
+bool writeSheet(const char* path)
+{
+    return buildWorksheet().saveToFile(QString::fromLocal8Bit(path));
 }
 
 bool writePdf(const char* path)
@@ -320,7 +277,7 @@ bool writePdf(const char* path)
     QFile file(QString::fromLocal8Bit(path));
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    return printToPdf(doc, &file) > 0;
+    return printWorksheetPdf(doc, &file) > 0 && file.flush();
 }
 
 } // namespace
@@ -328,13 +285,14 @@ bool writePdf(const char* path)
 // --latex-out=PATH writes the peer's LaTeX and runs no benchmark.
 bool benchSetUp(int& argc, char** argv)
 {
-    registerTopicClasses();
-    if (appContext().programInfo.title.isEmpty())
-        appContext().programInfo.initialize();
-    appContext().preferences.setDefaults();
-    appContext().preferences.showReadOnlyNotice = 0;
-    MDocument::setMessageReporter([](int, const QString&, const QString&) { return MDocument::answerYes; });
+    setUpWorksheetContext();
     for (int i = 1; i < argc; ++i) {
+        const char* sheet = "--sheet-out=";
+        if (std::strncmp(argv[i], sheet, std::strlen(sheet)) == 0) {
+            if (!writeSheet(argv[i] + std::strlen(sheet)))
+                std::fprintf(stderr, "could not write %s\n", argv[i] + std::strlen(sheet));
+            return false;
+        }
         const char* latex = "--latex-out=";
         const char* pdf = "--pdf-out=";
         const char* commands = "--commands=";

@@ -1,90 +1,277 @@
 #!/usr/bin/env python3
-"""Prints the benchmark figures: per-operation medians, ratios to the peers
-measured in the same run and their geometric means.
+"""Prints every benchmark table from the JSON and TSV files the programs of
+bench/ wrote, with the ratios to the peers measured in the same run, their
+geometric means and worst cases, and a goal line under each table.
 
-Usage: report.py OUT_DIR   (the folder bench/run.sh wrote its JSON files to)
+Usage: report.py OUT_DIR   (the folder bench/run.sh wrote its files to)
 """
 import json
 import math
 import os
 import sys
 
+SCALE = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}
 
-def medians(path):
-    """Median real time in microseconds per benchmark name."""
+
+def load(out, name):
+    path = os.path.join(out, name)
+    if not os.path.exists(path):
+        return None
     with open(path, encoding="utf-8") as f:
-        data = json.load(f)
-    scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}
+        return json.load(f)
+
+
+def rows(data):
+    """The median row of every benchmark (the only row when not repeated)."""
     result = {}
-    for b in data["benchmarks"]:
+    for b in (data or {}).get("benchmarks", []):
         if b.get("aggregate_name", "median") != "median":
             continue
-        name = b.get("run_name", b["name"]).replace("_median", "")
-        result[name] = b["real_time"] * scale[b["time_unit"]]
+        result[b.get("run_name", b["name"]).replace("_median", "")] = b
     return result
+
+
+def micros(row):
+    return row["real_time"] * SCALE[row["time_unit"]]
 
 
 def geomean(values):
     return math.exp(sum(math.log(v) for v in values) / len(values)) if values else float("nan")
 
 
+def goal(text, met):
+    print(f"Goal: {text} -> {'met' if met else 'MISSED'}")
+
+
+def read_checks(out):
+    path = os.path.join(out, "checks.tsv")
+    checks = {}
+    if os.path.exists(path):
+        with open(path, encoding="utf-8") as f:
+            for line in f:
+                if line.strip():
+                    cells = line.rstrip("\n").split("\t")
+                    checks[cells[0]] = cells
+    return checks
+
+
+def ratio_text(r, fair):
+    return f"{r:6.2f}{' ' if fair else '*'}" if r == r else f"{'-':>6} "
+
+
 def algebra(out):
-    ours = medians(os.path.join(out, "algebra.json"))
-    sympy_path = os.path.join(out, "sympy.json")
-    sympy = {}
-    if os.path.exists(sympy_path):
-        with open(sympy_path, encoding="utf-8") as f:
-            sympy = json.load(f)
-    print("Algebra kernel (median microseconds, text -> result -> LaTeX)")
-    print(f"{'operation':34} {'ours':>9} {'GiNaC':>9} {'ours/GiNaC':>11} {'SymPy':>10} {'ours/SymPy':>11}")
-    g_ratios, s_ratios = [], []
-    for name, t in ours.items():
-        if not name.startswith("ours/"):
-            continue
-        case = name[5:]
-        g = ours.get("ginac/" + case)
+    times = rows(load(out, "algebra.json"))
+    sympy = load(out, "sympy.json") or {}
+    checks = read_checks(out)
+    cases = [n[5:] for n in times if n.startswith("ours/")]
+    print(f"Algebra kernel ({len(cases)} cases; median microseconds, text -> result -> LaTeX)")
+    print(f"{'case':40} {'ours':>8} {'GiNaC':>8} {'/GiNaC':>7} {'Giac':>8} {'/Giac':>7} {'SymPy':>8} {'/SymPy':>7}")
+    fair = {"ginac": [], "giac": [], "sympy": []}
+    every = {"ginac": [], "giac": []}
+    for case in cases:
+        t = micros(times["ours/" + case])
+        check = checks.get(case, [case, "?", "?", "?", "?", "?"])
+        cells = []
+        for side, column in (("ginac", 2), ("giac", 3)):
+            peer = times.get(f"{side}/{case}")
+            r = t / micros(peer) if peer else float("nan")
+            like = check[column] == "ok"
+            if peer:
+                every[side].append((r, case))
+                if like:
+                    fair[side].append((r, case))
+            cells.append((micros(peer) if peer else float("nan"), r, like))
         s = sympy.get(case, {}).get("us")
-        gr = t / g if g else float("nan")
         sr = t / s if s else float("nan")
-        if g:
-            g_ratios.append(gr)
         if s:
-            s_ratios.append(sr)
-        s_text = f"{s:10.1f}" if s else f"{'-':>10}"
-        print(f"{case:34} {t:9.2f} {g:9.2f} {gr:11.2f} {s_text} {sr:11.4f}")
-    print(f"{'geometric mean of ratios':34} {'':9} {'':9} {geomean(g_ratios):11.2f} {'':10} "
-          f"{geomean(s_ratios):11.4f}")
-    equal_path = os.path.join(out, "equality.tsv")
-    if os.path.exists(equal_path):
-        with open(equal_path, encoding="utf-8") as f:
-            rows = [line.split("\t") for line in f if line.strip()]
-        equal = sum(1 for r in rows if r[1] == "equal")
-        print(f"Results mathematically equal to GiNaC's: {equal} of {len(rows)}")
-        for r in rows:
-            if r[1] != "equal":
-                print(f"  {r[0]}: {r[1]}")
-    print("Goal: ours/GiNaC geometric mean at most 1.00 ->",
-          "met" if geomean(g_ratios) <= 1.0 else "MISSED")
+            fair["sympy"].append((sr, case))
+        line = f"{case:40} {t:8.2f}"
+        for peer_t, r, like in cells:
+            line += f" {peer_t:8.2f} {ratio_text(r, like)}"
+        line += f" {s:8.0f} {sr:7.4f}" if s else f" {'-':>8} {'-':>7}"
+        print(line)
+    for label, table in (("like for like", fair), ("all cases", every)):
+        means = [geomean([r for r, _ in table[side]]) for side in ("ginac", "giac")]
+        print(f"{'geometric mean, ' + label:40} {'':8} {'':8} {means[0]:6.2f}  {'':8} {means[1]:6.2f}")
+    for side, name in (("ginac", "GiNaC"), ("giac", "Giac")):
+        if fair[side]:
+            r, case = max(fair[side])
+            print(f"worst case against {name} (like for like): {case}, {r:.2f}x")
+    print("* the peer's result does not take the case's form (it does less of the work); left out of the"
+          " like-for-like means")
+    failed = [c for c in checks.values() if c[1] != "ok" or c[4] != "equal" or c[5] != "equal"]
+    print(f"Checks before timing: {len(checks) - len(failed)} of {len(checks)} cases: our result in form and"
+          " equal in value to GiNaC's and Giac's")
+    for c in failed:
+        print(f"  {c[0]}: ours {c[1]}; GiNaC {c[4]}; Giac {c[5]}")
+    rejected = os.path.join(out, "algebra-check.txt")
+    if os.path.exists(rejected):
+        with open(rejected, encoding="utf-8") as f:
+            for line in f:
+                if line.startswith("Inputs handed back"):
+                    print(line.rstrip())
+    ginac = [r for r, _ in fair["ginac"]]
+    slow = [c for r, c in fair["ginac"] if r > 1.0]
+    goal(f"every case at most 1.0x GiNaC's time ({len(slow)} above" + (": " + ", ".join(slow) if slow else "")
+         + ")", not slow and bool(ginac))
+    goal("geometric mean at most 0.5x GiNaC's", geomean(ginac) <= 0.5)
 
 
 def typesetting(out):
-    ours = medians(os.path.join(out, "typeset.json"))
-    with open(os.path.join(out, "katex.json"), encoding="utf-8") as f:
-        katex = json.load(f)
-    per = next(iter(ours.values())) / 1000.0
+    times = rows(load(out, "typeset.json"))
+    katex = {m: load(out, f"katex-{m}.json") for m in ("html", "layout")}
+    cold = {m: load(out, f"typeset-cold-{m}.json") for m in ("pdf", "layout")}
+    if not times or not katex["html"]:
+        return
+    n = katex["html"]["expressions"]
     print()
-    print("Typesetting (median microseconds per expression, 1000 expressions)")
-    print(f"{'ours: measure and draw into QPdfWriter':44} {per:9.1f}")
-    print(f"{'KaTeX renderToString (same LaTeX)':44} {katex['us']:9.1f}"
-          + (f"   ({katex['failures']:.0f} texts failed)" if katex["failures"] else ""))
-    print(f"{'ratio ours/KaTeX':44} {per / katex['us']:9.2f}")
-    print("Goal: at most KaTeX's time per expression ->", "met" if per <= katex["us"] else "MISSED")
+    print(f"Typesetting ({n} expressions; median microseconds per expression; cold first round, ms)")
+    print(f"{'':52} {'ours':>8} {'KaTeX':>8} {'ratio':>7} {'ours cold':>10} {'KaTeX cold':>11}")
+    pairs = (("text to finished page: PDF / renderToString html", "ours/pdf", "html", "pdf"),
+             ("layout alone: parse+measure / HTML tree", "ours/layout", "layout", "layout"))
+    ratios = []
+    for label, ours_name, peer, cold_name in pairs:
+        if ours_name not in times or not katex[peer]:
+            continue
+        per = micros(times[ours_name]) / n
+        theirs = katex[peer]["us"]
+        ratios.append(per / theirs)
+        ours_cold = cold[cold_name]["cold_ms"] if cold[cold_name] else float("nan")
+        print(f"{label:52} {per:8.1f} {theirs:8.1f} {per / theirs:7.2f} {ours_cold:10.1f} "
+              f"{katex[peer]['cold_ms']:11.1f}")
+    goal("at most KaTeX's time per expression, both ways", bool(ratios) and max(ratios) <= 1.0)
+
+
+def worksheet(out):
+    times = rows(load(out, "worksheet.json"))
+    latex = load(out, "pdflatex.json")
+    process = load(out, "worksheet-process.json")
+    pdf = times.get("worksheet/pdf40")
+    if not pdf:
+        return
+    print()
+    print(f"Worksheet to PDF ({pdf.get('questions', 0):.0f} questions with graphs, {pdf.get('pages', 0):.0f} pages"
+          " with the key; median ms)")
+    print(f"{'ours, in process: MDocument printing into QPdfWriter':60} {micros(pdf) / 1e3:8.1f}")
+    if process:
+        print(f"{'ours, a process: load the saved sheet, print the PDF':60} {process['ours_ms']:8.1f}")
+    if latex:
+        print(f"{'pdflatex, exam class + pgfplots, one pass':60} {latex['one_pass_ms']:8.1f}")
+        print(f"{'pdflatex, exam class + pgfplots, two passes':60} {latex['two_pass_ms']:8.1f}")
+    if process and latex:
+        r = process["ours_ms"] / latex["one_pass_ms"]
+        print(f"{'ratio ours (process) / pdflatex one pass':60} {r:8.3f}")
+        goal("process against process at most 0.3x pdflatex's single pass", r <= 0.3)
+    versions = load(out, "versions.json")
+    if versions:
+        print()
+        print(f"30 scrambled versions of {versions['questions']} questions with their keys to one PDF (ms)")
+        print(f"{'ours, print path with versions':60} {versions['ours_ms']:8.1f}")
+        if versions.get("amc_ms"):
+            r = versions["ours_ms"] / versions["amc_ms"]
+            print(f"{'auto-multiple-choice prepare --mode s':60} {versions['amc_ms']:8.1f}")
+            print(f"{'ratio':60} {r:8.3f}")
+            goal("at most 0.05x auto-multiple-choice's time", r <= 0.05)
+
+
+def loop(out):
+    times = rows(load(out, "worksheet.json"))
+    names = [("regenerate_set", "regenerate one set (10 questions)"), ("scramble", "scramble all questions"),
+             ("move_set", "move a set"), ("undo", "undo")]
+    found = [(label, b) for key, label in names for n, b in times.items() if n.startswith("interactive/" + key)]
+    if not found:
+        return
+    print()
+    print("Interactive loop, worksheet of 40 questions; ms, p50/p95 over the commands")
+    phases = ("command", "relayout", "snapshot", "repaint")
+    print(f"{'':36} {'whole p50':>9} {'p95':>7}" + "".join(f" {p + ' p95':>13}" for p in phases))
+    worst = 0.0
+    for label, b in found:
+        worst = max(worst, b.get("p95_ms", 0.0))
+        print(f"{label:36} {b.get('p50_ms', 0):9.1f} {b.get('p95_ms', 0):7.1f}"
+              + "".join(f" {b.get(p + '_p95_ms', 0):13.1f}" for p in phases)
+              + f"   ({b.get('pages', 0):.1f} pages at the end)")
+    goal("p95 at most 30 ms for each command with its repaint", worst <= 30.0)
+
+
+def read_generate_checks(out):
+    path = os.path.join(out, "generate-check.tsv")
+    result = {}
+    if os.path.exists(path):
+        with open(path, encoding="utf-8") as f:
+            next(f, None)
+            for line in f:
+                cells = line.rstrip("\n").split("\t")
+                if len(cells) >= 7:
+                    result[cells[0]] = cells
+    return result
+
+
+def generation(out):
+    times = rows(load(out, "generate.json"))
+    checks = read_generate_checks(out)
+    topics = [(n.split("/", 1)[1], b) for n, b in times.items() if n.startswith("generate30/")]
+    if not topics:
+        return
+    print()
+    print("Generating sets of 30 (ms per question; questions a second; check pass from one random stream)")
+    print(f"{'topic':44} {'1 thread':>9} {'pool':>8} {'pool q/s':>9} {'chi-sq (df)':>12} {'equal':>6}")
+    one, pool = [], []
+    for name, b in topics:
+        t1 = b.get("per_question", 0.0) * 1e3
+        tp = b.get("pool_per_question", 0.0) * 1e3
+        one.append(t1)
+        pool.append((tp, name))
+        c = checks.get(name)
+        chi = f"{float(c[5]):6.2f} ({c[6]})" if c else "-"
+        equal = c[3] if c else "-"
+        rate = 1e3 / tp if tp > 0 else float("nan")
+        print(f"{name:44} {t1:9.3f} {tp:8.3f} {rate:9.0f} {chi:>12} {equal:>6}")
+    mean_pool = sum(t for t, _ in pool) / len(pool)
+    mean_one = sum(one) / len(one)
+    print(f"{'mean time':44} {mean_one:9.3f} {mean_pool:8.3f} {1e3 / mean_pool:9.0f}")
+    slowest = sorted(pool, reverse=True)[:5]
+    print("slowest on the pool: " + ", ".join(f"{n} {1e3 / t:.0f}/s" for t, n in slowest))
+    below = [n for t, n in pool if t <= 0 or 1e3 / t < 3600]
+    slower = [n for (t, n), t1 in zip(pool, one) if t > t1]
+    goal(f"every topic at least 3,600 questions a second on the pool ({len(below)} of {len(pool)} below)",
+         not below)
+    goal(f"a set on the pool no slower than on one thread ({len(slower)} topics slower)", not slower)
+    duplicates = sum(int(c[3]) for c in checks.values())
+    goal(f"no question with two equal shown choices ({duplicates})", duplicates == 0)
+
+
+def startup(out):
+    data = load(out, "startup.json")
+    if not data:
+        return
+    print()
+    print("Start-up to the first painted window (ms, median)")
+    for key, label, limit in (("warm_ms", "warm page cache", 150), ("cold_ms", "cold page cache", 250)):
+        if key in data:
+            print(f"{label:40} {data[key]:8.1f}")
+            goal(f"{label} at most {limit} ms", data[key] <= limit)
+
+
+def memory(out):
+    data = load(out, "memory.json")
+    if not data:
+        return
+    print()
+    print(f"Memory: generating and printing {data['questions']} questions")
+    print(f"{'peak resident set (MB)':40} {data['peak_mb']:8.1f}")
+    goal("at most 150 MB", data["peak_mb"] <= 150)
 
 
 def main():
     out = sys.argv[1]
     algebra(out)
     typesetting(out)
+    worksheet(out)
+    loop(out)
+    generation(out)
+    startup(out)
+    memory(out)
 
 
 if __name__ == "__main__":

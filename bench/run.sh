@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds and runs the benchmarks with their peers (GiNaC, SymPy, KaTeX) and
-# prints the figures. Not part of CI.
+# Builds and runs the benchmarks with their peers (GiNaC, Giac, SymPy, KaTeX,
+# pdflatex with the exam class and pgfplots) and prints the figures. Not part
+# of CI.
 #
 #   bench/run.sh [--profile]
 #
@@ -15,8 +16,8 @@ profile=0
 [ "${1:-}" = "--profile" ] && profile=1
 
 # Peers and tools, from Debian's packages, installed only when missing.
-packages=(libbenchmark-dev libginac-dev pkg-config python3-sympy valgrind linux-perf texlive-latex-base
-    texlive-latex-extra)
+packages=(libbenchmark-dev libginac-dev libgiac-dev pkg-config python3-sympy valgrind linux-perf
+    texlive-latex-base texlive-latex-extra texlive-pictures poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -35,19 +36,38 @@ fi
 
 cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLETHIC_BENCH=ON \
     -DPLETHIC_BUILD_TESTS=OFF >/dev/null
-ninja -C "$build" bench_algebra bench_typeset bench_generate bench_worksheet
+ninja -C "$build" bench_algebra bench_typeset bench_generate bench_worksheet bench_print_sheet
 mkdir -p "$out"
 export QT_QPA_PLATFORM=offscreen
 
-reps=(--benchmark_repetitions=9 --benchmark_report_aggregates_only=true --benchmark_min_time=0.2)
-"$build/bench/bench_algebra" --check-out="$out/equality.tsv" --sympy-cases="$out/cases.tsv" \
-    "${reps[@]}" --benchmark_out="$out/algebra.json" --benchmark_out_format=json
-/usr/bin/python3 "$repo/bench/sympy_peer.py" "$out/cases.tsv" 1.0 >"$out/sympy.json"
+# The median of five timed runs of a command, in milliseconds.
+median_ms() {
+    local runs=()
+    for _ in 1 2 3 4 5; do
+        local s
+        s=$(date +%s%N)
+        "$@" >/dev/null 2>&1
+        runs+=($(( ($(date +%s%N) - s) / 1000000 )))
+    done
+    printf '%s\n' "${runs[@]}" | sort -n | sed -n 3p
+}
 
+reps=(--benchmark_repetitions=9 --benchmark_report_aggregates_only=true --benchmark_min_time=0.1)
+"$build/bench/bench_algebra" --check-out="$out/checks.tsv" --sympy-cases="$out/cases.tsv" \
+    "${reps[@]}" --benchmark_out="$out/algebra.json" --benchmark_out_format=json 2>"$out/algebra-check.txt"
+/usr/bin/python3 "$repo/bench/sympy_peer.py" "$out/cases.tsv" 0.5 >"$out/sympy.json"
+
+# Typesetting: our side and KaTeX's each timed from text to finished output
+# and as layout alone; each cold round in a fresh process.
 "$build/bench/bench_typeset" --latex-out="$out/typeset-latex.txt" --png-out="$out/typeset-page1.png" \
     --benchmark_repetitions=9 --benchmark_report_aggregates_only=true \
     --benchmark_out="$out/typeset.json" --benchmark_out_format=json
-node "$repo/bench/katex_peer.js" "$out/typeset-latex.txt" "$katex" 15 >"$out/katex.json"
+for mode in pdf layout; do
+    "$build/bench/bench_typeset" --cold=$mode >"$out/typeset-cold-$mode.json"
+done
+for mode in html layout; do
+    node "$repo/bench/katex_peer.js" "$out/typeset-latex.txt" "$katex" 15 $mode >"$out/katex-$mode.json"
+done
 
 # Generating sets has no peer: the check pass (equal choices, spread of the
 # right letter) and the per-question times go to their own files.
@@ -56,20 +76,31 @@ node "$repo/bench/katex_peer.js" "$out/typeset-latex.txt" "$katex" 15 >"$out/kat
     --benchmark_min_time=0.2 --benchmark_out="$out/generate.json" --benchmark_out_format=json \
     >"$out/generate.txt"
 
-# Worksheets: 40 questions and their key to PDF, and the interactive loop
-# (p50/p95 in the counters); the peer is pdflatex, two passes of the exam
-# class on the same questions (no graphs), median of 5 runs.
+# Worksheets: 40 questions with graphs and their key to PDF in process, and
+# the interactive loop (p50/p95 of each phase in the counters). Process
+# against process: bench_print_sheet loads the saved sheet and prints it;
+# pdflatex reads the same questions, directions, heading and graphs (pgfplots)
+# from an exam-class file, one pass and two. The first pages of both go to
+# PNG files side by side.
 "$build/bench/bench_worksheet" --latex-out="$out/worksheet.tex"
+"$build/bench/bench_worksheet" --sheet-out="$out/worksheet.sheet"
 "$build/bench/bench_worksheet" --benchmark_out="$out/worksheet.json" --benchmark_out_format=json \
     | tee "$out/worksheet.txt"
-latex_ms=()
-for _ in 1 2 3 4 5; do
-    s=$(date +%s%N)
-    (cd "$out" && pdflatex -interaction=nonstopmode worksheet.tex >/dev/null &&
-        pdflatex -interaction=nonstopmode worksheet.tex >/dev/null)
-    latex_ms+=($(( ($(date +%s%N) - s) / 1000000 )))
+ours_ms=$(median_ms "$build/bench/bench_print_sheet" "$out/worksheet.sheet" "$out/worksheet-ours.pdf")
+"$build/bench/bench_print_sheet" "$out/worksheet.sheet" "$out/worksheet-ours.pdf"
+pass() { (cd "$out" && pdflatex -interaction=nonstopmode worksheet.tex); }
+two() { pass && pass; }
+one_ms=$(median_ms pass)
+two_ms=$(median_ms two)
+echo "{\"ours_ms\": $ours_ms}" >"$out/worksheet-process.json"
+echo "{\"one_pass_ms\": $one_ms, \"two_pass_ms\": $two_ms}" >"$out/pdflatex.json"
+for side in ours latex; do
+    pdf="$out/worksheet-ours.pdf"
+    [ $side = latex ] && pdf="$out/worksheet.pdf"
+    pdftoppm -r 60 -png -f 1 -l 1 "$pdf" "$out/worksheet-$side-first"
+    pages=$(pdfinfo "$pdf" | awk '/^Pages:/ {print $2}')
+    pdftoppm -r 60 -png -f "$pages" -l "$pages" "$pdf" "$out/worksheet-$side-last"
 done
-echo "pdflatex, two passes (ms): $(printf '%s\n' "${latex_ms[@]}" | sort -n | sed -n 3p)" | tee -a "$out/worksheet.txt"
 
 {
     echo "Date: $(date -u '+%Y-%m-%d %H:%M UTC'); machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')"
