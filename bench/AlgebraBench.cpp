@@ -5,7 +5,8 @@
 // The table goes to standard error and to --check-out=FILE (tab-separated:
 // case, the form check of ours, GiNaC's and Giac's, the value checks against
 // GiNaC and Giac, the three LaTeX texts); --sympy-cases=FILE writes the cases
-// for the SymPy peer.
+// for the SymPy peer; --no-check leaves the checks out (for profiling the
+// timed part alone).
 
 #include <cstdio>
 #include <cstring>
@@ -164,6 +165,7 @@ bool benchSetUp(int& argc, char** argv)
 {
     const char* checkOut = nullptr;
     bool checkOnly = false;
+    bool check = true;
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--check-out=", 12) == 0)
@@ -173,11 +175,13 @@ bool benchSetUp(int& argc, char** argv)
                 std::fprintf(stderr, "cannot write %s\n", argv[i] + 14);
         } else if (std::strcmp(argv[i], "--check-only") == 0)
             checkOnly = true;
+        else if (std::strcmp(argv[i], "--no-check") == 0)
+            check = false;
         else
             argv[kept++] = argv[i];
     }
     argc = kept;
-    if (!checkResults(checkOut) && checkOut)
+    if (check && !checkResults(checkOut) && checkOut)
         std::fprintf(stderr, "cannot write %s\n", checkOut);
     if (checkOnly)
         return false;

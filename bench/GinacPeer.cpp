@@ -35,15 +35,18 @@ std::vector<std::string> splitText(const std::string& text, char separator)
     return parts;
 }
 
-// The roots of a polynomial through GiNaC's factorisation: each linear factor
-// gives its root, each quadratic one the formula's two; GiNaC has no solver
-// of its own for one equation, and this is what a caller of its interface
-// would write. A factor of higher degree fails the case.
+// The roots of a polynomial: a linear one's root, a quadratic one's two by
+// the formula, and above that through GiNaC's factorisation, each linear
+// factor giving its root, each quadratic one the formula's two; GiNaC has no
+// solver of its own for one equation, and this is what a caller of its
+// interface would write. A factor of higher degree fails the case.
 GinacResult solveByFactors(const GiNaC::ex& p)
 {
     const GiNaC::symbol& x = ginacVariable('x');
     GinacResult r;
-    const GiNaC::ex factored = GiNaC::factor(p);
+    // A quadratic or linear polynomial goes to its formula at once, the
+    // cheapest way through GiNaC's interface.
+    const GiNaC::ex factored = p.degree(x) <= 2 ? p : GiNaC::factor(p);
     const GiNaC::ex factors = GiNaC::is_a<GiNaC::mul>(factored) ? factored : GiNaC::ex(GiNaC::lst{factored});
     for (size_t i = 0; i < factors.nops(); ++i) {
         GiNaC::ex f = factors.op(i);

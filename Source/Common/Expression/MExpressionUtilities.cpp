@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "Common/Expression/MNumber.h"
 #include "Common/Expression/MVariableList.h"
@@ -94,6 +95,54 @@ int degreeByKind(const MExpression& node)
     }
 }
 
+// A term written in plain letters with powers of 0 and above and a non-zero
+// coefficient: no pi or e (which the degree's flags may count as numbers), no
+// subscript, nothing that simplifying could turn into a quotient.
+bool isPlainMonomial(const MTerm& t)
+{
+    if (t.coefficient().isZero())
+        return false;
+    for (int k = 0; k < t.variables.length(); ++k) {
+        const MVariableFactor& f = t.variables.at(k);
+        if (f.exponent < 0 || f.hasSubscript() || f.isSymbol() || f.letter == 'e')
+            return false;
+    }
+    return true;
+}
+
+// The degree of a plain monomial, or of a sum of them no two of which are
+// like terms, read without the simplified copy: simplifying such a
+// polynomial combines and cancels nothing, so its degree is the largest of
+// its terms'. False for every other tree.
+bool plainPolynomialDegree(const MExpression& node, int& out)
+{
+    if (node.isTermLeaf()) {
+        if (!isPlainMonomial(node.term))
+            return false;
+        out = normalCopy(node.term).degree(true);
+        return true;
+    }
+    if (!node.isKind(K::kindSum) || node.childCount() == 0)
+        return false;
+    std::vector<MTerm> terms;
+    for (int i = 0; i < node.childCount(); ++i) {
+        const MExpression* c = node.child(i);
+        if (!c || !c->isTermLeaf() || !isPlainMonomial(c->term))
+            return false;
+        terms.push_back(normalCopy(c->term));
+    }
+    int most = 0;
+    for (size_t i = 0; i < terms.size(); ++i) {
+        for (size_t j = 0; j < i; ++j) {
+            if (MTerm::isLike(terms[i], terms[j]))
+                return false;
+        }
+        most = std::max(most, terms[i].degree(true));
+    }
+    out = most;
+    return true;
+}
+
 const MExpression* firstOfKind(const MExpression& node, int kind, bool needVariable)
 {
     if (node.kind == kind)
@@ -113,6 +162,9 @@ int MExpression::degree(const char* piIsConstant, const char* eIsConstant) const
 {
     if (!containsVariable(false))
         return 0;
+    int direct = 0;
+    if (plainPolynomialDegree(*this, direct))
+        return direct;
     MExpression copy(*this);
     if (piIsConstant)
         copy.replaceSubexpression(MExpression(MTerm(static_cast<char>(symbolPi), 1, 1)), constOne());

@@ -97,6 +97,40 @@ TEST(MExpressionDegree, Polynomials)
     EXPECT_EQ(E("e*x").degree(nullptr, flag), 1);
 }
 
+// Sums of plain monomials have their degree read without a simplified copy;
+// the degree of the same polynomial behind a factor of 1 is read the long
+// way, and both must agree, also where like terms cancel.
+TEST(MExpressionDegree, PlainPolynomialsAgreeWithTheSimplifiedReading)
+{
+    const char flag[] = "";
+    struct Case
+    {
+        E e;
+        int degree;
+    };
+    const Case cases[] = {
+        {E("x^2-5x+6"), 2},
+        {E("x-3"), 1},
+        {sum({leaf2(3, 'x', 2, 'y', 1), leaf2(2, 'x', 1, 'y', 2), leaf(-7)}), 3},
+        {E("x^2+x-x^2"), 1},
+        {E("x^3-x^3"), 0},
+        {sum({leaf(2, 'x', 2), leaf(-2, 'x', 2), leaf(4)}), 0},
+        {sum({leaf2(1, 'x', 1, 'y', 1), leaf2(-1, 'y', 1, 'x', 1), leaf(1, 'x')}), 1},
+        {sum({leaf(0, 'x', 5), leaf(1, 'x')}), 1},
+        {E("2ix+1"), 1},
+        {sum({leaf(1, 'x', 4), leaf2(2, 'x', 2, 'y', 2), leaf(1, 'y', 4)}), 4},
+        // Not a polynomial: the direct reading must not take it.
+        {E("x^2+x^(-1)"), -1},
+        {leaf(7, 'x', 5), 5},
+    };
+    for (const Case& c : cases) {
+        const E wrapped = product({leaf(1), c.e});
+        EXPECT_EQ(c.e.degree(), c.degree) << c.e.toPlainText().constData();
+        EXPECT_EQ(c.e.degree(), wrapped.degree()) << c.e.toPlainText().constData();
+        EXPECT_EQ(c.e.degree(flag, flag), wrapped.degree(flag, flag)) << c.e.toPlainText().constData();
+    }
+}
+
 TEST(MExpressionSearch, FirstOfKind)
 {
     const E logs("log(2,8)+log(2,x)");
