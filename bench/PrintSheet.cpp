@@ -1,11 +1,15 @@
 // The process side of the worksheet-to-PDF comparison: a small program that
 // starts as the program does, loads a saved worksheet and prints it with its
 // answer key to a PDF file, then exits, so that it can be timed from start to
-// end against a pdflatex process on the same worksheet.
+// end against a pdflatex process on the same worksheet; with VERSIONS, that
+// many scrambled versions with their keys into the one PDF, as the print
+// command makes them.
 //
-//   bench_print_sheet SHEET PDF
+//   bench_print_sheet SHEET PDF [VERSIONS]
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include <QFile>
 
@@ -15,8 +19,8 @@
 
 bool benchSetUp(int& argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: bench_print_sheet SHEET PDF\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: bench_print_sheet SHEET PDF [VERSIONS]\n");
         return false;
     }
     setUpWorksheetContext();
@@ -26,7 +30,7 @@ bool benchSetUp(int& argc, char** argv)
         return false;
     }
     QFile file(QString::fromLocal8Bit(argv[2]));
-    if (!file.open(QIODevice::WriteOnly) || printWorksheetPdf(doc, &file) == 0 || !file.flush()) {
+    if (!file.open(QIODevice::WriteOnly) || printWorksheetPdf(doc, &file, argc == 4 ? std::max(1, std::atoi(argv[3])) : 1) == 0 || !file.flush()) {
         std::fprintf(stderr, "cannot write %s\n", argv[2]);
         return false;
     }

@@ -5,10 +5,13 @@
 // the same questions as an exam-class LaTeX file for the pdflatex peer,
 // --pdf-out=PATH the worksheet's PDF (to compare output before and after a
 // change), --sheet-out=PATH the worksheet as a saved file (for the process
-// comparison, bench_print_sheet), and --commands=N sets the number of interactive commands (200; fewer
+// comparison, bench_print_sheet), --versions-sheet-out=PATH a worksheet of 20
+// multiple-choice questions and --amc-out=PATH the same questions as an
+// auto-multiple-choice source of 30 scrambled copies, and --commands=N sets the number of interactive commands (200; fewer
 // for profiling under an instrumenting tool).
 
 #include <algorithm>
+#include <iterator>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -88,15 +91,25 @@ void clearSet(MGenerator& set)
     taken.removeAll();
 }
 
-MDocument& buildWorksheet()
+// The worksheet of the PDF and loop benchmarks (topics, their default
+// question types), or with multipleChoice the 20 multiple-choice questions
+// printed as versions.
+MDocument& buildWorksheet(bool multipleChoice = false)
 {
+    static const char* const choiceTopics[] = {"MOrderOfOpGenerator", "MMultiStepEquationsGenerator"};
     MDocument& doc = appContext().document;
     doc.reset();
     seedRandom(2026);
-    for (const char* name : topics) {
+    const std::vector<const char*> names = multipleChoice ? std::vector<const char*>(std::begin(choiceTopics),
+                                                                                       std::end(choiceTopics))
+                                                          : std::vector<const char*>(std::begin(topics),
+                                                                                     std::end(topics));
+    for (const char* name : names) {
         MGenerator* set = createSet(name);
         if (!set)
             continue;
+        if (multipleChoice)
+            set->setQuestionType(MGenerator::multipleChoiceType);
         fillSet(*set);
         doc.sets.addTail(set);
     }
@@ -266,9 +279,14 @@ bool writeLatex(const char* path)
 }
 
 // The worksheet in the program's file format, for bench_print_sheet.
-bool writeSheet(const char* path)
+bool writeSheet(const char* path, bool multipleChoice)
 {
-    return buildWorksheet().saveToFile(QString::fromLocal8Bit(path));
+    return buildWorksheet(multipleChoice).saveToFile(QString::fromLocal8Bit(path));
+}
+
+bool writeAmc(const char* path, int versions)
+{
+    return writeAmcSource(buildWorksheet(true), path, versions);
 }
 
 bool writePdf(const char* path)
@@ -287,10 +305,17 @@ bool benchSetUp(int& argc, char** argv)
 {
     setUpWorksheetContext();
     for (int i = 1; i < argc; ++i) {
-        const char* sheet = "--sheet-out=";
-        if (std::strncmp(argv[i], sheet, std::strlen(sheet)) == 0) {
-            if (!writeSheet(argv[i] + std::strlen(sheet)))
-                std::fprintf(stderr, "could not write %s\n", argv[i] + std::strlen(sheet));
+        for (const char* sheet : {"--sheet-out=", "--versions-sheet-out="}) {
+            if (std::strncmp(argv[i], sheet, std::strlen(sheet)) == 0) {
+                if (!writeSheet(argv[i] + std::strlen(sheet), sheet[2] == 'v'))
+                    std::fprintf(stderr, "could not write %s\n", argv[i] + std::strlen(sheet));
+                return false;
+            }
+        }
+        const char* amc = "--amc-out=";
+        if (std::strncmp(argv[i], amc, std::strlen(amc)) == 0) {
+            if (!writeAmc(argv[i] + std::strlen(amc), 30))
+                std::fprintf(stderr, "could not write %s\n", argv[i] + std::strlen(amc));
             return false;
         }
         const char* latex = "--latex-out=";

@@ -135,3 +135,40 @@ bool writeWorksheetLatex(MDocument& doc, const char* path)
     out.flush();
     return out.status() == QTextStream::Ok && file.flush();
 }
+
+bool writeAmcSource(MDocument& doc, const char* path, int copies)
+{
+    QFile file(QString::fromLocal8Bit(path));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    QTextStream out(&file);
+    out << "\\documentclass[11pt]{article}\n\\usepackage{amsmath,amssymb}\n"
+        << "\\usepackage[box,completemulti]{automultiplechoice}\n\\begin{document}\n";
+    QString copy;
+    int number = 0;
+    for (int s = 0; s < doc.setCount(); ++s) {
+        MGenerator* set = doc.setAt(s);
+        const QString group = QStringLiteral("set%1").arg(s + 1);
+        for (int k = 0; k < set->questionCount(); ++k) {
+            auto* question = dynamic_cast<MExpQuestion*>(set->questionAt(k));
+            if (!question)
+                continue;
+            // The question's text starts on a line of its own: AMC reads what
+            // follows the identifier on its line as part of the environment's start.
+            out << "\\element{" << group << "}{\n\\begin{question}{q" << ++number << "}\n\\("
+                << question->questionBody().mathText(0).toQString() << "\\)\n\\begin{choices}\n";
+            for (int c = 0; c < question->numChoicesShown; ++c)
+                out << (c == question->correctChoice() ? "\\correctchoice{\\(" : "\\wrongchoice{\\(")
+                    << question->choiceList(c).mathText(0).toQString() << "\\)}\n";
+            out << "\\end{choices}\n\\end{question}\n}\n";
+        }
+        copy += QStringLiteral("\\noindent\\textbf{%1}\n\\shufflegroup{%2}\\insertgroup{%2}\n")
+                    .arg(set->currentDirections().toQString(), group);
+    }
+    const MHeading& h = doc.heading;
+    out << "\\onecopy{" << copies << "}{\n" << h.Subtitle.toQString() << "\\hfill\\namefield{"
+        << h.NameLabel.toQString() << "\\hrulefill}\n\n{\\Large " << h.Title.toQString() << "}\n\n"
+        << copy << "\\AMCcleardoublepage\n}\n\\end{document}\n";
+    out.flush();
+    return out.status() == QTextStream::Ok && file.flush();
+}

@@ -8,3 +8,8 @@
 class MDocument;
 
 bool writeWorksheetLatex(MDocument& doc, const char* path);
+
+// The same worksheet as an auto-multiple-choice source: each set's questions
+// a group shuffled in every one of the copies, with its directions, the
+// choices shuffled, the right one marked for the key.
+bool writeAmcSource(MDocument& doc, const char* path, int copies);

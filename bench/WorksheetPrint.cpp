@@ -21,22 +21,41 @@ void setUpWorksheetContext()
     MDocument::setMessageReporter([](int, const QString&, const QString&) { return MDocument::answerYes; });
 }
 
-int printWorksheetPdf(MDocument& doc, QIODevice* out)
+namespace {
+
+int printOneVersion(MDocument& doc, QPainter& painter, bool firstPageOfJob)
+{
+    const int total = doc.lengthFigure(0, true);
+    const int questionPages = doc.lengthFigure(3, true);
+    doc.setAnswersRevealed(false);
+    doc.printPages(&painter, 1, questionPages, false, firstPageOfJob);
+    if (total > questionPages)
+        doc.printPages(&painter, questionPages + 1, total, false, false);
+    return total;
+}
+
+} // namespace
+
+int printWorksheetPdf(MDocument& doc, QIODevice* out, int versions)
 {
     QPdfWriter writer(out);
     writer.setPageSize(QPageSize(static_cast<QPageSize::PageSizeId>(doc.pageSizeCode)));
     writer.setPageOrientation(doc.orientation == 1 ? QPageLayout::Landscape : QPageLayout::Portrait);
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    const int total = doc.lengthFigure(0, true);
-    const int questionPages = doc.lengthFigure(3, true);
     QPainter painter;
     if (!painter.begin(&writer))
         return 0;
     setUpPainterForZoom(&painter, 0, 1.0);
-    doc.setAnswersRevealed(false);
-    doc.printPages(&painter, 1, questionPages, false, true);
-    if (total > questionPages)
-        doc.printPages(&painter, questionPages + 1, total, false, false);
+    const double length = doc.measureLayout(false, false);
+    int pages = 0;
+    for (int i = 0; i < versions; ++i) {
+        pages += printOneVersion(doc, painter, i == 0);
+        if (i + 1 < versions) {
+            doc.regenerate(kVersionFlags);
+            doc.fitToPages(length, false);
+            doc.setVersionNumber(doc.heading.Version + 1);
+        }
+    }
     painter.end();
-    return total;
+    return pages;
 }

@@ -9,6 +9,13 @@ class QIODevice;
 
 void setUpWorksheetContext();
 
+// The regeneration flags of printed versions: the choices and the questions
+// within each set scrambled.
+constexpr int kVersionFlags = 2 | 4;
+
 // Questions with answers hidden, then the answer key pages, into out as PDF;
-// the number of pages (0 when the painter could not start).
-int printWorksheetPdf(MDocument& doc, QIODevice* out);
+// with versions above 1, as the print command makes them: after each version
+// the worksheet is scrambled by kVersionFlags, fitted to its first length and
+// numbered as the next version, and printed again into the same PDF. The
+// number of pages (0 when the painter could not start).
+int printWorksheetPdf(MDocument& doc, QIODevice* out, int versions = 1);

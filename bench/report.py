@@ -165,13 +165,23 @@ def worksheet(out):
     versions = load(out, "versions.json")
     if versions:
         print()
-        print(f"30 scrambled versions of {versions['questions']} questions with their keys to one PDF (ms)")
-        print(f"{'ours, print path with versions':60} {versions['ours_ms']:8.1f}")
-        if versions.get("amc_ms"):
-            r = versions["ours_ms"] / versions["amc_ms"]
-            print(f"{'auto-multiple-choice prepare --mode s':60} {versions['amc_ms']:8.1f}")
-            print(f"{'ratio':60} {r:8.3f}")
-            goal("at most 0.05x auto-multiple-choice's time", r <= 0.05)
+        print(f"30 scrambled versions of {versions['questions']} multiple-choice questions with their keys"
+              " (processes; median ms)")
+        print(f"{'ours: load the sheet, print 30 versions and keys to one PDF':60} {versions['ours_ms']:8.1f}"
+              f"   ({versions.get('ours_pages', 0)} pages)")
+        amc_s, amc_k = versions.get("amc_s_ms"), versions.get("amc_k_ms")
+        if amc_s:
+            print(f"{'auto-multiple-choice prepare --mode s (copies, one solution)':60} {amc_s:8.1f}"
+                  f"   ({versions.get('amc_subject_pages', 0)} pages)")
+        if amc_k:
+            print(f"{'auto-multiple-choice prepare --mode k (the key of every copy)':60} {amc_k:8.1f}"
+                  f"   ({versions.get('amc_key_pages', 0)} pages)")
+        if amc_s:
+            r = versions["ours_ms"] / amc_s
+            print(f"{'ratio ours / --mode s':60} {r:8.3f}")
+            if amc_k:
+                print(f"{'ratio ours / (--mode s + --mode k)':60} {versions['ours_ms'] / (amc_s + amc_k):8.3f}")
+            goal("at most 0.05x auto-multiple-choice's --mode s", r <= 0.05)
 
 
 def loop(out):

@@ -17,7 +17,7 @@ profile=0
 
 # Peers and tools, from Debian's packages, installed only when missing.
 packages=(libbenchmark-dev libginac-dev libgiac-dev pkg-config python3-sympy valgrind linux-perf
-    texlive-latex-base texlive-latex-extra texlive-pictures poppler-utils)
+    texlive-latex-base texlive-latex-extra texlive-pictures poppler-utils auto-multiple-choice)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -101,6 +101,29 @@ for side in ours latex; do
     pages=$(pdfinfo "$pdf" | awk '/^Pages:/ {print $2}')
     pdftoppm -r 60 -png -f "$pages" -l "$pages" "$pdf" "$out/worksheet-$side-last"
 done
+
+# Versions: 30 scrambled versions of 20 multiple-choice questions with their
+# keys into one PDF by the print command's path (a process: load the sheet,
+# print), against auto-multiple-choice on the same questions: "prepare --mode
+# s" (the 30 copies and one solution) and "--mode k" (the key of every copy).
+"$build/bench/bench_worksheet" --versions-sheet-out="$out/versions.sheet"
+"$build/bench/bench_worksheet" --amc-out="$out/versions-amc.tex"
+versions_ms=$(median_ms "$build/bench/bench_print_sheet" "$out/versions.sheet" "$out/versions-ours.pdf" 30)
+"$build/bench/bench_print_sheet" "$out/versions.sheet" "$out/versions-ours.pdf" 30
+amc() {
+    rm -rf "$out/amc-data" && mkdir -p "$out/amc-data"
+    auto-multiple-choice prepare --mode "$1" --prefix "$out/" --data "$out/amc-data" \
+        --out-sujet "$out/versions-amc-subject.pdf" --out-corrige "$out/versions-amc-$1.pdf" \
+        "$out/versions-amc.tex"
+}
+amc_s_ms=$(median_ms amc s)
+amc_k_ms=$(median_ms amc k)
+amc s >/dev/null 2>&1
+amc k >/dev/null 2>&1
+pages() { pdfinfo "$1" 2>/dev/null | awk '/^Pages:/ {print $2}'; }
+echo "{\"questions\": 20, \"ours_ms\": $versions_ms, \"ours_pages\": $(pages "$out/versions-ours.pdf")," \
+    "\"amc_s_ms\": $amc_s_ms, \"amc_k_ms\": $amc_k_ms, \"amc_subject_pages\": $(pages "$out/versions-amc-subject.pdf")," \
+    "\"amc_key_pages\": $(pages "$out/versions-amc-k.pdf")}" >"$out/versions.json"
 
 {
     echo "Date: $(date -u '+%Y-%m-%d %H:%M UTC'); machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')"
