@@ -7,7 +7,8 @@
 // change), --sheet-out=PATH the worksheet as a saved file (for the process
 // comparison, bench_print_sheet), --versions-sheet-out=PATH a worksheet of 20
 // multiple-choice questions and --amc-out=PATH the same questions as an
-// auto-multiple-choice source of 30 scrambled copies, and --commands=N sets the number of interactive commands (200; fewer
+// auto-multiple-choice source of 30 scrambled copies, --memory-questions=N
+// the peak memory of generating and printing N questions, and --commands=N sets the number of interactive commands (200; fewer
 // for profiling under an instrumenting tool).
 
 #include <algorithm>
@@ -20,12 +21,15 @@
 #include <memory>
 #include <string>
 
+#include <sys/resource.h>
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTemporaryFile>
 #include <QTextStream>
 
 #include <benchmark/benchmark.h>
@@ -284,6 +288,40 @@ bool writeSheet(const char* path, bool multipleChoice)
     return buildWorksheet(multipleChoice).saveToFile(QString::fromLocal8Bit(path));
 }
 
+// Generating and printing many questions, as a teacher's largest worksheets
+// do: sets of 30 of every topic in turn until count questions are made, then
+// the whole worksheet with its key printed to a PDF file. The peak resident
+// set of the process, as JSON on standard output.
+bool measureMemory(int count)
+{
+    MDocument& doc = appContext().document;
+    doc.reset();
+    seedRandom(2026);
+    const std::vector<const char*> names = topicClassNames();
+    for (size_t i = 0; doc.questionCount() < count && !names.empty(); ++i) {
+        MGenerator* set = createSet(names[i % names.size()]);
+        if (!set)
+            return false;
+        for (int guard = 0; set->questionCount() < 30 && guard < 240; ++guard) {
+            MQuestion* question = set->makeQuestion();
+            if (question && !set->addQuestionIfUnique(question))
+                delete question;
+        }
+        doc.sets.addTail(set);
+        deliverPostedEvents();
+    }
+    doc.renumber();
+    QTemporaryFile pdf;
+    if (!pdf.open())
+        return false;
+    const int pages = printWorksheetPdf(doc, &pdf);
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("{\"questions\": %d, \"pages\": %d, \"peak_mb\": %.1f}\n", doc.questionCount(), pages,
+                static_cast<double>(usage.ru_maxrss) / 1024.0);
+    return pages > 0;
+}
+
 bool writeAmc(const char* path, int versions)
 {
     return writeAmcSource(buildWorksheet(true), path, versions);
@@ -311,6 +349,12 @@ bool benchSetUp(int& argc, char** argv)
                     std::fprintf(stderr, "could not write %s\n", argv[i] + std::strlen(sheet));
                 return false;
             }
+        }
+        const char* memory = "--memory-questions=";
+        if (std::strncmp(argv[i], memory, std::strlen(memory)) == 0) {
+            if (!measureMemory(std::max(1, std::atoi(argv[i] + std::strlen(memory)))))
+                std::fprintf(stderr, "could not generate and print the questions\n");
+            return false;
         }
         const char* amc = "--amc-out=";
         if (std::strncmp(argv[i], amc, std::strlen(amc)) == 0) {

@@ -239,7 +239,11 @@ def generation(out):
         print(f"{name:44} {t1:9.3f} {tp:8.3f} {rate:9.0f} {chi:>12} {equal:>6}")
     mean_pool = sum(t for t, _ in pool) / len(pool)
     mean_one = sum(one) / len(one)
-    print(f"{'mean time':44} {mean_one:9.3f} {mean_pool:8.3f} {1e3 / mean_pool:9.0f}")
+    print(f"{'mean time (its rate: the questions a second of the mean)':44} {mean_one:9.3f} {mean_pool:8.3f}"
+          f" {1e3 / mean_pool:9.0f}")
+    rates = [1e3 / t for t, _ in pool if t > 0]
+    if rates:
+        print(f"{'mean of the topics rates on the pool':44} {'':9} {'':8} {sum(rates) / len(rates):9.0f}")
     slowest = sorted(pool, reverse=True)[:5]
     print("slowest on the pool: " + ", ".join(f"{n} {1e3 / t:.0f}/s" for t, n in slowest))
     below = [n for t, n in pool if t <= 0 or 1e3 / t < 3600]
@@ -268,7 +272,7 @@ def memory(out):
     if not data:
         return
     print()
-    print(f"Memory: generating and printing {data['questions']} questions")
+    print(f"Memory: generating and printing {data['questions']} questions ({data.get('pages', 0)} pages)")
     print(f"{'peak resident set (MB)':40} {data['peak_mb']:8.1f}")
     goal("at most 150 MB", data["peak_mb"] <= 150)
 

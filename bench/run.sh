@@ -125,6 +125,9 @@ echo "{\"questions\": 20, \"ours_ms\": $versions_ms, \"ours_pages\": $(pages "$o
     "\"amc_s_ms\": $amc_s_ms, \"amc_k_ms\": $amc_k_ms, \"amc_subject_pages\": $(pages "$out/versions-amc-subject.pdf")," \
     "\"amc_key_pages\": $(pages "$out/versions-amc-k.pdf")}" >"$out/versions.json"
 
+# Memory: the peak resident set of generating and printing 6,600 questions.
+"$build/bench/bench_worksheet" --memory-questions=6600 >"$out/memory.json"
+
 {
     echo "Date: $(date -u '+%Y-%m-%d %H:%M UTC'); machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')"
     echo
