@@ -291,9 +291,12 @@ bool writeSheet(const char* path, bool multipleChoice)
 // Generating and printing many questions, as a teacher's largest worksheets
 // do: sets of 30 of every topic in turn until count questions are made, then
 // the whole worksheet with its key printed to a PDF file. The peak resident
-// set of the process, as JSON on standard output.
+// set of the process, and the one before generating (the started program with
+// its libraries and fonts), as JSON on standard output.
 bool measureMemory(int count)
 {
+    rusage before {};
+    getrusage(RUSAGE_SELF, &before);
     MDocument& doc = appContext().document;
     doc.reset();
     seedRandom(2026);
@@ -317,8 +320,9 @@ bool measureMemory(int count)
     const int pages = printWorksheetPdf(doc, &pdf);
     rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("{\"questions\": %d, \"pages\": %d, \"peak_mb\": %.1f}\n", doc.questionCount(), pages,
-                static_cast<double>(usage.ru_maxrss) / 1024.0);
+    std::printf("{\"questions\": %d, \"pages\": %d, \"peak_mb\": %.1f, \"start_mb\": %.1f}\n",
+                doc.questionCount(), pages, static_cast<double>(usage.ru_maxrss) / 1024.0,
+                static_cast<double>(before.ru_maxrss) / 1024.0);
     return pages > 0;
 }
 

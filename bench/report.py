@@ -239,8 +239,7 @@ def generation(out):
         print(f"{name:44} {t1:9.3f} {tp:8.3f} {rate:9.0f} {chi:>12} {equal:>6}")
     mean_pool = sum(t for t, _ in pool) / len(pool)
     mean_one = sum(one) / len(one)
-    print(f"{'mean time (its rate: the questions a second of the mean)':44} {mean_one:9.3f} {mean_pool:8.3f}"
-          f" {1e3 / mean_pool:9.0f}")
+    print(f"{'mean time (and the rate of the mean)':44} {mean_one:9.3f} {mean_pool:8.3f} {1e3 / mean_pool:9.0f}")
     rates = [1e3 / t for t, _ in pool if t > 0]
     if rates:
         print(f"{'mean of the topics rates on the pool':44} {'':9} {'':8} {sum(rates) / len(rates):9.0f}")
@@ -260,7 +259,7 @@ def startup(out):
     if not data:
         return
     print()
-    print("Start-up to the first painted window (ms, median)")
+    print("Start-up to the shown main window under a virtual X server (ms, median of 5)")
     for key, label, limit in (("warm_ms", "warm page cache", 150), ("cold_ms", "cold page cache", 250)):
         if key in data:
             print(f"{label:40} {data[key]:8.1f}")
@@ -274,6 +273,8 @@ def memory(out):
     print()
     print(f"Memory: generating and printing {data['questions']} questions ({data.get('pages', 0)} pages)")
     print(f"{'peak resident set (MB)':40} {data['peak_mb']:8.1f}")
+    if "start_mb" in data:
+        print(f"{'of which the started process (MB)':40} {data['start_mb']:8.1f}")
     goal("at most 150 MB", data["peak_mb"] <= 150)
 
 

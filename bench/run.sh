@@ -17,7 +17,7 @@ profile=0
 
 # Peers and tools, from Debian's packages, installed only when missing.
 packages=(libbenchmark-dev libginac-dev libgiac-dev pkg-config python3-sympy valgrind linux-perf
-    texlive-latex-base texlive-latex-extra texlive-pictures poppler-utils auto-multiple-choice)
+    texlive-latex-base texlive-latex-extra texlive-pictures poppler-utils auto-multiple-choice xvfb xauth)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -36,7 +36,7 @@ fi
 
 cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLETHIC_BENCH=ON \
     -DPLETHIC_BUILD_TESTS=OFF >/dev/null
-ninja -C "$build" bench_algebra bench_typeset bench_generate bench_worksheet bench_print_sheet
+ninja -C "$build" bench_algebra bench_typeset bench_generate bench_worksheet bench_print_sheet plethic-algebra2
 mkdir -p "$out"
 export QT_QPA_PLATFORM=offscreen
 
@@ -127,6 +127,9 @@ echo "{\"questions\": 20, \"ours_ms\": $versions_ms, \"ours_pages\": $(pages "$o
 
 # Memory: the peak resident set of generating and printing 6,600 questions.
 "$build/bench/bench_worksheet" --memory-questions=6600 >"$out/memory.json"
+
+# Start-up to the shown window, warm and cold, under a virtual X server.
+xvfb-run -a "$repo/bench/startup.sh" "$build/Source/plethic-algebra2" >"$out/startup.json"
 
 {
     echo "Date: $(date -u '+%Y-%m-%d %H:%M UTC'); machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')"

@@ -20,6 +20,11 @@ int main(int argc, char** argv)
     int exitCode = 0;
     registerTopicClasses();
     registerCustomQuestionClasses();
+    // Nothing is drawn with OpenGL, so the X11 platform is asked not to load
+    // its GL integration (GLX and the driver libraries) at start-up; a value
+    // set by the user is kept.
+    if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
     {
         QApplication application(argc, argv);
 
