@@ -90,13 +90,15 @@ void checkInputsRejected()
         std::string why;
         AlgebraResult input;
         input.values.emplace_back(c.text);
-        const bool oneInput = c.op != AlgebraOp::divide && c.op != AlgebraOp::system && c.op != AlgebraOp::solve;
+        const bool oneInput =
+            c.op != AlgebraOp::divide && c.op != AlgebraOp::system && c.op != AlgebraOp::solve;
         if (!formHolds(c, {ginacInput(c)}, c.peerText, why) || (oneInput && !ourFormHolds(c, input, why)))
             ++rejected;
         else
             std::fprintf(stderr, "input already in form: %s\n", c.name);
     }
-    std::fprintf(stderr, "Inputs handed back unchanged that the form check rejects: %d of %d.\n", rejected, asked);
+    std::fprintf(stderr, "Inputs handed back unchanged that the form check rejects: %d of %d.\n", rejected,
+                 asked);
 }
 
 bool checkResults(const char* outPath)
@@ -112,13 +114,14 @@ bool checkResults(const char* outPath)
         const CaseCheck k = checkCase(c, ok, theirs, giac);
         passed += ok ? 1 : 0;
         const AlgebraResult ours = runOurs(c);
-        std::fprintf(stderr, "%-40s %s ours: %s [%s]\n%44s ginac: %s [%s; %s]\n%44s giac: %s [%s; %s]\n", c.name,
-                     ok ? "ok  " : "FAIL", ours.latex.c_str(), k.ours.c_str(), "", theirs.latex.c_str(),
-                     k.ginac.c_str(), k.equalGinac.c_str(), "", giac.latex.c_str(), k.giac.c_str(),
-                     k.equalGiac.c_str());
+        std::fprintf(stderr, "%-40s %s ours: %s [%s]\n%44s ginac: %s [%s; %s]\n%44s giac: %s [%s; %s]\n",
+                     c.name, ok ? "ok  " : "FAIL", ours.latex.c_str(), k.ours.c_str(), "",
+                     theirs.latex.c_str(), k.ginac.c_str(), k.equalGinac.c_str(), "", giac.latex.c_str(),
+                     k.giac.c_str(), k.equalGiac.c_str());
         if (out)
-            out << c.name << '\t' << k.ours << '\t' << k.ginac << '\t' << k.giac << '\t' << k.equalGinac << '\t'
-                << k.equalGiac << '\t' << ours.latex << '\t' << theirs.latex << '\t' << giac.latex << '\n';
+            out << c.name << '\t' << k.ours << '\t' << k.ginac << '\t' << k.giac << '\t' << k.equalGinac
+                << '\t' << k.equalGiac << '\t' << ours.latex << '\t' << theirs.latex << '\t' << giac.latex
+                << '\n';
     }
     std::fprintf(stderr, "%d of %zu cases pass the form and value checks.\n", passed, algebraCases().size());
     checkInputsRejected();
@@ -139,10 +142,10 @@ bool writeSympyCases(const char* path)
     return bool(out.flush());
 }
 
-template <typename Run>
-void registerSide(const char* side, const AlgebraCase& c, Run run)
+template <typename Run> void registerSide(const char* side, const AlgebraCase& c, Run run)
 {
-    benchmark::RegisterBenchmark((std::string(side) + "/" + c.name).c_str(), [&c, run](benchmark::State& state) {
+    benchmark::RegisterBenchmark((std::string(side) + "/" + c.name).c_str(), [&c,
+                                                                              run](benchmark::State& state) {
         for (auto _ : state) {
             const std::string latex = run(c);
             benchmark::DoNotOptimize(latex.data());

@@ -34,8 +34,8 @@ const std::vector<AlgebraCase> kCases = {
      "[quo(2*x^3+3*x^2-5*x+6,x+3,x),rem(2*x^3+3*x^2-5*x+6,x+3,x)]"},
     {"divide 3x^3-2x+5 by x-2", Op::divide, Form::any, "3x^3-2x+5 | x-2", "3*x^3-2*x+5 | x-2",
      "[quo(3*x^3-2*x+5,x-2,x),rem(3*x^3-2*x+5,x-2,x)]"},
-    {"cancel (x^2-9)/(x^2+5x+6)", Op::cancel, Form::lowestQuotient, "(x^2-9)/(x^2+5x+6)", "(x^2-9)/(x^2+5*x+6)",
-     "normal((x^2-9)/(x^2+5*x+6))"},
+    {"cancel (x^2-9)/(x^2+5x+6)", Op::cancel, Form::lowestQuotient, "(x^2-9)/(x^2+5x+6)",
+     "(x^2-9)/(x^2+5*x+6)", "normal((x^2-9)/(x^2+5*x+6))"},
     {"cancel (x^3-8)/(x^2-4)", Op::cancel, Form::lowestQuotient, "(x^3-8)/(x^2-4)", "(x^3-8)/(x^2-4)",
      "normal((x^3-8)/(x^2-4))"},
     {"cancel (2x^2-8)/(4x+8)", Op::cancel, Form::lowestQuotient, "(2x^2-8)/(4x+8)", "(2*x^2-8)/(4*x+8)",
@@ -59,8 +59,8 @@ const std::vector<AlgebraCase> kCases = {
     {"solve 3x-7=2x+5", Op::solve, Form::roots, "3x-7=2x+5", "3*x-7-(2*x+5)", "solve(3*x-7=2*x+5,x)"},
     {"system 2x+3y=7, x-y=1", Op::system, Form::rationalNumber, "2x+3y=7; x-y=1", "2*x+3*y-7; x-y-1",
      "linsolve([2*x+3*y=7,x-y=1],[x,y])"},
-    {"system 3x-2y=4, 5x+4y=14", Op::system, Form::rationalNumber, "3x-2y=4; 5x+4y=14", "3*x-2*y-4; 5*x+4*y-14",
-     "linsolve([3*x-2*y=4,5*x+4*y=14],[x,y])"},
+    {"system 3x-2y=4, 5x+4y=14", Op::system, Form::rationalNumber, "3x-2y=4; 5x+4y=14",
+     "3*x-2*y-4; 5*x+4*y-14", "linsolve([3*x-2*y=4,5*x+4*y=14],[x,y])"},
     {"system x+y+z=6, 2x-y+z=3, x+2y-z=2", Op::system, Form::rationalNumber, "x+y+z=6; 2x-y+z=3; x+2y-z=2",
      "x+y+z-6; 2*x-y+z-3; x+2*y-z-2", "linsolve([x+y+z=6,2*x-y+z=3,x+2*y-z=2],[x,y,z])"},
     {"system 2x+y-z=-1, x-y+2z=6, 3x+2y+z=3", Op::system, Form::rationalNumber,
@@ -72,15 +72,16 @@ const std::vector<AlgebraCase> kCases = {
     {"simplify sqrt(72)", Op::simplify, Form::radicalsReduced, "sqrt(72)", "sqrt(72)", "simplify(sqrt(72))"},
     {"simplify cbrt(54x^4)", Op::simplify, Form::radicalsReduced, "root(3, 54x^4)", "(54*x^4)^(1/3)",
      "simplify((54*x^4)^(1/3))"},
-    {"simplify sqrt(12)+sqrt(27)", Op::simplify, Form::radicalsReduced, "sqrt(12)+sqrt(27)", "sqrt(12)+sqrt(27)",
-     "simplify(sqrt(12)+sqrt(27))"},
+    {"simplify sqrt(12)+sqrt(27)", Op::simplify, Form::radicalsReduced, "sqrt(12)+sqrt(27)",
+     "sqrt(12)+sqrt(27)", "simplify(sqrt(12)+sqrt(27))"},
     {"simplify sqrt(50x^3)", Op::simplify, Form::radicalsReduced, "sqrt(50x^3)", "sqrt(50*x^3)",
      "simplify(sqrt(50*x^3))"},
     {"simplify sqrt(8)sqrt(6)", Op::simplify, Form::radicalsReduced, "sqrt(8)sqrt(6)", "sqrt(8)*sqrt(6)",
      "simplify(sqrt(8)*sqrt(6))"},
     {"simplify x^(1/2)x^(1/3)", Op::simplify, Form::onePower, "x^(1/2)x^(1/3)", "x^(1/2)*x^(1/3)",
      "simplify(x^(1/2)*x^(1/3))"},
-    {"simplify (x^3)^2/x^4", Op::simplify, Form::onePower, "(x^3)^2/x^4", "(x^3)^2/x^4", "simplify((x^3)^2/x^4)"},
+    {"simplify (x^3)^2/x^4", Op::simplify, Form::onePower, "(x^3)^2/x^4", "(x^3)^2/x^4",
+     "simplify((x^3)^2/x^4)"},
     {"simplify 8^(2/3)", Op::simplify, Form::rationalNumber, "8^(2/3)", "8^(2/3)", "simplify(8^(2/3))"},
     {"simplify (3-2i)/(1+i)", Op::simplify, Form::rectangular, "(3-2i)/(1+i)", "(3-2*I)/(1+I)",
      "simplify((3-2*i)/(1+i))"},
@@ -200,9 +201,9 @@ const std::vector<AlgebraCase>& algebraCases()
 
 const char* algebraOpName(AlgebraOp op)
 {
-    static const char* const names[] = {"expand",        "factor",   "divide",    "cancel",
-                                        "combine",       "solve",    "system",    "differentiate",
-                                        "simplify",      "expandlog", "condenselog"};
+    static const char* const names[] = {"expand",   "factor",    "divide",     "cancel",
+                                        "combine",  "solve",     "system",     "differentiate",
+                                        "simplify", "expandlog", "condenselog"};
     return names[static_cast<int>(op)];
 }
 

@@ -166,7 +166,8 @@ int countLogs(const ex& e, bool ofProducts)
     int n = 0;
     if (is_a<GiNaC::function>(e) && GiNaC::ex_to<GiNaC::function>(e).get_name() == "log") {
         const ex& a = e.op(0);
-        n += !ofProducts || (a.has(ginacVariable('x')) && (is_a<GiNaC::mul>(a) || is_a<GiNaC::power>(a))) ? 1 : 0;
+        n += !ofProducts || (a.has(ginacVariable('x')) && (is_a<GiNaC::mul>(a) || is_a<GiNaC::power>(a))) ? 1
+                                                                                                          : 0;
     }
     for (size_t i = 0; i < e.nops(); ++i)
         n += countLogs(e.op(i), ofProducts);
@@ -210,10 +211,14 @@ bool valueForm(const AlgebraCase& c, const ex& v, const std::string& text, std::
         why = radicalsReduced(v) ? "" : "a perfect power under a radical";
         return why.empty();
     case AlgebraForm::roots:
-        why = v.has(ginacVariable('x')) ? "a root holds x" : radicalsReduced(v) ? "" : "a perfect power under a radical";
+        why = v.has(ginacVariable('x')) ? "a root holds x"
+              : radicalsReduced(v)      ? ""
+                                        : "a perfect power under a radical";
         return why.empty();
     case AlgebraForm::rationalNumber:
-        why = is_a<GiNaC::numeric>(v) && GiNaC::ex_to<GiNaC::numeric>(v).is_rational() ? "" : "not a rational number";
+        why = is_a<GiNaC::numeric>(v) && GiNaC::ex_to<GiNaC::numeric>(v).is_rational()
+                  ? ""
+                  : "not a rational number";
         return why.empty();
     case AlgebraForm::rectangular:
         why = !is_a<GiNaC::numeric>(v) || imaginaryDenominator(text) ? "not a+bi" : "";

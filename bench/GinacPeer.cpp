@@ -134,8 +134,8 @@ bool childrenToGinac(const MExpression& e, std::vector<GiNaC::ex>& out)
 
 std::complex<double> valueAt(const GiNaC::ex& e, double x)
 {
-    const GiNaC::ex v = GiNaC::evalf(e.subs(GiNaC::lst{ginacVariable('x') == x, ginacVariable('y') == x + 0.37,
-                                                      ginacVariable('z') == x + 1.21}));
+    const GiNaC::ex v = GiNaC::evalf(e.subs(
+        GiNaC::lst{ginacVariable('x') == x, ginacVariable('y') == x + 0.37, ginacVariable('z') == x + 1.21}));
     if (!GiNaC::is_a<GiNaC::numeric>(v))
         return {NAN, NAN};
     const GiNaC::numeric n = GiNaC::ex_to<GiNaC::numeric>(v);
@@ -240,7 +240,7 @@ bool toGinac(const MExpression& e, GiNaC::ex& out)
         if (parts.size() != 2)
             return false;
         out = parts[0].is_equal(GiNaC::exp(GiNaC::ex(1))) ? GiNaC::log(parts[1])
-                                                           : GiNaC::log(parts[1]) / GiNaC::log(parts[0]);
+                                                          : GiNaC::log(parts[1]) / GiNaC::log(parts[0]);
         return true;
     default:
         return false;

@@ -30,7 +30,9 @@ bool benchSetUp(int& argc, char** argv)
         return false;
     }
     QFile file(QString::fromLocal8Bit(argv[2]));
-    if (!file.open(QIODevice::WriteOnly) || printWorksheetPdf(doc, &file, argc == 4 ? std::max(1, std::atoi(argv[3])) : 1) == 0 || !file.flush()) {
+    if (!file.open(QIODevice::WriteOnly) ||
+        printWorksheetPdf(doc, &file, argc == 4 ? std::max(1, std::atoi(argv[3])) : 1) == 0 ||
+        !file.flush()) {
         std::fprintf(stderr, "cannot write %s\n", argv[2]);
         return false;
     }

@@ -124,7 +124,8 @@ void printColdRound(const char* what)
     } else {
         typesetPdfRound();
     }
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     std::printf("{\"mode\": \"%s\", \"cold_ms\": %.3f}\n", what, ms);
 }
 

@@ -8,8 +8,8 @@
 // comparison, bench_print_sheet), --versions-sheet-out=PATH a worksheet of 20
 // multiple-choice questions and --amc-out=PATH the same questions as an
 // auto-multiple-choice source of 30 scrambled copies, --memory-questions=N
-// the peak memory of generating and printing N questions, and --commands=N sets the number of interactive commands (200; fewer
-// for profiling under an instrumenting tool).
+// the peak memory of generating and printing N questions, and --commands=N sets the number of interactive
+// commands (200; fewer for profiling under an instrumenting tool).
 
 #include <algorithm>
 #include <iterator>
@@ -104,10 +104,9 @@ MDocument& buildWorksheet(bool multipleChoice = false)
     MDocument& doc = appContext().document;
     doc.reset();
     seedRandom(2026);
-    const std::vector<const char*> names = multipleChoice ? std::vector<const char*>(std::begin(choiceTopics),
-                                                                                       std::end(choiceTopics))
-                                                          : std::vector<const char*>(std::begin(topics),
-                                                                                     std::end(topics));
+    const std::vector<const char*> names =
+        multipleChoice ? std::vector<const char*>(std::begin(choiceTopics), std::end(choiceTopics))
+                       : std::vector<const char*>(std::begin(topics), std::end(topics));
     for (const char* name : names) {
         MGenerator* set = createSet(name);
         if (!set)
@@ -295,7 +294,7 @@ bool writeSheet(const char* path, bool multipleChoice)
 // its libraries and fonts), as JSON on standard output.
 bool measureMemory(int count)
 {
-    rusage before {};
+    rusage before{};
     getrusage(RUSAGE_SELF, &before);
     MDocument& doc = appContext().document;
     doc.reset();
@@ -318,7 +317,7 @@ bool measureMemory(int count)
     if (!pdf.open())
         return false;
     const int pages = printWorksheetPdf(doc, &pdf);
-    rusage usage {};
+    rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("{\"questions\": %d, \"pages\": %d, \"peak_mb\": %.1f, \"start_mb\": %.1f}\n",
                 doc.questionCount(), pages, static_cast<double>(usage.ru_maxrss) / 1024.0,

@@ -111,8 +111,8 @@ bool writeWorksheetLatex(MDocument& doc, const char* path)
     const MHeading& h = doc.heading;
     out << kPreamble << "\\firstpageheader{" << h.Subtitle.toQString() << "}{}{" << h.NameLabel.toQString()
         << "\\underline{\\hspace{2.5in}} ID: 1}\n\\begin{document}\n{\\Large " << h.Title.toQString()
-        << "}\\hfill " << h.DateLabel.toQString() << "\\underline{\\hspace{1in}} " << h.PeriodLabel.toQString()
-        << "\\underline{\\hspace{0.4in}}\n\\begin{questions}\n";
+        << "}\\hfill " << h.DateLabel.toQString() << "\\underline{\\hspace{1in}} "
+        << h.PeriodLabel.toQString() << "\\underline{\\hspace{0.4in}}\n\\begin{questions}\n";
     QString key;
     QTextStream keyOut(&key);
     int number = 0;
@@ -166,8 +166,9 @@ bool writeAmcSource(MDocument& doc, const char* path, int copies)
                     .arg(set->currentDirections().toQString(), group);
     }
     const MHeading& h = doc.heading;
-    out << "\\onecopy{" << copies << "}{\n" << h.Subtitle.toQString() << "\\hfill\\namefield{"
-        << h.NameLabel.toQString() << "\\hrulefill}\n\n{\\Large " << h.Title.toQString() << "}\n\n"
+    out << "\\onecopy{" << copies << "}{\n"
+        << h.Subtitle.toQString() << "\\hfill\\namefield{" << h.NameLabel.toQString()
+        << "\\hrulefill}\n\n{\\Large " << h.Title.toQString() << "}\n\n"
         << copy << "\\AMCcleardoublepage\n}\n\\end{document}\n";
     out.flush();
     return out.status() == QTextStream::Ok && file.flush();
