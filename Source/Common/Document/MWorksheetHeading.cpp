@@ -1,6 +1,8 @@
 #include "Common/Document/MWorksheetHeading.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -94,7 +96,24 @@ void MHeading::serialize(CArchive& ar)
     values.findBool("IncludeVersion", IncludeVersion);
 }
 
-bool MHeading::containsCopyrightNotice(const CString& text)
+namespace {
+
+// C2007 .. C2020 and 2007C .. 2020C.
+const std::vector<QByteArray>& yearNotices()
+{
+    static const std::vector<QByteArray> notices = [] {
+        std::vector<QByteArray> all;
+        for (int year = 2007; year <= 2020; ++year) {
+            const QByteArray digits = QByteArray::number(year);
+            all.push_back("C" + digits);
+            all.push_back(digits + "C");
+        }
+        return all;
+    }();
+    return notices;
+}
+
+bool findsNotice(const CString& text)
 {
     CString s = text;
     s.makeUpper();
@@ -104,12 +123,30 @@ bool MHeading::containsCopyrightNotice(const CString& text)
         if (s.find(notice) >= 0)
             return true;
     }
-    for (int year = 2007; year <= 2020; ++year) {
-        const QByteArray digits = QByteArray::number(year);
-        if (s.find(("C" + digits).constData()) >= 0 || s.find((digits + "C").constData()) >= 0)
+    for (const QByteArray& notice : yearNotices()) {
+        if (s.find(notice.constData()) >= 0)
             return true;
     }
     return false;
+}
+
+} // namespace
+
+// The heading asks this of its same few texts on every measure and paint of
+// every page, so each thread keeps the answers for the last few texts.
+bool MHeading::containsCopyrightNotice(const CString& text)
+{
+    constexpr size_t kKept = 16;
+    thread_local std::vector<std::pair<CString, bool>> answers;
+    for (const auto& known : answers) {
+        if (known.first == text)
+            return known.second;
+    }
+    if (answers.size() == kKept)
+        answers.clear();
+    const bool found = findsNotice(text);
+    answers.emplace_back(text, found);
+    return found;
 }
 
 QFont MHeading::headingFont()

@@ -91,11 +91,16 @@ TEST(Heading, CopyrightMarksAreFoundInTheirDisguises)
                                   "2007c",
                                   "Worksheet {c) x",
                                   "c_2020"};
-    for (const char* text : caught)
-        EXPECT_TRUE(MHeading::containsCopyrightNotice(text)) << text;
     const char* const clear[] = {"C 2021", "Algebra 2", "Chapter 2007", "Cubic functions", "", "(D)"};
-    for (const char* text : clear)
-        EXPECT_FALSE(MHeading::containsCopyrightNotice(text)) << text;
+    // Asked again, and for more texts than the answers kept, the answers hold.
+    for (int round = 0; round < 3; ++round) {
+        for (const char* text : caught)
+            EXPECT_TRUE(MHeading::containsCopyrightNotice(text)) << text;
+        for (const char* text : clear)
+            EXPECT_FALSE(MHeading::containsCopyrightNotice(text)) << text;
+        EXPECT_TRUE(MHeading::containsCopyrightNotice(caught[round])) << caught[round];
+        EXPECT_FALSE(MHeading::containsCopyrightNotice(clear[round])) << clear[round];
+    }
 }
 
 TEST(Heading, EqualityComparesTextsVersionAndFlags)
