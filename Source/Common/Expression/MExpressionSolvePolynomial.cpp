@@ -32,8 +32,12 @@ int MExpression::solveLinear(MSolutionSet& out) const
         return 0;
     const MExpression a = coefficientOfDegree(0, true, true);
     MExpression b = coefficientOfDegree(1, true, true);
-    out.addSolution(simplified(a.negated() / b), 1);
-    b.simplify();
+    MExpression unit(b);
+    unit.simplify();
+    // Over a leading coefficient of 1 the quotient simplifies to its
+    // numerator; the quotient's passes are left out.
+    out.addSolution(unit.isConstantValue(1) ? simplified(a.negated()) : simplified(a.negated() / b), 1);
+    b = std::move(unit);
     // pi and e are positive, so a constant term's sign is its coefficient's.
     if (b.isTermLeaf() && b.variableCount(true, true) == 0 && !b.containsImaginary()) {
         const MNumber c = b.term.coefficient();

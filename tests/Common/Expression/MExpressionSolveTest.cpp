@@ -101,6 +101,28 @@ TEST(MExpressionSolve, LinearAndItsSignCode)
     EXPECT_EQ(s.count(), 0);
 }
 
+// The root of a linear factor is the simplified quotient of its coefficients,
+// -a / b, node for node; a monic factor takes a shorter way to it.
+TEST(MExpressionSolve, LinearRootIsTheSimplifiedQuotientOfTheCoefficients)
+{
+    const char* const factors[] = {"x - 3",   "x + 5",    "2x + 5", "-x + 4", "x + 1/2",  "x - 0.5",
+                                   "x + pi",  "x - e",    "x + 2i", "3x - 9", "x",        "pi*x + 3",
+                                   "0.5x + 1", "-x - 7", "x - 3 - 2", "x + 3/4 - 1", "4 + x", "-1 + x"};
+    for (const char* text : factors) {
+        const MExpression factor = parsed(text);
+        MExpression a = factor.coefficientOfDegree(0, true, true);
+        const MExpression b = factor.coefficientOfDegree(1, true, true);
+        MExpression expected = a.negated() / b;
+        expected.apply(MExpression::opSimplify);
+        MSolutionSet s;
+        ASSERT_NE(factor.solveLinear(s), 0) << text;
+        ASSERT_EQ(s.count(), 1) << text;
+        EXPECT_TRUE(s.solutionAt(0)->isIdentical(expected))
+            << text << ": " << s.solutionAt(0)->toPlainText().constData() << " instead of "
+            << expected.toPlainText().constData();
+    }
+}
+
 TEST(MExpressionSolve, QuadraticOrderAndImaginaryRoots)
 {
     MSolutionSet s;
