@@ -105,9 +105,9 @@ TEST(MExpressionSolve, LinearAndItsSignCode)
 // -a / b, node for node; a monic factor takes a shorter way to it.
 TEST(MExpressionSolve, LinearRootIsTheSimplifiedQuotientOfTheCoefficients)
 {
-    const char* const factors[] = {"x - 3",   "x + 5",    "2x + 5", "-x + 4", "x + 1/2",  "x - 0.5",
-                                   "x + pi",  "x - e",    "x + 2i", "3x - 9", "x",        "pi*x + 3",
-                                   "0.5x + 1", "-x - 7", "x - 3 - 2", "x + 3/4 - 1", "4 + x", "-1 + x"};
+    const char* const factors[] = {"x - 3",    "x + 5",  "2x + 5",    "-x + 4",      "x + 1/2", "x - 0.5",
+                                   "x + pi",   "x - e",  "x + 2i",    "3x - 9",      "x",       "pi*x + 3",
+                                   "0.5x + 1", "-x - 7", "x - 3 - 2", "x + 3/4 - 1", "4 + x",   "-1 + x"};
     for (const char* text : factors) {
         const MExpression factor = parsed(text);
         MExpression a = factor.coefficientOfDegree(0, true, true);
