@@ -101,6 +101,8 @@ void checkInputsRejected()
                  asked);
 }
 
+// The checks of every case, to standard error and to outPath when given;
+// false when outPath could not be written.
 bool checkResults(const char* outPath)
 {
     std::ofstream out;
@@ -125,7 +127,7 @@ bool checkResults(const char* outPath)
     }
     std::fprintf(stderr, "%d of %zu cases pass the form and value checks.\n", passed, algebraCases().size());
     checkInputsRejected();
-    return out ? bool(out.flush()) || !outPath : true;
+    return !outPath || bool(out.flush());
 }
 
 // The cases for the SymPy peer (bench/sympy_peer.py): name, operation and

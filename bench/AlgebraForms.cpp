@@ -1,5 +1,6 @@
 #include "AlgebraForms.h"
 
+#include <cctype>
 #include <cstdlib>
 
 #include "GinacPeer.h"
