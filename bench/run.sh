@@ -14,6 +14,8 @@ build="${BENCH_BUILD:-$repo/build-bench}"
 out="$build/bench-out"
 profile=0
 [ "${1:-}" = "--profile" ] && profile=1
+started=$(date +%s)
+load_at_start=$(cut -d' ' -f1-3 /proc/loadavg)
 
 # Peers and tools, from Debian's packages, installed only when missing.
 packages=(libbenchmark-dev libginac-dev libgiac-dev pkg-config python3-sympy valgrind linux-perf
@@ -133,6 +135,9 @@ xvfb-run -a "$repo/bench/startup.sh" "$build/Source/plethic-algebra2" >"$out/sta
 
 {
     echo "Date: $(date -u '+%Y-%m-%d %H:%M UTC'); machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')"
+    echo "Commit: $(git -C "$repo" rev-parse --short HEAD 2>/dev/null || echo unknown); run took" \
+        "$(( ($(date +%s) - started) / 60 )) minutes; load average at the start $load_at_start," \
+        "at the end $(cut -d' ' -f1-3 /proc/loadavg)"
     echo
     /usr/bin/python3 "$repo/bench/report.py" "$out"
 } | tee "$out/report.txt"
