@@ -8,7 +8,8 @@
 // comparison, bench_print_sheet), --versions-sheet-out=PATH a worksheet of 20
 // multiple-choice questions and --amc-out=PATH the same questions as an
 // auto-multiple-choice source of 30 scrambled copies, --memory-questions=N
-// the peak memory of generating and printing N questions, and --commands=N sets the number of interactive
+// the peak memory of generating and printing N questions, --screen-out=PATH
+// the loop's repainted page as a picture, and --commands=N sets the number of interactive
 // commands (200; fewer for profiling under an instrumenting tool).
 
 #include <algorithm>
@@ -325,6 +326,16 @@ bool measureMemory(int count)
     return pages > 0;
 }
 
+// The page in view as the loop's repaint draws it, to look at.
+bool writeScreen(const char* path)
+{
+    MDocument& doc = buildWorksheet();
+    doc.measureLayout(false, false);
+    QImage screen(816, 1056, QImage::Format_ARGB32_Premultiplied);
+    repaintVisiblePage(doc, screen);
+    return screen.save(QString::fromLocal8Bit(path));
+}
+
 bool writeAmc(const char* path, int versions)
 {
     return writeAmcSource(buildWorksheet(true), path, versions);
@@ -357,6 +368,12 @@ bool benchSetUp(int& argc, char** argv)
         if (std::strncmp(argv[i], memory, std::strlen(memory)) == 0) {
             if (!measureMemory(std::max(1, std::atoi(argv[i] + std::strlen(memory)))))
                 std::fprintf(stderr, "could not generate and print the questions\n");
+            return false;
+        }
+        const char* screen = "--screen-out=";
+        if (std::strncmp(argv[i], screen, std::strlen(screen)) == 0) {
+            if (!writeScreen(argv[i] + std::strlen(screen)))
+                std::fprintf(stderr, "could not write %s\n", argv[i] + std::strlen(screen));
             return false;
         }
         const char* amc = "--amc-out=";

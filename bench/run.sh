@@ -86,6 +86,7 @@ done
 # PNG files side by side.
 "$build/bench/bench_worksheet" --latex-out="$out/worksheet.tex"
 "$build/bench/bench_worksheet" --sheet-out="$out/worksheet.sheet"
+"$build/bench/bench_worksheet" --screen-out="$out/loop-screen.png"
 "$build/bench/bench_worksheet" --benchmark_out="$out/worksheet.json" --benchmark_out_format=json \
     | tee "$out/worksheet.txt"
 ours_ms=$(median_ms "$build/bench/bench_print_sheet" "$out/worksheet.sheet" "$out/worksheet-ours.pdf")
