@@ -100,9 +100,9 @@ echo "{\"one_pass_ms\": $one_ms, \"two_pass_ms\": $two_ms}" >"$out/pdflatex.json
 for side in ours latex; do
     pdf="$out/worksheet-ours.pdf"
     [ $side = latex ] && pdf="$out/worksheet.pdf"
-    pdftoppm -r 60 -png -f 1 -l 1 "$pdf" "$out/worksheet-$side-first"
+    pdftoppm -r 60 -png -singlefile -f 1 -l 1 "$pdf" "$out/worksheet-$side-first"
     pages=$(pdfinfo "$pdf" | awk '/^Pages:/ {print $2}')
-    pdftoppm -r 60 -png -f "$pages" -l "$pages" "$pdf" "$out/worksheet-$side-last"
+    pdftoppm -r 60 -png -singlefile -f "$pages" -l "$pages" "$pdf" "$out/worksheet-$side-last"
 done
 
 # Versions: 30 scrambled versions of 20 multiple-choice questions with their
