@@ -92,17 +92,20 @@ void MainWindow::on_actionOpen_triggered()
     openFile(dialog.selectedFiles().constFirst());
 }
 
+// The file is read into a worksheet of its own, which replaces the open one
+// only when it loaded: a damaged file leaves the teacher's worksheet, its
+// name, its modified mark and its undo history as they were.
 bool MainWindow::openFile(const QString& path)
 {
     MDocument& doc = document();
-    doc.reset();
+    if (!doc.loadFromFile(path))
+        return false;
     setWindowModified(false);
-    const bool loaded = doc.loadFromFile(path);
-    updateWindowTitle(loaded ? path : QString());
+    updateWindowTitle(path);
     doc.setModified(false);
     resetUndoHistory();
-    updateActionStates();
-    return loaded;
+    refreshAfterReload();
+    return true;
 }
 
 bool MainWindow::on_actionSave_triggered()
@@ -146,7 +149,8 @@ bool MainWindow::saveFile(QString path)
         path = renamed;
     }
     MDocument& doc = document();
-    const bool saved = doc.saveToFile(path);
+    QString reason;
+    const bool saved = doc.saveToFile(path, &reason);
     if (saved) {
         // Saving is no change of the worksheet: it must not become an undo step.
         disconnect(&doc, &MDocument::changed, this, qOverload<>(&MainWindow::onDocumentChanged));
@@ -155,9 +159,9 @@ bool MainWindow::saveFile(QString path)
         markSavedState();
     } else {
         showMessageBox(this, QMessageBox::Warning, tr("Unable to Save"),
-                       tr("The assignment could not be saved as '%1'.  It is still open and unchanged; "
-                          "please try another folder or file name.")
-                           .arg(QDir::toNativeSeparators(path)));
+                       tr("The assignment could not be saved as '%1' (%2).  It is still open and "
+                          "unchanged; please try another folder or file name.")
+                           .arg(QDir::toNativeSeparators(path), reason));
     }
     refreshAfterReload();
     if (saved)

@@ -162,13 +162,24 @@ void MainWindow::printDocument(QPagedPaintDevice* device, const MPrintOptionsDlg
     const bool wasModified = doc.modified;
     const VersionFileName names = versionFileName(currentFile, doc);
     QBuffer saved;
-    if (versions > 1)
-        doc.saveToDevice(&saved);
-    bool saveFailed = false;
+    // The versions change the worksheet in place; without a copy to come back
+    // to, they are not printed.
+    if (versions > 1 && !doc.saveToDevice(&saved)) {
+        painter.end();
+        if (printer)
+            printer->abort();
+        showMessageBox(this, QMessageBox::Warning, tr("Unable to Print"),
+                       tr("The worksheet could not be kept aside while the versions print, so nothing "
+                          "was printed."));
+        return;
+    }
+    QString saveFailure;
     for (int i = 0; i < versions; ++i) {
         printPageRange(painter, fromPage, toPage, answerFormat, withQuestions, i == 0);
-        if (versions > 1 && i > 0 && saveVersions && !doc.saveToFile(names.forVersion(doc.heading.Version)))
-            saveFailed = true;
+        QString reason;
+        if (versions > 1 && i > 0 && saveVersions &&
+            !doc.saveToFile(names.forVersion(doc.heading.Version), &reason) && saveFailure.isEmpty())
+            saveFailure = reason;
         if (versions > 1 && i + 1 < versions) {
             doc.regenerate(flags);
             doc.fitToPages(length, false);
@@ -184,10 +195,10 @@ void MainWindow::printDocument(QPagedPaintDevice* device, const MPrintOptionsDlg
         connect(&doc, &MDocument::changed, this, qOverload<>(&MainWindow::onDocumentChanged));
         refreshAfterReload();
     }
-    if (saveFailed)
+    if (!saveFailure.isEmpty())
         showMessageBox(this, QMessageBox::Warning, tr("Unable to Save"),
-                       tr("Some of the new versions could not be saved in '%1'.")
-                           .arg(QDir::toNativeSeparators(names.folder)));
+                       tr("Some of the new versions could not be saved in '%1' (%2).")
+                           .arg(QDir::toNativeSeparators(names.folder), saveFailure));
 }
 
 void MainWindow::printPageRange(QPainter& painter, int fromPage, int toPage, int answerFormat,

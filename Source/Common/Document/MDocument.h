@@ -105,14 +105,17 @@ public:
     QByteArray storeContent();
     bool loadContent(const QByteArray& bytes, bool showMessages);
     // Writes through a temporary file that replaces the old one only when
-    // everything was written; false on any failure, the old file intact.
-    bool saveToFile(const QString& path);
+    // everything was written and flushed; false on any failure, the old file
+    // intact and the system's reason in 'reason'.
+    bool saveToFile(const QString& path, QString* reason = nullptr);
     bool saveToDevice(QIODevice* device);
     // Reads into a scratch worksheet and takes its content only on success, so
     // a bad file leaves this worksheet as it was.
     bool loadFromDevice(QIODevice* device);
     bool loadFromFile(const QString& path);
     QByteArray canonicalBytes();
+    // The whole file image; false when the worksheet did not store completely.
+    bool storeFileBytes(QByteArray& bytes);
     // An undo snapshot is the content compressed at snapshotLevel; the undo
     // window may store the content now and compress it later with packSnapshot.
     QByteArray snapshot();

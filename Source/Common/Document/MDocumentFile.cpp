@@ -5,17 +5,19 @@
 // gives the two older forms a chance first.
 
 #include <memory>
+#include <new>
 
 #include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPageSize>
-#include <QSaveFile>
 
 #include <zlib.h>
 
 #include "Common/Context/MAppContext.h"
+#include "Common/Document/MBoundedInflate.h"
 #include "Common/Document/MByteSink.h"
 #include "Common/Document/MDocument.h"
 #include "Common/Document/MGenerator.h"
@@ -24,6 +26,7 @@
 #include "Common/Document/MSerializeHelper.h"
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MException.h"
+#include "Common/ObjectModel/MWholeFile.h"
 
 namespace {
 
@@ -31,9 +34,9 @@ const qint32 kMagic[4] = {8012006, 3132007, 8152008, 4082010};
 constexpr qint32 kContainerVersion = 3;
 constexpr qint32 kHeaderBytes = 2;
 constexpr qint32 kContentVersion = 1;
-// Deflate cannot shrink data by more than about 1032 to 1, so a stated size
-// beyond that is a lie and is refused before anything is allocated.
-constexpr qint64 kMaxInflateRatio = 1032;
+// The compressed block of the largest worksheet that may inflate (a block
+// holds at most a little more than its content when nothing compresses).
+constexpr qint64 kMaxBlockBytes = MInflateLimits().maxTotal + (1 << 20);
 
 QString documentText(const char* text)
 {
@@ -59,29 +62,22 @@ QString corruptedText()
         "version of the software.  Please update your software and try again.");
 }
 
-// The inverse of qCompress (a 4-byte big-endian length, then a zlib stream),
-// refusing a stated length that the compressed bytes cannot hold and any
-// stream that does not inflate to exactly that length. Empty on failure.
-QByteArray boundedUncompress(const QByteArray& data, bool* ok)
+void warnDamaged()
 {
-    if (ok)
-        *ok = false;
-    if (data.size() < 4)
-        return QByteArray();
-    const auto* bytes = reinterpret_cast<const uchar*>(data.constData());
-    const quint32 stated =
-        (quint32(bytes[0]) << 24) | (quint32(bytes[1]) << 16) | (quint32(bytes[2]) << 8) | quint32(bytes[3]);
-    if (qint64(stated) > qint64(data.size()) * kMaxInflateRatio || stated > 0x7FFFFF00u)
-        return QByteArray();
-    QByteArray out(int(stated), Qt::Uninitialized);
-    uLongf length = stated;
-    const int result = ::uncompress(reinterpret_cast<Bytef*>(out.data()), &length,
-                                    reinterpret_cast<const Bytef*>(bytes + 4), uLong(data.size() - 4));
-    if (result != Z_OK || length != stated)
-        return QByteArray();
-    if (ok)
-        *ok = true;
-    return out;
+    warn("Corrupted File", corruptedText());
+}
+
+// A failure while reading: newer data says so, everything else (damage, or
+// a file that asks for more memory than there is) is a damaged file.
+void reportReadFailure(const char* what, bool newer, bool showMessages)
+{
+    appContext().log.log(3, "Loading EXCEPTION: %s", what);
+    if (!showMessages)
+        return;
+    if (newer)
+        warn("Unable to Open Assignment", newerVersionText());
+    else
+        warnDamaged();
 }
 
 // Reads the container after its magic numbers: version, header length,
@@ -92,7 +88,7 @@ bool readCompressedBlock(CArchive& ar, QByteArray& compressed)
     MLogFile& log = appContext().log;
     auto truncated = [&]() {
         log.log(2, "Loading error - File is probably corrupted (truncated header)");
-        warn("Corrupted File", corruptedText());
+        warnDamaged();
         return false;
     };
     if (ar.bytesLeft() < 4)
@@ -106,6 +102,12 @@ bool readCompressedBlock(CArchive& ar, QByteArray& compressed)
                           "software.  Please update your software and try again.  (Error D2-%1 <-- %2)")
                  .arg(kContainerVersion)
                  .arg(version));
+        return false;
+    }
+    // No version was ever written below 1; 0xFFFFFFFF is damage, not version 3.
+    if (version < 1) {
+        log.log(2, "Loading error - Serialize version unknown: %i.  This is %i.", version, kContainerVersion);
+        warnDamaged();
         return false;
     }
     if (ar.bytesLeft() < 4)
@@ -128,7 +130,7 @@ bool readCompressedBlock(CArchive& ar, QByteArray& compressed)
     ar.device()->skip(qint64(headerBytes) - 2);
     qint32 length = 0;
     ar >> length;
-    if (length < 0)
+    if (length < 0 || length > kMaxBlockBytes)
         return truncated();
     // A block cut short by the end of the file is checked as far as it goes.
     const qint64 available = ar.bytesLeft();
@@ -136,7 +138,14 @@ bool readCompressedBlock(CArchive& ar, QByteArray& compressed)
     compressed.resize(ar.read(compressed.data(), compressed.size()));
     if (qChecksum(compressed.constData(), uint(compressed.size())) != checksum) {
         log.log(2, "Loading error - File is probably corrupted (wrong checksum)");
-        warn("Corrupted File", corruptedText());
+        warnDamaged();
+        return false;
+    }
+    // The block ends the file: anything after it was put there by someone else.
+    if (ar.bytesLeft() > 0) {
+        log.log(2, "Loading error - File is probably corrupted (%lld bytes after the block)",
+                static_cast<long long>(ar.bytesLeft()));
+        warnDamaged();
         return false;
     }
     return true;
@@ -218,7 +227,7 @@ bool MDocument::loadContainer(CArchive& ar)
     const QByteArray content = boundedUncompress(compressed, &inflated);
     if (!inflated) {
         log.log(2, "Loading error - File is probably corrupted (block does not inflate)");
-        warn("Corrupted File", corruptedText());
+        warnDamaged();
         return false;
     }
     return loadContent(content, true);
@@ -301,12 +310,14 @@ bool MDocument::loadContent(const QByteArray& bytes, bool showMessages)
         if (!values.load(ar))
             MArchiveInvalidSchema().raise();
         return applyContent(loadedHeading, values, showMessages);
+    } catch (const MLoadingFutureVersionException& e) {
+        reportReadFailure(e.what(), true, showMessages);
     } catch (const MException& e) {
-        appContext().log.log(3, "Loading EXCEPTION: %s", e.what());
-        if (showMessages)
-            warn("Unable to Open Assignment", newerVersionText());
-        return false;
+        reportReadFailure(e.what(), false, showMessages);
+    } catch (const std::bad_alloc&) {
+        reportReadFailure("out of memory", false, showMessages);
     }
+    return false;
 }
 
 // Everything that can fail is checked before the first field is applied.
@@ -378,44 +389,54 @@ bool MDocument::anyReadOnlySet() const
     return false;
 }
 
-bool MDocument::saveToFile(const QString& path)
+// The whole file is built in memory first, so that nothing is written
+// unless the worksheet stored completely.
+bool MDocument::storeFileBytes(QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    MByteSink sink;
+    sink.open(QIODevice::ReadWrite);
     bool ok = false;
     try {
-        CArchive ar(&file, CArchive::store);
+        CArchive ar(&sink, CArchive::store);
         ok = serialize(ar);
-        ar.close();
+        ok = ar.close() && ok;
     } catch (const MException& e) {
         appContext().log.log(3, "Storing EXCEPTION: %s", e.what());
         ok = false;
+    } catch (const std::bad_alloc&) {
+        appContext().log.log(3, "Storing EXCEPTION: %s", "out of memory");
+        ok = false;
     }
-    if (!ok) {
-        file.cancelWriting();
+    bytes = sink.data();
+    return ok;
+}
+
+bool MDocument::saveToFile(const QString& path, QString* reason)
+{
+    QByteArray bytes;
+    if (!storeFileBytes(bytes)) {
+        if (reason)
+            *reason = tr("The worksheet could not be stored.");
         return false;
     }
-    return file.commit();
+    if (writeWholeFile(path, bytes, reason))
+        return true;
+    appContext().log.log(2, "Saving error - '%s' not written: %s", path.toUtf8().constData(),
+                     reason ? reason->toUtf8().constData() : "");
+    return false;
 }
 
 bool MDocument::saveToDevice(QIODevice* device)
 {
-    if (!device)
+    QByteArray bytes;
+    if (!device || !storeFileBytes(bytes))
         return false;
     device->close();
     if (!device->open(QIODevice::ReadWrite | QIODevice::Truncate))
         return false;
-    bool ok = false;
-    try {
-        CArchive ar(device, CArchive::store);
-        ok = serialize(ar);
-        ar.close();
-    } catch (const MException& e) {
-        appContext().log.log(3, "Storing EXCEPTION: %s", e.what());
-    }
+    const bool written = writeAllTo(*device, bytes);
     device->close();
-    return ok;
+    return written;
 }
 
 bool MDocument::loadFromDevice(QIODevice* device)
@@ -432,9 +453,12 @@ bool MDocument::loadFromDevice(QIODevice* device)
         CArchive ar(device, CArchive::load);
         ok = scratch.serialize(ar);
         ar.close();
+    } catch (const MLoadingFutureVersionException& e) {
+        reportReadFailure(e.what(), true, true);
     } catch (const MException& e) {
-        appContext().log.log(3, "Loading EXCEPTION: %s", e.what());
-        warn("Unable to Open Assignment", newerVersionText());
+        reportReadFailure(e.what(), false, true);
+    } catch (const std::bad_alloc&) {
+        reportReadFailure("out of memory", false, true);
     }
     device->close();
     if (ok)
@@ -444,6 +468,15 @@ bool MDocument::loadFromDevice(QIODevice* device)
 
 bool MDocument::loadFromFile(const QString& path)
 {
+    // A FIFO or a device would block in open() or read() for ever: only an
+    // ordinary file is taken for a worksheet.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        appContext().log.log(2, "Loading error - '%s' is not an ordinary file", path.toUtf8().constData());
+        warn("Unable to Open Assignment",
+             documentText("The file could not be opened: it is not an ordinary file."));
+        return false;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         warn("Unable to Open Assignment",
@@ -456,19 +489,11 @@ bool MDocument::loadFromFile(const QString& path)
 
 QByteArray MDocument::canonicalBytes()
 {
-    QBuffer buffer;
-    if (!buffer.open(QIODevice::ReadWrite))
-        return QByteArray();
     canonical = true;
-    try {
-        CArchive ar(&buffer, CArchive::store);
-        serialize(ar);
-        ar.close();
-    } catch (const MException& e) {
-        appContext().log.log(3, "Storing EXCEPTION: %s", e.what());
-    }
+    QByteArray bytes;
+    storeFileBytes(bytes);
     canonical = false;
-    return buffer.data();
+    return bytes;
 }
 
 QByteArray MDocument::snapshot()

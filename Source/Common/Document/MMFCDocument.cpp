@@ -18,6 +18,7 @@
 namespace {
 
 const qint32 kMagic[4] = {8012006, 3132007, 8152008, 4082010};
+constexpr qint32 kCurrentContainerVersion = 3;
 
 // Deletes the elements of a list that is still being read when reading fails.
 class ListGuard
@@ -222,6 +223,13 @@ bool MMFCDocument::loadVersion2(CArchive& ar, const char* source, int level, boo
     qint32 serialVersion = 0;
     ar >> magic[0] >> magic[1] >> magic[2] >> magic[3] >> serialVersion;
     log.log(0, "Loading from %s - Serial version is %i", source, serialVersion);
+    // The current container starts with the same magic numbers and version
+    // 3: it is no failure but the next reader's turn, and is not warned about.
+    if (serialVersion == kCurrentContainerVersion) {
+        log.log(0, "Loading from %s - Version %i is the current form, not an older one", source,
+                serialVersion);
+        return false;
+    }
     if (serialVersion != 1) {
         log.log(2, "Loading from %s - Version %i is unknown. Failing.", source, serialVersion);
         return false;

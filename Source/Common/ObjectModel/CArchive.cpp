@@ -43,11 +43,15 @@ CArchive::CArchive(QIODevice* device, int mode) : m_mode(mode), m_device(device)
 
 CArchive::~CArchive() = default;
 
-void CArchive::close()
+bool CArchive::close()
 {
+    // A device that refused bytes (a full disk, a failing stream) leaves the
+    // stream in a failed state; closing is where the writer learns of it.
+    const bool sound = m_stream.status() == QDataStream::Ok;
     m_stream.setDevice(nullptr);
     m_device = nullptr;
     m_mode = closed;
+    return sound;
 }
 
 qint64 CArchive::bytesLeft() const

@@ -31,7 +31,9 @@ public:
     bool isStoring() const { return m_mode == store; }
     int mode() const { return m_mode; }
     QIODevice* device() const { return m_device; }
-    void close();
+    // Detaches the device; false when the stream met a failure on the way
+    // (bytes the device did not take, or data read past its end).
+    bool close();
 
     // Deepest nesting of objects that readObject accepts.
     static constexpr int maxLoadDepth = 2000;

@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 
 #include "App/Shell/MainWindowTestSupport.h"
+#include "FileSizeLimit.h"
 
 namespace {
 
@@ -76,6 +77,28 @@ TEST_F(MainWindowFileTest, AFailedSaveIsReportedAndKeepsTheWorksheetModified)
     EXPECT_TRUE(window->currentFile.isEmpty());
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages.first().startsWith(QStringLiteral("Unable to Save: ")));
+
+    // A disk that fills up halfway: the old file stays and the system's reason is shown.
+    const QString quiz = path(QStringLiteral("quiz.ov-zt"));
+    ASSERT_TRUE(window->saveFile(quiz));
+    QFile file(quiz);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    addSet(40);
+    messages.clear();
+    {
+        FileSizeLimit full(rlim_t(before.size() / 2));
+        EXPECT_FALSE(window->saveFile(quiz));
+    }
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    EXPECT_TRUE(doc().modified);
+    EXPECT_TRUE(window->isWindowModified());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().startsWith(QStringLiteral("Unable to Save: ")));
+    EXPECT_TRUE(messages.first().contains(QStringLiteral("too large"), Qt::CaseInsensitive))
+        << messages.first().toStdString();
 }
 
 TEST_F(MainWindowFileTest, SuggestedFileNameAndDialogFolder)
@@ -193,27 +216,34 @@ TEST_F(MainWindowFileTest, TheSaveQuestionDecidesWhetherToGoOn)
     EXPECT_TRUE(unexpectedDialogs.isEmpty()) << unexpectedDialogs.join(',').toStdString();
 }
 
-TEST_F(MainWindowFileTest, ABadFileLeavesAnEmptyUntitledWorksheet)
+TEST_F(MainWindowFileTest, AFileThatFailsToOpenKeepsTheOpenWorksheet)
 {
     const QString good = writeWorksheet(QStringLiteral("good.ov-zt"), 2, true);
     ASSERT_TRUE(window->openFile(good));
+    addSet(3);
+    ASSERT_TRUE(window->isWindowModified());
+    const QByteArray before = state();
+    const int undoSteps = window->undoCount();
+    const QString title = window->windowTitle();
     const QString bad = path(QStringLiteral("bad.ov-zt"));
     QFile file(bad);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("this is no worksheet at all");
     file.close();
-    messages.clear();
-    EXPECT_FALSE(window->openFile(bad));
-    EXPECT_EQ(messages.size(), 1);
-    EXPECT_EQ(doc().sets.getCount(), 0);
-    EXPECT_TRUE(window->currentFile.isEmpty());
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Assignment[*] - Plethic Algebra 2"));
-    EXPECT_EQ(window->undoCount(), 0);
-    EXPECT_FALSE(window->recentFiles.contains(bad));
-
-    messages.clear();
-    EXPECT_FALSE(window->openFile(path(QStringLiteral("nothing-here.ov-zt"))));
-    EXPECT_EQ(messages.size(), 1);
+    for (const QString& failing : {bad, path(QStringLiteral("nothing-here.ov-zt"))}) {
+        SCOPED_TRACE(failing.toStdString());
+        messages.clear();
+        EXPECT_FALSE(window->openFile(failing));
+        EXPECT_EQ(messages.size(), 1);
+        EXPECT_EQ(state(), before);
+        EXPECT_EQ(doc().sets.getCount(), 2);
+        EXPECT_TRUE(doc().modified);
+        EXPECT_TRUE(window->isWindowModified());
+        EXPECT_EQ(window->currentFile, good);
+        EXPECT_EQ(window->windowTitle(), title);
+        EXPECT_EQ(window->undoCount(), undoSteps);
+        EXPECT_FALSE(window->recentFiles.contains(failing));
+    }
 }
 
 TEST_F(MainWindowFileTest, MergingGroupsSetsWithTheSameDirections)

@@ -123,6 +123,15 @@ std::vector<DamagedCase> containerDamage(const QByteArray& good)
     QByteArray badChecksum = good;
     badChecksum[24] = char(badChecksum[24] ^ 0x01);
     cases.push_back({"changed checksum", badChecksum, "Corrupted File", kCorrupted});
+    for (qint32 version : {-1, qint32(0x80000000), 0}) {
+        QByteArray negative = good;
+        putInt32(negative, 16, version);
+        cases.push_back({"container version below 1", negative, "Corrupted File", kCorrupted});
+    }
+    QByteArray hugeBlock = good;
+    putInt32(hugeBlock, 26, 0x7FFFFFFF);
+    cases.push_back({"block length beyond any worksheet", hugeBlock, "Corrupted File", kCorrupted});
+    cases.push_back({"bytes after the block", good + QByteArray(64, '\0'), "Corrupted File", kCorrupted});
     QByteArray negativeLength = good;
     putInt32(negativeLength, 26, -5);
     cases.push_back({"negative length", negativeLength, "Corrupted File", kCorrupted});
@@ -144,46 +153,45 @@ std::vector<DamagedCase> contentDamage(const QByteArray& content, MGenerator* aS
         {"stated size beyond any ratio", container(QByteArray(), 3, 2, liar), "Corrupted File", kCorrupted});
     cases.push_back({"newer content", container(contentWithList(nullptr, 2)), "Unable to Open Assignment",
                      "(1 loading 2)"});
-    cases.push_back({"content cut short", container(content.left(content.size() / 2)),
-                     "Unable to Open Assignment", kNewer});
+    cases.push_back(
+        {"content cut short", container(content.left(content.size() / 2)), "Corrupted File", kCorrupted});
     cases.push_back({"empty block", container(QByteArray()), "Corrupted File", kCorrupted});
     MHeading notAList;
     cases.push_back({"heading where the list belongs", container(contentWithList(&notAList)),
-                     "Unable to Open Assignment", kNewer});
+                     "Corrupted File", kCorrupted});
     CObList questions;
     MExpQuestion question;
     questions.addTail(&question);
-    cases.push_back({"question where a set belongs", container(contentWithList(&questions)),
-                     "Unable to Open Assignment", kNewer});
+    cases.push_back({"question where a set belongs", container(contentWithList(&questions)), "Corrupted File",
+                     kCorrupted});
     CObList twice;
     twice.addTail(aSet);
     twice.addTail(aSet);
     cases.push_back(
-        {"one set listed twice", container(contentWithList(&twice)), "Unable to Open Assignment", kNewer});
+        {"one set listed twice", container(contentWithList(&twice)), "Corrupted File", kCorrupted});
     MReadOnlyGenerator repeating;
     repeating.questionList.addTail(&question);
     repeating.questionList.addTail(&question);
     CObList repeatingList;
     repeatingList.addTail(&repeating);
     cases.push_back({"one question listed twice", container(contentWithList(&repeatingList)),
-                     "Unable to Open Assignment", kNewer});
+                     "Corrupted File", kCorrupted});
     repeating.questionList.removeAll();
     repeatingList.removeAll();
     CObList selfList;
     selfList.addTail(&selfList);
     cases.push_back(
-        {"list holding itself", container(contentWithList(&selfList)), "Unable to Open Assignment", kNewer});
+        {"list holding itself", container(contentWithList(&selfList)), "Corrupted File", kCorrupted});
     QByteArray lastValueCut = contentWithList(&questions);
     cases.push_back({"last value cut short", container(lastValueCut.left(lastValueCut.size() - 3)),
-                     "Unable to Open Assignment", kNewer});
+                     "Corrupted File", kCorrupted});
     // The value count of the named list (after the heading) made huge.
     MHeading forged;
     forged.Title = "Forged";
     const int headingLength = storedBytes([&](CArchive& ar) { forged.serialize(ar); }).size();
     QByteArray hugeCount = contentWithList(nullptr);
     putInt32(hugeCount, 4 + headingLength + 4, 0x7FFFFFFF);
-    cases.push_back(
-        {"value count beyond the data", container(hugeCount), "Unable to Open Assignment", kNewer});
+    cases.push_back({"value count beyond the data", container(hugeCount), "Corrupted File", kCorrupted});
 
     questions.removeAll();
     twice.removeAll();
@@ -352,6 +360,10 @@ TEST_F(DocumentFile, DamagedFilesAreRefused)
         ASSERT_EQ(messages.size(), 1u) << c.name;
         EXPECT_EQ(messages[0].title, QString::fromLatin1(c.title)) << c.name;
         EXPECT_TRUE(messages[0].text.contains(c.part)) << c.name << ": " << messages[0].text.toStdString();
+        // Damage is never blamed on a newer version of the program.
+        if (c.part == kCorrupted) {
+            EXPECT_FALSE(messages[0].text.contains(kNewer)) << c.name;
+        }
         EXPECT_EQ(keeper.setCount(), 1) << c.name;
         EXPECT_STREQ(keeper.heading.Title.constData(), "Keep") << c.name;
         EXPECT_EQ(keeper.startNum, 77) << c.name;
@@ -367,7 +379,7 @@ TEST_F(DocumentFile, ExtraHeaderBytesAreSkippedAndShortBlocksChecked)
     EXPECT_EQ(keeper.questionCount(), 5);
     // A length beyond the file: the bytes that are there carry the checksum.
     QByteArray longer = good;
-    putInt32(longer, 26, 0x7FFFFFFF);
+    putInt32(longer, 26, good.size() + 1000);
     EXPECT_TRUE(loadIntoKeeper(longer, keeper));
     EXPECT_EQ(keeper.questionCount(), 5);
     EXPECT_TRUE(messages.empty());
