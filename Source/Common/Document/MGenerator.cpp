@@ -77,10 +77,14 @@ void MGenerator::serialize(CArchive& ar)
     answersRevealed = first && first->answerRevealed ? 1 : 0;
 }
 
+// Every set is stored with its question list, so a list that is missing, of
+// another class, or holding anything but distinct questions is damage: the
+// file is refused rather than loaded with some of its questions left out.
 void MGenerator::loadNamedValues(CArchive& ar)
 {
     MSerializeHelper values;
-    values.load(ar);
+    if (!values.load(ar))
+        MArchiveInvalidSchema().raise();
     values.findInt("startNum", startNum);
     values.findString("directions", directions);
     values.findInt("m_nSpaceTrailing", m_nSpaceTrailing);
@@ -90,16 +94,35 @@ void MGenerator::loadNamedValues(CArchive& ar)
     std::unique_ptr<CObject> fetched(values.findObject("questionList", true));
     auto* list = dynamic_cast<CObList*>(fetched.get());
     if (!list)
-        return;
-    for (ListPosition p = list->getHeadPosition(); p;) {
-        CObject* object = list->getNext(p);
-        // Anything but a question in the list is refused rather than trusted.
-        if (dynamic_cast<MQuestion*>(object))
+        MArchiveUnexpectedTagType().raise();
+    if (!takeLoadedQuestions(*list))
+        MArchiveUnexpectedTagType().raise();
+}
+
+// Moves the questions of a list just read into the set; false when the list
+// held anything else or a reference to an object met earlier in the stream.
+// What the list's load made is freed; references belong to others and are
+// left alone.
+bool MGenerator::takeLoadedQuestions(CObList& list)
+{
+    QSet<const CObject*> seen;
+    bool sound = true;
+    for (ListPosition p = list.getHeadPosition(); p;) {
+        CObject* object = list.getNext(p);
+        // A second mention is a reference to the first: it is left alone.
+        const bool repeated = seen.contains(object);
+        seen.insert(object);
+        const bool owned = list.createdOnLoad(object) && !repeated;
+        if (owned && dynamic_cast<MQuestion*>(object)) {
             questionList.addTail(object);
-        else
+            continue;
+        }
+        sound = false;
+        if (owned)
             delete object;
     }
-    list->removeAll();
+    list.removeAll();
+    return sound;
 }
 
 void MGenerator::loadPlainFields(CArchive& ar, qint32 schema)
@@ -107,23 +130,11 @@ void MGenerator::loadPlainFields(CArchive& ar, qint32 schema)
     ar >> startNum >> directions >> m_nSpaceTrailing >> p_strCustomDirections >> p_bUseCustomDirections;
     if (schema == 2)
         ar >> description;
+    // A list that fails halfway frees what it read itself.
     CObList loaded;
-    try {
-        loaded.serialize(ar);
-    } catch (...) {
-        for (ListPosition p = loaded.getHeadPosition(); p;)
-            delete loaded.getNext(p);
-        loaded.removeAll();
-        throw;
-    }
-    for (ListPosition p = loaded.getHeadPosition(); p;) {
-        CObject* object = loaded.getNext(p);
-        if (dynamic_cast<MQuestion*>(object))
-            questionList.addTail(object);
-        else
-            delete object;
-    }
-    loaded.removeAll();
+    loaded.serialize(ar);
+    if (!takeLoadedQuestions(loaded))
+        MArchiveUnexpectedTagType().raise();
 }
 
 void MGenerator::setQuestionType(int type)

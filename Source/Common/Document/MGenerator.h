@@ -135,6 +135,7 @@ protected:
 
 private:
     void loadNamedValues(CArchive& ar);
+    bool takeLoadedQuestions(CObList& list);
     void loadPlainFields(CArchive& ar, qint32 schema);
     MQuestion* makeQuestionAttempt();
 

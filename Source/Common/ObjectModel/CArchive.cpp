@@ -530,10 +530,17 @@ CRuntimeClass* CArchive::readClass(const CRuntimeClass* expected, qint32* object
 
 CObject* CArchive::readObject(const CRuntimeClass* expected)
 {
+    return readObject(expected, nullptr);
+}
+
+CObject* CArchive::readObject(const CRuntimeClass* expected, bool* created)
+{
     if (m_mode != load)
         MArchiveWrongMode().raise();
     qint32 index = 0;
     CRuntimeClass* cls = readClass(expected, &index);
+    if (created)
+        *created = cls != nullptr;
     return cls ? readNewObject(cls) : lookUpObject(index);
 }
 

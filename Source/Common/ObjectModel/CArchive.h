@@ -96,6 +96,9 @@ public:
 
     void writeObject(const CObject* object);
     CObject* readObject(const CRuntimeClass* expected);
+    // The same, telling whether the object was made by this read (and so
+    // belongs to the reader) or is a reference to one met earlier.
+    CObject* readObject(const CRuntimeClass* expected, bool* created);
     CArchive& operator<<(const CObject* object);
     CArchive& operator>>(CObject*& object);
 

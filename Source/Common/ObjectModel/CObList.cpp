@@ -199,9 +199,33 @@ void CObList::serialize(CArchive& ar)
             ar.writeObject(getNext(position));
         return;
     }
+    load(ar);
+}
+
+// When an element fails halfway, the elements this load made are freed and
+// taken out again (nobody else holds them yet); references are left alone.
+void CObList::load(CArchive& ar)
+{
+    m_createdOnLoad.clear();
     const int count = ar.readCount();
     // Every element takes at least the two bytes of its tag.
     ar.checkAvailable(count, 2);
-    for (int i = 0; i < count; ++i)
-        addTail(ar.readObject(nullptr));
+    const int before = getCount();
+    try {
+        for (int i = 0; i < count; ++i) {
+            bool created = false;
+            CObject* element = ar.readObject(nullptr, &created);
+            addTail(element);
+            if (created)
+                m_createdOnLoad.insert(element);
+        }
+    } catch (...) {
+        while (getCount() > before) {
+            CObject* element = removeTail();
+            if (m_createdOnLoad.remove(element))
+                delete element;
+        }
+        m_createdOnLoad.clear();
+        throw;
+    }
 }

@@ -4,6 +4,8 @@
 // CObList: the same list of CObject pointers, registered and serialisable; it is
 // how the object models store ordered children. Neither list owns its elements.
 
+#include <QSet>
+
 #include "Common/ObjectModel/CObject.h"
 
 struct CPtrListNode
@@ -96,7 +98,14 @@ class CObList : public CPtrList
     CObject* removeTail() { return toObject(CPtrList::removeTail()); }
 
     void serialize(CArchive& ar) override;
+    // After a load: whether the element was made by it (and so is the
+    // reader's to keep or free) rather than a reference to an object met
+    // earlier in the stream, which belongs to whoever met it first.
+    bool createdOnLoad(const CObject* element) const { return m_createdOnLoad.contains(element); }
 
 private:
     static CObject* toObject(void* element) { return static_cast<CObject*>(element); }
+    void load(CArchive& ar);
+
+    QSet<const CObject*> m_createdOnLoad;
 };

@@ -182,6 +182,20 @@ std::vector<DamagedCase> contentDamage(const QByteArray& content, MGenerator* aS
     selfList.addTail(&selfList);
     cases.push_back(
         {"list holding itself", container(contentWithList(&selfList)), "Corrupted File", kCorrupted});
+    // A set must keep every question: a missing list or one holding anything
+    // else is damage, not a smaller set.
+    QByteArray renamedList = content;
+    renamedList.replace("questionList", "questionLisT");
+    cases.push_back({"set without its question list", container(renamedList), "Corrupted File", kCorrupted});
+    MReadOnlyGenerator holdingAHeading;
+    holdingAHeading.questionList.addTail(&question);
+    holdingAHeading.questionList.addTail(&notAList);
+    CObList headingList;
+    headingList.addTail(&holdingAHeading);
+    cases.push_back({"heading among a set's questions", container(contentWithList(&headingList)),
+                     "Corrupted File", kCorrupted});
+    holdingAHeading.questionList.removeAll();
+    headingList.removeAll();
     QByteArray lastValueCut = contentWithList(&questions);
     cases.push_back({"last value cut short", container(lastValueCut.left(lastValueCut.size() - 3)),
                      "Corrupted File", kCorrupted});

@@ -128,27 +128,39 @@ TEST_F(GeneratorTest, ReadsOlderSchemasAndRefusesNewerOnes)
     EXPECT_THROW(loadSet(newer, future), MLoadingFutureVersionException);
 }
 
-TEST_F(GeneratorTest, DropsObjectsThatAreNoQuestions)
+// A set keeps every question or the file is damaged: a list holding anything
+// else, or no list at all, is refused rather than loaded as a smaller set.
+TEST_F(GeneratorTest, RefusesAQuestionListThatIsMissingOrHoldsOtherObjects)
 {
-    // A question list holding a math line instead of a question.
-    QBuffer buffer;
-    buffer.open(QIODevice::ReadWrite);
-    CArchive ar(&buffer, CArchive::store);
-    ar << static_cast<qint32>(3);
-    MSerializeHelper values;
+    const auto baseWith = [](CObList* list) {
+        QBuffer buffer;
+        buffer.open(QIODevice::ReadWrite);
+        CArchive ar(&buffer, CArchive::store);
+        ar << static_cast<qint32>(3);
+        MSerializeHelper values;
+        values.addInt("startNum", 2);
+        if (list)
+            values.addObject("questionList", list, false, false);
+        values.store(ar);
+        ar << static_cast<qint32>(1) << static_cast<qint32>(0) << static_cast<qint32>(5)
+           << static_cast<qint32>(1) << static_cast<qint32>(0);
+        ar.close();
+        return buffer.data();
+    };
     CObList list;
     MMathList stray;
+    list.addTail(set.questionList.getAt(set.questionList.getHeadPosition()));
     list.addTail(&stray);
-    values.addInt("startNum", 2);
-    values.addObject("questionList", &list, false, false);
-    values.store(ar);
-    ar << static_cast<qint32>(1) << static_cast<qint32>(0) << static_cast<qint32>(5) << static_cast<qint32>(1)
-       << static_cast<qint32>(0);
-    ar.close();
+    const QByteArray withStray = baseWith(&list);
     list.removeAll();
+    for (const QByteArray& bytes : {withStray, baseWith(nullptr)}) {
+        TestTopic back;
+        EXPECT_THROW(loadSet(back, bytes), MArchiveException);
+        EXPECT_EQ(back.questionCount(), 0);
+    }
+    CObList empty;
     TestTopic back;
-    loadSet(back, buffer.data());
-    EXPECT_EQ(back.questionCount(), 0);
+    loadSet(back, baseWith(&empty));
     EXPECT_EQ(back.startNum, 2);
 
     TestTopic truncated;

@@ -17,8 +17,9 @@ class LiTag : public CObject
 {
     PLETHIC_REGISTERED_CLASS(LiTag)
 
-    LiTag() = default;
-    explicit LiTag(qint32 value) : value(value) {}
+    LiTag() { ++live; }
+    explicit LiTag(qint32 value) : value(value) { ++live; }
+    ~LiTag() override { --live; }
     void serialize(CArchive& ar) override
     {
         if (ar.isStoring())
@@ -28,7 +29,10 @@ class LiTag : public CObject
     }
 
     qint32 value = 0;
+    // Instances alive, so that a test sees what a failed load frees.
+    static int live;
 };
+int LiTag::live = 0;
 CRuntimeClass LiTag::classRecord("LiTag", "CObject", &LiTag::createObject, 1);
 
 // Elements of a pointer list as ints, walking forward and, as a check of the
@@ -182,22 +186,62 @@ TEST(CObList, NullElementAndAppendOnLoad)
     EXPECT_EQ(static_cast<LiTag*>(last.get())->value, 2);
 }
 
-TEST(CObList, ElementsReadBeforeAFailureStay)
+// A list that fails halfway frees the elements it made, once each, and
+// keeps what it held before the load; it reports which elements it made.
+TEST(CObList, ElementsReadBeforeAFailureAreFreed)
 {
-    LiTag a(1);
+    LiTag a(1), b(2);
     CObList list;
     list.addTail(&a);
+    list.addTail(&b);
     list.addTail(&a);
-    QByteArray bytes = store(list);
-    bytes[bytes.size() - 2] = '\x05'; // the second element: object index 5 is not in the stream
+    list.addTail(&a);
+    const QByteArray good = store(list);
+    QByteArray bytes = good;
+    bytes[bytes.size() - 2] = '\x05'; // the last element: object index 5 is not in the stream
+    const int before = LiTag::live;
+    {
+        LiTag kept(7);
+        CObList target;
+        target.addTail(&kept);
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        CArchive ar(&buffer, CArchive::load);
+        EXPECT_THROW(target.serialize(ar), MArchiveInvalidIndex);
+        ASSERT_EQ(target.getCount(), 1);
+        EXPECT_EQ(target.getAt(target.getHeadPosition()), &kept);
+        EXPECT_EQ(LiTag::live, before + 1);
+    }
+    EXPECT_EQ(LiTag::live, before);
+
+    // A list after an object of its own: a reference to that object is not
+    // the list's; what the list made is, once per element it made.
+    LiTag outside(9);
+    CObList mixed;
+    mixed.addTail(&a);
+    mixed.addTail(&outside);
+    mixed.addTail(&a);
+    QBuffer stored;
+    stored.open(QIODevice::WriteOnly);
+    CArchive out(&stored, CArchive::store);
+    out.writeObject(&outside);
+    mixed.serialize(out);
+    out.close();
     QBuffer buffer;
-    buffer.setData(bytes);
+    buffer.setData(stored.data());
     buffer.open(QIODevice::ReadOnly);
     CArchive ar(&buffer, CArchive::load);
+    std::unique_ptr<CObject> first(ar.readObject(nullptr));
     CObList target;
-    EXPECT_THROW(target.serialize(ar), MArchiveInvalidIndex);
-    ASSERT_EQ(target.getCount(), 1);
-    delete target.removeHead();
+    target.serialize(ar);
+    ASSERT_EQ(target.getCount(), 3);
+    ListPosition p = target.getHeadPosition();
+    std::unique_ptr<CObject> made(target.getNext(p));
+    EXPECT_TRUE(target.createdOnLoad(made.get()));
+    EXPECT_EQ(target.getNext(p), first.get());
+    EXPECT_FALSE(target.createdOnLoad(first.get()));
+    EXPECT_EQ(target.getNext(p), made.get());
 }
 
 TEST(CStringArray, AddAppendRemove)
