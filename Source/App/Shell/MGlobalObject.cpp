@@ -12,6 +12,7 @@
 #include "App/Shell/MOperatingSystem.h"
 #include "App/Shell/MProxySetup.h"
 #include "App/Shell/MainWindow.h"
+#include "Common/Context/MSettingsFile.h"
 #include "Common/ObjectModel/CObject.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Printable/MMathText.h"
@@ -49,6 +50,8 @@ void MGlobalObject::setMainWindow(MainWindow* window)
 void MGlobalObject::startUp()
 {
     programInfo.initialize();
+    // Before anything reads the settings: a damaged file is put aside here.
+    const QString settingsNotice = MSettingsFile::checkAtStart();
     preferences.setDefaults();
     preferences.load();
     document.reset();
@@ -58,6 +61,8 @@ void MGlobalObject::startUp()
     indexSvgAttributeDefaults();
     setUpLog();
     logBanner();
+    if (!settingsNotice.isEmpty())
+        log.log(2, "%s", settingsNotice.toUtf8().constData());
     if (!networkAccess)
         networkAccess = new QNetworkAccessManager(QCoreApplication::instance());
     applyProxySettings();

@@ -1,5 +1,7 @@
 #include "App/Shell/MainWindow.h"
 
+#include <exception>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -29,6 +31,7 @@
 #include "App/Shell/MScreenAssignment.h"
 #include "App/Shell/MTopicCatalogue.h"
 #include "App/Shell/MainWindowForm.h"
+#include "Common/Context/MSettingsFile.h"
 #include "Common/Document/MDocument.h"
 #include "Common/Document/MGenerator.h"
 #include "Online/MNotificationsTask.h"
@@ -201,23 +204,19 @@ void MainWindow::installEventFilters()
     ui->dockWidget->installEventFilter(this);
 }
 
+// The settings are outside input: a stored state Qt would choke on is not
+// handed to it, and a value whose reading fails leaves the window as it is.
 void MainWindow::loadSettings()
 {
-    QSettings settings;
-    restoreGeometry(settings.value(QStringLiteral("mwGeometry")).toByteArray());
-    QMainWindow::restoreState(settings.value(QStringLiteral("mwState")).toByteArray(), 1);
-    ui->splitter->restoreGeometry(settings.value(QStringLiteral("dwSplitterGeometry")).toByteArray());
-    ui->splitter->restoreState(settings.value(QStringLiteral("dwSplitterState")).toByteArray());
-    ui->listOrder->setCurrentIndex(settings.value(QStringLiteral("topicOrder"), 0).toInt());
-    lastDir = settings.value(QStringLiteral("lastDir")).toString();
-    noStoredGeometry = !settings.contains(QStringLiteral("mwGeometry"));
+    int zoom = 100;
+    try {
+        zoom = loadWindowSettings();
+    } catch (const std::exception& e) {
+        theApp().log.log(2, "Settings - the window settings could not be read (%s); defaults are used",
+                         e.what());
+    }
     ui->dockWidget->setVisible(true);
-    recentFiles = settings.value(QStringLiteral("recentFiles")).toStringList();
     updateRecentFilesMenu();
-    bool isNumber = false;
-    int zoom = settings.value(QStringLiteral("zoom"), 100).toInt(&isNumber);
-    if (!isNumber)
-        zoom = 100;
     int index = zoomBox->findData(zoom);
     if (index < 0)
         index = zoomBox->findData(100);
@@ -228,6 +227,31 @@ void MainWindow::loadSettings()
     pageView()->setZoom(zoomBox->itemData(index).toInt());
 }
 
+// Restores what the settings hold and returns the stored zoom.
+int MainWindow::loadWindowSettings()
+{
+    using namespace MSettingsFile;
+    QSettings settings;
+    const QByteArray geometry = settings.value(QStringLiteral("mwGeometry")).toByteArray();
+    if (isSaneWindowBlob(geometry))
+        restoreGeometry(geometry);
+    const QByteArray state = settings.value(QStringLiteral("mwState")).toByteArray();
+    if (isSaneWindowBlob(state))
+        QMainWindow::restoreState(state, 1);
+    const QByteArray splitterGeometry = settings.value(QStringLiteral("dwSplitterGeometry")).toByteArray();
+    if (isSaneWindowBlob(splitterGeometry))
+        ui->splitter->restoreGeometry(splitterGeometry);
+    const QByteArray splitterState = settings.value(QStringLiteral("dwSplitterState")).toByteArray();
+    if (isSaneSplitterState(splitterState))
+        ui->splitter->restoreState(splitterState);
+    ui->listOrder->setCurrentIndex(settings.value(QStringLiteral("topicOrder"), 0).toInt());
+    lastDir = settings.value(QStringLiteral("lastDir")).toString();
+    noStoredGeometry = !settings.contains(QStringLiteral("mwGeometry"));
+    recentFiles = settings.value(QStringLiteral("recentFiles")).toStringList();
+    bool isNumber = false;
+    const int zoom = settings.value(QStringLiteral("zoom"), 100).toInt(&isNumber);
+    return isNumber ? zoom : 100;
+}
 void MainWindow::saveSettings()
 {
     QSettings settings;
@@ -239,6 +263,7 @@ void MainWindow::saveSettings()
     settings.setValue(QStringLiteral("zoom"), zoomBox->currentData().toInt());
     settings.setValue(QStringLiteral("topicOrder"), ui->listOrder->currentIndex());
     settings.setValue(QStringLiteral("lastDir"), lastDir);
+    MSettingsFile::syncChecked(settings);
 }
 
 void MainWindow::updateActionStates()

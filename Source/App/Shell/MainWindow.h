@@ -50,6 +50,7 @@ public:
     ~MainWindow() override;
 
     void saveSettings();
+    int loadWindowSettings();
     void updateActionStates();
     void updateStatusLabels();
     // Takes path as the open file (empty: untitled) and shows it in the title.

@@ -1,6 +1,7 @@
 #include "Common/Context/MPreferences.h"
 
 #include <cmath>
+#include <exception>
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -8,6 +9,7 @@
 #include <QStringList>
 
 #include "Common/Context/MAppContext.h"
+#include "Common/Context/MSettingsFile.h"
 #include "Common/Document/MMergeDialog.h"
 #include "Common/Document/MWorksheetHeading.h"
 
@@ -240,7 +242,17 @@ void loadHeading(MPreferences& p, const MPreferences& d, const Reader& r)
 
 } // namespace
 
+// A value whose reading fails inside Qt leaves every preference at its default.
 void MPreferences::load()
+{
+    try {
+        loadFromSettings();
+    } catch (const std::exception&) {
+        setDefaults();
+    }
+}
+
+void MPreferences::loadFromSettings()
 {
     QSettings settings;
     settings.beginGroup(QLatin1String(kGroup));
@@ -309,6 +321,8 @@ void MPreferences::save() const
     // A stored choice stays in place while the field is at its default.
     if (useHttps != 0)
         put("UseHttps", useHttps);
+    settings.endGroup();
+    MSettingsFile::syncChecked(settings);
 }
 
 MHeading MPreferences::defaultHeading() const

@@ -95,6 +95,9 @@ public:
     CString lastRunVersion;
     QDate lastUpdateCheck;
     QDate nextNotificationCheck;
+
+private:
+    void loadFromSettings();
 };
 
 // Five letters or digits, or two groups of five joined by " - ": the choice
