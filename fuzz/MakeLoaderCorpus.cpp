@@ -1,8 +1,11 @@
 // Writes the seed worksheets of the loader target into the folder given as
-// the only argument: worksheets of two question sets each, made by the
+// the first argument: worksheets of two question sets each, made by the
 // program's own topics and saved as the program saves them, the two older
 // forms that the legacy reader takes, worksheets with custom questions, and
-// damaged copies (cut short, bytes changed, a length made huge).
+// damaged copies (cut short, bytes changed, a length made huge). With two
+// more folders it also writes the content of every sheet (what the content
+// target reads) and settings files as the program writes them (the settings
+// target's seeds).
 
 #include <cstdio>
 #include <functional>
@@ -12,6 +15,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QStandardPaths>
 
 #include "App/CustomQuestions/MCustomQuestionGenerator.h"
@@ -168,12 +172,36 @@ void writeCustomSheets(const QDir& out, const QString& saved, const char* topicC
     }
 }
 
+// The program's own settings file: the preferences, then the window's keys.
+void writeSettingsSeeds(const QDir& out)
+{
+    appContext().preferences.save();
+    {
+        QSettings settings;
+        settings.setValue(QStringLiteral("recentFiles"), QStringList({"/home/t/a.ov-zt", "/home/t/b.ov-zt"}));
+        settings.setValue(QStringLiteral("zoom"), 120);
+        settings.setValue(QStringLiteral("topicOrder"), 1);
+        settings.setValue(QStringLiteral("lastDir"), QStringLiteral("/home/t"));
+        settings.setValue(
+            QStringLiteral("dwSplitterState"),
+            QByteArray::fromHex("000000ff00000001000000020000012c000000c801ffffffff010000000200"));
+        settings.setValue(QStringLiteral("mwGeometry"), QByteArray(66, '\x01'));
+    }
+    const QString path = QSettings().fileName();
+    const QByteArray full = readAll(path);
+    write(out, "settings-full", full);
+    write(out, "settings-cut", full.left(full.size() / 2));
+    write(out, "settings-window", full.left(full.indexOf("[Defaults]")));
+    // A stored list that claims 2^31 - 1 strings (the oldest variant form).
+    write(out, "settings-huge-list", "[General]\nrecentFiles=@Variant(\\0\\0\\0\\v\\x7f\\xff\\xff\\xff)\n");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+    if (argc != 2 && argc != 4) {
+        std::fprintf(stderr, "usage: %s <loader folder> [<content folder> <settings folder>]\n", argv[0]);
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -186,6 +214,12 @@ int main(int argc, char** argv)
     MDocument::setMessageReporter([](int, const QString&, const QString&) { return MDocument::answerNo; });
     QDir out(QString::fromLocal8Bit(argv[1]));
     out.mkpath(".");
+    if (argc == 4) {
+        QDir(QString::fromLocal8Bit(argv[2])).mkpath(".");
+        QDir settingsOut(QString::fromLocal8Bit(argv[3]));
+        settingsOut.mkpath(".");
+        writeSettingsSeeds(settingsOut);
+    }
     const std::vector<const char*>& names = topicClassNames();
     const QString saved = out.filePath("saved.tmp");
     for (size_t i = 0; i + 1 < names.size(); i += 2) {
@@ -200,6 +234,9 @@ int main(int argc, char** argv)
         const QByteArray bytes = readAll(saved);
         const QString name = QStringLiteral("sheet-%1").arg(i / 2, 2, 10, QChar('0'));
         write(out, name, bytes);
+        if (argc == 4)
+            write(QDir(QString::fromLocal8Bit(argv[2])),
+                  QStringLiteral("content-%1").arg(i / 2, 2, 10, QChar('0')), doc.storeContent());
         if (i == 0)
             writeDamaged(out, name, bytes);
         if (i == 2) {

@@ -58,11 +58,8 @@ void deleteValue(qint32 type, void* value)
         break;
     case MSerializableData::typeObject: {
         auto* object = static_cast<CObject*>(value);
-        if (auto* list = dynamic_cast<CObList*>(object)) {
-            for (ListPosition p = list->getHeadPosition(); p;)
-                delete list->getNext(p);
-            list->removeAll();
-        }
+        if (auto* list = dynamic_cast<CObList*>(object))
+            list->deleteOwnedElements();
         delete object;
         break;
     }

@@ -204,8 +204,24 @@ void CObList::serialize(CArchive& ar)
 
 // When an element fails halfway, the elements this load made are freed and
 // taken out again (nobody else holds them yet); references are left alone.
+void CObList::deleteOwnedElements()
+{
+    QSet<const CObject*> freed;
+    for (ListPosition p = getHeadPosition(); p;) {
+        CObject* element = getNext(p);
+        if (!element || element == this || freed.contains(element))
+            continue;
+        freed.insert(element);
+        if (!m_loaded || m_createdOnLoad.contains(element))
+            delete element;
+    }
+    removeAll();
+    m_createdOnLoad.clear();
+}
+
 void CObList::load(CArchive& ar)
 {
+    m_loaded = true;
     m_createdOnLoad.clear();
     const int count = ar.readCount();
     // Every element takes at least the two bytes of its tag.

@@ -102,10 +102,16 @@ class CObList : public CPtrList
     // reader's to keep or free) rather than a reference to an object met
     // earlier in the stream, which belongs to whoever met it first.
     bool createdOnLoad(const CObject* element) const { return m_createdOnLoad.contains(element); }
+    // Frees the elements that belong to whoever holds the list and empties it:
+    // after a load, those the load made; otherwise every element. Each is
+    // freed once, and the list itself, should it stand among its elements,
+    // is not.
+    void deleteOwnedElements();
 
 private:
     static CObject* toObject(void* element) { return static_cast<CObject*>(element); }
     void load(CArchive& ar);
 
     QSet<const CObject*> m_createdOnLoad;
+    bool m_loaded = false;
 };

@@ -1,0 +1,79 @@
+// The settings file: the text of the program's settings file, checked and
+// read at start as the program does (the check that puts a damaged file
+// aside, the preferences, the window's stored states and lists).
+
+#include "FuzzSetUp.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QSettings>
+#include <QSplitter>
+
+#include "Common/Context/MAppContext.h"
+#include "Common/Context/MPreferences.h"
+#include "Common/Context/MSettingsFile.h"
+
+namespace {
+
+QString settingsPath;
+
+void readWindowKeys()
+{
+    // One window and splitter for the whole run, as the program has.
+    static QMainWindow* window = new QMainWindow();
+    static QSplitter* splitter = new QSplitter(window);
+    QSettings settings;
+    const QByteArray geometry = settings.value(QStringLiteral("mwGeometry")).toByteArray();
+    if (MSettingsFile::isSaneWindowBlob(geometry))
+        window->restoreGeometry(geometry);
+    const QByteArray state = settings.value(QStringLiteral("mwState")).toByteArray();
+    if (MSettingsFile::isSaneWindowBlob(state))
+        window->restoreState(state, 1);
+    const QByteArray splitterState = settings.value(QStringLiteral("dwSplitterState")).toByteArray();
+    if (MSettingsFile::isSaneSplitterState(splitterState))
+        splitter->restoreState(splitterState);
+    settings.value(QStringLiteral("recentFiles")).toStringList();
+    settings.value(QStringLiteral("zoom"), 100).toInt();
+    settings.value(QStringLiteral("lastDir")).toString();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    fuzzSetUpApplication();
+    appContext().programInfo.initialize();
+    settingsPath = QSettings().fileName();
+    QFileInfo(settingsPath).dir().mkpath(QStringLiteral("."));
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    {
+        QFile file(settingsPath);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return 0;
+        file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
+    }
+    if (!MSettingsFile::reads(settingsPath)) {
+        MSettingsFile::checkAtStart();
+        // The damaged copies put aside are not kept during a run.
+        const QFileInfo info(settingsPath);
+        QDir folder = info.dir();
+        for (const QString& name : folder.entryList({info.completeBaseName() + ".damaged-*"}, QDir::Files))
+            folder.remove(name);
+    }
+    MPreferences preferences;
+    preferences.setDefaults();
+    preferences.load();
+    try {
+        readWindowKeys();
+    } catch (const std::exception&) {
+        // The window's own reading catches the same; only crashes count here.
+    }
+    return 0;
+}
