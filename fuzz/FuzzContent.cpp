@@ -4,23 +4,16 @@
 // that stop almost every mutation; here every input is read as content. A
 // content that loads is saved again.
 
-#include "FuzzSetUp.h"
+#include "FuzzDocumentSetUp.h"
 
 #include <QBuffer>
 #include <QByteArray>
 
-#include "Common/Context/MAppContext.h"
 #include "Common/Document/MDocument.h"
-#include "Topics/MTopicRegistration.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    fuzzSetUpApplication();
-    registerTopicClasses();
-    appContext().programInfo.initialize();
-    appContext().preferences.setDefaults();
-    appContext().preferences.showReadOnlyNotice = 0;
-    MDocument::setMessageReporter([](int, const QString&, const QString&) { return MDocument::answerNo; });
+    fuzzSetUpDocuments();
     return 0;
 }
 

@@ -3,26 +3,16 @@
 // A worksheet that loads is saved again, so that what a damaged file leaves in
 // the document is also walked by the writer.
 
-#include "FuzzSetUp.h"
+#include "FuzzDocumentSetUp.h"
 
 #include <QBuffer>
 #include <QByteArray>
 
-#include "App/CustomQuestions/MCustomQuestionGenerator.h"
-#include "Common/Context/MAppContext.h"
 #include "Common/Document/MDocument.h"
-#include "Topics/MTopicRegistration.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    fuzzSetUpApplication();
-    registerTopicClasses();
-    registerCustomQuestionClasses();
-    appContext().programInfo.initialize();
-    appContext().preferences.setDefaults();
-    appContext().preferences.showReadOnlyNotice = 0;
-    // Message boxes would wait for a click; every question is answered "no".
-    MDocument::setMessageReporter([](int, const QString&, const QString&) { return MDocument::answerNo; });
+    fuzzSetUpDocuments();
     return 0;
 }
 
