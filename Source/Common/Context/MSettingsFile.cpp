@@ -88,8 +88,9 @@ bool syncChecked(QSettings& settings)
     settings.sync();
     const QString path = settings.fileName();
     if (settings.status() != QSettings::NoError) {
-        appContext().log.log(2, "Settings - '%s' could not be written (status %d); the last good copy is kept",
-                         path.toUtf8().constData(), int(settings.status()));
+        appContext().log.log(2,
+                             "Settings - '%s' could not be written (status %d); the last good copy is kept",
+                             path.toUtf8().constData(), int(settings.status()));
         return false;
     }
     const QByteArray bytes = fileBytes(path);
@@ -98,7 +99,7 @@ bool syncChecked(QSettings& settings)
     QString reason;
     if (!writeWholeFile(lastGoodPath(path), bytes, &reason))
         appContext().log.log(2, "Settings - the last good copy could not be written: %s",
-                         reason.toUtf8().constData());
+                             reason.toUtf8().constData());
     return true;
 }
 

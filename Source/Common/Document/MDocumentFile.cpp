@@ -422,7 +422,7 @@ bool MDocument::saveToFile(const QString& path, QString* reason)
     if (writeWholeFile(path, bytes, reason))
         return true;
     appContext().log.log(2, "Saving error - '%s' not written: %s", path.toUtf8().constData(),
-                     reason ? reason->toUtf8().constData() : "");
+                         reason ? reason->toUtf8().constData() : "");
     return false;
 }
 
