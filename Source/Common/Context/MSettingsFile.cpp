@@ -1,5 +1,6 @@
 #include "Common/Context/MSettingsFile.h"
 
+#include <cctype>
 #include <exception>
 
 #include <QDataStream>
@@ -7,7 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMetaType>
 #include <QSettings>
+#include <QVector>
 
 #include "Common/Context/MAppContext.h"
 #include "Common/ObjectModel/MWholeFile.h"
@@ -30,6 +33,62 @@ QString besideWith(const QString& path, const QString& tag)
     return info.dir().filePath(info.completeBaseName() + tag + QLatin1Char('.') + info.suffix());
 }
 
+// Reads one escaped byte of a stored variant at 'at'; -1 when it is not
+// spelled plainly (the forms the settings writer uses: a character, \0, a
+// control-letter escape, or \x with one or two hex digits).
+int escapedByte(const QByteArray& text, int& at)
+{
+    if (at >= text.size())
+        return -1;
+    const char c = text[at++];
+    if (c != '\\')
+        return uchar(c);
+    if (at >= text.size())
+        return -1;
+    const char e = text[at++];
+    static const QByteArray letters("0abtnvfr");
+    static const int codes[] = {0, 7, 8, 9, 10, 11, 12, 13};
+    const int letter = letters.indexOf(e);
+    if (letter >= 0)
+        return codes[letter];
+    if (e != 'x')
+        return -1;
+    int value = 0;
+    int digits = 0;
+    while (at < text.size() && digits < 3 && isxdigit(uchar(text[at]))) {
+        value = value * 16 + QByteArray(1, text[at]).toInt(nullptr, 16);
+        ++at;
+        ++digits;
+    }
+    return digits == 1 || digits == 2 ? value : -1;
+}
+
+// Qt reads a stored variant of any type it knows, and some types of its
+// picture library crash on damaged data; only the kinds this program stores
+// may stand in the file: plain numbers and texts, lists of texts, dates and
+// times.
+bool variantsAreOfKnownKinds(const QByteArray& text)
+{
+    static const QVector<quint32> known = {QMetaType::Bool,     QMetaType::Int,         QMetaType::UInt,
+                                           QMetaType::LongLong, QMetaType::ULongLong,   QMetaType::Double,
+                                           QMetaType::QString,  QMetaType::QStringList, QMetaType::QByteArray,
+                                           QMetaType::QDate,    QMetaType::QTime,       QMetaType::QDateTime};
+    const QByteArray marker("@Variant(");
+    for (int from = text.indexOf(marker); from >= 0; from = text.indexOf(marker, from + 1)) {
+        int at = from + marker.size();
+        quint32 type = 0;
+        for (int i = 0; i < 4; ++i) {
+            const int byte = escapedByte(text, at);
+            if (byte < 0)
+                return false;
+            type = (type << 8) | quint32(byte);
+        }
+        if (!known.contains(type))
+            return false;
+    }
+    return true;
+}
+
 QByteArray fileBytes(const QString& path)
 {
     QFile file(path);
@@ -45,6 +104,8 @@ QString lastGoodPath(const QString& path)
 
 bool reads(const QString& path)
 {
+    if (!variantsAreOfKnownKinds(fileBytes(path)))
+        return false;
     try {
         QSettings settings(path, QSettings::IniFormat);
         if (settings.status() != QSettings::NoError)

@@ -13,6 +13,7 @@
 #include "App/Shell/MainWindowTestSupport.h"
 #include "Common/Context/MPreferences.h"
 #include "FileSizeLimit.h"
+#include "FuzzReplaySupport.h"
 
 namespace {
 
@@ -93,6 +94,8 @@ TEST_F(SettingsFileTest, ADamagedFileIsPutAsideAndTheProgramStartsWithDefaults)
         {"a string list of 2^31 entries", "[General]\nrecentFiles=" + hugeStringList() + "\n", true},
         {"a string list of 2^31 entries among the preferences",
          "[Defaults]\nTitle=Quiz\nLetters=" + hugeStringList() + "\n", true},
+        // Qt's picture types crash on damaged data before anything can catch it.
+        {"a stored picture", "[General]\nicon=@Variant(\\0\\0\\0\\x46\\0\\0\\0\\x1)\n", true},
         {"an empty file", QByteArray(), false},
     };
     for (const Case& c : cases) {
@@ -193,6 +196,23 @@ TEST_F(SettingsFileTest, AFailedWriteIsNoticedAndThePreviousSettingsComeBack)
     EXPECT_TRUE(MSettingsFile::checkAtStart().contains(QStringLiteral("restored")));
     EXPECT_EQ(asideFiles().size(), 1);
     EXPECT_EQ(QSettings().value(QStringLiteral("lastDir")).toString(), QStringLiteral("/first"));
+}
+
+// The settings files that fuzzing found faulty (tests/data/fuzz/settings/)
+// go through the check at start and the reading of the preferences.
+TEST_F(SettingsFileTest, EveryKeptSettingsInputIsReadOrPutAside)
+{
+    const QStringList inputs = keptFuzzInputs("settings");
+    ASSERT_FALSE(inputs.isEmpty());
+    for (const QString& input : inputs) {
+        SCOPED_TRACE(input.toStdString());
+        writeBytes(path(), fileBytes(input));
+        MSettingsFile::checkAtStart();
+        MPreferences loaded;
+        loaded.setDefaults();
+        EXPECT_NO_THROW(loaded.load());
+        EXPECT_NO_THROW(window->loadSettings());
+    }
 }
 
 } // namespace
