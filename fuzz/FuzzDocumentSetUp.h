@@ -1,7 +1,8 @@
 #pragma once
 
 // Shared start of the targets that read worksheets: the application, every
-// topic and custom question class registered, default preferences, and no dialog that would wait.
+// topic and custom question class registered, default preferences, and no
+// dialog that would wait.
 
 #include "FuzzSetUp.h"
 
