@@ -13,6 +13,7 @@
 #include "App/Shell/MGlobalObject.h"
 #include "App/Shell/ShellTestSupport.h"
 #include "Common/Document/MDocument.h"
+#include "Common/Document/MQuestion.h"
 #include "Common/ObjectModel/CArchive.h"
 
 inline void PrintTo(const CString& text, std::ostream* out)
