@@ -7,6 +7,7 @@
 // are compared by their truth at the points where any of them can change.
 
 #include <functional>
+#include <string>
 #include <vector>
 
 class MCompoundInequality;
@@ -24,6 +25,9 @@ namespace oracle {
 // the check cannot tell (the topic's form is outside what it reads).
 enum class Verdict { answers, fails, unknown };
 
+// The plain text of a list on one line.
+std::string oneLine(const MMathList& list);
+
 // The items of a list with the lines of vertical lists read in order.
 void flatten(const MMathList& list, std::vector<const MMathObject*>& out);
 
@@ -34,6 +38,16 @@ Verdict checkPairRelation(const MExpQuestion& q, int i);
 // Work done together: the time together from the times alone, or one time
 // alone from the time together and the other time alone.
 Verdict checkWorkTogether(const MExpQuestion& q, int i);
+
+// Degrees to radians and back: the choice is the question's angle in the other unit.
+Verdict checkAngleConversion(const MExpQuestion& q, int i);
+
+// Coterminal angles: whether two angles are, one between 0 and a full turn,
+// or one positive and one negative, each a whole number of turns away.
+Verdict checkCoterminal(const MExpQuestion& q, int i);
+
+// Two parts mixed: the share of the mixture from the amounts and shares of the story.
+Verdict checkMixture(const MExpQuestion& q, int i);
 
 // The truth of a relation at x; false where a side has no value.
 using Predicate = std::function<bool(double)>;

@@ -12,8 +12,6 @@
 
 namespace oracle {
 
-namespace {
-
 std::string oneLine(const MMathList& list)
 {
     std::string text = list.plainText().constData();
@@ -23,6 +21,8 @@ std::string oneLine(const MMathList& list)
     }
     return text;
 }
+
+namespace {
 
 // The times of the story: numbers written in digits before a unit of time.
 std::vector<double> timesIn(const std::string& text)

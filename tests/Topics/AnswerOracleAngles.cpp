@@ -1,0 +1,151 @@
+// The answer oracle's reading of angles and mixtures: the angles a question
+// and its choices state are read from their text in degrees or in multiples
+// of pi, and the percentages of a mixture story are mixed again.
+
+#include <cmath>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "Common/Document/MExpQuestion.h"
+#include "Common/Printable/MMathList.h"
+#include "Topics/AnswerOracleSolve.h"
+
+namespace oracle {
+
+namespace {
+
+const double kPi = 3.14159265358979323846;
+
+// A multiple of pi written as "-7PI / 36" or a plain number, in radians.
+bool radiansOf(const std::string& text, double& out)
+{
+    static const std::regex ofPi("\\s*(-?)(\\d*)PI(?: / (\\d+))?\\s*");
+    static const std::regex number("\\s*(-?\\d+(?:\\.\\d+)?)\\s*");
+    std::smatch m;
+    if (std::regex_match(text, m, ofPi)) {
+        const double times = m[2].str().empty() ? 1.0 : std::stod(m[2].str());
+        const double over = m[3].str().empty() ? 1.0 : std::stod(m[3].str());
+        out = (m[1].str().empty() ? 1.0 : -1.0) * times * kPi / over;
+        return true;
+    }
+    if (std::regex_match(text, m, number)) {
+        out = std::stod(m[1].str());
+        return true;
+    }
+    return false;
+}
+
+// The angles of a text in degrees, in the order written; false when a
+// bracketed part is no angle the oracle reads.
+bool anglesIn(const std::string& text, std::vector<double>& degrees, bool& anyRadians)
+{
+    static const std::regex angle("\\[([^\\]]*)\\](\xc2\xb0)?|(-?\\d+(?:\\.\\d+)?)\xc2\xb0");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), angle); it != std::sregex_iterator();
+         ++it) {
+        const std::smatch& m = *it;
+        if (m[3].matched) {
+            degrees.push_back(std::stod(m[3].str()));
+            continue;
+        }
+        double v = 0;
+        if (!radiansOf(m[1].str(), v))
+            return false;
+        const bool inDegrees = m[2].matched;
+        anyRadians = anyRadians || !inDegrees;
+        degrees.push_back(inDegrees ? v : v * 180.0 / kPi);
+    }
+    return true;
+}
+
+bool same(double a, double b)
+{
+    return std::fabs(a - b) < 1e-7;
+}
+
+bool coterminal(double a, double b)
+{
+    const double turns = (a - b) / 360.0;
+    return same(turns, std::round(turns));
+}
+
+Verdict verdictOf(bool holds)
+{
+    return holds ? Verdict::answers : Verdict::fails;
+}
+
+} // namespace
+
+Verdict checkAngleConversion(const MExpQuestion& q, int i)
+{
+    std::vector<double> given, answer;
+    bool givenRadians = false, answerRadians = false;
+    if (!anglesIn(oneLine(q.body), given, givenRadians) ||
+        !anglesIn(oneLine(q.choiceList(i)), answer, answerRadians) || given.size() != 1 || answer.size() != 1)
+        return Verdict::unknown;
+    return verdictOf(same(given[0], answer[0]) && givenRadians != answerRadians);
+}
+
+Verdict checkCoterminal(const MExpQuestion& q, int i)
+{
+    std::vector<double> given, answer;
+    bool givenRadians = false, answerRadians = false;
+    const std::string choice = oneLine(q.choiceList(i));
+    if (!anglesIn(oneLine(q.body), given, givenRadians) || !anglesIn(choice, answer, answerRadians))
+        return Verdict::unknown;
+    if (given.size() == 2 && answer.empty()) {
+        const bool yes = choice.find("Yes") != std::string::npos;
+        if (!yes && choice.find("No") == std::string::npos)
+            return Verdict::unknown;
+        return verdictOf(yes == coterminal(given[0], given[1]));
+    }
+    if (given.size() != 1)
+        return Verdict::unknown;
+    if (answer.size() == 1)
+        return verdictOf(coterminal(given[0], answer[0]) && answer[0] >= 0.0 && answer[0] < 360.0 - 1e-7);
+    if (answer.size() == 2)
+        return verdictOf(coterminal(given[0], answer[0]) && coterminal(given[0], answer[1]) &&
+                         answer[0] > 0.0 && answer[1] < 0.0);
+    return Verdict::unknown;
+}
+
+Verdict checkMixture(const MExpQuestion& q, int i)
+{
+    const std::string story = oneLine(q.body);
+    static const std::regex unit(
+        "(\\d+(?:\\.\\d+)?) (?:lb|kg|g|oz|fl|m|ft|yd|L|l|gal|cm|in|qt|pt|ml|mL)\\S*");
+    static const std::regex share("(\\d+(?:\\.\\d+)?)%|pure (\\w+)");
+    std::vector<double> amounts, shares;
+    for (auto it = std::sregex_iterator(story.begin(), story.end(), unit); it != std::sregex_iterator(); ++it)
+        amounts.push_back(std::stod((*it)[1].str()));
+    for (auto it = std::sregex_iterator(story.begin(), story.end(), share); it != std::sregex_iterator();
+         ++it) {
+        const std::smatch& m = *it;
+        shares.push_back(m[1].matched ? std::stod(m[1].str()) : (m[2].str() == "water" ? 0.0 : 100.0));
+    }
+    static const std::regex percent("^\\s*(\\d+(?:\\.\\d+)?)%\\s*$");
+    std::smatch picked;
+    const std::string choice = oneLine(q.choiceList(i));
+    const bool asksShare = story.find("percent") != std::string::npos ||
+                           story.find("concentration") != std::string::npos ||
+                           story.find("content") != std::string::npos;
+    const bool asksAmount =
+        story.find("How m") != std::string::npos || story.find("need") != std::string::npos;
+    const bool makesTotal = story.find("make") != std::string::npos;
+    if (!asksShare || asksAmount || !std::regex_match(choice, picked, percent))
+        return Verdict::unknown;
+    double expected = 0;
+    if (!makesTotal && amounts.size() == 2 && shares.size() == 2) {
+        expected = (amounts[0] * shares[0] + amounts[1] * shares[1]) / (amounts[0] + amounts[1]);
+    } else if (makesTotal && story.find("second") != std::string::npos && amounts.size() == 3 &&
+               shares.size() == 2 && amounts[1] > 0.0 && amounts[2] > 0.0) {
+        // The mixture of total amount and share, the first part's amount and share, the second's amount.
+        expected = (amounts[0] * shares[0] - amounts[1] * shares[1]) / amounts[2];
+    } else {
+        return Verdict::unknown;
+    }
+    // The answer is shown rounded to a whole percent.
+    return verdictOf(std::fabs(std::stod(picked[1].str()) - expected) <= 0.5 + 1e-9);
+}
+
+} // namespace oracle
