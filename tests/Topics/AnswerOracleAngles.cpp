@@ -8,7 +8,12 @@
 #include <vector>
 
 #include "Common/Document/MExpQuestion.h"
+#include "Common/Expression/MExpression.h"
+#include "Common/Geometry/MLineSegment.h"
+#include "Common/Geometry/MShape.h"
 #include "Common/Printable/MMathList.h"
+#include "Common/Printable/MMathObject.h"
+#include "Common/Printable/MOrderedPair.h"
 #include "Topics/AnswerOracleSolve.h"
 
 namespace oracle {
@@ -74,7 +79,107 @@ Verdict verdictOf(bool holds)
     return holds ? Verdict::answers : Verdict::fails;
 }
 
+bool valueOf(const MExpression& e, double& out)
+{
+    return e.evaluate(&out, 0, 0.0) && std::isfinite(out);
+}
+
+// The direction of the terminal side drawn in a figure of the list, in degrees.
+bool drawnTerminalSide(const MMathList& list, double& degrees)
+{
+    for (int k = 0; k < list.count(); ++k) {
+        if (list.itemAt(k)->kind() != MMathObject::kindShape)
+            continue;
+        const MShape& figure = *list.itemAt(k)->payload<MShape>();
+        const MLineSegment* side = nullptr;
+        for (int e = 0; e < figure.count() && !side; ++e) {
+            const auto* segment = dynamic_cast<const MLineSegment*>(figure.elementAt(e));
+            if (segment && segment->name() == CString("Terminal Side Group"))
+                side = segment;
+        }
+        if (!side)
+            return false;
+        const MPoint a = side->startPoint();
+        const MPoint b = side->endPoint();
+        degrees = std::atan2(b.y - a.y, b.x - a.x) * 180.0 / kPi;
+        return true;
+    }
+    return false;
+}
+
+// The angle of the question: its drawn terminal side, the point it passes
+// through, or the measure written after the ratio's name.
+bool askedAngle(const MMathList& body, double& degrees)
+{
+    if (drawnTerminalSide(body, degrees))
+        return true;
+    for (int k = 0; k < body.count(); ++k) {
+        if (body.itemAt(k)->kind() != MMathObject::kindOrderedPair)
+            continue;
+        const MOrderedPair& p = *body.itemAt(k)->payload<MOrderedPair>();
+        double x = 0, y = 0;
+        if (!valueOf(p.x(), x) || !valueOf(p.y(), y))
+            return false;
+        degrees = std::atan2(y, x) * 180.0 / kPi;
+        return true;
+    }
+    std::string text = oneLine(body);
+    const size_t name = text.find(' ');
+    std::vector<double> angles;
+    bool radians = false;
+    if (name == std::string::npos || !anglesIn(text.substr(name), angles, radians) || angles.size() != 1)
+        return false;
+    degrees = angles[0];
+    return true;
+}
+
+// The ratio named by its abbreviation at the angle; false where it is undefined.
+bool ratioAt(const std::string& name, double degrees, double& out)
+{
+    const double t = degrees * kPi / 180.0;
+    const double s = std::sin(t), c = std::cos(t);
+    const double top = name == "sin" || name == "tan" || name == "sec" ? (name == "sec" ? 1.0 : s)
+                                                                       : (name == "csc" ? 1.0 : c);
+    const double bottom = name == "sin" || name == "cos" ? 1.0 : (name == "tan" || name == "sec" ? c : s);
+    if (std::fabs(bottom) < 1e-9)
+        return false;
+    out = top / bottom;
+    return true;
+}
+
 } // namespace
+
+Verdict checkTrigRatio(const MExpQuestion& q, int i)
+{
+    const MMathList& choice = q.choiceList(i);
+    if (q.body.count() < 2 || q.body.itemAt(0)->kind() != MMathObject::kindText || choice.count() != 1)
+        return Verdict::unknown;
+    std::string name = q.body.itemAt(0)->payload<CString>()->constData();
+    name = name.substr(0, name.find(' '));
+    double degrees = 0;
+    if (!askedAngle(q.body, degrees))
+        return Verdict::unknown;
+    double expected = 0;
+    const bool defined = ratioAt(name, degrees, expected);
+    const MMathObject& picked = *choice.itemAt(0);
+    double got = 0;
+    double tolerance = 1e-7;
+    if (picked.kind() == MMathObject::kindText) {
+        const std::string text = picked.payload<CString>()->constData();
+        if (text == "Undefined")
+            return verdictOf(!defined);
+        static const std::regex rounded("-?\\d+\\.\\d{4}");
+        if (!std::regex_match(text, rounded))
+            return Verdict::unknown;
+        got = std::stod(text);
+        // Shown rounded to four places.
+        tolerance = 0.5e-4 + 1e-9;
+    } else if (picked.kind() != MMathObject::kindExpression ||
+               !valueOf(*picked.payload<MExpression>(), got)) {
+        return Verdict::unknown;
+    }
+    return verdictOf(defined && std::fabs(got - expected) <= tolerance * (1.0 + std::fabs(expected)));
+}
 
 Verdict checkAngleConversion(const MExpQuestion& q, int i)
 {

@@ -46,6 +46,9 @@ Verdict checkAngleConversion(const MExpQuestion& q, int i);
 // or one positive and one negative, each a whole number of turns away.
 Verdict checkCoterminal(const MExpQuestion& q, int i);
 
+// A trigonometric ratio of an angle drawn, given by a point or by its measure.
+Verdict checkTrigRatio(const MExpQuestion& q, int i);
+
 // Two parts mixed: the share of the mixture from the amounts and shares of the story.
 Verdict checkMixture(const MExpQuestion& q, int i);
 

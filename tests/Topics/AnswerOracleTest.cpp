@@ -489,7 +489,7 @@ const std::map<std::string, Check>& checks()
         {"MDegreesAndRadiansGenerator", oracle::checkAngleConversion},
         {"MCoterminalAnglesGenerator", oracle::checkCoterminal},
         {"MArcSectorGenerator", checkStructureOnly},
-        {"MTrigRatiosAnyGenerator", checkStructureOnly},
+        {"MTrigRatiosAnyGenerator", oracle::checkTrigRatio},
     };
     return table;
 }

@@ -320,7 +320,9 @@ MMathList MTrigRatiosAnyGenerator::makeAnswer(int f, double degrees, const MExpr
         double v = 0.0;
         if (!trigValueNumeric(f, &v, degrees, true))
             return MMathList(undefined);
-        return MMathList(MMathObject(formatText("%.4f", roundToScale(v, 10000))));
+        // Adding 0 turns a rounded -0 (cos 270 degrees in floating point) into 0,
+        // so the value reads "0.0000" as any choice of the same value does.
+        return MMathList(MMathObject(formatText("%.4f", roundToScale(v, 10000) + 0.0)));
     }
     case givenPoint: {
         const MExpression value = trigRatio(f, py, px, squareRoot(px * px + py * py));
