@@ -2,6 +2,7 @@
 // and its choices state are read from their text in degrees or in multiples
 // of pi, and the percentages of a mixture story are mixed again.
 
+#include <algorithm>
 #include <cmath>
 #include <regex>
 #include <string>
@@ -10,6 +11,7 @@
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
 #include "Common/Geometry/MLineSegment.h"
+#include "Common/Geometry/MSpiral.h"
 #include "Common/Geometry/MShape.h"
 #include "Common/Printable/MMathList.h"
 #include "Common/Printable/MMathObject.h"
@@ -84,27 +86,59 @@ bool valueOf(const MExpression& e, double& out)
     return e.evaluate(&out, 0, 0.0) && std::isfinite(out);
 }
 
+const MShape* figureIn(const MMathList& list)
+{
+    for (int k = 0; k < list.count(); ++k) {
+        if (list.itemAt(k)->kind() == MMathObject::kindShape)
+            return list.itemAt(k)->payload<MShape>();
+    }
+    return nullptr;
+}
+
+template <typename T> const T* childNamed(const MShape& figure, const char* name)
+{
+    for (int e = 0; e < figure.count(); ++e) {
+        const auto* child = dynamic_cast<const T*>(figure.elementAt(e));
+        if (child && child->name() == CString(name))
+            return child;
+    }
+    return nullptr;
+}
+
+double directionOf(const MPoint& from, const MPoint& to)
+{
+    return std::atan2(to.y - from.y, to.x - from.x) * 180.0 / kPi;
+}
+
 // The direction of the terminal side drawn in a figure of the list, in degrees.
 bool drawnTerminalSide(const MMathList& list, double& degrees)
 {
-    for (int k = 0; k < list.count(); ++k) {
-        if (list.itemAt(k)->kind() != MMathObject::kindShape)
-            continue;
-        const MShape& figure = *list.itemAt(k)->payload<MShape>();
-        const MLineSegment* side = nullptr;
-        for (int e = 0; e < figure.count() && !side; ++e) {
-            const auto* segment = dynamic_cast<const MLineSegment*>(figure.elementAt(e));
-            if (segment && segment->name() == CString("Terminal Side Group"))
-                side = segment;
-        }
-        if (!side)
+    const MShape* figure = figureIn(list);
+    const MLineSegment* side = figure ? childNamed<MLineSegment>(*figure, "Terminal Side Group") : nullptr;
+    if (!side)
+        return false;
+    degrees = directionOf(side->startPoint(), side->endPoint());
+    return true;
+}
+
+// The signed turn the drawn arc sweeps about the origin, piece by piece (each
+// at most a quarter turn), so windings beyond a full turn count.
+bool drawnSweep(const MMathList& list, double& degrees)
+{
+    const MShape* figure = figureIn(list);
+    const MSpiral* arc = figure ? childNamed<MSpiral>(*figure, "Angle Arc") : nullptr;
+    if (!arc || arc->segmentCount() < 1)
+        return false;
+    degrees = 0;
+    MPoint start, c1, c2, end;
+    for (int k = 0; k < arc->segmentCount(); ++k) {
+        if (!arc->segment(k, &start, &c1, &c2, &end))
             return false;
-        const MPoint a = side->startPoint();
-        const MPoint b = side->endPoint();
-        degrees = std::atan2(b.y - a.y, b.x - a.x) * 180.0 / kPi;
-        return true;
+        double turn = directionOf(MPoint(0, 0), end) - directionOf(MPoint(0, 0), start);
+        turn -= 360.0 * std::round(turn / 360.0);
+        degrees += turn;
     }
-    return false;
+    return true;
 }
 
 // The angle of the question: its drawn terminal side, the point it passes
@@ -147,7 +181,56 @@ bool ratioAt(const std::string& name, double degrees, double& out)
     return true;
 }
 
+// The quadrant of an angle off the axes as its numeral; empty on an axis.
+std::string quadrantOf(double degrees)
+{
+    const double turned = degrees - 360.0 * std::floor(degrees / 360.0);
+    const double quarter = turned / 90.0;
+    if (std::fabs(quarter - std::round(quarter)) < 1e-9)
+        return std::string();
+    static const char* const numerals[4] = {"I", "II", "III", "IV"};
+    return numerals[static_cast<int>(quarter) % 4];
+}
+
+double referenceOf(double degrees)
+{
+    const double turned = degrees - 360.0 * std::floor(degrees / 360.0);
+    return std::min({turned, std::fabs(180.0 - turned), 360.0 - turned});
+}
+
 } // namespace
+
+Verdict checkAngleInPlane(const MExpQuestion& q, int i)
+{
+    const MMathList& choice = q.choiceList(i);
+    std::vector<double> written, answer;
+    bool radians = false;
+    const std::string choiceText = oneLine(choice);
+    if (figureIn(choice)) {
+        // A sketch: the drawn angle is the measure the question writes.
+        double sweep = 0;
+        if (!anglesIn(oneLine(q.body), written, radians) || written.size() != 1 || !drawnSweep(choice, sweep))
+            return Verdict::unknown;
+        return verdictOf(std::fabs(sweep - written[0]) < 1e-6);
+    }
+    double drawn = 0;
+    double sweep = 0;
+    const bool isDrawn = drawnTerminalSide(q.body, drawn);
+    if (!isDrawn && (!anglesIn(oneLine(q.body), written, radians) || written.size() != 1))
+        return Verdict::unknown;
+    const double angle = isDrawn ? drawn : written[0];
+    if (choiceText.find_first_not_of(" IV") == std::string::npos &&
+        choiceText.find('I') != std::string::npos) {
+        const std::string trimmed = choiceText.substr(choiceText.find_first_not_of(' '));
+        return verdictOf(trimmed.substr(0, trimmed.find_last_not_of(' ') + 1) == quadrantOf(angle));
+    }
+    if (!anglesIn(choiceText, answer, radians) || answer.size() != 1)
+        return Verdict::unknown;
+    // A drawn angle asks for its measure, a written one for its reference angle.
+    if (isDrawn)
+        return drawnSweep(q.body, sweep) ? verdictOf(std::fabs(sweep - answer[0]) < 1e-6) : Verdict::unknown;
+    return verdictOf(same(referenceOf(angle), answer[0]));
+}
 
 Verdict checkTrigRatio(const MExpQuestion& q, int i)
 {

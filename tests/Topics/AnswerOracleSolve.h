@@ -49,6 +49,10 @@ Verdict checkCoterminal(const MExpQuestion& q, int i);
 // A trigonometric ratio of an angle drawn, given by a point or by its measure.
 Verdict checkTrigRatio(const MExpQuestion& q, int i);
 
+// Angles in the plane: the quadrant or measure of a drawn angle, the reference
+// angle of a written one, or the sketch of a written measure.
+Verdict checkAngleInPlane(const MExpQuestion& q, int i);
+
 // Two parts mixed: the share of the mixture from the amounts and shares of the story.
 Verdict checkMixture(const MExpQuestion& q, int i);
 

@@ -485,7 +485,7 @@ const std::map<std::string, Check>& checks()
         {"MLinearEquationsGenerator", checkLinearEquation},
         {"MGraphAbsGenerator", checkGraphOfEquation},
         {"MEqSystemWordsGenerator", checkStructureOnly},
-        {"MTrigAnglesGenerator", checkStructureOnly},
+        {"MTrigAnglesGenerator", oracle::checkAngleInPlane},
         {"MDegreesAndRadiansGenerator", oracle::checkAngleConversion},
         {"MCoterminalAnglesGenerator", oracle::checkCoterminal},
         {"MArcSectorGenerator", checkStructureOnly},
