@@ -10,9 +10,11 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Geometry/MLabel.h"
 #include "Common/Geometry/MLineSegment.h"
 #include "Common/Geometry/MSpiral.h"
 #include "Common/Geometry/MShape.h"
+#include "Common/Printable/MEquation.h"
 #include "Common/Printable/MMathList.h"
 #include "Common/Printable/MMathObject.h"
 #include "Common/Printable/MOrderedPair.h"
@@ -198,7 +200,93 @@ double referenceOf(double degrees)
     return std::min({turned, std::fabs(180.0 - turned), 360.0 - turned});
 }
 
+// The radius and central angle (degrees) of a drawn sector: the radius from
+// the label written as a whole number and a unit, the angle swept by the
+// small marking arc.
+bool drawnSector(const MShape& figure, double& radius, double& degrees)
+{
+    static const std::regex length("\\s*(\\d+) \\S+\\s*");
+    bool haveRadius = false, haveAngle = false;
+    std::smatch m;
+    for (const MGeometryElement* leaf : figure.leaves()) {
+        const auto* label = dynamic_cast<const MLabel*>(leaf);
+        const std::string text = label ? oneLine(label->text()) : std::string();
+        if (label && std::regex_match(text, m, length)) {
+            radius = std::stod(m[1].str());
+            haveRadius = true;
+        }
+    }
+    MPoint start, c1, c2, end;
+    for (int e = 0; e < figure.count(); ++e) {
+        const auto* arc = dynamic_cast<const MSpiral*>(figure.elementAt(e));
+        if (!arc || !arc->segment(0, &start, &c1, &c2, &end) ||
+            std::fabs(std::hypot(start.x, start.y) - 200) > 1)
+            continue;
+        haveAngle = false;
+        degrees = 0;
+        for (int k = 0; k < arc->segmentCount() && arc->segment(k, &start, &c1, &c2, &end); ++k) {
+            double turn = directionOf(MPoint(0, 0), end) - directionOf(MPoint(0, 0), start);
+            degrees += turn - 360.0 * std::round(turn / 360.0);
+            haveAngle = true;
+        }
+    }
+    return haveRadius && haveAngle;
+}
+
+// The radius and central angle (degrees) written as r = ... and theta = ... .
+bool writtenSector(const MMathList& body, double& radius, double& degrees)
+{
+    bool haveRadius = false, haveAngle = false;
+    for (int k = 0; k < body.count(); ++k) {
+        if (body.itemAt(k)->kind() != MMathObject::kindEquation)
+            continue;
+        const MEquation& e = *body.itemAt(k)->payload<MEquation>();
+        double v = 0;
+        if (!valueOf(e.right(), v))
+            return false;
+        if (e.variableLetters() == CString("r")) {
+            radius = v;
+            haveRadius = true;
+        } else {
+            const bool inDegrees =
+                k + 1 < body.count() && oneLine(MMathList(*body.itemAt(k + 1))).find("\xc2\xb0") == 0;
+            degrees = inDegrees ? v : v * 180.0 / kPi;
+            haveAngle = true;
+        }
+    }
+    return haveRadius && haveAngle;
+}
+
 } // namespace
+
+Verdict checkArcSector(const MExpQuestion& q, int i)
+{
+    double radius = 0, degrees = 0;
+    const MShape* figure = figureIn(q.body);
+    if (!(figure ? drawnSector(*figure, radius, degrees) : writtenSector(q.body, radius, degrees)))
+        return Verdict::unknown;
+    const std::string choice = oneLine(q.choiceList(i));
+    static const std::regex exact("\\s*\\[([^\\]]*)\\] (\\S+)\\s*");
+    static const std::regex rounded("\\s*(\\d+(?:\\.\\d+)?) (\\S+)\\s*");
+    std::smatch m;
+    double got = 0;
+    bool isRounded = false;
+    if (std::regex_match(choice, m, exact)) {
+        if (!radiansOf(m[1].str(), got))
+            return Verdict::unknown;
+    } else if (std::regex_match(choice, m, rounded)) {
+        got = std::stod(m[1].str());
+        isRounded = true;
+    } else {
+        return Verdict::unknown;
+    }
+    const double theta = degrees * kPi / 180.0;
+    const bool area = m[2].str().find("\xc2\xb2") != std::string::npos;
+    const double expected = area ? radius * radius * theta / 2.0 : radius * theta;
+    // A rounded value is shown to tenths.
+    const double tolerance = isRounded ? 0.05 + 1e-9 : 1e-7 * (1.0 + std::fabs(expected));
+    return verdictOf(std::fabs(got - expected) <= tolerance);
+}
 
 Verdict checkAngleInPlane(const MExpQuestion& q, int i)
 {
@@ -246,7 +334,7 @@ Verdict checkTrigRatio(const MExpQuestion& q, int i)
     const bool defined = ratioAt(name, degrees, expected);
     const MMathObject& picked = *choice.itemAt(0);
     double got = 0;
-    double tolerance = 1e-7;
+    bool isRounded = false;
     if (picked.kind() == MMathObject::kindText) {
         const std::string text = picked.payload<CString>()->constData();
         if (text == "Undefined")
@@ -255,13 +343,14 @@ Verdict checkTrigRatio(const MExpQuestion& q, int i)
         if (!std::regex_match(text, rounded))
             return Verdict::unknown;
         got = std::stod(text);
-        // Shown rounded to four places.
-        tolerance = 0.5e-4 + 1e-9;
+        isRounded = true;
     } else if (picked.kind() != MMathObject::kindExpression ||
                !valueOf(*picked.payload<MExpression>(), got)) {
         return Verdict::unknown;
     }
-    return verdictOf(defined && std::fabs(got - expected) <= tolerance * (1.0 + std::fabs(expected)));
+    // A rounded value is shown to four places.
+    const double tolerance = isRounded ? 0.5e-4 + 1e-9 : 1e-7 * (1.0 + std::fabs(expected));
+    return verdictOf(defined && std::fabs(got - expected) <= tolerance);
 }
 
 Verdict checkAngleConversion(const MExpQuestion& q, int i)

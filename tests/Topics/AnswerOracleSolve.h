@@ -53,6 +53,9 @@ Verdict checkTrigRatio(const MExpQuestion& q, int i);
 // angle of a written one, or the sketch of a written measure.
 Verdict checkAngleInPlane(const MExpQuestion& q, int i);
 
+// The arc length or sector area (by the choice's unit) of a drawn or written sector.
+Verdict checkArcSector(const MExpQuestion& q, int i);
+
 // Two parts mixed: the share of the mixture from the amounts and shares of the story.
 Verdict checkMixture(const MExpQuestion& q, int i);
 

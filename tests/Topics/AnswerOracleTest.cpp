@@ -488,7 +488,7 @@ const std::map<std::string, Check>& checks()
         {"MTrigAnglesGenerator", oracle::checkAngleInPlane},
         {"MDegreesAndRadiansGenerator", oracle::checkAngleConversion},
         {"MCoterminalAnglesGenerator", oracle::checkCoterminal},
-        {"MArcSectorGenerator", checkStructureOnly},
+        {"MArcSectorGenerator", oracle::checkArcSector},
         {"MTrigRatiosAnyGenerator", oracle::checkTrigRatio},
     };
     return table;
