@@ -59,6 +59,10 @@ Verdict checkArcSector(const MExpQuestion& q, int i);
 // Two parts mixed: the share of the mixture from the amounts and shares of the story.
 Verdict checkMixture(const MExpQuestion& q, int i);
 
+// Two travellers: the hours of travel from the speeds, the distance apart and
+// the hours the story gives.
+Verdict checkTravel(const MExpQuestion& q, int i);
+
 // The truth of a relation at x; false where a side has no value.
 using Predicate = std::function<bool(double)>;
 

@@ -475,7 +475,7 @@ const std::map<std::string, Check>& checks()
         {"MRelationsAndFunctionsContinuousZtGenerator", checkStructureOnly},
         {"MRelationsAndFunctionsZtGenerator", oracle::checkPairRelation},
         {"MWorkGenerator", oracle::checkWorkTogether},
-        {"MDistanceRateTimeGenerator", checkStructureOnly},
+        {"MDistanceRateTimeGenerator", oracle::checkTravel},
         {"MMixtureGenerator", oracle::checkMixture},
         {"MAbsValueEquationsGenerator", checkEquationSolutions},
         {"MAbsValueInequalitiesGenerator", checkInequalitySolutions},

@@ -1,6 +1,7 @@
 // The answer oracle's reading of word problems: the numbers of the story are
 // read from its sentences and the problem is solved again from them.
 
+#include <cctype>
 #include <cmath>
 #include <regex>
 #include <string>
@@ -63,6 +64,76 @@ Verdict checkWorkTogether(const MExpQuestion& q, int i)
         return Verdict::unknown;
     }
     // The answer is shown rounded to hundredths.
+    return std::fabs(answer[0] - expected) <= 0.0051 ? Verdict::answers : Verdict::fails;
+}
+
+} // namespace oracle
+
+namespace oracle {
+
+namespace {
+
+// A count written in digits or as a word from one to twenty; NaN for any other word.
+double countOf(const std::string& word)
+{
+    static const char* const words[] = {"one",     "two",       "three",    "four",     "five",
+                                        "six",     "seven",     "eight",    "nine",     "ten",
+                                        "eleven",  "twelve",    "thirteen", "fourteen", "fifteen",
+                                        "sixteen", "seventeen", "eighteen", "nineteen", "twenty"};
+    for (int k = 0; k < 20; ++k) {
+        if (word == words[k])
+            return k + 1;
+    }
+    return std::isdigit(static_cast<unsigned char>(word[0])) ? std::stod(word) : std::nan("");
+}
+
+std::vector<double> matchesOf(const std::string& text, const std::regex& pattern)
+{
+    std::vector<double> values;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator();
+         ++it)
+        if (const double v = countOf((*it)[1].str()); !std::isnan(v))
+            values.push_back(v);
+    return values;
+}
+
+bool has(const std::string& text, const char* words)
+{
+    return text.find(words) != std::string::npos;
+}
+
+} // namespace
+
+Verdict checkTravel(const MExpQuestion& q, int i)
+{
+    // Numbers and units stand apart by a space or a no-break space.
+    static const std::regex speed("(\\d+(?:\\.\\d+)?)(?: |\xc2\xa0)(?:mph|km/h)");
+    static const std::regex hours("(\\d+(?:\\.\\d+)?|[a-z]+)(?: |\xc2\xa0)hours?\\b");
+    static const std::regex apart("(\\d+(?:\\.\\d+)?)(?: |\xc2\xa0)\\S+ apart");
+    const std::string story = oneLine(q.body);
+    const std::string choice = oneLine(q.choiceList(i));
+    const std::vector<double> speeds = matchesOf(story, speed);
+    const std::vector<double> times = matchesOf(story, hours);
+    const std::vector<double> distances = matchesOf(story, apart);
+    const std::vector<double> answer = matchesOf(choice, hours);
+    // A head start given in hours is a form this reader leaves alone.
+    if (speeds.size() != 2 || answer.size() != 1 || has(story, "hours later") || has(story, "hour later"))
+        return Verdict::unknown;
+    double expected = 0;
+    if (has(story, "at the same time") && has(story, "opposite direction") && distances.size() == 1 &&
+        times.empty()) {
+        expected = distances[0] / (speeds[0] + speeds[1]);
+    } else if (has(story, "ometime later") && has(story, "opposite direction") && distances.size() == 1 &&
+               times.size() == 1 && has(story, "How long did")) {
+        // The first left earlier and travelled the time given; the second closes the rest.
+        expected = (distances[0] - speeds[0] * times[0]) / speeds[1];
+    } else if (has(story, "same direction") && has(story, "caught up") && times.size() == 1 &&
+               distances.empty() && speeds[0] > 0.0) {
+        // The later one drove the time given at the faster speed over the same distance.
+        expected = speeds[1] * times[0] / speeds[0];
+    } else {
+        return Verdict::unknown;
+    }
     return std::fabs(answer[0] - expected) <= 0.0051 ? Verdict::answers : Verdict::fails;
 }
 
