@@ -63,6 +63,9 @@ Verdict checkMixture(const MExpQuestion& q, int i);
 // the hours the story gives.
 Verdict checkTravel(const MExpQuestion& q, int i);
 
+// Two prices from two sums of money paid for counts of the same two things.
+Verdict checkTwoPrices(const MExpQuestion& q, int i);
+
 // The truth of a relation at x; false where a side has no value.
 using Predicate = std::function<bool(double)>;
 

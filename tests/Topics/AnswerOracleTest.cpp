@@ -484,7 +484,7 @@ const std::map<std::string, Check>& checks()
         {"MGraphLineGenerator", checkGraphOfEquation},
         {"MLinearEquationsGenerator", checkLinearEquation},
         {"MGraphAbsGenerator", checkGraphOfEquation},
-        {"MEqSystemWordsGenerator", checkStructureOnly},
+        {"MEqSystemWordsGenerator", oracle::checkTwoPrices},
         {"MTrigAnglesGenerator", oracle::checkAngleInPlane},
         {"MDegreesAndRadiansGenerator", oracle::checkAngleConversion},
         {"MCoterminalAnglesGenerator", oracle::checkCoterminal},

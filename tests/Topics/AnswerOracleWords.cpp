@@ -1,6 +1,7 @@
 // The answer oracle's reading of word problems: the numbers of the story are
 // read from its sentences and the problem is solved again from them.
 
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <regex>
@@ -155,6 +156,42 @@ Verdict checkTravel(const MExpQuestion& q, int i)
         return Verdict::unknown;
     }
     return std::fabs(answer[0] - expected) <= 0.0051 ? Verdict::answers : Verdict::fails;
+}
+
+// Two purchases or sales of the same two things: every sentence with two
+// counts and one sum of money states a count times one price plus a count
+// times the other; the choice's two prices, in the story's order, meet both.
+Verdict checkTwoPrices(const MExpQuestion& q, int i)
+{
+    static const std::regex money("\\$(\\d+(?:\\.\\d+)?)");
+    static const std::regex count("(?:^|[^$\\d.])(\\d+)(?: |\xc2\xa0)[a-z]");
+    const std::string story = oneLine(q.body);
+    std::vector<std::array<double, 3>> sums;
+    size_t from = 0;
+    while (from < story.size()) {
+        size_t end = story.find_first_of(".?", from);
+        // A full stop between digits belongs to a number.
+        while (end != std::string::npos && end + 1 < story.size() &&
+               std::isdigit(static_cast<unsigned char>(story[end + 1])))
+            end = story.find_first_of(".?", end + 1);
+        const std::string sentence =
+            story.substr(from, end == std::string::npos ? std::string::npos : end - from);
+        const std::vector<double> counts = matchesOf(sentence, count);
+        const std::vector<double> paid = matchesOf(sentence, money);
+        if (counts.size() == 2 && paid.size() == 1)
+            sums.push_back({counts[0], counts[1], paid[0]});
+        if (end == std::string::npos)
+            break;
+        from = end + 1;
+    }
+    const std::vector<double> prices = matchesOf(oneLine(q.choiceList(i)), money);
+    if (sums.size() != 2 || prices.size() != 2)
+        return Verdict::unknown;
+    for (const auto& sum : sums) {
+        if (std::fabs(sum[0] * prices[0] + sum[1] * prices[1] - sum[2]) > 0.0051)
+            return Verdict::fails;
+    }
+    return Verdict::answers;
 }
 
 } // namespace oracle
