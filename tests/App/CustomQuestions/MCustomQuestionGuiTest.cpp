@@ -211,15 +211,7 @@ TEST_F(CustomQuestionGui, ACustomAndAConvertedQuestionPrintAndReopen)
                            QDir::temp().filePath(QStringLiteral("custom-printed"))});
 
     const QString file = m_dir.filePath(QStringLiteral("custom.ov-zt"));
-    chooseFile(file);
-    window->form()->actionSave->trigger();
-    ASSERT_TRUE(QFileInfo::exists(file));
-    EXPECT_TRUE(window->close());
-    window.reset();
-    doc().reset();
-    window = std::make_unique<MainWindow>();
-    theApp().setMainWindow(window.get());
-    ASSERT_TRUE(window->openStartupFile({QStringLiteral("plethic-algebra2"), file}));
+    ASSERT_TRUE(saveCloseAndReopen(file));
     EXPECT_EQ(state(), made2);
     ASSERT_EQ(doc().setCount(), 2);
     EXPECT_NE(dynamic_cast<MCustomQuestionGenerator*>(doc().setAt(1)), nullptr);

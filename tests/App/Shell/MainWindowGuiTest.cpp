@@ -100,15 +100,7 @@ protected:
             QFile::copy(pdf, qEnvironmentVariable("PLETHIC_KEEP_PAGES") + QLatin1Char('/') + name + ".pdf");
 
         const QString file = m_dir.filePath(name + QStringLiteral(".ov-zt"));
-        chooseFile(file);
-        window->form()->actionSave->trigger();
-        ASSERT_TRUE(QFileInfo::exists(file));
-        EXPECT_TRUE(window->close());
-        window.reset();
-        doc().reset();
-        window = std::make_unique<MainWindow>();
-        theApp().setMainWindow(window.get());
-        ASSERT_TRUE(window->openStartupFile({QStringLiteral("plethic-algebra2"), file}));
+        ASSERT_TRUE(saveCloseAndReopen(file));
         EXPECT_EQ(state(), made);
         EXPECT_EQ(window->form()->currentGenerators->count(), static_cast<int>(topics.size()));
     }

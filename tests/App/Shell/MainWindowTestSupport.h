@@ -10,9 +10,11 @@
 #include <functional>
 #include <memory>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
@@ -24,6 +26,7 @@
 #include "App/Shell/MDialogRunner.h"
 #include "App/Shell/MGlobalObject.h"
 #include "App/Shell/MainWindow.h"
+#include "App/Shell/MainWindowForm.h"
 #include "App/Shell/ShellTestSupport.h"
 #include "Common/Document/MDocument.h"
 #include "Common/Document/MGenerationProgress.h"
@@ -104,6 +107,21 @@ protected:
             static_cast<QFileDialog&>(dialog).selectFile(file);
             return int(QDialog::Accepted);
         });
+    }
+
+    // Saves the worksheet as file, closes the window and opens the file in a new
+    // window as a new run would from its command line; false when a step fails.
+    bool saveCloseAndReopen(const QString& file)
+    {
+        chooseFile(file);
+        window->form()->actionSave->trigger();
+        if (!QFileInfo::exists(file) || !window->close())
+            return false;
+        window.reset();
+        doc().reset();
+        window = std::make_unique<MainWindow>();
+        theApp().setMainWindow(window.get());
+        return window->openStartupFile({QStringLiteral("plethic-algebra2"), file});
     }
 
     // Answers the next print options: the assignment and its answer key, one version.
