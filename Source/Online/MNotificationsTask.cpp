@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "Common/Context/MAppContext.h"
+#include "Common/Context/MSettingsFile.h"
 #include "Online/MNotificationsDlg.h"
 #include "Online/MOnlineConfig.h"
 #include "Online/MOnlineRequest.h"
@@ -70,7 +71,9 @@ void MNotificationsTask::onFinished(const MOnlineResult& result)
             shown.removeFirst();
         QSettings settings;
         settings.setValue(QLatin1String(kShownKey), shown);
-        settings.sync();
+        // A notice whose id could not be stored may show again next time;
+        // the checked sync logs why.
+        MSettingsFile::syncChecked(settings);
         appContext().log.log(1, "Showing notification %s", notice->id.toUtf8().constData());
         m_dialog = new MNotificationsDlg(m_parent, *notice);
         m_dialog->setAttribute(Qt::WA_DeleteOnClose);

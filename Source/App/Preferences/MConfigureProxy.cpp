@@ -13,6 +13,7 @@
 #include "App/Shell/MDialogRunner.h"
 #include "App/Shell/MGlobalObject.h"
 #include "App/Shell/MProxySetup.h"
+#include "Common/Context/MSettingsFile.h"
 
 MConfigureProxy::MConfigureProxy(QWidget* parent) : QDialog(parent)
 {
@@ -101,8 +102,7 @@ void MConfigureProxy::accept()
     settings.setValue(QStringLiteral("Port"), uint(m_port->value()));
     settings.setValue(QStringLiteral("UserName"), m_user->text());
     settings.endGroup();
-    settings.sync();
-    if (settings.status() != QSettings::NoError) {
+    if (!MSettingsFile::syncChecked(settings)) {
         showMessageBox(this, QMessageBox::Warning, windowTitle(),
                        tr("The proxy settings could not be saved to %1.").arg(settings.fileName()));
         return;

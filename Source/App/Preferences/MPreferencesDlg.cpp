@@ -127,20 +127,12 @@ void MPreferencesDlg::applyToDocument(const MPreferences& preferences)
 
 bool savePreferencesChecked(const MPreferences& preferences, QString& reason)
 {
-    preferences.save();
-    QSettings settings;
-    settings.sync();
-    switch (settings.status()) {
-    case QSettings::NoError:
+    int status = QSettings::NoError;
+    if (preferences.save(&status))
         return true;
-    case QSettings::AccessError:
-        reason = QCoreApplication::translate("MPreferencesDlg", "the settings file %1 cannot be written.")
-                     .arg(settings.fileName());
-        return false;
-    case QSettings::FormatError:
-        reason = QCoreApplication::translate("MPreferencesDlg", "the settings file %1 is damaged.")
-                     .arg(settings.fileName());
-        return false;
-    }
+    const QString file = QSettings().fileName();
+    reason = status == QSettings::FormatError
+                 ? QCoreApplication::translate("MPreferencesDlg", "the settings file %1 is damaged.").arg(file)
+                 : QCoreApplication::translate("MPreferencesDlg", "the settings file %1 cannot be written.").arg(file);
     return false;
 }

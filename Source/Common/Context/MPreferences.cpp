@@ -267,7 +267,7 @@ void MPreferences::loadFromSettings()
     *this = loaded;
 }
 
-void MPreferences::save() const
+bool MPreferences::save(int* status) const
 {
     QSettings settings;
     settings.beginGroup(QLatin1String(kGroup));
@@ -322,7 +322,7 @@ void MPreferences::save() const
     if (useHttps != 0)
         put("UseHttps", useHttps);
     settings.endGroup();
-    MSettingsFile::syncChecked(settings);
+    return MSettingsFile::syncChecked(settings, status);
 }
 
 MHeading MPreferences::defaultHeading() const

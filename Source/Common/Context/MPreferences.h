@@ -27,7 +27,9 @@ public:
     // as its kind, or a value outside what the preferences dialog can produce
     // gives the default; the keys with a conversion rule apply that rule.
     void load();
-    void save() const;
+    // Writes every key through the checked sync; false when the file could not
+    // be written ('status' as MSettingsFile::syncChecked gives it).
+    bool save(int* status = nullptr) const;
 
     // The heading of a new worksheet.
     MHeading defaultHeading() const;

@@ -144,10 +144,12 @@ QString checkAtStart()
     return QStringLiteral("Settings - '%1' %2%3; %4").arg(path, what, where, next);
 }
 
-bool syncChecked(QSettings& settings)
+bool syncChecked(QSettings& settings, int* status)
 {
     settings.sync();
     const QString path = settings.fileName();
+    if (status)
+        *status = int(settings.status());
     if (settings.status() != QSettings::NoError) {
         appContext().log.log(2,
                              "Settings - '%s' could not be written (status %d); the last good copy is kept",
@@ -155,8 +157,11 @@ bool syncChecked(QSettings& settings)
         return false;
     }
     const QByteArray bytes = fileBytes(path);
-    if (bytes.isEmpty() || !reads(path))
+    if (bytes.isEmpty() || !reads(path)) {
+        if (status)
+            *status = int(QSettings::AccessError);
         return false;
+    }
     QString reason;
     if (!writeWholeFile(lastGoodPath(path), bytes, &reason))
         appContext().log.log(2, "Settings - the last good copy could not be written: %s",

@@ -31,8 +31,8 @@ QString checkAtStart();
 
 // Writes what 'settings' holds and checks the result; after a good write the
 // file becomes the last good copy. False, with the reason logged, when the
-// file could not be written.
-bool syncChecked(QSettings& settings);
+// file could not be written; 'status' (when given) then says how it failed.
+bool syncChecked(QSettings& settings, int* status = nullptr);
 
 // A stored window or splitter state or geometry that Qt may be given: at most
 // a few kilobytes, and (for a splitter state) a list of sizes that fits in

@@ -13,6 +13,8 @@
 #include <QSettings>
 #include <QVBoxLayout>
 
+#include "Common/Context/MSettingsFile.h"
+
 namespace {
 
 const char* const kGroup = "PrintOptions";
@@ -139,6 +141,7 @@ void MPrintOptionsDlg::storeOptions()
     settings.setValue(QStringLiteral("scrambleType"), ui->scrambleType->currentIndex());
     settings.setValue(QStringLiteral("regenQuestions"), ui->regenQuestions->isChecked());
     settings.endGroup();
+    MSettingsFile::syncChecked(settings);
 }
 
 void MPrintOptionsDlg::on_toPrint_currentIndexChanged(int index)
