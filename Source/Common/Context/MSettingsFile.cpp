@@ -131,7 +131,8 @@ QString checkAtStart()
     if (!empty) {
         kept = besideWith(
             path, QDateTime::currentDateTime().toString(QStringLiteral(".'damaged'-yyyyMMdd-hhmmss")));
-        if (!QFile::rename(path, kept))
+        // The damaged file is kept for the user: moved, or copied where it cannot be moved.
+        if (!QFile::rename(path, kept) && !QFile::copy(path, kept))
             kept.clear();
     }
     QFile::remove(path);
