@@ -5,7 +5,8 @@
 // the same questions as an exam-class LaTeX file for the pdflatex peer,
 // --pdf-out=PATH the worksheet's PDF (to compare output before and after a
 // change), --sheet-out=PATH the worksheet as a saved file (for the process
-// comparison, bench_print_sheet), --versions-sheet-out=PATH a worksheet of 20
+// comparison, bench_print_sheet), --large-sheet-out=PATH a saved worksheet of
+// 660 questions (for opening from the command line), --versions-sheet-out=PATH a worksheet of 20
 // multiple-choice questions and --amc-out=PATH the same questions as an
 // auto-multiple-choice source of 30 scrambled copies, --memory-questions=N
 // the peak memory of generating and printing N questions, --screen-out=PATH
@@ -288,16 +289,10 @@ bool writeSheet(const char* path, bool multipleChoice)
     return buildWorksheet(multipleChoice).saveToFile(QString::fromLocal8Bit(path));
 }
 
-// Generating and printing many questions, as a teacher's largest worksheets
-// do: sets of 30 of every topic in turn until count questions are made, then
-// the whole worksheet with its key printed to a PDF file. The peak resident
-// set of the process, and the one before generating (the started program with
-// its libraries and fonts), as JSON on standard output.
-bool measureMemory(int count)
+// A teacher's largest worksheets: sets of 30 of every topic in turn until
+// count questions are made, numbered. False when a topic cannot be made.
+bool buildLargeWorksheet(MDocument& doc, int count)
 {
-    rusage before{};
-    getrusage(RUSAGE_SELF, &before);
-    MDocument& doc = appContext().document;
     doc.reset();
     seedRandom(2026);
     const std::vector<const char*> names = topicClassNames();
@@ -314,6 +309,20 @@ bool measureMemory(int count)
         deliverPostedEvents();
     }
     doc.renumber();
+    return true;
+}
+
+// Generating and printing many questions (buildLargeWorksheet), then the
+// whole worksheet with its key printed to a PDF file. The peak resident set
+// of the process, and the one before generating (the started program with its
+// libraries and fonts), as JSON on standard output.
+bool measureMemory(int count)
+{
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    MDocument& doc = appContext().document;
+    if (!buildLargeWorksheet(doc, count))
+        return false;
     QTemporaryFile pdf;
     if (!pdf.open())
         return false;
@@ -324,6 +333,14 @@ bool measureMemory(int count)
                 doc.questionCount(), pages, static_cast<double>(usage.ru_maxrss) / 1024.0,
                 static_cast<double>(before.ru_maxrss) / 1024.0);
     return pages > 0;
+}
+
+// The large worksheet of 660 questions, saved, for opening it from the
+// program's command line (bench/startup.sh).
+bool writeLargeSheet(const char* path)
+{
+    MDocument& doc = appContext().document;
+    return buildLargeWorksheet(doc, 660) && doc.saveToFile(QString::fromLocal8Bit(path));
 }
 
 // The page in view as the loop's repaint draws it, to look at.
@@ -363,6 +380,12 @@ bool benchSetUp(int& argc, char** argv)
                     std::fprintf(stderr, "could not write %s\n", argv[i] + std::strlen(sheet));
                 return false;
             }
+        }
+        const char* large = "--large-sheet-out=";
+        if (std::strncmp(argv[i], large, std::strlen(large)) == 0) {
+            if (!writeLargeSheet(argv[i] + std::strlen(large)))
+                std::fprintf(stderr, "could not write %s\n", argv[i] + std::strlen(large));
+            return false;
         }
         const char* memory = "--memory-questions=";
         if (std::strncmp(argv[i], memory, std::strlen(memory)) == 0) {

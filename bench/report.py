@@ -64,6 +64,8 @@ def algebra(out):
     sympy = load(out, "sympy.json") or {}
     checks = read_checks(out)
     cases = [n[5:] for n in times if n.startswith("ours/")]
+    if not cases:
+        return
     print(f"Algebra kernel ({len(cases)} cases; median microseconds, text -> result -> LaTeX)")
     print(f"{'case':40} {'ours':>8} {'GiNaC':>8} {'/GiNaC':>7} {'Giac':>8} {'/Giac':>7} {'SymPy':>8} {'/SymPy':>7}")
     fair = {"ginac": [], "giac": [], "sympy": []}
@@ -259,11 +261,18 @@ def startup(out):
     if not data:
         return
     print()
-    print("Start-up to the shown main window under a virtual X server (ms, median of 5)")
+    print("Start-up to the first painted main window under a virtual X server (ms, median of 5)")
     for key, label, limit in (("warm_ms", "warm page cache", 150), ("cold_ms", "cold page cache", 250)):
         if key in data:
             print(f"{label:40} {data[key]:8.1f}")
             goal(f"{label} at most {limit} ms", data[key] <= limit)
+    if "sheet_painted_ms" in data:
+        painted, shown = data["sheet_painted_ms"], data["sheet_shown_ms"]
+        print(f"Opening a saved sheet of {data.get('sheet_questions', 0)} questions from the command line (warm)")
+        print(f"{'first painted window':40} {painted:8.1f}")
+        print(f"{'worksheet shown':40} {shown:8.1f}")
+        goal("the window painted at once (at most 150 ms) and before the worksheet is shown",
+             0 <= painted <= 150 and painted < shown)
 
 
 def memory(out):

@@ -131,8 +131,11 @@ echo "{\"questions\": 20, \"ours_ms\": $versions_ms, \"ours_pages\": $(pages "$o
 # Memory: the peak resident set of generating and printing 6,600 questions.
 "$build/bench/bench_worksheet" --memory-questions=6600 >"$out/memory.json"
 
-# Start-up to the shown window, warm and cold, under a virtual X server.
-xvfb-run -a "$repo/bench/startup.sh" "$build/Source/plethic-algebra2" >"$out/startup.json"
+# Start-up to the first painted window, warm and cold, and opening a saved
+# sheet of 660 questions from the command line, under a virtual X server.
+"$build/bench/bench_worksheet" --large-sheet-out="$out/large-660.ov-zt"
+xvfb-run -a "$repo/bench/startup.sh" "$build/Source/plethic-algebra2" "$out/large-660.ov-zt" 660 \
+    >"$out/startup.json"
 
 {
     echo "Date: $(date -u '+%Y-%m-%d %H:%M UTC'); machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')"

@@ -1,14 +1,21 @@
 #!/usr/bin/env bash
-# Start-up of the program under a virtual X server, from the process start to
-# the end of its start-up with the main window shown (PLETHIC_QUIT_AFTER_START
-# closes it then): the median of 5 runs warm, and of 5 runs cold, with the
+# Start-up of the program under a virtual X server. With
+# PLETHIC_QUIT_AFTER_START the program says on standard output when its window
+# was first painted ("window painted") and when its start-up finished ("start-up
+# finished": the worksheet named on its command line painted), then closes;
+# each line is timed from the process start as it arrives. Measured: the
+# first painted window, the median of 5 runs warm and of 5 runs cold, with the
 # program's binary and the libraries it loads dropped from the page cache
-# before each (only those files, not the whole cache of a shared machine).
-# Prints JSON. Run inside xvfb-run by bench/run.sh.
+# before each (only those files, not the whole cache of a shared machine);
+# and, when a saved worksheet is given, 5 warm runs opening it from the
+# command line: its first painted window and the worksheet shown. Prints
+# JSON. Run inside xvfb-run by bench/run.sh.
 #
-#   startup.sh PROGRAM
+#   startup.sh PROGRAM [SHEET QUESTIONS]
 set -euo pipefail
 app="$1"
+sheet="${2:-}"
+questions="${3:-0}"
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 export XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache"
@@ -28,16 +35,40 @@ for path in sys.argv[1:]:
 PY
 }
 
-run_ms() {
-    local s
-    s=$(date +%s%N)
-    "$app" >/dev/null 2>&1
-    echo $(( ($(date +%s%N) - s) / 1000000 ))
+# One run: "PAINTED_MS FINISHED_MS" from the process start (-1 when the line
+# never came).
+run_marks() {
+    /usr/bin/python3 - "$app" "$@" <<'PY'
+import subprocess, sys, time
+start = time.perf_counter()
+process = subprocess.Popen(sys.argv[1:], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+marks = {}
+for line in process.stdout:
+    marks.setdefault(line.strip(), (time.perf_counter() - start) * 1000)
+process.wait()
+print(round(marks.get("window painted", -1)), round(marks.get("start-up finished", -1)))
+PY
 }
 
-"$app" >/dev/null 2>&1 || true
-warm=() cold=()
-for _ in 1 2 3 4 5; do warm+=("$(run_ms)"); done
-for _ in 1 2 3 4 5; do drop_cache; cold+=("$(run_ms)"); done
 median() { printf '%s\n' "$@" | sort -n | sed -n 3p; }
-echo "{\"warm_ms\": $(median "${warm[@]}"), \"cold_ms\": $(median "${cold[@]}")}"
+
+run_marks >/dev/null || true
+warm=() cold=()
+for _ in 1 2 3 4 5; do warm+=("$(run_marks | cut -d' ' -f1)"); done
+for _ in 1 2 3 4 5; do
+    drop_cache
+    cold+=("$(run_marks | cut -d' ' -f1)")
+done
+json="\"warm_ms\": $(median "${warm[@]}"), \"cold_ms\": $(median "${cold[@]}")"
+if [ -n "$sheet" ]; then
+    run_marks "$sheet" >/dev/null
+    painted=() shown=()
+    for _ in 1 2 3 4 5; do
+        read -r p s < <(run_marks "$sheet")
+        painted+=("$p")
+        shown+=("$s")
+    done
+    json="$json, \"sheet_questions\": $questions, \"sheet_painted_ms\": $(median "${painted[@]}")"
+    json="$json, \"sheet_shown_ms\": $(median "${shown[@]}")"
+fi
+echo "{$json}"

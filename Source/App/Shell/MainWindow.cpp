@@ -26,6 +26,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "App/Shell/MAfterPaint.h"
 #include "App/Shell/MCommandLine.h"
 #include "App/Shell/MGlobalObject.h"
 #include "App/Shell/MScreenAssignment.h"
@@ -423,29 +424,59 @@ bool MainWindow::filterShortcut(QObject* watched, QShortcutEvent* event)
 
 void MainWindow::applicationStartup()
 {
+    applicationStartup(QCoreApplication::arguments());
+}
+
+void MainWindow::applicationStartup(const QStringList& arguments)
+{
+    const bool opening = !startupFiles(arguments).isEmpty();
+    // A worksheet named on the command line is read once the window has been
+    // painted, so the window shows at once; the wait cursor says it is reading.
+    if (opening)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
     if (noStoredGeometry)
         showMaximized();
     else
         show();
-    openStartupFile(QCoreApplication::arguments());
+    runAfterNextPaint(pageView(), [this, arguments, opening]() {
+        emit windowPainted();
+        if (!opening) {
+            emit startupFinished();
+            return;
+        }
+        const bool opened = openStartupFile(arguments);
+        QApplication::restoreOverrideCursor();
+        if (opened)
+            runAfterNextPaint(pageView(), [this]() { emit startupFinished(); });
+        else
+            emit startupFinished();
+    });
     startBackgroundChecks();
 }
 
-bool MainWindow::openStartupFile(const QStringList& arguments)
+QStringList MainWindow::startupFiles(const QStringList& arguments)
 {
     const MCommandLine line = readCommandLine(arguments, theApp().programInfo.titleText,
                                               theApp().programInfo.version.print(2).toQString());
     if (!line.run || line.files.isEmpty() || line.files.constFirst().isEmpty())
+        return {};
+    return line.files;
+}
+
+bool MainWindow::openStartupFile(const QStringList& arguments)
+{
+    const QStringList files = startupFiles(arguments);
+    if (files.isEmpty())
         return false;
-    if (line.files.size() > 1) {
-        const QStringList others = line.files.mid(1);
+    if (files.size() > 1) {
+        const QStringList others = files.mid(1);
         logLine("Further files on the command line were not opened");
         MDocument::reportMessage(MDocument::informationMessage, tr("Open"),
                                  tr("One worksheet is open at a time. These files were not opened:\n%1")
                                      .arg(others.join(QLatin1Char('\n'))));
     }
     logLine("Opening assignment passed as command line parameter");
-    return openFile(line.files.constFirst());
+    return openFile(files.constFirst());
 }
 
 void MainWindow::startBackgroundChecks()

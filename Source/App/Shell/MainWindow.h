@@ -62,6 +62,9 @@ public:
     // Opens the worksheet named by the first argument after the program's
     // name, when there is one; false when nothing was opened.
     bool openStartupFile(const QStringList& arguments);
+    // The worksheets named on a command line; empty when there are none or
+    // the line does not start the program.
+    static QStringList startupFiles(const QStringList& arguments);
     bool saveFile(QString path);
     // False when the user cancels or a save fails.
     bool askToSave();
@@ -125,9 +128,11 @@ public:
 public slots:
     // Restores the window settings.
     void loadSettings();
-    // Shows the window, opens a file named on the command line and starts the
-    // update check or the notification check.
+    // Shows the window, starts the update check or the notification check,
+    // and once the window is painted opens a file named on the command line
+    // (the program's own, or arguments).
     void applicationStartup();
+    void applicationStartup(const QStringList& arguments);
     void closeAndRunInstaller(QString installerPath);
     void updateAvailable();
     void updateToolbarIconSize();
@@ -212,6 +217,13 @@ public slots:
     void on_actionVeltraSignOut_triggered();
     void on_actionVeltraPostAssignment_triggered();
     void on_actionAboutOrvelWorks_triggered();
+
+signals:
+    // The steps of applicationStartup: the window's first paint, and the end
+    // of start-up (the worksheet of the command line painted, or refused; at
+    // the first paint when no worksheet is named).
+    void windowPainted();
+    void startupFinished();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

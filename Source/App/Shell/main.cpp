@@ -50,10 +50,18 @@ int main(int argc, char** argv)
 
         auto window = std::make_unique<MainWindow>();
         theApp().setMainWindow(window.get());
-        QTimer::singleShot(0, window.get(), &MainWindow::applicationStartup);
-        // Scripted runs (smoke tests) start up fully and then close as a user would.
-        if (!qEnvironmentVariableIsEmpty("PLETHIC_QUIT_AFTER_START"))
-            QTimer::singleShot(0, window.get(), &QWidget::close);
+        QTimer::singleShot(0, window.get(), qOverload<>(&MainWindow::applicationStartup));
+        // Scripted runs (smoke tests, the start-up benchmark) say on standard
+        // output when each start-up step is done, start up fully and then
+        // close as a user would.
+        if (!qEnvironmentVariableIsEmpty("PLETHIC_QUIT_AFTER_START")) {
+            QObject::connect(window.get(), &MainWindow::windowPainted,
+                             []() { QTextStream(stdout) << "window painted" << Qt::endl; });
+            QObject::connect(window.get(), &MainWindow::startupFinished,
+                             []() { QTextStream(stdout) << "start-up finished" << Qt::endl; });
+            QObject::connect(window.get(), &MainWindow::startupFinished, window.get(), &QWidget::close,
+                             Qt::QueuedConnection);
+        }
         exitCode = application.exec();
 
         window.reset();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QPageSize>
 
@@ -35,6 +36,24 @@ int figureWidthFor(int width)
     return width < 4321 ? 3168 : width - 1152;
 }
 
+// The message as a standard box; the answer as reportMessage gives it.
+int showMessage(QWidget* parent, int kind, const QString& title, const QString& text)
+{
+    switch (kind) {
+    case MDocument::questionMessage:
+        return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No) ==
+                       QMessageBox::Yes
+                   ? MDocument::answerYes
+                   : MDocument::answerNo;
+    case MDocument::informationMessage:
+        QMessageBox::information(parent, title, text, QMessageBox::Ok);
+        return 0;
+    default:
+        QMessageBox::warning(parent, title, text, QMessageBox::Ok);
+        return 0;
+    }
+}
+
 } // namespace
 
 MDocument::MDocument(QObject* parent) : QObject(parent)
@@ -59,19 +78,15 @@ int MDocument::reportMessage(int kind, const QString& title, const QString& text
     if (messageReporter())
         return messageReporter()(kind, title, text);
     QWidget* parent = appContext().dialogParent;
-    switch (kind) {
-    case questionMessage:
-        return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No) ==
-                       QMessageBox::Yes
-                   ? answerYes
-                   : answerNo;
-    case informationMessage:
-        QMessageBox::information(parent, title, text, QMessageBox::Ok);
-        return 0;
-    default:
-        QMessageBox::warning(parent, title, text, QMessageBox::Ok);
-        return 0;
-    }
+    // A message that comes during a wait (reading a worksheet) is answered
+    // with the ordinary pointer, not the wait cursor.
+    const bool waiting = QApplication::overrideCursor() != nullptr;
+    if (waiting)
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const int answer = showMessage(parent, kind, title, text);
+    if (waiting)
+        QApplication::restoreOverrideCursor();
+    return answer;
 }
 
 void MDocument::showReadOnlyNotice()

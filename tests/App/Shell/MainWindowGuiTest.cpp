@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -19,6 +20,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include "App/Shell/MScreenAssignment.h"
 #include "App/Shell/MTopicCatalogue.h"
 #include "App/Shell/MainWindowForm.h"
 #include "App/Shell/MainWindowTestSupport.h"
@@ -234,9 +236,90 @@ TEST_F(MainWindowGuiTest, TheProgramOpensTheFileOfItsCommandLine)
     process.start(program, {file});
     ASSERT_TRUE(process.waitForFinished(60000));
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    // Scripted runs report the window's first paint before the end of start-up.
+    EXPECT_EQ(QString::fromUtf8(process.readAllStandardOutput()),
+              QStringLiteral("window painted\nstart-up finished\n"));
     QSettings stored(m_dir.filePath(QStringLiteral("config/Orvel Software/Plethic Algebra 2.conf")),
                      QSettings::IniFormat);
     EXPECT_EQ(stored.value(QStringLiteral("recentFiles")).toStringList(), QStringList({file}));
+}
+
+// Counts a widget's paint events.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// Started with a worksheet on its command line, the window is shown and
+// painted, with the wait cursor, before the worksheet is read; then the
+// worksheet is read and painted. A file that cannot be opened is still named,
+// and the cursor comes back either way.
+TEST_F(MainWindowGuiTest, StartUpPaintsTheWindowBeforeReadingTheWorksheet)
+{
+    m_watchdog.stop();
+    addSet(12);
+    const QString file = m_dir.filePath(QStringLiteral("read after painting.ov-zt"));
+    ASSERT_TRUE(doc().saveToFile(file));
+    const QByteArray saved = state();
+    const QString missing = m_dir.filePath(QStringLiteral("no such sheet.ov-zt"));
+    struct Case
+    {
+        QString path;
+        bool opens;
+    };
+    for (const Case& c : {Case{file, true}, Case{missing, false}}) {
+        window->askOnClose = false;
+        window.reset();
+        doc().reset();
+        messages.clear();
+        window = std::make_unique<MainWindow>();
+        theApp().setMainWindow(window.get());
+        PaintCounter counter;
+        window->pageView()->installEventFilter(&counter);
+        int paintsAtFirstStep = 0;
+        int setsAtFirstStep = -1;
+        Qt::CursorShape cursorAtFirstStep = Qt::ArrowCursor;
+        bool finished = false;
+        QObject::connect(window.get(), &MainWindow::windowPainted, [&]() {
+            paintsAtFirstStep = counter.paints;
+            setsAtFirstStep = doc().setCount();
+            if (const QCursor* cursor = QApplication::overrideCursor())
+                cursorAtFirstStep = cursor->shape();
+        });
+        QObject::connect(window.get(), &MainWindow::startupFinished, [&]() { finished = true; });
+
+        window->applicationStartup({QStringLiteral("plethic-algebra2"), c.path});
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(doc().setCount(), 0) << "nothing is read before the window is painted";
+        QElapsedTimer waited;
+        waited.start();
+        while (!finished && waited.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+
+        ASSERT_TRUE(finished) << c.path.toStdString();
+        EXPECT_GE(paintsAtFirstStep, 1) << "the window was painted before the worksheet was read";
+        EXPECT_EQ(setsAtFirstStep, 0);
+        EXPECT_EQ(cursorAtFirstStep, Qt::WaitCursor);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        if (c.opens) {
+            EXPECT_EQ(state(), saved);
+            EXPECT_EQ(window->currentFile, file);
+            EXPECT_GT(counter.paints, paintsAtFirstStep) << "the worksheet read is painted";
+            EXPECT_TRUE(messages.isEmpty()) << messages.join(',').toStdString();
+        } else {
+            EXPECT_EQ(doc().setCount(), 0);
+            ASSERT_EQ(messages.size(), 1);
+            EXPECT_TRUE(messages[0].contains(QDir::toNativeSeparators(missing))) << messages[0].toStdString();
+        }
+        window->pageView()->removeEventFilter(&counter);
+    }
 }
 
 } // namespace
