@@ -108,12 +108,8 @@ void MClassicFrame::joinDialog(MClassicOptions* dialog, MGenerator* generator)
 {
     m_dialog = dialog;
     generator->optionsDialog = dialog;
-    dialog->generator = generator;
-}
-
-qint32 MClassicFrame::option(int index) const
-{
-    return m_dialog ? m_dialog->value(index) : 0;
+    if (dialog)
+        dialog->generator = generator;
 }
 
 void MClassicFrame::copyOptionsToDialog()
@@ -167,6 +163,14 @@ void MClassicFrame::convertOlderOptions(qint32, std::vector<qint32>&) const {}
 bool MClassicFrame::repairOptions(std::vector<qint32>&) const
 {
     return false;
+}
+
+qint32 currentClassicOption(const MGenerator* generator, int index, qint32 fallback)
+{
+    const auto* frame = dynamic_cast<const MClassicFrame*>(generator);
+    if (!frame || index < 0 || index >= static_cast<int>(frame->currentOptions().size()))
+        return fallback;
+    return frame->currentOptions()[static_cast<size_t>(index)];
 }
 
 template <class Base>

@@ -18,6 +18,7 @@
 
 #include "Common/Document/MGenerator.h"
 #include "Common/Document/MGeneratorFamilies.h"
+#include "Common/Document/MGeneratorSettings.h"
 #include "Common/Document/MQueryOptions.h"
 #include "Topics/MOptionTable.h"
 
@@ -78,12 +79,17 @@ public:
 
     std::vector<qint32> options;
 
+    // What generation reads: the dialog's working copy, or on a copy made
+    // without a dialog the options read from the image.
+    const std::vector<qint32>& currentOptions() const { return m_dialog ? m_dialog->values : options; }
+
 protected:
     explicit MClassicFrame(const MOptionTable& table);
 
     void joinDialog(MClassicOptions* dialog, MGenerator* generator);
-    // Generation reads the dialog's working copy, never the generator's ints.
-    qint32 option(int index) const;
+    // Generation reads the dialog's working copy, never the generator's ints
+    // while there is a dialog.
+    qint32 option(int index) const { return optionValueAt(currentOptions(), index); }
     void copyOptionsToDialog();
     void copyDialogToOptions();
     // A preset class's values become the options and the defaults.
@@ -155,6 +161,17 @@ protected:
     // one scramble of the choices.
     void finishQuestion(MExpQuestion& question, bool useSpacing) const;
 };
+
+// Option index of a classic set as its generation reads it; fallback when the
+// generator is not a classic set or its record has no such option.
+qint32 currentClassicOption(const MGenerator* generator, int index, qint32 fallback);
+
+// The options dialog of a new topic object, parented to the main window;
+// null for a copy that only generates (MGenerator::makeGenerationCopies).
+template <class Options> Options* newTopicDialog()
+{
+    return MGenerator::makingCopyWithoutDialog() ? nullptr : new Options(generationDialogParent());
+}
 
 extern template class MClassicGeneratorOn<MGenerator>;
 extern template class MClassicGeneratorOn<MDeferredChoicesGenerator>;

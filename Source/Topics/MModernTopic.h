@@ -152,10 +152,17 @@ protected:
     // frame then writes a log line).
     virtual bool repairOptions(std::vector<qint32>&) const { return false; }
 
-    // Generation reads the dialog's working copy.
-    qint32 option(int index) const { return this->options ? this->options->value(index) : 0; }
+    // Generation reads the dialog's working copy; a copy made without a
+    // dialog reads the options it was given, which its dialog would hold.
+    qint32 option(int index) const
+    {
+        return this->options ? this->options->value(index) : optionValueAt(storedOptions, index);
+    }
     bool flag(int index) const { return option(index) != 0; }
-    bool dialogIsMultipleChoice() const { return this->options && this->options->freeResponseIndex == 1; }
+    bool dialogIsMultipleChoice() const
+    {
+        return this->options ? this->options->freeResponseIndex == 1 : this->multipleChoice == 1;
+    }
 
 private:
     const MModernTable& m_table;

@@ -102,6 +102,13 @@ public:
     // Worker copies: n fresh objects of this class carrying the options but no
     // questions, read from one stored image of this set.
     std::vector<std::unique_ptr<MGenerator>> makeWorkerCopies(int count);
+    // Worker copies that only generate (on the thread pool) and are then
+    // deleted: a topic builds no options dialog for them and generates from
+    // the options read from the image, which are the ones its dialog would hold.
+    std::vector<std::unique_ptr<MGenerator>> makeGenerationCopies(int count);
+    // True on this thread while a copy of makeGenerationCopies is being made:
+    // a topic's constructor then builds no options dialog.
+    static bool makingCopyWithoutDialog();
 
     // The set written with its questions aside and start number 0; sets with
     // equal keys have equal options and presentation.
@@ -134,6 +141,7 @@ protected:
     void deleteAllQuestions();
 
 private:
+    std::vector<std::unique_ptr<MGenerator>> makeCopies(int count, bool withDialogs);
     void loadNamedValues(CArchive& ar);
     bool takeLoadedQuestions(CObList& list);
     void loadPlainFields(CArchive& ar, qint32 schema);

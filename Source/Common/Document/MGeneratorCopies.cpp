@@ -49,10 +49,42 @@ QMutex& settingsBytesMutex()
     return mutex;
 }
 
+thread_local bool copyingWithoutDialog = false;
+
+// Marks the making of dialog-less copies on this thread for the life of the
+// guard, also when reading throws.
+class WithoutDialogs
+{
+public:
+    explicit WithoutDialogs(bool on) : m_kept(copyingWithoutDialog) { copyingWithoutDialog = on; }
+    ~WithoutDialogs() { copyingWithoutDialog = m_kept; }
+    WithoutDialogs(const WithoutDialogs&) = delete;
+    WithoutDialogs& operator=(const WithoutDialogs&) = delete;
+
+private:
+    bool m_kept;
+};
+
 } // namespace
 
 std::vector<std::unique_ptr<MGenerator>> MGenerator::makeWorkerCopies(int count)
 {
+    return makeCopies(count, true);
+}
+
+std::vector<std::unique_ptr<MGenerator>> MGenerator::makeGenerationCopies(int count)
+{
+    return makeCopies(count, false);
+}
+
+bool MGenerator::makingCopyWithoutDialog()
+{
+    return copyingWithoutDialog;
+}
+
+std::vector<std::unique_ptr<MGenerator>> MGenerator::makeCopies(int count, bool withDialogs)
+{
+    const WithoutDialogs guard(!withDialogs);
     std::vector<std::unique_ptr<MGenerator>> copies;
     QByteArray image;
     {

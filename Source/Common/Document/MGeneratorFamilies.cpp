@@ -59,10 +59,10 @@ MRestartGenerator::~MRestartGenerator() = default;
 
 int MRestartGenerator::questionTypeFromDialog() const
 {
+    // A copy without a dialog has the type its dialog would have been given.
     const auto* dialog = dynamic_cast<const MStandardQueryOptions*>(optionsDialog);
-    if (!dialog)
-        return freeResponseType;
-    return dialog->freeResponseIndex == 0 ? freeResponseType : multipleChoiceType;
+    const qint32 index = dialog ? dialog->freeResponseIndex : (optionsDialog ? 0 : multipleChoice);
+    return index == 0 ? freeResponseType : multipleChoiceType;
 }
 
 MQuestion* MRestartGenerator::generateQuestion()

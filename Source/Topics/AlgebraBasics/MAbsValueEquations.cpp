@@ -106,7 +106,7 @@ void MAbsValueEquationsOptions::optionsChanged()
 
 MAbsValueEquationsGenerator::MAbsValueEquationsGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(new MAbsValueEquationsOptions(generationDialogParent()), "Solve each equation.",
+    attachDialog(newTopicDialog<MAbsValueEquationsOptions>(), "Solve each equation.",
                  "Solving Absolute Value Equations", 480);
 }
 
@@ -117,8 +117,7 @@ int MAbsValueEquationsGenerator::boundOfPosition(int position)
 
 int MAbsValueEquationsGenerator::numberSizeBound(const MGenerator* generator)
 {
-    const auto* dialog = generator ? dynamic_cast<const MClassicOptions*>(generator->optionsDialog) : nullptr;
-    return boundOfPosition(dialog && dialog->values.size() > 1 ? dialog->value(1) : -1);
+    return boundOfPosition(currentClassicOption(generator, 1, -1));
 }
 
 bool MAbsValueEquationsGenerator::buildEquation(const MExpression& x, MEquation& q, MEquation& n,

@@ -253,14 +253,13 @@ void MAbsValueInequalitiesOptions::optionsChanged()
 
 MAbsValueInequalitiesGenerator::MAbsValueInequalitiesGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(new MAbsValueInequalitiesOptions(generationDialogParent()), "DIRECTIONS NOT SET",
+    attachDialog(newTopicDialog<MAbsValueInequalitiesOptions>(), "DIRECTIONS NOT SET",
                  "Solving Absolute Value Inequalities", 480);
 }
 
 int MAbsValueInequalitiesGenerator::numberSizeBound(const MGenerator* generator)
 {
-    const auto* dialog = generator ? dynamic_cast<const MClassicOptions*>(generator->optionsDialog) : nullptr;
-    return inequalityBoundOfPosition(dialog && dialog->values.size() > 1 ? dialog->value(1) : -1);
+    return inequalityBoundOfPosition(currentClassicOption(generator, 1, -1));
 }
 
 bool MAbsValueInequalitiesGenerator::buildInequality(const MExpression& x, MInequality& q,

@@ -112,7 +112,7 @@ void MCompoundInequalitiesOptions::optionsChanged()
 
 MCompoundInequalitiesGenerator::MCompoundInequalitiesGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(new MCompoundInequalitiesOptions(generationDialogParent()), "DIRECTIONS NOT SET",
+    attachDialog(newTopicDialog<MCompoundInequalitiesOptions>(), "DIRECTIONS NOT SET",
                  "Solving Compound Inequalities", 480);
 }
 

@@ -86,7 +86,7 @@ void MDistributivePropOptions::optionsChanged()
 
 MDistributivePropGenerator::MDistributivePropGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(new MDistributivePropOptions(generationDialogParent()), "Simplify each expression.",
+    attachDialog(newTopicDialog<MDistributivePropOptions>(), "Simplify each expression.",
                  "Using The Distributive Property", 480);
 }
 
@@ -97,8 +97,7 @@ int MDistributivePropGenerator::boundOfPosition(int position)
 
 int MDistributivePropGenerator::numberSizeBound(const MGenerator* generator)
 {
-    const auto* dialog = generator ? dynamic_cast<const MClassicOptions*>(generator->optionsDialog) : nullptr;
-    return boundOfPosition(dialog && dialog->values.size() > 1 ? dialog->value(1) : -1);
+    return boundOfPosition(currentClassicOption(generator, 1, -1));
 }
 
 MExpression MDistributivePropGenerator::buildExpression(const MExpression& variable, int signature[6]) const

@@ -95,7 +95,7 @@ void MMultiStepEquationsOptions::optionsChanged()
 
 MMultiStepEquationsGenerator::MMultiStepEquationsGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(new MMultiStepEquationsOptions(generationDialogParent()), "Solve each equation.",
+    attachDialog(newTopicDialog<MMultiStepEquationsOptions>(), "Solve each equation.",
                  "Solving Multi-Step Equations", 480);
 }
 
@@ -106,8 +106,7 @@ int MMultiStepEquationsGenerator::boundOfPosition(int position)
 
 int MMultiStepEquationsGenerator::numberSizeBound(const MGenerator* generator)
 {
-    const auto* dialog = generator ? dynamic_cast<const MClassicOptions*>(generator->optionsDialog) : nullptr;
-    return boundOfPosition(dialog && dialog->values.size() > 1 ? dialog->value(1) : -1);
+    return boundOfPosition(currentClassicOption(generator, 1, -1));
 }
 
 MQuestion* MMultiStepEquationsGenerator::generateQuestion()

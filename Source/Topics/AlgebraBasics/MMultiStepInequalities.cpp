@@ -133,7 +133,7 @@ void MMultiStepInequalitiesOptions::optionsChanged()
 
 MMultiStepInequalitiesGenerator::MMultiStepInequalitiesGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(new MMultiStepInequalitiesOptions(generationDialogParent()), "SET THE DIRECTIONS",
+    attachDialog(newTopicDialog<MMultiStepInequalitiesOptions>(), "SET THE DIRECTIONS",
                  "Solving Multi-Step Inequalities", 800);
 }
 

@@ -103,8 +103,8 @@ void MOrderOfOpOptions::optionsChanged()
 
 MOrderOfOpGenerator::MOrderOfOpGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(new MOrderOfOpOptions(generationDialogParent()),
-                 "DIRECTIONS NOT INITIALIZED (MOrderOfOpGenerator)", "Order of Operations", 800);
+    attachDialog(newTopicDialog<MOrderOfOpOptions>(), "DIRECTIONS NOT INITIALIZED (MOrderOfOpGenerator)",
+                 "Order of Operations", 800);
 }
 
 void MOrderOfOpGenerator::numberRange(int& low, int& bound) const

@@ -81,7 +81,7 @@ void MDirectInverseVariationZtOptions::optionsChanged()
 }
 
 MDirectInverseVariationZtGenerator::MDirectInverseVariationZtGenerator()
-    : MModernTopic(kTable, new MDirectInverseVariationZtOptions(generationDialogParent()), kindCode, 0)
+    : MModernTopic(kTable, newTopicDialog<MDirectInverseVariationZtOptions>(), kindCode, 0)
 {
     // A new set shows the title of its default options before its first question.
     setDirectionsAndTitle();

@@ -106,7 +106,7 @@ void MGraphAbsOptions::setHardOptions()
 
 MGraphAbsGenerator::MGraphAbsGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(new MGraphAbsOptions(generationDialogParent()), "Graph each equation.",
+    attachDialog(newTopicDialog<MGraphAbsOptions>(), "Graph each equation.",
                  "Graphing Absolute Value Equations", 2272);
 }
 

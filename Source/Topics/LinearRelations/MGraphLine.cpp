@@ -102,8 +102,8 @@ std::unique_ptr<MGeometryGraph> MGraphLineGenerator::choicePlane(const MLinearEq
 
 MGraphLineGenerator::MGraphLineGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(new MGraphLineOptions(generationDialogParent()), "Sketch the graph of each line.",
-                 "Graphing Lines", 2272);
+    attachDialog(newTopicDialog<MGraphLineOptions>(), "Sketch the graph of each line.", "Graphing Lines",
+                 2272);
 }
 
 void MGraphLineGenerator::buildLineAndBody(MMathList& body, MLinearEquation& line, MExpression& a,

@@ -158,8 +158,8 @@ void MLinearEquationsOptions::optionsChanged()
 
 MLinearEquationsGenerator::MLinearEquationsGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(new MLinearEquationsOptions(generationDialogParent()), "DIRECTIONS NOT SET",
-                 "Writing Linear Equations", 480);
+    attachDialog(newTopicDialog<MLinearEquationsOptions>(), "DIRECTIONS NOT SET", "Writing Linear Equations",
+                 480);
 }
 
 int MLinearEquationsGenerator::allowedForm(int given, int form)

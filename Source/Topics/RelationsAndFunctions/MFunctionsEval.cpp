@@ -123,7 +123,7 @@ void MFunctionsEvalZtOptions::optionsChanged()
 }
 
 MFunctionsEvalZtGenerator::MFunctionsEvalZtGenerator()
-    : MModernTopic(kTable, new MFunctionsEvalZtOptions(generationDialogParent()), kindCode, 1)
+    : MModernTopic(kTable, newTopicDialog<MFunctionsEvalZtOptions>(), kindCode, 1)
 {
     setDirectionsAndTitle();
 }

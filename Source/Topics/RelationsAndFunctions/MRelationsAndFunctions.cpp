@@ -206,7 +206,7 @@ void MRelationsAndFunctionsZtOptions::optionsChanged()
 }
 
 MRelationsAndFunctionsZtGenerator::MRelationsAndFunctionsZtGenerator()
-    : MModernTopic(kTable, new MRelationsAndFunctionsZtOptions(generationDialogParent()), kindCode, 1)
+    : MModernTopic(kTable, newTopicDialog<MRelationsAndFunctionsZtOptions>(), kindCode, 1)
 {
     // A new set shows the title of its default options before its first question.
     setDirectionsAndTitle();

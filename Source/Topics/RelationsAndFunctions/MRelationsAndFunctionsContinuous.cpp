@@ -139,8 +139,7 @@ void MRelationsAndFunctionsContinuousZtOptions::optionsChanged()
 }
 
 MRelationsAndFunctionsContinuousZtGenerator::MRelationsAndFunctionsContinuousZtGenerator()
-    : MModernTopic(kTable, new MRelationsAndFunctionsContinuousZtOptions(generationDialogParent()), kindCode,
-                   1)
+    : MModernTopic(kTable, newTopicDialog<MRelationsAndFunctionsContinuousZtOptions>(), kindCode, 1)
 {
     // A new set shows the title of its default options before its first question.
     setDirectionsAndTitle();

@@ -106,7 +106,7 @@ void MArcSectorOptions::setHardOptions()
 
 MArcSectorGenerator::MArcSectorGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(new MArcSectorOptions(generationDialogParent()), "DIRECTIONS NOT SET", "DESCRIPTION NOT SET",
+    attachDialog(newTopicDialog<MArcSectorOptions>(), "DIRECTIONS NOT SET", "DESCRIPTION NOT SET",
                  m_nSpaceTrailing);
 }
 

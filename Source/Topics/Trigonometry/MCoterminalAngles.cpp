@@ -119,8 +119,8 @@ void MCoterminalAnglesOptions::optionsChanged()
 
 MCoterminalAnglesGenerator::MCoterminalAnglesGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(new MCoterminalAnglesOptions(generationDialogParent()), "DIRECTIONS NOT SET",
-                 "Coterminal Angles", m_nSpaceTrailing);
+    attachDialog(newTopicDialog<MCoterminalAnglesOptions>(), "DIRECTIONS NOT SET", "Coterminal Angles",
+                 m_nSpaceTrailing);
 }
 
 MMathList MCoterminalAnglesGenerator::written(int degrees) const

@@ -92,7 +92,7 @@ void MDegreesAndRadiansOptions::setHardOptions()
 
 MDegreesAndRadiansGenerator::MDegreesAndRadiansGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(new MDegreesAndRadiansOptions(generationDialogParent()), "DIRECTIONS NOT SET",
+    attachDialog(newTopicDialog<MDegreesAndRadiansOptions>(), "DIRECTIONS NOT SET",
                  "Converting Degrees and Radians", m_nSpaceTrailing);
 }
 

@@ -142,8 +142,8 @@ void MTrigAnglesOptions::optionsChanged()
 
 MTrigAnglesGenerator::MTrigAnglesGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(new MTrigAnglesOptions(generationDialogParent()), "DIRECTIONS NOT SET",
-                 "Angles in Trigonometry", m_nSpaceTrailing);
+    attachDialog(newTopicDialog<MTrigAnglesOptions>(), "DIRECTIONS NOT SET", "Angles in Trigonometry",
+                 m_nSpaceTrailing);
 }
 
 MTrigAnglesGenerator::~MTrigAnglesGenerator() = default;

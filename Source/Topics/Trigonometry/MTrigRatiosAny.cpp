@@ -162,8 +162,8 @@ void MTrigRatiosAnyOptions::optionsChanged()
 
 MTrigRatiosAnyGenerator::MTrigRatiosAnyGenerator() : MClassicGenerator(kTable), x(0), y(0)
 {
-    attachDialog(new MTrigRatiosAnyOptions(generationDialogParent()), "DIRECTIONS NOT SET",
-                 "Trig Ratios of Any Angle", m_nSpaceTrailing);
+    attachDialog(newTopicDialog<MTrigRatiosAnyOptions>(), "DIRECTIONS NOT SET", "Trig Ratios of Any Angle",
+                 m_nSpaceTrailing);
 }
 
 bool MTrigRatiosAnyGenerator::repairOptions(std::vector<qint32>& values) const

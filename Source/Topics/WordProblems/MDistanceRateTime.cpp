@@ -128,8 +128,7 @@ void MDistanceRateTimeOptions::optionsChanged()
 
 MDistanceRateTimeGenerator::MDistanceRateTimeGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(new MDistanceRateTimeOptions(generationDialogParent()), "",
-                 "Distance, Rate, Time Word Problems", 480);
+    attachDialog(newTopicDialog<MDistanceRateTimeOptions>(), "", "Distance, Rate, Time Word Problems", 480);
 }
 
 // Topic part, after MGenerator's part:

@@ -150,8 +150,7 @@ void MEqSystemWordsOptions::optionsChanged()
 
 MEqSystemWordsGenerator::MEqSystemWordsGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(new MEqSystemWordsOptions(generationDialogParent()), "",
-                 "Systems of Equations Word Problems", 480);
+    attachDialog(newTopicDialog<MEqSystemWordsOptions>(), "", "Systems of Equations Word Problems", 480);
 }
 
 bool MEqSystemWordsGenerator::scenarioAllowed(int scenario, qint32 numberFormat, qint32 complexity)

@@ -125,8 +125,7 @@ void MMixtureOptions::optionsChanged()
 
 MMixtureGenerator::MMixtureGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(new MMixtureOptions(generationDialogParent()), "DIRECTIONS NOT SET", "Mixture Problems",
-                 480);
+    attachDialog(newTopicDialog<MMixtureOptions>(), "DIRECTIONS NOT SET", "Mixture Problems", 480);
 }
 
 int MMixtureGenerator::kindOption(int kind)

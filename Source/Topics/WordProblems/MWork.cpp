@@ -136,7 +136,7 @@ void MWorkOptions::optionsChanged()
 
 MWorkGenerator::MWorkGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(new MWorkOptions(generationDialogParent()),
+    attachDialog(newTopicDialog<MWorkOptions>(),
                  "Solve each question.  Round your answer to the nearest hundredth.", "Work Problems", 480);
 }
 

@@ -1,0 +1,78 @@
+// The copies that generate on the thread pool carry no options dialog: for
+// every registered topic, both question types and every preset, such a copy
+// makes from a seed exactly the question that the set itself and a copy with
+// its dialog make from that seed.
+
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Common/Document/MGenerator.h"
+#include "Common/Document/MQueryOptions.h"
+#include "Common/Document/MQuestion.h"
+#include "Common/ObjectModel/CArchive.h"
+#include "Common/ObjectModel/MRandom.h"
+#include "Topics/MTopicRegistration.h"
+#include "Topics/TopicTestSupport.h"
+
+namespace {
+
+// The question the generator makes right after both random streams are
+// seeded, as stored; empty when it gave up.
+QByteArray questionBytes(MGenerator& generator, unsigned int seed)
+{
+    seedRandom(seed);
+    seedShuffles(seed);
+    std::unique_ptr<MQuestion> question(generator.makeQuestion());
+    if (!question)
+        return {};
+    return archiveBytes([&question](CArchive& ar) { question->serialize(ar); });
+}
+
+class GenerationCopies : public ::testing::TestWithParam<const char*>
+{
+protected:
+    void TearDown() override { flushDeferredDeletes(); }
+};
+
+TEST_P(GenerationCopies, MakeTheQuestionsOfTheSetWithoutADialog)
+{
+    // The default options, then the dialog's easy, medium and hard presets.
+    using Preset = void (MQueryOptions::*)();
+    const Preset presets[] = {nullptr, &MQueryOptions::setEasyOptions, &MQueryOptions::setMediumOptions,
+                              &MQueryOptions::setHardOptions};
+    for (const int type : {int(MGenerator::multipleChoiceType), int(MGenerator::freeResponseType)}) {
+        for (int preset = 0; preset < 4; ++preset) {
+            std::unique_ptr<MGenerator> set = createTopic(GetParam());
+            ASSERT_TRUE(set);
+            ASSERT_TRUE(set->optionsDialog);
+            set->setQuestionType(type);
+            if (presets[preset])
+                (set->optionsDialog->*presets[preset])();
+            set->dialogToOptions();
+
+            std::vector<std::unique_ptr<MGenerator>> withDialog = set->makeWorkerCopies(1);
+            std::vector<std::unique_ptr<MGenerator>> without = set->makeGenerationCopies(2);
+            ASSERT_EQ(withDialog.size(), 1u);
+            ASSERT_EQ(without.size(), 2u);
+            EXPECT_NE(withDialog[0]->optionsDialog, nullptr);
+            EXPECT_EQ(without[0]->optionsDialog, nullptr);
+            EXPECT_FALSE(MGenerator::makingCopyWithoutDialog());
+            for (unsigned int seed = 4100; seed < 4106; ++seed) {
+                const QByteArray expected = questionBytes(*set, seed);
+                EXPECT_FALSE(expected.isEmpty())
+                    << "type " << type << " preset " << preset << " seed " << seed;
+                EXPECT_EQ(questionBytes(*withDialog[0], seed), expected)
+                    << "type " << type << " preset " << preset << " seed " << seed;
+                EXPECT_EQ(questionBytes(*without[seed % 2], seed), expected)
+                    << "type " << type << " preset " << preset << " seed " << seed;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Registered, GenerationCopies, ::testing::ValuesIn(topicClassNames()),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return info.param; });
+
+} // namespace
