@@ -339,3 +339,74 @@ TEST(MExpressionWriteRoundTrip, PayloadTextsReadBack)
         EXPECT_TRUE(second.isWellFormed()) << c.input << " -> " << written;
     }
 }
+
+namespace {
+
+// The value of a tree with x, y and z replaced by fixed numbers.
+double valueAtSamplePoint(const MExpression& e)
+{
+    MExpression copy(e);
+    copy.substitute('x', MExpression(1.3), false);
+    copy.substitute('y', MExpression(-0.7), false);
+    copy.substitute('z', MExpression(2.1), false);
+    double value = 0;
+    EXPECT_TRUE(copy.evaluate(&value, 0, 0)) << copy.writeSource(false, 0).constData();
+    return value;
+}
+
+} // namespace
+
+// Monomials and polynomials with several letters and exponents, typed with
+// explicit products and also built from terms, read back from their source
+// text to the same value: the reader takes "x^2y" as x^(2y), so the writer
+// must never put a letter straight after an exponent.
+TEST(MExpressionWriteRoundTrip, MonomialsWithSeveralLettersReadBack)
+{
+    const char* const texts[] = {
+        "x^2*y",
+        "3x^2*y^3",
+        "x*y^2",
+        "-4x^3*y^2*z",
+        "x^2*y^2+5x*y+6",
+        "6x^2*y+9x*y^2",
+        "(x^2*y)^3",
+        "(x*y^2)^2*(x^3*z)",
+        "x^2*(x*y)^3",
+        "(3x^2*y^3)*(-2x*y)",
+        "(2/3)x^2*y-(5/4)x*y^3",
+        "-1.5x^2*y^2+0.25y^3",
+        "x^-2*y^3",
+        "(x^2*y)/(z^3*x)",
+        "2^x*y^2",
+        "(x+y)^2*z^3",
+    };
+    for (const char* t : texts) {
+        for (int code : {0, int(MExpression::opSimplify), int(MExpression::opFactor)}) {
+            MExpression first(t);
+            if (code != 0)
+                first.apply(code);
+            ASSERT_TRUE(first.isValid()) << t << " code " << code;
+            const std::string written = first.writeSource(false, 0).constData();
+            MExpression second(written.c_str());
+            EXPECT_TRUE(second == first) << t << " code " << code << " -> " << written;
+            EXPECT_NEAR(valueAtSamplePoint(second), valueAtSamplePoint(first), 1e-9)
+                << t << " code " << code << " -> " << written;
+        }
+    }
+    const MNumber coefficients[] = {MNumber(3, false), MNumber(-5, 7, false, false), MNumber(-2.5, false)};
+    for (const MNumber& c : coefficients) {
+        MTerm t{c};
+        t.variables.append(MVariableFactor('x', 2));
+        t.variables.append(MVariableFactor('y', 3));
+        t.variables.append(MVariableFactor('z', 1));
+        // The writer turns a fraction coefficient into a quotient: the two
+        // agree once both are simplified.
+        MExpression monomial(t);
+        const std::string written = MExpression(monomial).writeSource(false, 0).constData();
+        MExpression reread(written.c_str());
+        reread.apply(MExpression::opSimplify);
+        monomial.apply(MExpression::opSimplify);
+        EXPECT_TRUE(reread == monomial) << written;
+        EXPECT_NEAR(valueAtSamplePoint(reread), valueAtSamplePoint(monomial), 1e-9) << written;
+    }
+}
