@@ -694,6 +694,8 @@ public:
     // Trigonometric functions are differentiated by the rules of calculus,
     // which measure angles in radians (d/dx sin 3x = 3 cos 3x) whatever the
     // tree's angle unit; no factor pi/180 is applied for a tree in degrees.
+    // The numeric analysis (derivativeZeros, extremePoints) needs the slope of
+    // the function as it is read, and rewrites degrees into radians first.
     int differentiate(char letter = 0);
     int derivative(char letter = 0);
     int differentiateProduct(char letter);
@@ -756,6 +758,7 @@ public:
     signed char horizontalAsymptote(MExpression& out) const;
     // Numeric zeros by Newton's iteration from each scan point in [from, to]
     // where |f| is at most startBound; false when f cannot be differentiated.
+    // Functions that read angles in degrees are worked as functions of degrees.
     bool derivativeZeros(MSolutionSet& out, double from, double to, double roundStep, double scanStep,
                          double startBound) const;
     // Turning points as ordered pairs, sorted by the sign of the second derivative.

@@ -7,7 +7,9 @@
 #include "Common/Expression/MExpression.h"
 
 #include <cmath>
+#include <utility>
 
+#include "Common/Expression/MVariableSymbols.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/Printable/MEquation.h"
 #include "Common/Printable/MMathObject.h"
@@ -35,18 +37,61 @@ bool isList(const MSolutionSet& s)
     return s.state() == MSolutionSet::stateList;
 }
 
-// A derivative made from a copy of f, tidied for evaluation, in f's angle unit
-// so trigonometric values read the same as f's. False when f has no single
-// variable or a part of it cannot be differentiated.
+bool isInverseTrig(int kind)
+{
+    return (kind >= MExpression::kindArcsine && kind <= MExpression::kindArctangent) ||
+           (kind >= MExpression::kindArcsecant && kind <= MExpression::kindArccotangent);
+}
+
+// pi / 180 or, inverted, 180 / pi.
+MExpression degreeRatio(bool inverted)
+{
+    MExpression* pi = new MExpression(MTerm(static_cast<char>(symbolPi), 1, 1));
+    MExpression* degrees = new MExpression(180);
+    return inverted ? MExpression(MExpression::kindQuotient, degrees, pi)
+                    : MExpression(MExpression::kindQuotient, pi, degrees);
+}
+
+// Rewrites a tree whose functions read angles in degrees into the same
+// function of x read in radians: the argument u of sin u becomes (pi/180) u
+// and an inverse function is scaled by 180/pi. The rules of calculus hold in
+// radians only, so its derivative is then the slope of the function as read.
+void readInRadians(MExpression& node)
+{
+    for (int i = 0; i < node.childCount(); ++i)
+        readInRadians(*node.child(i));
+    const bool degrees = node.angleUnit == MExpression::styleDegrees;
+    node.angleUnit = MExpression::styleRadians;
+    if (!degrees || node.childCount() != 1)
+        return;
+    if (node.isTrigKind()) {
+        MExpression scaled(MExpression::kindProduct, new MExpression(degreeRatio(false)),
+                           new MExpression(*node.child(0)));
+        scaled.angleUnit = MExpression::styleRadians;
+        *node.child(0) = std::move(scaled);
+    } else if (isInverseTrig(node.kind)) {
+        MExpression scaled(MExpression::kindProduct, new MExpression(degreeRatio(true)),
+                           new MExpression(node));
+        scaled.angleUnit = MExpression::styleRadians;
+        node = std::move(scaled);
+    }
+    node.markChanged();
+}
+
+// A derivative made from a copy of f, tidied for evaluation. Its values are
+// the slopes of f as f is read: a function in degrees is first rewritten in
+// radians, so the derivative is in radians throughout. False when f has no
+// single variable or a part of it cannot be differentiated.
 bool derivativeOf(const MExpression& f, MExpression& out)
 {
     MExpression d(f);
+    readInRadians(d);
     if (d.differentiate(0) == 0 || !d.isWellFormed())
         return false;
     MExpression tidy(d);
     tidy.apply(MExpression::opSimplify);
     out = tidy.isWellFormed() ? tidy : d;
-    out.setDisplayStyle(f.angleUnit, false);
+    out.setDisplayStyle(MExpression::styleRadians, false);
     return true;
 }
 

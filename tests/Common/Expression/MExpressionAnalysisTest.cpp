@@ -260,6 +260,34 @@ TEST(MExpressionExtremePoints, SortsByTheSecondDerivative)
     EXPECT_FALSE(parse("abs(x)").extremePoints(minima, maxima, flat, -3, 3, 0.01, 0.5, 100));
 }
 
+// Angles read in degrees: the Newton steps use the slope per degree, so the
+// zeros and turning points are those of the function as it is read.
+TEST(MExpressionExtremePoints, TrigonometryInDegrees)
+{
+    E shifted = parse("sin(x) - 1/2");
+    ASSERT_EQ(shifted.angleUnit, E::styleDegrees);
+    MSolutionSet zeros;
+    ASSERT_TRUE(shifted.derivativeZeros(zeros, 0, 200, 0.01, 7, 0.2));
+    expectValues(zeros, {30, 150}, "sin(x) - 1/2 in degrees");
+
+    MMathSet minima;
+    MMathSet maxima;
+    MMathSet flat;
+    ASSERT_TRUE(parse("3sin(2x) + x/60").extremePoints(minima, maxima, flat, 0, 180, 0.01, 5, 0.5));
+    // f'(x) = (pi/30) cos(2x) + 1/60 turns 0 where cos(2x) = -1/(2 pi).
+    const double turn = std::acos(-1.0 / (2.0 * M_PI)) * 90.0 / M_PI;
+    auto f = [](double x) { return 3.0 * std::sin(x * M_PI / 90.0) + x / 60.0; };
+    EXPECT_EQ(maxima.count(), 1);
+    EXPECT_TRUE(setHoldsPoint(maxima, std::round(turn * 100) / 100, std::round(f(turn) * 100) / 100));
+    EXPECT_EQ(minima.count(), 1);
+    EXPECT_TRUE(setHoldsPoint(minima, std::round((180 - turn) * 100) / 100,
+                              std::round(f(180 - turn) * 100) / 100));
+
+    E inverse = parse("arctan(x) - 45");
+    ASSERT_TRUE(inverse.derivativeZeros(zeros, 0, 3, 0.01, 0.25, 10));
+    expectValues(zeros, {1}, "arctan(x) - 45 in degrees");
+}
+
 TEST(MExpressionEndpoints, StepGraphMarks)
 {
     int left = -1;

@@ -264,6 +264,37 @@ TEST(MExpressionDerivative, FunctionsFollowTheChainRuleInRadians)
     }
 }
 
+// The symbolic derivative is the calculus one whatever unit the tree reads
+// angles in (every parsed tree starts in degrees): d/dx sin 3x = 3 cos 3x, with
+// no factor pi/180, by differentiate and by a Leibniz node alike.
+TEST(MExpressionDerivative, TrigonometryKeepsTheRadianRuleInEveryUnit)
+{
+    const struct
+    {
+        const char* source;
+        const char* derivative;
+    } cases[] = {
+        {"sin(3x)", "3cos(3x)"},
+        {"cos(2x)", "-2sin(2x)"},
+        {"tan(x)", "sec(x)^2"},
+        {"arctan(x)", "1/(x^2+1)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        for (int unit : {int(E::styleDegrees), int(E::styleRadians)}) {
+            E d(c.source);
+            d.setDisplayStyle(unit);
+            ASSERT_EQ(d.differentiate('x'), 1);
+            d.apply(E::opSimplify);
+            EXPECT_TRUE(d == E(c.derivative)) << text(d);
+        }
+        E leibniz(("leibniz(1," + std::string(c.source) + ",x)").c_str());
+        ASSERT_EQ(leibniz.angleUnit, E::styleDegrees);
+        leibniz.apply(E::opSimplify);
+        EXPECT_TRUE(leibniz == E(c.derivative)) << text(leibniz);
+    }
+}
+
 TEST(MExpressionDerivative, AgreesWithDifferenceQuotientsOnRandomExpressions)
 {
     ExpressionSource source(20240611u);
