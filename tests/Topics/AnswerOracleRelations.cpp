@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Geometry/MLabel.h"
 #include "Common/Geometry/MPointElement.h"
 #include "Common/Geometry/MShape.h"
 #include "Common/Graphs/MGeometryGraph.h"
@@ -53,24 +56,31 @@ bool readPlottedPairs(const MMathObject& item, std::vector<double>& xs, std::vec
     return !xs.empty();
 }
 
-// The pairs of a body written as "{(x, y), (x, y), ...}" or plotted on a
-// plane; false for any other body (a table, a mapping diagram).
-bool readPairs(const MMathList& body, std::vector<double>& xs, std::vector<double>& ys)
+// The pairs of a shape: points plotted on a plane, or a table or mapping diagram.
+bool readShapePairs(const MMathObject& item, std::vector<double>& xs, std::vector<double>& ys)
 {
-    std::vector<const MMathObject*> items;
-    flatten(body, items);
-    if (items.size() == 1 && items[0]->kind() == MMathObject::kindShape)
-        return readPlottedPairs(*items[0], xs, ys);
+    if (dynamic_cast<const MGeometryGraph*>(item.payload<MShape>()))
+        return readPlottedPairs(item, xs, ys);
+    return readFigurePairs(*item.payload<MShape>(), xs, ys);
+}
+
+// The pairs written as "{(x, y), (x, y), ...}" from item first on, up to the
+// closing brace; last is left on it.
+bool readWrittenPairs(const std::vector<const MMathObject*>& items, size_t first, size_t& last,
+                      std::vector<double>& xs, std::vector<double>& ys)
+{
     std::vector<double> values;
-    for (size_t k = 0; k < items.size(); ++k) {
-        const MMathObject& item = *items[k];
+    for (last = first; last < items.size(); ++last) {
+        const MMathObject& item = *items[last];
         if (item.kind() == MMathObject::kindExpression) {
             double v = 0;
-            if (k == 0 || !constantValue(*item.payload<MExpression>(), v))
+            if (!constantValue(*item.payload<MExpression>(), v))
                 return false;
             values.push_back(onGrid(v));
         } else if (item.kind() != MMathObject::kindText) {
             return false;
+        } else if (last > first && textOf(item).find('}') != std::string::npos) {
+            break;
         }
     }
     if (values.empty() || values.size() % 2 != 0)
@@ -80,6 +90,18 @@ bool readPairs(const MMathList& body, std::vector<double>& xs, std::vector<doubl
         ys.push_back(values[k + 1]);
     }
     return true;
+}
+
+// The pairs of a body: written, plotted, in a table or a mapping diagram.
+bool readPairs(const MMathList& body, std::vector<double>& xs, std::vector<double>& ys)
+{
+    std::vector<const MMathObject*> items;
+    flatten(body, items);
+    if (items.size() == 1 && items[0]->kind() == MMathObject::kindShape)
+        return readShapePairs(*items[0], xs, ys);
+    size_t last = 0;
+    return !items.empty() && items[0]->kind() == MMathObject::kindText &&
+           readWrittenPairs(items, 0, last, xs, ys);
 }
 
 std::vector<double> distinctSorted(std::vector<double> v)
@@ -119,35 +141,91 @@ void flatten(const MMathList& list, std::vector<const MMathObject*>& out)
     }
 }
 
+namespace {
+
+using Pairs = std::vector<std::pair<double, double>>;
+
+Pairs pairSet(const std::vector<double>& xs, const std::vector<double>& ys)
+{
+    Pairs out;
+    for (size_t k = 0; k < xs.size() && k < ys.size(); ++k)
+        out.emplace_back(onGrid(xs[k]), onGrid(ys[k]));
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
+// The relation the question gives, as the oracle reads it.
+struct Relation
+{
+    Pairs pairs;
+    std::vector<double> domain;
+    std::vector<double> range;
+    bool isFunction = false;
+};
+
+// Judges every statement and representation among the items: a domain, a
+// range, whether it is a function, and pairs written, tabled, mapped or
+// plotted (with what a plane's own labels state). Counts what it judged in
+// stated; false at the first that does not fit the relation.
+bool judgeStatements(const std::vector<const MMathObject*>& items, const Relation& relation, int& stated)
+{
+    for (size_t k = 0; k < items.size(); ++k) {
+        const MMathObject& item = *items[k];
+        const std::string text = textOf(item);
+        const bool next = k + 1 < items.size() && items[k + 1]->kind() == MMathObject::kindSolutionSet;
+        std::vector<double> xs;
+        std::vector<double> ys;
+        bool fits = true;
+        if (item.kind() == MMathObject::kindShape) {
+            if (!readShapePairs(item, xs, ys) && !dynamic_cast<const MGeometryGraph*>(item.payload<MShape>()))
+                continue;
+            fits = pairSet(xs, ys) == relation.pairs;
+            for (const MGeometryElement* leaf : item.payload<MShape>()->leaves()) {
+                const auto* label = dynamic_cast<const MLabel*>(leaf);
+                if (fits && label && label->name().isEmpty()) {
+                    std::vector<const MMathObject*> inner;
+                    flatten(label->text(), inner);
+                    fits = judgeStatements(inner, relation, stated);
+                }
+            }
+        } else if (text.find('{') != std::string::npos) {
+            fits = readWrittenPairs(items, k, k, xs, ys) && pairSet(xs, ys) == relation.pairs;
+        } else if (text.find("Domain") != std::string::npos && next) {
+            fits = sameValues(*items[k + 1]->payload<MSolutionSet>(), relation.domain);
+        } else if (text.find("Range") != std::string::npos && next) {
+            fits = sameValues(*items[k + 1]->payload<MSolutionSet>(), relation.range);
+        } else if (text.find("is a function") != std::string::npos ||
+                   text.find("is not a function") != std::string::npos) {
+            fits = (text.find("is a function") != std::string::npos) == relation.isFunction;
+        } else {
+            continue;
+        }
+        ++stated;
+        if (!fits)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 Verdict checkPairRelation(const MExpQuestion& q, int i)
 {
     std::vector<double> xs;
     std::vector<double> ys;
     if (!readPairs(q.body, xs, ys))
         return Verdict::unknown;
-    const std::vector<double> domain = distinctSorted(xs);
-    const bool isFunction = domain.size() == xs.size();
+    Relation relation;
+    relation.pairs = pairSet(xs, ys);
+    relation.domain = distinctSorted(xs);
+    relation.range = distinctSorted(ys);
+    relation.isFunction = relation.domain.size() == relation.pairs.size();
     std::vector<const MMathObject*> items;
     flatten(q.choiceList(i), items);
     int stated = 0;
-    for (size_t k = 0; k < items.size(); ++k) {
-        const std::string text = textOf(*items[k]);
-        const bool next = k + 1 < items.size() && items[k + 1]->kind() == MMathObject::kindSolutionSet;
-        if (text.find("Domain") != std::string::npos && next) {
-            ++stated;
-            if (!sameValues(*items[k + 1]->payload<MSolutionSet>(), domain))
-                return Verdict::fails;
-        } else if (text.find("Range") != std::string::npos && next) {
-            ++stated;
-            if (!sameValues(*items[k + 1]->payload<MSolutionSet>(), distinctSorted(ys)))
-                return Verdict::fails;
-        } else if (text.find("is a function") != std::string::npos ||
-                   text.find("is not a function") != std::string::npos) {
-            ++stated;
-            if ((text.find("is a function") != std::string::npos) != isFunction)
-                return Verdict::fails;
-        }
-    }
+    if (!judgeStatements(items, relation, stated))
+        return Verdict::fails;
     return stated > 0 ? Verdict::answers : Verdict::unknown;
 }
 

@@ -17,6 +17,7 @@ class MExpression;
 class MInequality;
 class MMathList;
 class MMathObject;
+class MShape;
 class MSolutionSet;
 
 namespace oracle {
@@ -30,6 +31,10 @@ std::string oneLine(const MMathList& list);
 
 // The items of a list with the lines of vertical lists read in order.
 void flatten(const MMathList& list, std::vector<const MMathObject*>& out);
+
+// The pairs of a table (headings x and y) or of a mapping diagram, read from
+// where its numbers and arrows stand; false for any other figure.
+bool readFigurePairs(const MShape& figure, std::vector<double>& xs, std::vector<double>& ys);
 
 // A relation given as a set of pairs: the domain, range and function property
 // that choice i states are those of the pairs.
