@@ -21,6 +21,7 @@
 #include "Common/Geometry/MSimplePolygon.h"
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Common/Printable/MCompoundInequality.h"
+#include "Common/Printable/MEquation.h"
 #include "Common/Printable/MInequality.h"
 #include "Common/Printable/MMathList.h"
 #include "Common/Printable/MMathObject.h"
@@ -173,6 +174,322 @@ bool readFigurePairs(const MShape& figure, std::vector<double>& xs, std::vector<
     if (figure.name() == CString("Mapping Diagram"))
         return readMappingDiagram(figure, xs, ys);
     return false;
+}
+
+namespace {
+
+// One drawn piece of the relation in plane units, and whether it runs on
+// past each end (an arrowhead there).
+struct Piece
+{
+    std::vector<MPoint> points;
+    bool onPastStart = false;
+    bool onPastEnd = false;
+};
+
+// What a plane shows of a relation: its pieces and the ends left open.
+struct DrawnRelation
+{
+    std::vector<Piece> pieces;
+    std::vector<MPoint> openEnds;
+};
+
+MPoint graphPoint(const MGeometryGraph& plane, MPoint p)
+{
+    return plane.toGraphPoint(p);
+}
+
+// The outline of an ellipse, from its frame.
+Piece ellipsePiece(const MGeometryGraph& plane, const MSimpleEllipse& ellipse)
+{
+    Piece piece;
+    for (int k = 0; k <= 720; ++k)
+        piece.points.push_back(graphPoint(plane, ellipse.frame().pointAt(k * 0.5)));
+    return piece;
+}
+
+// Marks the end of the piece that an arrowhead at the point sits on.
+void attachArrow(std::vector<Piece>& pieces, const MPoint& at)
+{
+    Piece* best = nullptr;
+    bool atStart = false;
+    double bestDistance = std::numeric_limits<double>::max();
+    for (Piece& piece : pieces) {
+        if (piece.points.empty())
+            continue;
+        const double toStart = std::hypot(piece.points.front().x - at.x, piece.points.front().y - at.y);
+        const double toEnd = std::hypot(piece.points.back().x - at.x, piece.points.back().y - at.y);
+        if (std::min(toStart, toEnd) < bestDistance) {
+            bestDistance = std::min(toStart, toEnd);
+            best = &piece;
+            atStart = toStart < toEnd;
+        }
+    }
+    if (best)
+        (atStart ? best->onPastStart : best->onPastEnd) = true;
+}
+
+// A plotted piece ends with the first sample past the end of its domain;
+// the dot or open circle there marks where it really ends.
+void endAtMark(MPoint& end, const std::vector<MPoint>& marks)
+{
+    for (const MPoint& mark : marks) {
+        if (std::hypot(mark.x - end.x, mark.y - end.y) < 0.2) {
+            end = mark;
+            return;
+        }
+    }
+}
+
+void readCurveShape(const MGeometryGraph& plane, const MShape& curve, DrawnRelation& out,
+                    std::vector<MPoint>& arrows)
+{
+    for (const MGeometryElement* leaf : curve.leaves()) {
+        if (const auto* line = dynamic_cast<const MSimplePolyLine*>(leaf)) {
+            Piece piece;
+            for (MPoint p : line->points())
+                piece.points.push_back(graphPoint(plane, p));
+            out.pieces.push_back(piece);
+        } else if (dynamic_cast<const MSimplePolygon*>(leaf)) {
+            const Box b = boundsOf(*leaf);
+            arrows.push_back(graphPoint(plane, MPoint(b.midX(), b.midY())));
+        }
+    }
+}
+
+// The curves, segments, ellipses and end marks that a plane draws besides
+// its own axes and grid (whose names begin with the plane's name).
+bool readDrawnRelation(const MGeometryGraph& plane, DrawnRelation& out)
+{
+    const std::string own = plane.name().constData();
+    std::vector<MPoint> arrows;
+    std::vector<MPoint> dots;
+    for (int k = 0; k < plane.count(); ++k) {
+        const MGeometryElement* e = plane.elementAt(k);
+        const std::string name = e->name().constData();
+        if (!own.empty() && name.rfind(own, 0) == 0)
+            continue;
+        if (const auto* segment = dynamic_cast<const MSimpleLineSegment*>(e)) {
+            MPoint a = segment->startPoint();
+            MPoint b = segment->endPoint();
+            out.pieces.push_back(Piece{{graphPoint(plane, a), graphPoint(plane, b)}});
+        } else if (const auto* dot = dynamic_cast<const MPointElement*>(e)) {
+            MPoint at = dot->point();
+            dots.push_back(graphPoint(plane, at));
+        } else if (const auto* group = dynamic_cast<const MShape*>(e)) {
+            if (name == "Curve") {
+                readCurveShape(plane, *group, out, arrows);
+                continue;
+            }
+            for (const MGeometryElement* leaf : group->leaves()) {
+                if (const auto* ring = dynamic_cast<const MSimpleCircle*>(leaf))
+                    out.openEnds.push_back(graphPoint(plane, ring->frame().centre));
+                else if (const auto* ellipse = dynamic_cast<const MSimpleEllipse*>(leaf))
+                    out.pieces.push_back(ellipsePiece(plane, *ellipse));
+            }
+        }
+    }
+    for (const MPoint& at : arrows)
+        attachArrow(out.pieces, at);
+    dots.insert(dots.end(), out.openEnds.begin(), out.openEnds.end());
+    for (Piece& piece : out.pieces) {
+        if (piece.points.size() < 2)
+            continue;
+        if (!piece.onPastStart)
+            endAtMark(piece.points.front(), dots);
+        if (!piece.onPastEnd)
+            endAtMark(piece.points.back(), dots);
+    }
+    return !out.pieces.empty();
+}
+
+// The vertical line test: some vertical line meets two points of the
+// relation, or a piece runs straight up.
+bool passesVerticalLineTest(const DrawnRelation& r)
+{
+    for (const Piece& piece : r.pieces) {
+        for (size_t k = 1; k < piece.points.size(); ++k) {
+            const MPoint& a = piece.points[k - 1];
+            const MPoint& b = piece.points[k];
+            if (std::fabs(a.x - b.x) < 1e-6 && std::fabs(a.y - b.y) > 1e-3)
+                return false;
+        }
+    }
+    for (double c = -8.2 + 0.00731; c < 8.2; c += 0.05) {
+        std::vector<double> ys;
+        for (const Piece& piece : r.pieces) {
+            for (size_t k = 1; k < piece.points.size(); ++k) {
+                const MPoint& a = piece.points[k - 1];
+                const MPoint& b = piece.points[k];
+                if ((a.x < c) != (b.x < c))
+                    ys.push_back(a.y + (b.y - a.y) * (c - a.x) / (b.x - a.x));
+            }
+        }
+        std::sort(ys.begin(), ys.end());
+        for (size_t k = 1; k < ys.size(); ++k) {
+            if (ys[k] - ys[k - 1] > 0.02)
+                return false;
+        }
+    }
+    return true;
+}
+
+// An interval of values read from the picture; an end is unbounded when a
+// piece runs on past the window that way.
+struct Extent
+{
+    double low = 0, high = 0;
+    bool lowClosed = true, highClosed = true;
+    bool lowUnbounded = false, highUnbounded = false;
+
+    bool contains(double v) const
+    {
+        const bool aboveLow = lowUnbounded || v > low + 1e-9 || (lowClosed && std::fabs(v - low) <= 1e-9);
+        const bool belowHigh =
+            highUnbounded || v < high - 1e-9 || (highClosed && std::fabs(v - high) <= 1e-9);
+        return aboveLow && belowHigh;
+    }
+};
+
+// Drawn values land within a hair of the numbers meant: the nearest
+// twelfth when it is that near.
+double snapped(double v)
+{
+    const double twelfths = std::round(v * 12.0) / 12.0;
+    return std::fabs(twelfths - v) < 0.01 ? twelfths : v;
+}
+
+double coordinate(const MPoint& p, bool ofY)
+{
+    return ofY ? p.y : p.x;
+}
+
+// The values the relation takes in x (or y): the hull of its points, an end
+// open when every point that reaches it sits in an open circle.
+Extent extentOf(const DrawnRelation& r, bool ofY)
+{
+    Extent e;
+    e.low = std::numeric_limits<double>::max();
+    e.high = -e.low;
+    for (const Piece& piece : r.pieces) {
+        for (const MPoint& p : piece.points) {
+            e.low = std::min(e.low, coordinate(p, ofY));
+            e.high = std::max(e.high, coordinate(p, ofY));
+        }
+        const size_t n = piece.points.size();
+        auto runOn = [&](bool past, const MPoint& end, const MPoint& before) {
+            const double d = coordinate(end, ofY) - coordinate(before, ofY);
+            const double length = std::hypot(end.x - before.x, end.y - before.y);
+            if (!past || n < 2 || std::fabs(d) <= 0.05 * length)
+                return;
+            (d > 0 ? e.highUnbounded : e.lowUnbounded) = true;
+        };
+        if (n >= 2) {
+            runOn(piece.onPastStart, piece.points[0], piece.points[1]);
+            runOn(piece.onPastEnd, piece.points[n - 1], piece.points[n - 2]);
+        }
+    }
+    auto reachedOutsideOpenEnds = [&](double bound) {
+        for (const Piece& piece : r.pieces) {
+            // A stretch that runs along the bound reaches it between its ends.
+            for (size_t k = 1; k < piece.points.size(); ++k) {
+                const MPoint& a = piece.points[k - 1];
+                const MPoint& b = piece.points[k];
+                if (std::fabs(coordinate(a, ofY) - bound) <= 1e-6 &&
+                    std::fabs(coordinate(b, ofY) - bound) <= 1e-6 && std::hypot(a.x - b.x, a.y - b.y) > 1e-6)
+                    return true;
+            }
+            for (const MPoint& p : piece.points) {
+                if (std::fabs(coordinate(p, ofY) - bound) > 1e-6)
+                    continue;
+                const bool open = std::any_of(r.openEnds.begin(), r.openEnds.end(), [&](const MPoint& o) {
+                    return std::hypot(o.x - p.x, o.y - p.y) < 1e-6;
+                });
+                if (!open)
+                    return true;
+            }
+        }
+        return false;
+    };
+    e.lowClosed = reachedOutsideOpenEnds(e.low);
+    e.highClosed = reachedOutsideOpenEnds(e.high);
+    e.low = snapped(e.low);
+    e.high = snapped(e.high);
+    return e;
+}
+
+std::string itemText(const MMathObject& item)
+{
+    return item.kind() == MMathObject::kindText ? std::string(item.payload<CString>()->constData())
+                                                : std::string();
+}
+
+// The set that the item after a "Domain: " or "Range: " states.
+bool statedSet(const MMathObject& item, char letter, Predicate& out)
+{
+    switch (item.kind()) {
+    case MMathObject::kindCompoundInequality:
+        out = truthOf(*item.payload<MCompoundInequality>(), letter);
+        return true;
+    case MMathObject::kindInequality:
+        out = truthOf(*item.payload<MInequality>(), letter);
+        return true;
+    case MMathObject::kindEquation:
+        out = truthOf(*item.payload<MEquation>(), letter);
+        return true;
+    case MMathObject::kindText:
+        if (itemText(item).find("All real numbers") == std::string::npos)
+            return false;
+        out = [](double) { return true; };
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool sameSet(const Extent& drawn, const Predicate& stated)
+{
+    std::vector<double> ends;
+    if (!drawn.lowUnbounded)
+        ends.push_back(drawn.low);
+    if (!drawn.highUnbounded)
+        ends.push_back(drawn.high);
+    return agreeAt([drawn](double v) { return drawn.contains(v); }, stated, ends);
+}
+
+} // namespace
+
+Verdict checkDrawnRelation(const MExpQuestion& q, int i)
+{
+    std::vector<const MMathObject*> body;
+    flatten(q.body, body);
+    const auto* plane = body.size() == 1 && body[0]->kind() == MMathObject::kindShape
+                            ? dynamic_cast<const MGeometryGraph*>(body[0]->payload<MShape>())
+                            : nullptr;
+    DrawnRelation drawn;
+    if (!plane || !readDrawnRelation(*plane, drawn))
+        return Verdict::unknown;
+    std::vector<const MMathObject*> items;
+    flatten(q.choiceList(i), items);
+    int stated = 0;
+    for (size_t k = 0; k < items.size(); ++k) {
+        const std::string text = itemText(*items[k]);
+        const bool domain = text.find("Domain") != std::string::npos;
+        if (text.find("is a function") != std::string::npos ||
+            text.find("is not a function") != std::string::npos) {
+            ++stated;
+            if ((text.find("is a function") != std::string::npos) != passesVerticalLineTest(drawn))
+                return Verdict::fails;
+        } else if (domain || text.find("Range") != std::string::npos) {
+            Predicate set;
+            if (k + 1 >= items.size() || !statedSet(*items[k + 1], domain ? 'x' : 'y', set))
+                return Verdict::unknown;
+            ++stated;
+            if (!sameSet(extentOf(drawn, !domain), set))
+                return Verdict::fails;
+        }
+    }
+    return stated > 0 ? Verdict::answers : Verdict::unknown;
 }
 
 } // namespace oracle

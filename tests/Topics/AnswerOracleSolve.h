@@ -36,6 +36,10 @@ void flatten(const MMathList& list, std::vector<const MMathObject*>& out);
 // where its numbers and arrows stand; false for any other figure.
 bool readFigurePairs(const MShape& figure, std::vector<double>& xs, std::vector<double>& ys);
 
+// A relation drawn on a plane as curves, segments or an ellipse: whether it
+// is a function, and its domain and range, read from the drawing.
+Verdict checkDrawnRelation(const MExpQuestion& q, int i);
+
 // A relation given as a set of pairs: the domain, range and function property
 // that choice i states are those of the pairs.
 Verdict checkPairRelation(const MExpQuestion& q, int i);

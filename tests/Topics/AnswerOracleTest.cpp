@@ -450,29 +450,19 @@ Verdict checkGraphOfEquation(const MExpQuestion& q, int i)
     return verdict(points.size() >= 2);
 }
 
-// Topics whose answers are read from pictures, stories or mapping diagrams
-// that the oracle does not read yet: their choices are checked to be sound
-// and pairwise different as written, which is all this check can vouch for.
-Verdict checkStructureOnly(const MExpQuestion& q, int i)
-{
-    if (q.choiceList(i).isEmpty() || q.choiceList(i).hasInvalidExpression())
-        return Verdict::fails;
-    return Verdict::unknown;
-}
-
 const std::map<std::string, Check>& checks()
 {
     static const std::map<std::string, Check> table = {
         {"MRelationsDomainRangeZtGenerator", oracle::checkPairRelation},
         {"MRelationsVLTZtGenerator", oracle::checkPairRelation},
-        {"MRelationsContinuousDomainRangeZtGenerator", checkStructureOnly},
-        {"MRelationsContinuousVLTZtGenerator", checkStructureOnly},
+        {"MRelationsContinuousDomainRangeZtGenerator", oracle::checkDrawnRelation},
+        {"MRelationsContinuousVLTZtGenerator", oracle::checkDrawnRelation},
         {"MDirectInverseVariationZtGenerator", checkVariation},
         {"MFunctionsEvalZtGenerator", checkFunctionValue},
         {"MOrderOfOpGenerator", checkEvaluation},
         {"MDistributivePropGenerator", checkEquivalentExpression},
         {"MMultiStepEquationsGenerator", checkEquationSolutions},
-        {"MRelationsAndFunctionsContinuousZtGenerator", checkStructureOnly},
+        {"MRelationsAndFunctionsContinuousZtGenerator", oracle::checkDrawnRelation},
         {"MRelationsAndFunctionsZtGenerator", oracle::checkPairRelation},
         {"MWorkGenerator", oracle::checkWorkTogether},
         {"MDistanceRateTimeGenerator", oracle::checkTravel},
