@@ -18,6 +18,7 @@
 #include "Topics/RelationsAndFunctions/MFunctionsEval.h"
 #include "Topics/RelationsAndFunctions/MRelationsAndFunctions.h"
 #include "Topics/RelationsAndFunctions/MRelationsAndFunctionsContinuous.h"
+#include "Topics/SequencesAndSeries/MArithmeticSequences.h"
 #include "Topics/Trigonometry/MArcSector.h"
 #include "Topics/Trigonometry/MCoterminalAngles.h"
 #include "Topics/Trigonometry/MDegreesAndRadians.h"

@@ -37,7 +37,7 @@ enum Preset { defaults, easy, medium, hard };
 
 // Classes whose creation sets no title: their first question writes it. Each
 // topic of that kind adds its class name here.
-const std::set<std::string> kTitledByFirstQuestion = {};
+const std::set<std::string> kTitledByFirstQuestion = {"MArithmeticSequencesGenerator"};
 
 class AllTopics : public ::testing::TestWithParam<const char*>
 {

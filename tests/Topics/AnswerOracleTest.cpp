@@ -35,6 +35,7 @@
 #include "Common/Printable/MSolutionSet.h"
 #include "Common/Printable/MVerticalList.h"
 #include "LatexCollector.h"
+#include "Topics/AnswerOracleSequences.h"
 #include "Topics/AnswerOracleSolve.h"
 #include "Topics/MTopicRegistration.h"
 #include "Topics/TopicTestSupport.h"
@@ -475,6 +476,7 @@ const std::map<std::string, Check>& checks()
         {"MLinearEquationsGenerator", checkLinearEquation},
         {"MGraphAbsGenerator", checkGraphOfEquation},
         {"MEqSystemWordsGenerator", oracle::checkTwoPrices},
+        {"MArithmeticSequencesGenerator", oracle::checkArithmeticSequence},
         {"MTrigAnglesGenerator", oracle::checkAngleInPlane},
         {"MDegreesAndRadiansGenerator", oracle::checkAngleConversion},
         {"MCoterminalAnglesGenerator", oracle::checkCoterminal},
