@@ -477,6 +477,7 @@ const std::map<std::string, Check>& checks()
         {"MGraphAbsGenerator", checkGraphOfEquation},
         {"MEqSystemWordsGenerator", oracle::checkTwoPrices},
         {"MArithmeticSequencesGenerator", oracle::checkArithmeticSequence},
+        {"MGeometricSequencesGenerator", oracle::checkGeometricSequence},
         {"MTrigAnglesGenerator", oracle::checkAngleInPlane},
         {"MDegreesAndRadiansGenerator", oracle::checkAngleConversion},
         {"MCoterminalAnglesGenerator", oracle::checkCoterminal},

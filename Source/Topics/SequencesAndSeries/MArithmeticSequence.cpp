@@ -163,7 +163,10 @@ MMathList MArithmeticSequence::termEquation(int k, char letter) const
 
 MEquation MArithmeticSequence::explicitFormula(int simplifiedForm) const
 {
-    MExpression right = firstTerm + MExpression("n - 1") * difference;
+    // A negative difference after the product's dot is written in brackets.
+    MExpression d(difference);
+    d.setDisplayStyle(MExpression::styleNegativeBrackets);
+    MExpression right = firstTerm + MExpression("n - 1") * d;
     if (simplifiedForm == 1) {
         right.apply(MExpression::opDivideOut);
         right.sortTerms(MExpression::sortAscending);

@@ -117,7 +117,7 @@ void MArithmeticSequencesOptions::setHardOptions()
 }
 
 MArithmeticSequencesGenerator::MArithmeticSequencesGenerator()
-    : MSequenceTopicGenerator(kTable, kTexts, optState, kindCode)
+    : MSequenceTopicOn(kTable, kTexts, optState, kindCode)
 {
     attachDialog(new MArithmeticSequencesOptions(generationDialogParent()), "", "", m_nSpaceTrailing);
 }
@@ -161,19 +161,9 @@ bool MArithmeticSequencesGenerator::buildQuestionParts()
     return true;
 }
 
-MExpression MArithmeticSequencesGenerator::sequenceTerm(int k) const
-{
-    return sequence.term(k);
-}
-
 MExpression MArithmeticSequencesGenerator::commonValue() const
 {
     return sequence.difference;
-}
-
-MMathList MArithmeticSequencesGenerator::firstFourTerms() const
-{
-    return sequence.firstFourTermsList();
 }
 
 MMathList MArithmeticSequencesGenerator::explicitLine() const
@@ -186,20 +176,10 @@ MMathList MArithmeticSequencesGenerator::recursiveLine() const
     return sequence.recursiveDefinition(current(optRecursiveForm) == 1);
 }
 
-qint32 MArithmeticSequencesGenerator::sequenceHash() const
-{
-    return sequence.signatureHash();
-}
-
 void MArithmeticSequencesGenerator::adoptDrawnTerms()
 {
     sequence.firstTerm = terms[0];
     sequence.firstTerm.apply(MExpression::opSimplify);
     sequence.difference = terms[1] - terms[0];
     sequence.difference.apply(MExpression::opSimplify);
-}
-
-void MArithmeticSequencesGenerator::perturbSequence()
-{
-    sequence.perturb();
 }

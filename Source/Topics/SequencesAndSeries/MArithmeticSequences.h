@@ -31,7 +31,7 @@ private:
     std::unique_ptr<Ui::MArithmeticSequencesOptions> ui;
 };
 
-class MArithmeticSequencesGenerator : public MSequenceTopicGenerator
+class MArithmeticSequencesGenerator : public MSequenceTopicOn<MArithmeticSequence>
 {
     PLETHIC_TOPIC_CLASS(MArithmeticSequencesGenerator)
 
@@ -56,17 +56,11 @@ public:
 
     MArithmeticSequencesGenerator();
 
-    MArithmeticSequence sequence;
-
 protected:
     bool buildQuestionParts() override;
-    MExpression sequenceTerm(int k) const override;
     MExpression commonValue() const override;
-    MMathList firstFourTerms() const override;
     MMathList explicitLine() const override;
     MMathList recursiveLine() const override;
-    qint32 sequenceHash() const override;
     void adoptDrawnTerms() override;
-    void perturbSequence() override;
     int farIndex() const override { return 52; }
 };

@@ -154,7 +154,10 @@ MEquation MGeometricSequence::explicitFormula() const
 MEquation MGeometricSequence::recursiveFormula(bool forNextTerm) const
 {
     const MExpression previous = makeIndexedLetter('a', forNextTerm ? "n" : "n - 1");
-    return MEquation(makeIndexedLetter('a', forNextTerm ? "n + 1" : "n"), previous * ratio);
+    // A negative ratio after the product's dot is written in brackets.
+    MExpression r(ratio);
+    r.setDisplayStyle(MExpression::styleNegativeBrackets);
+    return MEquation(makeIndexedLetter('a', forNextTerm ? "n + 1" : "n"), previous * r);
 }
 
 MMathList MGeometricSequence::recursiveDefinition(bool forNextTerm) const

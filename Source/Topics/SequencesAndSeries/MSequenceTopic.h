@@ -144,3 +144,20 @@ private:
     int m_kindCode;
     std::vector<qint32> m_current;
 };
+
+// The topic generator over its sequence record (arithmetic or geometric):
+// the terms, the first four terms, the hash and the near misses come from
+// the record.
+template <class Sequence> class MSequenceTopicOn : public MSequenceTopicGenerator
+{
+public:
+    Sequence sequence;
+
+protected:
+    using MSequenceTopicGenerator::MSequenceTopicGenerator;
+
+    MExpression sequenceTerm(int k) const override { return sequence.term(k); }
+    MMathList firstFourTerms() const override { return sequence.firstFourTermsList(); }
+    qint32 sequenceHash() const override { return sequence.signatureHash(); }
+    void perturbSequence() override { sequence.perturb(); }
+};
