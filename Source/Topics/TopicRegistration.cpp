@@ -20,6 +20,7 @@
 #include "Topics/RelationsAndFunctions/MRelationsAndFunctionsContinuous.h"
 #include "Topics/SequencesAndSeries/MArithmeticSequences.h"
 #include "Topics/SequencesAndSeries/MGeometricSequences.h"
+#include "Topics/SequencesAndSeries/MSequenceMean.h"
 #include "Topics/Trigonometry/MArcSector.h"
 #include "Topics/Trigonometry/MCoterminalAngles.h"
 #include "Topics/Trigonometry/MDegreesAndRadians.h"

@@ -37,8 +37,8 @@ enum Preset { defaults, easy, medium, hard };
 
 // Classes whose creation sets no title: their first question writes it. Each
 // topic of that kind adds its class name here.
-const std::set<std::string> kTitledByFirstQuestion = {"MArithmeticSequencesGenerator",
-                                                      "MGeometricSequencesGenerator"};
+const std::set<std::string> kTitledByFirstQuestion = {"MArithmeticSequencesGenerator", "MGeometricSequencesGenerator",
+                                                      "MSequenceMeanGenerator", "MSequenceGeometricMeanGenerator"};
 
 class AllTopics : public ::testing::TestWithParam<const char*>
 {

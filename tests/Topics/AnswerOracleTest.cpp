@@ -478,6 +478,8 @@ const std::map<std::string, Check>& checks()
         {"MEqSystemWordsGenerator", oracle::checkTwoPrices},
         {"MArithmeticSequencesGenerator", oracle::checkArithmeticSequence},
         {"MGeometricSequencesGenerator", oracle::checkGeometricSequence},
+        {"MSequenceMeanGenerator", oracle::checkSequenceMeans},
+        {"MSequenceGeometricMeanGenerator", oracle::checkSequenceMeans},
         {"MTrigAnglesGenerator", oracle::checkAngleInPlane},
         {"MDegreesAndRadiansGenerator", oracle::checkAngleConversion},
         {"MCoterminalAnglesGenerator", oracle::checkCoterminal},

@@ -87,6 +87,19 @@ bool applySequencePartRules(std::vector<qint32>& values, int givenOption, int fi
     return changed;
 }
 
+std::vector<qint32> optionsInRange(const MClassicFrame& frame, const std::vector<qint32>& fallback)
+{
+    std::vector<qint32> values = frame.classicDialog() ? frame.classicDialog()->values : fallback;
+    const MOptionTable& table = frame.optionTable();
+    values.resize(static_cast<size_t>(table.count), 0);
+    for (int i = 0; i < table.count; ++i) {
+        qint32& v = values[static_cast<size_t>(i)];
+        if (v < table.fields[i].minimum || v > table.fields[i].maximum)
+            v = table.fields[i].defaultValue;
+    }
+    return values;
+}
+
 MSequenceTopicOptions::MSequenceTopicOptions(const MOptionTable& table, int firstPart, QWidget* parent)
     : MClassicOptions(table, parent), m_firstPart(firstPart)
 {
@@ -302,14 +315,7 @@ bool MSequenceTopicGenerator::offerWrongChoices(MExpQuestion& question)
 
 MQuestion* MSequenceTopicGenerator::generateQuestion()
 {
-    m_current = classicDialog() ? classicDialog()->values : options;
-    const MOptionTable& table = optionTable();
-    m_current.resize(static_cast<size_t>(table.count), 0);
-    for (int i = 0; i < table.count; ++i) {
-        qint32& v = m_current[static_cast<size_t>(i)];
-        if (v < table.fields[i].minimum || v > table.fields[i].maximum)
-            v = table.fields[i].defaultValue;
-    }
+    m_current = optionsInRange(*this, options);
     applySequencePartRules(m_current, kGivenOption, m_firstPart);
 
     notOfKind = false;

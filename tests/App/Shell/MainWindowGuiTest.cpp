@@ -214,6 +214,23 @@ TEST_F(MainWindowGuiTest, AngleTopicsMakeAWorksheetThatPrintsAndReopens)
                        QStringLiteral("angle topics"));
 }
 
+// The sequence topics make sets with subscripted terms, recursive definitions
+// on two lines and blanks for missing terms; the worksheet prints and reopens.
+TEST_F(MainWindowGuiTest, SequenceTopicsMakeAWorksheetThatPrintsAndReopens)
+{
+    makePrintAndReopen(
+        {{"Arithmetic sequences", "MArithmeticSequencesGenerator", {"IDC_NEXT", "IDC_RECURSIVE"}},
+         {"Geometric sequences", "MGeometricSequencesGenerator", {"multipleChoice"}},
+         {"Arithmetic and geometric mean", "MSequenceMeanGenerator", {"IDC_TWO"}},
+         {"Geometric mean", "MSequenceGeometricMeanGenerator", {"multipleChoice"}}},
+        QStringLiteral("sequence topics"));
+    // The reopened sets keep what the dialogs were given.
+    ASSERT_TRUE(doc().setAt(2));
+    EXPECT_EQ(doc().setAt(2)->description, CString("Arithmetic Sequences Missing 1 or 2 Terms"));
+    ASSERT_TRUE(doc().setAt(3));
+    EXPECT_EQ(doc().setAt(3)->description, CString("Geometric Sequences Missing 1 Term"));
+}
+
 // The program itself opens the worksheet named as its first argument.
 TEST_F(MainWindowGuiTest, TheProgramOpensTheFileOfItsCommandLine)
 {

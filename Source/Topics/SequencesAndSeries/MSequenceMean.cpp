@@ -1,0 +1,222 @@
+#include "Topics/SequencesAndSeries/MSequenceMean.h"
+
+#include "Common/Document/MExpQuestion.h"
+#include "Common/Document/MGeneratorSettings.h"
+#include "Common/ObjectModel/MRandom.h"
+#include "Common/ObjectModel/MTextUtils.h"
+#include "Common/Printable/MMathList.h"
+#include "Common/Printable/MMathObject.h"
+#include "Common/Toolkit/MNumberWords.h"
+#include "Topics/SequencesAndSeries/MSequenceTopic.h"
+#include "Topics/Trigonometry/MTrigChoices.h"
+#include "ui_MSequenceMeanOptions.h"
+
+namespace {
+
+using G = MSequenceMeanGenerator;
+
+const MOptionField kFields[G::optionCount] = {
+    {"question type", 0, 0, 1},      {"type of mean", 0, 0, 1},       {"integers only", 1, 0, 1},
+    {"one term missing", 1, 0, 1},   {"two terms missing", 0, 0, 1},  {"three terms missing", 0, 0, 1},
+    {"four terms missing", 0, 0, 1}, {"five terms missing", 0, 0, 1},
+};
+
+const MControlBinding kBindings[] = {
+    {MControl::quantity, nullptr, -1},
+    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "IDC_ARITHMETIC", G::optMeanType},
+    {MControl::checkBox, "IDC_INTEGERS", G::optIntegers},
+    {MControl::checkBox, "IDC_ONETERM", G::optOne},
+    {MControl::checkBox, "IDC_TWO", G::optTwo},
+    {MControl::checkBox, "IDC_THREE", G::optThree},
+    {MControl::checkBox, "IDC_FOUR", G::optFour},
+    {MControl::checkBox, "IDC_FIVE", G::optFive},
+};
+
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
+                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+
+// Type of mean, integers only, then one to five terms missing.
+const qint32 kPresets[3][7] = {
+    {0, 1, 1, 0, 0, 0, 0},
+    {1, 0, 1, 0, 0, 0, 0},
+    {1, 0, 0, 0, 0, 1, 0},
+};
+
+void applyPreset(MClassicOptions& dialog, int preset)
+{
+    for (int i = 0; i < 7; ++i)
+        dialog.setValue(G::optMeanType + i, kPresets[preset][i]);
+}
+
+const double kLargestKnownTerm = 10000;
+
+} // namespace
+
+MSequenceMeanOptions::MSequenceMeanOptions(QWidget* parent)
+    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MSequenceMeanOptions>())
+{
+    ui->setupUi(this);
+    finishSetUp();
+}
+
+MSequenceMeanOptions::~MSequenceMeanOptions() = default;
+
+void MSequenceMeanOptions::setEasyOptions()
+{
+    applyPreset(*this, 0);
+}
+
+void MSequenceMeanOptions::setMediumOptions()
+{
+    applyPreset(*this, 1);
+}
+
+void MSequenceMeanOptions::setHardOptions()
+{
+    applyPreset(*this, 2);
+}
+
+void MSequenceMeanOptions::optionsChanged()
+{
+    updateData(true);
+    if (MSequenceMeanGenerator::keepOneMissingCount(values))
+        updateData(false);
+    updateData(true);
+    updateExamples();
+}
+
+MSequenceMeanGenerator::MSequenceMeanGenerator() : MClassicGenerator(kTable)
+{
+    attachDialog(new MSequenceMeanOptions(generationDialogParent()), "", "", m_nSpaceTrailing);
+}
+
+MSequenceMeanGenerator::~MSequenceMeanGenerator() = default;
+
+bool MSequenceMeanGenerator::keepOneMissingCount(std::vector<qint32>& values)
+{
+    if (static_cast<int>(values.size()) < optionCount)
+        return false;
+    for (int i = optOne; i <= optFive; ++i) {
+        if (values[static_cast<size_t>(i)] != 0)
+            return false;
+    }
+    values[optOne] = 1;
+    return true;
+}
+
+bool MSequenceMeanGenerator::repairOptions(std::vector<qint32>& values) const
+{
+    return keepOneMissingCount(values);
+}
+
+void MSequenceMeanGenerator::computeTerms()
+{
+    for (int i = 1; i <= missingCount + 2; ++i)
+        terms[i - 1] = isGeometric() ? geometric.term(i) : arithmetic.term(i);
+}
+
+bool MSequenceMeanGenerator::randomizeQuestion(MMathList& body, qint32& hash)
+{
+    missingCount = randomInt(1, 5);
+    for (int tries = 0; tries < maxRedraws && m_current[static_cast<size_t>(optOne + missingCount - 1)] == 0;
+         ++tries)
+        missingCount = randomInt(1, 5);
+    const bool integers = m_current[optIntegers] != 0;
+    if (isGeometric()) {
+        const bool allowRatioStart = chance(30);
+        bool accepted = false;
+        for (int tries = 0; tries < maxRedraws && !accepted; ++tries) {
+            geometric.randomize(integers);
+            if (geometric.ratio.isNegativeValue())
+                continue;
+            if (geometric.termMagnitudeExceeds(kLargestKnownTerm, 1) &&
+                geometric.termMagnitudeExceeds(kLargestKnownTerm, missingCount + 1))
+                continue;
+            const MExpression first = geometric.term(1);
+            accepted = allowRatioStart || !(first == geometric.ratio || first == geometric.ratio.negated());
+        }
+        if (!accepted)
+            return false;
+        hash = geometric.signatureHash();
+    } else {
+        arithmetic.randomize(integers, 0, false);
+        hash = arithmetic.signatureHash();
+    }
+    computeTerms();
+    body = MMathList(MMathObject("...,  "));
+    body.append(MMathObject(terms[0]));
+    for (int i = 0; i < missingCount; ++i)
+        body.append(MMathObject(",  ___"));
+    body.append(MMathObject(",  "));
+    body.append(MMathObject(terms[missingCount + 1]));
+    body.append(MMathObject(",  ..."));
+    return true;
+}
+
+MMathList MSequenceMeanGenerator::makeMissingTermsList() const
+{
+    return makeTermList(terms + 1, missingCount, false);
+}
+
+void MSequenceMeanGenerator::setTexts(MExpQuestion& question)
+{
+    CString list;
+    const char* const digits[5] = {"1", "2", "3", "4", "5"};
+    for (int i = 0; i < 5; ++i) {
+        if (m_current[static_cast<size_t>(optOne + i)] == 0)
+            continue;
+        if (!list.isEmpty())
+            list += ", ";
+        list += digits[i];
+    }
+    insertConjunction(list, "or");
+    const bool one = list == CString("1");
+    const CString count = one ? CString(" Missing 1 Term") : " Missing " + list + " Terms";
+    const CString kind = isGeometric() ? "geometric" : "arithmetic";
+    const CString termWord = one ? "term" : (m_current[optOne] != 0 ? "term or terms" : "terms");
+    const CString prompt = "Find the missing " + termWord + " in the " + kind + " sequence: ";
+    question.setPrompt(prompt.constData());
+    directions = "Find the missing term or terms in each " + kind + " sequence.";
+    description = capitalizeFirst(kind) + " Sequences" + count;
+}
+
+MQuestion* MSequenceMeanGenerator::generateQuestion()
+{
+    m_current = optionsInRange(*this, options);
+    keepOneMissingCount(m_current);
+    MMathList body;
+    qint32 hash = 0;
+    if (!randomizeQuestion(body, hash))
+        return nullptr;
+    const qint32 signature[6] = {hash, missingCount, 0, 0, 0, 0};
+    auto question = startQuestion(kindCode, signature, "");
+    setTexts(*question);
+    question->setQuestion(body);
+    question->setChoiceList(0, makeMissingTermsList(), true);
+    const bool filled = fillWrongChoices(*question, *this, maxRedraws, [this]() {
+        if (isGeometric()) {
+            geometric.perturb();
+            for (int tries = 0; tries < maxRedraws && geometric.ratio.isNegativeValue(); ++tries)
+                geometric.perturb();
+            if (geometric.ratio.isNegativeValue())
+                return MMathList();
+        } else {
+            arithmetic.perturb();
+        }
+        computeTerms();
+        return makeMissingTermsList();
+    });
+    if (!filled)
+        return nullptr;
+    m_nSpaceTrailing = m_current[optQuestionType] == 1 ? 400 : 700;
+    finishQuestion(*question, true);
+    return question.release();
+}
+
+MSequenceGeometricMeanGenerator::MSequenceGeometricMeanGenerator()
+{
+    applyPreset({{optMeanType, 1}});
+}
+
+MSequenceGeometricMeanGenerator::~MSequenceGeometricMeanGenerator() = default;

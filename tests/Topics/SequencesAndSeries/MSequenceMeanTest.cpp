@@ -1,0 +1,170 @@
+// Arithmetic and geometric means: the options and the preset class, the
+// missing-count rule in the dialog, on load and in generation, the texts by
+// the missing counts, the shape of body and answer, positive ratios in every
+// choice, the signature and the working space.
+
+#include <cmath>
+
+#include <QAbstractButton>
+
+#include <gtest/gtest.h>
+
+#include "Common/Document/MExpQuestion.h"
+#include "Common/ObjectModel/CObject.h"
+#include "Topics/SequencesAndSeries/MSequenceMean.h"
+#include "Topics/SequencesAndSeries/SequenceTestSupport.h"
+#include "Topics/TopicTestSupport.h"
+
+namespace {
+
+using G = MSequenceMeanGenerator;
+
+class SequenceMean : public TopicFixture<G>
+{
+protected:
+    SequenceMean() : TopicFixture<G>("MSequenceMeanGenerator") {}
+    void use(std::vector<qint32> values)
+    {
+        set->options = std::move(values);
+        set->optionsToDialog();
+    }
+};
+
+std::vector<double> valuesOf(const MMathList& list)
+{
+    std::vector<double> values;
+    for (int k = 0; k < list.count(); ++k) {
+        if (list.itemAt(k)->kind() == MMathObject::kindExpression)
+            values.push_back(sequenceValue(*list.itemAt(k)->expression()));
+    }
+    return values;
+}
+
+TEST_F(SequenceMean, DefaultsPresetsAndThePresetClass)
+{
+    EXPECT_EQ(set->options, (std::vector<qint32>{0, 0, 1, 1, 0, 0, 0, 0}));
+    EXPECT_TRUE(set->description.isEmpty());
+    auto* dialog = set->classicDialog();
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Arithmetic and Geometric Mean"));
+    dialog->setValue(0, 1);
+    dialog->setEasyOptions();
+    EXPECT_EQ(dialog->values, (std::vector<qint32>{1, 0, 1, 1, 0, 0, 0, 0}));
+    dialog->setMediumOptions();
+    EXPECT_EQ(dialog->values, (std::vector<qint32>{1, 1, 0, 1, 0, 0, 0, 0}));
+    dialog->setHardOptions();
+    EXPECT_EQ(dialog->values, (std::vector<qint32>{1, 1, 0, 0, 0, 0, 1, 0}));
+
+    auto preset = createTopicAs<G>("MSequenceGeometricMeanGenerator");
+    ASSERT_TRUE(preset);
+    EXPECT_EQ(preset->getRuntimeClass()->baseClassName(), CString("MSequenceMeanGenerator"));
+    EXPECT_EQ(preset->options, (std::vector<qint32>{0, 1, 1, 1, 0, 0, 0, 0}));
+    EXPECT_EQ(preset->classicDialog()->values, preset->options);
+    preset->classicDialog()->updateData(false);
+    EXPECT_TRUE(preset->classicDialog()->findChild<QAbstractButton*>("IDC_GEOMETRIC")->isChecked());
+    seedRandom(3);
+    std::unique_ptr<MQuestion> q(preset->makeQuestion());
+    ASSERT_TRUE(q);
+    EXPECT_EQ(q->questionKindCode, 360);
+    std::unique_ptr<MGenerator> loaded = loadSet("MSequenceGeometricMeanGenerator", storeSet(*preset));
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->getRuntimeClass()->className(), CString("MSequenceGeometricMeanGenerator"));
+}
+
+TEST_F(SequenceMean, NoMissingCountMeansOneTermMissing)
+{
+    auto* dialog = set->classicDialog();
+    dialog->updateData(false);
+    dialog->findChild<QAbstractButton*>("IDC_ONETERM")->click();
+    EXPECT_EQ(dialog->value(G::optOne), 1);
+    EXPECT_TRUE(dialog->findChild<QAbstractButton*>("IDC_ONETERM")->isChecked());
+    dialog->findChild<QAbstractButton*>("IDC_TWO")->click();
+    EXPECT_EQ(dialog->values, (std::vector<qint32>{0, 0, 1, 1, 1, 0, 0, 0}));
+    set->dialogToOptions();
+    int two = 0;
+    for (int seed = 1; seed <= 40; ++seed)
+        two += make(seed)->signatureParams[1] == 2 ? 1 : 0;
+    EXPECT_TRUE(two > 8 && two < 32) << two;
+
+    // A stored set with every count cleared is repaired on load.
+    use({0, 1, 1, 0, 0, 0, 0, 0});
+    const QByteArray stored = storeSet(*set);
+    WarningCatcher warnings;
+    std::unique_ptr<MGenerator> loaded = loadSet("MSequenceMeanGenerator", stored);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(dynamic_cast<MClassicFrame&>(*loaded).options, (std::vector<qint32>{0, 1, 1, 1, 0, 0, 0, 0}));
+    EXPECT_TRUE(warnings.contains(QStringLiteral("nothing to generate")));
+
+    // And generation from such a working copy asks for one term.
+    set->classicDialog()->values = {1, 0, 1, 0, 0, 0, 0, 0};
+    auto q = make(5);
+    ASSERT_TRUE(q);
+    EXPECT_EQ(q->signatureParams[1], 1);
+}
+
+TEST_F(SequenceMean, TextsFollowTheMissingCounts)
+{
+    struct Case
+    {
+        std::vector<qint32> values;
+        const char* prompt;
+        const char* directions;
+        const char* description;
+    };
+    const Case cases[] = {
+        {{0, 0, 1, 1, 0, 0, 0, 0},
+         "Find the missing term in the arithmetic sequence: ",
+         "Find the missing term or terms in each arithmetic sequence.",
+         "Arithmetic Sequences Missing 1 Term"},
+        {{0, 1, 1, 1, 0, 1, 0, 0},
+         "Find the missing term or terms in the geometric sequence: ",
+         "Find the missing term or terms in each geometric sequence.",
+         "Geometric Sequences Missing 1 or 3 Terms"},
+        {{0, 1, 0, 0, 1, 1, 1, 0},
+         "Find the missing terms in the geometric sequence: ",
+         "Find the missing term or terms in each geometric sequence.",
+         "Geometric Sequences Missing 2, 3, or 4 Terms"},
+    };
+    for (const Case& c : cases) {
+        use(c.values);
+        auto q = make(9);
+        ASSERT_TRUE(q);
+        EXPECT_EQ(q->prompt, CString(c.prompt));
+        EXPECT_EQ(set->directions, CString(c.directions));
+        EXPECT_EQ(set->description, CString(c.description));
+    }
+}
+
+TEST_F(SequenceMean, BodyAnswerChoicesSignatureAndSpace)
+{
+    for (int type : {0, 1}) {
+        for (int mc : {0, 1}) {
+            use({mc, type, 0, 1, 1, 1, 1, 1});
+            for (int seed = 1; seed <= 60; ++seed) {
+                auto q = make(seed);
+                ASSERT_TRUE(q);
+                const int k = q->signatureParams[1];
+                ASSERT_TRUE(k >= 1 && k <= 5);
+                for (int i = 2; i < 6; ++i)
+                    EXPECT_EQ(q->signatureParams[i], 0);
+                EXPECT_EQ(valuesOf(q->body).size(), 2u);
+                EXPECT_EQ(q->body.count(), k + 5);
+                EXPECT_EQ(valuesOf(q->choiceList(q->correctChoice())).size(), static_cast<size_t>(k));
+                EXPECT_EQ(q->workSpaceHeight, mc ? 400 : 700);
+                EXPECT_EQ(set->m_nSpaceTrailing, mc ? 400 : 700);
+                if (type == 0)
+                    continue;
+                // A positive ratio: within the body and each choice every term
+                // has one sign.
+                const std::vector<double> known = valuesOf(q->body);
+                EXPECT_GT(known[0] * known[1], 0.0) << seed;
+                for (int c = 0; c < q->numChoices; ++c) {
+                    const std::vector<double> terms = valuesOf(q->choiceList(c));
+                    for (double v : terms)
+                        EXPECT_GT(v * terms[0], 0.0) << seed << " choice " << c;
+                }
+            }
+        }
+    }
+}
+
+} // namespace
