@@ -67,6 +67,25 @@ TEST_F(ArithmeticSequences, StoredStatePartWithAFormulaIsRepaired)
     expectRepairedOnLoad(*set, "MArithmeticSequencesGenerator", G::optState, {0, 1, 0, 0, 0, 0, 0, 0});
 }
 
+// The given form indexes the texts of seven forms: a stored form outside
+// them loads as the default, with a log line.
+TEST_F(ArithmeticSequences, StoredGivenFormOutOfRangeLoadsAsTheDefault)
+{
+    for (qint32 bad : {7, -1, 1000}) {
+        use(bad, {0, 1, 0, 0, 1, 0, 0, 0});
+        const QByteArray stored = storeSet(*set);
+        WarningCatcher warnings;
+        std::unique_ptr<MGenerator> loaded = loadSet("MArithmeticSequencesGenerator", stored);
+        ASSERT_TRUE(loaded);
+        auto& topic = dynamic_cast<G&>(*loaded);
+        EXPECT_EQ(topic.options[G::optGiven], 0);
+        EXPECT_TRUE(warnings.contains(QStringLiteral("given")));
+        seedRandom(1);
+        std::unique_ptr<MQuestion> q(topic.makeQuestion());
+        EXPECT_TRUE(q);
+    }
+}
+
 TEST_F(ArithmeticSequences, StatePartAloneIsYesOrNo)
 {
     use(0, {1, 0, 0, 0, 0, 0, 0, 0});

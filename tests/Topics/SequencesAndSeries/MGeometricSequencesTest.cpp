@@ -102,6 +102,8 @@ TEST_F(GeometricSequences, TextsOfTheGeometricForms)
     EXPECT_EQ(q->prompt,
               CString("Find the first five terms and the three terms in the sequence after the last "
                       "one given:"));
+    // The geometric topic shares the arithmetic topic's kind code.
+    EXPECT_EQ(q->questionKindCode, 354);
     const std::vector<double> next = answerTermsOnLine(*q, "Next 3 terms: ");
     const GivenTerms given = readGivenTerms(*q);
     ASSERT_EQ(next.size(), 3u);

@@ -18,11 +18,11 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/ObjectModel/MRandom.h"
 #include "Common/Printable/MEquation.h"
 #include "Common/Printable/MMathList.h"
 #include "Common/Printable/MMathObject.h"
 #include "Common/Printable/MVerticalList.h"
-#include "Common/ObjectModel/MRandom.h"
 #include "Topics/MClassicTopic.h"
 #include "Topics/TopicTestSupport.h"
 
