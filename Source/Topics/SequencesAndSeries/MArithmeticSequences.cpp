@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "Common/Document/MGeneratorSettings.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Printable/MEquation.h"
 #include "Common/Printable/MMathList.h"
@@ -119,7 +118,7 @@ void MArithmeticSequencesOptions::setHardOptions()
 MArithmeticSequencesGenerator::MArithmeticSequencesGenerator()
     : MSequenceTopicOn(kTable, kTexts, optState, kindCode)
 {
-    attachDialog(new MArithmeticSequencesOptions(generationDialogParent()), "", "", m_nSpaceTrailing);
+    attachDialog(newTopicDialog<MArithmeticSequencesOptions>(), "", "", m_nSpaceTrailing);
 }
 
 bool MArithmeticSequencesGenerator::buildQuestionParts()

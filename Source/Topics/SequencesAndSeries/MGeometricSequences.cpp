@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "Common/Document/MGeneratorSettings.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Printable/MEquation.h"
 #include "Common/Printable/MMathList.h"
@@ -119,7 +118,7 @@ void MGeometricSequencesOptions::setHardOptions()
 MGeometricSequencesGenerator::MGeometricSequencesGenerator()
     : MSequenceTopicOn(kTable, kTexts, optState, kindCode)
 {
-    attachDialog(new MGeometricSequencesOptions(generationDialogParent()), "", "", m_nSpaceTrailing);
+    attachDialog(newTopicDialog<MGeometricSequencesOptions>(), "", "", m_nSpaceTrailing);
 }
 
 void MGeometricSequencesGenerator::drawGeometric()

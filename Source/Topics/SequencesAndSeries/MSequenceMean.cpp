@@ -1,7 +1,6 @@
 #include "Topics/SequencesAndSeries/MSequenceMean.h"
 
 #include "Common/Document/MExpQuestion.h"
-#include "Common/Document/MGeneratorSettings.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/ObjectModel/MTextUtils.h"
 #include "Common/Printable/MMathList.h"
@@ -88,7 +87,7 @@ void MSequenceMeanOptions::optionsChanged()
 
 MSequenceMeanGenerator::MSequenceMeanGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(new MSequenceMeanOptions(generationDialogParent()), "", "", m_nSpaceTrailing);
+    attachDialog(newTopicDialog<MSequenceMeanOptions>(), "", "", m_nSpaceTrailing);
 }
 
 MSequenceMeanGenerator::~MSequenceMeanGenerator() = default;
@@ -183,7 +182,7 @@ void MSequenceMeanGenerator::setTexts(MExpQuestion& question)
 
 MQuestion* MSequenceMeanGenerator::generateQuestion()
 {
-    m_current = optionsInRange(*this, options);
+    m_current = optionsInRange(*this);
     keepOneMissingCount(m_current);
     MMathList body;
     qint32 hash = 0;

@@ -87,9 +87,9 @@ bool applySequencePartRules(std::vector<qint32>& values, int givenOption, int fi
     return changed;
 }
 
-std::vector<qint32> optionsInRange(const MClassicFrame& frame, const std::vector<qint32>& fallback)
+std::vector<qint32> optionsInRange(const MClassicFrame& frame)
 {
-    std::vector<qint32> values = frame.classicDialog() ? frame.classicDialog()->values : fallback;
+    std::vector<qint32> values = frame.currentOptions();
     const MOptionTable& table = frame.optionTable();
     values.resize(static_cast<size_t>(table.count), 0);
     for (int i = 0; i < table.count; ++i) {
@@ -315,7 +315,7 @@ bool MSequenceTopicGenerator::offerWrongChoices(MExpQuestion& question)
 
 MQuestion* MSequenceTopicGenerator::generateQuestion()
 {
-    m_current = optionsInRange(*this, options);
+    m_current = optionsInRange(*this);
     applySequencePartRules(m_current, kGivenOption, m_firstPart);
 
     notOfKind = false;

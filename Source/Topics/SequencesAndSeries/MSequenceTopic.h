@@ -62,10 +62,10 @@ bool sequencePartAllowed(int part, int given);
 // five parts is set. True when something changed.
 bool applySequencePartRules(std::vector<qint32>& values, int givenOption, int firstPart);
 
-// The dialog's working copy of the options (the generator's own when it has
-// no dialog), each value outside its field's range replaced by the default,
-// so a value no control can give never indexes a table.
-std::vector<qint32> optionsInRange(const MClassicFrame& frame, const std::vector<qint32>& fallback);
+// The options generation reads (the dialog's working copy, or a copy's own
+// without a dialog), each value outside its field's range replaced by the
+// default, so a value no control can give never indexes a table.
+std::vector<qint32> optionsInRange(const MClassicFrame& frame);
 
 // The dialog of both topics: the given forms in the combo box and the rules.
 class MSequenceTopicOptions : public MClassicOptions
