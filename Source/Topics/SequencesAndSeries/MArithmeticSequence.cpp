@@ -110,6 +110,50 @@ MExpression nextTerm(int shape, const MExpression& t, int k, int step)
     }
 }
 
+// The rule of a recursive shape over the previous term and the index, with
+// its first term and the step the rule adds or multiplies by.
+MExpression recursiveShape(int shape, const MExpression& previous, const MExpression& index, int& first,
+                           int& step)
+{
+    MExpression right;
+    switch (shape) {
+    case 0:
+        first = randomInt(-10, 10);
+        step = randomInt(-20, 20);
+        right = previous + MExpression(step);
+        break;
+    case 1:
+        first = randomInt(-3, 3, true);
+        step = randomInt(-3, 5, true);
+        right = MExpression(step) * previous;
+        break;
+    case 2:
+        first = randomInt(-10, 10);
+        right = previous + index;
+        break;
+    case 3:
+        first = randomInt(-2, 2, true);
+        right = index * previous;
+        break;
+    case 4: {
+        int j = randomInt(-2, 5);
+        for (int tries = 0; tries < kMaxRedraws && j == 2; ++tries)
+            j = randomInt(-2, 5);
+        first = 8 * j - 14;
+        right = previous / MExpression(2) + MExpression(1);
+        break;
+    }
+    default:
+        first = randomInt(0, 200);
+        step = randomInt(1, 9);
+        for (int tries = 0; tries < kMaxRedraws && step == first; ++tries)
+            step = randomInt(1, 9);
+        right = previous * MExpression(10) + MExpression(step);
+        break;
+    }
+    return right;
+}
+
 } // namespace
 
 MArithmeticSequence::MArithmeticSequence() : firstTerm(0), difference(0) {}
@@ -325,42 +369,7 @@ void randomRecursiveSequence(MExpression* terms, MEquation& formula, bool forNex
 
     int first = 0;
     int step = 0;
-    MExpression right;
-    switch (shape) {
-    case 0:
-        first = randomInt(-10, 10);
-        step = randomInt(-20, 20);
-        right = previous + MExpression(step);
-        break;
-    case 1:
-        first = randomInt(-3, 3, true);
-        step = randomInt(-3, 5, true);
-        right = MExpression(step) * previous;
-        break;
-    case 2:
-        first = randomInt(-10, 10);
-        right = previous + index;
-        break;
-    case 3:
-        first = randomInt(-2, 2, true);
-        right = index * previous;
-        break;
-    case 4: {
-        int j = randomInt(-2, 5);
-        for (int tries = 0; tries < kMaxRedraws && j == 2; ++tries)
-            j = randomInt(-2, 5);
-        first = 8 * j - 14;
-        right = previous / MExpression(2) + MExpression(1);
-        break;
-    }
-    default:
-        first = randomInt(0, 200);
-        step = randomInt(1, 9);
-        for (int tries = 0; tries < kMaxRedraws && step == first; ++tries)
-            step = randomInt(1, 9);
-        right = previous * MExpression(10) + MExpression(step);
-        break;
-    }
+    MExpression right = recursiveShape(shape, previous, index, first, step);
     if (count > 0)
         terms[0] = MExpression(first);
     for (int k = 2; k <= count; ++k)
