@@ -101,6 +101,24 @@ TEST_F(ArithmeticSequences, NotArithmeticDrawsNeverHaveACommonDifference)
         EXPECT_GT(notArithmetic, 10);
         EXPECT_LT(notArithmetic, 70);
     }
+    // The first wrong choice of a sequence that is not arithmetic answers as
+    // if it were, from its first two terms.
+    for (int seed = 1; seed <= 200; ++seed) {
+        auto q = make(seed);
+        ASSERT_TRUE(q);
+        if (keyText(*q) != QStringLiteral("Not arithmetic"))
+            continue;
+        const std::vector<double> shown = readGivenTerms(*q).values;
+        bool asIf = false;
+        for (int c = 0; c < q->numChoices; ++c) {
+            const MVerticalList* lines = onlyLines(q->choiceList(c));
+            const MMathList* first = lines ? lines->lineAt(0) : nullptr;
+            const MMathObject* item = first && first->count() == 2 ? first->itemAt(1) : nullptr;
+            asIf = asIf || (item && item->kind() == MMathObject::kindEquation &&
+                            sequenceValue(item->payload<MEquation>()->right()) == shown[1] - shown[0]);
+        }
+        EXPECT_TRUE(asIf) << seed;
+    }
 }
 
 TEST_F(ArithmeticSequences, NextThreeTermsFollowTheLastGivenTerm)
