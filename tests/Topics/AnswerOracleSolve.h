@@ -68,8 +68,9 @@ Verdict checkArcSector(const MExpQuestion& q, int i);
 // Two parts mixed: the share of the mixture from the amounts and shares of the story.
 Verdict checkMixture(const MExpQuestion& q, int i);
 
-// Two travellers: the hours of travel from the speeds, the distance apart and
-// the hours the story gives.
+// Travel stories, read as a model of two legs (there and back over the same
+// road) or two travellers (one catching up, or both moving apart): the
+// choice, put in for the quantity asked, makes the story's relation hold.
 Verdict checkTravel(const MExpQuestion& q, int i);
 
 // Two prices from two sums of money paid for counts of the same two things.

@@ -98,65 +98,7 @@ std::vector<double> matchesOf(const std::string& text, const std::regex& pattern
     return values;
 }
 
-const std::regex& speedPattern()
-{
-    static const std::regex speed("(\\d+(?:\\.\\d+)?)(?: |\xc2\xa0)(?:mph|km/h)");
-    return speed;
-}
-
-bool has(const std::string& text, const char* words)
-{
-    return text.find(words) != std::string::npos;
-}
-
-// There and back over the same distance, faster on the way back by the speed
-// given: r t1 = (r + faster) t2 gives the speed on the way there.
-Verdict roundTrip(const std::string& story, const std::string& choice, const std::vector<double>& speeds,
-                  const std::vector<double>& times)
-{
-    const std::vector<double> picked = matchesOf(choice, speedPattern());
-    if (!has(story, "faster on the return trip") || !has(story, "outbound trip?") || speeds.size() != 1 ||
-        times.size() != 2 || !(times[0] > times[1]) || picked.size() != 1)
-        return Verdict::unknown;
-    const double expected = speeds[0] * times[1] / (times[0] - times[1]);
-    return std::fabs(picked[0] - expected) <= 0.0051 ? Verdict::answers : Verdict::fails;
-}
-
 } // namespace
-
-Verdict checkTravel(const MExpQuestion& q, int i)
-{
-    // Numbers and units stand apart by a space or a no-break space.
-    static const std::regex hours("(\\d+(?:\\.\\d+)?|[a-z]+)(?: |\xc2\xa0)hours?\\b");
-    static const std::regex apart("(\\d+(?:\\.\\d+)?)(?: |\xc2\xa0)\\S+ apart");
-    const std::string story = oneLine(q.body);
-    const std::string choice = oneLine(q.choiceList(i));
-    const std::vector<double> speeds = matchesOf(story, speedPattern());
-    const std::vector<double> times = matchesOf(story, hours);
-    const std::vector<double> distances = matchesOf(story, apart);
-    const std::vector<double> answer = matchesOf(choice, hours);
-    if (has(story, "trip there took"))
-        return roundTrip(story, choice, speeds, times);
-    // A head start given in hours is a form this reader leaves alone.
-    if (speeds.size() != 2 || answer.size() != 1 || has(story, "hours later") || has(story, "hour later"))
-        return Verdict::unknown;
-    double expected = 0;
-    if (has(story, "at the same time") && has(story, "opposite direction") && distances.size() == 1 &&
-        times.empty()) {
-        expected = distances[0] / (speeds[0] + speeds[1]);
-    } else if (has(story, "ometime later") && has(story, "opposite direction") && distances.size() == 1 &&
-               times.size() == 1 && has(story, "How long did")) {
-        // The first left earlier and travelled the time given; the second closes the rest.
-        expected = (distances[0] - speeds[0] * times[0]) / speeds[1];
-    } else if (has(story, "same direction") && has(story, "caught up") && times.size() == 1 &&
-               distances.empty() && speeds[0] > 0.0) {
-        // The later one drove the time given at the faster speed over the same distance.
-        expected = speeds[1] * times[0] / speeds[0];
-    } else {
-        return Verdict::unknown;
-    }
-    return std::fabs(answer[0] - expected) <= 0.0051 ? Verdict::answers : Verdict::fails;
-}
 
 // Two purchases or sales of the same two things: every sentence with two
 // counts and one sum of money states a count times one price plus a count
