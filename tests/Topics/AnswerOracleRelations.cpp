@@ -56,14 +56,6 @@ bool readPlottedPairs(const MMathObject& item, std::vector<double>& xs, std::vec
     return !xs.empty();
 }
 
-// The pairs of a shape: points plotted on a plane, or a table or mapping diagram.
-bool readShapePairs(const MMathObject& item, std::vector<double>& xs, std::vector<double>& ys)
-{
-    if (dynamic_cast<const MGeometryGraph*>(item.payload<MShape>()))
-        return readPlottedPairs(item, xs, ys);
-    return readFigurePairs(*item.payload<MShape>(), xs, ys);
-}
-
 // The pairs written as "{(x, y), (x, y), ...}" from item first on, up to the
 // closing brace; last is left on it.
 bool readWrittenPairs(const std::vector<const MMathObject*>& items, size_t first, size_t& last,
@@ -127,6 +119,13 @@ bool sameValues(const MSolutionSet& set, const std::vector<double>& expected)
 
 } // namespace
 
+bool readShapePairs(const MMathObject& item, std::vector<double>& xs, std::vector<double>& ys)
+{
+    if (dynamic_cast<const MGeometryGraph*>(item.payload<MShape>()))
+        return readPlottedPairs(item, xs, ys);
+    return readFigurePairs(*item.payload<MShape>(), xs, ys);
+}
+
 void flatten(const MMathList& list, std::vector<const MMathObject*>& out)
 {
     for (int i = 0; i < list.count(); ++i) {
@@ -141,10 +140,6 @@ void flatten(const MMathList& list, std::vector<const MMathObject*>& out)
     }
 }
 
-namespace {
-
-using Pairs = std::vector<std::pair<double, double>>;
-
 Pairs pairSet(const std::vector<double>& xs, const std::vector<double>& ys)
 {
     Pairs out;
@@ -154,6 +149,8 @@ Pairs pairSet(const std::vector<double>& xs, const std::vector<double>& ys)
     out.erase(std::unique(out.begin(), out.end()), out.end());
     return out;
 }
+
+namespace {
 
 // The relation the question gives, as the oracle reads it.
 struct Relation

@@ -7,7 +7,9 @@
 // are compared by their truth at the points where any of them can change.
 
 #include <functional>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 class MCompoundInequality;
@@ -17,6 +19,7 @@ class MExpression;
 class MInequality;
 class MMathList;
 class MMathObject;
+class MPoint;
 class MShape;
 class MSolutionSet;
 
@@ -75,6 +78,30 @@ Verdict checkTravel(const MExpQuestion& q, int i);
 
 // Two prices from two sums of money paid for counts of the same two things.
 Verdict checkTwoPrices(const MExpQuestion& q, int i);
+
+// The value of e with every letter replaced as given; false where it has none.
+bool valueWith(const MExpression& e, const std::map<char, double>& values, double& out);
+
+// The points of the plotted curves of the first plane in the list, in plane
+// units; false when it has no plane.
+bool curvePoints(const MMathList& list, std::vector<MPoint>& out);
+
+// Pairs as sorted distinct (x, y), the values read on a fine grid so that
+// equal values compare equal.
+using Pairs = std::vector<std::pair<double, double>>;
+Pairs pairSet(const std::vector<double>& xs, const std::vector<double>& ys);
+
+// The pairs a figure shows: points plotted on a plane, or a table or mapping diagram.
+bool readShapePairs(const MMathObject& item, std::vector<double>& xs, std::vector<double>& ys);
+
+// f(x) = ... over a listed domain: the choice draws exactly the points (d, f(d)).
+Verdict checkFunctionOnDomain(const MExpQuestion& q, int i);
+
+// A line given by its intercepts: every drawn point of the choice lies on it.
+Verdict checkInterceptGraph(const MExpQuestion& q, int i);
+
+// A drawn line: the choice's equation holds at every drawn point of it.
+Verdict checkEquationOfDrawnLine(const MExpQuestion& q, int i);
 
 // The truth of a relation at x; false where a side has no value.
 using Predicate = std::function<bool(double)>;

@@ -42,7 +42,9 @@
 
 namespace {
 
+using oracle::curvePoints;
 using oracle::flatten;
+using oracle::valueWith;
 using oracle::Verdict;
 
 // Judges choice i of the question.
@@ -147,15 +149,6 @@ Verdict checkInequalitySolutions(const MExpQuestion& q, int i)
         !relationPredicate(*q.choiceList(i).itemAt(0), letter, answer, points))
         return Verdict::unknown;
     return verdict(oracle::agreeAt(question, answer, points));
-}
-
-// The value of e with every letter replaced as given.
-bool valueWith(const MExpression& e, const std::map<char, double>& values, double& out)
-{
-    MExpression bound(e);
-    for (const auto& [letter, value] : values)
-        bound.substitute(letter, MExpression(MNumber(value, false)), false);
-    return bound.evaluate(&out, 0, 0.0) && std::isfinite(out);
 }
 
 double choiceValue(const MExpQuestion& q, int i, const std::map<char, double>& values, bool& ok)
@@ -411,27 +404,6 @@ Verdict checkFunctionValue(const MExpQuestion& q, int i)
     return ok ? verdict(nearlySame(expected, got)) : Verdict::unknown;
 }
 
-// The points of the plotted curves of a plane, in plane coordinates.
-bool curvePoints(const MMathList& choice, std::vector<MPoint>& out)
-{
-    const MMathObject* item = firstOfKind(choice, MMathObject::kindShape);
-    const auto* plane = item ? dynamic_cast<const MGeometryGraph*>(item->payload<MShape>()) : nullptr;
-    if (!plane)
-        return false;
-    for (int k = 0; k < plane->count(); ++k) {
-        const auto* curve = dynamic_cast<const MShape*>(plane->elementAt(k));
-        if (!curve || curve->name() != CString("Curve"))
-            continue;
-        for (const MGeometryElement* leaf : curve->leaves()) {
-            if (const auto* line = dynamic_cast<const MSimplePolyLine*>(leaf)) {
-                for (MPoint p : line->points())
-                    out.push_back(plane->toGraphPoint(p));
-            }
-        }
-    }
-    return true;
-}
-
 // A graph choice: every drawn point of its curves lies on the question's
 // equation in x and y, and it draws a piece of curve at all.
 Verdict checkGraphOfEquation(const MExpQuestion& q, int i)
@@ -451,6 +423,15 @@ Verdict checkGraphOfEquation(const MExpQuestion& q, int i)
     return verdict(points.size() >= 2);
 }
 
+// The first check's verdict, or the second's where the first cannot tell.
+Check eitherOf(Check first, Check second)
+{
+    return [first, second](const MExpQuestion& q, int i) {
+        const Verdict v = first(q, i);
+        return v != Verdict::unknown ? v : second(q, i);
+    };
+}
+
 const std::map<std::string, Check>& checks()
 {
     static const std::map<std::string, Check> table = {
@@ -459,7 +440,7 @@ const std::map<std::string, Check>& checks()
         {"MRelationsContinuousDomainRangeZtGenerator", oracle::checkDrawnRelation},
         {"MRelationsContinuousVLTZtGenerator", oracle::checkDrawnRelation},
         {"MDirectInverseVariationZtGenerator", checkVariation},
-        {"MFunctionsEvalZtGenerator", checkFunctionValue},
+        {"MFunctionsEvalZtGenerator", eitherOf(checkFunctionValue, oracle::checkFunctionOnDomain)},
         {"MOrderOfOpGenerator", checkEvaluation},
         {"MDistributivePropGenerator", checkEquivalentExpression},
         {"MMultiStepEquationsGenerator", checkEquationSolutions},
@@ -472,8 +453,8 @@ const std::map<std::string, Check>& checks()
         {"MAbsValueInequalitiesGenerator", checkInequalitySolutions},
         {"MMultiStepInequalitiesGenerator", checkInequalitySolutions},
         {"MCompoundInequalitiesGenerator", checkInequalitySolutions},
-        {"MGraphLineGenerator", checkGraphOfEquation},
-        {"MLinearEquationsGenerator", checkLinearEquation},
+        {"MGraphLineGenerator", eitherOf(checkGraphOfEquation, oracle::checkInterceptGraph)},
+        {"MLinearEquationsGenerator", eitherOf(checkLinearEquation, oracle::checkEquationOfDrawnLine)},
         {"MGraphAbsGenerator", checkGraphOfEquation},
         {"MEqSystemWordsGenerator", oracle::checkTwoPrices},
         {"MArithmeticSequencesGenerator", oracle::checkArithmeticSequence},
