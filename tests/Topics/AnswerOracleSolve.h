@@ -32,6 +32,10 @@ enum class Verdict { answers, fails, unknown };
 // The plain text of a list on one line.
 std::string oneLine(const MMathList& list);
 
+// The sentences of a story; a full stop in a number or after an
+// abbreviation ("mi. apart") ends none.
+std::vector<std::string> sentencesOf(const std::string& story);
+
 // The items of a list with the lines of vertical lists read in order.
 void flatten(const MMathList& list, std::vector<const MMathObject*>& out);
 

@@ -94,32 +94,6 @@ double defect(Model m, bool askSpeed, int who, double x)
     return m.apart ? a + b - *m.apart : std::nan("");
 }
 
-std::vector<std::string> sentencesOf(const std::string& story)
-{
-    std::vector<std::string> out;
-    size_t from = 0;
-    while (from < story.size()) {
-        // A full stop in a number or after an abbreviation ("mi. apart", "St. Vincent") ends no sentence.
-        auto endsSentence = [&story](size_t at) {
-            if (at >= 2 && story.compare(at - 2, 2, "St") == 0)
-                return false;
-            size_t next = at + 1;
-            while (next < story.size() && story[next] == ' ')
-                ++next;
-            return next >= story.size() ||
-                   (next > at + 1 && !std::islower(static_cast<unsigned char>(story[next])));
-        };
-        size_t end = story.find_first_of(".?", from);
-        while (end != std::string::npos && !endsSentence(end))
-            end = story.find_first_of(".?", end + 1);
-        out.push_back(story.substr(from, end == std::string::npos ? std::string::npos : end + 1 - from));
-        if (end == std::string::npos)
-            break;
-        from = end + 1;
-    }
-    return out;
-}
-
 bool has(const std::string& text, const char* words)
 {
     return text.find(words) != std::string::npos;
@@ -337,6 +311,32 @@ bool readTwoTravellers(const std::vector<std::string>& sentences, Model& m, bool
 }
 
 } // namespace
+
+std::vector<std::string> sentencesOf(const std::string& story)
+{
+    std::vector<std::string> out;
+    size_t from = 0;
+    while (from < story.size()) {
+        // A full stop in a number or after an abbreviation ("mi. apart", "St. Vincent") ends no sentence.
+        auto endsSentence = [&story](size_t at) {
+            if (at >= 2 && story.compare(at - 2, 2, "St") == 0)
+                return false;
+            size_t next = at + 1;
+            while (next < story.size() && story[next] == ' ')
+                ++next;
+            return next >= story.size() ||
+                   (next > at + 1 && !std::islower(static_cast<unsigned char>(story[next])));
+        };
+        size_t end = story.find_first_of(".?", from);
+        while (end != std::string::npos && !endsSentence(end))
+            end = story.find_first_of(".?", end + 1);
+        out.push_back(story.substr(from, end == std::string::npos ? std::string::npos : end + 1 - from));
+        if (end == std::string::npos)
+            break;
+        from = end + 1;
+    }
+    return out;
+}
 
 Verdict checkTravel(const MExpQuestion& q, int i)
 {

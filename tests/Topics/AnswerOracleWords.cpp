@@ -136,43 +136,4 @@ Verdict checkTwoPrices(const MExpQuestion& q, int i)
     return Verdict::answers;
 }
 
-Verdict checkMixture(const MExpQuestion& q, int i)
-{
-    const std::string story = oneLine(q.body);
-    static const std::regex unit(
-        "(\\d+(?:\\.\\d+)?) (?:lb|kg|g|oz|fl|m|ft|yd|L|l|gal|cm|in|qt|pt|ml|mL)\\S*");
-    static const std::regex share("(\\d+(?:\\.\\d+)?)%|pure (\\w+)");
-    std::vector<double> amounts, shares;
-    for (auto it = std::sregex_iterator(story.begin(), story.end(), unit); it != std::sregex_iterator(); ++it)
-        amounts.push_back(std::stod((*it)[1].str()));
-    for (auto it = std::sregex_iterator(story.begin(), story.end(), share); it != std::sregex_iterator();
-         ++it) {
-        const std::smatch& m = *it;
-        shares.push_back(m[1].matched ? std::stod(m[1].str()) : (m[2].str() == "water" ? 0.0 : 100.0));
-    }
-    static const std::regex percent("^\\s*(\\d+(?:\\.\\d+)?)%\\s*$");
-    std::smatch picked;
-    const std::string choice = oneLine(q.choiceList(i));
-    const bool asksShare = story.find("percent") != std::string::npos ||
-                           story.find("concentration") != std::string::npos ||
-                           story.find("content") != std::string::npos;
-    const bool asksAmount =
-        story.find("How m") != std::string::npos || story.find("need") != std::string::npos;
-    const bool makesTotal = story.find("make") != std::string::npos;
-    if (!asksShare || asksAmount || !std::regex_match(choice, picked, percent))
-        return Verdict::unknown;
-    double expected = 0;
-    if (!makesTotal && amounts.size() == 2 && shares.size() == 2) {
-        expected = (amounts[0] * shares[0] + amounts[1] * shares[1]) / (amounts[0] + amounts[1]);
-    } else if (makesTotal && story.find("second") != std::string::npos && amounts.size() == 3 &&
-               shares.size() == 2 && amounts[1] > 0.0 && amounts[2] > 0.0) {
-        // The mixture of total amount and share, the first part's amount and share, the second's amount.
-        expected = (amounts[0] * shares[0] - amounts[1] * shares[1]) / amounts[2];
-    } else {
-        return Verdict::unknown;
-    }
-    // The answer is shown rounded to a whole percent.
-    return std::fabs(std::stod(picked[1].str()) - expected) <= 0.5 + 1e-9 ? Verdict::answers : Verdict::fails;
-}
-
 } // namespace oracle
