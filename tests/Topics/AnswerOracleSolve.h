@@ -32,6 +32,10 @@ enum class Verdict { answers, fails, unknown };
 // The plain text of a list on one line.
 std::string oneLine(const MMathList& list);
 
+// A number written in digits or as a word from one to twenty (in any case);
+// NaN for any other word.
+double numberOf(const std::string& word);
+
 // The sentences of a story; a full stop in a number or after an
 // abbreviation ("mi. apart") ends none.
 std::vector<std::string> sentencesOf(const std::string& story);

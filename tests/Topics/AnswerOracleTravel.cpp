@@ -26,22 +26,6 @@ const char* const kNumber = "(\\d+(?:\\.\\d+)?|[A-Za-z]+)";
 // Numbers and units stand apart by a space or a no-break space.
 const char* const kSpace = "(?: |\xc2\xa0)";
 
-double numberOf(const std::string& word)
-{
-    static const char* const words[] = {"one",     "two",       "three",    "four",     "five",
-                                        "six",     "seven",     "eight",    "nine",     "ten",
-                                        "eleven",  "twelve",    "thirteen", "fourteen", "fifteen",
-                                        "sixteen", "seventeen", "eighteen", "nineteen", "twenty"};
-    std::string lower = word;
-    for (char& c : lower)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    for (int k = 0; k < 20; ++k) {
-        if (lower == words[k])
-            return k + 1;
-    }
-    return std::isdigit(static_cast<unsigned char>(word[0])) ? std::stod(word) : std::nan("");
-}
-
 // Speed and time of the two (index 0 and 1), known or not, and the links
 // between them.
 struct Model
@@ -311,6 +295,22 @@ bool readTwoTravellers(const std::vector<std::string>& sentences, Model& m, bool
 }
 
 } // namespace
+
+double numberOf(const std::string& word)
+{
+    static const char* const words[] = {"one",     "two",       "three",    "four",     "five",
+                                        "six",     "seven",     "eight",    "nine",     "ten",
+                                        "eleven",  "twelve",    "thirteen", "fourteen", "fifteen",
+                                        "sixteen", "seventeen", "eighteen", "nineteen", "twenty"};
+    std::string lower = word;
+    for (char& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (int k = 0; k < 20; ++k) {
+        if (lower == words[k])
+            return k + 1;
+    }
+    return std::isdigit(static_cast<unsigned char>(word[0])) ? std::stod(word) : std::nan("");
+}
 
 std::vector<std::string> sentencesOf(const std::string& story)
 {

@@ -26,22 +26,31 @@ std::string oneLine(const MMathList& list)
 
 namespace {
 
-// The times of the story: numbers written in digits before a unit of time.
+std::vector<double> matchesOf(const std::string& text, const std::regex& pattern)
+{
+    std::vector<double> values;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator();
+         ++it)
+        if (const double v = numberOf((*it)[1].str()); !std::isnan(v))
+            values.push_back(v);
+    return values;
+}
+
+// The times of the story: numbers, in digits or words, before a unit of time.
 std::vector<double> timesIn(const std::string& text)
 {
     // The number and its unit stand apart by a space or a no-break space.
-    static const std::regex time("(\\d+(?:\\.\\d+)?)(?: |\xc2\xa0)(hour|minute|day|week|second)s?\\b");
-    std::vector<double> times;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), time); it != std::sregex_iterator(); ++it)
-        times.push_back(std::stod((*it)[1].str()));
-    return times;
+    static const std::regex time(
+        "(\\d+(?:\\.\\d+)?|[A-Za-z]+)(?: |\xc2\xa0)(?:hour|minute|day|week|second)s?\\b");
+    return matchesOf(text, time);
 }
 
 } // namespace
 
 Verdict checkWorkTogether(const MExpQuestion& q, int i)
 {
-    const std::string story = oneLine(q.body);
+    // "One day her friend helped her" tells when, not how long.
+    const std::string story = std::regex_replace(oneLine(q.body), std::regex("One day "), "");
     const std::vector<double> times = timesIn(story);
     const size_t lastSentence = story.find_last_of(".", story.size() >= 2 ? story.size() - 2 : 0);
     const std::string asked = story.substr(lastSentence == std::string::npos ? 0 : lastSentence);
@@ -73,30 +82,6 @@ Verdict checkWorkTogether(const MExpQuestion& q, int i)
 namespace oracle {
 
 namespace {
-
-// A count written in digits or as a word from one to twenty; NaN for any other word.
-double countOf(const std::string& word)
-{
-    static const char* const words[] = {"one",     "two",       "three",    "four",     "five",
-                                        "six",     "seven",     "eight",    "nine",     "ten",
-                                        "eleven",  "twelve",    "thirteen", "fourteen", "fifteen",
-                                        "sixteen", "seventeen", "eighteen", "nineteen", "twenty"};
-    for (int k = 0; k < 20; ++k) {
-        if (word == words[k])
-            return k + 1;
-    }
-    return std::isdigit(static_cast<unsigned char>(word[0])) ? std::stod(word) : std::nan("");
-}
-
-std::vector<double> matchesOf(const std::string& text, const std::regex& pattern)
-{
-    std::vector<double> values;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator();
-         ++it)
-        if (const double v = countOf((*it)[1].str()); !std::isnan(v))
-            values.push_back(v);
-    return values;
-}
 
 } // namespace
 
