@@ -25,6 +25,8 @@ struct Quantity
     double value = 0;
     size_t at = 0;
     int places = 0;
+    // A share read from the name of the amount before it.
+    bool ofNamedAmount = false;
 };
 
 int placesOf(const std::string& digits)
@@ -44,6 +46,41 @@ std::vector<Quantity> amountsIn(const std::string& text)
     return out;
 }
 
+// What the percents measure ("30% peanuts", "10% fruit juice"): the last
+// word of the name after the first percent, or nothing.
+std::string substanceOf(const std::string& text)
+{
+    static const std::regex named("\\d%(?: |\xc2\xa0)([a-z]+)(?: ([a-z]+))?");
+    static const char* const notNames[] = {"content", "solution", "and", "by", "is",
+                                           "then",    "to",       "if",  "in"};
+    std::smatch m;
+    if (!std::regex_search(text, m, named))
+        return std::string();
+    const std::string second = m[2].matched ? m[2].str() : std::string();
+    for (const char* word : notNames) {
+        if (second == word)
+            return m[1].str();
+    }
+    return second.empty() ? m[1].str() : second;
+}
+
+// A part that is the substance itself ("4 lbs. of peanuts", "2 L of grape
+// juice", "How much silt ...") holds all of it: its share is 100, where its
+// name stands.
+void addUnmixedParts(const std::string& text, std::vector<Quantity>& shares)
+{
+    const std::string substance = substanceOf(text);
+    if (substance.empty())
+        return;
+    const std::regex part("(?:\\d(?: |\xc2\xa0)\\S+ of |How much )([a-z]+)(?: ([a-z]+))?");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), part); it != std::sregex_iterator(); ++it) {
+        const std::smatch& m = *it;
+        if (m[1].str() == substance || (m[2].matched && m[2].str() == substance))
+            shares.push_back({100.0, size_t(m.position(1)), 0, m.str(0).rfind("How", 0) != 0});
+    }
+    std::sort(shares.begin(), shares.end(), [](const Quantity& a, const Quantity& b) { return a.at < b.at; });
+}
+
 // Percents, prices per unit, and pure parts.
 std::vector<Quantity> sharesIn(const std::string& text)
 {
@@ -59,6 +96,7 @@ std::vector<Quantity> sharesIn(const std::string& text)
                                                   : "100";
         out.push_back({std::stod(digits), size_t(m.position(0)), placesOf(digits)});
     }
+    addUnmixedParts(text, out);
     return out;
 }
 
@@ -81,8 +119,16 @@ bool mixtureShare(const std::vector<Quantity>& amounts, const std::vector<Quanti
 {
     if (amounts.size() != 2 || shares.size() != 2 || !(amounts[0].value + amounts[1].value > 0))
         return false;
-    out = (amounts[0].value * shares[0].value + amounts[1].value * shares[1].value) /
-          (amounts[0].value + amounts[1].value);
+    // A share named with its amount goes with that amount; else they pair in order.
+    bool swapped = false;
+    for (int k = 0; k < 2; ++k) {
+        if (shares[size_t(k)].ofNamedAmount) {
+            const int owner = shares[size_t(k)].at > amounts[1].at ? 1 : 0;
+            swapped = owner != k;
+        }
+    }
+    const double s0 = shares[swapped ? 1 : 0].value, s1 = shares[swapped ? 0 : 1].value;
+    out = (amounts[0].value * s0 + amounts[1].value * s1) / (amounts[0].value + amounts[1].value);
     return true;
 }
 
@@ -109,8 +155,16 @@ bool partShare(std::vector<Quantity> amounts, const std::vector<Quantity>& share
     amounts = partAmountsOf(amounts);
     if (amounts.size() != 2 || shares.size() != 2)
         return false;
-    const double mix = shares[part == 2 ? 0 : 1].value;
-    const double other = shares[part == 2 ? 1 : 0].value;
+    double mix = shares[part == 2 ? 0 : 1].value;
+    double other = shares[part == 2 ? 1 : 0].value;
+    // A share named with its amount is that part's: the other part is asked.
+    for (size_t k = 0; k < 2; ++k) {
+        if (shares[k].ofNamedAmount) {
+            part = shares[k].at > amounts[1].at ? 1 : 2;
+            other = shares[k].value;
+            mix = shares[1 - k].value;
+        }
+    }
     const Quantity& asked = amounts[size_t(part - 1)];
     const Quantity& given = amounts[size_t(2 - part)];
     if (!(asked.value > 0))
@@ -169,8 +223,8 @@ Verdict checkMixture(const MExpQuestion& q, int i)
         return Verdict::unknown;
     const std::string& asked = sentences.back();
     if (pickedShares.size() == 1 && pickedAmounts.empty()) {
-        const bool ofMixture = (has(asked, "resulting") || has(asked, "mixture") || has(asked, "blend")) &&
-                               sharesIn(asked).empty();
+        static const std::regex mixture("of the (?:final |new |resulting )?(?:mixture|alloy|blend)");
+        const bool ofMixture = std::regex_search(asked, mixture);
         const bool ofSecond = has(asked, "second") || has(asked, "other");
         double expected = 0;
         const bool found = ofMixture  ? !ofSecond && mixtureShare(partAmountsOf(amounts), shares, expected)
