@@ -111,6 +111,11 @@ Verdict checkInterceptGraph(const MExpQuestion& q, int i);
 // A drawn line: the choice's equation holds at every drawn point of it.
 Verdict checkEquationOfDrawnLine(const MExpQuestion& q, int i);
 
+// Stories of two unknowns: two prices, a still speed and the wind's or
+// current's, a two-digit number and its reversal, two numbers from their sum
+// and difference, the sizes of vans and buses.
+Verdict checkLinearSystemStory(const MExpQuestion& q, int i);
+
 // The truth of a relation at x; false where a side has no value.
 using Predicate = std::function<bool(double)>;
 

@@ -456,7 +456,7 @@ const std::map<std::string, Check>& checks()
         {"MGraphLineGenerator", eitherOf(checkGraphOfEquation, oracle::checkInterceptGraph)},
         {"MLinearEquationsGenerator", eitherOf(checkLinearEquation, oracle::checkEquationOfDrawnLine)},
         {"MGraphAbsGenerator", checkGraphOfEquation},
-        {"MEqSystemWordsGenerator", oracle::checkTwoPrices},
+        {"MEqSystemWordsGenerator", oracle::checkLinearSystemStory},
         {"MArithmeticSequencesGenerator", oracle::checkArithmeticSequence},
         {"MGeometricSequencesGenerator", oracle::checkGeometricSequence},
         {"MSequenceMeanGenerator", oracle::checkSequenceMeans},

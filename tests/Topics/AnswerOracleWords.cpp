@@ -91,7 +91,7 @@ namespace {
 Verdict checkTwoPrices(const MExpQuestion& q, int i)
 {
     static const std::regex money("\\$(\\d+(?:\\.\\d+)?)");
-    static const std::regex count("(?:^|[^$\\d.])(\\d+)(?: |\xc2\xa0)[a-z]");
+    static const std::regex count("(?:^|[^$\\d.])(\\d+)(?: |\xc2\xa0)[A-Za-z]");
     const std::string story = oneLine(q.body);
     std::vector<std::array<double, 3>> sums;
     size_t from = 0;
