@@ -15,6 +15,7 @@
 #include "Topics/LinearRelations/MGraphLine.h"
 #include "Topics/LinearRelations/MGraphAbs.h"
 #include "Topics/LinearRelations/MLinearEquations.h"
+#include "Topics/Quadratics/MFactor.h"
 #include "Topics/RelationsAndFunctions/MFunctionsEval.h"
 #include "Topics/RelationsAndFunctions/MRelationsAndFunctions.h"
 #include "Topics/RelationsAndFunctions/MRelationsAndFunctionsContinuous.h"
