@@ -3,7 +3,7 @@
 // from the engine's factoring, and judged irreducible by the rational-root
 // test, by the test of a binomial a x^n + b, or through a polynomial in x^m.
 
-#include "Topics/AnswerOracleFactoring.h"
+#include "Topics/AnswerOracleQuadraticsAndComplex.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -35,7 +35,7 @@
 #include "Common/Printable/MSolutionSet.h"
 #include "Common/Printable/MVerticalList.h"
 #include "LatexCollector.h"
-#include "Topics/AnswerOracleFactoring.h"
+#include "Topics/AnswerOracleQuadraticsAndComplex.h"
 #include "Topics/AnswerOracleSequences.h"
 #include "Topics/AnswerOracleSolve.h"
 #include "Topics/MTopicRegistration.h"
@@ -458,6 +458,7 @@ const std::map<std::string, Check>& checks()
         {"MLinearEquationsGenerator", eitherOf(checkLinearEquation, oracle::checkEquationOfDrawnLine)},
         {"MGraphAbsGenerator", checkGraphOfEquation},
         {"MEqSystemWordsGenerator", oracle::checkLinearSystemStory},
+        {"MComplexOperationsGenerator", oracle::checkComplexValue},
         {"MFactorGenerator", oracle::checkFactoring},
         {"MArithmeticSequencesGenerator", oracle::checkArithmeticSequence},
         {"MGeometricSequencesGenerator", oracle::checkGeometricSequence},

@@ -3,6 +3,9 @@
 // The answer oracle's checks of the factoring, square-root and complex-number
 // topics, each solving the question again from what it shows.
 
+#include <complex>
+#include <string>
+
 #include "Topics/AnswerOracleSolve.h"
 
 namespace oracle {
@@ -11,5 +14,13 @@ namespace oracle {
 // factor that splits over the integers; "Not factorable" answers exactly when
 // the polynomial has no factorization over the integers.
 Verdict checkFactoring(const MExpQuestion& q, int i);
+
+// A complex choice a + bi (real part first) has the value of the question's
+// expression, evaluated from its written form.
+Verdict checkComplexValue(const MExpQuestion& q, int i);
+
+// The value of a written complex expression; false when the text is outside
+// what the oracle reads.
+bool readComplex(const std::string& text, std::complex<double>& out);
 
 } // namespace oracle
