@@ -11,6 +11,7 @@
 #include "Topics/AlgebraBasics/MMultiStepEquations.h"
 #include "Topics/AlgebraBasics/MMultiStepInequalities.h"
 #include "Topics/AlgebraBasics/MOrderOfOp.h"
+#include "Topics/ComplexNumbers/MComplexAbsoluteValue.h"
 #include "Topics/ComplexNumbers/MComplexOperations.h"
 #include "Topics/LinearRelations/MDirectInverseVariation.h"
 #include "Topics/LinearRelations/MGraphLine.h"

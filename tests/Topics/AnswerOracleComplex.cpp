@@ -1,7 +1,7 @@
 // The answer oracle's complex numbers: the written math text of a question
 // and of its choices is read by a small parser of its own over complex
 // doubles (sums, products written side by side or with *, powers, i, roots
-// and absolute values), apart from the engine that built them.
+// written \sqrt and absolute values), apart from the engine that built them.
 
 #include <cctype>
 #include <cmath>
@@ -57,33 +57,35 @@ private:
     Complex sum()
     {
         Complex value = product();
-        for (;;) {
+        while (m_ok) {
             if (take('+'))
                 value += product();
             else if (take('-'))
                 value -= product();
             else
-                return value;
+                break;
         }
+        return value;
     }
 
     bool startsFactor() const
     {
         const char c = peek();
-        return std::isdigit(static_cast<unsigned char>(c)) || c == '(' || c == 'i' || c == '|' || c == 's';
+        return std::isdigit(static_cast<unsigned char>(c)) || c == '(' || c == 'i' || c == '\\';
     }
 
     Complex product()
     {
         Complex value = signedPower();
-        for (;;) {
-            if (take('*'))
+        while (m_ok) {
+            if (take('*') || takeWord("\\cdot") || takeWord("\\times"))
                 value *= signedPower();
             else if (startsFactor())
                 value *= power();
             else
-                return value;
+                break;
         }
+        return value;
     }
 
     Complex signedPower()
@@ -124,11 +126,23 @@ private:
         }
         if (take('i'))
             return Complex(0, 1);
-        if (takeWord("sqrt(")) {
+        if (takeWord("\\sqrt")) {
+            // Without braces the root holds one character.
+            if (!take('{')) {
+                const char digit = peek();
+                m_ok = m_ok && std::isdigit(static_cast<unsigned char>(digit));
+                ++m_at;
+                return std::sqrt(Complex(digit - '0', 0));
+            }
             const Complex inner = sum();
-            m_ok = m_ok && take(')');
+            m_ok = m_ok && take('}');
             return std::sqrt(inner);
         }
+        return number();
+    }
+
+    Complex number()
+    {
         const size_t start = m_at;
         while (std::isdigit(static_cast<unsigned char>(peek())) || peek() == '.')
             ++m_at;
@@ -168,6 +182,36 @@ Verdict checkComplexValue(const MExpQuestion& q, int i)
     if (!std::regex_match(written, form))
         return Verdict::fails;
     return close(question, choice) ? Verdict::answers : Verdict::fails;
+}
+
+Verdict checkComplexModulus(const MExpQuestion& q, int i)
+{
+    Complex modulus;
+    Complex choice;
+    std::string written;
+    for (char c : std::string(q.choiceList(i).mathText(0).constData()))
+        if (c != ' ')
+            written += c;
+    if (!readComplex(q.body.mathText(0).constData(), modulus) || !readComplex(written, choice))
+        return Verdict::unknown;
+    // A whole number, or a whole number times the root of a number > 1 that
+    // holds no square factor.
+    static const std::regex form("(\\d*)(?:\\\\sqrt(?:\\{(\\d+)\\}|(\\d)))?");
+    std::smatch m;
+    if (written.empty() || !std::regex_match(written, m, form))
+        return Verdict::fails;
+    if (m[2].matched || m[3].matched) {
+        const int radicand = std::stoi(m[2].matched ? m[2].str() : m[3].str());
+        if (radicand < 2 || m[1].str() == "1")
+            return Verdict::fails;
+        for (int k = 2; k * k <= radicand; ++k)
+            if (radicand % (k * k) == 0)
+                return Verdict::fails;
+    }
+    const double squared = std::norm(modulus);
+    return std::fabs(choice.real() * choice.real() - squared) <= 1e-7 * (1 + squared) && choice.imag() == 0
+               ? Verdict::answers
+               : Verdict::fails;
 }
 
 } // namespace oracle

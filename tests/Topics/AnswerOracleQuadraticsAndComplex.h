@@ -19,6 +19,10 @@ Verdict checkFactoring(const MExpQuestion& q, int i);
 // expression, evaluated from its written form.
 Verdict checkComplexValue(const MExpQuestion& q, int i);
 
+// The absolute value of a + bi: the choice squared is a² + b², written as a
+// whole number or a whole number times a root with no square factor left.
+Verdict checkComplexModulus(const MExpQuestion& q, int i);
+
 // The value of a written complex expression; false when the text is outside
 // what the oracle reads.
 bool readComplex(const std::string& text, std::complex<double>& out);

@@ -459,6 +459,7 @@ const std::map<std::string, Check>& checks()
         {"MGraphAbsGenerator", checkGraphOfEquation},
         {"MEqSystemWordsGenerator", oracle::checkLinearSystemStory},
         {"MComplexOperationsGenerator", oracle::checkComplexValue},
+        {"MComplexAbsoluteValueGenerator", oracle::checkComplexModulus},
         {"MFactorGenerator", oracle::checkFactoring},
         {"MArithmeticSequencesGenerator", oracle::checkArithmeticSequence},
         {"MGeometricSequencesGenerator", oracle::checkGeometricSequence},
