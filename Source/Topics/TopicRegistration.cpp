@@ -18,6 +18,7 @@
 #include "Topics/LinearRelations/MGraphAbs.h"
 #include "Topics/LinearRelations/MLinearEquations.h"
 #include "Topics/Quadratics/MFactor.h"
+#include "Topics/Quadratics/MFactorSpecial.h"
 #include "Topics/RelationsAndFunctions/MFunctionsEval.h"
 #include "Topics/RelationsAndFunctions/MRelationsAndFunctions.h"
 #include "Topics/RelationsAndFunctions/MRelationsAndFunctionsContinuous.h"

@@ -461,6 +461,7 @@ const std::map<std::string, Check>& checks()
         {"MComplexOperationsGenerator", oracle::checkComplexValue},
         {"MComplexAbsoluteValueGenerator", oracle::checkComplexModulus},
         {"MFactorGenerator", oracle::checkFactoring},
+        {"MFactorSpecialGenerator", oracle::checkFactoring},
         {"MArithmeticSequencesGenerator", oracle::checkArithmeticSequence},
         {"MGeometricSequencesGenerator", oracle::checkGeometricSequence},
         {"MSequenceMeanGenerator", oracle::checkSequenceMeans},
