@@ -19,6 +19,7 @@
 #include "Topics/LinearRelations/MLinearEquations.h"
 #include "Topics/Quadratics/MFactor.h"
 #include "Topics/Quadratics/MFactorSpecial.h"
+#include "Topics/Quadratics/MSolveQuadWithRoots.h"
 #include "Topics/RelationsAndFunctions/MFunctionsEval.h"
 #include "Topics/RelationsAndFunctions/MRelationsAndFunctions.h"
 #include "Topics/RelationsAndFunctions/MRelationsAndFunctionsContinuous.h"

@@ -8,6 +8,7 @@
 #include <complex>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Printable/MMathList.h"
@@ -22,7 +23,8 @@ using Complex = std::complex<double>;
 class ComplexText
 {
 public:
-    explicit ComplexText(const std::string& text)
+    explicit ComplexText(const std::string& text, char letter = 0, Complex value = Complex())
+        : m_letter(letter), m_value(value)
     {
         for (char c : text)
             if (c != ' ')
@@ -71,7 +73,8 @@ private:
     bool startsFactor() const
     {
         const char c = peek();
-        return std::isdigit(static_cast<unsigned char>(c)) || c == '(' || c == 'i' || c == '\\';
+        return std::isdigit(static_cast<unsigned char>(c)) || c == '(' || c == 'i' || c == '\\' ||
+               (m_letter != 0 && c == m_letter);
     }
 
     Complex product()
@@ -126,19 +129,32 @@ private:
         }
         if (take('i'))
             return Complex(0, 1);
-        if (takeWord("\\sqrt")) {
-            // Without braces the root holds one character.
-            if (!take('{')) {
-                const char digit = peek();
-                m_ok = m_ok && std::isdigit(static_cast<unsigned char>(digit));
-                ++m_at;
-                return std::sqrt(Complex(digit - '0', 0));
-            }
-            const Complex inner = sum();
-            m_ok = m_ok && take('}');
-            return std::sqrt(inner);
+        if (m_letter != 0 && take(m_letter))
+            return m_value;
+        if (takeWord("\\sqrt"))
+            return std::sqrt(argument());
+        if (takeWord("\\frac")) {
+            const Complex numerator = argument();
+            return numerator / argument();
         }
         return number();
+    }
+
+    // A braced group, or one character (a digit or i), as LaTeX reads the
+    // argument of \sqrt and \frac.
+    Complex argument()
+    {
+        if (take('{')) {
+            const Complex inner = sum();
+            m_ok = m_ok && take('}');
+            return inner;
+        }
+        const char c = peek();
+        ++m_at;
+        if (c == 'i')
+            return Complex(0, 1);
+        m_ok = m_ok && std::isdigit(static_cast<unsigned char>(c));
+        return Complex(c - '0', 0);
     }
 
     Complex number()
@@ -153,6 +169,8 @@ private:
         return Complex(std::stod(m_text.substr(start, m_at - start)), 0);
     }
 
+    char m_letter;
+    Complex m_value;
     std::string m_text;
     size_t m_at = 0;
     bool m_ok = true;
@@ -168,6 +186,100 @@ bool close(const Complex& a, const Complex& b)
 bool readComplex(const std::string& text, std::complex<double>& out)
 {
     return ComplexText(text).read(out);
+}
+
+namespace {
+
+std::string withoutSpaces(const std::string& text)
+{
+    std::string out;
+    for (char c : text)
+        if (c != ' ')
+            out += c;
+    return out;
+}
+
+// The values of a written set "\left\{ a, b \right\}".
+bool readSet(const std::string& written, std::vector<Complex>& out)
+{
+    std::string text = withoutSpaces(written);
+    const std::string open = "\\left\\{";
+    const std::string close = "\\right\\}";
+    if (text.compare(0, open.size(), open) != 0 || text.size() < open.size() + close.size() ||
+        text.compare(text.size() - close.size(), close.size(), close) != 0)
+        return false;
+    text = text.substr(open.size(), text.size() - open.size() - close.size());
+    int depth = 0;
+    std::string part;
+    for (size_t k = 0; k <= text.size(); ++k) {
+        const char c = k < text.size() ? text[k] : ',';
+        depth += (c == '{' || c == '(') ? 1 : ((c == '}' || c == ')') ? -1 : 0);
+        if (c != ',' || depth != 0) {
+            part += c;
+            continue;
+        }
+        Complex v;
+        if (part.empty() || !readComplex(part, v))
+            return false;
+        out.push_back(v);
+        part.clear();
+    }
+    return true;
+}
+
+} // namespace
+
+Verdict checkSquareRootSolutions(const MExpQuestion& q, int i)
+{
+    const std::string equation = withoutSpaces(q.body.mathText(0).constData());
+    const size_t equals = equation.find('=');
+    char letter = 0;
+    for (char c : equation)
+        if (std::isalpha(static_cast<unsigned char>(c)) && c != 'i')
+            letter = c;
+    if (equals == std::string::npos || letter == 0)
+        return Verdict::unknown;
+    // left - right = A v² + B v + C, read from its values at 0, 1 and -1.
+    Complex at[3];
+    const double points[3] = {0.0, 1.0, -1.0};
+    for (int k = 0; k < 3; ++k) {
+        Complex left, right;
+        if (!ComplexText(equation.substr(0, equals), letter, points[k]).read(left) ||
+            !ComplexText(equation.substr(equals + 1), letter, points[k]).read(right))
+            return Verdict::unknown;
+        at[k] = left - right;
+    }
+    const Complex C = at[0];
+    const Complex A = (at[1] + at[2]) / 2.0 - C;
+    const Complex B = (at[1] - at[2]) / 2.0;
+    if (std::abs(B) > 1e-9 || std::abs(A) < 1e-9)
+        return Verdict::unknown;
+    const Complex root = std::sqrt(-C / A);
+    std::vector<Complex> roots = {root};
+    if (std::abs(root) > 1e-12)
+        roots.push_back(-root);
+    std::vector<Complex> listed;
+    if (!readSet(q.choiceList(i).mathText(0).constData(), listed))
+        return Verdict::unknown;
+    if (listed.size() != roots.size())
+        return Verdict::fails;
+    // Decimals are rounded to thousandths.
+    const bool decimals = std::string(q.choiceList(i).mathText(0).constData()).find('.') != std::string::npos;
+    const double tolerance = decimals ? 0.0005 + 1e-9 : 1e-9;
+    std::vector<bool> used(roots.size(), false);
+    for (const Complex& value : listed) {
+        bool found = false;
+        for (size_t k = 0; k < roots.size() && !found; ++k) {
+            if (!used[k] &&
+                std::abs(value - roots[k]) <= tolerance * (decimals ? 1 : 1 + std::abs(roots[k]))) {
+                used[k] = true;
+                found = true;
+            }
+        }
+        if (!found)
+            return Verdict::fails;
+    }
+    return Verdict::answers;
 }
 
 Verdict checkComplexValue(const MExpQuestion& q, int i)

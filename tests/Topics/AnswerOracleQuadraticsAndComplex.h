@@ -23,6 +23,10 @@ Verdict checkComplexValue(const MExpQuestion& q, int i);
 // whole number or a whole number times a root with no square factor left.
 Verdict checkComplexModulus(const MExpQuestion& q, int i);
 
+// Square roots of a v² + c = k: the set lists both roots (one when it is 0),
+// exactly, or rounded to thousandths when written as decimals.
+Verdict checkSquareRootSolutions(const MExpQuestion& q, int i);
+
 // The value of a written complex expression; false when the text is outside
 // what the oracle reads.
 bool readComplex(const std::string& text, std::complex<double>& out);

@@ -462,6 +462,7 @@ const std::map<std::string, Check>& checks()
         {"MComplexAbsoluteValueGenerator", oracle::checkComplexModulus},
         {"MFactorGenerator", oracle::checkFactoring},
         {"MFactorSpecialGenerator", oracle::checkFactoring},
+        {"MSolveQuadWithRootsGenerator", oracle::checkSquareRootSolutions},
         {"MArithmeticSequencesGenerator", oracle::checkArithmeticSequence},
         {"MGeometricSequencesGenerator", oracle::checkGeometricSequence},
         {"MSequenceMeanGenerator", oracle::checkSequenceMeans},
