@@ -77,7 +77,7 @@ void MComplexAbsoluteValueOptions::optionsChanged()
 
 MComplexAbsoluteValueGenerator::MComplexAbsoluteValueGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(new MComplexAbsoluteValueOptions(generationDialogParent()),
+    attachDialog(newTopicDialog<MComplexAbsoluteValueOptions>(),
                  "Find the absolute value of each complex number.", "Absolute Value of Complex Numbers",
                  m_nSpaceTrailing);
 }

@@ -92,8 +92,8 @@ void MComplexOperationsOptions::optionsChanged()
 
 MComplexOperationsGenerator::MComplexOperationsGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MComplexOperationsOptions>(), "Simplify.",
-                 "Operations with Complex Numbers", m_nSpaceTrailing);
+    attachDialog(newTopicDialog<MComplexOperationsOptions>(), "Simplify.", "Operations with Complex Numbers",
+                 m_nSpaceTrailing);
 }
 
 int MComplexOperationsGenerator::numberSizeBound(int position)

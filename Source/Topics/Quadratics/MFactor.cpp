@@ -153,8 +153,8 @@ void MFactorOptions::optionsChanged()
 
 MFactorGenerator::MFactorGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MFactorOptions>(), "Factor each completely.",
-                 "Factoring Quadratics", m_nSpaceTrailing);
+    attachDialog(newTopicDialog<MFactorOptions>(), "Factor each completely.", "Factoring Quadratics",
+                 m_nSpaceTrailing);
 }
 
 int MFactorGenerator::boundOfPosition(int position)

@@ -140,7 +140,7 @@ void MFactorSpecialOptions::optionsChanged()
 
 MFactorSpecialGenerator::MFactorSpecialGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(new MFactorSpecialOptions(generationDialogParent()), "Factor each completely.",
+    attachDialog(newTopicDialog<MFactorSpecialOptions>(), "Factor each completely.",
                  "Factoring Special Cases", m_nSpaceTrailing);
 }
 

@@ -120,9 +120,8 @@ void MSolveQuadWithRootsOptions::optionsChanged()
 
 MSolveQuadWithRootsGenerator::MSolveQuadWithRootsGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(new MSolveQuadWithRootsOptions(generationDialogParent()),
-                 "Solve each equation by taking square roots.", "Solving Equations by Taking Square Roots",
-                 m_nSpaceTrailing);
+    attachDialog(newTopicDialog<MSolveQuadWithRootsOptions>(), "Solve each equation by taking square roots.",
+                 "Solving Equations by Taking Square Roots", m_nSpaceTrailing);
 }
 
 int MSolveQuadWithRootsGenerator::numberSizeBound(int position)
