@@ -231,6 +231,23 @@ TEST_F(MainWindowGuiTest, SequenceTopicsMakeAWorksheetThatPrintsAndReopens)
     EXPECT_EQ(doc().setAt(3)->description, CString("Geometric Sequences Missing 1 Term"));
 }
 
+// The factoring, square-root and complex-number topics: factored answers,
+// "Not factorable", solution sets with radicals and fractions, imaginary
+// operands in parentheses; the worksheet prints and reopens.
+TEST_F(MainWindowGuiTest, FactoringRootsAndComplexTopicsMakeAWorksheetThatPrintsAndReopens)
+{
+    makePrintAndReopen(
+        {{"Factoring quadratic expressions",
+          "MFactorGenerator",
+          {"multipleChoice", "IDC_UNFACTORABLE", "IDC_TWOVAR"}},
+         {"Factoring special case quadratic expressions", "MFactorSpecialGenerator", {"hard"}},
+         {"Solving equations by taking square roots", "MSolveQuadWithRootsGenerator", {"multipleChoice"}},
+         {"Solving equations by taking square roots", "MSolveQuadWithRootsGenerator", {"IDC_DECIMALS"}},
+         {"Operations", "MComplexOperationsGenerator", {"IDC_ALL", "IDC_LONG"}},
+         {"Absolute value", "MComplexAbsoluteValueGenerator", {"multipleChoice"}}},
+        QStringLiteral("factoring roots complex"));
+}
+
 // The program itself opens the worksheet named as its first argument.
 TEST_F(MainWindowGuiTest, TheProgramOpensTheFileOfItsCommandLine)
 {

@@ -62,6 +62,18 @@ TEST_F(Factor, StoresBinomialBeforeTwoVariablesAndReadsSchemaOne)
     ASSERT_TRUE(older);
     EXPECT_EQ(older->options, (std::vector<qint32>{1, 3, 2, 0, 1, 1, 2, 1, 0, 1, 0, 0}));
     EXPECT_EQ(older->classicDialog()->values, older->options);
+    // The older set generates and is stored again in the current schema.
+    for (int seed = 1; seed <= 5; ++seed) {
+        std::unique_ptr<MExpQuestion> q = questionFromSeed(*older, static_cast<unsigned int>(seed));
+        ASSERT_TRUE(q);
+        older->questionList.addTail(q.release());
+    }
+    const QByteArray again = storeSet(*older);
+    auto reloaded = load(again);
+    ASSERT_TRUE(reloaded);
+    EXPECT_EQ(reloaded->questionCount(), 5);
+    EXPECT_EQ(storeSet(*reloaded), again);
+    EXPECT_EQ(storedTrailingInts(*older, 13)[0], 2);
     EXPECT_FALSE(load(withTopicPart(*set, 12, {3, 1, 3, 2, 0, 1, 1, 2, 0, 1, 1, 1, 1})));
 }
 
