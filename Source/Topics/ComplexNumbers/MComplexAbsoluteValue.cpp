@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "Common/Document/MExpQuestion.h"
-#include "Common/Document/MGeneratorSettings.h"
 #include "Common/Expression/MExpression.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Printable/MMathList.h"

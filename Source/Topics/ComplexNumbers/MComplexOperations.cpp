@@ -1,7 +1,6 @@
 #include "Topics/ComplexNumbers/MComplexOperations.h"
 
 #include "Common/Document/MExpQuestion.h"
-#include "Common/Document/MGeneratorSettings.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Printable/MMathList.h"
 #include "Common/Printable/MMathObject.h"

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "Common/Document/MExpQuestion.h"
-#include "Common/Document/MGeneratorSettings.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Printable/MMathList.h"

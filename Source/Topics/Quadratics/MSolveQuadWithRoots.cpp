@@ -5,7 +5,6 @@
 #include <QAbstractButton>
 
 #include "Common/Document/MExpQuestion.h"
-#include "Common/Document/MGeneratorSettings.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Printable/MEquation.h"
 #include "Common/Printable/MMathList.h"
