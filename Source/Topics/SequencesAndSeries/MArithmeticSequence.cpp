@@ -1,5 +1,8 @@
 #include "Topics/SequencesAndSeries/MArithmeticSequence.h"
 
+#include <cstring>
+#include <memory>
+
 #include "Common/Expression/MNumber.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Printable/MEquation.h"
@@ -69,7 +72,7 @@ MExpression explicitShape(int shape)
     }
     case 1: {
         const MExpression a(randomInt(-3, 3, true));
-        return simplified(a * (MExpression(randomInt(-3, 5, true)) ^ MExpression("n - 1")));
+        return simplified(a * (MExpression(randomInt(-3, 5, true)) ^ indexExpression("n - 1")));
     }
     case 2:
         return simplified(n * n + MExpression(randomInt(-3, 3)));
@@ -210,7 +213,7 @@ MEquation MArithmeticSequence::explicitFormula(int simplifiedForm) const
     // A negative difference after the product's dot is written in brackets.
     MExpression d(difference);
     d.setDisplayStyle(MExpression::styleNegativeBrackets);
-    MExpression right = firstTerm + MExpression("n - 1") * d;
+    MExpression right = firstTerm + indexExpression("n - 1") * d;
     if (simplifiedForm == 1) {
         right.apply(MExpression::opDivideOut);
         right.sortTerms(MExpression::sortAscending);
@@ -276,9 +279,25 @@ MExpression makeIndexedVariable(int k, char letter)
     return MExpression(letter, MExpression(k), 1);
 }
 
+MExpression indexExpression(const char* text)
+{
+    // Read once: the formulas of every question use them, and reading math
+    // text costs more than copying the tree.
+    static const MExpression n("n");
+    static const MExpression before("n - 1");
+    static const MExpression after("n + 1");
+    if (std::strcmp(text, "n") == 0)
+        return n;
+    if (std::strcmp(text, "n - 1") == 0)
+        return before;
+    if (std::strcmp(text, "n + 1") == 0)
+        return after;
+    return MExpression(text);
+}
+
 MExpression makeIndexedLetter(char letter, const char* indexText)
 {
-    return MExpression(letter, MExpression(indexText), 1);
+    return MExpression(letter, indexExpression(indexText), 1);
 }
 
 MMathList makeTermEquation(int k, const MExpression& value, char letter)
@@ -292,10 +311,17 @@ MMathList makeTermList(const MExpression* terms, int count, bool open)
     for (int i = 0; i < count; ++i) {
         if (i > 0)
             list.append(MMathObject(kSeparator));
-        list.append(MMathObject(terms[i]));
+        list.appendOwned(std::make_unique<MMathObject>(terms[i]));
     }
     if (open)
         list.append(MMathObject(kOpenEnd));
+    return list;
+}
+
+MMathList makeLinesItem(MVerticalList&& lines)
+{
+    MMathList list;
+    list.appendOwned(std::make_unique<MMathObject>(std::make_unique<MVerticalList>(std::move(lines))));
     return list;
 }
 
@@ -304,7 +330,7 @@ MMathList makeRecursiveDefinition(const MEquation& recursion, const MExpression&
     MVerticalList lines;
     lines.addLine(MMathObject(recursion));
     lines.addLine(MMathObject(MEquation(makeIndexedVariable(1, 'a'), firstTerm)));
-    return MMathList(MMathObject(lines));
+    return makeLinesItem(std::move(lines));
 }
 
 bool termsHaveCommonDifference(const MExpression* terms, int count)

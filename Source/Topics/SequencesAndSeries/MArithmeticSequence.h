@@ -15,6 +15,7 @@
 #include "Common/Printable/MMathList.h"
 
 class MEquation;
+class MVerticalList;
 class MSummation;
 
 class MArithmeticSequence
@@ -53,6 +54,9 @@ public:
 
 // The letter with the integer index k.
 MExpression makeIndexedVariable(int k, char letter);
+// The index read from math text; "n", "n - 1" and "n + 1" are read once and
+// copied after.
+MExpression indexExpression(const char* text);
 // The letter with an index read from math text ("n", "n - 1", "n + 1").
 MExpression makeIndexedLetter(char letter, const char* indexText);
 // One equation: the letter with the index k = value, in a list of one item.
@@ -67,6 +71,8 @@ template <class Sequence> MMathList makeTermRange(const Sequence& sequence, int 
         terms.push_back(sequence.term(k));
     return makeTermList(terms.data(), static_cast<int>(terms.size()), open);
 }
+// The lines as the one item of a list, taken over without a copy.
+MMathList makeLinesItem(MVerticalList&& lines);
 // The recursion over a1 = first term: one vertical list of two lines.
 MMathList makeRecursiveDefinition(const MEquation& recursion, const MExpression& firstTerm);
 // The count terms have one common difference (count 2 or more).

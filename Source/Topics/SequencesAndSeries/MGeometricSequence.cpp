@@ -148,7 +148,7 @@ MMathList MGeometricSequence::termEquation(int k, char letter) const
 
 MEquation MGeometricSequence::explicitFormula() const
 {
-    return MEquation(makeIndexedLetter('a', "n"), firstTerm * (ratio ^ MExpression("n - 1")));
+    return MEquation(makeIndexedLetter('a', "n"), firstTerm * (ratio ^ indexExpression("n - 1")));
 }
 
 MEquation MGeometricSequence::recursiveFormula(bool forNextTerm) const

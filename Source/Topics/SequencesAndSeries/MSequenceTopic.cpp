@@ -39,8 +39,7 @@ int fallbackPart(int given)
 
 MExpression letterExpression(char letter)
 {
-    const char text[2] = {letter, 0};
-    return MExpression(text);
+    return MExpression(MTerm(letter, 1));
 }
 
 } // namespace
@@ -190,14 +189,14 @@ MMathList MSequenceTopicGenerator::givenList() const
             line.append(MMathObject(",  "));
             line.append(MMathObject(MEquation(letterExpression(m_texts.commonLetter), commonValue())));
         }
-        lines.addLine(line);
+        lines.addLine(std::move(line));
     }
     if (part(partRandomTerm) != 0) {
         MMathList find(MMathObject("Find "));
         find.append(MMathObject(makeIndexedVariable(askedIndex, 'a')));
-        lines.addLine(find);
+        lines.addLine(std::move(find));
     }
-    return MMathList(MMathObject(lines));
+    return makeLinesItem(std::move(lines));
 }
 
 MMathList MSequenceTopicGenerator::answer() const
@@ -242,7 +241,7 @@ MMathList MSequenceTopicGenerator::answerLines() const
         line.appendCopies(content);
         lines.addLine(std::move(line));
     }
-    return MMathList(MMathObject(lines));
+    return makeLinesItem(std::move(lines));
 }
 
 void MSequenceTopicGenerator::writeTexts(MExpQuestion& question)
