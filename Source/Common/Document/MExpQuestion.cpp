@@ -120,6 +120,7 @@ void MExpQuestion::copyContentFrom(const MExpQuestion& other)
     for (int i = 0; i < 5; ++i)
         choices[i] = other.choices[i];
     correctIndex = other.correctIndex;
+    directions = other.directions;
     // The same content measures the same; only the answer's size names a list
     // of the other question.
     m_parts = other.m_parts;
@@ -154,6 +155,7 @@ void MExpQuestion::resetContent()
     stillShowAnswerWithWorkShape = 0;
     correctIndex = 0;
     choicesHidden = false;
+    directions = CString();
 }
 
 // Stored form: the MQuestion part, then schema 4:

@@ -133,6 +133,10 @@ public:
     qint32 stillShowAnswerWithWorkShape = 0;
     qint32 correctIndex = 0;
     bool choicesHidden = false;
+    // The question's own directions, written by topics that compose them per
+    // question; empty by default. It is copied with the question but has no
+    // place in the stored form, so a reopened question has none.
+    CString directions;
 
 protected:
     void addStateRows(QGridLayout* grid, int row) override;

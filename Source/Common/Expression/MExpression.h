@@ -761,6 +761,13 @@ public:
     // Functions that read angles in degrees are worked as functions of degrees.
     bool derivativeZeros(MSolutionSet& out, double from, double to, double roundStep, double scanStep,
                          double startBound) const;
+    // The same search under the name the graphing topics use: 1 when it ran,
+    // 0 when f cannot be differentiated.
+    int numericZeros(MSolutionSet& out, double from, double to, double roundStep, double scanStep,
+                     double startBound) const
+    {
+        return derivativeZeros(out, from, to, roundStep, scanStep, startBound) ? 1 : 0;
+    }
     // Turning points as ordered pairs, sorted by the sign of the second derivative.
     bool extremePoints(MMathSet& minima, MMathSet& maxima, MMathSet& flat, double from, double to,
                        double roundStep, double scanStep, double startBound) const;

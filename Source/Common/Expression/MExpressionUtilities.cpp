@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <cstdio>
 #include <cstring>
 #include <utility>
@@ -419,7 +420,10 @@ bool MExpression::newtonRoot(const MExpression& derivative, double& x, double to
         double g = 0.0;
         if (!evaluate(&f, letter, x) || !derivative.evaluate(&g, letter, x))
             return false;
-        if (nearlyEqual(g, 0.0, 4.0))
+        // The slope counts as 0 only within a few units in the last place
+        // of 0 itself: near a multiple root it shrinks far below the
+        // tolerances of nearlyEqual while the steps still converge.
+        if (std::fabs(g) <= 4 * std::numeric_limits<double>::denorm_min())
             return false;
         const double previous = x;
         x = previous - f / g;

@@ -214,6 +214,11 @@ TEST(MExpressionDerivativeZeros, FailsOnlyWhenDifferentiationFails)
 {
     MSolutionSet zeros;
     zeros.addSolution(E(8));
+    // A triple zero, where the slope shrinks towards 0 with the steps.
+    MSolutionSet triple;
+    ASSERT_TRUE(parse("x^5 - 3x^3").derivativeZeros(triple, -8, 8, 0.1, 0.05, 1.0));
+    EXPECT_EQ(triple.count(), 3);
+    EXPECT_TRUE(triple.contains(MExpression(0.0)));
     EXPECT_FALSE(parse("abs(x) - 1").derivativeZeros(zeros, -3, 3, 0.01, 0.5, 10));
     EXPECT_FALSE(parse("x + y").derivativeZeros(zeros, -3, 3, 0.01, 0.5, 10));
     expectValues(zeros, {8}, "untouched");
