@@ -17,6 +17,8 @@
 #include "Topics/LinearRelations/MGraphLine.h"
 #include "Topics/LinearRelations/MGraphAbs.h"
 #include "Topics/LinearRelations/MLinearEquations.h"
+#include "Topics/Polynomials/MGraphPolyFunctions.h"
+#include "Topics/Polynomials/MPolynomialEndBehavior.h"
 #include "Topics/Quadratics/MFactor.h"
 #include "Topics/Quadratics/MFactorSpecial.h"
 #include "Topics/Quadratics/MSolveQuadWithRoots.h"

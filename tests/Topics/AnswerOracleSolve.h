@@ -115,6 +115,12 @@ Verdict checkEquationOfDrawnLine(const MExpQuestion& q, int i);
 // current's, a two-digit number and its reversal, two numbers from their sum
 // and difference, the sizes of vans and buses.
 Verdict checkLinearSystemStory(const MExpQuestion& q, int i);
+// A polynomial graph: the curve lies on f, and each listed fact (turns, zero
+// count, zeros, extrema) agrees with a fine scan of f.
+Verdict checkPolynomialGraph(const MExpQuestion& q, int i);
+
+// End behaviour in words or arrows, or a sketch, of the body's polynomial.
+Verdict checkEndBehavior(const MExpQuestion& q, int i);
 
 // The truth of a relation at x; false where a side has no value.
 using Predicate = std::function<bool(double)>;

@@ -467,11 +467,16 @@ const std::map<std::string, Check>& checks()
         {"MGeometricSequencesGenerator", oracle::checkGeometricSequence},
         {"MSequenceMeanGenerator", oracle::checkSequenceMeans},
         {"MSequenceGeometricMeanGenerator", oracle::checkSequenceMeans},
+        {"MPolynomialEndBehaviorGenerator", oracle::checkEndBehavior},
+        {"MGraphPolyFunctionsGenerator", oracle::checkPolynomialGraph},
         {"MTrigAnglesGenerator", oracle::checkAngleInPlane},
         {"MDegreesAndRadiansGenerator", oracle::checkAngleConversion},
         {"MCoterminalAnglesGenerator", oracle::checkCoterminal},
         {"MArcSectorGenerator", oracle::checkArcSector},
         {"MTrigRatiosAnyGenerator", oracle::checkTrigRatio},
+        {"MPolynomialExtremesGenerator", oracle::checkPolynomialGraph},
+        {"MSketchingPolynomialFunctionsGenerator", oracle::checkEndBehavior},
+        {"MApproxPolyZerosGenerator", oracle::checkPolynomialGraph},
     };
     return table;
 }
