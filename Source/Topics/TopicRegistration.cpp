@@ -19,6 +19,7 @@
 #include "Topics/LinearRelations/MLinearEquations.h"
 #include "Topics/Polynomials/MGraphPolyFunctions.h"
 #include "Topics/Polynomials/MPolynomialEndBehavior.h"
+#include "Topics/Polynomials/MPolynomialFunctions.h"
 #include "Topics/Quadratics/MFactor.h"
 #include "Topics/Quadratics/MFactorSpecial.h"
 #include "Topics/Quadratics/MSolveQuadWithRoots.h"

@@ -122,6 +122,10 @@ Verdict checkPolynomialGraph(const MExpQuestion& q, int i);
 // End behaviour in words or arrows, or a sketch, of the body's polynomial.
 Verdict checkEndBehavior(const MExpQuestion& q, int i);
 
+// Zero analysis: counts, sign changes, possible rational zeros, the factored
+// form and the zeros of the body's polynomial.
+Verdict checkZeroAnalysis(const MExpQuestion& q, int i);
+
 // The truth of a relation at x; false where a side has no value.
 using Predicate = std::function<bool(double)>;
 

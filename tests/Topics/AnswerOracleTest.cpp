@@ -477,6 +477,14 @@ const std::map<std::string, Check>& checks()
         {"MPolynomialExtremesGenerator", oracle::checkPolynomialGraph},
         {"MSketchingPolynomialFunctionsGenerator", oracle::checkEndBehavior},
         {"MApproxPolyZerosGenerator", oracle::checkPolynomialGraph},
+        {"MPolynomialFunctionsGenerator", oracle::checkZeroAnalysis},
+        {"MFactoringAllTypesGenerator", oracle::checkZeroAnalysis},
+        {"MConjugateRootTheoremGenerator", oracle::checkZeroAnalysis},
+        {"MDescartesRuleOfSignsGenerator", oracle::checkZeroAnalysis},
+        {"MRationalRootTheoremGenerator", oracle::checkZeroAnalysis},
+        {"MFundamentalTheoremGenerator", oracle::checkZeroAnalysis},
+        {"MPolynomialEquationsGenerator", oracle::checkZeroAnalysis},
+        {"MFactorsAndRootsGenerator", oracle::checkZeroAnalysis},
     };
     return table;
 }

@@ -1,0 +1,579 @@
+#include "Topics/Polynomials/MPolynomialFunctions.h"
+
+#include <algorithm>
+#include <array>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QSignalBlocker>
+
+#include "Common/Document/MExpQuestion.h"
+#include "Common/Document/MGeneratorSettings.h"
+#include "Common/ObjectModel/MNumberTheory.h"
+#include "Common/ObjectModel/MRandom.h"
+#include "Common/ObjectModel/MTextUtils.h"
+#include "Common/Printable/MMathList.h"
+#include "Common/Printable/MMathObject.h"
+#include "ui_MPolynomialFunctionsOptions.h"
+
+namespace {
+
+using G = MPolynomialFunctionsGenerator;
+
+const char* const kNumberKinds[] = {"rational", "irrational or imaginary", "any kind of number", nullptr};
+
+const MOptionField kFields[G::optionCount] = {
+    {"question type", 0, 0, 1},
+    {"basic factoring", 1, 0, 1},
+    {"quadratic formula", 1, 0, 1},
+    {"grouping", 0, 0, 1},
+    {"quadratic form", 1, 0, 1},
+    {"sum or difference of cubes", 1, 0, 1},
+    {"guessing rational roots", 1, 0, 1},
+    {"difficulty", 1, 0, 2},
+    {"pose as", 0, 0, 2},
+    {"give in factored form", 0, 0, 1},
+    {"provide one", 0, 0, 1},
+    {"given type", 0, 0, 2},
+    {"given number kind", 0, 0, 2, 1, 0, MFieldKind::listedText, kNumberKinds},
+    {"number of complex zeros", 0, 0, 1},
+    {"possible real zeros", 0, 0, 1},
+    {"possible imaginary zeros", 0, 0, 1},
+    {"possible positive and negative zeros", 0, 0, 1},
+    {"possible rational zeros", 0, 0, 1},
+    {"factor completely", 0, 0, 1},
+    {"find zeros", 1, 0, 1},
+    {"type to find", 0, 0, 1},
+    {"maximum degree", 5, 2, G::largestDegree, 1, 5, MFieldKind::decimalText},
+    {"minimum degree", 3, 2, G::largestDegree, 1, 3, MFieldKind::decimalText},
+};
+
+const MControlBinding kBindings[] = {
+    {MControl::quantity, nullptr, -1},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
+    {MControl::checkBox, "IDC_QUADRATIC", G::optBasicFactoring},
+    {MControl::checkBox, "IDC_QUADFORMULA", G::optQuadraticFormula},
+    {MControl::checkBox, "IDC_GROUPING", G::optGrouping},
+    {MControl::checkBox, "IDC_QUADFORM", G::optQuadraticForm},
+    {MControl::checkBox, "IDC_CUBES", G::optCubes},
+    {MControl::checkBox, "IDC_GUESSROOTS", G::optGuessRoots},
+    {MControl::comboIndex, "IDC_FACTORINGDIFFICULTY", G::optDifficulty},
+    {MControl::radioGroup, "IDC_FXNOTATION", G::optPoseAs},
+    {MControl::checkBox, "IDC_GIVEFACTORED", G::optGiveFactored},
+    {MControl::checkBox, "IDC_GIVEROOT", G::optGiveOne},
+    {MControl::comboIndex, "IDC_GIVENTYPE", G::optGivenType},
+    {MControl::comboText, "IDC_GIVENNUM", G::optGivenNumberKind},
+    {MControl::checkBox, "IDC_STATECOMPLEX", G::optStateComplex},
+    {MControl::checkBox, "IDC_STATEREAL", G::optStateReal},
+    {MControl::checkBox, "IDC_STATEIMAG", G::optStateImaginary},
+    {MControl::checkBox, "IDC_STATESIGNS", G::optStateSigns},
+    {MControl::checkBox, "IDC_STATEPOSSIBLE", G::optStatePossibleRational},
+    {MControl::checkBox, "IDC_FACTOR", G::optFactorCompletely},
+    {MControl::checkBox, "IDC_SOLVE", G::optFindZeros},
+    {MControl::comboIndex, "IDC_TYPETOFIND", G::optTypeToFind},
+    {MControl::comboText, "IDC_MAXDEGREE", G::optMaxDegree},
+    {MControl::comboText, "IDC_MINDEGREE", G::optMinDegree},
+};
+
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
+                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+
+// Options 1 to 22 of a preset row, in field order except the last two, which
+// are the minimum and then the maximum degree.
+using PresetRow = std::array<qint32, 22>;
+
+const PresetRow kDialogPresets[3] = {
+    {1, 1, 0, 1, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 2, 5},
+    {1, 1, 1, 1, 1, 1, 0, 2, 0, 0, 0, 0, 1, 1, 1, 0, 1, 0, 1, 0, 3, 5},
+    {1, 1, 1, 1, 1, 1, 1, 2, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 1, 0, 5, 10},
+};
+
+std::vector<MPresetValue> presetValues(const PresetRow& row)
+{
+    std::vector<MPresetValue> values;
+    for (int i = 0; i < 20; ++i)
+        values.push_back({i + 1, row[static_cast<size_t>(i)]});
+    values.push_back({G::optMinDegree, row[20]});
+    values.push_back({G::optMaxDegree, row[21]});
+    return values;
+}
+
+bool anyOf(const std::vector<qint32>& v, int first, int last)
+{
+    for (int i = first; i <= last; ++i) {
+        if (v[static_cast<size_t>(i)] != 0)
+            return true;
+    }
+    return false;
+}
+
+void refill(QComboBox* box, const std::vector<const char*>& items, int selected)
+{
+    const QSignalBlocker block(box);
+    box->clear();
+    for (const char* item : items)
+        box->addItem(QCoreApplication::translate("MPolynomialFunctionsOptions", item),
+                     QString::fromUtf8(item));
+    box->setCurrentIndex(selected >= 0 && selected < box->count() ? selected : 0);
+}
+
+void selectByData(QComboBox* box, const QString& data)
+{
+    const QSignalBlocker block(box);
+    const int index = box->findData(data);
+    if (index >= 0)
+        box->setCurrentIndex(index);
+}
+
+CString degreeText(int n)
+{
+    CString text;
+    text.format("%i", n);
+    return text;
+}
+
+} // namespace
+
+MPolynomialFunctionsOptions::MPolynomialFunctionsOptions(QWidget* parent)
+    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MPolynomialFunctionsOptions>())
+{
+    ui->setupUi(this);
+    refillDegreeLists(2, G::largestDegree);
+    refill(ui->IDC_GIVENNUM, {kNumberKinds[0], kNumberKinds[1], kNumberKinds[2]}, 0);
+    refill(ui->IDC_FACTORINGDIFFICULTY, {"Easy", "Medium", "Hard"}, 1);
+    refill(ui->IDC_GIVENTYPE, {"zero", "factor", "x-intercept"}, 0);
+    refill(ui->IDC_TYPETOFIND, {"all zeros", "all rational zeros"}, 0);
+    finishSetUp();
+    disconnectComboBoxes();
+    connect(ui->IDC_FACTORINGDIFFICULTY, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &MPolynomialFunctionsOptions::optionsChanged);
+    connect(ui->IDC_GIVENTYPE, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &MPolynomialFunctionsOptions::optionsChanged);
+    connect(ui->IDC_GIVENNUM, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &MPolynomialFunctionsOptions::optionsChanged);
+    connect(ui->IDC_TYPETOFIND, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &MPolynomialFunctionsOptions::optionsChanged);
+    connect(ui->IDC_MINDEGREE, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &MPolynomialFunctionsOptions::OnCbnSelChangeMinDegree);
+    connect(ui->IDC_MAXDEGREE, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &MPolynomialFunctionsOptions::OnCbnSelChangeMaxDegree);
+}
+
+MPolynomialFunctionsOptions::~MPolynomialFunctionsOptions() = default;
+
+void MPolynomialFunctionsOptions::refillDegreeLists(int smallest, int largest)
+{
+    std::vector<CString> texts;
+    for (int n = smallest; n <= largest; ++n)
+        texts.push_back(degreeText(n));
+    for (QComboBox* box : {ui->IDC_MINDEGREE, ui->IDC_MAXDEGREE}) {
+        const QSignalBlocker block(box);
+        box->clear();
+        for (const CString& t : texts)
+            box->addItem(t.toQString(), t.toQString());
+    }
+}
+
+void MPolynomialFunctionsOptions::allowedDegreeRange(const std::vector<qint32>& v, int& smallest,
+                                                     int& largest)
+{
+    const int g = G::guessedRootCount(v[G::optDifficulty]);
+    const bool grouping = v[G::optGrouping] != 0;
+    const bool cubes = v[G::optCubes] != 0;
+    const bool form = v[G::optQuadraticForm] != 0;
+    const bool guess = v[G::optGuessRoots] != 0;
+    int top = 2;
+    if (grouping || cubes)
+        top = 6;
+    if (form)
+        top = 8;
+    if (grouping && cubes)
+        top = 9;
+    if (guess)
+        top = std::max(top, g + 2);
+    if (form && guess)
+        top = std::max(top, g + 4);
+    largest = top + 1;
+    if (v[G::optBasicFactoring] || v[G::optQuadraticFormula] || guess)
+        smallest = 2;
+    else if (grouping || cubes)
+        smallest = 3;
+    else
+        smallest = 4;
+}
+
+void MPolynomialFunctionsOptions::refillWording()
+{
+    const bool eq = value(G::optPoseAs) == G::equation;
+    ui->IDC_GUESSROOTS->setText(eq ? tr("Guessing Rational Roots") : tr("Guessing Rational Zeros"));
+    ui->IDC_STATECOMPLEX->setText(eq ? tr("The # of complex roots") : tr("The # of complex zeros"));
+    ui->IDC_STATEREAL->setText(eq ? tr("Possible # of real roots") : tr("Possible # of real zeros"));
+    ui->IDC_STATEIMAG->setText(eq ? tr("Possible # of imaginary roots")
+                                  : tr("Possible # of imaginary zeros"));
+    ui->IDC_STATESIGNS->setText(eq ? tr("Possible # of +/- real roots") : tr("Possible # of +/- real zeros"));
+    ui->IDC_STATEPOSSIBLE->setText(eq ? tr("The possible rational roots")
+                                      : tr("The possible rational zeros"));
+    if (eq) {
+        if (value(G::optGivenType) == G::givenIntercept)
+            setValue(G::optGivenType, G::givenZero);
+        refill(ui->IDC_TYPETOFIND, {"all roots", "all rational roots"}, value(G::optTypeToFind));
+        refill(ui->IDC_GIVENTYPE, {"root", "factor"}, value(G::optGivenType));
+    } else {
+        refill(ui->IDC_TYPETOFIND, {"all zeros", "all rational zeros"}, value(G::optTypeToFind));
+        refill(ui->IDC_GIVENTYPE, {"zero", "factor", "x-intercept"}, value(G::optGivenType));
+    }
+}
+
+void MPolynomialFunctionsOptions::updateControls()
+{
+    updateData(true);
+    const bool factoredForm = value(G::optGiveFactored) != 0;
+    allowCheckBox("IDC_FACTOR", G::optFactorCompletely, !factoredForm);
+    allowCheckBox("IDC_GIVEROOT", G::optGiveOne, !factoredForm);
+    ui->IDC_TYPETOFIND->setEnabled(value(G::optFindZeros) != 0);
+    ui->IDC_GIVENTYPE->setEnabled(value(G::optGiveOne) != 0);
+    ui->IDC_GIVENNUM->setEnabled(value(G::optGiveOne) != 0);
+    if (!anyOf(values, G::optBasicFactoring, G::optGuessRoots)) {
+        setValue(G::optBasicFactoring, 1);
+        ui->IDC_QUADRATIC->setChecked(true);
+    }
+    if (!anyOf(values, G::optStateComplex, G::optFindZeros)) {
+        setValue(G::optStateComplex, 1);
+        ui->IDC_STATECOMPLEX->setChecked(true);
+    }
+    refillWording();
+    if (value(G::optGivenType) == G::givenIntercept) {
+        refill(ui->IDC_GIVENNUM, {kNumberKinds[0]}, 0);
+        setValue(G::optGivenNumberKind, G::rationalKind);
+    } else {
+        const int kind = value(G::optGivenNumberKind);
+        refill(ui->IDC_GIVENNUM, {kNumberKinds[0], kNumberKinds[1], kNumberKinds[2]}, kind);
+        setValue(G::optGivenNumberKind, kind >= 0 && kind <= 2 ? kind : 0);
+    }
+    int smallest = 2;
+    int largest = G::largestDegree;
+    allowedDegreeRange(values, smallest, largest);
+    refillDegreeLists(smallest, largest);
+    for (int option : {G::optMinDegree, G::optMaxDegree}) {
+        const int clamped = std::max(smallest, std::min(largest, value(option)));
+        setValue(option, clamped);
+        QComboBox* box = option == G::optMinDegree ? ui->IDC_MINDEGREE : ui->IDC_MAXDEGREE;
+        selectByData(box, degreeText(clamped).toQString());
+    }
+}
+
+void MPolynomialFunctionsOptions::initControls()
+{
+    updateData(false);
+    updateControls();
+    updateData(false);
+}
+
+void MPolynomialFunctionsOptions::optionsChanged()
+{
+    updateControls();
+    updateData(true);
+    updateExamples();
+}
+
+void MPolynomialFunctionsOptions::OnCbnSelChangeMaxDegree()
+{
+    updateData(true);
+    if (value(G::optMaxDegree) < value(G::optMinDegree)) {
+        setValue(G::optMinDegree, value(G::optMaxDegree));
+        selectByData(ui->IDC_MINDEGREE, degreeText(value(G::optMaxDegree)).toQString());
+    }
+    optionsChanged();
+}
+
+void MPolynomialFunctionsOptions::OnCbnSelChangeMinDegree()
+{
+    updateData(true);
+    if (value(G::optMinDegree) > value(G::optMaxDegree)) {
+        setValue(G::optMaxDegree, value(G::optMinDegree));
+        selectByData(ui->IDC_MAXDEGREE, degreeText(value(G::optMinDegree)).toQString());
+    }
+    optionsChanged();
+}
+
+void MPolynomialFunctionsOptions::applyPresetRow(int row)
+{
+    refillDegreeLists(2, row == 0 ? 9 : G::largestDegree);
+    for (const MPresetValue& v : presetValues(kDialogPresets[row]))
+        setValue(v.option, v.value);
+}
+
+void MPolynomialFunctionsOptions::setEasyOptions()
+{
+    applyPresetRow(0);
+}
+
+void MPolynomialFunctionsOptions::setMediumOptions()
+{
+    applyPresetRow(1);
+}
+
+void MPolynomialFunctionsOptions::setHardOptions()
+{
+    applyPresetRow(2);
+}
+
+MPolynomialFunctionsGenerator::MPolynomialFunctionsGenerator() : MClassicGenerator(kTable), variable("x")
+{
+    auto* dialog = new MPolynomialFunctionsOptions(generationDialogParent());
+    attachDialog(dialog, "DIRECTIONS NOT SET", "DESCRIPTION NOT SET", m_nSpaceTrailing);
+    dialog->initControls();
+}
+
+int MPolynomialFunctionsGenerator::guessedRootCount(int difficulty)
+{
+    return difficulty == hard ? 2 : 1;
+}
+
+bool MPolynomialFunctionsGenerator::repairOptions(std::vector<qint32>& values) const
+{
+    const std::vector<qint32> before = values;
+    if (!anyOf(values, optBasicFactoring, optGuessRoots))
+        values[optBasicFactoring] = 1;
+    if (!anyOf(values, optStateComplex, optFindZeros))
+        values[optStateComplex] = 1;
+    if (values[optGiveFactored]) {
+        values[optFactorCompletely] = 0;
+        values[optGiveOne] = 0;
+    }
+    if (values[optPoseAs] == equation && values[optGivenType] == givenIntercept)
+        values[optGivenType] = givenZero;
+    if (values[optGivenType] == givenIntercept)
+        values[optGivenNumberKind] = rationalKind;
+    int smallest = 2;
+    int largest = largestDegree;
+    MPolynomialFunctionsOptions::allowedDegreeRange(values, smallest, largest);
+    for (int option : {optMinDegree, optMaxDegree})
+        values[option] = std::max(smallest, std::min(largest, values[option]));
+    if (values[optMinDegree] > values[optMaxDegree])
+        values[optMinDegree] = values[optMaxDegree];
+    return values != before;
+}
+
+const char* MPolynomialFunctionsGenerator::word() const
+{
+    return option(optPoseAs) == equation ? "root" : "zero";
+}
+
+MQuestion* MPolynomialFunctionsGenerator::generateQuestion()
+{
+    correctZeros = MSolutionSet();
+    partCount = 0;
+    for (int i = optStateComplex; i <= optFindZeros; ++i)
+        partCount += flag(i) ? 1 : 0;
+    variable = MExpression("x");
+    if (!buildPolynomial())
+        return nullptr;
+    MExpression shown = factored;
+    if (!flag(optGiveFactored)) {
+        shown = multipliedOut;
+        shown.apply(MExpression::opSimplify);
+        shown.sortTermsByDegree();
+    } else {
+        shown.apply(MExpression::opFactor);
+    }
+    MMathList body = presentPolynomial(shown);
+    if (flag(optGiveOne)) {
+        body.append(MMathObject(";  "));
+        body.append(MMathObject(givenItem));
+    }
+    bodyWidth = body.measure(nullptr).width();
+    const MMathList answer = buildAnswer(factored);
+    double largest = 0;
+    multipliedOut.largestNumber(&largest);
+    const qint32 signature[6] = {multipliedOut.hash(), roundToInt(100 * largest), 0, 0, 0, 0};
+    auto question = std::make_unique<MExpQuestion>();
+    composeDirectionsAndTitle(*question);
+    question = startQuestion(kindCode, signature, directions.constData());
+    question->directions = directions;
+    question->setQuestion(body);
+    question->setChoiceList(0, answer, true);
+    factored.apply(MExpression::opFactor);
+    int attempts = 0;
+    for (int next = 1; next < 5;) {
+        if (attempts > 200 + maxRedraws || stopRequested())
+            return nullptr;
+        MMathList wrong;
+        if (++attempts > 200) {
+            MSolutionSet single;
+            single.setCountMultiplicities(true);
+            single.addSolution(MExpression(randomInt(1, 5)));
+            wrong = MMathList(MMathObject(single));
+        } else {
+            wrong = makeWrongAnswer();
+        }
+        if (question->setChoiceList(next, wrong, false))
+            ++next;
+    }
+    int count = partCount + (flag(optFindZeros) ? 1 : 0) + (flag(optStatePossibleRational) ? 1 : 0) +
+                (flag(optStateSigns) ? 1 : 0);
+    m_nSpaceTrailing = flag(optMultipleChoice) ? 400 : 500 * count + 200;
+    finishQuestion(*question, true);
+    return question.release();
+}
+
+void MPolynomialFunctionsGenerator::composeDirectionsAndTitle(MExpQuestion& question)
+{
+    const bool eq = option(optPoseAs) == equation;
+    const CString kind = eq ? "equation" : "function";
+    const CString w = word();
+    const CString capWord = capitalizeFirst(w);
+    CString state;
+    CString titleWord;
+    int stateItems = 0;
+    auto addClause = [&](const CString& clause, const CString& title) {
+        if (!state.isEmpty())
+            state += ", ";
+        state += clause;
+        titleWord = title;
+        ++stateItems;
+    };
+    if (flag(optStateComplex))
+        addClause("the number of complex " + w + "s", "# Complex " + capWord + "s");
+    if (flag(optStateReal) && flag(optStateImaginary))
+        addClause("the possible number of real and imaginary " + w + "s", "# Real/Imag. " + capWord + "s");
+    else if (flag(optStateReal))
+        addClause("the possible number of real " + w + "s", "# Real " + capWord + "s");
+    else if (flag(optStateImaginary))
+        addClause("the possible number of imaginary " + w + "s", "# Imag. " + capWord + "s");
+    if (flag(optStateSigns))
+        addClause("the possible number of positive and negative " + w + "s", "# of +/- " + capWord + "s");
+    if (flag(optStatePossibleRational))
+        addClause("the possible rational " + w + "s", "Possible Rational " + capWord + "s");
+    if (!state.isEmpty()) {
+        state = "State " + state + " for each " + kind + ".";
+        const int commas =
+            static_cast<int>(std::count(state.constData(), state.constData() + state.getLength(), ','));
+        if (commas == 1) {
+            const int at = state.find(',', 0);
+            state.erase(at, 1);
+            state.insert(at, " and");
+        } else if (commas > 1) {
+            state.insert(state.reverseFind(',') + 1, " and");
+        }
+    }
+    CString action;
+    if (flag(optFactorCompletely))
+        action = "factor each";
+    if (flag(optFindZeros)) {
+        if (!action.isEmpty())
+            action += " and ";
+        action += "find all ";
+        if (option(optTypeToFind) == 1)
+            action += "rational ";
+        action += w + "s";
+    }
+    if (!action.isEmpty())
+        action = state.isEmpty() ? capitalizeFirst(action + ".") : "  Then " + action + ".";
+    const int type = option(optGivenType);
+    const CString givenName = type == givenFactor      ? CString("factor")
+                              : type == givenIntercept ? CString("x-intercept")
+                                                       : w;
+    CString given;
+    if (flag(optGiveOne))
+        given = "  One " + givenName + " has been given.";
+    directions = state + action + given;
+    question.prompt = directions;
+
+    CString tail;
+    if (flag(optFactorCompletely))
+        tail = "Factoring";
+    if (flag(optFindZeros)) {
+        if (!tail.isEmpty())
+            tail += ", ";
+        tail += "Solving";
+        if (option(optTypeToFind) == 1)
+            tail += " for Rational " + capWord + "s";
+    }
+    const CString givenTitle = type == givenFactor      ? CString("Factor")
+                               : type == givenIntercept ? CString("X-Intercept")
+                                                        : capWord;
+    if (flag(optGiveOne))
+        tail += " Given One " + givenTitle;
+    CString title = "Poly. " + capitalizeFirst(kind) + "s: ";
+    if (stateItems == 1)
+        title += "Finding " + titleWord;
+    else if (stateItems > 1)
+        title += "Analyzing";
+    if (stateItems > 0 && !tail.isEmpty())
+        title += ", ";
+    title += tail;
+
+    const bool noStates = stateItems == 0;
+    int taskCount = 0;
+    for (int i = optStateComplex; i <= optFindZeros; ++i)
+        taskCount += flag(i) ? 1 : 0;
+    if (noStates && !flag(optFactorCompletely) && flag(optFindZeros) && flag(optGiveFactored)) {
+        title = "Finding " + capWord + "s of a Factored Polynomial";
+    } else if (noStates && !flag(optFindZeros) && flag(optFactorCompletely)) {
+        title = "Factoring Degree " + degreeText(option(optMinDegree)) + "-" +
+                degreeText(option(optMaxDegree)) + " Polynomials";
+        if (flag(optGiveOne)) {
+            if (type == givenIntercept) {
+                title += " Given One X-Intercept";
+            } else {
+                const int k = option(optGivenNumberKind);
+                title += " Given One " + capitalizeFirst(CString(kNumberKinds[k >= 0 && k <= 2 ? k : 0]));
+                title += type == givenZero ? " " + capWord : CString(" Factor");
+            }
+        }
+    } else if (!flag(optStateReal) && !flag(optStateImaginary) && !flag(optStatePossibleRational) &&
+               !flag(optFactorCompletely) && !flag(optFindZeros) && !flag(optGiveOne) &&
+               flag(optStateSigns)) {
+        title = "Using Descartes' Rule of Signs";
+    } else if (flag(optStatePossibleRational) && taskCount == 1 && !flag(optGiveOne)) {
+        title = "Using The Rational Root Theorem";
+    }
+    description = title;
+}
+
+void MPolynomialFunctionsGenerator::usePresetRow(const PresetRow& row)
+{
+    for (const MPresetValue& v : presetValues(row))
+        applyPreset({v});
+    if (auto* dialog = dynamic_cast<MPolynomialFunctionsOptions*>(classicDialog()))
+        dialog->initControls();
+}
+
+// The preset classes: skills B Q G F C R, difficulty, form, factored form,
+// given one, given type, number kind, the seven tasks, type to find, minimum
+// and maximum degree.
+MFactoringAllTypesGenerator::MFactoringAllTypesGenerator()
+{
+    usePresetRow({1, 0, 1, 1, 1, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 6, 8});
+}
+
+MConjugateRootTheoremGenerator::MConjugateRootTheoremGenerator()
+{
+    usePresetRow({1, 0, 0, 0, 0, 0, 0, 2, 0, 1, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 2, 3});
+}
+
+MDescartesRuleOfSignsGenerator::MDescartesRuleOfSignsGenerator()
+{
+    usePresetRow({1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 5, 7});
+}
+
+MRationalRootTheoremGenerator::MRationalRootTheoremGenerator()
+{
+    usePresetRow({1, 1, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 1, 3, 3});
+}
+
+MFundamentalTheoremGenerator::MFundamentalTheoremGenerator()
+{
+    usePresetRow({1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 1, 1, 1, 0, 1, 0, 1, 0, 3, 5});
+}
+
+MPolynomialEquationsGenerator::MPolynomialEquationsGenerator()
+{
+    usePresetRow({1, 1, 1, 1, 1, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 3, 6});
+}
+
+MFactorsAndRootsGenerator::MFactorsAndRootsGenerator()
+{
+    usePresetRow({1, 1, 1, 1, 1, 1, 1, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 4, 8});
+}
