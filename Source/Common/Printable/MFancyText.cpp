@@ -21,6 +21,15 @@ QColor colourFromBgr(int colour)
 // LaTeX text with the style bits as text-mode commands around it.
 CString latexText(const MFancyText& run)
 {
+    // A run that is one symbol of math (an arrow, infinity) is written as
+    // the math command, bold when the run is.
+    int length = 0;
+    const char* symbol = latexSymbolAt(run.text.constData(), length);
+    if (symbol && length == run.text.getLength()) {
+        CString command(symbol);
+        command.trimRight(' ');
+        return run.flags & MFancyText::bold ? "\\boldsymbol{" + command + "}" : command;
+    }
     CString body = run.text;
     if (run.flags & MFancyText::bold)
         body = "\\textbf{" + body + "}";

@@ -323,6 +323,15 @@ CString latexTextRun(const CString& text)
             ++i;
             continue;
         }
+        // Symbols strict LaTeX text cannot hold are written as math.
+        int symbolLength = 0;
+        if (const char* command = latexSymbolAt(text.constData() + i, symbolLength)) {
+            escaped += "}";
+            escaped += command;
+            escaped += "\\text{";
+            i += symbolLength - 1;
+            continue;
+        }
         switch (c) {
         case '\\':
             escaped += "\\textbackslash{}";

@@ -1,6 +1,7 @@
 #include "Common/Printable/MMathText.h"
 
 #include <algorithm>
+#include <cstring>
 #include <mutex>
 #include <vector>
 
@@ -304,9 +305,47 @@ bool needsNoParentheses(int notation, const CString& text)
     return text.find('{') < 0 && text.find('}') < 0 && text.find("\\(") < 0 && text.find("\\)") < 0;
 }
 
+const char* latexSymbolAt(const char* utf8, int& length)
+{
+    struct Symbol
+    {
+        const char* bytes;
+        const char* command;
+    };
+    static const Symbol symbols[] = {
+        {"\xc2\xb1", "\\pm "},
+        {"\xe2\x86\x92", "\\rightarrow "},
+        {"\xe2\x88\x9e", "\\infty "},
+        {"\xe2\x88\x92", "-"},
+    };
+    for (const Symbol& s : symbols) {
+        const int n = static_cast<int>(std::strlen(s.bytes));
+        if (std::strncmp(utf8, s.bytes, static_cast<size_t>(n)) == 0) {
+            length = n;
+            return s.command;
+        }
+    }
+    length = 0;
+    return nullptr;
+}
+
 CString mathTextRun(int notation, const CString& text)
 {
-    return notation == 1 ? "text(" + text + ")" : "\\text{" + text + "}";
+    if (notation == 1)
+        return "text(" + text + ")";
+    CString out = "\\text{";
+    for (int i = 0; i < text.getLength(); ++i) {
+        int length = 0;
+        if (const char* command = latexSymbolAt(text.constData() + i, length)) {
+            out += "}";
+            out += command;
+            out += "\\text{";
+            i += length - 1;
+            continue;
+        }
+        out += text.getAt(i);
+    }
+    return out + "}";
 }
 
 CString latexInteger(int value)

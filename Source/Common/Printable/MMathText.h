@@ -37,5 +37,9 @@ CString braceLatexArgument(const CString& fragment);
 bool needsNoParentheses(int notation, const CString& text);
 // Plain text inside math: "text(...)" in AsciiMath, "\text{...}" in LaTeX.
 CString mathTextRun(int notation, const CString& text);
+// The LaTeX math command of a symbol that strict LaTeX text cannot hold
+// (plus-minus, arrows, infinity, the minus sign) at the start of the UTF-8
+// bytes; null when there is none. length gets the bytes it stands for.
+const char* latexSymbolAt(const char* utf8, int& length);
 // An integer as one LaTeX argument: braced when above 9.
 CString latexInteger(int value);

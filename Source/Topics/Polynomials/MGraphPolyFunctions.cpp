@@ -143,7 +143,7 @@ void MGraphPolyFunctionsOptions::optionsChanged()
 
 MGraphPolyFunctionsGenerator::MGraphPolyFunctionsGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(new MGraphPolyFunctionsOptions(generationDialogParent()), "DIRECTIONS NOT SET",
+    attachDialog(newTopicDialog<MGraphPolyFunctionsOptions>(), "DIRECTIONS NOT SET",
                  "DESCRIPTION NOT SET", m_nSpaceTrailing);
 }
 

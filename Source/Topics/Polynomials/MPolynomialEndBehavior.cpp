@@ -153,7 +153,7 @@ void MPolynomialEndBehaviorOptions::optionsChanged()
 
 MPolynomialEndBehaviorGenerator::MPolynomialEndBehaviorGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(new MPolynomialEndBehaviorOptions(generationDialogParent()), "DIRECTIONS NOT SET",
+    attachDialog(newTopicDialog<MPolynomialEndBehaviorOptions>(), "DIRECTIONS NOT SET",
                  "DESCRIPTION NOT SET", m_nSpaceTrailing);
 }
 

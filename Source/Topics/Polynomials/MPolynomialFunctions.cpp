@@ -320,9 +320,10 @@ void MPolynomialFunctionsOptions::setHardOptions()
 
 MPolynomialFunctionsGenerator::MPolynomialFunctionsGenerator() : MClassicGenerator(kTable), variable("x")
 {
-    auto* dialog = new MPolynomialFunctionsOptions(generationDialogParent());
+    auto* dialog = newTopicDialog<MPolynomialFunctionsOptions>();
     attachDialog(dialog, "DIRECTIONS NOT SET", "DESCRIPTION NOT SET", m_nSpaceTrailing);
-    dialog->initControls();
+    if (dialog)
+        dialog->initControls();
 }
 
 int MPolynomialFunctionsGenerator::guessedRootCount(int difficulty)

@@ -114,6 +114,10 @@ TEST(MFancyText, ColourIsItsOwnAndThePainterPenIsRestored)
 TEST(MFancyText, MathTextCarriesStylesAndRefusesUnbalancedDelimiters)
 {
     EXPECT_EQ(MFancyText("max", 0, 12, "Times New Roman").mathText(0), CString("\\text{max}"));
+    // A run that is one math symbol is written as its command.
+    EXPECT_EQ(MFancyText("\xe2\x86\x92", 3, 12, "Times New Roman").mathText(0),
+              CString("\\boldsymbol{\\rightarrow}"));
+    EXPECT_EQ(MFancyText("\xe2\x88\x9e", 0, 12, "T").mathText(0), CString("\\infty"));
     EXPECT_EQ(MFancyText("max", 0, 12, "Times New Roman").mathText(1), CString("text(max)"));
     EXPECT_EQ(MFancyText("a", MFancyText::italic, 12, "T").mathText(0), CString("\\textit{a}"));
     EXPECT_EQ(MFancyText("a", MFancyText::italic | MFancyText::bold, 12, "T").mathText(0),

@@ -386,6 +386,12 @@ TEST(MSolutionSet, WritesItsTexts)
     collectLatex(latex);
     EXPECT_EQ(str(latex), "\\text{50\\% \\{none\\} \\& \\#1\\_a (sic) \\^{}\\~{}\\textbackslash{}}");
     EXPECT_EQ(str(special.mathText(1)), "\"50% {none} & #1_a (sic) ^~\\\"");
+    // Symbols that strict LaTeX text cannot hold are written as math.
+    MSolutionSet symbols;
+    symbols.setEmptySetText("\xc2\xb1 1 \xe2\x86\x92 \xe2\x88\x9e");
+    const CString withSymbols = symbols.mathText(0);
+    collectLatex(withSymbols);
+    EXPECT_EQ(str(withSymbols), "\\text{}\\pm \\text{ 1 }\\rightarrow \\text{ }\\infty \\text{}");
     special.setEmptySetText("say \"no\" (twice)");
     EXPECT_FALSE(special.canWriteMath(1));
     EXPECT_TRUE(special.canWriteMath(0));
