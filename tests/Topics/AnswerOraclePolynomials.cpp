@@ -12,7 +12,6 @@
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
 #include "Common/Geometry/MLabel.h"
-#include "Common/Geometry/MSimplePolyLine.h"
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Common/Printable/MEquation.h"
 #include "Common/Printable/MFancyText.h"
@@ -292,36 +291,27 @@ bool onCurve(double y, double drawnY)
     return std::fabs(y - drawnY) <= 1e-6 * (1 + std::fabs(y));
 }
 
-// Every drawn curve point of the plane lies on y = f(x); false when none is drawn.
-bool curveLiesOn(const MGeometryGraph& plane, const Poly& f)
+// Every drawn curve point of the choice's plane lies on y = f(x); false when
+// none is drawn.
+bool curveLiesOn(const MMathList& choice, const Poly& f)
 {
-    int points = 0;
-    for (int k = 0; k < plane.count(); ++k) {
-        const auto* curve = dynamic_cast<const MShape*>(plane.elementAt(k));
-        if (!curve || curve->name() != CString("Curve"))
-            continue;
-        for (const MGeometryElement* leaf : curve->leaves()) {
-            const auto* line = dynamic_cast<const MSimplePolyLine*>(leaf);
-            if (!line)
-                continue;
-            for (MPoint p : line->points()) {
-                const MPoint g = plane.toGraphPoint(p);
-                const double y = f.at(g.x);
-                // The end where the curve leaves the window is interpolated
-                // between two samples: f crosses the edge close by.
-                if (std::fabs(g.y) >= kWindow - 1e-6) {
-                    const double before = f.at(g.x - 0.05) - g.y;
-                    const double after = f.at(g.x + 0.05) - g.y;
-                    if ((before < 0) == (after < 0) && !onCurve(y, g.y))
-                        return false;
-                } else if (!onCurve(y, g.y)) {
-                    return false;
-                }
-                ++points;
-            }
+    std::vector<MPoint> points;
+    if (!curvePoints(choice, points))
+        return false;
+    for (const MPoint& g : points) {
+        const double y = f.at(g.x);
+        // The end where the curve leaves the window is interpolated between
+        // two samples: f crosses the edge close by.
+        if (std::fabs(g.y) >= kWindow - 1e-6) {
+            const double before = f.at(g.x - 0.05) - g.y;
+            const double after = f.at(g.x + 0.05) - g.y;
+            if ((before < 0) == (after < 0) && !onCurve(y, g.y))
+                return false;
+        } else if (!onCurve(y, g.y)) {
+            return false;
         }
     }
-    return points >= 2;
+    return points.size() >= 2;
 }
 
 const MLabel* labelOf(const MGeometryGraph& plane)
@@ -343,7 +333,7 @@ Verdict checkPolynomialGraph(const MExpQuestion& q, int i)
     const MMathList& choice = q.choiceList(i);
     std::vector<Fact> facts;
     if (const MGeometryGraph* plane = planeOf(choice)) {
-        if (!curveLiesOn(*plane, f))
+        if (!curveLiesOn(choice, f))
             return Verdict::fails;
         if (const MLabel* label = labelOf(*plane))
             facts = readFacts(label->text());
@@ -367,8 +357,8 @@ Verdict checkEndBehavior(const MExpQuestion& q, int i)
     const bool leftUp = f.at(-1e3) > 0;
     const bool rightUp = f.at(1e3) > 0;
     const MMathList& choice = q.choiceList(i);
-    if (const MGeometryGraph* plane = planeOf(choice))
-        return curveLiesOn(*plane, f) ? Verdict::answers : Verdict::fails;
+    if (planeOf(choice))
+        return curveLiesOn(choice, f) ? Verdict::answers : Verdict::fails;
     std::vector<const MMathObject*> items;
     flatten(choice, items);
     std::vector<std::string> signs;
