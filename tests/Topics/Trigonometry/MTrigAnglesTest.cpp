@@ -133,6 +133,20 @@ TEST_F(TrigAngles, SketchQuestionsCarryThePlaneAndTheAnswerSketch)
     }
 }
 
+TEST_F(TrigAngles, SketchQuestionsStoreAndReopen)
+{
+    use({1, 2, 1, 2, 1});
+    for (int seed = 1; seed <= 8; ++seed) {
+        std::unique_ptr<MExpQuestion> q = make(seed);
+        ASSERT_TRUE(q);
+        ASSERT_TRUE(set->addQuestionIfUnique(q.release()));
+    }
+    const QByteArray stored = storeSet(*set);
+    std::unique_ptr<MGenerator> loaded = loadSet("MTrigAnglesGenerator", stored);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(storeSet(*loaded).toHex(), stored.toHex());
+}
+
 TEST_F(TrigAngles, ReferenceAnglesNeverComeFromTheFirstHalfTurn)
 {
     for (int units : {0, 1}) {
