@@ -129,6 +129,10 @@ Verdict checkZeroAnalysis(const MExpQuestion& q, int i);
 // values of its variables.
 Verdict checkSimplifiedRadical(const MExpQuestion& q, int i);
 
+// A parabola's properties, as text lines or beside its graph, and the drawn
+// curve, from the given equation in any form.
+Verdict checkParabolaProperties(const MExpQuestion& q, int i);
+
 // The truth of a relation at x; false where a side has no value.
 using Predicate = std::function<bool(double)>;
 

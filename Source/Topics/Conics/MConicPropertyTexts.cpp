@@ -1,0 +1,58 @@
+#include "Topics/Conics/MConicPropertyTexts.h"
+
+#include <algorithm>
+
+#include "Common/Printable/MMathList.h"
+#include "Common/Printable/MMathObject.h"
+#include "Common/Printable/MVerticalList.h"
+
+std::string joinedPropertyList(const std::vector<const char*>& names)
+{
+    std::string list;
+    for (const char* name : names) {
+        if (!list.empty())
+            list += ", ";
+        list += name;
+    }
+    const size_t lastComma = list.rfind(',');
+    if (lastComma != std::string::npos)
+        list.insert(lastComma + 1, " and");
+    if (names.size() == 2)
+        list.erase(std::remove(list.begin(), list.end(), ','), list.end());
+    return list;
+}
+
+MConicPropertyTexts conicPropertyTexts(const char* plural, const char* formName, bool sketch,
+                                       int propertyCount, const std::string& properties)
+{
+    const std::string kind(plural);
+    MConicPropertyTexts texts;
+    if (sketch && propertyCount == 0) {
+        texts.prompt = "Graph: ";
+        texts.directions = "Graph each equation.";
+        texts.title = CString(("Graphing " + kind + " Given " + formName).c_str());
+    } else if (sketch) {
+        texts.prompt = CString(("Graph then find the " + properties + ": ").c_str());
+        texts.directions =
+            CString(("Identify the " + properties + " of each.  Then sketch the graph.").c_str());
+        texts.title =
+            CString(properties.size() > 15 ? (kind + ": Graphing + Finding Properties").c_str()
+                                           : (kind + ": Graphing + Finding the " + properties).c_str());
+    } else {
+        texts.prompt = CString(("Find the " + properties + ": ").c_str());
+        texts.directions = CString(("Identify the " + properties + " of each.").c_str());
+        texts.title = CString(properties.size() > 30 ? ("Finding Properties of " + kind).c_str()
+                                                     : (kind + ": Find the " + properties).c_str());
+    }
+    return texts;
+}
+
+const char* namedForm(const char* const* names, int count, int index)
+{
+    return index >= 0 && index < count ? names[index] : names[0];
+}
+
+MMathList answerLines(const MVerticalList& lines)
+{
+    return MMathList(MMathObject(lines));
+}
