@@ -24,6 +24,7 @@
 #include "Topics/Quadratics/MFactor.h"
 #include "Topics/Quadratics/MFactorSpecial.h"
 #include "Topics/Quadratics/MSolveQuadWithRoots.h"
+#include "Topics/Radicals/MRadicalEquation.h"
 #include "Topics/Radicals/MSimplifyRadical.h"
 #include "Topics/RelationsAndFunctions/MFunctionsEval.h"
 #include "Topics/RelationsAndFunctions/MRelationsAndFunctions.h"

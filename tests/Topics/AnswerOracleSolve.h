@@ -129,6 +129,9 @@ Verdict checkZeroAnalysis(const MExpQuestion& q, int i);
 // values of its variables.
 Verdict checkSimplifiedRadical(const MExpQuestion& q, int i);
 
+// A radical equation: every listed root satisfies it and every root is listed.
+Verdict checkRadicalEquationRoots(const MExpQuestion& q, int i);
+
 // A parabola's properties, as text lines or beside its graph, and the drawn
 // curve, from the given equation in any form.
 Verdict checkParabolaProperties(const MExpQuestion& q, int i);

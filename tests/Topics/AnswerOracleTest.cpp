@@ -458,6 +458,7 @@ const std::map<std::string, Check>& checks()
         {"MLinearEquationsGenerator", eitherOf(checkLinearEquation, oracle::checkEquationOfDrawnLine)},
         {"MGraphAbsGenerator", checkGraphOfEquation},
         {"MSimplifyRadicalGenerator", oracle::checkSimplifiedRadical},
+        {"MRadicalEquationGenerator", oracle::checkRadicalEquationRoots},
         {"MPropertiesParabolaGenerator", oracle::checkParabolaProperties},
         {"MEqSystemWordsGenerator", oracle::checkLinearSystemStory},
         {"MComplexOperationsGenerator", oracle::checkComplexValue},
