@@ -30,6 +30,14 @@ void setOptionValueAt(std::vector<qint32>& values, int option, qint32 value)
         values[static_cast<size_t>(option)] = value;
 }
 
+bool changeOptionValueAt(std::vector<qint32>& values, int option, qint32 value)
+{
+    if (optionValueAt(values, option) == value)
+        return false;
+    setOptionValueAt(values, option, value);
+    return true;
+}
+
 void exchangeOptionControl(MDataExchange& dx, MControl control, QWidget* widget, qint32& field)
 {
     switch (control) {

@@ -24,6 +24,9 @@ enum class MControl { radioGroup, checkBox, slider, comboIndex, quantity, checkB
 qint32 optionValueAt(const std::vector<qint32>& values, int option);
 // Ignores an index outside the record.
 void setOptionValueAt(std::vector<qint32>& values, int option, qint32 value);
+// Sets the option when it holds another value; true when it changed (a rule
+// of a dialog applied to a record reports whether it repaired anything).
+bool changeOptionValueAt(std::vector<qint32>& values, int option, qint32 value);
 
 // Exchanges one option int with its control; the quantity is not a control of
 // the option record and a text needs its field, so both are left to the caller.

@@ -13,6 +13,7 @@
 #include "Topics/AlgebraBasics/MOrderOfOp.h"
 #include "Topics/ComplexNumbers/MComplexAbsoluteValue.h"
 #include "Topics/ComplexNumbers/MComplexOperations.h"
+#include "Topics/Conics/MPropertiesCircle.h"
 #include "Topics/Conics/MPropertiesParabola.h"
 #include "Topics/LinearRelations/MDirectInverseVariation.h"
 #include "Topics/LinearRelations/MGraphLine.h"

@@ -344,7 +344,60 @@ std::string parabolaLabel(const std::string& text)
     return found != names.end() ? found->second : text;
 }
 
+// Reads the plane and lines of choice i; false (with the verdict) when the
+// choice cannot stand: its drawn curve leaves the conic, or it has nothing to
+// read.
+bool readChoice(const MExpQuestion& q, int i, const Conic& conic, std::vector<Line>& lines, Verdict& verdict)
+{
+    const MGeometryGraph* plane = nullptr;
+    lines = choiceLines(q.choiceList(i), plane);
+    int pointsChecked = 0;
+    if (plane && (!drawnCurveOnConic(*plane, conic, pointsChecked) || pointsChecked == 0)) {
+        verdict = Verdict::fails;
+        return false;
+    }
+    if (!plane && lines.empty()) {
+        verdict = Verdict::unknown;
+        return false;
+    }
+    return true;
+}
+
 } // namespace
+
+Verdict checkCircleProperties(const MExpQuestion& q, int i)
+{
+    Conic conic;
+    if (!conicOfBody(q.body, conic))
+        return Verdict::unknown;
+    if (!near(conic.a, conic.c))
+        return Verdict::fails;
+    const double h = -conic.d / 2;
+    const double k = -conic.e / 2;
+    const double squared = h * h + k * k - conic.f;
+    if (squared <= 0)
+        return Verdict::fails;
+    std::vector<Line> lines;
+    Verdict verdict = Verdict::unknown;
+    if (!readChoice(q, i, conic, lines, verdict))
+        return verdict;
+    const std::string bare = promptProperty(q);
+    for (const Line& line : lines) {
+        if (line.empty())
+            return Verdict::fails;
+        const std::string first = textOf(line[0]);
+        const bool labelled = first == "Center: " || first == "Radius: ";
+        const bool center = labelled ? first == "Center: " : bare == "center";
+        std::vector<double> v;
+        char letter = 0;
+        std::string words;
+        if (!lineValues(line, labelled ? 1 : 0, v, letter, words) || !words.empty())
+            return Verdict::fails;
+        if (!sameValues(v, center ? std::vector<double>{h, k} : std::vector<double>{std::sqrt(squared)}))
+            return Verdict::fails;
+    }
+    return Verdict::answers;
+}
 
 Verdict checkParabolaProperties(const MExpQuestion& q, int i)
 {
@@ -354,13 +407,10 @@ Verdict checkParabolaProperties(const MExpQuestion& q, int i)
     if (std::fabs(conic.a) > 1e-12 && std::fabs(conic.c) > 1e-12)
         return Verdict::fails;
     const ParabolaTruth truth = parabolaTruth(conic);
-    const MGeometryGraph* plane = nullptr;
-    const std::vector<Line> lines = choiceLines(q.choiceList(i), plane);
-    int pointsChecked = 0;
-    if (plane && (!drawnCurveOnConic(*plane, conic, pointsChecked) || pointsChecked == 0))
-        return Verdict::fails;
-    if (!plane && lines.empty())
-        return Verdict::unknown;
+    std::vector<Line> lines;
+    Verdict verdict = Verdict::unknown;
+    if (!readChoice(q, i, conic, lines, verdict))
+        return verdict;
     const std::string bare = promptProperty(q);
     for (const Line& line : lines) {
         if (line.empty())

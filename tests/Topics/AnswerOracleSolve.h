@@ -136,6 +136,10 @@ Verdict checkRadicalEquationRoots(const MExpQuestion& q, int i);
 // curve, from the given equation in any form.
 Verdict checkParabolaProperties(const MExpQuestion& q, int i);
 
+// A circle's centre and radius, as text lines or beside its graph, and the
+// drawn circle, from its standard or general form.
+Verdict checkCircleProperties(const MExpQuestion& q, int i);
+
 // The truth of a relation at x; false where a side has no value.
 using Predicate = std::function<bool(double)>;
 

@@ -460,6 +460,7 @@ const std::map<std::string, Check>& checks()
         {"MSimplifyRadicalGenerator", oracle::checkSimplifiedRadical},
         {"MRadicalEquationGenerator", oracle::checkRadicalEquationRoots},
         {"MPropertiesParabolaGenerator", oracle::checkParabolaProperties},
+        {"MPropertiesCircleGenerator", oracle::checkCircleProperties},
         {"MEqSystemWordsGenerator", oracle::checkLinearSystemStory},
         {"MComplexOperationsGenerator", oracle::checkComplexValue},
         {"MComplexAbsoluteValueGenerator", oracle::checkComplexModulus},

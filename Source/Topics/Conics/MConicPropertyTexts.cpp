@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Common/Geometry/MShape.h"
+#include "Common/Graphs/MGeometryGraph.h"
 #include "Common/Printable/MMathList.h"
 #include "Common/Printable/MMathObject.h"
 #include "Common/Printable/MVerticalList.h"
@@ -55,4 +57,9 @@ const char* namedForm(const char* const* names, int count, int index)
 MMathList answerLines(const MVerticalList& lines)
 {
     return MMathList(MMathObject(lines));
+}
+
+MMathList planeChoice(std::unique_ptr<MGeometryGraph> plane)
+{
+    return MMathList(MMathObject(std::unique_ptr<MShape>(plane.release())));
 }

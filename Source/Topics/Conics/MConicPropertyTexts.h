@@ -4,11 +4,13 @@
 // one phrase, the prompt, directions and title that follow from it, and the
 // vertical list that holds a question's answer lines.
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Common/ObjectModel/CString.h"
 
+class MGeometryGraph;
 class MMathList;
 class MVerticalList;
 
@@ -35,3 +37,6 @@ const char* namedForm(const char* const* names, int count, int index);
 
 // A math list holding the lines as its one item.
 MMathList answerLines(const MVerticalList& lines);
+
+// A graph choice: the plane as the one item of a math list.
+MMathList planeChoice(std::unique_ptr<MGeometryGraph> plane);

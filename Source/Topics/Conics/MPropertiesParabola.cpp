@@ -110,14 +110,6 @@ void applyPreset(MClassicOptions& dialog, int preset)
         dialog.setValue(i + 1, kPresets[preset][i]);
 }
 
-bool setIfDifferent(std::vector<qint32>& values, int option, qint32 value)
-{
-    if (optionValueAt(values, option) == value)
-        return false;
-    setOptionValueAt(values, option, value);
-    return true;
-}
-
 MMathList labelledLine(const char* label, const MMathObject& value)
 {
     MMathList line;
@@ -158,14 +150,14 @@ bool MPropertiesParabolaOptions::applyRules(std::vector<qint32>& values)
     bool changed = false;
     const bool sketch = optionValueAt(values, G::optSketchGraph) == 1;
     if (!sketch && countAsked(values) == 0)
-        changed |= setIfDifferent(values, G::optSketchGraph, 1);
+        changed |= changeOptionValueAt(values, G::optSketchGraph, 1);
     const bool sketchNow = optionValueAt(values, G::optSketchGraph) == 1;
     if (!sketchNow || !markableAsked(values))
-        changed |= setIfDifferent(values, G::optMarkOnGraph, 0);
+        changed |= changeOptionValueAt(values, G::optMarkOnGraph, 0);
     if (optionValueAt(values, G::optGivenForm) >= G::transformationalForm)
-        changed |= setIfDifferent(values, G::optNotation, 0);
+        changed |= changeOptionValueAt(values, G::optNotation, 0);
     if (!sketchNow)
-        changed |= setIfDifferent(values, G::optProvideGraph, 0);
+        changed |= changeOptionValueAt(values, G::optProvideGraph, 0);
     return changed;
 }
 
@@ -283,7 +275,7 @@ MMathList MPropertiesParabolaGenerator::answerFor(const MParabola& parabola)
         return answerLines(answerText(parabola));
     std::unique_ptr<MGeometryGraph> plane = m_planes.choicePlane();
     drawAnswerOnGraph(*plane, parabola, static_cast<int>(MGraphQuestionPlanes::choiceSize));
-    return MMathList(MMathObject(std::unique_ptr<MShape>(plane.release())));
+    return planeChoice(std::move(plane));
 }
 
 MMathList MPropertiesParabolaGenerator::questionBody()

@@ -77,14 +77,6 @@ bool typeAllowed(const std::vector<qint32>& values, int type)
     return optionValueAt(values, G::optUseSingleRadical + type) == 1;
 }
 
-bool setIfDifferent(std::vector<qint32>& values, int option, qint32 value)
-{
-    if (optionValueAt(values, option) == value)
-        return false;
-    setOptionValueAt(values, option, value);
-    return true;
-}
-
 bool onlyBinomialShapes(const std::vector<qint32>& values)
 {
     return !typeAllowed(values, G::singleRadical) && !typeAllowed(values, G::radicalEqualsRadical) &&
@@ -161,11 +153,11 @@ bool MRadicalEquationOptions::applyRules(std::vector<qint32>& values)
     for (int type = 0; type < 5; ++type)
         anyType = anyType || typeAllowed(values, type);
     if (!anyType)
-        changed |= setIfDifferent(values, G::optUseSingleRadical, 1);
+        changed |= changeOptionValueAt(values, G::optUseSingleRadical, 1);
     if (onlyBinomialShapes(values))
-        changed |= setIfDifferent(values, G::optStepsIndex, 1);
+        changed |= changeOptionValueAt(values, G::optStepsIndex, 1);
     if (!canIsolate(values))
-        changed |= setIfDifferent(values, G::optRadicalIsolated, 0);
+        changed |= changeOptionValueAt(values, G::optRadicalIsolated, 0);
     return changed;
 }
 

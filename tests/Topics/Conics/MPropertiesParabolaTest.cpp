@@ -16,6 +16,7 @@
 #include "Common/Printable/MMathList.h"
 #include "Common/Printable/MMathObject.h"
 #include "Topics/Conics/MPropertiesParabola.h"
+#include "Topics/ClassicTopicFixture.h"
 #include "Topics/StoredRecordSupport.h"
 #include "Topics/TopicTestSupport.h"
 
@@ -27,26 +28,10 @@ using G = MPropertiesParabolaGenerator;
 // vertex, focus, axis, directrix, min/max, direction, latus, side, hard, mark
 using Options = std::vector<qint32>;
 
-class PropertiesParabola : public TopicFixture<G>
+class PropertiesParabola : public ClassicTopicFixture<G>
 {
 protected:
-    PropertiesParabola() : TopicFixture<G>("MPropertiesParabolaGenerator") {}
-    void use(Options values)
-    {
-        set->options = std::move(values);
-        set->optionsToDialog();
-    }
-    // The dialog's fields after the widgets show the values and a change runs.
-    Options afterChange(Options values)
-    {
-        auto* dialog = set->classicDialog();
-        dialog->values = std::move(values);
-        dialog->updateData(false);
-        dialog->optionsChanged();
-        return dialog->values;
-    }
-    bool enabled(const char* name) { return set->classicDialog()->findChild<QWidget*>(name)->isEnabled(); }
-    static std::string text(const MMathList& list) { return std::string(list.plainText().constData()); }
+    PropertiesParabola() : ClassicTopicFixture<G>("MPropertiesParabolaGenerator") {}
 };
 
 TEST_F(PropertiesParabola, DefaultsPresetsAndPlaceholders)
@@ -128,6 +113,12 @@ TEST(PropertiesParabolaRecords, StoredRecordsGetTheDialogsRulesAndRanges)
     }
     for (qint32 schema : {2, 7})
         EXPECT_TRUE(refusesAsFutureVersion("MPropertiesParabolaGenerator", schema)) << schema;
+}
+
+TEST_F(PropertiesParabola, NothingAskedInTheWorkingCopyGivesUpInsteadOfHanging)
+{
+    set->classicDialog()->values = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    EXPECT_FALSE(make(2));
 }
 
 TEST_F(PropertiesParabola, EasyPresetGraphsOnAPlaneOfItsOwn)

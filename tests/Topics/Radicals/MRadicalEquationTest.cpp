@@ -15,6 +15,7 @@
 #include "Common/Printable/MMathObject.h"
 #include "Common/Printable/MSolutionSet.h"
 #include "Topics/Radicals/MRadicalEquation.h"
+#include "Topics/ClassicTopicFixture.h"
 #include "Topics/StoredRecordSupport.h"
 #include "Topics/TopicTestSupport.h"
 
@@ -24,25 +25,10 @@ using G = MRadicalEquationGenerator;
 // multipleChoice, numRange, steps, single, rad=rad, rad=var, rad=bi, rad=rad+num, isolated, rational
 using Options = std::vector<qint32>;
 
-class RadicalEquation : public TopicFixture<G>
+class RadicalEquation : public ClassicTopicFixture<G>
 {
 protected:
-    RadicalEquation() : TopicFixture<G>("MRadicalEquationGenerator") {}
-    void use(Options values)
-    {
-        set->options = std::move(values);
-        set->optionsToDialog();
-    }
-    Options afterChange(Options values)
-    {
-        auto* dialog = set->classicDialog();
-        dialog->values = std::move(values);
-        dialog->updateData(false);
-        dialog->optionsChanged();
-        return dialog->values;
-    }
-    bool enabled(const char* name) { return set->classicDialog()->findChild<QWidget*>(name)->isEnabled(); }
-    static std::string text(const MMathList& list) { return std::string(list.plainText().constData()); }
+    RadicalEquation() : ClassicTopicFixture<G>("MRadicalEquationGenerator") {}
 };
 
 TEST_F(RadicalEquation, DefaultsPresetsAndTexts)

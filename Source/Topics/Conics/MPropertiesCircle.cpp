@@ -1,0 +1,309 @@
+#include "Topics/Conics/MPropertiesCircle.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Common/Document/MExpQuestion.h"
+#include "Common/Document/MGeneratorSettings.h"
+#include "Common/Graphs/MGeometryGraph.h"
+#include "Common/ObjectModel/MRandom.h"
+#include "Common/Printable/MEquation.h"
+#include "Common/Printable/MMathList.h"
+#include "Common/Printable/MMathObject.h"
+#include "Common/Printable/MOrderedPair.h"
+#include "Common/Printable/MVerticalList.h"
+#include "Common/Toolkit/MRandomNumbers.h"
+#include "Topics/Conics/MConicPropertyTexts.h"
+#include "ui_MPropertiesCircleOptions.h"
+
+namespace {
+
+using G = MPropertiesCircleGenerator;
+
+const MOptionField kFields[G::optionCount] = {
+    {"question type", 0, 0, 1},   {"given form", 0, 0, 2},   {"center at origin", 0, 0, 1},
+    {"provide graph", 1, 0, 1},   {"sketch graph", 1, 0, 1}, {"identify center", 1, 0, 1},
+    {"identify radius", 1, 0, 1}, {"mark center", 1, 0, 1},
+};
+
+const MControlBinding kBindings[] = {
+    {MControl::quantity, nullptr, -1},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
+    {MControl::radioGroup, "IDC_STANDARD", G::optGivenForm},
+    {MControl::checkBox, "IDC_ORIGIN", G::optCenterAtOrigin},
+    {MControl::checkBox, "IDC_PROVIDEGAPH", G::optProvideGraph},
+    {MControl::checkBox, "IDC_SKETCH", G::optSketchGraph},
+    {MControl::checkBox, "IDC_CENTER", G::optIdentifyCenter},
+    {MControl::checkBox, "IDC_RADIUS", G::optIdentifyRadius},
+    {MControl::checkBox, "IDC_MARKCENTER", G::optMarkCenter},
+};
+
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
+                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+
+// Options 1 to 7 of each preset; the question type is never touched.
+const int kPresets[3][7] = {
+    {0, 1, 1, 1, 0, 0, 1},
+    {0, 0, 1, 1, 1, 1, 1},
+    {2, 0, 1, 1, 1, 1, 1},
+};
+
+const char* const kFormNames[] = {"Standard Form", "General Conic Form", "Any Form"};
+
+constexpr qint32 kBlue = 0x00FF0000;
+// No number of a radius mistake may exceed this.
+constexpr double kMistakeLimit = 100;
+
+void applyPreset(MClassicOptions& dialog, int preset)
+{
+    for (int i = 0; i < 7; ++i)
+        dialog.setValue(i + 1, kPresets[preset][i]);
+}
+
+MMathList oneLine(const MMathObject& item)
+{
+    MVerticalList lines;
+    lines.addLine(MMathList(item));
+    return answerLines(lines);
+}
+
+} // namespace
+
+MPropertiesCircleOptions::MPropertiesCircleOptions(QWidget* parent)
+    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MPropertiesCircleOptions>())
+{
+    ui->setupUi(this);
+    finishSetUp();
+}
+
+MPropertiesCircleOptions::~MPropertiesCircleOptions() = default;
+
+void MPropertiesCircleOptions::setEasyOptions()
+{
+    applyPreset(*this, 0);
+}
+
+void MPropertiesCircleOptions::setMediumOptions()
+{
+    applyPreset(*this, 1);
+}
+
+void MPropertiesCircleOptions::setHardOptions()
+{
+    applyPreset(*this, 2);
+}
+
+bool MPropertiesCircleOptions::applyRules(std::vector<qint32>& values)
+{
+    bool changed = false;
+    if (optionValueAt(values, G::optSketchGraph) == 0 && optionValueAt(values, G::optIdentifyCenter) == 0 &&
+        optionValueAt(values, G::optIdentifyRadius) == 0)
+        changed |= changeOptionValueAt(values, G::optSketchGraph, 1);
+    if (optionValueAt(values, G::optSketchGraph) == 0) {
+        changed |= changeOptionValueAt(values, G::optProvideGraph, 0);
+        changed |= changeOptionValueAt(values, G::optMarkCenter, 0);
+    }
+    return changed;
+}
+
+void MPropertiesCircleOptions::optionsChanged()
+{
+    updateData(true);
+    applyRules(values);
+    updateData(false);
+    const bool sketch = value(G::optSketchGraph) == 1;
+    setControlEnabled("IDC_PROVIDEGAPH", sketch);
+    setControlEnabled("IDC_MARKCENTER", sketch);
+    updateData(true);
+    updateExamples();
+}
+
+MPropertiesCircleGenerator::MPropertiesCircleGenerator() : MClassicGenerator(kTable)
+{
+    attachDialog(newTopicDialog<MPropertiesCircleOptions>(), "DIRECTIONS NOT SET", "DESCRIPTION NOT SET",
+                 m_nSpaceTrailing);
+}
+
+MPropertiesCircleGenerator::~MPropertiesCircleGenerator() = default;
+
+bool MPropertiesCircleGenerator::repairOptions(std::vector<qint32>& values) const
+{
+    return MPropertiesCircleOptions::applyRules(values);
+}
+
+bool MPropertiesCircleGenerator::radiusAlone() const
+{
+    return propertyCount == 1 && flag(optIdentifyRadius) && !flag(optSketchGraph);
+}
+
+MVerticalList MPropertiesCircleGenerator::answerText(const MConicCircle& circle) const
+{
+    const bool labels = propertyCount == 2 || flag(optSketchGraph);
+    MVerticalList lines;
+    if (flag(optIdentifyCenter)) {
+        MMathList line;
+        if (labels)
+            line.append(MMathObject("Center: "));
+        line.append(MMathObject(circle.center()));
+        lines.addLine(line);
+    }
+    if (flag(optIdentifyRadius)) {
+        MMathList line;
+        if (labels)
+            line.append(MMathObject("Radius: "));
+        line.append(MMathObject(circle.radius()));
+        lines.addLine(line);
+    }
+    return lines;
+}
+
+void MPropertiesCircleGenerator::drawAnswerOnGraph(MGeometryGraph& graph, const MConicCircle& circle,
+                                                   int size) const
+{
+    if (flag(optSketchGraph)) {
+        circle.drawOnGraph(&graph);
+        if (flag(optMarkCenter))
+            circle.plotCenter(&graph, kBlue);
+    }
+    if (propertyCount > 0) {
+        MMathList text = answerLines(answerText(circle));
+        text.setFontSize(-140);
+        MGraphQuestionPlanes::appendSideLabel(graph, text, size);
+    }
+}
+
+MMathList MPropertiesCircleGenerator::answerFor(const MConicCircle& circle)
+{
+    if (!flag(optSketchGraph))
+        return answerLines(answerText(circle));
+    std::unique_ptr<MGeometryGraph> plane = m_planes.choicePlane();
+    drawAnswerOnGraph(*plane, circle, static_cast<int>(MGraphQuestionPlanes::choiceSize));
+    return planeChoice(std::move(plane));
+}
+
+MMathList MPropertiesCircleGenerator::questionBody()
+{
+    MEquation equation = formShown == standardForm  ? currentCircle.standardForm()
+                         : formShown == generalForm ? currentCircle.generalForm()
+                                                    : currentCircle.scrambledGeneralForm();
+    // The planes are made only for a question that hands them on.
+    if (flag(optSketchGraph) && flag(optProvideGraph)) {
+        workGraph = m_planes.workPlane();
+        const MConicCircle drawn = currentCircle;
+        answerGraph = m_planes.answerOverlay([this, &drawn](MGeometryGraph& graph) {
+            drawAnswerOnGraph(graph, drawn, static_cast<int>(MGraphQuestionPlanes::workSize));
+        });
+    }
+    return MMathList(MMathObject(equation));
+}
+
+void MPropertiesCircleGenerator::setDirectionsAndTitle(CString& prompt)
+{
+    std::vector<const char*> names;
+    if (flag(optIdentifyCenter))
+        names.push_back("center");
+    if (flag(optIdentifyRadius))
+        names.push_back("radius");
+    const MConicPropertyTexts texts =
+        conicPropertyTexts("Circles", namedForm(kFormNames, 3, option(optGivenForm)), flag(optSketchGraph),
+                           propertyCount, joinedPropertyList(names));
+    prompt = texts.prompt;
+    directions = texts.directions;
+    description = texts.title;
+}
+
+int MPropertiesCircleGenerator::addRadiusMistakeChoices(MExpQuestion& question) const
+{
+    int n = 1;
+    if (!radiusAlone())
+        return n;
+    MExpression squared = currentCircle.radius() * currentCircle.radius();
+    squared.apply(MExpression::opSimplify);
+    if (chance(90) && !squared.largestNumberExceeds(kMistakeLimit) &&
+        question.setChoiceList(n, oneLine(MMathObject(squared)), false))
+        ++n;
+    if (chance(80)) {
+        MExpression half = squared / MExpression(2);
+        half.apply(MExpression::opSimplify);
+        if (!half.largestNumberExceeds(kMistakeLimit) && half.isTermLeaf() &&
+            question.setChoiceList(n, oneLine(MMathObject(half)), false))
+            ++n;
+    }
+    return n;
+}
+
+MMathList MPropertiesCircleGenerator::makeWrongChoice()
+{
+    if (radiusAlone()) {
+        MExpression radius;
+        if (chance(75)) {
+            radius = randomNumberExpression(1, 9, 3, true);
+        } else {
+            makeSquareRoot(radius, MExpression(randomInt(2, 85)));
+            radius.apply(MExpression::opSimplify);
+        }
+        return oneLine(MMathObject(radius));
+    }
+    MConicCircle candidate = currentCircle;
+    candidate.perturb();
+    for (int fit = 0; flag(optSketchGraph) && !candidate.fitsInSquare(8); ++fit) {
+        if (fit >= maxRedraws)
+            return MMathList();
+        candidate = currentCircle;
+        candidate.perturb();
+    }
+    return answerFor(candidate);
+}
+
+void MPropertiesCircleGenerator::setWorkingSpace(MExpQuestion& question)
+{
+    m_nSpaceTrailing = 480;
+    if (!flag(optSketchGraph))
+        m_nSpaceTrailing = propertyCount * 700;
+    else if (!flag(optProvideGraph))
+        m_nSpaceTrailing = std::max(propertyCount * 400, 2400);
+    question.setWorkSpaceHeight(m_nSpaceTrailing);
+}
+
+MQuestion* MPropertiesCircleGenerator::generateQuestion()
+{
+    workGraph.reset();
+    answerGraph.reset();
+    propertyCount = option(optIdentifyCenter) + option(optIdentifyRadius);
+    formShown = std::clamp(option(optGivenForm), 0, static_cast<int>(anyForm));
+    if (formShown == anyForm && chance(30))
+        formShown = randomInt(0, 1);
+    const bool sketch = flag(optSketchGraph);
+    const bool integerCenter = chance(85) || (sketch && !flag(optIdentifyCenter));
+    const bool integerRadius = chance(65);
+    randomCircle(currentCircle, sketch ? 8 : 0, flag(optCenterAtOrigin), integerCenter, integerRadius,
+                 formShown == standardForm ? 0 : 800, true);
+    const MMathList body = questionBody();
+    const MMathList answer = answerFor(currentCircle);
+    int keys[3] = {0, 0, 0};
+    currentCircle.duplicateKey(keys[0], keys[1], keys[2]);
+
+    const qint32 signature[6] = {keys[0], keys[1], keys[2], 0, 0, 0};
+    CString prompt;
+    setDirectionsAndTitle(prompt);
+    auto question = startQuestion(kindCode, signature, prompt.constData());
+    if (workGraph && answerGraph) {
+        question->setWorkShape(new MShape(workGraph.release(), CString()));
+        question->setAnswerShape(new MShape(answerGraph.release(), CString()));
+    }
+    question->setQuestion(body);
+    question->setChoiceList(0, answer, true);
+    for (int n = addRadiusMistakeChoices(*question), tries = 0; n < 5; ++tries) {
+        if (tries >= maxRedraws || stopRequested())
+            return nullptr;
+        const MMathList wrong = makeWrongChoice();
+        if (wrong.isEmpty())
+            return nullptr;
+        if (!wrong.hasInvalidExpression() && question->setChoiceList(n, wrong, false))
+            ++n;
+    }
+    setWorkingSpace(*question);
+    finishQuestion(*question, false);
+    return question.release();
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+// Circles, graphing and properties: the equation of a circle in standard or
+// general form, whose centre, radius or both are asked, optionally with a
+// sketch. The answer is the property lines or a small plane with the circle
+// drawn and those lines beside it; with a plane to draw on, the answer key
+// lays the red drawing over the student's plane. Wrong choices are nearby
+// circles, or for a bare radius typical mistakes and other radii.
+
+#include <memory>
+
+#include "Common/Graphs/MConicCircle.h"
+#include "Topics/MClassicTopic.h"
+#include "Topics/MGraphQuestionPlanes.h"
+#include "Topics/MTopicRegistration.h"
+
+class MExpQuestion;
+class MGeometryGraph;
+class MMathList;
+class MVerticalList;
+
+namespace Ui {
+class MPropertiesCircleOptions;
+}
+
+class MPropertiesCircleOptions : public MClassicOptions
+{
+    Q_OBJECT
+
+public:
+    explicit MPropertiesCircleOptions(QWidget* parent = nullptr);
+    ~MPropertiesCircleOptions() override;
+
+    void setEasyOptions() override;
+    void setMediumOptions() override;
+    void setHardOptions() override;
+
+    // The dialog's rules on a record of options: something is always asked,
+    // and the student's plane and the centre mark only come with a sketch.
+    // True when a value changed.
+    static bool applyRules(std::vector<qint32>& values);
+
+public slots:
+    void optionsChanged() override;
+
+private:
+    std::unique_ptr<Ui::MPropertiesCircleOptions> ui;
+};
+
+class MPropertiesCircleGenerator : public MClassicGenerator
+{
+    PLETHIC_TOPIC_CLASS(MPropertiesCircleGenerator)
+
+public:
+    // Field order, which is also the stored order.
+    enum Option {
+        optMultipleChoice,
+        optGivenForm,
+        optCenterAtOrigin,
+        optProvideGraph,
+        optSketchGraph,
+        optIdentifyCenter,
+        optIdentifyRadius,
+        optMarkCenter,
+        optionCount
+    };
+    enum Form { standardForm, generalForm, anyForm };
+    enum { kindCode = 331, scrambledGeneralForm = 2 };
+
+    MPropertiesCircleGenerator();
+    ~MPropertiesCircleGenerator() override;
+
+    MQuestion* generateQuestion() override;
+
+    MVerticalList answerText(const MConicCircle& circle) const;
+    MMathList answerFor(const MConicCircle& circle);
+
+    MConicCircle currentCircle;
+    std::unique_ptr<MGeometryGraph> workGraph;
+    std::unique_ptr<MGeometryGraph> answerGraph;
+    int formShown = standardForm;
+    int propertyCount = 0;
+
+protected:
+    bool repairOptions(std::vector<qint32>& values) const override;
+
+private:
+    bool flag(int option) const { return this->option(option) == 1; }
+    bool radiusAlone() const;
+    MMathList questionBody();
+    void drawAnswerOnGraph(MGeometryGraph& graph, const MConicCircle& circle, int size) const;
+    void setDirectionsAndTitle(CString& prompt);
+    int addRadiusMistakeChoices(MExpQuestion& question) const;
+    // A wrong choice; empty when the draw gave up.
+    MMathList makeWrongChoice();
+    void setWorkingSpace(MExpQuestion& question);
+
+    MGraphQuestionPlanes m_planes;
+};
