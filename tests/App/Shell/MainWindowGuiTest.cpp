@@ -2,8 +2,12 @@
 // added through a topic row, printing to PDF, saving, closing, opening the
 // file again from the command line, undo and redo.
 
+#include <functional>
+#include <memory>
+
 #include <QAbstractButton>
 #include <QAction>
+#include <QBuffer>
 #include <QComboBox>
 #include <QLabel>
 #include <QCoreApplication>
@@ -24,7 +28,10 @@
 #include "App/Shell/MTopicCatalogue.h"
 #include "App/Shell/MainWindowForm.h"
 #include "App/Shell/MainWindowTestSupport.h"
+#include "Common/Document/MGenerator.h"
 #include "Common/Document/MPrintOptionsDlg.h"
+#include "Common/ObjectModel/CArchive.h"
+#include "Common/ObjectModel/CObject.h"
 #include "Topics/MTopicRegistration.h"
 
 namespace {
@@ -59,7 +66,10 @@ protected:
     // Adds six questions of each topic through its catalogue row and dialog,
     // prints the worksheet with its answer key to "<name>.pdf", saves it to
     // "<name>.ov-zt", and opens the file again in a new window.
-    void makePrintAndReopen(const std::vector<GuiTopic>& topics, const QString& name)
+    // addOwnSets, when given, adds sets of its own to the new worksheet first
+    // and returns how many.
+    void makePrintAndReopen(const std::vector<GuiTopic>& topics, const QString& name,
+                            const std::function<int()>& addOwnSets = nullptr)
     {
         if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
             GTEST_SKIP() << "poppler-utils are not installed";
@@ -67,6 +77,7 @@ protected:
         m_watchdog.stop();
         window->show();
         window->form()->actionNew->trigger();
+        const int ownSets = addOwnSets ? addOwnSets() : 0;
         for (const GuiTopic& topic : topics) {
             std::unique_ptr<QListWidgetItem> row(
                 MTopicCatalogue::makeTopicItem(QString::fromLatin1(topic.row), topic.className));
@@ -89,8 +100,8 @@ protected:
             timer->start(10);
             window->on_listWidget_itemActivated(row.get());
         }
-        ASSERT_EQ(doc().setCount(), static_cast<int>(topics.size()));
-        EXPECT_EQ(doc().questionCount(), 6 * static_cast<int>(topics.size()));
+        ASSERT_EQ(doc().setCount(), static_cast<int>(topics.size()) + ownSets);
+        EXPECT_EQ(doc().questionCount(), 6 * (static_cast<int>(topics.size()) + ownSets));
         const QByteArray made = state();
 
         const QString pdf = m_dir.filePath(name + QStringLiteral(".pdf"));
@@ -104,7 +115,43 @@ protected:
         const QString file = m_dir.filePath(name + QStringLiteral(".ov-zt"));
         ASSERT_TRUE(saveCloseAndReopen(file));
         EXPECT_EQ(state(), made);
-        EXPECT_EQ(window->form()->currentGenerators->count(), static_cast<int>(topics.size()));
+        EXPECT_EQ(window->form()->currentGenerators->count(), static_cast<int>(topics.size()) + ownSets);
+    }
+
+    // A set of six questions of the class, loaded from its base part and the
+    // option record given as int32 values (a record of an older schema, as an
+    // older file holds it), appended to the worksheet.
+    static int addSetFromRecord(const char* className, const std::vector<qint32>& ints)
+    {
+        const CRuntimeClass* topic = CRuntimeClass::fromName(CString(className));
+        std::unique_ptr<MGenerator> fresh(dynamic_cast<MGenerator*>(topic->createObject()));
+        QByteArray bytes;
+        {
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            CArchive ar(&buffer, CArchive::store);
+            fresh->MGenerator::serialize(ar);
+            for (qint32 v : ints)
+                ar << v;
+            ar.close();
+        }
+        auto* set = dynamic_cast<MGenerator*>(topic->createObject());
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        CArchive ar(&buffer, CArchive::load);
+        set->serialize(ar);
+        set->setAnswersRevealed(doc().answersRevealed != 0);
+        for (int guard = 0; set->questionCount() < 6 && guard < 1000; ++guard) {
+            if (MQuestion* question = set->makeQuestion()) {
+                if (set->addQuestionIfUnique(question) == 0)
+                    delete question;
+            }
+        }
+        doc().sets.addTail(set);
+        doc().renumber();
+        doc().setModified(true);
+        fresh.reset();
+        return 1;
     }
 };
 
@@ -212,6 +259,21 @@ TEST_F(MainWindowGuiTest, AngleTopicsMakeAWorksheetThatPrintsAndReopens)
                         {"Arc length and sector area", "MArcSectorGenerator", {"IDC_SECTOR"}},
                         {"Trig functions of any angle", "MTrigRatiosAnyGenerator", {"IDC_POINT"}}},
                        QStringLiteral("angle topics"));
+}
+
+// The first radical and conic topics: radicals, radical equations (one set
+// from a record of the first schema, with one stored equation type), and
+// parabolas and circles with their planes and answer overlays.
+TEST_F(MainWindowGuiTest, RadicalAndConicTopicsMakeAWorksheetThatPrintsAndReopens)
+{
+    makePrintAndReopen({{"Simplifying radicals", "MSimplifyRadicalGenerator", {"IDC_2", "IDC_ANY2"}},
+                        {"Radical equations", "MRadicalEquationGenerator", {"IDC_RADVAR", "multipleChoice"}},
+                        {"Parabolas, graphing & properties", "MPropertiesParabolaGenerator", {"medium"}},
+                        {"Circles, graphing & properties", "MPropertiesCircleGenerator", {"hard"}}},
+                       QStringLiteral("radicals and conics"), [] {
+                           // multipleChoice, numRange, stepsIndex, the type (3: radical = binomial), isolated
+                           return addSetFromRecord("MRadicalEquationGenerator", {1, 1, 2, 1, 3, 0});
+                       });
 }
 
 // The sequence topics make sets with subscripted terms, recursive definitions
