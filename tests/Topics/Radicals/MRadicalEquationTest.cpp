@@ -3,6 +3,7 @@
 // the shapes' roots, the rational exponents and the wrong choices, which
 // show each value once.
 
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -146,11 +147,21 @@ TEST_F(RadicalEquation, WrongChoicesShowEachValueOnceAndDiffer)
         for (int seed = 1; seed <= 30; ++seed) {
             auto q = make(seed);
             ASSERT_TRUE(q) << type;
-            std::set<std::string> shown;
+            // Choices differ by the values they show, in whatever order.
+            std::set<std::set<long long>> shown;
             for (int i = 0; i < 5; ++i) {
                 const std::string choice = text(q->choiceList(i));
                 EXPECT_EQ(choice.find("mult"), std::string::npos) << choice;
-                shown.insert(choice);
+                const MSolutionSet& set = *q->choiceList(i).itemAt(0)->payload<MSolutionSet>();
+                std::set<long long> values;
+                for (int k = 0; k < set.count(); ++k) {
+                    double v = 0;
+                    EXPECT_TRUE(set.solutionAt(k)->evaluate(&v, 0, 0.0)) << choice;
+                    EXPECT_EQ(set.multiplicity(k), 1) << choice;
+                    values.insert(std::llround(v * 1e6));
+                }
+                EXPECT_EQ(values.size(), static_cast<size_t>(set.count())) << choice;
+                shown.insert(values);
             }
             EXPECT_EQ(shown.size(), 5u);
             if (type == 0) {
