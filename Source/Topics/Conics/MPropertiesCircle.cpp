@@ -119,7 +119,7 @@ void MPropertiesCircleOptions::optionsChanged()
     updateExamples();
 }
 
-MPropertiesCircleGenerator::MPropertiesCircleGenerator() : MClassicGenerator(kTable)
+MPropertiesCircleGenerator::MPropertiesCircleGenerator() : MConicPropertiesGenerator(kTable)
 {
     attachDialog(newTopicDialog<MPropertiesCircleOptions>(), "DIRECTIONS NOT SET", "DESCRIPTION NOT SET",
                  m_nSpaceTrailing);
@@ -158,28 +158,23 @@ MVerticalList MPropertiesCircleGenerator::answerText(const MConicCircle& circle)
     return lines;
 }
 
-void MPropertiesCircleGenerator::drawAnswerOnGraph(MGeometryGraph& graph, const MConicCircle& circle,
+void MPropertiesCircleGenerator::drawAnswerOnGraph(MGeometryGraph& graph, const MConicSection& conic,
                                                    int size) const
 {
+    const auto& circle = static_cast<const MConicCircle&>(conic);
     if (flag(optSketchGraph)) {
         circle.drawOnGraph(&graph);
         if (flag(optMarkCenter))
             circle.plotCenter(&graph, kBlue);
     }
-    if (propertyCount > 0) {
-        MMathList text = answerLines(answerText(circle));
-        text.setFontSize(-140);
-        MGraphQuestionPlanes::appendSideLabel(graph, text, size);
-    }
+    appendAnswerLabel(graph, answerText(circle), -140, size);
 }
 
 MMathList MPropertiesCircleGenerator::answerFor(const MConicCircle& circle)
 {
     if (!flag(optSketchGraph))
         return answerLines(answerText(circle));
-    std::unique_ptr<MGeometryGraph> plane = m_planes.choicePlane();
-    drawAnswerOnGraph(*plane, circle, static_cast<int>(MGraphQuestionPlanes::choiceSize));
-    return planeChoice(std::move(plane));
+    return graphChoice(circle);
 }
 
 MMathList MPropertiesCircleGenerator::questionBody()
@@ -188,13 +183,8 @@ MMathList MPropertiesCircleGenerator::questionBody()
                          : formShown == generalForm ? currentCircle.generalForm()
                                                     : currentCircle.scrambledGeneralForm();
     // The planes are made only for a question that hands them on.
-    if (flag(optSketchGraph) && flag(optProvideGraph)) {
-        workGraph = m_planes.workPlane();
-        const MConicCircle drawn = currentCircle;
-        answerGraph = m_planes.answerOverlay([this, &drawn](MGeometryGraph& graph) {
-            drawAnswerOnGraph(graph, drawn, static_cast<int>(MGraphQuestionPlanes::workSize));
-        });
-    }
+    if (flag(optSketchGraph) && flag(optProvideGraph))
+        makePlanes(currentCircle);
     return MMathList(MMathObject(equation));
 }
 
@@ -281,19 +271,9 @@ MQuestion* MPropertiesCircleGenerator::generateQuestion()
                  formShown == standardForm ? 0 : 800, true);
     const MMathList body = questionBody();
     const MMathList answer = answerFor(currentCircle);
-    int keys[3] = {0, 0, 0};
-    currentCircle.duplicateKey(keys[0], keys[1], keys[2]);
-
-    const qint32 signature[6] = {keys[0], keys[1], keys[2], 0, 0, 0};
     CString prompt;
     setDirectionsAndTitle(prompt);
-    auto question = startQuestion(kindCode, signature, prompt.constData());
-    if (workGraph && answerGraph) {
-        question->setWorkShape(new MShape(workGraph.release(), CString()));
-        question->setAnswerShape(new MShape(answerGraph.release(), CString()));
-    }
-    question->setQuestion(body);
-    question->setChoiceList(0, answer, true);
+    auto question = startPropertyQuestion(kindCode, currentCircle, prompt, body, answer);
     for (int n = addRadiusMistakeChoices(*question), tries = 0; n < 5; ++tries) {
         if (tries >= maxRedraws || stopRequested())
             return nullptr;

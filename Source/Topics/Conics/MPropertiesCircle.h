@@ -10,10 +10,10 @@
 #include <memory>
 
 #include "Common/Graphs/MConicCircle.h"
-#include "Topics/MClassicTopic.h"
-#include "Topics/MGraphQuestionPlanes.h"
+#include "Topics/Conics/MConicPropertiesGenerator.h"
 #include "Topics/MTopicRegistration.h"
 
+class MConicSection;
 class MExpQuestion;
 class MGeometryGraph;
 class MMathList;
@@ -47,7 +47,7 @@ private:
     std::unique_ptr<Ui::MPropertiesCircleOptions> ui;
 };
 
-class MPropertiesCircleGenerator : public MClassicGenerator
+class MPropertiesCircleGenerator : public MConicPropertiesGenerator
 {
     PLETHIC_TOPIC_CLASS(MPropertiesCircleGenerator)
 
@@ -76,10 +76,6 @@ public:
     MMathList answerFor(const MConicCircle& circle);
 
     MConicCircle currentCircle;
-    std::unique_ptr<MGeometryGraph> workGraph;
-    std::unique_ptr<MGeometryGraph> answerGraph;
-    int formShown = standardForm;
-    int propertyCount = 0;
 
 protected:
     bool repairOptions(std::vector<qint32>& values) const override;
@@ -88,12 +84,10 @@ private:
     bool flag(int option) const { return this->option(option) == 1; }
     bool radiusAlone() const;
     MMathList questionBody();
-    void drawAnswerOnGraph(MGeometryGraph& graph, const MConicCircle& circle, int size) const;
+    void drawAnswerOnGraph(MGeometryGraph& graph, const MConicSection& conic, int size) const override;
     void setDirectionsAndTitle(CString& prompt);
     int addRadiusMistakeChoices(MExpQuestion& question) const;
     // A wrong choice; empty when the draw gave up.
     MMathList makeWrongChoice();
     void setWorkingSpace(MExpQuestion& question);
-
-    MGraphQuestionPlanes m_planes;
 };

@@ -176,7 +176,7 @@ void MPropertiesParabolaOptions::optionsChanged()
     updateExamples();
 }
 
-MPropertiesParabolaGenerator::MPropertiesParabolaGenerator() : MClassicGenerator(kTable)
+MPropertiesParabolaGenerator::MPropertiesParabolaGenerator() : MConicPropertiesGenerator(kTable)
 {
     attachDialog(newTopicDialog<MPropertiesParabolaOptions>(), "DIRECTIONS NOT SET", "DESCRIPTION NOT SET",
                  m_nSpaceTrailing);
@@ -247,9 +247,10 @@ MVerticalList MPropertiesParabolaGenerator::answerText(const MParabola& p) const
     return lines;
 }
 
-void MPropertiesParabolaGenerator::drawAnswerOnGraph(MGeometryGraph& graph, const MParabola& p,
+void MPropertiesParabolaGenerator::drawAnswerOnGraph(MGeometryGraph& graph, const MConicSection& conic,
                                                      int size) const
 {
+    const auto& p = static_cast<const MParabola&>(conic);
     if (flag(optSketchGraph))
         p.drawOnGraph(&graph);
     if (flag(optMarkOnGraph)) {
@@ -262,20 +263,14 @@ void MPropertiesParabolaGenerator::drawAnswerOnGraph(MGeometryGraph& graph, cons
         if (flag(optIdentifyDirectrix))
             p.plotDirectrix(&graph, false, kBlue);
     }
-    if (propertyCount > 0) {
-        MMathList text = answerLines(answerText(p));
-        text.setFontSize(-160);
-        MGraphQuestionPlanes::appendSideLabel(graph, text, size);
-    }
+    appendAnswerLabel(graph, answerText(p), -160, size);
 }
 
 MMathList MPropertiesParabolaGenerator::answerFor(const MParabola& parabola)
 {
     if (!flag(optSketchGraph))
         return answerLines(answerText(parabola));
-    std::unique_ptr<MGeometryGraph> plane = m_planes.choicePlane();
-    drawAnswerOnGraph(*plane, parabola, static_cast<int>(MGraphQuestionPlanes::choiceSize));
-    return planeChoice(std::move(plane));
+    return graphChoice(parabola);
 }
 
 MMathList MPropertiesParabolaGenerator::questionBody()
@@ -312,13 +307,8 @@ MMathList MPropertiesParabolaGenerator::questionBody()
     } else {
         body.append(MMathObject(equation));
     }
-    if (flag(optSketchGraph) && flag(optProvideGraph)) {
-        workGraph = m_planes.workPlane();
-        const MParabola drawn = currentParabola;
-        answerGraph = m_planes.answerOverlay([this, &drawn](MGeometryGraph& graph) {
-            drawAnswerOnGraph(graph, drawn, static_cast<int>(MGraphQuestionPlanes::workSize));
-        });
-    }
+    if (flag(optSketchGraph) && flag(optProvideGraph))
+        makePlanes(currentParabola);
     return body;
 }
 
@@ -428,19 +418,9 @@ MQuestion* MPropertiesParabolaGenerator::generateQuestion()
     makeRandomParabola(false);
     const MMathList body = questionBody();
     const MMathList answer = answerFor(MParabola(currentParabola));
-    int keys[3] = {0, 0, 0};
-    currentParabola.duplicateKey(keys[0], keys[1], keys[2]);
-
-    const qint32 signature[6] = {keys[0], keys[1], keys[2], 0, 0, 0};
     CString prompt;
     setDirectionsAndTitle(prompt);
-    auto question = startQuestion(kindCode, signature, prompt.constData());
-    if (workGraph && answerGraph) {
-        question->setWorkShape(new MShape(workGraph.release(), CString()));
-        question->setAnswerShape(new MShape(answerGraph.release(), CString()));
-    }
-    question->setQuestion(body);
-    question->setChoiceList(0, answer, true);
+    auto question = startPropertyQuestion(kindCode, currentParabola, prompt, body, answer);
     if (!addDirectionChoices(*question) && !addWrongChoices(*question))
         return nullptr;
     setWorkingSpace(*question);

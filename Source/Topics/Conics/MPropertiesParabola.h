@@ -10,10 +10,10 @@
 #include <memory>
 
 #include "Common/Graphs/MParabola.h"
-#include "Topics/MClassicTopic.h"
-#include "Topics/MGraphQuestionPlanes.h"
+#include "Topics/Conics/MConicPropertiesGenerator.h"
 #include "Topics/MTopicRegistration.h"
 
+class MConicSection;
 class MExpQuestion;
 class MGeometryGraph;
 class MMathList;
@@ -48,7 +48,7 @@ private:
     std::unique_ptr<Ui::MPropertiesParabolaOptions> ui;
 };
 
-class MPropertiesParabolaGenerator : public MClassicGenerator
+class MPropertiesParabolaGenerator : public MConicPropertiesGenerator
 {
     PLETHIC_TOPIC_CLASS(MPropertiesParabolaGenerator)
 
@@ -88,10 +88,6 @@ public:
     MMathList answerFor(const MParabola& parabola);
 
     MParabola currentParabola;
-    std::unique_ptr<MGeometryGraph> workGraph;
-    std::unique_ptr<MGeometryGraph> answerGraph;
-    int formShown = standardForm;
-    int propertyCount = 0;
     int wrongChoiceAttempts = 0;
 
 protected:
@@ -101,12 +97,10 @@ private:
     bool flag(int option) const { return this->option(option) == 1; }
     void makeRandomParabola(bool keepOrientation);
     MMathList questionBody();
-    void drawAnswerOnGraph(MGeometryGraph& graph, const MParabola& parabola, int size) const;
+    void drawAnswerOnGraph(MGeometryGraph& graph, const MConicSection& conic, int size) const override;
     void setDirectionsAndTitle(CString& prompt);
     // Fills the choices when only the direction is asked; false otherwise.
     bool addDirectionChoices(MExpQuestion& question) const;
     bool addWrongChoices(MExpQuestion& question);
     void setWorkingSpace(MExpQuestion& question);
-
-    MGraphQuestionPlanes m_planes;
 };

@@ -1,0 +1,56 @@
+#include "Topics/Conics/MConicPropertiesGenerator.h"
+
+#include "Common/Document/MExpQuestion.h"
+#include "Common/Graphs/MConicSection.h"
+#include "Common/Graphs/MGeometryGraph.h"
+#include "Common/Printable/MMathList.h"
+#include "Common/Printable/MVerticalList.h"
+#include "Topics/Conics/MConicPropertyTexts.h"
+
+MConicPropertiesGenerator::MConicPropertiesGenerator(const MOptionTable& table) : MClassicGenerator(table) {}
+
+MConicPropertiesGenerator::~MConicPropertiesGenerator() = default;
+
+void MConicPropertiesGenerator::makePlanes(const MConicSection& conic)
+{
+    workGraph = m_planes.workPlane();
+    answerGraph = m_planes.answerOverlay([this, &conic](MGeometryGraph& graph) {
+        drawAnswerOnGraph(graph, conic, static_cast<int>(MGraphQuestionPlanes::workSize));
+    });
+}
+
+MMathList MConicPropertiesGenerator::graphChoice(const MConicSection& conic)
+{
+    std::unique_ptr<MGeometryGraph> plane = m_planes.choicePlane();
+    drawAnswerOnGraph(*plane, conic, static_cast<int>(MGraphQuestionPlanes::choiceSize));
+    return planeChoice(std::move(plane));
+}
+
+void MConicPropertiesGenerator::appendAnswerLabel(MGeometryGraph& graph, const MVerticalList& lines,
+                                                  int fontSize, int size) const
+{
+    if (propertyCount <= 0)
+        return;
+    MMathList text = answerLines(lines);
+    text.setFontSize(fontSize);
+    MGraphQuestionPlanes::appendSideLabel(graph, text, size);
+}
+
+std::unique_ptr<MExpQuestion> MConicPropertiesGenerator::startPropertyQuestion(int kindCode,
+                                                                               const MConicSection& conic,
+                                                                               const CString& prompt,
+                                                                               const MMathList& body,
+                                                                               const MMathList& answer)
+{
+    int keys[3] = {0, 0, 0};
+    conic.duplicateKey(keys[0], keys[1], keys[2]);
+    const qint32 signature[6] = {keys[0], keys[1], keys[2], 0, 0, 0};
+    auto question = startQuestion(kindCode, signature, prompt.constData());
+    if (workGraph && answerGraph) {
+        question->setWorkShape(new MShape(workGraph.release(), CString()));
+        question->setAnswerShape(new MShape(answerGraph.release(), CString()));
+    }
+    question->setQuestion(body);
+    question->setChoiceList(0, answer, true);
+    return question;
+}
