@@ -12,7 +12,6 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
-#include "Common/Expression/MNumber.h"
 #include "Common/Geometry/MBezierFigure.h"
 #include "Common/Geometry/MLabel.h"
 #include "Common/Geometry/MShape.h"
@@ -42,14 +41,6 @@ struct Conic
 bool near(double a, double b)
 {
     return std::fabs(a - b) <= 1e-6 * (1.0 + std::fabs(a) + std::fabs(b));
-}
-
-bool valueOfXY(const MExpression& e, double x, double y, double& out)
-{
-    MExpression bound(e);
-    bound.substitute('x', MExpression(MNumber(x, false)), false);
-    bound.substitute('y', MExpression(MNumber(y, false)), false);
-    return bound.evaluate(&out, 0, 0.0) && std::isfinite(out);
 }
 
 bool constantValue(const MExpression& e, double& out)
@@ -88,8 +79,9 @@ bool conicOfBody(const MMathList& body, Conic& out)
         return false;
     const MExpression g = lhs - rhs;
     double v0 = 0, vx = 0, vmx = 0, vy = 0, vmy = 0;
-    if (!valueOfXY(g, 0, 0, v0) || !valueOfXY(g, 1, 0, vx) || !valueOfXY(g, -1, 0, vmx) ||
-        !valueOfXY(g, 0, 1, vy) || !valueOfXY(g, 0, -1, vmy))
+    if (!valueWith(g, {{'x', 0}, {'y', 0}}, v0) || !valueWith(g, {{'x', 1}, {'y', 0}}, vx) ||
+        !valueWith(g, {{'x', -1}, {'y', 0}}, vmx) || !valueWith(g, {{'x', 0}, {'y', 1}}, vy) ||
+        !valueWith(g, {{'x', 0}, {'y', -1}}, vmy))
         return false;
     out.f = v0;
     out.a = (vx + vmx) / 2 - v0;

@@ -10,7 +10,6 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
-#include "Common/Expression/MNumber.h"
 #include "Common/Printable/MEquation.h"
 #include "Common/Printable/MMathList.h"
 #include "Common/Printable/MMathObject.h"
@@ -28,14 +27,6 @@ const MMathObject* firstItemOfKind(const MMathList& list, int kind)
             return list.itemAt(i);
     }
     return nullptr;
-}
-
-bool valueWithLetters(const MExpression& e, const std::map<char, double>& values, double& out)
-{
-    MExpression bound(e);
-    for (const auto& [letter, value] : values)
-        bound.substitute(letter, MExpression(MNumber(value, false)), false);
-    return bound.evaluate(&out, 0, 0.0) && std::isfinite(out);
 }
 
 bool close(double a, double b)
@@ -166,9 +157,9 @@ Verdict checkSimplifiedRadical(const MExpQuestion& q, int i)
             values[letters.getAt(k)] = point[k];
         double expected = 0;
         double got = 0;
-        if (!valueWithLetters(radical, values, expected))
+        if (!valueWith(radical, values, expected))
             return Verdict::unknown;
-        if (!valueWithLetters(*choice->payload<MExpression>(), values, got) || !close(expected, got))
+        if (!valueWith(*choice->payload<MExpression>(), values, got) || !close(expected, got))
             return Verdict::fails;
     }
     return Verdict::answers;

@@ -125,6 +125,7 @@ Verdict checkEndBehavior(const MExpQuestion& q, int i);
 // Zero analysis: counts, sign changes, possible rational zeros, the factored
 // form and the zeros of the body's polynomial.
 Verdict checkZeroAnalysis(const MExpQuestion& q, int i);
+
 // A radical in simplest form: the value of the given radical at positive
 // values of its variables.
 Verdict checkSimplifiedRadical(const MExpQuestion& q, int i);

@@ -457,6 +457,7 @@ const std::map<std::string, Check>& checks()
         {"MGraphLineGenerator", eitherOf(checkGraphOfEquation, oracle::checkInterceptGraph)},
         {"MLinearEquationsGenerator", eitherOf(checkLinearEquation, oracle::checkEquationOfDrawnLine)},
         {"MGraphAbsGenerator", checkGraphOfEquation},
+        {"MEqSystemWordsGenerator", oracle::checkLinearSystemStory},
         {"MSimplifyRadicalGenerator", oracle::checkSimplifiedRadical},
         {"MRadicalEquationGenerator", oracle::checkRadicalEquationRoots},
         {"MPropertiesParabolaGenerator", oracle::checkParabolaProperties},
