@@ -65,8 +65,11 @@ TEST_P(GenerationCopies, MakeTheQuestionsOfTheSetWithoutADialog)
                     << "type " << type << " preset " << preset << " seed " << seed;
                 EXPECT_EQ(questionBytes(*withDialog[0], seed), expected)
                     << "type " << type << " preset " << preset << " seed " << seed;
-                EXPECT_EQ(questionBytes(*without[seed % 2], seed), expected)
-                    << "type " << type << " preset " << preset << " seed " << seed;
+                // Every copy makes the seeds in the same order as the set: a
+                // topic may count attempts over a generator's whole life.
+                for (const std::unique_ptr<MGenerator>& copy : without)
+                    EXPECT_EQ(questionBytes(*copy, seed), expected)
+                        << "type " << type << " preset " << preset << " seed " << seed;
             }
         }
     }

@@ -367,9 +367,8 @@ bool MPropertiesParabolaGenerator::addWrongChoices(MExpQuestion& question)
 {
     const bool anyIntercept = flag(optIdentifySideIntercept) || flag(optIdentifyHardIntercepts);
     int n = 1;
-    // Counted per question, so that a question depends on its seed alone and
-    // not on what the copy that makes it has made before.
-    wrongChoiceAttempts = 0;
+    // Counted over the generator's whole life, not per question: a base
+    // parabola is redrawn every kRebaseEvery attempts of the set.
     for (int tries = 0; n < 5; ++tries) {
         if (tries >= maxRedraws || stopRequested())
             return false;
