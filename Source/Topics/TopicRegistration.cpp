@@ -33,6 +33,7 @@
 #include "Topics/SequencesAndSeries/MArithmeticSequences.h"
 #include "Topics/SequencesAndSeries/MGeometricSequences.h"
 #include "Topics/SequencesAndSeries/MSequenceMean.h"
+#include "Topics/Systems/MEqSystemElimination.h"
 #include "Topics/Trigonometry/MArcSector.h"
 #include "Topics/Trigonometry/MCoterminalAngles.h"
 #include "Topics/Trigonometry/MDegreesAndRadians.h"

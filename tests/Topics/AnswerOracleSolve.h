@@ -87,6 +87,11 @@ Verdict checkTravel(const MExpQuestion& q, int i);
 // Two prices from two sums of money paid for counts of the same two things.
 Verdict checkTwoPrices(const MExpQuestion& q, int i);
 
+// A system of two linear equations in x and y: the pair, the x-coordinate or
+// the special-case text of the choice is the system's solution.
+Verdict checkLinearSystem(const MExpQuestion& q, int i);
+// The two equations of a system body as p x + q y + r = 0.
+bool readSystemLines(const MMathList& body, double first[3], double second[3]);
 // The value of e with every letter replaced as given; false where it has none.
 bool valueWith(const MExpression& e, const std::map<char, double>& values, double& out);
 

@@ -1,0 +1,273 @@
+#include "Topics/Systems/MEqSystemElimination.h"
+
+#include <cstdlib>
+#include <utility>
+
+#include "Common/Document/MExpQuestion.h"
+#include "Common/Document/MGeneratorSettings.h"
+#include "Common/ObjectModel/MNumberTheory.h"
+#include "Common/ObjectModel/MRandom.h"
+#include "Common/Printable/MEquation.h"
+#include "Common/Printable/MLinearEquation.h"
+#include "Common/Printable/MMathList.h"
+#include "ui_MEqSystemEliminationOptions.h"
+
+namespace {
+
+using G = MEqSystemEliminationGenerator;
+
+// Every field is stored from schema 0 on: the first release's files have the
+// layout of schema 1.
+const MOptionField kFields[G::optionCount] = {
+    {"question type", 0, 0, 1, 0},         {"complexity", 2, 0, 3, 0},
+    {"size of numbers", 3, 0, 8, 0},       {"solve for x only", 0, 0, 1, 0},
+    {"include special cases", 1, 0, 1, 0}, {"equations require arranging terms", 0, 0, 1, 0},
+};
+
+const MControlBinding kBindings[] = {
+    {MControl::quantity, nullptr, -1},
+    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "IDC_ADDONLY", G::optComplexity},
+    {MControl::slider, "numRange", G::optNumberSize},
+    {MControl::checkBox, "IDC_XONLY", G::optXOnly},
+    {MControl::checkBox, "IDC_INCLUDESPECIAL", G::optIncludeSpecial},
+    {MControl::checkBox, "IDC_ARRANGE", G::optArrangeTerms},
+};
+
+const MOptionTable kTable = {kFields,
+                             G::optionCount,
+                             nullptr,
+                             kBindings,
+                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0])),
+                             1,
+                             0};
+
+constexpr int kSpecialPercent = 14;
+
+int nonZero(int n)
+{
+    return randomInt(-n, n, true);
+}
+
+// Neither number divides the other (and neither is 1 or -1), so that both
+// equations must be multiplied to eliminate that variable.
+bool needsBothMultiplied(int p, int q)
+{
+    const int g = gcd(p, q);
+    return std::abs(p) != 1 && std::abs(q) != 1 && g != std::abs(p) && g != std::abs(q);
+}
+
+void setPreset(MClassicOptions& d, int complexity, int size, int special, int arrange)
+{
+    d.setValue(G::optComplexity, complexity);
+    d.setValue(G::optNumberSize, size);
+    d.setValue(G::optIncludeSpecial, special);
+    d.setValue(G::optArrangeTerms, arrange);
+}
+
+} // namespace
+
+MEqSystemEliminationOptions::MEqSystemEliminationOptions(QWidget* parent)
+    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MEqSystemEliminationOptions>())
+{
+    ui->setupUi(this);
+    ui->numRange->setRange(0, 8);
+    finishSetUp();
+}
+
+MEqSystemEliminationOptions::~MEqSystemEliminationOptions() = default;
+
+void MEqSystemEliminationOptions::setEasyOptions()
+{
+    setPreset(*this, G::addOnly, 1, 0, 0);
+}
+
+void MEqSystemEliminationOptions::setMediumOptions()
+{
+    setPreset(*this, G::multiplyOne, 3, 1, 0);
+}
+
+void MEqSystemEliminationOptions::setHardOptions()
+{
+    setPreset(*this, G::multiplyBoth, 4, 1, 1);
+}
+
+void MEqSystemEliminationOptions::optionsChanged()
+{
+    updateData(true);
+    setRangeText(QString::fromUtf8("±%1").arg(G::numberSizeBound(value(G::optNumberSize))));
+    updateData(true);
+    updateExamples();
+}
+
+MEqSystemEliminationGenerator::MEqSystemEliminationGenerator() : MClassicGenerator(kTable)
+{
+    attachDialog(newTopicDialog<MEqSystemEliminationOptions>(), "DIRECTIONS NOT SET",
+                 "Solving Systems of Equations by Elimination", 480);
+}
+
+int MEqSystemEliminationGenerator::numberSizeBound(int position)
+{
+    static const int kBounds[9] = {4, 6, 8, 10, 12, 14, 20, 50, 100};
+    return position >= 0 && position <= 8 ? kBounds[position] : 13;
+}
+
+int MEqSystemEliminationGenerator::numberSizeBound() const
+{
+    return numberSizeBound(option(optNumberSize));
+}
+
+// One pass of the draw from the coefficients on; false asks for a new pass.
+bool MEqSystemEliminationGenerator::drawCoefficientsOnce(MSystemCoefficients& s, int n, bool special,
+                                                         int complexity) const
+{
+    s.a = nonZero(n);
+    s.b = nonZero(n);
+    s.d = nonZero(n);
+    s.e = nonZero(n);
+    if (complexity == addOnly) {
+        s.a = -s.d;
+        if (special)
+            s.b = -s.e;
+    } else if (complexity == subtractOnly) {
+        s.a = s.d;
+        if (special)
+            s.b = s.e;
+        for (int i = 0; !special && s.b == -s.e && i < maxRedraws; ++i)
+            s.b = nonZero(n);
+        if (!special && s.b == -s.e)
+            return false;
+    } else if (complexity == multiplyOne) {
+        const int k = n / std::abs(s.d) + 1;
+        int m = nonZero(k);
+        for (int i = 0; std::abs(m) == 1 && i < maxRedraws; ++i)
+            m = nonZero(k);
+        if (std::abs(m) == 1)
+            return false;
+        s.a = m * s.d;
+        for (int i = 0; std::abs(s.b) == std::abs(s.e) && i < maxRedraws; ++i)
+            s.b = nonZero(n);
+        if (special)
+            s.b = m * s.e;
+        else if (std::abs(s.b) == std::abs(s.e))
+            return false;
+    } else if (special) {
+        int p = 0;
+        int q = 0;
+        for (int i = 0;; ++i) {
+            if (i == maxRedraws)
+                return false;
+            p = randomInt(2, n);
+            q = randomInt(2, n);
+            if (chance(50))
+                p = -p;
+            if (chance(50))
+                q = -q;
+            if (needsBothMultiplied(p, q))
+                break;
+        }
+        s.d = q * s.a;
+        s.e = q * s.b;
+        s.a = p * s.a;
+        s.b = p * s.b;
+    } else {
+        for (int i = 0; !needsBothMultiplied(s.a, s.d); ++i) {
+            if (i == maxRedraws)
+                return false;
+            s.a = nonZero(n);
+            s.d = nonZero(n);
+        }
+        for (int i = 0; !needsBothMultiplied(s.b, s.e); ++i) {
+            if (i == maxRedraws)
+                return false;
+            s.b = nonZero(n);
+            s.e = nonZero(n);
+        }
+        if (s.a * s.e == s.d * s.b)
+            return false;
+    }
+    if (!special && s.a * s.e == s.d * s.b)
+        return false;
+    if (chance(50)) {
+        std::swap(s.a, s.b);
+        std::swap(s.d, s.e);
+    }
+    if (chance(50)) {
+        std::swap(s.a, s.d);
+        std::swap(s.b, s.e);
+    }
+    s.x0 = randomInt(-n, n);
+    s.y0 = randomInt(-n, n);
+    s.c = s.a * s.x0 + s.b * s.y0;
+    s.f = s.d * s.x0 + s.e * s.y0;
+    s.caseCode = MLinearEquation::caseOnePoint;
+    if (special) {
+        s.caseCode = MLinearEquation::caseSameLine;
+        if (chance(50)) {
+            s.c += nonZero(n);
+            s.caseCode = MLinearEquation::caseParallel;
+        }
+    }
+    return std::abs(s.c) <= 3 * n && std::abs(s.f) <= 3 * n;
+}
+
+bool MEqSystemEliminationGenerator::buildCoefficients(MSystemCoefficients& s) const
+{
+    const int n = numberSizeBound();
+    const bool special = option(optIncludeSpecial) != 0 && chance(kSpecialPercent);
+    // A complexity the dialog cannot give (a damaged working copy) is read as
+    // the default, so that every system drawn has the case it claims.
+    int complexity = option(optComplexity);
+    if (complexity < addOnly || complexity > multiplyBoth)
+        complexity = multiplyOne;
+    for (int pass = 0; pass < maxRedraws && !stopRequested(); ++pass) {
+        if (drawCoefficientsOnce(s, n, special, complexity))
+            return true;
+    }
+    return false;
+}
+
+bool MEqSystemEliminationGenerator::buildSystem(MMathList& body, MMathObject& answer, MOrderedPair& pair,
+                                                int& caseCode, qint32 signature[6]) const
+{
+    MSystemCoefficients s;
+    if (!buildCoefficients(s))
+        return false;
+    const MLinearEquation first(s.a, s.b, s.c, 0);
+    const MLinearEquation second(s.d, s.e, s.f, 0);
+    const bool arrange = option(optArrangeTerms) != 0;
+    appendStackedRelations(body,
+                           MMathObject(arrange ? first.randomEquivalentEquation() : first.standardForm()),
+                           MMathObject(arrange ? second.randomEquivalentEquation() : second.standardForm()));
+    const qint32 ints[6] = {s.a, s.b, s.c, s.d, s.e, s.f};
+    for (int i = 0; i < 6; ++i)
+        signature[i] = ints[i];
+    caseCode = s.caseCode;
+    answer = systemAnswer(s.caseCode, s.x0, s.y0, option(optXOnly) != 0);
+    pair = MOrderedPair(MExpression(s.x0), MExpression(s.y0));
+    return true;
+}
+
+MQuestion* MEqSystemEliminationGenerator::generateQuestion()
+{
+    const int n = numberSizeBound();
+    MMathList body;
+    MMathObject answer;
+    MOrderedPair pair;
+    int caseCode = MLinearEquation::caseOnePoint;
+    qint32 signature[6] = {0, 0, 0, 0, 0, 0};
+    if (!buildSystem(body, answer, pair, caseCode, signature))
+        return nullptr;
+    const bool xOnly = option(optXOnly) != 0;
+    std::unique_ptr<MExpQuestion> question =
+        startQuestion(kindCode, signature, xOnly ? "Find x by elimination: " : "Solve by elimination: ");
+    directions = xOnly ? "Use elimination to find the x-coordinate of the solution to each system."
+                       : "Solve each system by elimination.";
+    question->setQuestion(body);
+    question->setChoice(0, answer, true);
+    const MOrderedPair seed = caseCode == MLinearEquation::caseOnePoint ? pair : randomSeedPair(n);
+    if (!placeSystemWrongChoices(*question, seed, n, xOnly, *this, maxRedraws))
+        return nullptr;
+    finishQuestion(*question, false);
+    return question.release();
+}

@@ -1,0 +1,86 @@
+#include "Topics/Systems/MEqSystemParts.h"
+
+#include <utility>
+
+#include "Common/Document/MExpQuestion.h"
+#include "Common/Document/MGenerator.h"
+#include "Common/Expression/MExpression.h"
+#include "Common/ObjectModel/MRandom.h"
+#include "Common/Printable/MMathList.h"
+#include "Common/Printable/MVerticalList.h"
+
+namespace {
+
+MExpression negatedSimplified(const MExpression& e)
+{
+    MExpression n = e.negated();
+    n.apply(MExpression::opSimplify);
+    return n;
+}
+
+} // namespace
+
+MMathObject systemAnswer(int caseCode, int x0, int y0, bool xOnly)
+{
+    if (caseCode == 30)
+        return MMathObject("Infinite number of solutions");
+    if (caseCode == 35)
+        return MMathObject("No solution");
+    if (xOnly)
+        return MMathObject(MExpression(x0));
+    return MMathObject(MOrderedPair(MExpression(x0), MExpression(y0)));
+}
+
+void appendStackedRelations(MMathList& body, const MMathObject& first, const MMathObject& second)
+{
+    MVerticalList stack;
+    stack.addLine(first);
+    stack.addLine(second);
+    body.append(MMathObject(stack));
+}
+
+void makeSystemWrongChoice(MOrderedPair& pair, MMathObject& choice, int n, bool xOnly)
+{
+    MExpression x = pair.x();
+    MExpression y = pair.y();
+    if (chance(20))
+        x = negatedSimplified(x);
+    if (chance(20))
+        y = negatedSimplified(y);
+    if (chance(10))
+        x = MExpression(randomInt(-n, n, true));
+    if (chance(10))
+        y = MExpression(randomInt(-n, n, true));
+    if (chance(15))
+        std::swap(x, y);
+    pair.set(x, y);
+    if (chance(5))
+        choice = MMathObject(chance(50) ? "No solution" : "Infinite number of solutions");
+    else if (xOnly)
+        choice = MMathObject(x);
+    else
+        choice = MMathObject(pair);
+}
+
+MOrderedPair randomSeedPair(int n)
+{
+    const int y = randomInt(-n, n, true);
+    const int x = randomInt(-n, n, true);
+    return MOrderedPair(MExpression(x), MExpression(y));
+}
+
+bool placeSystemWrongChoices(MExpQuestion& question, MOrderedPair seed, int n, bool xOnly,
+                             const MGenerator& generator, int bound)
+{
+    for (int i = 1; i < 5; ++i) {
+        bool placed = false;
+        for (int tries = 0; tries < bound && !placed && !generator.stopRequested(); ++tries) {
+            MMathObject choice;
+            makeSystemWrongChoice(seed, choice, n, xOnly);
+            placed = question.setChoice(i, choice, false);
+        }
+        if (!placed)
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,152 @@
+// Systems by elimination: the stored form and presets, the elimination step
+// each complexity demands, the bounds of the numbers and the answers of the
+// special cases.
+
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+#include "Common/Document/MExpQuestion.h"
+#include "Common/Printable/MMathList.h"
+#include "Common/Printable/MMathObject.h"
+#include "Topics/Systems/MEqSystemElimination.h"
+#include "Topics/TopicTestSupport.h"
+
+namespace {
+
+using G = MEqSystemEliminationGenerator;
+
+class Elimination : public TopicFixture<G>
+{
+protected:
+    Elimination() : TopicFixture("MEqSystemEliminationGenerator") {}
+    MClassicOptions& dialog() { return *set->classicDialog(); }
+};
+
+TEST_F(Elimination, StoresSixIntsAfterSchemaOne)
+{
+    EXPECT_EQ(storedTrailingInts(*set, 7), (std::vector<qint32>{1, 0, 2, 3, 0, 1, 0}));
+    EXPECT_EQ(set->description, CString("Solving Systems of Equations by Elimination"));
+    EXPECT_EQ(set->directions, CString("DIRECTIONS NOT SET"));
+    EXPECT_EQ(set->m_nSpaceTrailing, 480);
+}
+
+TEST_F(Elimination, PresetsKeepTheTypeAndXOnly)
+{
+    dialog().setValue(G::optQuestionType, 1);
+    dialog().setValue(G::optXOnly, 1);
+    struct Row
+    {
+        void (MClassicOptions::*preset)();
+        std::vector<qint32> values;
+    };
+    const Row rows[] = {
+        {&MClassicOptions::setEasyOptions, {1, 0, 1, 1, 0, 0}},
+        {&MClassicOptions::setMediumOptions, {1, 2, 3, 1, 1, 0}},
+        {&MClassicOptions::setHardOptions, {1, 3, 4, 1, 1, 1}},
+    };
+    for (const Row& row : rows) {
+        (dialog().*row.preset)();
+        EXPECT_EQ(dialog().values, row.values);
+    }
+}
+
+TEST_F(Elimination, SliderTableAndItsLabel)
+{
+    const int bounds[] = {4, 6, 8, 10, 12, 14, 20, 50, 100};
+    for (int p = 0; p < 9; ++p)
+        EXPECT_EQ(G::numberSizeBound(p), bounds[p]);
+    EXPECT_EQ(G::numberSizeBound(9), 13);
+    EXPECT_EQ(G::numberSizeBound(-1), 13);
+    dialog().setValue(G::optNumberSize, 6);
+    dialog().updateData(false);
+    dialog().optionsChanged();
+    auto* label = dialog().findChild<QLabel*>(QStringLiteral("rangeLabel"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), QString::fromUtf8("±20"));
+}
+
+bool sameUpToSign(int p, int q, int u, int v)
+{
+    const std::multiset<int> a{std::abs(p), std::abs(q)};
+    const std::multiset<int> b{u, v};
+    return a == b;
+}
+
+// With N = 4 and both equations to multiply, each variable's two coefficients
+// are 2 and 3 or 3 and 4 up to sign; every constant stays within 3N.
+TEST_F(Elimination, SmallestBoundMultiplyBoth)
+{
+    dialog().setValue(G::optNumberSize, 0);
+    dialog().setValue(G::optComplexity, G::multiplyBoth);
+    dialog().setValue(G::optIncludeSpecial, 0);
+    for (int seed = 0; seed < 200; ++seed) {
+        auto q = make(seed);
+        ASSERT_TRUE(q) << seed;
+        const qint32* s = q->signatureParams;
+        for (int pair : {0, 1}) {
+            const int u = s[pair], v = s[3 + pair];
+            EXPECT_TRUE(sameUpToSign(u, v, 2, 3) || sameUpToSign(u, v, 3, 4))
+                << seed << ": " << u << ", " << v;
+        }
+        EXPECT_LE(std::abs(s[2]), 12);
+        EXPECT_LE(std::abs(s[5]), 12);
+        EXPECT_NE(s[0] * s[4], s[1] * s[3]);
+    }
+}
+
+// Each complexity asks for its own step: the x or y coefficients are opposite
+// (adding), equal (subtracting) or one a multiple of the other.
+TEST_F(Elimination, ComplexityDecidesTheStep)
+{
+    dialog().setValue(G::optIncludeSpecial, 0);
+    for (int complexity : {G::addOnly, G::subtractOnly, G::multiplyOne}) {
+        dialog().setValue(G::optComplexity, complexity);
+        for (int seed = 0; seed < 60; ++seed) {
+            auto q = make(seed);
+            ASSERT_TRUE(q);
+            const qint32* s = q->signatureParams;
+            const auto holds = [&](int u, int v) {
+                if (complexity == G::addOnly)
+                    return u == -v;
+                if (complexity == G::subtractOnly)
+                    return u == v;
+                return u % v == 0 || v % u == 0;
+            };
+            EXPECT_TRUE(holds(s[0], s[3]) || holds(s[1], s[4])) << complexity << " seed " << seed;
+        }
+    }
+}
+
+TEST_F(Elimination, SpecialCasesAnswerWithTheirTexts)
+{
+    dialog().setValue(G::optXOnly, 1);
+    dialog().setValue(G::optQuestionType, 1);
+    int specials = 0;
+    for (int seed = 0; seed < 300; ++seed) {
+        auto q = make(seed);
+        ASSERT_TRUE(q);
+        const MMathObject& key = *q->choiceList(q->correctChoice()).itemAt(0);
+        const qint32* s = q->signatureParams;
+        if (s[0] * s[4] == s[1] * s[3]) {
+            ++specials;
+            ASSERT_EQ(key.kind(), MMathObject::kindText);
+        } else {
+            EXPECT_EQ(key.kind(), MMathObject::kindExpression) << "x alone";
+        }
+        for (int i = 0; i < q->numChoices; ++i) {
+            const int kind = q->choiceList(i).itemAt(0)->kind();
+            EXPECT_TRUE(kind == MMathObject::kindText || kind == MMathObject::kindExpression);
+        }
+    }
+    EXPECT_GT(specials, 15);
+    EXPECT_LT(specials, 80);
+    EXPECT_EQ(set->directions,
+              CString("Use elimination to find the x-coordinate of the solution to each system."));
+}
+
+} // namespace
