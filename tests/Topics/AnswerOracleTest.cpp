@@ -458,6 +458,7 @@ const std::map<std::string, Check>& checks()
         {"MLinearEquationsGenerator", eitherOf(checkLinearEquation, oracle::checkEquationOfDrawnLine)},
         {"MGraphAbsGenerator", checkGraphOfEquation},
         {"MEqSystemEliminationGenerator", oracle::checkLinearSystem},
+        {"MEqSystemSubstitutionGenerator", oracle::checkLinearSystem},
         {"MEqSystemWordsGenerator", oracle::checkLinearSystemStory},
         {"MComplexOperationsGenerator", oracle::checkComplexValue},
         {"MComplexAbsoluteValueGenerator", oracle::checkComplexModulus},

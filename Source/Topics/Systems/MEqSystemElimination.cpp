@@ -100,7 +100,7 @@ void MEqSystemEliminationOptions::optionsChanged()
     updateExamples();
 }
 
-MEqSystemEliminationGenerator::MEqSystemEliminationGenerator() : MClassicGenerator(kTable)
+MEqSystemEliminationGenerator::MEqSystemEliminationGenerator() : MEqSystemGenerator(kTable)
 {
     attachDialog(newTopicDialog<MEqSystemEliminationOptions>(), "DIRECTIONS NOT SET",
                  "Solving Systems of Equations by Elimination", 480);
@@ -258,16 +258,11 @@ MQuestion* MEqSystemEliminationGenerator::generateQuestion()
     qint32 signature[6] = {0, 0, 0, 0, 0, 0};
     if (!buildSystem(body, answer, pair, caseCode, signature))
         return nullptr;
-    const bool xOnly = option(optXOnly) != 0;
-    std::unique_ptr<MExpQuestion> question =
-        startQuestion(kindCode, signature, xOnly ? "Find x by elimination: " : "Solve by elimination: ");
-    directions = xOnly ? "Use elimination to find the x-coordinate of the solution to each system."
-                       : "Solve each system by elimination.";
-    question->setQuestion(body);
-    question->setChoice(0, answer, true);
-    const MOrderedPair seed = caseCode == MLinearEquation::caseOnePoint ? pair : randomSeedPair(n);
-    if (!placeSystemWrongChoices(*question, seed, n, xOnly, *this, maxRedraws))
-        return nullptr;
-    finishQuestion(*question, false);
-    return question.release();
+    static const MSystemMethodTexts kTexts = {
+        "Solve each system by elimination.",
+        "Solve by elimination: ", "Use elimination to find the x-coordinate of the solution to each system.",
+        "Find x by elimination: "};
+    return assembleSystemQuestion(kindCode, kTexts, option(optXOnly) != 0, n, body, answer, pair, caseCode,
+                                  signature)
+        .release();
 }

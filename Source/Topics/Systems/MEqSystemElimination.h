@@ -35,7 +35,7 @@ private:
     std::unique_ptr<Ui::MEqSystemEliminationOptions> ui;
 };
 
-class MEqSystemEliminationGenerator : public MClassicGenerator
+class MEqSystemEliminationGenerator : public MEqSystemGenerator
 {
     PLETHIC_TOPIC_CLASS(MEqSystemEliminationGenerator)
 

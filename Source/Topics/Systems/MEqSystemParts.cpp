@@ -84,3 +84,20 @@ bool placeSystemWrongChoices(MExpQuestion& question, MOrderedPair seed, int n, b
     }
     return true;
 }
+
+std::unique_ptr<MExpQuestion>
+MEqSystemGenerator::assembleSystemQuestion(int kindCode, const MSystemMethodTexts& texts, bool xOnly, int n,
+                                           const MMathList& body, const MMathObject& answer,
+                                           const MOrderedPair& pair, int caseCode, const qint32 signature[6])
+{
+    std::unique_ptr<MExpQuestion> question =
+        startQuestion(kindCode, signature, xOnly ? texts.xOnlyPrompt : texts.prompt);
+    directions = xOnly ? texts.xOnlyDirections : texts.directions;
+    question->setQuestion(body);
+    question->setChoice(0, answer, true);
+    const MOrderedPair seed = caseCode == 25 ? pair : randomSeedPair(n);
+    if (!placeSystemWrongChoices(*question, seed, n, xOnly, *this, maxRedraws))
+        return nullptr;
+    finishQuestion(*question, false);
+    return question;
+}

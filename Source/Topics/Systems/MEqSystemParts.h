@@ -5,8 +5,11 @@
 // two equations, and the walk of wrong answers that wanders away from a seed
 // pair from one choice to the next.
 
+#include <memory>
+
 #include "Common/Printable/MMathObject.h"
 #include "Common/Printable/MOrderedPair.h"
+#include "Topics/MClassicTopic.h"
 
 class MExpQuestion;
 class MGenerator;
@@ -48,3 +51,29 @@ MOrderedPair randomSeedPair(int n);
 // false when one could not be placed within the bound (or a stop was asked).
 bool placeSystemWrongChoices(MExpQuestion& question, MOrderedPair seed, int n, bool xOnly,
                              const MGenerator& generator, int bound);
+
+// The directions and prompt of one method, for the full answer and for x alone.
+struct MSystemMethodTexts
+{
+    const char* directions;
+    const char* prompt;
+    const char* xOnlyDirections;
+    const char* xOnlyPrompt;
+};
+
+// The classic frame of the two-variable system topics, whose questions are
+// assembled alike around the system each draws.
+class MEqSystemGenerator : public MClassicGenerator
+{
+protected:
+    using MClassicGenerator::MClassicGenerator;
+
+    // The question of a drawn system: type, choices shown, signature, the
+    // method's directions and prompt, the body, the answer as choice 0, the
+    // wrong choices walked from the solution (or a random pair for a special
+    // case) and one scramble. Null when a wrong choice could not be placed.
+    std::unique_ptr<MExpQuestion> assembleSystemQuestion(int kindCode, const MSystemMethodTexts& texts,
+                                                         bool xOnly, int n, const MMathList& body,
+                                                         const MMathObject& answer, const MOrderedPair& pair,
+                                                         int caseCode, const qint32 signature[6]);
+};

@@ -65,6 +65,8 @@ TEST_P(OlderSchemas, LoadWithTheValuesOfTheirReleaseOrAreRefused)
 const SchemaCase kCases[] = {
     {"EliminationSchema0", "MEqSystemEliminationGenerator", 7, {0, 1, 3, 5, 1, 0, 1}, {1, 3, 5, 1, 0, 1}},
     {"EliminationSchema1", "MEqSystemEliminationGenerator", 7, {1, 0, 2, 4, 0, 1, 0}, {0, 2, 4, 0, 1, 0}},
+    {"SubstitutionSchema0", "MEqSystemSubstitutionGenerator", 7, {0, 1, 1, 4, 1, 0, 0}, {1, 1, 4, 1, 0, 0}},
+    {"SubstitutionSchema2", "MEqSystemSubstitutionGenerator", 7, {2, 0, 2, 2, 0, 1, 1}, {}},
     {"EliminationSchema2", "MEqSystemEliminationGenerator", 7, {2, 0, 2, 4, 0, 1, 0}, {}},
 };
 

@@ -1,0 +1,228 @@
+#include "Topics/Systems/MEqSystemSubstitution.h"
+
+#include <cstdlib>
+
+#include "Common/Document/MExpQuestion.h"
+#include "Common/Document/MGeneratorSettings.h"
+#include "Common/ObjectModel/MRandom.h"
+#include "Common/Printable/MEquation.h"
+#include "Common/Printable/MLinearEquation.h"
+#include "Common/Printable/MMathList.h"
+#include "Topics/Systems/MEqSystemElimination.h"
+#include "ui_MEqSystemSubstitutionOptions.h"
+
+namespace {
+
+using G = MEqSystemSubstitutionGenerator;
+
+// Every field is stored from schema 0 on: the first release's files have the
+// layout of schema 1.
+const MOptionField kFields[G::optionCount] = {
+    {"question type", 0, 0, 1, 0},         {"complexity", 2, 0, 3, 0},
+    {"size of numbers", 2, 0, 8, 0},       {"solve for x only", 0, 0, 1, 0},
+    {"include special cases", 1, 0, 1, 0}, {"include equations like y = 5", 1, 0, 1, 0},
+};
+
+const MControlBinding kBindings[] = {
+    {MControl::quantity, nullptr, -1},
+    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "IDC_BOTH", G::optComplexity},
+    {MControl::slider, "numRange", G::optNumberSize},
+    {MControl::checkBox, "IDC_XONLY", G::optXOnly},
+    {MControl::checkBox, "IDC_INCLUDESPECIAL", G::optIncludeSpecial},
+    {MControl::checkBox, "IDC_HORIZONTAL", G::optIncludeHorizontal},
+};
+
+const MOptionTable kTable = {kFields,
+                             G::optionCount,
+                             nullptr,
+                             kBindings,
+                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0])),
+                             1,
+                             0};
+
+constexpr int kHorizontalPercent = 9;
+constexpr int kSpecialPercent = 14;
+
+// A coefficient in [-n, n] that is neither 0 nor +1.
+int coefficient(int n)
+{
+    int v = randomInt(-n, n, true);
+    for (int i = 0; v == 1 && i < 1000; ++i)
+        v = randomInt(-n, n, true);
+    return v == 1 ? -1 : v;
+}
+
+void setPreset(MClassicOptions& d, int complexity, int size, int special)
+{
+    d.setValue(G::optComplexity, complexity);
+    d.setValue(G::optNumberSize, size);
+    d.setValue(G::optIncludeSpecial, special);
+    d.setValue(G::optIncludeHorizontal, 1);
+}
+
+MMathObject shownEquation(const MLinearEquation& line, bool solvedForY)
+{
+    const MEquation standard = line.standardForm();
+    MEquation solved;
+    if (solvedForY && standard.solveFor('y', solved, MExpression::opDivideOut))
+        return MMathObject(solved);
+    return MMathObject(standard);
+}
+
+} // namespace
+
+MEqSystemSubstitutionOptions::MEqSystemSubstitutionOptions(QWidget* parent)
+    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MEqSystemSubstitutionOptions>())
+{
+    ui->setupUi(this);
+    ui->numRange->setRange(0, 8);
+    finishSetUp();
+}
+
+MEqSystemSubstitutionOptions::~MEqSystemSubstitutionOptions() = default;
+
+void MEqSystemSubstitutionOptions::setEasyOptions()
+{
+    setPreset(*this, G::bothSolved, 0, 0);
+}
+
+void MEqSystemSubstitutionOptions::setMediumOptions()
+{
+    setPreset(*this, G::coefficientOne, 2, 1);
+}
+
+void MEqSystemSubstitutionOptions::setHardOptions()
+{
+    setPreset(*this, G::noneSolved, 2, 1);
+}
+
+void MEqSystemSubstitutionOptions::optionsChanged()
+{
+    updateData(true);
+    setRangeText(QString::fromUtf8("±%1").arg(
+        MEqSystemEliminationGenerator::numberSizeBound(value(G::optNumberSize))));
+    allowCheckBox("IDC_INCLUDESPECIAL", G::optIncludeSpecial, value(G::optComplexity) != G::bothSolved);
+    updateData(true);
+    updateExamples();
+}
+
+MEqSystemSubstitutionGenerator::MEqSystemSubstitutionGenerator() : MEqSystemGenerator(kTable)
+{
+    attachDialog(newTopicDialog<MEqSystemSubstitutionOptions>(), "DIRECTIONS NOT SET",
+                 "Solving Systems of Equations by Substitution", 480);
+}
+
+// One pass from the horizontal draw on: the coefficients (drawn again while
+// the lines are parallel), the solution and the constants; false when the
+// constants pass 3N or the coefficient draws gave up.
+bool MEqSystemSubstitutionGenerator::drawSystem(MSystemCoefficients& s, int n, int complexity) const
+{
+    const bool horizontal = option(optIncludeHorizontal) != 0 && chance(kHorizontalPercent);
+    bool crossing = false;
+    for (int i = 0; i < maxRedraws && !crossing; ++i) {
+        s.a = coefficient(n);
+        s.b = coefficient(n);
+        s.d = coefficient(n);
+        s.e = coefficient(n);
+        if (horizontal) {
+            s.a = 0;
+            s.b = 1;
+        }
+        if (complexity == bothSolved) {
+            s.b = 1;
+            s.e = 1;
+        } else if (complexity == oneSolved) {
+            s.b = 1;
+        } else if (complexity == coefficientOne) {
+            if (chance(50))
+                s.a = 1;
+            else
+                s.b = 1;
+        }
+        crossing = s.a * s.e != s.b * s.d;
+    }
+    if (!crossing)
+        return false;
+    s.x0 = randomInt(-n, n);
+    s.y0 = randomInt(-n, n);
+    s.c = s.a * s.x0 + s.b * s.y0;
+    s.f = s.d * s.x0 + s.e * s.y0;
+    s.caseCode = MLinearEquation::caseOnePoint;
+    return std::abs(s.c) <= 3 * n && std::abs(s.f) <= 3 * n;
+}
+
+// The second equation becomes k times the first, with its constant moved
+// off the multiple (no solution) or kept on it (infinitely many).
+void MEqSystemSubstitutionGenerator::makeSpecial(MSystemCoefficients& s, int n) const
+{
+    int k = randomInt(-3, 3, true);
+    while (k == 1)
+        k = randomInt(-3, 3, true);
+    s.d = k * s.a;
+    s.e = k * s.b;
+    if (chance(50)) {
+        s.caseCode = MLinearEquation::caseParallel;
+        s.c = randomInt(-n, n);
+        // k is at least 2 in size or -1, so a constant in [-n, n] other than
+        // k c always exists.
+        do
+            s.f = randomInt(-n, n);
+        while (s.f == k * s.c);
+    } else {
+        s.caseCode = MLinearEquation::caseSameLine;
+        s.c = s.a * s.x0 + s.b * s.y0;
+        s.f = k * s.c;
+    }
+}
+
+bool MEqSystemSubstitutionGenerator::buildSystem(MMathList& body, MMathObject& answer, MOrderedPair& pair,
+                                                 int& caseCode, qint32 signature[6]) const
+{
+    const int n = MEqSystemEliminationGenerator::numberSizeBound(option(optNumberSize));
+    const int complexity = option(optComplexity);
+    MSystemCoefficients s;
+    bool drawn = false;
+    for (int pass = 0; pass < maxRedraws && !drawn && !stopRequested(); ++pass)
+        drawn = drawSystem(s, n, complexity);
+    if (!drawn)
+        return false;
+    const bool firstIsHorizontal = s.a == 0 && s.b == 1;
+    if (option(optIncludeSpecial) != 0 && complexity != bothSolved && !firstIsHorizontal &&
+        chance(kSpecialPercent))
+        makeSpecial(s, n);
+    const MLinearEquation first(s.a, s.b, s.c, 0);
+    const MLinearEquation second(s.d, s.e, s.f, 0);
+    MMathObject shown[2] = {shownEquation(first, complexity == bothSolved || complexity == oneSolved),
+                            shownEquation(second, complexity == bothSolved)};
+    if (chance(50))
+        appendStackedRelations(body, shown[1], shown[0]);
+    else
+        appendStackedRelations(body, shown[0], shown[1]);
+    const qint32 ints[6] = {s.a, s.b, s.c, s.d, s.e, s.f};
+    for (int i = 0; i < 6; ++i)
+        signature[i] = ints[i];
+    caseCode = s.caseCode;
+    answer = systemAnswer(s.caseCode, s.x0, s.y0, option(optXOnly) != 0);
+    pair = MOrderedPair(MExpression(s.x0), MExpression(s.y0));
+    return true;
+}
+
+MQuestion* MEqSystemSubstitutionGenerator::generateQuestion()
+{
+    const int n = MEqSystemEliminationGenerator::numberSizeBound(option(optNumberSize));
+    MMathList body;
+    MMathObject answer;
+    MOrderedPair pair;
+    int caseCode = MLinearEquation::caseOnePoint;
+    qint32 signature[6] = {0, 0, 0, 0, 0, 0};
+    if (!buildSystem(body, answer, pair, caseCode, signature))
+        return nullptr;
+    static const MSystemMethodTexts kTexts = {
+        "Solve each system by substitution.", "Solve by substitution: ",
+        "Use substitution to find the x-coordinate of the solution to each system.",
+        "Find x by substitution: "};
+    return assembleSystemQuestion(kindCode, kTexts, option(optXOnly) != 0, n, body, answer, pair, caseCode,
+                                  signature)
+        .release();
+}

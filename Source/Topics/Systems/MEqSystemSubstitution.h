@@ -1,0 +1,64 @@
+#pragma once
+
+// Solving systems by substitution: a system of two linear equations in x and
+// y written so that substitution is the natural method (equations solved for
+// y, or a coefficient of +1), some with a horizontal line y = c; with special
+// cases some systems have no solution or infinitely many.
+
+#include <memory>
+
+#include "Topics/MTopicRegistration.h"
+#include "Topics/Systems/MEqSystemParts.h"
+
+class MMathList;
+
+namespace Ui {
+class MEqSystemSubstitutionOptions;
+}
+
+class MEqSystemSubstitutionOptions : public MClassicOptions
+{
+    Q_OBJECT
+
+public:
+    explicit MEqSystemSubstitutionOptions(QWidget* parent = nullptr);
+    ~MEqSystemSubstitutionOptions() override;
+
+    void setEasyOptions() override;
+    void setMediumOptions() override;
+    void setHardOptions() override;
+    void optionsChanged() override;
+
+private:
+    std::unique_ptr<Ui::MEqSystemSubstitutionOptions> ui;
+};
+
+class MEqSystemSubstitutionGenerator : public MEqSystemGenerator
+{
+    PLETHIC_TOPIC_CLASS(MEqSystemSubstitutionGenerator)
+
+public:
+    enum Option {
+        optQuestionType,
+        optComplexity,
+        optNumberSize,
+        optXOnly,
+        optIncludeSpecial,
+        optIncludeHorizontal,
+        optionCount
+    };
+    enum Complexity { bothSolved, oneSolved, coefficientOne, noneSolved };
+    enum { kindCode = 142 };
+
+    MEqSystemSubstitutionGenerator();
+
+    MQuestion* generateQuestion() override;
+
+    // The system and its display; false when the draws gave up.
+    bool buildSystem(MMathList& body, MMathObject& answer, MOrderedPair& pair, int& caseCode,
+                     qint32 signature[6]) const;
+
+private:
+    bool drawSystem(MSystemCoefficients& s, int n, int complexity) const;
+    void makeSpecial(MSystemCoefficients& s, int n) const;
+};
