@@ -34,6 +34,7 @@
 #include "Topics/SequencesAndSeries/MGeometricSequences.h"
 #include "Topics/SequencesAndSeries/MSequenceMean.h"
 #include "Topics/Systems/MEqSystemElimination.h"
+#include "Topics/Systems/MEqSystemGraphing.h"
 #include "Topics/Systems/MEqSystemSubstitution.h"
 #include "Topics/Trigonometry/MArcSector.h"
 #include "Topics/Trigonometry/MCoterminalAngles.h"

@@ -67,6 +67,8 @@ const SchemaCase kCases[] = {
     {"EliminationSchema1", "MEqSystemEliminationGenerator", 7, {1, 0, 2, 4, 0, 1, 0}, {0, 2, 4, 0, 1, 0}},
     {"SubstitutionSchema0", "MEqSystemSubstitutionGenerator", 7, {0, 1, 1, 4, 1, 0, 0}, {1, 1, 4, 1, 0, 0}},
     {"SubstitutionSchema2", "MEqSystemSubstitutionGenerator", 7, {2, 0, 2, 2, 0, 1, 1}, {}},
+    {"GraphingSchema0", "MEqSystemGraphingGenerator", 7, {0, 1, 2, 1, 0, 1, 2}, {1, 2, 1, 0, 1, 2}},
+    {"GraphingSchema2", "MEqSystemGraphingGenerator", 7, {2, 0, 0, 0, 1, 0, 1}, {}},
     {"EliminationSchema2", "MEqSystemEliminationGenerator", 7, {2, 0, 2, 4, 0, 1, 0}, {}},
 };
 
