@@ -145,6 +145,12 @@ Verdict checkParabolaProperties(const MExpQuestion& q, int i);
 // A circle's centre and radius, as text lines or beside its graph, and the
 // drawn circle, from its standard or general form.
 Verdict checkCircleProperties(const MExpQuestion& q, int i);
+// Graphed equations and inequalities in x and y: the choice plane draws the
+// boundaries of the body (dashed where strict) and shades where all hold.
+Verdict checkGraphedRelations(const MExpQuestion& q, int i);
+// The same for one parabola, whose key's window also holds the vertex and
+// the x-intercepts beside it.
+Verdict checkGraphedParabola(const MExpQuestion& q, int i);
 
 // The truth of a relation at x; false where a side has no value.
 using Predicate = std::function<bool(double)>;

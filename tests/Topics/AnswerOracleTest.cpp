@@ -460,6 +460,8 @@ const std::map<std::string, Check>& checks()
         {"MEqSystemGraphingGenerator", oracle::checkLinearSystem},
         {"MEqSystemEliminationGenerator", oracle::checkLinearSystem},
         {"MEqSystemSubstitutionGenerator", oracle::checkLinearSystem},
+        {"MGraphQuadraticGenerator", oracle::checkGraphedParabola},
+        {"MGraphQuadraticInequalityGenerator", oracle::checkGraphedParabola},
         {"MEqSystemWordsGenerator", oracle::checkLinearSystemStory},
         {"MComplexOperationsGenerator", oracle::checkComplexValue},
         {"MComplexAbsoluteValueGenerator", oracle::checkComplexModulus},

@@ -1,4 +1,4 @@
-// Older and newer topic schemas of the system and graphing topics: each record
+// Older and newer topic schemas of the topics that read more than one: each record
 // an older release wrote loads with the values that release meant, and a
 // record of a newer release is refused before any option is read.
 
@@ -69,6 +69,18 @@ const SchemaCase kCases[] = {
     {"SubstitutionSchema2", "MEqSystemSubstitutionGenerator", 7, {2, 0, 2, 2, 0, 1, 1}, {}},
     {"GraphingSchema0", "MEqSystemGraphingGenerator", 7, {0, 1, 2, 1, 0, 1, 2}, {1, 2, 1, 0, 1, 2}},
     {"GraphingSchema2", "MEqSystemGraphingGenerator", 7, {2, 0, 0, 0, 1, 0, 1}, {}},
+    {"QuadraticSchema1", "MGraphQuadraticGenerator", 9, {1, 1, 2, 1, 2, 1, 0, 0}, {1, 2, 1, 2, 1, 0, 0, 55}},
+    {"QuadraticInequalitySchema1",
+     "MGraphQuadraticInequalityGenerator",
+     9,
+     {1, 0, 1, 0, 1, 0, 1, 1},
+     {0, 1, 0, 1, 0, 1, 1, 55}},
+    {"QuadraticSchema2",
+     "MGraphQuadraticGenerator",
+     9,
+     {2, 0, 0, 0, 1, 0, 1, 1, 65},
+     {0, 0, 0, 1, 0, 1, 1, 65}},
+    {"QuadraticSchema3", "MGraphQuadraticGenerator", 9, {3, 0, 0, 0, 1, 0, 1, 1, 55}, {}},
     {"EliminationSchema2", "MEqSystemEliminationGenerator", 7, {2, 0, 2, 4, 0, 1, 0}, {}},
 };
 
