@@ -18,6 +18,7 @@
 #include "Topics/LinearRelations/MDirectInverseVariation.h"
 #include "Topics/LinearRelations/MGraphLine.h"
 #include "Topics/LinearRelations/MGraphAbs.h"
+#include "Topics/LinearRelations/MGraphLinearInequality.h"
 #include "Topics/LinearRelations/MLinearEquations.h"
 #include "Topics/Polynomials/MGraphPolyFunctions.h"
 #include "Topics/Polynomials/MPolynomialEndBehavior.h"

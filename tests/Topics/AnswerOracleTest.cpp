@@ -457,6 +457,7 @@ const std::map<std::string, Check>& checks()
         {"MGraphLineGenerator", eitherOf(checkGraphOfEquation, oracle::checkInterceptGraph)},
         {"MLinearEquationsGenerator", eitherOf(checkLinearEquation, oracle::checkEquationOfDrawnLine)},
         {"MGraphAbsGenerator", checkGraphOfEquation},
+        {"MGraphLinearInequalityGenerator", oracle::checkGraphedRelations},
         {"MEqSystemGraphingGenerator", oracle::checkLinearSystem},
         {"MEqSystemEliminationGenerator", oracle::checkLinearSystem},
         {"MEqSystemSubstitutionGenerator", oracle::checkLinearSystem},

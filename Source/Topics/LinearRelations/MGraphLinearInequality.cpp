@@ -1,0 +1,167 @@
+#include "Topics/LinearRelations/MGraphLinearInequality.h"
+
+#include <utility>
+
+#include "Common/Document/MExpQuestion.h"
+#include "Common/Document/MGeneratorSettings.h"
+#include "Common/Graphs/MGeometryGraph.h"
+#include "Common/ObjectModel/MRandom.h"
+#include "Common/Printable/MInequality.h"
+#include "Common/Printable/MLinearInequality.h"
+#include "Common/Printable/MMathList.h"
+#include "Common/Printable/MMathObject.h"
+#include "ui_MGraphLinearInequalityOptions.h"
+
+namespace {
+
+using G = MGraphLinearInequalityGenerator;
+
+const MOptionField kFields[G::optionCount] = {
+    {"question type", 0, 0, 1},
+    {"form", 1, 0, 1},
+    {"provide a graph", 1, 0, 1},
+};
+
+const MControlBinding kBindings[] = {
+    {MControl::quantity, nullptr, -1},
+    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "IDC_STANDARDFORM", G::optForm},
+    {MControl::checkBox, "IDC_PROVIDEGRAPH", G::optProvideGraph},
+};
+
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
+                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+
+constexpr int kChoiceColour = 0xFF0000;
+constexpr int kShadeColour = 0x323232;
+constexpr int kShadeAlpha = 50;
+constexpr double kStep = 0.01;
+constexpr int kAxisPercent = 10;
+constexpr int kBound = 5;
+
+void drawInequality(MGeometryGraph& plane, const MLinearInequality& q, int colour, int shade)
+{
+    plane.graphInequality(q.slopeInterceptInequality(), colour, colour, shade, kShadeAlpha, 1, 1, 1, kStep);
+}
+
+MMathObject planeItem(std::unique_ptr<MGeometryGraph> plane)
+{
+    return MMathObject(std::unique_ptr<MShape>(plane.release()));
+}
+
+} // namespace
+
+MGraphLinearInequalityOptions::MGraphLinearInequalityOptions(QWidget* parent)
+    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MGraphLinearInequalityOptions>())
+{
+    ui->setupUi(this);
+    finishSetUp();
+}
+
+MGraphLinearInequalityOptions::~MGraphLinearInequalityOptions() = default;
+
+void MGraphLinearInequalityOptions::setEasyOptions()
+{
+    setValue(G::optForm, G::slopeInterceptForm);
+    setValue(G::optProvideGraph, 1);
+}
+
+void MGraphLinearInequalityOptions::setMediumOptions()
+{
+    setEasyOptions();
+}
+
+void MGraphLinearInequalityOptions::setHardOptions()
+{
+    setValue(G::optForm, G::standardForm);
+    setValue(G::optProvideGraph, 1);
+}
+
+MGraphLinearInequalityGenerator::MGraphLinearInequalityGenerator() : MClassicGenerator(kTable)
+{
+    attachDialog(newTopicDialog<MGraphLinearInequalityOptions>(),
+                 "Sketch the graph of each linear inequality.", "Graphing Linear Inequalities", 2272);
+}
+
+void MGraphLinearInequalityGenerator::randomInequality(MMathList& body, MLinearInequality& inequality,
+                                                       qint32 signature[6]) const
+{
+    inequality = MLinearInequality(kAxisPercent, 1, kBound);
+    if (option(optForm) == standardForm)
+        body.append(MMathObject(inequality.standardFormInequality()));
+    else
+        body.append(MMathObject(inequality.slopeInterceptInequality()));
+    signature[0] = inequality.a();
+    signature[1] = inequality.b();
+    signature[2] = inequality.c();
+    signature[3] = inequality.sign();
+}
+
+std::unique_ptr<MGeometryGraph>
+MGraphLinearInequalityGenerator::choicePlane(const MLinearInequality& inequality)
+{
+    std::unique_ptr<MGeometryGraph> plane =
+        m_planes.choicePlane(MPlaneKey::square(half, MGraphQuestionPlanes::choiceSize));
+    drawInequality(*plane, inequality, kChoiceColour, kShadeColour);
+    return plane;
+}
+
+// Each candidate swaps or negates the coefficients and mostly keeps the sign
+// of the candidate before it; a refused graph (equal to an earlier choice) is
+// drawn again, within the bound.
+bool MGraphLinearInequalityGenerator::placeWrongChoices(MExpQuestion& question,
+                                                        const MLinearInequality& correct)
+{
+    int lastSign = 40;
+    for (int i = 1; i < 5; ++i) {
+        bool placed = false;
+        for (int tries = 0; tries < maxRedraws && !placed && !stopRequested(); ++tries) {
+            int a = correct.a();
+            int b = correct.b();
+            int c = correct.c();
+            if (chance(25))
+                std::swap(a, b);
+            if (chance(25))
+                c = -c;
+            if (chance(25))
+                a = -a;
+            const int sign = chance(75) ? lastSign : randomInequalityRelation();
+            MLinearInequality candidate(MLinearEquation(MExpression(a), MExpression(b), MExpression(c)),
+                                        sign);
+            if (chance(5))
+                candidate = MLinearInequality(kAxisPercent, 1, kBound);
+            lastSign = candidate.sign();
+            placed = question.setChoice(i, planeItem(choicePlane(candidate)), false);
+        }
+        if (!placed)
+            return false;
+    }
+    return true;
+}
+
+MQuestion* MGraphLinearInequalityGenerator::generateQuestion()
+{
+    MMathList body;
+    MLinearInequality inequality;
+    qint32 signature[6] = {0, 0, 0, 0, 0, 0};
+    randomInequality(body, inequality, signature);
+    std::unique_ptr<MExpQuestion> question = startQuestion(kindCode, signature, "Graph: ");
+    const bool provideGraph = option(optProvideGraph) != 0;
+    if (provideGraph) {
+        const MPlaneKey key = MPlaneKey::square(half, MGraphQuestionPlanes::workSize);
+        question->setWorkShape(new MShape(m_planes.workPlane(key).release(), CString()));
+        const auto draw = [&](MGeometryGraph& plane) {
+            drawInequality(plane, inequality, MGraphQuestionPlanes::answerColour,
+                           MGraphQuestionPlanes::answerColour);
+        };
+        question->setAnswerShape(new MShape(m_planes.answerOverlay(draw, key).release(), CString()));
+    }
+    description = option(optForm) == standardForm ? "Graphing Linear Inequalities Using Standard Form"
+                                                  : "Graphing Linear Inequalities Using Slope-Intercept Form";
+    question->setQuestion(body);
+    question->setChoice(0, planeItem(choicePlane(inequality)), true);
+    if (!placeWrongChoices(*question, inequality))
+        return nullptr;
+    finishQuestion(*question, !provideGraph);
+    return question.release();
+}
