@@ -459,6 +459,7 @@ const std::map<std::string, Check>& checks()
         {"MGraphAbsGenerator", checkGraphOfEquation},
         {"MGraphLinearInequalityGenerator", oracle::checkGraphedRelations},
         {"MEqSystemGraphingGenerator", oracle::checkLinearSystem},
+        {"MInequalitySystemsGenerator", oracle::checkGraphedRelations},
         {"MEqSystemEliminationGenerator", oracle::checkLinearSystem},
         {"MEqSystemSubstitutionGenerator", oracle::checkLinearSystem},
         {"MGraphQuadraticGenerator", oracle::checkGraphedParabola},
