@@ -3,6 +3,7 @@
 #include "Common/Geometry/MLabel.h"
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Common/Printable/MMathList.h"
+#include "Common/Printable/MMathObject.h"
 
 MGraphQuestionPlanes::MGraphQuestionPlanes() = default;
 
@@ -61,4 +62,9 @@ MLabel* MGraphQuestionPlanes::appendSideLabel(MShape& plane, const MMathList& te
 {
     const int half = size / 2;
     return plane.addElement(new MLabel(text, MPoint(half + sideLabelGap, half), 0, CString()));
+}
+
+MMathObject MGraphQuestionPlanes::choiceItem(std::unique_ptr<MGeometryGraph> plane)
+{
+    return MMathObject(std::unique_ptr<MShape>(plane.release()));
 }

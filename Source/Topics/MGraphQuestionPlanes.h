@@ -17,6 +17,7 @@
 class MGeometryGraph;
 class MLabel;
 class MMathList;
+class MMathObject;
 
 // How the overlay's drawing is coloured once drawn.
 struct MOverlayColours
@@ -35,6 +36,10 @@ public:
     static constexpr double workSize = 2880;
     static constexpr double choiceSize = 1872;
     static constexpr qint32 answerColour = 0x000000FF;
+    // A graph shown as a choice: blue, its shading grey and see-through.
+    static constexpr qint32 choiceColour = 0x00FF0000;
+    static constexpr qint32 choiceShadeColour = 0x00323232;
+    static constexpr int shadeAlpha = 50;
     // The side label stands this far right of the plane, level with its top.
     static constexpr int sideLabelGap = 204;
 
@@ -68,6 +73,8 @@ public:
     // (size/2 + 204, size/2) from the plane's centre, no direction, no name,
     // no alignment flags.
     static MLabel* appendSideLabel(MShape& plane, const MMathList& text, int size);
+    // A math item that takes the plane over, for a choice.
+    static MMathObject choiceItem(std::unique_ptr<MGeometryGraph> plane);
 
 private:
     MPlaneCache m_cache;

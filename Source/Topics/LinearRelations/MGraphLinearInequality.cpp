@@ -32,21 +32,14 @@ const MControlBinding kBindings[] = {
 const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
                              static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
 
-constexpr int kChoiceColour = 0xFF0000;
-constexpr int kShadeColour = 0x323232;
-constexpr int kShadeAlpha = 50;
 constexpr double kStep = 0.01;
 constexpr int kAxisPercent = 10;
 constexpr int kBound = 5;
 
 void drawInequality(MGeometryGraph& plane, const MLinearInequality& q, int colour, int shade)
 {
-    plane.graphInequality(q.slopeInterceptInequality(), colour, colour, shade, kShadeAlpha, 1, 1, 1, kStep);
-}
-
-MMathObject planeItem(std::unique_ptr<MGeometryGraph> plane)
-{
-    return MMathObject(std::unique_ptr<MShape>(plane.release()));
+    plane.graphInequality(q.slopeInterceptInequality(), colour, colour, shade,
+                          MGraphQuestionPlanes::shadeAlpha, 1, 1, 1, kStep);
 }
 
 } // namespace
@@ -102,7 +95,8 @@ MGraphLinearInequalityGenerator::choicePlane(const MLinearInequality& inequality
 {
     std::unique_ptr<MGeometryGraph> plane =
         m_planes.choicePlane(MPlaneKey::square(half, MGraphQuestionPlanes::choiceSize));
-    drawInequality(*plane, inequality, kChoiceColour, kShadeColour);
+    drawInequality(*plane, inequality, MGraphQuestionPlanes::choiceColour,
+                   MGraphQuestionPlanes::choiceShadeColour);
     return plane;
 }
 
@@ -131,7 +125,7 @@ bool MGraphLinearInequalityGenerator::placeWrongChoices(MExpQuestion& question,
             if (chance(5))
                 candidate = MLinearInequality(kAxisPercent, 1, kBound);
             lastSign = candidate.sign();
-            placed = question.setChoice(i, planeItem(choicePlane(candidate)), false);
+            placed = question.setChoice(i, MGraphQuestionPlanes::choiceItem(choicePlane(candidate)), false);
         }
         if (!placed)
             return false;
@@ -159,7 +153,7 @@ MQuestion* MGraphLinearInequalityGenerator::generateQuestion()
     description = option(optForm) == standardForm ? "Graphing Linear Inequalities Using Standard Form"
                                                   : "Graphing Linear Inequalities Using Slope-Intercept Form";
     question->setQuestion(body);
-    question->setChoice(0, planeItem(choicePlane(inequality)), true);
+    question->setChoice(0, MGraphQuestionPlanes::choiceItem(choicePlane(inequality)), true);
     if (!placeWrongChoices(*question, inequality))
         return nullptr;
     finishQuestion(*question, !provideGraph);

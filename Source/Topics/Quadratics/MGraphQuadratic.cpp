@@ -51,9 +51,6 @@ const MOptionTable kTable = {kFields,
                              2,
                              1};
 
-constexpr int kChoiceColour = 0xFF0000;
-constexpr int kShadeColour = 0x323232;
-constexpr int kShadeAlpha = 50;
 constexpr double kStep = 0.01;
 constexpr double kWorkSize = 2880;
 constexpr double kChoiceSize = 1872;
@@ -106,11 +103,6 @@ MExpression shifted(const MExpression& h)
 {
     MExpression out;
     return MExpression::sumFolding(out, MExpression("x"), h);
-}
-
-MMathObject planeItem(std::unique_ptr<MGeometryGraph> plane)
-{
-    return MMathObject(std::unique_ptr<MShape>(plane.release()));
 }
 
 } // namespace
@@ -319,10 +311,10 @@ void MGraphQuadraticGenerator::drawParabola(MGeometryGraph& plane, const MExpres
                                             int colour, int shade) const
 {
     if (isInequalityMode()) {
-        plane.graphInequality(MInequality(MExpression("y"), relation, f), colour, colour, shade, kShadeAlpha,
-                              1, 1, 1, kStep);
+        plane.graphInequality(MInequality(MExpression("y"), relation, f), colour, colour, shade,
+                              MGraphQuestionPlanes::shadeAlpha, 1, 1, 1, kStep);
     } else {
-        plane.graphFunction(f, colour, kChoiceColour, 1, 1, 1, 1, kStep, nullptr);
+        plane.graphFunction(f, colour, MGraphQuestionPlanes::choiceColour, 1, 1, 1, 1, kStep, nullptr);
     }
 }
 
@@ -330,7 +322,8 @@ std::unique_ptr<MGeometryGraph>
 MGraphQuadraticGenerator::choiceGraph(const MPlaneKey& key, const MExpression& f, int relation) const
 {
     std::unique_ptr<MGeometryGraph> plane = MGraphQuestionPlanes::builtPlane(key);
-    drawParabola(*plane, f, relation, kChoiceColour, kShadeColour);
+    drawParabola(*plane, f, relation, MGraphQuestionPlanes::choiceColour,
+                 MGraphQuestionPlanes::choiceShadeColour);
     return plane;
 }
 
@@ -400,7 +393,8 @@ bool MGraphQuadraticGenerator::placeWrongChoices(MExpQuestion& question, MParabo
         });
         if (shown)
             continue;
-        if (question.setChoice(placed, planeItem(choiceGraph(key, d, current.relation)), false)) {
+        if (question.setChoice(
+                placed, MGraphQuestionPlanes::choiceItem(choiceGraph(key, d, current.relation)), false)) {
             m_usedGraphs.emplace_back(d, current.relation);
             ++placed;
         }
@@ -437,7 +431,7 @@ MQuestion* MGraphQuadraticGenerator::generateQuestion()
     if (option(optForm) == transformationalForm && isInequalityMode() && valueOf(p.a) < 0)
         p.relation = flippedInequalitySign(p.relation);
     question->setQuestion(MMathList(bodyItem(p)));
-    question->setChoice(0, planeItem(std::move(correct)), true);
+    question->setChoice(0, MGraphQuestionPlanes::choiceItem(std::move(correct)), true);
     if (!placeWrongChoices(*question, p))
         return nullptr;
     finishQuestion(*question, !provideGraph);

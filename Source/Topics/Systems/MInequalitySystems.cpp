@@ -32,16 +32,13 @@ const MControlBinding kBindings[] = {
 const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
                              static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
 
-constexpr int kChoiceColour = 0xFF0000;
-constexpr int kShadeColour = 0x323232;
-constexpr int kShadeAlpha = 50;
 constexpr double kStep = 0.01;
 constexpr int kChangeSignPercent = 65;
 
 void drawSystem(MGeometryGraph& plane, const MLinearInequality system[2], int colour, int shade)
 {
     const MInequality shown[2] = {system[0].slopeInterceptInequality(), system[1].slopeInterceptInequality()};
-    plane.graphSystem(shown, 2, colour, colour, shade, kShadeAlpha, 1, 1, 1, kStep, 0);
+    plane.graphSystem(shown, 2, colour, colour, shade, MGraphQuestionPlanes::shadeAlpha, 1, 1, 1, kStep, 0);
 }
 
 MMathObject shownInequality(const MLinearInequality& q, int form)
@@ -49,11 +46,6 @@ MMathObject shownInequality(const MLinearInequality& q, int form)
     if (form == G::standardForm)
         return MMathObject(q.standardFormInequality());
     return MMathObject(q.slopeInterceptInequality());
-}
-
-MMathObject planeItem(std::unique_ptr<MGeometryGraph> plane)
-{
-    return MMathObject(std::unique_ptr<MShape>(plane.release()));
 }
 
 } // namespace
@@ -126,7 +118,7 @@ std::unique_ptr<MGeometryGraph> MInequalitySystemsGenerator::choicePlane(const M
 {
     std::unique_ptr<MGeometryGraph> plane =
         m_planes.choicePlane(MPlaneKey::square(halfWidth(), MGraphQuestionPlanes::choiceSize));
-    drawSystem(*plane, system, kChoiceColour, kShadeColour);
+    drawSystem(*plane, system, MGraphQuestionPlanes::choiceColour, MGraphQuestionPlanes::choiceShadeColour);
     return plane;
 }
 
@@ -144,7 +136,7 @@ bool MInequalitySystemsGenerator::placeWrongChoices(MExpQuestion& question, MLin
                 qint32 ignored[6];
                 randomSystem(unused, current, ignored);
             }
-            placed = question.setChoice(i, planeItem(choicePlane(current)), false);
+            placed = question.setChoice(i, MGraphQuestionPlanes::choiceItem(choicePlane(current)), false);
         }
         if (!placed)
             return false;
@@ -170,7 +162,7 @@ MQuestion* MInequalitySystemsGenerator::generateQuestion()
         question->setAnswerShape(new MShape(m_planes.answerOverlay(draw, key).release(), CString()));
     }
     question->setQuestion(body);
-    question->setChoice(0, planeItem(choicePlane(system)), true);
+    question->setChoice(0, MGraphQuestionPlanes::choiceItem(choicePlane(system)), true);
     if (!placeWrongChoices(*question, system))
         return nullptr;
     finishQuestion(*question, !provideGraph);

@@ -133,8 +133,9 @@ TEST_F(Quadratic, FittedWindowHoldsVertexAndNeighbours)
                 const double y = av * x * x + bv * x + cv;
                 EXPECT_GE(x, key.xMin - 1e-9);
                 EXPECT_LE(x, key.xMax + 1e-9);
-                if (x == v)
+                if (x == v) {
                     EXPECT_TRUE(y >= key.yMin - 1 && y <= key.yMax + 1) << row[0] << " " << y;
+                }
             }
             EXPECT_TRUE(key.xMin <= 0 && key.xMax >= 0 && key.yMin <= 0 && key.yMax >= 0);
             const int width = key.xMax - key.xMin;
