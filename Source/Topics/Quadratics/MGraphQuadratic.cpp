@@ -13,6 +13,7 @@
 #include "Common/Printable/MMathObject.h"
 #include "Common/Toolkit/MRandomExpressions.h"
 #include "Common/Toolkit/MRandomNumbers.h"
+#include "Topics/MTopicOptionSupport.h"
 #include "ui_MGraphQuadraticOptions.h"
 
 namespace {
@@ -173,6 +174,17 @@ MGraphQuadraticInequalityGenerator::MGraphQuadraticInequalityGenerator()
     : MGraphQuadraticGenerator(inequalityMode)
 {
     applyPreset({{optGraphMode, inequalityMode}});
+}
+
+bool MGraphQuadraticGenerator::repairOptions(std::vector<qint32>& values) const
+{
+    qint32& mode = values[optGraphMode];
+    if (mode != functionMode && mode != inequalityMode) {
+        const qint32 own = defaultOptions()[optGraphMode];
+        mode = checkedStoredOption(getRuntimeClass()->className().constData(), kFields[optGraphMode].name,
+                                   mode, own, own, own);
+    }
+    return false;
 }
 
 MExpression MGraphQuadraticGenerator::randomLeadingCoefficient() const

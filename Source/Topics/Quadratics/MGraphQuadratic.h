@@ -96,6 +96,11 @@ public:
     MExpression transformLeft;
     MExpression transformRight;
 
+protected:
+    // A stored graph mode other than the two becomes the class's own, with a
+    // log line.
+    bool repairOptions(std::vector<qint32>& values) const override;
+
 private:
     bool drawCoefficients(MParabola& p) const;
     void buildFunction(MParabola& p);
