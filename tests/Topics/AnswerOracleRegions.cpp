@@ -228,8 +228,8 @@ Verdict checkGraphedParabola(const MExpQuestion& q, int i)
     if (drawn != Verdict::answers || i != q.correctChoice())
         return drawn;
     // The window of the key holds the vertex of y = a x^2 + b x + c, found
-    // again from three points of the boundary, and the x-intercepts within
-    // two units of it.
+    // again from three points of the boundary, the curve passes through it,
+    // and the window holds the x-intercepts within two units of it.
     std::vector<PlaneRelation> relations;
     readPlaneRelations(q.body, relations);
     const MGeometryGraph& plane = *planeOfChoice(q.choiceList(i));
@@ -250,10 +250,18 @@ Verdict checkGraphedParabola(const MExpQuestion& q, int i)
     double vy = 0;
     yAt(vx, vy);
     const auto inside = [&](double x, double y) {
-        return x >= plane.xMin() - 1e-9 && x <= plane.xMax() + 1e-9 && y >= plane.yMin() - 1 &&
-               y <= plane.yMax() + 1;
+        return x >= plane.xMin() - 1e-6 && x <= plane.xMax() + 1e-6 && y >= plane.yMin() - 1e-6 &&
+               y <= plane.yMax() + 1e-6;
     };
-    if (!inside(vx, vy) || !inside(0, std::clamp(y0, double(plane.yMin()), double(plane.yMax()))))
+    // The curve is drawn through the vertex, up to the sampling step.
+    double nearest = 1e9;
+    for (const MGeometryElement* leaf : plane.leaves()) {
+        if (const auto* line = dynamic_cast<const MSimplePolyLine*>(leaf)) {
+            for (const MPoint& p : graphPoints(plane, line->points()))
+                nearest = std::min(nearest, std::hypot(p.x - vx, p.y - vy));
+        }
+    }
+    if (!inside(vx, vy) || nearest > 0.15)
         return Verdict::fails;
     const double discriminant = b * b - 4 * a * y0;
     if (discriminant >= 0) {

@@ -134,7 +134,7 @@ TEST_F(Quadratic, FittedWindowHoldsVertexAndNeighbours)
                 EXPECT_GE(x, key.xMin - 1e-9);
                 EXPECT_LE(x, key.xMax + 1e-9);
                 if (x == v) {
-                    EXPECT_TRUE(y >= key.yMin - 1 && y <= key.yMax + 1) << row[0] << " " << y;
+                    EXPECT_TRUE(y >= key.yMin && y <= key.yMax) << row[0] << " " << y;
                 }
             }
             EXPECT_TRUE(key.xMin <= 0 && key.xMax >= 0 && key.yMin <= 0 && key.yMax >= 0);
