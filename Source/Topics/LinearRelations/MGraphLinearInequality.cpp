@@ -1,6 +1,8 @@
 #include "Topics/LinearRelations/MGraphLinearInequality.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MGeneratorSettings.h"
@@ -102,10 +104,12 @@ MGraphLinearInequalityGenerator::choicePlane(const MLinearInequality& inequality
 
 // Each candidate swaps or negates the coefficients and mostly keeps the sign
 // of the candidate before it; a refused graph (equal to an earlier choice) is
-// drawn again, within the bound.
+// drawn again, within the bound. An inequality already shown would give an
+// equal graph, which the question refuses, so it is not drawn at all.
 bool MGraphLinearInequalityGenerator::placeWrongChoices(MExpQuestion& question,
                                                         const MLinearInequality& correct)
 {
+    std::vector<MLinearInequality> shown{correct};
     int lastSign = 40;
     for (int i = 1; i < 5; ++i) {
         bool placed = false;
@@ -125,7 +129,12 @@ bool MGraphLinearInequalityGenerator::placeWrongChoices(MExpQuestion& question,
             if (chance(5))
                 candidate = MLinearInequality(kAxisPercent, 1, kBound);
             lastSign = candidate.sign();
+            if (std::any_of(shown.begin(), shown.end(),
+                            [&](const MLinearInequality& s) { return s.equals(candidate); }))
+                continue;
             placed = question.setChoice(i, MGraphQuestionPlanes::choiceItem(choicePlane(candidate)), false);
+            if (placed)
+                shown.push_back(candidate);
         }
         if (!placed)
             return false;

@@ -1,5 +1,9 @@
 #include "Topics/Systems/MInequalitySystems.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MGeneratorSettings.h"
 #include "Common/Graphs/MGeometryGraph.h"
@@ -123,9 +127,11 @@ std::unique_ptr<MGeometryGraph> MInequalitySystemsGenerator::choicePlane(const M
 }
 
 // Each candidate gives one inequality a new sign (kept for the later ones) or
-// draws a new system; a refused graph is drawn again, within the bound.
+// draws a new system; a refused graph is drawn again, within the bound. A
+// system already shown would give an equal graph, so it is not drawn at all.
 bool MInequalitySystemsGenerator::placeWrongChoices(MExpQuestion& question, MLinearInequality current[2])
 {
+    std::vector<std::pair<MLinearInequality, MLinearInequality>> shown{{current[0], current[1]}};
     for (int i = 1; i < 5; ++i) {
         bool placed = false;
         for (int tries = 0; tries < maxRedraws && !placed && !stopRequested(); ++tries) {
@@ -136,7 +142,13 @@ bool MInequalitySystemsGenerator::placeWrongChoices(MExpQuestion& question, MLin
                 qint32 ignored[6];
                 randomSystem(unused, current, ignored);
             }
+            if (std::any_of(shown.begin(), shown.end(), [&](const auto& s) {
+                    return s.first.equals(current[0]) && s.second.equals(current[1]);
+                }))
+                continue;
             placed = question.setChoice(i, MGraphQuestionPlanes::choiceItem(choicePlane(current)), false);
+            if (placed)
+                shown.emplace_back(current[0], current[1]);
         }
         if (!placed)
             return false;
