@@ -167,10 +167,11 @@ TEST_F(Graphing, SpecialCasesByForm)
             parallel += key == CString("No solution");
         }
         EXPECT_GT(parallel, 10) << form;
-        if (form == G::anyForm)
+        if (form == G::anyForm) {
             EXPECT_GT(same, 10);
-        else
+        } else {
             EXPECT_EQ(same, 0);
+        }
     }
     auto plain = make(9);
     dialog().setValue(G::optProvideGraph, 1);

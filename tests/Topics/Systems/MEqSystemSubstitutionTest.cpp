@@ -94,8 +94,9 @@ TEST_F(Substitution, NoneSolvedHasNoCoefficientOne)
         const bool horizontal = s[0] == 0 && s[1] == 1;
         horizontals += horizontal;
         for (int i : {0, 1, 3, 4}) {
-            if (!(horizontal && i == 1))
+            if (!(horizontal && i == 1)) {
                 EXPECT_NE(s[i], 1) << seed;
+            }
             minusOnes += s[i] == -1;
         }
         EXPECT_NE(s[3], 0) << "the horizontal line is only ever the first";
