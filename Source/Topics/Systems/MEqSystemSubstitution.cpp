@@ -157,18 +157,21 @@ bool MEqSystemSubstitutionGenerator::drawSystem(MSystemCoefficients& s, int n, i
 void MEqSystemSubstitutionGenerator::makeSpecial(MSystemCoefficients& s, int n) const
 {
     int k = randomInt(-3, 3, true);
-    while (k == 1)
+    for (int i = 0; k == 1 && i < maxRedraws; ++i)
         k = randomInt(-3, 3, true);
+    if (k == 1)
+        k = 2;
     s.d = k * s.a;
     s.e = k * s.b;
     if (chance(50)) {
         s.caseCode = MLinearEquation::caseParallel;
         s.c = randomInt(-n, n);
-        // k is at least 2 in size or -1, so a constant in [-n, n] other than
-        // k c always exists.
-        do
+        s.f = randomInt(-n, n);
+        for (int i = 0; s.f == k * s.c && i < maxRedraws; ++i)
             s.f = randomInt(-n, n);
-        while (s.f == k * s.c);
+        // Only one constant of [-n, n] is refused, so a neighbour of it is not.
+        if (s.f == k * s.c)
+            s.f = s.f < n ? s.f + 1 : s.f - 1;
     } else {
         s.caseCode = MLinearEquation::caseSameLine;
         s.c = s.a * s.x0 + s.b * s.y0;
