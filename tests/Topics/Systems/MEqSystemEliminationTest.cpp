@@ -149,4 +149,18 @@ TEST_F(Elimination, SpecialCasesAnswerWithTheirTexts)
               CString("Use elimination to find the x-coordinate of the solution to each system."));
 }
 
+// A working copy with a complexity the dialog cannot give draws as the
+// default does, so a special-case key still stands for parallel or equal lines.
+TEST_F(Elimination, UnknownComplexityKeepsEveryKeyTrue)
+{
+    dialog().setValue(G::optComplexity, 7);
+    for (int seed = 0; seed < 150; ++seed) {
+        auto q = make(seed);
+        ASSERT_TRUE(q);
+        const qint32* s = q->signatureParams;
+        const bool text = q->choiceList(q->correctChoice()).itemAt(0)->kind() == MMathObject::kindText;
+        EXPECT_EQ(text, s[0] * s[4] == s[1] * s[3]) << seed;
+    }
+}
+
 } // namespace
