@@ -198,7 +198,7 @@ MExpression MGraphQuadraticGenerator::randomLeadingCoefficient() const
 
 // a, b and c by complexity; false when no lattice vertex with an integer
 // constant was found within the bound.
-bool MGraphQuadraticGenerator::drawCoefficients(MParabola& p) const
+bool MGraphQuadraticGenerator::drawCoefficients(MQuadraticCurve& p) const
 {
     const int complexity = option(optComplexity);
     if (complexity == quadraticOnly) {
@@ -235,7 +235,7 @@ bool MGraphQuadraticGenerator::drawCoefficients(MParabola& p) const
     return false;
 }
 
-void MGraphQuadraticGenerator::buildFunction(MParabola& p)
+void MGraphQuadraticGenerator::buildFunction(MQuadraticCurve& p)
 {
     const int form = option(optForm);
     const int complexity = option(optComplexity);
@@ -264,7 +264,7 @@ void MGraphQuadraticGenerator::buildFunction(MParabola& p)
     p.function = standardFunction(p.a, p.b, p.c);
 }
 
-bool MGraphQuadraticGenerator::randomParabola(MParabola& p, qint32 signature[3])
+bool MGraphQuadraticGenerator::randomParabola(MQuadraticCurve& p, qint32 signature[3])
 {
     p.relation = isInequalityMode() ? randomInequalityRelation() : int(equationRelation);
     if (!drawCoefficients(p))
@@ -339,7 +339,7 @@ MGraphQuadraticGenerator::choiceGraph(const MPlaneKey& key, const MExpression& f
     return plane;
 }
 
-MMathObject MGraphQuadraticGenerator::bodyItem(const MParabola& p)
+MMathObject MGraphQuadraticGenerator::bodyItem(const MQuadraticCurve& p)
 {
     const MExpression y("y");
     if (option(optForm) == transformationalForm) {
@@ -361,7 +361,7 @@ MMathObject MGraphQuadraticGenerator::bodyItem(const MParabola& p)
 // leading coefficient dropped, or a new parabola), after 30 attempts from
 // products of two linear factors. A candidate whose function and relation
 // are already shown is not offered; the attempts are bounded.
-bool MGraphQuadraticGenerator::placeWrongChoices(MExpQuestion& question, MParabola current)
+bool MGraphQuadraticGenerator::placeWrongChoices(MExpQuestion& question, MQuadraticCurve current)
 {
     const MExpression one(1);
     MPlaneKey key = fitGraphRanges(current.a, current.b, current.c, kChoiceSize);
@@ -416,7 +416,7 @@ bool MGraphQuadraticGenerator::placeWrongChoices(MExpQuestion& question, MParabo
 
 MQuestion* MGraphQuadraticGenerator::generateQuestion()
 {
-    MParabola p;
+    MQuadraticCurve p;
     qint32 coefficients[3] = {0, 0, 0};
     if (!randomParabola(p, coefficients))
         return nullptr;

@@ -48,7 +48,7 @@ private:
 
 // One parabola y = a x^2 + b x + c of a question, with the function shown for
 // it and its relation code (90 an equation, else an inequality sign).
-struct MParabola
+struct MQuadraticCurve
 {
     MExpression a;
     MExpression b;
@@ -83,7 +83,7 @@ public:
 
     MExpression randomLeadingCoefficient() const;
     // False when the lattice-point draw gave up.
-    bool randomParabola(MParabola& p, qint32 signature[3]);
+    bool randomParabola(MQuadraticCurve& p, qint32 signature[3]);
     // The window for y = a x^2 + b x + c: it holds the origin, the vertex and
     // the points two units to either side, about as high as it is wide,
     // shifted at random where there is room.
@@ -102,13 +102,13 @@ protected:
     bool repairOptions(std::vector<qint32>& values) const override;
 
 private:
-    bool drawCoefficients(MParabola& p) const;
-    void buildFunction(MParabola& p);
-    MMathObject bodyItem(const MParabola& p);
+    bool drawCoefficients(MQuadraticCurve& p) const;
+    void buildFunction(MQuadraticCurve& p);
+    MMathObject bodyItem(const MQuadraticCurve& p);
     void drawParabola(MGeometryGraph& plane, const MExpression& f, int relation, int colour, int shade) const;
     std::unique_ptr<MGeometryGraph> choiceGraph(const MPlaneKey& key, const MExpression& f,
                                                 int relation) const;
-    bool placeWrongChoices(MExpQuestion& question, MParabola current);
+    bool placeWrongChoices(MExpQuestion& question, MQuadraticCurve current);
 
     std::vector<std::pair<MExpression, int>> m_usedGraphs;
 };
