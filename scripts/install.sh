@@ -8,7 +8,7 @@ packages=(
     g++ cmake ninja-build pkg-config
     qtbase5-dev libqt5svg5-dev qttools5-dev qttools5-dev-tools
     zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-liberation fonts-urw-base35 fontconfig
+    fonts-liberation fonts-urw-base35 fonts-dejavu-core fontconfig
     xvfb xauth ccache qtkeychain-qt5-dev poppler-utils openssl
 )
 

@@ -37,8 +37,11 @@ enum Preset { defaults, easy, medium, hard };
 
 // Classes whose creation sets no title: their first question writes it. Each
 // topic of that kind adds its class name here.
-const std::set<std::string> kTitledByFirstQuestion = {"MArithmeticSequencesGenerator", "MGeometricSequencesGenerator",
-                                                      "MSequenceMeanGenerator", "MSequenceGeometricMeanGenerator"};
+const std::set<std::string> kTitledByFirstQuestion = {
+    "MArithmeticSequencesGenerator",       "MGeometricSequencesGenerator",
+    "MSequenceMeanGenerator",              "MSequenceGeometricMeanGenerator",
+    "MPermutationsGenerator",              "MCombinationsGenerator",
+    "MCombinatoricsWordProblemsGenerator"};
 
 class AllTopics : public ::testing::TestWithParam<const char*>
 {

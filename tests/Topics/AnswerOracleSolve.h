@@ -151,6 +151,13 @@ Verdict checkGraphedRelations(const MExpQuestion& q, int i);
 // The same for one parabola, whose key's window also holds the vertex and
 // the x-intercepts beside it.
 Verdict checkGraphedParabola(const MExpQuestion& q, int i);
+// Listings of arrangements (or selections) hold each one exactly once, and
+// counts of P(n, r), C(n, r) and of the arrangements of a word's letters are
+// right.
+Verdict checkPermutationCounting(const MExpQuestion& q, int i);
+Verdict checkCombinationCounting(const MExpQuestion& q, int i);
+// A permutation or combination story: the kind named and the count.
+Verdict checkCountingStory(const MExpQuestion& q, int i);
 
 // The truth of a relation at x; false where a side has no value.
 using Predicate = std::function<bool(double)>;

@@ -496,6 +496,9 @@ const std::map<std::string, Check>& checks()
         {"MFundamentalTheoremGenerator", oracle::checkZeroAnalysis},
         {"MPolynomialEquationsGenerator", oracle::checkZeroAnalysis},
         {"MFactorsAndRootsGenerator", oracle::checkZeroAnalysis},
+        {"MPermutationsGenerator", oracle::checkPermutationCounting},
+        {"MCombinationsGenerator", oracle::checkCombinationCounting},
+        {"MCombinatoricsWordProblemsGenerator", oracle::checkCountingStory},
     };
     return table;
 }

@@ -13,6 +13,7 @@
 #include "Common/Document/MQuestion.h"
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MRandom.h"
+#include "Common/Toolkit/MRandomChoices.h"
 #include "Topics/MTopicRegistration.h"
 #include "Topics/TopicTestSupport.h"
 
@@ -24,6 +25,7 @@ QByteArray questionBytes(MGenerator& generator, unsigned int seed)
 {
     seedRandom(seed);
     seedShuffles(seed);
+    seedFavoringSmall(seed);
     std::unique_ptr<MQuestion> question(generator.makeQuestion());
     if (!question)
         return {};

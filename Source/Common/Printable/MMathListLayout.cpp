@@ -302,6 +302,37 @@ std::vector<MMathList> wrapLine(std::vector<std::unique_ptr<MMathObject>> items,
 // ---------------------------------------------------------------------------
 // Math text
 
+namespace {
+
+// Symbols that strict LaTeX math does not take as text characters, with what
+// is written instead: a math symbol between two text runs, or the character
+// by its code inside the run.
+struct MLatexSymbol
+{
+    const char* utf8;
+    const char* latex;
+};
+
+const MLatexSymbol kLatexSymbols[] = {
+    {"\xE2\x88\xA9", "}\\cap\\text{"},         {"\xE2\x88\xAA", "}\\cup\\text{"},
+    {"\xE2\x99\xA5", "}\\heartsuit\\text{"},   {"\xE2\x96\xB2", "}\\blacktriangle\\text{"},
+    {"\xE2\x96\xA0", "}\\blacksquare\\text{"}, {"\xE2\x98\x85", "}\\bigstar\\text{"},
+    {"\xE2\x98\xBA", "\\char\"263A "},         {"\xE2\x98\xBC", "\\char\"263C "},
+};
+
+// The replacement of the symbol starting at byte i, or null.
+const char* latexSymbolAt(const CString& text, int i)
+{
+    for (const MLatexSymbol& symbol : kLatexSymbols) {
+        if (text.getAt(i) == symbol.utf8[0] && text.getAt(i + 1) == symbol.utf8[1] &&
+            text.getAt(i + 2) == symbol.utf8[2])
+            return symbol.latex;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 // Plain text inside LaTeX math, with the characters that LaTeX would read as
 // commands, groups or comments escaped, so that the written groups balance.
 CString latexTextRun(const CString& text)
@@ -309,6 +340,11 @@ CString latexTextRun(const CString& text)
     CString escaped;
     for (int i = 0; i < text.getLength(); ++i) {
         const char c = text.getAt(i);
+        if (const char* symbol = c == '\xe2' ? latexSymbolAt(text, i) : nullptr) {
+            escaped += symbol;
+            i += 2;
+            continue;
+        }
         // Superscript digits (m², ft³) are no text characters in strict LaTeX
         // math: the run is closed and the power written as a math script.
         const char next = i + 1 < text.getLength() ? text.getAt(i + 1) : '\0';

@@ -259,6 +259,23 @@ CString randomOneOfFour(const CString& t0, const CString& t1, const CString& t2,
     return *texts[randomBelow(4)];
 }
 
+namespace {
+
+// The engine of the small-favouring draw, made on first use.
+std::unique_ptr<std::mt19937>& favoringSmallEngine()
+{
+    static std::unique_ptr<std::mt19937> engine;
+    return engine;
+}
+
+} // namespace
+
+void seedFavoringSmall(unsigned int seed)
+{
+    std::lock_guard<std::mutex> lock(g_favoringSmallMutex);
+    favoringSmallEngine() = std::make_unique<std::mt19937>(seed);
+}
+
 int randomIntFavoringSmall(int lo, int hi)
 {
     if (lo > hi)
@@ -273,7 +290,7 @@ int randomIntFavoringSmall(int lo, int hi)
     uint64_t r = 0;
     {
         std::lock_guard<std::mutex> lock(g_favoringSmallMutex);
-        static std::unique_ptr<std::mt19937> engine;
+        std::unique_ptr<std::mt19937>& engine = favoringSmallEngine();
         if (!engine) {
             int seed = 0;
             for (int i = 0; i < kMaxRedraws && seed == 0; ++i)

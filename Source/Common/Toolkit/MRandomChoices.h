@@ -85,6 +85,8 @@ CString randomOneOfFour(const CString& t0, const CString& t1, const CString& t2,
 // on first use from the calling thread's generator). 0 when lo > hi, lo when
 // lo == hi, both without a draw.
 int randomIntFavoringSmall(int lo, int hi);
+// Seeds that draw's engine, so a seeded run repeats its draws.
+void seedFavoringSmall(unsigned int seed);
 // An int in [lo, hi] as lo plus the sum of two uniform draws, so middle values
 // are likelier. 0 when lo > hi.
 int randomIntCentered(int lo, int hi, bool excludeZero);
