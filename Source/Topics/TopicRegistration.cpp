@@ -26,6 +26,8 @@
 #include "Topics/ProbabilityAndStatistics/MCombinations.h"
 #include "Topics/ProbabilityAndStatistics/MCombinatoricsWordProblems.h"
 #include "Topics/ProbabilityAndStatistics/MPermutations.h"
+#include "Topics/ProbabilityAndStatistics/MProbabilityIndependentDependent.h"
+#include "Topics/ProbabilityAndStatistics/MProbabilityMutuallyExclusive.h"
 #include "Topics/Quadratics/MFactor.h"
 #include "Topics/Quadratics/MFactorSpecial.h"
 #include "Topics/Quadratics/MGraphQuadratic.h"

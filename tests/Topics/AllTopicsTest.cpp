@@ -41,7 +41,8 @@ const std::set<std::string> kTitledByFirstQuestion = {
     "MArithmeticSequencesGenerator",       "MGeometricSequencesGenerator",
     "MSequenceMeanGenerator",              "MSequenceGeometricMeanGenerator",
     "MPermutationsGenerator",              "MCombinationsGenerator",
-    "MCombinatoricsWordProblemsGenerator"};
+    "MCombinatoricsWordProblemsGenerator", "MProbabilityIndependentDependentGenerator",
+    "MProbabilityMutuallyExclusiveGenerator"};
 
 class AllTopics : public ::testing::TestWithParam<const char*>
 {

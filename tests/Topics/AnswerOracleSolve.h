@@ -159,6 +159,12 @@ Verdict checkCombinationCounting(const MExpQuestion& q, int i);
 // A permutation or combination story: the kind named and the count.
 Verdict checkCountingStory(const MExpQuestion& q, int i);
 
+// Two events given by statements P(...) = value: the missing probability
+// from the rules (and, where they leave it open, independence or exclusion),
+// or whether the given values show the relation.
+Verdict checkIndependentEvents(const MExpQuestion& q, int i);
+Verdict checkExclusiveEvents(const MExpQuestion& q, int i);
+
 // The truth of a relation at x; false where a side has no value.
 using Predicate = std::function<bool(double)>;
 

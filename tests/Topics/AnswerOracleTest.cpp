@@ -499,6 +499,8 @@ const std::map<std::string, Check>& checks()
         {"MPermutationsGenerator", oracle::checkPermutationCounting},
         {"MCombinationsGenerator", oracle::checkCombinationCounting},
         {"MCombinatoricsWordProblemsGenerator", oracle::checkCountingStory},
+        {"MProbabilityIndependentDependentGenerator", oracle::checkIndependentEvents},
+        {"MProbabilityMutuallyExclusiveGenerator", oracle::checkExclusiveEvents},
     };
     return table;
 }
