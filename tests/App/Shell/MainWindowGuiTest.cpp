@@ -293,6 +293,23 @@ TEST_F(MainWindowGuiTest, SequenceTopicsMakeAWorksheetThatPrintsAndReopens)
     EXPECT_EQ(doc().setAt(3)->description, CString("Geometric Sequences Missing 1 Term"));
 }
 
+// The counting and probability topics: listings in columns with their item
+// symbols, evaluated counts, stories, and statements of events in symbols
+// with complements; the worksheet prints and reopens.
+TEST_F(MainWindowGuiTest, CountingAndProbabilityTopicsMakeAWorksheetThatPrintsAndReopens)
+{
+    makePrintAndReopen(
+        {{"Permutations", "MPermutationsGenerator", {"easy"}},
+         {"Permutations", "MPermutationsGenerator", {"arrangements"}},
+         {"Combinations", "MCombinationsGenerator", {"andExpressions"}},
+         {"Permutations vs combinations", "MCombinatoricsWordProblemsGenerator", {}},
+         {"Probability of independent and dependent events", "MProbabilityIndependentDependentGenerator",
+          {"radioButtonNotationSymbols", "radioButtonFindProbabilityAny", "checkBoxAllowComplement"}},
+         {"Probability of mutually exclusive events", "MProbabilityMutuallyExclusiveGenerator",
+          {"radioButtonNotationSymbols", "radioButtonFindProbabilityNonMutex", "checkBoxAllowComplement"}}},
+        QStringLiteral("counting and probability topics"));
+}
+
 // The factoring, square-root and complex-number topics: factored answers,
 // "Not factorable", solution sets with radicals and fractions, imaginary
 // operands in parentheses; the worksheet prints and reopens.
