@@ -187,6 +187,8 @@ public slots:
     void toggleAnswers();
 
 private:
+    // Fitting's growth of the working space (see MDocumentScaling.cpp).
+    double growToLength(double target, double pages, int maxSteps);
     // Set layout (MDocumentLayout.cpp).
     MExtent renderDirections(MGenerator& set, QPainter* painter, CSize position, bool measureOnly,
                              int widthMode);

@@ -2,6 +2,7 @@
 // of pages by growing or shrinking the working space below the questions.
 // Page counts come from measureLayout without the answer key.
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -26,6 +27,8 @@ namespace {
 constexpr int kMaxSetCount = 100;
 // Reserved at the foot of a page when it is spread, at least.
 constexpr int kMinimumReserve = 74;
+// The working space that fitting adds to every set at each step, in twips.
+constexpr int kGrowStep = 50;
 
 MGenerator* asSet(CObject* object)
 {
@@ -262,11 +265,8 @@ bool MDocument::fitToPages(double target, bool askFirst)
     if (go) {
         const CSize paper = pageSizeTwips();
         const int limit = paper.cy - margins.bottom - margins.top - 298;
-        for (int added = 0; target > pages && added < limit; added += 50) {
-            for (ListPosition p = sets.getHeadPosition(); p;)
-                asSet(sets.getNext(p))->adjustSpacing(50);
-            pages = measureLayout(false, false);
-        }
+        if (target > pages && limit > 0)
+            pages = growToLength(target, pages, (limit + kGrowStep - 1) / kGrowStep);
         // Working space cannot shrink below 0: once every question has none
         // left the worksheet is as short as it gets, and the loop ends there.
         while (pages > target && anyWorkSpace(workSpaceHeights())) {
@@ -283,6 +283,52 @@ bool MDocument::fitToPages(double target, bool askFirst)
     }
     QApplication::restoreOverrideCursor();
     return true;
+}
+
+// The working space grows in steps of kGrowStep on every set until the
+// worksheet reaches target pages or maxSteps are taken: the same fit as laying
+// out after every step, found with fewer layouts. Adding working space never
+// shortens the worksheet (every question starts where the one before it ends,
+// or further on), so the step count that first reaches the target is found by
+// doubling the steps and then halving the range; the worksheet is left laid
+// out at that count, and its length returned.
+double MDocument::growToLength(double target, double pages, int maxSteps)
+{
+    int applied = 0;
+    auto layOutAt = [&](int steps) {
+        for (ListPosition p = sets.getHeadPosition(); p;)
+            asSet(sets.getNext(p))->adjustSpacing((steps - applied) * kGrowStep);
+        applied = steps;
+        return measureLayout(false, false);
+    };
+    // Below: steps known to stay short of the target; above: the fewest known
+    // to reach it (maxSteps when none does).
+    int below = 0;
+    int above = maxSteps;
+    double lengthAbove = -1.0;
+    for (int probe = 1; below < maxSteps; probe = std::min(2 * probe, maxSteps)) {
+        const double length = layOutAt(probe);
+        if (length >= target) {
+            above = probe;
+            lengthAbove = length;
+            break;
+        }
+        below = probe;
+        pages = length;
+    }
+    if (lengthAbove < 0)
+        return pages;
+    while (above - below > 1) {
+        const int middle = below + (above - below) / 2;
+        const double length = layOutAt(middle);
+        if (length >= target) {
+            above = middle;
+            lengthAbove = length;
+        } else {
+            below = middle;
+        }
+    }
+    return applied == above ? lengthAbove : layOutAt(above);
 }
 
 void MDocument::spreadAllPages(int pages)
