@@ -96,10 +96,8 @@ void MScreenAssignment::redrawAllPages()
 
 void MScreenAssignment::renderPage(int page)
 {
-    if (MScreenPage* widget = pageWidget(page)) {
-        widget->renderPage();
-        widget->update();
-    }
+    if (MScreenPage* widget = pageWidget(page))
+        widget->markChanged();
 }
 
 void MScreenAssignment::setZoom(int percent)

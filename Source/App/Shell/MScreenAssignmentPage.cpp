@@ -104,9 +104,8 @@ QPoint MScreenPage::logicalToPixel(int x, int y)
 
 void MScreenPage::pixelSizeChanged()
 {
-    if (!outlineRect.isNull())
-        clearOutlineRect(true);
-    renderPage();
+    outlineRect = QRect();
+    markChanged();
     updateGeometry();
 }
 
@@ -152,8 +151,23 @@ void MScreenPage::clearDragDropIndicatorRect(bool refresh)
     }
 }
 
+const QPixmap& MScreenPage::image()
+{
+    if (m_changed)
+        renderPage();
+    return pageImage;
+}
+
+void MScreenPage::markChanged()
+{
+    m_changed = true;
+    update();
+}
+
 void MScreenPage::paintEvent(QPaintEvent*)
 {
+    if (m_changed)
+        renderPage();
     QPainter painter(this);
     painter.drawPixmap(QRect(0, 0, pageImage.width() / pixelRatio, pageImage.height() / pixelRatio),
                        pageImage);
@@ -161,6 +175,7 @@ void MScreenPage::paintEvent(QPaintEvent*)
 
 void MScreenPage::renderPage()
 {
+    m_changed = false;
     const QSize hint = sizeHint();
     const QSize size(qRound(hint.width() * double(pixelRatio)), qRound(hint.height() * double(pixelRatio)));
     if (pageImage.size() != size)

@@ -28,7 +28,12 @@ public:
 
     QSize sizeHint() const override;
     int number() const { return pageNumber; }
-    const QPixmap& image() const { return pageImage; }
+    // The page's picture, drawn first when the page has changed since.
+    const QPixmap& image();
+    // The page has changed: it is drawn again when it is next painted or its
+    // picture is asked for, so a change redraws only the pages in view.
+    void markChanged();
+    bool isDrawn() const { return !m_changed; }
     const QRect& outline() const { return outlineRect; }
     const QRect& dropIndicator() const { return dropIndicatorRect; }
 
@@ -71,6 +76,7 @@ private:
     int draggedNumber = 0;
     int dropTargetNumber = 0;
     QPixmap pageImage;
+    bool m_changed = true;
     QPixmap scratchImage;
     QPainter scratchPainter;
 };

@@ -54,6 +54,9 @@ protected:
         area.setWidget(view);
         area.show();
         document().setModified(true);
+        // The pages in view are drawn when painted, and their drawing places
+        // the directions that a click finds.
+        QApplication::processEvents();
     }
     void TearDown() override
     {
@@ -137,6 +140,35 @@ TEST_F(ScreenViewTest, AnswerPagesAppearOnlyWithTheAnswers)
     document().toggleAnswers();
     view->redrawAllPages();
     EXPECT_EQ(view->pageCount(), hidden);
+}
+
+// A change draws again only the pages that are painted: a page out of view
+// waits until it is shown or its picture is asked for, and is then drawn as
+// it is now.
+TEST_F(ScreenViewTest, AChangeDrawsOnlyThePagesInView)
+{
+    document().setSpacingAll(4000);
+    document().setModified(true);
+    QApplication::processEvents();
+    ASSERT_GE(view->pageCount(), 4);
+    const int last = view->pageCount();
+    EXPECT_TRUE(view->pageWidget(1)->isDrawn()) << "the first page is in view";
+    EXPECT_FALSE(view->pageWidget(last)->isDrawn()) << "the last page is out of view";
+
+    document().setSpacingAll(3000);
+    document().setModified(true);
+    EXPECT_FALSE(view->pageWidget(1)->isDrawn());
+    QApplication::processEvents();
+    EXPECT_TRUE(view->pageWidget(1)->isDrawn());
+    MScreenPage* far = view->pageWidget(view->pageCount());
+    EXPECT_FALSE(far->isDrawn());
+    const QImage asked = far->image().toImage();
+    EXPECT_TRUE(far->isDrawn());
+    far->renderPage();
+    EXPECT_EQ(far->image().toImage(), asked);
+    area.ensureWidgetVisible(far);
+    QApplication::processEvents();
+    EXPECT_TRUE(far->isDrawn());
 }
 
 TEST_F(ScreenViewTest, PageWidgetIsThePaperWithItsMargin)
