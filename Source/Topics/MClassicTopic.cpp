@@ -165,6 +165,13 @@ bool MClassicFrame::repairOptions(std::vector<qint32>&) const
     return false;
 }
 
+MClassicOptions* MClassicFrame::releaseDialog()
+{
+    MClassicOptions* dialog = m_dialog;
+    m_dialog = nullptr;
+    return dialog;
+}
+
 qint32 currentClassicOption(const MGenerator* generator, int index, qint32 fallback)
 {
     const auto* frame = dynamic_cast<const MClassicFrame*>(generator);
@@ -231,6 +238,18 @@ template <class Base> void MClassicGeneratorOn<Base>::optionsToDialog()
 template <class Base> void MClassicGeneratorOn<Base>::dialogToOptions()
 {
     copyDialogToOptions();
+}
+
+template <class Base> bool MClassicGeneratorOn<Base>::takeOptionsDialog(MGenerator& built)
+{
+    auto* other = dynamic_cast<MClassicFrame*>(&built);
+    if (!other || !other->classicDialog() || classicDialog())
+        return false;
+    MClassicOptions* dialog = other->releaseDialog();
+    built.optionsDialog = nullptr;
+    joinDialog(dialog, this);
+    optionsToDialog();
+    return true;
 }
 
 template <class Base>

@@ -82,6 +82,9 @@ public:
     // What generation reads: the dialog's working copy, or on a copy made
     // without a dialog the options read from the image.
     const std::vector<qint32>& currentOptions() const { return m_dialog ? m_dialog->values : options; }
+    // Gives up the dialog (for another object of the class to take); null
+    // when there is none.
+    MClassicOptions* releaseDialog();
 
 protected:
     explicit MClassicFrame(const MOptionTable& table);
@@ -140,6 +143,7 @@ public:
     void setQuestionType(int type) override;
     void optionsToDialog() override;
     void dialogToOptions() override;
+    bool takeOptionsDialog(MGenerator& built) override;
 
 protected:
     explicit MClassicGeneratorOn(const MOptionTable& table);
@@ -148,6 +152,7 @@ protected:
     // main window) joined to this generator, the directions, the title and the
     // working space.
     void attachDialog(MClassicOptions* dialog, const char* directionsText, const char* title, int spacing);
+
     // The creation step of a preset class, after its topic's construction: its
     // values become the options and the defaults, the dialog follows.
     void applyPreset(std::initializer_list<MPresetValue> values);
@@ -167,7 +172,8 @@ protected:
 qint32 currentClassicOption(const MGenerator* generator, int index, qint32 fallback);
 
 // The options dialog of a new topic object, parented to the main window;
-// null for a copy that only generates (MGenerator::makeGenerationCopies).
+// none for a worker copy (MGenerator::makeWorkerCopies), which builds it when
+// it is first opened.
 template <class Options> Options* newTopicDialog()
 {
     return MGenerator::makingCopyWithoutDialog() ? nullptr : new Options(generationDialogParent());

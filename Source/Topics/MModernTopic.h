@@ -108,6 +108,18 @@ public:
         this->options->freeResponseIndex = this->multipleChoice;
         this->options->values = storedOptions;
     }
+    bool takeOptionsDialog(MGenerator& built) override
+    {
+        auto* other = dynamic_cast<MModernTopic*>(&built);
+        if (!other || !other->options || this->options)
+            return false;
+        Options* dialog = other->options;
+        other->options = nullptr;
+        built.optionsDialog = nullptr;
+        this->setOptionsDialog(dialog);
+        optionsToDialog();
+        return true;
+    }
     void dialogToOptions() override
     {
         if (!this->options)

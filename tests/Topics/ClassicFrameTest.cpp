@@ -139,7 +139,12 @@ TEST_F(ClassicFrame, WorkerCopiesCarryTheOptions)
     auto copies = set->makeWorkerCopies(2);
     ASSERT_EQ(copies.size(), 2u);
     for (auto& copy : copies) {
+        // The copies generate from the options without a dialog, and build
+        // one showing them when opened.
         auto* topic = static_cast<G*>(copy.get());
+        EXPECT_EQ(topic->classicDialog(), nullptr);
+        EXPECT_EQ(topic->currentOptions(), set->options);
+        ASSERT_TRUE(topic->createOptionsDialog());
         EXPECT_EQ(topic->classicDialog()->values, set->options);
         EXPECT_NE(topic->classicDialog(), dialog);
     }

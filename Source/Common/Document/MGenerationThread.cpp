@@ -10,8 +10,7 @@
 #include "Common/ObjectModel/MRandom.h"
 
 MGenerationBatch::MGenerationBatch(MGenerator* target, int count, int copyCount)
-    : set(target), requested(count), copies(target->makeGenerationCopies(copyCount)),
-      busy(copies.size(), false)
+    : set(target), requested(count), copies(target->makeWorkerCopies(copyCount)), busy(copies.size(), false)
 {
 }
 

@@ -34,6 +34,20 @@ MGenerator::~MGenerator()
     optionsDialog = nullptr;
 }
 
+bool MGenerator::createOptionsDialog()
+{
+    if (optionsDialog)
+        return true;
+    std::unique_ptr<CObject> object(getRuntimeClass()->createObject());
+    auto* built = dynamic_cast<MGenerator*>(object.get());
+    return built && takeOptionsDialog(*built) && optionsDialog;
+}
+
+bool MGenerator::takeOptionsDialog(MGenerator&)
+{
+    return false;
+}
+
 void MGenerator::deleteAllQuestions()
 {
     for (ListPosition p = questionList.getHeadPosition(); p;)

@@ -50,6 +50,14 @@ public:
     // the topic could not finish one.
     virtual MQuestion* generateQuestion() = 0;
     virtual void optionsToDialog() = 0;
+    // Builds the options dialog of a set made without one (a worker copy):
+    // a new object of the class is made as usual and its dialog, set up by
+    // the topic's constructor, passes to this set with this set's options.
+    // True when the set has its dialog.
+    bool createOptionsDialog();
+    // Moves the dialog of built, a new object of this class, to this set
+    // without one; false when the class keeps no dialog this way.
+    virtual bool takeOptionsDialog(MGenerator& built);
     virtual void dialogToOptions() = 0;
     virtual QByteArray settingsBytes();
     virtual CString topicName() const;
@@ -100,14 +108,14 @@ public:
     MQuestion* hitTestQuestions(int page, const CSize& point) const;
 
     // Worker copies: n fresh objects of this class carrying the options but no
-    // questions, read from one stored image of this set.
+    // questions, read from one stored image of this set. A topic builds no
+    // options dialog for them: they generate from the options read from the
+    // image, which are the ones its dialog would hold, and a copy that becomes
+    // a set of the worksheet builds its dialog when it is first opened
+    // (createOptionsDialog).
     std::vector<std::unique_ptr<MGenerator>> makeWorkerCopies(int count);
-    // Worker copies that only generate (on the thread pool) and are then
-    // deleted: a topic builds no options dialog for them and generates from
-    // the options read from the image, which are the ones its dialog would hold.
-    std::vector<std::unique_ptr<MGenerator>> makeGenerationCopies(int count);
-    // True on this thread while a copy of makeGenerationCopies is being made:
-    // a topic's constructor then builds no options dialog.
+    // True on this thread while a worker copy is being made: a topic's
+    // constructor then builds no options dialog.
     static bool makingCopyWithoutDialog();
 
     // The set written with its questions aside and start number 0; sets with
@@ -141,7 +149,6 @@ protected:
     void deleteAllQuestions();
 
 private:
-    std::vector<std::unique_ptr<MGenerator>> makeCopies(int count, bool withDialogs);
     void loadNamedValues(CArchive& ar);
     bool takeLoadedQuestions(CObList& list);
     void loadPlainFields(CArchive& ar, qint32 schema);

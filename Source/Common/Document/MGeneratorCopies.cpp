@@ -67,24 +67,14 @@ private:
 
 } // namespace
 
-std::vector<std::unique_ptr<MGenerator>> MGenerator::makeWorkerCopies(int count)
-{
-    return makeCopies(count, true);
-}
-
-std::vector<std::unique_ptr<MGenerator>> MGenerator::makeGenerationCopies(int count)
-{
-    return makeCopies(count, false);
-}
-
 bool MGenerator::makingCopyWithoutDialog()
 {
     return copyingWithoutDialog;
 }
 
-std::vector<std::unique_ptr<MGenerator>> MGenerator::makeCopies(int count, bool withDialogs)
+std::vector<std::unique_ptr<MGenerator>> MGenerator::makeWorkerCopies(int count)
 {
-    const WithoutDialogs guard(!withDialogs);
+    const WithoutDialogs guard(true);
     std::vector<std::unique_ptr<MGenerator>> copies;
     QByteArray image;
     {

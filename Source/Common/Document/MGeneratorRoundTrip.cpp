@@ -17,9 +17,9 @@ int MGenerator::queryOptionsAndGenerate(bool editing, bool showAddContinue, int 
     CString acceptText = buttonText;
     if (acceptText == "Add && Continue")
         acceptText = CString(QCoreApplication::translate("MGenerator", "Add && Continue"));
-    MQueryOptions* dialog = optionsDialog;
-    if (!dialog)
+    if (!createOptionsDialog())
         return 0;
+    MQueryOptions* dialog = optionsDialog;
     const CString keptDescription = description;
     const CString keptDirections = directions;
     dialog->customDirections = p_strCustomDirections;

@@ -1,7 +1,7 @@
-// The copies that generate on the thread pool carry no options dialog: for
-// every registered topic, both question types and every preset, such a copy
-// makes from a seed exactly the question that the set itself and a copy with
-// its dialog make from that seed.
+// Worker copies carry no options dialog until one is opened: for every
+// registered topic, both question types and every preset, such a copy makes
+// from a seed exactly the question that the set itself makes from that seed,
+// and so does a copy once it has built its dialog.
 
 #include <memory>
 #include <vector>
@@ -32,13 +32,13 @@ QByteArray questionBytes(MGenerator& generator, unsigned int seed)
     return archiveBytes([&question](CArchive& ar) { question->serialize(ar); });
 }
 
-class GenerationCopies : public ::testing::TestWithParam<const char*>
+class WorkerCopies : public ::testing::TestWithParam<const char*>
 {
 protected:
     void TearDown() override { flushDeferredDeletes(); }
 };
 
-TEST_P(GenerationCopies, MakeTheQuestionsOfTheSetWithoutADialog)
+TEST_P(WorkerCopies, MakeTheQuestionsOfTheSetWithoutADialog)
 {
     // The default options, then the dialog's easy, medium and hard presets.
     using Preset = void (MQueryOptions::*)();
@@ -55,12 +55,18 @@ TEST_P(GenerationCopies, MakeTheQuestionsOfTheSetWithoutADialog)
             set->dialogToOptions();
 
             std::vector<std::unique_ptr<MGenerator>> withDialog = set->makeWorkerCopies(1);
-            std::vector<std::unique_ptr<MGenerator>> without = set->makeGenerationCopies(2);
+            std::vector<std::unique_ptr<MGenerator>> without = set->makeWorkerCopies(2);
             ASSERT_EQ(withDialog.size(), 1u);
             ASSERT_EQ(without.size(), 2u);
-            EXPECT_NE(withDialog[0]->optionsDialog, nullptr);
             EXPECT_EQ(without[0]->optionsDialog, nullptr);
             EXPECT_FALSE(MGenerator::makingCopyWithoutDialog());
+            ASSERT_TRUE(withDialog[0]->createOptionsDialog());
+            ASSERT_NE(withDialog[0]->optionsDialog, nullptr);
+            EXPECT_EQ(withDialog[0]->optionsDialog->generator, withDialog[0].get());
+            // The dialog built later shows the set's options: taken back, they
+            // store as the set's.
+            withDialog[0]->dialogToOptions();
+            EXPECT_EQ(withDialog[0]->optionsKey(), set->optionsKey());
             for (unsigned int seed = 4100; seed < 4106; ++seed) {
                 const QByteArray expected = questionBytes(*set, seed);
                 EXPECT_FALSE(expected.isEmpty())
@@ -77,7 +83,7 @@ TEST_P(GenerationCopies, MakeTheQuestionsOfTheSetWithoutADialog)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Registered, GenerationCopies, ::testing::ValuesIn(topicClassNames()),
+INSTANTIATE_TEST_SUITE_P(Registered, WorkerCopies, ::testing::ValuesIn(topicClassNames()),
                          [](const ::testing::TestParamInfo<const char*>& info) { return info.param; });
 
 } // namespace
