@@ -38,6 +38,7 @@
 #include "Topics/AnswerOracleQuadraticsAndComplex.h"
 #include "Topics/AnswerOracleSequences.h"
 #include "Topics/AnswerOracleSolve.h"
+#include "Topics/AnswerOracleTriangles.h"
 #include "Topics/MTopicRegistration.h"
 #include "Topics/TopicTestSupport.h"
 
@@ -485,6 +486,7 @@ const std::map<std::string, Check>& checks()
         {"MCoterminalAnglesGenerator", oracle::checkCoterminal},
         {"MArcSectorGenerator", oracle::checkArcSector},
         {"MTrigRatiosAnyGenerator", oracle::checkTrigRatio},
+        {"MLawOfSinesAreaGenerator", oracle::checkTriangleArea},
         {"MPolynomialExtremesGenerator", oracle::checkPolynomialGraph},
         {"MSketchingPolynomialFunctionsGenerator", oracle::checkEndBehavior},
         {"MApproxPolyZerosGenerator", oracle::checkPolynomialGraph},

@@ -1,0 +1,366 @@
+// The answer oracle's reading of oblique triangles: the given parts are read
+// back from the text line ("m∠B = 40°", "a = 7 cm") or from a drawn triangle
+// (each number placed beside the side or inside the angle it is nearest), and
+// the triangle is solved again here with the plain laws of sines and cosines.
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <regex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Common/Document/MExpQuestion.h"
+#include "Common/Geometry/MLabel.h"
+#include "Common/Geometry/MPolygon.h"
+#include "Common/Geometry/MShape.h"
+#include "Common/Printable/MMathList.h"
+#include "Common/Printable/MMathObject.h"
+#include "Common/Printable/MPoint.h"
+#include "Topics/AnswerOracleSolve.h"
+#include "Topics/AnswerOracleTriangles.h"
+
+namespace oracle {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+const double kNone = std::numeric_limits<double>::quiet_NaN();
+
+double sinD(double x)
+{
+    return std::sin(x * kPi / 180.0);
+}
+
+Verdict verdictOf(bool holds)
+{
+    return holds ? Verdict::answers : Verdict::fails;
+}
+
+const MPolygon* polygonIn(const MShape& shape)
+{
+    if (const auto* p = dynamic_cast<const MPolygon*>(&shape))
+        return p;
+    for (int e = 0; e < shape.count(); ++e)
+        if (const auto* p = dynamic_cast<const MPolygon*>(shape.elementAt(e)))
+            return p;
+    return nullptr;
+}
+
+// The drawn triangle of the list; the notation figures of a text line (the
+// triangle sign) hold no polygon and do not count.
+const MShape* shapeIn(const MMathList& list)
+{
+    for (int k = 0; k < list.count(); ++k)
+        if (list.itemAt(k)->kind() == MMathObject::kindShape && polygonIn(*list.itemAt(k)->payload<MShape>()))
+            return list.itemAt(k)->payload<MShape>();
+    return nullptr;
+}
+
+double distanceToSegment(const MPoint& p, const MPoint& a, const MPoint& b)
+{
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double len2 = dx * dx + dy * dy;
+    double t = len2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / len2 : 0.0;
+    t = std::clamp(t, 0.0, 1.0);
+    return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
+}
+
+int nearestVertex(const MPoint vertices[3], const MPoint& p)
+{
+    int best = 0;
+    for (int k = 1; k < 3; ++k)
+        if (std::hypot(p.x - vertices[k].x, p.y - vertices[k].y) <
+            std::hypot(p.x - vertices[best].x, p.y - vertices[best].y))
+            best = k;
+    return best;
+}
+
+// The vertex whose bisector points most nearly at p: an angle's label sits
+// on the bisector, however far out a narrow angle pushes it.
+int vertexOfAngleLabel(const MPoint vertices[3], const MPoint& p)
+{
+    int best = 0;
+    double bestCos = -2.0;
+    for (int k = 0; k < 3; ++k) {
+        const MPoint& v = vertices[k];
+        const MPoint& u = vertices[(k + 1) % 3];
+        const MPoint& w = vertices[(k + 2) % 3];
+        const double lu = std::hypot(u.x - v.x, u.y - v.y), lw = std::hypot(w.x - v.x, w.y - v.y);
+        const double bx = (u.x - v.x) / lu + (w.x - v.x) / lw, by = (u.y - v.y) / lu + (w.y - v.y) / lw;
+        const double px = p.x - v.x, py = p.y - v.y;
+        const double c = (bx * px + by * py) / (std::hypot(bx, by) * std::hypot(px, py));
+        if (c > bestCos) {
+            bestCos = c;
+            best = k;
+        }
+    }
+    return best;
+}
+
+// The vertex opposite the nearest side.
+int vertexOppositeNearestSide(const MPoint vertices[3], const MPoint& p)
+{
+    int best = 0;
+    double bestDistance = std::numeric_limits<double>::max();
+    for (int k = 0; k < 3; ++k) {
+        const double d = distanceToSegment(p, vertices[(k + 1) % 3], vertices[(k + 2) % 3]);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = k;
+        }
+    }
+    return best;
+}
+
+const std::regex& numberWithUnit()
+{
+    static const std::regex pattern("\\s*(\\d+(?:\\.\\d+)?)(?: ([A-Za-z]+))?\\s*");
+    return pattern;
+}
+
+const std::regex& degrees()
+{
+    static const std::regex pattern("\\s*(\\d+(?:\\.\\d+)?)\xc2\xb0\\s*");
+    return pattern;
+}
+
+// Reads the labels of a figure: letters name the vertices, degrees go to the
+// nearest vertex, lengths to the nearest side.
+bool readFigure(const MShape& figure, GivenTriangle& out, bool answerLabels)
+{
+    const MPolygon* triangle = polygonIn(figure);
+    if (!triangle || triangle->vertexCount() != 3)
+        return false;
+    MPoint vertices[3];
+    for (int k = 0; k < 3; ++k)
+        vertices[k] = triangle->vertex(k + 1);
+    for (const MGeometryElement* leaf : figure.leaves()) {
+        const auto* label = dynamic_cast<const MLabel*>(leaf);
+        if (!label)
+            continue;
+        const std::string text = label->text().plainText().constData();
+        std::smatch m;
+        const MPoint at = label->anchor();
+        if (text.size() == 1 && std::isalpha(static_cast<unsigned char>(text[0]))) {
+            if (!answerLabels)
+                out.letters[nearestVertex(vertices, at)] = text[0];
+        } else if (std::regex_match(text, m, degrees())) {
+            out.angles[vertexOfAngleLabel(vertices, at)] = std::stod(m[1].str());
+        } else if (std::regex_match(text, m, numberWithUnit())) {
+            out.sides[vertexOppositeNearestSide(vertices, at)] = std::stod(m[1].str());
+            if (m[2].matched)
+                out.unit = m[2].str();
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Reads "m∠B = 40°" and "b = 7 cm" parts of a text line.
+void readText(const std::string& text, GivenTriangle& out)
+{
+    static const std::regex angle("\\[measure of angle ([A-Za-z])\\] = (\\d+(?:\\.\\d+)?)\xc2\xb0");
+    static const std::regex side("(?:^|[ ,])([a-z]) = (\\d+(?:\\.\\d+)?)(?: ([A-Za-z]+))?");
+    std::vector<std::pair<char, double>> angles, sides;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), angle); it != std::sregex_iterator(); ++it)
+        angles.emplace_back((*it)[1].str()[0], std::stod((*it)[2].str()));
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), side); it != std::sregex_iterator(); ++it) {
+        sides.emplace_back((*it)[1].str()[0], std::stod((*it)[2].str()));
+        if ((*it)[3].matched)
+            out.unit = (*it)[3].str();
+    }
+    // The vertex letters: those of the angles and the capitals of the sides.
+    std::string letters;
+    static const std::regex name("In \\[triangle ([A-Za-z]{3})\\]");
+    std::smatch m;
+    if (std::regex_search(text, m, name)) {
+        letters = m[1].str();
+    } else {
+        for (const auto& a : angles)
+            if (letters.find(a.first) == std::string::npos)
+                letters += a.first;
+        for (const auto& s : sides) {
+            const char up = static_cast<char>(std::toupper(static_cast<unsigned char>(s.first)));
+            if (letters.find(up) == std::string::npos)
+                letters += up;
+        }
+        for (char c : std::string("ABC"))
+            if (letters.size() < 3 && letters.find(c) == std::string::npos)
+                letters += c;
+    }
+    if (letters.size() != 3)
+        return;
+    for (int k = 0; k < 3; ++k)
+        out.letters[k] = letters[k];
+    for (const auto& a : angles)
+        if (const char* p = std::strchr(out.letters, a.first))
+            out.angles[p - out.letters] = a.second;
+    for (const auto& s : sides)
+        if (const char* p = std::strchr(out.letters, std::toupper(static_cast<unsigned char>(s.first))))
+            out.sides[p - out.letters] = s.second;
+}
+
+} // namespace
+
+GivenTriangle::GivenTriangle()
+{
+    std::fill(angles, angles + 3, kNone);
+    std::fill(sides, sides + 3, kNone);
+}
+
+int GivenTriangle::index(char letter) const
+{
+    for (int k = 0; k < 3; ++k)
+        if (letters[k] == letter)
+            return k;
+    return -1;
+}
+
+int GivenTriangle::count() const
+{
+    int n = 0;
+    for (int k = 0; k < 3; ++k)
+        n += (std::isnan(angles[k]) ? 0 : 1) + (std::isnan(sides[k]) ? 0 : 1);
+    return n;
+}
+
+bool readGivenTriangle(const MMathList& body, GivenTriangle& out)
+{
+    out = GivenTriangle();
+    if (const MShape* figure = shapeIn(body))
+        return readFigure(*figure, out, false);
+    readText(oneLine(body), out);
+    return out.letters[0] != 0 && out.count() >= 3;
+}
+
+bool readAnswerLabels(const MShape& figure, GivenTriangle& out)
+{
+    return readFigure(figure, out, true);
+}
+
+int solveTriangles(const GivenTriangle& given, SolvedTriangle solutions[2])
+{
+    double A[3], s[3];
+    std::copy(given.angles, given.angles + 3, A);
+    std::copy(given.sides, given.sides + 3, s);
+    int angleCount = 0, sideCount = 0;
+    for (int k = 0; k < 3; ++k) {
+        angleCount += std::isnan(A[k]) ? 0 : 1;
+        sideCount += std::isnan(s[k]) ? 0 : 1;
+    }
+    if (sideCount == 3) {
+        for (int k = 0; k < 3; ++k)
+            if (s[k] >= s[(k + 1) % 3] + s[(k + 2) % 3])
+                return 0;
+        for (int k = 0; k < 3; ++k) {
+            const double a = s[k], b = s[(k + 1) % 3], c = s[(k + 2) % 3];
+            solutions[0].angles[k] = std::acos((b * b + c * c - a * a) / (2 * b * c)) * 180.0 / kPi;
+            solutions[0].sides[k] = a;
+        }
+        return 1;
+    }
+    if (angleCount >= 2) {
+        for (int k = 0; k < 3; ++k)
+            if (std::isnan(A[k]))
+                A[k] = 180.0 - A[(k + 1) % 3] - A[(k + 2) % 3];
+        int known = -1;
+        for (int k = 0; k < 3; ++k)
+            if (!std::isnan(s[k]))
+                known = k;
+        if (known < 0 || A[0] <= 0 || A[1] <= 0 || A[2] <= 0)
+            return 0;
+        const double ratio = s[known] / sinD(A[known]);
+        for (int k = 0; k < 3; ++k) {
+            solutions[0].angles[k] = A[k];
+            solutions[0].sides[k] = ratio * sinD(A[k]);
+        }
+        return 1;
+    }
+    if (angleCount != 1 || sideCount != 2)
+        return -1;
+    int g = 0;
+    while (std::isnan(A[g]))
+        ++g;
+    if (std::isnan(s[g])) {
+        // Two sides around the given angle: the law of cosines.
+        const double b = s[(g + 1) % 3], c = s[(g + 2) % 3];
+        const double a = std::sqrt(b * b + c * c - 2 * b * c * std::cos(A[g] * kPi / 180.0));
+        GivenTriangle full = given;
+        full.sides[g] = a;
+        full.angles[g] = kNone;
+        return solveTriangles(full, solutions);
+    }
+    // The ambiguous case: the side opposite the angle and one other side.
+    const int other = !std::isnan(s[(g + 1) % 3]) ? (g + 1) % 3 : (g + 2) % 3;
+    const double sine = s[other] * sinD(A[g]) / s[g];
+    if (sine > 1.0 + 1e-12)
+        return 0;
+    const double acute = std::asin(std::min(sine, 1.0)) * 180.0 / kPi;
+    int n = 0;
+    for (double candidate : {acute, 180.0 - acute}) {
+        const double third = 180.0 - A[g] - candidate;
+        if (third <= 1e-9 || (n == 1 && std::fabs(candidate - solutions[0].angles[other]) < 1e-9))
+            continue;
+        GivenTriangle two = given;
+        two.angles[other] = candidate;
+        SolvedTriangle one[2];
+        if (solveTriangles(two, one) == 1)
+            solutions[n++] = one[0];
+    }
+    return n;
+}
+
+double triangleArea(const SolvedTriangle& t)
+{
+    return 0.5 * t.sides[0] * t.sides[1] * sinD(t.angles[2]);
+}
+
+Verdict checkTriangleArea(const MExpQuestion& q, int i)
+{
+    GivenTriangle given;
+    SolvedTriangle solved[2];
+    if (!readGivenTriangle(q.body, given) || given.count() != 3 || solveTriangles(given, solved) != 1)
+        return Verdict::unknown;
+    static const std::regex answer("\\s*(\\d+(?:\\.\\d+)?) ([A-Za-z]+)\xc2\xb2\\s*");
+    const std::string choice = oneLine(q.choiceList(i));
+    std::smatch m;
+    if (!std::regex_match(choice, m, answer))
+        return Verdict::unknown;
+    const std::string unit = given.unit.empty() ? "units" : given.unit;
+    if (m[2].str() != unit)
+        return Verdict::fails;
+    const double exact = triangleArea(solved[0]);
+    // Parts the question computes before the area are rounded to tenths (sides)
+    // or the angle found from them to tenths of a degree: allow what that moves.
+    int angleCount = 0, sideCount = 0;
+    for (int k = 0; k < 3; ++k) {
+        angleCount += std::isnan(given.angles[k]) ? 0 : 1;
+        sideCount += std::isnan(given.sides[k]) ? 0 : 1;
+    }
+    bool direct = sideCount == 3;
+    for (int k = 0; k < 3; ++k)
+        direct = direct || (angleCount == 1 && sideCount == 2 && !std::isnan(given.angles[k]) &&
+                            std::isnan(given.sides[k]));
+    // The question rounds the parts it finds before the area: sides to tenths
+    // (with two angles given they enter the area) and angles to tenths of a
+    // degree. Allow what that moves.
+    double slack = 0.0;
+    if (!direct) {
+        double relative = 0.0;
+        for (int k = 0; k < 3; ++k) {
+            if (angleCount >= 2 && std::isnan(given.sides[k]))
+                relative = std::max(relative, 0.05 / solved[0].sides[k]);
+            if (std::isnan(given.angles[k]))
+                relative += 0.05 * kPi / 180.0 * std::fabs(1.0 / std::tan(solved[0].angles[k] * kPi / 180.0));
+        }
+        slack = exact * relative;
+    }
+    return verdictOf(std::fabs(std::stod(m[1].str()) - exact) <= 0.05 + 1e-9 + slack);
+}
+
+} // namespace oracle

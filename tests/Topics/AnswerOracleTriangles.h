@@ -1,0 +1,47 @@
+#pragma once
+
+// The answer oracle's reading and solving of oblique triangles, shared by the
+// checks of the law of sines, the law of cosines and the triangle area.
+
+#include <string>
+
+#include "Topics/AnswerOracleSolve.h"
+
+class MExpQuestion;
+class MMathList;
+class MShape;
+
+namespace oracle {
+
+// The parts a question states; vertex k is letters[k], side k lies opposite
+// it. Parts not stated are NaN.
+struct GivenTriangle
+{
+    GivenTriangle();
+    char letters[4] = {0, 0, 0, 0};
+    double angles[3];
+    double sides[3];
+    std::string unit;
+    int index(char letter) const;
+    int count() const;
+};
+
+struct SolvedTriangle
+{
+    double angles[3] = {0, 0, 0};
+    double sides[3] = {0, 0, 0};
+};
+
+// The givens of a text line or of the drawn triangle in the list.
+bool readGivenTriangle(const MMathList& body, GivenTriangle& out);
+// The numbers of an answer figure, placed by the triangle it is drawn over.
+bool readAnswerLabels(const MShape& figure, GivenTriangle& out);
+// Every triangle the givens allow (0, 1 or 2); -1 when the givens are not
+// three parts that fix a triangle by these laws.
+int solveTriangles(const GivenTriangle& given, SolvedTriangle solutions[2]);
+double triangleArea(const SolvedTriangle& t);
+
+// The area of the triangle to tenths, with the question's unit squared.
+Verdict checkTriangleArea(const MExpQuestion& q, int i);
+
+} // namespace oracle
