@@ -47,6 +47,7 @@
 #include "Topics/Trigonometry/MArcSector.h"
 #include "Topics/Trigonometry/MCoterminalAngles.h"
 #include "Topics/Trigonometry/MDegreesAndRadians.h"
+#include "Topics/Trigonometry/MLawOfCosines.h"
 #include "Topics/Trigonometry/MLawOfSinesArea.h"
 #include "Topics/Trigonometry/MTrigAngles.h"
 #include "Topics/Trigonometry/MTrigRatiosAny.h"

@@ -78,7 +78,8 @@ protected:
         auto* question = dynamic_cast<MExpQuestion*>(made);
         ASSERT_NE(question, nullptr);
         set->questionList.addTail(question);
-        EXPECT_FALSE(question->body.isEmpty()) << "seed " << seed;
+        // A question drawn as its work figure alone may have no text.
+        EXPECT_TRUE(!question->body.isEmpty() || question->workShape) << "seed " << seed;
         EXPECT_FALSE(question->body.hasInvalidExpression()) << "seed " << seed;
         const MMathList& answer = question->choiceList(question->correctChoice());
         EXPECT_FALSE(answer.isEmpty()) << "seed " << seed;

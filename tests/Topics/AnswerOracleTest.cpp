@@ -486,6 +486,7 @@ const std::map<std::string, Check>& checks()
         {"MCoterminalAnglesGenerator", oracle::checkCoterminal},
         {"MArcSectorGenerator", oracle::checkArcSector},
         {"MTrigRatiosAnyGenerator", oracle::checkTrigRatio},
+        {"MLawOfCosinesGenerator", oracle::checkSolvedTriangle},
         {"MLawOfSinesAreaGenerator", oracle::checkTriangleArea},
         {"MPolynomialExtremesGenerator", oracle::checkPolynomialGraph},
         {"MSketchingPolynomialFunctionsGenerator", oracle::checkEndBehavior},

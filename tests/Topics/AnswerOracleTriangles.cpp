@@ -130,7 +130,7 @@ const std::regex& degrees()
 
 // Reads the labels of a figure: letters name the vertices, degrees go to the
 // nearest vertex, lengths to the nearest side.
-bool readFigure(const MShape& figure, GivenTriangle& out, bool answerLabels)
+bool readFigure(const MShape& figure, GivenTriangle& out)
 {
     const MPolygon* triangle = polygonIn(figure);
     if (!triangle || triangle->vertexCount() != 3)
@@ -146,8 +146,7 @@ bool readFigure(const MShape& figure, GivenTriangle& out, bool answerLabels)
         std::smatch m;
         const MPoint at = label->anchor();
         if (text.size() == 1 && std::isalpha(static_cast<unsigned char>(text[0]))) {
-            if (!answerLabels)
-                out.letters[nearestVertex(vertices, at)] = text[0];
+            out.letters[nearestVertex(vertices, at)] = text[0];
         } else if (std::regex_match(text, m, degrees())) {
             out.angles[vertexOfAngleLabel(vertices, at)] = std::stod(m[1].str());
         } else if (std::regex_match(text, m, numberWithUnit())) {
@@ -161,30 +160,57 @@ bool readFigure(const MShape& figure, GivenTriangle& out, bool answerLabels)
     return true;
 }
 
-// Reads "m∠B = 40°" and "b = 7 cm" parts of a text line.
-void readText(const std::string& text, GivenTriangle& out)
+struct Parts
+{
+    std::vector<std::pair<char, double>> angles, sides;
+    std::string unit;
+};
+
+// The "m∠B = 40°" and "b = 7 cm" parts of a text line.
+Parts partsOf(const std::string& text)
 {
     static const std::regex angle("\\[measure of angle ([A-Za-z])\\] = (\\d+(?:\\.\\d+)?)\xc2\xb0");
     static const std::regex side("(?:^|[ ,])([a-z]) = (\\d+(?:\\.\\d+)?)(?: ([A-Za-z]+))?");
-    std::vector<std::pair<char, double>> angles, sides;
+    Parts parts;
     for (auto it = std::sregex_iterator(text.begin(), text.end(), angle); it != std::sregex_iterator(); ++it)
-        angles.emplace_back((*it)[1].str()[0], std::stod((*it)[2].str()));
+        parts.angles.emplace_back((*it)[1].str()[0], std::stod((*it)[2].str()));
     for (auto it = std::sregex_iterator(text.begin(), text.end(), side); it != std::sregex_iterator(); ++it) {
-        sides.emplace_back((*it)[1].str()[0], std::stod((*it)[2].str()));
+        parts.sides.emplace_back((*it)[1].str()[0], std::stod((*it)[2].str()));
         if ((*it)[3].matched)
-            out.unit = (*it)[3].str();
+            parts.unit = (*it)[3].str();
     }
-    // The vertex letters: those of the angles and the capitals of the sides.
+    return parts;
+}
+
+// The parts of the text placed by the letters already known.
+void readPartsInto(const std::string& text, GivenTriangle& out)
+{
+    const Parts parts = partsOf(text);
+    for (const auto& a : parts.angles)
+        if (const char* p = std::strchr(out.letters, a.first))
+            out.angles[p - out.letters] = a.second;
+    for (const auto& s : parts.sides)
+        if (const char* p = std::strchr(out.letters, std::toupper(static_cast<unsigned char>(s.first))))
+            out.sides[p - out.letters] = s.second;
+    if (!parts.unit.empty())
+        out.unit = parts.unit;
+}
+
+// Reads the givens of a text line; the vertex letters come from the
+// triangle's name or, without one, from the parts themselves.
+void readText(const std::string& text, GivenTriangle& out)
+{
+    const Parts parts = partsOf(text);
     std::string letters;
     static const std::regex name("In \\[triangle ([A-Za-z]{3})\\]");
     std::smatch m;
     if (std::regex_search(text, m, name)) {
         letters = m[1].str();
     } else {
-        for (const auto& a : angles)
+        for (const auto& a : parts.angles)
             if (letters.find(a.first) == std::string::npos)
                 letters += a.first;
-        for (const auto& s : sides) {
+        for (const auto& s : parts.sides) {
             const char up = static_cast<char>(std::toupper(static_cast<unsigned char>(s.first)));
             if (letters.find(up) == std::string::npos)
                 letters += up;
@@ -197,12 +223,64 @@ void readText(const std::string& text, GivenTriangle& out)
         return;
     for (int k = 0; k < 3; ++k)
         out.letters[k] = letters[k];
-    for (const auto& a : angles)
-        if (const char* p = std::strchr(out.letters, a.first))
-            out.angles[p - out.letters] = a.second;
-    for (const auto& s : sides)
-        if (const char* p = std::strchr(out.letters, std::toupper(static_cast<unsigned char>(s.first))))
-            out.sides[p - out.letters] = s.second;
+    readPartsInto(text, out);
+}
+
+// What the question asks for: side k, the angle at vertex k, or (none) all.
+struct Asked
+{
+    int side = -1;
+    int angle = -1;
+};
+
+Asked askedPart(const std::string& body, const GivenTriangle& given)
+{
+    Asked asked;
+    static const std::regex angle("Find \\[measure of angle ([A-Za-z])\\]");
+    static const std::regex vertices("Find ([A-Z])([A-Z])\\b");
+    static const std::regex letter("Find ([a-z])\\b");
+    std::smatch m;
+    if (std::regex_search(body, m, angle)) {
+        asked.angle = given.index(m[1].str()[0]);
+    } else if (std::regex_search(body, m, vertices)) {
+        const int a = given.index(m[1].str()[0]), b = given.index(m[2].str()[0]);
+        if (a >= 0 && b >= 0)
+            asked.side = 3 - a - b;
+    } else if (std::regex_search(body, m, letter)) {
+        asked.side = given.index(static_cast<char>(std::toupper(static_cast<unsigned char>(m[1].str()[0]))));
+    }
+    return asked;
+}
+
+bool sameLength(double stated, double exact)
+{
+    return std::fabs(stated - exact) <= 0.05 + 1e-6;
+}
+
+// Angles found from sides that were themselves rounded to tenths may move by
+// a little more than the rounding of the angle itself.
+bool sameAngle(double stated, double exact)
+{
+    return std::fabs(stated - exact) <= 0.25;
+}
+
+// Every part the list states, as "m∠B = 40°" or "b = 7 cm", against the
+// solved triangle; all parts not given must be stated, and no other.
+Verdict judgeSolution(const std::string& choice, const GivenTriangle& given, const SolvedTriangle& t)
+{
+    GivenTriangle stated;
+    std::copy(given.letters, given.letters + 4, stated.letters);
+    readPartsInto(choice, stated);
+    for (int k = 0; k < 3; ++k) {
+        const bool angleMissing = std::isnan(given.angles[k]), sideMissing = std::isnan(given.sides[k]);
+        if (angleMissing == std::isnan(stated.angles[k]) || sideMissing == std::isnan(stated.sides[k]))
+            return Verdict::unknown;
+        if (angleMissing && !sameAngle(stated.angles[k], t.angles[k]))
+            return Verdict::fails;
+        if (sideMissing && !sameLength(stated.sides[k], t.sides[k]))
+            return Verdict::fails;
+    }
+    return Verdict::answers;
 }
 
 } // namespace
@@ -233,14 +311,43 @@ bool readGivenTriangle(const MMathList& body, GivenTriangle& out)
 {
     out = GivenTriangle();
     if (const MShape* figure = shapeIn(body))
-        return readFigure(*figure, out, false);
+        return readFigure(*figure, out);
     readText(oneLine(body), out);
     return out.letters[0] != 0 && out.count() >= 3;
 }
 
-bool readAnswerLabels(const MShape& figure, GivenTriangle& out)
+bool readQuestionTriangle(const MExpQuestion& q, GivenTriangle& out)
 {
-    return readFigure(figure, out, true);
+    if (q.workShape && polygonIn(*q.workShape)) {
+        out = GivenTriangle();
+        return readFigure(*q.workShape, out);
+    }
+    return readGivenTriangle(q.body, out);
+}
+
+Verdict checkSolvedTriangle(const MExpQuestion& q, int i)
+{
+    GivenTriangle given;
+    SolvedTriangle solved[2];
+    if (!readQuestionTriangle(q, given) || given.count() != 3 || solveTriangles(given, solved) != 1)
+        return Verdict::unknown;
+    const Asked asked = askedPart(oneLine(q.body), given);
+    const std::string choice = oneLine(q.choiceList(i));
+    std::smatch m;
+    if (asked.angle >= 0) {
+        static const std::regex degreesOnly("\\s*(\\d+(?:\\.\\d+)?)\xc2\xb0\\s*");
+        if (!std::regex_match(choice, m, degreesOnly))
+            return Verdict::unknown;
+        return verdictOf(sameAngle(std::stod(m[1].str()), solved[0].angles[asked.angle]));
+    }
+    if (asked.side >= 0) {
+        if (!std::regex_match(choice, m, numberWithUnit()))
+            return Verdict::unknown;
+        if (m[2].matched == given.unit.empty() || (m[2].matched && m[2].str() != given.unit))
+            return Verdict::fails;
+        return verdictOf(sameLength(std::stod(m[1].str()), solved[0].sides[asked.side]));
+    }
+    return judgeSolution(choice, given, solved[0]);
 }
 
 int solveTriangles(const GivenTriangle& given, SolvedTriangle solutions[2])

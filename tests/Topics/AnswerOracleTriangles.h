@@ -9,7 +9,6 @@
 
 class MExpQuestion;
 class MMathList;
-class MShape;
 
 namespace oracle {
 
@@ -34,12 +33,15 @@ struct SolvedTriangle
 
 // The givens of a text line or of the drawn triangle in the list.
 bool readGivenTriangle(const MMathList& body, GivenTriangle& out);
-// The numbers of an answer figure, placed by the triangle it is drawn over.
-bool readAnswerLabels(const MShape& figure, GivenTriangle& out);
+// The givens of the question's work figure, else of its text.
+bool readQuestionTriangle(const MExpQuestion& q, GivenTriangle& out);
 // Every triangle the givens allow (0, 1 or 2); -1 when the givens are not
 // three parts that fix a triangle by these laws.
 int solveTriangles(const GivenTriangle& given, SolvedTriangle solutions[2]);
 double triangleArea(const SolvedTriangle& t);
+
+// The side, the angle or every missing part that the question asks for.
+Verdict checkSolvedTriangle(const MExpQuestion& q, int i);
 
 // The area of the triangle to tenths, with the question's unit squared.
 Verdict checkTriangleArea(const MExpQuestion& q, int i);

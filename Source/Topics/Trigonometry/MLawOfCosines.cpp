@@ -1,0 +1,453 @@
+#include "Topics/Trigonometry/MLawOfCosines.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Common/Document/MExpQuestion.h"
+#include "Common/Geometry/MLabel.h"
+#include "Common/Geometry/MShape.h"
+#include "Common/Geometry/MTriangle.h"
+#include "Common/ObjectModel/MNumberTheory.h"
+#include "Common/ObjectModel/MRandom.h"
+#include "Common/ObjectModel/MTextUtils.h"
+#include "Common/Printable/MMathList.h"
+#include "Common/Printable/MMathObject.h"
+#include "Common/Toolkit/MAngleNotation.h"
+#include "Common/Toolkit/MFigureNotation.h"
+#include "Common/Toolkit/MRandomChoices.h"
+#include "Common/Toolkit/MTriangleSolve.h"
+#include "Common/Toolkit/MVocabulary.h"
+#include "Common/Toolkit/MWrongAnswers.h"
+#include "Topics/Trigonometry/MObliqueTriangle.h"
+#include "Topics/Trigonometry/MTrigChoices.h"
+#include "ui_MLawOfCosinesOptions.h"
+
+namespace {
+
+using G = MLawOfCosinesGenerator;
+
+const MOptionField kFields[G::optionCount] = {
+    {"question type", 0, 0, 1},   {"size", 3, 0, 10},         {"provide", 0, 0, 1},
+    {"complexity", 2, 0, 2},      {"given parts", 2, 0, 2},   {"include units", 1, 0, 1},
+    {"always name ABC", 1, 0, 1}, {"only integers", 0, 0, 1},
+};
+
+const MControlBinding kBindings[] = {
+    {MControl::quantity, nullptr, -1},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
+    {MControl::slider, "numRange", G::optSize},
+    {MControl::radioGroup, "IDC_DIAGRAM", G::optProvide},
+    {MControl::radioGroup, "IDC_SIDE2", G::optComplexity},
+    {MControl::radioGroup, "IDC_GIVENSAS", G::optGivenParts},
+    {MControl::checkBox, "IDC_UNITS", G::optIncludeUnits},
+    {MControl::checkBox, "IDC_SIMPLENAME", G::optAlwaysNameABC},
+    {MControl::checkBox, "IDC_INTEGERS", G::optOnlyIntegers},
+};
+
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
+                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+
+// Options 1 to 7 of the Easy, Medium and Hard presets.
+const int kPresets[3][7] = {
+    {3, 0, 0, 0, 0, 1, 1},
+    {3, 0, 2, 2, 1, 1, 0},
+    {3, 1, 2, 2, 1, 0, 0},
+};
+
+struct MComplexityTexts
+{
+    const char* prompt;
+    const char* directions;
+    const char* description;
+};
+
+const MComplexityTexts kTexts[3] = {
+    {"Find the side indicated: ",
+     "Find each measurement indicated.  Round your answers to the nearest tenth.",
+     "Law of Cosines - Finding a Missing Side"},
+    {"Find the angle indicated: ",
+     "Find each measurement indicated.  Round your answers to the nearest tenth.",
+     "Law of Cosines - Finding a Missing Angle"},
+    {"Solve the triangle: ", "Solve each triangle.  Round your answers to the nearest tenth.",
+     "Law of Cosines - Finding All Missing Parts"},
+};
+
+void applyPreset(MClassicOptions& dialog, int preset)
+{
+    for (int i = 0; i < 7; ++i)
+        dialog.setValue(i + 1, kPresets[preset][i]);
+}
+
+bool isInteger(double x)
+{
+    return isNearlyInteger(x, 400);
+}
+
+qint32 hundredths(double x)
+{
+    return static_cast<qint32>(std::lround(100.0 * x));
+}
+
+// Joins the lists with ", " between them.
+MMathList joinedByCommas(const MMathList* parts, int count)
+{
+    MMathList out;
+    for (int i = 0; i < count; ++i) {
+        if (i > 0)
+            out.append(MMathObject(", "));
+        out.appendCopies(parts[i]);
+    }
+    return out;
+}
+
+} // namespace
+
+MLawOfCosinesOptions::MLawOfCosinesOptions(QWidget* parent)
+    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MLawOfCosinesOptions>())
+{
+    ui->setupUi(this);
+    ui->numRange->setRange(0, 10);
+    finishSetUp();
+}
+
+MLawOfCosinesOptions::~MLawOfCosinesOptions() = default;
+
+void MLawOfCosinesOptions::setEasyOptions()
+{
+    applyPreset(*this, 0);
+}
+
+void MLawOfCosinesOptions::setMediumOptions()
+{
+    applyPreset(*this, 1);
+}
+
+void MLawOfCosinesOptions::setHardOptions()
+{
+    applyPreset(*this, 2);
+}
+
+void MLawOfCosinesOptions::optionsChanged()
+{
+    updateData(true);
+    setRangeText(QString::asprintf("%i", maxTriangleSide(value(G::optSize))));
+    const bool findSide = value(G::optComplexity) == G::findSide;
+    if (findSide && value(G::optGivenParts) != 0) {
+        setValue(G::optGivenParts, 0);
+        updateData(false);
+    }
+    for (const char* name : {"IDC_GIVENSAS", "IDC_GIVENSSS", "IDC_EITHER"})
+        setControlEnabled(name, !findSide);
+    updateData(true);
+    updateExamples();
+}
+
+MLawOfCosinesGenerator::MLawOfCosinesGenerator() : MClassicGenerator(kTable)
+{
+    attachDialog(newTopicDialog<MLawOfCosinesOptions>(), "DIRECTIONS NOT SET", "The Law of Cosines",
+                 m_nSpaceTrailing);
+}
+
+MLawOfCosinesGenerator::~MLawOfCosinesGenerator() = default;
+
+bool MLawOfCosinesGenerator::repairOptions(std::vector<qint32>& values) const
+{
+    if (optionValueAt(values, optComplexity) != findSide || optionValueAt(values, optGivenParts) == 0)
+        return false;
+    setOptionValueAt(values, optGivenParts, 0);
+    return true;
+}
+
+int MLawOfCosinesGenerator::drawGivenKind() const
+{
+    if (option(optComplexity) == findSide)
+        return givenSas;
+    switch (option(optGivenParts)) {
+    case 0:
+        return givenSas;
+    case 1:
+        return givenSss;
+    default:
+        return chance(50) ? givenSas : givenSss;
+    }
+}
+
+double MLawOfCosinesGenerator::drawnLength(int scale) const
+{
+    return randomInt(6 * scale, maxTriangleSide(option(optSize)) * scale) / double(scale);
+}
+
+bool MLawOfCosinesGenerator::makeSasTriangle(qint32 signature[6])
+{
+    const int complexity = option(optComplexity);
+    const int s = allowDecimals && chance(30) ? 10 : 1;
+    for (int tries = 0; tries < maxRedraws; ++tries) {
+        sides[2] = drawnLength(s);
+        sides[0] = drawnLength(s);
+        angles[0] = randomInt(15 * s, 150 * s) / double(s);
+        // Side 2 lies opposite vertex 1 and side 0 opposite vertex 2.
+        const double disagreement =
+            lawOfCosinesSAS(sides[2], angles[0], sides[0], &angles[1], &sides[1], &angles[2], 10);
+        if (disagreement > 0.2 || angles[1] < 15 || angles[2] < 15)
+            continue;
+        if (complexity == findSide && nearlyEqual(angles[0], 90.0, 4))
+            continue;
+        if (!allowDecimals && !(isInteger(sides[1]) && isInteger(angles[1]) && isInteger(angles[2])))
+            continue;
+        askedIndex = complexity == findAll ? -1 : 1;
+        signature[0] = askedIndex + 10 * complexity + 110;
+        signature[1] = hundredths(sides[2]);
+        signature[2] = hundredths(angles[0]);
+        signature[3] = hundredths(sides[0]);
+        if (signature[1] > signature[3])
+            std::swap(signature[1], signature[3]);
+        return true;
+    }
+    return false;
+}
+
+bool MLawOfCosinesGenerator::makeSssTriangle(qint32 signature[6])
+{
+    const int complexity = option(optComplexity);
+    const int s = allowDecimals && chance(30) ? 10 : 1;
+    for (int tries = 0; tries < maxRedraws; ++tries) {
+        for (double& side : sides)
+            side = drawnLength(s);
+        if (sides[0] >= sides[1] + sides[2] || sides[1] >= sides[0] + sides[2] ||
+            sides[2] >= sides[0] + sides[1])
+            continue;
+        const double disagreement =
+            lawOfCosinesSSS(sides[0], sides[1], sides[2], &angles[0], &angles[1], &angles[2], 10);
+        if (*std::min_element(angles, angles + 3) < 15 || disagreement > 0.2)
+            continue;
+        if (!allowDecimals && !(isInteger(angles[0]) && isInteger(angles[1]) && isInteger(angles[2])))
+            continue;
+        askedIndex = complexity == findAngle ? randomInt(0, 2) : -1;
+        signature[0] = askedIndex + 10 * complexity + 210;
+        qint32 v[3] = {hundredths(sides[0]), hundredths(sides[1]), hundredths(sides[2])};
+        std::sort(v, v + 3);
+        std::copy(v, v + 3, signature + 1);
+        return true;
+    }
+    return false;
+}
+
+bool MLawOfCosinesGenerator::anglesDistinct() const
+{
+    for (int k = 0; k < 3; ++k)
+        if (std::fabs(angles[k] - angles[(k + 1) % 3]) <= 1)
+            return false;
+    return true;
+}
+
+CString MLawOfCosinesGenerator::sideText(double x) const
+{
+    return triangleSideText(x, option(optIncludeUnits) != 0, unitText);
+}
+
+void MLawOfCosinesGenerator::makeFigure()
+{
+    m_workShape = newWorkTriangle(sides, vertexLetters);
+    m_answerShape = std::make_unique<MShape>(CString());
+    MTriangle& work = *m_workShape;
+    if (givenKind == givenSas) {
+        addTriangleSideLabel(work, 2, sideText(sides[2]));
+        addTriangleSideLabel(work, 0, sideText(sides[0]));
+        addTriangleAngleLabel(work, 0, angles[0]);
+    } else {
+        for (int k = 0; k < 3; ++k)
+            addTriangleSideLabel(work, k, sideText(sides[k]));
+    }
+    switch (option(optComplexity)) {
+    case findSide:
+        moveLabelToAnswer(work, *m_answerShape,
+                          addTriangleSideLabel(work, askedIndex, sideText(sides[askedIndex])));
+        break;
+    case findAngle:
+        moveLabelToAnswer(work, *m_answerShape, addTriangleAngleLabel(work, askedIndex, angles[askedIndex]));
+        break;
+    default:
+        if (givenKind == givenSas) {
+            moveLabelToAnswer(work, *m_answerShape, addTriangleAngleLabel(work, 1, angles[1]));
+            moveLabelToAnswer(work, *m_answerShape, addTriangleSideLabel(work, 1, sideText(sides[1])));
+            moveLabelToAnswer(work, *m_answerShape, addTriangleAngleLabel(work, 2, angles[2]));
+        } else {
+            for (int k = 0; k < 3; ++k)
+                moveLabelToAnswer(work, *m_answerShape, addTriangleAngleLabel(work, k, angles[k]));
+        }
+    }
+    m_answerShape->setColorRecursive(255, MShape::noColour, true);
+    if (chance(20)) {
+        work.flipVertically();
+        m_answerShape->flipVertically();
+    }
+    if (chance(20)) {
+        work.flipHorizontally();
+        m_answerShape->flipHorizontally();
+    }
+}
+
+MMathList MLawOfCosinesGenerator::makeBody()
+{
+    const int complexity = option(optComplexity);
+    if (option(optProvide) == 0) {
+        makeFigure();
+        if (complexity == findSide)
+            return findSideByVertices(vertexLetters, askedIndex);
+        if (complexity == findAngle)
+            return findAngleByLetter(vertexLetters[askedIndex]);
+        return MMathList();
+    }
+    m_workShape.reset();
+    m_answerShape.reset();
+    MMathList givens;
+    if (option(optAlwaysNameABC) == 0)
+        givens = triangleNamePrefix(vertexLetters);
+    MMathList parts[3];
+    if (givenKind == givenSas) {
+        parts[0] = labelEqualsValue(sideLetters[2], sides[2], unitText);
+        parts[1] = angleMeasureEquationForLetter(vertexLetters[0], angles[0], true, true);
+        parts[2] = labelEqualsValue(sideLetters[0], sides[0], unitText);
+    } else {
+        for (int k = 0; k < 3; ++k)
+            parts[k] = labelEqualsValue(sideLetters[k], sides[k], unitText);
+    }
+    givens.appendCopies(joinMathLists(parts, 3, 0, true));
+    if (complexity == findAll)
+        return givens;
+    givens.appendAsNewLine(complexity == findSide ? findSideByLetter(sideLetters[askedIndex])
+                                                  : findAngleByLetter(vertexLetters[askedIndex]));
+    return givens;
+}
+
+MMathList MLawOfCosinesGenerator::makeAnswer() const
+{
+    switch (option(optComplexity)) {
+    case findSide:
+        return MMathList(MMathObject(sideText(sides[askedIndex])));
+    case findAngle:
+        return MMathList(MMathObject(formatText("%g\xC2\xB0", angles[askedIndex])));
+    default:
+        break;
+    }
+    MMathList parts[3];
+    if (givenKind == givenSas) {
+        parts[0] = angleMeasureEquationForLetter(vertexLetters[1], angles[1], true, true);
+        parts[1] = angleMeasureEquationForLetter(vertexLetters[2], angles[2], true, true);
+        parts[2] = labelEqualsValue(sideLetters[1], sides[1], unitText);
+    } else {
+        for (int k = 0; k < 3; ++k)
+            parts[k] = angleMeasureEquationForLetter(vertexLetters[k], angles[k], true, true);
+    }
+    return joinedByCommas(parts, 3);
+}
+
+bool MLawOfCosinesGenerator::prepareQuestion(MMathList& body, MMathList& answer, qint32 signature[6])
+{
+    givenKind = -1;
+    askedIndex = -1;
+    std::fill(sides, sides + 3, 0.0);
+    std::fill(angles, angles + 3, 0.0);
+    m_workShape.reset();
+    m_answerShape.reset();
+    allowDecimals = option(optOnlyIntegers) != 0 ? 0 : (chance(65) ? 1 : 0);
+    unitText = option(optIncludeUnits) != 0 ? randomLengthUnit() : CString();
+    chooseTriangleLetters(option(optAlwaysNameABC) != 0, vertexLetters, sideLetters);
+    givenKind = drawGivenKind();
+    for (int tries = 0; tries < maxRedraws && !stopRequested(); ++tries) {
+        if (!(givenKind == givenSas ? makeSasTriangle(signature) : makeSssTriangle(signature)))
+            return false;
+        body = makeBody();
+        if (!anglesDistinct())
+            continue;
+        if (m_workShape) {
+            MShape scratch{CString()};
+            scratch.addCopyOf(*m_workShape);
+            scratch.addCopyOf(*m_answerShape);
+            if (scratch.labelsOverlap(0, 0))
+                continue;
+        }
+        answer = makeAnswer();
+        return true;
+    }
+    return false;
+}
+
+double MLawOfCosinesGenerator::wrongAngle(int k) const
+{
+    return nearRankKeepingValue(angles, k, 10, allowDecimals ? 0.1 : 1);
+}
+
+double MLawOfCosinesGenerator::wrongSide(int k) const
+{
+    return nearRankKeepingValue(sides, k, 0, allowDecimals ? 0.1 : 1);
+}
+
+MMathList MLawOfCosinesGenerator::makeWrongChoice()
+{
+    switch (option(optComplexity)) {
+    case findSide:
+        return MMathList(MMathObject(sideText(wrongSide(askedIndex))));
+    case findAngle:
+        return MMathList(MMathObject(formatText("%g\xC2\xB0", wrongAngle(askedIndex))));
+    default:
+        break;
+    }
+    std::copy(m_savedSides, m_savedSides + 3, sides);
+    std::copy(m_savedAngles, m_savedAngles + 3, angles);
+    if (givenKind == givenSas) {
+        if (chance(50)) {
+            angles[1] = wrongAngle(1);
+            angles[2] = 180 - angles[0] - angles[1];
+            // A wrong angle that leaves the third none is refused (a choice
+            // equal to the answer is refused in turn).
+            if (angles[2] <= 0)
+                std::copy(m_savedAngles, m_savedAngles + 3, angles);
+        }
+        if (chance(30))
+            sides[1] = wrongSide(1);
+    } else {
+        // Two wrong angles can leave no room for the third; such a choice
+        // would give itself away, so it is drawn again.
+        for (int tries = 0; tries < maxRedraws; ++tries) {
+            std::copy(m_savedAngles, m_savedAngles + 3, angles);
+            angles[0] = wrongAngle(0);
+            angles[1] = wrongAngle(1);
+            angles[2] = 180 - angles[0] - angles[1];
+            if (angles[2] > 0)
+                break;
+        }
+    }
+    return makeAnswer();
+}
+
+MQuestion* MLawOfCosinesGenerator::generateQuestion()
+{
+    MMathList body;
+    MMathList answer;
+    qint32 signature[6] = {0, 0, 0, 0, 0, 0};
+    if (!prepareQuestion(body, answer, signature))
+        return nullptr;
+    const MComplexityTexts& texts = kTexts[std::clamp(option(optComplexity), 0, 2)];
+    directions = texts.directions;
+    description = texts.description;
+    auto question = startQuestion(kindCode, signature, texts.prompt);
+    if (m_workShape) {
+        // The question stores its work shape as a plain group: the triangle
+        // goes inside one.
+        question->setWorkShape(new MShape(m_workShape.release(), CString()));
+        question->setAnswerShape(m_answerShape.release());
+        question->setAlwaysShowWorkShape(1);
+    }
+    question->setQuestion(body);
+    question->setChoiceList(0, answer, true);
+    std::copy(sides, sides + 3, m_savedSides);
+    std::copy(angles, angles + 3, m_savedAngles);
+    const bool filled = fillWrongChoices(*question, *this, maxRedraws, [this] { return makeWrongChoice(); });
+    std::copy(m_savedSides, m_savedSides + 3, sides);
+    std::copy(m_savedAngles, m_savedAngles + 3, angles);
+    if (!filled)
+        return nullptr;
+    finishQuestion(*question, false);
+    return question.release();
+}

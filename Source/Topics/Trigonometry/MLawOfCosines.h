@@ -1,0 +1,99 @@
+#pragma once
+
+// The law of cosines: triangles given by two sides and the included angle or
+// by three sides, drawn to scale or written as a line of equations; the
+// question asks for the missing side, one angle, or every missing part.
+
+#include <memory>
+
+#include "Common/ObjectModel/CString.h"
+#include "Topics/MClassicTopic.h"
+#include "Topics/MTopicRegistration.h"
+
+class MMathList;
+class MShape;
+class MTriangle;
+
+namespace Ui {
+class MLawOfCosinesOptions;
+}
+
+class MLawOfCosinesOptions : public MClassicOptions
+{
+    Q_OBJECT
+
+public:
+    explicit MLawOfCosinesOptions(QWidget* parent = nullptr);
+    ~MLawOfCosinesOptions() override;
+
+    void setEasyOptions() override;
+    void setMediumOptions() override;
+    void setHardOptions() override;
+    void optionsChanged() override;
+
+private:
+    std::unique_ptr<Ui::MLawOfCosinesOptions> ui;
+};
+
+class MLawOfCosinesGenerator : public MClassicGenerator
+{
+    PLETHIC_TOPIC_CLASS(MLawOfCosinesGenerator)
+
+public:
+    enum Option {
+        optMultipleChoice,
+        optSize,
+        optProvide,
+        optComplexity,
+        optGivenParts,
+        optIncludeUnits,
+        optAlwaysNameABC,
+        optOnlyIntegers,
+        optionCount
+    };
+    enum Complexity { findSide, findAngle, findAll };
+    enum GivenKind { givenSas, givenSss };
+    enum { kindCode = 314 };
+
+    MLawOfCosinesGenerator();
+    ~MLawOfCosinesGenerator() override;
+
+    MQuestion* generateQuestion() override;
+
+    // The triangle of the question in hand (side k joins vertex k and k + 1).
+    double sides[3] = {0, 0, 0};
+    double angles[3] = {0, 0, 0};
+    int givenKind = -1;
+    int askedIndex = -1;
+    char vertexLetters[4] = "ABC";
+    char sideLetters[4] = "cab";
+    CString unitText;
+    int allowDecimals = 0;
+
+protected:
+    // A find-a-side set stored with three sides (or either) given asks for
+    // side-angle-side data, as its dialog allows no other.
+    bool repairOptions(std::vector<qint32>& values) const override;
+
+private:
+    // The given kind the options ask for: find-a-side always has two sides
+    // and their angle.
+    int drawGivenKind() const;
+    bool prepareQuestion(MMathList& body, MMathList& answer, qint32 signature[6]);
+    bool makeSasTriangle(qint32 signature[6]);
+    bool makeSssTriangle(qint32 signature[6]);
+    double drawnLength(int scale) const;
+    bool anglesDistinct() const;
+    MMathList makeBody();
+    void makeFigure();
+    MMathList makeAnswer() const;
+    CString sideText(double x) const;
+    MMathList makeWrongChoice();
+    double wrongAngle(int k) const;
+    double wrongSide(int k) const;
+
+    std::unique_ptr<MTriangle> m_workShape;
+    std::unique_ptr<MShape> m_answerShape;
+    double m_savedSides[3] = {0, 0, 0};
+    double m_savedAngles[3] = {0, 0, 0};
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+// Pieces shared by the topics that solve oblique triangles: the size table of
+// their slider, the choice of letters, the "Find ..." lines, and the work
+// figure drawn to scale with its labels. Side k joins vertex k and k + 1 and
+// lies opposite vertex k + 2; with the vertices ABC the sides are c, a, b.
+
+#include <memory>
+
+#include "Common/ObjectModel/CString.h"
+
+class MLabel;
+class MMathList;
+class MShape;
+class MTriangle;
+
+// The largest side length of a size position 0 to 10; 13 for any other.
+int maxTriangleSide(int size);
+
+// "ABC" and "cab" rotated alike, or a random pair of the vocabulary.
+void chooseTriangleLetters(bool alwaysABC, char vertexLetters[4], char sideLetters[4]);
+
+// "In ", the triangle's name and ", ".
+MMathList triangleNamePrefix(const char* vertexLetters);
+// "Find " and the side's letter in italics.
+MMathList findSideByLetter(char letter);
+// "Find " and the measure of the angle at the vertex.
+MMathList findAngleByLetter(char letter);
+// "Find " and the two vertex letters at the ends of the side, in alphabetical order.
+MMathList findSideByVertices(const char* vertexLetters, int side);
+
+// The length with " " and the unit when units are on.
+CString triangleSideText(double length, bool units, const CString& unit);
+
+// The triangle named "Work Shape" drawn to scale from its three sides, turned
+// so a random side lies level, shrunk to the page and with lettered vertices.
+std::unique_ptr<MTriangle> newWorkTriangle(const double sides[3], const char* vertexLetters);
+// Plain labels beside side k or inside the angle at vertex k.
+MLabel* addTriangleSideLabel(MTriangle& triangle, int side, const CString& text);
+MLabel* addTriangleAngleLabel(MTriangle& triangle, int vertex, double degrees);
+// A wrong value near value k of the three that keeps its rank among them:
+// between its neighbours, above the middle one when it is the largest (below
+// 500), below it when it is the smallest (above lower); on the unit's grid.
+// Only when the neighbours leave no room for a wrong value does it fall outside.
+double nearRankKeepingValue(const double values[3], int k, double lower, double unit);
+
+// Moves a label of the work figure to the answer figure.
+void moveLabelToAnswer(MTriangle& work, MShape& answer, MLabel* label);
