@@ -48,6 +48,7 @@
 #include "Topics/Trigonometry/MCoterminalAngles.h"
 #include "Topics/Trigonometry/MDegreesAndRadians.h"
 #include "Topics/Trigonometry/MLawOfCosines.h"
+#include "Topics/Trigonometry/MLawOfSines.h"
 #include "Topics/Trigonometry/MLawOfSinesArea.h"
 #include "Topics/Trigonometry/MTrigAngles.h"
 #include "Topics/Trigonometry/MTrigRatiosAny.h"

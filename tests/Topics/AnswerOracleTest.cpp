@@ -486,6 +486,7 @@ const std::map<std::string, Check>& checks()
         {"MCoterminalAnglesGenerator", oracle::checkCoterminal},
         {"MArcSectorGenerator", oracle::checkArcSector},
         {"MTrigRatiosAnyGenerator", oracle::checkTrigRatio},
+        {"MLawOfSinesGenerator", oracle::checkSolvedTriangle},
         {"MLawOfCosinesGenerator", oracle::checkSolvedTriangle},
         {"MLawOfSinesAreaGenerator", oracle::checkTriangleArea},
         {"MPolynomialExtremesGenerator", oracle::checkPolynomialGraph},

@@ -252,9 +252,14 @@ Asked askedPart(const std::string& body, const GivenTriangle& given)
     return asked;
 }
 
-bool sameLength(double stated, double exact)
+// A side found from angles that were rounded to tenths of a degree moves by
+// up to a few thousandths of its length besides its own rounding.
+// A side found from angles that were rounded to tenths of a degree moves by
+// up to a few thousandths of its length, more when its opposite angle is small.
+bool sameLength(double stated, double exact, double opposite)
 {
-    return std::fabs(stated - exact) <= 0.05 + 1e-6;
+    const double cot = std::fabs(1.0 / std::tan(opposite * kPi / 180.0));
+    return std::fabs(stated - exact) <= 0.05 + 1e-6 + exact * (0.0025 + 0.001 * cot);
 }
 
 // Angles found from sides that were themselves rounded to tenths may move by
@@ -277,7 +282,7 @@ Verdict judgeSolution(const std::string& choice, const GivenTriangle& given, con
             return Verdict::unknown;
         if (angleMissing && !sameAngle(stated.angles[k], t.angles[k]))
             return Verdict::fails;
-        if (sideMissing && !sameLength(stated.sides[k], t.sides[k]))
+        if (sideMissing && !sameLength(stated.sides[k], t.sides[k], t.angles[k]))
             return Verdict::fails;
     }
     return Verdict::answers;
@@ -325,29 +330,74 @@ bool readQuestionTriangle(const MExpQuestion& q, GivenTriangle& out)
     return readGivenTriangle(q.body, out);
 }
 
+// One asked value, or "x or y" for two triangles: the values match the
+// solutions in some order.
+Verdict judgeValues(const std::string& choice, const Asked& asked, const std::string& unit,
+                    const SolvedTriangle* solutions, int n)
+{
+    static const std::regex degreesOnly("\\s*(\\d+(?:\\.\\d+)?)\xc2\xb0\\s*");
+    std::vector<std::string> pieces;
+    size_t start = 0;
+    for (size_t found; (found = choice.find(" or ", start)) != std::string::npos; start = found + 4)
+        pieces.push_back(choice.substr(start, found - start));
+    pieces.push_back(choice.substr(start));
+    std::vector<double> values;
+    for (const std::string& piece : pieces) {
+        std::smatch m;
+        if (asked.angle >= 0 ? !std::regex_match(piece, m, degreesOnly)
+                             : !std::regex_match(piece, m, numberWithUnit()))
+            return Verdict::unknown;
+        if (asked.side >= 0 && (m[2].matched == unit.empty() || (m[2].matched && m[2].str() != unit)))
+            return Verdict::fails;
+        values.push_back(std::stod(m[1].str()));
+    }
+    if (static_cast<int>(values.size()) != n)
+        return Verdict::fails;
+    auto matches = [&](double v, const SolvedTriangle& t) {
+        return asked.angle >= 0 ? sameAngle(v, t.angles[asked.angle])
+                                : sameLength(v, t.sides[asked.side], t.angles[asked.side]);
+    };
+    const bool inOrder = matches(values[0], solutions[0]) && (n < 2 || matches(values[1], solutions[1]));
+    const bool swapped = n == 2 && matches(values[0], solutions[1]) && matches(values[1], solutions[0]);
+    return verdictOf(inOrder || swapped);
+}
+
 Verdict checkSolvedTriangle(const MExpQuestion& q, int i)
 {
     GivenTriangle given;
     SolvedTriangle solved[2];
-    if (!readQuestionTriangle(q, given) || given.count() != 3 || solveTriangles(given, solved) != 1)
+    if (!readQuestionTriangle(q, given) || given.count() < 3)
         return Verdict::unknown;
-    const Asked asked = askedPart(oneLine(q.body), given);
+    const int n = solveTriangles(given, solved);
+    if (n < 0)
+        return Verdict::unknown;
     const std::string choice = oneLine(q.choiceList(i));
-    std::smatch m;
-    if (asked.angle >= 0) {
-        static const std::regex degreesOnly("\\s*(\\d+(?:\\.\\d+)?)\xc2\xb0\\s*");
-        if (!std::regex_match(choice, m, degreesOnly))
-            return Verdict::unknown;
-        return verdictOf(sameAngle(std::stod(m[1].str()), solved[0].angles[asked.angle]));
-    }
-    if (asked.side >= 0) {
-        if (!std::regex_match(choice, m, numberWithUnit()))
-            return Verdict::unknown;
-        if (m[2].matched == given.unit.empty() || (m[2].matched && m[2].str() != given.unit))
-            return Verdict::fails;
-        return verdictOf(sameLength(std::stod(m[1].str()), solved[0].sides[asked.side]));
-    }
-    return judgeSolution(choice, given, solved[0]);
+    static const char* const counts[3] = {"None", "One triangle", "Two triangles"};
+    for (int c = 0; c < 3; ++c)
+        if (choice == counts[c])
+            return verdictOf(c == n);
+    if (choice == "Not a triangle")
+        return verdictOf(n == 0);
+    if (n == 0)
+        return Verdict::fails;
+    const Asked asked = askedPart(oneLine(q.body), given);
+    if (asked.angle >= 0 || asked.side >= 0)
+        return judgeValues(choice, asked, given.unit, solved, n);
+    // Every missing part; two triangles stand on two lines, the second
+    // beginning "Or".
+    const size_t split = choice.find("Or  ");
+    if ((split != std::string::npos) != (n == 2))
+        return Verdict::fails;
+    if (n == 1)
+        return judgeSolution(choice, given, solved[0]);
+    const std::string first = choice.substr(0, split), second = choice.substr(split + 4);
+    const Verdict a = judgeSolution(first, given, solved[0]), b = judgeSolution(second, given, solved[1]);
+    if (a == Verdict::answers && b == Verdict::answers)
+        return Verdict::answers;
+    const Verdict c = judgeSolution(first, given, solved[1]), d = judgeSolution(second, given, solved[0]);
+    if (c == Verdict::answers && d == Verdict::answers)
+        return Verdict::answers;
+    return a == Verdict::unknown || b == Verdict::unknown ? Verdict::unknown : Verdict::fails;
 }
 
 int solveTriangles(const GivenTriangle& given, SolvedTriangle solutions[2])

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Geometry/MLabel.h"
@@ -83,23 +84,7 @@ bool isInteger(double x)
     return isNearlyInteger(x, 400);
 }
 
-qint32 hundredths(double x)
-{
-    return static_cast<qint32>(std::lround(100.0 * x));
-}
-
 // Joins the lists with ", " between them.
-MMathList joinedByCommas(const MMathList* parts, int count)
-{
-    MMathList out;
-    for (int i = 0; i < count; ++i) {
-        if (i > 0)
-            out.append(MMathObject(", "));
-        out.appendCopies(parts[i]);
-    }
-    return out;
-}
-
 } // namespace
 
 MLawOfCosinesOptions::MLawOfCosinesOptions(QWidget* parent)
@@ -196,9 +181,9 @@ bool MLawOfCosinesGenerator::makeSasTriangle(qint32 signature[6])
             continue;
         askedIndex = complexity == findAll ? -1 : 1;
         signature[0] = askedIndex + 10 * complexity + 110;
-        signature[1] = hundredths(sides[2]);
-        signature[2] = hundredths(angles[0]);
-        signature[3] = hundredths(sides[0]);
+        signature[1] = signatureHundredths(sides[2]);
+        signature[2] = signatureHundredths(angles[0]);
+        signature[3] = signatureHundredths(sides[0]);
         if (signature[1] > signature[3])
             std::swap(signature[1], signature[3]);
         return true;
@@ -224,7 +209,8 @@ bool MLawOfCosinesGenerator::makeSssTriangle(qint32 signature[6])
             continue;
         askedIndex = complexity == findAngle ? randomInt(0, 2) : -1;
         signature[0] = askedIndex + 10 * complexity + 210;
-        qint32 v[3] = {hundredths(sides[0]), hundredths(sides[1]), hundredths(sides[2])};
+        qint32 v[3] = {signatureHundredths(sides[0]), signatureHundredths(sides[1]),
+                       signatureHundredths(sides[2])};
         std::sort(v, v + 3);
         std::copy(v, v + 3, signature + 1);
         return true;
@@ -339,7 +325,7 @@ MMathList MLawOfCosinesGenerator::makeAnswer() const
         for (int k = 0; k < 3; ++k)
             parts[k] = angleMeasureEquationForLetter(vertexLetters[k], angles[k], true, true);
     }
-    return joinedByCommas(parts, 3);
+    return joinedByCommas(std::vector<MMathList>(parts, parts + 3));
 }
 
 bool MLawOfCosinesGenerator::prepareQuestion(MMathList& body, MMathList& answer, qint32 signature[6])
@@ -432,13 +418,7 @@ MQuestion* MLawOfCosinesGenerator::generateQuestion()
     directions = texts.directions;
     description = texts.description;
     auto question = startQuestion(kindCode, signature, texts.prompt);
-    if (m_workShape) {
-        // The question stores its work shape as a plain group: the triangle
-        // goes inside one.
-        question->setWorkShape(new MShape(m_workShape.release(), CString()));
-        question->setAnswerShape(m_answerShape.release());
-        question->setAlwaysShowWorkShape(1);
-    }
+    handFiguresTo(*question, m_workShape, m_answerShape);
     question->setQuestion(body);
     question->setChoiceList(0, answer, true);
     std::copy(sides, sides + 3, m_savedSides);

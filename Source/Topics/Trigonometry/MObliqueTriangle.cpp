@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "Common/Document/MExpQuestion.h"
 #include "Common/Geometry/MLabel.h"
 #include "Common/Geometry/MShape.h"
 #include "Common/Geometry/MTriangle.h"
@@ -155,4 +156,29 @@ double nearRankKeepingValue(const double values[3], int k, double lower, double 
             return wrong;
     }
     return grid[static_cast<size_t>(randomInt(0, static_cast<int>(grid.size()) - 1))];
+}
+
+qint32 signatureHundredths(double x)
+{
+    return static_cast<qint32>(std::lround(100.0 * x));
+}
+
+MMathList joinedByCommas(const std::vector<MMathList>& parts)
+{
+    MMathList out;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0)
+            out.append(MMathObject(", "));
+        out.appendCopies(parts[i]);
+    }
+    return out;
+}
+
+void handFiguresTo(MExpQuestion& question, std::unique_ptr<MTriangle>& work, std::unique_ptr<MShape>& answer)
+{
+    if (!work)
+        return;
+    question.setWorkShape(new MShape(work.release(), CString()));
+    question.setAnswerShape(answer.release());
+    question.setAlwaysShowWorkShape(1);
 }

@@ -6,9 +6,13 @@
 // lies opposite vertex k + 2; with the vertices ABC the sides are c, a, b.
 
 #include <memory>
+#include <vector>
+
+#include <QtGlobal>
 
 #include "Common/ObjectModel/CString.h"
 
+class MExpQuestion;
 class MLabel;
 class MMathList;
 class MShape;
@@ -43,6 +47,15 @@ MLabel* addTriangleAngleLabel(MTriangle& triangle, int vertex, double degrees);
 // 500), below it when it is the smallest (above lower); on the unit's grid.
 // Only when the neighbours leave no room for a wrong value does it fall outside.
 double nearRankKeepingValue(const double values[3], int k, double lower, double unit);
+
+// round(100 × x), as the signatures hold lengths and angles.
+qint32 signatureHundredths(double x);
+// The lists with ", " between them.
+MMathList joinedByCommas(const std::vector<MMathList>& parts);
+// The question takes the work figure (inside a plain group, as it stores
+// its work shape) and the answer figure, and always shows the work figure;
+// nothing when there is no work figure.
+void handFiguresTo(MExpQuestion& question, std::unique_ptr<MTriangle>& work, std::unique_ptr<MShape>& answer);
 
 // Moves a label of the work figure to the answer figure.
 void moveLabelToAnswer(MTriangle& work, MShape& answer, MLabel* label);

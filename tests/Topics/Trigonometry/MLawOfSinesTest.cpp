@@ -1,0 +1,178 @@
+// The law of sines: options, presets and dialog rules, their repair on load
+// and in generation, the ambiguous case counted right, and every stated
+// triangle solved right in one-, two- and no-triangle questions.
+
+#include <cmath>
+#include <string>
+
+#include <QAbstractButton>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+#include "Common/Document/MExpQuestion.h"
+#include "Topics/AnswerOracleSolve.h"
+#include "Topics/AnswerOracleTriangles.h"
+#include "Topics/TopicTestSupport.h"
+#include "Topics/Trigonometry/MLawOfSines.h"
+#include "Topics/Trigonometry/TriangleTestSupport.h"
+#include "Topics/Trigonometry/TrigTestSupport.h"
+
+namespace {
+
+using G = MLawOfSinesGenerator;
+
+class LawOfSines : public TopicFixture<G>
+{
+protected:
+    LawOfSines() : TopicFixture<G>("MLawOfSinesGenerator") {}
+    // multipleChoice, size, provide, complexity, units, extra, ABC, special, integers
+    void use(std::vector<qint32> values)
+    {
+        set->options = std::move(values);
+        set->optionsToDialog();
+    }
+    bool enabled(const char* name) { return set->classicDialog()->findChild<QWidget*>(name)->isEnabled(); }
+};
+
+TEST_F(LawOfSines, DefaultsPresetsAndTitles)
+{
+    EXPECT_EQ(set->options, (std::vector<qint32>{0, 4, 0, 2, 1, 0, 1, 0, 1}));
+    EXPECT_EQ(set->description, CString("DESCRIPTION NOT SET"));
+    EXPECT_EQ(set->directions, CString("DIRECTIONS NOT SET"));
+    auto* dialog = set->classicDialog();
+    EXPECT_EQ(dialog->values, set->options);
+    dialog->setValue(0, 1);
+    dialog->setEasyOptions();
+    EXPECT_EQ(dialog->values, (std::vector<qint32>{1, 3, 0, 1, 0, 0, 1, 0, 1}));
+    dialog->setMediumOptions();
+    EXPECT_EQ(dialog->values, (std::vector<qint32>{1, 3, 1, 3, 0, 0, 1, 1, 1}));
+    dialog->setHardOptions();
+    EXPECT_EQ(dialog->values, (std::vector<qint32>{1, 5, 1, 3, 1, 0, 0, 1, 0}));
+    EXPECT_EQ(dialog->windowTitle(), QString("The Law of Sines"));
+    EXPECT_EQ(dialog->size(), QSize(897, 517));
+}
+
+TEST_F(LawOfSines, DialogRulesTieCountingSpecialCasesAndText)
+{
+    auto* dialog = set->classicDialog();
+    use({0, 0, 0, 0, 1, 1, 1, 0, 1});
+    dialog->updateData(false);
+    dialog->optionsChanged();
+    EXPECT_EQ(dialog->value(G::optSpecialCases), 1);
+    EXPECT_EQ(dialog->value(G::optExtraInformation), 0);
+    EXPECT_EQ(dialog->value(G::optProvide), 1);
+    for (const char* name : {"IDC_SPECIAL", "IDC_EXTRA", "IDC_DIAGRAM", "IDC_TEXT"})
+        EXPECT_FALSE(enabled(name)) << name;
+    EXPECT_TRUE(dialog->findChild<QAbstractButton*>("IDC_SPECIAL")->isChecked());
+    EXPECT_EQ(dialog->findChild<QLabel*>("rangeLabel")->text(), QString("15"));
+    use({0, 10, 0, 1, 1, 0, 1, 0, 1});
+    dialog->updateData(false);
+    dialog->optionsChanged();
+    for (const char* name : {"IDC_SPECIAL", "IDC_EXTRA", "IDC_DIAGRAM", "IDC_TEXT"})
+        EXPECT_TRUE(enabled(name)) << name;
+    EXPECT_EQ(dialog->findChild<QLabel*>("rangeLabel")->text(), QString("200"));
+}
+
+TEST_F(LawOfSines, StoredAndWorkingCombinationsTheDialogForbidsStillGenerateAsText)
+{
+    use({0, 4, 0, 0, 1, 1, 1, 0, 1});
+    auto loaded = loadSet("MLawOfSinesGenerator", storeSet(*set));
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(static_cast<G*>(loaded.get())->options, (std::vector<qint32>{0, 4, 1, 0, 1, 0, 1, 1, 1}));
+    // A working copy with special cases and the diagram format: no-triangle
+    // data have no figure, so they are written as text.
+    for (int complexity : {0, 1, 2, 3}) {
+        use({1, 4, 0, complexity, 1, 0, 1, 1, 1});
+        for (int seed = 1; seed <= 20; ++seed) {
+            auto q = make(seed);
+            ASSERT_TRUE(q) << complexity << " " << seed;
+            EXPECT_EQ(q->workShape, nullptr);
+        }
+    }
+}
+
+// Every complexity with special cases: the count of the ambiguous case is
+// the true one for the givens, each stated triangle is solved right, two
+// triangles differ by a degree in every angle in which they differ, and the
+// answers take their forms.
+TEST_F(LawOfSines, AmbiguousCasesAreCountedAndSolvedRight)
+{
+    int seen[3] = {0, 0, 0};
+    for (int complexity : {0, 1, 2, 3}) {
+        use({1, 4, 1, complexity, 1, 0, 0, 1, 0});
+        for (int seed = 1; seed <= 40; ++seed) {
+            auto q = make(seed * 3 + complexity);
+            ASSERT_TRUE(q);
+            const std::string where = "c" + std::to_string(complexity) + " seed " + std::to_string(seed);
+            oracle::GivenTriangle given;
+            oracle::SolvedTriangle solved[2];
+            ASSERT_TRUE(oracle::readGivenTriangle(q->body, given)) << where;
+            const int n = oracle::solveTriangles(given, solved);
+            EXPECT_EQ(n, set->triangleCount) << where << " " << oracle::oneLine(q->body);
+            ++seen[std::max(0, std::min(2, set->triangleCount))];
+            const std::string answer = oracle::oneLine(q->choiceList(q->correctChoice()));
+            if (complexity == 0) {
+                static const char* const texts[3] = {"None", "One triangle", "Two triangles"};
+                EXPECT_EQ(answer, texts[n]) << where;
+                EXPECT_EQ(q->numChoices, 3);
+                EXPECT_LE(q->numChoicesShown, 3);
+                continue;
+            }
+            if (set->triangleCount == 0) {
+                EXPECT_EQ(answer, "Not a triangle") << where;
+                continue;
+            }
+            for (int t = 0; t < set->triangleCount; ++t) {
+                const double a[3] = {set->angles[0][t], set->angles[1][t], set->angles[2][t]};
+                const double s[3] = {set->sides[0][t], set->sides[1][t], set->sides[2][t]};
+                expectSolvedTriangle(a, s, where.c_str());
+                for (int k = 0; k < 3; ++k)
+                    EXPECT_GT(std::fabs(a[k] - a[(k + 1) % 3]), 1.0) << where;
+            }
+            if (set->triangleCount == 2) {
+                for (int k = 0; k < 3; ++k) {
+                    const double d = std::fabs(set->angles[k][0] - set->angles[k][1]);
+                    EXPECT_TRUE(d < 1e-9 || d >= 1.0) << where;
+                }
+                if (complexity == 3)
+                    EXPECT_NE(answer.find("Or  "), std::string::npos) << answer;
+                else
+                    EXPECT_NE(answer.find(" or "), std::string::npos) << answer;
+            }
+        }
+    }
+    for (int c = 0; c < 3; ++c)
+        EXPECT_GT(seen[c], 5) << c;
+}
+
+TEST_F(LawOfSines, DiagramsShowNoSmallAngleAndAskForSidesInAlphabeticalOrder)
+{
+    for (int complexity : {1, 2, 3}) {
+        use({1, 4, 0, complexity, 1, 1, 0, 0, 0});
+        for (int seed = 1; seed <= 30; ++seed) {
+            auto q = make(seed);
+            ASSERT_TRUE(q);
+            ASSERT_TRUE(q->workShape);
+            for (int k = 0; k < 3; ++k)
+                EXPECT_GE(set->angles[k][0], 10.0);
+            if (complexity == 1) {
+                const std::string body = oracle::oneLine(q->body);
+                ASSERT_EQ(body.size(), 7u) << body;
+                EXPECT_LT(body[5], body[6]) << body;
+                EXPECT_EQ(set->sideGiven[set->askedIndex], 0);
+            }
+        }
+    }
+}
+
+TEST_F(LawOfSines, DrawsDiagramAndTextPages)
+{
+    EXPECT_TRUE(drawTrigPage(*set, {1, 4, 0, 1, 1, 0, 1, 0, 1}, 3, "law-of-sines-side"));
+    auto all = createTopicAs<G>("MLawOfSinesGenerator");
+    EXPECT_TRUE(drawTrigPage(*all, {0, 4, 0, 3, 1, 1, 0, 0, 0}, 3, "law-of-sines-all"));
+    auto special = createTopicAs<G>("MLawOfSinesGenerator");
+    EXPECT_TRUE(drawTrigPage(*special, {1, 4, 1, 3, 1, 0, 1, 1, 1}, 6, "law-of-sines-special"));
+}
+
+} // namespace
