@@ -276,6 +276,21 @@ TEST_F(MainWindowGuiTest, RadicalAndConicTopicsMakeAWorksheetThatPrintsAndReopen
                        });
 }
 
+// The oblique-triangle topics: figures with answer labels over them, the
+// ambiguous case written as text with two-triangle answers, three sides,
+// and areas with and without units; the worksheet prints and reopens.
+TEST_F(MainWindowGuiTest, TriangleTopicsMakeAWorksheetThatPrintsAndReopens)
+{
+    makePrintAndReopen(
+        {{"The Law of Sines", "MLawOfSinesGenerator", {"IDC_ALL", "IDC_SPECIAL"}},
+         {"The Law of Sines", "MLawOfSinesGenerator", {"IDC_ALL", "multipleChoice"}},
+         {"The Law of Cosines", "MLawOfCosinesGenerator", {"IDC_GIVENSSS"}},
+         {"The Law of Cosines", "MLawOfCosinesGenerator", {"IDC_TEXT", "IDC_SIDE2"}},
+         {"Area and Laws of Sines and Cosines", "MLawOfSinesAreaGenerator", {"IDC_GIVESSA"}},
+         {"Area and Laws of Sines and Cosines", "MLawOfSinesAreaGenerator", {"IDC_TEXT", "IDC_UNITS"}}},
+        QStringLiteral("triangle topics"));
+}
+
 // The sequence topics make sets with subscripted terms, recursive definitions
 // on two lines and blanks for missing terms; the worksheet prints and reopens.
 TEST_F(MainWindowGuiTest, SequenceTopicsMakeAWorksheetThatPrintsAndReopens)
