@@ -101,22 +101,8 @@ TEST_F(LawOfCosines, StoredFindASideWithThreeSidesLoadsAndGeneratesSideAngleSide
 
 TEST_F(LawOfCosines, EveryStoredFieldOutsideItsRangeReadsAsItsDefault)
 {
-    const std::vector<qint32> good = {1, 4, 1, 1, 1, 0, 0, 1};
-    const qint32 maxima[G::optionCount] = {1, 10, 1, 2, 2, 1, 1, 1};
-    const std::vector<qint32> defaults = {0, 3, 0, 2, 2, 1, 1, 0};
-    for (int field = 0; field < G::optionCount; ++field) {
-        for (qint32 bad : {maxima[field] + 1, -1}) {
-            use(good);
-            QByteArray bytes = storeSet(*set);
-            setStoredOption(bytes, G::optionCount, field, bad);
-            auto loaded = loadSet("MLawOfCosinesGenerator", bytes);
-            ASSERT_TRUE(loaded) << field;
-            std::vector<qint32> expected = good;
-            expected[static_cast<size_t>(field)] = defaults[static_cast<size_t>(field)];
-            EXPECT_EQ(static_cast<G*>(loaded.get())->options, expected)
-                << "field " << field << " value " << bad;
-        }
-    }
+    expectEveryFieldOutOfRangeReadsDefault<G>("MLawOfCosinesGenerator", {1, 4, 1, 1, 1, 0, 0, 1},
+                                              {1, 10, 1, 2, 2, 1, 1, 1});
     EXPECT_EQ(maxTriangleSide(0), 15);
     EXPECT_EQ(maxTriangleSide(10), 200);
     EXPECT_EQ(maxTriangleSide(11), 13);

@@ -98,6 +98,12 @@ TEST_F(TriangleArea, StoredRecordsThatCannotGenerateAreRepaired)
     EXPECT_EQ(q->signatureParams[3], G::caseSAS);
 }
 
+TEST_F(TriangleArea, EveryStoredFieldOutsideItsRangeReadsAsItsDefault)
+{
+    expectEveryFieldOutOfRangeReadsDefault<G>("MLawOfSinesAreaGenerator", {1, 5, 1, 0, 1, 1, 1, 1, 1, 1},
+                                              {1, 9, 1, 1, 1, 1, 1, 1, 1, 1});
+}
+
 // Every case, both formats: the drawn sides keep to the size, given angles
 // keep clear of right angles, the stated triangle is one triangle, and the
 // area agrees by Heron's formula and by every half product to the tenth.

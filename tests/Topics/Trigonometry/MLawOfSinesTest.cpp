@@ -92,6 +92,12 @@ TEST_F(LawOfSines, StoredAndWorkingCombinationsTheDialogForbidsStillGenerateAsTe
     }
 }
 
+TEST_F(LawOfSines, EveryStoredFieldOutsideItsRangeReadsAsItsDefault)
+{
+    expectEveryFieldOutOfRangeReadsDefault<G>("MLawOfSinesGenerator", {1, 5, 0, 1, 0, 1, 0, 0, 0},
+                                              {1, 10, 1, 3, 1, 1, 1, 1, 1});
+}
+
 // Every complexity with special cases: the count of the ambiguous case is
 // the true one for the givens, each stated triangle is solved right, two
 // triangles differ by a degree in every angle in which they differ, and the

@@ -6,9 +6,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include <memory>
+#include <vector>
+
 #include <QByteArray>
 
 #include <gtest/gtest.h>
+
+#include "Topics/MClassicTopic.h"
+#include "Topics/TopicTestSupport.h"
 
 // Overwrites option index of a classic set stored with count options at the end.
 inline void setStoredOption(QByteArray& bytes, int count, int index, qint32 value)
@@ -43,4 +49,31 @@ inline void expectSolvedTriangle(const double angles[3], const double sides[3], 
                     2 * tolerance)
             << where << " side " << k;
     }
+}
+
+// Each stored field one past its maximum, and -1, reads back as its default
+// while the other fields keep their stored values.
+template <class T>
+void expectEveryFieldOutOfRangeReadsDefault(const char* className, const std::vector<qint32>& good,
+                                            const std::vector<qint32>& maxima)
+{
+    auto set = createTopicAs<T>(className);
+    const std::vector<qint32> defaults = set->options;
+    const int count = static_cast<int>(good.size());
+    for (int field = 0; field < count; ++field) {
+        for (qint32 bad : {maxima[static_cast<size_t>(field)] + 1, -1}) {
+            set->options = good;
+            set->optionsToDialog();
+            QByteArray bytes = storeSet(*set);
+            setStoredOption(bytes, count, field, bad);
+            auto loaded = loadSet(className, bytes);
+            ASSERT_TRUE(loaded) << field;
+            std::vector<qint32> expected = good;
+            expected[static_cast<size_t>(field)] = defaults[static_cast<size_t>(field)];
+            EXPECT_EQ(static_cast<T*>(loaded.get())->options, expected)
+                << "field " << field << " value " << bad;
+        }
+    }
+    set.reset();
+    flushDeferredDeletes();
 }
