@@ -69,6 +69,10 @@ Verdict checkCoterminal(const MExpQuestion& q, int i);
 // A trigonometric ratio of an angle drawn, given by a point or by its measure.
 Verdict checkTrigRatio(const MExpQuestion& q, int i);
 
+// A ratio of the acute angle of a right triangle drawn, given by its sides or
+// by another ratio; measures go to checkTrigRatio.
+Verdict checkRightTriangleRatio(const MExpQuestion& q, int i);
+
 // Angles in the plane: the quadrant or measure of a drawn angle, the reference
 // angle of a written one, or the sketch of a written measure.
 Verdict checkAngleInPlane(const MExpQuestion& q, int i);

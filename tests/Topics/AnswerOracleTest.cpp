@@ -485,6 +485,7 @@ const std::map<std::string, Check>& checks()
         {"MDegreesAndRadiansGenerator", oracle::checkAngleConversion},
         {"MCoterminalAnglesGenerator", oracle::checkCoterminal},
         {"MArcSectorGenerator", oracle::checkArcSector},
+        {"MRightTriTrigRatiosGenerator", oracle::checkRightTriangleRatio},
         {"MTrigRatiosAnyGenerator", oracle::checkTrigRatio},
         {"MLawOfSinesGenerator", oracle::checkSolvedTriangle},
         {"MLawOfCosinesGenerator", oracle::checkSolvedTriangle},
