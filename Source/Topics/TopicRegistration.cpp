@@ -50,6 +50,7 @@
 #include "Topics/Trigonometry/MLawOfCosines.h"
 #include "Topics/Trigonometry/MLawOfSines.h"
 #include "Topics/Trigonometry/MLawOfSinesArea.h"
+#include "Topics/Trigonometry/MRightTriTrigAnglesSides.h"
 #include "Topics/Trigonometry/MRightTriTrigRatios.h"
 #include "Topics/Trigonometry/MTrigAngles.h"
 #include "Topics/Trigonometry/MTrigRatiosAny.h"

@@ -4,6 +4,8 @@
 // value of another ratio, and compared with the choice's value.
 
 #include <cmath>
+#include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -164,7 +166,97 @@ bool sidesFromRatio(int code, double value, double sides[3])
     return true;
 }
 
+// The parts named in a text: "[measure of angle A] = 35°" under the capital
+// letter, "b = 12 cm" under the small one.
+std::map<char, double> partsIn(const std::string& text)
+{
+    static const std::regex part("\\[measure of angle ([A-Z])\\] = (-?\\d+(?:\\.\\d+)?)\xc2\xb0|"
+                                 "(?:^|[ ,\\]])([a-c]) = (-?\\d+(?:\\.\\d+)?)");
+    std::map<char, double> out;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), part); it != std::sregex_iterator(); ++it) {
+        const std::smatch& m = *it;
+        if (m[1].matched)
+            out[m[1].str()[0]] = std::stod(m[2].str());
+        else
+            out[m[3].str()[0]] = std::stod(m[4].str());
+    }
+    return out;
+}
+
+// Completes a right triangle (right angle C, side x opposite angle X) from
+// two given parts, one of them a side; false for any other pair.
+bool solveRightTriangle(std::map<char, double>& p)
+{
+    const double toRad = 3.14159265358979323846 / 180.0;
+    if (!p.count('A') && p.count('B'))
+        p['A'] = 90 - p['B'];
+    if (p.count('A')) {
+        const double t = p['A'] * toRad;
+        if (p.count('a')) {
+            p['c'] = p['a'] / std::sin(t);
+            p['b'] = p['a'] / std::tan(t);
+        } else if (p.count('b')) {
+            p['c'] = p['b'] / std::cos(t);
+            p['a'] = p['b'] * std::tan(t);
+        } else if (p.count('c')) {
+            p['a'] = p['c'] * std::sin(t);
+            p['b'] = p['c'] * std::cos(t);
+        } else {
+            return false;
+        }
+    } else if (p.count('a') && p.count('b')) {
+        p['c'] = std::hypot(p['a'], p['b']);
+    } else if (p.count('c') && (p.count('a') || p.count('b'))) {
+        const char leg = p.count('a') ? 'a' : 'b';
+        p[leg == 'a' ? 'b' : 'a'] = std::sqrt(p['c'] * p['c'] - p[leg] * p[leg]);
+    } else {
+        return false;
+    }
+    p['A'] = std::atan2(p['a'], p['b']) / toRad;
+    p['B'] = 90 - p['A'];
+    return true;
+}
+
+bool nearTenth(double shown, double exact)
+{
+    return std::fabs(shown - exact) <= 0.05 + 1e-6;
+}
+
 } // namespace
+
+// Text questions on a right triangle: the asked angle or side, or every
+// missing part, to the nearest tenth of the triangle the given parts fix.
+Verdict checkRightTriangleParts(const MExpQuestion& q, int i)
+{
+    const std::string body = oneLine(q.body);
+    const std::string choice = oneLine(q.choiceList(i));
+    std::map<char, double> parts;
+    std::string asked;
+    static const std::regex find("^Find \\[(?:measure of angle ([A-Z])| ([a-c]) )\\] if (.*)$");
+    std::smatch m;
+    if (std::regex_match(body, m, find)) {
+        asked = m[1].matched ? m[1].str() : m[2].str();
+        parts = partsIn(m[3].str());
+    } else {
+        parts = partsIn(body);
+    }
+    if (parts.size() != 2 || !solveRightTriangle(parts))
+        return Verdict::unknown;
+    if (!asked.empty()) {
+        static const std::regex value("^(\\d+(?:\\.\\d+)?)(\xc2\xb0| .*)?$");
+        std::smatch v;
+        if (!std::regex_match(choice, v, value))
+            return Verdict::unknown;
+        return verdictOf(nearTenth(std::stod(v[1].str()), parts[asked[0]]));
+    }
+    const std::map<char, double> found = partsIn(choice);
+    if (found.size() != 3)
+        return Verdict::unknown;
+    bool all = true;
+    for (const auto& part : found)
+        all = all && nearTenth(part.second, parts[part.first]);
+    return verdictOf(all);
+}
 
 Verdict checkRightTriangleRatio(const MExpQuestion& q, int i)
 {

@@ -73,6 +73,9 @@ Verdict checkTrigRatio(const MExpQuestion& q, int i);
 // by another ratio; measures go to checkTrigRatio.
 Verdict checkRightTriangleRatio(const MExpQuestion& q, int i);
 
+// The missing angle, side or parts of a right triangle given as text.
+Verdict checkRightTriangleParts(const MExpQuestion& q, int i);
+
 // Angles in the plane: the quadrant or measure of a drawn angle, the reference
 // angle of a written one, or the sketch of a written measure.
 Verdict checkAngleInPlane(const MExpQuestion& q, int i);

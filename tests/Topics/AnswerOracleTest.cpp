@@ -486,6 +486,7 @@ const std::map<std::string, Check>& checks()
         {"MCoterminalAnglesGenerator", oracle::checkCoterminal},
         {"MArcSectorGenerator", oracle::checkArcSector},
         {"MRightTriTrigRatiosGenerator", oracle::checkRightTriangleRatio},
+        {"MRightTriTrigAnglesSidesGenerator", oracle::checkRightTriangleParts},
         {"MTrigRatiosAnyGenerator", oracle::checkTrigRatio},
         {"MLawOfSinesGenerator", oracle::checkSolvedTriangle},
         {"MLawOfCosinesGenerator", oracle::checkSolvedTriangle},
