@@ -35,6 +35,7 @@
 #include "Common/Printable/MSolutionSet.h"
 #include "Common/Printable/MVerticalList.h"
 #include "LatexCollector.h"
+#include "Topics/AnswerOracleMatrices.h"
 #include "Topics/AnswerOracleQuadraticsAndComplex.h"
 #include "Topics/AnswerOracleSequences.h"
 #include "Topics/AnswerOracleSolve.h"
@@ -466,6 +467,7 @@ const std::map<std::string, Check>& checks()
         {"MGraphQuadraticGenerator", oracle::checkGraphedParabola},
         {"MGraphQuadraticInequalityGenerator", oracle::checkGraphedParabola},
         {"MEqSystemWordsGenerator", oracle::checkLinearSystemStory},
+        {"MDeterminantsGenerator", oracle::checkDeterminant},
         {"MComplexOperationsGenerator", oracle::checkComplexValue},
         {"MComplexAbsoluteValueGenerator", oracle::checkComplexModulus},
         {"MFactorGenerator", oracle::checkFactoring},

@@ -1,0 +1,57 @@
+#pragma once
+
+// Determinants: one random square integer matrix, 2 x 2 or 3 x 3, drawn
+// between determinant bars or in brackets, asking for its determinant.
+
+#include <memory>
+
+#include "Common/Printable/MMatrix.h"
+#include "Topics/MClassicTopic.h"
+#include "Topics/MTopicRegistration.h"
+
+namespace Ui {
+class MDeterminantsOptions;
+}
+
+class MMathList;
+
+class MDeterminantsOptions : public MClassicOptions
+{
+    Q_OBJECT
+
+public:
+    explicit MDeterminantsOptions(QWidget* parent = nullptr);
+    ~MDeterminantsOptions() override;
+
+    void setEasyOptions() override;
+    void setMediumOptions() override;
+    void setHardOptions() override;
+
+public slots:
+    void optionsChanged() override;
+
+private:
+    std::unique_ptr<Ui::MDeterminantsOptions> ui;
+};
+
+class MDeterminantsGenerator : public MClassicGenerator
+{
+    PLETHIC_TOPIC_CLASS(MDeterminantsGenerator)
+
+public:
+    enum Option { optMultipleChoice, optNumberSize, optComplexity, optIndicate, optionCount };
+    enum { kindCode = 302 };
+
+    MDeterminantsGenerator();
+
+    MQuestion* generateQuestion() override;
+
+    // The slider position to the largest absolute entry; 13 outside 0..9.
+    static int largestEntry(int position);
+
+    // The matrix of the question built last.
+    MMatrix matrix;
+
+private:
+    MMathList wrongDeterminant(int largest) const;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+// The answer oracle's checks of the matrix topics, each working the question
+// again in floating point from the matrices it shows.
+
+#include <vector>
+
+#include "Topics/AnswerOracleSolve.h"
+
+class MExpression;
+class MMatrix;
+
+namespace oracle {
+
+using RealMatrix = std::vector<std::vector<double>>;
+
+// The entries of a numeric matrix as doubles; false when an entry has no value.
+bool realEntries(const MMatrix& matrix, RealMatrix& out);
+// The determinant by Gaussian elimination with partial pivoting.
+double eliminationDeterminant(RealMatrix a);
+
+// The choice's number equals the determinant of the question's matrix.
+Verdict checkDeterminant(const MExpQuestion& q, int i);
+
+} // namespace oracle
