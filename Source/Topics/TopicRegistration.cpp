@@ -20,6 +20,7 @@
 #include "Topics/LinearRelations/MGraphAbs.h"
 #include "Topics/LinearRelations/MGraphLinearInequality.h"
 #include "Topics/LinearRelations/MLinearEquations.h"
+#include "Topics/Matrices/MCramersRule.h"
 #include "Topics/Matrices/MDeterminants.h"
 #include "Topics/Polynomials/MGraphPolyFunctions.h"
 #include "Topics/Polynomials/MPolynomialEndBehavior.h"

@@ -4,14 +4,21 @@
 
 #include "Topics/AnswerOracleMatrices.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
 #include <utility>
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Printable/MEquation.h"
 #include "Common/Printable/MMathList.h"
 #include "Common/Printable/MMathObject.h"
 #include "Common/Printable/MMatrix.h"
+#include "Common/Printable/MOrderedNTuple.h"
+#include "Common/Printable/MOrderedPair.h"
+#include "Common/Printable/MVerticalList.h"
 
 namespace oracle {
 
@@ -29,6 +36,100 @@ const MExpression* firstExpression(const MMathList& list)
 bool near(double a, double b)
 {
     return std::fabs(a - b) <= 1e-7 * (1.0 + std::fabs(a) + std::fabs(b));
+}
+
+// A linear system read from its equations: coefficients by letter in
+// alphabetical order and the constants.
+struct LinearSystem
+{
+    std::string letters;
+    RealMatrix coefficients;
+    std::vector<double> constants;
+};
+
+bool readSystem(const MMathList& body, LinearSystem& out)
+{
+    if (body.count() < 1 || body.itemAt(0)->kind() != MMathObject::kindVerticalList)
+        return false;
+    const MVerticalList& lines = *body.itemAt(0)->payload<MVerticalList>();
+    std::vector<MExpression> sides;
+    std::string letters;
+    for (int k = 0; k < lines.lineCount(); ++k) {
+        const MMathList& line = *lines.lineAt(k);
+        if (line.count() != 1 || line.itemAt(0)->kind() != MMathObject::kindEquation)
+            return false;
+        const MEquation& e = *line.itemAt(0)->payload<MEquation>();
+        for (char c : std::string(e.variableLetters().constData()))
+            if (letters.find(c) == std::string::npos)
+                letters += c;
+        sides.push_back(e.left() - e.right());
+    }
+    std::sort(letters.begin(), letters.end());
+    // A letter whose coefficients are all 0 does not show: its column is
+    // zeros, and such a system is singular whichever letter it was.
+    while (letters.size() < sides.size())
+        letters += '?';
+    if (letters.size() != sides.size())
+        return false;
+    out.letters = letters;
+    for (const MExpression& f : sides) {
+        std::map<char, double> at;
+        for (char c : letters)
+            at[c] = 0;
+        double base = 0;
+        if (!valueWith(f, at, base))
+            return false;
+        std::vector<double> row;
+        for (char c : letters) {
+            at[c] = 1;
+            double v = 0;
+            if (!valueWith(f, at, v))
+                return false;
+            row.push_back(v - base);
+            at[c] = 0;
+        }
+        out.coefficients.push_back(row);
+        out.constants.push_back(-base);
+    }
+    return true;
+}
+
+// The solution by Cramer's rule in doubles; false when the determinant is 0.
+bool cramerSolution(const LinearSystem& s, std::vector<double>& out)
+{
+    const double d = eliminationDeterminant(s.coefficients);
+    if (std::fabs(d) < 1e-9)
+        return false;
+    out.clear();
+    for (size_t j = 0; j < s.letters.size(); ++j) {
+        RealMatrix replaced = s.coefficients;
+        for (size_t r = 0; r < replaced.size(); ++r)
+            replaced[r][j] = s.constants[r];
+        out.push_back(eliminationDeterminant(replaced) / d);
+    }
+    return true;
+}
+
+bool valuesOf(const MMathObject& item, std::vector<double>& out)
+{
+    out.clear();
+    if (item.kind() == MMathObject::kindOrderedPair) {
+        const MOrderedPair& p = *item.payload<MOrderedPair>();
+        double x = 0;
+        double y = 0;
+        if (!valueWith(p.x(), {}, x) || !valueWith(p.y(), {}, y))
+            return false;
+        out = {x, y};
+        return true;
+    }
+    const MOrderedNTuple& t = *item.payload<MOrderedNTuple>();
+    for (int k = 0; k < t.count(); ++k) {
+        double v = 0;
+        if (!valueWith(*t.elementAt(k), {}, v))
+            return false;
+        out.push_back(v);
+    }
+    return true;
 }
 
 } // namespace
@@ -71,6 +172,79 @@ double eliminationDeterminant(RealMatrix a)
         }
     }
     return d;
+}
+
+int realRank(RealMatrix a)
+{
+    int rank = 0;
+    const int columns = a.empty() ? 0 : static_cast<int>(a[0].size());
+    for (int col = 0; col < columns && rank < static_cast<int>(a.size()); ++col) {
+        int pivot = rank;
+        for (int r = rank + 1; r < static_cast<int>(a.size()); ++r) {
+            if (std::fabs(a[r][col]) > std::fabs(a[pivot][col]))
+                pivot = r;
+        }
+        if (std::fabs(a[pivot][col]) < 1e-9)
+            continue;
+        std::swap(a[pivot], a[rank]);
+        for (int r = rank + 1; r < static_cast<int>(a.size()); ++r) {
+            const double f = a[r][col] / a[rank][col];
+            for (int c = col; c < columns; ++c)
+                a[r][c] -= f * a[rank][c];
+        }
+        ++rank;
+    }
+    return rank;
+}
+
+Verdict checkCramer(const MExpQuestion& q, int i)
+{
+    LinearSystem system;
+    const MMathList& choice = q.choiceList(i);
+    if (!readSystem(q.body, system) || choice.count() != 1)
+        return Verdict::unknown;
+    const MMathObject& item = *choice.itemAt(0);
+    std::vector<double> solution;
+    const bool unique = cramerSolution(system, solution);
+    if (item.kind() == MMathObject::kindText) {
+        const std::string text(item.text()->constData());
+        RealMatrix augmented = system.coefficients;
+        for (size_t r = 0; r < augmented.size(); ++r)
+            augmented[r].push_back(system.constants[r]);
+        const bool consistent = realRank(augmented) == realRank(system.coefficients);
+        if (text == "No unique solution")
+            return unique ? Verdict::fails : Verdict::answers;
+        if (text == "No solution.")
+            return !unique && !consistent ? Verdict::answers : Verdict::fails;
+        if (text == "Infinitely many solutions")
+            return !unique && consistent ? Verdict::answers : Verdict::fails;
+        return Verdict::unknown;
+    }
+    if (!unique)
+        return item.kind() == MMathObject::kindEquation || item.kind() == MMathObject::kindOrderedPair ||
+                       item.kind() == MMathObject::kindOrderedTuple
+                   ? Verdict::fails
+                   : Verdict::unknown;
+    if (item.kind() == MMathObject::kindEquation) {
+        const MEquation& e = *item.payload<MEquation>();
+        double x = 0;
+        if (e.variableLetters().getLength() != 1 || e.variableLetters().getAt(0) != system.letters[0] ||
+            !valueWith(e.right(), {}, x))
+            return Verdict::unknown;
+        return near(x, solution[0]) ? Verdict::answers : Verdict::fails;
+    }
+    std::vector<double> values;
+    if ((item.kind() != MMathObject::kindOrderedPair && item.kind() != MMathObject::kindOrderedTuple) ||
+        !valuesOf(item, values) || values.size() != system.letters.size())
+        return Verdict::unknown;
+    for (size_t r = 0; r < system.coefficients.size(); ++r) {
+        double left = 0;
+        for (size_t j = 0; j < values.size(); ++j)
+            left += system.coefficients[r][j] * values[j];
+        if (!near(left, system.constants[r]))
+            return Verdict::fails;
+    }
+    return Verdict::answers;
 }
 
 Verdict checkDeterminant(const MExpQuestion& q, int i)

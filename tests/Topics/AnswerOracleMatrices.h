@@ -22,4 +22,12 @@ double eliminationDeterminant(RealMatrix a);
 // The choice's number equals the determinant of the question's matrix.
 Verdict checkDeterminant(const MExpQuestion& q, int i);
 
+// The rank of the rows, by elimination with a tolerance.
+int realRank(RealMatrix a);
+
+// A system's choice: a pair or triple satisfies every equation of a system
+// with one solution, an equation x = v gives its first variable, and the
+// texts name a singular system, told apart by the ranks.
+Verdict checkCramer(const MExpQuestion& q, int i);
+
 } // namespace oracle

@@ -493,6 +493,7 @@ const std::map<std::string, Check>& checks()
         {"MLawOfSinesGenerator", oracle::checkSolvedTriangle},
         {"MLawOfCosinesGenerator", oracle::checkSolvedTriangle},
         {"MLawOfSinesAreaGenerator", oracle::checkTriangleArea},
+        {"MCramersRuleGenerator", oracle::checkCramer},
         {"MPolynomialExtremesGenerator", oracle::checkPolynomialGraph},
         {"MSketchingPolynomialFunctionsGenerator", oracle::checkEndBehavior},
         {"MApproxPolyZerosGenerator", oracle::checkPolynomialGraph},

@@ -8,6 +8,7 @@
 #include "Common/Printable/MMathList.h"
 #include "Common/Printable/MMathObject.h"
 #include "Common/Toolkit/MRandomNumbers.h"
+#include "Topics/Matrices/MMatrixTopicSupport.h"
 #include "ui_MDeterminantsOptions.h"
 
 namespace {
@@ -121,16 +122,9 @@ MQuestion* MDeterminantsGenerator::generateQuestion()
     directions = withBars ? "Evaluate each determinant." : "Evaluate the determinant of each matrix.";
     question->setQuestion(MMathList(MMathObject(MExpression(matrix))));
     question->setChoiceList(0, answer, true);
-    for (int index = 1; index < 5; ++index) {
-        bool accepted = false;
-        for (int tries = 0; tries < maxRedraws && !accepted; ++tries) {
-            if (stopRequested())
-                return nullptr;
-            accepted = question->setChoiceList(index, wrongDeterminant(largest), false);
-        }
-        if (!accepted)
-            return nullptr;
-    }
+    if (!fillWrongChoices(
+            *this, *question, [&] { return wrongDeterminant(largest); }, maxRedraws))
+        return nullptr;
     finishQuestion(*question, false);
     return question.release();
 }
