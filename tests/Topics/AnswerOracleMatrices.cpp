@@ -247,6 +247,63 @@ Verdict checkCramer(const MExpQuestion& q, int i)
     return Verdict::answers;
 }
 
+bool realMatrixOf(const MExpression& e, RealMatrix& out)
+{
+    MMatrix matrix;
+    if (e.getMatrix(&matrix))
+        return realEntries(matrix, out);
+    if (!e.isKind(MExpression::kindProduct) || e.childCount() != 2)
+        return false;
+    double scalar = 0;
+    if (!valueWith(*e.child(0), {}, scalar) || !realMatrixOf(*e.child(1), out))
+        return false;
+    for (auto& row : out)
+        for (double& v : row)
+            v *= scalar;
+    return true;
+}
+
+RealMatrix realProduct(const RealMatrix& a, const RealMatrix& b)
+{
+    RealMatrix p(a.size(), std::vector<double>(b.empty() ? 0 : b[0].size(), 0.0));
+    for (size_t r = 0; r < a.size(); ++r)
+        for (size_t c = 0; c < p[r].size(); ++c)
+            for (size_t k = 0; k < b.size() && k < a[r].size(); ++k)
+                p[r][c] += a[r][k] * b[k][c];
+    return p;
+}
+
+Verdict checkInverse(const MExpQuestion& q, int i)
+{
+    const MExpression* body = firstExpression(q.body);
+    const MMathList& choice = q.choiceList(i);
+    MMatrix matrix;
+    RealMatrix a;
+    if (!body || !body->getMatrix(&matrix) || !realEntries(matrix, a) || choice.count() != 1)
+        return Verdict::unknown;
+    const bool singular = std::fabs(eliminationDeterminant(a)) < 1e-9;
+    const MMathObject& item = *choice.itemAt(0);
+    if (item.kind() == MMathObject::kindText) {
+        const std::string text(item.text()->constData());
+        if (text == "Yes")
+            return singular ? Verdict::fails : Verdict::answers;
+        if (text == "No" || text == "No inverse exists")
+            return singular ? Verdict::answers : Verdict::fails;
+        return Verdict::unknown;
+    }
+    RealMatrix b;
+    if (item.kind() != MMathObject::kindExpression || !realMatrixOf(*item.payload<MExpression>(), b))
+        return Verdict::unknown;
+    if (singular || b.size() != a.size())
+        return Verdict::fails;
+    const RealMatrix p = realProduct(b, a);
+    for (size_t r = 0; r < p.size(); ++r)
+        for (size_t c = 0; c < p[r].size(); ++c)
+            if (!near(p[r][c], r == c ? 1.0 : 0.0))
+                return Verdict::fails;
+    return Verdict::answers;
+}
+
 Verdict checkDeterminant(const MExpQuestion& q, int i)
 {
     const MExpression* body = firstExpression(q.body);

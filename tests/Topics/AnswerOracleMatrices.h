@@ -30,4 +30,13 @@ int realRank(RealMatrix a);
 // texts name a singular system, told apart by the ranks.
 Verdict checkCramer(const MExpQuestion& q, int i);
 
+// A matrix written as a matrix or as a number times a matrix, in doubles.
+bool realMatrixOf(const MExpression& e, RealMatrix& out);
+RealMatrix realProduct(const RealMatrix& a, const RealMatrix& b);
+
+// "Yes"/"No" answer whether the determinant is not 0; a matrix choice times
+// the question's matrix is the identity; "No inverse exists" answers exactly
+// when the determinant is 0.
+Verdict checkInverse(const MExpQuestion& q, int i);
+
 } // namespace oracle

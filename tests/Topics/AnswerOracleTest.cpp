@@ -505,6 +505,7 @@ const std::map<std::string, Check>& checks()
         {"MFundamentalTheoremGenerator", oracle::checkZeroAnalysis},
         {"MPolynomialEquationsGenerator", oracle::checkZeroAnalysis},
         {"MFactorsAndRootsGenerator", oracle::checkZeroAnalysis},
+        {"MMatrixInverseGenerator", oracle::checkInverse},
         {"MPermutationsGenerator", oracle::checkPermutationCounting},
         {"MCombinationsGenerator", oracle::checkCombinationCounting},
         {"MCombinatoricsWordProblemsGenerator", oracle::checkCountingStory},
