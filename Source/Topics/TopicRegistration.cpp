@@ -22,6 +22,7 @@
 #include "Topics/LinearRelations/MLinearEquations.h"
 #include "Topics/Matrices/MCramersRule.h"
 #include "Topics/Matrices/MDeterminants.h"
+#include "Topics/Matrices/MMatrixEquations.h"
 #include "Topics/Matrices/MMatrixInverse.h"
 #include "Topics/Polynomials/MGraphPolyFunctions.h"
 #include "Topics/Polynomials/MPolynomialEndBehavior.h"

@@ -132,6 +132,100 @@ bool valuesOf(const MMathObject& item, std::vector<double>& out)
     return true;
 }
 
+// A value of a matrix expression: a number or a matrix.
+struct Value
+{
+    bool isMatrix = false;
+    double number = 0;
+    RealMatrix matrix;
+};
+
+bool addInto(Value& sum, const Value& v)
+{
+    if (sum.isMatrix != v.isMatrix)
+        return false;
+    if (!sum.isMatrix) {
+        sum.number += v.number;
+        return true;
+    }
+    if (sum.matrix.size() != v.matrix.size() || sum.matrix[0].size() != v.matrix[0].size())
+        return false;
+    for (size_t r = 0; r < sum.matrix.size(); ++r)
+        for (size_t c = 0; c < sum.matrix[r].size(); ++c)
+            sum.matrix[r][c] += v.matrix[r][c];
+    return true;
+}
+
+bool multiplyInto(Value& product, const Value& v)
+{
+    if (!product.isMatrix && !v.isMatrix) {
+        product.number *= v.number;
+        return true;
+    }
+    if (!product.isMatrix || !v.isMatrix) {
+        const double k = product.isMatrix ? v.number : product.number;
+        product.matrix = product.isMatrix ? product.matrix : v.matrix;
+        product.isMatrix = true;
+        for (auto& row : product.matrix)
+            for (double& x : row)
+                x *= k;
+        return true;
+    }
+    if (product.matrix[0].size() != v.matrix.size())
+        return false;
+    product.matrix = realProduct(product.matrix, v.matrix);
+    return true;
+}
+
+// The tree's value with the letter standing for the matrix x.
+bool evaluateMatrixTree(const MExpression& e, char letter, const RealMatrix& x, Value& out)
+{
+    MMatrix m;
+    if (e.getMatrix(&m)) {
+        out.isMatrix = true;
+        return realEntries(m, out.matrix);
+    }
+    if (e.isKind(MExpression::kindSum) || e.isKind(MExpression::kindProduct)) {
+        const bool sum = e.isKind(MExpression::kindSum);
+        for (int k = 0; k < e.childCount(); ++k) {
+            Value v;
+            if (!evaluateMatrixTree(*e.child(k), letter, x, v))
+                return false;
+            if (k == 0)
+                out = v;
+            else if (!(sum ? addInto(out, v) : multiplyInto(out, v)))
+                return false;
+        }
+        return e.childCount() > 0;
+    }
+    out.isMatrix = false;
+    if (valueWith(e, {}, out.number))
+        return true;
+    // A term of the letter: its coefficient times the matrix.
+    if (!valueWith(e, {{letter, 1.0}}, out.number))
+        return false;
+    Value matrix;
+    matrix.isMatrix = true;
+    matrix.matrix = x;
+    return multiplyInto(out, matrix);
+}
+
+// The square matrix that multiplies the letter from the left, if any.
+const MExpression* coefficientMatrix(const MExpression& e)
+{
+    if (e.isKind(MExpression::kindProduct) && e.childCount() >= 2 &&
+        e.child(0)->isKind(MExpression::kindMatrix)) {
+        double v = 0;
+        if (!valueWith(*e.child(1), {}, v))
+            return e.child(0);
+    }
+    for (int k = 0; k < e.childCount(); ++k) {
+        if (const MExpression* found = coefficientMatrix(*e.child(k)))
+            return found;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 bool realEntries(const MMatrix& matrix, RealMatrix& out)
@@ -300,6 +394,48 @@ Verdict checkInverse(const MExpQuestion& q, int i)
     for (size_t r = 0; r < p.size(); ++r)
         for (size_t c = 0; c < p[r].size(); ++c)
             if (!near(p[r][c], r == c ? 1.0 : 0.0))
+                return Verdict::fails;
+    return Verdict::answers;
+}
+
+Verdict checkMatrixEquation(const MExpQuestion& q, int i)
+{
+    const MMathList& choice = q.choiceList(i);
+    if (q.body.count() != 1 || q.body.itemAt(0)->kind() != MMathObject::kindEquation || choice.count() != 1)
+        return Verdict::unknown;
+    const MEquation& e = *q.body.itemAt(0)->payload<MEquation>();
+    const std::string letters(e.variableLetters().constData());
+    if (letters.size() != 1)
+        return Verdict::unknown;
+    const char letter = letters[0];
+    const MExpression* a = coefficientMatrix(e.left());
+    if (!a)
+        a = coefficientMatrix(e.right());
+    bool singular = false;
+    if (a) {
+        MMatrix m;
+        RealMatrix entries;
+        if (!a->getMatrix(&m) || !realEntries(m, entries) || entries.size() != entries[0].size())
+            return Verdict::unknown;
+        singular = std::fabs(eliminationDeterminant(entries)) < 1e-9;
+    }
+    const MMathObject& item = *choice.itemAt(0);
+    if (item.kind() == MMathObject::kindText)
+        return std::string(item.text()->constData()) == "No unique solution"
+                   ? (singular ? Verdict::answers : Verdict::fails)
+                   : Verdict::unknown;
+    RealMatrix x;
+    if (item.kind() != MMathObject::kindExpression || !realMatrixOf(*item.payload<MExpression>(), x))
+        return Verdict::unknown;
+    Value l;
+    Value r;
+    if (singular || !evaluateMatrixTree(e.left(), letter, x, l) ||
+        !evaluateMatrixTree(e.right(), letter, x, r) || !l.isMatrix || !r.isMatrix ||
+        l.matrix.size() != r.matrix.size() || l.matrix[0].size() != r.matrix[0].size())
+        return Verdict::fails;
+    for (size_t row = 0; row < l.matrix.size(); ++row)
+        for (size_t c = 0; c < l.matrix[row].size(); ++c)
+            if (!near(l.matrix[row][c], r.matrix[row][c]))
                 return Verdict::fails;
     return Verdict::answers;
 }

@@ -39,4 +39,10 @@ RealMatrix realProduct(const RealMatrix& a, const RealMatrix& b);
 // when the determinant is 0.
 Verdict checkInverse(const MExpQuestion& q, int i);
 
+// A matrix equation in one capital letter: a matrix choice makes both sides
+// equal when put for the letter, evaluated in doubles over the written tree,
+// and the equation's coefficient matrix is regular; "No unique solution"
+// answers exactly when that coefficient matrix is singular.
+Verdict checkMatrixEquation(const MExpQuestion& q, int i);
+
 } // namespace oracle

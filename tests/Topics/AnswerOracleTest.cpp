@@ -506,6 +506,7 @@ const std::map<std::string, Check>& checks()
         {"MPolynomialEquationsGenerator", oracle::checkZeroAnalysis},
         {"MFactorsAndRootsGenerator", oracle::checkZeroAnalysis},
         {"MMatrixInverseGenerator", oracle::checkInverse},
+        {"MMatrixEquationsGenerator", oracle::checkMatrixEquation},
         {"MPermutationsGenerator", oracle::checkPermutationCounting},
         {"MCombinationsGenerator", oracle::checkCombinationCounting},
         {"MCombinatoricsWordProblemsGenerator", oracle::checkCountingStory},

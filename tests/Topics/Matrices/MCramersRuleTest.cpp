@@ -1,7 +1,6 @@
 // Cramer's rule: the option record, presets and dialog rules, and the systems
 // and answers generated under the options that shape them.
 
-#include <atomic>
 #include <cmath>
 #include <string>
 
@@ -18,21 +17,17 @@
 #include "Topics/AnswerOracleMatrices.h"
 #include "Topics/Matrices/MCramersRule.h"
 #include "Topics/Quadratics/StoredTopicPart.h"
+#include "Topics/Matrices/MatrixTopicFixture.h"
 #include "Topics/TopicTestSupport.h"
 
 namespace {
 
 using G = MCramersRuleGenerator;
 
-class CramersRule : public TopicFixture<G>
+class CramersRule : public MatrixTopicFixture<G>
 {
 protected:
-    CramersRule() : TopicFixture<G>("MCramersRuleGenerator") {}
-    void use(std::vector<qint32> values)
-    {
-        set->options = std::move(values);
-        set->optionsToDialog();
-    }
+    CramersRule() : MatrixTopicFixture<G>("MCramersRuleGenerator") {}
     void applyRules()
     {
         auto* dialog = set->classicDialog();
@@ -134,11 +129,7 @@ TEST_F(CramersRule, SystemsAndAnswersFollowTheOptions)
 
 TEST_F(CramersRule, AStopGivesUp)
 {
-    std::atomic<bool> stop{true};
-    set->setStopFlag(&stop);
-    EXPECT_FALSE(make(4));
-    set->setStopFlag(nullptr);
-    EXPECT_TRUE(make(4));
+    expectStopGivesUp();
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 // Determinants: the option record, presets and size label, the older schema,
 // and the matrices and determinants of generated questions.
 
-#include <atomic>
 #include <cmath>
 
 #include <QLabel>
@@ -14,21 +13,17 @@
 #include "Topics/AnswerOracleMatrices.h"
 #include "Topics/Matrices/MDeterminants.h"
 #include "Topics/Quadratics/StoredTopicPart.h"
+#include "Topics/Matrices/MatrixTopicFixture.h"
 #include "Topics/TopicTestSupport.h"
 
 namespace {
 
 using G = MDeterminantsGenerator;
 
-class Determinants : public TopicFixture<G>
+class Determinants : public MatrixTopicFixture<G>
 {
 protected:
-    Determinants() : TopicFixture<G>("MDeterminantsGenerator") {}
-    void use(std::vector<qint32> values)
-    {
-        set->options = std::move(values);
-        set->optionsToDialog();
-    }
+    Determinants() : MatrixTopicFixture<G>("MDeterminantsGenerator") {}
     QString rangeText()
     {
         auto* dialog = set->classicDialog();
@@ -116,11 +111,7 @@ TEST_F(Determinants, MatricesKeysAndTexts)
 
 TEST_F(Determinants, AStopGivesUp)
 {
-    std::atomic<bool> stop{true};
-    set->setStopFlag(&stop);
-    EXPECT_FALSE(make(4));
-    set->setStopFlag(nullptr);
-    EXPECT_TRUE(make(4));
+    expectStopGivesUp();
 }
 
 } // namespace

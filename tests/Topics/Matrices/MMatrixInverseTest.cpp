@@ -2,7 +2,6 @@
 // whether an inverse exists, and the inverse written plainly or with the
 // determinant factored out.
 
-#include <atomic>
 #include <cmath>
 #include <string>
 
@@ -17,21 +16,17 @@
 #include "Topics/AnswerOracleMatrices.h"
 #include "Topics/Matrices/MMatrixInverse.h"
 #include "Topics/Quadratics/StoredTopicPart.h"
+#include "Topics/Matrices/MatrixTopicFixture.h"
 #include "Topics/TopicTestSupport.h"
 
 namespace {
 
 using G = MMatrixInverseGenerator;
 
-class MatrixInverse : public TopicFixture<G>
+class MatrixInverse : public MatrixTopicFixture<G>
 {
 protected:
-    MatrixInverse() : TopicFixture<G>("MMatrixInverseGenerator") {}
-    void use(std::vector<qint32> values)
-    {
-        set->options = std::move(values);
-        set->optionsToDialog();
-    }
+    MatrixInverse() : MatrixTopicFixture<G>("MMatrixInverseGenerator") {}
 };
 
 TEST_F(MatrixInverse, DefaultsPresetsAndStoredForm)
@@ -115,11 +110,7 @@ TEST_F(MatrixInverse, InversesInBothForms)
 
 TEST_F(MatrixInverse, AStopGivesUp)
 {
-    std::atomic<bool> stop{true};
-    set->setStopFlag(&stop);
-    EXPECT_FALSE(make(4));
-    set->setStopFlag(nullptr);
-    EXPECT_TRUE(make(4));
+    expectStopGivesUp();
 }
 
 } // namespace
