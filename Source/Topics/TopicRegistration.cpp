@@ -24,6 +24,7 @@
 #include "Topics/Matrices/MDeterminants.h"
 #include "Topics/Matrices/MMatrixEquations.h"
 #include "Topics/Matrices/MMatrixInverse.h"
+#include "Topics/Matrices/MMatrixOperations.h"
 #include "Topics/Polynomials/MGraphPolyFunctions.h"
 #include "Topics/Polynomials/MPolynomialEndBehavior.h"
 #include "Topics/Polynomials/MPolynomialFunctions.h"

@@ -140,7 +140,18 @@ struct Value
     RealMatrix matrix;
 };
 
-bool addInto(Value& sum, const Value& v)
+// Evaluation of a tree: the values of the letters, the letter that stands
+// for a matrix (0 for none) and that matrix; mismatch is set when two
+// matrices do not fit the operation.
+struct TreeContext
+{
+    std::map<char, double> values;
+    char letter = 0;
+    RealMatrix x;
+    bool mismatch = false;
+};
+
+bool addInto(Value& sum, const Value& v, bool& mismatch)
 {
     if (sum.isMatrix != v.isMatrix)
         return false;
@@ -148,15 +159,17 @@ bool addInto(Value& sum, const Value& v)
         sum.number += v.number;
         return true;
     }
-    if (sum.matrix.size() != v.matrix.size() || sum.matrix[0].size() != v.matrix[0].size())
+    if (sum.matrix.size() != v.matrix.size() || sum.matrix[0].size() != v.matrix[0].size()) {
+        mismatch = true;
         return false;
+    }
     for (size_t r = 0; r < sum.matrix.size(); ++r)
         for (size_t c = 0; c < sum.matrix[r].size(); ++c)
             sum.matrix[r][c] += v.matrix[r][c];
     return true;
 }
 
-bool multiplyInto(Value& product, const Value& v)
+bool multiplyInto(Value& product, const Value& v, bool& mismatch)
 {
     if (!product.isMatrix && !v.isMatrix) {
         product.number *= v.number;
@@ -171,43 +184,45 @@ bool multiplyInto(Value& product, const Value& v)
                 x *= k;
         return true;
     }
-    if (product.matrix[0].size() != v.matrix.size())
+    if (product.matrix[0].size() != v.matrix.size()) {
+        mismatch = true;
         return false;
+    }
     product.matrix = realProduct(product.matrix, v.matrix);
     return true;
 }
 
 // The tree's value with the letter standing for the matrix x.
-bool evaluateMatrixTree(const MExpression& e, char letter, const RealMatrix& x, Value& out)
+bool evaluateMatrixTree(const MExpression& e, TreeContext& context, Value& out)
 {
     MMatrix m;
     if (e.getMatrix(&m)) {
         out.isMatrix = true;
-        return realEntries(m, out.matrix);
+        return realEntries(m, out.matrix, context.values);
     }
     if (e.isKind(MExpression::kindSum) || e.isKind(MExpression::kindProduct)) {
         const bool sum = e.isKind(MExpression::kindSum);
         for (int k = 0; k < e.childCount(); ++k) {
             Value v;
-            if (!evaluateMatrixTree(*e.child(k), letter, x, v))
+            if (!evaluateMatrixTree(*e.child(k), context, v))
                 return false;
             if (k == 0)
                 out = v;
-            else if (!(sum ? addInto(out, v) : multiplyInto(out, v)))
+            else if (!(sum ? addInto(out, v, context.mismatch) : multiplyInto(out, v, context.mismatch)))
                 return false;
         }
         return e.childCount() > 0;
     }
     out.isMatrix = false;
-    if (valueWith(e, {}, out.number))
+    if (valueWith(e, context.values, out.number))
         return true;
     // A term of the letter: its coefficient times the matrix.
-    if (!valueWith(e, {{letter, 1.0}}, out.number))
+    if (!context.letter || !valueWith(e, {{context.letter, 1.0}}, out.number))
         return false;
     Value matrix;
     matrix.isMatrix = true;
-    matrix.matrix = x;
-    return multiplyInto(out, matrix);
+    matrix.matrix = context.x;
+    return multiplyInto(out, matrix, context.mismatch);
 }
 
 // The square matrix that multiplies the letter from the left, if any.
@@ -228,14 +243,14 @@ const MExpression* coefficientMatrix(const MExpression& e)
 
 } // namespace
 
-bool realEntries(const MMatrix& matrix, RealMatrix& out)
+bool realEntries(const MMatrix& matrix, RealMatrix& out, const std::map<char, double>& values)
 {
     if (!matrix.isValid())
         return false;
     out.assign(matrix.rowCount(), std::vector<double>(matrix.columnCount(), 0.0));
     for (int r = 0; r < matrix.rowCount(); ++r) {
         for (int c = 0; c < matrix.columnCount(); ++c) {
-            if (!valueWith(*matrix.cell(r, c), {}, out[r][c]))
+            if (!valueWith(*matrix.cell(r, c), values, out[r][c]))
                 return false;
         }
     }
@@ -341,15 +356,15 @@ Verdict checkCramer(const MExpQuestion& q, int i)
     return Verdict::answers;
 }
 
-bool realMatrixOf(const MExpression& e, RealMatrix& out)
+bool realMatrixOf(const MExpression& e, RealMatrix& out, const std::map<char, double>& values)
 {
     MMatrix matrix;
     if (e.getMatrix(&matrix))
-        return realEntries(matrix, out);
+        return realEntries(matrix, out, values);
     if (!e.isKind(MExpression::kindProduct) || e.childCount() != 2)
         return false;
     double scalar = 0;
-    if (!valueWith(*e.child(0), {}, scalar) || !realMatrixOf(*e.child(1), out))
+    if (!valueWith(*e.child(0), values, scalar) || !realMatrixOf(*e.child(1), out, values))
         return false;
     for (auto& row : out)
         for (double& v : row)
@@ -429,13 +444,47 @@ Verdict checkMatrixEquation(const MExpQuestion& q, int i)
         return Verdict::unknown;
     Value l;
     Value r;
-    if (singular || !evaluateMatrixTree(e.left(), letter, x, l) ||
-        !evaluateMatrixTree(e.right(), letter, x, r) || !l.isMatrix || !r.isMatrix ||
-        l.matrix.size() != r.matrix.size() || l.matrix[0].size() != r.matrix[0].size())
+    TreeContext context{{}, letter, x};
+    if (singular || !evaluateMatrixTree(e.left(), context, l) || !evaluateMatrixTree(e.right(), context, r) ||
+        !l.isMatrix || !r.isMatrix || l.matrix.size() != r.matrix.size() ||
+        l.matrix[0].size() != r.matrix[0].size())
         return Verdict::fails;
     for (size_t row = 0; row < l.matrix.size(); ++row)
         for (size_t c = 0; c < l.matrix[row].size(); ++c)
             if (!near(l.matrix[row][c], r.matrix[row][c]))
+                return Verdict::fails;
+    return Verdict::answers;
+}
+
+Verdict checkMatrixOperation(const MExpQuestion& q, int i)
+{
+    const MExpression* body = firstExpression(q.body);
+    const MMathList& choice = q.choiceList(i);
+    if (!body || choice.count() != 1)
+        return Verdict::unknown;
+    TreeContext context;
+    const std::string letters = "abcdefghjkmnpqrstuvwxyz";
+    for (size_t k = 0; k < letters.size(); ++k)
+        context.values[letters[k]] = 0.37 + 0.61 * static_cast<double>(k) - (k % 3 == 0 ? 7.1 : 0.0);
+    Value expected;
+    const bool defined = evaluateMatrixTree(*body, context, expected);
+    if (!defined && !context.mismatch)
+        return Verdict::unknown;
+    const MMathObject& item = *choice.itemAt(0);
+    if (item.kind() == MMathObject::kindText)
+        return std::string(item.text()->constData()) == "Undefined"
+                   ? (defined ? Verdict::fails : Verdict::answers)
+                   : Verdict::unknown;
+    RealMatrix got;
+    if (item.kind() != MMathObject::kindExpression ||
+        !realMatrixOf(*item.payload<MExpression>(), got, context.values))
+        return Verdict::unknown;
+    if (!defined || !expected.isMatrix || got.size() != expected.matrix.size() ||
+        got[0].size() != expected.matrix[0].size())
+        return Verdict::fails;
+    for (size_t r = 0; r < got.size(); ++r)
+        for (size_t c = 0; c < got[r].size(); ++c)
+            if (!near(got[r][c], expected.matrix[r][c]))
                 return Verdict::fails;
     return Verdict::answers;
 }

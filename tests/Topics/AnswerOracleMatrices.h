@@ -3,6 +3,7 @@
 // The answer oracle's checks of the matrix topics, each working the question
 // again in floating point from the matrices it shows.
 
+#include <map>
 #include <vector>
 
 #include "Topics/AnswerOracleSolve.h"
@@ -15,7 +16,7 @@ namespace oracle {
 using RealMatrix = std::vector<std::vector<double>>;
 
 // The entries of a numeric matrix as doubles; false when an entry has no value.
-bool realEntries(const MMatrix& matrix, RealMatrix& out);
+bool realEntries(const MMatrix& matrix, RealMatrix& out, const std::map<char, double>& values = {});
 // The determinant by Gaussian elimination with partial pivoting.
 double eliminationDeterminant(RealMatrix a);
 
@@ -31,7 +32,7 @@ int realRank(RealMatrix a);
 Verdict checkCramer(const MExpQuestion& q, int i);
 
 // A matrix written as a matrix or as a number times a matrix, in doubles.
-bool realMatrixOf(const MExpression& e, RealMatrix& out);
+bool realMatrixOf(const MExpression& e, RealMatrix& out, const std::map<char, double>& values = {});
 RealMatrix realProduct(const RealMatrix& a, const RealMatrix& b);
 
 // "Yes"/"No" answer whether the determinant is not 0; a matrix choice times
@@ -44,5 +45,10 @@ Verdict checkInverse(const MExpQuestion& q, int i);
 // and the equation's coefficient matrix is regular; "No unique solution"
 // answers exactly when that coefficient matrix is singular.
 Verdict checkMatrixEquation(const MExpQuestion& q, int i);
+
+// A matrix expression: the choice equals the written operations worked entry
+// by entry (letters given fixed values), and "Undefined" answers exactly when
+// two operands do not fit their operation.
+Verdict checkMatrixOperation(const MExpQuestion& q, int i);
 
 } // namespace oracle
