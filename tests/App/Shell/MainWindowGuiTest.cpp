@@ -342,6 +342,22 @@ TEST_F(MainWindowGuiTest, FactoringRootsAndComplexTopicsMakeAWorksheetThatPrints
         QStringLiteral("factoring roots complex"));
 }
 
+// The matrix topics and their preset classes: determinant bars, the factored
+// inverse, stacked systems, matrix equations and undefined
+// operations; the worksheet prints and reopens.
+TEST_F(MainWindowGuiTest, MatrixTopicsMakeAWorksheetThatPrintsAndReopens)
+{
+    makePrintAndReopen({{"Determinants", "MDeterminantsGenerator", {"multipleChoice", "IDC_THREEBYTHREE"}},
+                        {"Inverses", "MMatrixInverseGenerator", {"multipleChoice"}},
+                        {"Cramer's Rule", "MCramersRuleGenerator", {"hard"}},
+                        {"Equations", "MMatrixEquationsGenerator", {"multipleChoice", "IDC_TWOSTEP"}},
+                        {"Operations", "MMatrixOperationsGenerator", {"hard"}},
+                        {"Addition / subtraction", "MMatrixAddGenerator", {"multipleChoice"}},
+                        {"Matrix multiplication", "MMatrixMultGenerator", {}},
+                        {"Scalar multiplication", "MMatrixScalarMultGenerator", {"multipleChoice"}}},
+                       QStringLiteral("matrices"));
+}
+
 // The program itself opens the worksheet named as its first argument.
 TEST_F(MainWindowGuiTest, TheProgramOpensTheFileOfItsCommandLine)
 {
