@@ -25,6 +25,7 @@
 #include "Topics/Matrices/MMatrixEquations.h"
 #include "Topics/Matrices/MMatrixInverse.h"
 #include "Topics/Matrices/MMatrixOperations.h"
+#include "Topics/Matrices/MTransformations.h"
 #include "Topics/Polynomials/MGraphPolyFunctions.h"
 #include "Topics/Polynomials/MPolynomialEndBehavior.h"
 #include "Topics/Polynomials/MPolynomialFunctions.h"

@@ -4,11 +4,13 @@
 // again in floating point from the matrices it shows.
 
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "Topics/AnswerOracleSolve.h"
 
 class MExpression;
+class MMathList;
 class MMatrix;
 
 namespace oracle {
@@ -50,5 +52,14 @@ Verdict checkMatrixEquation(const MExpQuestion& q, int i);
 // by entry (letters given fixed values), and "Undefined" answers exactly when
 // two operands do not fit their operation.
 Verdict checkMatrixOperation(const MExpQuestion& q, int i);
+
+// The vertices a line shows: (x, y) pairs of a vertex list, the columns of
+// a vertex matrix or the polygons of a plane, in graph units.
+bool shownPoints(const MMathList& line, std::vector<std::pair<double, double>>& out);
+
+// A transformation: the image vertices a choice shows are the figure's
+// first three vertices mapped by the kind and parameters of the signature,
+// or the rule a choice states is that transformation.
+Verdict checkTransformation(const MExpQuestion& q, int i);
 
 } // namespace oracle
