@@ -318,9 +318,11 @@ TEST_F(MainWindowGuiTest, CountingAndProbabilityTopicsMakeAWorksheetThatPrintsAn
          {"Permutations", "MPermutationsGenerator", {"arrangements"}},
          {"Combinations", "MCombinationsGenerator", {"andExpressions"}},
          {"Permutations vs combinations", "MCombinatoricsWordProblemsGenerator", {}},
-         {"Probability of independent and dependent events", "MProbabilityIndependentDependentGenerator",
+         {"Probability of independent and dependent events",
+          "MProbabilityIndependentDependentGenerator",
           {"radioButtonNotationSymbols", "radioButtonFindProbabilityAny", "checkBoxAllowComplement"}},
-         {"Probability of mutually exclusive events", "MProbabilityMutuallyExclusiveGenerator",
+         {"Probability of mutually exclusive events",
+          "MProbabilityMutuallyExclusiveGenerator",
           {"radioButtonNotationSymbols", "radioButtonFindProbabilityNonMutex", "checkBoxAllowComplement"}}},
         QStringLiteral("counting and probability topics"));
 }
@@ -344,18 +346,24 @@ TEST_F(MainWindowGuiTest, FactoringRootsAndComplexTopicsMakeAWorksheetThatPrints
 
 // The matrix topics and their preset classes: determinant bars, the factored
 // inverse, stacked systems, matrix equations and undefined
-// operations; the worksheet prints and reopens.
+// operations, transformation graphs; the worksheet prints and reopens.
 TEST_F(MainWindowGuiTest, MatrixTopicsMakeAWorksheetThatPrintsAndReopens)
 {
-    makePrintAndReopen({{"Determinants", "MDeterminantsGenerator", {"multipleChoice", "IDC_THREEBYTHREE"}},
-                        {"Inverses", "MMatrixInverseGenerator", {"multipleChoice"}},
-                        {"Cramer's Rule", "MCramersRuleGenerator", {"hard"}},
-                        {"Equations", "MMatrixEquationsGenerator", {"multipleChoice", "IDC_TWOSTEP"}},
-                        {"Operations", "MMatrixOperationsGenerator", {"hard"}},
-                        {"Addition / subtraction", "MMatrixAddGenerator", {"multipleChoice"}},
-                        {"Matrix multiplication", "MMatrixMultGenerator", {}},
-                        {"Scalar multiplication", "MMatrixScalarMultGenerator", {"multipleChoice"}}},
-                       QStringLiteral("matrices"));
+    makePrintAndReopen(
+        {{"Determinants", "MDeterminantsGenerator", {"multipleChoice", "IDC_THREEBYTHREE"}},
+         {"Inverses", "MMatrixInverseGenerator", {"multipleChoice"}},
+         {"Cramer's Rule", "MCramersRuleGenerator", {"hard"}},
+         {"Equations", "MMatrixEquationsGenerator", {"multipleChoice", "IDC_TWOSTEP"}},
+         {"Operations", "MMatrixOperationsGenerator", {"hard"}},
+         {"Addition / subtraction", "MMatrixAddGenerator", {"multipleChoice"}},
+         {"Matrix multiplication", "MMatrixMultGenerator", {}},
+         {"Scalar multiplication", "MMatrixScalarMultGenerator", {"multipleChoice"}},
+         {"Transformations with", "MTransformationsGenerator", {"multipleChoice"}},
+         {"Translations", "MTransformationTranslationGenerator", {"IDC_COORDINATES", "IDC_POINTS"}},
+         {"Rotations", "MTransformationRotationGenerator", {"hard"}},
+         {"Reflections", "MTransformationReflectionGenerator", {"multipleChoice"}},
+         {"Dilations", "MTransformationDilationGenerator", {"multipleChoice", "IDC_RULE"}}},
+        QStringLiteral("matrices"));
 }
 
 // The program itself opens the worksheet named as its first argument.
