@@ -18,6 +18,7 @@
 #include "Common/Printable/MMathObject.h"
 #include "Common/Printable/MMatrix.h"
 #include "Common/Printable/MOrderedPair.h"
+#include "Common/Printable/MVerticalList.h"
 #include "Topics/AnswerOracleMatrices.h"
 
 namespace oracle {
@@ -198,6 +199,27 @@ bool shownPoints(const MMathList& line, std::vector<std::pair<double, double>>& 
     return pending.empty();
 }
 
+// The figure's vertices where the body shows them as points, a matrix or a
+// plane of the figure alone; else the three of the signature.
+std::vector<Point2> figureVertices(const MExpQuestion& q)
+{
+    std::vector<std::pair<double, double>> shown;
+    if (q.body.count() == 1 && q.body.itemAt(0)->kind() == MMathObject::kindVerticalList) {
+        const MVerticalList& lines = *q.body.itemAt(0)->payload<MVerticalList>();
+        if (lines.lineCount() == 2 && isRule(*lines.lineAt(0)) && !shownPoints(*lines.lineAt(1), shown))
+            shown.clear();
+    }
+    std::vector<Point2> out;
+    for (const auto& p : shown)
+        out.push_back({p.first, p.second});
+    if (out.size() < 3) {
+        out.clear();
+        for (int k = 1; k <= 3; ++k)
+            out.push_back(decode(q.signatureParams[k]));
+    }
+    return out;
+}
+
 Verdict checkTransformation(const MExpQuestion& q, int i)
 {
     const MMathList& choice = q.choiceList(i);
@@ -208,8 +230,22 @@ Verdict checkTransformation(const MExpQuestion& q, int i)
     std::vector<std::pair<double, double>> shown;
     if (!shownPoints(choice, shown) || shown.empty())
         return Verdict::unknown;
-    for (int k = 1; k <= 3; ++k) {
-        const Point2 want = mapped(q, decode(q.signatureParams[k]));
+    const std::vector<Point2> figure = figureVertices(q);
+    if (figure.size() > 3 && figure.size() != shown.size())
+        return Verdict::fails;
+    // A vertex matrix keeps the figure's order: column k is the image of
+    // vertex k, so a symmetric figure's same point set in another order fails.
+    const bool ordered = choice.count() == 1 && choice.itemAt(0)->kind() == MMathObject::kindExpression;
+    if (ordered) {
+        for (size_t k = 0; k < figure.size() && k < shown.size(); ++k) {
+            const Point2 want = mapped(q, figure[k]);
+            if (std::fabs(shown[k].first - want.x) > 1e-6 || std::fabs(shown[k].second - want.y) > 1e-6)
+                return Verdict::fails;
+        }
+        return figure.size() <= shown.size() ? Verdict::answers : Verdict::fails;
+    }
+    for (const Point2& vertex : figure) {
+        const Point2 want = mapped(q, vertex);
         bool found = false;
         for (const auto& p : shown)
             found = found || (std::fabs(p.first - want.x) < 1e-6 && std::fabs(p.second - want.y) < 1e-6);
