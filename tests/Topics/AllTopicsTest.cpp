@@ -42,7 +42,7 @@ const std::set<std::string> kTitledByFirstQuestion = {
     "MSequenceMeanGenerator",              "MSequenceGeometricMeanGenerator",
     "MPermutationsGenerator",              "MCombinationsGenerator",
     "MCombinatoricsWordProblemsGenerator", "MProbabilityIndependentDependentGenerator",
-    "MProbabilityMutuallyExclusiveGenerator"};
+    "MProbabilityMutuallyExclusiveGenerator", "MProbabilityMutuallyExclusiveWordProblemsGenerator"};
 
 class AllTopics : public ::testing::TestWithParam<const char*>
 {

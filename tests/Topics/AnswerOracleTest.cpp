@@ -39,6 +39,7 @@
 #include "Topics/AnswerOracleQuadraticsAndComplex.h"
 #include "Topics/AnswerOracleSequences.h"
 #include "Topics/AnswerOracleSolve.h"
+#include "Topics/AnswerOracleStories.h"
 #include "Topics/AnswerOracleTriangles.h"
 #include "Topics/MTopicRegistration.h"
 #include "Topics/TopicTestSupport.h"
@@ -521,6 +522,7 @@ const std::map<std::string, Check>& checks()
         {"MCombinatoricsWordProblemsGenerator", oracle::checkCountingStory},
         {"MProbabilityIndependentDependentGenerator", oracle::checkIndependentEvents},
         {"MProbabilityMutuallyExclusiveGenerator", oracle::checkExclusiveEvents},
+        {"MProbabilityMutuallyExclusiveWordProblemsGenerator", oracle::checkExclusiveStory},
     };
     return table;
 }
