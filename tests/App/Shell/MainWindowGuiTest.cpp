@@ -327,6 +327,16 @@ TEST_F(MainWindowGuiTest, CountingAndProbabilityTopicsMakeAWorksheetThatPrintsAn
         QStringLiteral("counting and probability topics"));
 }
 
+// The probability word problems: wrapped stories with a verdict and the
+// probability as a fraction with its decimal; the worksheet prints and reopens.
+TEST_F(MainWindowGuiTest, ProbabilityWordProblemTopicsMakeAWorksheetThatPrintsAndReopens)
+{
+    makePrintAndReopen({{"Probability of mutually exclusive events, word problems",
+                         "MProbabilityMutuallyExclusiveWordProblemsGenerator",
+                         {"multipleChoice", "bothDetermineAndFindProbability"}}},
+                       QStringLiteral("probability word problems"));
+}
+
 // The factoring, square-root and complex-number topics: factored answers,
 // "Not factorable", solution sets with radicals and fractions, imaginary
 // operands in parentheses; the worksheet prints and reopens.
