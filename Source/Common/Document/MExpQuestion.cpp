@@ -1,5 +1,6 @@
 #include "Common/Document/MExpQuestion.h"
 
+#include <typeinfo>
 #include <vector>
 
 #include <QDialog>
@@ -324,6 +325,20 @@ CString MExpQuestion::choiceText(int i) const
     return choices[i].plainText();
 }
 
+namespace {
+
+// The question stores its figures inline as plain shapes and reads them back
+// as such; a figure of a shape subclass (a coordinate plane, a triangle) is
+// kept inside a plain shape so that what is stored can be opened again.
+MShape* asPlainShape(MShape* shape)
+{
+    if (!shape || typeid(*shape) == typeid(MShape))
+        return shape;
+    return new MShape(shape, CString());
+}
+
+} // namespace
+
 MShape* MExpQuestion::createWorkShape(const MGeometryElement& element)
 {
     setWorkShape(new MShape(element.clone(), CString()));
@@ -332,9 +347,10 @@ MShape* MExpQuestion::createWorkShape(const MGeometryElement& element)
 
 void MExpQuestion::setWorkShape(MShape* shape)
 {
-    if (shape != workShape)
+    if (shape != workShape) {
         delete workShape;
-    workShape = shape;
+        workShape = asPlainShape(shape);
+    }
     layoutValid = 0;
     forgetPartSizes();
 }
@@ -347,18 +363,20 @@ MShape* MExpQuestion::createAnswerShape(const MGeometryElement& element)
 
 void MExpQuestion::setAnswerShape(MShape* shape)
 {
-    if (shape != answerShape)
+    if (shape != answerShape) {
         delete answerShape;
-    answerShape = shape;
+        answerShape = asPlainShape(shape);
+    }
     layoutValid = 0;
     forgetPartSizes();
 }
 
 void MExpQuestion::setMultipleChoiceShape(MShape* shape)
 {
-    if (shape != multipleChoiceShape)
+    if (shape != multipleChoiceShape) {
         delete multipleChoiceShape;
-    multipleChoiceShape = shape;
+        multipleChoiceShape = asPlainShape(shape);
+    }
     layoutValid = 0;
     forgetPartSizes();
 }

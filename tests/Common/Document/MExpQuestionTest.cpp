@@ -11,6 +11,7 @@
 #include "Common/Geometry/MShape.h"
 #include "Common/Geometry/MSimpleCircle.h"
 #include "Common/Geometry/MSimpleLineSegment.h"
+#include "Common/Graphs/MGeometryGraph.h"
 #include "Common/Graphs/MGraph.h"
 #include "Common/Graphs/MGraphFeature.h"
 #include "Common/Graphs/MInterval.h"
@@ -323,6 +324,30 @@ TEST(ExpQuestionArchive, AbsentWorkShapeIsASingleZero)
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->alwaysShowWorkShape, 1);
     EXPECT_EQ(loaded(stored(plain))->workShape, nullptr);
+}
+
+TEST(ExpQuestionArchive, FiguresOfShapeSubclassesStillReopen)
+{
+    // A coordinate plane handed over as the figure itself, not inside a shape.
+    MExpQuestion q;
+    fillChoices(q);
+    q.setWorkShape(new MGeometryGraph());
+    q.setAnswerShape(new MGeometryGraph());
+    q.setMultipleChoiceShape(new MGeometryGraph());
+    for (const MShape* shape : {q.workShape, q.answerShape, q.multipleChoiceShape}) {
+        ASSERT_NE(shape, nullptr);
+        EXPECT_EQ(shape->count(), 1);
+    }
+    const QByteArray bytes = stored(q);
+    auto back = loaded(bytes);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(stored(*back), bytes);
+    ASSERT_NE(back->workShape, nullptr);
+    EXPECT_EQ(back->workShape->count(), 1);
+    // Handing the question its own figure again keeps it.
+    MShape* same = q.workShape;
+    q.setWorkShape(same);
+    EXPECT_EQ(q.workShape, same);
 }
 
 TEST(ExpQuestionArchive, BadInputIsRefused)
