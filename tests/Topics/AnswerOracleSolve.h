@@ -131,6 +131,9 @@ Verdict checkLinearSystemStory(const MExpQuestion& q, int i);
 // count, zeros, extrema) agrees with a fine scan of f.
 Verdict checkPolynomialGraph(const MExpQuestion& q, int i);
 
+// The name by degree and number of terms of the body's polynomial.
+Verdict checkPolynomialName(const MExpQuestion& q, int i);
+
 // End behaviour in words or arrows, or a sketch, of the body's polynomial.
 Verdict checkEndBehavior(const MExpQuestion& q, int i);
 

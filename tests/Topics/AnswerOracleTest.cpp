@@ -482,6 +482,7 @@ const std::map<std::string, Check>& checks()
         {"MGeometricSequencesGenerator", oracle::checkGeometricSequence},
         {"MSequenceMeanGenerator", oracle::checkSequenceMeans},
         {"MSequenceGeometricMeanGenerator", oracle::checkSequenceMeans},
+        {"MNamingPolyGenerator", oracle::checkPolynomialName},
         {"MPolynomialEndBehaviorGenerator", oracle::checkEndBehavior},
         {"MGraphPolyFunctionsGenerator", oracle::checkPolynomialGraph},
         {"MTrigAnglesGenerator", oracle::checkAngleInPlane},

@@ -1,0 +1,155 @@
+#include "Topics/Polynomials/MNamingPoly.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <QComboBox>
+
+#include "Common/Document/MExpQuestion.h"
+#include "Common/ObjectModel/MRandom.h"
+#include "Common/Printable/MMathList.h"
+#include "Common/Printable/MMathObject.h"
+#include "Common/Toolkit/MNumberWords.h"
+#include "Common/Toolkit/MRandomExpressions.h"
+#include "Common/Toolkit/MRandomNumbers.h"
+#include "ui_MNamingPolyOptions.h"
+
+namespace {
+
+using G = MNamingPolyGenerator;
+
+const MOptionField kFields[G::optionCount] = {
+    {"question type", 0, 0, 1}, {"maximum degree", 6, 0, 8}, {"maximum terms index", 3, 0, 5},
+    {"use quartic", 1, 0, 1},   {"use quintic", 1, 0, 1},    {"not standard form", 0, 0, 1},
+};
+
+const MControlBinding kBindings[] = {
+    {MControl::quantity, nullptr, -1},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
+    {MControl::comboIndex, "IDC_MAXDEGREE", G::optMaxDegree},
+    {MControl::comboIndex, "IDC_MAXNUMTERMS", G::optMaxTermsIndex},
+    {MControl::checkBox, "IDC_QUARTIC", G::optUseQuartic},
+    {MControl::checkBox, "IDC_QUINTIC", G::optUseQuintic},
+    {MControl::radioGroup, "IDC_STANDARD", G::optNotStandardForm},
+};
+
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
+                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+
+constexpr int kCoefficientBound = 10;
+constexpr int kReportedCoefficients = 4;
+constexpr int kWrongNames = 4;
+
+void writePreset(MClassicOptions& dialog, int maxDegree, int maxTermsIndex, int quartic, int quintic,
+                 int notStandard)
+{
+    dialog.setValue(G::optMaxDegree, maxDegree);
+    dialog.setValue(G::optMaxTermsIndex, maxTermsIndex);
+    dialog.setValue(G::optUseQuartic, quartic);
+    dialog.setValue(G::optUseQuintic, quintic);
+    dialog.setValue(G::optNotStandardForm, notStandard);
+}
+
+void fillCombo(QComboBox* box, const std::vector<QString>& items, int selected)
+{
+    box->clear();
+    for (const QString& item : items)
+        box->addItem(item);
+    box->setCurrentIndex(selected);
+}
+
+} // namespace
+
+MNamingPolyOptions::MNamingPolyOptions(QWidget* parent)
+    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MNamingPolyOptions>())
+{
+    ui->setupUi(this);
+    std::vector<QString> degrees;
+    for (int d = 0; d <= 8; ++d)
+        degrees.push_back(QString::number(d));
+    fillCombo(ui->IDC_MAXDEGREE, degrees, value(G::optMaxDegree));
+    std::vector<QString> terms{tr("1 term")};
+    for (int t = 2; t <= 6; ++t)
+        terms.push_back(tr("%1 terms").arg(t));
+    fillCombo(ui->IDC_MAXNUMTERMS, terms, value(G::optMaxTermsIndex));
+    finishSetUp();
+}
+
+MNamingPolyOptions::~MNamingPolyOptions() = default;
+
+void MNamingPolyOptions::setEasyOptions()
+{
+    writePreset(*this, 3, 2, 0, 0, 0);
+}
+
+void MNamingPolyOptions::setMediumOptions()
+{
+    writePreset(*this, 5, 2, 1, 1, 0);
+}
+
+void MNamingPolyOptions::setHardOptions()
+{
+    writePreset(*this, 8, 5, 1, 1, 1);
+}
+
+MNamingPolyGenerator::MNamingPolyGenerator() : MClassicGenerator(kTable)
+{
+    attachDialog(newTopicDialog<MNamingPolyOptions>(), "Name each polynomial by degree and number of terms.",
+                 "Naming Polynomials", m_nSpaceTrailing);
+}
+
+CString MNamingPolyGenerator::polynomialName(int degree, int terms) const
+{
+    return polynomialDegreeName(degree, option(optUseQuartic) != 0, option(optUseQuintic) != 0) + " " +
+           polynomialNameByTerms(terms);
+}
+
+MQuestion* MNamingPolyGenerator::generateQuestion()
+{
+    const int degree = randomInt(0, option(optMaxDegree));
+    const int terms = randomInt(1, std::min(degree, option(optMaxTermsIndex)) + 1);
+    int reports[kReportedCoefficients] = {0, 0, 0, 0};
+    const MExpression polynomial =
+        randomPolynomial(degree, terms, reports, kReportedCoefficients, -kCoefficientBound, kCoefficientBound,
+                         kindRandomInteger, option(optNotStandardForm) == 0);
+    const CString name = polynomialName(degree, terms);
+
+    const qint32 signature[6] = {degree, terms, reports[0], reports[1], reports[2], reports[3]};
+    std::unique_ptr<MExpQuestion> question =
+        startQuestion(kindCode, signature, "Name by degree and number of terms: ");
+    question->setQuestion(MMathList(MMathObject(polynomial)));
+    question->setChoice(0, MMathObject(name), true);
+
+    std::vector<CString> names{name};
+    for (int i = 1, attempt = 0; i <= kWrongNames; ++attempt) {
+        if (attempt >= maxRedraws || stopRequested())
+            return nullptr;
+        int wrongDegree = degree;
+        int wrongTerms = terms;
+        switch (randomInt(0, 3)) {
+        case 0:
+            wrongDegree = randomInt(0, 5);
+            break;
+        case 1:
+            wrongTerms = randomInt(1, 3);
+            break;
+        case 2:
+            wrongDegree = terms;
+            wrongTerms = degree;
+            break;
+        default:
+            wrongDegree = randomInt(0, 5);
+            wrongTerms = randomInt(1, 3);
+            break;
+        }
+        const CString wrong = polynomialName(wrongDegree, wrongTerms);
+        if (std::find(names.begin(), names.end(), wrong) != names.end())
+            continue;
+        if (question->setChoice(i, MMathObject(wrong), false)) {
+            names.push_back(wrong);
+            ++i;
+        }
+    }
+    finishQuestion(*question, false);
+    return question.release();
+}
