@@ -1,9 +1,12 @@
 // The answer oracle's checks of the polynomial arithmetic topics. A name by
 // degree and number of terms is read back word by word with tables of its
 // own and compared with the degree and term count the engine finds for the
-// shown polynomial.
+// shown polynomial; a product multiplied out is compared with the shown
+// product by value at random points and must list its terms by falling degree.
 
+#include <cmath>
 #include <map>
+#include <random>
 #include <string>
 
 #include "Common/Document/MExpQuestion.h"
@@ -60,7 +63,43 @@ int termsOfName(const std::string& name)
     return n == n ? static_cast<int>(n) : -1;
 }
 
+// The terms of a sum stand by falling degree (a single term always does).
+bool inStandardForm(const MExpression& p)
+{
+    const int terms = p.termCount();
+    if (terms <= 1 || p.childCount() != terms)
+        return true;
+    for (int n = 1; n < terms; ++n) {
+        if (p.child(n)->degree() > p.child(n - 1)->degree())
+            return false;
+    }
+    return true;
+}
+
 } // namespace
+
+Verdict checkPolynomialProduct(const MExpQuestion& q, int i)
+{
+    const MExpression* product = polynomialOfBody(q);
+    const MMathList& choice = q.choiceList(i);
+    if (!product || choice.count() != 1 || choice.itemAt(0)->kind() != MMathObject::kindExpression)
+        return Verdict::unknown;
+    const MExpression& expanded = *choice.itemAt(0)->expression();
+    std::mt19937 random(131u + static_cast<unsigned int>(i));
+    std::uniform_real_distribution<double> draw(-2.5, 2.5);
+    for (int round = 0; round < 4; ++round) {
+        std::map<char, double> values;
+        for (char letter = 'a'; letter <= 'z'; ++letter)
+            values[letter] = draw(random);
+        double expected = 0;
+        double got = 0;
+        if (!valueWith(*product, values, expected) || !valueWith(expanded, values, got))
+            return Verdict::unknown;
+        if (std::fabs(expected - got) > 1e-6 * (1.0 + std::fabs(expected)))
+            return Verdict::fails;
+    }
+    return inStandardForm(expanded) ? Verdict::answers : Verdict::fails;
+}
 
 Verdict checkPolynomialName(const MExpQuestion& q, int i)
 {

@@ -133,6 +133,9 @@ Verdict checkPolynomialGraph(const MExpQuestion& q, int i);
 
 // The name by degree and number of terms of the body's polynomial.
 Verdict checkPolynomialName(const MExpQuestion& q, int i);
+// A product multiplied out: equal in value to the body's product, its terms
+// by falling degree.
+Verdict checkPolynomialProduct(const MExpQuestion& q, int i);
 
 // End behaviour in words or arrows, or a sketch, of the body's polynomial.
 Verdict checkEndBehavior(const MExpQuestion& q, int i);

@@ -483,6 +483,7 @@ const std::map<std::string, Check>& checks()
         {"MSequenceMeanGenerator", oracle::checkSequenceMeans},
         {"MSequenceGeometricMeanGenerator", oracle::checkSequenceMeans},
         {"MNamingPolyGenerator", oracle::checkPolynomialName},
+        {"MMultiplyPolyGenerator", oracle::checkPolynomialProduct},
         {"MPolynomialEndBehaviorGenerator", oracle::checkEndBehavior},
         {"MGraphPolyFunctionsGenerator", oracle::checkPolynomialGraph},
         {"MTrigAnglesGenerator", oracle::checkAngleInPlane},
