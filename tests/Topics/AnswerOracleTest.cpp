@@ -470,6 +470,7 @@ const std::map<std::string, Check>& checks()
         {"MEqSystemWordsGenerator", oracle::checkLinearSystemStory},
         {"MDeterminantsGenerator", oracle::checkDeterminant},
         {"MComplexOperationsGenerator", oracle::checkComplexValue},
+        {"MComplexMultiplyGenerator", oracle::checkComplexValue},
         {"MComplexAbsoluteValueGenerator", oracle::checkComplexModulus},
         {"MFactorGenerator", oracle::checkFactoring},
         {"MFactorSpecialGenerator", oracle::checkFactoring},

@@ -496,3 +496,11 @@ MQuestion* MComplexOperationsGenerator::generateQuestion()
     finishQuestion(*question, false);
     return question.release();
 }
+
+MComplexMultiplyGenerator::MComplexMultiplyGenerator()
+{
+    applyPreset(
+        {{optNumberSize, 2}, {optOperationKind, 1}, {optLengthKind, 1}, {optImaginaryInParentheses, 1}});
+}
+
+MComplexMultiplyGenerator::~MComplexMultiplyGenerator() = default;

@@ -83,3 +83,14 @@ private:
     MExpression mixedMediumForm();
     bool wrongChoice(MExpression& out) const;
 };
+
+// The index entry "Multiplying" under "Complex numbers": the topic set to
+// products of medium length.
+class MComplexMultiplyGenerator : public MComplexOperationsGenerator
+{
+    PLETHIC_TOPIC_CLASS(MComplexMultiplyGenerator)
+
+public:
+    MComplexMultiplyGenerator();
+    ~MComplexMultiplyGenerator() override;
+};

@@ -4,11 +4,13 @@
 #include <regex>
 #include <string>
 
+#include <QAbstractButton>
 #include <QLabel>
 
 #include <gtest/gtest.h>
 
 #include "Common/Document/MExpQuestion.h"
+#include "Common/ObjectModel/MRandom.h"
 #include "Topics/ComplexNumbers/MComplexOperations.h"
 #include "Topics/Quadratics/StoredTopicPart.h"
 #include "Topics/TopicTestSupport.h"
@@ -127,6 +129,36 @@ TEST_F(ComplexOperations, EqualProblemsHaveEqualSignatures)
         EXPECT_EQ(a->signatureParams[i], b->signatureParams[i]);
     EXPECT_NE(a->signatureParams[0], 0);
     EXPECT_NE(a->signatureParams[1], 0);
+}
+
+// The index entry "Multiplying": the topic set to products, reloading as the
+// preset class with the topic's record and kind code.
+TEST_F(ComplexOperations, TheMultiplyPresetAsksProductsAndReloadsAsItself)
+{
+    auto preset = createTopicAs<G>("MComplexMultiplyGenerator");
+    ASSERT_TRUE(preset);
+    EXPECT_EQ(preset->getRuntimeClass()->baseClassName(), CString("MComplexOperationsGenerator"));
+    EXPECT_EQ(preset->options, (std::vector<qint32>{0, 2, 1, 1, 1}));
+    EXPECT_EQ(preset->classicDialog()->values, preset->options);
+    EXPECT_EQ(preset->description, CString("Operations with Complex Numbers"));
+    preset->classicDialog()->updateData(false);
+    EXPECT_TRUE(preset->classicDialog()->findChild<QAbstractButton*>("IDC_MULTIPLY")->isChecked());
+    seedRandom(5);
+    std::unique_ptr<MQuestion> q(preset->makeQuestion());
+    ASSERT_TRUE(q);
+    EXPECT_EQ(q->questionKindCode, G::kindCode);
+    EXPECT_EQ(preset->description, CString("Multiplying Complex Numbers (Medium)"));
+    EXPECT_EQ(storedTrailingInts(*preset, 6), (std::vector<qint32>{1, 0, 2, 1, 1, 1}));
+
+    // A teacher's change of operation keeps the class.
+    preset->options[G::optOperationKind] = 0;
+    preset->optionsToDialog();
+    std::unique_ptr<MGenerator> loaded = loadSet("MComplexMultiplyGenerator", storeSet(*preset));
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->getRuntimeClass()->className(), CString("MComplexMultiplyGenerator"));
+    auto* frame = dynamic_cast<MClassicFrame*>(loaded.get());
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->options, (std::vector<qint32>{0, 2, 0, 1, 1}));
 }
 
 } // namespace
