@@ -188,6 +188,11 @@ bool readComplex(const std::string& text, std::complex<double>& out)
     return ComplexText(text).read(out);
 }
 
+bool readComplexAt(const std::string& text, char letter, double x, std::complex<double>& out)
+{
+    return ComplexText(text, letter, Complex(x, 0)).read(out);
+}
+
 namespace {
 
 std::string withoutSpaces(const std::string& text)
@@ -229,6 +234,11 @@ bool readSet(const std::string& written, std::vector<Complex>& out)
 
 } // namespace
 
+bool readComplexSet(const std::string& written, std::vector<std::complex<double>>& out)
+{
+    return readSet(written, out);
+}
+
 Verdict checkSquareRootSolutions(const MExpQuestion& q, int i)
 {
     const std::string equation = withoutSpaces(q.body.mathText(0).constData());
@@ -258,28 +268,7 @@ Verdict checkSquareRootSolutions(const MExpQuestion& q, int i)
     std::vector<Complex> roots = {root};
     if (std::abs(root) > 1e-12)
         roots.push_back(-root);
-    std::vector<Complex> listed;
-    if (!readSet(q.choiceList(i).mathText(0).constData(), listed))
-        return Verdict::unknown;
-    if (listed.size() != roots.size())
-        return Verdict::fails;
-    // Decimals are rounded to thousandths.
-    const bool decimals = std::string(q.choiceList(i).mathText(0).constData()).find('.') != std::string::npos;
-    const double tolerance = decimals ? 0.0005 + 1e-9 : 1e-9;
-    std::vector<bool> used(roots.size(), false);
-    for (const Complex& value : listed) {
-        bool found = false;
-        for (size_t k = 0; k < roots.size() && !found; ++k) {
-            if (!used[k] &&
-                std::abs(value - roots[k]) <= tolerance * (decimals ? 1 : 1 + std::abs(roots[k]))) {
-                used[k] = true;
-                found = true;
-            }
-        }
-        if (!found)
-            return Verdict::fails;
-    }
-    return Verdict::answers;
+    return listsExactlyTheRoots(q.choiceList(i).mathText(0).constData(), roots);
 }
 
 Verdict checkComplexValue(const MExpQuestion& q, int i)

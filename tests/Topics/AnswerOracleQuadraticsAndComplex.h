@@ -5,6 +5,7 @@
 
 #include <complex>
 #include <string>
+#include <vector>
 
 #include "Topics/AnswerOracleSolve.h"
 
@@ -30,5 +31,18 @@ Verdict checkSquareRootSolutions(const MExpQuestion& q, int i);
 // The value of a written complex expression; false when the text is outside
 // what the oracle reads.
 bool readComplex(const std::string& text, std::complex<double>& out);
+// The same with the letter standing for x.
+bool readComplexAt(const std::string& text, char letter, double x, std::complex<double>& out);
+// The values of a written set "\left\{ a, b \right\}".
+bool readComplexSet(const std::string& written, std::vector<std::complex<double>>& out);
+
+// The written set lists each root once and nothing else: exactly, or to
+// thousandths when written as decimals.
+Verdict listsExactlyTheRoots(const std::string& written, const std::vector<std::complex<double>>& roots);
+
+// A quadratic equation in one letter, read from its written sides as
+// A v² + B v + C = 0: the set lists every root once and nothing else,
+// exactly, or rounded to thousandths when written as decimals.
+Verdict checkQuadraticSolutions(const MExpQuestion& q, int i);
 
 } // namespace oracle

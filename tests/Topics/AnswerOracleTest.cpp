@@ -479,6 +479,7 @@ const std::map<std::string, Check>& checks()
         {"MRadicalEquationGenerator", oracle::checkRadicalEquationRoots},
         {"MPropertiesParabolaGenerator", oracle::checkParabolaProperties},
         {"MPropertiesCircleGenerator", oracle::checkCircleProperties},
+        {"MSolveQuadFactorGenerator", oracle::checkQuadraticSolutions},
         {"MArithmeticSequencesGenerator", oracle::checkArithmeticSequence},
         {"MGeometricSequencesGenerator", oracle::checkGeometricSequence},
         {"MSequenceMeanGenerator", oracle::checkSequenceMeans},
