@@ -41,6 +41,7 @@
 #include "Topics/Quadratics/MFactorSpecial.h"
 #include "Topics/Quadratics/MGraphQuadratic.h"
 #include "Topics/Quadratics/MSolveQuadFactor.h"
+#include "Topics/Quadratics/MSolveQuadFormula.h"
 #include "Topics/Quadratics/MSolveQuadWithRoots.h"
 #include "Topics/Radicals/MRadicalEquation.h"
 #include "Topics/Radicals/MSimplifyRadical.h"

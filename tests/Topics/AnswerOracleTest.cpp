@@ -480,6 +480,7 @@ const std::map<std::string, Check>& checks()
         {"MPropertiesParabolaGenerator", oracle::checkParabolaProperties},
         {"MPropertiesCircleGenerator", oracle::checkCircleProperties},
         {"MSolveQuadFactorGenerator", oracle::checkQuadraticSolutions},
+        {"MSolveQuadFormulaGenerator", oracle::checkQuadraticSolutions},
         {"MArithmeticSequencesGenerator", oracle::checkArithmeticSequence},
         {"MGeometricSequencesGenerator", oracle::checkGeometricSequence},
         {"MSequenceMeanGenerator", oracle::checkSequenceMeans},

@@ -15,6 +15,7 @@
 #include "Common/Toolkit/MRandomExpressions.h"
 #include "Common/Toolkit/MRandomNumbers.h"
 #include "Topics/AlgebraBasics/MDistributiveProp.h"
+#include "Topics/Quadratics/MSolutionSetChoices.h"
 #include "ui_MSolveQuadFactorOptions.h"
 
 namespace {
@@ -252,18 +253,10 @@ MQuestion* MSolveQuadFactorGenerator::generateQuestion()
     auto question = startQuestion(kindCode, signature, "Solve by factoring: ");
     question->setQuestion(MMathList(MMathObject(MEquation(left, right))));
     question->setChoice(0, MMathObject(answer), true);
-    for (int index = 1; index < 5; ++index) {
-        bool accepted = false;
-        for (int tries = 0; tries < maxRedraws && !accepted; ++tries) {
-            if (stopRequested())
-                return nullptr;
-            MSolutionSet candidate;
-            accepted =
-                wrongChoice(x, e, candidate) && question->setChoice(index, MMathObject(candidate), false);
-        }
-        if (!accepted)
-            return nullptr;
-    }
+    const bool filled = offerWrongSolutionSets(*question, *this, maxRedraws,
+                                               [&](MSolutionSet& set) { return wrongChoice(x, e, set); });
+    if (!filled)
+        return nullptr;
     finishQuestion(*question, true);
     return question.release();
 }

@@ -1,0 +1,29 @@
+#pragma once
+
+// The wrong choices of the quadratic-solving topics: solution sets offered
+// one index after the other, each drawn again while the question refuses it
+// (equal to an earlier choice) or the draw gives up.
+
+#include "Common/Document/MExpQuestion.h"
+#include "Common/Document/MGenerator.h"
+#include "Common/Printable/MMathObject.h"
+#include "Common/Printable/MSolutionSet.h"
+
+// Fills choices 1 to 4 from draw(MSolutionSet&) -> bool; false when an index
+// found no set within maxTries draws or the generator was asked to stop.
+template <class Draw>
+bool offerWrongSolutionSets(MExpQuestion& question, const MGenerator& generator, int maxTries, Draw draw)
+{
+    for (int index = 1; index < 5; ++index) {
+        bool accepted = false;
+        for (int tries = 0; tries < maxTries && !accepted; ++tries) {
+            if (generator.stopRequested())
+                return false;
+            MSolutionSet candidate;
+            accepted = draw(candidate) && question.setChoice(index, MMathObject(candidate), false);
+        }
+        if (!accepted)
+            return false;
+    }
+    return true;
+}
