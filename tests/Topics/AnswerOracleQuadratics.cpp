@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <complex>
 #include <string>
 #include <vector>
@@ -54,8 +55,9 @@ char letterOf(const std::string& text)
     return letter;
 }
 
-// The roots of left - right = 0 when it is a quadratic; false otherwise.
-bool rootsOf(const std::string& equation, std::vector<Complex>& roots)
+// left - right = A v² + B v + C with A not 0, read from its values at 0, 1,
+// -1 and checked at 2; false when it is no quadratic or cannot be read.
+bool coefficientsOf(const std::string& equation, Complex& A, Complex& B, Complex& C)
 {
     const size_t equals = equation.find('=');
     const char letter = letterOf(equation);
@@ -70,17 +72,48 @@ bool rootsOf(const std::string& equation, std::vector<Complex>& roots)
             return false;
         at[k] = left - right;
     }
-    const Complex C = at[0];
-    const Complex A = (at[1] + at[2]) / 2.0 - C;
-    const Complex B = (at[1] - at[2]) / 2.0;
+    C = at[0];
+    A = (at[1] + at[2]) / 2.0 - C;
+    B = (at[1] - at[2]) / 2.0;
     const Complex predicted = 4.0 * A + 2.0 * B + C;
-    if (std::abs(A) < 1e-9 || std::abs(predicted - at[3]) > 1e-6 * (1 + std::abs(at[3])))
+    return std::abs(A) > 1e-9 && std::abs(predicted - at[3]) <= 1e-6 * (1 + std::abs(at[3]));
+}
+
+// The roots of left - right = 0 when it is a quadratic; false otherwise.
+bool rootsOf(const std::string& equation, std::vector<Complex>& roots)
+{
+    Complex A, B, C;
+    if (!coefficientsOf(equation, A, B, C))
         return false;
     const Complex root = std::sqrt(B * B - 4.0 * A * C);
     roots = {(-B + root) / (2.0 * A)};
     if (std::abs(root) > 1e-9)
         roots.push_back((-B - root) / (2.0 * A));
     return true;
+}
+
+bool isSquareNumber(long long d)
+{
+    if (d < 0)
+        return false;
+    const long long r = std::llround(std::sqrt(static_cast<double>(d)));
+    return r * r == d;
+}
+
+// Whether a phrase such as "two irrational solutions" describes D.
+bool phraseFits(const std::string& phrase, long long d)
+{
+    if (phrase == "two imaginary solutions")
+        return d < 0;
+    if (phrase == "one real solution" || phrase == "one rational solution")
+        return d == 0;
+    if (phrase == "two real solutions")
+        return d > 0;
+    if (phrase == "two rational solutions")
+        return d > 0 && isSquareNumber(d);
+    if (phrase == "two irrational solutions")
+        return d > 0 && !isSquareNumber(d);
+    return false;
 }
 
 } // namespace
@@ -115,6 +148,40 @@ Verdict checkQuadraticSolutions(const MExpQuestion& q, int i)
     if (!rootsOf(plainEquation(q.body.mathText(0).constData()), roots))
         return Verdict::unknown;
     return listsExactlyTheRoots(q.choiceList(i).mathText(0).constData(), roots);
+}
+
+Verdict checkDiscriminant(const MExpQuestion& q, int i)
+{
+    Complex A, B, C;
+    if (!coefficientsOf(plainEquation(q.body.mathText(0).constData()), A, B, C))
+        return Verdict::unknown;
+    const Complex value = B * B - 4.0 * A * C;
+    const long long d = std::llround(value.real());
+    if (std::abs(value - Complex(static_cast<double>(d), 0)) > 1e-6)
+        return Verdict::unknown;
+    const std::string choice = q.choiceList(i).plainText().constData();
+    const char* words[3] = {"None", "One", "Two"};
+    const bool counts[3] = {d<0, d == 0, d> 0};
+    for (int k = 0; k < 3; ++k)
+        if (choice == words[k])
+            return counts[k] ? Verdict::answers : Verdict::fails;
+    // "[ D ]", then "; " and the phrase: the number is the bracketed item.
+    const size_t semicolon = choice.find(';');
+    std::string number = choice.substr(0, semicolon);
+    if (number.size() > 4 && number.compare(0, 2, "[ ") == 0 &&
+        number.compare(number.size() - 2, 2, " ]") == 0)
+        number = number.substr(2, number.size() - 4);
+    char* end = nullptr;
+    const long long stated = std::strtoll(number.c_str(), &end, 10);
+    if (number.empty() || *end != '\0')
+        return Verdict::unknown;
+    if (stated != d)
+        return Verdict::fails;
+    if (semicolon == std::string::npos)
+        return Verdict::answers;
+    const size_t start = choice.find_first_not_of(' ', semicolon + 1);
+    return phraseFits(start == std::string::npos ? std::string() : choice.substr(start), d) ? Verdict::answers
+                                                                                            : Verdict::fails;
 }
 
 } // namespace oracle

@@ -45,4 +45,8 @@ Verdict listsExactlyTheRoots(const std::string& written, const std::vector<std::
 // exactly, or rounded to thousandths when written as decimals.
 Verdict checkQuadraticSolutions(const MExpQuestion& q, int i);
 
+// The discriminant B² - 4AC of the equation read as A v² + B v + C = 0, the
+// number of real solutions it gives, or both with a type phrase that fits it.
+Verdict checkDiscriminant(const MExpQuestion& q, int i);
+
 } // namespace oracle

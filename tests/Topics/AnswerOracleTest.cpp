@@ -481,6 +481,7 @@ const std::map<std::string, Check>& checks()
         {"MPropertiesCircleGenerator", oracle::checkCircleProperties},
         {"MSolveQuadFactorGenerator", oracle::checkQuadraticSolutions},
         {"MSolveQuadFormulaGenerator", oracle::checkQuadraticSolutions},
+        {"MDescriminantGenerator", oracle::checkDiscriminant},
         {"MArithmeticSequencesGenerator", oracle::checkArithmeticSequence},
         {"MGeometricSequencesGenerator", oracle::checkGeometricSequence},
         {"MSequenceMeanGenerator", oracle::checkSequenceMeans},
