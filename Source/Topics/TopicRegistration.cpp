@@ -37,6 +37,7 @@
 #include "Topics/ProbabilityAndStatistics/MProbabilityIndependentDependent.h"
 #include "Topics/ProbabilityAndStatistics/MProbabilityMutuallyExclusive.h"
 #include "Topics/ProbabilityAndStatistics/MProbabilityMutuallyExclusiveWordProblems.h"
+#include "Topics/Quadratics/MCompleteSquare.h"
 #include "Topics/Quadratics/MDescriminant.h"
 #include "Topics/Quadratics/MFactor.h"
 #include "Topics/Quadratics/MFactorSpecial.h"

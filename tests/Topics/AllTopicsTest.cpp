@@ -43,6 +43,7 @@ const std::set<std::string> kTitledByFirstQuestion = {
     "MPermutationsGenerator",              "MCombinationsGenerator",
     "MCombinatoricsWordProblemsGenerator", "MProbabilityIndependentDependentGenerator",
     "MProbabilityMutuallyExclusiveGenerator", "MProbabilityMutuallyExclusiveWordProblemsGenerator"};
+    "MProbabilityMutuallyExclusiveGenerator", "MCompleteSquareGenerator"};
 
 class AllTopics : public ::testing::TestWithParam<const char*>
 {

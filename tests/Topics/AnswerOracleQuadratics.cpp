@@ -184,4 +184,41 @@ Verdict checkDiscriminant(const MExpQuestion& q, int i)
                                                                                             : Verdict::fails;
 }
 
+Verdict checkCompletedSquare(const MExpQuestion& q, int i)
+{
+    std::string body = plainEquation(q.body.mathText(0).constData());
+    for (const char* last : {"+\\text{__}", "+c"}) {
+        const std::string tail(last);
+        if (body.size() > tail.size() && body.compare(body.size() - tail.size(), tail.size(), tail) == 0)
+            body = body.substr(0, body.size() - tail.size());
+    }
+    const char letter = letterOf(body);
+    Complex at0, at1, atMinus1;
+    if (letter == 0 || !readComplexAt(body, letter, 0, at0) || !readComplexAt(body, letter, 1, at1) ||
+        !readComplexAt(body, letter, -1, atMinus1) || std::abs(at0) > 1e-9)
+        return Verdict::unknown;
+    const Complex b = (at1 - atMinus1) / 2.0;
+    if (std::abs(at1 - 1.0 - b) > 1e-9)
+        return Verdict::unknown;
+    const std::string choice = plainEquation(q.choiceList(i).mathText(0).constData());
+    const std::string separator = "\\text{;}";
+    const size_t split = choice.find(separator);
+    Complex value;
+    if (!readComplex(choice.substr(0, split), value))
+        return Verdict::unknown;
+    if (std::abs(value - b * b / 4.0) > 1e-9)
+        return Verdict::fails;
+    if (split == std::string::npos)
+        return Verdict::answers;
+    const std::string square = choice.substr(split + separator.size());
+    for (double t : {0.0, 1.0, -1.0, 2.0}) {
+        Complex shown;
+        if (!readComplexAt(square, letter, t, shown))
+            return Verdict::unknown;
+        if (std::abs(shown - (t * t + b * t + value)) > 1e-9 * (1 + std::abs(shown)))
+            return Verdict::fails;
+    }
+    return Verdict::answers;
+}
+
 } // namespace oracle

@@ -49,4 +49,8 @@ Verdict checkQuadraticSolutions(const MExpQuestion& q, int i);
 // number of real solutions it gives, or both with a type phrase that fits it.
 Verdict checkDiscriminant(const MExpQuestion& q, int i);
 
+// x² + b x + c: the value is b²/4 (so x² + b x + value has a double root), and
+// a square written after it expands back to x² + b x + value.
+Verdict checkCompletedSquare(const MExpQuestion& q, int i);
+
 } // namespace oracle

@@ -480,6 +480,7 @@ const std::map<std::string, Check>& checks()
         {"MPropertiesParabolaGenerator", oracle::checkParabolaProperties},
         {"MPropertiesCircleGenerator", oracle::checkCircleProperties},
         {"MSolveQuadFactorGenerator", oracle::checkQuadraticSolutions},
+        {"MCompleteSquareGenerator", oracle::checkCompletedSquare},
         {"MSolveQuadFormulaGenerator", oracle::checkQuadraticSolutions},
         {"MDescriminantGenerator", oracle::checkDiscriminant},
         {"MArithmeticSequencesGenerator", oracle::checkArithmeticSequence},
