@@ -42,6 +42,7 @@
 #include "Topics/Quadratics/MFactor.h"
 #include "Topics/Quadratics/MFactorSpecial.h"
 #include "Topics/Quadratics/MGraphQuadratic.h"
+#include "Topics/Quadratics/MSolveQuadCompleteSquare.h"
 #include "Topics/Quadratics/MSolveQuadFactor.h"
 #include "Topics/Quadratics/MSolveQuadFormula.h"
 #include "Topics/Quadratics/MSolveQuadWithRoots.h"

@@ -481,6 +481,7 @@ const std::map<std::string, Check>& checks()
         {"MPropertiesCircleGenerator", oracle::checkCircleProperties},
         {"MSolveQuadFactorGenerator", oracle::checkQuadraticSolutions},
         {"MCompleteSquareGenerator", oracle::checkCompletedSquare},
+        {"MSolveQuadCompleteSquareGenerator", oracle::checkQuadraticSolutions},
         {"MSolveQuadFormulaGenerator", oracle::checkQuadraticSolutions},
         {"MDescriminantGenerator", oracle::checkDiscriminant},
         {"MArithmeticSequencesGenerator", oracle::checkArithmeticSequence},

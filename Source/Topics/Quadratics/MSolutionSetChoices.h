@@ -1,13 +1,20 @@
 #pragma once
 
-// The wrong choices of the quadratic-solving topics: solution sets offered
-// one index after the other, each drawn again while the question refuses it
-// (equal to an earlier choice) or the draw gives up.
+// Solution sets of the quadratic-solving topics: the two values of the
+// quadratic formula, and wrong choices offered one index after the other,
+// each drawn again while the question refuses it (equal to an earlier
+// choice) or the draw gives up.
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MGenerator.h"
 #include "Common/Printable/MMathObject.h"
 #include "Common/Printable/MSolutionSet.h"
+
+// {(-b + √(b² - 4ac)) / (2a), (-b - √(b² - 4ac)) / (2a)}, simplified, the +
+// value first (a double root once); with decimals every real value is
+// rounded to thousandths, imaginary ones stay exact.
+MSolutionSet formulaSolutionSet(const MExpression& a, const MExpression& b, const MExpression& c,
+                                bool decimals);
 
 // Fills choices 1 to 4 from draw(MSolutionSet&) -> bool; false when an index
 // found no set within maxTries draws or the generator was asked to stop.

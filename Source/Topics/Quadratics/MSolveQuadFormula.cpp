@@ -191,22 +191,6 @@ bool MSolveQuadFormulaGenerator::drawQuadratic(Quadratic& out) const
     return true;
 }
 
-// Both formula values, the one with + first; with "Decimals" each real value
-// is rounded to thousandths, imaginary ones stay exact.
-MSolutionSet MSolveQuadFormulaGenerator::formulaSet(const MExpression& a, const MExpression& b,
-                                                    const MExpression& c) const
-{
-    MExpression plus;
-    MExpression minus;
-    quadraticFormulaExpression(plus, minus, a, b, c);
-    const bool decimals = option(optDecimals) == 1;
-    decimalizeExpressions(plus, minus, decimals, decimals, false);
-    MSolutionSet set;
-    set.addSolution(plus);
-    set.addSolution(minus);
-    return set;
-}
-
 // The typical mistakes with the formula; recipes 6 to 8 replace the working
 // coefficients by another equation's, which later attempts alter in turn.
 bool MSolveQuadFormulaGenerator::wrongChoice(Quadratic& e, MSolutionSet& out) const
@@ -222,7 +206,7 @@ bool MSolveQuadFormulaGenerator::wrongChoice(Quadratic& e, MSolutionSet& out) co
     if (d < 0 && option(optImaginary) == 0)
         return false;
     const MExpression cUsed = r == 5 ? MExpression(c) / MExpression(4) : MExpression(c);
-    out = formulaSet(MExpression(a), MExpression(b), cUsed);
+    out = formulaSolutionSet(MExpression(a), MExpression(b), cUsed, option(optDecimals) == 1);
     return true;
 }
 
@@ -235,7 +219,8 @@ MQuestion* MSolveQuadFormulaGenerator::generateQuestion()
     MExpression right(0);
     disguiseEquationSides(left, right, e.x, MExpression(e.a), MExpression(e.b), MExpression(e.c),
                           option(optEquationForm), numberBound(), option(optQuadraticOnLeft) != 0);
-    const MSolutionSet answer = formulaSet(MExpression(e.a), MExpression(e.b), MExpression(e.c));
+    const MSolutionSet answer =
+        formulaSolutionSet(MExpression(e.a), MExpression(e.b), MExpression(e.c), option(optDecimals) == 1);
     const qint32 signature[6] = {e.a, e.b, e.c, 0, 0, 0};
     auto question = startQuestion(kindCode, signature, "Use the quadratic formula: ");
     question->setQuestion(MMathList(MMathObject(MEquation(left, right))));

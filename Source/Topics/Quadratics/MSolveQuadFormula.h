@@ -79,6 +79,5 @@ protected:
 private:
     bool kindAllowed(int kind) const;
     bool drawCoefficients(int kind, Quadratic& out) const;
-    MSolutionSet formulaSet(const MExpression& a, const MExpression& b, const MExpression& c) const;
     bool wrongChoice(Quadratic& e, MSolutionSet& out) const;
 };

@@ -11,6 +11,7 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Topics/Quadratics/MSolveQuadFormula.h"
+#include "Topics/Quadratics/SolutionSetText.h"
 #include "Topics/Quadratics/StoredTopicPart.h"
 #include "Topics/TopicTestSupport.h"
 
@@ -18,14 +19,9 @@ namespace {
 
 using G = MSolveQuadFormulaGenerator;
 
-// The math text without the \left and \right of the set's braces.
 std::string math(const MMathList& list)
 {
-    std::string text = list.mathText(0).constData();
-    for (const char* word : {"\\left", "\\right"})
-        for (size_t at = text.find(word); at != std::string::npos; at = text.find(word))
-            text.erase(at, std::string(word).size());
-    return text;
+    return mathWithoutSizing(list);
 }
 
 bool perfectSquare(long long d)
