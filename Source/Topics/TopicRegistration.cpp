@@ -12,6 +12,7 @@
 #include "Topics/AlgebraBasics/MMultiStepInequalities.h"
 #include "Topics/AlgebraBasics/MOrderOfOp.h"
 #include "Topics/ComplexNumbers/MComplexAbsoluteValue.h"
+#include "Topics/ComplexNumbers/MComplexGraph.h"
 #include "Topics/ComplexNumbers/MComplexOperations.h"
 #include "Topics/Conics/MPropertiesCircle.h"
 #include "Topics/Conics/MPropertiesParabola.h"

@@ -12,6 +12,7 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Printable/MMathList.h"
+#include "Common/Printable/MMathObject.h"
 #include "Topics/AnswerOracleQuadraticsAndComplex.h"
 
 namespace oracle {
@@ -219,6 +220,23 @@ Verdict checkCompletedSquare(const MExpQuestion& q, int i)
             return Verdict::fails;
     }
     return Verdict::answers;
+}
+
+Verdict checkComplexPoint(const MExpQuestion& q, int i)
+{
+    const MMathList& choice = q.choiceList(i);
+    const bool identify = q.body.count() == 1 && q.body.itemAt(0)->kind() != MMathObject::kindExpression;
+    const MMathList& graphed = identify ? q.body : choice;
+    const MMathList& written = identify ? choice : q.body;
+    std::vector<double> xs;
+    std::vector<double> ys;
+    Complex number;
+    if (graphed.count() != 1 || !readShapePairs(*graphed.itemAt(0), xs, ys) ||
+        !readComplex(written.mathText(0).constData(), number))
+        return Verdict::unknown;
+    if (xs.size() != 1)
+        return Verdict::fails;
+    return std::abs(number - Complex(xs[0], ys[0])) < 1e-6 ? Verdict::answers : Verdict::fails;
 }
 
 } // namespace oracle

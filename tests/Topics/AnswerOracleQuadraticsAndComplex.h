@@ -40,6 +40,11 @@ bool readComplexSet(const std::string& written, std::vector<std::complex<double>
 // thousandths when written as decimals.
 Verdict listsExactlyTheRoots(const std::string& written, const std::vector<std::complex<double>>& roots);
 
+// A complex number and the point of the complex plane plotted for it: the
+// point of a graphed choice sits at (a, b), or the number read from a
+// graphed question is a + bi.
+Verdict checkComplexPoint(const MExpQuestion& q, int i);
+
 // A quadratic equation in one letter, read from its written sides as
 // A v² + B v + C = 0: the set lists every root once and nothing else,
 // exactly, or rounded to thousandths when written as decimals.

@@ -531,6 +531,7 @@ const std::map<std::string, Check>& checks()
         {"MProbabilityIndependentDependentGenerator", oracle::checkIndependentEvents},
         {"MProbabilityMutuallyExclusiveGenerator", oracle::checkExclusiveEvents},
         {"MProbabilityMutuallyExclusiveWordProblemsGenerator", oracle::checkExclusiveStory},
+        {"MComplexGraphGenerator", oracle::checkComplexPoint},
     };
     return table;
 }

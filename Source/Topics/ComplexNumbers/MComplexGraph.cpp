@@ -1,0 +1,190 @@
+#include "Topics/ComplexNumbers/MComplexGraph.h"
+
+#include <QAbstractButton>
+
+#include "Common/Document/MExpQuestion.h"
+#include "Common/Expression/MExpression.h"
+#include "Common/Geometry/MPointElement.h"
+#include "Common/Graphs/MGeometryGraph.h"
+#include "Common/ObjectModel/MRandom.h"
+#include "Common/Printable/MMathList.h"
+#include "Common/Printable/MMathObject.h"
+#include "Common/Toolkit/MAngleNotation.h"
+#include "Topics/MGraphQuestionPlanes.h"
+#include "Topics/Trigonometry/MTrigChoices.h"
+#include "ui_MComplexGraphOptions.h"
+
+namespace {
+
+using G = MComplexGraphGenerator;
+
+const MOptionField kFields[G::optionCount] = {
+    {"multiple choice", 0, 0, 1},
+    {"identify from graph", 0, 0, 1},
+    {"provide graph", 1, 0, 1},
+};
+
+const MControlBinding kBindings[] = {
+    {MControl::quantity, nullptr, -1},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
+    {MControl::radioGroup, "IDC_GRAPH", G::optIdentifyFromGraph},
+    {MControl::checkBox, "IDC_GIVEGRAPH", G::optProvideGraph},
+};
+
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
+                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+
+// Prompt, directions and title of each mode.
+struct ModeTexts
+{
+    const char* prompt;
+    const char* directions;
+    const char* title;
+};
+
+const ModeTexts kTexts[2] = {
+    {"Graph:  ", "Graph each number in the complex plane.", "Graphing Complex Numbers"},
+    {"Identify the complex number:  ", "Identify each complex number graphed.",
+     "Identifying Complex Numbers on a Graph"},
+};
+
+constexpr int kPart = 5;
+constexpr int kPointWidth = 100;
+
+void addPoint(MGeometryGraph& plane, int a, int b)
+{
+    if (MPointElement* point = plane.addPointElement(new MPointElement(a, b, CString())))
+        point->style().setWidth(kPointWidth);
+}
+
+} // namespace
+
+MComplexGraphOptions::MComplexGraphOptions(QWidget* parent)
+    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MComplexGraphOptions>())
+{
+    ui->setupUi(this);
+    finishSetUp();
+}
+
+MComplexGraphOptions::~MComplexGraphOptions() = default;
+
+void MComplexGraphOptions::setEasyOptions()
+{
+    setValue(G::optIdentifyFromGraph, 1);
+    setValue(G::optProvideGraph, 1);
+}
+
+void MComplexGraphOptions::setMediumOptions()
+{
+    setValue(G::optIdentifyFromGraph, 0);
+    setValue(G::optProvideGraph, 1);
+}
+
+void MComplexGraphOptions::setHardOptions() {}
+
+// Identifying always shows a graph.
+void MComplexGraphOptions::optionsChanged()
+{
+    updateData(true);
+    const bool identify = value(G::optIdentifyFromGraph) == 1;
+    if (identify) {
+        setValue(G::optProvideGraph, 1);
+        ui->IDC_GIVEGRAPH->setChecked(true);
+    }
+    ui->IDC_GIVEGRAPH->setEnabled(!identify);
+    updateData(true);
+    updateExamples();
+}
+
+MComplexGraphGenerator::MComplexGraphGenerator() : MClassicGenerator(kTable)
+{
+    attachDialog(newTopicDialog<MComplexGraphOptions>(), "DIRECTIONS NOT SET", "Graphing Complex Numbers",
+                 m_nSpaceTrailing);
+}
+
+std::unique_ptr<MGeometryGraph> MComplexGraphGenerator::plane(double size, bool withPoint, int a, int b)
+{
+    auto graph =
+        std::make_unique<MGeometryGraph>(-kPart, kPart, -kPart, kPart, size, size, CString("Question Graph"));
+    graph->setXAxisName("Real");
+    graph->setYAxisName("Imaginary");
+    graph->buildPlane(1, 1, 1, 0, 1, 1, 0);
+    if (withPoint)
+        addPoint(*graph, a, b);
+    return graph;
+}
+
+MMathList MComplexGraphGenerator::numberList(int re, int im) const
+{
+    // A number on an axis is written as a real integer, a pure imaginary
+    // number or 0, without a zero part.
+    if (im == 0)
+        return MMathList(MMathObject(MExpression(re)));
+    MExpression number = complexFromInts(re, im, MExpression::opDivideOut);
+    if (re == 0)
+        number = complexFromInts(0, im, MExpression::opSimplify);
+    return MMathList(MMathObject(number));
+}
+
+// Each wrong answer starts from the last one's number: signs turned, parts
+// exchanged or one part drawn again, until it is not the question's.
+MMathList MComplexGraphGenerator::wrongAnswerList(int questionA, int questionB)
+{
+    bool differs = false;
+    for (int tries = 0; tries < maxRedraws && !differs; ++tries) {
+        if (chance(40))
+            a = -a;
+        if (chance(40))
+            b = -b;
+        if (chance(15))
+            std::swap(a, b);
+        if (chance(6)) {
+            if (chance(50))
+                a = randomInt(-kPart, kPart);
+            else
+                b = randomInt(-kPart, kPart);
+        }
+        differs = a != questionA || b != questionB;
+    }
+    if (!differs)
+        return MMathList();
+    if (option(optIdentifyFromGraph) == 1)
+        return numberList(a, b);
+    return MMathList(MMathObject(plane(planeSize * choiceScale, true, a, b).release()));
+}
+
+MQuestion* MComplexGraphGenerator::generateQuestion()
+{
+    a = randomInt(-kPart, kPart);
+    b = randomInt(-kPart, kPart);
+    const int questionA = a;
+    const int questionB = b;
+    const bool identify = option(optIdentifyFromGraph) == 1;
+    const bool provide = !identify && option(optProvideGraph) == 1;
+    const qint32 signature[6] = {a, b, identify ? 1 : 0, 0, 0, 0};
+    const ModeTexts& texts = kTexts[identify ? 1 : 0];
+    auto question = startQuestion(kindCode, signature, texts.prompt);
+    directions = texts.directions;
+    description = texts.title;
+    if (identify) {
+        question->setQuestion(MMathList(MMathObject(plane(planeSize, true, a, b).release())));
+        question->setChoiceList(0, numberList(a, b), true);
+    } else {
+        question->setQuestion(numberList(a, b));
+        question->setChoiceList(
+            0, MMathList(MMathObject(plane(planeSize * choiceScale, true, a, b).release())), true);
+    }
+    if (provide) {
+        // The red point lies over the student's plane in the answer key.
+        question->setWorkShape(new MShape(plane(planeSize, false, a, b).release(), CString()));
+        auto answer = MGraphQuestionPlanes::overlayOn(plane(planeSize, false, a, b),
+                                                      [&](MGeometryGraph& p) { addPoint(p, a, b); });
+        question->setAnswerShape(new MShape(answer.release(), CString()));
+    }
+    if (!fillWrongChoices(*question, *this, maxRedraws,
+                          [&] { return wrongAnswerList(questionA, questionB); }))
+        return nullptr;
+    m_nSpaceTrailing = identify || provide ? 100 : 1700;
+    finishQuestion(*question, true);
+    return question.release();
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+// Graphing complex numbers: a + bi plotted in the complex plane (horizontal
+// axis "Real", vertical "Imaginary"), or read from a plotted point.
+
+#include <memory>
+
+#include "Topics/MClassicTopic.h"
+#include "Topics/MTopicRegistration.h"
+
+class MGeometryGraph;
+class MMathList;
+
+namespace Ui {
+class MComplexGraphOptions;
+}
+
+class MComplexGraphOptions : public MClassicOptions
+{
+    Q_OBJECT
+
+public:
+    explicit MComplexGraphOptions(QWidget* parent = nullptr);
+    ~MComplexGraphOptions() override;
+
+    void setEasyOptions() override;
+    void setMediumOptions() override;
+    // The dialog offers Easy and Medium only.
+    void setHardOptions() override;
+
+public slots:
+    void optionsChanged() override;
+
+private:
+    std::unique_ptr<Ui::MComplexGraphOptions> ui;
+};
+
+class MComplexGraphGenerator : public MClassicGenerator
+{
+    PLETHIC_TOPIC_CLASS(MComplexGraphGenerator)
+
+public:
+    enum Option { optMultipleChoice, optIdentifyFromGraph, optProvideGraph, optionCount };
+    enum { kindCode = 307 };
+    static constexpr double planeSize = 2304;
+    static constexpr double choiceScale = 0.65;
+
+    MComplexGraphGenerator();
+
+    MQuestion* generateQuestion() override;
+
+    // The plane -5..5 both ways of the size, named "Question Graph", with
+    // the point (a, b) plotted when withPoint.
+    static std::unique_ptr<MGeometryGraph> plane(double size, bool withPoint, int a, int b);
+
+    // The working number: the question's, then each wrong answer's.
+    int a = 0, b = 0;
+
+private:
+    MMathList numberList(int re, int im) const;
+    MMathList wrongAnswerList(int questionA, int questionB);
+};
