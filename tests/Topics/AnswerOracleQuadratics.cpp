@@ -188,7 +188,7 @@ Verdict checkDiscriminant(const MExpQuestion& q, int i)
 Verdict checkCompletedSquare(const MExpQuestion& q, int i)
 {
     std::string body = plainEquation(q.body.mathText(0).constData());
-    for (const char* last : {"+\\text{__}", "+c"}) {
+    for (const char* last : {"+\\text{\\_\\_}", "+c"}) {
         const std::string tail(last);
         if (body.size() > tail.size() && body.compare(body.size() - tail.size(), tail.size(), tail) == 0)
             body = body.substr(0, body.size() - tail.size());

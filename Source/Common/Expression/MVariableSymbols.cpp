@@ -49,7 +49,7 @@ const SymbolRow kSymbols[31] = {
     {"CHI", "\\chi", "chi", 71, nullptr, SymbolDrawing::upright},
     {"PSI", "\\psi", "psi", 72, nullptr, SymbolDrawing::upright},
     {"OMEGA", "\\omega", "omega", 73, nullptr, SymbolDrawing::upright},
-    {"BLANK", "\\text{__}", "text(__)", 0, "__", SymbolDrawing::upright},
+    {"BLANK", "\\text{\\_\\_}", "text(__)", 0, "__", SymbolDrawing::upright},
     {"DEGREES", "\xC2\xB0", "\xC2\xB0", 0, "\xC2\xB0", SymbolDrawing::upright},
     {"ELLIPSIS", "\\ldots", "...", 75, nullptr, SymbolDrawing::upright},
     {"RAISEDELLIPSIS", "\\cdots", "cdots", 75, nullptr, SymbolDrawing::raised},

@@ -66,7 +66,8 @@ TEST(MVariableSymbols, TableLookups)
     EXPECT_EQ(symbolMathText(symbolInfinity, 0), CString("\\infty"));
     EXPECT_EQ(symbolMathText(symbolOmicron, 0), CString("o"));
     EXPECT_EQ(symbolMathText(symbolDegrees, 1), CString("\xC2\xB0"));
-    EXPECT_EQ(symbolMathText(symbolBlank, 0), CString("\\text{__}"));
+    // Underscores are escaped: a bare one in text mode is no valid LaTeX.
+    EXPECT_EQ(symbolMathText(symbolBlank, 0), CString("\\text{\\_\\_}"));
     EXPECT_EQ(symbolMathText('q', 0), CString("q"));
     EXPECT_EQ(MVariableFactor(symbolBox, 1).glyphText(), QStringLiteral("?"));
     EXPECT_EQ(MVariableFactor(symbolBlank, 1).glyphText(), QStringLiteral("__"));
