@@ -42,8 +42,8 @@ const std::set<std::string> kTitledByFirstQuestion = {
     "MSequenceMeanGenerator",              "MSequenceGeometricMeanGenerator",
     "MPermutationsGenerator",              "MCombinationsGenerator",
     "MCombinatoricsWordProblemsGenerator", "MProbabilityIndependentDependentGenerator",
-    "MProbabilityMutuallyExclusiveGenerator", "MProbabilityMutuallyExclusiveWordProblemsGenerator"};
-    "MProbabilityMutuallyExclusiveGenerator", "MCompleteSquareGenerator"};
+    "MProbabilityMutuallyExclusiveGenerator", "MProbabilityMutuallyExclusiveWordProblemsGenerator",
+    "MCompleteSquareGenerator"};
 
 class AllTopics : public ::testing::TestWithParam<const char*>
 {
