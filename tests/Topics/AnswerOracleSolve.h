@@ -148,6 +148,11 @@ Verdict checkZeroAnalysis(const MExpQuestion& q, int i);
 // values of its variables.
 Verdict checkSimplifiedRadical(const MExpQuestion& q, int i);
 
+// A rational expression: the simplified form has the given quotient's values
+// wherever both are defined, and the stated excluded values are exactly the
+// zeros of its denominator.
+Verdict checkSimplifiedRational(const MExpQuestion& q, int i);
+
 // A radical equation: every listed root satisfies it and every root is listed.
 Verdict checkRadicalEquationRoots(const MExpQuestion& q, int i);
 

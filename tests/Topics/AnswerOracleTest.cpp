@@ -484,6 +484,7 @@ const std::map<std::string, Check>& checks()
         {"MSolveQuadCompleteSquareGenerator", oracle::checkQuadraticSolutions},
         {"MSolveQuadFormulaGenerator", oracle::checkQuadraticSolutions},
         {"MDescriminantGenerator", oracle::checkDiscriminant},
+        {"MSimplifyRationalExpGenerator", oracle::checkSimplifiedRational},
         {"MArithmeticSequencesGenerator", oracle::checkArithmeticSequence},
         {"MGeometricSequencesGenerator", oracle::checkGeometricSequence},
         {"MSequenceMeanGenerator", oracle::checkSequenceMeans},

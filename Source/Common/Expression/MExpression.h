@@ -326,6 +326,10 @@ public:
     // A single letter to the first power (not pi), or i when allowI.
     bool isSimpleAtom(bool allowI, bool countE) const;
     bool isRationalForm(bool allowPiE) const;
+    // The name the topics use for isRationalForm: with allowPiE 1 no root
+    // survives simplification and no term is imaginary; with 0 pi and e are
+    // refused as well.
+    bool isRadicalFree(int allowPiE) const { return isRationalForm(allowPiE != 0); }
 
     // Polynomial shape.
     bool hasConstantDenominatorsAndExponents() const;
@@ -594,9 +598,9 @@ public:
     bool sortTermsByDegree(int mode);
     bool sortTerms(int mode);
     bool sortTermsByPowerOf(char letter, int mode);
-    // Descending order unless only the ascending order leads with a positive
-    // coefficient.
-    bool leadingCoefficientIsNegative();
+    // A sum's terms in descending powers, unless only the ascending order leads
+    // with a positive coefficient; true for a sum, false (unchanged) otherwise.
+    bool orderSumTerms();
     bool orderRealBeforeImaginary();
     void mergeConstantFactors();
     void mergeNumericFractions();
@@ -756,6 +760,8 @@ public:
                                  const MSearchRange* range) const;
     // 1 with out set, -1 when there is none, 0 when not a quotient of polynomials.
     signed char horizontalAsymptote(MExpression& out) const;
+    // Solves this = 0 into out with MEquation::solve; 1 when it succeeded.
+    int solveForZero(MSolutionSet& out, const MSearchRange* range = nullptr) const;
     // Numeric zeros by Newton's iteration from each scan point in [from, to]
     // where |f| is at most startBound; false when f cannot be differentiated.
     // Functions that read angles in degrees are worked as functions of degrees.

@@ -28,7 +28,7 @@ constexpr double kEqualUlps = 4.0;
 MSolutionSet zerosOf(const MExpression& e, const MSearchRange* range)
 {
     MSolutionSet out;
-    MEquation(e, MExpression::constZero()).solve(&out, range, 1);
+    e.solveForZero(out, range);
     return out;
 }
 
@@ -121,6 +121,11 @@ void writeCode(int* code, int value)
 }
 
 } // namespace
+
+int MExpression::solveForZero(MSolutionSet& out, const MSearchRange* range) const
+{
+    return MEquation(*this, constZero()).solve(&out, range, 1) ? 1 : 0;
+}
 
 MSolutionSet& MExpression::excludedValues(MSolutionSet& out, const MSearchRange* range) const
 {

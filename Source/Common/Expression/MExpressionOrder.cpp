@@ -131,7 +131,7 @@ bool MExpression::sortTermsByPowerOf(char letter, int mode)
     return true;
 }
 
-bool MExpression::leadingCoefficientIsNegative()
+bool MExpression::orderSumTerms()
 {
     if (kind != kindSum)
         return false;

@@ -387,3 +387,32 @@ TEST(MExpressionHorizontalAsymptote, RandomFunctionsFarOut)
         EXPECT_GT(std::fabs(valueAt(g, 1e4)), 1e6);
     }
 }
+
+// solveForZero solves expression = 0; each listed root makes the expression
+// vanish, checked by evaluating it again.
+TEST(MExpressionSolveForZero, RootsMakeTheExpressionVanish)
+{
+    struct Case
+    {
+        const char* text;
+        std::vector<double> roots;
+    };
+    const Case cases[] = {
+        {"x^2 - 5x + 6", {2, 3}},
+        {"2x + 7", {-3.5}},
+        {"(x - 1)(x + 4)(2x - 1)", {1, -4, 0.5}},
+        {"x^3 - x", {0, 1, -1}},
+        {"(x^2 - 9)/(x + 3)", {3}},
+    };
+    for (const Case& c : cases) {
+        MSolutionSet out;
+        EXPECT_EQ(parse(c.text).solveForZero(out), 1) << c.text;
+        EXPECT_EQ(out.count(), int(c.roots.size())) << c.text << ": " << out.description().constData();
+        for (double r : c.roots) {
+            EXPECT_TRUE(out.contains(E(r))) << c.text << " lacks " << r;
+            bool ok = false;
+            EXPECT_NEAR(valueAt(parse(c.text), r, &ok), 0.0, 1e-9) << c.text;
+            EXPECT_TRUE(ok) << c.text;
+        }
+    }
+}

@@ -122,19 +122,19 @@ TEST(MExpressionOrder, SortTermsUsesFirstOrLastTermLetter)
 TEST(MExpressionOrder, LeadingCoefficientPrefersPositiveStart)
 {
     E a = sum({leaf(-1, 'x', 2), leaf(3, 'x'), leaf(4)});
-    EXPECT_TRUE(a.leadingCoefficientIsNegative());
+    EXPECT_TRUE(a.orderSumTerms());
     expectTree(a, sum({leaf(4), leaf(3, 'x'), leaf(-1, 'x', 2)}));
 
     E b = sum({leaf(-4), leaf(1, 'x', 2), leaf(-3, 'x')});
-    EXPECT_TRUE(b.leadingCoefficientIsNegative());
+    EXPECT_TRUE(b.orderSumTerms());
     expectTree(b, sum({leaf(1, 'x', 2), leaf(-3, 'x'), leaf(-4)}));
 
     E c = sum({leaf(-1, 'x', 2), leaf(-1)});
-    EXPECT_TRUE(c.leadingCoefficientIsNegative());
+    EXPECT_TRUE(c.orderSumTerms());
     expectTree(c, sum({leaf(-1, 'x', 2), leaf(-1)}));
 
     E notSum = leaf(-1, 'x');
-    EXPECT_FALSE(notSum.leadingCoefficientIsNegative());
+    EXPECT_FALSE(notSum.orderSumTerms());
 }
 
 TEST(MExpressionOrder, RealPartBeforeImaginary)

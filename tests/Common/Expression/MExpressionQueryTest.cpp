@@ -314,6 +314,27 @@ TEST(MExpressionQuery, RationalForm)
     EXPECT_TRUE(E("2pi").isRationalForm(true));
 }
 
+// isRadicalFree(1) lets pi and e through, isRadicalFree(0) does not; roots that
+// simplify away and imaginary terms are judged the same by both.
+TEST(MExpressionQuery, RadicalFree)
+{
+    struct Case
+    {
+        const char* text;
+        bool withPiE;
+        bool withoutPiE;
+    };
+    const Case cases[] = {
+        {"3/4 + x^2", true, true},  {"sqrt(9) + x", true, true}, {"sqrt(2)", false, false},
+        {"x + sqrt(x)", false, false}, {"2 + 3i", false, false}, {"2pi", true, false},
+        {"3e + 1", true, false},   {"sqrt(x^2)^2", true, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(E(c.text).isRadicalFree(1), c.withPiE) << c.text;
+        EXPECT_EQ(E(c.text).isRadicalFree(0), c.withoutPiE) << c.text;
+    }
+}
+
 TEST(MExpressionQuery, PolynomialShape)
 {
     expectQuery("isPolynomial", [](const E& e) { return e.isPolynomial(); },

@@ -1,0 +1,85 @@
+#pragma once
+
+// Simplifying rational expressions: a quotient of polynomials in one variable
+// is put in lowest factored terms, its excluded values are stated, or both.
+
+#include <memory>
+
+#include "Common/Expression/MExpression.h"
+#include "Common/Printable/MMathList.h"
+#include "Topics/MClassicTopic.h"
+#include "Topics/MTopicRegistration.h"
+
+namespace Ui {
+class MSimplifyRationalExpOptions;
+}
+
+class MSimplifyRationalExpOptions : public MClassicOptions
+{
+    Q_OBJECT
+
+public:
+    explicit MSimplifyRationalExpOptions(QWidget* parent = nullptr);
+    ~MSimplifyRationalExpOptions() override;
+
+    void setEasyOptions() override;
+    void setMediumOptions() override;
+    void setHardOptions() override;
+
+public slots:
+    void optionsChanged() override;
+
+private:
+    std::unique_ptr<Ui::MSimplifyRationalExpOptions> ui;
+};
+
+class MSimplifyRationalExpGenerator : public MClassicGenerator
+{
+    PLETHIC_TOPIC_CLASS(MSimplifyRationalExpGenerator)
+
+public:
+    enum Option {
+        optQuestionType,
+        optNumberSize,
+        optDirectionsMode,
+        optOppositeFactors,
+        optCantBeSimplified,
+        optHardFactoring,
+        optComplexity,
+        optionCount
+    };
+    enum DirectionsMode { modeSimplify, modeExcludedValues, modeBoth };
+    enum { kindCode = 119 };
+
+    MSimplifyRationalExpGenerator();
+
+    MQuestion* generateQuestion() override;
+
+    // The question's quotient N / D (N and D simplified, the quotient not) and
+    // the six signature ints of N and D.
+    MExpression buildExpression(const MExpression& x, int signature[6]) const;
+    // The answer list of an expression for the directions mode.
+    MMathList buildAnswer(const MExpression& expression) const;
+
+private:
+    // Numerator and denominator of the expression being built.
+    struct Sides
+    {
+        MExpression n;
+        MExpression d;
+    };
+
+    void buildMonomialQuotient(const MExpression& x, Sides& s) const;
+    void buildOneSideFactorable(const MExpression& x, Sides& s) const;
+    void buildBothSidesFactorable(const MExpression& x, Sides& s, bool forceUnsimplifiable) const;
+    void buildManyFactors(const MExpression& x, Sides& s) const;
+    MExpression randomFactor(const MExpression& x, int flag) const;
+    static void addExtraFactor(const MExpression& x, MExpression& side);
+    bool addWrongChoices(MExpQuestion& question, const MExpression& x, const MExpression& expression) const;
+
+    // Factor shapes over the size bound.
+    enum LinearShape { linearUnit, linearPrime, linearCoefficient };
+    MExpression linear(const MExpression& x, LinearShape shape, int* constant = nullptr) const;
+    MExpression monomial(const MExpression& x, int maxDegree, bool signedCoefficient = false) const;
+    int bound() const;
+};

@@ -1,0 +1,221 @@
+// The answer oracle's reading of rational expressions: a simplified form must
+// have the value of the given quotient wherever both are defined, and the
+// stated excluded values must be exactly the real zeros of its denominator,
+// found here by the rational root test on integer coefficients read back from
+// values of the denominator.
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "Common/Document/MExpQuestion.h"
+#include "Common/Expression/MExpression.h"
+#include "Common/Printable/MMathList.h"
+#include "Common/Printable/MMathObject.h"
+#include "Common/Printable/MSolutionSet.h"
+#include "Topics/AnswerOracleSolve.h"
+
+namespace oracle {
+
+namespace {
+
+bool close(double a, double b)
+{
+    return std::fabs(a - b) <= 1e-7 * (1.0 + std::fabs(a) + std::fabs(b));
+}
+
+// Integer coefficients c[0..n] of a polynomial from its values at 0..n
+// (Newton's forward differences turned into the power basis); false when the
+// values are not those of an integer polynomial of that degree.
+bool integerCoefficients(const MExpression& p, char letter, int n, std::vector<long long>& c)
+{
+    std::vector<double> values(n + 2);
+    for (int k = 0; k <= n + 1; ++k) {
+        if (!valueAt(p, letter, k, values[k]))
+            return false;
+    }
+    // Solve the Vandermonde system by Gaussian elimination in long doubles.
+    const int m = n + 1;
+    std::vector<std::vector<long double>> a(m, std::vector<long double>(m + 1));
+    for (int r = 0; r < m; ++r) {
+        long double power = 1;
+        for (int col = 0; col < m; ++col) {
+            a[r][col] = power;
+            power *= r;
+        }
+        a[r][m] = values[r];
+    }
+    for (int col = 0; col < m; ++col) {
+        int pivot = col;
+        for (int r = col + 1; r < m; ++r)
+            if (std::fabs(static_cast<double>(a[r][col])) > std::fabs(static_cast<double>(a[pivot][col])))
+                pivot = r;
+        std::swap(a[col], a[pivot]);
+        for (int r = 0; r < m; ++r) {
+            if (r == col)
+                continue;
+            const long double f = a[r][col] / a[col][col];
+            for (int k = col; k <= m; ++k)
+                a[r][k] -= f * a[col][k];
+        }
+    }
+    c.assign(m, 0);
+    for (int k = 0; k < m; ++k) {
+        const double v = static_cast<double>(a[k][m] / a[k][k]);
+        if (std::fabs(v - std::round(v)) > 1e-6)
+            return false;
+        c[k] = static_cast<long long>(std::llround(v));
+    }
+    // The extra value checks the degree.
+    long double check = 0;
+    for (int k = n; k >= 0; --k)
+        check = check * (n + 1) + c[k];
+    return close(static_cast<double>(check), values[n + 1]);
+}
+
+// q^n P(p/q), exactly.
+__int128 scaledValue(const std::vector<long long>& c, long long p, long long q)
+{
+    __int128 sum = 0;
+    __int128 qPower = 1;
+    std::vector<__int128> pPowers(c.size(), 1);
+    for (size_t k = 1; k < c.size(); ++k)
+        pPowers[k] = pPowers[k - 1] * p;
+    for (size_t k = c.size(); k-- > 0;) {
+        sum += c[k] * pPowers[k] * qPower;
+        qPower *= q;
+    }
+    return sum;
+}
+
+std::vector<long long> divisors(long long v)
+{
+    std::vector<long long> out;
+    v = std::llabs(v);
+    for (long long d = 1; d <= v; ++d)
+        if (v % d == 0)
+            out.push_back(d);
+    return out;
+}
+
+// The distinct rational zeros of the integer polynomial; false when it is the
+// zero polynomial or its coefficients are too large to search.
+bool rationalZeros(std::vector<long long> c, std::vector<double>& zeros)
+{
+    zeros.clear();
+    while (!c.empty() && c.back() == 0)
+        c.pop_back();
+    if (c.empty())
+        return false;
+    size_t low = 0;
+    while (c[low] == 0)
+        ++low;
+    if (low > 0) {
+        zeros.push_back(0.0);
+        c.erase(c.begin(), c.begin() + static_cast<long>(low));
+    }
+    if (std::llabs(c.front()) > 1000000 || std::llabs(c.back()) > 1000000)
+        return false;
+    for (long long p : divisors(c.front()))
+        for (long long q : divisors(c.back()))
+            for (long long sp : {p, -p})
+                if (std::llabs(std::__gcd(sp, q)) == 1 && scaledValue(c, sp, q) == 0)
+                    zeros.push_back(double(sp) / double(q));
+    return true;
+}
+
+// The excluded values stated by a choice: the set's values, or none for the
+// text "No excluded values."; false when the choice states none of either.
+bool statedExclusions(const MMathList& list, std::vector<double>& values, bool& stated)
+{
+    stated = false;
+    for (int k = 0; k < list.count(); ++k) {
+        const MMathObject* item = list.itemAt(k);
+        if (item->kind() == MMathObject::kindText && *item->payload<CString>() == "No excluded values.") {
+            stated = true;
+        } else if (item->kind() == MMathObject::kindSolutionSet) {
+            const MSolutionSet& set = *item->payload<MSolutionSet>();
+            if (set.state() != MSolutionSet::stateList)
+                return false;
+            for (int s = 0; s < set.count(); ++s) {
+                double v = 0;
+                if (!set.solutionAt(s)->evaluate(&v, 0, 0.0))
+                    return false;
+                values.push_back(v);
+            }
+            stated = true;
+        }
+    }
+    return true;
+}
+
+Verdict checkExclusions(const MExpression& quotient, char letter, const std::vector<double>& stated)
+{
+    MExpression top;
+    MExpression bottom;
+    quotient.splitFraction(top, bottom);
+    const int n = bottom.degree();
+    std::vector<long long> c;
+    std::vector<double> zeros;
+    if (n < 0 || n > 12 || !integerCoefficients(bottom, letter, n, c) || !rationalZeros(c, zeros))
+        return Verdict::unknown;
+    if (zeros.size() != stated.size())
+        return Verdict::fails;
+    for (double z : zeros) {
+        bool found = false;
+        for (double v : stated)
+            found = found || close(v, z);
+        if (!found)
+            return Verdict::fails;
+    }
+    return Verdict::answers;
+}
+
+Verdict checkSameValues(const MExpression& given, const MExpression& simplified, char letter)
+{
+    const double points[] = {1.7321, -2.2361, 0.5773, 3.1623, -0.7071, 2.7183, -4.1231};
+    int compared = 0;
+    for (double x : points) {
+        double expected = 0;
+        double got = 0;
+        if (!valueAt(given, letter, x, expected))
+            continue;
+        if (!valueAt(simplified, letter, x, got) || !close(expected, got))
+            return Verdict::fails;
+        ++compared;
+    }
+    return compared >= 3 ? Verdict::answers : Verdict::unknown;
+}
+
+} // namespace
+
+Verdict checkSimplifiedRational(const MExpQuestion& q, int i)
+{
+    if (q.body.count() < 1 || q.body.itemAt(0)->kind() != MMathObject::kindExpression)
+        return Verdict::unknown;
+    const MExpression& given = *q.body.itemAt(0)->payload<MExpression>();
+    const char letter = given.soleVariable();
+    if (letter == 0)
+        return Verdict::unknown;
+    const MMathList& choice = q.choiceList(i);
+    bool sawPart = false;
+    if (choice.count() > 0 && choice.itemAt(0)->kind() == MMathObject::kindExpression) {
+        sawPart = true;
+        const Verdict v = checkSameValues(given, *choice.itemAt(0)->payload<MExpression>(), letter);
+        if (v != Verdict::answers)
+            return v;
+    }
+    std::vector<double> values;
+    bool stated = false;
+    if (!statedExclusions(choice, values, stated))
+        return Verdict::fails;
+    if (stated) {
+        sawPart = true;
+        const Verdict v = checkExclusions(given, letter, values);
+        if (v != Verdict::answers)
+            return v;
+    }
+    return sawPart ? Verdict::answers : Verdict::unknown;
+}
+
+} // namespace oracle

@@ -1,0 +1,124 @@
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include "Common/Document/MExpQuestion.h"
+#include "Common/Printable/MMathObject.h"
+#include "Common/Printable/MSolutionSet.h"
+#include "Topics/RationalExpressions/MSimplifyRationalExp.h"
+#include "Topics/TopicTestSupport.h"
+
+namespace {
+
+using G = MSimplifyRationalExpGenerator;
+
+class SimplifyRationalExp : public TopicFixture<G>
+{
+protected:
+    SimplifyRationalExp() : TopicFixture("MSimplifyRationalExpGenerator") {}
+    void SetUp() override
+    {
+        TopicFixture::SetUp();
+        if (set)
+            dialog = set->classicDialog();
+    }
+    MClassicOptions* dialog = nullptr;
+};
+
+TEST_F(SimplifyRationalExp, IdentityDefaultsPresetsAndStoredOrder)
+{
+    EXPECT_EQ(set->description, CString("Simplifying Rational Expressions"));
+    EXPECT_EQ(set->directions, CString("SET THESE DIRECTIONS DYNAMICALLY"));
+    EXPECT_EQ(set->m_nSpaceTrailing, 800);
+    EXPECT_EQ(set->options, (std::vector<qint32>{0, 3, 2, 1, 0, 0, 1}));
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Simplifying Rational Expressions"));
+    dialog->values = {1, 8, 0, 1, 1, 1, 0};
+    dialog->setEasyOptions();
+    EXPECT_EQ(dialog->values, (std::vector<qint32>{1, 1, 0, 0, 0, 0, 1}));
+    dialog->setMediumOptions();
+    EXPECT_EQ(dialog->values, (std::vector<qint32>{1, 3, 0, 1, 1, 0, 2}));
+    dialog->setHardOptions();
+    EXPECT_EQ(dialog->values, (std::vector<qint32>{1, 3, 0, 1, 1, 1, 3}));
+    set->dialogToOptions();
+    EXPECT_EQ(storedTrailingInts(*set, 8), (std::vector<qint32>{1, 1, 3, 0, 1, 1, 1, 3}));
+}
+
+TEST_F(SimplifyRationalExp, DialogControlsAndRangeLabel)
+{
+    const char* radios[] = {"IDC_SIMPLIFY", "IDC_EXCLUDEDVALUES", "IDC_BOTH",        "IDC_TWO",
+                            "IDC_THREE",    "IDC_FOUR",           "IDC_MORETHANFOUR"};
+    for (const char* name : radios)
+        EXPECT_TRUE(dialog->findChild<QRadioButton*>(name)) << name;
+    EXPECT_EQ(dialog->findChild<QCheckBox*>("IDC_CANTBESIMPLIFIED")->text(),
+              QStringLiteral("Include problems that can't \nbe simplified"));
+    EXPECT_EQ(dialog->findChild<QCheckBox*>("IDC_HARDFACTORING")->text(),
+              QStringLiteral("Factoring with a leading \ncoefficient greater than one"));
+    EXPECT_TRUE(dialog->findChild<QCheckBox*>("IDC_OPPOSITEFACTORS"));
+    EXPECT_EQ(dialog->findChild<QLabel*>("label_8")->text(), QStringLiteral("Size of numbers:"));
+    dialog->values[G::optNumberSize] = 6;
+    dialog->updateData(false);
+    dialog->optionsChanged();
+    EXPECT_EQ(dialog->findChild<QLabel*>("rangeLabel")->text(), QString::fromUtf8("\xC2\xB1"
+                                                                                  "20"));
+}
+
+// Mode 2 lists the factored form, the separator and the excluded values; the
+// other modes one part each; the prompt is the same in every mode.
+TEST_F(SimplifyRationalExp, AnswerShapesFollowTheDirections)
+{
+    const char* directions[] = {"Simplify each expression.", "State the excluded values for each.",
+                                "Simplify each and state the excluded values."};
+    for (int mode = 0; mode < 3; ++mode) {
+        dialog->values[G::optDirectionsMode] = mode;
+        for (int complexity = 0; complexity < 4; ++complexity) {
+            dialog->values[G::optComplexity] = complexity;
+            for (int seed = 0; seed < 8; ++seed) {
+                auto q = make(seed + 100 * complexity);
+                ASSERT_TRUE(q) << mode << " " << complexity;
+                EXPECT_EQ(q->prompt, CString("Simplify: "));
+                EXPECT_EQ(q->questionKindCode, 119);
+                EXPECT_EQ(set->directions, CString(directions[mode]));
+                const MMathList& key = q->choiceList(q->correctChoice());
+                ASSERT_EQ(key.count(), mode == 2 ? 3 : 1);
+                if (mode != 1)
+                    EXPECT_EQ(key.itemAt(0)->kind(), MMathObject::kindExpression);
+                if (mode == 2)
+                    EXPECT_EQ(*key.itemAt(1)->payload<CString>(), CString(" ;  "));
+                if (mode != 0) {
+                    const int kind = key.itemAt(key.count() - 1)->kind();
+                    EXPECT_TRUE(kind == MMathObject::kindSolutionSet || kind == MMathObject::kindText);
+                }
+            }
+        }
+    }
+}
+
+// A monomial quotient that can always be simplified has the sole excluded
+// value 0; its wrong excluded values are single nonzero integers of -10..10.
+TEST_F(SimplifyRationalExp, MonomialQuotientsExcludeOnlyZero)
+{
+    dialog->values[G::optDirectionsMode] = G::modeExcludedValues;
+    dialog->values[G::optComplexity] = 0;
+    dialog->values[G::optQuestionType] = 1;
+    for (int seed = 0; seed < 20; ++seed) {
+        auto q = make(seed);
+        ASSERT_TRUE(q);
+        for (int i = 0; i < q->numChoices; ++i) {
+            const MMathList& list = q->choiceList(i);
+            ASSERT_EQ(list.count(), 1);
+            ASSERT_EQ(list.itemAt(0)->kind(), MMathObject::kindSolutionSet);
+            const MSolutionSet& s = *list.itemAt(0)->payload<MSolutionSet>();
+            ASSERT_EQ(s.count(), 1);
+            double v = 99;
+            ASSERT_TRUE(s.solutionAt(0)->evaluate(&v, 0, 0.0));
+            if (i == q->correctChoice())
+                EXPECT_EQ(v, 0.0);
+            else
+                EXPECT_TRUE(v != 0 && v >= -10 && v <= 10 && v == int(v)) << v;
+        }
+    }
+}
+
+} // namespace
