@@ -149,19 +149,43 @@ bool statedExclusions(const MMathList& list, std::vector<double>& values, bool& 
     return true;
 }
 
-Verdict checkExclusions(const MExpression& quotient, char letter, const std::vector<double>& stated)
+// The largest sub-trees without a quotient that stand below the second child
+// of a quotient: the polynomials whose zeros divide by zero, directly or
+// through a divisor that becomes 0.
+void denominatorParts(const MExpression& e, bool below, std::vector<const MExpression*>& out)
 {
-    MExpression top;
-    MExpression bottom;
-    quotient.splitFraction(top, bottom);
-    const int n = bottom.degree();
-    std::vector<long long> c;
-    std::vector<double> zeros;
-    if (n < 0 || n > 12 || !integerCoefficients(bottom, letter, n, c) || !rationalZeros(c, zeros))
-        return Verdict::unknown;
-    if (zeros.size() != stated.size())
+    if (!e.containsKindInChildren(MExpression::kindQuotient)) {
+        if (below)
+            out.push_back(&e);
+        return;
+    }
+    for (int k = 0; k < e.childCount(); ++k)
+        denominatorParts(*e.child(k), below || (e.kind == MExpression::kindQuotient && k == 1), out);
+}
+
+// The excluded values are the zeros of the denominators, found exactly.
+Verdict checkExclusions(const MExpression& given, char letter, const std::vector<double>& stated)
+{
+    std::vector<const MExpression*> parts;
+    denominatorParts(given, false, parts);
+    std::vector<double> undefined;
+    for (const MExpression* part : parts) {
+        const int n = part->degree();
+        std::vector<long long> c;
+        std::vector<double> zeros;
+        if (n < 0 || n > 12 || !integerCoefficients(*part, letter, n, c) || !rationalZeros(c, zeros))
+            return Verdict::unknown;
+        for (double z : zeros) {
+            bool known = false;
+            for (double u : undefined)
+                known = known || close(u, z);
+            if (!known)
+                undefined.push_back(z);
+        }
+    }
+    if (undefined.size() != stated.size())
         return Verdict::fails;
-    for (double z : zeros) {
+    for (double z : undefined) {
         bool found = false;
         for (double v : stated)
             found = found || close(v, z);

@@ -122,43 +122,25 @@ int MSimplifyRationalExpGenerator::bound() const
     return MDistributivePropGenerator::boundOfPosition(option(optNumberSize));
 }
 
-// c x + k, k a nonzero integer within the bound; c is 1, a prime up to the
-// bound, or from 1 to the bound as the shape says. constant gets k.
-MExpression MSimplifyRationalExpGenerator::linear(const MExpression& x, LinearShape shape,
+MExpression MSimplifyRationalExpGenerator::linear(const MExpression& x, MLinearShape shape,
                                                   int* constant) const
 {
-    int r1 = 0;
-    int r2 = 0;
-    MExpression c1;
-    MExpression c2;
-    const int b = bound();
-    MExpression e =
-        randomLinearCombination(x, MExpression::constOne(), r1, r2, c1, c2, -b, b, kindRandomInteger,
-                                shape == linearCoefficient, shape == linearUnit, shape == linearPrime);
-    e.apply(MExpression::opSimplify);
-    if (constant)
-        *constant = r2 / 1000;
-    return e;
+    return rationalLinearFactor(x, bound(), shape, constant);
 }
 
-// c x^e: c from 2 to the bound (or signed, never 0 or 1), e up to maxDegree.
 MExpression MSimplifyRationalExpGenerator::monomial(const MExpression& x, int maxDegree,
                                                     bool signedCoefficient) const
 {
-    int report = 0;
-    MExpression coefficient;
-    const int b = bound();
-    return randomMonomial(x, MExpression::constOne(), report, coefficient, -b, b, kindRandomInteger,
-                          !signedCoefficient, false, maxDegree);
+    return rationalMonomialFactor(x, bound(), maxDegree, signedCoefficient);
 }
 
 MExpression MSimplifyRationalExpGenerator::randomFactor(const MExpression& x, int flag) const
 {
     if (flag == 0)
-        return linear(x, linearPrime);
+        return linear(x, MLinearShape::prime);
     if (!chance(75))
         return monomial(x, 2);
-    return option(optHardFactoring) ? linear(x, linearPrime) : linear(x, linearUnit);
+    return option(optHardFactoring) ? linear(x, MLinearShape::prime) : linear(x, MLinearShape::unit);
 }
 
 void MSimplifyRationalExpGenerator::addExtraFactor(const MExpression& x, MExpression& side)
@@ -199,7 +181,7 @@ void MSimplifyRationalExpGenerator::buildOneSideFactorable(const MExpression& x,
 {
     if (option(optCantBeSimplified) && chance(8)) {
         for (int tries = 0; tries < maxRedraws; ++tries) {
-            MExpression p = linear(x, linearCoefficient) * monomial(x, 6);
+            MExpression p = linear(x, MLinearShape::coefficient) * monomial(x, 6);
             MExpression q = monomial(x, 6);
             if (!chance(50))
                 std::swap(p, q);
@@ -221,14 +203,14 @@ void MSimplifyRationalExpGenerator::buildOneSideFactorable(const MExpression& x,
     if (monomialCommon) {
         common = monomial(x, 1);
         single = monomial(x, 2);
-        other = linear(x, linearPrime);
+        other = linear(x, MLinearShape::prime);
     } else {
-        common = linear(x, linearUnit, &k);
+        common = linear(x, MLinearShape::unit, &k);
         single = MExpression::constOne();
         if (chance(50))
             other = monomial(x, 1);
         else
-            other = option(optHardFactoring) ? linear(x, linearPrime) : linear(x, linearUnit);
+            other = option(optHardFactoring) ? linear(x, MLinearShape::prime) : linear(x, MLinearShape::unit);
     }
     const bool singleOnTop = chance(50);
     s.n = (singleOnTop ? single : other) * common;
@@ -244,9 +226,10 @@ void MSimplifyRationalExpGenerator::buildBothSidesFactorable(const MExpression& 
 {
     if (forceUnsimplifiable || (option(optCantBeSimplified) && chance(8))) {
         for (int tries = 0; tries < maxRedraws; ++tries) {
-            MExpression p = linear(x, linearUnit) *
-                            (option(optHardFactoring) ? linear(x, linearCoefficient) : linear(x, linearUnit));
-            MExpression q = linear(x, linearUnit) * monomial(x, 2);
+            MExpression p = linear(x, MLinearShape::unit) * (option(optHardFactoring)
+                                                                 ? linear(x, MLinearShape::coefficient)
+                                                                 : linear(x, MLinearShape::unit));
+            MExpression q = linear(x, MLinearShape::unit) * monomial(x, 2);
             if (!chance(50))
                 std::swap(p, q);
             s.n = std::move(p);
@@ -264,7 +247,7 @@ void MSimplifyRationalExpGenerator::buildBothSidesFactorable(const MExpression& 
         return;
     }
     int k = 0;
-    const MExpression common = linear(x, linearUnit, &k);
+    const MExpression common = linear(x, MLinearShape::unit, &k);
     s.n = randomFactor(x, 1) * common;
     s.d = randomFactor(x, 1) * common;
     if (option(optOppositeFactors) && k < 0 && chance(20)) {

@@ -8,6 +8,7 @@
 #include "Common/Expression/MExpression.h"
 #include "Common/Printable/MMathList.h"
 #include "Topics/MClassicTopic.h"
+#include "Topics/RationalExpressions/MRationalFactors.h"
 #include "Topics/MTopicRegistration.h"
 
 namespace Ui {
@@ -78,8 +79,7 @@ private:
     bool addWrongChoices(MExpQuestion& question, const MExpression& x, const MExpression& expression) const;
 
     // Factor shapes over the size bound.
-    enum LinearShape { linearUnit, linearPrime, linearCoefficient };
-    MExpression linear(const MExpression& x, LinearShape shape, int* constant = nullptr) const;
+    MExpression linear(const MExpression& x, MLinearShape shape, int* constant = nullptr) const;
     MExpression monomial(const MExpression& x, int maxDegree, bool signedCoefficient = false) const;
     int bound() const;
 };

@@ -1,0 +1,27 @@
+#include "Topics/RationalExpressions/MRationalFactors.h"
+
+#include "Common/Toolkit/MRandomExpressions.h"
+#include "Common/Toolkit/MRandomNumbers.h"
+
+MExpression rationalLinearFactor(const MExpression& x, int bound, MLinearShape shape, int* constant)
+{
+    int r1 = 0;
+    int r2 = 0;
+    MExpression c1;
+    MExpression c2;
+    MExpression e = randomLinearCombination(x, MExpression::constOne(), r1, r2, c1, c2, -bound, bound,
+                                            kindRandomInteger, shape == MLinearShape::coefficient,
+                                            shape == MLinearShape::unit, shape == MLinearShape::prime);
+    e.apply(MExpression::opSimplify);
+    if (constant)
+        *constant = r2 / 1000;
+    return e;
+}
+
+MExpression rationalMonomialFactor(const MExpression& x, int bound, int maxDegree, bool signedCoefficient)
+{
+    int report = 0;
+    MExpression coefficient;
+    return randomMonomial(x, MExpression::constOne(), report, coefficient, -bound, bound, kindRandomInteger,
+                          !signedCoefficient, false, maxDegree);
+}

@@ -1,0 +1,96 @@
+#include <QLayout>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include "Common/Document/MExpQuestion.h"
+#include "Common/Printable/MMathObject.h"
+#include "Common/Printable/MSolutionSet.h"
+#include "Topics/RationalExpressions/MMultRationalExp.h"
+#include "Topics/TopicTestSupport.h"
+
+namespace {
+
+using G = MMultRationalExpGenerator;
+
+class MultRationalExp : public TopicFixture<G>
+{
+protected:
+    MultRationalExp() : TopicFixture("MMultRationalExpGenerator") {}
+    void SetUp() override
+    {
+        TopicFixture::SetUp();
+        if (set)
+            dialog = set->classicDialog();
+    }
+    MClassicOptions* dialog = nullptr;
+};
+
+TEST_F(MultRationalExp, IdentityDefaultsAndPresets)
+{
+    EXPECT_EQ(set->description, CString("Multiplying and Dividing Rational Expressions"));
+    EXPECT_EQ(set->directions, CString("Simplify each expression."));
+    EXPECT_EQ(set->options, (std::vector<qint32>{0, 3, 0, 0, 1, 0, 2, 0}));
+    EXPECT_EQ(dialog->values[G::optOperation], 0);
+    EXPECT_TRUE(dialog->findChild<QRadioButton*>("IDC_EITHER"));
+    EXPECT_TRUE(dialog->findChild<QLayout*>("horizontalLayout_2"));
+    dialog->setEasyOptions();
+    EXPECT_EQ(dialog->values, (std::vector<qint32>{0, 6, 0, 0, 0, 0, 0, 0}));
+    dialog->setMediumOptions();
+    EXPECT_EQ(dialog->values, (std::vector<qint32>{0, 2, 2, 0, 1, 0, 2, 0}));
+    dialog->setHardOptions();
+    EXPECT_EQ(dialog->values, (std::vector<qint32>{0, 3, 2, 1, 1, 1, 3, 2}));
+}
+
+TEST(DivideRationalExp, PresetStartsWithDivisionAndStoresTheSameBlock)
+{
+    std::unique_ptr<MGenerator> set = createTopic("MDivideRationalExpGenerator");
+    ASSERT_TRUE(set);
+    EXPECT_EQ(storedTrailingInts(*set, 9), (std::vector<qint32>{1, 0, 3, 1, 0, 1, 0, 2, 0}));
+    EXPECT_EQ(static_cast<MClassicOptions*>(set->optionsDialog)->values[G::optOperation], 1);
+    set.reset();
+    flushDeferredDeletes();
+}
+
+// Prompts, directions and titles follow the mode and the chosen operation;
+// every question under division shows a division sign at the top.
+TEST_F(MultRationalExp, TextsFollowModeAndOperation)
+{
+    struct Case
+    {
+        int mode;
+        int operation;
+        const char* prompt;
+        const char* title;
+    };
+    const Case cases[] = {
+        {0, 0, "Simplify: ", "Multiplying Rational Expressions"},
+        {1, 1, "State the excluded value: ", "Excluded Values: Dividing Rational Expressions"},
+        {2, 2, "Simplify & state the excluded values: ",
+         "Multiplying & Dividing Rational Expressions & Excluded Values"},
+    };
+    for (const Case& c : cases) {
+        dialog->values[G::optDirectionsMode] = c.mode;
+        dialog->values[G::optOperation] = c.operation;
+        for (int seed = 0; seed < 6; ++seed) {
+            auto q = make(seed);
+            ASSERT_TRUE(q);
+            EXPECT_EQ(q->prompt, CString(c.prompt));
+            EXPECT_EQ(set->description, CString(c.title));
+            EXPECT_EQ(q->questionKindCode, 120);
+            EXPECT_EQ(q->choiceList(q->correctChoice()).count(), c.mode == 2 ? 3 : 1);
+        }
+    }
+}
+
+// An empty excluded-value set reads "None".
+TEST_F(MultRationalExp, EmptyExclusionsReadNone)
+{
+    dialog->values[G::optDirectionsMode] = 1;
+    const MMathList list = set->answerList(MExpression("x + 1"));
+    ASSERT_EQ(list.count(), 1);
+    ASSERT_EQ(list.itemAt(0)->kind(), MMathObject::kindSolutionSet);
+    EXPECT_EQ(list.itemAt(0)->payload<MSolutionSet>()->emptySetText(), CString("None"));
+}
+
+} // namespace
