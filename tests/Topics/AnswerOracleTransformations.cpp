@@ -1,16 +1,20 @@
 // The answer oracle's transformations: the question's signature carries the
 // kind, the figure's first three vertices and the parameters; the oracle maps
-// those vertices itself and finds them among the image vertices a choice
-// shows (as points, as a matrix or drawn on a plane), or reads the rule a
-// choice states and compares it with the kind and parameters.
+// the figure's vertices (as the body or work plane shows them, else those of
+// the signature) itself and finds them among the image vertices a choice
+// shows (as points, as a matrix or drawn on a plane), by letter where both
+// name them, or reads the rule a choice states and compares it with the kind
+// and parameters.
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Geometry/MLabel.h"
 #include "Common/Geometry/MPolygon.h"
 #include "Common/Geometry/MShape.h"
 #include "Common/Graphs/MGeometryGraph.h"
@@ -29,6 +33,14 @@ struct Point2
 {
     double x;
     double y;
+};
+
+// A vertex as shown, with its letter where the figure names it (0 where not:
+// a matrix column, a vertex of the signature).
+struct Vertex
+{
+    Point2 at;
+    char letter;
 };
 
 Point2 decode(int s)
@@ -73,10 +85,53 @@ Point2 mapped(const MExpQuestion& q, Point2 p)
     }
 }
 
-// The points of one item: a matrix of columns or a plane's polygons; a
-// number is kept in pending until its partner follows, as in a vertex list.
-bool pointsOf(const MMathObject& item, std::vector<double>& pending, std::vector<Point2>& out)
+// The letter of a vertex name such as A' (its suffix dropped).
+char letterOf(const MMathList& name)
 {
+    const std::string text(name.plainText().constData());
+    return text.empty() ? 0 : text[0];
+}
+
+// The vertices of a polygon drawn on a plane, each with the letter of the
+// label the polygon keeps as its part " Vertex k Label".
+void polygonVertices(const MPolygon& polygon, const MGeometryGraph& plane, std::vector<Vertex>& out)
+{
+    const auto points = polygon.vertices();
+    std::vector<char> letters(static_cast<size_t>(points.size()), 0);
+    for (int c = 0; c < polygon.count(); ++c) {
+        const auto* label = dynamic_cast<const MLabel*>(polygon.elementAt(c));
+        const std::string name(label ? label->name().constData() : "");
+        const size_t at = name.rfind(" Vertex ");
+        if (!label || at == std::string::npos)
+            continue;
+        const size_t k = std::strtoul(name.c_str() + at + 8, nullptr, 10);
+        if (k >= 1 && k <= letters.size())
+            letters[k - 1] = letterOf(label->text());
+    }
+    for (size_t k = 0; k < letters.size(); ++k) {
+        const MPoint& p = points[static_cast<int>(k)];
+        out.push_back({{p.x / plane.unitsPerX(), p.y / plane.unitsPerY()}, letters[k]});
+    }
+}
+
+void planeVertices(const MGeometryGraph& plane, std::vector<Vertex>& out)
+{
+    for (int k = 0; k < plane.count(); ++k)
+        if (const auto* polygon = dynamic_cast<const MPolygon*>(plane.elementAt(k)))
+            polygonVertices(*polygon, plane, out);
+}
+
+// The points of one item: a matrix of columns or a plane's polygons; a
+// number is kept in pending until its partner follows, as in a vertex list,
+// and a vertex name waits in letter for the point it stands before.
+bool pointsOf(const MMathObject& item, std::vector<double>& pending, char& letter, std::vector<Vertex>& out)
+{
+    if (item.kind() == MMathObject::kindFancyText) {
+        MMathList name;
+        name.append(item);
+        letter = letterOf(name);
+        return true;
+    }
     if (item.kind() == MMathObject::kindExpression) {
         const MExpression& e = *item.payload<MExpression>();
         RealMatrix m;
@@ -84,7 +139,7 @@ bool pointsOf(const MMathObject& item, std::vector<double>& pending, std::vector
             if (!realMatrixOf(e, m) || m.size() != 2)
                 return false;
             for (size_t c = 0; c < m[0].size(); ++c)
-                out.push_back({m[0][c], m[1][c]});
+                out.push_back({{m[0][c], m[1][c]}, 0});
             return true;
         }
         double v = 0;
@@ -92,8 +147,9 @@ bool pointsOf(const MMathObject& item, std::vector<double>& pending, std::vector
             return false;
         pending.push_back(v);
         if (pending.size() == 2) {
-            out.push_back({pending[0], pending[1]});
+            out.push_back({{pending[0], pending[1]}, letter});
             pending.clear();
+            letter = 0;
         }
         return true;
     }
@@ -101,12 +157,7 @@ bool pointsOf(const MMathObject& item, std::vector<double>& pending, std::vector
         const auto* plane = dynamic_cast<const MGeometryGraph*>(item.payload<MShape>());
         if (!plane)
             return false;
-        for (int k = 0; k < plane->count(); ++k) {
-            if (const auto* polygon = dynamic_cast<const MPolygon*>(plane->elementAt(k))) {
-                for (const MPoint& p : polygon->vertices())
-                    out.push_back({p.x / plane->unitsPerX(), p.y / plane->unitsPerY()});
-            }
-        }
+        planeVertices(*plane, out);
     }
     return true;
 }
@@ -187,37 +238,78 @@ Verdict checkRule(const MExpQuestion& q, const MMathList& choice)
 
 } // namespace
 
-bool shownPoints(const MMathList& line, std::vector<std::pair<double, double>>& out)
+namespace {
+
+bool shownVertices(const MMathList& line, std::vector<Vertex>& out)
 {
     std::vector<double> pending;
-    std::vector<Point2> points;
+    char letter = 0;
     for (int k = 0; k < line.count(); ++k)
-        if (!pointsOf(*line.itemAt(k), pending, points))
+        if (!pointsOf(*line.itemAt(k), pending, letter, out))
             return false;
-    for (const Point2& p : points)
-        out.emplace_back(p.x, p.y);
     return pending.empty();
 }
 
-// The figure's vertices where the body shows them as points, a matrix or a
-// plane of the figure alone; else the three of the signature.
-std::vector<Point2> figureVertices(const MExpQuestion& q)
+// The vertices of the figure drawn on the question's work plane, which the
+// question keeps inside a plain shape.
+void workPlaneVertices(const MShape& shape, std::vector<Vertex>& out)
 {
-    std::vector<std::pair<double, double>> shown;
+    if (const auto* plane = dynamic_cast<const MGeometryGraph*>(&shape)) {
+        planeVertices(*plane, out);
+        return;
+    }
+    for (int k = 0; k < shape.count(); ++k)
+        if (const auto* inner = dynamic_cast<const MShape*>(shape.elementAt(k)))
+            workPlaneVertices(*inner, out);
+}
+
+// The figure's vertices where the body shows them as points, a matrix or a
+// plane of the figure alone, or the work plane draws them; else the three of
+// the signature.
+std::vector<Vertex> figureVertices(const MExpQuestion& q)
+{
+    std::vector<Vertex> out;
     if (q.body.count() == 1 && q.body.itemAt(0)->kind() == MMathObject::kindVerticalList) {
         const MVerticalList& lines = *q.body.itemAt(0)->payload<MVerticalList>();
-        if (lines.lineCount() == 2 && isRule(*lines.lineAt(0)) && !shownPoints(*lines.lineAt(1), shown))
-            shown.clear();
+        if (lines.lineCount() == 2 && isRule(*lines.lineAt(0)) && !shownVertices(*lines.lineAt(1), out))
+            out.clear();
     }
-    std::vector<Point2> out;
-    for (const auto& p : shown)
-        out.push_back({p.first, p.second});
+    if (out.size() < 3) {
+        out.clear();
+        if (q.workShape)
+            workPlaneVertices(*q.workShape, out);
+    }
     if (out.size() < 3) {
         out.clear();
         for (int k = 1; k <= 3; ++k)
-            out.push_back(decode(q.signatureParams[k]));
+            out.push_back({decode(q.signatureParams[k]), 0});
     }
     return out;
+}
+
+bool near(const Vertex& v, const Point2& p)
+{
+    return std::fabs(v.at.x - p.x) < 1e-6 && std::fabs(v.at.y - p.y) < 1e-6;
+}
+
+bool allLettered(const std::vector<Vertex>& vertices)
+{
+    for (const Vertex& v : vertices)
+        if (v.letter == 0)
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool shownPoints(const MMathList& line, std::vector<std::pair<double, double>>& out)
+{
+    std::vector<Vertex> vertices;
+    if (!shownVertices(line, vertices))
+        return false;
+    for (const Vertex& v : vertices)
+        out.emplace_back(v.at.x, v.at.y);
+    return true;
 }
 
 Verdict checkTransformation(const MExpQuestion& q, int i)
@@ -227,28 +319,30 @@ Verdict checkTransformation(const MExpQuestion& q, int i)
         return Verdict::unknown;
     if (isRule(choice))
         return checkRule(q, choice);
-    std::vector<std::pair<double, double>> shown;
-    if (!shownPoints(choice, shown) || shown.empty())
+    std::vector<Vertex> shown;
+    if (!shownVertices(choice, shown) || shown.empty())
         return Verdict::unknown;
-    const std::vector<Point2> figure = figureVertices(q);
+    const std::vector<Vertex> figure = figureVertices(q);
     if (figure.size() > 3 && figure.size() != shown.size())
         return Verdict::fails;
     // A vertex matrix keeps the figure's order: column k is the image of
     // vertex k, so a symmetric figure's same point set in another order fails.
     const bool ordered = choice.count() == 1 && choice.itemAt(0)->kind() == MMathObject::kindExpression;
     if (ordered) {
-        for (size_t k = 0; k < figure.size() && k < shown.size(); ++k) {
-            const Point2 want = mapped(q, figure[k]);
-            if (std::fabs(shown[k].first - want.x) > 1e-6 || std::fabs(shown[k].second - want.y) > 1e-6)
+        for (size_t k = 0; k < figure.size() && k < shown.size(); ++k)
+            if (!near(shown[k], mapped(q, figure[k].at)))
                 return Verdict::fails;
-        }
         return figure.size() <= shown.size() ? Verdict::answers : Verdict::fails;
     }
-    for (const Point2& vertex : figure) {
-        const Point2 want = mapped(q, vertex);
+    // Where both name their vertices, the image of A must stand at A': a
+    // symmetric figure's wrong image can cover the same points with other
+    // letters.
+    const bool byLetter = allLettered(figure) && allLettered(shown);
+    for (const Vertex& vertex : figure) {
+        const Point2 want = mapped(q, vertex.at);
         bool found = false;
-        for (const auto& p : shown)
-            found = found || (std::fabs(p.first - want.x) < 1e-6 && std::fabs(p.second - want.y) < 1e-6);
+        for (const Vertex& p : shown)
+            found = found || ((!byLetter || p.letter == vertex.letter) && near(p, want));
         if (!found)
             return Verdict::fails;
     }
