@@ -15,7 +15,9 @@ QList<QSslCertificate>& extraAuthorities()
     return certificates;
 }
 
-QString configured(const char* environment, const char* key, const char* fallback)
+} // namespace
+
+QString configuredOnlineValue(const char* environment, const char* key, const char* fallback)
 {
     const QString fromEnvironment = qEnvironmentVariable(environment);
     if (!fromEnvironment.isEmpty())
@@ -24,27 +26,26 @@ QString configured(const char* environment, const char* key, const char* fallbac
     return stored.isEmpty() ? QString::fromLatin1(fallback) : stored;
 }
 
-} // namespace
-
 MOnlineEndpoints onlineEndpoints()
 {
     MOnlineEndpoints endpoints;
-    endpoints.webHost =
-        QUrl(configured("PLETHIC_WEB_HOST", "Online/WebHost", "https://www.orvel-software.example"));
-    endpoints.contentHost =
-        QUrl(configured("PLETHIC_CONTENT_HOST", "Online/ContentHost", "https://dl.orvel-software.example"));
-    endpoints.feedback = QUrl(configured("PLETHIC_FEEDBACK_URL", "Online/FeedbackEndpoint",
-                                         "https://service.orvel-software.example/v1/feedback"));
-    endpoints.notifications = QUrl(configured("PLETHIC_NOTIFICATIONS_URL", "Online/NotificationFeed",
-                                              "https://www.orvel-software.example/notices/feed.xml"));
+    endpoints.webHost = QUrl(
+        configuredOnlineValue("PLETHIC_WEB_HOST", "Online/WebHost", "https://www.orvel-software.example"));
+    endpoints.contentHost = QUrl(configuredOnlineValue("PLETHIC_CONTENT_HOST", "Online/ContentHost",
+                                                       "https://dl.orvel-software.example"));
+    endpoints.feedback = QUrl(configuredOnlineValue("PLETHIC_FEEDBACK_URL", "Online/FeedbackEndpoint",
+                                                    "https://service.orvel-software.example/v1/feedback"));
+    endpoints.notifications =
+        QUrl(configuredOnlineValue("PLETHIC_NOTIFICATIONS_URL", "Online/NotificationFeed",
+                                   "https://www.orvel-software.example/notices/feed.xml"));
     return endpoints;
 }
 
 MFeedbackCredentials feedbackCredentials()
 {
     MFeedbackCredentials credentials;
-    credentials.id = configured("PLETHIC_FEEDBACK_ID", "Online/FeedbackId", "");
-    credentials.key = configured("PLETHIC_FEEDBACK_KEY", "Online/FeedbackKey", "").toUtf8();
+    credentials.id = configuredOnlineValue("PLETHIC_FEEDBACK_ID", "Online/FeedbackId", "");
+    credentials.key = configuredOnlineValue("PLETHIC_FEEDBACK_KEY", "Online/FeedbackKey", "").toUtf8();
     return credentials;
 }
 

@@ -21,6 +21,10 @@ struct MOnlineEndpoints
     QUrl notifications;
 };
 
+// A deployment setting: the environment variable first, then the settings
+// key, then the fallback.
+QString configuredOnlineValue(const char* environment, const char* key, const char* fallback);
+
 // The configured addresses: an environment variable first (PLETHIC_WEB_HOST,
 // PLETHIC_CONTENT_HOST, PLETHIC_FEEDBACK_URL, PLETHIC_NOTIFICATIONS_URL),
 // then the settings keys "Online/WebHost", "Online/ContentHost",

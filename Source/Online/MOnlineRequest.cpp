@@ -1,6 +1,7 @@
 #include "Online/MOnlineRequest.h"
 
 #include <QCoreApplication>
+#include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -44,6 +45,12 @@ void MOnlineRequest::post(const QByteArray& contentType, const QByteArray& body)
     start("POST", contentType, body);
 }
 
+void MOnlineRequest::postMultipart(QHttpMultiPart* parts)
+{
+    parts->setParent(this);
+    start("POST", QByteArray(), QByteArray(), parts);
+}
+
 void MOnlineRequest::abort()
 {
     if (m_reply) {
@@ -52,7 +59,8 @@ void MOnlineRequest::abort()
     }
 }
 
-void MOnlineRequest::start(const QByteArray& verb, const QByteArray& contentType, const QByteArray& body)
+void MOnlineRequest::start(const QByteArray& verb, const QByteArray& contentType, const QByteArray& body,
+                           QHttpMultiPart* parts)
 {
     const QString refused = insecureUrlReason(m_url);
     if (!refused.isEmpty() || !m_manager) {
@@ -78,7 +86,10 @@ void MOnlineRequest::start(const QByteArray& verb, const QByteArray& contentType
     for (const auto& header : m_headers)
         request.setRawHeader(header.first, header.second);
     appContext().log.log(1, "%s %s", verb.constData(), loggedUrl(m_url).constData());
-    m_reply = verb == "POST" ? m_manager->post(request, body) : m_manager->get(request);
+    if (parts)
+        m_reply = m_manager->post(request, parts);
+    else
+        m_reply = verb == "POST" ? m_manager->post(request, body) : m_manager->get(request);
     connect(m_reply, &QNetworkReply::readyRead, this, &MOnlineRequest::onReadyRead);
     connect(m_reply, &QNetworkReply::finished, this, &MOnlineRequest::onFinished);
     connect(m_reply, &QNetworkReply::downloadProgress, this, &MOnlineRequest::progress);
@@ -152,6 +163,8 @@ void MOnlineRequest::fail(const QString& error, const QString& details, int stat
     appContext().log.log(2, "Online request failed: %s", error.toUtf8().constData());
     MOnlineResult result;
     result.status = status;
+    if (status >= 300)
+        result.body = m_body;
     result.error = error;
     result.details = details;
     emit finished(result);

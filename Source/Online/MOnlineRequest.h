@@ -16,6 +16,7 @@
 #include <QString>
 #include <QUrl>
 
+class QHttpMultiPart;
 class QNetworkAccessManager;
 class QNetworkReply;
 
@@ -23,6 +24,7 @@ struct MOnlineResult
 {
     bool ok = false;
     int status = 0;
+    // The answer; for an error status the server's error answer, if any.
     QByteArray body;
     // For the user: what went wrong; details: the technical part.
     QString error;
@@ -49,6 +51,8 @@ public:
     // Starts it; finished() comes later, also for a request refused at once.
     void get();
     void post(const QByteArray& contentType, const QByteArray& body);
+    // Posts the parts; the request owns them from here on.
+    void postMultipart(QHttpMultiPart* parts);
     void abort();
 
 signals:
@@ -56,7 +60,8 @@ signals:
     void finished(const MOnlineResult& result);
 
 private:
-    void start(const QByteArray& verb, const QByteArray& contentType, const QByteArray& body);
+    void start(const QByteArray& verb, const QByteArray& contentType, const QByteArray& body,
+               QHttpMultiPart* parts = nullptr);
     void onReadyRead();
     void onFinished();
     void fail(const QString& error, const QString& details, int status = 0);

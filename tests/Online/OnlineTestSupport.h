@@ -3,7 +3,7 @@
 // The fixture of the online tests: two HTTPS stand-ins on 127.0.0.1 for the
 // maker's web host and content host, the program's addresses pointed at
 // them, the run's test authority trusted, a network access manager of the
-// test's own, and failure reports recorded instead of shown.
+// test's own (the classroom platform answers on the web host), and failure reports recorded instead of shown.
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -26,7 +26,8 @@ protected:
         ASSERT_TRUE(web.start());
         ASSERT_TRUE(content.start());
         for (const char* name : {"PLETHIC_WEB_HOST", "PLETHIC_CONTENT_HOST", "PLETHIC_FEEDBACK_URL",
-                                 "PLETHIC_NOTIFICATIONS_URL", "PLETHIC_FEEDBACK_ID", "PLETHIC_FEEDBACK_KEY"})
+                                 "PLETHIC_NOTIFICATIONS_URL", "PLETHIC_FEEDBACK_ID", "PLETHIC_FEEDBACK_KEY",
+                                 "PLETHIC_VELTRA_HOST", "PLETHIC_VELTRA_SIGNING_KEY"})
             qunsetenv(name);
         QSettings settings;
         settings.setValue(QStringLiteral("Online/WebHost"), web.baseUrl().toString());
@@ -35,6 +36,7 @@ protected:
                           web.baseUrl().toString() + "/v1/feedback");
         settings.setValue(QStringLiteral("Online/NotificationFeed"),
                           web.baseUrl().toString() + "/notices.xml");
+        settings.setValue(QStringLiteral("Online/VeltraHost"), web.baseUrl().toString());
         setAdditionalCaCertificates({MTestAuthority::instance().caCertificate});
         manager.setProxy(QNetworkProxy::NoProxy);
         setOnlineFailureReporter(

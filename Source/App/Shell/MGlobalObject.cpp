@@ -55,6 +55,7 @@ void MGlobalObject::startUp()
     preferences.setDefaults();
     preferences.load();
     document.reset();
+    veltra.setSecretStore([this] { return &secretStore(); });
     veltra.loadStoredSignIn();
     document.setModified(false);
     isKnownMathName();
@@ -66,6 +67,7 @@ void MGlobalObject::startUp()
     if (!networkAccess)
         networkAccess = new QNetworkAccessManager(QCoreApplication::instance());
     applyProxySettings();
+    veltra.setNetwork(networkAccess);
     logSslSupport();
     warmUpImageWriter();
 }

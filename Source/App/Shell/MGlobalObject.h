@@ -14,7 +14,7 @@
 #include <QPointer>
 #include <QString>
 
-#include "App/Shell/MSecretStore.h"
+#include "Online/MSecretStore.h"
 #include "Common/Context/MAppContext.h"
 #include "Online/MVeltraInterface.h"
 

@@ -9,7 +9,7 @@
 #include <QNetworkProxy>
 #include <QString>
 
-#include "App/Shell/MSecretStore.h"
+#include "Online/MSecretStore.h"
 
 class QNetworkAccessManager;
 

@@ -160,12 +160,12 @@ void MainWindow::updateAvailable()
 
 void MainWindow::on_actionVeltraSignIn_triggered()
 {
-    showUnavailable(tr("Signing in to the online classroom"));
+    theApp().veltra.runSignInDialog(this, runModalDialog);
 }
 
 void MainWindow::on_actionVeltraSignOut_triggered()
 {
-    showUnavailable(tr("Signing out of the online classroom"));
+    theApp().veltra.signOutAndClearCourses();
 }
 
 void MainWindow::on_actionVeltraPostAssignment_triggered()

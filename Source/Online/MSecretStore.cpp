@@ -1,4 +1,4 @@
-#include "App/Shell/MSecretStore.h"
+#include "Online/MSecretStore.h"
 
 #include <QEventLoop>
 #include <QTimer>
