@@ -16,7 +16,7 @@
 #include "Common/ObjectModel/CObject.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Printable/MMathText.h"
-#include "Online/MSvgAttributeDefaults.h"
+#include "Common/Document/MSvgAttributeDefaults.h"
 
 namespace {
 

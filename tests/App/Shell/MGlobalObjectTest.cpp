@@ -18,7 +18,7 @@
 #include "App/CustomQuestions/MBiggerIconProxyStyle.h"
 #include "App/Shell/MOperatingSystem.h"
 #include "Common/Toolkit/MMathFont.h"
-#include "Online/MSvgAttributeDefaults.h"
+#include "Common/Document/MSvgAttributeDefaults.h"
 
 namespace {
 

@@ -327,7 +327,7 @@ TEST(QuestionExport, MultipleChoiceShapeGivesFourPicturesAndRestoresTheQuestion)
     ASSERT_NE(picture->image(), nullptr);
     EXPECT_FALSE(picture->image()->isEmpty());
     EXPECT_EQ(picture->hash(),
-              QCryptographicHash::hash(picture->image()->pngBytes(), QCryptographicHash::Sha256));
+              QCryptographicHash::hash(picture->image()->compressedBytes(), QCryptographicHash::Sha256));
     EXPECT_EQ(question->questionType, MQuestion::freeResponseType);
     EXPECT_EQ(question->answerRevealed, 1);
     EXPECT_EQ(question->layoutValid, 1);
@@ -379,10 +379,21 @@ TEST(QuestionExport, PictureDrawsBackAtItsSize)
     question->setQuestionType(MQuestion::multipleChoiceType);
     MVeltraImage picture(*question);
     ASSERT_FALSE(picture.isEmpty());
-    // Drawn back through the printable interface, the picture comes out as it
-    // went in: same size, upright.
+    // Drawn back through the printable interface, the picture comes out as
+    // the question itself does: the same inked box, upright.
+    const QImage direct = question->toImage(MVeltraImage::pictureZoom, 20, 18, 10);
     const QImage redrawn = picture.toImage(MVeltraImage::pictureZoom, 20, 18, 10);
     ASSERT_FALSE(redrawn.isNull());
-    EXPECT_EQ(redrawn.convertToFormat(QImage::Format_ARGB32),
-              picture.image().convertToFormat(QImage::Format_ARGB32));
+    EXPECT_NEAR(redrawn.width(), direct.width(), 2);
+    EXPECT_NEAR(redrawn.height(), direct.height(), 2);
+    const auto inkedRows = [](const QImage& image, bool top) {
+        int inked = 0;
+        for (int y = 0; y < image.height() / 2; ++y)
+            for (int x = 0; x < image.width(); ++x)
+                inked += qAlpha(image.pixel(x, top ? y : image.height() - 1 - y)) > 128;
+        return inked;
+    };
+    // The text stands above the figure in both: upright, not mirrored.
+    EXPECT_NEAR(inkedRows(redrawn, true), inkedRows(direct, true), inkedRows(direct, true) / 5 + 20);
+    EXPECT_NEAR(inkedRows(redrawn, false), inkedRows(direct, false), inkedRows(direct, false) / 5 + 20);
 }

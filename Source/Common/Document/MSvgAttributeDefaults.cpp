@@ -1,4 +1,4 @@
-#include "Online/MSvgAttributeDefaults.h"
+#include "Common/Document/MSvgAttributeDefaults.h"
 
 #include <QHash>
 
