@@ -92,7 +92,8 @@ MStandInAnswer MPlatformStandIn::answer(const MStandInRequest& request)
     if (request.path == "/api/v1/pictures") {
         QStringList names;
         const QRegularExpression named(QStringLiteral("name=\"([0-9a-f]{64})\""));
-        auto found = named.globalMatch(QString::fromLatin1(request.body));
+        // The pictures are binary: the whole body, NUL bytes and all.
+        auto found = named.globalMatch(QString::fromLatin1(request.body.constData(), request.body.size()));
         while (found.hasNext())
             names << found.next().captured(1);
         uploads << names;

@@ -274,7 +274,6 @@ TEST_F(UpdateCheck, DownloaderReportsAFailureAndTheNoticeNamesTheVersion)
     EXPECT_TRUE(notice.windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint));
     notice.adjustSize();
     EXPECT_TRUE(notice.grab().save(picturePathFor("update-available.png")));
-
 }
 
 TEST_F(UpdateCheck, WizardOpensTheUpdatePageOrDownloadsTheCheckedInstaller)

@@ -246,7 +246,6 @@ private:
     void setColumnsBoxFromDocument();
     void markModified();
     void fitToPagesAndMark(double pages);
-    void showUnavailable(const QString& what);
 
     // The set of the current row, and the row to make current again after a change.
     MGenerator* currentSet() const;

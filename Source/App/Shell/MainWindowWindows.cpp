@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDockWidget>
+#include <QPointer>
 #include <QToolBar>
 #include <QUrl>
 
@@ -24,6 +25,7 @@
 #include "Common/Document/MDocument.h"
 #include "Common/Document/MHeadingOptions.h"
 #include "Common/Document/MQuestion.h"
+#include "Online/MVeltraAssignment.h"
 #include "Online/MWinUpdateAvailableDlg.h"
 #include "Online/MWinUpdateCheckTask.h"
 #include "Online/MWinUpdateWizard.h"
@@ -50,13 +52,6 @@ void openHelpPage(int page)
     const QString url = helpPageUrl(page);
     if (!url.isEmpty())
         QDesktopServices::openUrl(QUrl(url));
-}
-
-void MainWindow::showUnavailable(const QString& what)
-{
-    showMessageBox(
-        this, QMessageBox::Information, theApp().programInfo.titleText,
-        tr("%1 is not available in this version of %2.").arg(what, theApp().programInfo.titleText));
 }
 
 void MainWindow::on_actionAbout_triggered()
@@ -170,7 +165,13 @@ void MainWindow::on_actionVeltraSignOut_triggered()
 
 void MainWindow::on_actionVeltraPostAssignment_triggered()
 {
-    showUnavailable(tr("Posting assignments to the online classroom"));
+    MVeltraAssignment assignment(document(), theApp().veltra);
+    assignment.setRunner(runModalDialog);
+    QPointer<MainWindow> window(this);
+    assignment.setNotifier([window](bool refusal, const QString& title, const QString& text) {
+        showMessageBox(window, refusal ? QMessageBox::Warning : QMessageBox::Information, title, text);
+    });
+    assignment.post(this);
 }
 
 void MainWindow::on_actionAboutOrvelWorks_triggered()

@@ -60,3 +60,15 @@ bool MVeltraQuestionContent::hasVariants() const
     }
     return false;
 }
+
+void MVeltraQuestionContent::deleteImages()
+{
+    for (auto& part : m_choices)
+        if (part)
+            part->deleteImage();
+    for (auto& part : m_variants)
+        if (part)
+            part->deleteImage();
+    if (m_body)
+        m_body->deleteImage();
+}

@@ -44,6 +44,8 @@ public:
     void setVariantPart(std::unique_ptr<MVeltraContentPart> part, bool freeResponse, bool withAnswer);
     const MVeltraContentPart* variantPart(bool freeResponse, bool withAnswer) const;
     bool hasVariants() const;
+    // Frees the picture of every part once the pictures have been sent.
+    void deleteImages();
 
 private:
     static int variantIndex(bool freeResponse, bool withAnswer);
