@@ -29,6 +29,7 @@
 #include "Topics/Matrices/MTransformations.h"
 #include "Topics/Polynomials/MGraphPolyFunctions.h"
 #include "Topics/Polynomials/MMultiplyPoly.h"
+#include "Topics/Polynomials/MMultiplyPolySpecial.h"
 #include "Topics/Polynomials/MNamingPoly.h"
 #include "Topics/Polynomials/MPolynomialEndBehavior.h"
 #include "Topics/Polynomials/MPolynomialFunctions.h"

@@ -36,6 +36,7 @@
 #include "Common/Printable/MVerticalList.h"
 #include "LatexCollector.h"
 #include "Topics/AnswerOracleMatrices.h"
+#include "Topics/AnswerOraclePolynomialPowers.h"
 #include "Topics/AnswerOracleQuadraticsAndComplex.h"
 #include "Topics/AnswerOracleSequences.h"
 #include "Topics/AnswerOracleSolve.h"
@@ -492,6 +493,7 @@ const std::map<std::string, Check>& checks()
         {"MSequenceGeometricMeanGenerator", oracle::checkSequenceMeans},
         {"MNamingPolyGenerator", oracle::checkPolynomialName},
         {"MMultiplyPolyGenerator", oracle::checkPolynomialProduct},
+        {"MMultiplyPolySpecialGenerator", oracle::checkSpecialProduct},
         {"MPolynomialEndBehaviorGenerator", oracle::checkEndBehavior},
         {"MGraphPolyFunctionsGenerator", oracle::checkPolynomialGraph},
         {"MTrigAnglesGenerator", oracle::checkAngleInPlane},

@@ -8,6 +8,7 @@
 #include "Common/Toolkit/MRandomExpressions.h"
 #include "Common/Toolkit/MRandomNumbers.h"
 #include "Topics/AlgebraBasics/MDistributiveProp.h"
+#include "Topics/Polynomials/MPolynomialArithmetic.h"
 #include "ui_MMultiplyPolyOptions.h"
 
 namespace {
@@ -87,8 +88,7 @@ void MMultiplyPolyOptions::setHardOptions()
 void MMultiplyPolyOptions::optionsChanged()
 {
     updateData(true);
-    setRangeText(QString::fromUtf8("\xC2\xB1%1")
-                     .arg(MDistributivePropGenerator::boundOfPosition(value(G::optNumberSize))));
+    setRangeText(numberSizeRangeText(value(G::optNumberSize)));
     updateExamples();
 }
 
@@ -175,12 +175,7 @@ MExpression MMultiplyPolyGenerator::recipe(int number) const
 
 MQuestion* MMultiplyPolyGenerator::generateQuestion()
 {
-    if (option(optTwoVariables) != 0) {
-        randomVariablePair(v1, v2);
-    } else {
-        v1 = randomVariable(nullptr);
-        v2 = MExpression(1);
-    }
+    drawPolynomialVariables(option(optTwoVariables) != 0, v1, v2);
     std::fill(std::begin(s), std::end(s), 0);
     const MExpression product = buildProduct();
     if (!product.isValid())

@@ -1,0 +1,234 @@
+#include "Topics/Polynomials/MMultiplyPolySpecial.h"
+
+#include <utility>
+
+#include "Common/Document/MExpQuestion.h"
+#include "Common/ObjectModel/MRandom.h"
+#include "Common/Printable/MMathList.h"
+#include "Common/Printable/MMathObject.h"
+#include "Common/Toolkit/MRandomChoices.h"
+#include "Common/Toolkit/MRandomExpressions.h"
+#include "Common/Toolkit/MRandomNumbers.h"
+#include "Topics/AlgebraBasics/MDistributiveProp.h"
+#include "Topics/Polynomials/MPolynomialArithmetic.h"
+#include "ui_MMultiplyPolySpecialOptions.h"
+
+namespace {
+
+using G = MMultiplyPolySpecialGenerator;
+
+const MOptionField kFields[G::optionCount] = {
+    {"question type", 0, 0, 1},
+    {"number size", 2, 0, 8},
+    {"number format", 0, 0, 2},
+    {"two variables", 0, 0, 1},
+    {"leading coefficient positive", 1, 0, 1},
+    {"leading coefficient one", 0, 0, 1},
+    {"product kind", 2, 0, 2},
+    {"factors linear", 1, 0, 1},
+    {"variable last", 1, 0, 1},
+};
+
+const MControlBinding kBindings[] = {
+    {MControl::quantity, nullptr, -1},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
+    {MControl::slider, "numRange", G::optNumberSize},
+    {MControl::radioGroup, "IDC_INTEGERS", G::optNumberFormat},
+    {MControl::checkBox, "IDC_TWOVAR", G::optTwoVariables},
+    {MControl::checkBox, "IDC_LEADCOEFPOS", G::optLeadingCoefficientPositive},
+    {MControl::checkBox, "IDC_LEADCOEF1", G::optLeadingCoefficientOne},
+    {MControl::checkBox, "IDC_BINOMIALSLINEAR", G::optFactorsLinear},
+    {MControl::checkBox, "IDC_VARLAST", G::optVariableLast},
+    {MControl::radioGroup, "IDC_DIFFOFSQUARES", G::optProductKind},
+};
+
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
+                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+
+constexpr int kChoices = 5;
+
+void writePreset(MClassicOptions& dialog, std::initializer_list<MPresetValue> values)
+{
+    for (const MPresetValue& v : values)
+        dialog.setValue(v.option, v.value);
+}
+
+// The answer's form: multiplied out, like terms combined, a term over a
+// number shown with a fraction coefficient.
+MExpression multipliedOut(MExpression e)
+{
+    e.apply(MExpression::opDivideOut);
+    e.pullNumericDenominators(0);
+    return e;
+}
+
+} // namespace
+
+MMultiplyPolySpecialOptions::MMultiplyPolySpecialOptions(QWidget* parent)
+    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MMultiplyPolySpecialOptions>())
+{
+    ui->setupUi(this);
+    ui->numRange->setRange(0, 8);
+    finishSetUp();
+}
+
+MMultiplyPolySpecialOptions::~MMultiplyPolySpecialOptions() = default;
+
+void MMultiplyPolySpecialOptions::setEasyOptions()
+{
+    writePreset(*this, {{G::optNumberSize, 1},
+                        {G::optNumberFormat, 0},
+                        {G::optTwoVariables, 0},
+                        {G::optLeadingCoefficientPositive, 1},
+                        {G::optLeadingCoefficientOne, 1},
+                        {G::optProductKind, G::eitherProduct},
+                        {G::optFactorsLinear, 1},
+                        {G::optVariableLast, 0}});
+}
+
+void MMultiplyPolySpecialOptions::setMediumOptions()
+{
+    writePreset(*this, {{G::optNumberSize, 2},
+                        {G::optNumberFormat, 0},
+                        {G::optTwoVariables, 0},
+                        {G::optLeadingCoefficientPositive, 1},
+                        {G::optLeadingCoefficientOne, 0},
+                        {G::optProductKind, G::eitherProduct},
+                        {G::optFactorsLinear, 0},
+                        {G::optVariableLast, 1}});
+}
+
+void MMultiplyPolySpecialOptions::setHardOptions()
+{
+    writePreset(*this, {{G::optNumberSize, 3},
+                        {G::optNumberFormat, 0},
+                        {G::optTwoVariables, 1},
+                        {G::optLeadingCoefficientPositive, 0},
+                        {G::optLeadingCoefficientOne, 0},
+                        {G::optProductKind, G::eitherProduct},
+                        {G::optFactorsLinear, 0},
+                        {G::optVariableLast, 1}});
+}
+
+void MMultiplyPolySpecialOptions::optionsChanged()
+{
+    updateData(true);
+    setRangeText(numberSizeRangeText(value(G::optNumberSize)));
+    updateExamples();
+}
+
+MMultiplyPolySpecialGenerator::MMultiplyPolySpecialGenerator() : MClassicGenerator(kTable)
+{
+    attachDialog(newTopicDialog<MMultiplyPolySpecialOptions>(), "Find each product.",
+                 "Special Products of Polynomials", 480);
+}
+
+MExpression MMultiplyPolySpecialGenerator::buildSpecialProduct()
+{
+    const int bound = MDistributivePropGenerator::boundOfPosition(option(optNumberSize));
+    const int kind = numberKindOptionMixed(option(optNumberFormat));
+    const bool positive = option(optLeadingCoefficientPositive) != 0;
+    const bool one = option(optLeadingCoefficientOne) != 0;
+    if (option(optFactorsLinear) == 0) {
+        // Each call raises the variables as they stand, so a later product
+        // may carry higher powers than the question's.
+        for (MExpression* v : {&v1, &v2}) {
+            const MExpression base = *v;
+            for (int n = 0; n < maxRedraws && chance(30); ++n)
+                *v = *v * base;
+            v->apply(MExpression::opSimplify);
+        }
+    }
+    int c1 = 0;
+    int c2 = 0;
+    for (int attempt = 0;; ++attempt) {
+        if (attempt >= maxRedraws || stopRequested())
+            return MExpression();
+        randomLinearCombination(v1, v2, c1, c2, p1, p2, -bound, bound, kind, positive, one, false);
+        if (option(optVariableLast) != 0 && chance(20)) {
+            std::swap(v1, v2);
+            std::swap(p1, p2);
+            std::swap(c1, c2);
+        }
+        if (!(positive && c1 < 0) && !(one && c1 != 1000))
+            break;
+    }
+    MExpression first = p1 * v1 + p2 * v2;
+    first.apply(MExpression::opDivideOut);
+    const int kindOption = option(optProductKind);
+    const bool difference = kindOption == sumTimesDifference || (kindOption == eitherProduct && chance(50));
+    q1 = p1;
+    MExpression product;
+    if (difference) {
+        q2 = p2.negated();
+        MExpression second = q1 * v1 + q2 * v2;
+        second.apply(MExpression::opDivideOut);
+        product = first * second;
+    } else {
+        q2 = p2;
+        product = first ^ MExpression(2);
+    }
+    s[0] = c1;
+    s[1] = c2;
+    s[2] = c1;
+    s[3] = difference ? -c2 : c2;
+    product.pullNumericDenominators(0);
+    return product;
+}
+
+MExpression MMultiplyPolySpecialGenerator::recipe(int number) const
+{
+    const MExpression two(2);
+    switch (number) {
+    case 1:
+        return p1 * q1 * (v1 ^ two) + p2 * q2 * (v2 ^ two);
+    case 2:
+        return (p1 * v1 + p2 * v2) * (q1 * v1 - q2 * v2);
+    case 3:
+        return (p1 * v1 - p2 * v2) * (q1 * v1 + q2 * v2);
+    default:
+        return p1 * v1 + p2 * p2 * (v2 ^ two);
+    }
+}
+
+MQuestion* MMultiplyPolySpecialGenerator::generateQuestion()
+{
+    drawPolynomialVariables(option(optTwoVariables) != 0, v1, v2);
+    std::fill(std::begin(s), std::end(s), 0);
+    const MExpression product = buildSpecialProduct();
+    if (!product.isValid())
+        return nullptr;
+    s[4] = v1.degree();
+    s[5] = v2.degree();
+
+    std::unique_ptr<MExpQuestion> question = startQuestion(kindCode, s, "Multiply: ");
+    question->setQuestion(MMathList(MMathObject(product)));
+    question->setChoice(0, MMathObject(multipliedOut(product)), true);
+    int next = 1;
+    for (int fixed : {1, 2}) {
+        if (question->setChoice(next, MMathObject(multipliedOut(recipe(fixed))), false))
+            ++next;
+    }
+    for (int attempt = 0; next < kChoices; ++attempt) {
+        if (attempt >= maxRedraws || stopRequested())
+            return nullptr;
+        const int r = randomInt(0, 9);
+        MExpression wrong;
+        if (r == 0)
+            wrong = recipe(1);
+        else if (r <= 3)
+            wrong = recipe(2);
+        else if (r <= 6)
+            wrong = recipe(3);
+        else if (r == 7 && s[1] == s[3])
+            wrong = recipe(4);
+        else
+            wrong = buildSpecialProduct();
+        if (!wrong.isValid())
+            return nullptr;
+        if (question->setChoice(next, MMathObject(multipliedOut(wrong)), false))
+            ++next;
+    }
+    finishQuestion(*question, false);
+    return question.release();
+}

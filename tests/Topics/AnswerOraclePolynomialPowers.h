@@ -1,0 +1,16 @@
+#pragma once
+
+// The answer oracle's checks of special products, powers of binomials and
+// factoring by grouping.
+
+class MExpQuestion;
+
+namespace oracle {
+
+enum class Verdict;
+
+// A special product multiplied out: equal in value to the body's product,
+// every term a monomial and no two of them alike.
+Verdict checkSpecialProduct(const MExpQuestion& q, int i);
+
+} // namespace oracle
