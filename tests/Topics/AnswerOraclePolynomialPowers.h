@@ -13,4 +13,8 @@ enum class Verdict;
 // every term a monomial and no two of them alike.
 Verdict checkSpecialProduct(const MExpQuestion& q, int i);
 
+// A power of a binomial: the coefficient of the named monomial, the named term
+// or the whole expansion, from binomial coefficients of its own.
+Verdict checkBinomialPower(const MExpQuestion& q, int i);
+
 } // namespace oracle

@@ -508,6 +508,7 @@ const std::map<std::string, Check>& checks()
         {"MLawOfSinesAreaGenerator", oracle::checkTriangleArea},
         {"MCramersRuleGenerator", oracle::checkCramer},
         {"MTransformationsGenerator", oracle::checkTransformation},
+        {"MBinomialTheoremGenerator", oracle::checkBinomialPower},
         {"MTransformationTranslationGenerator", oracle::checkTransformation},
         {"MTransformationRotationGenerator", oracle::checkTransformation},
         {"MTransformationReflectionGenerator", oracle::checkTransformation},
