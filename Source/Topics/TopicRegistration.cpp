@@ -27,6 +27,7 @@
 #include "Topics/Matrices/MMatrixInverse.h"
 #include "Topics/Matrices/MMatrixOperations.h"
 #include "Topics/Matrices/MTransformations.h"
+#include "Topics/Polynomials/MAddPolynomial.h"
 #include "Topics/Polynomials/MBinomialTheorem.h"
 #include "Topics/Polynomials/MGraphPolyFunctions.h"
 #include "Topics/Polynomials/MMultiplyPoly.h"

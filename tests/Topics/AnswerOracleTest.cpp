@@ -496,6 +496,7 @@ const std::map<std::string, Check>& checks()
         {"MMultiplyPolySpecialGenerator", oracle::checkSpecialProduct},
         {"MPolynomialEndBehaviorGenerator", oracle::checkEndBehavior},
         {"MGraphPolyFunctionsGenerator", oracle::checkPolynomialGraph},
+        {"MAddPolynomialGenerator", oracle::checkPolynomialProduct},
         {"MTrigAnglesGenerator", oracle::checkAngleInPlane},
         {"MDegreesAndRadiansGenerator", oracle::checkAngleConversion},
         {"MCoterminalAnglesGenerator", oracle::checkCoterminal},
