@@ -154,7 +154,38 @@ Verdict checkNamedTerm(const MExpression& a, const MExpression& b, int n, int k,
     return Verdict::answers;
 }
 
+// The factors of a product that are sums, a power of a sum counted as often
+// as its exponent says.
+int sumFactors(const MExpression& e)
+{
+    if (e.isKind(MExpression::kindSum))
+        return 1;
+    if (e.isKind(MExpression::kindPower) && e.childCount() == 2 && e.child(0)->isKind(MExpression::kindSum)) {
+        double n = 0;
+        return valueWith(*e.child(1), {}, n) ? static_cast<int>(n) : 0;
+    }
+    int count = 0;
+    if (e.isKind(MExpression::kindProduct)) {
+        for (int k = 0; k < e.childCount(); ++k)
+            count += sumFactors(*e.child(k));
+    }
+    return count;
+}
+
 } // namespace
+
+Verdict checkGrouping(const MExpQuestion& q, int i)
+{
+    const MExpression* polynomial = lastExpression(q.body);
+    const MMathList& choice = q.choiceList(i);
+    if (!polynomial || choice.count() != 1 || choice.itemAt(0)->kind() != MMathObject::kindExpression)
+        return Verdict::unknown;
+    const MExpression& factored = *choice.itemAt(0)->expression();
+    const Verdict v = sameValues(*polynomial, factored, 37u + static_cast<unsigned int>(i));
+    if (v != Verdict::answers)
+        return v;
+    return sumFactors(factored) >= 2 ? Verdict::answers : Verdict::fails;
+}
 
 Verdict checkBinomialPower(const MExpQuestion& q, int i)
 {

@@ -17,4 +17,8 @@ Verdict checkSpecialProduct(const MExpQuestion& q, int i);
 // or the whole expansion, from binomial coefficients of its own.
 Verdict checkBinomialPower(const MExpQuestion& q, int i);
 
+// A factorization by grouping: multiplied back it is the body's polynomial,
+// and it holds at least two factors that are sums.
+Verdict checkGrouping(const MExpQuestion& q, int i);
+
 } // namespace oracle

@@ -494,6 +494,7 @@ const std::map<std::string, Check>& checks()
         {"MNamingPolyGenerator", oracle::checkPolynomialName},
         {"MMultiplyPolyGenerator", oracle::checkPolynomialProduct},
         {"MMultiplyPolySpecialGenerator", oracle::checkSpecialProduct},
+        {"MFactorByGroupingGenerator", oracle::checkGrouping},
         {"MPolynomialEndBehaviorGenerator", oracle::checkEndBehavior},
         {"MGraphPolyFunctionsGenerator", oracle::checkPolynomialGraph},
         {"MAddPolynomialGenerator", oracle::checkPolynomialProduct},

@@ -47,12 +47,6 @@ const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
 
 constexpr int kChoices = 5;
 
-void writePreset(MClassicOptions& dialog, std::initializer_list<MPresetValue> values)
-{
-    for (const MPresetValue& v : values)
-        dialog.setValue(v.option, v.value);
-}
-
 // The answer's form: multiplied out, like terms combined, a term over a
 // number shown with a fraction coefficient.
 MExpression multipliedOut(MExpression e)
@@ -76,38 +70,38 @@ MMultiplyPolySpecialOptions::~MMultiplyPolySpecialOptions() = default;
 
 void MMultiplyPolySpecialOptions::setEasyOptions()
 {
-    writePreset(*this, {{G::optNumberSize, 1},
-                        {G::optNumberFormat, 0},
-                        {G::optTwoVariables, 0},
-                        {G::optLeadingCoefficientPositive, 1},
-                        {G::optLeadingCoefficientOne, 1},
-                        {G::optProductKind, G::eitherProduct},
-                        {G::optFactorsLinear, 1},
-                        {G::optVariableLast, 0}});
+    writeDialogPreset(*this, {{G::optNumberSize, 1},
+                              {G::optNumberFormat, 0},
+                              {G::optTwoVariables, 0},
+                              {G::optLeadingCoefficientPositive, 1},
+                              {G::optLeadingCoefficientOne, 1},
+                              {G::optProductKind, G::eitherProduct},
+                              {G::optFactorsLinear, 1},
+                              {G::optVariableLast, 0}});
 }
 
 void MMultiplyPolySpecialOptions::setMediumOptions()
 {
-    writePreset(*this, {{G::optNumberSize, 2},
-                        {G::optNumberFormat, 0},
-                        {G::optTwoVariables, 0},
-                        {G::optLeadingCoefficientPositive, 1},
-                        {G::optLeadingCoefficientOne, 0},
-                        {G::optProductKind, G::eitherProduct},
-                        {G::optFactorsLinear, 0},
-                        {G::optVariableLast, 1}});
+    writeDialogPreset(*this, {{G::optNumberSize, 2},
+                              {G::optNumberFormat, 0},
+                              {G::optTwoVariables, 0},
+                              {G::optLeadingCoefficientPositive, 1},
+                              {G::optLeadingCoefficientOne, 0},
+                              {G::optProductKind, G::eitherProduct},
+                              {G::optFactorsLinear, 0},
+                              {G::optVariableLast, 1}});
 }
 
 void MMultiplyPolySpecialOptions::setHardOptions()
 {
-    writePreset(*this, {{G::optNumberSize, 3},
-                        {G::optNumberFormat, 0},
-                        {G::optTwoVariables, 1},
-                        {G::optLeadingCoefficientPositive, 0},
-                        {G::optLeadingCoefficientOne, 0},
-                        {G::optProductKind, G::eitherProduct},
-                        {G::optFactorsLinear, 0},
-                        {G::optVariableLast, 1}});
+    writeDialogPreset(*this, {{G::optNumberSize, 3},
+                              {G::optNumberFormat, 0},
+                              {G::optTwoVariables, 1},
+                              {G::optLeadingCoefficientPositive, 0},
+                              {G::optLeadingCoefficientOne, 0},
+                              {G::optProductKind, G::eitherProduct},
+                              {G::optFactorsLinear, 0},
+                              {G::optVariableLast, 1}});
 }
 
 void MMultiplyPolySpecialOptions::optionsChanged()

@@ -3,6 +3,7 @@
 #include "Common/Expression/MExpression.h"
 #include "Common/Toolkit/MRandomChoices.h"
 #include "Topics/AlgebraBasics/MDistributiveProp.h"
+#include "Topics/MClassicTopic.h"
 
 void drawPolynomialVariables(bool twoVariables, MExpression& v1, MExpression& v2)
 {
@@ -12,6 +13,12 @@ void drawPolynomialVariables(bool twoVariables, MExpression& v1, MExpression& v2
         v1 = randomVariable(nullptr);
         v2 = MExpression(1);
     }
+}
+
+void writeDialogPreset(MClassicOptions& dialog, std::initializer_list<MPresetValue> values)
+{
+    for (const MPresetValue& v : values)
+        dialog.setValue(v.option, v.value);
 }
 
 QString numberSizeRangeText(int position)
