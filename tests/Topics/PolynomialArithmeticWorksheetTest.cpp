@@ -1,0 +1,125 @@
+// A worksheet holding a set of each polynomial arithmetic topic (the sums
+// read from a record of the first schema, the expansions long enough to wrap)
+// lays out, prints to PDF with its answer key, saves and reopens with the
+// same sets and options. The PDF is left in the temporary folder for a look.
+
+#include <QDataStream>
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "Common/Context/MAppContext.h"
+#include "Common/Document/MDocument.h"
+#include "Common/Document/MExpQuestion.h"
+#include "Common/Document/MGenerator.h"
+#include "Common/ObjectModel/MDrawingUnits.h"
+#include "Common/ObjectModel/MRandom.h"
+#include "Topics/MClassicTopic.h"
+#include "Topics/TopicTestSupport.h"
+
+namespace {
+
+struct Sheet
+{
+    const char* className;
+    std::vector<qint32> options;
+};
+
+// Sums with fraction coefficients, special products with powers, and
+// expansions of seventh powers with coefficients on both terms.
+const Sheet kSets[] = {
+    {"MNamingPolyGenerator", {}},
+    {"MAddPolynomialGenerator", {}},
+    {"MMultiplyPolyGenerator", {1, 2, 0, 1, 1, 1, 2, 1, 0}},
+    {"MMultiplyPolySpecialGenerator", {0, 2, 1, 0, 1, 0, 2, 0, 1}},
+    {"MBinomialTheoremGenerator", {1, 2, 1, 1, 2, 2, 4, 5}},
+    {"MFactorByGroupingGenerator", {0, 2, 2, 1, 3, 2, 0, 1}},
+};
+
+// The sums as the first schema stored them: fractions, both operations,
+// parentheses, the degree list at its first entry (largest exponent 3).
+std::unique_ptr<MGenerator> olderSumsSet()
+{
+    std::unique_ptr<MGenerator> fresh = createTopic("MAddPolynomialGenerator");
+    QByteArray bytes = storeSet(*fresh);
+    bytes.chop(4 * 12);
+    QDataStream out(&bytes, QIODevice::Append);
+    out.setByteOrder(QDataStream::LittleEndian);
+    for (qint32 v : {1, 0, 2, 1, 2, 1, 1, 0, 0, 1, 2, 1})
+        out << v;
+    return loadSet("MAddPolynomialGenerator", bytes);
+}
+
+void printWorksheet(MDocument& doc, const QString& path)
+{
+    QPdfWriter writer(path);
+    QPainter painter(&writer);
+    setUpPainterForZoom(&painter, 0, 1.0);
+    const int pages = doc.lengthFigure(3, true);
+    doc.setAnswersRevealed(false);
+    doc.printPages(&painter, 1, pages, false, true);
+    doc.setAnswersRevealed(true);
+    doc.printPages(&painter, 1, pages, false, false);
+    doc.setAnswersRevealed(false);
+}
+
+TEST(PolynomialArithmeticWorksheet, PrintsSavesAndReopens)
+{
+    MDocument& doc = appContext().document;
+    doc.reset();
+    int number = 0;
+    for (const Sheet& sheet : kSets) {
+        const bool older = std::string(sheet.className) == "MAddPolynomialGenerator";
+        std::unique_ptr<MGenerator> set = older ? olderSumsSet() : createTopic(sheet.className);
+        ASSERT_TRUE(set) << sheet.className;
+        auto* frame = dynamic_cast<MClassicFrame*>(set.get());
+        ASSERT_NE(frame, nullptr);
+        if (!sheet.options.empty()) {
+            frame->options = sheet.options;
+            set->optionsToDialog();
+        }
+        for (int i = 0; i < 4; ++i) {
+            seedRandom(static_cast<unsigned int>(700 + 10 * number + i));
+            MQuestion* q = set->makeQuestion();
+            ASSERT_NE(q, nullptr) << sheet.className;
+            set->questionList.addTail(dynamic_cast<MExpQuestion*>(q));
+        }
+        ++number;
+        doc.sets.addTail(set.release());
+    }
+    doc.renumber();
+    const QString pdf = QDir::temp().filePath(QStringLiteral("worksheet-polynomial-arithmetic.pdf"));
+    printWorksheet(doc, pdf);
+    EXPECT_GT(QFileInfo(pdf).size(), 10000);
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("sheet.ov-zt"));
+    ASSERT_TRUE(doc.saveToFile(file));
+    std::vector<QByteArray> keys;
+    for (int i = 0; i < doc.setCount(); ++i)
+        keys.push_back(doc.setAt(i)->optionsKey());
+    const int questions = doc.questionCount();
+    doc.reset();
+    ASSERT_TRUE(doc.loadFromFile(file));
+    ASSERT_EQ(doc.setCount(), static_cast<int>(std::size(kSets)));
+    EXPECT_EQ(doc.questionCount(), questions);
+    for (int i = 0; i < doc.setCount(); ++i) {
+        EXPECT_STREQ(doc.setAt(i)->getRuntimeClass()->className().constData(), kSets[i].className);
+        EXPECT_EQ(doc.setAt(i)->optionsKey(), keys[static_cast<size_t>(i)]) << kSets[i].className;
+    }
+    auto* older = dynamic_cast<MClassicFrame*>(doc.setAt(1));
+    ASSERT_NE(older, nullptr);
+    EXPECT_EQ(older->options, (std::vector<qint32>{0, 2, 1, 2, 1, 1, 0, 1, 1, 2, 1}));
+    auto* binomial = dynamic_cast<MClassicFrame*>(doc.setAt(4));
+    ASSERT_NE(binomial, nullptr);
+    EXPECT_EQ(binomial->options, kSets[4].options);
+    EXPECT_EQ(doc.setAt(4)->description, CString("Binomial Theorem: Expanding Completely"));
+    doc.reset();
+    flushDeferredDeletes();
+}
+
+} // namespace
