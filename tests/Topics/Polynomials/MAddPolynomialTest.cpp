@@ -200,6 +200,31 @@ TEST_F(AddPolynomial, TwoShortAddendsMostlyShareTwoMonomials)
     EXPECT_LT(two, 185);
 }
 
+// The terms of each addend stand in the order drawn, not by degree, and
+// their first-appearance order survives the engine; the answer is by
+// falling degree.
+TEST_F(AddPolynomial, AddendsKeepTheirDrawnOrderAndTheAnswerFallsInDegree)
+{
+    use({0, 2, 0, 0, 0, 1, 0, 3, 2, 2, 0});
+    bool unsorted = false;
+    for (int seed = 1; seed <= 40; ++seed) {
+        auto q = make(seed);
+        ASSERT_TRUE(q);
+        const MExpression& sum = *q->body.itemAt(0)->expression();
+        ASSERT_TRUE(sum.isKind(MExpression::kindSum));
+        const MExpression* first = sum.child(0);
+        ASSERT_TRUE(first->isKind(MExpression::kindProduct));
+        const MExpression* addend = first->child(first->childCount() - 1);
+        ASSERT_EQ(addend->childCount(), 4);
+        for (int k = 1; k < 4; ++k)
+            unsorted |= addend->child(k)->degree() > addend->child(k - 1)->degree();
+        const MExpression& answer = answerOf(*q);
+        for (int k = 1; k < answer.childCount(); ++k)
+            EXPECT_LE(answer.child(k)->degree(), answer.child(k - 1)->degree());
+    }
+    EXPECT_TRUE(unsorted);
+}
+
 TEST_F(AddPolynomial, TwoVariablesBoundEachExponent)
 {
     use({0, 2, 0, 2, 0, 1, 1, 0, 2, 2, 3});
