@@ -30,13 +30,15 @@ struct Sheet
 };
 
 // Sums with fraction coefficients, special products with powers, and
-// expansions of seventh powers with coefficients on both terms.
+// expansions of sixth and seventh powers, as choices and as free-response
+// answers that wrap beside their question.
 const Sheet kSets[] = {
     {"MNamingPolyGenerator", {}},
     {"MAddPolynomialGenerator", {}},
     {"MMultiplyPolyGenerator", {1, 2, 0, 1, 1, 1, 2, 1, 0}},
     {"MMultiplyPolySpecialGenerator", {0, 2, 1, 0, 1, 0, 2, 0, 1}},
     {"MBinomialTheoremGenerator", {1, 2, 1, 1, 2, 2, 4, 5}},
+    {"MBinomialTheoremGenerator", {0, 2, 2, 1, 2, 2, 5, 5}},
     {"MFactorByGroupingGenerator", {0, 2, 2, 1, 3, 2, 0, 1}},
 };
 
