@@ -39,6 +39,8 @@ const Sheet kSets[] = {
     {"MMultiplyPolySpecialGenerator", {0, 2, 1, 0, 1, 0, 2, 0, 1}},
     {"MBinomialTheoremGenerator", {1, 2, 1, 1, 2, 2, 4, 5}},
     {"MBinomialTheoremGenerator", {0, 2, 2, 1, 2, 2, 5, 5}},
+    {"MBinomialTheoremGenerator", {1, 1, 1, 1, 1, 0, 0, 3}},
+    {"MBinomialTheoremGenerator", {0, 1, 1, 1, 1, 1, 0, 3}},
     {"MFactorByGroupingGenerator", {0, 2, 2, 1, 3, 2, 0, 1}},
 };
 
