@@ -130,7 +130,6 @@ void MFactorByGroupingOptions::updateControls()
 void MFactorByGroupingOptions::optionsChanged()
 {
     updateControls();
-    updateData(false);
     updateData(true);
     updateExamples();
 }
