@@ -59,7 +59,7 @@ void MGlobalObject::startUp()
     veltra.loadStoredSignIn();
     document.setModified(false);
     isKnownMathName();
-    indexSvgAttributeDefaults();
+    buildSvgDefaultStyleTable();
     setUpLog();
     logBanner();
     if (!settingsNotice.isEmpty())

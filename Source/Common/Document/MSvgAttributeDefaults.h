@@ -24,6 +24,11 @@ const QVector<MSvgAttributeDefault>& svgAttributeDefaults();
 
 // Enters every row into the name index; running it again rebuilds the same index.
 void indexSvgAttributeDefaults();
+// The start-up's name of the same step.
+inline void buildSvgDefaultStyleTable()
+{
+    indexSvgAttributeDefaults();
+}
 
 // The row of that attribute, or null when the name is not a row (or the index
 // has not been filled yet).

@@ -55,3 +55,26 @@ TEST_F(WindowsCommands, AcceptedPreferencesRefreshTheWindow)
     EXPECT_EQ(state(), before);
     EXPECT_EQ(theApp().preferences.title, CString("Unit Test"));
 }
+
+TEST_F(WindowsCommands, ClassroomCommandsReachTheClassroomClient)
+{
+    QStringList opened;
+    answerNext([&opened](QDialog& dialog) {
+        opened << dialog.metaObject()->className();
+        return int(QDialog::Rejected);
+    });
+    window->on_actionVeltraSignIn_triggered();
+    EXPECT_EQ(opened, QStringList({"MVeltraSignInDlg"}));
+    EXPECT_FALSE(theApp().veltra.isSignedIn());
+
+    // An empty worksheet is refused before anything is sent or asked.
+    messages.clear();
+    answerNextButton(QMessageBox::Ok);
+    window->on_actionVeltraPostAssignment_triggered();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().contains(QStringLiteral("no questions"))) << qPrintable(messages.first());
+    EXPECT_FALSE(theApp().unicodeFontMode);
+    window->on_actionVeltraSignOut_triggered();
+    EXPECT_FALSE(theApp().veltra.isSignedIn());
+    EXPECT_TRUE(unexpectedDialogs.isEmpty());
+}
