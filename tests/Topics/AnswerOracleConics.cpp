@@ -23,9 +23,32 @@
 #include "Common/Printable/MMathObject.h"
 #include "Common/Printable/MOrderedPair.h"
 #include "Common/Printable/MVerticalList.h"
+#include "Topics/AnswerOracleConicEquations.h"
 #include "Topics/AnswerOracleSolve.h"
 
 namespace oracle {
+
+void drawnPoints(const MGeometryElement& element, std::vector<MPoint>& points)
+{
+    if (const auto* bezier = dynamic_cast<const MBezierFigure*>(&element)) {
+        for (double t : {0.0, 0.35, 0.65, 1.0}) {
+            MPoint p;
+            MPoint tangent;
+            if (bezier->pointAt(0, t, &p, &tangent))
+                points.push_back(p);
+        }
+        return;
+    }
+    if (const auto* ellipse = dynamic_cast<const MSimpleEllipse*>(&element)) {
+        for (double deg = 0; deg < 360; deg += 45)
+            points.push_back(ellipse->frame().pointAt(deg));
+        return;
+    }
+    if (const auto* group = dynamic_cast<const MShape*>(&element)) {
+        for (int k = 0; k < group->count(); ++k)
+            drawnPoints(*group->elementAt(k), points);
+    }
+}
 
 namespace {
 
@@ -194,28 +217,6 @@ std::string promptProperty(const MExpQuestion& q)
     std::string name = prompt.substr(the + 4);
     const size_t colon = name.rfind(':');
     return colon == std::string::npos ? name : name.substr(0, colon);
-}
-
-void drawnPoints(const MGeometryElement& element, std::vector<MPoint>& points)
-{
-    if (const auto* bezier = dynamic_cast<const MBezierFigure*>(&element)) {
-        for (double t : {0.0, 0.35, 0.65, 1.0}) {
-            MPoint p;
-            MPoint tangent;
-            if (bezier->pointAt(0, t, &p, &tangent))
-                points.push_back(p);
-        }
-        return;
-    }
-    if (const auto* ellipse = dynamic_cast<const MSimpleEllipse*>(&element)) {
-        for (double deg = 0; deg < 360; deg += 45)
-            points.push_back(ellipse->frame().pointAt(deg));
-        return;
-    }
-    if (const auto* group = dynamic_cast<const MShape*>(&element)) {
-        for (int k = 0; k < group->count(); ++k)
-            drawnPoints(*group->elementAt(k), points);
-    }
 }
 
 // The curve drawn on a graph choice lies on the conic: the Bezier pieces of a

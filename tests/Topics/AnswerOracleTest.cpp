@@ -35,6 +35,7 @@
 #include "Common/Printable/MSolutionSet.h"
 #include "Common/Printable/MVerticalList.h"
 #include "LatexCollector.h"
+#include "Topics/AnswerOracleConicEquations.h"
 #include "Topics/AnswerOracleMatrices.h"
 #include "Topics/AnswerOraclePolynomialPowers.h"
 #include "Topics/AnswerOracleQuadraticsAndComplex.h"
@@ -480,6 +481,7 @@ const std::map<std::string, Check>& checks()
         {"MRadicalEquationGenerator", oracle::checkRadicalEquationRoots},
         {"MPropertiesParabolaGenerator", oracle::checkParabolaProperties},
         {"MPropertiesCircleGenerator", oracle::checkCircleProperties},
+        {"MEquationsCircleGenerator", oracle::checkCircleEquation},
         {"MSolveQuadFactorGenerator", oracle::checkQuadraticSolutions},
         {"MCompleteSquareGenerator", oracle::checkCompletedSquare},
         {"MSolveQuadCompleteSquareGenerator", oracle::checkQuadraticSolutions},

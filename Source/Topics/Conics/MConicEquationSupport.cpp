@@ -1,0 +1,72 @@
+#include "Topics/Conics/MConicEquationSupport.h"
+
+#include <cstdlib>
+#include <utility>
+
+#include "Common/Document/MExpQuestion.h"
+#include "Common/ObjectModel/MRandom.h"
+#include "Common/Printable/MMathList.h"
+
+MConicEquationTexts conicEquationTexts(const char* titleHead, const char* singular, const char* formName,
+                                       const char* givenTitle)
+{
+    CString lower(formName);
+    lower.makeLower();
+    const std::string form(lower.constData());
+    MConicEquationTexts texts;
+    texts.title =
+        CString((std::string(titleHead) + ": Finding " + formName + " Given " + givenTitle).c_str());
+    texts.prompt = CString(("Write the " + form + " equation of the " + singular + " described: ").c_str());
+    texts.directions =
+        CString(("Use the information provided to write the " + form + " equation of each " + singular + ".")
+                    .c_str());
+    return texts;
+}
+
+const char* tableName(const char* const* names, int count, int index)
+{
+    return index >= 0 && index < count ? names[index] : names[0];
+}
+
+void drawTranslation(int& dx, int& dy)
+{
+    dx = randomInt(-5, 5);
+    dy = randomInt(-5, 5);
+    while (dx == 0 && dy == 0)
+        dy = randomInt(-5, 5);
+}
+
+void spoilTranslation(int& dx, int& dy)
+{
+    if (chance(50))
+        dx = -dx;
+    if (chance(50))
+        dy = -dy;
+    if (chance(30))
+        std::swap(dx, dy);
+}
+
+CString translationText(int dx, int dy)
+{
+    std::string text = "Translated ";
+    if (dx != 0)
+        text += std::to_string(std::abs(dx)) + (dx < 0 ? " left" : " right");
+    if (dx != 0 && dy != 0)
+        text += ", ";
+    if (dy != 0)
+        text += std::to_string(std::abs(dy)) + (dy < 0 ? " down" : " up");
+    return CString(text.c_str());
+}
+
+bool fillWrongChoices(MExpQuestion& question, const std::function<MMathList()>& make,
+                      const std::function<bool()>& stop, int bound)
+{
+    for (int n = 1, tries = 0; n < 5; ++tries) {
+        if (tries >= bound || stop())
+            return false;
+        const MMathList wrong = make();
+        if (!wrong.isEmpty() && !wrong.hasInvalidExpression() && question.setChoiceList(n, wrong, false))
+            ++n;
+    }
+    return true;
+}
