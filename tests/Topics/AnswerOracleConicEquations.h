@@ -20,5 +20,6 @@ namespace oracle {
 void drawnPoints(const MGeometryElement& element, std::vector<MPoint>& points);
 
 Verdict checkCircleEquation(const MExpQuestion& q, int i);
+Verdict checkParabolaEquation(const MExpQuestion& q, int i);
 
 } // namespace oracle

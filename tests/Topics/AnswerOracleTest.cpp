@@ -480,6 +480,7 @@ const std::map<std::string, Check>& checks()
         {"MSimplifyRadicalGenerator", oracle::checkSimplifiedRadical},
         {"MRadicalEquationGenerator", oracle::checkRadicalEquationRoots},
         {"MPropertiesParabolaGenerator", oracle::checkParabolaProperties},
+        {"MEquationsParabolaGenerator", oracle::checkParabolaEquation},
         {"MPropertiesCircleGenerator", oracle::checkCircleProperties},
         {"MEquationsCircleGenerator", oracle::checkCircleEquation},
         {"MSolveQuadFactorGenerator", oracle::checkQuadraticSolutions},

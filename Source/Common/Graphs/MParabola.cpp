@@ -338,7 +338,35 @@ MEquation MParabola::factoredForm() const
                         !g.isKind(MExpression::kindTerm);
     if (!r.isKind(MExpression::kindQuotient) && gPlain && negate)
         r = dividedOut(MExpression(-1) * g);
+    if (r.isKind(MExpression::kindSum))
+        factorFromZeros(r, t, vertical);
     return MEquation(MExpression(vertical ? "y" : "x"), r);
+}
+
+// Factoring leaves a sum for some fractional leading coefficients (−1/4 with
+// the zeros 5 and −4); the intercept form is then built from the real zeros:
+// a (t − r1)(t − r2), a double zero squared. Zeros that are not rational
+// keep the sum.
+void MParabola::factorFromZeros(MExpression& r, const MExpression& t, bool vertical) const
+{
+    MExpression z1;
+    MExpression z2;
+    const int count = zeros(z1, z2);
+    const auto rational = [](const MExpression& z) {
+        return z.isIntegerConstant() || z.isRealNumericFraction();
+    };
+    if (count == 0 || !rational(z1) || (count == 2 && !rational(z2)))
+        return;
+    const MExpression a = simplified(vertical ? m_A.negated() / m_E : m_C.negated() / m_D);
+    MExpression first = t - z1;
+    first.apply(MExpression::opDivideOut);
+    MExpression product = first ^ MExpression(2);
+    if (count == 2) {
+        MExpression second = t - z2;
+        second.apply(MExpression::opDivideOut);
+        product = first * second;
+    }
+    r = a != MExpression(1) ? a * product : product;
 }
 
 bool MParabola::setFromVertexForm(const MOrderedPair& vertex, const MExpression& a, bool vertical)

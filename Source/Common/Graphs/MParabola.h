@@ -129,6 +129,7 @@ public:
     }
 
 private:
+    void factorFromZeros(MExpression& r, const MExpression& t, bool vertical) const;
     MPointElement* plotMarkedPoint(MGeometryGraph* graph, const MOrderedPair& point, bool withLabel,
                                    int colour, bool isVertex) const;
     MLineSegment* plotMarkedLine(MGeometryGraph* graph, const MEquation& line, bool withLabel, int colour,

@@ -1,9 +1,12 @@
 #include "Topics/Conics/MConicEquationSupport.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
 #include "Common/Document/MExpQuestion.h"
+#include "Common/Expression/MExpression.h"
+#include "Common/Expression/MNumber.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Printable/MMathList.h"
 
@@ -56,6 +59,32 @@ CString translationText(int dx, int dy)
     if (dy != 0)
         text += std::to_string(std::abs(dy)) + (dy < 0 ? " down" : " up");
     return CString(text.c_str());
+}
+
+namespace {
+
+bool valueAt(const MExpression& e, double x, double y, double& out)
+{
+    MExpression bound(e);
+    bound.substitute('x', MExpression(MNumber(x, false)), false);
+    bound.substitute('y', MExpression(MNumber(y, false)), false);
+    return bound.evaluate(&out, 0, 0.0);
+}
+
+} // namespace
+
+bool sameValuesInXY(const MExpression& first, const MExpression& second)
+{
+    const double points[3][2] = {{1.25, -0.75}, {2.5, 0.5}, {-1.75, 2.25}};
+    for (const auto& p : points) {
+        double a = 0;
+        double b = 0;
+        if (!valueAt(first, p[0], p[1], a) || !valueAt(second, p[0], p[1], b))
+            return false;
+        if (std::fabs(a - b) > 1e-9 * (1 + std::fabs(a) + std::fabs(b)))
+            return false;
+    }
+    return true;
 }
 
 bool fillWrongChoices(MExpQuestion& question, const std::function<MMathList()>& make,

@@ -11,6 +11,7 @@
 #include "Common/ObjectModel/CString.h"
 
 class MExpQuestion;
+class MExpression;
 class MMathList;
 
 struct MConicEquationTexts
@@ -37,6 +38,10 @@ void drawTranslation(int& dx, int& dy);
 void spoilTranslation(int& dx, int& dy);
 // "Translated 3 left, 2 up", leaving out a zero direction.
 CString translationText(int dx, int dy);
+
+// The two sides in x and y have the same values at a few scattered points: a
+// changed side that would still be the answer in another spelling.
+bool sameValuesInXY(const MExpression& first, const MExpression& second);
 
 // Choices 1 to 4 from make, each drawn again until the question accepts it
 // (it refuses a repeat). False when the draws reach the bound or stop asks

@@ -596,3 +596,27 @@ TEST(MParabola, WrongVariantsAndPointsOfTheParabola)
     for (const MOrderedPair* point : {&a, &b, &c})
         EXPECT_NEAR(residual(p, valueOf(point->x()), valueOf(point->y())), 0.0, 1e-9);
 }
+
+TEST(MParabola, InterceptFormOfAFractionalLeadingCoefficientIsAProduct)
+{
+    struct Case
+    {
+        const char* a;
+        int r1;
+        int r2;
+        bool vertical;
+    };
+    const Case cases[] = {
+        {"-1/4", 5, -4, true}, {"-1/2", -6, -5, true}, {"1/3", 2, 2, true}, {"-1/4", 3, -1, false}};
+    for (const Case& c : cases) {
+        MParabola p;
+        ASSERT_TRUE(p.setFromIntercepts(MExpression(c.r1), MExpression(c.r2), ex(c.a), c.vertical));
+        const MEquation form = p.interceptForm();
+        SCOPED_TRACE(text(form));
+        EXPECT_NE(form.right().kind, MExpression::kindSum);
+        for (int offset = -2; offset <= 2; ++offset) {
+            const MOrderedPair point = p.pointAtOffset(offset, true);
+            EXPECT_TRUE(formHolds(form, valueOf(point.x()), valueOf(point.y())));
+        }
+    }
+}
