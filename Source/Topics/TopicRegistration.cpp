@@ -15,6 +15,7 @@
 #include "Topics/ComplexNumbers/MComplexGraph.h"
 #include "Topics/ComplexNumbers/MComplexOperations.h"
 #include "Topics/Conics/MEquationsCircle.h"
+#include "Topics/Conics/MEquationsEllipse.h"
 #include "Topics/Conics/MEquationsParabola.h"
 #include "Topics/Conics/MPropertiesCircle.h"
 #include "Topics/Conics/MPropertiesParabola.h"

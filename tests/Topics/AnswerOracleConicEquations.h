@@ -21,5 +21,7 @@ void drawnPoints(const MGeometryElement& element, std::vector<MPoint>& points);
 
 Verdict checkCircleEquation(const MExpQuestion& q, int i);
 Verdict checkParabolaEquation(const MExpQuestion& q, int i);
+Verdict checkEllipseEquation(const MExpQuestion& q, int i);
+Verdict checkHyperbolaEquation(const MExpQuestion& q, int i);
 
 } // namespace oracle

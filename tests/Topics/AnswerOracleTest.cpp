@@ -483,6 +483,7 @@ const std::map<std::string, Check>& checks()
         {"MEquationsParabolaGenerator", oracle::checkParabolaEquation},
         {"MPropertiesCircleGenerator", oracle::checkCircleProperties},
         {"MEquationsCircleGenerator", oracle::checkCircleEquation},
+        {"MEquationsEllipseGenerator", oracle::checkEllipseEquation},
         {"MSolveQuadFactorGenerator", oracle::checkQuadraticSolutions},
         {"MCompleteSquareGenerator", oracle::checkCompletedSquare},
         {"MSolveQuadCompleteSquareGenerator", oracle::checkQuadraticSolutions},

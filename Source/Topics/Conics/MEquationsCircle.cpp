@@ -21,17 +21,7 @@ const MOptionField kFields[G::optionCount] = {
     {"avoid fractions", 0, 0, 1}, {"center at origin", 0, 0, 1},
 };
 
-const MControlBinding kBindings[] = {
-    {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
-    {MControl::comboIndex, "IDC_GIVENCOMBO", G::optGivenKind},
-    {MControl::radioGroup, "IDC_STANDARD", G::optAnswerForm},
-    {MControl::checkBox, "IDC_NICENUMBERS", G::optAvoidFractions},
-    {MControl::checkBox, "IDC_CENTER", G::optCenterAtOrigin},
-};
-
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kCenteredEquationBindings, 6};
 
 const char* const kComboItems[G::kindCount] = {
     "Equation in Standard Form",
@@ -142,12 +132,10 @@ void reorderThree(std::vector<MEquation>& lines)
 } // namespace
 
 MEquationsCircleOptions::MEquationsCircleOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MEquationsCircleOptions>())
+    : MConicEquationOptions(kTable, parent), ui(std::make_unique<Ui::MEquationsCircleOptions>())
 {
     ui->setupUi(this);
-    for (const char* item : kComboItems)
-        ui->IDC_GIVENCOMBO->addItem(tr(item));
-    ui->IDC_GIVENCOMBO->setCurrentIndex(kFields[G::optGivenKind].defaultValue);
+    addClueItems(ui->IDC_GIVENCOMBO, kComboItems, G::kindCount, kFields[G::optGivenKind].defaultValue);
     finishSetUp();
 }
 
@@ -170,27 +158,16 @@ void MEquationsCircleOptions::setHardOptions()
 
 bool MEquationsCircleOptions::applyRules(std::vector<qint32>& values)
 {
-    bool changed = false;
-    const int kind = optionValueAt(values, G::optGivenKind);
-    if (kind == G::kindStandard)
-        changed |= changeOptionValueAt(values, G::optAnswerForm, 1);
-    if (kind == G::kindGeneral)
-        changed |= changeOptionValueAt(values, G::optAnswerForm, 0);
-    if (kind == G::kindQuadrantTangents)
+    bool changed = lockForm(values, G::optGivenKind, G::optAnswerForm);
+    if (optionValueAt(values, G::optGivenKind) == G::kindQuadrantTangents)
         changed |= changeOptionValueAt(values, G::optCenterAtOrigin, 0);
     return changed;
 }
 
 void MEquationsCircleOptions::optionsChanged()
 {
-    updateData(true);
-    applyRules(values);
-    updateData(false);
-    const int kind = value(G::optGivenKind);
-    const bool formFree = kind != G::kindStandard && kind != G::kindGeneral;
-    setControlEnabled("IDC_STANDARD", formFree);
-    setControlEnabled("IDC_CONICFORM", formFree);
-    allowCheckBox("IDC_CENTER", G::optCenterAtOrigin, kind != G::kindQuadrantTangents);
+    applyFormLock(G::optGivenKind, G::optAnswerForm);
+    allowCheckBox("IDC_CENTER", G::optCenterAtOrigin, value(G::optGivenKind) != G::kindQuadrantTangents);
     updateData(true);
     updateExamples();
 }

@@ -15,6 +15,7 @@
 #include "Common/Printable/MEquation.h"
 #include "Common/Printable/MMathList.h"
 #include "Common/Printable/MOrderedPair.h"
+#include "Topics/Conics/MConicEquationGenerator.h"
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
@@ -22,7 +23,7 @@ namespace Ui {
 class MEquationsCircleOptions;
 }
 
-class MEquationsCircleOptions : public MClassicOptions
+class MEquationsCircleOptions : public MConicEquationOptions
 {
     Q_OBJECT
 

@@ -11,6 +11,7 @@
 #include "Common/Printable/MMathList.h"
 #include "Topics/AnswerOracleConicEquations.h"
 #include "Topics/ClassicTopicFixture.h"
+#include "Topics/Conics/ConicEquationOracleSupport.h"
 #include "Topics/Conics/MConicEquationSupport.h"
 #include "Topics/Conics/MEquationsCircle.h"
 #include "Topics/StoredRecordSupport.h"
@@ -101,14 +102,7 @@ TEST_F(EquationsCircle, EveryClueInBothFormsAgreesWithTheAnswer)
                                  << "kind " << kind << " form " << form << " seed " << seed);
                     auto q = make(seed + 100 * avoid);
                     ASSERT_TRUE(q);
-                    const int key = q->correctChoice();
-                    EXPECT_EQ(oracle::checkCircleEquation(*q, key), Verdict::answers)
-                        << text(q->body) << " -> " << text(q->choiceList(key));
-                    for (int i = 0; i < q->numChoices; ++i) {
-                        if (i != key)
-                            EXPECT_NE(oracle::checkCircleEquation(*q, i), Verdict::answers)
-                                << text(q->body) << " -> " << text(q->choiceList(i));
-                    }
+                    expectJudgedByOracle(*q, oracle::checkCircleEquation);
                 }
             }
         }

@@ -13,6 +13,7 @@
 #include "Common/Printable/MMathObject.h"
 #include "Topics/AnswerOracleConicEquations.h"
 #include "Topics/ClassicTopicFixture.h"
+#include "Topics/Conics/ConicEquationOracleSupport.h"
 #include "Topics/Conics/MConicEquationSupport.h"
 #include "Topics/Conics/MEquationsParabola.h"
 #include "Topics/StoredRecordSupport.h"
@@ -27,18 +28,6 @@ class EquationsParabola : public ClassicTopicFixture<G>
 {
 protected:
     EquationsParabola() : ClassicTopicFixture<G>("MEquationsParabolaGenerator") {}
-
-    void expectJudged(const MExpQuestion& q)
-    {
-        const int key = q.correctChoice();
-        EXPECT_EQ(oracle::checkParabolaEquation(q, key), Verdict::answers)
-            << text(q.body) << " -> " << text(q.choiceList(key));
-        for (int i = 0; i < q.numChoices; ++i) {
-            if (i != key)
-                EXPECT_NE(oracle::checkParabolaEquation(q, i), Verdict::answers)
-                    << text(q.body) << " -> " << text(q.choiceList(i));
-        }
-    }
 };
 
 TEST_F(EquationsParabola, DefaultsPresetsAndTheGivenList)
@@ -125,7 +114,7 @@ TEST_F(EquationsParabola, EveryGivenInEveryFormAgreesWithTheAnswer)
                 SCOPED_TRACE(testing::Message() << "given " << given << " form " << form << " seed " << seed);
                 auto q = make(seed);
                 ASSERT_TRUE(q);
-                expectJudged(*q);
+                expectJudgedByOracle(*q, oracle::checkParabolaEquation);
             }
         }
     }

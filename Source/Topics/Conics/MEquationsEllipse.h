@@ -1,0 +1,96 @@
+#pragma once
+
+// Ellipses, writing equations: an ellipse described by a combination of its
+// features (vertices, co-vertices, foci, centre, height, width, a, b, c²,
+// eccentricity, intercepts, orientation with axis lengths, a graph, or one of
+// its equations), whose equation is asked in standard or general form. Wrong
+// choices are nearby ellipses in the same form.
+
+#include <memory>
+#include <vector>
+
+#include "Common/Graphs/MEllipse.h"
+#include "Topics/Conics/MConicEquationGenerator.h"
+#include "Topics/MTopicRegistration.h"
+
+namespace Ui {
+class MEquationsEllipseOptions;
+}
+
+class MEquationsEllipseOptions : public MConicEquationOptions
+{
+    Q_OBJECT
+
+public:
+    explicit MEquationsEllipseOptions(QWidget* parent = nullptr);
+    ~MEquationsEllipseOptions() override;
+
+    void setEasyOptions() override;
+    void setMediumOptions() override;
+    void setHardOptions() override;
+
+public slots:
+    void optionsChanged() override;
+
+private:
+    std::unique_ptr<Ui::MEquationsEllipseOptions> ui;
+};
+
+class MEquationsEllipseGenerator : public MConicEquationGenerator
+{
+    PLETHIC_TOPIC_CLASS(MEquationsEllipseGenerator)
+
+public:
+    // Field order, which is also the stored order.
+    enum Option {
+        optMultipleChoice,
+        optGivenKind,
+        optAnswerForm,
+        optAvoidFractions,
+        optCenterAtOrigin,
+        optionCount
+    };
+    enum Kind {
+        kindStandard,
+        kindGeneral,
+        kindAnyEquation,
+        kindVerticesCoVertices,
+        kindVerticesFoci,
+        kindFociCoVertices,
+        kindFociMajorAxis,
+        kindFociMinorAxis,
+        kindCenterVertexFocus,
+        kindCenterVertexCoVertex,
+        kindCenterVertexC2,
+        kindCenterFocusCoVertex,
+        kindCenterFocusSize,
+        kindCenterHeightWidth,
+        kindCenterABSize,
+        kindOriginFocusIntercept,
+        kindAxesEndpoints,
+        kindOrientationAxes,
+        kindGraph,
+        kindEccentricityVertices,
+        kindEccentricityFoci,
+        kindEccentricityCoVertices,
+        kindEccentricityCenterVertex,
+        kindEccentricityCenterFocus,
+        kindEccentricityCenterCoVertex,
+        kindCount
+    };
+    enum { kindCode = 330 };
+
+    MEquationsEllipseGenerator();
+    ~MEquationsEllipseGenerator() override;
+
+    MEllipse currentEllipse;
+
+protected:
+    const MConicSection& conic() const override { return currentEllipse; }
+    bool drawConic() override;
+    MMathList clueBody() override;
+    MMathList wrongChoice() override;
+
+private:
+    void addClueLines(MVerticalList& lines) const;
+};
