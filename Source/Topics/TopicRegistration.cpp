@@ -16,6 +16,7 @@
 #include "Topics/ComplexNumbers/MComplexOperations.h"
 #include "Topics/Conics/MEquationsCircle.h"
 #include "Topics/Conics/MEquationsEllipse.h"
+#include "Topics/Conics/MEquationsHyperbola.h"
 #include "Topics/Conics/MEquationsParabola.h"
 #include "Topics/Conics/MPropertiesCircle.h"
 #include "Topics/Conics/MPropertiesParabola.h"

@@ -484,6 +484,7 @@ const std::map<std::string, Check>& checks()
         {"MPropertiesCircleGenerator", oracle::checkCircleProperties},
         {"MEquationsCircleGenerator", oracle::checkCircleEquation},
         {"MEquationsEllipseGenerator", oracle::checkEllipseEquation},
+        {"MEquationsHyperbolaGenerator", oracle::checkHyperbolaEquation},
         {"MSolveQuadFactorGenerator", oracle::checkQuadraticSolutions},
         {"MCompleteSquareGenerator", oracle::checkCompletedSquare},
         {"MSolveQuadCompleteSquareGenerator", oracle::checkQuadraticSolutions},
