@@ -25,33 +25,25 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-struct Quadric
-{
-    double a = 0, b = 0, c = 0, d = 0, e = 0, f = 0;
-    double at(double x, double y) const { return a * x * x + b * x * y + c * y * y + d * x + e * y + f; }
-    double scale() const
-    {
-        return std::fabs(a) + std::fabs(b) + std::fabs(c) + std::fabs(d) + std::fabs(e) + std::fabs(f);
-    }
-};
-
 bool near(double a, double b, double tolerance = 1e-6)
 {
     return std::fabs(a - b) <= tolerance * (1.0 + std::fabs(a) + std::fabs(b));
 }
 
-bool valueAt(const MExpression& g, double x, double y, double& out)
+bool valueAtXY(const MExpression& g, double x, double y, double& out)
 {
     return valueWith(g, {{'x', x}, {'y', y}}, out);
 }
+
+} // namespace
 
 // The quadric of an equation in x and y; false when it is not one.
 bool quadricOf(const MEquation& equation, Quadric& q)
 {
     const MExpression g = equation.left() - equation.right();
     double v0 = 0, vx = 0, vmx = 0, vy = 0, vmy = 0, vxy = 0;
-    if (!valueAt(g, 0, 0, v0) || !valueAt(g, 1, 0, vx) || !valueAt(g, -1, 0, vmx) || !valueAt(g, 0, 1, vy) ||
-        !valueAt(g, 0, -1, vmy) || !valueAt(g, 1, 1, vxy))
+    if (!valueAtXY(g, 0, 0, v0) || !valueAtXY(g, 1, 0, vx) || !valueAtXY(g, -1, 0, vmx) ||
+        !valueAtXY(g, 0, 1, vy) || !valueAtXY(g, 0, -1, vmy) || !valueAtXY(g, 1, 1, vxy))
         return false;
     q.f = v0;
     q.a = (vx + vmx) / 2 - v0;
@@ -61,11 +53,13 @@ bool quadricOf(const MEquation& equation, Quadric& q)
     q.b = vxy - (q.a + q.c + q.d + q.e + q.f);
     for (const auto& [x, y] : {std::pair<double, double>{0.5, -1.5}, {2.25, 3.5}, {-3, 1.75}}) {
         double v = 0;
-        if (!valueAt(g, x, y, v) || !near(v, q.at(x, y), 1e-7))
+        if (!valueAtXY(g, x, y, v) || !near(v, q.at(x, y), 1e-7))
             return false;
     }
     return q.scale() > 1e-9;
 }
+
+namespace {
 
 const MEquation* soleEquation(const MMathList& list)
 {
@@ -277,7 +271,7 @@ Verdict circleCluesHold(const std::vector<const MMathObject*>& items, const Circ
 bool circleFormHolds(const std::string& prompt, const MEquation& equation, const Circle& c)
 {
     double left = 0, right = 0;
-    if (!valueAt(equation.left(), c.h, c.k, left) ||
+    if (!valueAtXY(equation.left(), c.h, c.k, left) ||
         !valueWith(equation.right(), {{'x', 7}, {'y', -3}}, right))
         return false;
     if (prompt.find("standard form") != std::string::npos)
@@ -722,7 +716,7 @@ Verdict centralCluesHold(const std::vector<const MMathObject*>& items, const Qua
 bool centralFormHolds(const std::string& prompt, const MEquation& equation, const Central& t)
 {
     double left = 0, right = 0;
-    if (!valueAt(equation.left(), t.h, t.k, left) ||
+    if (!valueAtXY(equation.left(), t.h, t.k, left) ||
         !valueWith(equation.right(), {{'x', 7}, {'y', -3}}, right))
         return false;
     if (prompt.find("standard form") != std::string::npos)
