@@ -20,6 +20,7 @@
 #include "Topics/Conics/MEquationsParabola.h"
 #include "Topics/Conics/MPropertiesCircle.h"
 #include "Topics/Conics/MPropertiesParabola.h"
+#include "Topics/Conics/MQuadraticSystems.h"
 #include "Topics/LinearRelations/MDirectInverseVariation.h"
 #include "Topics/LinearRelations/MGraphLine.h"
 #include "Topics/LinearRelations/MGraphAbs.h"

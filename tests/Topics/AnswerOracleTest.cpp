@@ -485,6 +485,7 @@ const std::map<std::string, Check>& checks()
         {"MEquationsCircleGenerator", oracle::checkCircleEquation},
         {"MEquationsEllipseGenerator", oracle::checkEllipseEquation},
         {"MEquationsHyperbolaGenerator", oracle::checkHyperbolaEquation},
+        {"MQuadraticSystemsGenerator", oracle::checkQuadraticSystem},
         {"MSolveQuadFactorGenerator", oracle::checkQuadraticSolutions},
         {"MCompleteSquareGenerator", oracle::checkCompletedSquare},
         {"MSolveQuadCompleteSquareGenerator", oracle::checkQuadraticSolutions},
