@@ -144,6 +144,7 @@ MEquationsEllipseOptions::MEquationsEllipseOptions(QWidget* parent)
     : MConicEquationOptions(kTable, parent), ui(std::make_unique<Ui::MEquationsEllipseOptions>())
 {
     ui->setupUi(this);
+    resize(1016, 485);
     addClueItems(ui->IDC_GIVENCOMBO, kComboItems, G::kindCount, kFields[G::optGivenKind].defaultValue);
     finishSetUp();
 }

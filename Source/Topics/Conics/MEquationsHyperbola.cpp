@@ -131,6 +131,7 @@ MEquationsHyperbolaOptions::MEquationsHyperbolaOptions(QWidget* parent)
     : MConicEquationOptions(kTable, parent), ui(std::make_unique<Ui::MEquationsHyperbolaOptions>())
 {
     ui->setupUi(this);
+    resize(1016, 535);
     addClueItems(ui->IDC_GIVENCOMBO, kComboItems, G::kindCount, kFields[G::optGivenKind].defaultValue);
     finishSetUp();
 }
