@@ -73,6 +73,7 @@
 #include "Topics/Trigonometry/MArcSector.h"
 #include "Topics/Trigonometry/MCoterminalAngles.h"
 #include "Topics/Trigonometry/MDegreesAndRadians.h"
+#include "Topics/Trigonometry/MGraphTrig.h"
 #include "Topics/Trigonometry/MLawOfCosines.h"
 #include "Topics/Trigonometry/MLawOfSines.h"
 #include "Topics/Trigonometry/MLawOfSinesArea.h"

@@ -43,7 +43,7 @@ const std::set<std::string> kTitledByFirstQuestion = {
     "MPermutationsGenerator",              "MCombinationsGenerator",
     "MCombinatoricsWordProblemsGenerator", "MProbabilityIndependentDependentGenerator",
     "MProbabilityMutuallyExclusiveGenerator", "MProbabilityMutuallyExclusiveWordProblemsGenerator",
-    "MCompleteSquareGenerator", "MBinomialTheoremGenerator"};
+    "MCompleteSquareGenerator", "MBinomialTheoremGenerator", "MGraphTrigGenerator"};
 
 class AllTopics : public ::testing::TestWithParam<const char*>
 {

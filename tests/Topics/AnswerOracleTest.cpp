@@ -43,6 +43,7 @@
 #include "Topics/AnswerOracleSolve.h"
 #include "Topics/AnswerOracleStories.h"
 #include "Topics/AnswerOracleTriangles.h"
+#include "Topics/AnswerOracleTrigGraphs.h"
 #include "Topics/MTopicRegistration.h"
 #include "Topics/TopicTestSupport.h"
 
@@ -514,6 +515,7 @@ const std::map<std::string, Check>& checks()
         {"MLawOfSinesGenerator", oracle::checkSolvedTriangle},
         {"MLawOfCosinesGenerator", oracle::checkSolvedTriangle},
         {"MLawOfSinesAreaGenerator", oracle::checkTriangleArea},
+        {"MGraphTrigGenerator", oracle::checkTrigGraph},
         {"MCramersRuleGenerator", oracle::checkCramer},
         {"MTransformationsGenerator", oracle::checkTransformation},
         {"MBinomialTheoremGenerator", oracle::checkBinomialPower},
