@@ -291,6 +291,24 @@ TEST_F(MainWindowGuiTest, TriangleTopicsMakeAWorksheetThatPrintsAndReopens)
         QStringLiteral("triangle topics"));
 }
 
+// The right-triangle topics draw their triangles, and the graph topic makes
+// small graphs with their amplitude and period as choices and blank planes
+// in radians with the answer curve over them in the key; the worksheet
+// prints and reopens.
+TEST_F(MainWindowGuiTest, RightTriangleAndTrigGraphTopicsMakeAWorksheetThatPrintsAndReopens)
+{
+    makePrintAndReopen(
+        {{"Right triangle trig: Finding ratios",
+          "MRightTriTrigRatiosGenerator",
+          {"IDC_DIAGRAM", "multipleChoice"}},
+         {"Right triangle trig: Finding angles and sides", "MRightTriTrigAnglesSidesGenerator", {"medium"}},
+         {"Graphing trig functions",
+          "MGraphTrigGenerator",
+          {"multipleChoice", "IDC_FINDAMPLITUDE", "IDC_FINDPERIOD"}},
+         {"Graphing trig functions", "MGraphTrigGenerator", {"IDC_RADIANS", "IDC_TANGENT2"}}},
+        QStringLiteral("right triangles and trig graphs"));
+}
+
 // The sequence topics make sets with subscripted terms, recursive definitions
 // on two lines and blanks for missing terms; the worksheet prints and reopens.
 TEST_F(MainWindowGuiTest, SequenceTopicsMakeAWorksheetThatPrintsAndReopens)
