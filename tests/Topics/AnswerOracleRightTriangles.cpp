@@ -222,10 +222,112 @@ bool nearTenth(double shown, double exact)
     return std::fabs(shown - exact) <= 0.05 + 1e-6;
 }
 
+// The parts a drawn right triangle gives (vertex letters beside its corners,
+// angle measures and side lengths as labels), the angle marked θ or the side
+// marked x as the one asked, from where each label stands. False when the
+// figure does not read so (no right angle at C, a label of another kind).
+bool partsFromDiagram(const MShape& figure, std::map<char, double>& parts, char& asked)
+{
+    const MPolygon* triangle = dynamic_cast<const MPolygon*>(&figure);
+    for (int k = 0; !triangle && k < figure.count(); ++k)
+        triangle = dynamic_cast<const MPolygon*>(figure.elementAt(k));
+    if (!triangle || triangle->vertexCount() != 3)
+        return false;
+    MPoint v[3];
+    for (int k = 0; k < 3; ++k)
+        v[k] = triangle->vertex(k + 1);
+    const auto nearestVertex = [&v](const MPoint& at) {
+        int best = 0;
+        for (int k = 1; k < 3; ++k)
+            if (distanceBetween(at, v[k]) < distanceBetween(at, v[best]))
+                best = k;
+        return best;
+    };
+    // An angle's label stands on the bisector of its angle, as far out as a
+    // narrow angle needs: the vertex whose bisector the label lies closest to,
+    // measured against the half of that angle.
+    const auto angleVertex = [&v](const MPoint& at) {
+        int best = 0;
+        double bestRatio = 1e300;
+        for (int k = 0; k < 3; ++k) {
+            const MPoint& p = v[(k + 1) % 3];
+            const MPoint& r = v[(k + 2) % 3];
+            const double toP = std::atan2(p.y - v[k].y, p.x - v[k].x);
+            const double toR = std::atan2(r.y - v[k].y, r.x - v[k].x);
+            const double toLabel = std::atan2(at.y - v[k].y, at.x - v[k].x);
+            const double half = std::fabs(std::remainder(toP - toR, 2 * M_PI)) / 2;
+            const double bisector = toR + std::remainder(toP - toR, 2 * M_PI) / 2;
+            const double ratio = std::fabs(std::remainder(toLabel - bisector, 2 * M_PI)) / half;
+            if (ratio < bestRatio) {
+                bestRatio = ratio;
+                best = k;
+            }
+        }
+        return best;
+    };
+    // Side k runs from vertex k to vertex k + 1; it is the side opposite the
+    // third vertex.
+    const auto nearestSide = [&v](const MPoint& at) {
+        int best = 0;
+        double bestDistance = 1e300;
+        for (int k = 0; k < 3; ++k) {
+            const MPoint mid((v[k].x + v[(k + 1) % 3].x) / 2, (v[k].y + v[(k + 1) % 3].y) / 2);
+            if (distanceBetween(at, mid) < bestDistance) {
+                bestDistance = distanceBetween(at, mid);
+                best = k;
+            }
+        }
+        return (best + 2) % 3;
+    };
+    char letters[3] = {0, 0, 0};
+    struct Placed
+    {
+        MPoint at;
+        std::string text;
+        bool theta;
+    };
+    std::vector<Placed> marks;
+    for (const MGeometryElement* leaf : triangle->leaves()) {
+        const auto* label = dynamic_cast<const MLabel*>(leaf);
+        if (!label)
+            continue;
+        if (label->text().count() != 1)
+            return false;
+        const MMathObject& item = *label->text().itemAt(0);
+        const std::string text = std::string(item.description().constData());
+        if (text.size() == 1 && text[0] >= 'A' && text[0] <= 'C')
+            letters[nearestVertex(label->anchor())] = text[0];
+        else
+            marks.push_back({label->anchor(), text, item.kind() == MMathObject::kindExpression});
+    }
+    for (int k = 0; k < 3; ++k) {
+        const bool right = std::fabs(triangle->interiorAngle(k + 1) - 90.0) < 1e-6;
+        if (letters[k] == 0 || right != (letters[k] == 'C'))
+            return false;
+    }
+    static const std::regex number("^(\\d+(?:\\.\\d+)?)(\xc2\xb0)?(?: .*)?$");
+    asked = 0;
+    for (const Placed& mark : marks) {
+        std::smatch m;
+        if (mark.theta) {
+            asked = letters[angleVertex(mark.at)];
+        } else if (mark.text == "x") {
+            asked = static_cast<char>(letters[nearestSide(mark.at)] - 'A' + 'a');
+        } else if (std::regex_match(mark.text, m, number)) {
+            const char part = m[2].matched ? letters[angleVertex(mark.at)]
+                                           : static_cast<char>(letters[nearestSide(mark.at)] - 'A' + 'a');
+            parts[part] = std::stod(m[1].str());
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
 } // namespace
 
-// Text questions on a right triangle: the asked angle or side, or every
-// missing part, to the nearest tenth of the triangle the given parts fix.
+// Questions on a right triangle, written or drawn: the asked angle or side,
+// or every missing part, to the nearest tenth of the triangle the given parts
+// fix.
 Verdict checkRightTriangleParts(const MExpQuestion& q, int i)
 {
     const std::string body = oneLine(q.body);
@@ -234,7 +336,19 @@ Verdict checkRightTriangleParts(const MExpQuestion& q, int i)
     std::string asked;
     static const std::regex find("^Find \\[(?:measure of angle ([A-Z])| ([a-c]) )\\] if (.*)$");
     std::smatch m;
-    if (std::regex_match(body, m, find)) {
+    // A drawn triangle is in the body or, for solving, the working space; a
+    // written body may hold other figures (the angle sign).
+    const MShape* figure = q.workShape;
+    for (int k = 0; !figure && k < q.body.count(); ++k)
+        if (q.body.itemAt(k)->kind() == MMathObject::kindShape)
+            figure = q.body.itemAt(k)->payload<MShape>();
+    char marked = 0;
+    if (figure && partsFromDiagram(*figure, parts, marked)) {
+        if (marked != 0)
+            asked = std::string(1, marked);
+    } else if (q.workShape) {
+        return Verdict::unknown;
+    } else if (std::regex_match(body, m, find)) {
         asked = m[1].matched ? m[1].str() : m[2].str();
         parts = partsIn(m[3].str());
     } else {

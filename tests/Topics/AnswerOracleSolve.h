@@ -73,7 +73,7 @@ Verdict checkTrigRatio(const MExpQuestion& q, int i);
 // by another ratio; measures go to checkTrigRatio.
 Verdict checkRightTriangleRatio(const MExpQuestion& q, int i);
 
-// The missing angle, side or parts of a right triangle given as text.
+// The missing angle, side or parts of a right triangle, written or drawn.
 Verdict checkRightTriangleParts(const MExpQuestion& q, int i);
 
 // Angles in the plane: the quadrant or measure of a drawn angle, the reference
