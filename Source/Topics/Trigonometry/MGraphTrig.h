@@ -97,8 +97,6 @@ public:
     // and whether the kind has an amplitude (sine and cosine only).
     static double periodInDegrees(const MTrigCurve& curve);
     static bool hasAmplitude(int kind);
-    // The value of the curve at θ in the given unit; false where undefined.
-    static bool curveValue(const MTrigCurve& curve, bool radians, double theta, double& out);
     // Whether two curves take the same values across the window of the first.
     bool sameCurve(const MTrigCurve& first, const MTrigCurve& second) const;
 

@@ -59,26 +59,50 @@ bool MGraphTrigGenerator::hasAmplitude(int kind)
     return kind == sine || kind == cosine;
 }
 
-bool MGraphTrigGenerator::curveValue(const MTrigCurve& curve, bool radians, double theta, double& out)
+namespace {
+
+// A curve's parameters as numbers, evaluated once for the many samples of a
+// comparison.
+struct MCurveValues
 {
-    double u = numberOf(curve.b) * theta + numberOf(curve.c);
-    if (!radians)
-        u = degreesToRadians(u);
-    const double s = std::sin(u);
-    const double c = std::cos(u);
-    const double values[6] = {s, c, s / c, 1 / s, 1 / c, c / s};
-    if (curve.kind < 0 || curve.kind > 5)
-        return false;
-    const double f = values[curve.kind];
-    if (!std::isfinite(f) || std::fabs(f) > kSteep)
-        return false;
-    out = numberOf(curve.a) * f + numberOf(curve.d);
-    return std::isfinite(out);
-}
+    explicit MCurveValues(const MTrigCurve& curve)
+        : kind(curve.kind), a(numberOf(curve.a)), b(numberOf(curve.b)), c(numberOf(curve.c)),
+          d(numberOf(curve.d))
+    {
+    }
+
+    // The value at θ in the unit; false where undefined or at an asymptote.
+    bool at(bool radians, double theta, double& out) const
+    {
+        if (kind < 0 || kind > 5)
+            return false;
+        double u = b * theta + c;
+        if (!radians)
+            u = degreesToRadians(u);
+        const double s = std::sin(u);
+        const double co = std::cos(u);
+        const double values[6] = {s, co, s / co, 1 / s, 1 / co, co / s};
+        const double f = values[kind];
+        if (!std::isfinite(f) || std::fabs(f) > kSteep)
+            return false;
+        out = a * f + d;
+        return std::isfinite(out);
+    }
+
+    int kind;
+    double a;
+    double b;
+    double c;
+    double d;
+};
+
+} // namespace
 
 bool MGraphTrigGenerator::sameCurve(const MTrigCurve& first, const MTrigCurve& second) const
 {
     const bool radians = angleUnit == radiansUnit;
+    const MCurveValues one(first);
+    const MCurveValues two(second);
     const double span = std::max(360.0, 1.5 * periodInDegrees(first));
     const double high = radians ? degreesToRadians(span) : span;
     const double low = radians ? degreesToRadians(-45.0) : -45.0;
@@ -88,8 +112,8 @@ bool MGraphTrigGenerator::sameCurve(const MTrigCurve& first, const MTrigCurve& s
         const double t = low + (high - low) * (i + 0.37 * std::sin(i)) / samples;
         double y1 = 0.0;
         double y2 = 0.0;
-        const bool d1 = curveValue(first, radians, t, y1);
-        const bool d2 = curveValue(second, radians, t, y2);
+        const bool d1 = one.at(radians, t, y1);
+        const bool d2 = two.at(radians, t, y2);
         if (d1 != d2)
             return false;
         if (d1 && std::fabs(y1 - y2) > 1e-6 * (1.0 + std::fabs(y1)))
