@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/Document/MExpQuestion.h"
+#include "Common/Geometry/MElementStyle.h"
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Common/Printable/MEquation.h"
 #include "Topics/AnswerOracleTrigGraphs.h"
@@ -69,6 +70,20 @@ TEST_F(GraphTrig, DefaultsPresetsAndUntitledCreation)
     EXPECT_EQ(dialog->values, (Options{1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 0, 0, 0, 1, 1, 1, 1}));
     dialog->setHardOptions();
     EXPECT_EQ(dialog->values, (Options{1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1}));
+}
+
+// After the generator's part: schema 1 and the 17 options in field order; a
+// newer schema is refused.
+TEST_F(GraphTrig, StoredFormIsSchemaOneAndTheOptionsInOrder)
+{
+    Options values = withTasks(2, 1, 0, 1, 0);
+    use(values);
+    Options stored{1};
+    stored.insert(stored.end(), values.begin(), values.end());
+    EXPECT_EQ(storedTrailingInts(*set, 18), stored);
+    QByteArray bytes = storeSet(*set);
+    bytes[bytes.size() - 4 * 18] = 2;
+    EXPECT_FALSE(loadSet("MGraphTrigGenerator", bytes));
 }
 
 TEST_F(GraphTrig, DialogKeepsAFunctionAndATaskAndTiesTheBlankGraphToGraphing)
@@ -203,6 +218,8 @@ TEST_F(GraphTrig, PlanesAndWorkingSpaceFollowTheTasks)
             const auto* drawn = dynamic_cast<const MShape*>(overlay.elementAt(0));
             ASSERT_TRUE(drawn);
             EXPECT_LT(drawn->count(), blank->count());
+            for (const MGeometryElement* leaf : drawn->leaves())
+                EXPECT_EQ(leaf->style().color(), MGraphQuestionPlanes::answerColour);
         }
     }
 }
