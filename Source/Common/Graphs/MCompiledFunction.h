@@ -44,6 +44,7 @@ private:
         opRoot,
         opAbs,
         opFloor,
+        opTrig,
         opTree
     };
 
@@ -52,8 +53,11 @@ private:
         Op op = opFail;
         // opConstant: the value; opTerm: the coefficient.
         double number = 0.0;
-        // opTerm: the power of the letter.
+        // opTerm: the power of the letter; opTrig: the expression kind (sine to
+        // cotangent).
         int exponent = 0;
+        // opTrig: the argument is in degrees.
+        bool degrees = false;
         int firstChild = 0;
         int childCount = 0;
         const MExpression* source = nullptr;
@@ -73,6 +77,7 @@ private:
     bool evaluateKind(const Node& node, double value, double& out) const;
     bool evaluatePower(const Node& node, double value, double& out) const;
     bool evaluateRoot(const Node& node, double value, double& out) const;
+    bool evaluateTrig(const Node& node, double value, double& out) const;
     bool boundNode(int index, double radius, Bound& out, double& total) const;
     bool boundPower(const Node& node, double radius, Bound& out, double& total) const;
     int child(const Node& node, int i) const

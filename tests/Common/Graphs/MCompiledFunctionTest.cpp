@@ -49,6 +49,8 @@ const char* const kExpressions[] = {
     "pi x + e",
     "sin(x) + cos(2x)",
     "tan(x)",
+    "2sec(x/2) - csc(3x + 1)",
+    "cot(x) + 1",
     "x^x",
     "y + 1",
     "7",
@@ -94,6 +96,22 @@ TEST(CompiledFunctionValues, FollowBuiltNodesAndOtherLetters)
     MExpression absolute;
     makeFunctionNode(absolute, MExpression::kindAbsoluteValue, MExpression("x^3 - 4x"));
     expectTheTreesValues(absolute, "|x^3 - 4x|");
+    // Trigonometric functions of an argument in degrees, as the graphs of
+    // trigonometric functions plot them.
+    for (const char* text :
+         {"3sin(2x + 30) - 2", "cos(x/3 - 45)", "tan(x)", "2sec(x) + 1", "csc(x/2)", "cot(4x)"}) {
+        MExpression inDegrees(text);
+        inDegrees.cleanUp();
+        inDegrees.setDisplayStyleDeep(MExpression::styleDegrees);
+        expectTheTreesValues(inDegrees, text);
+        const MCompiledFunction compiled(inDegrees, 'x');
+        for (double t = -720.0; t <= 720.0; t += 0.37) {
+            double tree = 0.0;
+            double fast = 0.0;
+            ASSERT_EQ(inDegrees.evaluate(&tree, 'x', t), compiled.evaluate(t, &fast)) << text << " at " << t;
+            EXPECT_EQ(bitsOf(tree), bitsOf(fast)) << text << " at " << t;
+        }
+    }
     MExpression inT("t^2 - 3t");
     const MCompiledFunction compiled(inT, 't');
     double tree = 0.0;
