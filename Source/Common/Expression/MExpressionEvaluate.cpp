@@ -41,11 +41,6 @@ bool nearInteger(double x)
     return isNearlyInteger(x, 400);
 }
 
-double toRadians(double degrees)
-{
-    return degrees * kPi / 180.0;
-}
-
 double toDegrees(double radians)
 {
     return radians * 180.0 / kPi;
@@ -135,40 +130,8 @@ bool evaluateLogarithm(const MExpression& node, const Binding& at, double& out)
 bool evaluateTrig(const MExpression& node, const Binding& at, double& out)
 {
     double x;
-    if (!evaluateNode(node.child(0), at, x))
-        return false;
-    if (node.angleUnit == MExpression::styleDegrees)
-        x = toRadians(x);
-    const double s = std::sin(x);
-    const double c = std::cos(x);
-    switch (node.kind) {
-    case MExpression::kindSine:
-        out = s;
-        return true;
-    case MExpression::kindCosine:
-        out = c;
-        return true;
-    case MExpression::kindTangent:
-        if (nearZero(c))
-            return false;
-        out = std::tan(x);
-        return true;
-    case MExpression::kindSecant:
-        if (nearZero(c))
-            return false;
-        out = 1.0 / c;
-        return true;
-    case MExpression::kindCosecant:
-        if (nearZero(s))
-            return false;
-        out = 1.0 / s;
-        return true;
-    default:
-        if (nearZero(s))
-            return false;
-        out = c / s;
-        return true;
-    }
+    return evaluateNode(node.child(0), at, x) &&
+           realTrig(node.kind, x, node.angleUnit == MExpression::styleDegrees, out);
 }
 
 // Kinds 26-28 and 34-36; the result is in degrees when the node's angle unit says so.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Common/Expression/MExpression.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 
 bool nearZeroValue(double x)
@@ -62,4 +63,41 @@ double realGreatestInteger(double x)
         return floorToInt(x);
     // Beyond the int range floorToInt saturates; floor keeps the value.
     return std::floor(x);
+}
+
+bool realTrig(int kind, double x, bool degrees, double& out)
+{
+    constexpr double pi = 3.141592653589793;
+    if (degrees)
+        x = x * pi / 180.0;
+    const double s = std::sin(x);
+    const double c = std::cos(x);
+    switch (kind) {
+    case MExpression::kindSine:
+        out = s;
+        return true;
+    case MExpression::kindCosine:
+        out = c;
+        return true;
+    case MExpression::kindTangent:
+        if (nearZeroValue(c))
+            return false;
+        out = std::tan(x);
+        return true;
+    case MExpression::kindSecant:
+        if (nearZeroValue(c))
+            return false;
+        out = 1.0 / c;
+        return true;
+    case MExpression::kindCosecant:
+        if (nearZeroValue(s))
+            return false;
+        out = 1.0 / s;
+        return true;
+    default:
+        if (nearZeroValue(s))
+            return false;
+        out = c / s;
+        return true;
+    }
 }

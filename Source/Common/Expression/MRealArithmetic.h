@@ -20,3 +20,8 @@ bool realRoot(double index, double radicand, double& out);
 // The greatest integer not above x; a value within a few hundred units in the
 // last place of an integer is that integer.
 double realGreatestInteger(double x);
+
+// One of the six trigonometric functions (the expression kinds sine to
+// cotangent) of x, in degrees when the flag says so; tangent and secant fail
+// where the cosine is near zero, cosecant and cotangent where the sine is.
+bool realTrig(int kind, double x, bool degrees, double& out);

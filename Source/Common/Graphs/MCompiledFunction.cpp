@@ -14,9 +14,6 @@
 
 namespace {
 
-// As the tree's conversion of an argument in degrees.
-constexpr double kPi = 3.141592653589793;
-
 // Bounds beyond which the rounding estimate below no longer holds.
 constexpr double kLargestBound = 1e15;
 constexpr int kLargestPower = 64;
@@ -234,45 +231,10 @@ bool MCompiledFunction::evaluateKind(const Node& node, double value, double& out
     return false;
 }
 
-// The six functions as the tree evaluates them: the argument turned into
-// radians when it is in degrees, undefined where the divisor is near zero.
 bool MCompiledFunction::evaluateTrig(const Node& node, double value, double& out) const
 {
     double x;
-    if (!evaluateNode(child(node, 0), value, x))
-        return false;
-    if (node.degrees)
-        x = x * kPi / 180.0;
-    const double s = std::sin(x);
-    const double c = std::cos(x);
-    switch (node.exponent) {
-    case MExpression::kindSine:
-        out = s;
-        return true;
-    case MExpression::kindCosine:
-        out = c;
-        return true;
-    case MExpression::kindTangent:
-        if (nearZeroValue(c))
-            return false;
-        out = std::tan(x);
-        return true;
-    case MExpression::kindSecant:
-        if (nearZeroValue(c))
-            return false;
-        out = 1.0 / c;
-        return true;
-    case MExpression::kindCosecant:
-        if (nearZeroValue(s))
-            return false;
-        out = 1.0 / s;
-        return true;
-    default:
-        if (nearZeroValue(s))
-            return false;
-        out = c / s;
-        return true;
-    }
+    return evaluateNode(child(node, 0), value, x) && realTrig(node.exponent, x, node.degrees, out);
 }
 
 bool MCompiledFunction::evaluatePower(const Node& node, double value, double& out) const
