@@ -175,7 +175,11 @@ bool MCompiledFunction::evaluateKind(const Node& node, double value, double& out
         out = node.number;
         return true;
     case opTerm:
-        out = node.exponent != 0 ? node.number * std::pow(value, node.exponent) : node.number;
+        // The first power is the value itself, exactly as pow gives it.
+        if (node.exponent == 1)
+            out = node.number * value;
+        else
+            out = node.exponent != 0 ? node.number * std::pow(value, node.exponent) : node.number;
         return true;
     case opSum: {
         double total = 0.0;
