@@ -58,6 +58,7 @@
 #include "Topics/Quadratics/MSolveQuadWithRoots.h"
 #include "Topics/Radicals/MRadicalEquation.h"
 #include "Topics/Radicals/MSimplifyRadical.h"
+#include "Topics/RationalExpressions/MGraphRational.h"
 #include "Topics/RationalExpressions/MMultRationalExp.h"
 #include "Topics/RationalExpressions/MSimplifyRationalExp.h"
 #include "Topics/RelationsAndFunctions/MFunctionsEval.h"

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -276,16 +277,6 @@ bool factHolds(const Fact& fact, const Poly& f)
     return false;
 }
 
-const MGeometryGraph* planeOf(const MMathList& choice)
-{
-    for (int k = 0; k < choice.count(); ++k) {
-        const MMathObject* item = choice.itemAt(k);
-        if (item->kind() == MMathObject::kindShape)
-            return dynamic_cast<const MGeometryGraph*>(item->payload<MShape>());
-    }
-    return nullptr;
-}
-
 bool onCurve(double y, double drawnY)
 {
     return std::fabs(y - drawnY) <= 1e-6 * (1 + std::fabs(y));
@@ -314,6 +305,18 @@ bool curveLiesOn(const MMathList& choice, const Poly& f)
     return points.size() >= 2;
 }
 
+} // namespace
+
+const MGeometryGraph* planeOf(const MMathList& choice)
+{
+    for (int k = 0; k < choice.count(); ++k) {
+        const MMathObject* item = choice.itemAt(k);
+        if (item->kind() == MMathObject::kindShape)
+            return dynamic_cast<const MGeometryGraph*>(item->payload<MShape>());
+    }
+    return nullptr;
+}
+
 const MLabel* labelOf(const MGeometryGraph& plane)
 {
     for (int k = plane.count() - 1; k >= 0; --k) {
@@ -323,7 +326,20 @@ const MLabel* labelOf(const MGeometryGraph& plane)
     return nullptr;
 }
 
-} // namespace
+Verdict judgeGraphChoice(const MMathList& choice, const std::function<bool()>& curveHolds,
+                         const std::function<bool(const MMathList&, int&)>& factsHold)
+{
+    const MGeometryGraph* plane = planeOf(choice);
+    if (plane && !curveHolds())
+        return Verdict::fails;
+    const MLabel* label = plane ? labelOf(*plane) : nullptr;
+    if (plane && !label)
+        return Verdict::answers;
+    int count = 0;
+    if (!factsHold(plane ? label->text() : choice, count))
+        return Verdict::fails;
+    return count == 0 && !plane ? Verdict::unknown : Verdict::answers;
+}
 
 Verdict checkPolynomialGraph(const MExpQuestion& q, int i)
 {
@@ -331,22 +347,14 @@ Verdict checkPolynomialGraph(const MExpQuestion& q, int i)
     if (!polynomialOfBody(q, f))
         return Verdict::unknown;
     const MMathList& choice = q.choiceList(i);
-    std::vector<Fact> facts;
-    if (const MGeometryGraph* plane = planeOf(choice)) {
-        if (!curveLiesOn(choice, f))
-            return Verdict::fails;
-        if (const MLabel* label = labelOf(*plane))
-            facts = readFacts(label->text());
-    } else {
-        facts = readFacts(choice);
-        if (facts.empty())
-            return Verdict::unknown;
-    }
-    for (const Fact& fact : facts) {
-        if (!factHolds(fact, f))
-            return Verdict::fails;
-    }
-    return Verdict::answers;
+    return judgeGraphChoice(
+        choice, [&] { return curveLiesOn(choice, f); },
+        [&](const MMathList& list, int& count) {
+            const std::vector<Fact> facts = readFacts(list);
+            count = static_cast<int>(facts.size());
+            return std::all_of(facts.begin(), facts.end(),
+                               [&](const Fact& fact) { return factHolds(fact, f); });
+        });
 }
 
 Verdict checkEndBehavior(const MExpQuestion& q, int i)

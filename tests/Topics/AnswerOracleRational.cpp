@@ -166,23 +166,9 @@ void denominatorParts(const MExpression& e, bool below, std::vector<const MExpre
 // The excluded values are the zeros of the denominators, found exactly.
 Verdict checkExclusions(const MExpression& given, char letter, const std::vector<double>& stated)
 {
-    std::vector<const MExpression*> parts;
-    denominatorParts(given, false, parts);
     std::vector<double> undefined;
-    for (const MExpression* part : parts) {
-        const int n = part->degree();
-        std::vector<long long> c;
-        std::vector<double> zeros;
-        if (n < 0 || n > 12 || !integerCoefficients(*part, letter, n, c) || !rationalZeros(c, zeros))
-            return Verdict::unknown;
-        for (double z : zeros) {
-            bool known = false;
-            for (double u : undefined)
-                known = known || close(u, z);
-            if (!known)
-                undefined.push_back(z);
-        }
-    }
+    if (!denominatorZeros(given, letter, undefined))
+        return Verdict::unknown;
     if (undefined.size() != stated.size())
         return Verdict::fails;
     for (double z : undefined) {
@@ -212,6 +198,28 @@ Verdict checkSameValues(const MExpression& given, const MExpression& simplified,
 }
 
 } // namespace
+
+bool denominatorZeros(const MExpression& given, char letter, std::vector<double>& undefined)
+{
+    std::vector<const MExpression*> parts;
+    denominatorParts(given, false, parts);
+    undefined.clear();
+    for (const MExpression* part : parts) {
+        const int n = part->degree();
+        std::vector<long long> c;
+        std::vector<double> zeros;
+        if (n < 0 || n > 12 || !integerCoefficients(*part, letter, n, c) || !rationalZeros(c, zeros))
+            return false;
+        for (double z : zeros) {
+            bool known = false;
+            for (double u : undefined)
+                known = known || close(u, z);
+            if (!known)
+                undefined.push_back(z);
+        }
+    }
+    return true;
+}
 
 Verdict checkSimplifiedRational(const MExpQuestion& q, int i)
 {

@@ -16,7 +16,9 @@ class MCompoundInequality;
 class MEquation;
 class MExpQuestion;
 class MExpression;
+class MGeometryGraph;
 class MInequality;
+class MLabel;
 class MMathList;
 class MMathObject;
 class MPoint;
@@ -127,6 +129,15 @@ Verdict checkEquationOfDrawnLine(const MExpQuestion& q, int i);
 // current's, a two-digit number and its reversal, two numbers from their sum
 // and difference, the sizes of vans and buses.
 Verdict checkLinearSystemStory(const MExpQuestion& q, int i);
+// The plane a choice shows, and the label beside a plane (its last one);
+// null when there is none.
+const MGeometryGraph* planeOf(const MMathList& choice);
+const MLabel* labelOf(const MGeometryGraph& plane);
+// A choice that is a plane, its curve held to curveHolds and the facts of its
+// label to factsHold (which counts the facts it reads); or facts alone,
+// unknown when it reads none.
+Verdict judgeGraphChoice(const MMathList& choice, const std::function<bool()>& curveHolds,
+                         const std::function<bool(const MMathList&, int&)>& factsHold);
 // A polynomial graph: the curve lies on f, and each listed fact (turns, zero
 // count, zeros, extrema) agrees with a fine scan of f.
 Verdict checkPolynomialGraph(const MExpQuestion& q, int i);
@@ -152,6 +163,14 @@ Verdict checkSimplifiedRadical(const MExpQuestion& q, int i);
 // wherever both are defined, and the stated excluded values are exactly the
 // zeros of its denominator.
 Verdict checkSimplifiedRational(const MExpQuestion& q, int i);
+// The distinct real zeros of every denominator of the expression, found
+// exactly by the rational root test; false when a denominator is outside what
+// the test reads.
+bool denominatorZeros(const MExpression& given, char letter, std::vector<double>& zeros);
+// A rational function to graph or whose properties are stated: the drawn
+// curve lies on f, and each stated discontinuity, asymptote, hole, intercept,
+// domain and range agrees with f evaluated near and at those values.
+Verdict checkRationalGraph(const MExpQuestion& q, int i);
 
 // A radical equation: every listed root satisfies it and every root is listed.
 Verdict checkRadicalEquationRoots(const MExpQuestion& q, int i);

@@ -1,0 +1,315 @@
+#include "Topics/RationalExpressions/MGraphRational.h"
+
+#include <algorithm>
+#include <string>
+
+#include "Common/Document/MExpQuestion.h"
+#include "Common/Graphs/MGeometryGraph.h"
+#include "Common/ObjectModel/MTextUtils.h"
+#include "Common/Printable/MEquation.h"
+#include "Common/Printable/MMathList.h"
+#include "Common/Printable/MMathObject.h"
+#include "Topics/Polynomials/MPolynomialForGraph.h"
+#include "ui_MGraphRationalOptions.h"
+
+namespace {
+
+using G = MGraphRationalGenerator;
+
+const MOptionField kFields[G::optionCount] = {
+    {"question type", 0, 0, 1},
+    {"function type", 1, 0, 1},
+    {"reserved", 0, 0, 1},
+    {"graph", 1, 0, 1},
+    {"points of discontinuity", 0, 0, 1},
+    {"vertical asymptotes", 0, 0, 1},
+    {"holes", 0, 0, 1},
+    {"horizontal asymptote", 0, 0, 1},
+    {"x-intercepts", 0, 0, 1},
+    {"domain", 0, 0, 1},
+    {"range", 0, 0, 1},
+    {"provide a graph", 1, 0, 1},
+};
+
+const MControlBinding kBindings[] = {
+    {MControl::quantity, nullptr, -1},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
+    {MControl::radioGroup, "IDC_SIMPLE", G::optFunctionType},
+    {MControl::checkBox, "IDC_GRAPH", G::optAskGraph},
+    {MControl::checkBox, "IDC_DISCONTINUITY", G::optAskDiscontinuities},
+    {MControl::checkBox, "IDC_VERTICALASYMPTOTES", G::optAskVerticalAsymptotes},
+    {MControl::checkBox, "IDC_HOLES", G::optAskHoles},
+    {MControl::checkBox, "IDC_HORIZONTALASYMPTOTE", G::optAskHorizontalAsymptote},
+    {MControl::checkBox, "IDC_XINTERCEPTS", G::optAskXIntercepts},
+    {MControl::checkBox, "IDC_DOMAIN", G::optAskDomain},
+    {MControl::checkBox, "IDC_RANGE", G::optAskRange},
+    {MControl::checkBox, "IDC_PROVIDEGRAPH", G::optProvideGraph},
+};
+
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
+                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+
+constexpr int kCurveColour = 0x00AA0000;
+constexpr int kMarkColour = 0x00FF0000;
+constexpr double kStep = 0.01;
+constexpr int kLabelFontSize = -140;
+// A wrong answer that has taken this many draws may be any general function.
+constexpr int kRelaxAfter = 200;
+
+// Options 1 to 10 of a preset row: function type, reserved, then the eight
+// asks from the graph to the range.
+void writePreset(MClassicOptions& dialog, std::initializer_list<qint32> row)
+{
+    int option = G::optFunctionType;
+    for (qint32 v : row)
+        dialog.setValue(option++, v);
+}
+
+// The asked properties joined: "a and b", or "a, b, and c".
+std::string joinedProperties(const std::vector<qint32>& v)
+{
+    const std::pair<int, const char*> items[] = {
+        {G::optAskDiscontinuities, "points of discontinuity"},
+        {G::optAskHoles, "holes"},
+        {G::optAskVerticalAsymptotes, "vertical asymptotes"},
+        {G::optAskXIntercepts, "x-intercepts"},
+        {G::optAskHorizontalAsymptote, "horizontal asymptote"},
+        {G::optAskDomain, "domain"},
+        {G::optAskRange, "range"},
+    };
+    std::string list;
+    for (const auto& item : items) {
+        if (v[static_cast<size_t>(item.first)] == 0)
+            continue;
+        if (!list.empty())
+            list += ", ";
+        list += item.second;
+    }
+    const size_t last = list.rfind(',');
+    if (last == std::string::npos)
+        return list;
+    list.insert(last + 1, " and");
+    if (list.find(',') == last)
+        list.erase(std::remove(list.begin(), list.end(), ','), list.end());
+    return list;
+}
+
+} // namespace
+
+MGraphRationalOptions::MGraphRationalOptions(QWidget* parent)
+    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MGraphRationalOptions>())
+{
+    ui->setupUi(this);
+    finishSetUp();
+}
+
+MGraphRationalOptions::~MGraphRationalOptions() = default;
+
+void MGraphRationalOptions::setEasyOptions()
+{
+    writePreset(*this, {0, 0, 1, 0, 0, 0, 0, 0, 0, 0});
+}
+
+void MGraphRationalOptions::setMediumOptions()
+{
+    writePreset(*this, {1, 0, 1, 0, 1, 1, 1, 0, 0, 0});
+}
+
+void MGraphRationalOptions::setHardOptions()
+{
+    writePreset(*this, {1, 1, 1, 0, 1, 1, 1, 1, 1, 0});
+}
+
+void MGraphRationalOptions::optionsChanged()
+{
+    updateData(true);
+    G::applyOptionRules(values);
+    allowCheckBox("IDC_RANGE", G::optAskRange, value(G::optFunctionType) == 0);
+    ui->IDC_GRAPH->setChecked(value(G::optAskGraph) != 0);
+    setControlEnabled("IDC_PROVIDEGRAPH", value(G::optAskGraph) != 0);
+    updateData(true);
+    updateExamples();
+}
+
+MGraphRationalGenerator::MGraphRationalGenerator() : MClassicGenerator(kTable)
+{
+    attachDialog(newTopicDialog<MGraphRationalOptions>(), "DIRECTIONS NOT SET", "DESCRIPTION NOT SET",
+                 m_nSpaceTrailing);
+}
+
+MRationalDomainRangeGenerator::MRationalDomainRangeGenerator()
+{
+    applyPreset({{optFunctionType, 0},
+                 {optReserved, 0},
+                 {optAskGraph, 0},
+                 {optAskDiscontinuities, 0},
+                 {optAskVerticalAsymptotes, 0},
+                 {optAskHoles, 0},
+                 {optAskHorizontalAsymptote, 0},
+                 {optAskXIntercepts, 0},
+                 {optAskDomain, 1},
+                 {optAskRange, 1},
+                 {optProvideGraph, 0}});
+}
+
+MRationalDomainRangeGenerator::~MRationalDomainRangeGenerator() = default;
+
+bool MGraphRationalGenerator::applyOptionRules(std::vector<qint32>& values)
+{
+    const std::vector<qint32> before = values;
+    if (values[optFunctionType] == 0)
+        values[optReserved] = 0;
+    else
+        values[optAskRange] = 0;
+    if (std::all_of(values.begin() + optAskGraph, values.begin() + optAskRange + 1,
+                    [](qint32 v) { return v == 0; }))
+        values[optAskGraph] = 1;
+    return values != before;
+}
+
+bool MGraphRationalGenerator::repairOptions(std::vector<qint32>& values) const
+{
+    return applyOptionRules(values);
+}
+
+MGraphRationalGenerator::Texts MGraphRationalGenerator::composeTexts(const std::vector<qint32>& values)
+{
+    const CString kind = values[optFunctionType] == 0 ? "Simple" : "General";
+    const std::string list = joinedProperties(values);
+    const CString p(list.c_str());
+    const bool graph = values[optAskGraph] != 0;
+    Texts texts;
+    if (graph && list.empty()) {
+        texts.prompt = "Graph: ";
+        texts.directions = "Graph each function.";
+        texts.title = "Graphing " + kind + " Rational Functions";
+    } else if (!graph && !list.empty()) {
+        texts.prompt = "Find the " + p + ": ";
+        texts.directions = "Identify the " + p + " of each.";
+        texts.title = list.size() > 30 ? "Properties of " + kind + " Rational Functions"
+                                       : kind + " Rational Functions: " + capitalizeFirst(p);
+    } else {
+        texts.prompt = "Find the " + p + ".  Then graph: ";
+        texts.directions = "Identify the " + p + " of each.  Then sketch the graph.";
+        texts.title = list.size() > 15
+                          ? "Graphing & Properties of " + kind + " Rational Functions"
+                          : kind + " Rational Functions: Graphing + Finding " + capitalizeFirst(p);
+    }
+    return texts;
+}
+
+void MGraphRationalGenerator::readAsks()
+{
+    MRationalAsks& asks = m_draws.asks;
+    asks.functionType = option(optFunctionType);
+    asks.graph = flag(optAskGraph);
+    asks.discontinuities = flag(optAskDiscontinuities);
+    asks.verticalAsymptotes = flag(optAskVerticalAsymptotes);
+    asks.holes = flag(optAskHoles);
+    asks.horizontalAsymptote = flag(optAskHorizontalAsymptote);
+    asks.xIntercepts = flag(optAskXIntercepts);
+    asks.domain = flag(optAskDomain);
+    asks.range = flag(optAskRange);
+    propertyLineCount = asks.countPropertyLines();
+    asks.propertyLineCount = propertyLineCount;
+}
+
+MMathList MGraphRationalGenerator::buildPropertiesText(const MExpression& f) const
+{
+    return m_draws.buildPropertiesText(f);
+}
+
+void MGraphRationalGenerator::drawAnswerGraph(MGeometryGraph& graph, const MExpression& f, int size)
+{
+    if (flag(optAskGraph))
+        graph.graphFunction(f, kCurveColour, kMarkColour, 1, 1, 1, 1, kStep, nullptr);
+    if (propertyLineCount > 0) {
+        MMathList text = buildPropertiesText(f);
+        text.setFontSize(kLabelFontSize);
+        MGraphQuestionPlanes::appendSideLabel(graph, text, size);
+    }
+}
+
+MMathList MGraphRationalGenerator::buildQuestionBody()
+{
+    workGraph.reset();
+    answerGraph.reset();
+    if (flag(optAskGraph) && flag(optProvideGraph)) {
+        workGraph = m_planes.workPlane();
+        answerGraph = m_planes.answerOverlay(
+            [this](MGeometryGraph& g) {
+                drawAnswerGraph(g, currentFunction, static_cast<int>(MGraphQuestionPlanes::workSize));
+            },
+            MGraphQuestionPlanes::workKey(), MOverlayColours{true, holeCoverColour});
+    }
+    return MMathList(MMathObject(MEquation(functionNotation(), currentFunction)));
+}
+
+MMathList MGraphRationalGenerator::buildAnswerList(const MExpression& f)
+{
+    if (!flag(optAskGraph))
+        return buildPropertiesText(f);
+    std::unique_ptr<MGeometryGraph> plane = m_planes.choicePlane();
+    drawAnswerGraph(*plane, f, static_cast<int>(MGraphQuestionPlanes::choiceSize));
+    return MMathList(MGraphQuestionPlanes::choiceItem(std::move(plane)));
+}
+
+void MGraphRationalGenerator::addRelatedWrongAnswers(MExpQuestion& question, int& next)
+{
+    MExpression numerator;
+    MExpression denominator;
+    currentFunction.splitFraction(numerator, denominator);
+    std::vector<MExpression> related = {denominator / numerator};
+    if (!flag(optAskGraph)) {
+        related.push_back(MExpression(1) / numerator);
+        related.push_back(MExpression(1) / denominator);
+    }
+    for (const MExpression& w : related) {
+        if (next < choiceCount && question.setChoiceList(next, buildAnswerList(w), false))
+            ++next;
+    }
+}
+
+int MGraphRationalGenerator::workSpace() const
+{
+    if (!flag(optAskGraph))
+        return 700 * propertyLineCount;
+    if (flag(optProvideGraph))
+        return 480;
+    return std::max(2400, 400 * propertyLineCount);
+}
+
+MQuestion* MGraphRationalGenerator::generateQuestion()
+{
+    readAsks();
+    currentFunction = buildRationalFunction(false);
+    if (!currentFunction.isValid())
+        return nullptr;
+    const MMathList body = buildQuestionBody();
+    const MMathList answer = buildAnswerList(currentFunction);
+    const qint32 signature[6] = {currentFunction.hash(), currentFunction.degree(), 0, 0, 0, 0};
+    const Texts texts = composeTexts(currentOptions());
+    std::unique_ptr<MExpQuestion> question = startQuestion(kindCode, signature, texts.prompt.constData());
+    directions = texts.directions;
+    description = texts.title;
+    if (answerGraph) {
+        question->setWorkShape(workGraph.release());
+        question->setAnswerShape(answerGraph.release());
+    }
+    question->setQuestion(body);
+    question->setChoiceList(0, answer, true);
+    int next = 1;
+    addRelatedWrongAnswers(*question, next);
+    // Bounded: options that ask for nothing give every function the same
+    // empty answer, and no wrong choice could ever differ.
+    for (int attempt = 1; next < choiceCount; ++attempt) {
+        if (attempt > maxRedraws || stopRequested())
+            return nullptr;
+        const MExpression w = buildRationalFunction(attempt > kRelaxAfter);
+        if (w.isValid() && question->setChoiceList(next, buildAnswerList(w), false))
+            ++next;
+    }
+    m_nSpaceTrailing = workSpace();
+    finishQuestion(*question, true);
+    return question.release();
+}
