@@ -20,6 +20,7 @@
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Printable/MMathObject.h"
+#include "Topics/AnswerOracleSolve.h"
 #include "Topics/ClassicTopicFixture.h"
 #include "Topics/RationalExpressions/MGraphRational.h"
 
@@ -238,6 +239,36 @@ TEST_F(GraphRational, DrawsTheRedAnswerWithHolesOnTheBlankGraph)
     for (int seed : {4, 5, 8})
         set->questionList.addTail(make(seed).release());
     EXPECT_TRUE(saveQuestionPage(*set, QDir::temp().filePath(QStringLiteral("graph-rational-answers.png"))));
+}
+
+} // namespace
+
+namespace {
+
+// Options the presets do not reach, judged by the answer oracle: the key
+// answers and no other shown choice does, also where the choices are only
+// property lines.
+TEST_F(GraphRational, OracleJudgesTheKeyAloneOutsideThePresets)
+{
+    const Options cases[] = {
+        {1, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}, {1, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0},
+        {1, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0}, {1, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0},
+        {1, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0}, {1, 0, 0, 1, 0, 1, 0, 1, 1, 1, 1, 0},
+        {1, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 0},
+    };
+    for (const Options& options : cases) {
+        use(options);
+        for (int seed = 1; seed <= 40; ++seed) {
+            std::unique_ptr<MExpQuestion> q = make(seed);
+            ASSERT_TRUE(q);
+            for (int c = 0; c < q->numChoices; ++c) {
+                const oracle::Verdict v = oracle::checkRationalGraph(*q, c);
+                const oracle::Verdict wanted =
+                    c == q->correctChoice() ? oracle::Verdict::answers : oracle::Verdict::fails;
+                EXPECT_EQ(v, wanted) << "seed " << seed << " choice " << c << ": " << text(q->choiceList(c));
+            }
+        }
+    }
 }
 
 } // namespace
