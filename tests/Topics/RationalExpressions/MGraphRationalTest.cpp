@@ -251,10 +251,16 @@ namespace {
 TEST_F(GraphRational, OracleJudgesTheKeyAloneOutsideThePresets)
 {
     const Options cases[] = {
-        {1, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}, {1, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0},
-        {1, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0}, {1, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0},
-        {1, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0}, {1, 0, 0, 1, 0, 1, 0, 1, 1, 1, 1, 0},
+        {1, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0},
+        {1, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0},
+        {1, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0},
+        {1, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0},
+        {1, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0},
+        {1, 0, 0, 1, 0, 1, 0, 1, 1, 1, 1, 0},
         {1, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 0},
+        // Simple functions have no holes: the wrong answers come from general
+        // functions once the simple ones have run out.
+        {1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0},
     };
     for (const Options& options : cases) {
         use(options);
