@@ -16,6 +16,7 @@ namespace {
 
 using G = MGraphRationalGenerator;
 
+// Stored in this order after the set's part, each as an int32, under schema 1.
 const MOptionField kFields[G::optionCount] = {
     {"question type", 0, 0, 1},
     {"function type", 1, 0, 1},
