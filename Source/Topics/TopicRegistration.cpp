@@ -21,6 +21,7 @@
 #include "Topics/Conics/MPropertiesCircle.h"
 #include "Topics/Conics/MPropertiesParabola.h"
 #include "Topics/Conics/MQuadraticSystems.h"
+#include "Topics/ExponentsAndLogarithms/MEvaluateLogs.h"
 #include "Topics/LinearRelations/MDirectInverseVariation.h"
 #include "Topics/LinearRelations/MGraphLine.h"
 #include "Topics/LinearRelations/MGraphAbs.h"

@@ -44,6 +44,8 @@ const std::set<std::string> kTitledByFirstQuestion = {
     "MCombinatoricsWordProblemsGenerator", "MProbabilityIndependentDependentGenerator",
     "MProbabilityMutuallyExclusiveGenerator", "MProbabilityMutuallyExclusiveWordProblemsGenerator",
     "MCompleteSquareGenerator", "MBinomialTheoremGenerator", "MGraphTrigGenerator"};
+    "MCompleteSquareGenerator", "MBinomialTheoremGenerator", "MEvaluateLogsGenerator",
+    "MLogsChangeOfBaseGenerator"};
 
 class AllTopics : public ::testing::TestWithParam<const char*>
 {

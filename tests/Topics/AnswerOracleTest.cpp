@@ -36,6 +36,7 @@
 #include "Common/Printable/MVerticalList.h"
 #include "LatexCollector.h"
 #include "Topics/AnswerOracleConicEquations.h"
+#include "Topics/AnswerOracleLogarithms.h"
 #include "Topics/AnswerOracleMatrices.h"
 #include "Topics/AnswerOraclePolynomialPowers.h"
 #include "Topics/AnswerOracleQuadraticsAndComplex.h"
@@ -496,6 +497,7 @@ const std::map<std::string, Check>& checks()
         {"MGraphRationalGenerator", oracle::checkRationalGraph},
         {"MSimplifyRationalExpGenerator", oracle::checkSimplifiedRational},
         {"MMultRationalExpGenerator", oracle::checkSimplifiedRational},
+        {"MEvaluateLogsGenerator", oracle::checkLogarithmValue},
         {"MArithmeticSequencesGenerator", oracle::checkArithmeticSequence},
         {"MGeometricSequencesGenerator", oracle::checkGeometricSequence},
         {"MSequenceMeanGenerator", oracle::checkSequenceMeans},
@@ -526,6 +528,7 @@ const std::map<std::string, Check>& checks()
         {"MTransformationReflectionGenerator", oracle::checkTransformation},
         {"MTransformationDilationGenerator", oracle::checkTransformation},
         {"MDivideRationalExpGenerator", oracle::checkSimplifiedRational},
+        {"MLogsChangeOfBaseGenerator", oracle::checkLogarithmValue},
         {"MPolynomialExtremesGenerator", oracle::checkPolynomialGraph},
         {"MSketchingPolynomialFunctionsGenerator", oracle::checkEndBehavior},
         {"MApproxPolyZerosGenerator", oracle::checkPolynomialGraph},

@@ -1,0 +1,277 @@
+#include "Topics/ExponentsAndLogarithms/MEvaluateLogs.h"
+
+#include "Common/Document/MExpQuestion.h"
+#include "Common/ObjectModel/MNumberTheory.h"
+#include "Common/ObjectModel/MRandom.h"
+#include "Common/Printable/MMathList.h"
+#include "Common/Printable/MMathObject.h"
+#include "Common/Toolkit/MRandomNumbers.h"
+#include "Common/Toolkit/MWrongAnswers.h"
+#include "Topics/ExponentsAndLogarithms/MLogarithmDraws.h"
+#include "ui_MEvaluateLogsOptions.h"
+
+namespace {
+
+using G = MEvaluateLogsGenerator;
+
+const MOptionField kFields[G::optionCount] = {
+    {"question type", 0, 0, 1}, {"complexity", 0, 0, 1},       {"include undefined expressions", 0, 0, 1},
+    {"base", G::anyBase, 0, 3}, {"size of numbers", 4, 0, 13}, {"allow fractional answers", 0, 0, 1},
+};
+
+const MControlBinding kBindings[] = {
+    {MControl::quantity, nullptr, -1},
+    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "IDC_FINDEXACT", G::optComplexity},
+    {MControl::checkBox, "IDC_UNDEFINED", G::optUndefined},
+    {MControl::slider, "numRange", G::optNumberSize},
+    {MControl::radioGroup, "IDC_BASE10", G::optBase},
+    {MControl::checkBox, "IDC_FRACTIONS", G::optFractions},
+};
+
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
+                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+
+const int kSizeBounds[14] = {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 20};
+
+const char* const kBaseButtons[] = {"IDC_BASE10", "IDC_BASEE", "IDC_BASE10ORE", "IDC_ANY"};
+
+constexpr int kChoiceTries = 1000;
+constexpr int kMultipleChoiceSpacing = 100;
+
+// Presets of the size, complexity, undefined and base options; the question
+// type and the fractions option stay as they are.
+struct Preset
+{
+    qint32 size, complexity, undefined, base;
+};
+constexpr Preset kEasy = {2, G::approximate, 0, G::base10OrE};
+constexpr Preset kMedium = {4, G::exact, 1, G::anyBase};
+constexpr Preset kHard = {4, G::approximate, 1, G::anyBase};
+
+void applyPresetValues(MClassicOptions& dialog, const Preset& p)
+{
+    dialog.setValue(G::optNumberSize, p.size);
+    dialog.setValue(G::optComplexity, p.complexity);
+    dialog.setValue(G::optUndefined, p.undefined);
+    dialog.setValue(G::optBase, p.base);
+}
+
+MExpression simplified(MExpression e)
+{
+    e.apply(MExpression::opSimplify);
+    return e;
+}
+
+// A value as the topic prints it: rounded to thousandths, and an integer when
+// it is whole.
+MExpression thousandths(double v)
+{
+    return MExpression(roundToScale(v, 1000));
+}
+
+} // namespace
+
+MEvaluateLogsOptions::MEvaluateLogsOptions(QWidget* parent)
+    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MEvaluateLogsOptions>())
+{
+    ui->setupUi(this);
+    ui->numRange->setRange(0, 13);
+    finishSetUp();
+}
+
+MEvaluateLogsOptions::~MEvaluateLogsOptions() = default;
+
+void MEvaluateLogsOptions::setEasyOptions()
+{
+    applyPresetValues(*this, kEasy);
+}
+
+void MEvaluateLogsOptions::setMediumOptions()
+{
+    applyPresetValues(*this, kMedium);
+}
+
+void MEvaluateLogsOptions::setHardOptions()
+{
+    applyPresetValues(*this, kHard);
+}
+
+// Exact values are logarithms of powers of any base, so the base is fixed at
+// "Any base"; fractional answers belong to exact values only.
+void MEvaluateLogsOptions::optionsChanged()
+{
+    updateData(true);
+    setRangeText(QString::number(G::numberSizeBound(value(G::optNumberSize))));
+    const bool exactValues = value(G::optComplexity) == G::exact;
+    if (exactValues) {
+        setValue(G::optBase, G::anyBase);
+        updateData(false);
+    }
+    for (const char* name : kBaseButtons)
+        setControlEnabled(name, !exactValues);
+    setControlEnabled("groupBox_Base", !exactValues);
+    setControlEnabled("IDC_FRACTIONS", exactValues);
+    updateData(true);
+    updateExamples();
+}
+
+MEvaluateLogsGenerator::MEvaluateLogsGenerator() : MClassicGenerator(kTable)
+{
+    attachDialog(newTopicDialog<MEvaluateLogsOptions>(), "", "", m_nSpaceTrailing);
+}
+
+MLogsChangeOfBaseGenerator::MLogsChangeOfBaseGenerator()
+{
+    applyPreset({{optComplexity, approximate}, {optBase, anyBase}, {optUndefined, 0}});
+}
+
+MLogsChangeOfBaseGenerator::~MLogsChangeOfBaseGenerator() = default;
+
+int MEvaluateLogsGenerator::numberSizeBound(int position)
+{
+    return position >= 0 && position <= 13 ? kSizeBounds[position] : 13;
+}
+
+MExpression MEvaluateLogsGenerator::drawApproximateBase(int limit) const
+{
+    switch (option(optBase)) {
+    case base10:
+        return MExpression(10);
+    case baseE:
+        return MExpression("e");
+    case base10OrE:
+        return chance(50) ? MExpression(10) : MExpression("e");
+    default:
+        if (chance(5))
+            return MExpression(10);
+        if (chance(5))
+            return MExpression("e");
+        return MExpression(randomInt(2, limit));
+    }
+}
+
+// The argument is at least 1, so the logarithm always has a value; an
+// undefined one then shows the negated argument with that value kept.
+void MEvaluateLogsGenerator::drawApproximateParts(int limit)
+{
+    base = drawApproximateBase(limit);
+    if (chance(60))
+        argument = randomNumberExpression(1, 10 * limit, kindRandomInteger, true);
+    else
+        argument = randomNumberExpression(1, limit, kindRandomDecimal, true);
+    MExpression logarithm;
+    makeLog(logarithm, base, argument);
+    double v = 0.0;
+    logarithm.evaluate(&v, 0, 0.0);
+    value = thousandths(v);
+    if (undefined)
+        argument = argument.negated();
+}
+
+void MEvaluateLogsGenerator::drawLogParts()
+{
+    const int limit = numberSizeBound(option(optNumberSize));
+    undefined = option(optUndefined) != 0 && chance(10);
+    if (option(optComplexity) == approximate)
+        drawApproximateParts(limit);
+    else
+        randomPowerTriple(base, value, argument, limit, option(optFractions) != 0, undefined);
+    base.apply(MExpression::opSimplify);
+    value.apply(MExpression::opSimplify);
+    argument.apply(MExpression::opSimplify);
+}
+
+void MEvaluateLogsGenerator::setDirectionsAndTitle()
+{
+    if (option(optComplexity) == exact) {
+        directions = "Evaluate each expression.";
+        description = "Evaluating Logarithms Exactly";
+        return;
+    }
+    directions = "Use a calculator to approximate each to the nearest thousandth.";
+    static const char* const kKinds[] = {" Common Logarithms", " Natural Logarithms",
+                                         " Common and Natural Logarithms", " Logarithms of Any Base"};
+    const int b = option(optBase);
+    description = CString("Approximating") + kKinds[b >= 0 && b <= 3 ? b : anyBase];
+}
+
+MQuestion* MEvaluateLogsGenerator::generateQuestion()
+{
+    undefined = false;
+    drawLogParts();
+    MExpression body;
+    makeLog(body, base, argument);
+    const qint32 signature[6] = {base.hash(), value.hash(), argument.hash(), 0, 0, 0};
+    const bool exactValues = option(optComplexity) == exact;
+    auto question = startQuestion(kindCode, signature,
+                                  exactValues ? "Evaluate: " : "Approximate to the nearest thousandth: ");
+    setDirectionsAndTitle();
+    question->setQuestion(MMathList(MMathObject(body)));
+    const MMathObject answer = undefined ? MMathObject("Undefined") : MMathObject(value);
+    question->setChoiceList(0, MMathList(answer), true);
+    int next = 1;
+    addTypicalWrongAnswers(*question, next);
+    if (!fillWrongAnswers(*question, next))
+        return nullptr;
+    if (option(optQuestionType) == 1)
+        m_nSpaceTrailing = kMultipleChoiceSpacing;
+    finishQuestion(*question, true);
+    return question.release();
+}
+
+// The slips students make with logarithms: calling a defined one undefined,
+// the wrong sign, dividing the argument by the base, the reciprocal.
+void MEvaluateLogsGenerator::addTypicalWrongAnswers(MExpQuestion& question, int& next) const
+{
+    auto offer = [&](const MMathObject& item) {
+        if (next <= 4 && question.setChoice(next, item, false))
+            ++next;
+    };
+    if (option(optUndefined) != 0 && chance(40))
+        offer(MMathObject("Undefined"));
+    if (option(optComplexity) != exact)
+        return;
+    if (chance(60))
+        offer(MMathObject(simplified(value.negated())));
+    if (chance(80) && base != MExpression::constZero())
+        offer(MMathObject(simplified(argument / base)));
+    if (option(optFractions) != 0) {
+        if (chance(80) && value != MExpression::constZero())
+            offer(MMathObject(simplified(MExpression(1) / value)));
+        if (chance(80) && value != MExpression::constZero())
+            offer(MMathObject(simplified(MExpression(1).negated() / value)));
+    }
+}
+
+// Approximate values get near neighbours; exact ones the value of another
+// defined logarithm, drawn into the working members (the question already
+// holds its body, answer and signature).
+bool MEvaluateLogsGenerator::fillWrongAnswers(MExpQuestion& question, int next)
+{
+    for (; next <= 4; ++next) {
+        bool placed = false;
+        for (int tries = 0; tries < kChoiceTries && !placed && !stopRequested(); ++tries) {
+            MExpression candidate;
+            if (option(optComplexity) == approximate) {
+                double v = 0.0;
+                value.evaluate(&v, 0, 0.0);
+                candidate = thousandths(randomNearSpread(v, 0.1, 0.001, 0.5, -100, 100, -100, 4));
+            } else {
+                undefined = false;
+                for (int draws = 0; draws < maxRedraws; ++draws) {
+                    drawLogParts();
+                    if (!undefined)
+                        break;
+                }
+                if (undefined)
+                    continue;
+                candidate = value;
+            }
+            placed = question.setChoiceList(next, MMathList(MMathObject(candidate)), false);
+        }
+        if (!placed)
+            return false;
+    }
+    return true;
+}
