@@ -22,6 +22,7 @@
 #include "Topics/Conics/MPropertiesParabola.h"
 #include "Topics/Conics/MQuadraticSystems.h"
 #include "Topics/ExponentsAndLogarithms/MEvaluateLogs.h"
+#include "Topics/ExponentsAndLogarithms/MRewritingLogs.h"
 #include "Topics/LinearRelations/MDirectInverseVariation.h"
 #include "Topics/LinearRelations/MGraphLine.h"
 #include "Topics/LinearRelations/MGraphAbs.h"

@@ -45,7 +45,7 @@ const std::set<std::string> kTitledByFirstQuestion = {
     "MProbabilityMutuallyExclusiveGenerator", "MProbabilityMutuallyExclusiveWordProblemsGenerator",
     "MCompleteSquareGenerator", "MBinomialTheoremGenerator", "MGraphTrigGenerator"};
     "MCompleteSquareGenerator", "MBinomialTheoremGenerator", "MEvaluateLogsGenerator",
-    "MLogsChangeOfBaseGenerator"};
+    "MLogsChangeOfBaseGenerator", "MRewritingLogsGenerator"};
 
 class AllTopics : public ::testing::TestWithParam<const char*>
 {

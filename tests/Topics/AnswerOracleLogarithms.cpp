@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <cstring>
+#include <map>
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Printable/MEquation.h"
 #include "Common/Printable/MMathList.h"
 #include "Common/Printable/MMathObject.h"
 
@@ -34,7 +36,66 @@ bool roundedToThousandths(double x, double v)
     return std::fabs(v * 1000.0 - std::round(scaled)) < 1e-6;
 }
 
+// An equation's base, exponent and argument, and whether it is written as a
+// logarithm; false for any other equation.
+struct LogTriple
+{
+    const MExpression* base = nullptr;
+    const MExpression* exponent = nullptr;
+    const MExpression* argument = nullptr;
+    bool logarithmic = false;
+};
+
+bool readTriple(const MMathList& list, LogTriple& out)
+{
+    if (list.count() != 1 || list.itemAt(0)->kind() != MMathObject::kindEquation)
+        return false;
+    const MEquation& e = *list.itemAt(0)->payload<MEquation>();
+    const MExpression& left = e.left();
+    if (left.childCount() != 2)
+        return false;
+    out.base = left.child(0);
+    if (left.kind == MExpression::kindLogarithm) {
+        out.logarithmic = true;
+        out.argument = left.child(1);
+        out.exponent = &e.right();
+        return true;
+    }
+    if (left.kind == MExpression::kindPower) {
+        out.logarithmic = false;
+        out.exponent = left.child(1);
+        out.argument = &e.right();
+        return true;
+    }
+    return false;
+}
+
+bool sameValue(const MExpression& a, const MExpression& b)
+{
+    std::map<char, double> letters;
+    for (char c = 'a'; c <= 'z'; ++c) {
+        if (c != 'e')
+            letters[c] = 1.37 + 0.173 * (c - 'a');
+    }
+    double u = 0;
+    double v = 0;
+    return valueWith(a, letters, u) && valueWith(b, letters, v) && close(u, v);
+}
+
 } // namespace
+
+Verdict checkRewrittenLogEquation(const MExpQuestion& q, int i)
+{
+    LogTriple given;
+    if (!readTriple(q.body, given))
+        return Verdict::unknown;
+    LogTriple choice;
+    if (!readTriple(q.choiceList(i), choice) || choice.logarithmic == given.logarithmic)
+        return Verdict::fails;
+    const bool same = sameValue(*given.base, *choice.base) && sameValue(*given.exponent, *choice.exponent) &&
+                      sameValue(*given.argument, *choice.argument);
+    return same ? Verdict::answers : Verdict::fails;
+}
 
 Verdict checkLogarithmValue(const MExpQuestion& q, int i)
 {

@@ -14,4 +14,9 @@ namespace oracle {
 // to thousandths.
 Verdict checkLogarithmValue(const MExpQuestion& q, int i);
 
+// An equation rewritten between log_b(a) = x and b^x = a: the choice is in
+// the other form than the body, with the same base, exponent and argument
+// (compared by value, letters given the same values on both sides).
+Verdict checkRewrittenLogEquation(const MExpQuestion& q, int i);
+
 } // namespace oracle

@@ -498,6 +498,7 @@ const std::map<std::string, Check>& checks()
         {"MSimplifyRationalExpGenerator", oracle::checkSimplifiedRational},
         {"MMultRationalExpGenerator", oracle::checkSimplifiedRational},
         {"MEvaluateLogsGenerator", oracle::checkLogarithmValue},
+        {"MRewritingLogsGenerator", oracle::checkRewrittenLogEquation},
         {"MArithmeticSequencesGenerator", oracle::checkArithmeticSequence},
         {"MGeometricSequencesGenerator", oracle::checkGeometricSequence},
         {"MSequenceMeanGenerator", oracle::checkSequenceMeans},
