@@ -394,6 +394,31 @@ TEST_F(MainWindowGuiTest, MatrixTopicsMakeAWorksheetThatPrintsAndReopens)
         QStringLiteral("matrices"));
 }
 
+// The logarithm topics: exact values with fractions and undefined ones,
+// natural-log approximations, the change-of-base preset, and equations
+// rewritten both ways; the worksheet prints and reopens with their titles.
+TEST_F(MainWindowGuiTest, LogarithmTopicsMakeAWorksheetThatPrintsAndReopens)
+{
+    makePrintAndReopen({{"Evaluating logarithms",
+                         "MEvaluateLogsGenerator",
+                         {"multipleChoice", "IDC_UNDEFINED", "IDC_FRACTIONS"}},
+                        {"Evaluating logarithms", "MEvaluateLogsGenerator", {"IDC_APPROXIMATE", "IDC_BASEE"}},
+                        {"Change of base formula", "MLogsChangeOfBaseGenerator", {"multipleChoice"}},
+                        {"Exponents and logarithms", "MRewritingLogsGenerator", {"IDC_EITHER"}},
+                        {"Exponents and logarithms",
+                         "MRewritingLogsGenerator",
+                         {"multipleChoice", "IDC_ALGEBRAIC", "IDC_LOGARITHMIC"}}},
+                       QStringLiteral("logarithm topics"));
+    const char* const titles[] = {"Evaluating Logarithms Exactly", "Approximating Natural Logarithms",
+                                  "Approximating Logarithms of Any Base",
+                                  "Rewriting Logarithmic Equations in Exponential Form",
+                                  "Rewriting Algebraic Exponential Equations in Logarithmic Form"};
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_TRUE(doc().setAt(i));
+        EXPECT_EQ(doc().setAt(i)->description, CString(titles[i])) << i;
+    }
+}
+
 // The program itself opens the worksheet named as its first argument.
 TEST_F(MainWindowGuiTest, TheProgramOpensTheFileOfItsCommandLine)
 {
