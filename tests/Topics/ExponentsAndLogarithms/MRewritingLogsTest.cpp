@@ -107,8 +107,8 @@ TEST_F(RewritingLogs, EitherMixesNumericAndAlgebraic)
     }
 }
 
-// A triple with exponent 1 leaves few new permutations; the changed
-// arguments still fill every choice.
+// A triple with exponent 1 (b^1 = b) has only two new permutations; the
+// other two wrong choices come with a changed argument.
 TEST_F(RewritingLogs, ExponentOneStillFillsTheChoices)
 {
     use({1, 0, 0});
@@ -119,9 +119,20 @@ TEST_F(RewritingLogs, ExponentOneStillFillsTheChoices)
         if (set->exponent != MExpression::constOne())
             continue;
         ++found;
-        EXPECT_EQ(q->numChoices, 5) << "seed " << seed;
-        for (int i = 1; i < q->numChoices; ++i)
-            EXPECT_FALSE(q->choiceList(i).equals(q->choiceList(0)));
+        ASSERT_EQ(q->numChoices, 5) << "seed " << seed;
+        int permutations = 0;
+        for (int i = 0; i < q->numChoices; ++i) {
+            const MEquation& e = *q->choiceList(i).itemAt(0)->payload<MEquation>();
+            const MExpression members[3] = {*e.left().child(0), *e.left().child(1), e.right()};
+            int ones = 0;
+            int bases = 0;
+            for (const MExpression& m : members) {
+                ones += m == MExpression::constOne() ? 1 : 0;
+                bases += m == set->base ? 1 : 0;
+            }
+            permutations += ones == 1 && bases == 2 ? 1 : 0;
+        }
+        EXPECT_EQ(permutations, 3) << "seed " << seed;
     }
     EXPECT_EQ(found, 5);
 }
