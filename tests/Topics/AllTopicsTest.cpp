@@ -43,9 +43,8 @@ const std::set<std::string> kTitledByFirstQuestion = {
     "MPermutationsGenerator",              "MCombinationsGenerator",
     "MCombinatoricsWordProblemsGenerator", "MProbabilityIndependentDependentGenerator",
     "MProbabilityMutuallyExclusiveGenerator", "MProbabilityMutuallyExclusiveWordProblemsGenerator",
-    "MCompleteSquareGenerator", "MBinomialTheoremGenerator", "MGraphTrigGenerator"};
-    "MCompleteSquareGenerator", "MBinomialTheoremGenerator", "MEvaluateLogsGenerator",
-    "MLogsChangeOfBaseGenerator", "MRewritingLogsGenerator"};
+    "MCompleteSquareGenerator", "MBinomialTheoremGenerator", "MGraphTrigGenerator",
+    "MEvaluateLogsGenerator", "MLogsChangeOfBaseGenerator", "MRewritingLogsGenerator"};
 
 class AllTopics : public ::testing::TestWithParam<const char*>
 {
