@@ -46,6 +46,7 @@
 #include "Topics/ProbabilityAndStatistics/MCombinations.h"
 #include "Topics/ProbabilityAndStatistics/MCombinatoricsWordProblems.h"
 #include "Topics/ProbabilityAndStatistics/MPermutations.h"
+#include "Topics/ProbabilityAndStatistics/MProbabilityIndependenceWordProblems.h"
 #include "Topics/ProbabilityAndStatistics/MProbabilityIndependentDependent.h"
 #include "Topics/ProbabilityAndStatistics/MProbabilityMutuallyExclusive.h"
 #include "Topics/ProbabilityAndStatistics/MProbabilityMutuallyExclusiveWordProblems.h"

@@ -45,6 +45,8 @@ const std::set<std::string> kTitledByFirstQuestion = {
     "MProbabilityMutuallyExclusiveGenerator", "MProbabilityMutuallyExclusiveWordProblemsGenerator",
     "MCompleteSquareGenerator", "MBinomialTheoremGenerator", "MGraphTrigGenerator",
     "MEvaluateLogsGenerator", "MLogsChangeOfBaseGenerator", "MRewritingLogsGenerator"};
+    "MProbabilityIndependenceWordProblemsGenerator",
+    "MCompleteSquareGenerator", "MBinomialTheoremGenerator", "MGraphTrigGenerator"};
 
 class AllTopics : public ::testing::TestWithParam<const char*>
 {

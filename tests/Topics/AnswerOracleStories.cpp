@@ -271,10 +271,8 @@ double leadingValue(const std::string& text)
 
 } // namespace
 
-bool countCompoundDraw(const std::string& text, DrawCount& out)
+std::string singleBlanks(const std::string& text)
 {
-    // A wrapped body loses or keeps the blanks at its line ends: read the
-    // story with single blanks.
     std::string story;
     for (char c : text) {
         const bool blank = c == ' ' || c == '\n';
@@ -283,6 +281,12 @@ bool countCompoundDraw(const std::string& text, DrawCount& out)
     }
     while (!story.empty() && story.back() == ' ')
         story.pop_back();
+    return story;
+}
+
+bool countCompoundDraw(const std::string& text, DrawCount& out)
+{
+    const std::string story = singleBlanks(text);
     const std::function<bool(const std::string&, DrawCount&)> readers[] = {die, numberedDraw, categories,
                                                                            twoColours, groups};
     for (const auto& read : readers) {

@@ -19,6 +19,10 @@ struct DrawCount
     int both = 0;   // outcomes in A and B
 };
 
+// A wrapped body loses or keeps the blanks at its line ends: the story with
+// every run of blanks and line breaks as one blank, none at the end.
+std::string singleBlanks(const std::string& text);
+
 // False when the story is not one the reader knows or its numbers disagree
 // (a stated total that is not the sum of its parts).
 bool countCompoundDraw(const std::string& story, DrawCount& out);

@@ -37,6 +37,7 @@
 #include "LatexCollector.h"
 #include "Topics/AnswerOracleConicEquations.h"
 #include "Topics/AnswerOracleLogarithms.h"
+#include "Topics/AnswerOracleIndependence.h"
 #include "Topics/AnswerOracleMatrices.h"
 #include "Topics/AnswerOraclePolynomialPowers.h"
 #include "Topics/AnswerOracleQuadraticsAndComplex.h"
@@ -552,6 +553,7 @@ const std::map<std::string, Check>& checks()
         {"MCombinatoricsWordProblemsGenerator", oracle::checkCountingStory},
         {"MProbabilityIndependentDependentGenerator", oracle::checkIndependentEvents},
         {"MProbabilityMutuallyExclusiveGenerator", oracle::checkExclusiveEvents},
+        {"MProbabilityIndependenceWordProblemsGenerator", oracle::checkIndependenceStory},
         {"MProbabilityMutuallyExclusiveWordProblemsGenerator", oracle::checkExclusiveStory},
         {"MComplexGraphGenerator", oracle::checkComplexPoint},
     };
