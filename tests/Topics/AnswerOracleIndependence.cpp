@@ -51,9 +51,14 @@ int num(const Match& m, int i)
     return std::isnan(v) ? -1 : static_cast<int>(v);
 }
 
+// Each pattern is compiled once per thread.
 bool found(const std::string& s, const char* pattern, Match& m)
 {
-    return std::regex_search(s, m, std::regex(pattern));
+    thread_local std::map<const char*, std::regex> compiled;
+    auto it = compiled.find(pattern);
+    if (it == compiled.end())
+        it = compiled.emplace(pattern, std::regex(pattern)).first;
+    return std::regex_search(s, m, it->second);
 }
 
 bool done(SelectionStory& out, const Fraction& f, bool dependent)

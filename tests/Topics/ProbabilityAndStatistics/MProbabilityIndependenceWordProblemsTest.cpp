@@ -161,6 +161,22 @@ TEST_F(IndependenceWords, StoredValuesOutsideTheirRangeBecomeDefaults)
     }
 }
 
+TEST_F(IndependenceWords, ReloadedSetKeepsItsOptionsAndWritesItsDirections)
+{
+    set->multipleChoice = 1;
+    set->storedOptions = {0, 2, 1};
+    auto back = loadSet("MProbabilityIndependenceWordProblemsGenerator", storeSet(*set));
+    ASSERT_TRUE(back);
+    auto* loaded = static_cast<G*>(back.get());
+    EXPECT_EQ(loaded->storedOptions, std::vector<qint32>({0, 2, 1}));
+    EXPECT_EQ(loaded->options->values, std::vector<qint32>({0, 2, 1}));
+    EXPECT_EQ(loaded->options->freeResponseIndex, 1);
+    auto q = questionFromSeed(*loaded, 5);
+    ASSERT_TRUE(q);
+    EXPECT_EQ(q->numChoices, 5);
+    EXPECT_EQ(loaded->directions, CString("Find the probability."));
+}
+
 TEST_F(IndependenceWords, AnswerFormsDirectionsAndChoicesOfEachComplexity)
 {
     const char* const directions[] = {
