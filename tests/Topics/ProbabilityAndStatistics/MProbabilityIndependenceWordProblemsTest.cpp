@@ -7,6 +7,8 @@
 #include <string>
 
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -127,6 +129,41 @@ TEST_F(IndependenceWords, DialogNamesDefaultsAndPresets)
     d.setEasyOptions();
     EXPECT_EQ(d.values, std::vector<qint32>({2, 0, 0}));
     EXPECT_EQ(d.freeResponseIndex, 1);
+}
+
+// Notes every text that the dialog asks to have translated, with its context.
+class RecordingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        asked.insert(std::string(context) + "|" + source);
+        return QString();
+    }
+    mutable std::set<std::string> asked;
+};
+
+TEST(IndependenceWordsDialog, TopicCaptionsGoThroughTheTranslatorAndTheFrameCaptionsDoNot)
+{
+    RecordingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    {
+        O dialog;
+    }
+    QCoreApplication::removeTranslator(&translator);
+    for (const char* caption :
+         {"Probability of Independent and Dependent Events, Word Problems", "Options", "Events",
+          "Number of Events", "Complexity", "Independent", "Dependent", "Either", "Two", "More than two",
+          "Determine if events are independent or dependent", "Find the probability of the compound event",
+          "Both"})
+        EXPECT_EQ(
+            translator.asked.count(std::string("MProbabilityIndependenceWordProblemsOptions|") + caption), 1u)
+            << caption;
+    for (const char* caption : {"OK", "Cancel", "Number of questions:", "Preset Choices", "&Free response"})
+        EXPECT_EQ(
+            translator.asked.count(std::string("MProbabilityIndependenceWordProblemsOptions|") + caption), 0u)
+            << caption;
 }
 
 TEST_F(IndependenceWords, StoredValuesOutsideTheirRangeBecomeDefaults)
