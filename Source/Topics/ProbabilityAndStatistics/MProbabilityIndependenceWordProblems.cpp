@@ -109,7 +109,10 @@ void MProbabilityIndependenceWordProblemsGenerator::buildQuestion(bool forWrongC
     const MIndependenceScenario s = drawIndependenceScenario(dependent, moreThanTwo);
     MExpression probability = s.probability;
     probability.apply(MExpression::opSimplify);
-    body.setText(s.text, appContext().document.halfFigureWidth(), nullptr);
+    // A wrong-choice build lends only its answer: its story is never shown, so
+    // it is not wrapped (shaping the text is most of the cost of a build).
+    if (!forWrongChoice)
+        body.setText(s.text, appContext().document.halfFigureWidth(), nullptr);
     const int complexity = option(Opt::complexity);
     numberOfChoices = complexity == determine ? 2 : 5;
     if (complexity == determine || complexity == both)
