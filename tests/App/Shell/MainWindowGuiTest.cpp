@@ -349,7 +349,10 @@ TEST_F(MainWindowGuiTest, CountingAndProbabilityTopicsMakeAWorksheetThatPrintsAn
 // probability as a fraction with its decimal; the worksheet prints and reopens.
 TEST_F(MainWindowGuiTest, ProbabilityWordProblemTopicsMakeAWorksheetThatPrintsAndReopens)
 {
-    makePrintAndReopen({{"Probability of mutually exclusive events, word problems",
+    makePrintAndReopen({{"Probability of independent and dependent events, word problems",
+                         "MProbabilityIndependenceWordProblemsGenerator",
+                         {"multipleChoice", "moreThatTwoSimpleEvents", "bothDetermineAndFindProbability"}},
+                        {"Probability of mutually exclusive events, word problems",
                          "MProbabilityMutuallyExclusiveWordProblemsGenerator",
                          {"multipleChoice", "bothDetermineAndFindProbability"}}},
                        QStringLiteral("probability word problems"));
