@@ -3,6 +3,8 @@
 // stored form with values the dialog cannot give, the answer forms and the
 // signature.
 
+#include <cctype>
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -48,6 +50,24 @@ const Group kGroups[] = {
     {true, true, 14, {}},
 };
 
+// The numbers a story writes in words.
+std::set<int> numbersIn(const std::string& text)
+{
+    std::set<int> out;
+    std::string word;
+    for (char c : text + " ") {
+        if (std::isalpha(static_cast<unsigned char>(c))) {
+            word += c;
+            continue;
+        }
+        const double n = oracle::numberOf(word);
+        if (!std::isnan(n))
+            out.insert(static_cast<int>(n));
+        word.clear();
+    }
+    return out;
+}
+
 TEST(IndependenceStoryTable, EveryStoryStatesItsTrueProbability)
 {
     int stories = 0;
@@ -65,6 +85,9 @@ TEST(IndependenceStoryTable, EveryStoryStatesItsTrueProbability)
             seen.insert(s.number);
             if (s.count1 == 0 && s.count2 == 0)
                 countless.insert(s.number);
+            const std::set<int> written = numbersIn(text);
+            for (int count : {s.count1, s.count2})
+                EXPECT_TRUE(count == 0 || written.count(count)) << count << " is not in the story";
             oracle::SelectionStory read;
             ASSERT_TRUE(oracle::readSelectionStory(text, read));
             EXPECT_EQ(read.dependent, g.dependent);
