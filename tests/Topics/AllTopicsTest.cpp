@@ -36,17 +36,26 @@ namespace {
 enum Preset { defaults, easy, medium, hard };
 
 // Classes whose creation sets no title: their first question writes it. Each
-// topic of that kind adds its class name here.
+// topic of that kind adds its class name here, one a line, in sorted order.
 const std::set<std::string> kTitledByFirstQuestion = {
-    "MArithmeticSequencesGenerator",       "MGeometricSequencesGenerator",
-    "MSequenceMeanGenerator",              "MSequenceGeometricMeanGenerator",
-    "MPermutationsGenerator",              "MCombinationsGenerator",
-    "MCombinatoricsWordProblemsGenerator", "MProbabilityIndependentDependentGenerator",
-    "MProbabilityMutuallyExclusiveGenerator", "MProbabilityMutuallyExclusiveWordProblemsGenerator",
-    "MCompleteSquareGenerator", "MBinomialTheoremGenerator", "MGraphTrigGenerator",
-    "MEvaluateLogsGenerator", "MLogsChangeOfBaseGenerator", "MRewritingLogsGenerator"};
+    "MArithmeticSequencesGenerator",
+    "MBinomialTheoremGenerator",
+    "MCombinationsGenerator",
+    "MCombinatoricsWordProblemsGenerator",
+    "MCompleteSquareGenerator",
+    "MEvaluateLogsGenerator",
+    "MGeometricSequencesGenerator",
+    "MGraphTrigGenerator",
+    "MLogsChangeOfBaseGenerator",
+    "MPermutationsGenerator",
     "MProbabilityIndependenceWordProblemsGenerator",
-    "MCompleteSquareGenerator", "MBinomialTheoremGenerator", "MGraphTrigGenerator"};
+    "MProbabilityIndependentDependentGenerator",
+    "MProbabilityMutuallyExclusiveGenerator",
+    "MProbabilityMutuallyExclusiveWordProblemsGenerator",
+    "MRewritingLogsGenerator",
+    "MSequenceGeometricMeanGenerator",
+    "MSequenceMeanGenerator",
+};
 
 class AllTopics : public ::testing::TestWithParam<const char*>
 {
