@@ -353,6 +353,17 @@ CString latexTextRun(const CString& text)
             ++i;
             continue;
         }
+        // Subscript digits (U+2080 to U+2089, the 2 of a second green marble
+        // G2) likewise become math subscripts.
+        const unsigned char third =
+            i + 2 < text.getLength() ? static_cast<unsigned char>(text.getAt(i + 2)) : 0;
+        if (c == '\xe2' && next == '\x82' && third >= 0x80 && third <= 0x89) {
+            escaped += "}_";
+            escaped += static_cast<char>('0' + (third - 0x80));
+            escaped += "\\text{";
+            i += 2;
+            continue;
+        }
         // A no-break space (4.29 hours keeps its unit) is LaTeX's tie.
         if (c == '\xc2' && next == '\xa0') {
             escaped += '~';

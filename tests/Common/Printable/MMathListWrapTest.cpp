@@ -146,8 +146,8 @@ TEST(MMathListMarkup, StoryTextPassesThroughUnchanged)
     EXPECT_EQ(list.description(), CString(story));
 }
 
-// Superscript digits leave the text run as math scripts: KaTeX in strict mode
-// refuses them as text characters.
+// Superscript and subscript digits leave the text run as math scripts: KaTeX
+// in strict mode refuses them as text characters.
 TEST(MMathListMarkup, SuperscriptDigitsAreMathScriptsInLatex)
 {
     MMathList list;
@@ -155,6 +155,10 @@ TEST(MMathListMarkup, SuperscriptDigitsAreMathScriptsInLatex)
     const CString latex = list.mathText(0);
     collectLatex(latex);
     EXPECT_EQ(latex, CString("\\text{Lay 20 m}^2\\text{ of sod and 3 ft}^3\\text{ of soil}"));
+    MMathList subscripts;
+    subscripts.setText("{apple\xe2\x82\x81, H\xe2\x82\x82O, P\xe2\x82\x89}", 0, nullptr);
+    collectLatex(subscripts.mathText(0));
+    EXPECT_EQ(subscripts.mathText(0), CString("\\text{\\{apple}_1\\text{, H}_2\\text{O, P}_9\\text{\\}}"));
     MMathList tied;
     tied.setText("4.29\xc2\xa0hours", 0, nullptr);
     collectLatex(tied.mathText(0));
