@@ -50,6 +50,7 @@
 #include "Topics/ProbabilityAndStatistics/MProbabilityIndependentDependent.h"
 #include "Topics/ProbabilityAndStatistics/MProbabilityMutuallyExclusive.h"
 #include "Topics/ProbabilityAndStatistics/MProbabilityMutuallyExclusiveWordProblems.h"
+#include "Topics/ProbabilityAndStatistics/MProbabilitySampleSpaceWordProblems.h"
 #include "Topics/Quadratics/MCompleteSquare.h"
 #include "Topics/Quadratics/MDescriminant.h"
 #include "Topics/Quadratics/MFactor.h"

@@ -52,6 +52,7 @@ const std::set<std::string> kTitledByFirstQuestion = {
     "MProbabilityIndependentDependentGenerator",
     "MProbabilityMutuallyExclusiveGenerator",
     "MProbabilityMutuallyExclusiveWordProblemsGenerator",
+    "MProbabilitySampleSpaceWordProblemsGenerator",
     "MRewritingLogsGenerator",
     "MSequenceGeometricMeanGenerator",
     "MSequenceMeanGenerator",

@@ -41,6 +41,7 @@
 #include "Topics/AnswerOracleMatrices.h"
 #include "Topics/AnswerOraclePolynomialPowers.h"
 #include "Topics/AnswerOracleQuadraticsAndComplex.h"
+#include "Topics/AnswerOracleSampleSpaces.h"
 #include "Topics/AnswerOracleSequences.h"
 #include "Topics/AnswerOracleSolve.h"
 #include "Topics/AnswerOracleStories.h"
@@ -555,6 +556,7 @@ const std::map<std::string, Check>& checks()
         {"MProbabilityMutuallyExclusiveGenerator", oracle::checkExclusiveEvents},
         {"MProbabilityIndependenceWordProblemsGenerator", oracle::checkIndependenceStory},
         {"MProbabilityMutuallyExclusiveWordProblemsGenerator", oracle::checkExclusiveStory},
+        {"MProbabilitySampleSpaceWordProblemsGenerator", oracle::checkSampleSpaceStory},
         {"MComplexGraphGenerator", oracle::checkComplexPoint},
     };
     return table;
