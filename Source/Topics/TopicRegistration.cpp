@@ -44,6 +44,7 @@
 #include "Topics/Polynomials/MPolynomialEndBehavior.h"
 #include "Topics/Polynomials/MPolynomialFunctions.h"
 #include "Topics/ProbabilityAndStatistics/MCombinations.h"
+#include "Topics/ProbabilityAndStatistics/MCombinatoricsProbability.h"
 #include "Topics/ProbabilityAndStatistics/MCombinatoricsWordProblems.h"
 #include "Topics/ProbabilityAndStatistics/MPermutations.h"
 #include "Topics/ProbabilityAndStatistics/MProbabilityIndependenceWordProblems.h"

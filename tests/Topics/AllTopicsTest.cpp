@@ -41,6 +41,7 @@ const std::set<std::string> kTitledByFirstQuestion = {
     "MArithmeticSequencesGenerator",
     "MBinomialTheoremGenerator",
     "MCombinationsGenerator",
+    "MCombinatoricsProbabilityGenerator",
     "MCombinatoricsWordProblemsGenerator",
     "MCompleteSquareGenerator",
     "MEvaluateLogsGenerator",

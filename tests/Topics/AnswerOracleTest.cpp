@@ -42,6 +42,7 @@
 #include "Topics/AnswerOraclePolynomialPowers.h"
 #include "Topics/AnswerOracleQuadraticsAndComplex.h"
 #include "Topics/AnswerOracleSampleSpaces.h"
+#include "Topics/AnswerOracleSelections.h"
 #include "Topics/AnswerOracleSequences.h"
 #include "Topics/AnswerOracleSolve.h"
 #include "Topics/AnswerOracleStories.h"
@@ -557,6 +558,7 @@ const std::map<std::string, Check>& checks()
         {"MProbabilityIndependenceWordProblemsGenerator", oracle::checkIndependenceStory},
         {"MProbabilityMutuallyExclusiveWordProblemsGenerator", oracle::checkExclusiveStory},
         {"MProbabilitySampleSpaceWordProblemsGenerator", oracle::checkSampleSpaceStory},
+        {"MCombinatoricsProbabilityGenerator", oracle::checkSelectionProbability},
         {"MComplexGraphGenerator", oracle::checkComplexPoint},
     };
     return table;
