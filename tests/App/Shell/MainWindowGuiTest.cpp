@@ -346,7 +346,10 @@ TEST_F(MainWindowGuiTest, CountingAndProbabilityTopicsMakeAWorksheetThatPrintsAn
 }
 
 // The probability word problems: wrapped stories with a verdict and the
-// probability as a fraction with its decimal; the worksheet prints and reopens.
+// probability as a fraction with its decimal, sample spaces in set notation
+// over two lines with subscripts, counts by the counting principle, and
+// probabilities of selections as fractions with percentages; the worksheet
+// prints and reopens.
 TEST_F(MainWindowGuiTest, ProbabilityWordProblemTopicsMakeAWorksheetThatPrintsAndReopens)
 {
     makePrintAndReopen({{"Probability of independent and dependent events, word problems",
@@ -354,8 +357,22 @@ TEST_F(MainWindowGuiTest, ProbabilityWordProblemTopicsMakeAWorksheetThatPrintsAn
                          {"multipleChoice", "moreThatTwoSimpleEvents", "bothDetermineAndFindProbability"}},
                         {"Probability of mutually exclusive events, word problems",
                          "MProbabilityMutuallyExclusiveWordProblemsGenerator",
-                         {"multipleChoice", "bothDetermineAndFindProbability"}}},
+                         {"multipleChoice", "bothDetermineAndFindProbability"}},
+                        {"Sample spaces and the Fundamental Counting Principle",
+                         "MProbabilitySampleSpaceWordProblemsGenerator",
+                         {"multipleChoice", "medium"}},
+                        {"Sample spaces and the Fundamental Counting Principle",
+                         "MProbabilitySampleSpaceWordProblemsGenerator",
+                         {"manyStages"}},
+                        {"Probability with permutations and combinations",
+                         "MCombinatoricsProbabilityGenerator",
+                         {"multipleChoice", "radioButtonAny"}}},
                        QStringLiteral("probability word problems"));
+    // The reopened sets keep what the dialogs were given.
+    ASSERT_TRUE(doc().setAt(2) && doc().setAt(3) && doc().setAt(4));
+    EXPECT_EQ(doc().setAt(2)->description, CString("Representing Sample Spaces"));
+    EXPECT_EQ(doc().setAt(3)->description, CString("Fundamental Counting Principle"));
+    EXPECT_EQ(doc().setAt(4)->description, CString("Probability with Combinatorics"));
 }
 
 // The factoring, square-root and complex-number topics: factored answers,
