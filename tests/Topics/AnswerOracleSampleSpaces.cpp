@@ -92,6 +92,26 @@ long long quantities(const std::string& list)
     return total;
 }
 
+// Two things picked one after the other without putting the first back.
+bool picksTwoWithoutReplacement(const std::string& all)
+{
+    static const std::regex twoPicks("keep it|another piece|second coin|different member|a piece for your "
+                                     "friend|then pick another for yourself");
+    return std::regex_search(all, twoPicks);
+}
+
+// What a bag, basket or pocket holds, or who is on the team.
+bool stockList(const std::string& sentence, std::string& list)
+{
+    static const std::regex stock("(?:contains|there (?:is|are)) (.*?)(?: in your pocket| on a trivia "
+                                  "team|$)");
+    std::smatch m;
+    if (!std::regex_search(sentence, m, stock))
+        return false;
+    list = m[1].str();
+    return true;
+}
+
 // The whole-story rules: picks without replacement and arrangements.
 bool orderedPicks(const std::vector<std::string>& ss, const std::string& all, long long& outcomes)
 {
@@ -110,15 +130,12 @@ bool orderedPicks(const std::vector<std::string>& ss, const std::string& all, lo
             outcomes *= f;
         return true;
     }
-    static const std::regex twoPicks("keep it|another piece|second coin|different member|a piece for your "
-                                     "friend|then pick another for yourself");
-    if (!std::regex_search(all, twoPicks))
+    if (!picksTwoWithoutReplacement(all))
         return false;
-    static const std::regex stock("(?:contains|there (?:is|are)) (.*?)(?: in your pocket| on a trivia "
-                                  "team|$)");
     long long things = all.rfind("three chocolates remain", 0) == 0 ? 3 : 0;
-    if (things == 0 && std::regex_search(ss[0], m, stock))
-        things = quantities(m[1].str());
+    std::string list;
+    if (things == 0 && stockList(ss[0], list))
+        things = quantities(list);
     outcomes = things * (things - 1);
     return things > 1;
 }
@@ -284,26 +301,18 @@ bool stagesOf(const std::string& story, std::vector<Stage>& stages, bool& withou
     stages.clear();
     withoutReplacement = false;
     if (orderedPicks(ss, all, outcomes)) {
-        static const std::regex twoPicks("keep it|another piece|second coin|different member|a piece for "
-                                         "your friend|then pick another for yourself");
-        withoutReplacement = std::regex_search(all, twoPicks);
-        if (withoutReplacement) {
-            static const std::regex stock("(?:contains|there (?:is|are)) (.*?)(?: in your pocket| on a "
-                                          "trivia team|$)");
-            Match m;
-            if (std::regex_search(ss[0], m, stock))
-                stages.push_back(stockStage(m[1].str()));
-        }
+        withoutReplacement = picksTwoWithoutReplacement(all);
+        std::string list;
+        if (withoutReplacement && stockList(ss[0], list))
+            stages.push_back(stockStage(list));
         return true;
     }
     if (all.find("you randomly pick") != std::string::npos ||
         all.find("one team member") != std::string::npos) {
-        static const std::regex stock("(?:contains|there (?:is|are)) (.*?)(?: in your pocket| on a trivia "
-                                      "team|$)");
-        Match m;
-        if (!std::regex_search(ss[0], m, stock))
+        std::string list;
+        if (!stockList(ss[0], list))
             return false;
-        stages.push_back(stockStage(m[1].str()));
+        stages.push_back(stockStage(list));
         outcomes = stages[0].count;
         return outcomes > 0;
     }
@@ -443,16 +452,15 @@ bool setElements(const std::string& text, std::vector<std::string>& elements)
     return true;
 }
 
-Verdict checkSampleSpaceStory(const MExpQuestion& q, int i)
+Verdict judgeSampleSpace(const std::string& story, const std::string& written)
 {
-    const std::string story = q.body.plainText().constData();
     std::vector<Stage> stages;
     bool picks = false;
     long long outcomes = 0;
     if (!stagesOf(story, stages, picks, outcomes))
         return Verdict::unknown;
     // Numbers are expression items, written in brackets on the line.
-    std::string choice = oneLine(q.choiceList(i));
+    std::string choice = written;
     choice.erase(std::remove_if(choice.begin(), choice.end(), [](char c) { return c == '[' || c == ']'; }),
                  choice.end());
     choice = squeezed(choice);
@@ -471,6 +479,11 @@ Verdict checkSampleSpaceStory(const MExpQuestion& q, int i)
     if (!named)
         return Verdict::unknown;
     return checkSet(elements, stages, picks, outcomes);
+}
+
+Verdict checkSampleSpaceStory(const MExpQuestion& q, int i)
+{
+    return judgeSampleSpace(q.body.plainText().constData(), oneLine(q.choiceList(i)));
 }
 
 } // namespace oracle

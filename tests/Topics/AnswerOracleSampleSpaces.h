@@ -21,6 +21,10 @@ bool countExperiment(const std::string& story, long long& outcomes);
 // each pair as "a|b"; false when the text is not a set.
 bool setElements(const std::string& text, std::vector<std::string>& elements);
 
+// A written answer to the story: a count must be its number of outcomes; a
+// set must list that many distinct outcomes, each named in the story.
+Verdict judgeSampleSpace(const std::string& story, const std::string& written);
+
 // A sample-space word problem: a count must be the story's number of outcomes;
 // a set must list that many distinct outcomes, each named in the story.
 Verdict checkSampleSpaceStory(const MExpQuestion& q, int i);

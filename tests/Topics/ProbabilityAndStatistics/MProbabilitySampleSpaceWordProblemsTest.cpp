@@ -86,6 +86,8 @@ TEST(SampleSpaceTables, EveryRowCountsItsStoryTruly)
                 EXPECT_NE(s.firstParameter, 0);
                 continue;
             }
+            if (number != 50)
+                EXPECT_EQ(oracle::judgeSampleSpace(text, joined(s.sampleSpace)), oracle::Verdict::answers);
             const std::vector<std::string> elements = elementsOf(s.sampleSpace);
             EXPECT_EQ(static_cast<int>(elements.size()), s.outcomeCount);
             EXPECT_EQ(std::set<std::string>(elements.begin(), elements.end()).size(), elements.size());
@@ -112,7 +114,7 @@ TEST(SampleSpaceTables, PairsOfRowFortyTwoAllCarrySubscripts)
     FAIL() << "row 42 never drawn";
 }
 
-TEST(SampleSpaceTables, WrongSampleSpacesOfOneStageDifferFromTheAnswer)
+TEST(SampleSpaceTables, WrongSampleSpacesOfOneStageAreWrongForTheStory)
 {
     const std::map<int, MSampleSpaceScenario> rows = everyRow(G::oneStage, 40);
     for (const auto& [number, s] : rows) {
@@ -121,6 +123,8 @@ TEST(SampleSpaceTables, WrongSampleSpacesOfOneStageDifferFromTheAnswer)
             MMathList wrong;
             G::makeWrongSampleSpace(k, G::oneStage, number, wrong);
             EXPECT_TRUE(texts.insert(joined(wrong)).second) << "row " << number << " k " << k;
+            EXPECT_EQ(oracle::judgeSampleSpace(s.text.constData(), joined(wrong)), oracle::Verdict::fails)
+                << "row " << number << " k " << k;
         }
         MMathList none;
         G::makeWrongSampleSpace(5, G::oneStage, number, none);
