@@ -26,6 +26,7 @@
 
 #include "App/Shell/MScreenAssignment.h"
 #include "App/Shell/MTopicCatalogue.h"
+#include "App/Shell/MTopicCatalogueData.h"
 #include "App/Shell/MainWindowForm.h"
 #include "App/Shell/MainWindowTestSupport.h"
 #include "Common/Document/MGenerator.h"
@@ -373,6 +374,47 @@ TEST_F(MainWindowGuiTest, ProbabilityWordProblemTopicsMakeAWorksheetThatPrintsAn
     EXPECT_EQ(doc().setAt(2)->description, CString("Representing Sample Spaces"));
     EXPECT_EQ(doc().setAt(3)->description, CString("Fundamental Counting Principle"));
     EXPECT_EQ(doc().setAt(4)->description, CString("Probability with Combinatorics"));
+}
+
+// Every row of the last chapter of the catalogue opens its topic's options
+// dialog; cancelling it adds nothing to the worksheet.
+TEST_F(MainWindowGuiTest, TheLastChapterOpensEveryTopicItLists)
+{
+    registerTopicClasses();
+    m_watchdog.stop();
+    window->show();
+    window->form()->actionNew->trigger();
+    const MTopicTableRow* row = kChapterTable;
+    while (row->groupText || row->subText) {
+        if (row->groupText && QLatin1String(row->groupText) == QLatin1String("Probability and Statistics"))
+            break;
+        ++row;
+    }
+    ASSERT_TRUE(row->groupText) << "no chapter of probability";
+    int opened = 0;
+    for (++row; row->subText; ++row) {
+        SCOPED_TRACE(row->className);
+        std::unique_ptr<QListWidgetItem> item(MTopicCatalogue::makeTopicItem(row->subText, row->className));
+        ASSERT_TRUE(MTopicCatalogue::classOfRow(item.get()));
+        QString title;
+        auto* timer = new QTimer();
+        QObject::connect(timer, &QTimer::timeout, [timer, &title]() {
+            QWidget* dialog = QApplication::activeModalWidget();
+            auto* cancel = dialog ? dialog->findChild<QPushButton*>(QStringLiteral("cancel")) : nullptr;
+            if (!cancel || !dialog->isVisible())
+                return;
+            timer->stop();
+            timer->deleteLater();
+            title = dialog->windowTitle();
+            cancel->click();
+        });
+        timer->start(10);
+        window->on_listWidget_itemActivated(item.get());
+        EXPECT_FALSE(title.isEmpty());
+        ++opened;
+    }
+    EXPECT_EQ(opened, 9);
+    EXPECT_EQ(doc().setCount(), 0);
 }
 
 // The factoring, square-root and complex-number topics: factored answers,
