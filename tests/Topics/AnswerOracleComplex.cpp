@@ -1,13 +1,16 @@
 // The answer oracle's complex numbers: the written math text of a question
 // and of its choices is read by a small parser of its own over complex
-// doubles (sums, products written side by side or with *, powers, i, roots
-// written \sqrt and absolute values), apart from the engine that built them.
+// doubles (sums, products written side by side or with *, powers, i, letters
+// given values, roots of any index and absolute values), apart from the
+// engine that built them.
 
 #include <cctype>
 #include <cmath>
 #include <complex>
+#include <map>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Common/Document/MExpQuestion.h"
@@ -24,11 +27,22 @@ class ComplexText
 {
 public:
     explicit ComplexText(const std::string& text, char letter = 0, Complex value = Complex())
-        : m_letter(letter), m_value(value)
+        : ComplexText(text,
+                      letter != 0 ? std::map<char, Complex>{{letter, value}} : std::map<char, Complex>{})
+    {
+    }
+    // Every letter of the map stands for its value; \left and \right are
+    // read as the brackets they size.
+    ComplexText(const std::string& text, std::map<char, Complex> values) : m_values(std::move(values))
     {
         for (char c : text)
             if (c != ' ')
                 m_text += c;
+        for (const char* sizing : {"\\left", "\\right"}) {
+            const std::string word(sizing);
+            for (size_t at = m_text.find(word); at != std::string::npos; at = m_text.find(word, at))
+                m_text.erase(at, word.size());
+        }
     }
 
     bool read(Complex& out)
@@ -73,8 +87,8 @@ private:
     bool startsFactor() const
     {
         const char c = peek();
-        return std::isdigit(static_cast<unsigned char>(c)) || c == '(' || c == 'i' || c == '\\' ||
-               (m_letter != 0 && c == m_letter);
+        return std::isdigit(static_cast<unsigned char>(c)) || c == '(' || c == 'i' || c == '\\' || c == '{' ||
+               m_values.count(c) != 0;
     }
 
     Complex product()
@@ -129,8 +143,20 @@ private:
         }
         if (take('i'))
             return Complex(0, 1);
-        if (m_letter != 0 && take(m_letter))
-            return m_value;
+        if (take('{')) {
+            const Complex inner = sum();
+            m_ok = m_ok && take('}');
+            return inner;
+        }
+        for (const auto& [letter, value] : m_values) {
+            if (take(letter))
+                return value;
+        }
+        if (takeWord("\\sqrt[")) {
+            const Complex index = number();
+            m_ok = m_ok && take(']');
+            return nthRoot(argument(), index.real());
+        }
         if (takeWord("\\sqrt"))
             return std::sqrt(argument());
         if (takeWord("\\frac")) {
@@ -140,7 +166,7 @@ private:
         return number();
     }
 
-    // A braced group, or one character (a digit or i), as LaTeX reads the
+    // A braced group, or one character (a digit, i or a letter), as LaTeX reads the
     // argument of \sqrt and \frac.
     Complex argument()
     {
@@ -153,6 +179,9 @@ private:
         ++m_at;
         if (c == 'i')
             return Complex(0, 1);
+        const auto letter = m_values.find(c);
+        if (letter != m_values.end())
+            return letter->second;
         m_ok = m_ok && std::isdigit(static_cast<unsigned char>(c));
         return Complex(c - '0', 0);
     }
@@ -169,8 +198,15 @@ private:
         return Complex(std::stod(m_text.substr(start, m_at - start)), 0);
     }
 
-    char m_letter;
-    Complex m_value;
+    // An odd root of a negative real number is the real root.
+    static Complex nthRoot(const Complex& x, double n)
+    {
+        if (x.imag() == 0 && x.real() < 0 && std::fmod(n, 2.0) == 1.0)
+            return -std::pow(-x.real(), 1.0 / n);
+        return std::pow(x, 1.0 / n);
+    }
+
+    std::map<char, Complex> m_values;
     std::string m_text;
     size_t m_at = 0;
     bool m_ok = true;
@@ -191,6 +227,12 @@ bool readComplex(const std::string& text, std::complex<double>& out)
 bool readComplexAt(const std::string& text, char letter, double x, std::complex<double>& out)
 {
     return ComplexText(text, letter, Complex(x, 0)).read(out);
+}
+
+bool readComplexWith(const std::string& text, const std::map<char, std::complex<double>>& values,
+                     std::complex<double>& out)
+{
+    return ComplexText(text, values).read(out);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 // topics, each solving the question again from what it shows.
 
 #include <complex>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -33,12 +34,20 @@ Verdict checkSquareRootSolutions(const MExpQuestion& q, int i);
 bool readComplex(const std::string& text, std::complex<double>& out);
 // The same with the letter standing for x.
 bool readComplexAt(const std::string& text, char letter, double x, std::complex<double>& out);
+// The same with every letter of the map standing for its value.
+bool readComplexWith(const std::string& text, const std::map<char, std::complex<double>>& values,
+                     std::complex<double>& out);
 // The values of a written set "\left\{ a, b \right\}".
 bool readComplexSet(const std::string& written, std::vector<std::complex<double>>& out);
 
 // The written set lists each root once and nothing else: exactly, or to
 // thousandths when written as decimals.
 Verdict listsExactlyTheRoots(const std::string& written, const std::vector<std::complex<double>>& roots);
+
+// A quotient simplified with its denominator rationalized: the choice has
+// the question's value (at positive values of its letters), no root or i in
+// a denominator, and no absolute-value bars where letters stand.
+Verdict checkRationalizedQuotient(const MExpQuestion& q, int i);
 
 // A complex number and the point of the complex plane plotted for it: the
 // point of a graphed choice sits at (a, b), or the number read from a

@@ -484,6 +484,7 @@ const std::map<std::string, Check>& checks()
         {"MFactorSpecialGenerator", oracle::checkFactoring},
         {"MSolveQuadWithRootsGenerator", oracle::checkSquareRootSolutions},
         {"MSimplifyRadicalGenerator", oracle::checkSimplifiedRadical},
+        {"MRationalizeDenominatorGenerator", oracle::checkRationalizedQuotient},
         {"MRadicalEquationGenerator", oracle::checkRadicalEquationRoots},
         {"MPropertiesParabolaGenerator", oracle::checkParabolaProperties},
         {"MEquationsParabolaGenerator", oracle::checkParabolaEquation},
@@ -560,6 +561,7 @@ const std::map<std::string, Check>& checks()
         {"MProbabilitySampleSpaceWordProblemsGenerator", oracle::checkSampleSpaceStory},
         {"MCombinatoricsProbabilityGenerator", oracle::checkSelectionProbability},
         {"MComplexGraphGenerator", oracle::checkComplexPoint},
+        {"MComplexDivideGenerator", oracle::checkRationalizedQuotient},
     };
     return table;
 }

@@ -1,0 +1,112 @@
+// The answer oracle's rationalized quotients: the written choice is read
+// again as a complex number at positive values of its letters and compared
+// with the written question, and its denominators are searched for a root
+// or the imaginary unit.
+
+#include <cctype>
+#include <complex>
+#include <map>
+#include <string>
+
+#include "Common/Document/MExpQuestion.h"
+#include "Common/Printable/MMathList.h"
+#include "Topics/AnswerOracleQuadraticsAndComplex.h"
+
+namespace oracle {
+
+namespace {
+
+using Complex = std::complex<double>;
+
+std::string written(const MMathList& list)
+{
+    std::string text;
+    for (char c : std::string(list.mathText(0).constData()))
+        if (c != ' ')
+            text += c;
+    return text;
+}
+
+// The end of the LaTeX argument starting at from: a braced group or one
+// character.
+size_t argumentEnd(const std::string& text, size_t from)
+{
+    if (from >= text.size())
+        return from;
+    if (text[from] != '{')
+        return from + 1;
+    int depth = 0;
+    for (size_t k = from; k < text.size(); ++k) {
+        depth += text[k] == '{' ? 1 : (text[k] == '}' ? -1 : 0);
+        if (depth == 0)
+            return k + 1;
+    }
+    return text.size();
+}
+
+// The letters of the text outside its commands: i alone, or every other.
+std::string lettersOf(const std::string& text, bool imaginaryUnit)
+{
+    std::string letters;
+    for (size_t k = 0; k < text.size(); ++k) {
+        if (text[k] == '\\') {
+            while (k + 1 < text.size() && std::isalpha(static_cast<unsigned char>(text[k + 1])))
+                ++k;
+            continue;
+        }
+        const char c = text[k];
+        if (std::isalpha(static_cast<unsigned char>(c)) && (c == 'i') == imaginaryUnit &&
+            letters.find(c) == std::string::npos)
+            letters += c;
+    }
+    return letters;
+}
+
+// Every denominator of a \frac is free of roots and of i.
+bool denominatorsAreRational(const std::string& text)
+{
+    const std::string frac = "\\frac";
+    for (size_t at = text.find(frac); at != std::string::npos; at = text.find(frac, at + 1)) {
+        const size_t numeratorEnd = argumentEnd(text, at + frac.size());
+        const size_t denominatorEnd = argumentEnd(text, numeratorEnd);
+        const std::string denominator = text.substr(numeratorEnd, denominatorEnd - numeratorEnd);
+        if (denominator.find("\\sqrt") != std::string::npos || !lettersOf(denominator, true).empty())
+            return false;
+    }
+    return true;
+}
+
+bool close(const Complex& a, const Complex& b)
+{
+    return std::abs(a - b) <= 1e-8 * (1 + std::abs(a) + std::abs(b));
+}
+
+} // namespace
+
+Verdict checkRationalizedQuotient(const MExpQuestion& q, int i)
+{
+    const std::string question = written(q.body);
+    const std::string choice = written(q.choiceList(i));
+    const std::string letters = lettersOf(question, false);
+    // Positive values far from whole numbers, so that unequal quotients do
+    // not agree by chance.
+    const double points[3][2] = {{1.7321, 0.5773}, {3.1623, 1.4142}, {0.3183, 2.7183}};
+    for (const auto& point : points) {
+        std::map<char, Complex> values;
+        for (size_t k = 0; k < letters.size() && k < 2; ++k)
+            values[letters[k]] = Complex(point[k], 0);
+        Complex expected;
+        Complex got;
+        if (letters.size() > 2 || !readComplexWith(question, values, expected))
+            return Verdict::unknown;
+        if (!readComplexWith(choice, values, got) || !close(expected, got))
+            return Verdict::fails;
+    }
+    if (!denominatorsAreRational(choice))
+        return Verdict::fails;
+    if (!letters.empty() && choice.find('|') != std::string::npos)
+        return Verdict::fails;
+    return Verdict::answers;
+}
+
+} // namespace oracle
