@@ -5,7 +5,9 @@
 
 #include <cctype>
 #include <complex>
+#include <functional>
 #include <map>
+#include <random>
 #include <string>
 
 #include "Common/Document/MExpQuestion.h"
@@ -88,16 +90,17 @@ Verdict checkRationalizedQuotient(const MExpQuestion& q, int i)
     const std::string question = written(q.body);
     const std::string choice = written(q.choiceList(i));
     const std::string letters = lettersOf(question, false);
-    // Positive values far from whole numbers, so that unequal quotients do
-    // not agree by chance.
-    const double points[3][2] = {{1.7321, 0.5773}, {3.1623, 1.4142}, {0.3183, 2.7183}};
-    for (const auto& point : points) {
+    // Random positive values, drawn afresh for each question text, so that
+    // unequal quotients do not agree by chance.
+    std::mt19937 draw(static_cast<unsigned int>(std::hash<std::string>()(question)));
+    std::uniform_real_distribution<double> positive(0.2, 4.0);
+    for (int point = 0; point < 3; ++point) {
         std::map<char, Complex> values;
-        for (size_t k = 0; k < letters.size() && k < 2; ++k)
-            values[letters[k]] = Complex(point[k], 0);
+        for (char letter : letters)
+            values[letter] = Complex(positive(draw), 0);
         Complex expected;
         Complex got;
-        if (letters.size() > 2 || !readComplexWith(question, values, expected))
+        if (!readComplexWith(question, values, expected))
             return Verdict::unknown;
         if (!readComplexWith(choice, values, got) || !close(expected, got))
             return Verdict::fails;
