@@ -4,10 +4,11 @@
 // reopens with the same sets, options and questions. The PDF is left in the
 // temporary folder for a look.
 
+#include <memory>
+#include <utility>
+
 #include <QDir>
 #include <QFileInfo>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -16,10 +17,9 @@
 #include "Common/Document/MDocument.h"
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MGenerator.h"
-#include "Common/ObjectModel/MDrawingUnits.h"
-#include "Common/ObjectModel/MRandom.h"
 #include "Topics/MClassicTopic.h"
 #include "Topics/TopicTestSupport.h"
+#include "Topics/WorksheetTestSupport.h"
 
 namespace {
 
@@ -39,19 +39,6 @@ const SetOfTopic kSets[] = {
     {"MQuadraticSystemsGenerator", 0},
 };
 
-void printWorksheet(MDocument& doc, const QString& path)
-{
-    QPdfWriter writer(path);
-    QPainter painter(&writer);
-    setUpPainterForZoom(&painter, 0, 1.0);
-    const int pages = doc.lengthFigure(3, true);
-    doc.setAnswersRevealed(false);
-    doc.printPages(&painter, 1, pages, false, true);
-    doc.setAnswersRevealed(true);
-    doc.printPages(&painter, 1, pages, false, false);
-    doc.setAnswersRevealed(false);
-}
-
 TEST(ConicEquationsWorksheet, PrintsSavesAndReopens)
 {
     MDocument& doc = appContext().document;
@@ -65,17 +52,12 @@ TEST(ConicEquationsWorksheet, PrintsSavesAndReopens)
         frame->classicDialog()->setValue(1, entry.option1);
         set->dialogToOptions();
         set->setQuestionType(type++ % 2 == 0 ? MGenerator::multipleChoiceType : MGenerator::freeResponseType);
-        for (int i = 0; i < 2; ++i) {
-            seedRandom(static_cast<unsigned int>(700 + 10 * type + i));
-            MQuestion* q = set->makeQuestion();
-            ASSERT_NE(q, nullptr) << entry.name;
-            set->questionList.addTail(dynamic_cast<MExpQuestion*>(q));
-        }
-        doc.sets.addTail(set.release());
+        ASSERT_TRUE(addSetWithQuestions(doc, std::move(set), 2, static_cast<unsigned int>(700 + 10 * type)))
+            << entry.name;
     }
     doc.renumber();
     const QString pdf = QDir::temp().filePath(QStringLiteral("worksheet-conic-equations.pdf"));
-    printWorksheet(doc, pdf);
+    printWorksheetPdf(doc, pdf);
     EXPECT_GT(QFileInfo(pdf).size(), 10000);
 
     QTemporaryDir dir;

@@ -3,23 +3,23 @@
 // lays out, prints to PDF with its answer key, saves and reopens with the
 // same sets and options. The PDF is left in the temporary folder for a look.
 
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <QDataStream>
 #include <QDir>
 #include <QFileInfo>
-#include <QPainter>
-#include <QPdfWriter>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include "Common/Context/MAppContext.h"
 #include "Common/Document/MDocument.h"
-#include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MGenerator.h"
-#include "Common/ObjectModel/MDrawingUnits.h"
-#include "Common/ObjectModel/MRandom.h"
 #include "Topics/MClassicTopic.h"
 #include "Topics/TopicTestSupport.h"
+#include "Topics/WorksheetTestSupport.h"
 
 namespace {
 
@@ -58,24 +58,11 @@ std::unique_ptr<MGenerator> olderSumsSet()
     return loadSet("MAddPolynomialGenerator", bytes);
 }
 
-void printWorksheet(MDocument& doc, const QString& path)
-{
-    QPdfWriter writer(path);
-    QPainter painter(&writer);
-    setUpPainterForZoom(&painter, 0, 1.0);
-    const int pages = doc.lengthFigure(3, true);
-    doc.setAnswersRevealed(false);
-    doc.printPages(&painter, 1, pages, false, true);
-    doc.setAnswersRevealed(true);
-    doc.printPages(&painter, 1, pages, false, false);
-    doc.setAnswersRevealed(false);
-}
-
 TEST(PolynomialArithmeticWorksheet, PrintsSavesAndReopens)
 {
     MDocument& doc = appContext().document;
     doc.reset();
-    int number = 0;
+    std::vector<const char*> names;
     for (const Sheet& sheet : kSets) {
         const bool older = std::string(sheet.className) == "MAddPolynomialGenerator";
         std::unique_ptr<MGenerator> set = older ? olderSumsSet() : createTopic(sheet.className);
@@ -86,35 +73,16 @@ TEST(PolynomialArithmeticWorksheet, PrintsSavesAndReopens)
             frame->options = sheet.options;
             set->optionsToDialog();
         }
-        for (int i = 0; i < 4; ++i) {
-            seedRandom(static_cast<unsigned int>(700 + 10 * number + i));
-            MQuestion* q = set->makeQuestion();
-            ASSERT_NE(q, nullptr) << sheet.className;
-            set->questionList.addTail(dynamic_cast<MExpQuestion*>(q));
-        }
-        ++number;
-        doc.sets.addTail(set.release());
+        const auto seed = static_cast<unsigned int>(700 + 10 * names.size());
+        ASSERT_TRUE(addSetWithQuestions(doc, std::move(set), 4, seed)) << sheet.className;
+        names.push_back(sheet.className);
     }
     doc.renumber();
     const QString pdf = QDir::temp().filePath(QStringLiteral("worksheet-polynomial-arithmetic.pdf"));
-    printWorksheet(doc, pdf);
+    printWorksheetPdf(doc, pdf);
     EXPECT_GT(QFileInfo(pdf).size(), 10000);
 
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("sheet.ov-zt"));
-    ASSERT_TRUE(doc.saveToFile(file));
-    std::vector<QByteArray> keys;
-    for (int i = 0; i < doc.setCount(); ++i)
-        keys.push_back(doc.setAt(i)->optionsKey());
-    const int questions = doc.questionCount();
-    doc.reset();
-    ASSERT_TRUE(doc.loadFromFile(file));
-    ASSERT_EQ(doc.setCount(), static_cast<int>(std::size(kSets)));
-    EXPECT_EQ(doc.questionCount(), questions);
-    for (int i = 0; i < doc.setCount(); ++i) {
-        EXPECT_STREQ(doc.setAt(i)->getRuntimeClass()->className().constData(), kSets[i].className);
-        EXPECT_EQ(doc.setAt(i)->optionsKey(), keys[static_cast<size_t>(i)]) << kSets[i].className;
-    }
+    ASSERT_NO_FATAL_FAILURE(expectWorksheetReopens(doc, names));
     auto* older = dynamic_cast<MClassicFrame*>(doc.setAt(1));
     ASSERT_NE(older, nullptr);
     EXPECT_EQ(older->options, (std::vector<qint32>{0, 2, 1, 2, 1, 1, 0, 1, 1, 2, 1}));
