@@ -202,7 +202,9 @@ private:
                     bool measureOnly);
     int paintFigures(QPainter* painter, int x0, int& cursor, int& right, const MExtent& head,
                      bool measureOnly);
-    void paintAnswerInContext(QPainter* painter, int x0, int cursor, const MExtent& head, bool answerShown);
+    bool showsAnswerInContext() const;
+    int paintAnswerInContext(QPainter* painter, int x0, int cursor, const MExtent& head, int columnRight,
+                             bool draw);
     void paintChoices(QPainter* painter, int x0, int& cursor, int& right, int minWidth, bool measureOnly,
                       bool compact);
     const MMathList& freeResponseAnswer() const;

@@ -33,6 +33,8 @@ public:
     bool continuesRow(const CSize* item = nullptr) const;
 
     int printableWidth() const { return pageSize.cx - margins.left - margins.right; }
+    // The width of the column an item of that width is given among equal columns.
+    int columnWidth(int width) const { return itemWidth(width, 0); }
     int currentPage() const { return page; }
 
     CSize pageSize;

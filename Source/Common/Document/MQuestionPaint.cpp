@@ -5,12 +5,16 @@
 // top-left corner and drawing proceeds downward.
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 #include <QImage>
 #include <QPainter>
 
 #include "Common/Context/MAppContext.h"
+#include "Common/Document/MAnswerWrap.h"
+#include "Common/Document/MDocument.h"
+#include "Common/Document/MPageLayout.h"
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Geometry/MShape.h"
 #include "Common/Graphs/MGraph.h"
@@ -22,6 +26,8 @@ namespace {
 
 const char* const kNoneOfThese = "None of these";
 const QColor kAnswerRed(255, 10, 10, 255);
+// Room kept free between a broken answer and the right edge of its column.
+constexpr int kAnswerEdgeGap = 288;
 
 // The worksheet's column count and printable page height; before the
 // worksheet has its paper (it is reset at start-up), one column on a letter
@@ -34,6 +40,12 @@ int worksheetColumnCount()
 int worksheetPrintableHeight()
 {
     return appContext().document.printableSize().cy > 0 ? appContext().document.printableSize().cy : 9 * 1440;
+}
+
+// The width of the column the worksheet gives a question of that width.
+int worksheetColumnWidth(int width)
+{
+    return appContext().document.makePageLayout().columnWidth(width);
 }
 
 int minimumQuestionWidth()
@@ -194,12 +206,20 @@ CSize MExpQuestion::paintQuestion(QPainter* painter, CSize position, bool measur
 
     paintGraphs(painter, x0, cursor, right, head, measureOnly || !painter);
     paintFigures(painter, x0, cursor, right, head, measureOnly || !painter);
-    if (!measureOnly && painter)
-        paintAnswerInContext(painter, x0, cursor, head, answerShownByGraphs());
+    int answerDrop = 0;
+    if (showsAnswerInContext()) {
+        // Compact pictures have no column; on the worksheet the answer must end
+        // inside the column the layout gives a question of this width.
+        const int width = std::max(right - x0 + 576, minWidth);
+        const int columnRight = compact ? std::numeric_limits<int>::max() : x0 + worksheetColumnWidth(width);
+        const bool draw = !measureOnly && painter && answerRevealed;
+        if (draw || !compact)
+            answerDrop = paintAnswerInContext(painter, x0, cursor, head, columnRight, draw);
+    }
     cursor -= head.descent();
     if (questionType == multipleChoiceType && !choicesHidden)
         paintChoices(painter, x0, cursor, right, minWidth, measureOnly || !painter, compact);
-    cursor -= workSpaceHeight;
+    cursor -= workSpaceHeight + answerDrop;
 
     const CSize result(std::max(right - x0 + 576, minWidth), y0 - cursor);
     if (compact)
@@ -296,24 +316,48 @@ int MExpQuestion::paintFigures(QPainter* painter, int x0, int& cursor, int& righ
     return cursor;
 }
 
-void MExpQuestion::paintAnswerInContext(QPainter* painter, int x0, int cursor, const MExtent& head,
-                                        bool answerShown)
+// Whether the revealed answer is drawn in the question itself: a numbered free
+// response question whose graphs do not show it already and whose figure
+// does not carry it.
+bool MExpQuestion::showsAnswerInContext() const
 {
-    if (questionType != freeResponseType || !answerRevealed || !numbered || answerShown)
-        return;
-    if (workShape && answerShape && !stillShowAnswerWithWorkShape)
-        return;
+    if (questionType != freeResponseType || !numbered || answerShownByGraphs())
+        return false;
+    return !(workShape && answerShape && !stillShowAnswerWithWorkShape);
+}
+
+// Draws the answer in context when draw is set; either way answers the height
+// it adds below the working space. An answer that would reach past
+// columnRight is broken into lines and set below the head line, and the
+// question grows by what those lines need beyond its working space; so the
+// question is as tall whether or not its answer is revealed.
+int MExpQuestion::paintAnswerInContext(QPainter* painter, int x0, int cursor, const MExtent& head,
+                                       int columnRight, bool draw)
+{
     MMathList answer = (!specialAnswer.isEmpty() && multipleChoiceShape && !(workShape && answerShape))
                            ? specialAnswer
                            : choices[qBound(0, int(correctIndex), 4)];
     answer.useAnswerColors();
-    const MExtent a = measureList(painter, answer);
+    MExtent a = measureList(painter, answer);
     const int axis = mathAxisHeight(defaultMathFont());
     int pos[2] = {x0 + head.width() + axis, cursor};
     if (workSpaceHeight > a.height()) {
         pos[0] = x0 + 3 * axis;
         pos[1] = cursor - std::min((workSpaceHeight - a.height()) / 3, axis) - head.descent() - a.ascent();
     }
+    int drop = 0;
+    if (pos[0] + a.width() > columnRight) {
+        pos[0] = x0 + 3 * axis;
+        answer = wrapAnswerToWidth(answer, columnRight - kAnswerEdgeGap - pos[0], painter);
+        a = measureList(painter, answer);
+        const int height = a.height();
+        const int gap = std::min((workSpaceHeight - height) / 3, axis);
+        pos[1] = cursor - std::max(gap, axis / 2) - head.descent() - a.ascent();
+        if (gap < axis / 2)
+            drop = std::max(0, height + axis - workSpaceHeight);
+    }
+    if (!draw)
+        return drop;
     painter->save();
     QPen pen = painter->pen();
     pen.setColor(kAnswerRed);
@@ -321,6 +365,7 @@ void MExpQuestion::paintAnswerInContext(QPainter* painter, int x0, int cursor, c
     MExtent drawn;
     answer.render(drawn, painter, pos, false);
     painter->restore();
+    return drop;
 }
 
 void MExpQuestion::paintChoices(QPainter* painter, int x0, int& cursor, int& right, int minWidth,
