@@ -23,6 +23,7 @@
 #include "Topics/Conics/MPropertiesParabola.h"
 #include "Topics/Conics/MQuadraticSystems.h"
 #include "Topics/ExponentsAndLogarithms/MEvaluateLogs.h"
+#include "Topics/ExponentsAndLogarithms/MGraphExponential.h"
 #include "Topics/ExponentsAndLogarithms/MRewritingLogs.h"
 #include "Topics/LinearRelations/MDirectInverseVariation.h"
 #include "Topics/LinearRelations/MGraphLine.h"

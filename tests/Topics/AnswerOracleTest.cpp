@@ -36,6 +36,7 @@
 #include "Common/Printable/MVerticalList.h"
 #include "LatexCollector.h"
 #include "Topics/AnswerOracleConicEquations.h"
+#include "Topics/AnswerOracleExponentialGraphs.h"
 #include "Topics/AnswerOracleLogarithms.h"
 #include "Topics/AnswerOracleIndependence.h"
 #include "Topics/AnswerOracleMatrices.h"
@@ -501,6 +502,7 @@ const std::map<std::string, Check>& checks()
         {"MGraphRationalGenerator", oracle::checkRationalGraph},
         {"MSimplifyRationalExpGenerator", oracle::checkSimplifiedRational},
         {"MMultRationalExpGenerator", oracle::checkSimplifiedRational},
+        {"MGraphExponentialGenerator", oracle::checkExponentialGraph},
         {"MEvaluateLogsGenerator", oracle::checkLogarithmValue},
         {"MRewritingLogsGenerator", oracle::checkRewrittenLogEquation},
         {"MArithmeticSequencesGenerator", oracle::checkArithmeticSequence},
