@@ -24,6 +24,7 @@
 #include "Topics/Conics/MQuadraticSystems.h"
 #include "Topics/ExponentsAndLogarithms/MEvaluateLogs.h"
 #include "Topics/ExponentsAndLogarithms/MGraphExponential.h"
+#include "Topics/ExponentsAndLogarithms/MGraphLogs.h"
 #include "Topics/ExponentsAndLogarithms/MRewritingLogs.h"
 #include "Topics/LinearRelations/MDirectInverseVariation.h"
 #include "Topics/LinearRelations/MGraphLine.h"
