@@ -24,6 +24,7 @@
 #include "Common/Printable/MOrderedPair.h"
 #include "Common/Printable/MVerticalList.h"
 #include "Topics/AnswerOracleConicEquations.h"
+#include "Topics/AnswerOracleConicProperties.h"
 #include "Topics/AnswerOracleSolve.h"
 
 namespace oracle {
@@ -50,16 +51,7 @@ void drawnPoints(const MGeometryElement& element, std::vector<MPoint>& points)
     }
 }
 
-namespace {
-
-using Line = std::vector<const MMathObject*>;
-
-// A x² + D x + C y² + E y + F = 0.
-struct Conic
-{
-    double a = 0, d = 0, c = 0, e = 0, f = 0;
-    double at(double x, double y) const { return a * x * x + d * x + c * y * y + e * y + f; }
-};
+namespace conicprops {
 
 bool near(double a, double b)
 {
@@ -236,6 +228,12 @@ bool drawnCurveOnConic(const MGeometryGraph& plane, const Conic& conic, int& poi
     return true;
 }
 
+} // namespace conicprops
+
+namespace {
+
+using namespace conicprops;
+
 // What a parabola's answer lines must state, by label.
 struct ParabolaTruth
 {
@@ -337,6 +335,10 @@ std::string parabolaLabel(const std::string& text)
     return found != names.end() ? found->second : text;
 }
 
+} // namespace
+
+namespace conicprops {
+
 // Reads the plane and lines of choice i; false (with the verdict) when the
 // choice cannot stand: its drawn curve leaves the conic, or it has nothing to
 // read.
@@ -356,7 +358,9 @@ bool readChoice(const MExpQuestion& q, int i, const Conic& conic, std::vector<Li
     return true;
 }
 
-} // namespace
+} // namespace conicprops
+
+using namespace conicprops;
 
 Verdict checkCircleProperties(const MExpQuestion& q, int i)
 {

@@ -182,6 +182,10 @@ Verdict checkParabolaProperties(const MExpQuestion& q, int i);
 // A circle's centre and radius, as text lines or beside its graph, and the
 // drawn circle, from its standard or general form.
 Verdict checkCircleProperties(const MExpQuestion& q, int i);
+// An ellipse's centre, vertices, co-vertices, foci, axis lengths, latus
+// rectum and eccentricity, as text lines or beside its graph, and the drawn
+// ellipse, from the given equation in any form.
+Verdict checkEllipseProperties(const MExpQuestion& q, int i);
 // Graphed equations and inequalities in x and y: the choice plane draws the
 // boundaries of the body (dashed where strict) and shades where all hold.
 Verdict checkGraphedRelations(const MExpQuestion& q, int i);

@@ -490,6 +490,7 @@ const std::map<std::string, Check>& checks()
         {"MPropertiesParabolaGenerator", oracle::checkParabolaProperties},
         {"MEquationsParabolaGenerator", oracle::checkParabolaEquation},
         {"MPropertiesCircleGenerator", oracle::checkCircleProperties},
+        {"MPropertiesEllipseGenerator", oracle::checkEllipseProperties},
         {"MEquationsCircleGenerator", oracle::checkCircleEquation},
         {"MEquationsEllipseGenerator", oracle::checkEllipseEquation},
         {"MEquationsHyperbolaGenerator", oracle::checkHyperbolaEquation},

@@ -1,9 +1,13 @@
 #include "Topics/Conics/MConicPropertiesGenerator.h"
 
+#include <algorithm>
+
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Graphs/MConicSection.h"
 #include "Common/Graphs/MGeometryGraph.h"
+#include "Common/Printable/MEquation.h"
 #include "Common/Printable/MMathList.h"
+#include "Common/Printable/MMathObject.h"
 #include "Common/Printable/MVerticalList.h"
 #include "Topics/Conics/MConicPropertyTexts.h"
 
@@ -17,6 +21,16 @@ void MConicPropertiesGenerator::makePlanes(const MConicSection& conic)
     answerGraph = m_planes.answerOverlay([this, &conic](MGeometryGraph& graph) {
         drawAnswerOnGraph(graph, conic, static_cast<int>(MGraphQuestionPlanes::workSize));
     });
+}
+
+MMathList MConicPropertiesGenerator::propertyBody(const MConicSection& conic, bool withPlanes)
+{
+    const MEquation equation = formShown == 0   ? conic.standardForm()
+                               : formShown == 1 ? conic.generalForm()
+                                                : conic.scrambledGeneralForm();
+    if (withPlanes)
+        makePlanes(conic);
+    return MMathList(MMathObject(equation));
 }
 
 MMathList MConicPropertiesGenerator::graphChoice(const MConicSection& conic)
@@ -53,4 +67,29 @@ std::unique_ptr<MExpQuestion> MConicPropertiesGenerator::startPropertyQuestion(i
     question->setQuestion(body);
     question->setChoiceList(0, answer, true);
     return question;
+}
+
+bool MConicPropertiesGenerator::addWrongChoices(MExpQuestion& question, int n,
+                                                const std::function<MMathList()>& makeWrong)
+{
+    for (int tries = 0; n < 5; ++tries) {
+        if (tries >= maxRedraws || stopRequested())
+            return false;
+        const MMathList wrong = makeWrong();
+        if (wrong.isEmpty())
+            return false;
+        if (!wrong.hasInvalidExpression() && question.setChoiceList(n, wrong, false))
+            ++n;
+    }
+    return true;
+}
+
+void MConicPropertiesGenerator::setWorkingSpace(MExpQuestion& question, bool sketch, bool provideGraph)
+{
+    m_nSpaceTrailing = 480;
+    if (!sketch)
+        m_nSpaceTrailing = propertyCount * 700;
+    else if (!provideGraph)
+        m_nSpaceTrailing = std::max(propertyCount * 400, 2400);
+    question.setWorkSpaceHeight(m_nSpaceTrailing);
 }

@@ -6,6 +6,7 @@
 // plane with the answer overlay. A topic supplies the draw, the forms, the
 // answer lines and the drawing of its conic.
 
+#include <functional>
 #include <memory>
 
 #include "Topics/MClassicTopic.h"
@@ -40,6 +41,24 @@ protected:
     void makePlanes(const MConicSection& conic);
     // The conic drawn on a choice plane, as a choice.
     MMathList graphChoice(const MConicSection& conic);
+    // The conic's equation in the form shown (standard, general, scrambled
+    // general) as the body; the planes are made only when withPlanes, for a
+    // question that hands them on.
+    MMathList propertyBody(const MConicSection& conic, bool withPlanes);
+    // A nearby conic of the base, redrawn until it fits the -8..8 plane when
+    // fit; false when the redraws ran out.
+    template <class Conic> static bool perturbedVariant(const Conic& base, Conic& out, bool fit)
+    {
+        out = base;
+        out.perturb();
+        for (int tries = 0; fit && !out.fitsInSquare(8); ++tries) {
+            if (tries >= maxRedraws)
+                return false;
+            out = base;
+            out.perturb();
+        }
+        return true;
+    }
     // The answer lines at the font size beside a plane of the size, when
     // anything is asked.
     void appendAnswerLabel(MGeometryGraph& graph, const MVerticalList& lines, int fontSize, int size) const;
@@ -48,6 +67,12 @@ protected:
     std::unique_ptr<MExpQuestion> startPropertyQuestion(int kindCode, const MConicSection& conic,
                                                         const CString& prompt, const MMathList& body,
                                                         const MMathList& answer);
+    // Wrong choices from index n on until five stand, each from makeWrong
+    // (empty: the draw gave up); false when the question must be dropped.
+    bool addWrongChoices(MExpQuestion& question, int n, const std::function<MMathList()>& makeWrong);
+    // The working space: 480 under the student's plane, the lines of the
+    // properties without a sketch, else room to sketch them.
+    void setWorkingSpace(MExpQuestion& question, bool sketch, bool provideGraph);
 
 private:
     MGraphQuestionPlanes m_planes;

@@ -8,7 +8,6 @@
 #include "Common/Document/MGeneratorSettings.h"
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Common/ObjectModel/MRandom.h"
-#include "Common/Printable/MEquation.h"
 #include "Common/Printable/MMathList.h"
 #include "Common/Printable/MMathObject.h"
 #include "Common/Printable/MOrderedPair.h"
@@ -177,17 +176,6 @@ MMathList MPropertiesCircleGenerator::answerFor(const MConicCircle& circle)
     return graphChoice(circle);
 }
 
-MMathList MPropertiesCircleGenerator::questionBody()
-{
-    MEquation equation = formShown == standardForm  ? currentCircle.standardForm()
-                         : formShown == generalForm ? currentCircle.generalForm()
-                                                    : currentCircle.scrambledGeneralForm();
-    // The planes are made only for a question that hands them on.
-    if (flag(optSketchGraph) && flag(optProvideGraph))
-        makePlanes(currentCircle);
-    return MMathList(MMathObject(equation));
-}
-
 void MPropertiesCircleGenerator::setDirectionsAndTitle(CString& prompt)
 {
     std::vector<const char*> names;
@@ -235,25 +223,10 @@ MMathList MPropertiesCircleGenerator::makeWrongChoice()
         }
         return oneLine(MMathObject(radius));
     }
-    MConicCircle candidate = currentCircle;
-    candidate.perturb();
-    for (int fit = 0; flag(optSketchGraph) && !candidate.fitsInSquare(8); ++fit) {
-        if (fit >= maxRedraws)
-            return MMathList();
-        candidate = currentCircle;
-        candidate.perturb();
-    }
+    MConicCircle candidate;
+    if (!perturbedVariant(currentCircle, candidate, flag(optSketchGraph)))
+        return MMathList();
     return answerFor(candidate);
-}
-
-void MPropertiesCircleGenerator::setWorkingSpace(MExpQuestion& question)
-{
-    m_nSpaceTrailing = 480;
-    if (!flag(optSketchGraph))
-        m_nSpaceTrailing = propertyCount * 700;
-    else if (!flag(optProvideGraph))
-        m_nSpaceTrailing = std::max(propertyCount * 400, 2400);
-    question.setWorkSpaceHeight(m_nSpaceTrailing);
 }
 
 MQuestion* MPropertiesCircleGenerator::generateQuestion()
@@ -269,21 +242,14 @@ MQuestion* MPropertiesCircleGenerator::generateQuestion()
     const bool integerRadius = chance(65);
     randomCircle(currentCircle, sketch ? 8 : 0, flag(optCenterAtOrigin), integerCenter, integerRadius,
                  formShown == standardForm ? 0 : 800, true);
-    const MMathList body = questionBody();
+    const MMathList body = propertyBody(currentCircle, sketch && flag(optProvideGraph));
     const MMathList answer = answerFor(currentCircle);
     CString prompt;
     setDirectionsAndTitle(prompt);
     auto question = startPropertyQuestion(kindCode, currentCircle, prompt, body, answer);
-    for (int n = addRadiusMistakeChoices(*question), tries = 0; n < 5; ++tries) {
-        if (tries >= maxRedraws || stopRequested())
-            return nullptr;
-        const MMathList wrong = makeWrongChoice();
-        if (wrong.isEmpty())
-            return nullptr;
-        if (!wrong.hasInvalidExpression() && question->setChoiceList(n, wrong, false))
-            ++n;
-    }
-    setWorkingSpace(*question);
+    if (!addWrongChoices(*question, addRadiusMistakeChoices(*question), [this] { return makeWrongChoice(); }))
+        return nullptr;
+    setWorkingSpace(*question, sketch, flag(optProvideGraph));
     finishQuestion(*question, false);
     return question.release();
 }

@@ -83,11 +83,9 @@ protected:
 private:
     bool flag(int option) const { return this->option(option) == 1; }
     bool radiusAlone() const;
-    MMathList questionBody();
     void drawAnswerOnGraph(MGeometryGraph& graph, const MConicSection& conic, int size) const override;
     void setDirectionsAndTitle(CString& prompt);
     int addRadiusMistakeChoices(MExpQuestion& question) const;
     // A wrong choice; empty when the draw gave up.
     MMathList makeWrongChoice();
-    void setWorkingSpace(MExpQuestion& question);
 };

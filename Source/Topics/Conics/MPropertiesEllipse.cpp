@@ -1,0 +1,364 @@
+#include "Topics/Conics/MPropertiesEllipse.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "Common/Document/MExpQuestion.h"
+#include "Common/Graphs/MGeometryGraph.h"
+#include "Common/ObjectModel/MRandom.h"
+#include "Common/Printable/MMathList.h"
+#include "Common/Printable/MMathObject.h"
+#include "Common/Printable/MOrderedPair.h"
+#include "Common/Printable/MVerticalList.h"
+#include "Common/Toolkit/MAngleNotation.h"
+#include "Common/Toolkit/MRandomNumbers.h"
+#include "Topics/Conics/MConicPropertyTexts.h"
+#include "ui_MPropertiesEllipseOptions.h"
+
+namespace {
+
+using G = MPropertiesEllipseGenerator;
+
+const MOptionField kFields[G::optionCount] = {
+    {"question type", 0, 0, 1},         {"given form", 0, 0, 2},
+    {"center at origin", 0, 0, 1},      {"provide graph", 1, 0, 1},
+    {"sketch graph", 1, 0, 1},          {"mark on graph", 0, 0, 1},
+    {"identify vertices", 1, 0, 1},     {"identify foci", 1, 0, 1},
+    {"identify co-vertices", 0, 0, 1},  {"identify center", 0, 0, 1},
+    {"identify major axis", 0, 0, 1},   {"identify minor axis", 0, 0, 1},
+    {"identify latus rectum", 0, 0, 1}, {"identify eccentricity", 0, 0, 1},
+};
+
+const MControlBinding kBindings[] = {
+    {MControl::quantity, nullptr, -1},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
+    {MControl::radioGroup, "IDC_STANDARD", G::optGivenForm},
+    {MControl::checkBox, "IDC_ORIGIN", G::optCenterAtOrigin},
+    {MControl::checkBox, "IDC_PROVIDEGAPH", G::optProvideGraph},
+    {MControl::checkBox, "IDC_SKETCH", G::optSketchGraph},
+    {MControl::checkBox, "IDC_MARKONGRAPH", G::optMarkOnGraph},
+    {MControl::checkBox, "IDC_IDENTIFYVERTEX", G::optIdentifyVertices},
+    {MControl::checkBox, "IDC_IDENTIFYFOCUS", G::optIdentifyFoci},
+    {MControl::checkBox, "IDC_COVERTICES", G::optIdentifyCoVertices},
+    {MControl::checkBox, "IDC_CENTER", G::optIdentifyCenter},
+    {MControl::checkBox, "IDC_MAJORAXIS", G::optIdentifyMajorAxis},
+    {MControl::checkBox, "IDC_MINORAXIS", G::optIdentifyMinorAxis},
+    {MControl::checkBox, "IDC_IDENTIFYLENGTHOFLATUSRECTUM", G::optIdentifyLatusRectum},
+    {MControl::checkBox, "IDC_ECCENTRICITY", G::optIdentifyEccentricity},
+};
+
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
+                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+
+constexpr int kPresetFields = G::optionCount - 1;
+// Options 1 to 13 of each preset; the question type is never touched.
+const int kPresets[3][kPresetFields] = {
+    {0, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    {1, 0, 1, 1, 0, 1, 1, 1, 1, 0, 0, 0, 0},
+    {2, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1},
+};
+
+const char* const kFormNames[] = {"Standard Form", "General Conic Form", "Any Form"};
+
+// The identify fields, first to last.
+constexpr int kFirstIdentify = G::optIdentifyVertices;
+constexpr int kLastIdentify = G::optIdentifyEccentricity;
+// The properties that can be marked on a graph.
+const int kMarkable[] = {G::optIdentifyVertices, G::optIdentifyFoci, G::optIdentifyCoVertices,
+                         G::optIdentifyCenter};
+
+constexpr qint32 kBlue = 0x00FF0000;
+
+void applyPreset(MClassicOptions& dialog, int preset)
+{
+    for (int i = 0; i < kPresetFields; ++i)
+        dialog.setValue(i + 1, kPresets[preset][i]);
+}
+
+bool anyOf(const std::vector<qint32>& values, int first, int last)
+{
+    for (int i = first; i <= last; ++i) {
+        if (optionValueAt(values, i) == 1)
+            return true;
+    }
+    return false;
+}
+
+bool anyMarkable(const std::vector<qint32>& values)
+{
+    return std::any_of(std::begin(kMarkable), std::end(kMarkable),
+                       [&values](int option) { return optionValueAt(values, option) == 1; });
+}
+
+// A length followed by its unit word.
+MMathList lengthLine(const MExpression& length)
+{
+    double value = 0;
+    const bool one = length.evaluate(&value, 0, 0.0) && std::fabs(value - 1) < 1e-12;
+    MMathList line{MMathObject(length)};
+    line.append(MMathObject(one ? " unit" : " units"));
+    return line;
+}
+
+MMathList eccentricityLine(const MExpression& eccentricity)
+{
+    return valueOrApproximation(eccentricity, 1000, false);
+}
+
+MMathList oneLine(const MMathList& line)
+{
+    MVerticalList lines;
+    lines.addLine(line);
+    return answerLines(lines);
+}
+
+MExpression simplified(MExpression e)
+{
+    e.apply(MExpression::opSimplify);
+    return e;
+}
+
+} // namespace
+
+MPropertiesEllipseOptions::MPropertiesEllipseOptions(QWidget* parent)
+    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MPropertiesEllipseOptions>())
+{
+    ui->setupUi(this);
+    finishSetUp();
+}
+
+MPropertiesEllipseOptions::~MPropertiesEllipseOptions() = default;
+
+void MPropertiesEllipseOptions::setEasyOptions()
+{
+    applyPreset(*this, 0);
+}
+
+void MPropertiesEllipseOptions::setMediumOptions()
+{
+    applyPreset(*this, 1);
+}
+
+void MPropertiesEllipseOptions::setHardOptions()
+{
+    applyPreset(*this, 2);
+}
+
+bool MPropertiesEllipseOptions::applyRules(std::vector<qint32>& values)
+{
+    bool changed = false;
+    if (optionValueAt(values, G::optSketchGraph) == 0 && !anyOf(values, kFirstIdentify, kLastIdentify))
+        changed |= changeOptionValueAt(values, G::optSketchGraph, 1);
+    const bool sketch = optionValueAt(values, G::optSketchGraph) == 1;
+    if (!sketch || !anyMarkable(values))
+        changed |= changeOptionValueAt(values, G::optMarkOnGraph, 0);
+    if (!sketch)
+        changed |= changeOptionValueAt(values, G::optProvideGraph, 0);
+    return changed;
+}
+
+void MPropertiesEllipseOptions::optionsChanged()
+{
+    updateData(true);
+    applyRules(values);
+    updateData(false);
+    const bool sketch = value(G::optSketchGraph) == 1;
+    setControlEnabled("IDC_MARKONGRAPH", sketch && anyMarkable(values));
+    setControlEnabled("IDC_PROVIDEGAPH", sketch);
+    updateData(true);
+    updateExamples();
+}
+
+MPropertiesEllipseGenerator::MPropertiesEllipseGenerator() : MConicPropertiesGenerator(kTable)
+{
+    attachDialog(newTopicDialog<MPropertiesEllipseOptions>(), "DIRECTIONS NOT SET", "DESCRIPTION NOT SET",
+                 m_nSpaceTrailing);
+}
+
+MPropertiesEllipseGenerator::~MPropertiesEllipseGenerator() = default;
+
+bool MPropertiesEllipseGenerator::repairOptions(std::vector<qint32>& values) const
+{
+    return MPropertiesEllipseOptions::applyRules(values);
+}
+
+int MPropertiesEllipseGenerator::loneValueProperty() const
+{
+    if (propertyCount != 1 || flag(optSketchGraph))
+        return -1;
+    for (int option : {optIdentifyMajorAxis, optIdentifyMinorAxis, optIdentifyEccentricity}) {
+        if (flag(option))
+            return option;
+    }
+    return -1;
+}
+
+MVerticalList MPropertiesEllipseGenerator::answerText(const MEllipse& ellipse) const
+{
+    const bool sketch = flag(optSketchGraph);
+    const bool labels = propertyCount > 1 || sketch;
+    MVerticalList lines;
+    auto addLine = [&](const char* label, MMathList value) {
+        MMathList line;
+        if (labels)
+            line.append(MMathObject(label));
+        line.appendCopies(value);
+        lines.addLine(line);
+    };
+    using PairsOf = void (MEllipse::*)(MOrderedPair&, MOrderedPair&) const;
+    auto addPairs = [&](const char* label, PairsOf pairs) {
+        MOrderedPair first;
+        MOrderedPair second;
+        (ellipse.*pairs)(first, second);
+        MMathList value;
+        if (sketch) {
+            MVerticalList stacked;
+            stacked.addLine(MMathObject(first));
+            stacked.addLine(MMathObject(second));
+            value.append(MMathObject(stacked));
+        } else {
+            value.append(MMathObject(first));
+            value.append(MMathObject(", "));
+            value.append(MMathObject(second));
+        }
+        addLine(label, value);
+    };
+    if (flag(optIdentifyCenter))
+        addLine("Center: ", MMathList(MMathObject(ellipse.center())));
+    if (flag(optIdentifyVertices))
+        addPairs("Vertices: ", &MEllipse::vertices);
+    if (flag(optIdentifyCoVertices))
+        addPairs("Co-vertices: ", &MEllipse::coVertices);
+    if (flag(optIdentifyFoci))
+        addPairs("Foci: ", &MEllipse::foci);
+    if (flag(optIdentifyMajorAxis))
+        addLine("Major Axis: ", lengthLine(ellipse.majorAxisLength()));
+    if (flag(optIdentifyMinorAxis))
+        addLine("Minor Axis: ", lengthLine(ellipse.minorAxisLength()));
+    if (flag(optIdentifyLatusRectum))
+        addLine("Latus Rectum: ", lengthLine(ellipse.latusRectumLength()));
+    if (flag(optIdentifyEccentricity))
+        addLine("Eccentricity: ", eccentricityLine(ellipse.eccentricity()));
+    return lines;
+}
+
+void MPropertiesEllipseGenerator::drawAnswerOnGraph(MGeometryGraph& graph, const MConicSection& conic,
+                                                    int size) const
+{
+    const auto& ellipse = static_cast<const MEllipse&>(conic);
+    if (flag(optSketchGraph))
+        ellipse.drawOnGraph(&graph);
+    if (flag(optMarkOnGraph)) {
+        if (flag(optIdentifyVertices))
+            ellipse.plotVertices(&graph, 0, kBlue);
+        if (flag(optIdentifyFoci))
+            ellipse.plotFoci(&graph, 0, kBlue);
+        if (flag(optIdentifyCoVertices))
+            ellipse.plotCoVertices(&graph, 0, kBlue);
+        if (flag(optIdentifyCenter))
+            ellipse.plotCenter(&graph, 0, kBlue);
+    }
+    appendAnswerLabel(graph, answerText(ellipse), -140, size);
+}
+
+MMathList MPropertiesEllipseGenerator::answerFor(const MEllipse& ellipse)
+{
+    if (!flag(optSketchGraph))
+        return answerLines(answerText(ellipse));
+    return graphChoice(ellipse);
+}
+
+void MPropertiesEllipseGenerator::setDirectionsAndTitle(CString& prompt)
+{
+    const std::pair<int, const char*> named[] = {
+        {optIdentifyCenter, "center"},
+        {optIdentifyVertices, "vertices"},
+        {optIdentifyCoVertices, "co-vertices"},
+        {optIdentifyFoci, "foci"},
+        {optIdentifyMajorAxis, "length of the major axis"},
+        {optIdentifyMinorAxis, "length of the minor axis"},
+        {optIdentifyLatusRectum, "length of the latus rectum"},
+        {optIdentifyEccentricity, "eccentricity"},
+    };
+    std::vector<const char*> names;
+    for (const auto& entry : named) {
+        if (flag(entry.first))
+            names.push_back(entry.second);
+    }
+    const MConicPropertyTexts texts =
+        conicPropertyTexts("Ellipses", namedForm(kFormNames, 3, option(optGivenForm)), flag(optSketchGraph),
+                           propertyCount, joinedPropertyList(names));
+    prompt = texts.prompt;
+    directions = texts.directions;
+    description = texts.title;
+}
+
+int MPropertiesEllipseGenerator::addValueChoices(MExpQuestion& question) const
+{
+    int n = 1;
+    const int lone = loneValueProperty();
+    if (lone == optIdentifyMajorAxis || lone == optIdentifyMinorAxis) {
+        for (int tries = 0; n < 5 && tries < maxRedraws; ++tries) {
+            MExpression length;
+            if (chance(70))
+                length = MExpression(2 * randomInt(1, 8));
+            else
+                length = simplified(makeSquareRoot(length, MExpression(randomInt(2, 190))));
+            if (question.setChoiceList(n, oneLine(lengthLine(length)), false))
+                ++n;
+        }
+    } else if (lone == optIdentifyEccentricity) {
+        MExpression numerator;
+        MExpression denominator;
+        currentEllipse.eccentricity().splitFraction(numerator, denominator);
+        double d = 20;
+        if (!denominator.evaluate(&d, 0, 0.0) || !std::isfinite(d) || d < 1)
+            d = 20;
+        for (int tries = 0; n < 5 && tries < maxRedraws; ++tries) {
+            const int lo = static_cast<int>(std::lround(d));
+            MExpression root;
+            makeSquareRoot(root, randomNumberExpression(lo, static_cast<int>(std::lround(2 * d)), 3, true));
+            const MExpression candidate = simplified(root / denominator);
+            if (question.setChoiceList(n, oneLine(eccentricityLine(candidate)), false))
+                ++n;
+            if (chance(15))
+                d = randomInt(2, 10);
+        }
+    }
+    return n;
+}
+
+MMathList MPropertiesEllipseGenerator::makeWrongChoice()
+{
+    MEllipse candidate;
+    if (!perturbedVariant(currentEllipse, candidate, flag(optSketchGraph)))
+        return MMathList();
+    return answerFor(candidate);
+}
+
+MQuestion* MPropertiesEllipseGenerator::generateQuestion()
+{
+    workGraph.reset();
+    answerGraph.reset();
+    propertyCount = 0;
+    for (int i = kFirstIdentify; i <= kLastIdentify; ++i)
+        propertyCount += flag(i) ? 1 : 0;
+    formShown = std::clamp(option(optGivenForm), 0, static_cast<int>(anyForm));
+    if (formShown == anyForm && chance(30))
+        formShown = randomInt(0, 1);
+    const bool sketch = flag(optSketchGraph);
+    randomEllipse(currentEllipse, sketch ? 8 : 0, 50, flag(optCenterAtOrigin), false,
+                  formShown == standardForm ? 0 : 800, false);
+    const MMathList body = propertyBody(currentEllipse, sketch && flag(optProvideGraph));
+    const MMathList answer = answerFor(currentEllipse);
+    CString prompt;
+    setDirectionsAndTitle(prompt);
+    auto question = startPropertyQuestion(kindCode, currentEllipse, prompt, body, answer);
+    if (!addWrongChoices(*question, addValueChoices(*question), [this] { return makeWrongChoice(); }))
+        return nullptr;
+    setWorkingSpace(*question, sketch, flag(optProvideGraph));
+    finishQuestion(*question, false);
+    return question.release();
+}

@@ -1,0 +1,192 @@
+// The answer oracle's reading of ellipse properties. The ellipse is read back
+// from the question's equation by its values alone; its centre, semi-axes
+// and focal distance are worked out here from the coefficients, every point
+// and length a choice states is compared with them, and a drawn curve must
+// lie on the equation.
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Common/Document/MExpQuestion.h"
+#include "Common/Expression/MExpression.h"
+#include "Common/Printable/MApproximation.h"
+#include "Common/Printable/MEquation.h"
+#include "Common/Printable/MMathList.h"
+#include "Common/Printable/MMathObject.h"
+#include "Common/Printable/MVerticalList.h"
+#include "Topics/AnswerOracleConicProperties.h"
+
+namespace oracle {
+
+namespace {
+
+using namespace conicprops;
+using Point = std::pair<double, double>;
+
+struct EllipseTruth
+{
+    double h = 0, k = 0;
+    double major = 0, minor = 0, focal = 0;
+    bool horizontal = true;
+    std::vector<Point> along(double distance, bool majorDirection) const
+    {
+        const bool xWay = majorDirection == horizontal;
+        return xWay ? std::vector<Point>{{h + distance, k}, {h - distance, k}}
+                    : std::vector<Point>{{h, k + distance}, {h, k - distance}};
+    }
+};
+
+// (x - h)² + C (y - k)² = R with A scaled to 1: the x semi-axis squared is R,
+// the y one R / C.
+bool ellipseTruth(const Conic& c, EllipseTruth& t)
+{
+    if (c.a <= 0 || c.c <= 0)
+        return false;
+    t.h = -c.d / 2;
+    t.k = -c.e / (2 * c.c);
+    const double r = t.h * t.h + c.c * t.k * t.k - c.f;
+    if (r <= 0)
+        return false;
+    const double xSquared = r;
+    const double ySquared = r / c.c;
+    t.horizontal = xSquared > ySquared;
+    t.major = std::sqrt(std::max(xSquared, ySquared));
+    t.minor = std::sqrt(std::min(xSquared, ySquared));
+    t.focal = std::sqrt(std::fabs(xSquared - ySquared));
+    return true;
+}
+
+// The items of a line with stacked points laid out flat.
+Line flatItems(const Line& line, size_t from)
+{
+    Line flat;
+    for (size_t i = from; i < line.size(); ++i) {
+        if (line[i]->kind() != MMathObject::kindVerticalList) {
+            flat.push_back(line[i]);
+            continue;
+        }
+        const MVerticalList& stacked = *line[i]->payload<MVerticalList>();
+        for (int k = 0; k < stacked.lineCount(); ++k) {
+            for (int j = 0; j < stacked.lineAt(k)->count(); ++j)
+                flat.push_back(stacked.lineAt(k)->itemAt(j));
+        }
+    }
+    return flat;
+}
+
+bool samePointPair(const std::vector<double>& v, const std::vector<Point>& truth)
+{
+    if (v.size() != 4)
+        return false;
+    auto same = [](Point p, Point q) { return near(p.first, q.first) && near(p.second, q.second); };
+    const Point first{v[0], v[1]};
+    const Point second{v[2], v[3]};
+    return (same(first, truth[0]) && same(second, truth[1])) ||
+           (same(first, truth[1]) && same(second, truth[0]));
+}
+
+// An eccentricity line: the exact value equal to its decimal, or
+// approximately equal to it rounded to three places.
+bool eccentricityHolds(const Line& items, double truth)
+{
+    if (items.size() != 1)
+        return false;
+    double exact = 0, shown = 0;
+    const MMathObject* item = items[0];
+    if (item->kind() == MMathObject::kindEquation) {
+        const MEquation& eq = *item->payload<MEquation>();
+        return constantValue(eq.left(), exact) && constantValue(eq.right(), shown) && near(exact, truth) &&
+               near(shown, truth);
+    }
+    if (item->kind() == MMathObject::kindApproximation) {
+        const MApproximation& approx = *item->payload<MApproximation>();
+        return constantValue(approx.left(), exact) && constantValue(approx.right(), shown) &&
+               near(exact, truth) && std::fabs(shown - std::round(truth * 1000) / 1000) < 1e-9;
+    }
+    return false;
+}
+
+bool lengthHolds(const Line& items, double truth)
+{
+    std::vector<double> v;
+    char letter = 0;
+    std::string words;
+    if (!lineValues(items, 0, v, letter, words) || v.size() != 1 || !near(v[0], truth))
+        return false;
+    return words == (near(truth, 1) ? " unit" : " units");
+}
+
+bool ellipseLineHolds(const EllipseTruth& t, const std::string& label, const Line& items)
+{
+    if (label == "Eccentricity: ")
+        return eccentricityHolds(items, t.focal / t.major);
+    if (label == "Major Axis: ")
+        return lengthHolds(items, 2 * t.major);
+    if (label == "Minor Axis: ")
+        return lengthHolds(items, 2 * t.minor);
+    if (label == "Latus Rectum: ")
+        return lengthHolds(items, 2 * t.minor * t.minor / t.major);
+    std::vector<double> v;
+    char letter = 0;
+    std::string words;
+    if (!lineValues(items, 0, v, letter, words) || (!words.empty() && words != ", "))
+        return false;
+    if (label == "Center: ")
+        return sameValues(v, {t.h, t.k});
+    if (label == "Vertices: ")
+        return samePointPair(v, t.along(t.major, true));
+    if (label == "Co-vertices: ")
+        return samePointPair(v, t.along(t.minor, false));
+    if (label == "Foci: ")
+        return samePointPair(v, t.along(t.focal, true));
+    return false;
+}
+
+// The label of a bare answer, from the property the prompt names.
+std::string bareLabel(const MExpQuestion& q)
+{
+    static const std::map<std::string, std::string> labels = {
+        {"center", "Center: "},
+        {"vertices", "Vertices: "},
+        {"co-vertices", "Co-vertices: "},
+        {"foci", "Foci: "},
+        {"length of the major axis", "Major Axis: "},
+        {"length of the minor axis", "Minor Axis: "},
+        {"length of the latus rectum", "Latus Rectum: "},
+        {"eccentricity", "Eccentricity: "},
+    };
+    const auto found = labels.find(promptProperty(q));
+    return found == labels.end() ? std::string() : found->second;
+}
+
+} // namespace
+
+Verdict checkEllipseProperties(const MExpQuestion& q, int i)
+{
+    Conic conic;
+    if (!conicOfBody(q.body, conic))
+        return Verdict::unknown;
+    EllipseTruth truth;
+    if (!ellipseTruth(conic, truth) || near(truth.major, truth.minor))
+        return Verdict::fails;
+    std::vector<Line> lines;
+    Verdict verdict = Verdict::unknown;
+    if (!readChoice(q, i, conic, lines, verdict))
+        return verdict;
+    for (const Line& line : lines) {
+        if (line.empty())
+            return Verdict::fails;
+        const bool labelled = line[0]->kind() == MMathObject::kindText && line.size() > 1 &&
+                              textOf(line[0]).find(": ") != std::string::npos;
+        const std::string label = labelled ? textOf(line[0]) : bareLabel(q);
+        if (!ellipseLineHolds(truth, label, flatItems(line, labelled ? 1 : 0)))
+            return Verdict::fails;
+    }
+    return Verdict::answers;
+}
+
+} // namespace oracle
