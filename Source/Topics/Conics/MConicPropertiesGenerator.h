@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "Topics/MClassicTopic.h"
 #include "Topics/MGraphQuestionPlanes.h"
@@ -17,6 +18,9 @@ class MExpQuestion;
 class MGeometryGraph;
 class MMathList;
 class MVerticalList;
+
+// True when an option from first to last (inclusive) of the record is 1.
+bool anyOptionSet(const std::vector<qint32>& values, int first, int last);
 
 class MConicPropertiesGenerator : public MClassicGenerator
 {

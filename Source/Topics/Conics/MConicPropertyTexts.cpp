@@ -1,11 +1,16 @@
 #include "Topics/Conics/MConicPropertyTexts.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Common/Geometry/MShape.h"
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Common/Printable/MMathList.h"
 #include "Common/Printable/MMathObject.h"
+#include "Common/Printable/MOrderedPair.h"
+#include "Common/ObjectModel/MRandom.h"
+#include "Common/Expression/MExpression.h"
+#include "Common/Toolkit/MAngleNotation.h"
 #include "Common/Printable/MVerticalList.h"
 
 std::string joinedPropertyList(const std::vector<const char*>& names)
@@ -62,4 +67,62 @@ MMathList answerLines(const MVerticalList& lines)
 MMathList planeChoice(std::unique_ptr<MGeometryGraph> plane)
 {
     return MMathList(MMathObject(std::unique_ptr<MShape>(plane.release())));
+}
+
+void addPropertyLine(MVerticalList& lines, bool labels, const char* label, const MMathList& value)
+{
+    MMathList line;
+    if (labels)
+        line.append(MMathObject(label));
+    line.appendCopies(value);
+    lines.addLine(line);
+}
+
+MMathList pointPair(const MOrderedPair& first, const MOrderedPair& second, bool stacked)
+{
+    MMathList value;
+    if (stacked) {
+        MVerticalList points;
+        points.addLine(MMathObject(first));
+        points.addLine(MMathObject(second));
+        value.append(MMathObject(points));
+    } else {
+        value.append(MMathObject(first));
+        value.append(MMathObject(", "));
+        value.append(MMathObject(second));
+    }
+    return value;
+}
+
+MMathList lengthWithUnit(const MExpression& length)
+{
+    double value = 0;
+    const bool one = length.evaluate(&value, 0, 0.0) && std::fabs(value - 1) < 1e-12;
+    MMathList line{MMathObject(length)};
+    line.append(MMathObject(one ? " unit" : " units"));
+    return line;
+}
+
+MMathList eccentricityValue(const MExpression& eccentricity)
+{
+    return valueOrApproximation(eccentricity, 1000, false);
+}
+
+MMathList soleLineChoice(const MMathList& line)
+{
+    MVerticalList lines;
+    lines.addLine(line);
+    return answerLines(lines);
+}
+
+MMathList randomWrongLength()
+{
+    MExpression length;
+    if (chance(70)) {
+        length = MExpression(2 * randomInt(1, 8));
+    } else {
+        makeSquareRoot(length, MExpression(randomInt(2, 190)));
+        length.apply(MExpression::opSimplify);
+    }
+    return soleLineChoice(lengthWithUnit(length));
 }

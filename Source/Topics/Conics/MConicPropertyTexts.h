@@ -10,8 +10,10 @@
 
 #include "Common/ObjectModel/CString.h"
 
+class MExpression;
 class MGeometryGraph;
 class MMathList;
+class MOrderedPair;
 class MVerticalList;
 
 struct MConicPropertyTexts
@@ -40,3 +42,24 @@ MMathList answerLines(const MVerticalList& lines);
 
 // A graph choice: the plane as the one item of a math list.
 MMathList planeChoice(std::unique_ptr<MGeometryGraph> plane);
+
+// The value as a new line of the lines, after its label when labels.
+void addPropertyLine(MVerticalList& lines, bool labels, const char* label, const MMathList& value);
+
+// Two points: on one line separated by ", ", or stacked one above the other
+// (beside a graph).
+MMathList pointPair(const MOrderedPair& first, const MOrderedPair& second, bool stacked);
+
+// A length followed by " unit" when it is 1, else " units".
+MMathList lengthWithUnit(const MExpression& length);
+
+// An eccentricity equal to its decimal, or approximately equal to it rounded
+// to three places.
+MMathList eccentricityValue(const MExpression& eccentricity);
+
+// A math list holding one line of a single value.
+MMathList soleLineChoice(const MMathList& line);
+
+// A wrong axis length: 70 in 100 an even 2..16, else a simplified square
+// root of 2..190, with its unit.
+MMathList randomWrongLength();

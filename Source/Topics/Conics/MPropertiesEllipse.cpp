@@ -65,9 +65,9 @@ const char* const kFormNames[] = {"Standard Form", "General Conic Form", "Any Fo
 // The identify fields, first to last.
 constexpr int kFirstIdentify = G::optIdentifyVertices;
 constexpr int kLastIdentify = G::optIdentifyEccentricity;
-// The properties that can be marked on a graph.
-const int kMarkable[] = {G::optIdentifyVertices, G::optIdentifyFoci, G::optIdentifyCoVertices,
-                         G::optIdentifyCenter};
+// The properties that can be marked on a graph, first to last.
+constexpr int kFirstMarkable = G::optIdentifyVertices;
+constexpr int kLastMarkable = G::optIdentifyCenter;
 
 constexpr qint32 kBlue = 0x00FF0000;
 
@@ -75,43 +75,6 @@ void applyPreset(MClassicOptions& dialog, int preset)
 {
     for (int i = 0; i < kPresetFields; ++i)
         dialog.setValue(i + 1, kPresets[preset][i]);
-}
-
-bool anyOf(const std::vector<qint32>& values, int first, int last)
-{
-    for (int i = first; i <= last; ++i) {
-        if (optionValueAt(values, i) == 1)
-            return true;
-    }
-    return false;
-}
-
-bool anyMarkable(const std::vector<qint32>& values)
-{
-    return std::any_of(std::begin(kMarkable), std::end(kMarkable),
-                       [&values](int option) { return optionValueAt(values, option) == 1; });
-}
-
-// A length followed by its unit word.
-MMathList lengthLine(const MExpression& length)
-{
-    double value = 0;
-    const bool one = length.evaluate(&value, 0, 0.0) && std::fabs(value - 1) < 1e-12;
-    MMathList line{MMathObject(length)};
-    line.append(MMathObject(one ? " unit" : " units"));
-    return line;
-}
-
-MMathList eccentricityLine(const MExpression& eccentricity)
-{
-    return valueOrApproximation(eccentricity, 1000, false);
-}
-
-MMathList oneLine(const MMathList& line)
-{
-    MVerticalList lines;
-    lines.addLine(line);
-    return answerLines(lines);
 }
 
 MExpression simplified(MExpression e)
@@ -149,10 +112,10 @@ void MPropertiesEllipseOptions::setHardOptions()
 bool MPropertiesEllipseOptions::applyRules(std::vector<qint32>& values)
 {
     bool changed = false;
-    if (optionValueAt(values, G::optSketchGraph) == 0 && !anyOf(values, kFirstIdentify, kLastIdentify))
+    if (optionValueAt(values, G::optSketchGraph) == 0 && !anyOptionSet(values, kFirstIdentify, kLastIdentify))
         changed |= changeOptionValueAt(values, G::optSketchGraph, 1);
     const bool sketch = optionValueAt(values, G::optSketchGraph) == 1;
-    if (!sketch || !anyMarkable(values))
+    if (!sketch || !anyOptionSet(values, kFirstMarkable, kLastMarkable))
         changed |= changeOptionValueAt(values, G::optMarkOnGraph, 0);
     if (!sketch)
         changed |= changeOptionValueAt(values, G::optProvideGraph, 0);
@@ -165,7 +128,7 @@ void MPropertiesEllipseOptions::optionsChanged()
     applyRules(values);
     updateData(false);
     const bool sketch = value(G::optSketchGraph) == 1;
-    setControlEnabled("IDC_MARKONGRAPH", sketch && anyMarkable(values));
+    setControlEnabled("IDC_MARKONGRAPH", sketch && anyOptionSet(values, kFirstMarkable, kLastMarkable));
     setControlEnabled("IDC_PROVIDEGAPH", sketch);
     updateData(true);
     updateExamples();
@@ -200,30 +163,15 @@ MVerticalList MPropertiesEllipseGenerator::answerText(const MEllipse& ellipse) c
     const bool sketch = flag(optSketchGraph);
     const bool labels = propertyCount > 1 || sketch;
     MVerticalList lines;
-    auto addLine = [&](const char* label, MMathList value) {
-        MMathList line;
-        if (labels)
-            line.append(MMathObject(label));
-        line.appendCopies(value);
-        lines.addLine(line);
+    auto addLine = [&](const char* label, const MMathList& value) {
+        addPropertyLine(lines, labels, label, value);
     };
     using PairsOf = void (MEllipse::*)(MOrderedPair&, MOrderedPair&) const;
     auto addPairs = [&](const char* label, PairsOf pairs) {
         MOrderedPair first;
         MOrderedPair second;
         (ellipse.*pairs)(first, second);
-        MMathList value;
-        if (sketch) {
-            MVerticalList stacked;
-            stacked.addLine(MMathObject(first));
-            stacked.addLine(MMathObject(second));
-            value.append(MMathObject(stacked));
-        } else {
-            value.append(MMathObject(first));
-            value.append(MMathObject(", "));
-            value.append(MMathObject(second));
-        }
-        addLine(label, value);
+        addLine(label, pointPair(first, second, sketch));
     };
     if (flag(optIdentifyCenter))
         addLine("Center: ", MMathList(MMathObject(ellipse.center())));
@@ -234,13 +182,13 @@ MVerticalList MPropertiesEllipseGenerator::answerText(const MEllipse& ellipse) c
     if (flag(optIdentifyFoci))
         addPairs("Foci: ", &MEllipse::foci);
     if (flag(optIdentifyMajorAxis))
-        addLine("Major Axis: ", lengthLine(ellipse.majorAxisLength()));
+        addLine("Major Axis: ", lengthWithUnit(ellipse.majorAxisLength()));
     if (flag(optIdentifyMinorAxis))
-        addLine("Minor Axis: ", lengthLine(ellipse.minorAxisLength()));
+        addLine("Minor Axis: ", lengthWithUnit(ellipse.minorAxisLength()));
     if (flag(optIdentifyLatusRectum))
-        addLine("Latus Rectum: ", lengthLine(ellipse.latusRectumLength()));
+        addLine("Latus Rectum: ", lengthWithUnit(ellipse.latusRectumLength()));
     if (flag(optIdentifyEccentricity))
-        addLine("Eccentricity: ", eccentricityLine(ellipse.eccentricity()));
+        addLine("Eccentricity: ", eccentricityValue(ellipse.eccentricity()));
     return lines;
 }
 
@@ -301,12 +249,7 @@ int MPropertiesEllipseGenerator::addValueChoices(MExpQuestion& question) const
     const int lone = loneValueProperty();
     if (lone == optIdentifyMajorAxis || lone == optIdentifyMinorAxis) {
         for (int tries = 0; n < 5 && tries < maxRedraws; ++tries) {
-            MExpression length;
-            if (chance(70))
-                length = MExpression(2 * randomInt(1, 8));
-            else
-                length = simplified(makeSquareRoot(length, MExpression(randomInt(2, 190))));
-            if (question.setChoiceList(n, oneLine(lengthLine(length)), false))
+            if (question.setChoiceList(n, randomWrongLength(), false))
                 ++n;
         }
     } else if (lone == optIdentifyEccentricity) {
@@ -321,7 +264,7 @@ int MPropertiesEllipseGenerator::addValueChoices(MExpQuestion& question) const
             MExpression root;
             makeSquareRoot(root, randomNumberExpression(lo, static_cast<int>(std::lround(2 * d)), 3, true));
             const MExpression candidate = simplified(root / denominator);
-            if (question.setChoiceList(n, oneLine(eccentricityLine(candidate)), false))
+            if (question.setChoiceList(n, soleLineChoice(eccentricityValue(candidate)), false))
                 ++n;
             if (chance(15))
                 d = randomInt(2, 10);
