@@ -21,6 +21,7 @@
 #include "Topics/Conics/MEquationsParabola.h"
 #include "Topics/Conics/MPropertiesCircle.h"
 #include "Topics/Conics/MPropertiesEllipse.h"
+#include "Topics/Conics/MPropertiesHyperbolas.h"
 #include "Topics/Conics/MPropertiesParabola.h"
 #include "Topics/Conics/MQuadraticSystems.h"
 #include "Topics/ExponentsAndLogarithms/MEvaluateLogs.h"

@@ -186,6 +186,10 @@ Verdict checkCircleProperties(const MExpQuestion& q, int i);
 // rectum and eccentricity, as text lines or beside its graph, and the drawn
 // ellipse, from the given equation in any form.
 Verdict checkEllipseProperties(const MExpQuestion& q, int i);
+// A hyperbola's vertices, foci, asymptotes, opening, axis lengths, latus
+// rectum and eccentricity, as text lines or beside its graph, and the drawn
+// branches, from the given equation in any form.
+Verdict checkHyperbolaProperties(const MExpQuestion& q, int i);
 // Graphed equations and inequalities in x and y: the choice plane draws the
 // boundaries of the body (dashed where strict) and shades where all hold.
 Verdict checkGraphedRelations(const MExpQuestion& q, int i);

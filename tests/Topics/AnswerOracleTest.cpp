@@ -493,6 +493,7 @@ const std::map<std::string, Check>& checks()
         {"MPropertiesEllipseGenerator", oracle::checkEllipseProperties},
         {"MEquationsCircleGenerator", oracle::checkCircleEquation},
         {"MEquationsEllipseGenerator", oracle::checkEllipseEquation},
+        {"MPropertiesHyperbolasGenerator", oracle::checkHyperbolaProperties},
         {"MEquationsHyperbolaGenerator", oracle::checkHyperbolaEquation},
         {"MQuadraticSystemsGenerator", oracle::checkQuadraticSystem},
         {"MSolveQuadFactorGenerator", oracle::checkQuadraticSolutions},

@@ -5,6 +5,7 @@
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Graphs/MConicSection.h"
 #include "Common/Graphs/MGeometryGraph.h"
+#include "Common/ObjectModel/MRandom.h"
 #include "Common/Printable/MEquation.h"
 #include "Common/Printable/MMathList.h"
 #include "Common/Printable/MMathObject.h"
@@ -23,6 +24,34 @@ bool anyOptionSet(const std::vector<qint32>& values, int first, int last)
 MConicPropertiesGenerator::MConicPropertiesGenerator(const MOptionTable& table) : MClassicGenerator(table) {}
 
 MConicPropertiesGenerator::~MConicPropertiesGenerator() = default;
+
+void MConicPropertiesGenerator::startPropertyDraw(int firstIdentify, int lastIdentify, int givenForm)
+{
+    workGraph.reset();
+    answerGraph.reset();
+    propertyCount = 0;
+    for (int i = firstIdentify; i <= lastIdentify; ++i)
+        propertyCount += option(i) == 1 ? 1 : 0;
+    formShown = std::clamp(givenForm, 0, 2);
+    if (formShown == 2 && chance(30))
+        formShown = randomInt(0, 1);
+}
+
+void MConicPropertiesGenerator::setPropertyTexts(const char* plural, const std::vector<MNamedProperty>& named,
+                                                 int givenForm, bool sketch, CString& prompt)
+{
+    static const char* const formNames[] = {"Standard Form", "General Conic Form", "Any Form"};
+    std::vector<const char*> names;
+    for (const MNamedProperty& entry : named) {
+        if (option(entry.option) == 1)
+            names.push_back(entry.name);
+    }
+    const MConicPropertyTexts texts = conicPropertyTexts(plural, namedForm(formNames, 3, givenForm), sketch,
+                                                         propertyCount, joinedPropertyList(names));
+    prompt = texts.prompt;
+    directions = texts.directions;
+    description = texts.title;
+}
 
 void MConicPropertiesGenerator::makePlanes(const MConicSection& conic)
 {

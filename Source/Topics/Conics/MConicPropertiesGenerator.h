@@ -22,6 +22,13 @@ class MVerticalList;
 // True when an option from first to last (inclusive) of the record is 1.
 bool anyOptionSet(const std::vector<qint32>& values, int first, int last);
 
+// An identify option and the name of its property in the texts.
+struct MNamedProperty
+{
+    int option;
+    const char* name;
+};
+
 class MConicPropertiesGenerator : public MClassicGenerator
 {
 public:
@@ -41,6 +48,15 @@ protected:
     // The conic, its marks and the answer label on a plane of the size.
     virtual void drawAnswerOnGraph(MGeometryGraph& graph, const MConicSection& conic, int size) const = 0;
 
+    // Counts the identify options first..last that are 1 and picks the form
+    // shown from the given form: "any" (2) shows the standard or general form
+    // 30 times in 100, else the scrambled general form.
+    void startPropertyDraw(int firstIdentify, int lastIdentify, int givenForm);
+    // The prompt of the question and the set's directions and title, for a
+    // conic of the plural name whose asked properties are listed in order.
+    void setPropertyTexts(const char* plural, const std::vector<MNamedProperty>& named, int givenForm,
+                          bool sketch, CString& prompt);
+
     // The blank plane for the student and the overlay of the conic's drawing.
     void makePlanes(const MConicSection& conic);
     // The conic drawn on a choice plane, as a choice.
@@ -49,17 +65,18 @@ protected:
     // general) as the body; the planes are made only when withPlanes, for a
     // question that hands them on.
     MMathList propertyBody(const MConicSection& conic, bool withPlanes);
-    // A nearby conic of the base, redrawn until it fits the -8..8 plane when
-    // fit; false when the redraws ran out.
-    template <class Conic> static bool perturbedVariant(const Conic& base, Conic& out, bool fit)
+    // A nearby conic of the base (perturb with the arguments), redrawn until
+    // it fits the -8..8 plane when fit; false when the redraws ran out.
+    template <class Conic, class... Args>
+    static bool perturbedVariant(const Conic& base, Conic& out, bool fit, Args... args)
     {
         out = base;
-        out.perturb();
+        out.perturb(args...);
         for (int tries = 0; fit && !out.fitsInSquare(8); ++tries) {
             if (tries >= maxRedraws)
                 return false;
             out = base;
-            out.perturb();
+            out.perturb(args...);
         }
         return true;
     }

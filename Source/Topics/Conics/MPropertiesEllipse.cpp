@@ -60,8 +60,6 @@ const int kPresets[3][kPresetFields] = {
     {2, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1},
 };
 
-const char* const kFormNames[] = {"Standard Form", "General Conic Form", "Any Form"};
-
 // The identify fields, first to last.
 constexpr int kFirstIdentify = G::optIdentifyVertices;
 constexpr int kLastIdentify = G::optIdentifyEccentricity;
@@ -220,7 +218,7 @@ MMathList MPropertiesEllipseGenerator::answerFor(const MEllipse& ellipse)
 
 void MPropertiesEllipseGenerator::setDirectionsAndTitle(CString& prompt)
 {
-    const std::pair<int, const char*> named[] = {
+    const std::vector<MNamedProperty> named = {
         {optIdentifyCenter, "center"},
         {optIdentifyVertices, "vertices"},
         {optIdentifyCoVertices, "co-vertices"},
@@ -230,17 +228,7 @@ void MPropertiesEllipseGenerator::setDirectionsAndTitle(CString& prompt)
         {optIdentifyLatusRectum, "length of the latus rectum"},
         {optIdentifyEccentricity, "eccentricity"},
     };
-    std::vector<const char*> names;
-    for (const auto& entry : named) {
-        if (flag(entry.first))
-            names.push_back(entry.second);
-    }
-    const MConicPropertyTexts texts =
-        conicPropertyTexts("Ellipses", namedForm(kFormNames, 3, option(optGivenForm)), flag(optSketchGraph),
-                           propertyCount, joinedPropertyList(names));
-    prompt = texts.prompt;
-    directions = texts.directions;
-    description = texts.title;
+    setPropertyTexts("Ellipses", named, option(optGivenForm), flag(optSketchGraph), prompt);
 }
 
 int MPropertiesEllipseGenerator::addValueChoices(MExpQuestion& question) const
@@ -283,14 +271,7 @@ MMathList MPropertiesEllipseGenerator::makeWrongChoice()
 
 MQuestion* MPropertiesEllipseGenerator::generateQuestion()
 {
-    workGraph.reset();
-    answerGraph.reset();
-    propertyCount = 0;
-    for (int i = kFirstIdentify; i <= kLastIdentify; ++i)
-        propertyCount += flag(i) ? 1 : 0;
-    formShown = std::clamp(option(optGivenForm), 0, static_cast<int>(anyForm));
-    if (formShown == anyForm && chance(30))
-        formShown = randomInt(0, 1);
+    startPropertyDraw(kFirstIdentify, kLastIdentify, option(optGivenForm));
     const bool sketch = flag(optSketchGraph);
     randomEllipse(currentEllipse, sketch ? 8 : 0, 50, flag(optCenterAtOrigin), false,
                   formShown == standardForm ? 0 : 800, false);

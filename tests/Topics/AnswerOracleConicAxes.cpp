@@ -1,8 +1,8 @@
-// The answer oracle's reading of ellipse properties. The ellipse is read back
-// from the question's equation by its values alone; its centre, semi-axes
-// and focal distance are worked out here from the coefficients, every point
-// and length a choice states is compared with them, and a drawn curve must
-// lie on the equation.
+// The answer oracle's reading of ellipse and hyperbola properties. The conic
+// is read back from the question's equation by its values alone; its centre,
+// semi-axes and focal distance are worked out here from the coefficients,
+// every point, line and length a choice states is compared with them, and a
+// drawn curve must lie on the equation.
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +19,7 @@
 #include "Common/Printable/MMathObject.h"
 #include "Common/Printable/MVerticalList.h"
 #include "Topics/AnswerOracleConicProperties.h"
+#include "Topics/AnswerOracleSolve.h"
 
 namespace oracle {
 
@@ -89,14 +90,18 @@ bool samePointPair(const std::vector<double>& v, const std::vector<Point>& truth
            (same(first, truth[1]) && same(second, truth[0]));
 }
 
-// An eccentricity line: the exact value equal to its decimal, or
-// approximately equal to it rounded to three places.
+// An eccentricity line: a whole value, the exact value equal to its decimal,
+// or approximately equal to it rounded to three places.
 bool eccentricityHolds(const Line& items, double truth)
 {
     if (items.size() != 1)
         return false;
     double exact = 0, shown = 0;
     const MMathObject* item = items[0];
+    // A whole value stands alone.
+    if (item->kind() == MMathObject::kindExpression)
+        return constantValue(*item->payload<MExpression>(), exact) && near(exact, truth) &&
+               near(exact, std::round(exact));
     if (item->kind() == MMathObject::kindEquation) {
         const MEquation& eq = *item->payload<MEquation>();
         return constantValue(eq.left(), exact) && constantValue(eq.right(), shown) && near(exact, truth) &&
@@ -158,9 +163,84 @@ std::string bareLabel(const MExpQuestion& q)
         {"length of the minor axis", "Minor Axis: "},
         {"length of the latus rectum", "Latus Rectum: "},
         {"eccentricity", "Eccentricity: "},
+        {"asymptotes", "Asym.: "},
+        {"length of the transverse axis", "Transverse Axis: "},
+        {"length of the conjugate axis", "Conjugate Axis: "},
     };
     const auto found = labels.find(promptProperty(q));
     return found == labels.end() ? std::string() : found->second;
+}
+
+// (x - h)² + C (y - k)² = R with A scaled to 1 and C < 0: it opens left
+// and right when R > 0, with x semi-axis squared |R| and y one |R / C|.
+bool hyperbolaTruth(const Conic& c, EllipseTruth& t, double& slope)
+{
+    if (c.a <= 0 || c.c >= 0)
+        return false;
+    t.h = -c.d / 2;
+    t.k = -c.e / (2 * c.c);
+    const double r = t.h * t.h + c.c * t.k * t.k - c.f;
+    if (std::fabs(r) < 1e-9)
+        return false;
+    const double xSquared = std::fabs(r);
+    const double ySquared = std::fabs(r / c.c);
+    t.horizontal = r > 0;
+    t.major = std::sqrt(t.horizontal ? xSquared : ySquared);
+    t.minor = std::sqrt(t.horizontal ? ySquared : xSquared);
+    t.focal = std::sqrt(xSquared + ySquared);
+    slope = std::sqrt(ySquared / xSquared);
+    return true;
+}
+
+// Two stacked lines y = k ± slope (x - h).
+bool asymptotesHold(const Line& items, const EllipseTruth& t, double slope)
+{
+    if (items.size() != 2)
+        return false;
+    std::vector<double> slopes;
+    for (const MMathObject* item : items) {
+        if (item->kind() != MMathObject::kindEquation)
+            return false;
+        const MEquation& eq = *item->payload<MEquation>();
+        double left = 0, at0 = 0, at1 = 0;
+        if (!valueWith(eq.left(), {{'x', 0}, {'y', 7.25}}, left) || !near(left, 7.25))
+            return false;
+        if (!valueWith(eq.right(), {{'x', t.h}}, at0) || !valueWith(eq.right(), {{'x', t.h + 1}}, at1) ||
+            !near(at0, t.k))
+            return false;
+        slopes.push_back(at1 - at0);
+    }
+    std::sort(slopes.begin(), slopes.end());
+    return near(slopes[0], -slope) && near(slopes[1], slope);
+}
+
+bool hyperbolaLineHolds(const EllipseTruth& t, double slope, const std::string& label, const Line& items)
+{
+    if (label == "Asym.: ")
+        return asymptotesHold(items, t, slope);
+    if (label == "Transverse Axis: ")
+        return lengthHolds(items, 2 * t.major);
+    if (label == "Conjugate Axis: ")
+        return lengthHolds(items, 2 * t.minor);
+    if (label == "Latus Rectum: " || label == "Eccentricity: " || label == "Vertices: " || label == "Foci: ")
+        return ellipseLineHolds(t, label, items);
+    return false;
+}
+
+// A direction line: "Opens " and the opening when labelled, else the
+// opening alone.
+bool isDirectionLine(const Line& line, bool labels, const EllipseTruth& t, bool& holds)
+{
+    if (line.size() != 1 || line[0]->kind() != MMathObject::kindText)
+        return false;
+    const std::string text = textOf(line[0]);
+    const std::string opening = t.horizontal ? "left/right" : "up/down";
+    const std::string other = t.horizontal ? "up/down" : "left/right";
+    const std::string head = labels ? "Opens " : "";
+    if (text != head + opening && text != head + other)
+        return false;
+    holds = text == head + opening;
+    return true;
 }
 
 } // namespace
@@ -184,6 +264,38 @@ Verdict checkEllipseProperties(const MExpQuestion& q, int i)
                               textOf(line[0]).find(": ") != std::string::npos;
         const std::string label = labelled ? textOf(line[0]) : bareLabel(q);
         if (!ellipseLineHolds(truth, label, flatItems(line, labelled ? 1 : 0)))
+            return Verdict::fails;
+    }
+    return Verdict::answers;
+}
+
+Verdict checkHyperbolaProperties(const MExpQuestion& q, int i)
+{
+    Conic conic;
+    if (!conicOfBody(q.body, conic))
+        return Verdict::unknown;
+    EllipseTruth truth;
+    double slope = 0;
+    if (!hyperbolaTruth(conic, truth, slope))
+        return Verdict::fails;
+    std::vector<Line> lines;
+    Verdict verdict = Verdict::unknown;
+    if (!readChoice(q, i, conic, lines, verdict))
+        return verdict;
+    const bool labels = lines.size() > 1 || q.choiceList(i).itemAt(0)->kind() == MMathObject::kindShape;
+    for (const Line& line : lines) {
+        if (line.empty())
+            return Verdict::fails;
+        bool holds = false;
+        if (isDirectionLine(line, labels, truth, holds)) {
+            if (!holds)
+                return Verdict::fails;
+            continue;
+        }
+        const bool labelled = line[0]->kind() == MMathObject::kindText && line.size() > 1 &&
+                              textOf(line[0]).find(": ") != std::string::npos;
+        const std::string label = labelled ? textOf(line[0]) : bareLabel(q);
+        if (!hyperbolaLineHolds(truth, slope, label, flatItems(line, labelled ? 1 : 0)))
             return Verdict::fails;
     }
     return Verdict::answers;
