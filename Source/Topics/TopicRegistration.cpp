@@ -67,6 +67,7 @@
 #include "Topics/Quadratics/MSolveQuadFormula.h"
 #include "Topics/Quadratics/MSolveQuadWithRoots.h"
 #include "Topics/Radicals/MRadicalEquation.h"
+#include "Topics/Radicals/MRationalExponents.h"
 #include "Topics/Radicals/MSimplifyRadical.h"
 #include "Topics/RationalExpressions/MGraphRational.h"
 #include "Topics/RationalExpressions/MMultRationalExp.h"

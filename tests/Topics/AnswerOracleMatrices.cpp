@@ -24,15 +24,6 @@ namespace oracle {
 
 namespace {
 
-const MExpression* firstExpression(const MMathList& list)
-{
-    for (int i = 0; i < list.count(); ++i) {
-        if (list.itemAt(i)->kind() == MMathObject::kindExpression)
-            return list.itemAt(i)->payload<MExpression>();
-    }
-    return nullptr;
-}
-
 bool near(double a, double b)
 {
     return std::fabs(a - b) <= 1e-7 * (1.0 + std::fabs(a) + std::fabs(b));

@@ -174,6 +174,12 @@ Verdict checkRationalGraph(const MExpQuestion& q, int i);
 
 // A radical equation: every listed root satisfies it and every root is listed.
 Verdict checkRadicalEquationRoots(const MExpQuestion& q, int i);
+// The first expression of a list; null when it holds none.
+const MExpression* firstExpression(const MMathList& list);
+// A power with a rational exponent rewritten or evaluated: the choice has the
+// given power's value at positive values of its letters, and is in the form
+// the prompt asks for (a radical, a rational exponent, or an exact value).
+Verdict checkRationalPower(const MExpQuestion& q, int i);
 
 // A parabola's properties, as text lines or beside its graph, and the drawn
 // curve, from the given equation in any form.

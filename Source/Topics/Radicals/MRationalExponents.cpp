@@ -1,0 +1,201 @@
+#include "Topics/Radicals/MRationalExponents.h"
+
+#include "Common/Document/MExpQuestion.h"
+#include "Common/ObjectModel/MRandom.h"
+#include "Common/Printable/MMathList.h"
+#include "Common/Printable/MMathObject.h"
+#include "Common/Toolkit/MRandomChoices.h"
+#include "Topics/Radicals/MRationalPowers.h"
+#include "ui_MRationalExponentsOptions.h"
+
+namespace {
+
+using G = MRationalExponentsGenerator;
+
+const MOptionField kFields[G::optionCount] = {
+    {"question type", 0, 0, 1},     {"question form", G::evaluateAsked, 0, 2},
+    {"use variables", 1, 0, 1},     {"negative exponents", 0, 0, 1},
+    {"decimal exponents", 0, 0, 1},
+};
+
+const MControlBinding kBindings[] = {
+    {MControl::quantity, nullptr, -1},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
+    {MControl::radioGroup, "IDC_RADICAL", G::optQuestionForm},
+    {MControl::checkBox, "IDC_VARS", G::optUseVariables},
+    {MControl::checkBox, "IDC_NEGATIVE", G::optIncludeNegativeExponents},
+    {MControl::checkBox, "IDC_DECIMALS", G::optIncludeDecimalExponents},
+};
+
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
+                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+
+// questionForm, useVariables, includeNegativeExponents, includeDecimalExponents
+const int kPresets[3][4] = {
+    {G::radicalFormAsked, 0, 0, 0}, {G::exponentialFormAsked, 1, 1, 0}, {G::evaluateAsked, 1, 1, 1}};
+
+struct FormTexts
+{
+    const char* prompt;
+    const char* directions;
+    const char* title;
+};
+
+const FormTexts kTexts[3] = {
+    {"Write in radical form: ", "Write each expression in radical form.",
+     "Writing Rational Exponents in Radical Form"},
+    {"Write in exponential form: ", "Write each expression in exponential form.",
+     "Writing Radicals in Exponential Form"},
+    {"Evaluate: ", "Simplify.", "Evaluating Rational Exponents"},
+};
+
+// A decimal exponent is shown to this scale; the root indexes it allows give
+// at most two places.
+constexpr int kDecimalScale = 10000;
+
+void applyPreset(MClassicOptions& dialog, int preset)
+{
+    const int* p = kPresets[preset];
+    dialog.setValue(G::optQuestionForm, p[0]);
+    dialog.setValue(G::optUseVariables, p[1]);
+    dialog.setValue(G::optIncludeNegativeExponents, p[2]);
+    dialog.setValue(G::optIncludeDecimalExponents, p[3]);
+}
+
+MExpression simplifiedQuotient(const MExpression& numerator, const MExpression& denominator)
+{
+    MExpression q = numerator / denominator;
+    q.apply(MExpression::opSimplify);
+    return q;
+}
+
+} // namespace
+
+MRationalExponentsOptions::MRationalExponentsOptions(QWidget* parent)
+    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MRationalExponentsOptions>())
+{
+    ui->setupUi(this);
+    finishSetUp();
+}
+
+MRationalExponentsOptions::~MRationalExponentsOptions() = default;
+
+void MRationalExponentsOptions::setEasyOptions()
+{
+    applyPreset(*this, 0);
+}
+
+void MRationalExponentsOptions::setMediumOptions()
+{
+    applyPreset(*this, 1);
+}
+
+void MRationalExponentsOptions::setHardOptions()
+{
+    applyPreset(*this, 2);
+}
+
+MRationalExponentsGenerator::MRationalExponentsGenerator() : MClassicGenerator(kTable)
+{
+    // Directions and title are written with every question, after its form.
+    attachDialog(newTopicDialog<MRationalExponentsOptions>(), "", "", m_nSpaceTrailing);
+}
+
+void MRationalExponentsGenerator::drawParameters()
+{
+    const int form = option(optQuestionForm);
+    const int negativePercent = option(optIncludeNegativeExponents) == 1 ? 25 : 0;
+    const int useVariables = option(optUseVariables);
+    MExpression numerator;
+    MExpression denominator;
+    if (form == evaluateAsked) {
+        MExpression rootBase;
+        randomEvaluableRationalPower(variable, base, numerator, denominator, value, rootBase, useVariables,
+                                     negativePercent, decimalExponentThisQuestion);
+        radicalForm = value;
+    } else {
+        randomRewritableRationalPower(variable, base, numerator, denominator, radicalForm, useVariables,
+                                      negativePercent, decimalExponentThisQuestion);
+    }
+    exponent = simplifiedQuotient(numerator, denominator);
+    if (decimalExponentThisQuestion == 1)
+        exponent.approximate(kDecimalScale);
+    exponentialForm = base ^ exponent;
+}
+
+MMathList MRationalExponentsGenerator::answerList() const
+{
+    switch (option(optQuestionForm)) {
+    case radicalFormAsked:
+        return MMathList(MMathObject(radicalForm));
+    case exponentialFormAsked:
+        return MMathList(MMathObject(exponentialForm));
+    default:
+        return MMathList(MMathObject(value));
+    }
+}
+
+void MRationalExponentsGenerator::setTexts(MExpQuestion& question)
+{
+    const int form = option(optQuestionForm);
+    if (form < 0 || form > 2)
+        return;
+    question.setPrompt(kTexts[form].prompt);
+    directions = kTexts[form].directions;
+    description = kTexts[form].title;
+}
+
+MQuestion* MRationalExponentsGenerator::generateQuestion()
+{
+    const int form = option(optQuestionForm);
+    variable = randomVariable();
+    decimalExponentThisQuestion =
+        form != exponentialFormAsked && option(optIncludeDecimalExponents) == 1 && chance(15) ? 1 : 0;
+    drawParameters();
+    const MMathList body(MMathObject(form == exponentialFormAsked ? radicalForm : exponentialForm));
+    const MMathList answer = answerList();
+
+    // The rewriting forms leave value as an earlier question set it: their
+    // third signature int does not tell them apart.
+    const qint32 signature[6] = {form, base.hash(), value.hash(), exponent.hash(), 0, 0};
+    auto question = startQuestion(kindCode, signature, "");
+    setTexts(*question);
+    question->setQuestion(body);
+    question->setChoiceList(0, answer, true);
+
+    int attempt = 0;
+    for (int place = 1; place < 5; ++attempt) {
+        if (attempt >= maxRedraws || stopRequested())
+            return nullptr;
+        drawParameters();
+        if (question->setChoiceList(place, answerList(), false))
+            ++place;
+    }
+    m_nSpaceTrailing = option(optMultipleChoice) == 1 ? 400 : 600;
+    finishQuestion(*question, true);
+    return question.release();
+}
+
+MRationalExponentsRewriteGenerator::MRationalExponentsRewriteGenerator()
+{
+    applyPreset({{optQuestionForm, exponentialFormAsked}});
+}
+
+MRationalExponentsRewriteGenerator::~MRationalExponentsRewriteGenerator() = default;
+
+MRewriteRationalExponentsInRadicalFormGenerator::MRewriteRationalExponentsInRadicalFormGenerator()
+{
+    applyPreset({{optQuestionForm, radicalFormAsked},
+                 {optUseVariables, 1},
+                 {optIncludeNegativeExponents, 0},
+                 {optIncludeDecimalExponents, 0}});
+}
+
+MRewriteRationalExponentsInRadicalFormGenerator::~MRewriteRationalExponentsInRadicalFormGenerator() = default;
+
+MRationalExponentsEvaluateGenerator::MRationalExponentsEvaluateGenerator()
+{
+    applyPreset({{optQuestionForm, evaluateAsked}});
+}
+
+MRationalExponentsEvaluateGenerator::~MRationalExponentsEvaluateGenerator() = default;
