@@ -106,7 +106,10 @@ void MProbabilityMutuallyExclusiveWordProblemsGenerator::buildQuestion(bool forW
     }
     const MMutuallyExclusiveScenario s = drawScenario(overlapping);
     const MExpression probability = simplified(s.probability);
-    body.setText(s.text, appContext().document.halfFigureWidth(), nullptr);
+    // A wrong-choice build lends only its answer: its story is never shown, so
+    // it is not wrapped (shaping the text is most of the cost of a build).
+    if (!forWrongChoice)
+        body.setText(s.text, appContext().document.halfFigureWidth(), nullptr);
     const int complexity = option(Opt::complexity);
     numberOfChoices = complexity == determine ? 2 : 5;
     if (complexity == determine || complexity == both)
