@@ -7,17 +7,6 @@
 #include "Common/Document/MGenerator.h"
 #include "Common/Document/MQuestion.h"
 
-namespace {
-
-std::vector<qint32> signatureOf(const MQuestion& question)
-{
-    std::vector<qint32> ints{question.questionKindCode};
-    ints.insert(ints.end(), question.signatureParams, question.signatureParams + 6);
-    return ints;
-}
-
-} // namespace
-
 MVeltraGenerateAdditionalQuestionsThreadController::MVeltraGenerateAdditionalQuestionsThreadController(
     QObject* parent)
     : MGeneratorThreadController(parent)
@@ -33,7 +22,7 @@ void MVeltraGenerateAdditionalQuestionsThreadController::addSet(MGenerator* set,
 {
     SetState& state = m_sets[set];
     for (ListPosition p = set->questionList.getHeadPosition(); p;)
-        state.signatures.push_back(signatureOf(*static_cast<MQuestion*>(set->questionList.getNext(p))));
+        state.signatures.push_back(static_cast<MQuestion*>(set->questionList.getNext(p))->signature());
     addBatch(set, count);
 }
 
@@ -45,7 +34,7 @@ bool MVeltraGenerateAdditionalQuestionsThreadController::acceptQuestion(MGenerat
     SetState& state = m_sets[set];
     if (question->hasEqualChoiceValues(set->isExemptFromEqualChoices()))
         return false;
-    const std::vector<qint32> signature = signatureOf(*question);
+    const std::vector<qint32> signature = question->signature();
     for (const auto& known : state.signatures)
         if (known == signature)
             return false;

@@ -150,25 +150,27 @@ void MVeltraInterface::signOutAndClearCourses()
     appContext().log.log(1, "Signed out of the platform");
 }
 
-MOnlineRequest* MVeltraInterface::newRequest(const QString& path, bool authorised)
+MOnlineRequest* MVeltraInterface::newRequest(const QString& path, bool authorised, const Answer& answer,
+                                             const QByteArray& signature)
 {
     auto* request = new MOnlineRequest(m_network, veltraUrl(path), this);
     MOnlineRequest::Headers headers{{"Orvel-Client", veltraClientHeader()}};
     if (authorised)
         headers.append({"Authorization", "Bearer " + m_accessToken.toUtf8()});
+    if (!signature.isEmpty())
+        headers.append({"Orvel-HMAC", signature});
     request->setHeaders(headers);
-    return request;
-}
-
-void MVeltraInterface::post(const QString& path, const QByteArray& body, bool authorised, Answer answer)
-{
-    MOnlineRequest* request = newRequest(path, authorised);
     connect(request, &MOnlineRequest::finished, this, [request, answer](const MOnlineResult& result) {
         request->deleteLater();
         if (answer)
             answer(result);
     });
-    request->post("application/json", body);
+    return request;
+}
+
+void MVeltraInterface::post(const QString& path, const QByteArray& body, bool authorised, Answer answer)
+{
+    newRequest(path, authorised, answer)->post("application/json", body);
 }
 
 void MVeltraInterface::signIn(const QString& email, const QString& password, Done done)
@@ -339,17 +341,8 @@ void MVeltraInterface::sendJson(const QString& path, const QByteArray& body, boo
             answer(refused);
             return;
         }
-        MOnlineRequest* request = newRequest(path, true);
-        if (sign) {
-            MOnlineRequest::Headers headers{{"Orvel-Client", veltraClientHeader()},
-                                            {"Authorization", "Bearer " + m_accessToken.toUtf8()},
-                                            {"Orvel-HMAC", veltraBodySignature(signingKey(), body)}};
-            request->setHeaders(headers);
-        }
-        connect(request, &MOnlineRequest::finished, this, [request, answer](const MOnlineResult& result) {
-            request->deleteLater();
-            answer(result);
-        });
+        MOnlineRequest* request =
+            newRequest(path, true, answer, sign ? veltraBodySignature(signingKey(), body) : QByteArray());
         if (body.isEmpty())
             request->get();
         else
@@ -369,12 +362,7 @@ void MVeltraInterface::sendMultipart(const QString& path, QHttpMultiPart* parts,
             answer(refused);
             return;
         }
-        MOnlineRequest* request = newRequest(path, true);
-        connect(request, &MOnlineRequest::finished, this, [request, answer](const MOnlineResult& result) {
-            request->deleteLater();
-            answer(result);
-        });
-        request->postMultipart(owned.data());
+        newRequest(path, true, answer)->postMultipart(owned.data());
     });
 }
 

@@ -93,7 +93,10 @@ signals:
     void signedOut();
 
 private:
-    MOnlineRequest* newRequest(const QString& path, bool authorised);
+    // A request carrying the client header, the bearer token when authorised
+    // and the body signature when given; it hands its answer on and goes.
+    MOnlineRequest* newRequest(const QString& path, bool authorised, const Answer& answer,
+                               const QByteArray& signature = QByteArray());
     void post(const QString& path, const QByteArray& body, bool authorised, Answer answer);
     void acceptTokens(const MOnlineResult& result, Done done);
     void dropSignIn();

@@ -4,20 +4,6 @@
 #include "Common/Document/MGenerator.h"
 #include "Common/Document/MQuestion.h"
 
-namespace {
-
-std::vector<qint32> signatureOf(const MQuestion& question)
-{
-    std::vector<qint32> ints;
-    ints.reserve(7);
-    ints.push_back(question.questionKindCode);
-    for (int i = 0; i < 6; ++i)
-        ints.push_back(question.signatureParams[i]);
-    return ints;
-}
-
-} // namespace
-
 MRegenerateThreadController::MRegenerateThreadController(bool replaceLayout, QObject* parent)
     : MGeneratorThreadController(parent), m_replaceLayout(replaceLayout ? 1 : 0)
 {
@@ -49,7 +35,7 @@ bool MRegenerateThreadController::acceptQuestion(MGenerator* set, MQuestion* que
     }
     state->started = true;
     bool unique = !question->hasEqualChoiceValues(set->isExemptFromEqualChoices());
-    const std::vector<qint32> signature = signatureOf(*question);
+    const std::vector<qint32> signature = question->signature();
     for (size_t i = 0; unique && i < state->signatures.size(); ++i)
         unique = state->signatures[i] != signature;
     if (!unique) {

@@ -279,6 +279,13 @@ bool MQuestion::sameSignature(const MQuestion& other) const
            std::memcmp(signatureParams, other.signatureParams, sizeof(signatureParams)) == 0;
 }
 
+std::vector<qint32> MQuestion::signature() const
+{
+    std::vector<qint32> ints{questionKindCode};
+    ints.insert(ints.end(), signatureParams, signatureParams + 6);
+    return ints;
+}
+
 void MQuestion::setPrompt(const char* text)
 {
     prompt = CString(text ? text : "");

@@ -9,6 +9,7 @@
 // MExpQuestion, the one concrete question class.
 
 #include <memory>
+#include <vector>
 
 #include <QDateTime>
 #include <QRect>
@@ -78,6 +79,8 @@ public:
     void pickNoneOfTheseChoice();
     void setSignature(int kindCode, int p1, int p2, int p3, int p4, int p5, int p6);
     bool sameSignature(const MQuestion& other) const;
+    // The kind code and the six signature ints, as a value to keep and compare.
+    std::vector<qint32> signature() const;
     void setPrompt(const char* text);
     void setModifiedTime(const QDateTime& time);
     void recordPreferences();
