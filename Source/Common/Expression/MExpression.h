@@ -619,8 +619,11 @@ public:
     static bool commonLikeTermPart(MExpression a, MExpression b, MExpression& out);
     int maxDigits() const override;
     int maxDecimalPlaces() const override;
-    // A real decimal constant that needs more than 12 significant digits.
+    // A real decimal constant that needs more than 12 significant digits; pi
+    // and e may stand in the term.
     bool isExactDecimal() const;
+    // The same for a decimal constant alone: no variable, pi or e.
+    bool isLongDecimal() const;
 
     // Folding builders (MExpressionBuilders.cpp): out := a + b, a - b, a·b,
     // a / b or a^b built from copies, dropping constant operands 0 and 1 where

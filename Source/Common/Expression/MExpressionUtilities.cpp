@@ -557,19 +557,35 @@ int MExpression::maxDecimalPlaces() const
     return largestOverNode(*this, [](const MPrintable& p) { return p.maxDecimalPlaces(); });
 }
 
-bool MExpression::isExactDecimal() const
+namespace {
+
+// A real decimal constant leaf whose value written with 12 and with 14
+// significant digits differs; pi and e may stand in the term when allowed.
+bool needsMoreThanTwelveDigits(const MExpression& e, bool allowPiAndE)
 {
-    if (kind != kindTerm)
+    if (e.kind != MExpression::kindTerm)
         return false;
-    const MTerm t = normalCopy(term);
-    if (t.count(true, true) != 0 || t.isImaginary() || t.coefficient().kind() != MNumber::Decimal)
+    const MTerm t = normalCopy(e.term);
+    if (t.count(allowPiAndE, allowPiAndE) != 0 || t.isImaginary() || t.coefficient().kind() != MNumber::Decimal)
         return false;
     double value = 0.0;
-    if (!evaluate(&value, 0, 0.0))
+    if (!e.evaluate(&value, 0, 0.0))
         return false;
     char shorter[64];
     char longer[64];
     std::snprintf(shorter, sizeof shorter, "%.12g", value);
     std::snprintf(longer, sizeof longer, "%.14g", value);
     return std::strcmp(shorter, longer) != 0;
+}
+
+} // namespace
+
+bool MExpression::isExactDecimal() const
+{
+    return needsMoreThanTwelveDigits(*this, true);
+}
+
+bool MExpression::isLongDecimal() const
+{
+    return needsMoreThanTwelveDigits(*this, false);
 }

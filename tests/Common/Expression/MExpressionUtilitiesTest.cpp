@@ -320,3 +320,31 @@ TEST(MExpressionDigits, CountsAndLongDecimals)
     EXPECT_FALSE(E(MTerm(MNumber(1.0 / 3.0, false), MVariableFactor('x', 1))).isExactDecimal());
     EXPECT_FALSE(E("1/3").isExactDecimal());
 }
+
+// Long decimals are decimal constants alone; a decimal times pi or e counts
+// only as an exact decimal.
+TEST(MExpressionDigits, LongDecimalsAreConstantsWithoutSymbols)
+{
+    struct Case
+    {
+        E expression;
+        bool exact;
+        bool longDecimal;
+    };
+    const Case cases[] = {
+        {E(MTerm(MNumber(1.0 / 3.0, false))), true, true},
+        {E(MTerm(MNumber(-2.0 / 7.0, false))), true, true},
+        {E(MTerm(MNumber(123456.789, false))), false, false},
+        {E(MTerm(MNumber(0.1, false))), false, false},
+        {E(MTerm(MNumber(1.0 / 3.0, false), MVariableFactor(static_cast<char>(symbolPi), 1))), true, false},
+        {E(MTerm(MNumber(1.0 / 3.0, false), MVariableFactor('x', 1))), false, false},
+        {E(MTerm(MNumber(1.0 / 3.0, true))), false, false},
+        {E(MTerm(MNumber(1, 3, false, false))), false, false},
+        {leaf(7), false, false},
+        {E("1/3"), false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.expression.isExactDecimal(), c.exact) << c.expression.toPlainText().constData();
+        EXPECT_EQ(c.expression.isLongDecimal(), c.longDecimal) << c.expression.toPlainText().constData();
+    }
+}
