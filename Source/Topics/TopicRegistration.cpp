@@ -76,6 +76,7 @@
 #include "Topics/RelationsAndFunctions/MRelationsAndFunctions.h"
 #include "Topics/RelationsAndFunctions/MRelationsAndFunctionsContinuous.h"
 #include "Topics/SequencesAndSeries/MArithmeticSequences.h"
+#include "Topics/SequencesAndSeries/MGeneralSequences.h"
 #include "Topics/SequencesAndSeries/MGeometricSequences.h"
 #include "Topics/SequencesAndSeries/MSequenceMean.h"
 #include "Topics/Systems/MEqSystemElimination.h"

@@ -45,6 +45,7 @@ const std::set<std::string> kTitledByFirstQuestion = {
     "MCombinatoricsWordProblemsGenerator",
     "MCompleteSquareGenerator",
     "MEvaluateLogsGenerator",
+    "MGeneralSequencesGenerator",
     "MGeometricSequencesGenerator",
     "MGraphLogsGenerator",
     "MGraphTrigGenerator",

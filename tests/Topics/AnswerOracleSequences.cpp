@@ -387,4 +387,23 @@ Verdict checkSequenceMeans(const MExpQuestion& q, int i)
     return Verdict::answers;
 }
 
+bool readShownSequence(const MMathList& line, std::vector<double>& terms, bool& formula)
+{
+    terms.clear();
+    formula = line.count() == 1 && line.itemAt(0)->kind() != MMathObject::kindExpression;
+    if (!formula) {
+        bool ok = false;
+        terms = expressionValues(line, ok);
+        return ok && !terms.empty();
+    }
+    const MMathObject& item = *line.itemAt(0);
+    if (item.kind() == MMathObject::kindVerticalList)
+        return recursionTerms(*item.payload<MVerticalList>(), terms);
+    if (item.kind() != MMathObject::kindEquation)
+        return false;
+    const MEquation& e = *item.payload<MEquation>();
+    const MExpression* index = subscriptOfA(e.left());
+    return index && isPlainLetter(*index, 'n') && explicitTerms(e, terms);
+}
+
 } // namespace oracle

@@ -5,9 +5,12 @@
 // ratio) is worked out again from what is shown, and each line of a choice is
 // checked against it.
 
+#include <vector>
+
 #include "Topics/AnswerOracleSolve.h"
 
 class MExpQuestion;
+class MMathList;
 
 namespace oracle {
 
@@ -19,5 +22,11 @@ Verdict checkGeometricSequence(const MExpQuestion& q, int i);
 // Missing middle terms between two known terms of an arithmetic or (with a
 // positive ratio) geometric sequence.
 Verdict checkSequenceMeans(const MExpQuestion& q, int i);
+
+// A sequence shown by a line: its listed terms (the expressions of the line),
+// or the first terms of the explicit formula (one equation a_n = f(n)) or of
+// the recursion over a1 (one vertical list of two lines) that is its only
+// item; formula tells which. False for any other line.
+bool readShownSequence(const MMathList& line, std::vector<double>& terms, bool& formula);
 
 } // namespace oracle

@@ -45,6 +45,7 @@
 #include "Topics/AnswerOracleSampleSpaces.h"
 #include "Topics/AnswerOracleSelections.h"
 #include "Topics/AnswerOracleSequences.h"
+#include "Topics/AnswerOracleSeries.h"
 #include "Topics/AnswerOracleSolve.h"
 #include "Topics/AnswerOracleStories.h"
 #include "Topics/AnswerOracleTriangles.h"
@@ -514,6 +515,7 @@ const std::map<std::string, Check>& checks()
         {"MRationalExponentsEvaluateGenerator", oracle::checkRationalPower},
         {"MArithmeticSequencesGenerator", oracle::checkArithmeticSequence},
         {"MGeometricSequencesGenerator", oracle::checkGeometricSequence},
+        {"MGeneralSequencesGenerator", oracle::checkGeneralSequence},
         {"MSequenceMeanGenerator", oracle::checkSequenceMeans},
         {"MSequenceGeometricMeanGenerator", oracle::checkSequenceMeans},
         {"MNamingPolyGenerator", oracle::checkPolynomialName},

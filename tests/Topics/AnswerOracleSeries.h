@@ -1,0 +1,21 @@
+#pragma once
+
+// The answer oracle's reading of general sequences and of series: the
+// sequence or the series a question shows is worked out again from what is
+// shown (terms, formulas, sigma notation, end terms, a sum's beginning), and
+// each choice is checked against it by summing in floating point.
+
+#include "Topics/AnswerOracleSolve.h"
+
+class MExpQuestion;
+
+namespace oracle {
+
+// A sequence given by five terms or a formula: its kind, terms and formulas.
+Verdict checkGeneralSequence(const MExpQuestion& q, int i);
+
+// A finite arithmetic series: its value, or the number of terms that gives
+// the value shown.
+Verdict checkArithmeticSeries(const MExpQuestion& q, int i);
+
+} // namespace oracle
