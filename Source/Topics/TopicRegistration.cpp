@@ -75,6 +75,7 @@
 #include "Topics/RelationsAndFunctions/MFunctionsEval.h"
 #include "Topics/RelationsAndFunctions/MRelationsAndFunctions.h"
 #include "Topics/RelationsAndFunctions/MRelationsAndFunctionsContinuous.h"
+#include "Topics/SequencesAndSeries/MArithmeticSeries.h"
 #include "Topics/SequencesAndSeries/MArithmeticSequences.h"
 #include "Topics/SequencesAndSeries/MGeneralSequences.h"
 #include "Topics/SequencesAndSeries/MGeometricSequences.h"

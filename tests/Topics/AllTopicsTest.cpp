@@ -39,6 +39,7 @@ enum Preset { defaults, easy, medium, hard };
 // topic of that kind adds its class name here, one a line, in sorted order.
 const std::set<std::string> kTitledByFirstQuestion = {
     "MArithmeticSequencesGenerator",
+    "MArithmeticSeriesGenerator",
     "MBinomialTheoremGenerator",
     "MCombinationsGenerator",
     "MCombinatoricsProbabilityGenerator",

@@ -516,6 +516,7 @@ const std::map<std::string, Check>& checks()
         {"MArithmeticSequencesGenerator", oracle::checkArithmeticSequence},
         {"MGeometricSequencesGenerator", oracle::checkGeometricSequence},
         {"MGeneralSequencesGenerator", oracle::checkGeneralSequence},
+        {"MArithmeticSeriesGenerator", oracle::checkArithmeticSeries},
         {"MSequenceMeanGenerator", oracle::checkSequenceMeans},
         {"MSequenceGeometricMeanGenerator", oracle::checkSequenceMeans},
         {"MNamingPolyGenerator", oracle::checkPolynomialName},

@@ -237,13 +237,14 @@ MSummation MArithmeticSequence::summation(int lower, int upper, char letter) con
 {
     MExpression body = explicitFormula(1).right();
     if (letter != 'n') {
-        body.substitute('n', MExpression(MTerm(letter, 1)), false);
+        body.substitute('n', makeLetterVariable(letter), false);
         body.apply(MExpression::opDivideOut);
         body.pullNumericDenominators(0);
     }
-    const char text[2] = {letter, 0};
+    // The letter as a variable: an i read as math text would be the
+    // imaginary unit, and the expansion would then replace nothing.
     MSummation sum;
-    sum.set(MEquation(MExpression(text), MExpression(lower)), MExpression(upper), body);
+    sum.set(MEquation(makeLetterVariable(letter), MExpression(lower)), MExpression(upper), body);
     return sum;
 }
 
@@ -272,6 +273,11 @@ void MArithmeticSequence::perturb()
     else
         firstTerm = firstTerm + MExpression(randomInt(-2, 2, true));
     firstTerm.apply(MExpression::opSimplify);
+}
+
+MExpression makeLetterVariable(char letter)
+{
+    return MExpression(MTerm(MNumber(1, false), MVariableFactor(letter, 1)));
 }
 
 MExpression makeIndexedVariable(int k, char letter)

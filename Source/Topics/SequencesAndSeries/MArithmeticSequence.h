@@ -52,6 +52,9 @@ public:
     MExpression difference;
 };
 
+// The letter as a variable of coefficient 1, i included (read as math text,
+// or made as a plain term, i is the imaginary unit).
+MExpression makeLetterVariable(char letter);
 // The letter with the integer index k.
 MExpression makeIndexedVariable(int k, char letter);
 // The index read from math text; "n", "n - 1" and "n + 1" are read once and

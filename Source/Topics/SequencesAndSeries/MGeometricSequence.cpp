@@ -169,11 +169,11 @@ MSummation MGeometricSequence::summation(int lower, int upper, char letter) cons
 {
     MExpression body = explicitFormula().right();
     if (letter != 'n')
-        body.substitute('n', MExpression(MTerm(letter, 1)), false);
+        body.substitute('n', makeLetterVariable(letter), false);
     const MExpression top = upper > 0 ? MExpression(upper) : MExpression(MTerm(char(3), 1, 1));
-    const char text[2] = {letter, 0};
+    // The letter as a variable, i included.
     MSummation sum;
-    sum.set(MEquation(MExpression(text), MExpression(lower)), top, body);
+    sum.set(MEquation(makeLetterVariable(letter), MExpression(lower)), top, body);
     return sum;
 }
 

@@ -6,9 +6,9 @@
 #include "Common/Printable/MMathObject.h"
 
 bool fillWrongChoices(MExpQuestion& question, const MGenerator& set, int bound,
-                      const std::function<MMathList()>& draw)
+                      const std::function<MMathList()>& draw, int firstPlace)
 {
-    for (int place = 1; place < 5; ++place) {
+    for (int place = firstPlace; place < 5; ++place) {
         bool taken = false;
         for (int tries = 0; tries < bound && !taken; ++tries) {
             if (set.stopRequested())

@@ -124,10 +124,20 @@ TEST(SequenceToolkit, SummationsHaveTheirIndexBoundsAndBody)
     EXPECT_EQ(valueOf(*k.upperBound), 10.0);
     EXPECT_TRUE(k.body->containsLetter('k'));
     EXPECT_FALSE(k.body->containsLetter('n'));
-    MExpression expanded;
-    ASSERT_TRUE(k.expand(expanded, 0, false));
-    expanded.apply(MExpression::opSimplify);
-    EXPECT_EQ(valueOf(expanded), 10 * 2 + 3 * 45.0);
+    // Every index letter of the series topics, i among them, is a variable
+    // that the expansion replaces: 2 + 5 + ... + 29 and 5 + 10 + 20.
+    for (char letter : {'i', 'k', 'm', 'n'}) {
+        const std::pair<MSummation, double> cases[] = {{s.summation(1, 10, letter), 155.0},
+                                                       {geometric("5", "2").summation(1, 3, letter), 35.0}};
+        for (const auto& [sum, value] : cases) {
+            ASSERT_TRUE(sum.indexVariable->isTermLeaf());
+            EXPECT_EQ(sum.indexVariable->term.variables.at(0).letter, letter);
+            MExpression expanded;
+            ASSERT_TRUE(sum.expand(expanded, 0, false));
+            expanded.apply(MExpression::opSimplify);
+            EXPECT_EQ(valueOf(expanded), value) << letter;
+        }
+    }
     const MSummation n = s.summation(1, 10, 'n');
     EXPECT_TRUE(*n.body == s.explicitFormula(1).right());
 

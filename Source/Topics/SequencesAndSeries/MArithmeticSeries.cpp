@@ -1,0 +1,233 @@
+#include "Topics/SequencesAndSeries/MArithmeticSeries.h"
+
+#include <algorithm>
+
+#include "Common/Document/MExpQuestion.h"
+#include "Common/ObjectModel/MRandom.h"
+#include "Common/Printable/MEquation.h"
+#include "Common/Printable/MMathList.h"
+#include "Common/Printable/MMathObject.h"
+#include "Common/Toolkit/MRandomChoices.h"
+#include "Common/Toolkit/MWrongAnswers.h"
+#include "Topics/SequencesAndSeries/MSequenceTopic.h"
+#include "Topics/SequencesAndSeries/MSeriesSupport.h"
+#include "Topics/Trigonometry/MTrigChoices.h"
+#include "ui_MArithmeticSeriesOptions.h"
+
+namespace {
+
+using G = MArithmeticSeriesGenerator;
+
+const MOptionField kFields[G::optionCount] = {
+    {"question type", 0, 0, 1}, {"question kind", 0, 0, 1}, {"evaluate given", 0, 0, 4},
+    {"length given", 0, 0, 3},  {"integers only", 1, 0, 1}, {"sigma starts at 1", 1, 0, 1},
+};
+
+const MControlBinding kBindings[] = {
+    {MControl::quantity, nullptr, -1},
+    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "IDC_EVALUATE", G::optQuestionKind},
+    {MControl::comboIndex, "IDC_EVALCOMBO", G::optEvaluateGiven},
+    {MControl::comboIndex, "IDC_LENCOMBO", G::optLengthGiven},
+    {MControl::checkBox, "IDC_INTEGER", G::optIntegers},
+    {MControl::checkBox, "IDC_START", G::optSigmaStartsAtOne},
+};
+
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
+                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+
+const char* const kEvaluateItems[5] = {
+    "The related sequence", "Sigma notation", "First term, last term, number of terms",
+    "First term, common difference, number of terms", "Beginning of series, number of terms"};
+const char* const kLengthItems[4] = {
+    "First term, last term, value of series", "First term, common difference, value of series [quadratic]",
+    "Beginning of series, value of series [quadratic]", "Sigma notation, value of series [quadratic]"};
+
+MEquation firstTermEquation(const MExpression& value)
+{
+    return MEquation(makeIndexedVariable(1, 'a'), value);
+}
+
+} // namespace
+
+MArithmeticSeriesOptions::MArithmeticSeriesOptions(QWidget* parent)
+    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MArithmeticSeriesOptions>())
+{
+    ui->setupUi(this);
+    fillComboItems(*this, "IDC_EVALCOMBO", kEvaluateItems, 5);
+    fillComboItems(*this, "IDC_LENCOMBO", kLengthItems, 4);
+    finishSetUp();
+}
+
+MArithmeticSeriesOptions::~MArithmeticSeriesOptions() = default;
+
+void MArithmeticSeriesOptions::setEasyOptions()
+{
+    setValue(G::optQuestionKind, G::kindEvaluate);
+    setValue(G::optEvaluateGiven, 0);
+    setValue(G::optIntegers, 1);
+}
+
+void MArithmeticSeriesOptions::setMediumOptions()
+{
+    setValue(G::optQuestionKind, G::kindEvaluate);
+    setValue(G::optEvaluateGiven, 1);
+    setValue(G::optIntegers, 1);
+    setValue(G::optSigmaStartsAtOne, 1);
+}
+
+void MArithmeticSeriesOptions::setHardOptions()
+{
+    setValue(G::optQuestionKind, G::kindLength);
+    setValue(G::optLengthGiven, 3);
+    setValue(G::optIntegers, 0);
+    setValue(G::optSigmaStartsAtOne, 0);
+}
+
+void MArithmeticSeriesOptions::optionsChanged()
+{
+    updateData(true);
+    const bool length = value(G::optQuestionKind) == G::kindLength;
+    setControlEnabled("IDC_EVALCOMBO", !length);
+    setControlEnabled("IDC_LENCOMBO", length);
+    updateData(true);
+    updateExamples();
+}
+
+MArithmeticSeriesGenerator::MArithmeticSeriesGenerator() : MClassicGenerator(kTable)
+{
+    attachDialog(newTopicDialog<MArithmeticSeriesOptions>(), "", "", m_nSpaceTrailing);
+}
+
+MArithmeticSeriesGenerator::~MArithmeticSeriesGenerator() = default;
+
+void MArithmeticSeriesGenerator::setFlags()
+{
+    const bool evaluate = kind() == kindEvaluate;
+    const int evaluateGiven = m_current[optEvaluateGiven];
+    const int lengthGiven = m_current[optLengthGiven];
+    sigmaGiven = evaluate ? evaluateGiven == 1 : lengthGiven == 3;
+    relatedGiven = evaluate && evaluateGiven == 0;
+    endTermsGiven = evaluate ? evaluateGiven == 2 : lengthGiven == 0;
+    differenceGiven = evaluate ? evaluateGiven == 3 : lengthGiven == 1;
+    beginningGiven = evaluate ? evaluateGiven == 4 : lengthGiven == 2;
+}
+
+bool MArithmeticSeriesGenerator::randomizeQuestion(MMathList& body, MMathList& answer, qint32 signature[6])
+{
+    const bool positiveDifference = chance(65);
+    sequence.randomize(m_current[optIntegers] != 0, 10, positiveDifference);
+    startIndex =
+        sigmaGiven && (kind() == kindLength || m_current[optSigmaStartsAtOne] != 0) ? 1 : randomInt(2, 5);
+    if (relatedGiven)
+        termCount = randomInt(4, 7);
+    else if (beginningGiven)
+        termCount = randomInt(7, 20);
+    else
+        termCount = chance(65) ? randomInt(5, 15) : 5 * randomInt(2, 10);
+    endIndex = startIndex + termCount - 1;
+    indexLetter = randomLetter(kind() == kindLength && m_current[optLengthGiven] == 3 ? "ikm" : "iknm");
+    sigmaForm = sequence.summation(startIndex, endIndex, indexLetter);
+    if (!seriesValue(sigmaForm, value))
+        return false;
+    beginning = seriesBeginning(sequence.summation(startIndex, startIndex + 3, indexLetter));
+    body = makeBody();
+    answer = kind() == kindEvaluate ? MMathList(MMathObject(value))
+                                    : MMathList(MMathObject(MExpression(termCount)));
+    const quint32 ends = static_cast<quint32>(startIndex) * 10000u + static_cast<quint32>(endIndex);
+    const qint32 filled[6] = {sequence.signatureHash(), kind(), givenForm(), static_cast<qint32>(ends), 0, 0};
+    std::copy(filled, filled + 6, signature);
+    return true;
+}
+
+MMathList MArithmeticSeriesGenerator::makeBody() const
+{
+    const MExpression first = sequence.term(startIndex);
+    const MEquation lastTerm(makeIndexedLetter('a', "n"), sequence.term(endIndex));
+    const MEquation difference(letterExpression('d'), sequence.difference);
+    const MEquation count(letterExpression('n'), MExpression(termCount));
+    const MEquation sum(makeIndexedLetter('S', "n"), value);
+    const MEquation last = kind() == kindEvaluate ? count : sum;
+    if (relatedGiven)
+        return sequence.termList(startIndex, endIndex);
+    if (sigmaGiven && kind() == kindEvaluate)
+        return MMathList(MMathObject(MExpression(sigmaForm)));
+    if (sigmaGiven) {
+        MSummation open(sigmaForm);
+        open.setUpperBound(letterExpression('n'));
+        return MMathList(MMathObject(MEquation(MExpression(open), value)));
+    }
+    if (endTermsGiven)
+        return equationLine({firstTermEquation(first), lastTerm, last});
+    if (differenceGiven)
+        return equationLine({firstTermEquation(first), difference, last});
+    return beginningLine(beginning, last);
+}
+
+MMathList MArithmeticSeriesGenerator::makeWrongChoice()
+{
+    if (kind() == kindLength) {
+        const double wrong = randomNear(termCount, 1, 0.25, 4, 999, 0, 4, 4);
+        return MMathList(MMathObject(MExpression(static_cast<int>(wrong))));
+    }
+    const bool changed = changeUntilDifferent(value, maxRedraws, [](MExpression& v) {
+        v.perturbNumbers(10, 50, false, false);
+        if (chance(40))
+            v = v * MExpression(2);
+    });
+    return changed ? MMathList(MMathObject(value)) : MMathList();
+}
+
+void MArithmeticSeriesGenerator::setTexts(MExpQuestion& question)
+{
+    CString given;
+    if (sigmaGiven) {
+        given = "Sigma Notation";
+    } else if (relatedGiven) {
+        given = "the Related Sequence";
+    } else {
+        given = endTermsGiven ? "the End Terms and "
+                              : (differenceGiven ? "the 1st Term, Common Difference, and "
+                                                 : "the Series Beginning and ");
+        given += kind() == kindEvaluate ? "Number of Terms" : "Series Value";
+    }
+    if (kind() == kindEvaluate) {
+        question.setPrompt("Evaluate the series: ");
+        directions = relatedGiven ? "Evaluate the related series of each sequence."
+                                  : "Evaluate each arithmetic series described.";
+        description = "Evaluating Arithmetic Series Given " + given;
+    } else {
+        question.setPrompt("Determine the number of terms in the arithmetic series: ");
+        directions = "Determine the number of terms [n] in each arithmetic series.";
+        description = "Find Length of Arithmetic Series Given " + given;
+    }
+}
+
+MQuestion* MArithmeticSeriesGenerator::generateQuestion()
+{
+    m_current = optionsInRange(*this);
+    setFlags();
+    MMathList body;
+    MMathList answer;
+    qint32 signature[6] = {0, 0, 0, 0, 0, 0};
+    if (!randomizeQuestion(body, answer, signature))
+        return nullptr;
+    auto question = startQuestion(kindCode, signature, "");
+    setTexts(*question);
+    question->setQuestion(body);
+    question->setChoiceList(0, answer, true);
+    int firstPlace = 1;
+    if (kind() == kindEvaluate && chance(75)) {
+        MExpression doubled = value * MExpression(2);
+        doubled.apply(MExpression::opSimplify);
+        if (question->setChoice(1, MMathObject(doubled), false))
+            firstPlace = 2;
+    }
+    if (!fillWrongChoices(
+            *question, *this, maxRedraws, [this]() { return makeWrongChoice(); }, firstPlace))
+        return nullptr;
+    if (m_current[optQuestionType] == 1)
+        m_nSpaceTrailing = 400;
+    finishQuestion(*question, true);
+    return question.release();
+}
