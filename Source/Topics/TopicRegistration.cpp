@@ -78,6 +78,7 @@
 #include "Topics/SequencesAndSeries/MArithmeticSeries.h"
 #include "Topics/SequencesAndSeries/MArithmeticSequences.h"
 #include "Topics/SequencesAndSeries/MGeneralSequences.h"
+#include "Topics/SequencesAndSeries/MGeometricSeries.h"
 #include "Topics/SequencesAndSeries/MGeometricSequences.h"
 #include "Topics/SequencesAndSeries/MSequenceMean.h"
 #include "Topics/Systems/MEqSystemElimination.h"

@@ -48,6 +48,7 @@ const std::set<std::string> kTitledByFirstQuestion = {
     "MEvaluateLogsGenerator",
     "MGeneralSequencesGenerator",
     "MGeometricSequencesGenerator",
+    "MGeometricSeriesGenerator",
     "MGraphLogsGenerator",
     "MGraphTrigGenerator",
     "MLogsChangeOfBaseGenerator",

@@ -310,4 +310,147 @@ Verdict checkArithmeticSeries(const MExpQuestion& q, int i)
     return close(arithmeticSum(first, step, got), d.sum) ? Verdict::answers : Verdict::fails;
 }
 
+namespace {
+
+// The first term and the ratio of a geometric series shown by sigma
+// notation (its first two terms), by its beginning or by a1 and r.
+struct GeometricShown
+{
+    double first = NAN;
+    double ratio = NAN;
+    // Finite: the number of terms (NaN when it is to be found or infinite).
+    double count = NAN;
+    double sum = NAN;
+    bool infinite = false;
+    bool lengthAsked = false;
+    // a1 and the sum S of an infinite series are given, the ratio asked.
+    bool ratioAsked = false;
+    // The sum of a listed related sequence.
+    double listedSum = NAN;
+};
+
+bool isInfinity(const MExpression& e)
+{
+    return e.isTermLeaf() && e.term.variables.length() == 1 && e.term.variables.at(0).letter == 3;
+}
+
+bool readSigma(const MSummation& s, GeometricShown& out)
+{
+    double lower = 0;
+    double t1 = 0;
+    double t2 = 0;
+    if (!s.lowerBound->evaluate(&lower, 0, 0.0) || !summandAt(s, lower, t1) || !summandAt(s, lower + 1, t2) ||
+        t1 == 0.0)
+        return false;
+    out.first = t1;
+    out.ratio = t2 / t1;
+    double upper = 0;
+    if (isInfinity(*s.upperBound))
+        out.infinite = true;
+    else if (s.upperBound->evaluate(&upper, 0, 0.0))
+        out.count = upper - lower + 1;
+    else
+        out.lengthAsked = true;
+    return true;
+}
+
+bool readGeometric(const MMathList& body, GeometricShown& out)
+{
+    const MMathObject& head = *body.itemAt(0);
+    if (body.count() == 1 && head.kind() == MMathObject::kindExpression) {
+        const MSummation* s = summationIn(*head.expression());
+        return s && readSigma(*s, out);
+    }
+    if (body.count() == 1 && head.kind() == MMathObject::kindEquation) {
+        const MEquation& e = *head.payload<MEquation>();
+        const MSummation* s = summationIn(e.left());
+        return s && e.right().evaluate(&out.sum, 0, 0.0) && readSigma(*s, out);
+    }
+    Described d;
+    if (!readDescription(body, d))
+        return false;
+    if (d.plain.empty() && d.indexed.empty() && d.beginning.empty() && std::isnan(d.sum)) {
+        bool formula = false;
+        std::vector<double> terms;
+        if (!readShownSequence(body, terms, formula) || formula)
+            return false;
+        out.listedSum = 0;
+        for (double t : terms)
+            out.listedSum += t;
+        return true;
+    }
+    if (d.beginning.size() >= 2) {
+        out.first = d.beginning[0];
+        out.ratio = d.beginning[1] / d.beginning[0];
+    } else if (d.indexed.count(1)) {
+        out.first = d.indexed[1];
+        out.ratio = d.plain.count('r') ? d.plain['r'] : NAN;
+    }
+    if (d.plain.count('n'))
+        out.count = d.plain['n'];
+    // A last term with its index, or with the index n: the count follows.
+    for (const auto& [index, value] : d.indexed) {
+        if (index > 1)
+            out.count = index;
+    }
+    if (!std::isnan(d.lastTerm) && !std::isnan(out.ratio) && std::fabs(out.ratio) != 1.0)
+        out.count =
+            1 + std::round(std::log(std::fabs(d.lastTerm / out.first)) / std::log(std::fabs(out.ratio)));
+    out.sum = !std::isnan(d.sum) ? d.sum : (d.plain.count('S') ? d.plain['S'] : NAN);
+    out.lengthAsked = !std::isnan(d.sum);
+    out.ratioAsked = d.plain.count('S') > 0;
+    // Without a count, a sum or a last term the series is infinite.
+    out.infinite = std::isnan(out.count) && std::isnan(out.sum) && std::isnan(d.lastTerm);
+    return !std::isnan(out.first);
+}
+
+double geometricSum(double first, double ratio, double count)
+{
+    double total = 0;
+    double term = first;
+    for (int k = 0; k < count; ++k) {
+        total += term;
+        term *= ratio;
+    }
+    return total;
+}
+
+} // namespace
+
+Verdict checkGeometricSeries(const MExpQuestion& q, int i)
+{
+    GeometricShown shown;
+    if (q.body.count() == 0 || !readGeometric(q.body, shown))
+        return Verdict::unknown;
+    const MMathList& choice = q.choiceList(i);
+    if (choice.count() != 1)
+        return Verdict::unknown;
+    const std::string word = textOf(*choice.itemAt(0));
+    const bool converges = std::fabs(shown.ratio) < 1.0;
+    if (word == "Converges" || word == "Diverges")
+        return (word == "Converges") == converges ? Verdict::answers : Verdict::fails;
+    if (word == "No sum")
+        return shown.infinite && !converges ? Verdict::answers : Verdict::fails;
+    double got = 0;
+    if (!numberOf(*choice.itemAt(0), got))
+        return Verdict::unknown;
+    if (!std::isnan(shown.listedSum))
+        return close(shown.listedSum, got) ? Verdict::answers : Verdict::fails;
+    if (shown.ratioAsked) {
+        const double ratio = 1 - shown.first / shown.sum;
+        return close(ratio, got) && std::fabs(got) < 1.0 ? Verdict::answers : Verdict::fails;
+    }
+    if (shown.infinite)
+        return converges && close(shown.first / (1 - shown.ratio), got) ? Verdict::answers : Verdict::fails;
+    if (shown.lengthAsked)
+        return got == std::floor(got) && got >= 1 &&
+                       close(geometricSum(shown.first, shown.ratio, got), shown.sum)
+                   ? Verdict::answers
+                   : Verdict::fails;
+    if (std::isnan(shown.count))
+        return Verdict::unknown;
+    return close(geometricSum(shown.first, shown.ratio, shown.count), got) ? Verdict::answers
+                                                                           : Verdict::fails;
+}
+
 } // namespace oracle

@@ -18,4 +18,8 @@ Verdict checkGeneralSequence(const MExpQuestion& q, int i);
 // the value shown.
 Verdict checkArithmeticSeries(const MExpQuestion& q, int i);
 
+// A geometric series: the value of a finite series, its number of terms,
+// whether an infinite series converges, its sum, or its ratio.
+Verdict checkGeometricSeries(const MExpQuestion& q, int i);
+
 } // namespace oracle

@@ -517,6 +517,7 @@ const std::map<std::string, Check>& checks()
         {"MGeometricSequencesGenerator", oracle::checkGeometricSequence},
         {"MGeneralSequencesGenerator", oracle::checkGeneralSequence},
         {"MArithmeticSeriesGenerator", oracle::checkArithmeticSeries},
+        {"MGeometricSeriesGenerator", oracle::checkGeometricSeries},
         {"MSequenceMeanGenerator", oracle::checkSequenceMeans},
         {"MSequenceGeometricMeanGenerator", oracle::checkSequenceMeans},
         {"MNamingPolyGenerator", oracle::checkPolynomialName},
