@@ -47,6 +47,7 @@ const std::set<std::string> kTitledByFirstQuestion = {
     "MCompleteSquareGenerator",
     "MEvaluateLogsGenerator",
     "MGeneralSequencesGenerator",
+    "MGeneralSeriesGenerator",
     "MGeometricSequencesGenerator",
     "MGeometricSeriesGenerator",
     "MGraphLogsGenerator",

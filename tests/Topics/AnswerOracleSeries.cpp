@@ -453,4 +453,84 @@ Verdict checkGeometricSeries(const MExpQuestion& q, int i)
                                                                            : Verdict::fails;
 }
 
+namespace {
+
+// The values of the summands of a written-out sum (one value for a lone term).
+bool summandValues(const MExpression& e, std::vector<double>& out)
+{
+    out.clear();
+    if (e.kind != MExpression::kindSum) {
+        double v = 0;
+        if (!e.evaluate(&v, 0, 0.0))
+            return false;
+        out.push_back(v);
+        return true;
+    }
+    for (int c = 0; c < e.childCount(); ++c) {
+        double v = 0;
+        if (!e.child(c)->evaluate(&v, 0, 0.0))
+            return false;
+        out.push_back(v);
+    }
+    return true;
+}
+
+// The terms of the summation from its lower to its upper bound.
+bool summationTerms(const MSummation& s, std::vector<double>& out)
+{
+    double lower = 0;
+    double upper = 0;
+    out.clear();
+    if (!s.lowerBound->evaluate(&lower, 0, 0.0) || !s.upperBound->evaluate(&upper, 0, 0.0) ||
+        upper - lower > 10000)
+        return false;
+    for (double k = lower; k <= upper; ++k) {
+        double t = 0;
+        if (!summandAt(s, k, t))
+            return false;
+        out.push_back(t);
+    }
+    return true;
+}
+
+bool sameSequence(const std::vector<double>& a, const std::vector<double>& b)
+{
+    return a.size() == b.size() && sameTerms(a, b, a.size());
+}
+
+} // namespace
+
+Verdict checkGeneralSeries(const MExpQuestion& q, int i)
+{
+    const MMathList& choice = q.choiceList(i);
+    if (q.body.count() != 1 || choice.count() != 1 ||
+        q.body.itemAt(0)->kind() != MMathObject::kindExpression ||
+        choice.itemAt(0)->kind() != MMathObject::kindExpression)
+        return Verdict::unknown;
+    const MExpression& shown = *q.body.itemAt(0)->expression();
+    const MExpression& chosen = *choice.itemAt(0)->expression();
+    std::vector<double> terms;
+    std::vector<double> got;
+    if (const MSummation* s = summationIn(shown)) {
+        if (!summationTerms(*s, terms))
+            return Verdict::unknown;
+        if (!summandValues(chosen, got))
+            return Verdict::fails;
+        // Evaluating gives one number; expanding gives the terms in order.
+        if (got.size() == 1 && terms.size() > 1) {
+            double total = 0;
+            for (double t : terms)
+                total += t;
+            return close(total, got[0]) ? Verdict::answers : Verdict::fails;
+        }
+        return sameSequence(terms, got) ? Verdict::answers : Verdict::fails;
+    }
+    const MSummation* written = summationIn(chosen);
+    if (!summandValues(shown, terms))
+        return Verdict::unknown;
+    if (!written)
+        return Verdict::fails;
+    return summationTerms(*written, got) && sameSequence(terms, got) ? Verdict::answers : Verdict::fails;
+}
+
 } // namespace oracle

@@ -22,4 +22,8 @@ Verdict checkArithmeticSeries(const MExpQuestion& q, int i);
 // whether an infinite series converges, its sum, or its ratio.
 Verdict checkGeometricSeries(const MExpQuestion& q, int i);
 
+// A series in sigma notation and the sum written out: the expansion term by
+// term, the value, or the sigma notation of the sum.
+Verdict checkGeneralSeries(const MExpQuestion& q, int i);
+
 } // namespace oracle

@@ -518,6 +518,7 @@ const std::map<std::string, Check>& checks()
         {"MGeneralSequencesGenerator", oracle::checkGeneralSequence},
         {"MArithmeticSeriesGenerator", oracle::checkArithmeticSeries},
         {"MGeometricSeriesGenerator", oracle::checkGeometricSeries},
+        {"MGeneralSeriesGenerator", oracle::checkGeneralSeries},
         {"MSequenceMeanGenerator", oracle::checkSequenceMeans},
         {"MSequenceGeometricMeanGenerator", oracle::checkSequenceMeans},
         {"MNamingPolyGenerator", oracle::checkPolynomialName},

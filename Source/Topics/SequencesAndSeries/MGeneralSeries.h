@@ -1,0 +1,93 @@
+#pragma once
+
+// General series: a finite series whose general term is a small expression
+// in an index letter, to expand from sigma notation into a sum, to evaluate,
+// or to write in sigma notation from the sum.
+
+#include <memory>
+#include <vector>
+
+#include "Common/Expression/MExpression.h"
+#include "Common/Printable/MSummation.h"
+#include "Topics/MClassicTopic.h"
+#include "Topics/MTopicRegistration.h"
+
+class MMathList;
+
+namespace Ui {
+class MGeneralSeriesOptions;
+}
+
+class MGeneralSeriesOptions : public MClassicOptions
+{
+    Q_OBJECT
+
+public:
+    explicit MGeneralSeriesOptions(QWidget* parent = nullptr);
+    ~MGeneralSeriesOptions() override;
+
+    void setEasyOptions() override;
+    void setMediumOptions() override;
+    void setHardOptions() override;
+
+public slots:
+    void optionsChanged() override;
+
+private:
+    std::unique_ptr<Ui::MGeneralSeriesOptions> ui;
+};
+
+class MGeneralSeriesGenerator : public MClassicGenerator
+{
+    PLETHIC_TOPIC_CLASS(MGeneralSeriesGenerator)
+
+public:
+    enum Option {
+        optQuestionType,
+        optLongLinear,
+        optLongQuadratic,
+        optIntegers,
+        optStartAtOne,
+        optQuestionKind,
+        optionCount
+    };
+    enum Kind { kindExpand, kindEvaluate, kindWrite };
+    enum { kindCode = 359 };
+
+    MGeneralSeriesGenerator();
+    ~MGeneralSeriesGenerator() override;
+
+    MQuestion* generateQuestion() override;
+
+    // Work members of the question being built.
+    MExpression indexVariable;
+    MExpression term;
+    int lowerBound = 1;
+    int upperBound = 1;
+    int savedLowerBound = 1;
+    int savedUpperBound = 1;
+    MSummation summation;
+    MExpression expanded;
+    MExpression value;
+
+private:
+    int kind() const { return m_current[optQuestionKind]; }
+    bool isOn(int which) const { return m_current[static_cast<size_t>(which)] != 0; }
+    // The general term and the bounds; false when no bounds fit.
+    bool drawTermAndBounds();
+    bool drawLongSum();
+    void drawBounds();
+    // The two families of terms; true when the index stands in a denominator.
+    bool drawFamilyA();
+    bool drawFamilyB();
+    // Moves a lower bound of 0 off a term with the index in a denominator.
+    bool keepDenominatorsOffZero();
+    MSummation summationOf(int lower, int upper) const;
+    MExpression expansionOf(int lower, int upper) const;
+    bool offerWrongChoices(MExpQuestion& question);
+    void offerFirstWrongChoices(MExpQuestion& question, int& place);
+    MMathList makeWrongChoice();
+    void setTexts(MExpQuestion& question);
+
+    std::vector<qint32> m_current;
+};
