@@ -327,6 +327,35 @@ TEST_F(MainWindowGuiTest, SequenceTopicsMakeAWorksheetThatPrintsAndReopens)
     EXPECT_EQ(doc().setAt(3)->description, CString("Geometric Sequences Missing 1 Term"));
 }
 
+// The general sequence and the series topics: recursive definitions on two
+// lines, sigma notation with its index equation below the sign and a finite
+// or an infinite upper bound above it, series beginnings and infinite series
+// without a sum; the worksheet prints and reopens.
+TEST_F(MainWindowGuiTest, SeriesTopicsMakeAWorksheetThatPrintsAndReopens)
+{
+    makePrintAndReopen(
+        {{"General sequences", "MGeneralSequencesGenerator", {"IDC_GIVENRECURSIVE", "IDC_TERM10"}},
+         {"Arithmetic series", "MArithmeticSeriesGenerator", {"hard", "multipleChoice"}},
+         {"Geometric series", "MGeometricSeriesGenerator", {}},
+         {"Geometric series", "MGeometricSeriesGenerator", {"IDC_EVALINFINITE", "multipleChoice"}},
+         {"General series", "MGeneralSeriesGenerator", {"IDC_EXPAND"}}},
+        QStringLiteral("series topics"));
+    // The reopened sets keep what the dialogs were given.
+    ASSERT_TRUE(doc().setAt(0));
+    EXPECT_STREQ(doc().setAt(0)->description.constData(), "Find the 10th Term Given the Recursive Formula");
+    ASSERT_TRUE(doc().setAt(1));
+    EXPECT_STREQ(doc().setAt(1)->description.constData(),
+                 "Find Length of Arithmetic Series Given Sigma Notation");
+    ASSERT_TRUE(doc().setAt(2));
+    EXPECT_STREQ(doc().setAt(2)->description.constData(),
+                 "Evaluating Finite Geometric Series Given the Series Beginning");
+    ASSERT_TRUE(doc().setAt(3));
+    EXPECT_STREQ(doc().setAt(3)->description.constData(),
+                 "Evaluating Infinite Geometric Series Given Sigma Notation");
+    ASSERT_TRUE(doc().setAt(4));
+    EXPECT_STREQ(doc().setAt(4)->description.constData(), "General Series: Expanding from Sigma Notation");
+}
+
 // The counting and probability topics: listings in columns with their item
 // symbols, evaluated counts, stories, and statements of events in symbols
 // with complements; the worksheet prints and reopens.
