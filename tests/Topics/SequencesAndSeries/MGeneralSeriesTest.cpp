@@ -193,6 +193,25 @@ TEST_F(GeneralSeries, ValuesAndExpansionsAreExact)
     }
 }
 
+// The wrong sigma forms put each bound back on its own, so one may have its
+// lower bound above its upper one; none repeats the key.
+TEST_F(GeneralSeries, WrongSigmaFormsMayHaveTheirBoundsCrossed)
+{
+    use({1, 0, 0, 1, 0, G::kindWrite});
+    int crossed = 0;
+    for (int seed = 1; seed <= 200; ++seed) {
+        auto q = make(seed);
+        ASSERT_TRUE(q);
+        for (int i = 0; i < q->numChoices; ++i) {
+            const MSummation* s = summationOf(q->choiceList(i));
+            ASSERT_TRUE(s) << seed << " " << i;
+            if (sequenceValue(*s->lowerBound) > sequenceValue(*s->upperBound))
+                ++crossed;
+        }
+    }
+    EXPECT_GT(crossed, 0);
+}
+
 TEST_F(GeneralSeries, TextsAndSignature)
 {
     const char* texts[3][3] = {

@@ -1,0 +1,56 @@
+// The pieces the series topics share: the near-miss loop of a value gives up
+// after its bound instead of spinning, and the wrong-choice filling starts at
+// the place asked and gives the question up when a place is never taken.
+
+#include <gtest/gtest.h>
+
+#include "Common/Document/MExpQuestion.h"
+#include "Common/Document/MGenerator.h"
+#include "Common/Printable/MMathList.h"
+#include "Common/Printable/MMathObject.h"
+#include "Topics/SequencesAndSeries/MSeriesSupport.h"
+#include "Topics/TopicTestSupport.h"
+#include "Topics/Trigonometry/MTrigChoices.h"
+
+namespace {
+
+TEST(SeriesSupport, NearMissesStopAtTheirBound)
+{
+    MExpression value(7);
+    int calls = 0;
+    EXPECT_FALSE(changeUntilDifferent(value, 50, [&calls](MExpression&) { ++calls; }));
+    EXPECT_EQ(calls, 50);
+    EXPECT_TRUE(value == MExpression(7));
+
+    // An invalid result is never kept.
+    EXPECT_FALSE(changeUntilDifferent(value, 10, [](MExpression& v) { v = v / MExpression(0); }));
+    EXPECT_TRUE(value == MExpression(7));
+
+    EXPECT_TRUE(changeUntilDifferent(value, 10, [](MExpression& v) { v = v + MExpression(1); }));
+    EXPECT_TRUE(value == MExpression(8));
+}
+
+TEST(SeriesSupport, WrongChoicesFromAPlaceGiveUpWhenNeverTaken)
+{
+    std::unique_ptr<MGenerator> set = createTopic("MGeneralSeriesGenerator");
+    ASSERT_TRUE(set);
+    MExpQuestion question;
+    question.setChoiceList(0, MMathList(MMathObject(MExpression(1))), true);
+    question.setChoiceList(1, MMathList(MMathObject(MExpression(2))), false);
+    int next = 3;
+    EXPECT_TRUE(fillWrongChoices(
+        question, *set, 10, [&next]() { return MMathList(MMathObject(MExpression(next++))); }, 2));
+    EXPECT_EQ(question.choiceList(1).plainText(), CString("[ 2 ]"));
+    EXPECT_EQ(question.choiceList(4).plainText(), CString("[ 5 ]"));
+
+    int draws = 0;
+    EXPECT_FALSE(fillWrongChoices(question, *set, 10, [&draws]() {
+        ++draws;
+        return MMathList(MMathObject(MExpression(1)));
+    }));
+    EXPECT_EQ(draws, 10);
+    set.reset();
+    flushDeferredDeletes();
+}
+
+} // namespace
