@@ -28,6 +28,7 @@
 #include "Topics/ExponentsAndLogarithms/MGraphExponential.h"
 #include "Topics/ExponentsAndLogarithms/MGraphLogs.h"
 #include "Topics/ExponentsAndLogarithms/MRewritingLogs.h"
+#include "Topics/GeneralFunctions/MEvalFunction.h"
 #include "Topics/LinearRelations/MDirectInverseVariation.h"
 #include "Topics/LinearRelations/MGraphLine.h"
 #include "Topics/LinearRelations/MGraphAbs.h"

@@ -45,6 +45,7 @@ const std::set<std::string> kTitledByFirstQuestion = {
     "MCombinatoricsProbabilityGenerator",
     "MCombinatoricsWordProblemsGenerator",
     "MCompleteSquareGenerator",
+    "MEvalFunctionGenerator",
     "MEvaluateLogsGenerator",
     "MGeneralSequencesGenerator",
     "MGeneralSeriesGenerator",

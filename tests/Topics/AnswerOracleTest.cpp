@@ -37,6 +37,7 @@
 #include "LatexCollector.h"
 #include "Topics/AnswerOracleConicEquations.h"
 #include "Topics/AnswerOracleExponentialGraphs.h"
+#include "Topics/AnswerOracleFunctions.h"
 #include "Topics/AnswerOracleLogarithms.h"
 #include "Topics/AnswerOracleIndependence.h"
 #include "Topics/AnswerOracleMatrices.h"
@@ -528,6 +529,7 @@ const std::map<std::string, Check>& checks()
         {"MPolynomialEndBehaviorGenerator", oracle::checkEndBehavior},
         {"MGraphPolyFunctionsGenerator", oracle::checkPolynomialGraph},
         {"MAddPolynomialGenerator", oracle::checkPolynomialProduct},
+        {"MEvalFunctionGenerator", oracle::checkEvaluatedFunction},
         {"MTrigAnglesGenerator", oracle::checkAngleInPlane},
         {"MDegreesAndRadiansGenerator", oracle::checkAngleConversion},
         {"MCoterminalAnglesGenerator", oracle::checkCoterminal},
