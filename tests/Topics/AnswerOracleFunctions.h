@@ -8,8 +8,10 @@
 
 namespace oracle {
 
-// f(x) = ...; find f(a): the choice equals the rule at a, at sample values
-// of a's variable when a is an expression.
-Verdict checkEvaluatedFunction(const MExpQuestion& q, int i);
+// Rules defined as f(x) = ... and a requested expression in function notation
+// (f(a), (f + g)(a), f(g(a)), k f(a) + m g(a), ...): the choice equals the
+// requested expression worked from the rules, at sample values of the
+// input's variable when there is one.
+Verdict checkFunctionResult(const MExpQuestion& q, int i);
 
 } // namespace oracle
