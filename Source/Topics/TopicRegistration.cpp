@@ -29,6 +29,7 @@
 #include "Topics/ExponentsAndLogarithms/MGraphLogs.h"
 #include "Topics/ExponentsAndLogarithms/MRewritingLogs.h"
 #include "Topics/GeneralFunctions/MEvalFunction.h"
+#include "Topics/GeneralFunctions/MFunctionInverse.h"
 #include "Topics/GeneralFunctions/MFunctionOperations.h"
 #include "Topics/LinearRelations/MDirectInverseVariation.h"
 #include "Topics/LinearRelations/MGraphLine.h"

@@ -49,6 +49,7 @@ const std::set<std::string> kTitledByFirstQuestion = {
     "MEvaluateLogsGenerator",
     "MGeneralSequencesGenerator",
     "MGeneralSeriesGenerator",
+    "MFunctionInverseGenerator",
     "MFunctionOperationsGenerator",
     "MGeometricSequencesGenerator",
     "MGeometricSeriesGenerator",

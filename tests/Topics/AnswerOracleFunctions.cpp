@@ -5,6 +5,7 @@
 
 #include "Topics/AnswerOracleFunctions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -12,6 +13,9 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Geometry/MLabel.h"
+#include "Common/Graphs/MGeometryGraph.h"
+#include "Common/Printable/MPoint.h"
 #include "Common/Printable/MEquation.h"
 #include "Common/Printable/MEvaluation.h"
 #include "Common/Printable/MMathList.h"
@@ -203,6 +207,126 @@ Verdict checkFunctionResult(const MExpQuestion& q, int i)
         ++sampled;
     }
     return sampled > 0 ? Verdict::answers : Verdict::unknown;
+}
+
+namespace {
+
+const double kDomainSamples[] = {-4.37, -2.37, -0.83, 0.61, 1.73, 3.19, 4.41};
+
+// The definitions in order of the body: each rule with its variable.
+std::vector<Rule> definitions(const MMathList& body)
+{
+    std::vector<const MMathObject*> items;
+    flatten(body, items);
+    std::vector<Rule> out;
+    for (const MMathObject* item : items) {
+        if (item->kind() != MMathObject::kindEquation)
+            continue;
+        const MEquation& e = *item->payload<MEquation>();
+        if (const MEvaluation* named = evaluationOf(e.left()))
+            out.push_back({named->lowerBound->soleVariable(), e.right()});
+    }
+    return out;
+}
+
+bool ruleValue(const Rule& rule, double x, double& out)
+{
+    return valueWith(rule.rule, {{rule.variable, x}}, out);
+}
+
+// outer(inner(t)) = t wherever both are defined, at two samples at least.
+bool undoes(const Rule& outer, const Rule& inner)
+{
+    int defined = 0;
+    for (double t : kDomainSamples) {
+        double u = 0;
+        double v = 0;
+        if (!ruleValue(inner, t, u) || !ruleValue(outer, u, v))
+            continue;
+        if (!near(v, t))
+            return false;
+        ++defined;
+    }
+    return defined >= 2;
+}
+
+// The inverse an item states: f^-1(x) = ..., its right side in its variable.
+bool statedInverse(const MMathObject& item, Rule& out)
+{
+    if (item.kind() != MMathObject::kindEquation)
+        return false;
+    const MEquation& e = *item.payload<MEquation>();
+    const MEvaluation* named = evaluationOf(e.left());
+    if (!named || !named->expression->isKind(MExpression::kindPower))
+        return false;
+    out = {named->lowerBound->soleVariable(), e.right()};
+    return true;
+}
+
+// b lies on f near a: between the values of f within the reach either side
+// (the drawing rounds the points it keeps).
+bool nearCurve(const Rule& f, double a, double b, double reach)
+{
+    double lo = 0;
+    double hi = 0;
+    bool any = false;
+    for (double x : {a - reach, a, a + reach}) {
+        double v = 0;
+        if (!ruleValue(f, x, v))
+            continue;
+        lo = any ? std::min(lo, v) : v;
+        hi = any ? std::max(hi, v) : v;
+        any = true;
+    }
+    return any && b >= lo - 1e-6 && b <= hi + 1e-6;
+}
+
+// Every drawn point lies on y = f(x) or on x = f(y). Where the plane clips
+// a steep curve at its edge it interpolates between samples, so points on
+// the edge are judged only for a curve with none inside (a straight line,
+// whose interpolation is exact).
+bool curvesOnFunctionOrInverse(const MMathList& choice, const Rule& f)
+{
+    constexpr double kReach = 0.02;
+    std::vector<MPoint> points;
+    if (!curvePoints(choice, points) || points.size() < 2)
+        return false;
+    std::vector<MPoint> inside;
+    for (const MPoint& p : points) {
+        if (std::max(std::fabs(p.x), std::fabs(p.y)) < 5.99)
+            inside.push_back(p);
+    }
+    const std::vector<MPoint>& judged = inside.empty() ? points : inside;
+    return std::all_of(judged.begin(), judged.end(), [&](const MPoint& p) {
+        return nearCurve(f, p.x, p.y, kReach) || nearCurve(f, p.y, p.x, kReach);
+    });
+}
+
+} // namespace
+
+Verdict checkInverseFunction(const MExpQuestion& q, int i)
+{
+    const std::vector<Rule> rules = definitions(q.body);
+    const MMathList& choice = q.choiceList(i);
+    if (rules.empty() || choice.count() != 1)
+        return Verdict::unknown;
+    const MMathObject& item = *choice.itemAt(0);
+    if (item.kind() == MMathObject::kindText) {
+        const std::string text(item.text()->constData());
+        if (rules.size() != 2 || (text != "Yes" && text != "No"))
+            return Verdict::unknown;
+        return undoes(rules[0], rules[1]) == (text == "Yes") ? Verdict::answers : Verdict::fails;
+    }
+    Rule stated;
+    if (statedInverse(item, stated))
+        return undoes(rules[0], stated) && undoes(stated, rules[0]) ? Verdict::answers : Verdict::fails;
+    const MGeometryGraph* plane = planeOf(choice);
+    const MLabel* label = plane ? labelOf(*plane) : nullptr;
+    if (!label || label->text().count() != 1 || !statedInverse(*label->text().itemAt(0), stated))
+        return Verdict::unknown;
+    return undoes(rules[0], stated) && undoes(stated, rules[0]) && curvesOnFunctionOrInverse(choice, rules[0])
+               ? Verdict::answers
+               : Verdict::fails;
 }
 
 } // namespace oracle

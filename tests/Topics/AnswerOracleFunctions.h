@@ -14,4 +14,10 @@ namespace oracle {
 // input's variable when there is one.
 Verdict checkFunctionResult(const MExpQuestion& q, int i);
 
+// Inverses: "Yes" exactly when the second rule undoes the first at sample
+// points of its domain; a found inverse f^-1(x) = ... undoes the function
+// both ways; a graph's label is such an inverse and its curves lie on the
+// function or on its inverse.
+Verdict checkInverseFunction(const MExpQuestion& q, int i);
+
 } // namespace oracle

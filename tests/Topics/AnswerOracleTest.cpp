@@ -531,6 +531,7 @@ const std::map<std::string, Check>& checks()
         {"MAddPolynomialGenerator", oracle::checkPolynomialProduct},
         {"MEvalFunctionGenerator", oracle::checkFunctionResult},
         {"MFunctionOperationsGenerator", oracle::checkFunctionResult},
+        {"MFunctionInverseGenerator", oracle::checkInverseFunction},
         {"MTrigAnglesGenerator", oracle::checkAngleInPlane},
         {"MDegreesAndRadiansGenerator", oracle::checkAngleConversion},
         {"MCoterminalAnglesGenerator", oracle::checkCoterminal},

@@ -44,14 +44,6 @@ const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
 constexpr double kSmallest = 0.1;
 constexpr double kLargest = 200;
 
-MExpression inFunctionNotation(char letter, const MExpression& argument)
-{
-    const char name[2] = {letter, 0};
-    MExpression named;
-    makeEvaluationBar(named, MExpression(name), argument);
-    return named;
-}
-
 void writePreset(MClassicOptions& o, qint32 evaluateAt, qint32 linear, qint32 others)
 {
     o.setValue(G::optNumberFormat, G::integers);
@@ -142,9 +134,9 @@ void MEvalFunctionGenerator::drawInput()
 MMathList MEvalFunctionGenerator::makeQuestionBody() const
 {
     MMathList body;
-    body.append(MMathObject(MEquation(inFunctionNotation(m_letter, m_variable), m_rule)));
+    body.append(MMathObject(MEquation(inFunctionNotation(functionName(m_letter), m_variable), m_rule)));
     body.append(MMathObject("; Find "));
-    body.append(MMathObject(inFunctionNotation(m_letter, m_input)));
+    body.append(MMathObject(inFunctionNotation(functionName(m_letter), m_input)));
     return body;
 }
 

@@ -46,19 +46,6 @@ constexpr int kIntegerKind = 3;
 constexpr int kDivisionSign = 102;
 constexpr int kDotSign = 201;
 
-MExpression nameOf(char letter)
-{
-    const char name[2] = {letter, 0};
-    return MExpression(name);
-}
-
-MExpression at(const MExpression& function, const MExpression& argument)
-{
-    MExpression named;
-    makeEvaluationBar(named, function, argument);
-    return named;
-}
-
 void writePreset(MClassicOptions& o, qint32 notation, qint32 complexity, qint32 moreOperations)
 {
     o.setValue(G::optNotation, notation);
@@ -215,8 +202,8 @@ bool MFunctionOperationsGenerator::drawUsableResult(bool newRules, MMathList& re
 
 MExpression MFunctionOperationsGenerator::requestedExpression() const
 {
-    const MExpression f = nameOf(m_letters[0]);
-    const MExpression g = nameOf(m_letters[1]);
+    const MExpression f = functionName(m_letters[0]);
+    const MExpression g = functionName(m_letters[1]);
     const MExpression k1(m_factor1);
     const MExpression k2(m_factor2);
     const int notation = option(optNotation);
@@ -245,23 +232,23 @@ MExpression MFunctionOperationsGenerator::requestedExpression() const
             names = f + g;
             break;
         }
-        return at(names, m_input);
+        return inFunctionNotation(names, m_input);
     }
     switch (m_operation) {
     case subtraction:
-        return at(f, m_input) - at(g, m_input);
+        return inFunctionNotation(f, m_input) - inFunctionNotation(g, m_input);
     case multiplication:
-        return at(f, m_input) * at(g, m_input);
+        return inFunctionNotation(f, m_input) * inFunctionNotation(g, m_input);
     case division:
-        asked = at(f, m_input) / at(g, m_input);
+        asked = inFunctionNotation(f, m_input) / inFunctionNotation(g, m_input);
         asked.setDisplayStyle(kDivisionSign, true);
         return asked;
     case composition:
-        return at(f, at(g, m_input));
+        return inFunctionNotation(f, inFunctionNotation(g, m_input));
     case combination:
-        return k1 * at(f, m_input) + k2 * at(g, m_input);
+        return k1 * inFunctionNotation(f, m_input) + k2 * inFunctionNotation(g, m_input);
     default:
-        return at(f, m_input) + at(g, m_input);
+        return inFunctionNotation(f, m_input) + inFunctionNotation(g, m_input);
     }
 }
 
@@ -269,7 +256,8 @@ MMathList MFunctionOperationsGenerator::makeQuestionBody() const
 {
     MVerticalList lines;
     for (int k = 0; k < (m_self ? 1 : 2); ++k)
-        lines.addLine(MMathList(MMathObject(MEquation(at(nameOf(m_letters[k]), m_variable), m_rules[k]))));
+        lines.addLine(MMathList(
+            MMathObject(MEquation(inFunctionNotation(functionName(m_letters[k]), m_variable), m_rules[k]))));
     MMathList find(MMathObject("Find "));
     find.append(MMathObject(requestedExpression()));
     lines.addLine(find);

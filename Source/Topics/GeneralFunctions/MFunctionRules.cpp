@@ -187,3 +187,16 @@ bool sameResultValue(const MExpression& a, const MExpression& b, char letter)
     }
     return true;
 }
+
+MExpression functionName(char letter)
+{
+    const char name[2] = {letter, 0};
+    return MExpression(name);
+}
+
+MExpression inFunctionNotation(const MExpression& function, const MExpression& argument)
+{
+    MExpression named;
+    makeEvaluationBar(named, function, argument);
+    return named;
+}

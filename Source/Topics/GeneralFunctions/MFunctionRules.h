@@ -32,3 +32,8 @@ void simplifyRule(MExpression& e);
 // of the letter. Results that print differently but are equal (|-3t| and
 // |3t|) would otherwise both stand among the choices as correct.
 bool sameResultValue(const MExpression& a, const MExpression& b, char letter);
+
+// The function's name as a letter leaf.
+MExpression functionName(char letter);
+// The function (a name, or names joined) at the argument, printed f(a).
+MExpression inFunctionNotation(const MExpression& function, const MExpression& argument);
