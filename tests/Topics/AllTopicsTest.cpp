@@ -2,6 +2,7 @@
 // questions under the defaults and every preset, a byte-identical archive
 // round trip, the options surviving the dialog, and a page to look at.
 
+#include <limits>
 #include <set>
 #include <string>
 
@@ -215,7 +216,11 @@ TEST_P(AllTopics, StoredOptionsTheDialogCannotGiveFallBackToDefaults)
     for (int i = 0; i < table.count; ++i) {
         const MOptionField& field = table.fields[i];
         const qint32 fallback = defaults[static_cast<size_t>(i)];
-        for (qint32 bad : {field.minimum - 1, field.maximum + 1}) {
+        for (qint64 outside : {qint64(field.minimum) - 1, qint64(field.maximum) + 1}) {
+            // A field that takes any int has no value outside its range.
+            if (outside < std::numeric_limits<qint32>::min() || outside > std::numeric_limits<qint32>::max())
+                continue;
+            const auto bad = static_cast<qint32>(outside);
             SCOPED_TRACE(testing::Message() << "option " << i << " = " << bad);
             classic->options[static_cast<size_t>(i)] = bad;
             const QByteArray stored = storeSet(*set);

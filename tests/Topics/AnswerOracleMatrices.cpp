@@ -314,7 +314,7 @@ Verdict checkCramer(const MExpQuestion& q, int i)
         const bool consistent = realRank(augmented) == realRank(system.coefficients);
         if (text == "No unique solution")
             return unique ? Verdict::fails : Verdict::answers;
-        if (text == "No solution.")
+        if (text == "No solution." || text == "No solution")
             return !unique && !consistent ? Verdict::answers : Verdict::fails;
         if (text == "Infinitely many solutions")
             return !unique && consistent ? Verdict::answers : Verdict::fails;

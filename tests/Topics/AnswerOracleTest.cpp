@@ -476,6 +476,7 @@ const std::map<std::string, Check>& checks()
         {"MInequalitySystemsGenerator", oracle::checkGraphedRelations},
         {"MEqSystemEliminationGenerator", oracle::checkLinearSystem},
         {"MEqSystemSubstitutionGenerator", oracle::checkLinearSystem},
+        {"MSystemOfThreeGenerator", oracle::checkCramer},
         {"MGraphQuadraticGenerator", oracle::checkGraphedParabola},
         {"MGraphQuadraticInequalityGenerator", oracle::checkGraphedParabola},
         {"MEqSystemWordsGenerator", oracle::checkLinearSystemStory},
