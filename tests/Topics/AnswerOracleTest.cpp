@@ -37,6 +37,7 @@
 #include "LatexCollector.h"
 #include "Topics/AnswerOracleConicEquations.h"
 #include "Topics/AnswerOracleExponentialGraphs.h"
+#include "Topics/AnswerOracleFigures3D.h"
 #include "Topics/AnswerOracleFunctions.h"
 #include "Topics/AnswerOracleLogarithms.h"
 #include "Topics/AnswerOracleIndependence.h"
@@ -476,6 +477,7 @@ const std::map<std::string, Check>& checks()
         {"MInequalitySystemsGenerator", oracle::checkGraphedRelations},
         {"MEqSystemEliminationGenerator", oracle::checkLinearSystem},
         {"MEqSystemSubstitutionGenerator", oracle::checkLinearSystem},
+        {"MPointsIn3DGenerator", oracle::checkPointIn3D},
         {"MSystemOfThreeGenerator", oracle::checkCramer},
         {"MGraphQuadraticGenerator", oracle::checkGraphedParabola},
         {"MGraphQuadraticInequalityGenerator", oracle::checkGraphedParabola},

@@ -16,6 +16,7 @@
 #include "Common/Toolkit/MRandomChoices.h"
 #include "Common/Toolkit/MRandomNumbers.h"
 #include "Topics/GeneralFunctions/MFunctionRules.h"
+#include "Topics/MTopicTexts.h"
 #include "ui_MFunctionInverseOptions.h"
 
 namespace {
@@ -306,18 +307,18 @@ MMathList MFunctionInverseGenerator::makeAnswer() const
 
 void MFunctionInverseGenerator::setTexts(MExpQuestion& question)
 {
-    static const char* const kPrompts[3] = {
-        "Are these function inverses?  ", "Find the inverse of: ",
-        "Find the inverse of the given function.  Then graph the function and its inverse.  :"};
-    static const char* const kDirections[3] = {
-        "State if the given functions are inverses.", "Find the inverse of each function.",
-        "Find the inverse of each function.  Then graph the function and its inverse."};
-    static const char* const kTitles[3] = {"Checking if Functions Are Inverses", "Finding Function Inverses",
-                                           "Finding Function Inverses With Graphing"};
+    static const MTopicTexts kTexts[3] = {
+        {"Are these function inverses?  ", "State if the given functions are inverses.",
+         "Checking if Functions Are Inverses"},
+        {"Find the inverse of: ", "Find the inverse of each function.", "Finding Function Inverses"},
+        {"Find the inverse of the given function.  Then graph the function and its inverse.  :",
+         "Find the inverse of each function.  Then graph the function and its inverse.",
+         "Finding Function Inverses With Graphing"},
+    };
     const int c = std::clamp(option(optComplexity), 0, 2);
-    question.setPrompt(kPrompts[c]);
-    directions = kDirections[c];
-    description = kTitles[c];
+    question.setPrompt(kTexts[c].prompt);
+    directions = kTexts[c].directions;
+    description = kTexts[c].title;
 }
 
 // Other inverses of the question's function (or, for a graph, mostly other

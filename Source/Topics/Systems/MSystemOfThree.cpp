@@ -7,6 +7,8 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Printable/MMathList.h"
+#include "Topics/MTopicTexts.h"
+#include "Topics/MWrongChoiceDraws.h"
 #include "ui_MSystemOfThreeOptions.h"
 
 namespace {
@@ -59,14 +61,7 @@ const char* const kComplexityTexts[4][3] = {
      QT_TRANSLATE_NOOP("MSystemOfThreeOptions", "Not easy to solve system")},
 };
 
-struct MethodTexts
-{
-    const char* prompt;
-    const char* directions;
-    const char* title;
-};
-
-const MethodTexts kMethodTexts[4] = {
+const MTopicTexts kMTopicTexts[4] = {
     {"Solve using elimination", "Solve each system by elimination.",
      "Solving Systems of Three Equations with Elimination"},
     {"Solve using substitution", "Solve each system by substitution.",
@@ -189,7 +184,7 @@ MQuestion* MSystemOfThreeGenerator::generateQuestion()
     qint32 signature[6] = {0, 0, 0, 0, 0, 0};
     if (!buildSystem(body, answer, signature))
         return nullptr;
-    const MethodTexts& texts = kMethodTexts[std::clamp(option(optMethod), 0, 3)];
+    const MTopicTexts& texts = kMTopicTexts[std::clamp(option(optMethod), 0, 3)];
     CString prompt(texts.prompt);
     directions = texts.directions;
     description = texts.title;
@@ -201,13 +196,8 @@ MQuestion* MSystemOfThreeGenerator::generateQuestion()
     std::unique_ptr<MExpQuestion> question = startQuestion(kindCode, signature, prompt.constData());
     question->setQuestion(body);
     question->setChoiceList(0, answer, true);
-    for (int i = 1; i < 5; ++i) {
-        bool placed = false;
-        for (int tries = 0; tries < maxRedraws && !placed && !stopRequested(); ++tries)
-            placed = question->setChoiceList(i, wrongChoice(), false);
-        if (!placed)
-            return nullptr;
-    }
+    if (!fillWrongChoices(*question, *this, maxRedraws, [this] { return wrongChoice(); }))
+        return nullptr;
     finishQuestion(*question, false);
     return question.release();
 }
