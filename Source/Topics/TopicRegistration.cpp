@@ -89,6 +89,7 @@
 #include "Topics/Systems/MEqSystemGraphing.h"
 #include "Topics/Systems/MEqSystemSubstitution.h"
 #include "Topics/Systems/MInequalitySystems.h"
+#include "Topics/Systems/MPlane.h"
 #include "Topics/Systems/MPointsIn3D.h"
 #include "Topics/Systems/MSystemOfThree.h"
 #include "Topics/Trigonometry/MArcSector.h"

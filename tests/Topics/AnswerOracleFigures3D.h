@@ -18,4 +18,9 @@ const M3DGraph* axesOf(const MMathList& list);
 // the triple in the octant group octantOf gives.
 Verdict checkPointIn3D(const MExpQuestion& q, int i);
 
+// A plane Ax + By + Cz = D: the stated intercepts satisfy it, a sketch's
+// triangle stands at the projections of its intercepts, and each trace's
+// equation holds at the two intercepts in its coordinate plane.
+Verdict checkPlane(const MExpQuestion& q, int i);
+
 } // namespace oracle

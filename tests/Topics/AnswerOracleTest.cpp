@@ -478,6 +478,7 @@ const std::map<std::string, Check>& checks()
         {"MEqSystemEliminationGenerator", oracle::checkLinearSystem},
         {"MEqSystemSubstitutionGenerator", oracle::checkLinearSystem},
         {"MPointsIn3DGenerator", oracle::checkPointIn3D},
+        {"MPlaneGenerator", oracle::checkPlane},
         {"MSystemOfThreeGenerator", oracle::checkCramer},
         {"MGraphQuadraticGenerator", oracle::checkGraphedParabola},
         {"MGraphQuadraticInequalityGenerator", oracle::checkGraphedParabola},
