@@ -119,3 +119,22 @@ TEST_F(FunctionInverse, PowerRulesShowNoUnitFactorOrZeroTerm)
 }
 
 } // namespace
+
+namespace {
+
+// A rational inverse adds its constant with its sign: it never subtracts a
+// negative number (which prints as "- -1").
+TEST_F(FunctionInverse, RationalInversesNeverSubtractANegativeNumber)
+{
+    use({0, 1, 0, 0, 1, 0, 0});
+    for (int seed = 0; seed < 80; ++seed) {
+        auto q = make(seed);
+        ASSERT_TRUE(q);
+        for (int i = 0; i < q->numChoices; ++i) {
+            const std::string choice = text(q->choiceList(i));
+            EXPECT_EQ(choice.find("(-1 * -"), std::string::npos) << choice;
+        }
+    }
+}
+
+} // namespace
