@@ -172,6 +172,9 @@ bool denominatorZeros(const MExpression& given, char letter, std::vector<double>
 // domain and range agrees with f evaluated near and at those values.
 Verdict checkRationalGraph(const MExpQuestion& q, int i);
 
+// A square-root or cube-root function: the drawn curve lies on f, and the
+// stated domain and range agree with f over a wide scan.
+Verdict checkRadicalGraph(const MExpQuestion& q, int i);
 // A radical equation: every listed root satisfies it and every root is listed.
 Verdict checkRadicalEquationRoots(const MExpQuestion& q, int i);
 // The first expression of a list; null when it holds none.

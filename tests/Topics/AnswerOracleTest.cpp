@@ -493,6 +493,8 @@ const std::map<std::string, Check>& checks()
         {"MSimplifyRadicalGenerator", oracle::checkSimplifiedRadical},
         {"MRationalizeDenominatorGenerator", oracle::checkRationalizedQuotient},
         {"MRadicalEquationGenerator", oracle::checkRadicalEquationRoots},
+        {"MGraphRadicalsGenerator", oracle::checkRadicalGraph},
+        {"MRadicalsDomainRangeGenerator", oracle::checkRadicalGraph},
         {"MPropertiesParabolaGenerator", oracle::checkParabolaProperties},
         {"MEquationsParabolaGenerator", oracle::checkParabolaEquation},
         {"MPropertiesCircleGenerator", oracle::checkCircleProperties},
