@@ -15,6 +15,7 @@
 #include "Topics/ComplexNumbers/MComplexGraph.h"
 #include "Topics/ComplexNumbers/MComplexOperations.h"
 #include "Topics/ComplexNumbers/MRationalizeDenominator.h"
+#include "Topics/Conics/MClassifyConics.h"
 #include "Topics/Conics/MEquationsCircle.h"
 #include "Topics/Conics/MEquationsEllipse.h"
 #include "Topics/Conics/MEquationsHyperbola.h"

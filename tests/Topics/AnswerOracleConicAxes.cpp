@@ -301,4 +301,21 @@ Verdict checkHyperbolaProperties(const MExpQuestion& q, int i)
     return Verdict::answers;
 }
 
+namespace conicprops {
+
+bool axesLineHolds(const Conic& conic, const std::string& label, const Line& line, size_t from)
+{
+    EllipseTruth truth;
+    double slope = 0;
+    const Line items = flatItems(line, from);
+    if (ellipseTruth(conic, truth))
+        return !near(truth.major, truth.minor) && ellipseLineHolds(truth, label, items);
+    if (!hyperbolaTruth(conic, truth, slope))
+        return false;
+    return label == "Center: " ? ellipseLineHolds(truth, label, items)
+                               : hyperbolaLineHolds(truth, slope, label, items);
+}
+
+} // namespace conicprops
+
 } // namespace oracle

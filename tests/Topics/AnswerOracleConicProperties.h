@@ -40,5 +40,12 @@ std::string promptProperty(const MExpQuestion& q);
 // choice cannot stand: its drawn curve leaves the conic, or it has nothing
 // to read.
 bool readChoice(const MExpQuestion& q, int i, const Conic& conic, std::vector<Line>& lines, Verdict& verdict);
+// A parabola's line stating the property ("vertex", "focus", "length of the
+// latus rectum") from item from on.
+bool parabolaPropertyHolds(const Conic& conic, const std::string& property, const Line& line, size_t from);
+// An ellipse's or hyperbola's labelled line ("Center: ", "Vertices: ",
+// "Foci: ", "Latus Rectum: ", "Eccentricity: " and the axes and asymptotes)
+// from item from on.
+bool axesLineHolds(const Conic& conic, const std::string& label, const Line& line, size_t from);
 
 } // namespace oracle::conicprops

@@ -339,6 +339,11 @@ std::string parabolaLabel(const std::string& text)
 
 namespace conicprops {
 
+bool parabolaPropertyHolds(const Conic& conic, const std::string& property, const Line& line, size_t from)
+{
+    return parabolaLineHolds(parabolaTruth(conic), property, line, from);
+}
+
 // Reads the plane and lines of choice i; false (with the verdict) when the
 // choice cannot stand: its drawn curve leaves the conic, or it has nothing to
 // read.

@@ -175,6 +175,7 @@ Verdict checkRationalGraph(const MExpQuestion& q, int i);
 // A square-root or cube-root function: the drawn curve lies on f, and the
 // stated domain and range agree with f over a wide scan.
 Verdict checkRadicalGraph(const MExpQuestion& q, int i);
+
 // A radical equation: every listed root satisfies it and every root is listed.
 Verdict checkRadicalEquationRoots(const MExpQuestion& q, int i);
 // The first expression of a list; null when it holds none.
@@ -199,6 +200,9 @@ Verdict checkEllipseProperties(const MExpQuestion& q, int i);
 // rectum and eccentricity, as text lines or beside its graph, and the drawn
 // branches, from the given equation in any form.
 Verdict checkHyperbolaProperties(const MExpQuestion& q, int i);
+// A classified conic: the named kind is the equation's, the standard form the
+// same conic, the drawn curve on it, and each identified part holds.
+Verdict checkClassifiedConic(const MExpQuestion& q, int i);
 // Graphed equations and inequalities in x and y: the choice plane draws the
 // boundaries of the body (dashed where strict) and shades where all hold.
 Verdict checkGraphedRelations(const MExpQuestion& q, int i);

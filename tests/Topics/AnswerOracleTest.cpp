@@ -503,6 +503,7 @@ const std::map<std::string, Check>& checks()
         {"MEquationsEllipseGenerator", oracle::checkEllipseEquation},
         {"MPropertiesHyperbolasGenerator", oracle::checkHyperbolaProperties},
         {"MEquationsHyperbolaGenerator", oracle::checkHyperbolaEquation},
+        {"MClassifyConicsGenerator", oracle::checkClassifiedConic},
         {"MQuadraticSystemsGenerator", oracle::checkQuadraticSystem},
         {"MSolveQuadFactorGenerator", oracle::checkQuadraticSolutions},
         {"MCompleteSquareGenerator", oracle::checkCompletedSquare},

@@ -12,6 +12,8 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MGenerator.h"
+#include "Common/Geometry/MShape.h"
+#include "Common/Graphs/MGeometryGraph.h"
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/ObjectModel/MException.h"
@@ -160,4 +162,11 @@ bool WarningCatcher::contains(const QString& text) const
             return true;
     }
     return false;
+}
+
+const MGeometryGraph* planeInShape(const MShape* shape)
+{
+    if (const auto* plane = dynamic_cast<const MGeometryGraph*>(shape))
+        return plane;
+    return shape && shape->count() > 0 ? dynamic_cast<const MGeometryGraph*>(shape->elementAt(0)) : nullptr;
 }

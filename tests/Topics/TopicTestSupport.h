@@ -19,7 +19,9 @@
 class CArchive;
 class MExpQuestion;
 class MGenerator;
+class MGeometryGraph;
 class MQuestion;
+class MShape;
 
 // A new generator of the registered class; null when the name is unknown.
 std::unique_ptr<MGenerator> createTopic(const char* className);
@@ -43,6 +45,9 @@ std::unique_ptr<MGenerator> loadSet(const char* className, const QByteArray& byt
 void flushDeferredDeletes();
 // Draws the questions one below the other on a white page and saves it.
 bool saveQuestionPage(MGenerator& set, const QString& path);
+// The plane a question's work or answer shape holds (the shape itself or its
+// first element); null when it holds none.
+const MGeometryGraph* planeInShape(const MShape* shape);
 
 // Collects the warnings (the lines that reach the log) while it lives.
 class WarningCatcher

@@ -88,15 +88,14 @@ void MConicPropertiesGenerator::appendAnswerLabel(MGeometryGraph& graph, const M
     MGraphQuestionPlanes::appendSideLabel(graph, text, size);
 }
 
-std::unique_ptr<MExpQuestion> MConicPropertiesGenerator::startPropertyQuestion(int kindCode,
-                                                                               const MConicSection& conic,
-                                                                               const CString& prompt,
-                                                                               const MMathList& body,
-                                                                               const MMathList& answer)
+std::unique_ptr<MExpQuestion>
+MConicPropertiesGenerator::startPropertyQuestion(int kindCode, const MConicSection& conic,
+                                                 const CString& prompt, const MMathList& body,
+                                                 const MMathList& answer, qint32 fourthInt)
 {
     int keys[3] = {0, 0, 0};
     conic.duplicateKey(keys[0], keys[1], keys[2]);
-    const qint32 signature[6] = {keys[0], keys[1], keys[2], 0, 0, 0};
+    const qint32 signature[6] = {keys[0], keys[1], keys[2], fourthInt, 0, 0};
     auto question = startQuestion(kindCode, signature, prompt.constData());
     if (workGraph && answerGraph) {
         question->setWorkShape(new MShape(workGraph.release(), CString()));

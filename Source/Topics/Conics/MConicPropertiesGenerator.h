@@ -83,11 +83,12 @@ protected:
     // The answer lines at the font size beside a plane of the size, when
     // anything is asked.
     void appendAnswerLabel(MGeometryGraph& graph, const MVerticalList& lines, int fontSize, int size) const;
-    // The question with the conic's duplicate key as its signature, the
-    // prompt, the planes when made, the body and the answer as choice 0.
+    // The question with the conic's duplicate key (and the fourth int) as
+    // its signature, the prompt, the planes when made, the body and the
+    // answer as choice 0.
     std::unique_ptr<MExpQuestion> startPropertyQuestion(int kindCode, const MConicSection& conic,
                                                         const CString& prompt, const MMathList& body,
-                                                        const MMathList& answer);
+                                                        const MMathList& answer, qint32 fourthInt = 0);
     // Wrong choices from index n on until five stand, each from makeWrong
     // (empty: the draw gave up); false when the question must be dropped.
     bool addWrongChoices(MExpQuestion& question, int n, const std::function<MMathList()>& makeWrong);

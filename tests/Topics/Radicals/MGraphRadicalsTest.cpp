@@ -41,19 +41,10 @@ double valueOf(const MExpression& e, double x = 0)
     return e.evaluate(&v, 'x', x) ? v : NAN;
 }
 
-const MGeometryGraph* planeIn(const MShape* shape)
-{
-    if (!shape)
-        return nullptr;
-    if (const auto* plane = dynamic_cast<const MGeometryGraph*>(shape))
-        return plane;
-    return shape->count() > 0 ? dynamic_cast<const MGeometryGraph*>(shape->elementAt(0)) : nullptr;
-}
-
 const MGeometryGraph* choicePlane(const MMathList& choice)
 {
     return choice.count() > 0 && choice.itemAt(0)->kind() == MMathObject::kindShape
-               ? planeIn(choice.itemAt(0)->payload<MShape>())
+               ? planeInShape(choice.itemAt(0)->payload<MShape>())
                : nullptr;
 }
 
@@ -216,8 +207,8 @@ TEST_F(GraphRadicals, PlanesAreMadeOnlyForAQuestionThatTakesThemAndTheOverlayIsT
         ASSERT_TRUE(q);
         EXPECT_FALSE(set->workGraph);
         EXPECT_FALSE(set->answerGraph);
-        const MGeometryGraph* work = planeIn(q->workShape);
-        const MGeometryGraph* overlay = planeIn(q->answerShape);
+        const MGeometryGraph* work = planeInShape(q->workShape);
+        const MGeometryGraph* overlay = planeInShape(q->answerShape);
         EXPECT_EQ(bool(work), c.planes);
         EXPECT_EQ(bool(overlay), c.planes);
         if (!c.planes)
