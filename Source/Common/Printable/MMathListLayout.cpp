@@ -370,9 +370,10 @@ CString latexTextRun(const CString& text)
             ++i;
             continue;
         }
-        // Symbols strict LaTeX text cannot hold are written as math.
+        // Symbols strict LaTeX text cannot hold are written as math (the
+        // shared table: the three-byte one of this file would hide it).
         int symbolLength = 0;
-        if (const char* command = latexSymbolAt(text.constData() + i, symbolLength)) {
+        if (const char* command = ::latexSymbolAt(text.constData() + i, symbolLength)) {
             escaped += "}";
             escaped += command;
             escaped += "\\text{";

@@ -317,6 +317,7 @@ const char* latexSymbolAt(const char* utf8, int& length)
         {"\xe2\x86\x92", "\\rightarrow "},
         {"\xe2\x88\x9e", "\\infty "},
         {"\xe2\x88\x92", "-"},
+        {"\xe2\x89\x88", "\\approx "},
     };
     for (const Symbol& s : symbols) {
         const int n = static_cast<int>(std::strlen(s.bytes));

@@ -407,3 +407,11 @@ TEST(MMathListArchive, RefusesItemsItCannotOwn)
     EXPECT_THROW(load(wrongClass, target), MArchiveException);
     EXPECT_TRUE(target.isEmpty());
 }
+
+// Symbols that strict LaTeX text cannot hold leave a text item's run as math
+// (the almost-equal sign of a rounded answer, a plus-minus).
+TEST(MMathList, TextItemsWriteSymbolsAsMath)
+{
+    const MMathList line(MMathObject("a \xc2\xb1 b \xe2\x89\x88 c"));
+    EXPECT_EQ(line.mathText(0), CString("\\text{a }\\pm \\text{ b }\\approx \\text{ c}"));
+}
