@@ -39,6 +39,7 @@
 #include "Topics/AnswerOracleExponentialGraphs.h"
 #include "Topics/AnswerOracleFigures3D.h"
 #include "Topics/AnswerOracleFunctions.h"
+#include "Topics/AnswerOracleGrowthDecay.h"
 #include "Topics/AnswerOracleLogarithms.h"
 #include "Topics/AnswerOracleIndependence.h"
 #include "Topics/AnswerOracleMatrices.h"
@@ -455,6 +456,7 @@ const std::map<std::string, Check>& checks()
         {"MRelationsContinuousDomainRangeZtGenerator", oracle::checkDrawnRelation},
         {"MRelationsContinuousVLTZtGenerator", oracle::checkDrawnRelation},
         {"MDirectInverseVariationZtGenerator", checkVariation},
+        {"MExpGrowthDecayDiscreteZtGenerator", oracle::checkDiscreteGrowthStory},
         {"MFunctionsEvalZtGenerator", eitherOf(checkFunctionValue, oracle::checkFunctionOnDomain)},
         {"MOrderOfOpGenerator", checkEvaluation},
         {"MDistributivePropGenerator", checkEquivalentExpression},
