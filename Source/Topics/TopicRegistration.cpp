@@ -26,6 +26,7 @@
 #include "Topics/Conics/MPropertiesParabola.h"
 #include "Topics/Conics/MQuadraticSystems.h"
 #include "Topics/ExponentsAndLogarithms/MEvaluateLogs.h"
+#include "Topics/ExponentsAndLogarithms/MExpGrowthDecayContinuous.h"
 #include "Topics/ExponentsAndLogarithms/MExpGrowthDecayDiscrete.h"
 #include "Topics/ExponentsAndLogarithms/MGraphExponential.h"
 #include "Topics/ExponentsAndLogarithms/MGraphLogs.h"

@@ -52,6 +52,7 @@ const std::set<std::string> kTitledByFirstQuestion = {
     "MFunctionOperationsGenerator",
     "MGeneralSequencesGenerator",
     "MGeneralSeriesGenerator",
+    "MExpGrowthDecayContinuousZtGenerator",
     "MExpGrowthDecayDiscreteZtGenerator",
     "MGeometricSequencesGenerator",
     "MGeometricSeriesGenerator",

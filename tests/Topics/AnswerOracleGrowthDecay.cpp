@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <regex>
+#include <utility>
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
@@ -216,9 +217,102 @@ Verdict checkDiscreteGrowthStory(const MExpQuestion& q, int i)
     return holds && exactAgrees(shown, 100) ? Verdict::answers : Verdict::fails;
 }
 
-Verdict checkContinuousGrowthStory(const MExpQuestion&, int)
+bool readContinuousStory(const std::string& text, ContinuousStoryNumbers& out)
 {
-    return Verdict::unknown;
+    const std::string story = flatStory(text);
+    const std::pair<const char*, int> openings[] = {
+        {"island's population", 1},    {"E. coli", 2},
+        {"savings account", 3},        {"Radioactive isotope", 101},
+        {"Atmospheric pressure", 102}, {"cup of hot coffee", 103}};
+    out.code = 0;
+    for (const auto& [phrase, code] : openings) {
+        if (contains(story, phrase))
+            out.code = code;
+    }
+    // The opening sentence names isotopes and the outside temperature; the
+    // numbers of the question follow it.
+    const size_t question = story.find("If the ");
+    if (out.code == 0 || question == std::string::npos)
+        return false;
+    const std::string rest = story.substr(question);
+    const int given =
+        contains(rest, "%") ? 0 : (contains(rest, " ago ") || contains(rest, "in a valley") ? 2 : 1);
+    const bool asksTime = contains(rest, "how many") || contains(rest, "at what elevation");
+    out.form = 2 * given + (asksTime ? 1 : 0);
+    const char* const roles[6] = {"RCt", "RCL", "TCt", "TCL", "PsCt", "PsCL"};
+    const std::vector<StoryNumber> numbers = storyNumbers(rest);
+    const std::string order = roles[out.form];
+    if (order.size() != numbers.size())
+        return false;
+    const double sign = out.code > 100 ? -1 : 1;
+    for (size_t k = 0; k < order.size(); ++k) {
+        const StoryNumber& n = numbers[k];
+        switch (order[k]) {
+        case 'R':
+            out.rate = sign * n.value / 100;
+            break;
+        case 'T':
+            out.interval = n.value;
+            break;
+        case 'P':
+            out.earlier = n.value;
+            break;
+        case 's':
+            out.earlierTime = n.value;
+            break;
+        case 'C':
+            out.current = n.value;
+            out.currentDecimals = n.decimals;
+            break;
+        case 't':
+            out.laterTime = n.value;
+            break;
+        default:
+            out.later = n.value;
+            break;
+        }
+    }
+    return out.current > 0;
+}
+
+namespace {
+
+// The asked quantity or time of the story, with the true e.
+double continuousAnswer(const ContinuousStoryNumbers& s)
+{
+    const double halving = s.code > 100 ? 0.5 : 2;
+    switch (s.form) {
+    case 0:
+        return s.current * std::exp(s.rate * s.laterTime);
+    case 1:
+        return std::log(s.later / s.current) / s.rate;
+    case 2:
+        return s.current * std::pow(halving, s.laterTime / s.interval);
+    case 3:
+        return s.interval * std::log(s.later / s.current) / std::log(halving);
+    case 4:
+        return s.current * std::pow(s.current / s.earlier, s.laterTime / s.earlierTime);
+    default:
+        return s.earlierTime * std::log(s.later / s.current) / std::log(s.current / s.earlier);
+    }
+}
+
+} // namespace
+
+Verdict checkContinuousGrowthStory(const MExpQuestion& q, int i)
+{
+    ContinuousStoryNumbers story;
+    ShownValue shown;
+    if (!readContinuousStory(oneLine(q.body), story) || !readShownValue(q.choiceList(i), shown))
+        return Verdict::unknown;
+    const double exact = continuousAnswer(story);
+    const bool time = story.form % 2 == 1;
+    const bool precision = time ? shown.decimals <= 1 : shown.decimals == story.currentDecimals;
+    // Growth answers are never rounded up, decay answers never down.
+    const double slack = kSlack * (1 + std::fabs(exact));
+    const bool side = story.code > 100 ? shown.rounded >= exact - slack : shown.rounded <= exact + slack;
+    const bool holds = precision && side && roundsTo(exact, shown.rounded, shown.decimals);
+    return holds && exactAgrees(shown, 1) ? Verdict::answers : Verdict::fails;
 }
 
 } // namespace oracle

@@ -62,6 +62,25 @@ bool readDiscreteStory(const std::string& story, DiscreteStoryNumbers& out);
 // stories promise (the exact value just below the shown one).
 Verdict checkDiscreteGrowthStory(const MExpQuestion& q, int i);
 
+// The numbers of a continuous story: its form (0 to 5: twice what is given,
+// k, the interval or an earlier reading, plus 1 when a time is asked), the
+// signed rate, the interval, the earlier reading and how long ago, the current
+// quantity with its decimals, the later time or the target quantity.
+struct ContinuousStoryNumbers
+{
+    int code = 0;
+    int form = 0;
+    double rate = 0;
+    double interval = 0;
+    double earlier = 0;
+    double earlierTime = 0;
+    double current = 0;
+    int currentDecimals = 0;
+    double laterTime = 0;
+    double later = 0;
+};
+bool readContinuousStory(const std::string& story, ContinuousStoryNumbers& out);
+
 // Continuous growth and decay: the quantity at time t or the time of a target
 // quantity, from k, from the doubling time or half-life, or from an earlier
 // reading; a growth answer is never above its exact value and a decay answer

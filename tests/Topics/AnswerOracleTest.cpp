@@ -457,6 +457,7 @@ const std::map<std::string, Check>& checks()
         {"MRelationsContinuousVLTZtGenerator", oracle::checkDrawnRelation},
         {"MDirectInverseVariationZtGenerator", checkVariation},
         {"MExpGrowthDecayDiscreteZtGenerator", oracle::checkDiscreteGrowthStory},
+        {"MExpGrowthDecayContinuousZtGenerator", oracle::checkContinuousGrowthStory},
         {"MFunctionsEvalZtGenerator", eitherOf(checkFunctionValue, oracle::checkFunctionOnDomain)},
         {"MOrderOfOpGenerator", checkEvaluation},
         {"MDistributivePropGenerator", checkEquivalentExpression},

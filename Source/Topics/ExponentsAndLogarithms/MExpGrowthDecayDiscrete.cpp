@@ -57,13 +57,6 @@ MExpression divideOut(MExpression e)
     return e;
 }
 
-MExpression approximated(MExpression e, int op, int scale)
-{
-    e.apply(op);
-    e.approximate(scale);
-    return e;
-}
-
 } // namespace
 
 MExpGrowthDecayDiscreteZtOptions::MExpGrowthDecayDiscreteZtOptions(QWidget* parent)
@@ -178,38 +171,28 @@ bool MExpGrowthDecayDiscreteZtGenerator::changedCopiesCandidate(int form, bool d
     MExpression r(s.rate);
     MExpression t(s.periods);
     if (form != findRate) {
-        if (chance(50)) {
-            if (chance(50)) {
-                r = r / MExpression(randomInt(2, 4));
-            } else {
-                double v = 0;
-                growthDecayValue(r, v);
-                v = std::fabs(v);
-                if (v < 0.1)
-                    r = r * MExpression(randomInt(2, 4));
-                else if (v < 0.2)
-                    r = r * MExpression(randomInt(2, 3));
-                else if (v < 0.3)
-                    r = r * MExpression(2);
-            }
-        }
+        if (chance(50))
+            r = changedGrowthRate(r);
         if (chance(20)) {
             const MExpression k(randomInt(2, 4));
             A = decay ? A * k : A / k;
         }
-        r = approximated(r, MExpression::opDivideOut, 100 * s.rateScale);
-        A = approximated(A, MExpression::opDivideOut, s.quantityScale);
+        r = approximatedGrowthValue(r, MExpression::opDivideOut, 100 * s.rateScale);
+        A = approximatedGrowthValue(A, MExpression::opDivideOut, s.quantityScale);
     } else {
         if (chance(25))
-            t = approximated(t + MExpression(randomInt(1, 3)), MExpression::opDivideOut, s.timeScale);
+            t = approximatedGrowthValue(t + MExpression(randomInt(1, 3)), MExpression::opDivideOut,
+                                        s.timeScale);
         else if (chance(25))
-            t = approximated(t - MExpression(randomInt(1, 3)), MExpression::opDivideOut, s.timeScale);
+            t = approximatedGrowthValue(t - MExpression(randomInt(1, 3)), MExpression::opDivideOut,
+                                        s.timeScale);
         if (chance(25)) {
             const MExpression k(randomInt(2, 3));
-            A = approximated(decay ? A * k : A / k, MExpression::opDivideOut, s.quantityScale);
+            A = approximatedGrowthValue(decay ? A * k : A / k, MExpression::opDivideOut, s.quantityScale);
         }
         if (chance(25))
-            L = approximated(L * MExpression(randomInt(2, 3)), MExpression::opDivideOut, s.quantityScale);
+            L = approximatedGrowthValue(L * MExpression(randomInt(2, 3)), MExpression::opDivideOut,
+                                        s.quantityScale);
     }
     return buildAnswer(form, decay, line, w, A, L, r, t, s);
 }
@@ -228,17 +211,17 @@ bool MExpGrowthDecayDiscreteZtGenerator::makeWrongCandidate(int form, bool decay
         do {
             const MExpression step = tenths ? MExpression(randomInt(1, 9)) / MExpression(1000)
                                             : MExpression(randomInt(1, 5)) / MExpression(100);
-            w = approximated(chance(50) ? w + step : w - step, MExpression::opSimplify, 100 * s.rateScale);
+            w = approximatedGrowthValue(chance(50) ? w + step : w - step, MExpression::opSimplify,
+                                        100 * s.rateScale);
         } while (!w.isPositiveConstant());
         growthDecayRateAnswer(*this, line, w, s.rateScale, s.periodWord);
         return true;
     }
-    const MExpression factor = MExpression(randomInt(50, 150)) / MExpression(100);
     if (form == findLater) {
-        w = approximated(factor * answer, MExpression::opSimplify, s.quantityScale);
+        w = nearbyGrowthValue(answer, s.quantityScale);
         growthDecayAmountAnswer(*this, line, w, s.quantityScale, s.quantityUnit);
     } else {
-        w = approximated(factor * answer, MExpression::opSimplify, s.timeScale);
+        w = nearbyGrowthValue(answer, s.timeScale);
         periodsLine(line, w, s);
     }
     return true;

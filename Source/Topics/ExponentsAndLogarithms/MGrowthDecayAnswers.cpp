@@ -8,6 +8,7 @@
 #include "Common/Geometry/MPointElement.h"
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Common/ObjectModel/MNumberTheory.h"
+#include "Common/ObjectModel/MRandom.h"
 #include "Common/ObjectModel/MTextUtils.h"
 #include "Common/Printable/MMathList.h"
 #include "Common/Printable/MMathObject.h"
@@ -138,6 +139,33 @@ void attachGrowthDecayPlanes(MExpQuestion& question, const MGrowthDecayPlot& plo
     }
     question.setAlwaysShowWorkShape(1);
     question.setShowAnswerWithWorkShape(1);
+}
+
+MExpression changedGrowthRate(const MExpression& rate)
+{
+    if (chance(50))
+        return rate / MExpression(randomInt(2, 4));
+    const double v = std::fabs(valueOrZero(rate));
+    if (v < 0.1)
+        return rate * MExpression(randomInt(2, 4));
+    if (v < 0.2)
+        return rate * MExpression(randomInt(2, 3));
+    if (v < 0.3)
+        return rate * MExpression(2);
+    return rate;
+}
+
+MExpression approximatedGrowthValue(MExpression e, int operation, int scale)
+{
+    e.apply(operation);
+    e.approximate(scale);
+    return e;
+}
+
+MExpression nearbyGrowthValue(const MExpression& answer, int scale)
+{
+    const MExpression factor = MExpression(randomInt(50, 150)) / MExpression(100);
+    return approximatedGrowthValue(factor * answer, MExpression::opSimplify, scale);
 }
 
 bool fillGrowthDecayChoices(MExpQuestion& question, MSolutionSet& used,

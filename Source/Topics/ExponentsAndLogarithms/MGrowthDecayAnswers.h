@@ -71,6 +71,15 @@ struct MGrowthDecayPlot
 // shape with it when answers are revealed.
 void attachGrowthDecayPlanes(MExpQuestion& question, const MGrowthDecayPlot& plot);
 
+// The rate of a changed copy: divided by 2 to 4, or else multiplied by 2 to 4
+// (below 10 %), 2 to 3 (below 20 %) or 2 (below 30 %), and kept from 30 % on.
+MExpression changedGrowthRate(const MExpression& rate);
+// The expression with the operation applied, then replaced by its value
+// rounded to a multiple of 1/scale.
+MExpression approximatedGrowthValue(MExpression e, int operation, int scale);
+// A wrong value near the answer: 0.50 to 1.50 times it, rounded to the scale.
+MExpression nearbyGrowthValue(const MExpression& answer, int scale);
+
 // One wrong candidate: its value and its line; false when none could be made.
 using MGrowthDecayCandidate = std::function<bool(MExpression& value, MMathList& line)>;
 

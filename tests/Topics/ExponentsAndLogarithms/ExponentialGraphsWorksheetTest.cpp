@@ -29,7 +29,8 @@ namespace {
 const std::vector<const char*> kGraphTopics = {"MGraphExponentialGenerator", "MGraphLogsGenerator",
                                                "MLogsDomainRangeGenerator"};
 // The word problems with a blank plane (option 2) and the plot as the answer.
-const std::vector<const char*> kWordProblems = {"MExpGrowthDecayDiscreteZtGenerator"};
+const std::vector<const char*> kWordProblems = {"MExpGrowthDecayDiscreteZtGenerator",
+                                                "MExpGrowthDecayContinuousZtGenerator"};
 
 // Generates the set's questions on the thread pool, as the shell does, and
 // adds it to the worksheet.

@@ -6,6 +6,10 @@
 
 #include <string>
 #include <utility>
+#include <vector>
+
+#include "Common/Context/MAppContext.h"
+#include "Topics/ClassicTopicFixture.h"
 
 class MGeometryGraph;
 class MShape;
@@ -23,5 +27,30 @@ void expectFilledTemplate(const std::string& text, const char* format, const cha
 // whole part.
 std::string groupedNumber(double value, int decimals);
 
+// The heights, in plane units, of the ends of the plane's horizontal
+// asymptote lines.
+std::vector<double> asymptoteHeights(const MGeometryGraph& plane);
+
 // The coordinate plane a question's shape holds; null when none.
 const MGeometryGraph* planeIn(const MShape* shape);
+
+// A growth and decay topic whose tests change the units preference, which
+// goes back to what it was after each test.
+template <class T> class GrowthDecayFixture : public ClassicTopicFixture<T>
+{
+protected:
+    explicit GrowthDecayFixture(const char* className) : ClassicTopicFixture<T>(className) {}
+    void SetUp() override
+    {
+        ClassicTopicFixture<T>::SetUp();
+        m_savedUnits = appContext().preferences.units;
+    }
+    void TearDown() override
+    {
+        appContext().preferences.units = m_savedUnits;
+        ClassicTopicFixture<T>::TearDown();
+    }
+
+private:
+    int m_savedUnits = 0;
+};

@@ -30,21 +30,10 @@ namespace {
 
 using G = MExpGrowthDecayDiscreteZtGenerator;
 
-class GrowthDecayDiscrete : public ClassicTopicFixture<G>
+class GrowthDecayDiscrete : public GrowthDecayFixture<G>
 {
 protected:
-    GrowthDecayDiscrete() : ClassicTopicFixture<G>("MExpGrowthDecayDiscreteZtGenerator") {}
-    void SetUp() override
-    {
-        ClassicTopicFixture<G>::SetUp();
-        savedUnits = appContext().preferences.units;
-    }
-    void TearDown() override
-    {
-        appContext().preferences.units = savedUnits;
-        ClassicTopicFixture<G>::TearDown();
-    }
-    int savedUnits = 0;
+    GrowthDecayDiscrete() : GrowthDecayFixture<G>("MExpGrowthDecayDiscreteZtGenerator") {}
 };
 
 TEST_F(GrowthDecayDiscrete, OptionRecordPresetsAndDialog)
@@ -555,6 +544,10 @@ TEST_F(GrowthDecayDiscrete, PeriodsAnswersCountAsTheStoryDoes)
                 pattern = "20[2-4][0-9]$";
             EXPECT_TRUE(std::regex_search(key, std::regex(pattern))) << code << " " << key;
             EXPECT_EQ(answers == 1, key.find(" ≈ ") != std::string::npos) << key;
+            // Strict LaTeX text holds no almost-equal sign: it is written as math.
+            const std::string latex = q->choiceList(q->correctChoice()).mathText(0).constData();
+            EXPECT_EQ(latex.find("≈"), std::string::npos) << latex;
+            EXPECT_EQ(answers == 1, latex.find("\\approx") != std::string::npos) << latex;
             if (answers == 0) {
                 oracle::DiscreteStoryNumbers story;
                 ASSERT_TRUE(oracle::readDiscreteStory(text(q->body), story));
@@ -665,6 +658,10 @@ TEST_F(GrowthDecayDiscrete, PlanesOfTheGraphOptions)
                 ASSERT_TRUE(
                     oracle::curvePoints(MMathList(MMathObject(*static_cast<const MShape*>(plot))), curve));
                 EXPECT_EQ(curve.empty(), kind == 0);
+                // The curve settles on the x-axis, where its asymptote lies
+                // when the plane draws one.
+                for (double y : asymptoteHeights(*plot))
+                    EXPECT_NEAR(y, 0, 1e-9);
                 for (const MPoint& c : curve)
                     EXPECT_NEAR(c.y, A * std::pow(1 + story.rate, c.x), 2e-3 * A);
             }
