@@ -289,7 +289,11 @@ MQuestion* MExpGrowthDecayContinuousZtGenerator::generateQuestion()
     auto question = startQuestion(kindCode, signature, growthDecayPrompt(directions).constData());
     if (option(optBlankGraph) != 0) {
         MGrowthDecayPlot plot;
-        plot.f = MExpression(s.current) * (MExpression("e") ^ (plotRate(decay, s) * MExpression("x")));
+        // The rate's logarithms are taken once here: sampling the curve with
+        // them left in the exponent costs several times as much.
+        double rate = 0;
+        growthDecayValue(plotRate(decay, s), rate);
+        plot.f = MExpression(s.current) * (MExpression("e") ^ (MExpression(rate) * MExpression("x")));
         plot.xMin = questionForm >= 4 ? -ceilToInt(1.2 * s.earlierTime) : 0;
         plot.xMax = ceilToInt(1.2 * s.laterTime);
         const double tallest = !decay ? s.later : (questionForm >= 4 ? s.earlier : s.current);
