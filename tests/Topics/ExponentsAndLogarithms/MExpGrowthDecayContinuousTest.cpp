@@ -342,7 +342,24 @@ TEST_F(GrowthDecayContinuous, StoryNumbersAndUnits)
             intervals[c].insert(s.interval);
         }
     }
+    // The stated half-lives; Molybdenum-93 states 5.0 although its rate
+    // comes from 4 thousand years.
+    std::set<std::pair<std::string, double>> halfLives;
+    useOptions(0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0);
+    set->questionForm = 2;
+    for (int n = 0; n < 200; ++n) {
+        MContinuousScenario s;
+        set->buildScenario(101, s);
+        const std::string text = s.text.constData();
+        halfLives.insert({text.substr(20, text.find(' ', 20) - 20), s.interval});
+        EXPECT_NE(text.find(groupedNumber(s.interval, 1) + " thousand years and"), std::string::npos) << text;
+    }
     using P = std::pair<std::string, double>;
+    EXPECT_EQ(halfLives, (std::set<P>{{"Berkelium-247", 1.4},
+                                      {"Radium-226", 1.6},
+                                      {"Molybdenum-93", 5.0},
+                                      {"Curium-246", 4.7},
+                                      {"Carbon-14", 5.7}}));
     EXPECT_EQ(isotopes[0], (std::set<P>{{"Berkelium-247", 50},
                                         {"Radium-226", 43},
                                         {"Molybdenum-93", 17},

@@ -442,6 +442,13 @@ TEST_F(GrowthDecayDiscrete, EveryStoryInEveryFormAndUnitSystem)
                         EXPECT_LT(s.later, exact);
                     const std::string text = s.text.constData();
                     expectFilledTemplate(text, kTemplates[row][form], kIntros[row]);
+                    if (r.code == 5) {
+                        // The dominoes 0 to t counted in words, capitalised.
+                        EXPECT_TRUE(std::regex_search(
+                            text, std::regex("^(Six|Seven|Eight|Nine|Ten|Eleven|Twelve|"
+                                             "Thirteen|Fourteen|Fifteen|Sixteen|Seventeen|"
+                                             "Eighteen|Nineteen|Twenty|Twenty-one) upright")));
+                    }
                     const std::string initial =
                         storyQuantity(s.initial, r.code, s.quantityScale, r.unit[system]);
                     const std::string later = storyQuantity(s.later, r.code, s.quantityScale, r.unit[system]);
