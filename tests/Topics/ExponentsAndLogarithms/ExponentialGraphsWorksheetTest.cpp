@@ -1,8 +1,8 @@
 // A worksheet of the exponential and logarithmic graph topics, the
-// domain-and-range preset and the growth and decay word problems prints to PDF
-// with its answer key (red curves over the blank planes), saves and reopens
-// with the same sets and planes. The word problems are generated on the
-// thread pool. The PDF is left in the temporary folder for a look.
+// domain-and-range preset and the growth and decay word problems, generated on
+// the thread pool, prints to PDF with its answer key (red curves over the
+// blank planes), saves and reopens with the same sets and planes. The PDF is
+// left in the temporary folder for a look.
 
 #include <vector>
 
@@ -57,14 +57,13 @@ TEST(ExponentialGraphsWorksheet, PrintsSavesAndReopens)
 {
     MDocument& doc = appContext().document;
     doc.reset();
-    unsigned int seed = 900;
+    seedRandom(900);
     for (const char* name : kGraphTopics) {
         std::unique_ptr<MGenerator> set = createTopic(name);
         ASSERT_TRUE(set) << name;
         set->setQuestionType(MGenerator::freeResponseType);
-        ASSERT_TRUE(addSetWithQuestions(doc, std::move(set), 3, seed += 10)) << name;
+        ASSERT_TRUE(addSetFromThreadPool(doc, std::move(set), 3)) << name;
     }
-    seedRandom(seed);
     for (const char* name : kWordProblems) {
         std::unique_ptr<MGenerator> set = createTopic(name);
         ASSERT_TRUE(set) << name;
