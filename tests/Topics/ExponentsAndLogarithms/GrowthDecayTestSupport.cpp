@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include "Common/Geometry/MShape.h"
-#include "Common/Geometry/MSimpleLineSegment.h"
 #include "Common/Graphs/MGeometryGraph.h"
 
 namespace {
@@ -79,25 +78,6 @@ std::string groupedNumber(double value, int decimals)
     for (int at = static_cast<int>(whole.size()) - 3; at > 0; at -= 3)
         whole.insert(static_cast<size_t>(at), ",");
     return whole + rest;
-}
-
-std::vector<double> asymptoteHeights(const MGeometryGraph& plane)
-{
-    std::vector<double> out;
-    for (int k = 0; k < plane.count(); ++k) {
-        const auto* line = dynamic_cast<const MShape*>(plane.elementAt(k));
-        if (!line || line->name() != CString("Horizontal Asymptote"))
-            continue;
-        for (const MGeometryElement* leaf : line->leaves()) {
-            if (const auto* segment = dynamic_cast<const MSimpleLineSegment*>(leaf)) {
-                MPoint a = segment->startPoint();
-                MPoint b = segment->endPoint();
-                out.push_back(plane.toGraphPoint(a).y);
-                out.push_back(plane.toGraphPoint(b).y);
-            }
-        }
-    }
-    return out;
 }
 
 const MGeometryGraph* planeIn(const MShape* shape)

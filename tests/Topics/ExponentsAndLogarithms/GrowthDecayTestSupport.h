@@ -27,10 +27,6 @@ void expectFilledTemplate(const std::string& text, const char* format, const cha
 // whole part.
 std::string groupedNumber(double value, int decimals);
 
-// The heights, in plane units, of the ends of the plane's horizontal
-// asymptote lines.
-std::vector<double> asymptoteHeights(const MGeometryGraph& plane);
-
 // The coordinate plane a question's shape holds; null when none.
 const MGeometryGraph* planeIn(const MShape* shape);
 

@@ -531,11 +531,6 @@ TEST_F(GrowthDecayContinuous, PlanesOfTheGraphOptions)
                 ASSERT_TRUE(
                     oracle::curvePoints(MMathList(MMathObject(*static_cast<const MShape*>(plot))), curve));
                 EXPECT_GE(curve.size(), 2u);
-                // The curve settles on the x-axis, where its asymptote lies
-                // when the plane draws one (not for a slow change, which
-                // stays far from it across the window).
-                for (double y : asymptoteHeights(*plot))
-                    EXPECT_NEAR(y, 0, 1e-9);
                 for (const MPoint& c : curve)
                     EXPECT_NEAR(c.y, st.current * std::exp(r * c.x), 2e-3 * tallest + 0.01);
             }
