@@ -224,7 +224,7 @@ struct Texts
     CString form[3];
 };
 
-Texts growthTexts(int code, const Pieces& p)
+Texts growthTextsFirst(int code, const Pieces& p)
 {
     const char* i = p.initial.constData();
     const char* l = p.later.constData();
@@ -272,6 +272,18 @@ Texts growthTexts(int code, const Pieces& p)
             i, l, 0, p.t);
         break;
     }
+    default:
+        break;
+    }
+    return x;
+}
+
+Texts growthTextsSecond(int code, const Pieces& p)
+{
+    const char* i = p.initial.constData();
+    const char* l = p.later.constData();
+    Texts x;
+    switch (code) {
     case 4: {
         const char* a = "Rentals in a high rise apartment building get more expensive higher up, since the "
                         "views get better.  ";
@@ -430,7 +442,7 @@ Texts decayTextsSecond(int code, const Pieces& p)
 Texts storyTexts(int code, const Pieces& p)
 {
     if (code < 100)
-        return growthTexts(code, p);
+        return code <= 3 ? growthTextsFirst(code, p) : growthTextsSecond(code, p);
     return code <= 103 ? decayTextsFirst(code, p) : decayTextsSecond(code, p);
 }
 
