@@ -314,8 +314,10 @@ Verdict checkAngleInPlane(const MExpQuestion& q, int i)
     }
     if (!anglesIn(choiceText, answer, radians) || answer.size() != 1)
         return Verdict::unknown;
-    // A drawn angle asks for its measure, a written one for its reference angle.
-    if (isDrawn)
+    // The prompt tells a reference angle from a measure; a written angle is
+    // only ever asked for its reference angle.
+    const bool reference = std::string(q.prompt.constData()).find("reference") != std::string::npos;
+    if (isDrawn && !reference)
         return drawnSweep(q.body, sweep) ? verdictOf(std::fabs(sweep - answer[0]) < 1e-6) : Verdict::unknown;
     return verdictOf(same(referenceOf(angle), answer[0]));
 }
