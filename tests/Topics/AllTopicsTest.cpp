@@ -47,6 +47,7 @@ const std::set<std::string> kTitledByFirstQuestion = {
     "MCombinatoricsWordProblemsGenerator",
     "MCompleteSquareGenerator",
     "MEvalFunctionGenerator",
+    "MDegreesMinutesSecondsGenerator",
     "MEvaluateLogsGenerator",
     "MFunctionInverseGenerator",
     "MFunctionOperationsGenerator",

@@ -388,4 +388,42 @@ Verdict checkCoterminal(const MExpQuestion& q, int i)
     return Verdict::unknown;
 }
 
+double dmsValue(const std::string& text)
+{
+    // Numbers come bracketed as "[ n ]"; an angle between -1° and 0° has an
+    // en dash before its 0°.
+    static const std::regex dms(
+        "\\s*(\xe2\x80\x93)?\\s*\\[ (-?\\d+) \\]\xc2\xb0 \\[ (\\d+) \\]' \\[ (\\d+) \\]\"\\s*");
+    std::smatch m;
+    if (!std::regex_match(text, m, dms))
+        return std::nan("");
+    const int whole = std::stoi(m[2].str());
+    const int minutes = std::stoi(m[3].str());
+    const int seconds = std::stoi(m[4].str());
+    if (minutes >= 60 || seconds >= 60 || (m[1].matched && whole != 0))
+        return std::nan("");
+    const double fraction = minutes / 60.0 + seconds / 3600.0;
+    return m[1].matched || m[2].str()[0] == '-' ? whole - fraction : whole + fraction;
+}
+
+Verdict checkDmsConversion(const MExpQuestion& q, int i)
+{
+    static const std::regex decimalDegrees("\\s*\\[ (-?\\d+\\.\\d+) \\]\xc2\xb0\\s*");
+    const std::string body = oneLine(q.body);
+    const std::string choice = oneLine(q.choiceList(i));
+    std::smatch m;
+    double fromDms = dmsValue(body);
+    if (!std::isnan(fromDms)) {
+        if (!std::regex_match(choice, m, decimalDegrees))
+            return Verdict::unknown;
+        return verdictOf(std::fabs(std::stod(m[1].str()) - fromDms) < 1e-9);
+    }
+    if (!std::regex_match(body, m, decimalDegrees))
+        return Verdict::unknown;
+    fromDms = dmsValue(choice);
+    if (std::isnan(fromDms))
+        return Verdict::unknown;
+    return verdictOf(std::fabs(std::stod(m[1].str()) - fromDms) < 1e-9);
+}
+
 } // namespace oracle

@@ -63,6 +63,9 @@ Verdict checkWorkTogether(const MExpQuestion& q, int i);
 
 // Degrees to radians and back: the choice is the question's angle in the other unit.
 Verdict checkAngleConversion(const MExpQuestion& q, int i);
+// The signed value of a degrees-minutes-seconds text; NaN when it is not one.
+double dmsValue(const std::string& text);
+Verdict checkDmsConversion(const MExpQuestion& q, int i);
 
 // Coterminal angles: whether two angles are, one between 0 and a full turn,
 // or one positive and one negative, each a whole number of turns away.

@@ -547,6 +547,7 @@ const std::map<std::string, Check>& checks()
         {"MReferenceAngleGenerator", oracle::checkAngleInPlane},
         {"MSketchAngleGenerator", oracle::checkAngleInPlane},
         {"MDegreesAndRadiansGenerator", oracle::checkAngleConversion},
+        {"MDegreesMinutesSecondsGenerator", oracle::checkDmsConversion},
         {"MCoterminalAnglesGenerator", oracle::checkCoterminal},
         {"MArcSectorGenerator", oracle::checkArcSector},
         {"MSectorAreaGenerator", oracle::checkArcSector},
