@@ -76,6 +76,7 @@ const std::set<std::string> kTitledByFirstQuestion = {
     "MRewritingLogsGenerator",
     "MSequenceGeometricMeanGenerator",
     "MSequenceMeanGenerator",
+    "MSumDifferenceIdentityGenerator",
 };
 
 class AllTopics : public ::testing::TestWithParam<const char*>

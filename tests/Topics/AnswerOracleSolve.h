@@ -181,6 +181,10 @@ Verdict checkRadicalGraph(const MExpQuestion& q, int i);
 
 // A radical equation: every listed root satisfies it and every root is listed.
 Verdict checkRadicalEquationRoots(const MExpQuestion& q, int i);
+// sin, cos or tan of one angle in degrees or radians: the choice is the exact
+// value of the function there, without decimals.
+Verdict checkTrigExactValue(const MExpQuestion& q, int i);
+
 // The first expression of a list; null when it holds none.
 const MExpression* firstExpression(const MMathList& list);
 // A power with a rational exponent rewritten or evaluated: the choice has the

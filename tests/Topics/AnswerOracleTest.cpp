@@ -558,6 +558,7 @@ const std::map<std::string, Check>& checks()
         {"MLawOfCosinesGenerator", oracle::checkSolvedTriangle},
         {"MLawOfSinesAreaGenerator", oracle::checkTriangleArea},
         {"MHeronsFormulaGenerator", oracle::checkTriangleArea},
+        {"MSumDifferenceIdentityGenerator", oracle::checkTrigExactValue},
         {"MGraphTrigGenerator", oracle::checkTrigGraph},
         {"MCramersRuleGenerator", oracle::checkCramer},
         {"MTransformationsGenerator", oracle::checkTransformation},
