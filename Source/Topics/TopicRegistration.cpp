@@ -100,6 +100,7 @@
 #include "Topics/Trigonometry/MCoterminalAngles.h"
 #include "Topics/Trigonometry/MDegreesAndRadians.h"
 #include "Topics/Trigonometry/MDegreesMinutesSeconds.h"
+#include "Topics/Trigonometry/MDoubleHalfIdentity.h"
 #include "Topics/Trigonometry/MGraphTrig.h"
 #include "Topics/Trigonometry/MLawOfCosines.h"
 #include "Topics/Trigonometry/MLawOfSines.h"

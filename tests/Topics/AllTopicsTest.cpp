@@ -48,6 +48,7 @@ const std::set<std::string> kTitledByFirstQuestion = {
     "MCompleteSquareGenerator",
     "MEvalFunctionGenerator",
     "MDegreesMinutesSecondsGenerator",
+    "MDoubleHalfIdentityGenerator",
     "MEvaluateLogsGenerator",
     "MFunctionInverseGenerator",
     "MFunctionOperationsGenerator",

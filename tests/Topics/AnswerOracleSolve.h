@@ -184,6 +184,9 @@ Verdict checkRadicalEquationRoots(const MExpQuestion& q, int i);
 // sin, cos or tan of one angle in degrees or radians: the choice is the exact
 // value of the function there, without decimals.
 Verdict checkTrigExactValue(const MExpQuestion& q, int i);
+// A function of twice or half an angle, or of 2θ or θ/2 given one ratio of θ
+// and its quadrant: the choice against the function at the angle solved for.
+Verdict checkDoubleHalfAngle(const MExpQuestion& q, int i);
 
 // The first expression of a list; null when it holds none.
 const MExpression* firstExpression(const MMathList& list);

@@ -559,6 +559,7 @@ const std::map<std::string, Check>& checks()
         {"MLawOfSinesAreaGenerator", oracle::checkTriangleArea},
         {"MHeronsFormulaGenerator", oracle::checkTriangleArea},
         {"MSumDifferenceIdentityGenerator", oracle::checkTrigExactValue},
+        {"MDoubleHalfIdentityGenerator", oracle::checkDoubleHalfAngle},
         {"MGraphTrigGenerator", oracle::checkTrigGraph},
         {"MCramersRuleGenerator", oracle::checkCramer},
         {"MTransformationsGenerator", oracle::checkTransformation},
