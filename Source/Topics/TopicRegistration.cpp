@@ -102,6 +102,7 @@
 #include "Topics/Trigonometry/MDegreesMinutesSeconds.h"
 #include "Topics/Trigonometry/MDoubleHalfIdentity.h"
 #include "Topics/Trigonometry/MGraphTrig.h"
+#include "Topics/Trigonometry/MInverseTrig.h"
 #include "Topics/Trigonometry/MLawOfCosines.h"
 #include "Topics/Trigonometry/MLawOfSines.h"
 #include "Topics/Trigonometry/MLawOfSinesArea.h"

@@ -3,7 +3,9 @@
 // sides of a drawn triangle, the side lengths written as equations or the
 // value of another ratio, and compared with the choice's value.
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <regex>
 #include <string>
@@ -85,6 +87,25 @@ bool sidesFromEquations(const MMathList& body, double sides[3])
     return true;
 }
 
+// How far the point is from the bisector of the angle at vertex, in units of
+// half the angle: below 1 inside the angle.
+double bisectorDeviation(const MPoint& vertex, const MPoint& a, const MPoint& b, const MPoint& point)
+{
+    const double la = distanceBetween(vertex, a), lb = distanceBetween(vertex, b);
+    const double lp = distanceBetween(vertex, point);
+    if (la <= 0 || lb <= 0 || lp <= 0)
+        return 1e300;
+    const double ux = (a.x - vertex.x) / la + (b.x - vertex.x) / lb;
+    const double uy = (a.y - vertex.y) / la + (b.y - vertex.y) / lb;
+    const double half = std::acos(std::clamp(((a.x - vertex.x) * (b.x - vertex.x) + (a.y - vertex.y) * (b.y - vertex.y)) /
+                                                 (la * lb),
+                                             -1.0, 1.0)) /
+                        2;
+    const double lu = std::hypot(ux, uy);
+    const double cosine = ((point.x - vertex.x) * ux + (point.y - vertex.y) * uy) / (lp * lu);
+    return std::acos(std::clamp(cosine, -1.0, 1.0)) / half;
+}
+
 // Opposite, adjacent and hypotenuse of the marked angle of a drawn right
 // triangle, from its side labels; the unlabelled side by Pythagoras.
 bool sidesFromFigure(const MShape& figure, double sides[3])
@@ -106,17 +127,38 @@ bool sidesFromFigure(const MShape& figure, double sides[3])
     double nearest = 1e300;
     for (const MGeometryElement* leaf : figure.leaves()) {
         const auto* label = dynamic_cast<const MLabel*>(leaf);
-        if (!label || label->text().count() != 1 ||
-            label->text().itemAt(0)->kind() != MMathObject::kindExpression)
+        if (!label || label->text().count() != 1)
             continue;
+        // A length is an expression or a number written as (plain) text; anything
+        // else (theta, "?") marks the angle.
+        const MMathObject& item = *label->text().itemAt(0);
         double value = 0;
+        bool isLength = false;
+        if (item.kind() == MMathObject::kindExpression) {
+            isLength = valueOf(*item.payload<MExpression>(), value);
+        } else if (item.kind() == MMathObject::kindText || item.kind() == MMathObject::kindFancyText) {
+            const std::string text = item.description().constData();
+            char* end = nullptr;
+            value = std::strtod(text.c_str(), &end);
+            isLength = !text.empty() && end && *end == '\0';
+        } else {
+            continue;
+        }
         const MPoint at = label->anchor();
-        if (!valueOf(*label->text().itemAt(0)->payload<MExpression>(), value)) {
-            for (int k = 0; k < 3; ++k)
-                if (distanceBetween(at, v[k]) < nearest) {
-                    nearest = distanceBetween(at, v[k]);
+        if (!isLength) {
+            // The marked angle is the acute one whose inside the label lies
+            // deepest in: its direction closest to the angle's bisector,
+            // measured against half the angle (a label clear of a narrow
+            // angle's arc can stand nearer another vertex).
+            for (int k = 0; k < 3; ++k) {
+                if (k == right)
+                    continue;
+                const double score = bisectorDeviation(v[k], v[(k + 1) % 3], v[(k + 2) % 3], at);
+                if (score < nearest) {
+                    nearest = score;
                     marked = k;
                 }
+            }
             continue;
         }
         // A side label stands beside the middle of its side: the side whose
@@ -407,6 +449,39 @@ Verdict checkRightTriangleRatio(const MExpQuestion& q, int i)
         return Verdict::unknown;
     const double expected = ratioOfSides(asked, sides[0], sides[1], sides[2]);
     return verdictOf(std::fabs(got - expected) <= 1e-7 * (1.0 + std::fabs(expected)));
+}
+
+Verdict checkInverseTrigAngle(const MExpQuestion& q, int i)
+{
+    const MMathList& choice = q.choiceList(i);
+    if (choice.count() != 1 || choice.itemAt(0)->kind() != MMathObject::kindText)
+        return Verdict::unknown;
+    const std::string text = textOf(*choice.itemAt(0));
+    static const std::regex degrees("(-?\\d+(?:\\.\\d+)?)\xc2\xb0");
+    std::smatch m;
+    if (!std::regex_match(text, m, degrees))
+        return Verdict::unknown;
+    const double got = std::stod(m[1].str());
+    double expected = 0;
+    const MShape* figure = q.body.singleShape();
+    if (figure) {
+        double sides[3];
+        if (!sidesFromFigure(*figure, sides))
+            return Verdict::unknown;
+        expected = std::atan2(sides[0], sides[1]) * 180.0 / 3.14159265358979323846;
+    } else {
+        static const std::regex given("(sin|cos|tan) [A-Z] = (-?\\d+\\.\\d{4})");
+        const std::string body = q.body.count() == 1 ? textOf(*q.body.itemAt(0)) : std::string();
+        if (!std::regex_match(body, m, given))
+            return Verdict::unknown;
+        const double value = std::stod(m[2].str());
+        const double radians = m[1].str() == "sin"   ? std::asin(value)
+                               : m[1].str() == "cos" ? std::acos(value)
+                                                     : std::atan(value);
+        expected = radians * 180.0 / 3.14159265358979323846;
+    }
+    // To the nearest degree.
+    return verdictOf(std::fabs(got - std::round(expected)) < 1e-9 && std::fabs(got - expected) <= 0.5 + 1e-6);
 }
 
 } // namespace oracle

@@ -80,6 +80,9 @@ Verdict checkRightTriangleRatio(const MExpQuestion& q, int i);
 
 // The missing angle, side or parts of a right triangle, written or drawn.
 Verdict checkRightTriangleParts(const MExpQuestion& q, int i);
+// An acute angle to the nearest degree from a four-place ratio or from a drawn
+// right triangle with the angle marked.
+Verdict checkInverseTrigAngle(const MExpQuestion& q, int i);
 
 // Angles in the plane: the quadrant or measure of a drawn angle, the reference
 // angle of a written one, or the sketch of a written measure.
