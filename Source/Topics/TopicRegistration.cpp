@@ -108,6 +108,7 @@
 #include "Topics/Trigonometry/MLawOfSinesArea.h"
 #include "Topics/Trigonometry/MRightTriTrigAnglesSides.h"
 #include "Topics/Trigonometry/MRightTriTrigRatios.h"
+#include "Topics/Trigonometry/MSimpleTrigEquations.h"
 #include "Topics/Trigonometry/MSumDifferenceIdentity.h"
 #include "Topics/Trigonometry/MTrigAngles.h"
 #include "Topics/Trigonometry/MTrigPresets.h"

@@ -77,6 +77,7 @@ const std::set<std::string> kTitledByFirstQuestion = {
     "MRewritingLogsGenerator",
     "MSequenceGeometricMeanGenerator",
     "MSequenceMeanGenerator",
+    "MSimpleTrigEquationsGenerator",
     "MSumDifferenceIdentityGenerator",
 };
 

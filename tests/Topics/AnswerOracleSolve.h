@@ -190,6 +190,10 @@ Verdict checkTrigExactValue(const MExpQuestion& q, int i);
 // A function of twice or half an angle, or of 2θ or θ/2 given one ratio of θ
 // and its quadrant: the choice against the function at the angle solved for.
 Verdict checkDoubleHalfAngle(const MExpQuestion& q, int i);
+// A trigonometric equation in theta: the listed values are exactly its roots in
+// the interval of the directions, or the general solutions give exactly its
+// roots over two turns.
+Verdict checkTrigEquation(const MExpQuestion& q, int i);
 
 // The first expression of a list; null when it holds none.
 const MExpression* firstExpression(const MMathList& list);

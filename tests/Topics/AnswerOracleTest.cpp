@@ -560,6 +560,7 @@ const std::map<std::string, Check>& checks()
         {"MHeronsFormulaGenerator", oracle::checkTriangleArea},
         {"MSumDifferenceIdentityGenerator", oracle::checkTrigExactValue},
         {"MDoubleHalfIdentityGenerator", oracle::checkDoubleHalfAngle},
+        {"MSimpleTrigEquationsGenerator", oracle::checkTrigEquation},
         {"MInverseTrigGenerator", oracle::checkInverseTrigAngle},
         {"MGraphTrigGenerator", oracle::checkTrigGraph},
         {"MCramersRuleGenerator", oracle::checkCramer},
