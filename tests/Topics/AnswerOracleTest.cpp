@@ -40,6 +40,7 @@
 #include "Topics/AnswerOracleFigures3D.h"
 #include "Topics/AnswerOracleFunctions.h"
 #include "Topics/AnswerOracleGrowthDecay.h"
+#include "Topics/AnswerOracleLogRules.h"
 #include "Topics/AnswerOracleLogarithms.h"
 #include "Topics/AnswerOracleIndependence.h"
 #include "Topics/AnswerOracleMatrices.h"
@@ -601,6 +602,8 @@ const std::map<std::string, Check>& checks()
         {"MCombinatoricsProbabilityGenerator", oracle::checkSelectionProbability},
         {"MComplexGraphGenerator", oracle::checkComplexPoint},
         {"MComplexDivideGenerator", oracle::checkRationalizedQuotient},
+        {"MLogPropertiesGenerator", oracle::checkLogarithmProperties},
+        {"MCondenseLogsGenerator", oracle::checkLogarithmProperties},
     };
     return table;
 }

@@ -1,0 +1,410 @@
+#include "Topics/ExponentsAndLogarithms/MLogProperties.h"
+
+#include "Common/Document/MExpQuestion.h"
+#include "Common/ObjectModel/MNumberTheory.h"
+#include "Common/ObjectModel/MRandom.h"
+#include "Common/Printable/MMathObject.h"
+#include "Common/Toolkit/MNumberHelpers.h"
+#include "Common/Toolkit/MRandomChoices.h"
+#include "Topics/ExponentsAndLogarithms/MLogTopicSupport.h"
+#include "ui_MLogPropertiesOptions.h"
+
+namespace {
+
+using G = MLogPropertiesGenerator;
+
+const MOptionField kFields[G::optionCount] = {
+    {"question type", 0, 0, 1},       {"number of parts", 2, 0, 3}, {"base", G::anyBase, 0, 3},
+    {"number type", G::either, 0, 2}, {"condense", 0, 0, 1},
+};
+
+const MControlBinding kBindings[] = {
+    {MControl::quantity, nullptr, -1},
+    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::slider, "IDC_NUMPARTS", G::optNumParts},
+    {MControl::radioGroup, "IDC_0_BASE10", G::optBase},
+    {MControl::radioGroup, "IDC_NUMERIC", G::optNumberType},
+    {MControl::radioGroup, "IDC_EXPAND", G::optCondense},
+};
+
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
+                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+
+const char* const kPlaceholderTexts[G::placeholderCount] = {"A", "B", "C", "D", "R", "S", "M"};
+
+// Rows of the four template tables; the first table has more rows for the
+// wrong answers than for the questions.
+const int kRowCounts[4] = {4, 7, 10, 20};
+constexpr int kSimplestWrongRows = 9;
+
+constexpr int kChoiceTries = 1000;
+constexpr int kSpacing = 900;
+constexpr int kMultipleChoiceSpacing = 100;
+
+void applyPresetValues(MClassicOptions& dialog, qint32 numParts, qint32 base, qint32 type, qint32 condense)
+{
+    dialog.setValue(G::optNumParts, numParts);
+    dialog.setValue(G::optBase, base);
+    dialog.setValue(G::optNumberType, type);
+    dialog.setValue(G::optCondense, condense);
+}
+
+MExpression root(const MExpression& index, const MExpression& radicand)
+{
+    MExpression out;
+    makeRoot(out, index, radicand);
+    return out;
+}
+
+// The templates, operands in the order shown; a product or quotient is one
+// node of two operands.
+MExpression simplestRow(int row, const MExpression* p)
+{
+    const MExpression &A = p[G::phA], &B = p[G::phB], &R = p[G::phR], &M = p[G::phM];
+    switch (row) {
+    case 1:
+        return A / B;
+    case 2:
+        return A * B;
+    case 3:
+        return A ^ R;
+    case 4:
+        return root(M, A);
+    case 5:
+        return B / A;
+    case 6:
+        return A ^ B;
+    case 7:
+        return B ^ A;
+    case 8:
+        return R * A;
+    case 9:
+        return A / M;
+    default:
+        return MExpression("(");
+    }
+}
+
+MExpression oneStepRow(int row, const MExpression* p)
+{
+    const MExpression &A = p[G::phA], &B = p[G::phB], &C = p[G::phC], &R = p[G::phR], &M = p[G::phM];
+    switch (row) {
+    case 1:
+        return A * (B ^ R);
+    case 2:
+        return A / (B ^ R);
+    case 3:
+        return (A ^ R) / B;
+    case 4:
+        return (A * B) * C;
+    case 5:
+        return (A * B) ^ R;
+    case 6:
+        return (A / B) ^ R;
+    case 7:
+        return root(M, A ^ R);
+    default:
+        return MExpression("(");
+    }
+}
+
+MExpression twoStepRow(int row, const MExpression* p)
+{
+    const MExpression &A = p[G::phA], &B = p[G::phB], &C = p[G::phC];
+    const MExpression &R = p[G::phR], &S = p[G::phS], &M = p[G::phM];
+    switch (row) {
+    case 1:
+        return (A ^ R) * (B ^ S);
+    case 2:
+        return (A ^ R) / (B ^ S);
+    case 3:
+        return ((A ^ R) * B) ^ S;
+    case 4:
+        return ((A ^ R) / B) ^ S;
+    case 5:
+        return (A * (B ^ R)) ^ S;
+    case 6:
+        return (A / (B ^ R)) ^ S;
+    case 7:
+        return (A * B) * (C ^ R);
+    case 8:
+        return root(M, (A * B) * C);
+    case 9:
+        return C * root(M, A * B);
+    case 10:
+        return (C ^ R) * root(M, A);
+    default:
+        return MExpression("(");
+    }
+}
+
+MExpression manyStepRow(int row, const MExpression* p)
+{
+    const MExpression &A = p[G::phA], &B = p[G::phB], &C = p[G::phC], &D = p[G::phD];
+    const MExpression &R = p[G::phR], &S = p[G::phS], &M = p[G::phM];
+    switch (row) {
+    case 1:
+        return (C * (A ^ R)) * (B ^ S);
+    case 2:
+        return ((A ^ R) * (B ^ S)) * C;
+    case 3:
+        return (C * (A ^ R)) / (B ^ S);
+    case 4:
+        return (A ^ R) / (C * (B ^ S));
+    case 5:
+        return (((A ^ R) * B) * C) ^ S;
+    case 6:
+        return (C * ((A ^ R) * B)) ^ S;
+    case 7:
+        return ((A ^ R) / (B * C)) ^ S;
+    case 8:
+        return (((C * A) ^ R) / B) ^ S;
+    case 9:
+        return ((A * (B ^ R)) * C) ^ S;
+    case 10:
+        return (C * (A * (B ^ R))) ^ S;
+    case 11:
+        return ((A * C) / (B ^ R)) ^ S;
+    case 12:
+        return (A / (C * (B ^ R))) ^ S;
+    case 13:
+        return ((A * B) * D) * (C ^ R);
+    case 14:
+        return (A * (B ^ S)) * (C ^ R);
+    case 15:
+        return D * root(M, (A * B) * C);
+    case 16:
+        return root(M, ((A * B) * C) * D);
+    case 17:
+        return (C * D) * root(M, A * B);
+    case 18:
+        return ((B * C) * D) * root(M, A);
+    case 19:
+        return (C ^ R) * root(M, A * B);
+    case 20:
+        return (B * (C ^ R)) * root(M, A);
+    default:
+        return MExpression("(");
+    }
+}
+
+// The list is refused when its hash is that of an earlier choice, and also
+// when it equals one: two templates can give one logarithm in two trees
+// (log 210 and log of 7 times 30) whose hashes differ.
+bool offerWrongAnswer(MExpQuestion& question, int index, const MMathList& list)
+{
+    for (int k = 0; k < index; ++k) {
+        if (question.choiceList(k).equals(list))
+            return false;
+    }
+    return question.setChoiceText(index, list, false);
+}
+
+} // namespace
+
+MLogPropertiesOptions::MLogPropertiesOptions(QWidget* parent)
+    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MLogPropertiesOptions>())
+{
+    ui->setupUi(this);
+    ui->IDC_NUMPARTS->setRange(0, 3);
+    finishSetUp();
+}
+
+MLogPropertiesOptions::~MLogPropertiesOptions() = default;
+
+void MLogPropertiesOptions::setEasyOptions()
+{
+    applyPresetValues(*this, 0, G::base10, G::algebraic, 0);
+}
+
+void MLogPropertiesOptions::setMediumOptions()
+{
+    applyPresetValues(*this, 2, G::anyBase, G::algebraic, 0);
+}
+
+void MLogPropertiesOptions::setHardOptions()
+{
+    applyPresetValues(*this, 3, G::anyBase, G::either, 1);
+}
+
+MLogPropertiesGenerator::MLogPropertiesGenerator() : MClassicGenerator(kTable)
+{
+    for (int i = 0; i < placeholderCount; ++i)
+        m_placeholders[i] = MExpression(kPlaceholderTexts[i]);
+    attachDialog(newTopicDialog<MLogPropertiesOptions>(), "", "", m_nSpaceTrailing);
+}
+
+MCondenseLogsGenerator::MCondenseLogsGenerator()
+{
+    applyPreset({{optCondense, 1}});
+}
+
+MCondenseLogsGenerator::~MCondenseLogsGenerator() = default;
+
+MExpression MLogPropertiesGenerator::templateRow(int numParts, int row) const
+{
+    switch (numParts) {
+    case 0:
+        return simplestRow(row, m_placeholders);
+    case 1:
+        return oneStepRow(row, m_placeholders);
+    case 2:
+        return twoStepRow(row, m_placeholders);
+    default:
+        return manyStepRow(row, m_placeholders);
+    }
+}
+
+// Four integers of 2 to 12, no perfect squares, pairwise coprime.
+bool MLogPropertiesGenerator::drawNumericArguments()
+{
+    int drawn[4] = {0, 0, 0, 0};
+    for (int k = 0; k < 4; ++k) {
+        bool found = false;
+        for (int tries = 0; tries < maxRedraws && !found; ++tries) {
+            drawn[k] = randomInt(2, 12);
+            found = !isPerfectSquare(drawn[k]);
+            for (int j = 0; j < k && found; ++j)
+                found = gcd(drawn[k], drawn[j]) == 1;
+        }
+        if (!found)
+            return false;
+        values[phA + k] = MExpression(drawn[k]);
+    }
+    return true;
+}
+
+void MLogPropertiesGenerator::drawBaseAndValues()
+{
+    base = randomLogBase(option(optBase), 9);
+    const int type = option(optNumberType);
+    if (type == numeric || (type == either && chance(40))) {
+        for (int tries = 0; tries < maxRedraws; ++tries) {
+            if (!drawNumericArguments())
+                continue;
+            bool meetsBase = false;
+            for (int k = phA; k <= phD; ++k)
+                meetsBase = meetsBase || values[k] == base;
+            if (!meetsBase)
+                break;
+        }
+    } else {
+        randomVariableQuad(values[phA], values[phB], values[phC], values[phD]);
+    }
+    values[phR] = MExpression(randomInt(2, 6));
+    values[phS] = MExpression(randomInt(2, 6));
+    values[phM] = MExpression(randomInt(2, 3));
+}
+
+void MLogPropertiesGenerator::substituteArguments(MExpression& e) const
+{
+    for (int k = phA; k <= phD; ++k)
+        e.substitute(m_placeholders[k].soleVariable(), values[k], true);
+}
+
+void MLogPropertiesGenerator::substituteCounts(MExpression& e) const
+{
+    for (int k = phR; k <= phM; ++k)
+        e.substitute(m_placeholders[k].soleVariable(), values[k], true);
+}
+
+// A condensed answer must not hide a root that is a whole number, an
+// absolute value, or a plain number among the expanded terms.
+bool MLogPropertiesGenerator::refusedForCondensing() const
+{
+    MExpression firstRoot;
+    if (condensed.findFirstOfKind(MExpression::kindRoot, firstRoot, false)) {
+        firstRoot.apply(MExpression::opSimplify);
+        if (firstRoot.isIntegerConstant())
+            return true;
+    }
+    if (condensed.containsKind(MExpression::kindAbsoluteValue))
+        return true;
+    // The expanded form is looked at simplified and also as the body shows
+    // it: dividing out can turn a quotient such as (log 3 + 3)/3 into a term 1.
+    for (int operation : {int(MExpression::opSimplify), int(MExpression::opDivideOut)}) {
+        MExpression sum = expanded;
+        sum.apply(operation);
+        if (sum.isKind(MExpression::kindSum) && sum.hasChildOfKind(MExpression::kindTerm))
+            return true;
+    }
+    return false;
+}
+
+bool MLogPropertiesGenerator::buildForms(bool wrongAnswer)
+{
+    const int numParts = option(optNumParts);
+    const int table = numParts >= 0 && numParts <= 3 ? numParts : 3;
+    const int rows = wrongAnswer && table == 0 ? kSimplestWrongRows : kRowCounts[table];
+    for (int tries = 0; tries < maxRedraws && !stopRequested(); ++tries) {
+        const MExpression pattern = templateRow(table, randomInt(1, rows));
+        if (!wrongAnswer)
+            drawBaseAndValues();
+        makeLog(single, base, pattern);
+        expanded = single;
+        expanded.expandLogarithm();
+        condensed = single;
+        substituteCounts(condensed);
+        condensed.apply(MExpression::opSimplify);
+        substituteArguments(single);
+        substituteArguments(expanded);
+        substituteArguments(condensed);
+        substituteCounts(single);
+        substituteCounts(expanded);
+        condensed.apply(MExpression::opNormaliseProducts);
+        if (wrongAnswer || option(optCondense) != 1 || !refusedForCondensing())
+            return true;
+    }
+    return false;
+}
+
+MMathList MLogPropertiesGenerator::answerList() const
+{
+    if (option(optCondense) == 1)
+        return MMathList(MMathObject(condensed));
+    MExpression answer = expanded;
+    answer.apply(MExpression::opDivideOut);
+    return MMathList(MMathObject(answer));
+}
+
+void MLogPropertiesGenerator::setTexts(MExpQuestion& question)
+{
+    static const char* const kTypeWords[] = {"Numeric ", "Algebraic ", ""};
+    const int type = option(optNumberType);
+    const char* word = kTypeWords[type >= 0 && type <= 2 ? type : either];
+    if (option(optCondense) != 1) {
+        question.setPrompt("Expand: ");
+        directions = "Expand each logarithm.";
+        description = CString("Expanding ") + word + "Logarithms";
+    } else {
+        question.setPrompt("Condense: ");
+        directions = "Condense each expression to a single logarithm.";
+        description = CString("Condensing ") + word + "Logarithms";
+    }
+}
+
+MQuestion* MLogPropertiesGenerator::generateQuestion()
+{
+    if (!buildForms(false))
+        return nullptr;
+    MExpression body = single;
+    if (option(optCondense) == 1) {
+        body = expanded;
+        body.apply(MExpression::opDivideOut);
+    }
+    const qint32 signature[6] = {single.hash(), expanded.hash(), condensed.hash(), 0, 0, 0};
+    auto question = startQuestion(kindCode, signature, "");
+    setTexts(*question);
+    question->setQuestion(MMathList(MMathObject(body)));
+    question->setChoiceList(0, answerList(), true);
+    for (int next = 1; next <= 4; ++next) {
+        bool placed = false;
+        for (int tries = 0; tries < kChoiceTries && !placed && !stopRequested(); ++tries)
+            placed = buildForms(true) && offerWrongAnswer(*question, next, answerList());
+        if (!placed)
+            return nullptr;
+    }
+    m_nSpaceTrailing = option(optQuestionType) == 1 ? kMultipleChoiceSpacing : kSpacing;
+    finishQuestion(*question, true);
+    return question.release();
+}

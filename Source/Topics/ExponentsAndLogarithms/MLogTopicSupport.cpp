@@ -1,0 +1,39 @@
+#include "Topics/ExponentsAndLogarithms/MLogTopicSupport.h"
+
+#include "Common/Expression/MExpression.h"
+#include "Common/ObjectModel/MRandom.h"
+
+MExpression randomLogBase(int option, int largest)
+{
+    switch (option) {
+    case logBase10:
+        return MExpression(10);
+    case logBaseE:
+        return MExpression("e");
+    case logBase10OrE:
+        return chance(50) ? MExpression(10) : MExpression("e");
+    default:
+        if (chance(5))
+            return MExpression(10);
+        if (chance(5))
+            return MExpression("e");
+        return MExpression(randomInt(2, largest));
+    }
+}
+
+const char* logBaseWord(int option)
+{
+    static const char* const kWords[] = {"Common ", "Natural ", "Common or Natural ", ""};
+    return kWords[option >= logBase10 && option <= logBaseAny ? option : logBaseAny];
+}
+
+const char* solvePrompt(int precision)
+{
+    return precision == 1 ? "Solve: " : "Solve.  Round to the ten-thousandths place: ";
+}
+
+const char* solveDirections(int precision)
+{
+    return precision == 1 ? "Solve each equation."
+                          : "Solve each equation.  Round your answers to the nearest ten-thousandth.";
+}

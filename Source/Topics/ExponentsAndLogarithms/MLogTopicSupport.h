@@ -1,0 +1,23 @@
+#pragma once
+
+// What the logarithm topics share about the base of their logarithms and the
+// texts of their equations: the base option (10, e, 10 or e, any base), the
+// word it puts into a title, and the prompt and directions of solving,
+// exactly or rounded to ten-thousandths.
+
+class MExpression;
+
+// The base options in the order of the dialogs' base groups.
+enum MLogBaseOption { logBase10, logBaseE, logBase10OrE, logBaseAny };
+
+// 10, e, 10 or e evenly, or for any base 10 with 5 %, else e with 5 %, else
+// an integer from 2 to largest.
+MExpression randomLogBase(int option, int largest);
+
+// "Common ", "Natural ", "Common or Natural ", or nothing for any base.
+const char* logBaseWord(int option);
+
+// The prompt and directions of solving: exact (precision 1) or rounded to
+// ten-thousandths (precision 0).
+const char* solvePrompt(int precision);
+const char* solveDirections(int precision);
