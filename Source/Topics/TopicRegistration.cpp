@@ -30,6 +30,7 @@
 #include "Topics/ExponentsAndLogarithms/MExpGrowthDecayDiscrete.h"
 #include "Topics/ExponentsAndLogarithms/MGraphExponential.h"
 #include "Topics/ExponentsAndLogarithms/MGraphLogs.h"
+#include "Topics/ExponentsAndLogarithms/MLogGame.h"
 #include "Topics/ExponentsAndLogarithms/MLogProperties.h"
 #include "Topics/ExponentsAndLogarithms/MRewritingLogs.h"
 #include "Topics/GeneralFunctions/MEvalFunction.h"

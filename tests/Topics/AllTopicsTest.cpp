@@ -62,6 +62,7 @@ const std::set<std::string> kTitledByFirstQuestion = {
     "MGraphLogsGenerator",
     "MGraphRadicalsGenerator",
     "MGraphTrigGenerator",
+    "MLogGameGenerator",
     "MLogPropertiesGenerator",
     "MLogsChangeOfBaseGenerator",
     "MLogsDomainRangeGenerator",

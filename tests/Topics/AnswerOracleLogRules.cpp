@@ -4,6 +4,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
@@ -79,6 +80,111 @@ Verdict checkLogarithmProperties(const MExpQuestion& q, int i)
             return Verdict::fails;
     }
     return Verdict::answers;
+}
+
+namespace {
+
+// One given of a rewriting question: the number whose logarithm is given,
+// and the letter that stands for that logarithm (0 for a decimal value).
+struct Given
+{
+    double number = 0;
+    char letter = 0;
+    double value = 0;
+};
+
+bool readGivens(const MMathList& body, std::vector<Given>& givens, const MExpression*& target)
+{
+    if (body.count() != 1 || body.itemAt(0)->kind() != MMathObject::kindVerticalList)
+        return false;
+    const MVerticalList& lines = *body.itemAt(0)->payload<MVerticalList>();
+    target = nullptr;
+    for (int l = 0; l < lines.lineCount(); ++l) {
+        const MMathList& line = *lines.lineAt(l);
+        const MMathObject& first = *line.itemAt(0);
+        const MBinaryRelation* relation = nullptr;
+        if (first.kind() == MMathObject::kindEquation)
+            relation = first.payload<MEquation>();
+        else if (first.kind() == MMathObject::kindApproximation)
+            relation = first.payload<MApproximation>();
+        if (!relation) {
+            if (line.count() == 2 && line.itemAt(1)->kind() == MMathObject::kindExpression)
+                target = line.itemAt(1)->payload<MExpression>();
+            continue;
+        }
+        Given g;
+        const MExpression& left = relation->left();
+        if (left.kind != MExpression::kindLogarithm || !valueWith(*left.child(1), {}, g.number))
+            return false;
+        g.letter = relation->right().soleVariable();
+        if (!g.letter && !valueWith(relation->right(), {}, g.value))
+            return false;
+        givens.push_back(g);
+    }
+    return target && target->kind == MExpression::kindLogarithm && givens.size() == 3;
+}
+
+// Every way of writing ln n as a sum of k_j ln g_j with small integer k_j.
+void representations(double n, const std::vector<Given>& givens, std::vector<std::vector<int>>& out)
+{
+    const int m = static_cast<int>(givens.size());
+    std::vector<int> k(static_cast<size_t>(m), -4);
+    for (;;) {
+        double sum = 0;
+        for (int j = 0; j < m; ++j)
+            sum += k[static_cast<size_t>(j)] * std::log(givens[static_cast<size_t>(j)].number);
+        if (std::fabs(sum - std::log(n)) < 1e-9)
+            out.push_back(k);
+        int j = 0;
+        while (j < m && ++k[static_cast<size_t>(j)] > 4)
+            k[static_cast<size_t>(j++)] = -4;
+        if (j == m)
+            return;
+    }
+}
+
+} // namespace
+
+Verdict checkLogarithmInTermsOfOthers(const MExpQuestion& q, int i)
+{
+    std::vector<Given> givens;
+    const MExpression* target = nullptr;
+    double base = 0;
+    double argument = 0;
+    if (!readGivens(q.body, givens, target) || !valueWith(*target->child(0), {}, base) ||
+        !valueWith(*target->child(1), {}, argument))
+        return Verdict::unknown;
+    Given baseGiven;
+    baseGiven.number = base;
+    baseGiven.value = 1;
+    givens.push_back(baseGiven);
+    std::vector<std::vector<int>> ways;
+    representations(argument, givens, ways);
+    if (ways.empty())
+        return Verdict::unknown;
+    const MExpression* choice = soleExpression(q.choiceList(i));
+    if (!choice || choice->containsKind(MExpression::kindLogarithm))
+        return Verdict::fails;
+    std::mt19937 random(7u + static_cast<unsigned int>(i));
+    std::uniform_real_distribution<double> draw(0.5, 3.0);
+    for (const std::vector<int>& k : ways) {
+        bool holds = true;
+        for (int round = 0; round < 3 && holds; ++round) {
+            std::map<char, double> letters;
+            double expected = 0;
+            for (size_t j = 0; j < givens.size(); ++j) {
+                double v = givens[j].value;
+                if (givens[j].letter)
+                    letters[givens[j].letter] = v = draw(random);
+                expected += k[j] * v;
+            }
+            double got = 0;
+            holds = valueWith(*choice, letters, got) && close(expected, got);
+        }
+        if (holds)
+            return Verdict::answers;
+    }
+    return Verdict::fails;
 }
 
 } // namespace oracle

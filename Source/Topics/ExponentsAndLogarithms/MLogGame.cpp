@@ -1,0 +1,431 @@
+#include "Topics/ExponentsAndLogarithms/MLogGame.h"
+
+#include <cmath>
+
+#include "Common/Document/MExpQuestion.h"
+#include "Common/Expression/MNumber.h"
+#include "Common/ObjectModel/MNumberTheory.h"
+#include "Common/ObjectModel/MRandom.h"
+#include "Common/Printable/MApproximation.h"
+#include "Common/Printable/MEquation.h"
+#include "Common/Printable/MMathObject.h"
+#include "Common/Printable/MVerticalList.h"
+#include "Common/Toolkit/MNumberHelpers.h"
+#include "Common/Toolkit/MRandomChoices.h"
+#include "Common/Toolkit/MWrongAnswers.h"
+#include "ui_MLogGameOptions.h"
+
+namespace {
+
+using G = MLogGameGenerator;
+
+const MOptionField kFields[G::optionCount] = {
+    {"question type", 0, 0, 1},
+    {"base", G::anyBase, 0, 1},
+    {"given kind", G::approximations, 0, 1},
+    {"number of operations", 0, 0, 2},
+    {"use the base as a factor", 1, 0, 1},
+};
+
+const MControlBinding kBindings[] = {
+    {MControl::quantity, nullptr, -1},
+    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "IDC_BASE10", G::optBase},
+    {MControl::radioGroup, "IDC_APPROX", G::optGivenKind},
+    {MControl::checkBox, "IDC_BASE", G::optUseBaseFactor},
+    {MControl::radioGroup, "IDC_ONEOP", G::optNumOperations},
+};
+
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
+                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+
+const char* const kPlaceholderTexts[4] = {"a", "b", "c", "d"};
+// Eleven triples of letters that stand for the givens' logarithms.
+const char* const kLetterTriples = "ABCABCABCXYZUVWXYZRSTRSTMPQXYZPQR";
+const int kRowCounts[3] = {5, 6, 6};
+
+constexpr int kChoiceTries = 1000;
+constexpr int kMultipleChoiceSpacing = 100;
+
+void applyPresetValues(MClassicOptions& dialog, qint32 base, qint32 given, qint32 operations, qint32 factor)
+{
+    dialog.setValue(G::optBase, base);
+    dialog.setValue(G::optGivenKind, given);
+    dialog.setValue(G::optNumOperations, operations);
+    dialog.setValue(G::optUseBaseFactor, factor);
+}
+
+MExpression logOf(int base, const MExpression& argument)
+{
+    MExpression out;
+    makeLog(out, MExpression(base), argument);
+    return out;
+}
+
+// The exponents of n over the primes up to 11 (every given and base is at
+// most 12).
+std::array<int, 5> primeExponents(int n)
+{
+    static const int kPrimes[5] = {2, 3, 5, 7, 11};
+    std::array<int, 5> out = {0, 0, 0, 0, 0};
+    for (int k = 0; k < 5; ++k) {
+        while (n > 1 && n % kPrimes[k] == 0) {
+            n /= kPrimes[k];
+            ++out[static_cast<size_t>(k)];
+        }
+    }
+    return out;
+}
+
+// The largest power of a given in the relations looked for.
+constexpr int kDependencyPower = 8;
+
+// Sets the power of the last given so that the product of the powers is 1;
+// false when no power up to the bound does.
+bool lastPowerBalances(const std::array<std::array<int, 5>, 4>& exponents, size_t last, std::array<int, 4>& k)
+{
+    std::array<int, 5> sum = {0, 0, 0, 0, 0};
+    for (size_t j = 0; j < last; ++j)
+        for (size_t p = 0; p < 5; ++p)
+            sum[p] += k[j] * exponents[j][p];
+    k[last] = 0;
+    for (size_t p = 0; p < 5; ++p) {
+        const int e = exponents[last][p];
+        if (e != 0) {
+            if (sum[p] % e != 0)
+                return false;
+            k[last] = -sum[p] / e;
+            break;
+        }
+    }
+    if (k[last] < -kDependencyPower || k[last] > kDependencyPower)
+        return false;
+    for (size_t p = 0; p < 5; ++p) {
+        if (sum[p] + k[last] * exponents[last][p] != 0)
+            return false;
+    }
+    return true;
+}
+
+double valueOf(const MExpression& e)
+{
+    double v = 0.0;
+    e.evaluate(&v, 0, 0.0);
+    return v;
+}
+
+} // namespace
+
+MLogGameOptions::MLogGameOptions(QWidget* parent)
+    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MLogGameOptions>())
+{
+    ui->setupUi(this);
+    finishSetUp();
+}
+
+MLogGameOptions::~MLogGameOptions() = default;
+
+void MLogGameOptions::setEasyOptions()
+{
+    applyPresetValues(*this, G::base10, G::approximations, 0, 0);
+}
+
+void MLogGameOptions::setMediumOptions()
+{
+    applyPresetValues(*this, G::anyBase, G::approximations, 1, 1);
+}
+
+void MLogGameOptions::setHardOptions()
+{
+    applyPresetValues(*this, G::anyBase, G::letters, 2, 1);
+}
+
+MLogGameGenerator::MLogGameGenerator() : MClassicGenerator(kTable)
+{
+    for (int j = 0; j < 4; ++j) {
+        m_placeholders[j] = MExpression(kPlaceholderTexts[j]);
+        m_placeholders[j].apply(MExpression::opSimplify);
+    }
+    attachDialog(newTopicDialog<MLogGameOptions>(), "", "", m_nSpaceTrailing);
+}
+
+MExpression MLogGameGenerator::templateRow(int numOperations, int row, const MExpression& p,
+                                           const MExpression& q, const MExpression& r, const MExpression& s,
+                                           const MExpression& t)
+{
+    const MExpression one(1);
+    const MExpression two(2);
+    const int code = 10 * numOperations + row;
+    switch (code) {
+    case 1:
+        return p * q;
+    case 2:
+        return p ^ two;
+    case 3:
+        return p / s;
+    case 4:
+        return one / p;
+    case 5:
+        return one / (p ^ two);
+    case 11:
+        return (p * q) * r;
+    case 12:
+        return (p * q) / t;
+    case 13:
+        return p / (s * t);
+    case 14:
+        return p * (q ^ two);
+    case 15:
+        return p / (s ^ two);
+    case 16:
+        return (p ^ two) / s;
+    case 21:
+        return (p * q) * (r ^ two);
+    case 22:
+        return (p * (q ^ two)) / t;
+    case 23:
+        return (p * q) / (t ^ two);
+    case 24:
+        return p / (s * (t ^ two));
+    case 25:
+        return (p ^ two) / (s * t);
+    case 26:
+        return one / ((p * q) * r);
+    default:
+        return MExpression("(");
+    }
+}
+
+// One draw of the base and the three givens; false when a rule refuses it.
+bool MLogGameGenerator::drawGivensOnce()
+{
+    base = option(optBase) == base10 ? 10 : (chance(5) ? 10 : randomInt(2, 9));
+    for (int k = 0; k < 3; ++k) {
+        bool found = false;
+        for (int tries = 0; tries < maxRedraws && !found; ++tries) {
+            givens[k] = randomInt(2, 12);
+            found = !dividesEither(givens[k], base);
+            for (int j = 0; j < k && found; ++j)
+                found = !dividesEither(givens[k], givens[j]);
+        }
+        if (!found)
+            return false;
+    }
+    if (gcd(givens[0], givens[1]) == 1 && gcd(givens[0], givens[2]) == 1 && gcd(givens[1], givens[2]) == 1)
+        return false;
+    double rounded[3] = {0.0, 0.0, 0.0};
+    if (option(optGivenKind) == approximations) {
+        for (int k = 0; k < 3; ++k) {
+            rounded[k] = roundToScale(std::log(double(givens[k])) / std::log(double(base)), 10);
+            if (isNearlyInteger(rounded[k], 400))
+                return false;
+            for (int j = 0; j < k; ++j) {
+                if (nearlyEqual(rounded[k], rounded[j], 4))
+                    return false;
+            }
+        }
+        for (int k = 0; k < 3; ++k)
+            givenValues[k] = MExpression(MNumber(rounded[k], false));
+    } else {
+        randomVariableTriple(givenValues[0], givenValues[1], givenValues[2], kLetterTriples);
+    }
+    givenCount = option(optUseBaseFactor) == 1 ? 4 : 3;
+    givens[3] = base;
+    givenValues[3] = MExpression(1);
+    return true;
+}
+
+bool MLogGameGenerator::drawGivens()
+{
+    for (int tries = 0; tries < maxRedraws && !stopRequested(); ++tries) {
+        if (drawGivensOnce())
+            return true;
+    }
+    return false;
+}
+
+bool MLogGameGenerator::buildTarget()
+{
+    const int operations =
+        option(optNumOperations) >= 0 && option(optNumOperations) <= 2 ? option(optNumOperations) : 0;
+    for (int tries = 0; tries < maxRedraws && !stopRequested(); ++tries) {
+        const int i0 = randomInt(1, givenCount) - 1;
+        const int i1 = randomInt(1, givenCount) - 1;
+        const int i2 = randomInt(1, givenCount) - 1;
+        int i3 = randomInt(1, givenCount) - 1;
+        while (i3 == i0)
+            i3 = randomInt(1, givenCount) - 1;
+        int i4 = randomInt(1, givenCount) - 1;
+        while (i4 == i0 || i4 == i1)
+            i4 = randomInt(1, givenCount) - 1;
+        const MExpression* ph = m_placeholders;
+        pattern = templateRow(operations, randomInt(1, kRowCounts[operations]), ph[i0], ph[i1], ph[i2],
+                              ph[i3], ph[i4]);
+        pattern.apply(MExpression::opSimplify);
+        target = logOf(base, pattern);
+        for (int j = 0; j < givenCount; ++j)
+            target.substitute(m_placeholders[j].soleVariable(), MExpression(givens[j]), true);
+        target.apply(MExpression::opSimplify);
+        answer = logOf(base, pattern);
+        answer.expandLogarithm();
+        for (int j = 0; j < givenCount; ++j)
+            answer.replaceSubexpression(logOf(base, m_placeholders[j]), givenValues[j]);
+        answer.apply(MExpression::opSimplify);
+        MExpression found;
+        if (target.findFirstOfKind(MExpression::kindLogarithm, found, false))
+            return true;
+    }
+    return false;
+}
+
+// One line per drawn given (never the base), then "Find " and the target.
+MMathList MLogGameGenerator::buildBody() const
+{
+    MVerticalList lines;
+    for (int j = 0; j < 3; ++j) {
+        const MExpression given = logOf(base, MExpression(givens[j]));
+        if (option(optGivenKind) == approximations)
+            lines.addLine(MMathObject(MApproximation(given, givenValues[j])));
+        else
+            lines.addLine(MMathObject(MEquation(given, givenValues[j])));
+    }
+    MMathList last;
+    last.append(MMathObject("Find "));
+    last.append(MMathObject(target));
+    lines.addLine(last);
+    return MMathList(MMathObject(lines));
+}
+
+MExpression MLogGameGenerator::templateOnValues() const
+{
+    MExpression valued = pattern;
+    for (int j = 0; j < givenCount; ++j)
+        valued.substitute(m_placeholders[j].soleVariable(), givenValues[j], true);
+    valued.apply(MExpression::opSimplify);
+    if (option(optGivenKind) == approximations)
+        valued.approximate(10);
+    return valued;
+}
+
+// Givens such as 4, 6 and 9 (4 times 9 is 6 squared), or givens with the
+// base, let one target be written in several correct ways, which give other
+// decimals or letter forms. Each relation is found once per question, from
+// the prime exponents of the givens, with small powers.
+void MLogGameGenerator::findDependencies()
+{
+    m_dependencies.clear();
+    std::array<std::array<int, 5>, 4> exponents;
+    for (size_t j = 0; j < 4; ++j)
+        exponents[j] = primeExponents(givens[j]);
+    const size_t last = static_cast<size_t>(givenCount - 1);
+    std::array<int, 4> k = {0, 0, 0, 0};
+    for (size_t j = 0; j < last; ++j)
+        k[j] = -kDependencyPower;
+    for (;;) {
+        if (lastPowerBalances(exponents, last, k) && k != std::array<int, 4>{0, 0, 0, 0})
+            m_dependencies.push_back(k);
+        size_t j = 0;
+        while (j < last && ++k[j] > kDependencyPower)
+            k[j++] = -kDependencyPower;
+        if (j == last)
+            return;
+    }
+}
+
+// Whether the candidate is the answer written by another of the target's
+// correct forms; the base's logarithm counts as 1 here, whatever the wrong
+// answers make of it.
+bool MLogGameGenerator::alsoAnswers(const MExpression& candidate) const
+{
+    const bool decimals = option(optGivenKind) == approximations;
+    for (const std::array<int, 4>& k : m_dependencies) {
+        MExpression other = m_key;
+        for (int j = 0; j < givenCount; ++j) {
+            const MExpression value = j == 3 ? MExpression(1) : givenValues[j];
+            if (k[static_cast<size_t>(j)] != 0)
+                other += MExpression(k[static_cast<size_t>(j)]) * value;
+        }
+        other.apply(MExpression::opSimplify);
+        if (decimals ? nearlyEqual(valueOf(other), valueOf(candidate), 64) : other == candidate)
+            return true;
+    }
+    return false;
+}
+
+void MLogGameGenerator::offer(MExpQuestion& question, int& next, const MExpression& candidate) const
+{
+    if (next <= 4 && !alsoAnswers(candidate) && question.setChoice(next, MMathObject(candidate), false))
+        ++next;
+}
+
+void MLogGameGenerator::addTypicalMistakes(int& next, MExpQuestion& question)
+{
+    // From here on the base's logarithm counts as the base itself, the slip
+    // these wrong answers show.
+    givenValues[3] = MExpression(base);
+    if (option(optGivenKind) == approximations) {
+        target.approximate(10);
+        offer(question, next, target);
+        const double v = valueOf(target);
+        for (int k = 0; k < 2; ++k)
+            offer(question, next, MExpression(MNumber(randomNear(v, 0.1, 0.1, -999, 999, 0, 0, 4), false)));
+    }
+    if (option(optGivenKind) == approximations || chance(50))
+        offer(question, next, templateOnValues());
+}
+
+void MLogGameGenerator::addOtherTargetChoices(int& next, MExpQuestion& question)
+{
+    for (int tries = 0; tries < kChoiceTries && next <= 4 && !stopRequested(); ++tries) {
+        if (!buildTarget())
+            return;
+        const int kind = randomInt(1, 3);
+        if (kind <= 2)
+            offer(question, next, answer);
+        if (kind >= 2)
+            offer(question, next, templateOnValues());
+    }
+}
+
+void MLogGameGenerator::setTexts(MExpQuestion& question)
+{
+    static const char* const kOperations[] = {"1-Operation", "2-Operations", "3-Operations"};
+    const int operations = option(optNumOperations);
+    question.setPrompt("Use properties of logarithms: ");
+    if (option(optGivenKind) == approximations)
+        directions =
+            "Use the properties of logarithms and the values below to find the logarithm indicated.  "
+            "Do not use a calculator to evaluate the logs.";
+    else
+        directions =
+            "Use the properties of logarithms and the logarithms provided to rewrite each logarithm in "
+            "terms of the variables given.";
+    description = CString("Rewriting ") + (option(optBase) == base10 ? "Common " : "") +
+                  "Logarithms in Terms of Another (" +
+                  kOperations[operations >= 0 && operations <= 2 ? operations : 0] + ")";
+}
+
+MQuestion* MLogGameGenerator::generateQuestion()
+{
+    if (!drawGivens() || !buildTarget())
+        return nullptr;
+    const MMathList body = buildBody();
+    int sorted[3] = {givens[0], givens[1], givens[2]};
+    sort3Ints(sorted[0], sorted[1], sorted[2]);
+    const qint32 signature[6] = {base, sorted[0], sorted[1], sorted[2], target.hash(), 0};
+    auto question = startQuestion(kindCode, signature, "");
+    setTexts(*question);
+    question->setQuestion(body);
+    question->setChoiceList(0, MMathList(MMathObject(answer)), true);
+    m_key = answer;
+    findDependencies();
+    int next = 1;
+    addTypicalMistakes(next, *question);
+    addOtherTargetChoices(next, *question);
+    if (next <= 4)
+        return nullptr;
+    if (option(optQuestionType) == 1)
+        m_nSpaceTrailing = kMultipleChoiceSpacing;
+    finishQuestion(*question, true);
+    return question.release();
+}
