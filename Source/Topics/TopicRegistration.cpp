@@ -28,6 +28,7 @@
 #include "Topics/ExponentsAndLogarithms/MEvaluateLogs.h"
 #include "Topics/ExponentsAndLogarithms/MExpGrowthDecayContinuous.h"
 #include "Topics/ExponentsAndLogarithms/MExpGrowthDecayDiscrete.h"
+#include "Topics/ExponentsAndLogarithms/MExponentialEquations.h"
 #include "Topics/ExponentsAndLogarithms/MGraphExponential.h"
 #include "Topics/ExponentsAndLogarithms/MGraphLogs.h"
 #include "Topics/ExponentsAndLogarithms/MLogGame.h"

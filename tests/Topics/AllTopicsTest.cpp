@@ -55,6 +55,7 @@ const std::set<std::string> kTitledByFirstQuestion = {
     "MExpGrowthDecayDiscreteZtGenerator",
     "MFunctionInverseGenerator",
     "MFunctionOperationsGenerator",
+    "MExponentialEquationsGenerator",
     "MGeneralSequencesGenerator",
     "MGeneralSeriesGenerator",
     "MGeometricSequencesGenerator",

@@ -187,4 +187,82 @@ Verdict checkLogarithmInTermsOfOthers(const MExpQuestion& q, int i)
     return Verdict::fails;
 }
 
+namespace {
+
+bool isNoSolutionText(const MMathList& list)
+{
+    return list.count() == 1 && list.itemAt(0)->kind() == MMathObject::kindText &&
+           *list.itemAt(0)->payload<CString>() == "No solution.";
+}
+
+bool isRoundingPrompt(const MExpQuestion& q)
+{
+    return std::string(q.prompt.constData()).find("Round") != std::string::npos;
+}
+
+// The value is x rounded to ten-thousandths (a tie allows both neighbours).
+bool roundedToTenThousandths(double x, double v)
+{
+    return std::fabs(v - x) <= 0.00005 + 1e-9 * (1.0 + std::fabs(x)) &&
+           std::fabs(v * 10000.0 - std::round(v * 10000.0)) < 1e-6;
+}
+
+// a·b^(c x + d) + e read from the left side: a and e from the nodes around
+// the power, c and d from values of the exponent.
+struct ExponentialSide
+{
+    double a = 1, b = 0, c = 0, d = 0, e = 0;
+};
+
+bool readExponentialSide(const MExpression& left, char letter, ExponentialSide& out)
+{
+    const MExpression* node = &left;
+    if (node->kind == MExpression::kindSum && node->childCount() == 2) {
+        const bool powerFirst = node->child(0)->variableCount(true, true) > 0;
+        if (!valueWith(*node->child(powerFirst ? 1 : 0), {}, out.e))
+            return false;
+        node = node->child(powerFirst ? 0 : 1);
+    }
+    if (node->kind == MExpression::kindProduct && node->childCount() == 2) {
+        if (!valueWith(*node->child(0), {}, out.a))
+            return false;
+        node = node->child(1);
+    }
+    if (node->kind != MExpression::kindPower || node->childCount() != 2)
+        return false;
+    double at0 = 0, at1 = 0;
+    if (!valueWith(*node->child(0), {}, out.b) || !valueWith(*node->child(1), {{letter, 0.0}}, at0) ||
+        !valueWith(*node->child(1), {{letter, 1.0}}, at1))
+        return false;
+    out.d = at0;
+    out.c = at1 - at0;
+    return out.b > 0 && out.b != 1 && out.c != 0;
+}
+
+} // namespace
+
+Verdict checkExponentialEquationSolution(const MExpQuestion& q, int i)
+{
+    if (q.body.count() != 1 || q.body.itemAt(0)->kind() != MMathObject::kindEquation)
+        return Verdict::unknown;
+    const MEquation& equation = *q.body.itemAt(0)->payload<MEquation>();
+    const char letter = equation.left().soleVariable();
+    ExponentialSide side;
+    double f = 0;
+    if (!letter || !readExponentialSide(equation.left(), letter, side) || !valueWith(equation.right(), {}, f))
+        return Verdict::unknown;
+    const double power = (f - side.e) / side.a;
+    const MMathList& choice = q.choiceList(i);
+    if (isNoSolutionText(choice))
+        return power <= 0 ? Verdict::answers : Verdict::fails;
+    const MExpression* picked = soleExpression(choice);
+    double v = 0;
+    if (!picked || power <= 0 || !valueWith(*picked, {}, v))
+        return Verdict::fails;
+    const double x = (std::log(power) / std::log(side.b) - side.d) / side.c;
+    if (isRoundingPrompt(q))
+        return roundedToTenThousandths(x, v) ? Verdict::answers : Verdict::fails;
+    return close(x, v) && picked->maxDecimalPlaces() == 0 ? Verdict::answers : Verdict::fails;
+}
+
 } // namespace oracle

@@ -520,6 +520,7 @@ const std::map<std::string, Check>& checks()
         {"MGraphExponentialGenerator", oracle::checkExponentialGraph},
         {"MEvaluateLogsGenerator", oracle::checkLogarithmValue},
         {"MRewritingLogsGenerator", oracle::checkRewrittenLogEquation},
+        {"MExponentialEquationsGenerator", oracle::checkExponentialEquationSolution},
         {"MLogGameGenerator", oracle::checkLogarithmInTermsOfOthers},
         {"MGraphLogsGenerator", oracle::checkLogarithmGraph},
         {"MRationalExponentsGenerator", oracle::checkRationalPower},

@@ -1,0 +1,369 @@
+#include "Topics/ExponentsAndLogarithms/MExponentialEquations.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "Common/Document/MExpQuestion.h"
+#include "Common/ObjectModel/MRandom.h"
+#include "Common/Printable/MEquation.h"
+#include "Common/Printable/MMathObject.h"
+#include "Common/Toolkit/MRandomChoices.h"
+#include "Common/Toolkit/MRandomNumbers.h"
+#include "Common/Toolkit/MWrongAnswers.h"
+#include "Topics/ExponentsAndLogarithms/MLogTopicSupport.h"
+#include "ui_MExponentialEquationsOptions.h"
+
+namespace {
+
+using G = MExponentialEquationsGenerator;
+
+const MOptionField kFields[G::optionCount] = {
+    {"question type", 0, 0, 1},           {"base", logBaseAny, 0, 3},
+    {"precision", G::rounded, 0, 1},      {"steps inside the exponent", 1, 0, 2},
+    {"steps outside the power", 1, 0, 2}, {"include problems with no solution", 0, 0, 1},
+    {"only integers", 0, 0, 1},
+};
+
+const MControlBinding kBindings[] = {
+    {MControl::quantity, nullptr, -1},
+    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "IDC_0_BASE10", G::optBase},
+    {MControl::radioGroup, "IDC_ROUND", G::optPrecision},
+    {MControl::checkBox, "IDC_NOSOLUTION", G::optIncludeNoSolution},
+    {MControl::checkBox, "IDC_INTEGERS", G::optIntegersOnly},
+    {MControl::radioGroup, "IDC_ZEROIN", G::optStepsInside},
+    {MControl::radioGroup, "IDC_ZEROOUT", G::optStepsOutside},
+};
+
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
+                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+
+constexpr int kChoiceTries = 1000;
+constexpr int kMultipleChoiceSpacing = 400;
+const char* const kNoSolution = "No solution.";
+
+struct Preset
+{
+    qint32 base, precision, inside, outside, noSolution, integers;
+};
+constexpr Preset kEasy = {logBaseAny, G::rounded, 0, 0, 0, 1};
+constexpr Preset kMedium = {logBaseAny, G::rounded, 1, 1, 0, 1};
+constexpr Preset kHard = {logBaseE, G::rounded, 2, 2, 1, 0};
+
+void applyPresetValues(MClassicOptions& dialog, const Preset& p)
+{
+    dialog.setValue(G::optBase, p.base);
+    dialog.setValue(G::optPrecision, p.precision);
+    dialog.setValue(G::optStepsInside, p.inside);
+    dialog.setValue(G::optStepsOutside, p.outside);
+    dialog.setValue(G::optIncludeNoSolution, p.noSolution);
+    dialog.setValue(G::optIntegersOnly, p.integers);
+}
+
+double valueOf(const MExpression& e)
+{
+    double v = 0.0;
+    e.evaluate(&v, 0, 0.0);
+    return v;
+}
+
+MExpression absOf(const MExpression& e)
+{
+    MExpression out;
+    makeAbs(out, e);
+    return out;
+}
+
+bool isConstant(const MExpression& e, int n)
+{
+    int v = 0;
+    return e.getIntegerValue(&v) && v == n;
+}
+
+} // namespace
+
+void shuffleThreeExpressions(MExpression& first, MExpression& second, MExpression& third)
+{
+    switch (randomInt(1, 6)) {
+    case 2:
+        swap(second, third);
+        break;
+    case 3:
+        swap(first, second);
+        break;
+    case 4:
+        // (second, third, first)
+        swap(first, second);
+        swap(second, third);
+        break;
+    case 5:
+        // (third, first, second)
+        swap(first, third);
+        swap(second, third);
+        break;
+    case 6:
+        swap(first, third);
+        break;
+    default:
+        break;
+    }
+}
+
+MExponentialEquationsOptions::MExponentialEquationsOptions(QWidget* parent)
+    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MExponentialEquationsOptions>())
+{
+    ui->setupUi(this);
+    finishSetUp();
+}
+
+MExponentialEquationsOptions::~MExponentialEquationsOptions() = default;
+
+void MExponentialEquationsOptions::setEasyOptions()
+{
+    applyPresetValues(*this, kEasy);
+}
+
+void MExponentialEquationsOptions::setMediumOptions()
+{
+    applyPresetValues(*this, kMedium);
+}
+
+void MExponentialEquationsOptions::setHardOptions()
+{
+    applyPresetValues(*this, kHard);
+}
+
+// Exact answers come from integer parameters only.
+void MExponentialEquationsOptions::optionsChanged()
+{
+    updateData(true);
+    const bool exactAnswers = value(G::optPrecision) == G::exact;
+    if (exactAnswers) {
+        setValue(G::optIntegersOnly, 1);
+        updateData(false);
+    }
+    setControlEnabled("IDC_INTEGERS", !exactAnswers);
+    updateData(true);
+    updateExamples();
+}
+
+MExponentialEquationsGenerator::MExponentialEquationsGenerator() : MClassicGenerator(kTable)
+{
+    attachDialog(newTopicDialog<MExponentialEquationsOptions>(), "", "", m_nSpaceTrailing);
+}
+
+bool MExponentialEquationsGenerator::repairOptions(std::vector<qint32>& values) const
+{
+    if (values[optPrecision] == exact && values[optIntegersOnly] != 1) {
+        values[optIntegersOnly] = 1;
+        return true;
+    }
+    return false;
+}
+
+qint32 MExponentialEquationsGenerator::pairHash(const MExpression& u, const MExpression& v)
+{
+    const uint32_t h = static_cast<uint32_t>(u.hash()) * 100u + static_cast<uint32_t>(v.hash());
+    return static_cast<qint32>(h);
+}
+
+// A nonzero step value, or with factor a step factor (never 1): an integer
+// from -10 to 10, or with 15 % unless integers only a one-place decimal.
+MExpression MExponentialEquationsGenerator::stepValue(bool factor) const
+{
+    if (chance(85) || option(optIntegersOnly) == 1) {
+        int v = randomInt(-10, 10, true);
+        for (int tries = 0; factor && v == 1 && tries < maxRedraws; ++tries)
+            v = randomInt(-10, 10, true);
+        return MExpression(v == 1 && factor ? 2 : v);
+    }
+    return randomNumberExpression(-10, 10, kindRandomDecimal, true, factor ? 1 : 0, 0, 1);
+}
+
+void MExponentialEquationsGenerator::drawParameters()
+{
+    b = randomLogBase(option(optBase), 20);
+    const int outside = option(optStepsOutside);
+    const bool drawA = outside == 2 || (outside == 1 && chance(50));
+    if (drawA)
+        a = stepValue(true);
+    if (outside == 2 || (outside == 1 && !drawA))
+        e = stepValue(false);
+    const int inside = option(optStepsInside);
+    const bool drawC = inside == 2 || (inside == 1 && chance(50));
+    if (drawC)
+        c = stepValue(true);
+    if (inside == 2 || (inside == 1 && !drawC))
+        d = stepValue(false);
+    noSolution = option(optIncludeNoSolution) == 1 && chance(9) ? 1 : 0;
+    const double av = valueOf(a);
+    const double ev = valueOf(e);
+    int lo = 0;
+    int hi = 0;
+    if ((av > 0 && noSolution == 1) || (av < 0 && noSolution == 0)) {
+        lo = static_cast<int>(std::floor(ev)) - 100;
+        hi = static_cast<int>(std::floor(ev));
+    } else {
+        lo = static_cast<int>(std::ceil(ev));
+        hi = lo + 100;
+    }
+    if (chance(85) || option(optIntegersOnly) == 1)
+        f = MExpression(randomInt(lo, hi));
+    else
+        f = randomNumberExpression(lo, hi, kindRandomDecimal, false, 0, 0, 1);
+}
+
+MMathList MExponentialEquationsGenerator::bodyList() const
+{
+    MExpression exponent = c * x + d;
+    exponent.apply(MExpression::opDivideOut);
+    exponent.pullNumericDenominators(0);
+    MExpression left = b ^ exponent;
+    if (!isConstant(a, 1))
+        left = a * left;
+    if (!isConstant(e, 0))
+        left = left + e;
+    return MMathList(MMathObject(MEquation(left, f)));
+}
+
+MExpression MExponentialEquationsGenerator::solution(const MExpression& pa, const MExpression& pb,
+                                                     const MExpression& pe, const MExpression& pf,
+                                                     const MExpression& pc, const MExpression& pd) const
+{
+    MExpression logarithm;
+    makeLog(logarithm, pb, (pf - pe) / pa);
+    MExpression out = (logarithm - pd) / pc;
+    if (option(optPrecision) == exact)
+        out.apply(MExpression::opSimplify);
+    else
+        out.approximate(10000);
+    return out;
+}
+
+MMathList MExponentialEquationsGenerator::answerList()
+{
+    if (valueOf((f - e) / a) <= 0) {
+        noSolution = 1;
+        return MMathList(MMathObject(kNoSolution));
+    }
+    const MExpression answer = solution(a, b, e, f, c, d);
+    numericAnswer = valueOf(answer);
+    return MMathList(MMathObject(answer));
+}
+
+void MExponentialEquationsGenerator::buildEquation(MMathList& body, MMathList& answer, qint32 signature[3])
+{
+    a = MExpression(1);
+    b = MExpression(0);
+    e = MExpression(0);
+    f = MExpression(0);
+    c = MExpression(1);
+    d = MExpression(0);
+    numericAnswer = 0;
+    noSolution = 0;
+    x = randomVariable();
+    drawParameters();
+    body = bodyList();
+    answer = answerList();
+    signature[0] = pairHash(a, b);
+    signature[1] = pairHash(e, f);
+    signature[2] = pairHash(c, d);
+}
+
+// Solving with the other common base, or with base and argument swapped,
+// and claiming there is no solution.
+void MExponentialEquationsGenerator::addTypicalMistakes(int& next, MExpQuestion& question)
+{
+    auto offer = [&](const MMathObject& item) {
+        if (next <= 4 && question.setChoice(next, item, false))
+            ++next;
+    };
+    savedBase = b;
+    if (noSolution == 1)
+        return;
+    if (option(optPrecision) == rounded) {
+        if (b != MExpression(10))
+            offer(MMathObject(solution(a, MExpression(10), e, f, c, d)));
+        if (b != MExpression::constE())
+            offer(MMathObject(solution(a, MExpression::constE(), e, f, c, d)));
+    } else if (option(optStepsInside) == 0 && option(optStepsOutside) == 0 && !isConstant(f, 0) &&
+               !isConstant(f, 1) && !isConstant(f, -1)) {
+        offer(MMathObject(solution(a, absOf(f), e, absOf(b), c, d)));
+    }
+    if (chance(33))
+        offer(MMathObject(kNoSolution));
+}
+
+// The logarithm of a permuted equation, kept defined: a zero or unit base
+// falls back to the question's base, an argument 0 or 1 to a random number.
+MExpression MExponentialEquationsGenerator::guardedSolution() const
+{
+    MExpression t = f - e;
+    if (!isConstant(a, 0))
+        t = t / a;
+    t = absOf(t);
+    t.apply(MExpression::opSimplify);
+    if (t == MExpression::constZero() || t == MExpression::constOne())
+        t = MExpression(randomInt(2, 50));
+    MExpression logarithm;
+    if (b == MExpression::constZero() || b == MExpression::constOne())
+        makeLog(logarithm, savedBase, t);
+    else
+        makeLog(logarithm, absOf(b), t);
+    MExpression out = logarithm - d;
+    if (!isConstant(c, 0))
+        out = out / c;
+    out.apply(MExpression::opSimplify);
+    return out;
+}
+
+MMathList MExponentialEquationsGenerator::otherWrongAnswer()
+{
+    if (option(optPrecision) == rounded) {
+        const double v = randomNearSpread(numericAnswer, 0.01, 0.0001, 0.2, -999, 999, -999, 4);
+        return MMathList(MMathObject(MExpression(MNumber(v, false))));
+    }
+    shuffleThreeExpressions(a, b, e);
+    shuffleThreeExpressions(c, d, a);
+    shuffleThreeExpressions(a, b, f);
+    return MMathList(MMathObject(guardedSolution()));
+}
+
+void MExponentialEquationsGenerator::setTexts(MExpQuestion& question)
+{
+    const int precision = option(optPrecision);
+    question.setPrompt(solvePrompt(precision));
+    directions = solveDirections(precision);
+    description.format("%i-Step Exponential Equations Requiring %sLogs",
+                       option(optStepsInside) + option(optStepsOutside) + 1, logBaseWord(option(optBase)));
+}
+
+MQuestion* MExponentialEquationsGenerator::generateQuestion()
+{
+    MMathList body;
+    MMathList answer;
+    qint32 hashes[3] = {0, 0, 0};
+    buildEquation(body, answer, hashes);
+    const qint32 signature[6] = {hashes[0], hashes[1], hashes[2], 0, 0, 0};
+    auto question = startQuestion(kindCode, signature, "");
+    setTexts(*question);
+    question->setQuestion(body);
+    question->setChoiceList(0, answer, true);
+    int next = 1;
+    addTypicalMistakes(next, *question);
+    for (; next <= 4; ++next) {
+        bool placed = false;
+        for (int tries = 0; tries < kChoiceTries && !placed && !stopRequested(); ++tries) {
+            // A permutation can leave a logarithm to the base 1 (|-1|),
+            // which has no value; such a choice is drawn again.
+            const MMathList candidate = otherWrongAnswer();
+            placed = !candidate.hasInvalidExpression() && question->setChoiceList(next, candidate, false);
+        }
+        if (!placed)
+            return nullptr;
+    }
+    if (option(optQuestionType) == 1)
+        m_nSpaceTrailing = kMultipleChoiceSpacing;
+    finishQuestion(*question, true);
+    return question.release();
+}
