@@ -1,5 +1,6 @@
 #include "Topics/AnswerOracleLogRules.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <random>
@@ -12,6 +13,7 @@
 #include "Common/Printable/MEquation.h"
 #include "Common/Printable/MMathList.h"
 #include "Common/Printable/MMathObject.h"
+#include "Common/Printable/MSolutionSet.h"
 #include "Common/Printable/MVerticalList.h"
 
 namespace oracle {
@@ -263,6 +265,219 @@ Verdict checkExponentialEquationSolution(const MExpQuestion& q, int i)
     if (isRoundingPrompt(q))
         return roundedToTenThousandths(x, v) ? Verdict::answers : Verdict::fails;
     return close(x, v) && picked->maxDecimalPlaces() == 0 ? Verdict::answers : Verdict::fails;
+}
+
+namespace {
+
+// f(x) of an equation left - right; false where a side has no value.
+struct EquationFunction
+{
+    const MExpression* left;
+    const MExpression* right;
+    char letter;
+
+    bool operator()(double x, double& out) const
+    {
+        double l = 0, r = 0;
+        if (!left->evaluate(&l, letter, x) || !right->evaluate(&r, letter, x) || !std::isfinite(l) ||
+            !std::isfinite(r))
+            return false;
+        out = l - r;
+        return true;
+    }
+};
+
+void collectLogArguments(const MExpression& e, std::vector<const MExpression*>& out)
+{
+    if (e.kind == MExpression::kindLogarithm && e.childCount() == 2)
+        out.push_back(e.child(1));
+    for (int k = 0; k < e.childCount(); ++k)
+        collectLogArguments(*e.child(k), out);
+}
+
+// The real zeros of an argument of degree at most 2, read from its values;
+// false when it is no such polynomial.
+bool argumentZeros(const MExpression& argument, char letter, std::vector<double>& out)
+{
+    double v[5];
+    const double at[5] = {0, 1, -1, 2, -3};
+    for (int k = 0; k < 5; ++k) {
+        if (!argument.evaluate(&v[k], letter, at[k]))
+            return false;
+    }
+    const double c = v[0];
+    const double a = (v[1] + v[2]) / 2 - c;
+    const double b = (v[1] - v[2]) / 2;
+    for (int k = 3; k < 5; ++k) {
+        if (!close(a * at[k] * at[k] + b * at[k] + c, v[k], 1e-9))
+            return false;
+    }
+    if (std::fabs(a) < 1e-12) {
+        if (std::fabs(b) > 1e-12)
+            out.push_back(-c / b);
+        return true;
+    }
+    const double disc = b * b - 4 * a * c;
+    if (disc >= 0) {
+        out.push_back((-b - std::sqrt(disc)) / (2 * a));
+        out.push_back((-b + std::sqrt(disc)) / (2 * a));
+    }
+    return true;
+}
+
+// The sample points of the open interval (lo, hi): dense near both ends on a
+// geometric scale, and even in between.
+std::vector<double> samplesOf(double lo, double hi)
+{
+    std::vector<double> out;
+    for (int j = -300; j <= 220; ++j) {
+        const double d = std::pow(10.0, j / 30.0);
+        if (lo + d < hi)
+            out.push_back(lo + d);
+        if (hi - d > lo)
+            out.push_back(hi - d);
+    }
+    for (int j = 1; j < 400; ++j)
+        out.push_back(lo + (hi - lo) * j / 400.0);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+void addRoot(std::vector<double>& roots, double x)
+{
+    for (double r : roots) {
+        if (close(r, x, 1e-7))
+            return;
+    }
+    roots.push_back(x);
+}
+
+// The zeros of f in (lo, hi): sign changes refined by bisection, and
+// touching zeros (a double root) where |f| has a tiny local minimum.
+void zerosIn(const EquationFunction& f, double lo, double hi, std::vector<double>& roots)
+{
+    const std::vector<double> xs = samplesOf(lo, hi);
+    std::vector<double> ys(xs.size());
+    std::vector<bool> defined(xs.size());
+    for (size_t k = 0; k < xs.size(); ++k)
+        defined[k] = f(xs[k], ys[k]);
+    for (size_t k = 0; k < xs.size(); ++k) {
+        if (!defined[k])
+            continue;
+        if (ys[k] == 0) {
+            addRoot(roots, xs[k]);
+            continue;
+        }
+        if (k + 1 < xs.size() && defined[k + 1] && (ys[k] < 0) != (ys[k + 1] < 0) && ys[k + 1] != 0) {
+            double a = xs[k], b = xs[k + 1], fa = ys[k];
+            for (int step = 0; step < 200 && b - a > 1e-15 * (1 + std::fabs(a)); ++step) {
+                const double m = (a + b) / 2;
+                double fm = 0;
+                if (!f(m, fm))
+                    break;
+                if ((fm < 0) == (fa < 0)) {
+                    a = m;
+                    fa = fm;
+                } else {
+                    b = m;
+                }
+            }
+            addRoot(roots, (a + b) / 2);
+        }
+        if (k > 0 && k + 1 < xs.size() && defined[k - 1] && defined[k + 1] &&
+            std::fabs(ys[k]) < std::fabs(ys[k - 1]) && std::fabs(ys[k]) < std::fabs(ys[k + 1]) &&
+            (ys[k] < 0) == (ys[k - 1] < 0) && (ys[k] < 0) == (ys[k + 1] < 0)) {
+            double a = xs[k - 1], b = xs[k + 1];
+            for (int step = 0; step < 200; ++step) {
+                const double m1 = a + (b - a) / 3, m2 = b - (b - a) / 3;
+                double f1 = 0, f2 = 0;
+                if (!f(m1, f1) || !f(m2, f2))
+                    break;
+                if (std::fabs(f1) < std::fabs(f2))
+                    b = m2;
+                else
+                    a = m1;
+            }
+            double fm = 1;
+            if (f((a + b) / 2, fm) && std::fabs(fm) < 1e-9)
+                addRoot(roots, (a + b) / 2);
+        }
+    }
+}
+
+// Every solution of the equation in [-1e7, 1e7], where each logarithm has a
+// value; false when an argument is outside what the search reads.
+bool logEquationRoots(const MEquation& equation, char letter, std::vector<double>& roots)
+{
+    std::vector<const MExpression*> arguments;
+    collectLogArguments(equation.left(), arguments);
+    collectLogArguments(equation.right(), arguments);
+    std::vector<double> cuts = {-1e7, 1e7};
+    for (const MExpression* argument : arguments) {
+        if (!argumentZeros(*argument, letter, cuts))
+            return false;
+    }
+    std::sort(cuts.begin(), cuts.end());
+    const EquationFunction f{&equation.left(), &equation.right(), letter};
+    for (size_t k = 0; k + 1 < cuts.size(); ++k) {
+        if (cuts[k + 1] - cuts[k] > 1e-12)
+            zerosIn(f, cuts[k], cuts[k + 1], roots);
+    }
+    return true;
+}
+
+// The roots of the last question asked about, kept while its choices are
+// judged one by one.
+struct RootCache
+{
+    const MExpQuestion* question = nullptr;
+    std::string body;
+    bool solved = false;
+    std::vector<double> roots;
+};
+
+} // namespace
+
+Verdict checkLogarithmicEquationSolutions(const MExpQuestion& q, int i)
+{
+    if (q.body.count() != 1 || q.body.itemAt(0)->kind() != MMathObject::kindEquation)
+        return Verdict::unknown;
+    const MEquation& equation = *q.body.itemAt(0)->payload<MEquation>();
+    const char letter = (equation.left() - equation.right()).soleVariable();
+    if (!letter)
+        return Verdict::unknown;
+    static thread_local RootCache cache;
+    const std::string body = q.body.plainText().constData();
+    if (cache.question != &q || cache.body != body) {
+        cache.question = &q;
+        cache.body = body;
+        cache.roots.clear();
+        cache.solved = logEquationRoots(equation, letter, cache.roots);
+    }
+    if (!cache.solved)
+        return Verdict::unknown;
+    const MMathList& choice = q.choiceList(i);
+    if (choice.count() != 1 || choice.itemAt(0)->kind() != MMathObject::kindSolutionSet)
+        return Verdict::fails;
+    const MSolutionSet& set = *choice.itemAt(0)->payload<MSolutionSet>();
+    if (set.state() != MSolutionSet::stateList || set.count() != static_cast<int>(cache.roots.size()))
+        return Verdict::fails;
+    const bool rounding = isRoundingPrompt(q);
+    const EquationFunction f{&equation.left(), &equation.right(), letter};
+    for (int k = 0; k < set.count(); ++k) {
+        double v = 0, fv = 0;
+        const MExpression& listed = *set.solutionAt(k);
+        if (!valueWith(listed, {}, v))
+            return Verdict::fails;
+        if (!rounding && (listed.maxDecimalPlaces() != 0 || !f(v, fv)))
+            return Verdict::fails;
+        bool matched = false;
+        for (double r : cache.roots)
+            matched = matched || (rounding ? roundedToTenThousandths(r, v) : close(r, v, 1e-7));
+        if (!matched)
+            return Verdict::fails;
+    }
+    return Verdict::answers;
 }
 
 } // namespace oracle

@@ -522,6 +522,7 @@ const std::map<std::string, Check>& checks()
         {"MRewritingLogsGenerator", oracle::checkRewrittenLogEquation},
         {"MExponentialEquationsGenerator", oracle::checkExponentialEquationSolution},
         {"MLogGameGenerator", oracle::checkLogarithmInTermsOfOthers},
+        {"MLogEquationsSimpleGenerator", oracle::checkLogarithmicEquationSolutions},
         {"MGraphLogsGenerator", oracle::checkLogarithmGraph},
         {"MRationalExponentsGenerator", oracle::checkRationalPower},
         {"MRationalExponentsRewriteGenerator", oracle::checkRationalPower},

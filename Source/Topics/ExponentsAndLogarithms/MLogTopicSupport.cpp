@@ -21,6 +21,13 @@ MExpression randomLogBase(int option, int largest)
     }
 }
 
+MExpression logarithmOf(const MExpression& base, const MExpression& argument)
+{
+    MExpression out;
+    makeLog(out, base, argument);
+    return out;
+}
+
 const char* logBaseWord(int option)
 {
     static const char* const kWords[] = {"Common ", "Natural ", "Common or Natural ", ""};

@@ -14,6 +14,9 @@ enum MLogBaseOption { logBase10, logBaseE, logBase10OrE, logBaseAny };
 // an integer from 2 to largest.
 MExpression randomLogBase(int option, int largest);
 
+// A new logarithm node of copies of the base and the argument.
+MExpression logarithmOf(const MExpression& base, const MExpression& argument);
+
 // "Common ", "Natural ", "Common or Natural ", or nothing for any base.
 const char* logBaseWord(int option);
 

@@ -1,0 +1,207 @@
+// Simple logarithmic equations: the option record and presets, the dialog's
+// three rules and the same rules on load, the texts, and what each form
+// promises about its solutions and extraneous candidates.
+
+#include <cmath>
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "Common/Document/MExpQuestion.h"
+#include "Common/Printable/MEquation.h"
+#include "Common/Printable/MMathObject.h"
+#include "Common/Printable/MSolutionSet.h"
+#include "Topics/ClassicTopicFixture.h"
+#include "Topics/ExponentsAndLogarithms/MLogEquationsSimple.h"
+#include "Topics/TopicTestSupport.h"
+
+namespace {
+
+using G = MLogEquationsSimpleGenerator;
+
+class LogEquationsSimple : public ClassicTopicFixture<G>
+{
+protected:
+    LogEquationsSimple() : ClassicTopicFixture<G>("MLogEquationsSimpleGenerator") {}
+
+    static const MSolutionSet& keySet(const MExpQuestion& q)
+    {
+        return *q.choiceList(q.correctChoice()).itemAt(0)->payload<MSolutionSet>();
+    }
+    static const MEquation& equation(const MExpQuestion& q)
+    {
+        return *q.body.itemAt(0)->payload<MEquation>();
+    }
+};
+
+double valueOf(const MExpression& e)
+{
+    double v = std::nan("");
+    e.evaluate(&v, 0, 0.0);
+    return v;
+}
+
+// The generator's defaults are what a new set shows; the Medium preset's
+// extraneous 1 stands until the rules clear it.
+TEST_F(LogEquationsSimple, OptionRecordAndPresets)
+{
+    EXPECT_EQ(set->options, (std::vector<qint32>{0, 3, 1, 0, 1, 1, 1, 1}));
+    EXPECT_EQ(set->classicDialog()->values, set->options);
+    MClassicOptions* dialog = set->classicDialog();
+    dialog->values = {1, 2, 0, 1, 2, 0, 1, 0};
+    dialog->setEasyOptions();
+    EXPECT_EQ(dialog->values, (std::vector<qint32>{1, 0, 1, 0, 2, 0, 0, 1}));
+    dialog->setMediumOptions();
+    EXPECT_EQ(dialog->values, (std::vector<qint32>{1, 3, 1, 2, 1, 1, 1, 1}));
+    dialog->updateData(false);
+    dialog->optionsChanged();
+    EXPECT_EQ(dialog->values[G::optExtraneous], 0);
+    dialog->values = {1, 2, 0, 2, 0, 2, 1, 0};
+    dialog->setHardOptions();
+    EXPECT_EQ(dialog->values, (std::vector<qint32>{1, 3, 1, 1, 0, 2, 1, 1}));
+    use({1, 2, 0, 2, 0, 2, 0, 0});
+    EXPECT_EQ(storedTrailingInts(*set, 9), (std::vector<qint32>{1, 1, 2, 0, 2, 0, 2, 0, 0}));
+}
+
+TEST_F(LogEquationsSimple, DialogRulesAndTheSameOnLoad)
+{
+    // Round, linear: integers free, steps off, extraneous free.
+    Options v = afterChange({0, 3, 0, 0, 1, 1, 1, 0});
+    EXPECT_EQ(v, (Options{0, 3, 0, 0, 1, 1, 1, 0}));
+    EXPECT_TRUE(enabled("IDC_INTEGERS"));
+    EXPECT_FALSE(enabled("IDC_ONEIN"));
+    EXPECT_FALSE(enabled("IDC_INSTATIC"));
+    EXPECT_TRUE(enabled("IDC_NOSOLUTION"));
+    EXPECT_TRUE(enabled("groupBox_Precision"));
+    // Quadratic: exact and integers forced, precision locked.
+    v = afterChange({0, 3, 0, 1, 1, 1, 1, 0});
+    EXPECT_EQ(v[G::optPrecision], 1);
+    EXPECT_EQ(v[G::optIntegersOnly], 1);
+    EXPECT_FALSE(enabled("IDC_INTEGERS"));
+    EXPECT_FALSE(enabled("IDC_ROUND"));
+    EXPECT_FALSE(enabled("groupBox_Precision"));
+    // Multi-step: steps on, extraneous cleared and locked.
+    v = afterChange({0, 3, 0, 2, 1, 1, 1, 0});
+    EXPECT_EQ(v[G::optExtraneous], 0);
+    EXPECT_EQ(v[G::optIntegersOnly], 0);
+    EXPECT_TRUE(enabled("IDC_TWOOUT"));
+    EXPECT_TRUE(enabled("IDC_OUTSTATIC"));
+    EXPECT_FALSE(enabled("IDC_NOSOLUTION"));
+    // A stored set gets the same rules, but for the extraneous flag that
+    // multi-step problems ignore (the Medium preset stores it set).
+    set->options = {0, 3, 0, 1, 1, 1, 1, 0};
+    auto loaded = loadSet("MLogEquationsSimpleGenerator", storeSet(*set));
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(static_cast<G*>(loaded.get())->options, (Options{0, 3, 1, 1, 1, 1, 1, 1}));
+    set->options = {0, 3, 1, 2, 1, 1, 1, 1};
+    loaded = loadSet("MLogEquationsSimpleGenerator", storeSet(*set));
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(static_cast<G*>(loaded.get())->options, set->options);
+}
+
+TEST_F(LogEquationsSimple, Texts)
+{
+    struct Case
+    {
+        Options options;
+        const char* prompt;
+        const char* title;
+    };
+    const Case cases[] = {
+        {{1, 3, 1, 0, 1, 1, 1, 1}, "Solve: ", "Linear Log = Log Equations"},
+        {{1, 3, 1, 1, 1, 1, 1, 1}, "Solve: ", "Quadratic Log = Log Equations"},
+        {{1, 0, 1, 2, 0, 0, 0, 1}, "Solve: ", "1-Step Common Log Equations"},
+        {{1, 3, 1, 2, 0, 0, 0, 1}, "Solve: ", "1-Step Log Equations"},
+        {{1, 2, 0, 2, 2, 1, 0, 0},
+         "Solve.  Round to the ten-thousandths place: ",
+         "4-Step Common or Natural Log Equations"},
+    };
+    for (const Case& c : cases) {
+        use(c.options);
+        auto q = make(9);
+        ASSERT_TRUE(q);
+        EXPECT_EQ(q->prompt, CString(c.prompt));
+        EXPECT_EQ(set->description, CString(c.title));
+        EXPECT_EQ(q->questionKindCode, 352);
+        EXPECT_EQ(set->m_nSpaceTrailing, 400);
+    }
+}
+
+// A linear question with the flag answers "No solution."; its candidate
+// makes an argument non-positive. About 80 % keep integer solutions.
+TEST_F(LogEquationsSimple, LinearExtraneousAndIntegerSolutions)
+{
+    use({0, 3, 1, 0, 1, 1, 1, 1});
+    int none = 0;
+    int integers = 0;
+    for (int seed = 1; seed <= 300; ++seed) {
+        auto q = make(seed);
+        ASSERT_TRUE(q);
+        const MSolutionSet& key = keySet(*q);
+        if (set->extraneousFlag) {
+            ++none;
+            EXPECT_TRUE(key.isEmpty());
+        } else {
+            ASSERT_EQ(key.count(), 1);
+            integers += key.allIntegers();
+        }
+    }
+    EXPECT_NEAR(none, 45, 25);
+    EXPECT_GT(integers, (300 - none) * 7 / 10);
+}
+
+// Two distinct roots without the flag; one root, or none only rarely, with it.
+TEST_F(LogEquationsSimple, QuadraticRoots)
+{
+    use({0, 3, 1, 1, 1, 1, 1, 1});
+    for (int seed = 1; seed <= 200; ++seed) {
+        auto q = make(seed);
+        ASSERT_TRUE(q);
+        const MSolutionSet& key = keySet(*q);
+        if (!set->extraneousFlag) {
+            EXPECT_EQ(key.count(), 2) << seed;
+        } else {
+            EXPECT_LE(key.count(), 1) << seed;
+        }
+    }
+}
+
+// Zero steps: log_b(x) = L with the answer b^L; any base means an integer
+// base of 2 to 12; natural exact answers keep e.
+TEST_F(LogEquationsSimple, MultiStepForms)
+{
+    use({0, 3, 1, 2, 0, 0, 0, 1});
+    std::set<int> bases;
+    for (int seed = 1; seed <= 200; ++seed) {
+        auto q = make(seed);
+        ASSERT_TRUE(q);
+        const MEquation& e = equation(*q);
+        ASSERT_EQ(e.left().kind, MExpression::kindLogarithm);
+        const double b = valueOf(*e.left().child(0));
+        EXPECT_EQ(b, std::round(b));
+        bases.insert(int(b));
+        EXPECT_NEAR(valueOf(*keySet(*q).solutionAt(0)), std::pow(b, valueOf(e.right())), 1e-9);
+    }
+    EXPECT_EQ(*bases.begin(), 2);
+    EXPECT_EQ(*bases.rbegin(), 12);
+    use({0, 1, 1, 2, 1, 1, 0, 1});
+    int withE = 0;
+    for (int seed = 1; seed <= 50; ++seed) {
+        auto q = make(seed);
+        ASSERT_TRUE(q);
+        withE += std::string(keySet(*q).solutionAt(0)->writePlainText().constData()).find('e') !=
+                 std::string::npos;
+    }
+    EXPECT_GT(withE, 35);
+    use({0, 1, 0, 2, 2, 2, 0, 0});
+    for (int seed = 1; seed <= 50; ++seed) {
+        auto q = make(seed);
+        ASSERT_TRUE(q);
+        const MExpression& value = *keySet(*q).solutionAt(0);
+        EXPECT_EQ(std::string(value.writePlainText().constData()).find('e'), std::string::npos);
+        EXPECT_LE(value.maxDecimalPlaces(), 4);
+    }
+}
+
+} // namespace
