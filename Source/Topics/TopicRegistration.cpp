@@ -31,6 +31,7 @@
 #include "Topics/ExponentsAndLogarithms/MExponentialEquations.h"
 #include "Topics/ExponentsAndLogarithms/MGraphExponential.h"
 #include "Topics/ExponentsAndLogarithms/MGraphLogs.h"
+#include "Topics/ExponentsAndLogarithms/MLogEquationsHard.h"
 #include "Topics/ExponentsAndLogarithms/MLogEquationsSimple.h"
 #include "Topics/ExponentsAndLogarithms/MLogGame.h"
 #include "Topics/ExponentsAndLogarithms/MLogProperties.h"

@@ -63,6 +63,7 @@ const std::set<std::string> kTitledByFirstQuestion = {
     "MGraphLogsGenerator",
     "MGraphRadicalsGenerator",
     "MGraphTrigGenerator",
+    "MLogEquationsHardGenerator",
     "MLogEquationsSimpleGenerator",
     "MLogGameGenerator",
     "MLogPropertiesGenerator",

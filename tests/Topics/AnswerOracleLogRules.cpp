@@ -325,13 +325,13 @@ bool argumentZeros(const MExpression& argument, char letter, std::vector<double>
     return true;
 }
 
-// The sample points of the open interval (lo, hi): dense near both ends on a
-// geometric scale, and even in between.
+// The sample points of the open interval (lo, hi): dense near both ends and
+// near 0 on a geometric scale, and even in between.
 std::vector<double> samplesOf(double lo, double hi)
 {
     std::vector<double> out;
-    for (int j = -300; j <= 220; ++j) {
-        const double d = std::pow(10.0, j / 30.0);
+    for (int j = -200; j <= 150; ++j) {
+        const double d = std::pow(10.0, j / 20.0);
         if (lo + d < hi)
             out.push_back(lo + d);
         if (hi - d > lo)
@@ -339,6 +339,17 @@ std::vector<double> samplesOf(double lo, double hi)
     }
     for (int j = 1; j < 400; ++j)
         out.push_back(lo + (hi - lo) * j / 400.0);
+    // Solutions lie near 0 on every scale, touching ones (a double root
+    // such as x^2 + 10 = 10) included.
+    for (int j = -200; j <= 150; ++j) {
+        const double d = std::pow(10.0, j / 20.0);
+        for (double x : {d, -d}) {
+            if (x > lo && x < hi)
+                out.push_back(x);
+        }
+    }
+    if (lo < 0 && hi > 0)
+        out.push_back(0.0);
     std::sort(out.begin(), out.end());
     return out;
 }
@@ -364,8 +375,14 @@ void zerosIn(const EquationFunction& f, double lo, double hi, std::vector<double
     for (size_t k = 0; k < xs.size(); ++k) {
         if (!defined[k])
             continue;
-        if (ys[k] == 0) {
-            addRoot(roots, xs[k]);
+        // A run of values lost in rounding noise (around a touching zero)
+        // is one root, at the run's middle sample.
+        if (std::fabs(ys[k]) < 1e-12) {
+            size_t end = k;
+            while (end + 1 < xs.size() && defined[end + 1] && std::fabs(ys[end + 1]) < 1e-12)
+                ++end;
+            addRoot(roots, xs[(k + end) / 2]);
+            k = end;
             continue;
         }
         if (k + 1 < xs.size() && defined[k + 1] && (ys[k] < 0) != (ys[k + 1] < 0) && ys[k + 1] != 0) {

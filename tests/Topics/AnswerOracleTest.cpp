@@ -523,6 +523,7 @@ const std::map<std::string, Check>& checks()
         {"MExponentialEquationsGenerator", oracle::checkExponentialEquationSolution},
         {"MLogGameGenerator", oracle::checkLogarithmInTermsOfOthers},
         {"MLogEquationsSimpleGenerator", oracle::checkLogarithmicEquationSolutions},
+        {"MLogEquationsHardGenerator", oracle::checkLogarithmicEquationSolutions},
         {"MGraphLogsGenerator", oracle::checkLogarithmGraph},
         {"MRationalExponentsGenerator", oracle::checkRationalPower},
         {"MRationalExponentsRewriteGenerator", oracle::checkRationalPower},
