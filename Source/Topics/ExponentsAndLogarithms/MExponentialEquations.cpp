@@ -171,13 +171,7 @@ qint32 MExponentialEquationsGenerator::pairHash(const MExpression& u, const MExp
 // from -10 to 10, or with 15 % unless integers only a one-place decimal.
 MExpression MExponentialEquationsGenerator::stepValue(bool factor) const
 {
-    if (chance(85) || option(optIntegersOnly) == 1) {
-        int v = randomInt(-10, 10, true);
-        for (int tries = 0; factor && v == 1 && tries < maxRedraws; ++tries)
-            v = randomInt(-10, 10, true);
-        return MExpression(v == 1 && factor ? 2 : v);
-    }
-    return randomNumberExpression(-10, 10, kindRandomDecimal, true, factor ? 1 : 0, 0, 1);
+    return nonzeroIntegerOrTenth(-10, 10, chance(85) || option(optIntegersOnly) == 1, factor ? 1 : 0);
 }
 
 void MExponentialEquationsGenerator::drawParameters()

@@ -157,13 +157,8 @@ bool MLogEquationsHardGenerator::kindEnabled(int k) const
 // never drawn.
 MExpression MLogEquationsHardGenerator::numberIn(int lo, int hi, int avoid) const
 {
-    if (chance(50) || option(optIntegersOnly) == 1 || kind != linearKind) {
-        int v = randomInt(lo, hi, true);
-        for (int tries = 0; avoid != 0 && v == avoid && tries < maxRedraws; ++tries)
-            v = randomInt(lo, hi, true);
-        return MExpression(v);
-    }
-    return randomNumberExpression(lo, hi, kindRandomDecimal, true, avoid, 0, 1);
+    const bool integer = chance(50) || option(optIntegersOnly) == 1 || kind != linearKind;
+    return nonzeroIntegerOrTenth(lo, hi, integer, avoid);
 }
 
 void MLogEquationsHardGenerator::drawValueAndArgument(MExpression& value, MExpression& argument) const
@@ -243,6 +238,18 @@ MExpression MLogEquationsHardGenerator::sumOfLogs(const MExpression& first, cons
     return chance(50) ? logOf(first) + logOf(second) : logOf(second) + logOf(first);
 }
 
+// The solution, simplified, unless a number in it passes 200; the right
+// side is then the value.
+bool MLogEquationsHardGenerator::acceptSolution(MExpression solution, const MExpression& value)
+{
+    solution.apply(MExpression::opSimplify);
+    if (largestOf(solution) > 200)
+        return false;
+    answer.addSolution(solution);
+    right = value;
+    return true;
+}
+
 bool MLogEquationsHardGenerator::buildLinear()
 {
     for (int tries = 0; tries < maxRedraws && !stopRequested(); ++tries) {
@@ -258,12 +265,8 @@ bool MLogEquationsHardGenerator::buildLinear()
             left = logOf(inner) - logOf(p);
             solution = (p * A - k) / c;
         }
-        solution.apply(MExpression::opSimplify);
-        if (largestOf(solution) > 200)
-            continue;
-        answer.addSolution(solution);
-        right = V;
-        return true;
+        if (acceptSolution(solution, V))
+            return true;
     }
     return false;
 }
@@ -286,12 +289,8 @@ bool MLogEquationsHardGenerator::buildRational()
             left = logOf(simplified(variable - l)) - logOf(simplified(variable - m));
             solution = (l - A * m) / (MExpression(1) - A);
         }
-        solution.apply(MExpression::opSimplify);
-        if (largestOf(solution) > 200)
-            continue;
-        answer.addSolution(solution);
-        right = V;
-        return true;
+        if (acceptSolution(solution, V))
+            return true;
     }
     return false;
 }

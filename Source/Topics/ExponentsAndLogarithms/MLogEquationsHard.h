@@ -93,6 +93,7 @@ private:
     void drawShifts(MExpression& l, MExpression& m) const;
     MExpression logOf(const MExpression& argument) const;
     MExpression sumOfLogs(const MExpression& first, const MExpression& second) const;
+    bool acceptSolution(MExpression solution, const MExpression& value);
     bool buildLinear();
     bool buildRational();
     bool buildQuadratic();

@@ -159,13 +159,7 @@ bool MLogEquationsSimpleGenerator::repairOptions(std::vector<qint32>& values) co
 // nonzero tenth; avoid (not 0) is never drawn.
 MExpression MLogEquationsSimpleGenerator::numberIn(int lo, int hi, int avoid) const
 {
-    if (chance(50) || option(optIntegersOnly) == 1) {
-        int v = randomInt(lo, hi, true);
-        for (int tries = 0; avoid != 0 && v == avoid && tries < maxRedraws; ++tries)
-            v = randomInt(lo, hi, true);
-        return MExpression(v);
-    }
-    return randomNumberExpression(lo, hi, kindRandomDecimal, true, avoid, 0, 1);
+    return nonzeroIntegerOrTenth(lo, hi, chance(50) || option(optIntegersOnly) == 1, avoid);
 }
 
 MExpression MLogEquationsSimpleGenerator::makeLinearArgument(bool rightSide) const

@@ -2,6 +2,7 @@
 
 #include "Common/Expression/MExpression.h"
 #include "Common/ObjectModel/MRandom.h"
+#include "Common/Toolkit/MRandomNumbers.h"
 
 MExpression randomLogBase(int option, int largest)
 {
@@ -26,6 +27,17 @@ MExpression logarithmOf(const MExpression& base, const MExpression& argument)
     MExpression out;
     makeLog(out, base, argument);
     return out;
+}
+
+MExpression nonzeroIntegerOrTenth(int lo, int hi, bool integer, int avoid)
+{
+    if (!integer)
+        return randomNumberExpression(lo, hi, kindRandomDecimal, true, avoid, 0, 1);
+    // Bounded so that a range holding only the value to avoid still ends.
+    int v = randomInt(lo, hi, true);
+    for (int tries = 0; avoid != 0 && v == avoid && tries < 1000; ++tries)
+        v = randomInt(lo, hi, true);
+    return MExpression(v);
 }
 
 const char* logBaseWord(int option)

@@ -17,6 +17,10 @@ MExpression randomLogBase(int option, int largest);
 // A new logarithm node of copies of the base and the argument.
 MExpression logarithmOf(const MExpression& base, const MExpression& argument);
 
+// A nonzero integer of [lo, hi] when integer is set, else a nonzero
+// one-place decimal; avoid (when not 0) is never drawn.
+MExpression nonzeroIntegerOrTenth(int lo, int hi, bool integer, int avoid = 0);
+
 // "Common ", "Natural ", "Common or Natural ", or nothing for any base.
 const char* logBaseWord(int option);
 
