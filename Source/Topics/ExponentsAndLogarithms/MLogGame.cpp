@@ -253,10 +253,10 @@ bool MLogGameGenerator::buildTarget()
         const int i1 = randomInt(1, givenCount) - 1;
         const int i2 = randomInt(1, givenCount) - 1;
         int i3 = randomInt(1, givenCount) - 1;
-        while (i3 == i0)
+        for (int redraws = 0; i3 == i0 && redraws < maxRedraws; ++redraws)
             i3 = randomInt(1, givenCount) - 1;
         int i4 = randomInt(1, givenCount) - 1;
-        while (i4 == i0 || i4 == i1)
+        for (int redraws = 0; (i4 == i0 || i4 == i1) && redraws < maxRedraws; ++redraws)
             i4 = randomInt(1, givenCount) - 1;
         const MExpression* ph = m_placeholders;
         pattern = templateRow(operations, randomInt(1, kRowCounts[operations]), ph[i0], ph[i1], ph[i2],
