@@ -8,6 +8,7 @@
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Printable/MEquation.h"
 #include "Common/Printable/MMathObject.h"
+#include "Common/Toolkit/MNumberHelpers.h"
 #include "Common/Toolkit/MRandomNumbers.h"
 #include "Topics/ExponentsAndLogarithms/MLogTopicSupport.h"
 #include "ui_MLogEquationsHardOptions.h"
@@ -295,6 +296,42 @@ bool MLogEquationsHardGenerator::buildRational()
     return false;
 }
 
+// Whether the square root of the radicand is refused before it is
+// simplified: a negative radicand has no real root (its simplified root need
+// not show an imaginary term: the root of e^2 - 24 stays a root), and when
+// radicals are refused a rational radicand that is no ratio of squares, or
+// e^V less a nonzero number, keeps its root. Simplifying a root is the cost
+// of this builder, and with base e nearly every draw is refused so.
+bool MLogEquationsHardGenerator::surelyRefused(const MExpression& A, const MExpression& k,
+                                               const MExpression& p, const MExpression& c, bool sumForm,
+                                               bool refuseRadicals) const
+{
+    int a = 0, kv = 0, pv = 0, cv = 0;
+    if (!k.getIntegerValue(&kv) || !p.getIntegerValue(&pv) || !c.getIntegerValue(&cv) || cv == 0)
+        return false;
+    if (!A.getIntegerValue(&a)) {
+        double v = 0;
+        if (!A.evaluate(&v, 0, 0.0))
+            return false;
+        const double value = sumForm ? (v - kv * pv) / double(cv * pv) : (v * pv - kv) / double(cv);
+        return value < 0 || (refuseRadicals && kv != 0);
+    }
+    long long numerator = sumForm ? static_cast<long long>(a) - static_cast<long long>(kv) * pv
+                                  : static_cast<long long>(a) * pv - kv;
+    long long denominator = sumForm ? static_cast<long long>(cv) * pv : cv;
+    if (denominator < 0) {
+        numerator = -numerator;
+        denominator = -denominator;
+    }
+    if (numerator < 0)
+        return true;
+    if (!refuseRadicals || numerator == 0 || numerator > 1000000000LL || denominator > 1000000000LL)
+        return false;
+    const int g = gcd(static_cast<int>(numerator), static_cast<int>(denominator));
+    return !isPerfectSquare(static_cast<int>(numerator / g)) ||
+           !isPerfectSquare(static_cast<int>(denominator / g));
+}
+
 bool MLogEquationsHardGenerator::buildQuadratic()
 {
     const bool refuseRadicals = chance(80);
@@ -306,13 +343,16 @@ bool MLogEquationsHardGenerator::buildQuadratic()
         MExpression Q = simplified(c * variable * variable + k);
         Q.orderSumTerms();
         MExpression radicand;
-        if (chance(50)) {
+        const bool sumForm = chance(50);
+        if (sumForm) {
             left = sumOfLogs(p, Q);
             radicand = (A - k * p) / (c * p);
         } else {
             left = logOf(Q) - logOf(p);
             radicand = (A * p - k) / c;
         }
+        if (surelyRefused(A, k, p, c, sumForm, refuseRadicals))
+            continue;
         MExpression s;
         makeRoot(s, MExpression(2), radicand);
         s.apply(MExpression::opSimplify);

@@ -96,6 +96,8 @@ private:
     bool acceptSolution(MExpression solution, const MExpression& value);
     bool buildLinear();
     bool buildRational();
+    bool surelyRefused(const MExpression& A, const MExpression& k, const MExpression& p, const MExpression& c,
+                       bool sumForm, bool refuseRadicals) const;
     bool buildQuadratic();
     bool buildQuadraticExtraneous();
     bool factorPair(int n, int d, int& u, int& w, int& e) const;

@@ -148,4 +148,22 @@ TEST_F(LogEquationsHard, ExtraneousSolutionsByKind)
     EXPECT_GT(quadratic, 10);
 }
 
+// With base e and radicals allowed a radicand such as (e^2 - 24)/16 is
+// negative although its root shows no imaginary term; such draws are
+// refused, so every key is real.
+TEST_F(LogEquationsHard, QuadraticKeysAreReal)
+{
+    use({0, 1, 1, 0, 1, 2, 0, 0, 1});
+    for (int seed = 1; seed <= 300; ++seed) {
+        auto q = make(seed);
+        ASSERT_TRUE(q);
+        const MSolutionSet& key = keySet(*q);
+        for (int i = 0; i < key.count(); ++i) {
+            double v = 0;
+            EXPECT_TRUE(key.solutionAt(i)->evaluate(&v, 0, 0.0) && std::isfinite(v))
+                << "seed " << seed << ": " << q->choiceList(q->correctChoice()).plainText().constData();
+        }
+    }
+}
+
 } // namespace
