@@ -81,6 +81,7 @@
 #include "Topics/Radicals/MRadicalEquation.h"
 #include "Topics/Radicals/MRationalExponents.h"
 #include "Topics/Radicals/MSimplifyRadical.h"
+#include "Topics/RationalExpressions/MAddRationalExp.h"
 #include "Topics/RationalExpressions/MGraphRational.h"
 #include "Topics/RationalExpressions/MMultRationalExp.h"
 #include "Topics/RationalExpressions/MSimplifyRationalExp.h"

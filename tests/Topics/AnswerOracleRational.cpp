@@ -13,6 +13,7 @@
 #include "Common/Printable/MMathList.h"
 #include "Common/Printable/MMathObject.h"
 #include "Common/Printable/MSolutionSet.h"
+#include "Topics/AnswerOracleRationalSums.h"
 #include "Topics/AnswerOracleSolve.h"
 
 namespace oracle {
@@ -45,20 +46,7 @@ bool integerCoefficients(const MExpression& p, char letter, int n, std::vector<l
         }
         a[r][m] = values[r];
     }
-    for (int col = 0; col < m; ++col) {
-        int pivot = col;
-        for (int r = col + 1; r < m; ++r)
-            if (std::fabs(static_cast<double>(a[r][col])) > std::fabs(static_cast<double>(a[pivot][col])))
-                pivot = r;
-        std::swap(a[col], a[pivot]);
-        for (int r = 0; r < m; ++r) {
-            if (r == col)
-                continue;
-            const long double f = a[r][col] / a[col][col];
-            for (int k = col; k <= m; ++k)
-                a[r][k] -= f * a[col][k];
-        }
-    }
+    eliminate(a);
     c.assign(m, 0);
     for (int k = 0; k < m; ++k) {
         const double v = static_cast<double>(a[k][m] / a[k][k]);

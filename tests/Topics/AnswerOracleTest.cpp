@@ -46,6 +46,7 @@
 #include "Topics/AnswerOracleMatrices.h"
 #include "Topics/AnswerOraclePolynomialPowers.h"
 #include "Topics/AnswerOracleQuadraticsAndComplex.h"
+#include "Topics/AnswerOracleRationalSums.h"
 #include "Topics/AnswerOracleSampleSpaces.h"
 #include "Topics/AnswerOracleSelections.h"
 #include "Topics/AnswerOracleSequences.h"
@@ -517,6 +518,7 @@ const std::map<std::string, Check>& checks()
         {"MGraphRationalGenerator", oracle::checkRationalGraph},
         {"MSimplifyRationalExpGenerator", oracle::checkSimplifiedRational},
         {"MMultRationalExpGenerator", oracle::checkSimplifiedRational},
+        {"MAddRationalExpGenerator", oracle::checkRationalCombination},
         {"MGraphExponentialGenerator", oracle::checkExponentialGraph},
         {"MEvaluateLogsGenerator", oracle::checkLogarithmValue},
         {"MRewritingLogsGenerator", oracle::checkRewrittenLogEquation},

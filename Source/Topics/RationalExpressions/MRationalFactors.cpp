@@ -25,3 +25,9 @@ MExpression rationalMonomialFactor(const MExpression& x, int bound, int maxDegre
     return randomMonomial(x, MExpression::constOne(), report, coefficient, -bound, bound, kindRandomInteger,
                           !signedCoefficient, false, maxDegree);
 }
+
+int rationalSizeBound(int position)
+{
+    static const int kBounds[] = {3, 4, 5, 6, 8, 10, 12, 14, 20, 50, 100};
+    return position >= 0 && position <= 10 ? kBounds[position] : 13;
+}

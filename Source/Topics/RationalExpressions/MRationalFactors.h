@@ -16,3 +16,8 @@ MExpression rationalLinearFactor(const MExpression& x, int bound, MLinearShape s
 // e the number of successive 40 % successes, at most maxDegree.
 MExpression rationalMonomialFactor(const MExpression& x, int bound, int maxDegree,
                                    bool signedCoefficient = false);
+
+// The size bound of the "Size of numbers" slider of the topics that add,
+// subtract and solve rational expressions: 3, 4, 5, 6, 8, 10, 12, 14, 20, 50
+// or 100 for the positions 0 to 10, and 13 for any other position.
+int rationalSizeBound(int position);
