@@ -82,6 +82,7 @@
 #include "Topics/Radicals/MRationalExponents.h"
 #include "Topics/Radicals/MSimplifyRadical.h"
 #include "Topics/RationalExpressions/MAddRationalExp.h"
+#include "Topics/RationalExpressions/MComplexFractions.h"
 #include "Topics/RationalExpressions/MGraphRational.h"
 #include "Topics/RationalExpressions/MMultRationalExp.h"
 #include "Topics/RationalExpressions/MSimplifyRationalExp.h"

@@ -519,6 +519,7 @@ const std::map<std::string, Check>& checks()
         {"MSimplifyRationalExpGenerator", oracle::checkSimplifiedRational},
         {"MMultRationalExpGenerator", oracle::checkSimplifiedRational},
         {"MAddRationalExpGenerator", oracle::checkRationalCombination},
+        {"MComplexFractionsGenerator", oracle::checkRationalCombination},
         {"MGraphExponentialGenerator", oracle::checkExponentialGraph},
         {"MEvaluateLogsGenerator", oracle::checkLogarithmValue},
         {"MRewritingLogsGenerator", oracle::checkRewrittenLogEquation},

@@ -60,12 +60,6 @@ bool isOne(const MExpression& e)
     return e == MExpression::constOne();
 }
 
-MExpression simplified(MExpression e)
-{
-    e.apply(MExpression::opSimplify);
-    return e;
-}
-
 } // namespace
 
 MAddRationalExpOptions::MAddRationalExpOptions(QWidget* parent)
@@ -266,7 +260,7 @@ bool MAddRationalExpGenerator::buildBodyAndAnswer(MExpression& body, MExpression
     const bool add = operation == addition || (operation == either && chance(50));
     m_operationCode = add ? additionCode : subtractionCode;
     body = add ? first + second : first - second;
-    answer = simplified(body);
+    answer = simplifiedCopy(body);
     if (option(optDenominators) == 1)
         answer.factorDenominator();
     return true;

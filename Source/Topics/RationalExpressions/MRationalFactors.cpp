@@ -31,3 +31,9 @@ int rationalSizeBound(int position)
     static const int kBounds[] = {3, 4, 5, 6, 8, 10, 12, 14, 20, 50, 100};
     return position >= 0 && position <= 10 ? kBounds[position] : 13;
 }
+
+MExpression simplifiedCopy(MExpression e)
+{
+    e.apply(MExpression::opSimplify);
+    return e;
+}

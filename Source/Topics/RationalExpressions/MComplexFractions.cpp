@@ -1,0 +1,313 @@
+#include "Topics/RationalExpressions/MComplexFractions.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "Common/Document/MExpQuestion.h"
+#include "Common/ObjectModel/MRandom.h"
+#include "Common/ObjectModel/MNumberTheory.h"
+#include "Common/Printable/MMathList.h"
+#include "Common/Printable/MMathObject.h"
+#include "Common/Toolkit/MNumberHelpers.h"
+#include "Common/Toolkit/MRandomChoices.h"
+#include "Topics/RationalExpressions/MRationalFactors.h"
+#include "ui_MComplexFractionsOptions.h"
+
+namespace {
+
+using G = MComplexFractionsGenerator;
+
+const MOptionField kFields[G::optionCount] = {
+    {"question type", 0, 0, 1},       {"size of numbers", 3, 0, 9}, {"amount of binomials", 2, 0, 10},
+    {"number of variables", 1, 0, 2}, {"complexity", 1, 0, 2},
+};
+
+const MControlBinding kBindings[] = {
+    {MControl::quantity, nullptr, -1},
+    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::slider, "numRange", G::optNumberSize},
+    {MControl::slider, "IDC_BINOMIALCONTENT", G::optBinomialContent},
+    {MControl::radioGroup, "IDC_ZERO", G::optNumVariables},
+    {MControl::radioGroup, "IDC_TWO", G::optNumParts},
+};
+
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
+                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+
+// Presets of options 1 to 4 in field order.
+const qint32 kEasy[] = {2, 0, 0, 1};
+const qint32 kMedium[] = {4, 3, 1, 1};
+const qint32 kHard[] = {4, 3, 1, 2};
+
+constexpr int kChoiceTries = 400;
+// Draws of one part or one complex fraction before the question is given up.
+constexpr int kDrawTries = 400;
+
+void applyPresetValues(MClassicOptions& dialog, const qint32* values)
+{
+    for (int i = 1; i < G::optionCount; ++i)
+        dialog.setValue(i, values[i - 1]);
+}
+
+bool isZero(const MExpression& e)
+{
+    return simplifiedCopy(e) == MExpression(0);
+}
+
+// A nonzero integer of [-c, c].
+int nonZeroOffset(int c)
+{
+    return randomInt(-c, c, true);
+}
+
+} // namespace
+
+MComplexFractionsOptions::MComplexFractionsOptions(QWidget* parent)
+    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MComplexFractionsOptions>())
+{
+    ui->setupUi(this);
+    ui->numRange->setRange(0, 9);
+    ui->IDC_BINOMIALCONTENT->setRange(0, 10);
+    finishSetUp();
+}
+
+MComplexFractionsOptions::~MComplexFractionsOptions() = default;
+
+void MComplexFractionsOptions::setEasyOptions()
+{
+    applyPresetValues(*this, kEasy);
+}
+
+void MComplexFractionsOptions::setMediumOptions()
+{
+    applyPresetValues(*this, kMedium);
+}
+
+void MComplexFractionsOptions::setHardOptions()
+{
+    applyPresetValues(*this, kHard);
+}
+
+// Without variables there are no binomials: the slider and its labels rest at
+// "None".
+void MComplexFractionsOptions::optionsChanged()
+{
+    updateData(true);
+    setRangeText(QString::number(G::boundOfPosition(value(G::optNumberSize))));
+    const bool variables = value(G::optNumVariables) != 0;
+    if (!variables) {
+        setValue(G::optBinomialContent, 0);
+        ui->IDC_BINOMIALCONTENT->setValue(0);
+    }
+    for (const char* name : {"IDC_BINOMIALCONTENT", "labelAmount", "labelAll", "labelNone"})
+        setControlEnabled(name, variables);
+    updateData(true);
+    updateExamples();
+}
+
+MComplexFractionsGenerator::MComplexFractionsGenerator() : MClassicGenerator(kTable)
+{
+    attachDialog(newTopicDialog<MComplexFractionsOptions>(), "DIRECTIONS NOT SET", "DESCRIPTION NOT SET",
+                 m_nSpaceTrailing);
+}
+
+int MComplexFractionsGenerator::boundOfPosition(int position)
+{
+    static const int kBounds[] = {2, 3, 4, 5, 6, 7, 8, 10, 12, 15};
+    return position >= 0 && position <= 9 ? kBounds[position] : 13;
+}
+
+int MComplexFractionsGenerator::numberSizeBound() const
+{
+    return boundOfPosition(option(optNumberSize));
+}
+
+// The dialog keeps the binomials at none without variables. Without that
+// rule the pool of integers would need more distinct values than 2..c holds.
+bool MComplexFractionsGenerator::repairOptions(std::vector<qint32>& values) const
+{
+    if (values[optNumVariables] != 0 || values[optBinomialContent] == 0)
+        return false;
+    values[optBinomialContent] = 0;
+    return true;
+}
+
+// One more entry for the pool: an integer of 2..c, or a variable, maybe
+// inside a binomial.
+MExpression MComplexFractionsGenerator::poolEntryCandidate(int c) const
+{
+    const int variables = option(optNumVariables);
+    if (variables == 0 || chance(60))
+        return MExpression(randomInt(2, c));
+    const MExpression& base = variables == 1 || chance(50) ? m_x : m_y;
+    if (!chance(10 * option(optBinomialContent)))
+        return base;
+    if (chance(20)) {
+        int p = 2;
+        int s = 1;
+        for (int tries = 0; tries < 100; ++tries) {
+            p = randomInt(2, 3);
+            s = nonZeroOffset(c);
+            if (gcd(p, s) == 1)
+                break;
+        }
+        return MExpression(p) * base + MExpression(s);
+    }
+    return base + MExpression(nonZeroOffset(c));
+}
+
+bool MComplexFractionsGenerator::buildPool()
+{
+    int c = numberSizeBound();
+    const int variables = option(optNumVariables);
+    const int binomials = option(optBinomialContent);
+    randomVariablePair(m_x, m_y);
+    if (variables < 2)
+        m_y = MExpression::constOne();
+    if (variables == 0)
+        m_x = MExpression::constOne();
+    const int size = std::max(option(optNumParts) + 2, 3);
+    if (binomials == 0) {
+        while (countPrimesUpTo(c) + variables < size)
+            ++c;
+    }
+    m_pool.clear();
+    if (variables >= 1)
+        m_pool.push_back(chance(10 * binomials) ? m_x + MExpression(nonZeroOffset(c)) : m_x);
+    if (variables == 2)
+        m_pool.push_back(chance(10 * binomials) ? m_y + MExpression(nonZeroOffset(c)) : m_y);
+    for (int tries = 0; tries < kDrawTries && static_cast<int>(m_pool.size()) < size; ++tries) {
+        const MExpression candidate = poolEntryCandidate(c);
+        if (std::none_of(m_pool.begin(), m_pool.end(), [&](const MExpression& e) { return e == candidate; }))
+            m_pool.push_back(candidate);
+    }
+    for (MExpression& entry : m_pool)
+        entry.apply(MExpression::opSimplify);
+    return static_cast<int>(m_pool.size()) == size;
+}
+
+// A pool entry, its square or its product with another entry; a binomial
+// entry stands alone.
+MExpression MComplexFractionsGenerator::poolFactor() const
+{
+    const int n = static_cast<int>(m_pool.size());
+    const MExpression& first = m_pool[static_cast<size_t>(randomInt(0, n - 1))];
+    const MExpression& second = m_pool[static_cast<size_t>(randomInt(0, n - 1))];
+    const int a = randomInt(1, 5);
+    if (first.termCount() == 2) {
+        randomInt(1, 3);
+        return first;
+    }
+    if (a <= 2)
+        return first;
+    return simplifiedCopy(a == 3 ? first * second : first * first);
+}
+
+bool MComplexFractionsGenerator::drawPart(bool polynomialAllowed, MExpression& part) const
+{
+    if (polynomialAllowed && chance(50)) {
+        part = poolFactor();
+        return true;
+    }
+    for (int tries = 0; tries < kDrawTries; ++tries) {
+        const MExpression denominator = poolFactor();
+        const MExpression numerator = poolFactor();
+        part = simplifiedCopy(numerator / denominator);
+        if (part.isKind(MExpression::kindQuotient))
+            return true;
+    }
+    return false;
+}
+
+bool MComplexFractionsGenerator::drawSides(MExpression& top, MExpression& bottom) const
+{
+    MExpression p[4];
+    const int parts = option(optNumParts);
+    if (parts <= 0)
+        return drawPart(false, top) && drawPart(false, bottom);
+    if (!drawPart(false, p[0]) || !drawPart(false, p[1]))
+        return false;
+    top = chance(50) ? p[0] + p[1] : p[0] - p[1];
+    if (parts == 1) {
+        if (!drawPart(true, bottom))
+            return false;
+        if (chance(50))
+            std::swap(top, bottom);
+        return true;
+    }
+    if (!drawPart(false, p[2]) || !drawPart(false, p[3]))
+        return false;
+    bottom = chance(50) ? p[2] + p[3] : p[2] - p[3];
+    return true;
+}
+
+// A bottom or top that is 0 however it is written is refused, not only the
+// constant 0, so that no complex fraction divides by zero.
+bool MComplexFractionsGenerator::buildComplexFraction(MExpression& fraction, MExpression& answer) const
+{
+    for (int tries = 0; tries < kDrawTries && !stopRequested(); ++tries) {
+        MExpression top;
+        MExpression bottom;
+        if (!drawSides(top, bottom))
+            continue;
+        if (isZero(bottom) || isZero(top) || bottom == top)
+            continue;
+        fraction = top / bottom;
+        if (fraction.variableCount(true, true) != option(optNumVariables))
+            continue;
+        answer = simplifiedCopy(fraction);
+        if (!answer.isValid())
+            continue;
+        MExpression numerator;
+        MExpression denominator;
+        answer.splitFraction(numerator, denominator);
+        if (numerator.termCount() <= 4 && denominator.termCount() <= 4)
+            return true;
+    }
+    return false;
+}
+
+void MComplexFractionsGenerator::setTexts(MExpQuestion& question)
+{
+    static const char* const kParts[] = {"Two", "Three", "Four"};
+    question.setPrompt("Simplify: ");
+    directions = "Simplify each expression.";
+    description = CString("Simplifying ") + (option(optNumVariables) == 0 ? "Numeric " : "") +
+                  "Complex Fractions with " + kParts[qBound(0, option(optNumParts), 2)] + " Parts";
+}
+
+bool MComplexFractionsGenerator::addWrongChoices(MExpQuestion& question) const
+{
+    for (int place = 1; place <= 4; ++place) {
+        bool placed = false;
+        for (int tries = 0; tries < kChoiceTries && !placed && !stopRequested(); ++tries) {
+            MExpression fraction;
+            MExpression value;
+            if (!buildComplexFraction(fraction, value))
+                return false;
+            placed = question.setChoiceList(place, MMathList(MMathObject(value)), false);
+        }
+        if (!placed)
+            return false;
+    }
+    return true;
+}
+
+MQuestion* MComplexFractionsGenerator::generateQuestion()
+{
+    MExpression fraction;
+    MExpression answer;
+    if (!buildPool() || !buildComplexFraction(fraction, answer))
+        return nullptr;
+    const qint32 signature[6] = {fraction.hash(), fraction.kind, answer.hash(), answer.kind, 0, 0};
+    auto question = startQuestion(kindCode, signature, "Simplify: ");
+    setTexts(*question);
+    question->setQuestion(MMathList(MMathObject(fraction)));
+    question->setChoiceList(0, MMathList(MMathObject(simplifiedCopy(answer))), true);
+    if (!addWrongChoices(*question))
+        return nullptr;
+    if (option(optQuestionType) == 1)
+        m_nSpaceTrailing = 300;
+    finishQuestion(*question, true);
+    return question.release();
+}
