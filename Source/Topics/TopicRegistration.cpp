@@ -85,6 +85,7 @@
 #include "Topics/RationalExpressions/MComplexFractions.h"
 #include "Topics/RationalExpressions/MGraphRational.h"
 #include "Topics/RationalExpressions/MMultRationalExp.h"
+#include "Topics/RationalExpressions/MRationalEquations.h"
 #include "Topics/RationalExpressions/MSimplifyRationalExp.h"
 #include "Topics/RelationsAndFunctions/MFunctionsEval.h"
 #include "Topics/RelationsAndFunctions/MRelationsAndFunctions.h"

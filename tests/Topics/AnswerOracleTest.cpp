@@ -520,6 +520,7 @@ const std::map<std::string, Check>& checks()
         {"MMultRationalExpGenerator", oracle::checkSimplifiedRational},
         {"MAddRationalExpGenerator", oracle::checkRationalCombination},
         {"MComplexFractionsGenerator", oracle::checkRationalCombination},
+        {"MRationalEquationsGenerator", oracle::checkRationalEquation},
         {"MGraphExponentialGenerator", oracle::checkExponentialGraph},
         {"MEvaluateLogsGenerator", oracle::checkLogarithmValue},
         {"MRewritingLogsGenerator", oracle::checkRewrittenLogEquation},

@@ -10,19 +10,20 @@
 #include "Common/Printable/MMathObject.h"
 #include "Topics/RationalExpressions/MAddRationalExp.h"
 #include "Topics/RationalExpressions/MRationalFactors.h"
+#include "Topics/ClassicTopicFixture.h"
 #include "Topics/TopicTestSupport.h"
 
 namespace {
 
 using G = MAddRationalExpGenerator;
 
-class AddRationalExp : public TopicFixture<G>
+class AddRationalExp : public ClassicTopicFixture<G>
 {
 protected:
-    AddRationalExp() : TopicFixture("MAddRationalExpGenerator") {}
+    AddRationalExp() : ClassicTopicFixture("MAddRationalExpGenerator") {}
     void SetUp() override
     {
-        TopicFixture::SetUp();
+        ClassicTopicFixture::SetUp();
         if (set)
             dialog = set->classicDialog();
     }

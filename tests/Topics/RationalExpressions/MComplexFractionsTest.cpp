@@ -8,26 +8,22 @@
 #include "Common/Expression/MExpression.h"
 #include "Common/Printable/MMathObject.h"
 #include "Topics/RationalExpressions/MComplexFractions.h"
+#include "Topics/ClassicTopicFixture.h"
 #include "Topics/TopicTestSupport.h"
 
 namespace {
 
 using G = MComplexFractionsGenerator;
 
-class ComplexFractions : public TopicFixture<G>
+class ComplexFractions : public ClassicTopicFixture<G>
 {
 protected:
-    ComplexFractions() : TopicFixture("MComplexFractionsGenerator") {}
+    ComplexFractions() : ClassicTopicFixture("MComplexFractionsGenerator") {}
     void SetUp() override
     {
-        TopicFixture::SetUp();
+        ClassicTopicFixture::SetUp();
         if (set)
             dialog = set->classicDialog();
-    }
-    void use(std::vector<qint32> values)
-    {
-        set->options = std::move(values);
-        set->optionsToDialog();
     }
     MClassicOptions* dialog = nullptr;
 };
