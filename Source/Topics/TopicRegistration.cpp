@@ -29,6 +29,7 @@
 #include "Topics/ExponentsAndLogarithms/MExpGrowthDecayContinuous.h"
 #include "Topics/ExponentsAndLogarithms/MExpGrowthDecayDiscrete.h"
 #include "Topics/ExponentsAndLogarithms/MExponentialEquations.h"
+#include "Topics/ExponentsAndLogarithms/MExponentialEquationsNoLogs.h"
 #include "Topics/ExponentsAndLogarithms/MGraphExponential.h"
 #include "Topics/ExponentsAndLogarithms/MGraphLogs.h"
 #include "Topics/ExponentsAndLogarithms/MLogEquationsHard.h"

@@ -36,6 +36,7 @@
 #include "Common/Printable/MVerticalList.h"
 #include "LatexCollector.h"
 #include "Topics/AnswerOracleConicEquations.h"
+#include "Topics/AnswerOracleExponentialEquations.h"
 #include "Topics/AnswerOracleExponentialGraphs.h"
 #include "Topics/AnswerOracleFigures3D.h"
 #include "Topics/AnswerOracleFunctions.h"
@@ -523,6 +524,7 @@ const std::map<std::string, Check>& checks()
         {"MRationalEquationsGenerator", oracle::checkRationalEquation},
         {"MGraphExponentialGenerator", oracle::checkExponentialGraph},
         {"MEvaluateLogsGenerator", oracle::checkLogarithmValue},
+        {"MExponentialEquationsNoLogsGenerator", oracle::checkCommonBaseEquation},
         {"MRewritingLogsGenerator", oracle::checkRewrittenLogEquation},
         {"MExponentialEquationsGenerator", oracle::checkExponentialEquationSolution},
         {"MLogGameGenerator", oracle::checkLogarithmInTermsOfOthers},

@@ -1,0 +1,102 @@
+#include "Topics/AnswerOracleExponentialEquations.h"
+
+#include <cmath>
+
+#include "Common/Document/MExpQuestion.h"
+#include "Common/Expression/MExpression.h"
+#include "Common/Printable/MEquation.h"
+#include "Common/Printable/MMathList.h"
+#include "Common/Printable/MMathObject.h"
+#include "Common/Printable/MSolutionSet.h"
+
+namespace oracle {
+
+namespace {
+
+bool close(double a, double b, double tolerance)
+{
+    return std::fabs(a - b) <= tolerance * (1.0 + std::fabs(a) + std::fabs(b));
+}
+
+const MEquation* equationOf(const MMathList& list)
+{
+    return list.count() > 0 && list.itemAt(0)->kind() == MMathObject::kindEquation
+               ? list.itemAt(0)->payload<MEquation>()
+               : nullptr;
+}
+
+// ln left - ln right at x; false where a side has no positive value.
+bool logDifference(const MEquation& e, char x, double at, double& out)
+{
+    double l = 0, r = 0;
+    if (!valueAt(e.left(), x, at, l) || !valueAt(e.right(), x, at, r) || l <= 0 || r <= 0)
+        return false;
+    out = std::log(l) - std::log(r);
+    return true;
+}
+
+} // namespace
+
+Verdict checkCommonBaseEquation(const MExpQuestion& q, int i)
+{
+    const MEquation* e = equationOf(q.body);
+    const MMathList& list = q.choiceList(i);
+    if (!e || list.count() < 1 || list.itemAt(0)->kind() != MMathObject::kindSolutionSet)
+        return Verdict::unknown;
+    const char x = (e->left() - e->right()).soleVariable();
+    // The first three points that evaluate; points near 0 keep the powers
+    // small enough.
+    double xs[3], fs[3];
+    int found = 0;
+    for (double at : {0.0, 1.0, -1.0, 0.5, -0.5, 2.0, -2.0}) {
+        if (x && found < 3 && logDifference(*e, x, at, fs[found]))
+            xs[found++] = at;
+    }
+    if (found < 3)
+        return Verdict::unknown;
+    const double slope = (fs[1] - fs[0]) / (xs[1] - xs[0]);
+    const double f0 = fs[0] - slope * xs[0];
+    if (!close(fs[2], f0 + slope * xs[2], 1e-9))
+        return Verdict::unknown;
+    const MSolutionSet& set = *list.itemAt(0)->payload<MSolutionSet>();
+    const double scale = 1.0 + std::fabs(fs[0]) + std::fabs(fs[1]);
+    if (std::fabs(slope) < 1e-9 * scale) {
+        if (std::fabs(f0) < 1e-9 * scale)
+            return set.isAllReals() ? Verdict::answers : Verdict::fails;
+        return set.state() == MSolutionSet::stateList && set.isEmpty() ? Verdict::answers : Verdict::fails;
+    }
+    if (set.state() != MSolutionSet::stateList || set.count() != 1)
+        return Verdict::fails;
+    double v = 0;
+    if (!set.solutionAt(0)->evaluate(&v, 0, 0.0))
+        return Verdict::fails;
+    return close(v, -f0 / slope, 1e-9) ? Verdict::answers : Verdict::fails;
+}
+
+Verdict checkInverseFunction(const MExpQuestion& q, int i)
+{
+    const MEquation* body = equationOf(q.body);
+    const MEquation* choice = equationOf(q.choiceList(i));
+    if (!body || !choice)
+        return Verdict::unknown;
+    const MExpression& f = body->right();
+    const MExpression& g = choice->right();
+    const double points[] = {0.37, 0.81, 1.29, 1.73, 2.41, 3.17, 4.63, 6.11, -0.53, -1.47, -2.89, -4.21};
+    int compared = 0;
+    for (double at : points) {
+        double y = 0, back = 0;
+        if (at > 0 && valueAt(f, 'x', at, y) && valueAt(g, 'x', y, back)) {
+            if (!close(back, at, 1e-7))
+                return Verdict::fails;
+            ++compared;
+        }
+        if (valueAt(g, 'x', at, y) && valueAt(f, 'x', y, back)) {
+            if (!close(back, at, 1e-7))
+                return Verdict::fails;
+            ++compared;
+        }
+    }
+    return compared >= 3 ? Verdict::answers : Verdict::unknown;
+}
+
+} // namespace oracle
