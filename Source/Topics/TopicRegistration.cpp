@@ -36,6 +36,7 @@
 #include "Topics/ExponentsAndLogarithms/MLogEquationsSimple.h"
 #include "Topics/ExponentsAndLogarithms/MLogGame.h"
 #include "Topics/ExponentsAndLogarithms/MLogProperties.h"
+#include "Topics/ExponentsAndLogarithms/MLogInverses.h"
 #include "Topics/ExponentsAndLogarithms/MRewritingLogs.h"
 #include "Topics/GeneralFunctions/MEvalFunction.h"
 #include "Topics/GeneralFunctions/MFunctionInverse.h"

@@ -81,19 +81,29 @@ Verdict checkInverseFunction(const MExpQuestion& q, int i)
         return Verdict::unknown;
     const MExpression& f = body->right();
     const MExpression& g = choice->right();
-    const double points[] = {0.37, 0.81, 1.29, 1.73, 2.41, 3.17, 4.63, 6.11, -0.53, -1.47, -2.89, -4.21};
+    // Even powers make the inverse one branch only: at a negative point a
+    // composition that comes back as -x is that other branch and not judged.
+    // Powers far from 1 lose digits when an addend is taken off again, so
+    // the large points go only through f first (the question's own function)
+    // and a composition a little off is not judged either way.
+    const double points[] = {0.37, 0.81, 1.29, 1.73, 2.41,  3.17,  4.63,  6.11,
+                             9.73, 11.3, 13.9, 17.3, -0.53, -1.47, -2.89, -4.21};
     int compared = 0;
     for (double at : points) {
-        double y = 0, back = 0;
-        if (at > 0 && valueAt(f, 'x', at, y) && valueAt(g, 'x', y, back)) {
-            if (!close(back, at, 1e-7))
+        for (int direction = 0; direction < 2; ++direction) {
+            if (direction == 1 && std::fabs(at) > 5.0)
+                continue;
+            const MExpression& inner = direction == 0 ? f : g;
+            const MExpression& outer = direction == 0 ? g : f;
+            double y = 0, back = 0;
+            if (!valueAt(inner, 'x', at, y) || !valueAt(outer, 'x', y, back))
+                continue;
+            if (at < 0 && close(back, -at, 1e-7))
+                continue;
+            if (close(back, at, 1e-7))
+                ++compared;
+            else if (!close(back, at, 1e-3))
                 return Verdict::fails;
-            ++compared;
-        }
-        if (valueAt(g, 'x', at, y) && valueAt(f, 'x', y, back)) {
-            if (!close(back, at, 1e-7))
-                return Verdict::fails;
-            ++compared;
         }
     }
     return compared >= 3 ? Verdict::answers : Verdict::unknown;

@@ -12,8 +12,8 @@ namespace oracle {
 // all real numbers, or no number, is the solution set the choice must list.
 Verdict checkCommonBaseEquation(const MExpQuestion& q, int i);
 
-// y = f(x) and a choice y = g(x): g(f(x)) = x at sample points x > 0 where
-// both are defined, and f(g(x)) = x where g is defined.
+// y = f(x) and a choice y = g(x): g(f(x)) = x and f(g(x)) = x at sample
+// points where the compositions are defined (on one branch of an even power).
 Verdict checkInverseFunction(const MExpQuestion& q, int i);
 
 } // namespace oracle

@@ -525,6 +525,8 @@ const std::map<std::string, Check>& checks()
         {"MGraphExponentialGenerator", oracle::checkExponentialGraph},
         {"MEvaluateLogsGenerator", oracle::checkLogarithmValue},
         {"MExponentialEquationsNoLogsGenerator", oracle::checkCommonBaseEquation},
+        {"MLogInversesGenerator", oracle::checkInverseFunction},
+        {"MInversesExponentialFunctionsGenerator", oracle::checkInverseFunction},
         {"MRewritingLogsGenerator", oracle::checkRewrittenLogEquation},
         {"MExponentialEquationsGenerator", oracle::checkExponentialEquationSolution},
         {"MLogGameGenerator", oracle::checkLogarithmInTermsOfOthers},

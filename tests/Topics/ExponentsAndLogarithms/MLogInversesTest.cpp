@@ -1,0 +1,133 @@
+#include <QAbstractButton>
+#include <QSlider>
+
+#include <gtest/gtest.h>
+
+#include "Common/Document/MExpQuestion.h"
+#include "Common/Printable/MEquation.h"
+#include "Common/Printable/MMathObject.h"
+#include "Topics/ClassicTopicFixture.h"
+#include "Topics/ExponentsAndLogarithms/MLogInverses.h"
+#include "Topics/TopicTestSupport.h"
+
+namespace {
+
+using G = MLogInversesGenerator;
+
+class LogInverses : public ClassicTopicFixture<G>
+{
+protected:
+    LogInverses() : ClassicTopicFixture("MLogInversesGenerator") {}
+    QSlider* slider() const { return set->classicDialog()->findChild<QSlider*>("IDC_NUMPARTS"); }
+};
+
+bool holdsLogarithm(const MExpression& e)
+{
+    if (e.kind == MExpression::kindLogarithm)
+        return true;
+    for (int k = 0; k < e.childCount(); ++k)
+        if (holdsLogarithm(*e.child(k)))
+            return true;
+    return false;
+}
+
+TEST_F(LogInverses, IdentityDefaultsPresetsAndBaseOrder)
+{
+    MClassicOptions* dialog = set->classicDialog();
+    EXPECT_EQ(set->options, (std::vector<qint32>{0, 2, 3, 0}));
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Logarithms and Exponents as Inverses"));
+    EXPECT_EQ(dialog->findChild<QAbstractButton*>("IDC_FINDLOG")->text(),
+              QStringLiteral("Find the inverse of a exponential expression"));
+    dialog->setEasyOptions();
+    EXPECT_EQ(dialog->values, (std::vector<qint32>{0, 2, 3, 0}));
+    dialog->setMediumOptions();
+    EXPECT_EQ(dialog->values, (std::vector<qint32>{0, 3, 3, 0}));
+    dialog->setHardOptions();
+    EXPECT_EQ(dialog->values, (std::vector<qint32>{0, 4, 1, 1}));
+    // The buttons count in the order 10, e, 10 or e, any base, whatever the grid.
+    const char* bases[] = {"IDC_0_BASE10", "IDC_1_BASEE2", "IDC_2_BASE10ORE", "IDC_3_ANY"};
+    for (int b = 0; b < 4; ++b) {
+        dialog->findChild<QAbstractButton*>(bases[b])->click();
+        dialog->updateData(true);
+        EXPECT_EQ(dialog->values[G::optBase], b) << bases[b];
+    }
+
+    std::unique_ptr<MGenerator> preset = createTopic("MInversesExponentialFunctionsGenerator");
+    ASSERT_TRUE(preset);
+    EXPECT_EQ(dynamic_cast<MClassicFrame&>(*preset).options, (std::vector<qint32>{0, 2, 3, 1}));
+    EXPECT_EQ(storedTrailingInts(*preset, 5), (std::vector<qint32>{1, 0, 2, 3, 1}));
+    preset.reset();
+    flushDeferredDeletes();
+}
+
+// Exponential functions have at most four parts: the slider's range follows
+// the kind, and a larger value comes down to 4, in the dialog and on load.
+TEST_F(LogInverses, SliderRangeFollowsTheKind)
+{
+    EXPECT_EQ(afterChange({0, 6, 3, 1}), (std::vector<qint32>{0, 4, 3, 1}));
+    EXPECT_EQ(slider()->maximum(), 4);
+    EXPECT_EQ(slider()->value(), 4);
+    EXPECT_EQ(afterChange({0, 6, 3, 0}), (std::vector<qint32>{0, 6, 3, 0}));
+    EXPECT_EQ(slider()->maximum(), 6);
+    EXPECT_EQ(slider()->value(), 6);
+
+    use({0, 6, 3, 1});
+    const QByteArray stored = storeSet(*set);
+    WarningCatcher warnings;
+    std::unique_ptr<MGenerator> loaded = loadSet("MLogInversesGenerator", stored);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(dynamic_cast<MClassicFrame&>(*loaded).options, (std::vector<qint32>{0, 4, 3, 1}));
+    EXPECT_TRUE(warnings.contains(QStringLiteral("nothing to generate")));
+    loaded.reset();
+    flushDeferredDeletes();
+}
+
+TEST_F(LogInverses, TitlesPromptAndSpacing)
+{
+    struct Case
+    {
+        std::vector<qint32> options;
+        const char* title;
+        int spacing;
+    };
+    const Case cases[] = {
+        {{0, 2, 3, 1}, "Inverses of Two-Step Exponential Functions (All Logs)", 900},
+        {{1, 3, 2, 0}, "Inverses of Three-Step Common and Natural Logarithms", 100},
+        {{0, 6, 0, 0}, "Inverses of Six-Step Common Logarithms", 900},
+        {{1, 1, 1, 1}, "Inverses of One-Step Exponential Functions (Natural Logs)", 100},
+    };
+    for (const Case& c : cases) {
+        use(c.options);
+        auto q = make(7);
+        ASSERT_TRUE(q) << c.title;
+        EXPECT_EQ(set->description, CString(c.title));
+        EXPECT_EQ(set->directions, CString("Find the inverse of each function."));
+        EXPECT_EQ(q->prompt, CString("Find the inverse: "));
+        EXPECT_EQ(q->questionKindCode, 347);
+        EXPECT_EQ(set->m_nSpaceTrailing, c.spacing);
+        EXPECT_EQ(q->workSpaceHeight, c.spacing);
+    }
+}
+
+// One part of any base is the bare pair; other bases always transform once.
+// Logarithmic questions have exponential keys and the other way round.
+TEST_F(LogInverses, PartsAndForms)
+{
+    for (int kind = 0; kind < 2; ++kind) {
+        use({1, 1, 3, kind});
+        for (int seed = 0; seed < 12; ++seed) {
+            auto q = make(seed);
+            ASSERT_TRUE(q);
+            EXPECT_EQ(set->transformationCount(), 0);
+            const MEquation& body = *q->body.itemAt(0)->payload<MEquation>();
+            const MEquation& key = *q->choiceList(q->correctChoice()).itemAt(0)->payload<MEquation>();
+            EXPECT_EQ(holdsLogarithm(body.right()), kind == 0) << q->body.plainText().constData();
+            EXPECT_EQ(holdsLogarithm(key.right()), kind == 1);
+        }
+        use({0, 1, 0, kind});
+        ASSERT_TRUE(make(3));
+        EXPECT_EQ(set->transformationCount(), 1);
+    }
+}
+
+} // namespace
