@@ -73,6 +73,17 @@ bool hasFractionBar(const MExpression& e)
     return denominator != MExpression::constOne();
 }
 
+// The integer value of a polynomial with integer coefficients at x.
+bool integerValueAt(const MExpression& p, int x, double& out)
+{
+    MExpression bound(p);
+    bound.substitute(p.soleVariable(), MExpression(x), false);
+    if (!bound.evaluate(&out, 0, 0.0) || !std::isfinite(out))
+        return false;
+    out = std::round(out);
+    return true;
+}
+
 } // namespace
 
 MRationalEquationsOptions::MRationalEquationsOptions(QWidget* parent)
@@ -302,6 +313,35 @@ bool MRationalEquationsGenerator::acceptableAnswer(const MSolutionSet& answer) c
     return true;
 }
 
+// Cleared of the common denominator the equation is P1 + s P2 - P3 = 0, of
+// degree at most 2. A quadratic with a negative or non-square discriminant
+// has no rational solution, so its first solution would hold a radical or be
+// missing; it is refused here before the costly solving.
+bool MRationalEquationsGenerator::clearsToRationalRoots(int sign) const
+{
+    double n[3] = {0, 0, 0};
+    for (int at = -1; at <= 1; ++at) {
+        for (int i = 0; i < 3; ++i) {
+            double v = 0;
+            if (!m_terms[i].product.containsVariable(false))
+                m_terms[i].product.evaluate(&v, 0, 0.0);
+            else if (!integerValueAt(m_terms[i].product, at, v))
+                return true;
+            n[at + 1] += (i == 0 ? 1 : i == 1 ? sign : -1) * v;
+        }
+    }
+    const double a = (n[2] + n[0]) / 2 - n[1];
+    const double b = (n[2] - n[0]) / 2;
+    const double c = n[1];
+    if (a == 0)
+        return true;
+    const double discriminant = b * b - 4 * a * c;
+    if (discriminant < 0)
+        return false;
+    const double root = std::round(std::sqrt(discriminant));
+    return root * root == discriminant;
+}
+
 bool MRationalEquationsGenerator::buildEquation(MEquation& equation, MSolutionSet& answer, int signature[6])
 {
     for (int tries = 0; tries < kEquationTries && !stopRequested(); ++tries) {
@@ -318,11 +358,13 @@ bool MRationalEquationsGenerator::buildEquation(MEquation& equation, MSolutionSe
         }
         if (quotients < (option(optNoDenominator) ? 2 : 3) || !variable)
             continue;
-        if (chance(40))
+        const bool negated = chance(40);
+        if (negated)
             f[1] = simplifiedCopy(f[1].negated());
         const MExpression sum = f[0] + f[1];
         equation = chance(50) ? MEquation(f[2], sum) : MEquation(sum, f[2]);
-        if (equation.solve(&answer, nullptr, 1) && acceptableAnswer(answer))
+        if (clearsToRationalRoots(negated ? -1 : 1) && equation.solve(&answer, nullptr, 1) &&
+            acceptableAnswer(answer))
             return true;
     }
     return false;

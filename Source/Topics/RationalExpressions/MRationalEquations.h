@@ -75,6 +75,7 @@ private:
     bool drawTerms(const int degrees[3], int signature[6]);
     bool drawNumerators(int signature[6]);
     bool buildEquation(MEquation& equation, MSolutionSet& answer, int signature[6]);
+    bool clearsToRationalRoots(int sign) const;
     bool acceptableAnswer(const MSolutionSet& answer) const;
     bool addWrongChoices(MExpQuestion& question, const MSolutionSet& answer) const;
 
