@@ -1,9 +1,14 @@
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
 #include <QAbstractButton>
 #include <QSlider>
 
 #include <gtest/gtest.h>
 
 #include "Common/Document/MExpQuestion.h"
+#include "Common/Expression/MNumber.h"
 #include "Common/Printable/MEquation.h"
 #include "Common/Printable/MMathObject.h"
 #include "Topics/ClassicTopicFixture.h"
@@ -127,6 +132,47 @@ TEST_F(LogInverses, PartsAndForms)
         use({0, 1, 0, kind});
         ASSERT_TRUE(make(3));
         EXPECT_EQ(set->transformationCount(), 1);
+    }
+}
+
+// Parameters whose logarithm is nowhere defined (log(-4x^2)) are drawn
+// again, and a wrong choice with the key's values (2^(x/2) beside 4^(x/4))
+// is refused.
+TEST_F(LogInverses, FunctionsHaveADomainAndWrongChoicesDiffer)
+{
+    const double grid[] = {-9.5, -3.7, -1.3, -0.4, 0.3, 0.9, 1.6, 2.8, 4.4, 8.1, 12.6};
+    auto valueAt = [](const MExpression& e, double x, double& v) {
+        MExpression bound(e);
+        bound.substitute('x', MExpression(MNumber(x, false)), false);
+        return bound.evaluate(&v, 0, 0.0) && std::isfinite(v);
+    };
+    for (int kind = 0; kind < 2; ++kind) {
+        use({1, 4, 3, kind});
+        for (int seed = 0; seed < 40; ++seed) {
+            auto q = make(seed);
+            ASSERT_TRUE(q);
+            const MExpression& logarithm =
+                (kind == 0 ? *q->body.itemAt(0)->payload<MEquation>()
+                           : *q->choiceList(q->correctChoice()).itemAt(0)->payload<MEquation>())
+                    .right();
+            double v = 0;
+            EXPECT_TRUE(std::any_of(std::begin(grid), std::end(grid), [&](double x) {
+                return valueAt(logarithm, x, v);
+            })) << q->body.plainText().constData();
+            const MExpression& key =
+                q->choiceList(q->correctChoice()).itemAt(0)->payload<MEquation>()->right();
+            for (int i = 0; i < q->numChoices; ++i) {
+                if (i == q->correctChoice())
+                    continue;
+                const MExpression& wrong = q->choiceList(i).itemAt(0)->payload<MEquation>()->right();
+                EXPECT_TRUE(std::any_of(std::begin(grid), std::end(grid), [&](double x) {
+                    double a = 0, b = 0;
+                    const bool hasA = valueAt(key, x, a);
+                    const bool hasB = valueAt(wrong, x, b);
+                    return hasA != hasB || (hasA && std::fabs(a - b) > 1e-9 * (1 + std::fabs(a)));
+                })) << q->choiceList(i).plainText().constData();
+            }
+        }
     }
 }
 

@@ -99,6 +99,10 @@ TEST_F(RationalEquations, TermsAndKeys)
                     EXPECT_LE(d, 5.0);
                 }
                 EXPECT_TRUE(key.solutionAt(0)->isRadicalFree(1));
+                // Cleared, a linear kind leaves one root.
+                if (quadratic == 0) {
+                    EXPECT_EQ(key.count(), 1) << q->body.plainText().constData();
+                }
             }
         }
     }
