@@ -80,6 +80,7 @@
 #include "Topics/Quadratics/MSolveQuadFormula.h"
 #include "Topics/Quadratics/MSolveQuadWithRoots.h"
 #include "Topics/Radicals/MGraphRadicals.h"
+#include "Topics/Radicals/MAddRadicals.h"
 #include "Topics/Radicals/MRadicalEquation.h"
 #include "Topics/Radicals/MRationalExponents.h"
 #include "Topics/Radicals/MSimplifyRadical.h"

@@ -497,6 +497,7 @@ const std::map<std::string, Check>& checks()
         {"MFactorSpecialGenerator", oracle::checkFactoring},
         {"MSolveQuadWithRootsGenerator", oracle::checkSquareRootSolutions},
         {"MSimplifyRadicalGenerator", oracle::checkSimplifiedRadical},
+        {"MAddRadicalsGenerator", oracle::checkSimplifiedRadical},
         {"MRationalizeDenominatorGenerator", oracle::checkRationalizedQuotient},
         {"MRadicalEquationGenerator", oracle::checkRadicalEquationRoots},
         {"MGraphRadicalsGenerator", oracle::checkRadicalGraph},
