@@ -498,6 +498,7 @@ const std::map<std::string, Check>& checks()
         {"MSolveQuadWithRootsGenerator", oracle::checkSquareRootSolutions},
         {"MSimplifyRadicalGenerator", oracle::checkSimplifiedRadical},
         {"MAddRadicalsGenerator", oracle::checkSimplifiedRadical},
+        {"MMultiplyRadicalsGenerator", oracle::checkSimplifiedRadical},
         {"MRationalizeDenominatorGenerator", oracle::checkRationalizedQuotient},
         {"MRadicalEquationGenerator", oracle::checkRadicalEquationRoots},
         {"MGraphRadicalsGenerator", oracle::checkRadicalGraph},

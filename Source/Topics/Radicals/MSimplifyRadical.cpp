@@ -9,6 +9,7 @@
 #include "Common/Printable/MMathObject.h"
 #include "Common/Toolkit/MRandomChoices.h"
 #include "Common/Toolkit/MRandomExpressions.h"
+#include "Topics/Radicals/MRadicalAnswers.h"
 #include "ui_MSimplifyRadicalOptions.h"
 
 namespace {
@@ -171,13 +172,7 @@ MExpression MSimplifyRadicalGenerator::drawRadical(int index, int bound, int att
 
 MExpression MSimplifyRadicalGenerator::simplified(const MExpression& radical) const
 {
-    MExpression answer = radical;
-    answer.apply(MExpression::opSimplify);
-    if (option(optUseAbsoluteValue) == 0) {
-        answer.removeAbsoluteValues();
-        answer.apply(MExpression::opSimplify);
-    }
-    return answer;
+    return simplifiedRadicalAnswer(radical, option(optUseAbsoluteValue) == 1);
 }
 
 MQuestion* MSimplifyRadicalGenerator::generateQuestion()
