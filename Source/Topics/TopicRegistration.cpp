@@ -81,6 +81,7 @@
 #include "Topics/Quadratics/MSolveQuadWithRoots.h"
 #include "Topics/Radicals/MGraphRadicals.h"
 #include "Topics/Radicals/MAddRadicals.h"
+#include "Topics/Radicals/MDivideRadicals.h"
 #include "Topics/Radicals/MMultiplyRadicals.h"
 #include "Topics/Radicals/MRadicalEquation.h"
 #include "Topics/Radicals/MRationalExponents.h"

@@ -499,6 +499,7 @@ const std::map<std::string, Check>& checks()
         {"MSimplifyRadicalGenerator", oracle::checkSimplifiedRadical},
         {"MAddRadicalsGenerator", oracle::checkSimplifiedRadical},
         {"MMultiplyRadicalsGenerator", oracle::checkSimplifiedRadical},
+        {"MDivideRadicalsGenerator", oracle::checkRationalizedQuotient},
         {"MRationalizeDenominatorGenerator", oracle::checkRationalizedQuotient},
         {"MRadicalEquationGenerator", oracle::checkRadicalEquationRoots},
         {"MGraphRadicalsGenerator", oracle::checkRadicalGraph},
