@@ -82,6 +82,7 @@
 #include "Topics/Radicals/MGraphRadicals.h"
 #include "Topics/Radicals/MAddRadicals.h"
 #include "Topics/Radicals/MDivideRadicals.h"
+#include "Topics/Radicals/MExponent.h"
 #include "Topics/Radicals/MMultiplyRadicals.h"
 #include "Topics/Radicals/MRadicalEquation.h"
 #include "Topics/Radicals/MRationalExponents.h"

@@ -57,6 +57,7 @@ const std::set<std::string> kTitledByFirstQuestion = {
     "MExponentialEquationsNoLogsGenerator",
     "MFunctionInverseGenerator",
     "MFunctionOperationsGenerator",
+    "MExponentGenerator",
     "MGeneralSequencesGenerator",
     "MGeneralSeriesGenerator",
     "MGeometricSequencesGenerator",
@@ -88,6 +89,7 @@ const std::set<std::string> kTitledByFirstQuestion = {
     "MSequenceMeanGenerator",
     "MSimpleTrigEquationsGenerator",
     "MSumDifferenceIdentityGenerator",
+    "MSimplifyRationalExponentsGenerator",
 };
 
 class AllTopics : public ::testing::TestWithParam<const char*>

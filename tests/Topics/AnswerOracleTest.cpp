@@ -46,6 +46,7 @@
 #include "Topics/AnswerOracleIndependence.h"
 #include "Topics/AnswerOracleMatrices.h"
 #include "Topics/AnswerOraclePolynomialPowers.h"
+#include "Topics/AnswerOracleRadicalAlgebra.h"
 #include "Topics/AnswerOracleQuadraticsAndComplex.h"
 #include "Topics/AnswerOracleRationalSums.h"
 #include "Topics/AnswerOracleSampleSpaces.h"
@@ -501,6 +502,7 @@ const std::map<std::string, Check>& checks()
         {"MMultiplyRadicalsGenerator", oracle::checkSimplifiedRadical},
         {"MDivideRadicalsGenerator", oracle::checkRationalizedQuotient},
         {"MRationalizeDenominatorGenerator", oracle::checkRationalizedQuotient},
+        {"MExponentGenerator", oracle::checkSimplifiedPower},
         {"MRadicalEquationGenerator", oracle::checkRadicalEquationRoots},
         {"MGraphRadicalsGenerator", oracle::checkRadicalGraph},
         {"MRadicalsDomainRangeGenerator", oracle::checkRadicalGraph},
@@ -540,6 +542,7 @@ const std::map<std::string, Check>& checks()
         {"MRationalExponentsRewriteGenerator", oracle::checkRationalPower},
         {"MRewriteRationalExponentsInRadicalFormGenerator", oracle::checkRationalPower},
         {"MRationalExponentsEvaluateGenerator", oracle::checkRationalPower},
+        {"MSimplifyRationalExponentsGenerator", oracle::checkSimplifiedPower},
         {"MArithmeticSequencesGenerator", oracle::checkArithmeticSequence},
         {"MGeometricSequencesGenerator", oracle::checkGeometricSequence},
         {"MGeneralSequencesGenerator", oracle::checkGeneralSequence},

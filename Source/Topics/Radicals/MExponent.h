@@ -1,0 +1,114 @@
+#pragma once
+
+// Properties of exponents: a product, quotient or power of monomials (or of
+// powers of one base number) is to be simplified by the chosen properties.
+// The answer is the engine's simplification; the wrong choices are the
+// simplified forms of other expressions built from the same options, with
+// the same variables and base number. The preset class starts with
+// fractional exponents.
+
+#include <memory>
+#include <vector>
+
+#include "Common/Expression/MExpression.h"
+#include "Topics/MClassicTopic.h"
+#include "Topics/MTopicRegistration.h"
+
+class MExpQuestion;
+
+namespace Ui {
+class MExponentOptions;
+}
+
+class MExponentOptions : public MClassicOptions
+{
+    Q_OBJECT
+
+public:
+    explicit MExponentOptions(QWidget* parent = nullptr);
+    ~MExponentOptions() override;
+
+    void setEasyOptions() override;
+    void setMediumOptions() override;
+    void setHardOptions() override;
+
+    // Some property or negative exponents is always chosen: the product
+    // property comes back when none is. True when a value changed.
+    static bool keepSomeProperty(std::vector<qint32>& values);
+
+public slots:
+    void optionsChanged() override;
+
+private:
+    void updateDependentControls();
+
+    std::unique_ptr<Ui::MExponentOptions> ui;
+};
+
+class MExponentGenerator : public MClassicGenerator
+{
+    PLETHIC_TOPIC_CLASS(MExponentGenerator)
+
+public:
+    // Field order, which is also the stored order.
+    enum Option {
+        optMultipleChoice,
+        optNumRange,
+        optUseProductProperty,
+        optUsePowerProperty,
+        optUseQuotientProperty,
+        optVariablesIndex,
+        optUseNegativeExponents,
+        optUseZeroExponent,
+        optAvoidNegatives,
+        optExpressionKind,
+        optUseFractionalExponents,
+        optionCount
+    };
+    enum ExpressionKind { numericExpressions, algebraicExpressions };
+    enum { kindCode = 146, alteredAfterAttempts = 50, largestAnswerNumber = 10000 };
+
+    MExponentGenerator();
+
+    MQuestion* generateQuestion() override;
+
+    // The number bound of a record of options.
+    static int numberSizeBound(const std::vector<qint32>& values);
+
+    // The problem of a newly drawn shape and its simplified answer, with the
+    // six signature ints; false when the draws gave up. Without forAnswer
+    // the base number of a numeric question stays.
+    bool buildProblem(MExpression& problem, MExpression& answer, qint32 signature[6], bool forAnswer);
+
+    // Working state of the question being built.
+    MExpression firstVariable = MExpression(1);
+    MExpression secondVariable = MExpression(1);
+    MExpression thirdVariable = MExpression(1);
+    MExpression numericBase = MExpression(0);
+    int lastFactorDigest = 0;
+    int previousFactorDigest = 0;
+
+protected:
+    bool repairOptions(std::vector<qint32>& values) const override;
+
+private:
+    bool flag(int index) const { return option(index) == 1; }
+    int bound() const { return numberSizeBound(currentOptions()); }
+    MExpression randomExponent(int& value, bool refuseOne) const;
+    MExpression randomCoefficient(int& value) const;
+    bool randomFactor(MExpression& factor);
+    bool chooseShape(MExpression& problem);
+    bool buildExpression(MExpression& out, int products, int powers, int quotients, bool nested);
+    MExpression poweredFactor(const MExpression& base, int& value, bool refuseOne) const;
+    void drawVariables();
+    void setTexts(MExpQuestion& question);
+};
+
+class MSimplifyRationalExponentsGenerator : public MExponentGenerator
+{
+    PLETHIC_TOPIC_CLASS(MSimplifyRationalExponentsGenerator)
+
+public:
+    MSimplifyRationalExponentsGenerator();
+    ~MSimplifyRationalExponentsGenerator() override;
+};

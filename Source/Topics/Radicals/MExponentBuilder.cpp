@@ -1,0 +1,278 @@
+// The random parts of a properties-of-exponents question: exponents,
+// coefficients, factors, the shape of the problem and the problem with its
+// simplified answer and signature.
+
+#include <cmath>
+#include <cstdint>
+
+#include "Common/Expression/MSimplifyOptions.h"
+#include "Common/ObjectModel/MRandom.h"
+#include "Common/Toolkit/MRandomNumbers.h"
+#include "Topics/Radicals/MExponent.h"
+
+namespace {
+
+// Draws of one factor before the builder gives up.
+constexpr int kFactorDraws = 400;
+constexpr int kBaseDraws = 200;
+
+// Digests combine in 32 bits with defined wrap-around.
+int digestStep(int digest, int value)
+{
+    return static_cast<int>(static_cast<uint32_t>(digest) * 10u + static_cast<uint32_t>(value / 100));
+}
+
+int kindDigest(const MExpression& e)
+{
+    return static_cast<int>(static_cast<uint32_t>(e.kind) * 10000u +
+                            static_cast<uint32_t>(e.firstNonTermChildKind()) * 100u +
+                            static_cast<uint32_t>(e.firstNonTermGrandchildKind()));
+}
+
+bool isSingleVariable(const MExpression& v)
+{
+    return v.variableLettersText(true).getLength() == 1;
+}
+
+} // namespace
+
+MExpression MExponentGenerator::randomExponent(int& value, bool refuseOne) const
+{
+    if (flag(optUseZeroExponent) && chance(10)) {
+        value = 0;
+        return MExpression(0);
+    }
+    const int b = bound();
+    const int low = flag(optUseNegativeExponents) && chance(65) ? -b : 0;
+    const int kind = flag(optUseFractionalExponents) ? kindRandomFraction : kindRandomInteger;
+    return randomNumberExpressionValue(low, b, kind, value, true, refuseOne ? 1 : 0);
+}
+
+MExpression MExponentGenerator::randomCoefficient(int& value) const
+{
+    if (flag(optUseFractionalExponents) && flag(optUsePowerProperty)) {
+        value = 1000;
+        return MExpression(1);
+    }
+    int b = bound();
+    if (flag(optUsePowerProperty)) {
+        // Powers of coefficients grow fast; the more so without products or
+        // quotients to share the work.
+        if (flag(optUseProductProperty) || flag(optUseQuotientProperty))
+            b = b >= 5 ? 1 : (b == 4 ? 2 : b);
+        else
+            b = b >= 30 ? 1 : (b >= 15 ? 2 : (b >= 10 ? 3 : (b >= 8 ? 4 : b)));
+    }
+    if (flag(optAvoidNegatives))
+        return randomNumberExpressionValue(1, b, kindRandomInteger, value);
+    return randomNumberExpressionValue(-b, b, kindRandomInteger, value, true);
+}
+
+MExpression MExponentGenerator::poweredFactor(const MExpression& base, int& value, bool refuseOne) const
+{
+    const MExpression e = randomExponent(value, refuseOne);
+    return value == 1000 ? base : base ^ e;
+}
+
+bool MExponentGenerator::randomFactor(MExpression& factor)
+{
+    previousFactorDigest = lastFactorDigest;
+    if (option(optExpressionKind) == numericExpressions) {
+        int value = 0;
+        factor = poweredFactor(firstVariable, value, false);
+        lastFactorDigest = value;
+        return true;
+    }
+    const bool anyProperty =
+        flag(optUseProductProperty) || flag(optUsePowerProperty) || flag(optUseQuotientProperty);
+    const int count = option(optVariablesIndex);
+    for (int attempt = 0; attempt < kFactorDraws; ++attempt) {
+        int value = 0;
+        MExpression product = randomCoefficient(value);
+        lastFactorDigest = value / 100;
+        bool added = false;
+        bool negative = false;
+        const MExpression* variables[3] = {&firstVariable, &secondVariable, &thirdVariable};
+        for (int k = 0; k < 3; ++k) {
+            const bool draw = k == 0 ? (count == 0 || chance(80)) : (count >= k && chance(80));
+            if (!draw)
+                continue;
+            int exponent = 0;
+            product = product * poweredFactor(*variables[k], exponent, false);
+            lastFactorDigest = digestStep(lastFactorDigest, exponent);
+            added = true;
+            negative = negative || exponent < 0;
+        }
+        if (!added || (!anyProperty && !negative))
+            continue;
+        product.apply(MExpression::opNormaliseProducts);
+        factor = product;
+        return true;
+    }
+    return false;
+}
+
+bool MExponentGenerator::chooseShape(MExpression& problem)
+{
+    lastFactorDigest = 0;
+    previousFactorDigest = 0;
+    const bool product = flag(optUseProductProperty);
+    const bool power = flag(optUsePowerProperty);
+    const bool quotient = flag(optUseQuotientProperty);
+    int products = 0;
+    int powers = 0;
+    int quotients = 0;
+    auto manyPowers = [] { return chance(80) ? 1 : (chance(66) ? 2 : 3); };
+    if (product && !power && !quotient) {
+        products = chance(15) ? 2 : 1;
+    } else if (!product && !power && quotient) {
+        quotients = 1;
+    } else if (!product && power && !quotient) {
+        powers = 1;
+    } else if (product && !power && quotient) {
+        products = chance(10) ? 2 : 1;
+        quotients = 1;
+    } else if (product && power && !quotient) {
+        products = chance(10) ? 2 : 1;
+        powers = chance(15) ? 2 : 1;
+    } else if (!product && power && quotient) {
+        powers = manyPowers();
+        quotients = 1;
+    } else if (product && power && quotient) {
+        products = chance(10) ? 2 : 1;
+        powers = manyPowers();
+        quotients = 1;
+    }
+    return buildExpression(problem, products, powers, quotients, false);
+}
+
+// A power on top takes one power and marks its inside as nested; a nested
+// expression without products and quotients is a single factor.
+bool MExponentGenerator::buildExpression(MExpression& out, int products, int powers, int quotients,
+                                         bool nested)
+{
+    const int P = products;
+    const int W = powers;
+    const int Q = quotients;
+    if ((P == 0 && nested && Q == 0) || (P == 0 && W == 0 && Q == 0))
+        return randomFactor(out);
+    MExpression a;
+    MExpression b;
+    if (P == 0 && W == 0 && Q == 1) {
+        if (!randomFactor(a) || !randomFactor(b))
+            return false;
+        out = b / a;
+        return true;
+    }
+    int unused = 0;
+    if (P == 0 && W == 1 && Q == 0) {
+        const MExpression e = randomExponent(unused, true);
+        if (!randomFactor(a))
+            return false;
+        out = a ^ e;
+        return true;
+    }
+    if (P == 1 && W == 0 && Q == 0) {
+        if (!randomFactor(a) || !randomFactor(b))
+            return false;
+        out = b * a;
+        return true;
+    }
+    if (Q > 0) {
+        if (!nested && chance(W * 50 / (W + Q))) {
+            const MExpression e = randomExponent(unused, true);
+            if (!buildExpression(a, P, W - 1, Q, true))
+                return false;
+            out = a ^ e;
+            return true;
+        }
+        const int k = randomInt(0, P);
+        const int g = randomInt(0, W);
+        if (!buildExpression(a, P - k, W - g, 0, false) || !buildExpression(b, k, g, 0, false))
+            return false;
+        out = b / a;
+        return true;
+    }
+    if (!nested && (chance(W * 50 / (P + W)) || P == 0)) {
+        const MExpression e = randomExponent(unused, true);
+        if (!buildExpression(a, P, W - 1, 0, true))
+            return false;
+        out = a ^ e;
+        return true;
+    }
+    if (P == 1 && W >= 2) {
+        if (!buildExpression(a, 0, 1, 0, false) || !buildExpression(b, 0, 1, 0, false))
+            return false;
+    } else {
+        const int k = randomInt(0, P - 1);
+        const int g = randomInt(0, W);
+        if (!buildExpression(a, P - 1 - k, W - g, 0, false) || !buildExpression(b, k, g, 0, false))
+            return false;
+    }
+    out = b * a;
+    return true;
+}
+
+bool MExponentGenerator::buildProblem(MExpression& problem, MExpression& answer, qint32 signature[6],
+                                      bool forAnswer)
+{
+    const bool numeric = option(optExpressionKind) == numericExpressions;
+    for (int attempt = 0; attempt < kFactorDraws; ++attempt) {
+        if (!chooseShape(problem))
+            return false;
+        answer = problem;
+        MSimplifyOptions defaults;
+        answer.apply(MExpression::opSimplifyPreset, &defaults);
+        if (answer.variableLettersText(true).getLength() == 1 && answer.kind == MExpression::kindProduct &&
+            answer.childCount() == 2) {
+            const MExpression* f = answer.child(0);
+            const MExpression* g = answer.child(1);
+            auto powerWithPlainExponent = [](const MExpression* e) {
+                return e->kind == MExpression::kindPower && e->child(1)->kind != MExpression::kindQuotient;
+            };
+            if ((f->isTermLeaf() && powerWithPlainExponent(g)) ||
+                (g->isTermLeaf() && powerWithPlainExponent(f)))
+                answer.apply(MExpression::opSimplifyPreset);
+            else if (f->isTermLeaf() && g->isTermLeaf())
+                answer.apply(MExpression::opNormaliseProducts);
+        }
+        if (numeric) {
+            if (forAnswer) {
+                int unused = 0;
+                for (int k = 0;
+                     k < kBaseDraws && (numericBase == MExpression(1) || numericBase == MExpression(-1) ||
+                                        numericBase == MExpression(0));
+                     ++k) {
+                    numericBase = flag(optUseFractionalExponents) ? MExpression(randomInt(2, 5))
+                                                                  : randomCoefficient(unused);
+                }
+                if (numericBase == MExpression(1) || numericBase == MExpression(-1))
+                    numericBase = MExpression(2);
+            }
+            answer.substitute('o', numericBase, false);
+            problem.substitute('o', numericBase, false);
+            problem.apply(MExpression::opNormaliseProducts);
+        }
+        if (problem.isTermLeaf() || !answer.isValid() || answer.largestNumberExceeds(largestAnswerNumber))
+            continue;
+        signature[0] = kindDigest(problem);
+        signature[1] = kindDigest(answer);
+        MExpression valued = answer;
+        const MExpression* variables[3] = {&firstVariable, &secondVariable, &thirdVariable};
+        const double values[3] = {-1.0, 0.8, 1.0};
+        for (int k = 0; k < 3; ++k) {
+            if (!numeric && isSingleVariable(*variables[k]))
+                valued.substitute(variables[k]->variableLettersText(true).getAt(0), MExpression(values[k]),
+                                  false);
+        }
+        double v = 0;
+        if (!valued.evaluate(&v, 0, 0.0) || !std::isfinite(v) || std::fabs(v) > 2.0e9)
+            v = 0;
+        signature[2] = static_cast<int>(v);
+        signature[3] = static_cast<int>((v - std::trunc(v)) * 10000);
+        signature[4] = previousFactorDigest;
+        signature[5] = lastFactorDigest;
+        return true;
+    }
+    return false;
+}

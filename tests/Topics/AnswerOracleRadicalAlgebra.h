@@ -1,0 +1,18 @@
+#pragma once
+
+// The answer oracle's reading of the properties of exponents and of the
+// rational exponent equations.
+
+#include "Topics/AnswerOracleSolve.h"
+
+namespace oracle {
+
+// A simplified power has the value of the given expression at positive
+// values of its letters and holds no negative exponent.
+Verdict checkSimplifiedPower(const MExpQuestion& q, int i);
+// Every listed solution of an equation with a rational power satisfies it,
+// with odd roots of negative numbers taken as real, and every solution found
+// again from the power's inverse is listed.
+Verdict checkRationalExponentRoots(const MExpQuestion& q, int i);
+
+} // namespace oracle
