@@ -85,6 +85,7 @@
 #include "Topics/Radicals/MExponent.h"
 #include "Topics/Radicals/MMultiplyRadicals.h"
 #include "Topics/Radicals/MRadicalEquation.h"
+#include "Topics/Radicals/MRationalExponentEquations.h"
 #include "Topics/Radicals/MRationalExponents.h"
 #include "Topics/Radicals/MSimplifyRadical.h"
 #include "Topics/RationalExpressions/MAddRationalExp.h"

@@ -80,6 +80,7 @@ const std::set<std::string> kTitledByFirstQuestion = {
     "MProbabilityMutuallyExclusiveWordProblemsGenerator",
     "MProbabilitySampleSpaceWordProblemsGenerator",
     "MRadicalsDomainRangeGenerator",
+    "MRationalExponentEquationsGenerator",
     "MRationalExponentsEvaluateGenerator",
     "MRationalExponentsGenerator",
     "MRationalExponentsRewriteGenerator",

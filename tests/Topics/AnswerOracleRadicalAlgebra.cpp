@@ -6,11 +6,14 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
 #include "Common/Printable/MMathList.h"
+#include "Common/Printable/MEquation.h"
 #include "Common/Printable/MMathObject.h"
+#include "Common/Printable/MSolutionSet.h"
 #include "Topics/AnswerOracleRadicalAlgebra.h"
 
 namespace oracle {
@@ -53,6 +56,163 @@ Verdict checkSimplifiedPower(const MExpQuestion& q, int i)
             return Verdict::fails;
     }
     return exponentsPositive(q.choiceList(i).mathText(0).constData()) ? Verdict::answers : Verdict::fails;
+}
+
+} // namespace oracle
+
+// The answer oracle's reading of rational exponent equations: the power of
+// the variable is found in the equation, the rest of the equation (linear in
+// that power) gives the power's value, and the power is undone with odd roots
+// of negative numbers taken as real, giving every solution afresh.
+
+namespace oracle {
+
+namespace {
+
+struct RationalPower
+{
+    const MExpression* node = nullptr;
+    const MExpression* base = nullptr;
+    int numerator = 1;
+    int denominator = 1;
+};
+
+bool findRationalPower(const MExpression& e, RationalPower& out)
+{
+    const bool power = e.kind == MExpression::kindPower && e.childCount() == 2 &&
+                       e.child(0)->containsVariable(false) && !e.child(1)->containsVariable(false);
+    const bool root =
+        e.kind == MExpression::kindRoot && e.childCount() == 2 && e.child(1)->containsVariable(false);
+    if (power || root) {
+        double r = 0;
+        if (!(power ? e.child(1) : e.child(0))->evaluate(&r, 0, 0.0))
+            return false;
+        out.node = &e;
+        out.base = power ? e.child(0) : e.child(1);
+        if (root) {
+            out.numerator = 1;
+            out.denominator = static_cast<int>(std::lround(r));
+            return out.denominator > 0;
+        }
+        for (int n = 1; n <= 24; ++n) {
+            const double m = r * n;
+            if (std::fabs(m - std::round(m)) < 1e-9) {
+                out.numerator = static_cast<int>(std::lround(m));
+                out.denominator = n;
+                return true;
+            }
+        }
+        return false;
+    }
+    for (int k = 0; k < e.childCount(); ++k) {
+        if (findRationalPower(*e.child(k), out))
+            return true;
+    }
+    return false;
+}
+
+void addValue(std::vector<double>& values, double v)
+{
+    for (double w : values) {
+        if (std::fabs(w - v) < 1e-6 * (1.0 + std::fabs(v)))
+            return;
+    }
+    values.push_back(v);
+}
+
+// The real u with u^k = t, k > 0 (both signs for an even k).
+std::vector<double> realRoots(double t, int k)
+{
+    if (t == 0)
+        return {0.0};
+    const double magnitude = std::pow(std::fabs(t), 1.0 / k);
+    if (k % 2 == 1)
+        return {t < 0 ? -magnitude : magnitude};
+    if (t < 0)
+        return {};
+    return {magnitude, -magnitude};
+}
+
+// The solutions of left = right, where the letter stands only inside the
+// power; false when the equation is not of that shape.
+bool solveRationalPowerEquation(const MEquation& e, char letter, std::vector<double>& out)
+{
+    RationalPower power;
+    if (!findRationalPower(e.left(), power) && !findRationalPower(e.right(), power))
+        return false;
+    double b0 = 0;
+    double b1 = 0;
+    double b2 = 0;
+    if (!valueAt(*power.base, letter, 0, b0) || !valueAt(*power.base, letter, 1, b1) ||
+        !valueAt(*power.base, letter, 2, b2) || b1 == b0 || std::fabs(b2 - 2 * b1 + b0) > 1e-9)
+        return false;
+    const char placeholder = letter == 'w' ? 'q' : 'w';
+    const char text[2] = {placeholder, 0};
+    const MExpression stand(text);
+    MExpression left(e.left());
+    MExpression right(e.right());
+    const MExpression pattern(*power.node);
+    left.replaceSubexpression(pattern, stand);
+    right.replaceSubexpression(pattern, stand);
+    double l0 = 0, l1 = 0, r0 = 0, r1 = 0;
+    if (!left.evaluate(&l0, placeholder, 0) || !left.evaluate(&l1, placeholder, 1) ||
+        !right.evaluate(&r0, placeholder, 0) || !right.evaluate(&r1, placeholder, 1))
+        return false;
+    const double g0 = l0 - r0;
+    const double slope = (l1 - r1) - g0;
+    if (slope == 0)
+        return false;
+    const double value = -g0 / slope;
+    const int m = power.numerator;
+    const int n = power.denominator;
+    if (m == 0 || (m < 0 && value == 0))
+        return true;
+    for (double u : realRoots(m > 0 ? value : 1.0 / value, std::abs(m))) {
+        if ((n % 2 == 0 && u < 0) || (m < 0 && u == 0))
+            continue;
+        const double radicand = std::pow(u, n);
+        addValue(out, (radicand - b0) / (b1 - b0));
+    }
+    return true;
+}
+
+} // namespace
+
+Verdict checkRationalExponentRoots(const MExpQuestion& q, int i)
+{
+    const MMathObject* body = nullptr;
+    const MMathObject* choice = nullptr;
+    for (int k = 0; k < q.body.count() && !body; ++k)
+        body = q.body.itemAt(k)->kind() == MMathObject::kindEquation ? q.body.itemAt(k) : nullptr;
+    const MMathList& list = q.choiceList(i);
+    for (int k = 0; k < list.count() && !choice; ++k)
+        choice = list.itemAt(k)->kind() == MMathObject::kindSolutionSet ? list.itemAt(k) : nullptr;
+    if (!body || !choice)
+        return Verdict::unknown;
+    const MEquation& e = *body->payload<MEquation>();
+    const CString letters = e.variableLetters();
+    std::vector<double> expected;
+    if (letters.getLength() != 1 || !solveRationalPowerEquation(e, letters.getAt(0), expected))
+        return Verdict::unknown;
+    const MSolutionSet& set = *choice->payload<MSolutionSet>();
+    if (set.state() != MSolutionSet::stateList)
+        return Verdict::fails;
+    std::vector<double> listed;
+    for (int k = 0; k < set.count(); ++k) {
+        double v = 0;
+        if (!set.solutionAt(k)->evaluate(&v, 0, 0.0))
+            return Verdict::fails;
+        addValue(listed, v);
+    }
+    if (listed.size() != expected.size())
+        return Verdict::fails;
+    for (double v : listed) {
+        std::vector<double> probe = expected;
+        addValue(probe, v);
+        if (probe.size() != expected.size())
+            return Verdict::fails;
+    }
+    return Verdict::answers;
 }
 
 } // namespace oracle

@@ -540,6 +540,7 @@ const std::map<std::string, Check>& checks()
         {"MGraphLogsGenerator", oracle::checkLogarithmGraph},
         {"MRationalExponentsGenerator", oracle::checkRationalPower},
         {"MRationalExponentsRewriteGenerator", oracle::checkRationalPower},
+        {"MRationalExponentEquationsGenerator", oracle::checkRationalExponentRoots},
         {"MRewriteRationalExponentsInRadicalFormGenerator", oracle::checkRationalPower},
         {"MRationalExponentsEvaluateGenerator", oracle::checkRationalPower},
         {"MSimplifyRationalExponentsGenerator", oracle::checkSimplifiedPower},

@@ -13,6 +13,7 @@
 #include "Common/Printable/MSolutionSet.h"
 #include "Common/Toolkit/MRandomChoices.h"
 #include "Common/Toolkit/MRandomExpressions.h"
+#include "Topics/Radicals/MRadicalAnswers.h"
 #include "ui_MRadicalEquationOptions.h"
 
 namespace {
@@ -102,21 +103,6 @@ int scaleStep(int target, const MExpression& x, int bound, int steps, int& solut
     int s = steps;
     out = randomScaleStep(t, x, b, s, solution, first, second, solutionGiven);
     return solution;
-}
-
-// Two solution sets list the same values, in any order.
-bool sameValues(const MSolutionSet& a, const MSolutionSet& b)
-{
-    if (a.count() != b.count() || a.state() != b.state())
-        return false;
-    for (int i = 0; i < a.count(); ++i) {
-        bool found = false;
-        for (int j = 0; j < b.count() && !found; ++j)
-            found = *a.solutionAt(i) == *b.solutionAt(j);
-        if (!found)
-            return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -559,8 +545,8 @@ MQuestion* MRadicalEquationGenerator::generateQuestion()
         if (tries >= maxRedraws || stopRequested())
             return nullptr;
         const MSolutionSet wrong = wrongSolutionSet();
-        const bool repeated = std::any_of(shown.begin(), shown.end(),
-                                          [&](const MSolutionSet& s) { return sameValues(s, wrong); });
+        const bool repeated = std::any_of(
+            shown.begin(), shown.end(), [&](const MSolutionSet& s) { return sameSolutionValues(s, wrong); });
         if (!repeated && question->setChoice(place, MMathObject(wrong), false)) {
             shown.push_back(wrong);
             ++place;
