@@ -99,6 +99,9 @@ private:
     bool randomFactor(MExpression& factor);
     bool chooseShape(MExpression& problem);
     bool buildExpression(MExpression& out, int products, int powers, int quotients, bool nested);
+    bool poweredExpression(MExpression& out, int products, int powers, int quotients);
+    void drawNumericBase();
+    void fillSignature(const MExpression& problem, const MExpression& answer, qint32 signature[6]) const;
     MExpression poweredFactor(const MExpression& base, int& value, bool refuseOne) const;
     void drawVariables();
     void setTexts(MExpQuestion& question);

@@ -34,6 +34,25 @@ bool isSingleVariable(const MExpression& v)
     return v.variableLettersText(true).getLength() == 1;
 }
 
+// An answer in one letter that is a product of two factors is tidied: a term
+// times a power with a plain exponent is simplified once more, two terms are
+// normalised.
+void tidyTwoFactorAnswer(MExpression& answer)
+{
+    if (answer.variableLettersText(true).getLength() != 1 || answer.kind != MExpression::kindProduct ||
+        answer.childCount() != 2)
+        return;
+    const MExpression* f = answer.child(0);
+    const MExpression* g = answer.child(1);
+    auto powerWithPlainExponent = [](const MExpression* e) {
+        return e->kind == MExpression::kindPower && e->child(1)->kind != MExpression::kindQuotient;
+    };
+    if ((f->isTermLeaf() && powerWithPlainExponent(g)) || (g->isTermLeaf() && powerWithPlainExponent(f)))
+        answer.apply(MExpression::opSimplifyPreset);
+    else if (f->isTermLeaf() && g->isTermLeaf())
+        answer.apply(MExpression::opNormaliseProducts);
+}
+
 } // namespace
 
 MExpression MExponentGenerator::randomExponent(int& value, bool refuseOne) const
@@ -146,8 +165,20 @@ bool MExponentGenerator::chooseShape(MExpression& problem)
     return buildExpression(problem, products, powers, quotients, false);
 }
 
-// A power on top takes one power and marks its inside as nested; a nested
-// expression without products and quotients is a single factor.
+// A power on top takes one power and marks its inside as nested.
+bool MExponentGenerator::poweredExpression(MExpression& out, int products, int powers, int quotients)
+{
+    int unused = 0;
+    const MExpression e = randomExponent(unused, true);
+    MExpression inner;
+    if (!buildExpression(inner, products, powers - 1, quotients, true))
+        return false;
+    out = inner ^ e;
+    return true;
+}
+
+// A nested expression without products and quotients is a single factor,
+// whatever powers remain.
 bool MExponentGenerator::buildExpression(MExpression& out, int products, int powers, int quotients,
                                          bool nested)
 {
@@ -179,13 +210,8 @@ bool MExponentGenerator::buildExpression(MExpression& out, int products, int pow
         return true;
     }
     if (Q > 0) {
-        if (!nested && chance(W * 50 / (W + Q))) {
-            const MExpression e = randomExponent(unused, true);
-            if (!buildExpression(a, P, W - 1, Q, true))
-                return false;
-            out = a ^ e;
-            return true;
-        }
+        if (!nested && chance(W * 50 / (W + Q)))
+            return poweredExpression(out, P, W, Q);
         const int k = randomInt(0, P);
         const int g = randomInt(0, W);
         if (!buildExpression(a, P - k, W - g, 0, false) || !buildExpression(b, k, g, 0, false))
@@ -193,13 +219,8 @@ bool MExponentGenerator::buildExpression(MExpression& out, int products, int pow
         out = b / a;
         return true;
     }
-    if (!nested && (chance(W * 50 / (P + W)) || P == 0)) {
-        const MExpression e = randomExponent(unused, true);
-        if (!buildExpression(a, P, W - 1, 0, true))
-            return false;
-        out = a ^ e;
-        return true;
-    }
+    if (!nested && (chance(W * 50 / (P + W)) || P == 0))
+        return poweredExpression(out, P, W, 0);
     if (P == 1 && W >= 2) {
         if (!buildExpression(a, 0, 1, 0, false) || !buildExpression(b, 0, 1, 0, false))
             return false;
@@ -213,6 +234,42 @@ bool MExponentGenerator::buildExpression(MExpression& out, int products, int pow
     return true;
 }
 
+void MExponentGenerator::drawNumericBase()
+{
+    int unused = 0;
+    for (int k = 0; k < kBaseDraws && (numericBase == MExpression(1) || numericBase == MExpression(-1) ||
+                                       numericBase == MExpression(0));
+         ++k) {
+        numericBase =
+            flag(optUseFractionalExponents) ? MExpression(randomInt(2, 5)) : randomCoefficient(unused);
+    }
+    if (numericBase == MExpression(1) || numericBase == MExpression(-1) || numericBase == MExpression(0))
+        numericBase = MExpression(2);
+}
+
+void MExponentGenerator::fillSignature(const MExpression& problem, const MExpression& answer,
+                                       qint32 signature[6]) const
+{
+    signature[0] = kindDigest(problem);
+    signature[1] = kindDigest(answer);
+    MExpression valued = answer;
+    const MExpression* variables[3] = {&firstVariable, &secondVariable, &thirdVariable};
+    const double values[3] = {-1.0, 0.8, 1.0};
+    for (int k = 0; k < 3; ++k) {
+        if (option(optExpressionKind) == algebraicExpressions && isSingleVariable(*variables[k]))
+            valued.substitute(variables[k]->variableLettersText(true).getAt(0), MExpression(values[k]),
+                              false);
+    }
+    // An answer undefined at these values (a fractional power of -1) counts 0.
+    double v = 0;
+    if (!valued.evaluate(&v, 0, 0.0) || !std::isfinite(v) || std::fabs(v) > 2.0e9)
+        v = 0;
+    signature[2] = static_cast<int>(v);
+    signature[3] = static_cast<int>((v - std::trunc(v)) * 10000);
+    signature[4] = previousFactorDigest;
+    signature[5] = lastFactorDigest;
+}
+
 bool MExponentGenerator::buildProblem(MExpression& problem, MExpression& answer, qint32 signature[6],
                                       bool forAnswer)
 {
@@ -223,55 +280,19 @@ bool MExponentGenerator::buildProblem(MExpression& problem, MExpression& answer,
         answer = problem;
         MSimplifyOptions defaults;
         answer.apply(MExpression::opSimplifyPreset, &defaults);
-        if (answer.variableLettersText(true).getLength() == 1 && answer.kind == MExpression::kindProduct &&
-            answer.childCount() == 2) {
-            const MExpression* f = answer.child(0);
-            const MExpression* g = answer.child(1);
-            auto powerWithPlainExponent = [](const MExpression* e) {
-                return e->kind == MExpression::kindPower && e->child(1)->kind != MExpression::kindQuotient;
-            };
-            if ((f->isTermLeaf() && powerWithPlainExponent(g)) ||
-                (g->isTermLeaf() && powerWithPlainExponent(f)))
-                answer.apply(MExpression::opSimplifyPreset);
-            else if (f->isTermLeaf() && g->isTermLeaf())
-                answer.apply(MExpression::opNormaliseProducts);
-        }
+        tidyTwoFactorAnswer(answer);
         if (numeric) {
-            if (forAnswer) {
-                int unused = 0;
-                for (int k = 0;
-                     k < kBaseDraws && (numericBase == MExpression(1) || numericBase == MExpression(-1) ||
-                                        numericBase == MExpression(0));
-                     ++k) {
-                    numericBase = flag(optUseFractionalExponents) ? MExpression(randomInt(2, 5))
-                                                                  : randomCoefficient(unused);
-                }
-                if (numericBase == MExpression(1) || numericBase == MExpression(-1))
-                    numericBase = MExpression(2);
-            }
+            if (forAnswer)
+                drawNumericBase();
+            // Each power of the placeholder becomes a power of the base
+            // number; the answer is not simplified again.
             answer.substitute('o', numericBase, false);
             problem.substitute('o', numericBase, false);
             problem.apply(MExpression::opNormaliseProducts);
         }
         if (problem.isTermLeaf() || !answer.isValid() || answer.largestNumberExceeds(largestAnswerNumber))
             continue;
-        signature[0] = kindDigest(problem);
-        signature[1] = kindDigest(answer);
-        MExpression valued = answer;
-        const MExpression* variables[3] = {&firstVariable, &secondVariable, &thirdVariable};
-        const double values[3] = {-1.0, 0.8, 1.0};
-        for (int k = 0; k < 3; ++k) {
-            if (!numeric && isSingleVariable(*variables[k]))
-                valued.substitute(variables[k]->variableLettersText(true).getAt(0), MExpression(values[k]),
-                                  false);
-        }
-        double v = 0;
-        if (!valued.evaluate(&v, 0, 0.0) || !std::isfinite(v) || std::fabs(v) > 2.0e9)
-            v = 0;
-        signature[2] = static_cast<int>(v);
-        signature[3] = static_cast<int>((v - std::trunc(v)) * 10000);
-        signature[4] = previousFactorDigest;
-        signature[5] = lastFactorDigest;
+        fillSignature(problem, answer, signature);
         return true;
     }
     return false;
