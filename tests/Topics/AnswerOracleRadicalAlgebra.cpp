@@ -111,15 +111,6 @@ bool findRationalPower(const MExpression& e, RationalPower& out)
     return false;
 }
 
-void addValue(std::vector<double>& values, double v)
-{
-    for (double w : values) {
-        if (std::fabs(w - v) < 1e-6 * (1.0 + std::fabs(v)))
-            return;
-    }
-    values.push_back(v);
-}
-
 // The real u with u^k = t, k > 0 (both signs for an even k).
 std::vector<double> realRoots(double t, int k)
 {
@@ -171,12 +162,21 @@ bool solveRationalPowerEquation(const MEquation& e, char letter, std::vector<dou
         if ((n % 2 == 0 && u < 0) || (m < 0 && u == 0))
             continue;
         const double radicand = std::pow(u, n);
-        addValue(out, (radicand - b0) / (b1 - b0));
+        addDistinctValue(out, (radicand - b0) / (b1 - b0));
     }
     return true;
 }
 
 } // namespace
+
+void addDistinctValue(std::vector<double>& values, double v)
+{
+    for (double w : values) {
+        if (std::fabs(w - v) < 1e-6 * (1.0 + std::fabs(v)))
+            return;
+    }
+    values.push_back(v);
+}
 
 Verdict checkRationalExponentRoots(const MExpQuestion& q, int i)
 {
@@ -202,13 +202,13 @@ Verdict checkRationalExponentRoots(const MExpQuestion& q, int i)
         double v = 0;
         if (!set.solutionAt(k)->evaluate(&v, 0, 0.0))
             return Verdict::fails;
-        addValue(listed, v);
+        addDistinctValue(listed, v);
     }
     if (listed.size() != expected.size())
         return Verdict::fails;
     for (double v : listed) {
         std::vector<double> probe = expected;
-        addValue(probe, v);
+        addDistinctValue(probe, v);
         if (probe.size() != expected.size())
             return Verdict::fails;
     }

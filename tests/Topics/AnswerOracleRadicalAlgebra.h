@@ -3,9 +3,14 @@
 // The answer oracle's reading of the properties of exponents and of the
 // rational exponent equations.
 
+#include <vector>
+
 #include "Topics/AnswerOracleSolve.h"
 
 namespace oracle {
+
+// Appends v unless a value within a millionth of it (relatively) is there.
+void addDistinctValue(std::vector<double>& values, double v);
 
 // A simplified power has the value of the given expression at positive
 // values of its letters and holds no negative exponent.

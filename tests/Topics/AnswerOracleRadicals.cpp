@@ -14,6 +14,7 @@
 #include "Common/Printable/MMathList.h"
 #include "Common/Printable/MMathObject.h"
 #include "Common/Printable/MSolutionSet.h"
+#include "Topics/AnswerOracleRadicalAlgebra.h"
 #include "Topics/AnswerOracleSolve.h"
 
 namespace oracle {
@@ -53,15 +54,6 @@ bool difference(const MEquation& e, char letter, double x, double& out)
     return true;
 }
 
-void addRoot(std::vector<double>& roots, double x)
-{
-    for (double r : roots) {
-        if (std::fabs(r - x) < 1e-6 * (1.0 + std::fabs(x)))
-            return;
-    }
-    roots.push_back(x);
-}
-
 // The roots of the equation: every value listed by any choice that satisfies
 // it, and every sign change of left - right over a wide scan, refined by
 // bisection.
@@ -76,7 +68,7 @@ std::vector<double> equationRoots(const MExpQuestion& q, const MEquation& e, cha
         for (int k = 0; k < set.count(); ++k) {
             double v = 0;
             if (set.solutionAt(k)->evaluate(&v, 0, 0.0) && satisfies(e, letter, v))
-                addRoot(roots, v);
+                addDistinctValue(roots, v);
         }
     }
     double lastX = 0;
@@ -103,7 +95,7 @@ std::vector<double> equationRoots(const MExpQuestion& q, const MEquation& e, cha
             }
             const double x0 = (lo + hi) / 2;
             if (satisfies(e, letter, x0) || std::fabs(std::round(x0) - x0) < 1e-6)
-                addRoot(roots, satisfies(e, letter, std::round(x0)) ? std::round(x0) : x0);
+                addDistinctValue(roots, satisfies(e, letter, std::round(x0)) ? std::round(x0) : x0);
         }
         lastX = x;
         lastD = d;
@@ -134,7 +126,7 @@ Verdict checkRadicalEquationRoots(const MExpQuestion& q, int i)
         double v = 0;
         if (!set.solutionAt(k)->evaluate(&v, 0, 0.0) || !satisfies(e, letter, v))
             return Verdict::fails;
-        addRoot(listed, v);
+        addDistinctValue(listed, v);
     }
     const std::vector<double> roots = equationRoots(q, e, letter);
     return listed.size() == roots.size() ? Verdict::answers : Verdict::fails;
