@@ -53,11 +53,11 @@ const std::set<std::string> kTitledByFirstQuestion = {
     "MEvaluateLogsGenerator",
     "MExpGrowthDecayContinuousZtGenerator",
     "MExpGrowthDecayDiscreteZtGenerator",
+    "MExponentGenerator",
     "MExponentialEquationsGenerator",
     "MExponentialEquationsNoLogsGenerator",
     "MFunctionInverseGenerator",
     "MFunctionOperationsGenerator",
-    "MExponentGenerator",
     "MGeneralSequencesGenerator",
     "MGeneralSeriesGenerator",
     "MGeometricSequencesGenerator",
@@ -89,8 +89,8 @@ const std::set<std::string> kTitledByFirstQuestion = {
     "MSequenceGeometricMeanGenerator",
     "MSequenceMeanGenerator",
     "MSimpleTrigEquationsGenerator",
-    "MSumDifferenceIdentityGenerator",
     "MSimplifyRationalExponentsGenerator",
+    "MSumDifferenceIdentityGenerator",
 };
 
 class AllTopics : public ::testing::TestWithParam<const char*>
