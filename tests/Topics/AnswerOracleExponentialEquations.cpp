@@ -73,7 +73,7 @@ Verdict checkCommonBaseEquation(const MExpQuestion& q, int i)
     return close(v, -f0 / slope, 1e-9) ? Verdict::answers : Verdict::fails;
 }
 
-Verdict checkInverseFunction(const MExpQuestion& q, int i)
+Verdict checkExpLogInverse(const MExpQuestion& q, int i)
 {
     const MEquation* body = equationOf(q.body);
     const MEquation* choice = equationOf(q.choiceList(i));

@@ -14,6 +14,6 @@ Verdict checkCommonBaseEquation(const MExpQuestion& q, int i);
 
 // y = f(x) and a choice y = g(x): g(f(x)) = x and f(g(x)) = x at sample
 // points where the compositions are defined (on one branch of an even power).
-Verdict checkInverseFunction(const MExpQuestion& q, int i);
+Verdict checkExpLogInverse(const MExpQuestion& q, int i);
 
 } // namespace oracle
