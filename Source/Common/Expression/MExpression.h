@@ -330,6 +330,10 @@ public:
     // survives simplification and no term is imaginary; with 0 pi and e are
     // refused as well.
     bool isRadicalFree(int allowPiE) const { return isRationalForm(allowPiE != 0); }
+    // The same test under the name the polynomial topics use: with the flag
+    // set, a real expression that keeps no radical (no root that stays a root
+    // after simplifying, no imaginary term), as a rational zero must be.
+    bool hasRationalExponentOf(int flag) const { return isRationalForm(flag != 0); }
 
     // Polynomial shape.
     bool hasConstantDenominatorsAndExponents() const;

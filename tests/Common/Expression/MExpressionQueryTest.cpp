@@ -335,6 +335,28 @@ TEST(MExpressionQuery, RadicalFree)
     }
 }
 
+// hasRationalExponentOf(1) is what the zero lists call rational: integers and
+// fractions, roots that simplify to them, and nothing with a surviving root or i.
+TEST(MExpressionQuery, RationalZeroTest)
+{
+    struct Case
+    {
+        const char* text;
+        bool rational;
+    };
+    const Case cases[] = {
+        {"-5", true},          {"-3/4", true},       {"sqrt(16)", true},    {"sqrt(9/4)", true},
+        {"2 + sqrt(3)", false}, {"2sqrt(2)", false}, {"1 - 2i", false},     {"3i", false},
+        {"i^2", true},          {"root(3, 8)", true}, {"root(3, 4)", false}, {"(sqrt(2))^2", true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(E(c.text).hasRationalExponentOf(1), c.rational) << c.text;
+        EXPECT_EQ(E(c.text).hasRationalExponentOf(1), E(c.text).isRadicalFree(1)) << c.text;
+    }
+    EXPECT_TRUE(E("pi + 1").hasRationalExponentOf(1));
+    EXPECT_FALSE(E("pi + 1").hasRationalExponentOf(0));
+}
+
 TEST(MExpressionQuery, PolynomialShape)
 {
     expectQuery("isPolynomial", [](const E& e) { return e.isPolynomial(); },
