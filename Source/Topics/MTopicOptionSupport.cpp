@@ -94,3 +94,12 @@ void reportRepairedOptions(const char* className)
     qWarning("%s: stored options leave nothing to generate; using defaults for the conflicting ones",
              className);
 }
+
+bool anyOptionSet(const std::vector<qint32>& values, int first, int last)
+{
+    for (int i = first; i <= last; ++i) {
+        if (optionValueAt(values, i) != 0)
+            return true;
+    }
+    return false;
+}

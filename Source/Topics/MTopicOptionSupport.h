@@ -28,6 +28,9 @@ void setOptionValueAt(std::vector<qint32>& values, int option, qint32 value);
 // of a dialog applied to a record reports whether it repaired anything).
 bool changeOptionValueAt(std::vector<qint32>& values, int option, qint32 value);
 
+// Whether any of the options first .. last (a row of check boxes) is set.
+bool anyOptionSet(const std::vector<qint32>& values, int first, int last);
+
 // Exchanges one option int with its control; the quantity is not a control of
 // the option record and a text needs its field, so both are left to the caller.
 void exchangeOptionControl(MDataExchange& dx, MControl control, QWidget* widget, qint32& field);

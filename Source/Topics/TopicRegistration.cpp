@@ -54,6 +54,7 @@
 #include "Topics/Matrices/MTransformations.h"
 #include "Topics/Polynomials/MAddPolynomial.h"
 #include "Topics/Polynomials/MBinomialTheorem.h"
+#include "Topics/Polynomials/MDividePoly.h"
 #include "Topics/Polynomials/MFactorByGrouping.h"
 #include "Topics/Polynomials/MGraphPolyFunctions.h"
 #include "Topics/Polynomials/MMultiplyPoly.h"

@@ -45,6 +45,7 @@
 #include "Topics/AnswerOracleLogarithms.h"
 #include "Topics/AnswerOracleIndependence.h"
 #include "Topics/AnswerOracleMatrices.h"
+#include "Topics/AnswerOraclePolynomialDivision.h"
 #include "Topics/AnswerOraclePolynomialPowers.h"
 #include "Topics/AnswerOracleRadicalAlgebra.h"
 #include "Topics/AnswerOracleQuadraticsAndComplex.h"
@@ -555,6 +556,7 @@ const std::map<std::string, Check>& checks()
         {"MNamingPolyGenerator", oracle::checkPolynomialName},
         {"MMultiplyPolyGenerator", oracle::checkPolynomialProduct},
         {"MMultiplyPolySpecialGenerator", oracle::checkSpecialProduct},
+        {"MDividePolyGenerator", oracle::checkPolynomialDivision},
         {"MFactorByGroupingGenerator", oracle::checkGrouping},
         {"MPolynomialEndBehaviorGenerator", oracle::checkEndBehavior},
         {"MGraphPolyFunctionsGenerator", oracle::checkPolynomialGraph},

@@ -12,15 +12,6 @@
 #include "Common/Printable/MVerticalList.h"
 #include "Topics/Conics/MConicPropertyTexts.h"
 
-bool anyOptionSet(const std::vector<qint32>& values, int first, int last)
-{
-    for (int i = first; i <= last; ++i) {
-        if (optionValueAt(values, i) == 1)
-            return true;
-    }
-    return false;
-}
-
 MConicPropertiesGenerator::MConicPropertiesGenerator(const MOptionTable& table) : MClassicGenerator(table) {}
 
 MConicPropertiesGenerator::~MConicPropertiesGenerator() = default;

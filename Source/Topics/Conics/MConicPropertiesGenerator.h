@@ -19,9 +19,6 @@ class MGeometryGraph;
 class MMathList;
 class MVerticalList;
 
-// True when an option from first to last (inclusive) of the record is 1.
-bool anyOptionSet(const std::vector<qint32>& values, int first, int last);
-
 // An identify option and the name of its property in the texts.
 struct MNamedProperty
 {

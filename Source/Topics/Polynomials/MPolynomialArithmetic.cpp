@@ -1,6 +1,7 @@
 #include "Topics/Polynomials/MPolynomialArithmetic.h"
 
 #include "Common/Expression/MExpression.h"
+#include "Common/ObjectModel/MRandom.h"
 #include "Common/Toolkit/MRandomChoices.h"
 #include "Topics/AlgebraBasics/MDistributiveProp.h"
 #include "Topics/MClassicTopic.h"
@@ -24,4 +25,38 @@ void writeDialogPreset(MClassicOptions& dialog, std::initializer_list<MPresetVal
 QString numberSizeRangeText(int position)
 {
     return QString::fromUtf8("\xC2\xB1%1").arg(MDistributivePropGenerator::boundOfPosition(position));
+}
+
+int drawAllowedDegree(const std::vector<qint32>& values, int first, int lowest, int highest)
+{
+    if (!anyOptionSet(values, first, first + highest - lowest))
+        return lowest;
+    for (;;) {
+        const int n = randomInt(lowest, highest);
+        if (optionValueAt(values, first + n - lowest) != 0)
+            return n;
+    }
+}
+
+bool drawOtherLetter(const MExpression& x, const MExpression& y, int bound, MExpression& g)
+{
+    for (int attempt = 0; attempt < bound; ++attempt) {
+        g = randomVariableUniform();
+        if (g != x && g != y)
+            return true;
+    }
+    return false;
+}
+
+void multiplyByVariableFactors(MExpression& f, const MExpression& x, const MExpression& y,
+                               const MExpression& g, bool newVariable, int bound)
+{
+    const MExpression one(1);
+    int n = 0;
+    do {
+        if (newVariable && chance(50))
+            f = f * g;
+        else
+            f = f * (y == one || chance(50) ? x : y);
+    } while (++n < bound && chance(20));
 }

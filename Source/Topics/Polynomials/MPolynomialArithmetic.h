@@ -5,6 +5,7 @@
 // the "Size of numbers" slider.
 
 #include <initializer_list>
+#include <vector>
 
 #include <QString>
 
@@ -22,3 +23,17 @@ void writeDialogPreset(MClassicOptions& dialog, std::initializer_list<MPresetVal
 
 // "±B" for the bound B of the slider position.
 QString numberSizeRangeText(int position);
+
+// A degree from lowest to highest whose check box (first option for the
+// lowest degree, one option a degree) is set; the lowest when none is, as the
+// dialogs' rule turns the lowest box on.
+int drawAllowedDegree(const std::vector<qint32>& values, int first, int lowest, int highest);
+
+// The letter a common factor may bring in, other than x and y; false when the
+// pool gave none within the bound.
+bool drawOtherLetter(const MExpression& x, const MExpression& y, int bound, MExpression& g);
+// The variable part of a common factor, at least one letter: g when allowed
+// and drawn, else x when y is the number 1 or by even chance, else y; more
+// letters follow with a chance of 20 percent each. Multiplied into f.
+void multiplyByVariableFactors(MExpression& f, const MExpression& x, const MExpression& y,
+                               const MExpression& g, bool newVariable, int bound);

@@ -1,0 +1,126 @@
+// The answer oracle's checks of polynomial division and of the remainder
+// theorem. Both work from exact values: the shown polynomials are evaluated
+// at whole numbers and at the divisor's zero by substituting exact numbers
+// and simplifying, never by dividing, so a quotient is judged by whether it
+// multiplies back to the dividend.
+
+#include "Topics/AnswerOraclePolynomialDivision.h"
+
+#include <string>
+#include <vector>
+
+#include "Common/Document/MExpQuestion.h"
+#include "Common/Expression/MExpression.h"
+#include "Common/Expression/MNumber.h"
+#include "Common/ObjectModel/CString.h"
+#include "Common/Printable/MEquation.h"
+#include "Common/Printable/MMathList.h"
+#include "Common/Printable/MMathObject.h"
+#include "Topics/AnswerOracleSolve.h"
+
+namespace oracle {
+namespace {
+
+MExpression exactAt(const MExpression& e, char letter, const MNumber& value)
+{
+    MExpression copy(e);
+    if (letter != 0)
+        copy.substitute(letter, MExpression(value), false);
+    copy.apply(MExpression::opSimplify);
+    return copy;
+}
+
+bool integerAt(const MExpression& e, char letter, int x, int& out)
+{
+    return exactAt(e, letter, MNumber(x, false)).isIntegerConstant(&out);
+}
+
+std::string textOf(const MMathObject& item)
+{
+    return item.kind() == MMathObject::kindText ? std::string(item.payload<CString>()->constData()) : "";
+}
+
+// Whether quotient · divisor + remainder equals the dividend at enough points
+// to fix every polynomial of the sizes shown; the points are small halves and thirds,
+// so that the exact 32-bit values of a ninth power do not overflow.
+bool multipliesBack(const MExpression& dividend, const MExpression& divisor, const MExpression& quotient,
+                    const MExpression* remainder, char x)
+{
+    int tested = 0;
+    for (int k = 0; k < 22; ++k) {
+        const int v = k % 11 - 5;
+        const MNumber at(v, k < 11 ? 2 : 3, false, false);
+        const MExpression d = exactAt(divisor, x, at);
+        if (d == MExpression(0))
+            continue;
+        MExpression back = exactAt(quotient, x, at) * d;
+        if (remainder)
+            back = back + exactAt(*remainder, x, at);
+        back.apply(MExpression::opSimplify);
+        if (!(back == exactAt(dividend, x, at)))
+            return false;
+        ++tested;
+    }
+    return tested >= 12;
+}
+
+Verdict judgeFactorTest(const MExpression& dividend, const MExpression& divisor, char x,
+                        const std::string& word)
+{
+    int c2 = 0;
+    int at1 = 0;
+    if (!integerAt(divisor, x, 0, c2) || !integerAt(divisor, x, 1, at1) || at1 == c2)
+        return Verdict::unknown;
+    const MExpression atZero = exactAt(dividend, x, MNumber(-c2, at1 - c2, false, false));
+    const bool divides = atZero == MExpression(0);
+    return (word == "Yes") == divides ? Verdict::answers : Verdict::fails;
+}
+
+} // namespace
+
+Verdict checkPolynomialDivision(const MExpQuestion& q, int i)
+{
+    const MExpression* shown = q.body.count() == 1 ? q.body.itemAt(0)->expression() : nullptr;
+    if (!shown || !shown->isKind(MExpression::kindQuotient) || shown->childCount() != 2)
+        return Verdict::unknown;
+    const MExpression& dividend = *shown->child(0);
+    const MExpression& divisor = *shown->child(1);
+    const char x = dividend.soleVariable();
+    const MMathList& choice = q.choiceList(i);
+    if (x == 0 || choice.count() == 0)
+        return Verdict::unknown;
+    const std::string word = textOf(*choice.itemAt(0));
+    if (word == "Yes" || word == "No")
+        return choice.count() == 1 ? judgeFactorTest(dividend, divisor, x, word) : Verdict::unknown;
+    const MExpression* quotient = choice.itemAt(0)->expression();
+    if (!quotient)
+        return Verdict::unknown;
+    if (choice.count() == 1)
+        return multipliesBack(dividend, divisor, *quotient, nullptr, x) ? Verdict::answers : Verdict::fails;
+    const MExpression* remainder = choice.count() == 3 ? choice.itemAt(2)->expression() : nullptr;
+    if (!remainder || textOf(*choice.itemAt(1)) != ", R " || remainder->soleVariable() != 0)
+        return Verdict::unknown;
+    return multipliesBack(dividend, divisor, *quotient, remainder, x) ? Verdict::answers : Verdict::fails;
+}
+
+Verdict checkRemainderValue(const MExpQuestion& q, int i)
+{
+    if (q.body.count() != 3 || q.body.itemAt(0)->kind() != MMathObject::kindEquation ||
+        q.body.itemAt(2)->kind() != MMathObject::kindEquation)
+        return Verdict::unknown;
+    const MExpression& polynomial = q.body.itemAt(0)->payload<MEquation>()->right();
+    const MEquation& at = *q.body.itemAt(2)->payload<MEquation>();
+    const char x = at.left().soleVariable();
+    const MMathList& choice = q.choiceList(i);
+    const MExpression* picked = choice.count() == 1 ? choice.itemAt(0)->expression() : nullptr;
+    if (x == 0 || !picked || polynomial.soleVariable() != x || at.right().soleVariable() != 0)
+        return Verdict::unknown;
+    MExpression value(polynomial);
+    value.substitute(x, at.right(), false);
+    value.apply(MExpression::opSimplify);
+    MExpression difference = value - *picked;
+    difference.apply(MExpression::opSimplify);
+    return difference == MExpression(0) ? Verdict::answers : Verdict::fails;
+}
+
+} // namespace oracle
