@@ -91,6 +91,7 @@ const std::set<std::string> kTitledByFirstQuestion = {
     "MSimpleTrigEquationsGenerator",
     "MSimplifyRationalExponentsGenerator",
     "MSumDifferenceIdentityGenerator",
+    "MSyntheticSubstitutionGenerator",
 };
 
 class AllTopics : public ::testing::TestWithParam<const char*>
