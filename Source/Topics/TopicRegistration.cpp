@@ -63,6 +63,7 @@
 #include "Topics/Polynomials/MPolynomialEndBehavior.h"
 #include "Topics/Polynomials/MPolynomialFunctions.h"
 #include "Topics/Polynomials/MSyntheticSubstitution.h"
+#include "Topics/Polynomials/MWritingPolyFunctions.h"
 #include "Topics/ProbabilityAndStatistics/MCombinations.h"
 #include "Topics/ProbabilityAndStatistics/MCombinatoricsProbability.h"
 #include "Topics/ProbabilityAndStatistics/MCombinatoricsWordProblems.h"

@@ -92,6 +92,9 @@ const std::set<std::string> kTitledByFirstQuestion = {
     "MSimplifyRationalExponentsGenerator",
     "MSumDifferenceIdentityGenerator",
     "MSyntheticSubstitutionGenerator",
+    "MWritingPolyConjugateGenerator",
+    "MWritingPolyFunctionsGenerator",
+    "MWritingPolyRationalGenerator",
 };
 
 class AllTopics : public ::testing::TestWithParam<const char*>
