@@ -56,6 +56,7 @@
 #include "Topics/Polynomials/MBinomialTheorem.h"
 #include "Topics/Polynomials/MDividePoly.h"
 #include "Topics/Polynomials/MFactorByGrouping.h"
+#include "Topics/Polynomials/MFactorCubes.h"
 #include "Topics/Polynomials/MGraphPolyFunctions.h"
 #include "Topics/Polynomials/MMultiplyPoly.h"
 #include "Topics/Polynomials/MMultiplyPolySpecial.h"

@@ -56,6 +56,7 @@ const std::set<std::string> kTitledByFirstQuestion = {
     "MExponentGenerator",
     "MExponentialEquationsGenerator",
     "MExponentialEquationsNoLogsGenerator",
+    "MFactorCubesGenerator",
     "MFunctionInverseGenerator",
     "MFunctionOperationsGenerator",
     "MGeneralSequencesGenerator",

@@ -558,6 +558,7 @@ const std::map<std::string, Check>& checks()
         {"MMultiplyPolySpecialGenerator", oracle::checkSpecialProduct},
         {"MDividePolyGenerator", oracle::checkPolynomialDivision},
         {"MFactorByGroupingGenerator", oracle::checkGrouping},
+        {"MFactorCubesGenerator", oracle::checkFactoring},
         {"MSyntheticSubstitutionGenerator", oracle::checkRemainderValue},
         {"MPolynomialEndBehaviorGenerator", oracle::checkEndBehavior},
         {"MGraphPolyFunctionsGenerator", oracle::checkPolynomialGraph},

@@ -121,10 +121,8 @@ void MFactorByGroupingOptions::updateControls()
     for (const char* name :
          {"groupBox_Number_of_variables", "IDC_TWO", "IDC_THREE", "IDC_FOUR", "IDC_DONTCARE"})
         setControlEnabled(name, several);
-    if (value(G::optCommonFactor) == 0)
-        setValue(G::optCommonFactorNewVariable, 0);
-    allowCheckBox("IDC_CFVARIABLE", G::optCommonFactorCanBeVariable, value(G::optCommonFactor) != 0);
-    allowCheckBox("IDC_CFNEWVAR", G::optCommonFactorNewVariable, value(G::optCommonFactorCanBeVariable) != 0);
+    applyCommonFactorRules(*this, G::optCommonFactor, G::optCommonFactorCanBeVariable,
+                           G::optCommonFactorNewVariable);
 }
 
 void MFactorByGroupingOptions::optionsChanged()

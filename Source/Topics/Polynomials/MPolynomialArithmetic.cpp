@@ -1,5 +1,7 @@
 #include "Topics/Polynomials/MPolynomialArithmetic.h"
 
+#include <QAbstractButton>
+
 #include "Common/Expression/MExpression.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Toolkit/MRandomChoices.h"
@@ -59,4 +61,15 @@ void multiplyByVariableFactors(MExpression& f, const MExpression& x, const MExpr
         else
             f = f * (y == one || chance(50) ? x : y);
     } while (++n < bound && chance(20));
+}
+
+void applyCommonFactorRules(MClassicOptions& dialog, int commonFactor, int canBeVariable, int newVariable)
+{
+    const bool any = dialog.value(commonFactor) != 0;
+    if (!any)
+        dialog.setValue(newVariable, 0);
+    allowOptionCheckBox(dialog.findChild<QAbstractButton*>("IDC_CFVARIABLE"), dialog.values, canBeVariable,
+                        any);
+    allowOptionCheckBox(dialog.findChild<QAbstractButton*>("IDC_CFNEWVAR"), dialog.values, newVariable,
+                        dialog.value(canBeVariable) != 0);
 }

@@ -37,3 +37,8 @@ bool drawOtherLetter(const MExpression& x, const MExpression& y, int bound, MExp
 // letters follow with a chance of 20 percent each. Multiplied into f.
 void multiplyByVariableFactors(MExpression& f, const MExpression& x, const MExpression& y,
                                const MExpression& g, bool newVariable, int bound);
+
+// The factoring dialogs' rule of the common factor: with none, its variable
+// and new-letter boxes are cleared and disabled; the new-letter box also
+// needs a variable factor.
+void applyCommonFactorRules(MClassicOptions& dialog, int commonFactor, int canBeVariable, int newVariable);
