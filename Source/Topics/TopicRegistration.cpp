@@ -57,6 +57,7 @@
 #include "Topics/Polynomials/MDividePoly.h"
 #include "Topics/Polynomials/MFactorByGrouping.h"
 #include "Topics/Polynomials/MFactorCubes.h"
+#include "Topics/Polynomials/MFactorQuadraticForm.h"
 #include "Topics/Polynomials/MGraphPolyFunctions.h"
 #include "Topics/Polynomials/MMultiplyPoly.h"
 #include "Topics/Polynomials/MMultiplyPolySpecial.h"

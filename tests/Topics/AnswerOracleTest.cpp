@@ -559,6 +559,7 @@ const std::map<std::string, Check>& checks()
         {"MDividePolyGenerator", oracle::checkPolynomialDivision},
         {"MFactorByGroupingGenerator", oracle::checkGrouping},
         {"MFactorCubesGenerator", oracle::checkFactoring},
+        {"MFactorQuadraticFormGenerator", oracle::checkFactoring},
         {"MSyntheticSubstitutionGenerator", oracle::checkRemainderValue},
         {"MPolynomialEndBehaviorGenerator", oracle::checkEndBehavior},
         {"MGraphPolyFunctionsGenerator", oracle::checkPolynomialGraph},
