@@ -33,11 +33,12 @@ int drawAllowedDegree(const std::vector<qint32>& values, int first, int lowest, 
 {
     if (!anyOptionSet(values, first, first + highest - lowest))
         return lowest;
-    for (;;) {
+    for (int attempt = 0; attempt < 1000; ++attempt) {
         const int n = randomInt(lowest, highest);
         if (optionValueAt(values, first + n - lowest) != 0)
             return n;
     }
+    return lowest;
 }
 
 bool drawOtherLetter(const MExpression& x, const MExpression& y, int bound, MExpression& g)

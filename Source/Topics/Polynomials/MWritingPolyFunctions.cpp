@@ -341,7 +341,7 @@ bool MWritingPolyFunctionsGenerator::randomIrrationalPair(MExpression& zero, MEx
     for (int attempt = 0; attempt < maxRedraws; ++attempt) {
         const int a = option(optComplexity) == writeFunction && chance(40) ? 0 : randomInt(-3, 3);
         int n = randomInt(2, 10);
-        while (isPerfectSquare(n))
+        for (int k = 0; k < maxRedraws && isPerfectSquare(n); ++k)
             n = randomInt(2, 10);
         MExpression root;
         makeRoot(root, MExpression(2), MExpression(n));
