@@ -1,7 +1,8 @@
 // The answer oracle's factoring: polynomials are read back from their values
 // at whole numbers (finite differences, exact in 128-bit integers), never
 // from the engine's factoring, and judged irreducible by the rational-root
-// test, by the test of a binomial a x^n + b, or through a polynomial in x^m.
+// test, by the test of a binomial a x^n + b, through a polynomial in x^m, or
+// for a x⁴ + b x² + c by its factorizations into two quadratics.
 
 #include "Topics/AnswerOracleQuadraticsAndComplex.h"
 
@@ -209,6 +210,37 @@ Split binomialSplit(Int a, Int b, int n)
     return Split::irreducible;
 }
 
+// a x⁴ + b x² + c with no rational zero and a z² + b z + c irreducible can
+// still be (p x² + q x + r)(s x² - (qs/p) x + u) with q ≠ 0: then u p = r s
+// and q² = (p u + r s - b) p / s, as x⁴ + 4 = (x² + 2x + 2)(x² - 2x + 2).
+bool splitsAsEvenQuartic(const Poly& f)
+{
+    const Int sign = f[4] < 0 ? -1 : 1;
+    const Int a = sign * f[4];
+    const Int b = sign * f[2];
+    const Int c = sign * f[0];
+    for (Int p : divisors(a)) {
+        const Int s = a / p;
+        for (Int r0 : divisors(c)) {
+            for (Int r : {r0, -r0}) {
+                const Int u = c / r;
+                if (u * p != r * s)
+                    continue;
+                const Int numerator = (p * u + r * s - b) * p;
+                if (numerator <= 0 || numerator % s != 0)
+                    continue;
+                const Int q2 = numerator / s;
+                const Int q = static_cast<Int>(std::llround(std::sqrt(static_cast<double>(q2))));
+                for (Int k = q > 0 ? q - 1 : 0; k <= q + 1; ++k) {
+                    if (k > 0 && k * k == q2 && (k * s) % p == 0)
+                        return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
 // A primitive polynomial in one letter.
 Split splitOfPrimitive(const Poly& f)
 {
@@ -237,6 +269,8 @@ Split splitOfPrimitive(const Poly& f)
         if (splitOfPrimitive(h) == Split::reducible)
             return Split::reducible;
     }
+    if (n == 4 && f[1] == 0 && f[3] == 0)
+        return splitsAsEvenQuartic(f) ? Split::reducible : Split::irreducible;
     return Split::unknown;
 }
 
