@@ -1,5 +1,7 @@
 #include "Topics/Polynomials/MDividePoly.h"
 
+#include <vector>
+
 #include "Common/Document/MExpQuestion.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Printable/MMathList.h"
@@ -195,14 +197,14 @@ int MDividePolyGenerator::numberSizeBound() const
     return MDistributivePropGenerator::boundOfPosition(option(optNumberSize));
 }
 
-bool MDividePolyGenerator::randomQuotient(const MExpression& x, int k, bool gaps, MExpression& p) const
+bool MDividePolyGenerator::randomQuotient(int k, bool gaps, std::vector<int>& coefficients) const
 {
     const int bound = numberSizeBound();
     for (int attempt = 0; attempt < maxRedraws && !stopRequested(); ++attempt) {
         int c = chance(95) ? randomInt(1, bound) : randomInt(-bound, bound, true);
         if ((k == 2 && chance(60)) || (k == 3 && chance(70)) || (k == 4 && chance(80)))
             c = 1;
-        p = MExpression(c);
+        coefficients.assign(1, c);
         bool gap = false;
         for (int i = 1; i <= k; ++i) {
             int a = randomInt(-bound, bound, true);
@@ -210,35 +212,50 @@ bool MDividePolyGenerator::randomQuotient(const MExpression& x, int k, bool gaps
                 a = 0;
                 gap = true;
             }
-            p = p * x + MExpression(a);
+            coefficients.push_back(a);
         }
-        if (gaps && !gap)
-            continue;
-        p.apply(MExpression::opSimplify);
-        return true;
+        if (!gaps || gap)
+            return true;
     }
     return false;
 }
 
-bool MDividePolyGenerator::makeDividend(const MExpression& x, int n, const MExpression& divisor, bool exact,
-                                        bool gaps, MExpression& dividend, qint32 signature[6])
+MExpression MDividePolyGenerator::polynomialOf(const MExpression& x, const std::vector<int>& coefficients)
+{
+    MExpression p(coefficients.front());
+    for (size_t i = 1; i < coefficients.size(); ++i)
+        p = p * x + MExpression(coefficients[i]);
+    p.apply(MExpression::opSimplify);
+    return p;
+}
+
+// The draws are judged on the integer coefficients of q·(c1 x + c2) + r, so
+// that the many redraws of a dividend with a gap (which q·divisor seldom
+// leaves) cost no expression work; only the dividend taken is built.
+bool MDividePolyGenerator::makeDividend(const MExpression& x, int n, int c1, int c2, bool exact, bool gaps,
+                                        MExpression& dividend, qint32 signature[6])
 {
     const int bound = numberSizeBound();
     const bool noMissing = option(optNoMissingPowers) != 0;
+    std::vector<int> q;
     for (int draws = 1; draws <= maxRedraws && !stopRequested(); ++draws) {
-        MExpression q;
-        if (!randomQuotient(x, n - 1, gaps, q))
+        if (!randomQuotient(n - 1, gaps, q))
             return false;
-        const MExpression r = exact ? MExpression(0) : integerIn(-bound, bound, true);
-        signature[3] = intValue(r);
-        dividend = q * divisor + r;
-        dividend.apply(MExpression::opSimplify);
-        signature[2] = dividend.hash();
-        const bool gap = dividend.termCount() != dividend.degree() + 1;
+        const int r = exact ? 0 : intValue(integerIn(-bound, bound, true));
+        bool gap = false;
+        for (int i = 0; i <= n; ++i) {
+            const int high = i < n ? c1 * q[static_cast<size_t>(i)] : 0;
+            const int low = i > 0 ? c2 * q[static_cast<size_t>(i - 1)] : 0;
+            gap = gap || high + low + (i == n ? r : 0) == 0;
+        }
         if (gaps && !gap && draws < kGapDraws)
             continue;
         if (noMissing && gap)
             continue;
+        signature[3] = r;
+        dividend = polynomialOf(x, q) * (MExpression(c1) * x + MExpression(c2)) + MExpression(r);
+        dividend.apply(MExpression::opSimplify);
+        signature[2] = dividend.hash();
         return true;
     }
     return false;
@@ -260,7 +277,7 @@ bool MDividePolyGenerator::makeBinomialDivision(const MExpression& x, bool exact
     signature[4] = c1;
     signature[5] = c2;
     for (int attempt = 0; attempt < maxRedraws; ++attempt) {
-        if (!makeDividend(x, n, divisor, exact, gaps, dividend, signature))
+        if (!makeDividend(x, n, c1 / 1000, c2 / 1000, exact, gaps, dividend, signature))
             return false;
         double largest = 0;
         if (dividend.largestNumber(&largest) && largest <= 50.0 * bound)
@@ -330,8 +347,15 @@ std::unique_ptr<MMathList> MDividePolyGenerator::answerFromParts(const MExpressi
     const MExpression shownRemainder = answerForm(r, MExpression::opSimplify);
     if (shownRemainder == MExpression(0))
         return std::make_unique<MMathList>(MMathObject(shownQuotient));
-    if (option(optRemainderAsValue) == 0)
-        return std::make_unique<MMathList>(MMathObject(shownQuotient + shownRemainder));
+    if (option(optRemainderAsValue) == 0) {
+        // Quotient plus proper fraction is the form shown and compared: marked
+        // simplest, choices are told apart by their structure instead of being
+        // put over one denominator (and factored) at every comparison. Equal
+        // values are built alike, so no equal choice slips through.
+        MExpression sum = shownQuotient + shownRemainder;
+        sum.simplifyState = MExpression::stateSimplest;
+        return std::make_unique<MMathList>(MMathObject(sum));
+    }
     // The remainder is the fraction times the divisor: the fraction may have
     // been reduced (4/(2x + 8) shows as 2/(x + 4)), so its numerator alone
     // would not be the remainder.

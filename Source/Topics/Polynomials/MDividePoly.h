@@ -7,6 +7,7 @@
 // little.
 
 #include <memory>
+#include <vector>
 
 #include "Common/Expression/MExpression.h"
 #include "Topics/MClassicTopic.h"
@@ -73,9 +74,12 @@ public:
     // false when a bounded redraw gave up.
     bool makeDivisionProblem(const MExpression& x, MExpression& dividend, MExpression& divisor,
                              qint32 signature[6]);
-    // A polynomial of degree k whose lower coefficients are non-zero, or with
-    // gaps at least one of them 0; false when the redraws gave up.
-    bool randomQuotient(const MExpression& x, int k, bool gaps, MExpression& p) const;
+    // The coefficients, highest first, of a polynomial of degree k whose
+    // lower coefficients are non-zero, or with gaps at least one of them 0;
+    // false when the redraws gave up.
+    bool randomQuotient(int k, bool gaps, std::vector<int>& coefficients) const;
+    // The polynomial in x of the coefficients, built in Horner order.
+    static MExpression polynomialOf(const MExpression& x, const std::vector<int>& coefficients);
 
     // Whether the current factor test's binomial divides the dividend.
     qint32 isFactor = 0;
@@ -91,7 +95,7 @@ protected:
 private:
     bool makeBinomialDivision(const MExpression& x, bool exact, bool gaps, MExpression& dividend,
                               MExpression& divisor, qint32 signature[6]);
-    bool makeDividend(const MExpression& x, int n, const MExpression& divisor, bool exact, bool gaps,
+    bool makeDividend(const MExpression& x, int n, int c1, int c2, bool exact, bool gaps,
                       MExpression& dividend, qint32 signature[6]);
     std::unique_ptr<MMathList> answerFromQuotient(const MExpression& division) const;
     std::unique_ptr<MMathList> answerFromParts(const MExpression& q, const MExpression& r,

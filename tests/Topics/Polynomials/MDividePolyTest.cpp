@@ -2,7 +2,9 @@
 // schema and the conversion of the first, the repair of a binomial set with no
 // dividend degree, and the questions of each kind judged by the oracle.
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include <QDataStream>
 #include <QLabel>
@@ -184,6 +186,18 @@ TEST_F(DividePoly, BinomialDivisionsWithRemaindersAsFractionsOrValues)
             if (key.count() == 3)
                 EXPECT_EQ(*key.itemAt(2)->expression(), MExpression(q->signatureParams[3])) << text(key);
             expectEveryChoiceJudged(*q);
+            // No two choices have the same value (told apart by structure).
+            if (asValue == 0) {
+                const char x = dividendOf(*q).soleVariable();
+                std::vector<double> values;
+                for (int i = 0; i < q->numChoices; ++i) {
+                    double v = 0;
+                    ASSERT_TRUE(q->choiceList(i).itemAt(0)->expression()->evaluate(&v, x, 0.37));
+                    for (double earlier : values)
+                        EXPECT_GT(std::fabs(v - earlier), 1e-9) << text(q->choiceList(i));
+                    values.push_back(v);
+                }
+            }
         }
         EXPECT_GT(withRemainder, 30);
     }
