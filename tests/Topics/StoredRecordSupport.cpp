@@ -4,6 +4,8 @@
 
 #include <QBuffer>
 
+#include <gtest/gtest.h>
+
 #include "Common/Document/MGenerator.h"
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MException.h"
@@ -39,6 +41,16 @@ bool loadStoredRecord(const char* className, qint32 schema, const std::vector<qi
     loaded.reset();
     flushDeferredDeletes();
     return frame != nullptr;
+}
+
+void expectStoredRecordLoads(const char* className, qint32 schema, const std::vector<qint32>& ints,
+                             const std::vector<qint32>& expected)
+{
+    std::vector<qint32> options;
+    std::vector<qint32> dialog;
+    ASSERT_TRUE(loadStoredRecord(className, schema, ints, options, dialog));
+    EXPECT_EQ(options, expected);
+    EXPECT_EQ(dialog, expected);
 }
 
 bool refusesAsFutureVersion(const char* className, qint32 schema)

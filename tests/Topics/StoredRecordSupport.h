@@ -14,3 +14,7 @@ bool loadStoredRecord(const char* className, qint32 schema, const std::vector<qi
                       std::vector<qint32>& options, std::vector<qint32>& dialogValues);
 // Loading the record with the schema throws the future-version error.
 bool refusesAsFutureVersion(const char* className, qint32 schema);
+// Loads the record and expects both the options and the dialog's values to
+// come out as expected.
+void expectStoredRecordLoads(const char* className, qint32 schema, const std::vector<qint32>& ints,
+                             const std::vector<qint32>& expected);

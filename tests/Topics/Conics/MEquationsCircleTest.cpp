@@ -80,11 +80,7 @@ TEST(EquationsCircleRecords, StoredRecordsGetTheDialogsRulesAndRanges)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Options options;
-        Options dialog;
-        ASSERT_TRUE(loadStoredRecord("MEquationsCircleGenerator", 1, c.stored, options, dialog));
-        EXPECT_EQ(options, c.expected);
-        EXPECT_EQ(dialog, c.expected);
+        expectStoredRecordLoads("MEquationsCircleGenerator", 1, c.stored, c.expected);
     }
     EXPECT_TRUE(refusesAsFutureVersion("MEquationsCircleGenerator", 2));
 }

@@ -82,11 +82,7 @@ TEST(EquationsHyperbolaRecords, StoredRecordsGetTheDialogsRuleAndRanges)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Options options;
-        Options dialog;
-        ASSERT_TRUE(loadStoredRecord("MEquationsHyperbolaGenerator", 1, c.stored, options, dialog));
-        EXPECT_EQ(options, c.expected);
-        EXPECT_EQ(dialog, c.expected);
+        expectStoredRecordLoads("MEquationsHyperbolaGenerator", 1, c.stored, c.expected);
     }
     EXPECT_TRUE(refusesAsFutureVersion("MEquationsHyperbolaGenerator", 2));
 }

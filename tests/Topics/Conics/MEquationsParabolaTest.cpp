@@ -93,11 +93,7 @@ TEST(EquationsParabolaRecords, StoredRecordsGetTheDialogsRulesAndRanges)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Options options;
-        Options dialog;
-        ASSERT_TRUE(loadStoredRecord("MEquationsParabolaGenerator", 1, c.stored, options, dialog));
-        EXPECT_EQ(options, c.expected);
-        EXPECT_EQ(dialog, c.expected);
+        expectStoredRecordLoads("MEquationsParabolaGenerator", 1, c.stored, c.expected);
     }
     EXPECT_TRUE(refusesAsFutureVersion("MEquationsParabolaGenerator", 2));
 }

@@ -76,11 +76,7 @@ TEST(PropertiesCircleRecords, StoredRecordsGetTheDialogsRulesAndRanges)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Options options;
-        Options dialog;
-        ASSERT_TRUE(loadStoredRecord("MPropertiesCircleGenerator", 1, c.stored, options, dialog));
-        EXPECT_EQ(options, c.expected);
-        EXPECT_EQ(dialog, c.expected);
+        expectStoredRecordLoads("MPropertiesCircleGenerator", 1, c.stored, c.expected);
     }
     for (qint32 schema : {2, 9})
         EXPECT_TRUE(refusesAsFutureVersion("MPropertiesCircleGenerator", schema)) << schema;

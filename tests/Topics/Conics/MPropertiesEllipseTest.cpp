@@ -104,11 +104,7 @@ TEST(PropertiesEllipseRecords, StoredRecordsGetTheDialogsRulesAndRanges)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Options options;
-        Options dialog;
-        ASSERT_TRUE(loadStoredRecord("MPropertiesEllipseGenerator", 1, c.stored, options, dialog));
-        EXPECT_EQ(options, c.expected);
-        EXPECT_EQ(dialog, c.expected);
+        expectStoredRecordLoads("MPropertiesEllipseGenerator", 1, c.stored, c.expected);
     }
     for (qint32 schema : {2, 9})
         EXPECT_TRUE(refusesAsFutureVersion("MPropertiesEllipseGenerator", schema)) << schema;

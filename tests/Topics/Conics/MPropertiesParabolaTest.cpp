@@ -105,11 +105,7 @@ TEST(PropertiesParabolaRecords, StoredRecordsGetTheDialogsRulesAndRanges)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Options options;
-        Options dialog;
-        ASSERT_TRUE(loadStoredRecord("MPropertiesParabolaGenerator", 1, c.stored, options, dialog));
-        EXPECT_EQ(options, c.expected);
-        EXPECT_EQ(dialog, c.expected);
+        expectStoredRecordLoads("MPropertiesParabolaGenerator", 1, c.stored, c.expected);
     }
     for (qint32 schema : {2, 7})
         EXPECT_TRUE(refusesAsFutureVersion("MPropertiesParabolaGenerator", schema)) << schema;

@@ -60,11 +60,7 @@ TEST(QuadraticSystemsRecords, StoredRecordsGetTheDialogsRuleAndRanges)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Options options;
-        Options dialog;
-        ASSERT_TRUE(loadStoredRecord("MQuadraticSystemsGenerator", 1, c.stored, options, dialog));
-        EXPECT_EQ(options, c.expected);
-        EXPECT_EQ(dialog, c.expected);
+        expectStoredRecordLoads("MQuadraticSystemsGenerator", 1, c.stored, c.expected);
     }
     EXPECT_TRUE(refusesAsFutureVersion("MQuadraticSystemsGenerator", 2));
 }

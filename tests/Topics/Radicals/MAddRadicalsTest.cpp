@@ -71,11 +71,7 @@ TEST(AddRadicalsRecords, OlderSchemasLoadWithSquareRootsUnmixedAndNewerOnesAreRe
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.schema);
-        std::vector<qint32> options;
-        std::vector<qint32> dialog;
-        ASSERT_TRUE(loadStoredRecord("MAddRadicalsGenerator", c.schema, c.stored, options, dialog));
-        EXPECT_EQ(options, c.expected);
-        EXPECT_EQ(dialog, c.expected);
+        expectStoredRecordLoads("MAddRadicalsGenerator", c.schema, c.stored, c.expected);
     }
     EXPECT_TRUE(refusesAsFutureVersion("MAddRadicalsGenerator", 3));
 }

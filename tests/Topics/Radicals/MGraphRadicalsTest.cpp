@@ -132,11 +132,7 @@ TEST(GraphRadicalsRecords, ReadsItsSchemaRangeChecksTheTablesAndRefusesNewerOnes
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Options options;
-        Options dialog;
-        ASSERT_TRUE(loadStoredRecord(c.name, 1, c.stored, options, dialog));
-        EXPECT_EQ(options, c.expected);
-        EXPECT_EQ(dialog, c.expected);
+        expectStoredRecordLoads(c.name, 1, c.stored, c.expected);
     }
     for (qint32 schema : {2, 9})
         EXPECT_TRUE(refusesAsFutureVersion("MGraphRadicalsGenerator", schema)) << schema;

@@ -98,11 +98,7 @@ TEST(RadicalEquationRecords, EachSchemaLoadsWithItsValues)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Options options;
-        Options dialog;
-        ASSERT_TRUE(loadStoredRecord("MRadicalEquationGenerator", c.schema, c.stored, options, dialog));
-        EXPECT_EQ(options, c.expected);
-        EXPECT_EQ(dialog, c.expected);
+        expectStoredRecordLoads("MRadicalEquationGenerator", c.schema, c.stored, c.expected);
     }
     for (qint32 schema : {4, 30})
         EXPECT_TRUE(refusesAsFutureVersion("MRadicalEquationGenerator", schema)) << schema;

@@ -141,11 +141,7 @@ TEST(SimplifyRadicalRecords, OlderSchemasLoadAsSquareRootsAndNewerOnesAreRefused
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.schema);
-        std::vector<qint32> options;
-        std::vector<qint32> dialog;
-        ASSERT_TRUE(loadStoredRecord("MSimplifyRadicalGenerator", c.schema, c.stored, options, dialog));
-        EXPECT_EQ(options, c.expected);
-        EXPECT_EQ(dialog, c.expected);
+        expectStoredRecordLoads("MSimplifyRadicalGenerator", c.schema, c.stored, c.expected);
     }
     for (qint32 schema : {3, 12})
         EXPECT_TRUE(refusesAsFutureVersion("MSimplifyRadicalGenerator", schema)) << schema;
