@@ -33,28 +33,36 @@ bool exponentsPositive(const std::string& text)
 
 } // namespace
 
-Verdict checkSimplifiedPower(const MExpQuestion& q, int i)
+Verdict agreesAtPoints(const MExpression& given, const MExpression& choice, const double (&points)[3][3])
 {
-    const MExpression* given = firstExpression(q.body);
-    const MExpression* choice = firstExpression(q.choiceList(i));
-    if (!given || !choice)
-        return Verdict::unknown;
-    const CString letters = given->variableLettersText(true);
-    // Irrational-looking points near 1, so that high powers stay within the
-    // engine's exact decimals and unequal powers still differ.
-    const double points[3][3] = {
-        {1.1732, 1.4142, 1.2599}, {1.3162, 1.1180, 1.5773}, {1.2071, 1.5366, 1.1447}};
+    const CString letters = given.variableLettersText(true);
     for (const auto& point : points) {
         std::map<char, double> values;
         for (int k = 0; k < letters.getLength() && k < 3; ++k)
             values[letters.getAt(k)] = point[k];
         double expected = 0;
         double got = 0;
-        if (!valueWith(*given, values, expected))
+        if (!valueWith(given, values, expected))
             return Verdict::unknown;
-        if (!valueWith(*choice, values, got) || !close(expected, got))
+        if (!valueWith(choice, values, got) || !close(expected, got))
             return Verdict::fails;
     }
+    return Verdict::answers;
+}
+
+Verdict checkSimplifiedPower(const MExpQuestion& q, int i)
+{
+    const MExpression* given = firstExpression(q.body);
+    const MExpression* choice = firstExpression(q.choiceList(i));
+    if (!given || !choice)
+        return Verdict::unknown;
+    // Irrational-looking points near 1, so that high powers stay within the
+    // engine's exact decimals and unequal powers still differ.
+    const double points[3][3] = {
+        {1.1732, 1.4142, 1.2599}, {1.3162, 1.1180, 1.5773}, {1.2071, 1.5366, 1.1447}};
+    const Verdict values = agreesAtPoints(*given, *choice, points);
+    if (values != Verdict::answers)
+        return values;
     return exponentsPositive(q.choiceList(i).mathText(0).constData()) ? Verdict::answers : Verdict::fails;
 }
 

@@ -11,6 +11,10 @@ namespace oracle {
 
 // Appends v unless a value within a millionth of it (relatively) is there.
 void addDistinctValue(std::vector<double>& values, double v);
+// The choice has the given expression's value at each point, the point's
+// coordinates going to the given expression's letters in turn; unknown where
+// the given expression has no value.
+Verdict agreesAtPoints(const MExpression& given, const MExpression& choice, const double (&points)[3][3]);
 
 // A simplified power has the value of the given expression at positive
 // values of its letters and holds no negative exponent.

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <vector>
 
 #include "Common/Document/MExpQuestion.h"
@@ -138,23 +137,10 @@ Verdict checkSimplifiedRadical(const MExpQuestion& q, int i)
     const MMathObject* choice = firstItemOfKind(q.choiceList(i), MMathObject::kindExpression);
     if (!given || !choice)
         return Verdict::unknown;
-    const MExpression& radical = *given->payload<MExpression>();
-    const CString letters = radical.variableLettersText(true);
     // Irrational points, so that no two different radicals agree by chance.
     const double points[3][3] = {
         {1.7321, 0.5773, 2.2361}, {3.1623, 1.4142, 0.7071}, {0.3183, 2.7183, 1.2599}};
-    for (const auto& point : points) {
-        std::map<char, double> values;
-        for (int k = 0; k < letters.getLength() && k < 3; ++k)
-            values[letters.getAt(k)] = point[k];
-        double expected = 0;
-        double got = 0;
-        if (!valueWith(radical, values, expected))
-            return Verdict::unknown;
-        if (!valueWith(*choice->payload<MExpression>(), values, got) || !close(expected, got))
-            return Verdict::fails;
-    }
-    return Verdict::answers;
+    return agreesAtPoints(*given->payload<MExpression>(), *choice->payload<MExpression>(), points);
 }
 
 } // namespace oracle
