@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include <QDataStream>
 #include <QDir>
 #include <QFileInfo>
 
@@ -48,14 +47,7 @@ const Sheet kSets[] = {
 // parentheses, the degree list at its first entry (largest exponent 3).
 std::unique_ptr<MGenerator> olderSumsSet()
 {
-    std::unique_ptr<MGenerator> fresh = createTopic("MAddPolynomialGenerator");
-    QByteArray bytes = storeSet(*fresh);
-    bytes.chop(4 * 12);
-    QDataStream out(&bytes, QIODevice::Append);
-    out.setByteOrder(QDataStream::LittleEndian);
-    for (qint32 v : {1, 0, 2, 1, 2, 1, 1, 0, 0, 1, 2, 1})
-        out << v;
-    return loadSet("MAddPolynomialGenerator", bytes);
+    return setFromOlderRecord("MAddPolynomialGenerator", 12, {1, 0, 2, 1, 2, 1, 1, 0, 0, 1, 2, 1});
 }
 
 TEST(PolynomialArithmeticWorksheet, PrintsSavesAndReopens)

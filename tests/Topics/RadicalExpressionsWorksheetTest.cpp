@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include <QDataStream>
 #include <QDir>
 #include <QFileInfo>
 
@@ -49,14 +48,7 @@ const Sheet kSets[] = {
 // roots, unmixed.
 std::unique_ptr<MGenerator> olderSumsSet()
 {
-    std::unique_ptr<MGenerator> fresh = createTopic("MAddRadicalsGenerator");
-    QByteArray bytes = storeSet(*fresh);
-    bytes.chop(4 * 8);
-    QDataStream out(&bytes, QIODevice::Append);
-    out.setByteOrder(QDataStream::LittleEndian);
-    for (qint32 v : {1, 0, 5, 2, 1, 0})
-        out << v;
-    return loadSet("MAddRadicalsGenerator", bytes);
+    return setFromOlderRecord("MAddRadicalsGenerator", 8, {1, 0, 5, 2, 1, 0});
 }
 
 TEST(RadicalExpressionsWorksheet, PrintsSavesAndReopens)

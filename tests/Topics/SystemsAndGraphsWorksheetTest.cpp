@@ -5,7 +5,6 @@
 
 #include <vector>
 
-#include <QDataStream>
 #include <QDir>
 #include <QFileInfo>
 
@@ -32,14 +31,7 @@ const std::vector<const char*> kTopics = {
 // complexity 1, size 2, x only, special cases off.
 std::unique_ptr<MGenerator> olderEliminationSet()
 {
-    std::unique_ptr<MGenerator> fresh = createTopic("MEqSystemEliminationGenerator");
-    QByteArray bytes = storeSet(*fresh);
-    bytes.chop(4 * 7);
-    QDataStream out(&bytes, QIODevice::Append);
-    out.setByteOrder(QDataStream::LittleEndian);
-    for (qint32 v : {0, 0, 1, 2, 1, 0, 0})
-        out << v;
-    return loadSet("MEqSystemEliminationGenerator", bytes);
+    return setFromOlderRecord("MEqSystemEliminationGenerator", 7, {0, 0, 1, 2, 1, 0, 0});
 }
 
 TEST(SystemsAndGraphsWorksheet, PrintsSavesAndReopens)

@@ -1,6 +1,7 @@
 #include "Topics/WorksheetTestSupport.h"
 
 #include <QByteArray>
+#include <QDataStream>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
@@ -12,6 +13,7 @@
 #include "Common/Document/MGenerator.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/ObjectModel/MRandom.h"
+#include "Topics/TopicTestSupport.h"
 
 bool addSetWithQuestions(MDocument& doc, std::unique_ptr<MGenerator> set, int count, unsigned int firstSeed)
 {
@@ -60,4 +62,17 @@ void expectWorksheetReopens(MDocument& doc, const std::vector<const char*>& clas
         EXPECT_STREQ(doc.setAt(i)->getRuntimeClass()->className().constData(), name);
         EXPECT_EQ(doc.setAt(i)->optionsKey(), keys[static_cast<size_t>(i)]) << name;
     }
+}
+
+std::unique_ptr<MGenerator> setFromOlderRecord(const char* className, int replacedInts,
+                                               std::initializer_list<qint32> record)
+{
+    std::unique_ptr<MGenerator> fresh = createTopic(className);
+    QByteArray bytes = storeSet(*fresh);
+    bytes.chop(4 * replacedInts);
+    QDataStream out(&bytes, QIODevice::Append);
+    out.setByteOrder(QDataStream::LittleEndian);
+    for (qint32 v : record)
+        out << v;
+    return loadSet(className, bytes);
 }

@@ -3,10 +3,12 @@
 // Whole worksheets in the topic tests: printed to PDF with the answer key
 // after the questions, and saved and reopened with the same sets.
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
 #include <QString>
+#include <QtGlobal>
 
 class MDocument;
 class MGenerator;
@@ -20,3 +22,8 @@ void printWorksheetPdf(MDocument& doc, const QString& path);
 // again: the sets come back as the named classes with their options and as
 // many questions. The reopened worksheet is left open.
 void expectWorksheetReopens(MDocument& doc, const std::vector<const char*>& classNames);
+// A fresh set of the class as an older schema stored it: the last
+// replacedInts int32 values of the stored set (its schema and options) give
+// way to the older record's, and the set is loaded from the bytes.
+std::unique_ptr<MGenerator> setFromOlderRecord(const char* className, int replacedInts,
+                                               std::initializer_list<qint32> record);
