@@ -4,15 +4,34 @@
 #include "Common/Document/MGenerator.h"
 #include "Common/Printable/MMathList.h"
 
+bool drawWrongChoices(MExpQuestion& question, const std::function<bool()>& stop,
+                      const std::function<MMathList()>& draw, const MWrongChoiceRule& rule)
+{
+    int tries = 0;
+    for (int place = rule.firstPlace; place < 5;) {
+        if (tries >= rule.bound || stop())
+            return false;
+        ++tries;
+        const MMathList wrong = draw();
+        if (rule.emptyDraw == MWrongChoiceRule::emptyGivesUp && wrong.count() == 0)
+            return false;
+        if (rule.emptyDraw == MWrongChoiceRule::emptySkipped &&
+            (wrong.isEmpty() || wrong.hasInvalidExpression()))
+            continue;
+        if (question.setChoiceList(place, wrong, false)) {
+            ++place;
+            if (!rule.boundShared)
+                tries = 0;
+        }
+    }
+    return true;
+}
+
 bool fillWrongChoices(MExpQuestion& question, const MGenerator& set, int bound,
                       const std::function<MMathList()>& candidate)
 {
-    for (int i = 1; i < 5; ++i) {
-        bool placed = false;
-        for (int tries = 0; tries < bound && !placed && !set.stopRequested(); ++tries)
-            placed = question.setChoiceList(i, candidate(), false);
-        if (!placed)
-            return false;
-    }
-    return true;
+    MWrongChoiceRule rule;
+    rule.bound = bound;
+    return drawWrongChoices(
+        question, [&set] { return set.stopRequested(); }, candidate, rule);
 }

@@ -9,6 +9,7 @@
 #include "Common/Expression/MNumber.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Printable/MMathList.h"
+#include "Topics/MWrongChoiceDraws.h"
 
 MConicEquationTexts conicEquationTexts(const char* titleHead, const char* singular, const char* formName,
                                        const char* givenTitle)
@@ -90,12 +91,9 @@ bool sameValuesInXY(const MExpression& first, const MExpression& second)
 bool fillWrongChoices(MExpQuestion& question, const std::function<MMathList()>& make,
                       const std::function<bool()>& stop, int bound)
 {
-    for (int n = 1, tries = 0; n < 5; ++tries) {
-        if (tries >= bound || stop())
-            return false;
-        const MMathList wrong = make();
-        if (!wrong.isEmpty() && !wrong.hasInvalidExpression() && question.setChoiceList(n, wrong, false))
-            ++n;
-    }
-    return true;
+    MWrongChoiceRule rule;
+    rule.bound = bound;
+    rule.boundShared = true;
+    rule.emptyDraw = MWrongChoiceRule::emptySkipped;
+    return drawWrongChoices(question, stop, make, rule);
 }

@@ -4,24 +4,17 @@
 #include "Common/Document/MGenerator.h"
 #include "Common/Printable/MMathList.h"
 #include "Common/Printable/MMathObject.h"
+#include "Topics/MWrongChoiceDraws.h"
 
 bool fillWrongChoices(MExpQuestion& question, const MGenerator& set, int bound,
                       const std::function<MMathList()>& draw, int firstPlace)
 {
-    for (int place = firstPlace; place < 5; ++place) {
-        bool taken = false;
-        for (int tries = 0; tries < bound && !taken; ++tries) {
-            if (set.stopRequested())
-                return false;
-            const MMathList wrong = draw();
-            if (wrong.count() == 0)
-                return false;
-            taken = question.setChoiceList(place, wrong, false);
-        }
-        if (!taken)
-            return false;
-    }
-    return true;
+    MWrongChoiceRule rule;
+    rule.bound = bound;
+    rule.firstPlace = firstPlace;
+    rule.emptyDraw = MWrongChoiceRule::emptyGivesUp;
+    return drawWrongChoices(
+        question, [&set] { return set.stopRequested(); }, draw, rule);
 }
 
 void offerTextChoices(MExpQuestion& question, std::initializer_list<const char*> texts)
