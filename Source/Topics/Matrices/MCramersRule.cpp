@@ -16,7 +16,7 @@
 #include "Common/Printable/MVerticalList.h"
 #include "Common/Toolkit/MRandomChoices.h"
 #include "Common/Toolkit/MRandomNumbers.h"
-#include "Topics/Matrices/MMatrixTopicSupport.h"
+#include "Topics/MWrongChoiceDraws.h"
 #include "ui_MCramersRuleOptions.h"
 
 namespace {
@@ -413,8 +413,7 @@ MQuestion* MCramersRuleGenerator::generateQuestion()
                               : "Cramer's Rule for Systems with Two Equations";
     question->setQuestion(body);
     question->setChoiceList(0, answer, true);
-    if (!fillWrongChoices(
-            *this, *question, [&] { return makeWrongChoice(); }, maxRedraws))
+    if (!fillWrongChoices(*question, *this, maxRedraws, [&] { return makeWrongChoice(); }))
         return nullptr;
     finishQuestion(*question, false);
     return question.release();

@@ -8,7 +8,7 @@
 #include "Common/Printable/MMathList.h"
 #include "Common/Printable/MMathObject.h"
 #include "Common/Toolkit/MRandomNumbers.h"
-#include "Topics/Matrices/MMatrixTopicSupport.h"
+#include "Topics/MWrongChoiceDraws.h"
 #include "ui_MDeterminantsOptions.h"
 
 namespace {
@@ -122,8 +122,7 @@ MQuestion* MDeterminantsGenerator::generateQuestion()
     directions = withBars ? "Evaluate each determinant." : "Evaluate the determinant of each matrix.";
     question->setQuestion(MMathList(MMathObject(MExpression(matrix))));
     question->setChoiceList(0, answer, true);
-    if (!fillWrongChoices(
-            *this, *question, [&] { return wrongDeterminant(largest); }, maxRedraws))
+    if (!fillWrongChoices(*question, *this, maxRedraws, [&] { return wrongDeterminant(largest); }))
         return nullptr;
     finishQuestion(*question, false);
     return question.release();

@@ -14,7 +14,7 @@
 #include "Common/Toolkit/MRandomChoices.h"
 #include "Common/Toolkit/MRandomNumbers.h"
 #include "Common/Toolkit/MWrongAnswers.h"
-#include "Topics/Matrices/MMatrixTopicSupport.h"
+#include "Topics/MWrongChoiceDraws.h"
 #include "ui_MMatrixEquationsOptions.h"
 
 namespace {
@@ -260,8 +260,7 @@ MQuestion* MMatrixEquationsGenerator::generateQuestion()
         description += " Requiring Inverse Matrices";
     question->setQuestion(body);
     question->setChoiceList(0, answer, true);
-    if (!fillWrongChoices(
-            *this, *question, [this] { return makeWrongChoice(); }, maxRedraws))
+    if (!fillWrongChoices(*question, *this, maxRedraws, [this] { return makeWrongChoice(); }))
         return nullptr;
     m_nSpaceTrailing = 1500;
     finishQuestion(*question, true);

@@ -9,7 +9,7 @@
 #include "Common/Printable/MMathObject.h"
 #include "Common/Toolkit/MRandomNumbers.h"
 #include "Common/Toolkit/MWrongAnswers.h"
-#include "Topics/Matrices/MMatrixTopicSupport.h"
+#include "Topics/MWrongChoiceDraws.h"
 #include "ui_MMatrixInverseOptions.h"
 
 namespace {
@@ -171,8 +171,7 @@ MQuestion* MMatrixInverseGenerator::generateQuestion()
     question->setChoiceList(0, answer, true);
     if (!find) {
         question->setChoice(1, MMathObject(invertible ? "No" : "Yes"), false);
-    } else if (!fillWrongChoices(
-                   *this, *question, [this] { return wrongInverse(); }, maxRedraws)) {
+    } else if (!fillWrongChoices(*question, *this, maxRedraws, [this] { return wrongInverse(); })) {
         return nullptr;
     }
     m_nSpaceTrailing = !find ? 200 : option(optMatrixSize) == 1 ? 1200 : 950;

@@ -8,7 +8,7 @@
 #include "Common/Printable/MMathList.h"
 #include "Common/Printable/MMathObject.h"
 #include "Common/Toolkit/MWrongAnswers.h"
-#include "Topics/Matrices/MMatrixTopicSupport.h"
+#include "Topics/MWrongChoiceDraws.h"
 #include "ui_MMatrixOperationsOptions.h"
 
 namespace {
@@ -174,8 +174,7 @@ MQuestion* MMatrixOperationsGenerator::generateQuestion()
     updateDescription();
     q->setQuestion(body);
     q->setChoiceList(0, answerLine, true);
-    if (!fillWrongChoices(
-            *this, *q, [this] { return makeWrongChoice(); }, maxRedraws))
+    if (!fillWrongChoices(*q, *this, maxRedraws, [this] { return makeWrongChoice(); }))
         return nullptr;
     m_nSpaceTrailing = 1300;
     finishQuestion(*q, true);
