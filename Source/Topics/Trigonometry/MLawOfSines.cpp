@@ -22,6 +22,7 @@
 #include "Common/Toolkit/MTriangleSolve.h"
 #include "Common/Toolkit/MVocabulary.h"
 #include "Common/Toolkit/MWrongAnswers.h"
+#include "Topics/MWrongChoiceDraws.h"
 #include "Topics/Trigonometry/MObliqueTriangle.h"
 #include "Topics/Trigonometry/MTrigChoices.h"
 #include "ui_MLawOfSinesOptions.h"
@@ -697,19 +698,16 @@ bool MLawOfSinesGenerator::fillChoices(MExpQuestion& question)
 
 bool MLawOfSinesGenerator::offerWrongChoices(MExpQuestion& question)
 {
-    int place = 1;
     // Attempts count across the choices; past 100 the wrong values are
     // pushed further out. The frame's bound comes on top.
-    for (int attempt = 1; place < 5 && attempt <= 4 * maxRedraws; ++attempt) {
-        if (stopRequested())
-            return false;
-        const MMathList wrong = makeWrongChoice(attempt > 100);
-        if (wrong.count() == 0)
-            return false;
-        if (question.setChoiceList(place, wrong, false))
-            ++place;
-    }
-    return place == 5;
+    MWrongChoiceRule rule;
+    rule.bound = 4 * maxRedraws;
+    rule.boundShared = true;
+    rule.emptyDraw = MWrongChoiceRule::emptyGivesUp;
+    int attempt = 0;
+    return drawWrongChoices(
+        question, [this] { return stopRequested(); },
+        [this, &attempt] { return makeWrongChoice(++attempt > 100); }, rule);
 }
 
 MQuestion* MLawOfSinesGenerator::generateQuestion()
