@@ -13,10 +13,11 @@ bool drawWrongChoices(MExpQuestion& question, const std::function<bool()>& stop,
             return false;
         ++tries;
         const MMathList wrong = draw();
-        if (rule.emptyDraw == MWrongChoiceRule::emptyGivesUp && wrong.count() == 0)
+        if (wrong.isEmpty() && rule.emptyDraw == MWrongChoiceRule::emptyGivesUp)
             return false;
-        if (rule.emptyDraw == MWrongChoiceRule::emptySkipped &&
-            (wrong.isEmpty() || wrong.hasInvalidExpression()))
+        if (wrong.isEmpty() && rule.emptyDraw == MWrongChoiceRule::emptySkipped)
+            continue;
+        if (rule.invalidSkipped && wrong.hasInvalidExpression())
             continue;
         if (question.setChoiceList(place, wrong, false)) {
             ++place;

@@ -16,13 +16,15 @@ struct MWrongChoiceRule
     enum EmptyDraw {
         emptyOffered, // handed to the question like any other draw
         emptyGivesUp, // an empty list ends the walk in failure
-        emptySkipped  // an empty list, or one holding an invalid expression, is passed over
+        emptySkipped  // an empty list is passed over
     };
     int bound = 0;
     int firstPlace = 1;
     // One bound over the draws of all the choices rather than a bound each.
     bool boundShared = false;
     EmptyDraw emptyDraw = emptyOffered;
+    // A draw holding an invalid expression is passed over.
+    bool invalidSkipped = false;
 };
 
 // Offers choices rule.firstPlace to 4 from draw. False when a bound is

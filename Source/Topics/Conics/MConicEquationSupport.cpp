@@ -95,5 +95,6 @@ bool fillWrongChoices(MExpQuestion& question, const std::function<MMathList()>& 
     rule.bound = bound;
     rule.boundShared = true;
     rule.emptyDraw = MWrongChoiceRule::emptySkipped;
+    rule.invalidSkipped = true;
     return drawWrongChoices(question, stop, make, rule);
 }

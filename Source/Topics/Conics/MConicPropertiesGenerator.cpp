@@ -11,6 +11,7 @@
 #include "Common/Printable/MMathObject.h"
 #include "Common/Printable/MVerticalList.h"
 #include "Topics/Conics/MConicPropertyTexts.h"
+#include "Topics/MWrongChoiceDraws.h"
 
 MConicPropertiesGenerator::MConicPropertiesGenerator(const MOptionTable& table) : MClassicGenerator(table) {}
 
@@ -100,16 +101,14 @@ MConicPropertiesGenerator::startPropertyQuestion(int kindCode, const MConicSecti
 bool MConicPropertiesGenerator::addWrongChoices(MExpQuestion& question, int n,
                                                 const std::function<MMathList()>& makeWrong)
 {
-    for (int tries = 0; n < 5; ++tries) {
-        if (tries >= maxRedraws || stopRequested())
-            return false;
-        const MMathList wrong = makeWrong();
-        if (wrong.isEmpty())
-            return false;
-        if (!wrong.hasInvalidExpression() && question.setChoiceList(n, wrong, false))
-            ++n;
-    }
-    return true;
+    MWrongChoiceRule rule;
+    rule.bound = maxRedraws;
+    rule.firstPlace = n;
+    rule.boundShared = true;
+    rule.emptyDraw = MWrongChoiceRule::emptyGivesUp;
+    rule.invalidSkipped = true;
+    return drawWrongChoices(
+        question, [this] { return stopRequested(); }, makeWrong, rule);
 }
 
 void MConicPropertiesGenerator::setWorkingSpace(MExpQuestion& question, bool sketch, bool provideGraph)

@@ -15,6 +15,7 @@
 #include "Common/Toolkit/MNumberWords.h"
 #include "Common/Toolkit/MRandomChoices.h"
 #include "Common/Toolkit/MVocabulary.h"
+#include "Topics/MWrongChoiceDraws.h"
 #include "Topics/Trigonometry/MStandardPositionAngle.h"
 #include "ui_MDoubleHalfIdentityOptions.h"
 
@@ -434,17 +435,17 @@ MQuestion* MDoubleHalfIdentityGenerator::generateQuestion()
                                : 0;
     const int tangentFamily = option(optFindSine + 2) || option(optFindSine + 5) ? 1 : 0;
     const int allowed[6] = {sineFamily, sineFamily, tangentFamily, sineFamily, sineFamily, tangentFamily};
-    int tries = 0;
-    for (int i = 1; i <= 4; ++i) {
-        for (;;) {
-            if (++tries > maxRedraws || stopRequested())
-                return nullptr;
-            changeParameters(allowed);
-            const MMathList candidate = answerList();
-            if (candidate.count() > 0 && question->setChoiceList(i, candidate, false))
-                break;
-        }
-    }
+    MWrongChoiceRule rule;
+    rule.bound = maxRedraws;
+    rule.boundShared = true;
+    rule.emptyDraw = MWrongChoiceRule::emptySkipped;
+    const auto draw = [this, &allowed] {
+        changeParameters(allowed);
+        return answerList();
+    };
+    if (!drawWrongChoices(
+            *question, [this] { return stopRequested(); }, draw, rule))
+        return nullptr;
     if (option(optMultipleChoice) == 1)
         m_nSpaceTrailing = 400;
     finishQuestion(*question, true);

@@ -13,6 +13,7 @@
 #include "Common/Toolkit/MExactTrig.h"
 #include "Common/Toolkit/MRandomChoices.h"
 #include "Common/Toolkit/MRandomNumbers.h"
+#include "Topics/MWrongChoiceDraws.h"
 #include "Topics/Trigonometry/MStandardPositionAngle.h"
 #include "ui_MSimpleTrigEquationsOptions.h"
 
@@ -502,17 +503,15 @@ MQuestion* MSimpleTrigEquationsGenerator::generateQuestion()
         return nullptr;
     // The counter runs on across the choices: past 200 attempts every
     // candidate carries an extra family, which widens them.
+    MWrongChoiceRule rule;
+    rule.bound = maxRedraws + 1;
+    rule.boundShared = true;
+    rule.emptyDraw = MWrongChoiceRule::emptySkipped;
     int attempts = 0;
-    for (int i = 1; i <= 4; ++i) {
-        for (;;) {
-            if (attempts > maxRedraws || stopRequested())
-                return nullptr;
-            const MMathList candidate = wrongChoiceList(attempts > 200);
-            ++attempts;
-            if (candidate.count() > 0 && question->setChoiceList(i, candidate, false))
-                break;
-        }
-    }
+    if (!drawWrongChoices(
+            *question, [this] { return stopRequested(); },
+            [this, &attempts] { return wrongChoiceList(attempts++ > 200); }, rule))
+        return nullptr;
     m_nSpaceTrailing = option(optMultipleChoice) == 1 ? 400 : 1300;
     finishQuestion(*question, true);
     return question.release();
