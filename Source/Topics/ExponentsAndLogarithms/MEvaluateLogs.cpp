@@ -7,6 +7,7 @@
 #include "Common/Printable/MMathObject.h"
 #include "Common/Toolkit/MRandomNumbers.h"
 #include "Common/Toolkit/MWrongAnswers.h"
+#include "Topics/ExponentsAndLogarithms/MLogTopicSupport.h"
 #include "Topics/ExponentsAndLogarithms/MLogarithmDraws.h"
 #include "ui_MEvaluateLogsOptions.h"
 
@@ -133,29 +134,11 @@ int MEvaluateLogsGenerator::numberSizeBound(int position)
     return position >= 0 && position <= 13 ? kSizeBounds[position] : 13;
 }
 
-MExpression MEvaluateLogsGenerator::drawApproximateBase(int limit) const
-{
-    switch (option(optBase)) {
-    case base10:
-        return MExpression(10);
-    case baseE:
-        return MExpression("e");
-    case base10OrE:
-        return chance(50) ? MExpression(10) : MExpression("e");
-    default:
-        if (chance(5))
-            return MExpression(10);
-        if (chance(5))
-            return MExpression("e");
-        return MExpression(randomInt(2, limit));
-    }
-}
-
 // The argument is at least 1, so the logarithm always has a value; an
 // undefined one then shows the negated argument with that value kept.
 void MEvaluateLogsGenerator::drawApproximateParts(int limit)
 {
-    base = drawApproximateBase(limit);
+    base = randomLogBase(option(optBase), limit);
     if (chance(60))
         argument = randomNumberExpression(1, 10 * limit, kindRandomInteger, true);
     else

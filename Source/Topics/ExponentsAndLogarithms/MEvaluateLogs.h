@@ -72,7 +72,6 @@ public:
 
 private:
     void drawApproximateParts(int limit);
-    MExpression drawApproximateBase(int limit) const;
     void addTypicalWrongAnswers(MExpQuestion& question, int& next) const;
     bool fillWrongAnswers(MExpQuestion& question, int next);
     void setDirectionsAndTitle();
