@@ -37,7 +37,6 @@ const int kSizeBounds[14] = {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 20};
 
 const char* const kBaseButtons[] = {"IDC_BASE10", "IDC_BASEE", "IDC_BASE10ORE", "IDC_ANY"};
 
-constexpr int kChoiceTries = 1000;
 constexpr int kMultipleChoiceSpacing = 100;
 
 // Presets of the size, complexity, undefined and base options; the question
@@ -232,29 +231,23 @@ void MEvaluateLogsGenerator::addTypicalWrongAnswers(MExpQuestion& question, int&
 // holds its body, answer and signature).
 bool MEvaluateLogsGenerator::fillWrongAnswers(MExpQuestion& question, int next)
 {
-    for (; next <= 4; ++next) {
-        bool placed = false;
-        for (int tries = 0; tries < kChoiceTries && !placed && !stopRequested(); ++tries) {
-            MExpression candidate;
-            if (option(optComplexity) == approximate) {
-                double v = 0.0;
-                value.evaluate(&v, 0, 0.0);
-                candidate = thousandths(randomNearSpread(v, 0.1, 0.001, 0.5, -100, 100, -100, 4));
-            } else {
-                undefined = false;
-                for (int draws = 0; draws < maxRedraws; ++draws) {
-                    drawLogParts();
-                    if (!undefined)
-                        break;
-                }
-                if (undefined)
-                    continue;
-                candidate = value;
+    return placeWrongChoices(*this, next, [&](int choice) {
+        MExpression candidate;
+        if (option(optComplexity) == approximate) {
+            double v = 0.0;
+            value.evaluate(&v, 0, 0.0);
+            candidate = thousandths(randomNearSpread(v, 0.1, 0.001, 0.5, -100, 100, -100, 4));
+        } else {
+            undefined = false;
+            for (int draws = 0; draws < maxRedraws; ++draws) {
+                drawLogParts();
+                if (!undefined)
+                    break;
             }
-            placed = question.setChoiceList(next, MMathList(MMathObject(candidate)), false);
+            if (undefined)
+                return false;
+            candidate = value;
         }
-        if (!placed)
-            return false;
-    }
-    return true;
+        return question.setChoiceList(choice, MMathList(MMathObject(candidate)), false);
+    });
 }

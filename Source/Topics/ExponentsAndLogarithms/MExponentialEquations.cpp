@@ -38,7 +38,6 @@ const MControlBinding kBindings[] = {
 const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
                              static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
 
-constexpr int kChoiceTries = 1000;
 constexpr int kMultipleChoiceSpacing = 400;
 const char* const kNoSolution = "No solution.";
 
@@ -345,17 +344,14 @@ MQuestion* MExponentialEquationsGenerator::generateQuestion()
     question->setChoiceList(0, answer, true);
     int next = 1;
     addTypicalMistakes(next, *question);
-    for (; next <= 4; ++next) {
-        bool placed = false;
-        for (int tries = 0; tries < kChoiceTries && !placed && !stopRequested(); ++tries) {
-            // A permutation can leave a logarithm to the base 1 (|-1|),
-            // which has no value; such a choice is drawn again.
-            const MMathList candidate = otherWrongAnswer();
-            placed = !candidate.hasInvalidExpression() && question->setChoiceList(next, candidate, false);
-        }
-        if (!placed)
-            return nullptr;
-    }
+    // A permutation can leave a logarithm to the base 1 (|-1|), which has no
+    // value; such a choice is drawn again.
+    const bool filled = placeWrongChoices(*this, next, [&](int choice) {
+        const MMathList candidate = otherWrongAnswer();
+        return !candidate.hasInvalidExpression() && question->setChoiceList(choice, candidate, false);
+    });
+    if (!filled)
+        return nullptr;
     if (option(optQuestionType) == 1)
         m_nSpaceTrailing = kMultipleChoiceSpacing;
     finishQuestion(*question, true);

@@ -44,7 +44,6 @@ const MControlBinding kBindings[] = {
 const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
                              static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
 
-constexpr int kChoiceTries = 1000;
 constexpr int kFactorTries = 20;
 constexpr int kMultipleChoiceSpacing = 400;
 
@@ -581,13 +580,11 @@ MQuestion* MLogEquationsHardGenerator::generateQuestion()
     setDirectionsAndTitle(*question);
     question->setQuestion(body);
     question->setChoiceList(0, MMathList(MMathObject(shown)), true);
-    for (int next = addSpecialWrongAnswers(*question); next <= 4; ++next) {
-        bool placed = false;
-        for (int tries = 0; tries < kChoiceTries && !placed && !stopRequested(); ++tries)
-            placed = question->setChoiceList(next, MMathList(MMathObject(makeWrongAnswer())), false);
-        if (!placed)
-            return nullptr;
-    }
+    const bool filled = placeWrongChoices(*this, addSpecialWrongAnswers(*question), [&](int choice) {
+        return question->setChoiceList(choice, MMathList(MMathObject(makeWrongAnswer())), false);
+    });
+    if (!filled)
+        return nullptr;
     if (option(optQuestionType) == 1)
         m_nSpaceTrailing = kMultipleChoiceSpacing;
     finishQuestion(*question, true);

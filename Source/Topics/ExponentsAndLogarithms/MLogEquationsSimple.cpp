@@ -45,7 +45,6 @@ const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
 const char* const kStepControls[] = {"IDC_ZEROIN", "IDC_ONEIN",  "IDC_TWOIN",    "IDC_ZEROOUT",
                                      "IDC_ONEOUT", "IDC_TWOOUT", "IDC_INSTATIC", "IDC_OUTSTATIC"};
 
-constexpr int kChoiceTries = 1000;
 constexpr int kMultipleChoiceSpacing = 400;
 
 MExpression simplified(MExpression e)
@@ -432,13 +431,11 @@ MQuestion* MLogEquationsSimpleGenerator::generateQuestion()
     setDirectionsAndTitle(*question);
     question->setQuestion(body);
     question->setChoiceList(0, MMathList(MMathObject(answer)), true);
-    for (int next = addSpecialWrongAnswers(*question); next <= 4; ++next) {
-        bool placed = false;
-        for (int tries = 0; tries < kChoiceTries && !placed && !stopRequested(); ++tries)
-            placed = question->setChoiceList(next, MMathList(MMathObject(makeWrongAnswer())), false);
-        if (!placed)
-            return nullptr;
-    }
+    const bool filled = placeWrongChoices(*this, addSpecialWrongAnswers(*question), [&](int choice) {
+        return question->setChoiceList(choice, MMathList(MMathObject(makeWrongAnswer())), false);
+    });
+    if (!filled)
+        return nullptr;
     if (option(optQuestionType) == 1)
         m_nSpaceTrailing = kMultipleChoiceSpacing;
     finishQuestion(*question, true);

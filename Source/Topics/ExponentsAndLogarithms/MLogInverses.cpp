@@ -10,6 +10,7 @@
 #include "Common/Printable/MMathList.h"
 #include "Common/Printable/MMathObject.h"
 #include "Common/Toolkit/MRandomChoices.h"
+#include "Topics/ExponentsAndLogarithms/MLogTopicSupport.h"
 #include "ui_MLogInversesOptions.h"
 
 namespace {
@@ -34,7 +35,6 @@ const MControlBinding kBindings[] = {
 const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
                              static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
 
-constexpr int kChoiceTries = 1000;
 constexpr int kDrawTries = 1000;
 constexpr int kDefinedTries = 100;
 
@@ -399,17 +399,14 @@ MQuestion* MLogInversesGenerator::generateQuestion()
     setDirectionsAndTitle(*question);
     question->setQuestion(MMathList(MMathObject(body)));
     question->setChoiceList(0, MMathList(MMathObject(answer)), true);
-    for (int place = 1; place <= 4; ++place) {
-        bool placed = false;
-        for (int tries = 0; tries < kChoiceTries && !placed && !stopRequested(); ++tries) {
-            drawParameters();
-            const MEquation wrong = answerForm();
-            placed = !sameFunction(wrong.right(), answer.right()) &&
-                     question->setChoiceList(place, MMathList(MMathObject(wrong)), false);
-        }
-        if (!placed)
-            return nullptr;
-    }
+    const bool filled = placeWrongChoices(*this, 1, [&](int choice) {
+        drawParameters();
+        const MEquation wrong = answerForm();
+        return !sameFunction(wrong.right(), answer.right()) &&
+               question->setChoiceList(choice, MMathList(MMathObject(wrong)), false);
+    });
+    if (!filled)
+        return nullptr;
     m_nSpaceTrailing = option(optQuestionType) == 1 ? 100 : 900;
     finishQuestion(*question, true);
     return question.release();

@@ -37,7 +37,6 @@ const char* const kPlaceholderTexts[G::placeholderCount] = {"A", "B", "C", "D", 
 const int kRowCounts[4] = {4, 7, 10, 20};
 constexpr int kSimplestWrongRows = 9;
 
-constexpr int kChoiceTries = 1000;
 constexpr int kSpacing = 900;
 constexpr int kMultipleChoiceSpacing = 100;
 
@@ -397,13 +396,11 @@ MQuestion* MLogPropertiesGenerator::generateQuestion()
     setTexts(*question);
     question->setQuestion(MMathList(MMathObject(body)));
     question->setChoiceList(0, answerList(), true);
-    for (int next = 1; next <= 4; ++next) {
-        bool placed = false;
-        for (int tries = 0; tries < kChoiceTries && !placed && !stopRequested(); ++tries)
-            placed = buildForms(true) && offerWrongAnswer(*question, next, answerList());
-        if (!placed)
-            return nullptr;
-    }
+    const bool filled = placeWrongChoices(*this, 1, [&](int choice) {
+        return buildForms(true) && offerWrongAnswer(*question, choice, answerList());
+    });
+    if (!filled)
+        return nullptr;
     m_nSpaceTrailing = option(optQuestionType) == 1 ? kMultipleChoiceSpacing : kSpacing;
     finishQuestion(*question, true);
     return question.release();

@@ -1,8 +1,15 @@
 #include "Topics/ExponentsAndLogarithms/MLogTopicSupport.h"
 
+#include "Common/Document/MGenerator.h"
 #include "Common/Expression/MExpression.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Toolkit/MRandomNumbers.h"
+
+namespace {
+
+constexpr int kChoiceTries = 1000;
+
+} // namespace
 
 MExpression randomLogBase(int option, int largest)
 {
@@ -55,4 +62,16 @@ const char* solveDirections(int precision)
 {
     return precision == 1 ? "Solve each equation."
                           : "Solve each equation.  Round your answers to the nearest ten-thousandth.";
+}
+
+bool placeWrongChoices(const MGenerator& generator, int first, const std::function<bool(int choice)>& place)
+{
+    for (int choice = first; choice <= 4; ++choice) {
+        bool placed = false;
+        for (int tries = 0; tries < kChoiceTries && !placed && !generator.stopRequested(); ++tries)
+            placed = place(choice);
+        if (!placed)
+            return false;
+    }
+    return true;
 }

@@ -3,9 +3,13 @@
 // What the logarithm topics share about the base of their logarithms and the
 // texts of their equations: the base option (10, e, 10 or e, any base), the
 // word it puts into a title, and the prompt and directions of solving,
-// exactly or rounded to ten-thousandths.
+// exactly or rounded to ten-thousandths; and the loop that fills the wrong
+// choices of a question.
+
+#include <functional>
 
 class MExpression;
+class MGenerator;
 
 // The base options in the order of the dialogs' base groups.
 enum MLogBaseOption { logBase10, logBaseE, logBase10OrE, logBaseAny };
@@ -28,3 +32,9 @@ const char* logBaseWord(int option);
 // ten-thousandths (precision 0).
 const char* solvePrompt(int precision);
 const char* solveDirections(int precision);
+
+// Fills the choices from first to 4 in turn: each gets up to 1000 calls of
+// place(choice), which puts a wrong answer there and says whether the
+// question took it. False when a choice stayed empty, or a stop request came
+// first.
+bool placeWrongChoices(const MGenerator& generator, int first, const std::function<bool(int choice)>& place);

@@ -7,6 +7,7 @@
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Printable/MEquation.h"
 #include "Common/Printable/MMathObject.h"
+#include "Topics/ExponentsAndLogarithms/MLogTopicSupport.h"
 #include "Topics/ExponentsAndLogarithms/MLogarithmDraws.h"
 #include "ui_MRewritingLogsOptions.h"
 
@@ -32,7 +33,6 @@ const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
 
 // The numbers of the triples: bases up to 20, powers up to 1000.
 constexpr int kLimit = 20;
-constexpr int kChoiceTries = 1000;
 
 void applyPresetValues(MClassicOptions& dialog, qint32 numberType, qint32 rewriteForm)
 {
@@ -219,13 +219,11 @@ MQuestion* MRewritingLogsGenerator::generateQuestion()
     setDirectionsAndTitle(*question);
     question->setQuestion(body);
     question->setChoiceList(0, answer, true);
-    for (int next = addPermutedWrongAnswers(1, *question); next <= 4; ++next) {
-        bool placed = false;
-        for (int tries = 0; tries < kChoiceTries && !placed && !stopRequested(); ++tries)
-            placed = question->setChoiceList(next, randomWrongAnswer(), false);
-        if (!placed)
-            return nullptr;
-    }
+    const bool filled = placeWrongChoices(*this, addPermutedWrongAnswers(1, *question), [&](int choice) {
+        return question->setChoiceList(choice, randomWrongAnswer(), false);
+    });
+    if (!filled)
+        return nullptr;
     finishQuestion(*question, true);
     return question.release();
 }
