@@ -368,9 +368,7 @@ MMathList MLogPropertiesGenerator::answerList() const
 
 void MLogPropertiesGenerator::setTexts(MExpQuestion& question)
 {
-    static const char* const kTypeWords[] = {"Numeric ", "Algebraic ", ""};
-    const int type = option(optNumberType);
-    const char* word = kTypeWords[type >= 0 && type <= 2 ? type : either];
+    const char* word = numberTypeWord(option(optNumberType));
     if (option(optCondense) != 1) {
         question.setPrompt("Expand: ");
         directions = "Expand each logarithm.";

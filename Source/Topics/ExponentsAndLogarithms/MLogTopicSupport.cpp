@@ -53,6 +53,12 @@ const char* logBaseWord(int option)
     return kWords[option >= logBase10 && option <= logBaseAny ? option : logBaseAny];
 }
 
+const char* numberTypeWord(int type)
+{
+    static const char* const kWords[] = {"Numeric ", "Algebraic ", ""};
+    return kWords[type >= 0 && type <= 2 ? type : 2];
+}
+
 const char* solvePrompt(int precision)
 {
     return precision == 1 ? "Solve: " : "Solve.  Round to the ten-thousandths place: ";

@@ -27,6 +27,9 @@ MExpression nonzeroIntegerOrTenth(int lo, int hi, bool integer, int avoid = 0);
 
 // "Common ", "Natural ", "Common or Natural ", or nothing for any base.
 const char* logBaseWord(int option);
+// "Numeric ", "Algebraic ", or nothing for either kind of numbers (the
+// number type options 0, 1 and 2).
+const char* numberTypeWord(int type);
 
 // The prompt and directions of solving: exact (precision 1) or rounded to
 // ten-thousandths (precision 0).

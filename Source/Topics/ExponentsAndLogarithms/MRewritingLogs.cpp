@@ -193,9 +193,7 @@ MMathList MRewritingLogsGenerator::randomWrongAnswer() const
 
 void MRewritingLogsGenerator::setDirectionsAndTitle(MExpQuestion& question)
 {
-    static const char* const kWords[] = {"Numeric ", "Algebraic ", ""};
-    const int type = option(optNumberType);
-    const char* word = kWords[type >= 0 && type <= 2 ? type : either];
+    const char* word = numberTypeWord(option(optNumberType));
     if (option(optRewriteForm) == toExponential) {
         question.setPrompt("Rewrite in exponential form: ");
         directions = "Rewrite each equation in exponential form.";
