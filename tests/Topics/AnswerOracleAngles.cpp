@@ -78,10 +78,6 @@ bool coterminal(double a, double b)
     return same(turns, std::round(turns));
 }
 
-Verdict verdictOf(bool holds)
-{
-    return holds ? Verdict::answers : Verdict::fails;
-}
 
 bool valueOf(const MExpression& e, double& out)
 {

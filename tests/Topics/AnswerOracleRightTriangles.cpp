@@ -30,10 +30,6 @@ bool valueOf(const MExpression& e, double& out)
     return e.evaluate(&out, 0, 0.0) && std::isfinite(out);
 }
 
-Verdict verdictOf(bool holds)
-{
-    return holds ? Verdict::answers : Verdict::fails;
-}
 
 int ratioCode(std::string name)
 {

@@ -31,6 +31,11 @@ namespace oracle {
 // the check cannot tell (the topic's form is outside what it reads).
 enum class Verdict { answers, fails, unknown };
 
+inline Verdict verdictOf(bool holds)
+{
+    return holds ? Verdict::answers : Verdict::fails;
+}
+
 // The plain text of a list on one line.
 std::string oneLine(const MMathList& list);
 

@@ -35,10 +35,6 @@ double sinD(double x)
     return std::sin(x * kPi / 180.0);
 }
 
-Verdict verdictOf(bool holds)
-{
-    return holds ? Verdict::answers : Verdict::fails;
-}
 
 const MPolygon* polygonIn(const MShape& shape)
 {

@@ -22,10 +22,6 @@ namespace {
 
 const double kPi = 3.14159265358979323846;
 
-Verdict verdictOf(bool holds)
-{
-    return holds ? Verdict::answers : Verdict::fails;
-}
 
 // Every function node reads its argument in the unit of the question.
 void markAngleUnit(MExpression& e, int unit)

@@ -18,10 +18,6 @@ namespace {
 
 const double kPi = 3.14159265358979323846;
 
-Verdict verdictOf(bool holds)
-{
-    return holds ? Verdict::answers : Verdict::fails;
-}
 
 double functionAt(const std::string& name, double radians)
 {

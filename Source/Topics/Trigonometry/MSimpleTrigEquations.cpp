@@ -398,7 +398,12 @@ std::vector<double> MSimpleTrigEquationsGenerator::valuesNearZero(const MSolutio
             values.push_back(v0);
             continue;
         }
-        for (int n = -1000; n <= 1000; ++n) {
+        // Only the n whose values can lie within two turns; the test below
+        // keeps the exact bounds.
+        double first = (-2 * turn - v0) / step, last = (2 * turn - v0) / step;
+        if (first > last)
+            std::swap(first, last);
+        for (int n = static_cast<int>(std::floor(first)) - 1; n <= static_cast<int>(std::ceil(last)) + 1; ++n) {
             const double v = v0 + n * step;
             if (std::fabs(v) <= 2 * turn)
                 values.push_back(v);
@@ -410,13 +415,13 @@ std::vector<double> MSimpleTrigEquationsGenerator::valuesNearZero(const MSolutio
     return values;
 }
 
-bool MSimpleTrigEquationsGenerator::sameValues(const MSolutionSet& first, const MSolutionSet& second) const
+bool MSimpleTrigEquationsGenerator::sameValuesAsAnswer(const MSolutionSet& set) const
 {
-    const std::vector<double> a = valuesNearZero(first), b = valuesNearZero(second);
-    if (a.size() != b.size())
+    const std::vector<double> values = valuesNearZero(set);
+    if (values.size() != answerValues.size())
         return false;
-    for (size_t k = 0; k < a.size(); ++k)
-        if (std::fabs(a[k] - b[k]) > 1e-7)
+    for (size_t k = 0; k < values.size(); ++k)
+        if (std::fabs(values[k] - answerValues[k]) > 1e-7)
             return false;
     return true;
 }
@@ -439,7 +444,7 @@ MMathList MSimpleTrigEquationsGenerator::wrongChoiceList(bool addExtraFamily) co
     // (pi n / 4 beside pi / 4 - pi n / 4): such a set is refused by the caller.
     restrictSolutions(subset);
     subset.sort();
-    if (option(optSolutionInterval) == allSolutions && sameValues(subset, answerSet))
+    if (option(optSolutionInterval) == allSolutions && sameValuesAsAnswer(subset))
         return MMathList();
     return MMathList(MMathObject(subset));
 }
@@ -478,6 +483,7 @@ bool MSimpleTrigEquationsGenerator::buildEquationQuestion(MMathList& body, MMath
     answerSet = solutions;
     restrictSolutions(answerSet);
     answerSet.sort();
+    answerValues = valuesNearZero(answerSet);
     answer = MMathList(MMathObject(answerSet));
     // Hashes combine in wrapping 32-bit arithmetic.
     const auto hashOf = [](const MExpression& e) { return static_cast<quint32>(e.hash()); };

@@ -88,13 +88,14 @@ public:
     int specialValue = 1;
     MTrigEquationParts parts;
     MSolutionSet solutions;
-    // The answer as shown.
+    // The answer as shown, and its values over two turns either side of 0.
     MSolutionSet answerSet;
+    std::vector<double> answerValues;
     int correctCount = 0;
 
 private:
     bool inDegrees() const { return option(optUnits) == 0; }
     void setTexts(MExpQuestion& question);
     std::vector<double> valuesNearZero(const MSolutionSet& set) const;
-    bool sameValues(const MSolutionSet& first, const MSolutionSet& second) const;
+    bool sameValuesAsAnswer(const MSolutionSet& set) const;
 };
