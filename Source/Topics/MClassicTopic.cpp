@@ -1,5 +1,7 @@
 #include "Topics/MClassicTopic.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QComboBox>
 
@@ -137,7 +139,10 @@ void MClassicFrame::storeOptions(CArchive& ar) const
 
 void MClassicFrame::loadOptions(CArchive& ar, const char* className)
 {
-    const qint32 schema = ar.readSchema(m_table.schema, m_table.oldestSchema);
+    // Releases before the first numbered schema wrote 0 with the layout of the
+    // table's oldest schema; such a record reads as that schema.
+    const qint32 schema = std::max(ar.readSchema(m_table.schema, std::min<qint32>(m_table.oldestSchema, 0)),
+                                   m_table.oldestSchema);
     std::vector<qint32> loaded(options.size(), 0);
     if (!readOtherLayout(ar, schema, loaded))
         loadOptionTable(ar, m_table, schema, m_defaults, className, loaded);

@@ -77,7 +77,8 @@ void loadModernOptions(CArchive& ar, const MModernTable& table, const char* clas
                        const std::vector<qint32>& defaults, qint32& multipleChoice,
                        std::vector<qint32>& values)
 {
-    ar.readSchema(kModernSchema);
+    // Schema 0, from releases before numbered schemas, has the same layout.
+    ar.readSchema(kModernSchema, 0);
     int bytes = 4;
     for (int i = 0; i < table.count; ++i)
         bytes += table.fields[i].isFlag ? 1 : 4;

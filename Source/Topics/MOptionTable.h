@@ -60,8 +60,10 @@ struct MOptionTable
     // Exchange order of the controls.
     const MControlBinding* bindings;
     int bindingCount;
-    // The schema written and the oldest one read; older and newer ones are
-    // refused before any option is read.
+    // The schema written and the oldest layout read. A newer schema is refused
+    // before any option is read; a record of schema 0 (from releases before
+    // numbered schemas) reads with the oldest layout, and a negative schema is
+    // refused as damaged.
     qint32 schema = 1;
     qint32 oldestSchema = 1;
 };

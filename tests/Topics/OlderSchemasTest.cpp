@@ -2,6 +2,7 @@
 // an older release wrote loads with the values that release meant, and a
 // record of a newer release is refused before any option is read.
 
+#include <set>
 #include <string>
 
 #include <QDataStream>
@@ -10,6 +11,10 @@
 
 #include "Common/Document/MGenerator.h"
 #include "Topics/MClassicTopic.h"
+#include "Topics/MModernTopic.h"
+#include "Topics/MOptionTable.h"
+#include "Topics/MTopicRegistration.h"
+#include "Topics/RelationsAndFunctions/MRelationsAndFunctions.h"
 #include "Topics/TopicTestSupport.h"
 
 namespace {
@@ -92,11 +97,80 @@ const SchemaCase kCases[] = {
      {0, 0, 0, 1, 0, 1, 1, 65}},
     {"QuadraticSchema3", "MGraphQuadraticGenerator", 9, {3, 0, 0, 0, 1, 0, 1, 1, 55}, {}},
     {"EliminationSchema2", "MEqSystemEliminationGenerator", 7, {2, 0, 2, 4, 0, 1, 0}, {}},
+    {"DistanceRateTimeSchema0", "MDistanceRateTimeGenerator", 8, {0, 1, 1, 0, 1}, {1, 1, 0, 1, 1, 1, 1}},
+    {"DistanceRateTimeSchema3", "MDistanceRateTimeGenerator", 8, {3, 0, 1, 2, 2, 1, 1, 1}, {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Topics, OlderSchemas, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<SchemaCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// The bytes of a set's own topic part (schema word included), at the end of its
+// record; 0 for a topic that stores itself without one of the two frames, or
+// whose oldest layout is not the one it writes.
+int topicPartBytes(MGenerator& set)
+{
+    if (auto* frame = dynamic_cast<MClassicFrame*>(&set)) {
+        const MOptionTable& table = frame->optionTable();
+        if (table.schema != table.oldestSchema)
+            return 0;
+        return 4 + archiveBytes([&](CArchive& ar) { storeOptionTable(ar, table, frame->options); }).size();
+    }
+    if (auto* dialog = dynamic_cast<MModernOptions*>(set.optionsDialog)) {
+        const MModernTable& table = dialog->optionTable();
+        int bytes = 8;
+        for (int i = 0; i < table.count; ++i)
+            bytes += table.fields[i].isFlag ? 1 : 4;
+        // The discrete relations store their pair count as a decimal text.
+        if (auto* relations = dynamic_cast<MRelationsAndFunctionsZtGenerator*>(&set)) {
+            CString text;
+            text.format("%i", relations->storedOptions[MRelationsAndFunctionsZtOptions::pairCount]);
+            bytes += archiveBytes([&](CArchive& ar) { ar << text; }).size() - 4;
+        }
+        return bytes;
+    }
+    return 0;
+}
+
+// The set's record with its topic schema word replaced.
+QByteArray withTopicSchema(MGenerator& set, qint32 schema)
+{
+    QByteArray bytes = storeSet(set);
+    const int part = topicPartBytes(set);
+    QByteArray word;
+    QDataStream out(&word, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << schema;
+    bytes.replace(bytes.size() - part, 4, word);
+    return bytes;
+}
+
+// Records of the releases before numbered schemas carry schema 0 with the
+// layout of schema 1: every topic on the two frames reads them with their
+// values, and refuses a negative schema, which no release wrote.
+TEST(OlderSchemasOfEveryTopic, SchemaZeroReadsAsTheOldestLayout)
+{
+    int checked = 0;
+    for (const char* className : topicClassNames()) {
+        SCOPED_TRACE(className);
+        std::unique_ptr<MGenerator> set = createTopic(className);
+        ASSERT_TRUE(set);
+        // Stored in layouts of their own, each tested with its cases above.
+        const std::set<std::string> ownLayouts = {"MGraphAbsGenerator", "MDistanceRateTimeGenerator"};
+        if (topicPartBytes(*set) == 0 || ownLayouts.count(className))
+            continue;
+        ++checked;
+        const QByteArray original = storeSet(*set);
+        std::unique_ptr<MGenerator> loaded = loadSet(className, withTopicSchema(*set, 0));
+        EXPECT_TRUE(loaded) << "a schema-0 record must load";
+        if (!loaded)
+            continue;
+        EXPECT_EQ(storeSet(*loaded), original);
+        EXPECT_FALSE(loadSet(className, withTopicSchema(*set, -1))) << "a negative schema must be refused";
+        flushDeferredDeletes();
+    }
+    EXPECT_GT(checked, 100);
+}
 
 } // namespace

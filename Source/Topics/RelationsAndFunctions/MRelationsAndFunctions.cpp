@@ -285,7 +285,8 @@ void MRelationsAndFunctionsZtGenerator::loadOptions(CArchive& ar)
     // this line if only its characters were kept.
     const CString className = getRuntimeClass()->className();
     const char* name = className.constData();
-    ar.readSchema(1);
+    // Schema 0, from releases before numbered schemas, has the same layout.
+    ar.readSchema(1, 0);
     // Question type and given, the text's length prefix, four flags and the heading.
     ar.checkAvailable(4 + 4 + 1 + 2 + 4 + 6);
     qint32 type = 0;

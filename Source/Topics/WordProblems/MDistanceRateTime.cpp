@@ -150,7 +150,8 @@ void MDistanceRateTimeGenerator::serialize(CArchive& ar)
 
 void MDistanceRateTimeGenerator::loadTopicPart(CArchive& ar)
 {
-    const qint32 schema = ar.readSchema(kSchema);
+    // Schema 0, from releases before numbered schemas, has the layout of schema 1.
+    const qint32 schema = ar.readSchema(kSchema, 0);
     const int count = schema >= kSchema ? optionCount : optOpposite;
     ar.checkAvailable(count, 4);
     std::vector<qint32> loaded(options.size(), 1);
