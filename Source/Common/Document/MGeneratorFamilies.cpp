@@ -77,9 +77,16 @@ MQuestion* MRestartGenerator::generateQuestion()
         question->answerRevealed = answersRevealed;
         if (numberOfChoices < 5)
             question->setNumChoices(numberOfChoices);
+        // A topic that places its own wrong choices (mode 2) has filled every
+        // place: the answer takes place 0 first, so the shown count moves the
+        // answer, not the first wrong candidate, among the shown places.
+        const bool ownChoices = wrongAnswerMode == 2;
+        if (ownChoices)
+            question->setChoiceList(0, answer, true);
         question->setNumChoicesShown(std::min(preferenceNumChoices(), static_cast<int>(numberOfChoices)));
         question->setQuestion(body);
-        question->setChoiceList(0, answer, true);
+        if (!ownChoices)
+            question->setChoiceList(0, answer, true);
         question->setWorkSpaceHeight(m_nSpaceTrailing);
         setDirectionsAndTitle();
         if (!completeChoices())

@@ -86,8 +86,9 @@ TEST(SampleSpaceTables, EveryRowCountsItsStoryTruly)
                 EXPECT_NE(s.firstParameter, 0);
                 continue;
             }
-            if (number != 50)
+            if (number != 50) {
                 EXPECT_EQ(oracle::judgeSampleSpace(text, joined(s.sampleSpace)), oracle::Verdict::answers);
+            }
             const std::vector<std::string> elements = elementsOf(s.sampleSpace);
             EXPECT_EQ(static_cast<int>(elements.size()), s.outcomeCount);
             EXPECT_EQ(std::set<std::string>(elements.begin(), elements.end()).size(), elements.size());
@@ -282,6 +283,31 @@ TEST_F(SampleSpaces, AnswerFormsOfEachStageAndComplexity)
             EXPECT_EQ(static_cast<int>(shown.size()), q->numChoices);
         }
         EXPECT_EQ(set->description, CString(c.title));
+    }
+}
+
+// With one stage the shown wrong sets are those of k = 1 to 4: the first
+// candidate, which the answer replaces, is never among them.
+TEST_F(SampleSpaces, OneStageShowsTheWrongSetsAfterTheFirst)
+{
+    set->options->freeResponseIndex = 1;
+    set->options->values = {G::oneStage, 0};
+    for (int seed = 0; seed < 200; ++seed) {
+        auto q = make(seed);
+        ASSERT_TRUE(q);
+        const int scenario = q->signatureParams[0];
+        std::set<std::string> later;
+        for (int k = 1; k < 5; ++k) {
+            MMathList wrong;
+            G::makeWrongSampleSpace(k, G::oneStage, scenario, wrong);
+            later.insert(joined(wrong));
+        }
+        for (int i = 0; i < q->numChoicesShown; ++i) {
+            if (i == q->correctChoice())
+                continue;
+            EXPECT_EQ(later.count(joined(q->choiceList(i))), 1U)
+                << "seed " << seed << " shows " << joined(q->choiceList(i));
+        }
     }
 }
 
