@@ -3,8 +3,10 @@
 # tools/katex/check.js. Fails when node or KaTeX is missing, when nothing was
 # collected, or when any text does not parse.
 #
-# Called as: cmake -DNODE=... -DCHECK_SCRIPT=... -DLOG=... -DTESTS=a;b [-DFILTER=...] -P KatexCheck.cmake
-# FILTER, when given, is the GoogleTest filter the programs run with.
+# Called as: cmake -DNODE=... -DCHECK_SCRIPT=... -DLOG=... -DTESTS=a;b [-DFILTER=...]
+#                 [-DSHARDS=n -DSHARD=i] -P KatexCheck.cmake
+# FILTER, when given, is the GoogleTest filter the programs run with; SHARDS and
+# SHARD run only the i-th of n GoogleTest shards of it.
 
 if(NOT NODE)
     message(FATAL_ERROR "node was not found when the build was configured; run scripts/install.sh and configure again")
@@ -17,6 +19,9 @@ file(REMOVE "${LOG}")
 set(filter_env)
 if(FILTER)
     set(filter_env "GTEST_FILTER=${FILTER}")
+endif()
+if(SHARDS)
+    list(APPEND filter_env "GTEST_TOTAL_SHARDS=${SHARDS}" "GTEST_SHARD_INDEX=${SHARD}")
 endif()
 foreach(program IN LISTS TESTS)
     # A failing test is reported by its own test entry; here only the texts

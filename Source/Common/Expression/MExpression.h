@@ -605,6 +605,7 @@ public:
     // A sum's terms in descending powers, unless only the ascending order leads
     // with a positive coefficient; true for a sum, false (unchanged) otherwise.
     bool orderSumTerms();
+    bool leadingCoefficientIsNegative() { return orderSumTerms(); }
     bool orderRealBeforeImaginary();
     void mergeConstantFactors();
     void mergeNumericFractions();

@@ -51,7 +51,8 @@ const ModeTexts kTexts[2] = {
 constexpr int kPart = 5;
 constexpr int kPointWidth = 100;
 
-void addPoint(MGeometryGraph& plane, int a, int b)
+// The point shape: the point (a, b) on the plane, drawn with a wide pen.
+void pointShape(MGeometryGraph& plane, int a, int b)
 {
     if (MPointElement* point = plane.addPointElement(new MPointElement(a, b, CString())))
         point->style().setWidth(kPointWidth);
@@ -110,7 +111,7 @@ std::unique_ptr<MGeometryGraph> MComplexGraphGenerator::plane(double size, bool 
     graph->setYAxisName("Imaginary");
     graph->buildPlane(1, 1, 1, 0, 1, 1, 0);
     if (withPoint)
-        addPoint(*graph, a, b);
+        pointShape(*graph, a, b);
     return graph;
 }
 
@@ -153,6 +154,20 @@ MMathList MComplexGraphGenerator::wrongAnswerList(int questionA, int questionB)
     return MMathList(MMathObject(plane(planeSize * choiceScale, true, a, b).release()));
 }
 
+// Body and answer of the drawn number a + bi: the plane with its point and the
+// number, one way round or the other.
+void MComplexGraphGenerator::drawComplexNumber(MExpQuestion& question, bool identify) const
+{
+    if (identify) {
+        question.setQuestion(MMathList(MMathObject(plane(planeSize, true, a, b).release())));
+        question.setChoiceList(0, numberList(a, b), true);
+    } else {
+        question.setQuestion(numberList(a, b));
+        question.setChoiceList(
+            0, MMathList(MMathObject(plane(planeSize * choiceScale, true, a, b).release())), true);
+    }
+}
+
 MQuestion* MComplexGraphGenerator::generateQuestion()
 {
     a = randomInt(-kPart, kPart);
@@ -166,19 +181,12 @@ MQuestion* MComplexGraphGenerator::generateQuestion()
     auto question = startQuestion(kindCode, signature, texts.prompt);
     directions = texts.directions;
     description = texts.title;
-    if (identify) {
-        question->setQuestion(MMathList(MMathObject(plane(planeSize, true, a, b).release())));
-        question->setChoiceList(0, numberList(a, b), true);
-    } else {
-        question->setQuestion(numberList(a, b));
-        question->setChoiceList(
-            0, MMathList(MMathObject(plane(planeSize * choiceScale, true, a, b).release())), true);
-    }
+    drawComplexNumber(*question, identify);
     if (provide) {
         // The red point lies over the student's plane in the answer key.
         question->setWorkShape(new MShape(plane(planeSize, false, a, b).release(), CString()));
         auto answer = MGraphQuestionPlanes::overlayOn(plane(planeSize, false, a, b),
-                                                      [&](MGeometryGraph& p) { addPoint(p, a, b); });
+                                                      [&](MGeometryGraph& p) { pointShape(p, a, b); });
         question->setAnswerShape(new MShape(answer.release(), CString()));
     }
     if (!fillWrongChoices(*question, *this, maxRedraws,

@@ -9,6 +9,7 @@
 #include "Topics/MTopicRegistration.h"
 
 class MGeometryGraph;
+class MExpQuestion;
 class MMathList;
 
 namespace Ui {
@@ -57,6 +58,7 @@ public:
     int a = 0, b = 0;
 
 private:
+    void drawComplexNumber(MExpQuestion& question, bool identify) const;
     MMathList numberList(int re, int im) const;
     MMathList wrongAnswerList(int questionA, int questionB);
 };

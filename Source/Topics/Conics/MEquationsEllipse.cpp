@@ -77,8 +77,8 @@ const char* const kTitleNames[G::kindCount] = {
 
 // The title keeps the singular "Ellipse" on purpose.
 const MConicEquationGenerator::Texts kTexts = {
-    "Ellipse",   "ellipse",       kTitleNames,      G::kindCount,
-    G::kindCode, G::optGivenKind, G::optAnswerForm, G::kindGraph,
+    "Ellipse",   "ellipse",    kTitleNames,      G::kindCount,
+    G::kindCode, G::givenKind, G::optAnswerForm, G::kindGraph,
 };
 
 // Given kind, answer form, avoid fractions, centre at origin.
@@ -91,7 +91,7 @@ const qint32 kPresets[3][4] = {
 void applyPreset(MClassicOptions& dialog, int preset)
 {
     for (int i = 0; i < 4; ++i)
-        dialog.setValue(G::optGivenKind + i, kPresets[preset][i]);
+        dialog.setValue(G::givenKind + i, kPresets[preset][i]);
 }
 
 // The combinations that give foci, c² or the eccentricity.
@@ -145,7 +145,7 @@ MEquationsEllipseOptions::MEquationsEllipseOptions(QWidget* parent)
 {
     ui->setupUi(this);
     resize(1016, 485);
-    addClueItems(ui->IDC_GIVENCOMBO, kComboItems, G::kindCount, kFields[G::optGivenKind].defaultValue);
+    addClueItems(ui->IDC_GIVENCOMBO, kComboItems, G::kindCount, kFields[G::givenKind].defaultValue);
     finishSetUp();
 }
 
@@ -168,7 +168,7 @@ void MEquationsEllipseOptions::setHardOptions()
 
 void MEquationsEllipseOptions::optionsChanged()
 {
-    applyFormLock(G::optGivenKind, G::optAnswerForm);
+    applyFormLock(G::givenKind, G::optAnswerForm);
     updateData(true);
     updateExamples();
 }
@@ -184,112 +184,187 @@ MEquationsEllipseGenerator::~MEquationsEllipseGenerator() = default;
 bool MEquationsEllipseGenerator::drawConic()
 {
     const int k = kindShown;
-    const bool avoid = option(optAvoidFractions) == 1;
+    const bool avoid = option(avoidFractions) == 1;
     const int limit = k == kindGeneral || k == kindAnyEquation || answerForm() == 1 ? 400 : 0;
     randomEllipse(currentEllipse, k == kindGraph ? 8 : 0, 50,
-                  option(optCenterAtOrigin) == 1 || k == kindOriginFocusIntercept, avoid || k == kindGraph,
+                  option(centerAtOrigin) == 1 || k == kindOriginFocusIntercept, avoid || k == kindGraph,
                   limit, avoid && givesFocalDistance(k));
     return true;
+}
+
+// The clue builders: each makes one line of the clue body from the current
+// ellipse, a label and the value as math. Those that name one of two points
+// draw which one when they are called, so the order of the calls below is the
+// order of the draws.
+MMathList MEquationsEllipseGenerator::centerClue() const
+{
+    return labelled("Center: ", MMathObject(currentEllipse.center()));
+}
+
+namespace {
+
+using PointPair = void (MEllipse::*)(MOrderedPair&, MOrderedPair&) const;
+
+// Both points of a pair of the ellipse, or one of them drawn at the call.
+MMathList pairClue(const MEllipse& e, PointPair pair, const char* label, bool both)
+{
+    MOrderedPair first, second;
+    (e.*pair)(first, second);
+    return both ? bothPoints(label, first, second) : onePoint(label, first, second);
+}
+
+} // namespace
+
+MMathList MEquationsEllipseGenerator::verticesClue() const
+{
+    return pairClue(currentEllipse, &MEllipse::vertices, "Vertices: ", true);
+}
+
+MMathList MEquationsEllipseGenerator::coVerticesClue() const
+{
+    return pairClue(currentEllipse, &MEllipse::coVertices, "Co-vertices: ", true);
+}
+
+MMathList MEquationsEllipseGenerator::fociClue() const
+{
+    return pairClue(currentEllipse, &MEllipse::foci, "Foci: ", true);
+}
+
+MMathList MEquationsEllipseGenerator::majorAxisEndpointsClue() const
+{
+    return pairClue(currentEllipse, &MEllipse::vertices, "Endpoints of major axis: ", true);
+}
+
+MMathList MEquationsEllipseGenerator::minorAxisEndpointsClue() const
+{
+    return pairClue(currentEllipse, &MEllipse::coVertices, "Endpoints of minor axis: ", true);
+}
+
+MMathList MEquationsEllipseGenerator::vertexClue() const
+{
+    return pairClue(currentEllipse, &MEllipse::vertices, "Vertex: ", false);
+}
+
+MMathList MEquationsEllipseGenerator::coVertexClue() const
+{
+    return pairClue(currentEllipse, &MEllipse::coVertices, "Co-vertex: ", false);
+}
+
+MMathList MEquationsEllipseGenerator::focusClue() const
+{
+    return pairClue(currentEllipse, &MEllipse::foci, "Focus: ", false);
+}
+
+MMathList MEquationsEllipseGenerator::heightClue() const
+{
+    return labelled("Height: ", MMathObject(currentEllipse.height()));
+}
+
+MMathList MEquationsEllipseGenerator::widthClue() const
+{
+    return labelled("Width: ", MMathObject(currentEllipse.width()));
+}
+
+MMathList MEquationsEllipseGenerator::eccentricityClue() const
+{
+    return labelled("Eccentricity = ", MMathObject(currentEllipse.eccentricity()));
+}
+
+// An intercept of an ellipse centred at the origin: on the x-axis the vertices
+// of a horizontal major axis, else the co-vertices; on the y-axis the other pair.
+MMathList MEquationsEllipseGenerator::interceptClue() const
+{
+    const bool onX = chance(50);
+    const PointPair pair =
+        onX == currentEllipse.majorAxisHorizontal() ? &MEllipse::vertices : &MEllipse::coVertices;
+    return pairClue(currentEllipse, pair, onX ? "x-intercept: " : "y-intercept: ", false);
 }
 
 void MEquationsEllipseGenerator::addClueLines(MVerticalList& lines) const
 {
     const MEllipse& e = currentEllipse;
-    MOrderedPair v1, v2, c1, c2, f1, f2;
-    e.vertices(v1, v2);
-    e.coVertices(c1, c2);
-    e.foci(f1, f2);
-    const MMathList center = labelled("Center: ", MMathObject(e.center()));
-    const auto sizeLine = [&e] {
-        return chance(50) ? labelled("Height: ", MMathObject(e.height()))
-                          : labelled("Width: ", MMathObject(e.width()));
-    };
-    const MMathList eccentricity = labelled("Eccentricity = ", MMathObject(e.eccentricity()));
+    const auto sizeClue = [this] { return chance(50) ? heightClue() : widthClue(); };
     switch (kindShown) {
     case kindVerticesCoVertices:
-        lines.addLine(bothPoints("Vertices: ", v1, v2));
-        lines.addLine(bothPoints("Co-vertices: ", c1, c2));
+        lines.addLine(verticesClue());
+        lines.addLine(coVerticesClue());
         break;
     case kindVerticesFoci:
-        lines.addLine(bothPoints("Vertices: ", v1, v2));
-        lines.addLine(bothPoints("Foci: ", f1, f2));
+        lines.addLine(verticesClue());
+        lines.addLine(fociClue());
         break;
     case kindFociCoVertices:
-        lines.addLine(bothPoints("Foci: ", f1, f2));
-        lines.addLine(bothPoints("Co-vertices: ", c1, c2));
+        lines.addLine(fociClue());
+        lines.addLine(coVerticesClue());
         break;
     case kindFociMajorAxis:
-        lines.addLine(bothPoints("Foci: ", f1, f2));
-        lines.addLine(bothPoints("Endpoints of major axis: ", v1, v2));
+        lines.addLine(fociClue());
+        lines.addLine(majorAxisEndpointsClue());
         break;
     case kindFociMinorAxis:
-        lines.addLine(bothPoints("Foci: ", f1, f2));
-        lines.addLine(bothPoints("Endpoints of minor axis: ", c1, c2));
+        lines.addLine(fociClue());
+        lines.addLine(minorAxisEndpointsClue());
         break;
     case kindCenterVertexFocus:
     case kindCenterVertexCoVertex:
     case kindCenterVertexC2:
-        lines.addLine(center);
-        lines.addLine(onePoint("Vertex: ", v1, v2));
+        lines.addLine(centerClue());
+        lines.addLine(vertexClue());
         if (kindShown == kindCenterVertexFocus)
-            lines.addLine(onePoint("Focus: ", f1, f2));
+            lines.addLine(focusClue());
         else if (kindShown == kindCenterVertexCoVertex)
-            lines.addLine(onePoint("Co-vertex: ", c1, c2));
+            lines.addLine(coVertexClue());
         else
             lines.addLine(letterEquals("cc", e.focalDistanceSquared()));
         break;
     case kindCenterFocusCoVertex:
     case kindCenterFocusSize:
-        lines.addLine(center);
-        lines.addLine(onePoint("Focus: ", f1, f2));
-        lines.addLine(kindShown == kindCenterFocusCoVertex ? onePoint("Co-vertex: ", c1, c2) : sizeLine());
+        lines.addLine(centerClue());
+        lines.addLine(focusClue());
+        lines.addLine(kindShown == kindCenterFocusCoVertex ? coVertexClue() : sizeClue());
         break;
     case kindCenterHeightWidth:
-        lines.addLine(center);
-        lines.addLine(labelled("Height: ", MMathObject(e.height())));
-        lines.addLine(labelled("Width: ", MMathObject(e.width())));
+        lines.addLine(centerClue());
+        lines.addLine(heightClue());
+        lines.addLine(widthClue());
         break;
     case kindCenterABSize:
-        lines.addLine(center);
+        lines.addLine(centerClue());
         lines.addLine(letterEquals("a", e.majorSemiAxis()));
         lines.addLine(letterEquals("b", e.minorSemiAxis()));
-        lines.addLine(sizeLine());
+        lines.addLine(sizeClue());
         break;
-    case kindOriginFocusIntercept: {
+    case kindOriginFocusIntercept:
         lines.addLine(MMathObject("Center at origin"));
-        lines.addLine(onePoint("Focus: ", f1, f2));
-        const bool onX = chance(50);
-        const bool horizontal = e.majorAxisHorizontal();
-        lines.addLine(onX == horizontal ? onePoint(onX ? "x-intercept: " : "y-intercept: ", v1, v2)
-                                        : onePoint(onX ? "x-intercept: " : "y-intercept: ", c1, c2));
+        lines.addLine(focusClue());
+        lines.addLine(interceptClue());
         break;
-    }
     case kindAxesEndpoints:
-        lines.addLine(bothPoints("Endpoints of major axis: ", v1, v2));
-        lines.addLine(bothPoints("Endpoints of minor axis: ", c1, c2));
+        lines.addLine(majorAxisEndpointsClue());
+        lines.addLine(minorAxisEndpointsClue());
         break;
     case kindOrientationAxes: {
         const std::string axis = chance(75) ? std::string("Major axis is ") + e.majorAxisText().constData()
                                             : std::string("Minor axis is ") + e.minorAxisText().constData();
         lines.addLine(MMathObject(CString(axis.c_str())));
-        lines.addLine(center);
+        lines.addLine(centerClue());
         lines.addLine(axisLength("Major axis is ", e.majorAxisLength()));
         lines.addLine(axisLength("Minor axis is ", e.minorAxisLength()));
         break;
     }
     default:
-        lines.addLine(eccentricity);
+        lines.addLine(eccentricityClue());
         if (kindShown == kindEccentricityVertices)
-            lines.addLine(bothPoints("Vertices: ", v1, v2));
+            lines.addLine(verticesClue());
         else if (kindShown == kindEccentricityFoci)
-            lines.addLine(bothPoints("Foci: ", f1, f2));
+            lines.addLine(fociClue());
         else if (kindShown == kindEccentricityCoVertices)
-            lines.addLine(bothPoints("Co-vertices: ", c1, c2));
+            lines.addLine(coVerticesClue());
         else {
-            lines.addLine(center);
-            lines.addLine(kindShown == kindEccentricityCenterVertex  ? onePoint("Vertex: ", v1, v2)
-                          : kindShown == kindEccentricityCenterFocus ? onePoint("Focus: ", f1, f2)
-                                                                     : onePoint("Co-vertex: ", c1, c2));
+            lines.addLine(centerClue());
+            lines.addLine(kindShown == kindEccentricityCenterVertex  ? vertexClue()
+                          : kindShown == kindEccentricityCenterFocus ? focusClue()
+                                                                     : coVertexClue());
         }
         break;
     }

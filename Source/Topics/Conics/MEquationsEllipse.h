@@ -42,14 +42,7 @@ class MEquationsEllipseGenerator : public MConicEquationGenerator
 
 public:
     // Field order, which is also the stored order.
-    enum Option {
-        optMultipleChoice,
-        optGivenKind,
-        optAnswerForm,
-        optAvoidFractions,
-        optCenterAtOrigin,
-        optionCount
-    };
+    enum Option { optMultipleChoice, givenKind, optAnswerForm, avoidFractions, centerAtOrigin, optionCount };
     enum Kind {
         kindStandard,
         kindGeneral,
@@ -93,4 +86,17 @@ protected:
 
 private:
     void addClueLines(MVerticalList& lines) const;
+    MMathList centerClue() const;
+    MMathList verticesClue() const;
+    MMathList coVerticesClue() const;
+    MMathList fociClue() const;
+    MMathList majorAxisEndpointsClue() const;
+    MMathList minorAxisEndpointsClue() const;
+    MMathList vertexClue() const;
+    MMathList coVertexClue() const;
+    MMathList focusClue() const;
+    MMathList heightClue() const;
+    MMathList widthClue() const;
+    MMathList eccentricityClue() const;
+    MMathList interceptClue() const;
 };

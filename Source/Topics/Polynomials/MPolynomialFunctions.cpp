@@ -51,28 +51,28 @@ const MOptionField kFields[G::optionCount] = {
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
     {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
-    {MControl::checkBox, "IDC_QUADRATIC", G::optBasicFactoring},
-    {MControl::checkBox, "IDC_QUADFORMULA", G::optQuadraticFormula},
-    {MControl::checkBox, "IDC_GROUPING", G::optGrouping},
-    {MControl::checkBox, "IDC_QUADFORM", G::optQuadraticForm},
-    {MControl::checkBox, "IDC_CUBES", G::optCubes},
-    {MControl::checkBox, "IDC_GUESSROOTS", G::optGuessRoots},
-    {MControl::comboIndex, "IDC_FACTORINGDIFFICULTY", G::optDifficulty},
-    {MControl::radioGroup, "IDC_FXNOTATION", G::optPoseAs},
-    {MControl::checkBox, "IDC_GIVEFACTORED", G::optGiveFactored},
-    {MControl::checkBox, "IDC_GIVEROOT", G::optGiveOne},
-    {MControl::comboIndex, "IDC_GIVENTYPE", G::optGivenType},
-    {MControl::comboText, "IDC_GIVENNUM", G::optGivenNumberKind},
-    {MControl::checkBox, "IDC_STATECOMPLEX", G::optStateComplex},
-    {MControl::checkBox, "IDC_STATEREAL", G::optStateReal},
-    {MControl::checkBox, "IDC_STATEIMAG", G::optStateImaginary},
-    {MControl::checkBox, "IDC_STATESIGNS", G::optStateSigns},
-    {MControl::checkBox, "IDC_STATEPOSSIBLE", G::optStatePossibleRational},
-    {MControl::checkBox, "IDC_FACTOR", G::optFactorCompletely},
-    {MControl::checkBox, "IDC_SOLVE", G::optFindZeros},
-    {MControl::comboIndex, "IDC_TYPETOFIND", G::optTypeToFind},
-    {MControl::comboText, "IDC_MAXDEGREE", G::optMaxDegree},
-    {MControl::comboText, "IDC_MINDEGREE", G::optMinDegree},
+    {MControl::checkBox, "IDC_QUADRATIC", G::basicFactoring},
+    {MControl::checkBox, "IDC_QUADFORMULA", G::quadraticFormula},
+    {MControl::checkBox, "IDC_GROUPING", G::grouping},
+    {MControl::checkBox, "IDC_QUADFORM", G::quadraticForm},
+    {MControl::checkBox, "IDC_CUBES", G::sumDifferenceOfCubes},
+    {MControl::checkBox, "IDC_GUESSROOTS", G::guessRationalRoots},
+    {MControl::comboIndex, "IDC_FACTORINGDIFFICULTY", G::factoringDifficulty},
+    {MControl::radioGroup, "IDC_FXNOTATION", G::poseAs},
+    {MControl::checkBox, "IDC_GIVEFACTORED", G::giveFactored},
+    {MControl::checkBox, "IDC_GIVEROOT", G::giveOne},
+    {MControl::comboIndex, "IDC_GIVENTYPE", G::givenType},
+    {MControl::comboText, "IDC_GIVENNUM", G::givenNumberKind},
+    {MControl::checkBox, "IDC_STATECOMPLEX", G::stateComplex},
+    {MControl::checkBox, "IDC_STATEREAL", G::stateReal},
+    {MControl::checkBox, "IDC_STATEIMAG", G::stateImaginary},
+    {MControl::checkBox, "IDC_STATESIGNS", G::stateSigns},
+    {MControl::checkBox, "IDC_STATEPOSSIBLE", G::statePossibleRational},
+    {MControl::checkBox, "IDC_FACTOR", G::factorCompletely},
+    {MControl::checkBox, "IDC_SOLVE", G::findZeros},
+    {MControl::comboIndex, "IDC_TYPETOFIND", G::typeToFind},
+    {MControl::comboText, "IDC_MAXDEGREE", G::maxDegree},
+    {MControl::comboText, "IDC_MINDEGREE", G::minDegree},
 };
 
 const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
@@ -93,8 +93,8 @@ std::vector<MPresetValue> presetValues(const PresetRow& row)
     std::vector<MPresetValue> values;
     for (int i = 0; i < 20; ++i)
         values.push_back({i + 1, row[static_cast<size_t>(i)]});
-    values.push_back({G::optMinDegree, row[20]});
-    values.push_back({G::optMaxDegree, row[21]});
+    values.push_back({G::minDegree, row[20]});
+    values.push_back({G::maxDegree, row[21]});
     return values;
 }
 
@@ -134,15 +134,22 @@ CString degreeText(int n)
 
 } // namespace
 
+// The form's texts and the lists whose items are fixed texts.
+void MPolynomialFunctionsOptions::retranslateUi()
+{
+    ui->retranslateUi(this);
+    refill(ui->IDC_GIVENNUM, {kNumberKinds[0], kNumberKinds[1], kNumberKinds[2]}, 0);
+    refill(ui->IDC_FACTORINGDIFFICULTY, {"Easy", "Medium", "Hard"}, 1);
+    refill(ui->IDC_GIVENTYPE, {"zero", "factor", "x-intercept"}, 0);
+    refill(ui->IDC_TYPETOFIND, {"all zeros", "all rational zeros"}, 0);
+}
+
 MPolynomialFunctionsOptions::MPolynomialFunctionsOptions(QWidget* parent)
     : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MPolynomialFunctionsOptions>())
 {
     ui->setupUi(this);
     refillDegreeLists(2, G::largestDegree);
-    refill(ui->IDC_GIVENNUM, {kNumberKinds[0], kNumberKinds[1], kNumberKinds[2]}, 0);
-    refill(ui->IDC_FACTORINGDIFFICULTY, {"Easy", "Medium", "Hard"}, 1);
-    refill(ui->IDC_GIVENTYPE, {"zero", "factor", "x-intercept"}, 0);
-    refill(ui->IDC_TYPETOFIND, {"all zeros", "all rational zeros"}, 0);
+    retranslateUi();
     finishSetUp();
     disconnectComboBoxes();
     connect(ui->IDC_FACTORINGDIFFICULTY, qOverload<int>(&QComboBox::currentIndexChanged), this,
@@ -177,11 +184,11 @@ void MPolynomialFunctionsOptions::refillDegreeLists(int smallest, int largest)
 void MPolynomialFunctionsOptions::allowedDegreeRange(const std::vector<qint32>& v, int& smallest,
                                                      int& largest)
 {
-    const int g = G::guessedRootCount(v[G::optDifficulty]);
-    const bool grouping = v[G::optGrouping] != 0;
-    const bool cubes = v[G::optCubes] != 0;
-    const bool form = v[G::optQuadraticForm] != 0;
-    const bool guess = v[G::optGuessRoots] != 0;
+    const int g = G::guessedRootCount(v[G::factoringDifficulty]);
+    const bool grouping = v[G::grouping] != 0;
+    const bool cubes = v[G::sumDifferenceOfCubes] != 0;
+    const bool form = v[G::quadraticForm] != 0;
+    const bool guess = v[G::guessRationalRoots] != 0;
     int top = 2;
     if (grouping || cubes)
         top = 6;
@@ -194,7 +201,7 @@ void MPolynomialFunctionsOptions::allowedDegreeRange(const std::vector<qint32>& 
     if (form && guess)
         top = std::max(top, g + 4);
     largest = top + 1;
-    if (v[G::optBasicFactoring] || v[G::optQuadraticFormula] || guess)
+    if (v[G::basicFactoring] || v[G::quadraticFormula] || guess)
         smallest = 2;
     else if (grouping || cubes)
         smallest = 3;
@@ -204,7 +211,7 @@ void MPolynomialFunctionsOptions::allowedDegreeRange(const std::vector<qint32>& 
 
 void MPolynomialFunctionsOptions::refillWording()
 {
-    const bool eq = value(G::optPoseAs) == G::equation;
+    const bool eq = value(G::poseAs) == G::equation;
     ui->IDC_GUESSROOTS->setText(eq ? tr("Guessing Rational Roots") : tr("Guessing Rational Zeros"));
     ui->IDC_STATECOMPLEX->setText(eq ? tr("The # of complex roots") : tr("The # of complex zeros"));
     ui->IDC_STATEREAL->setText(eq ? tr("Possible # of real roots") : tr("Possible # of real zeros"));
@@ -214,50 +221,50 @@ void MPolynomialFunctionsOptions::refillWording()
     ui->IDC_STATEPOSSIBLE->setText(eq ? tr("The possible rational roots")
                                       : tr("The possible rational zeros"));
     if (eq) {
-        if (value(G::optGivenType) == G::givenIntercept)
-            setValue(G::optGivenType, G::givenZero);
-        refill(ui->IDC_TYPETOFIND, {"all roots", "all rational roots"}, value(G::optTypeToFind));
-        refill(ui->IDC_GIVENTYPE, {"root", "factor"}, value(G::optGivenType));
+        if (value(G::givenType) == G::givenIntercept)
+            setValue(G::givenType, G::givenZero);
+        refill(ui->IDC_TYPETOFIND, {"all roots", "all rational roots"}, value(G::typeToFind));
+        refill(ui->IDC_GIVENTYPE, {"root", "factor"}, value(G::givenType));
     } else {
-        refill(ui->IDC_TYPETOFIND, {"all zeros", "all rational zeros"}, value(G::optTypeToFind));
-        refill(ui->IDC_GIVENTYPE, {"zero", "factor", "x-intercept"}, value(G::optGivenType));
+        refill(ui->IDC_TYPETOFIND, {"all zeros", "all rational zeros"}, value(G::typeToFind));
+        refill(ui->IDC_GIVENTYPE, {"zero", "factor", "x-intercept"}, value(G::givenType));
     }
 }
 
 void MPolynomialFunctionsOptions::updateControls()
 {
     updateData(true);
-    const bool factoredForm = value(G::optGiveFactored) != 0;
-    allowCheckBox("IDC_FACTOR", G::optFactorCompletely, !factoredForm);
-    allowCheckBox("IDC_GIVEROOT", G::optGiveOne, !factoredForm);
-    ui->IDC_TYPETOFIND->setEnabled(value(G::optFindZeros) != 0);
-    ui->IDC_GIVENTYPE->setEnabled(value(G::optGiveOne) != 0);
-    ui->IDC_GIVENNUM->setEnabled(value(G::optGiveOne) != 0);
-    if (!anyOf(values, G::optBasicFactoring, G::optGuessRoots)) {
-        setValue(G::optBasicFactoring, 1);
+    const bool factoredForm = value(G::giveFactored) != 0;
+    allowCheckBox("IDC_FACTOR", G::factorCompletely, !factoredForm);
+    allowCheckBox("IDC_GIVEROOT", G::giveOne, !factoredForm);
+    ui->IDC_TYPETOFIND->setEnabled(value(G::findZeros) != 0);
+    ui->IDC_GIVENTYPE->setEnabled(value(G::giveOne) != 0);
+    ui->IDC_GIVENNUM->setEnabled(value(G::giveOne) != 0);
+    if (!anyOf(values, G::basicFactoring, G::guessRationalRoots)) {
+        setValue(G::basicFactoring, 1);
         ui->IDC_QUADRATIC->setChecked(true);
     }
-    if (!anyOf(values, G::optStateComplex, G::optFindZeros)) {
-        setValue(G::optStateComplex, 1);
+    if (!anyOf(values, G::stateComplex, G::findZeros)) {
+        setValue(G::stateComplex, 1);
         ui->IDC_STATECOMPLEX->setChecked(true);
     }
     refillWording();
-    if (value(G::optGivenType) == G::givenIntercept) {
+    if (value(G::givenType) == G::givenIntercept) {
         refill(ui->IDC_GIVENNUM, {kNumberKinds[0]}, 0);
-        setValue(G::optGivenNumberKind, G::rationalKind);
+        setValue(G::givenNumberKind, G::rationalKind);
     } else {
-        const int kind = value(G::optGivenNumberKind);
+        const int kind = value(G::givenNumberKind);
         refill(ui->IDC_GIVENNUM, {kNumberKinds[0], kNumberKinds[1], kNumberKinds[2]}, kind);
-        setValue(G::optGivenNumberKind, kind >= 0 && kind <= 2 ? kind : 0);
+        setValue(G::givenNumberKind, kind >= 0 && kind <= 2 ? kind : 0);
     }
     int smallest = 2;
     int largest = G::largestDegree;
     allowedDegreeRange(values, smallest, largest);
     refillDegreeLists(smallest, largest);
-    for (int option : {G::optMinDegree, G::optMaxDegree}) {
+    for (int option : {G::minDegree, G::maxDegree}) {
         const int clamped = std::max(smallest, std::min(largest, value(option)));
         setValue(option, clamped);
-        QComboBox* box = option == G::optMinDegree ? ui->IDC_MINDEGREE : ui->IDC_MAXDEGREE;
+        QComboBox* box = option == G::minDegree ? ui->IDC_MINDEGREE : ui->IDC_MAXDEGREE;
         selectByData(box, degreeText(clamped).toQString());
     }
 }
@@ -279,9 +286,9 @@ void MPolynomialFunctionsOptions::optionsChanged()
 void MPolynomialFunctionsOptions::OnCbnSelChangeMaxDegree()
 {
     updateData(true);
-    if (value(G::optMaxDegree) < value(G::optMinDegree)) {
-        setValue(G::optMinDegree, value(G::optMaxDegree));
-        selectByData(ui->IDC_MINDEGREE, degreeText(value(G::optMaxDegree)).toQString());
+    if (value(G::maxDegree) < value(G::minDegree)) {
+        setValue(G::minDegree, value(G::maxDegree));
+        selectByData(ui->IDC_MINDEGREE, degreeText(value(G::maxDegree)).toQString());
     }
     optionsChanged();
 }
@@ -289,9 +296,9 @@ void MPolynomialFunctionsOptions::OnCbnSelChangeMaxDegree()
 void MPolynomialFunctionsOptions::OnCbnSelChangeMinDegree()
 {
     updateData(true);
-    if (value(G::optMinDegree) > value(G::optMaxDegree)) {
-        setValue(G::optMaxDegree, value(G::optMinDegree));
-        selectByData(ui->IDC_MAXDEGREE, degreeText(value(G::optMinDegree)).toQString());
+    if (value(G::minDegree) > value(G::maxDegree)) {
+        setValue(G::maxDegree, value(G::minDegree));
+        selectByData(ui->IDC_MAXDEGREE, degreeText(value(G::minDegree)).toQString());
     }
     optionsChanged();
 }
@@ -334,44 +341,44 @@ int MPolynomialFunctionsGenerator::guessedRootCount(int difficulty)
 bool MPolynomialFunctionsGenerator::repairOptions(std::vector<qint32>& values) const
 {
     const std::vector<qint32> before = values;
-    if (!anyOf(values, optBasicFactoring, optGuessRoots))
-        values[optBasicFactoring] = 1;
-    if (!anyOf(values, optStateComplex, optFindZeros))
-        values[optStateComplex] = 1;
-    if (values[optGiveFactored]) {
-        values[optFactorCompletely] = 0;
-        values[optGiveOne] = 0;
+    if (!anyOf(values, basicFactoring, guessRationalRoots))
+        values[basicFactoring] = 1;
+    if (!anyOf(values, stateComplex, findZeros))
+        values[stateComplex] = 1;
+    if (values[giveFactored]) {
+        values[factorCompletely] = 0;
+        values[giveOne] = 0;
     }
-    if (values[optPoseAs] == equation && values[optGivenType] == givenIntercept)
-        values[optGivenType] = givenZero;
-    if (values[optGivenType] == givenIntercept)
-        values[optGivenNumberKind] = rationalKind;
+    if (values[poseAs] == equation && values[givenType] == givenIntercept)
+        values[givenType] = givenZero;
+    if (values[givenType] == givenIntercept)
+        values[givenNumberKind] = rationalKind;
     int smallest = 2;
     int largest = largestDegree;
     MPolynomialFunctionsOptions::allowedDegreeRange(values, smallest, largest);
-    for (int option : {optMinDegree, optMaxDegree})
+    for (int option : {minDegree, maxDegree})
         values[option] = std::max(smallest, std::min(largest, values[option]));
-    if (values[optMinDegree] > values[optMaxDegree])
-        values[optMinDegree] = values[optMaxDegree];
+    if (values[minDegree] > values[maxDegree])
+        values[minDegree] = values[maxDegree];
     return values != before;
 }
 
 const char* MPolynomialFunctionsGenerator::word() const
 {
-    return option(optPoseAs) == equation ? "root" : "zero";
+    return option(poseAs) == equation ? "root" : "zero";
 }
 
 MQuestion* MPolynomialFunctionsGenerator::generateQuestion()
 {
     correctZeros = MSolutionSet();
     partCount = 0;
-    for (int i = optStateComplex; i <= optFindZeros; ++i)
+    for (int i = stateComplex; i <= findZeros; ++i)
         partCount += flag(i) ? 1 : 0;
     variable = MExpression("x");
     if (!buildPolynomial())
         return nullptr;
     MExpression shown = factored;
-    if (!flag(optGiveFactored)) {
+    if (!flag(giveFactored)) {
         shown = multipliedOut;
         shown.apply(MExpression::opSimplify);
         shown.sortTermsByDegree();
@@ -379,7 +386,7 @@ MQuestion* MPolynomialFunctionsGenerator::generateQuestion()
         shown.apply(MExpression::opFactor);
     }
     MMathList body = presentPolynomial(shown);
-    if (flag(optGiveOne)) {
+    if (flag(giveOne)) {
         body.append(MMathObject(";  "));
         body.append(MMathObject(givenItem));
     }
@@ -411,8 +418,8 @@ MQuestion* MPolynomialFunctionsGenerator::generateQuestion()
         if (question->setChoiceList(next, wrong, false))
             ++next;
     }
-    int count = partCount + (flag(optFindZeros) ? 1 : 0) + (flag(optStatePossibleRational) ? 1 : 0) +
-                (flag(optStateSigns) ? 1 : 0);
+    int count = partCount + (flag(findZeros) ? 1 : 0) + (flag(statePossibleRational) ? 1 : 0) +
+                (flag(stateSigns) ? 1 : 0);
     m_nSpaceTrailing = flag(optMultipleChoice) ? 400 : 500 * count + 200;
     finishQuestion(*question, true);
     return question.release();
@@ -420,7 +427,7 @@ MQuestion* MPolynomialFunctionsGenerator::generateQuestion()
 
 void MPolynomialFunctionsGenerator::composeDirectionsAndTitle(MExpQuestion& question)
 {
-    const bool eq = option(optPoseAs) == equation;
+    const bool eq = option(poseAs) == equation;
     const CString kind = eq ? "equation" : "function";
     const CString w = word();
     const CString capWord = capitalizeFirst(w);
@@ -434,17 +441,17 @@ void MPolynomialFunctionsGenerator::composeDirectionsAndTitle(MExpQuestion& ques
         titleWord = title;
         ++stateItems;
     };
-    if (flag(optStateComplex))
+    if (flag(stateComplex))
         addClause("the number of complex " + w + "s", "# Complex " + capWord + "s");
-    if (flag(optStateReal) && flag(optStateImaginary))
+    if (flag(stateReal) && flag(stateImaginary))
         addClause("the possible number of real and imaginary " + w + "s", "# Real/Imag. " + capWord + "s");
-    else if (flag(optStateReal))
+    else if (flag(stateReal))
         addClause("the possible number of real " + w + "s", "# Real " + capWord + "s");
-    else if (flag(optStateImaginary))
+    else if (flag(stateImaginary))
         addClause("the possible number of imaginary " + w + "s", "# Imag. " + capWord + "s");
-    if (flag(optStateSigns))
+    if (flag(stateSigns))
         addClause("the possible number of positive and negative " + w + "s", "# of +/- " + capWord + "s");
-    if (flag(optStatePossibleRational))
+    if (flag(statePossibleRational))
         addClause("the possible rational " + w + "s", "Possible Rational " + capWord + "s");
     if (!state.isEmpty()) {
         state = "State " + state + " for each " + kind + ".";
@@ -459,42 +466,42 @@ void MPolynomialFunctionsGenerator::composeDirectionsAndTitle(MExpQuestion& ques
         }
     }
     CString action;
-    if (flag(optFactorCompletely))
+    if (flag(factorCompletely))
         action = "factor each";
-    if (flag(optFindZeros)) {
+    if (flag(findZeros)) {
         if (!action.isEmpty())
             action += " and ";
         action += "find all ";
-        if (option(optTypeToFind) == 1)
+        if (option(typeToFind) == 1)
             action += "rational ";
         action += w + "s";
     }
     if (!action.isEmpty())
         action = state.isEmpty() ? capitalizeFirst(action + ".") : "  Then " + action + ".";
-    const int type = option(optGivenType);
+    const int type = option(givenType);
     const CString givenName = type == givenFactor      ? CString("factor")
                               : type == givenIntercept ? CString("x-intercept")
                                                        : w;
     CString given;
-    if (flag(optGiveOne))
+    if (flag(giveOne))
         given = "  One " + givenName + " has been given.";
     directions = state + action + given;
     question.prompt = directions;
 
     CString tail;
-    if (flag(optFactorCompletely))
+    if (flag(factorCompletely))
         tail = "Factoring";
-    if (flag(optFindZeros)) {
+    if (flag(findZeros)) {
         if (!tail.isEmpty())
             tail += ", ";
         tail += "Solving";
-        if (option(optTypeToFind) == 1)
+        if (option(typeToFind) == 1)
             tail += " for Rational " + capWord + "s";
     }
     const CString givenTitle = type == givenFactor      ? CString("Factor")
                                : type == givenIntercept ? CString("X-Intercept")
                                                         : capWord;
-    if (flag(optGiveOne))
+    if (flag(giveOne))
         tail += " Given One " + givenTitle;
     CString title = "Poly. " + capitalizeFirst(kind) + "s: ";
     if (stateItems == 1)
@@ -507,27 +514,26 @@ void MPolynomialFunctionsGenerator::composeDirectionsAndTitle(MExpQuestion& ques
 
     const bool noStates = stateItems == 0;
     int taskCount = 0;
-    for (int i = optStateComplex; i <= optFindZeros; ++i)
+    for (int i = stateComplex; i <= findZeros; ++i)
         taskCount += flag(i) ? 1 : 0;
-    if (noStates && !flag(optFactorCompletely) && flag(optFindZeros) && flag(optGiveFactored)) {
+    if (noStates && !flag(factorCompletely) && flag(findZeros) && flag(giveFactored)) {
         title = "Finding " + capWord + "s of a Factored Polynomial";
-    } else if (noStates && !flag(optFindZeros) && flag(optFactorCompletely)) {
-        title = "Factoring Degree " + degreeText(option(optMinDegree)) + "-" +
-                degreeText(option(optMaxDegree)) + " Polynomials";
-        if (flag(optGiveOne)) {
+    } else if (noStates && !flag(findZeros) && flag(factorCompletely)) {
+        title = "Factoring Degree " + degreeText(option(minDegree)) + "-" + degreeText(option(maxDegree)) +
+                " Polynomials";
+        if (flag(giveOne)) {
             if (type == givenIntercept) {
                 title += " Given One X-Intercept";
             } else {
-                const int k = option(optGivenNumberKind);
+                const int k = option(givenNumberKind);
                 title += " Given One " + capitalizeFirst(CString(kNumberKinds[k >= 0 && k <= 2 ? k : 0]));
                 title += type == givenZero ? " " + capWord : CString(" Factor");
             }
         }
-    } else if (!flag(optStateReal) && !flag(optStateImaginary) && !flag(optStatePossibleRational) &&
-               !flag(optFactorCompletely) && !flag(optFindZeros) && !flag(optGiveOne) &&
-               flag(optStateSigns)) {
+    } else if (!flag(stateReal) && !flag(stateImaginary) && !flag(statePossibleRational) &&
+               !flag(factorCompletely) && !flag(findZeros) && !flag(giveOne) && flag(stateSigns)) {
         title = "Using Descartes' Rule of Signs";
-    } else if (flag(optStatePossibleRational) && taskCount == 1 && !flag(optGiveOne)) {
+    } else if (flag(statePossibleRational) && taskCount == 1 && !flag(giveOne)) {
         title = "Using The Rational Root Theorem";
     }
     description = title;

@@ -52,6 +52,7 @@ public slots:
     void OnCbnSelChangeMinDegree();
 
 private:
+    void retranslateUi();
     void refillDegreeLists(int smallest, int largest);
     void refillWording();
     void applyPresetRow(int row);
@@ -66,28 +67,28 @@ class MPolynomialFunctionsGenerator : public MClassicGenerator
 public:
     enum Option {
         optMultipleChoice,
-        optBasicFactoring,
-        optQuadraticFormula,
-        optGrouping,
-        optQuadraticForm,
-        optCubes,
-        optGuessRoots,
-        optDifficulty,
-        optPoseAs,
-        optGiveFactored,
-        optGiveOne,
-        optGivenType,
-        optGivenNumberKind,
-        optStateComplex,
-        optStateReal,
-        optStateImaginary,
-        optStateSigns,
-        optStatePossibleRational,
-        optFactorCompletely,
-        optFindZeros,
-        optTypeToFind,
-        optMaxDegree,
-        optMinDegree,
+        basicFactoring,
+        quadraticFormula,
+        grouping,
+        quadraticForm,
+        sumDifferenceOfCubes,
+        guessRationalRoots,
+        factoringDifficulty,
+        poseAs,
+        giveFactored,
+        giveOne,
+        givenType,
+        givenNumberKind,
+        stateComplex,
+        stateReal,
+        stateImaginary,
+        stateSigns,
+        statePossibleRational,
+        factorCompletely,
+        findZeros,
+        typeToFind,
+        maxDegree,
+        minDegree,
         optionCount
     };
     enum Difficulty { easy, medium, hard };

@@ -125,7 +125,7 @@ CString possibleCountText(int n, bool single)
 
 MMathList MPolynomialFunctionsGenerator::presentPolynomial(const MExpression& p) const
 {
-    const int form = option(optPoseAs);
+    const int form = option(poseAs);
     if (form == equation)
         return MMathList(MMathObject(MEquation(p, MExpression(0))));
     if (form == yNotation)
@@ -207,33 +207,32 @@ MMathList MPolynomialFunctionsGenerator::buildAnswer(const MExpression& p)
     const int degree = p.degree();
     const int width = std::max(bodyWidth, kLeastWidth);
     MVerticalList lines;
-    if (flag(optStateComplex))
+    if (flag(stateComplex))
         addLine(lines, "# of complex " + w + "s: ", textList(possibleCountText(degree, true)), false);
-    if (flag(optStateReal))
+    if (flag(stateReal))
         addLine(lines, "Possible # of real " + w + "s: ", textList(possibleCountText(degree, false)), false);
-    if (flag(optStateImaginary))
+    if (flag(stateImaginary))
         addLine(lines, "Possible # of imaginary " + w + "s: ",
                 textList(possibleCountText(degree - degree % 2, false)), false);
-    if (flag(optStateSigns)) {
+    if (flag(stateSigns)) {
         addLine(lines, "Possible # positive real " + w + "s: ",
                 textList(possibleCountText(signChangesPositiveRoots(p), false)), true);
         addLine(lines, "Possible # negative real " + w + "s: ",
                 textList(possibleCountText(signChangesNegativeRoots(p), false)), true);
     }
-    if (flag(optStatePossibleRational)) {
+    if (flag(statePossibleRational)) {
         MMathList candidates;
         rationalRootCandidatesOf(candidates, p, width, kIndent);
         addRationalLines(lines, candidates);
     }
-    if (flag(optFactorCompletely)) {
+    if (flag(factorCompletely)) {
         MExpression f(p);
         f.apply(MExpression::opFactor);
         addLine(lines, "Factors to: ", presentPolynomial(f), false);
     }
-    if (flag(optFindZeros)) {
-        correctZeros = solveZeros(p, option(optTypeToFind) == 1);
-        const CString label =
-            option(optTypeToFind) == 1 ? "Rational " + w + "s: " : capitalizeFirst(w) + "s: ";
+    if (flag(findZeros)) {
+        correctZeros = solveZeros(p, option(typeToFind) == 1);
+        const CString label = option(typeToFind) == 1 ? "Rational " + w + "s: " : capitalizeFirst(w) + "s: ";
         addLine(lines, label, MMathList(MMathObject(correctZeros)), false);
     }
     return MMathList(MMathObject(lines));
@@ -247,7 +246,7 @@ MMathList MPolynomialFunctionsGenerator::makeWrongAnswer()
     const int width = std::max(bodyWidth, kLeastWidth);
     auto guessed = [&]() { return chance(50) ? terms : randomInt(std::max(2, deg - 2), deg + 2); };
     MVerticalList lines;
-    if (flag(optStateComplex)) {
+    if (flag(stateComplex)) {
         CString value = possibleCountText(deg, true);
         if (!chance(50)) {
             const int v = guessed();
@@ -255,12 +254,12 @@ MMathList MPolynomialFunctionsGenerator::makeWrongAnswer()
         }
         addLine(lines, "# of complex " + w + "s: ", textList(value), false);
     }
-    if (flag(optStateReal)) {
+    if (flag(stateReal)) {
         const CString value =
             chance(50) ? possibleCountText(deg, false) : possibleCountText(guessed(), chance(30));
         addLine(lines, "Possible # of real " + w + "s: ", textList(value), false);
     }
-    if (flag(optStateImaginary)) {
+    if (flag(stateImaginary)) {
         CString value = possibleCountText(deg - deg % 2, false);
         if (!chance(50)) {
             int v = guessed();
@@ -270,7 +269,7 @@ MMathList MPolynomialFunctionsGenerator::makeWrongAnswer()
         }
         addLine(lines, "Possible # of imaginary " + w + "s: ", textList(value), false);
     }
-    if (flag(optStateSigns)) {
+    if (flag(stateSigns)) {
         for (int side = 0; side < 2; ++side) {
             const int s =
                 side == 0 ? signChangesPositiveRoots(multipliedOut) : signChangesNegativeRoots(multipliedOut);
@@ -282,7 +281,7 @@ MMathList MPolynomialFunctionsGenerator::makeWrongAnswer()
                     textList(value), true);
         }
     }
-    if (flag(optStatePossibleRational)) {
+    if (flag(statePossibleRational)) {
         MMathList candidates;
         if (chance(50))
             rationalRootCandidatesOf(candidates, multipliedOut, width, kIndent);
@@ -292,7 +291,7 @@ MMathList MPolynomialFunctionsGenerator::makeWrongAnswer()
     }
     bool factoringWrong = false;
     MExpression wrongFactoring(factored);
-    if (flag(optFactorCompletely)) {
+    if (flag(factorCompletely)) {
         if (!chance(50)) {
             for (int i = 0; i < kDraws; ++i) {
                 wrongFactoring = factored;
@@ -310,9 +309,9 @@ MMathList MPolynomialFunctionsGenerator::makeWrongAnswer()
         shown.apply(MExpression::opFactor);
         addLine(lines, "Factors to: ", presentPolynomial(shown), false);
     }
-    if (flag(optFindZeros)) {
+    if (flag(findZeros)) {
         const bool c = chance(50);
-        const bool rationalOnly = option(optTypeToFind) == 1;
+        const bool rationalOnly = option(typeToFind) == 1;
         MSolutionSet zeros = correctZeros;
         if (factoringWrong)
             zeros = solveZeros(wrongFactoring, rationalOnly);
@@ -326,7 +325,7 @@ MMathList MPolynomialFunctionsGenerator::makeWrongAnswer()
 
 MSolutionSet MPolynomialFunctionsGenerator::wrongSolutionSet(const MExpression& p) const
 {
-    const bool rationalOnly = option(optTypeToFind) == 1;
+    const bool rationalOnly = option(typeToFind) == 1;
     if (correctZeros.count() > 0) {
         const int degree = p.degree();
         MExpression changed(p);
@@ -351,8 +350,8 @@ MSolutionSet MPolynomialFunctionsGenerator::wrongSolutionSet(const MExpression& 
     if (L == 1 && C == 1)
         C = randomInt(2, 4);
     int m = degree;
-    if (flag(optGiveOne)) {
-        if (option(optGivenType) == givenFactor)
+    if (flag(giveOne)) {
+        if (option(givenType) == givenFactor)
             set.unite(solveZeros(givenItem, false));
         else
             set.addSolution(givenItem);

@@ -26,9 +26,9 @@ constexpr int kLargestDegree = 14;
 
 enum Technique {
     basicTrinomial = 1,
-    quadraticFormula,
-    grouping,
-    quadraticForm,
+    byFormula,
+    byGrouping,
+    byQuadraticForm,
     cubes,
     rationalRoots,
     groupingWithCubes,
@@ -61,22 +61,22 @@ int nonZero(int lo, int hi)
 
 bool MPolynomialFunctionsGenerator::chooseDegree()
 {
-    const bool hardLevel = option(optDifficulty) == hard;
+    const bool hardLevel = option(factoringDifficulty) == hard;
     const int g1 = hardLevel ? 4 : 3;
     const int g2 = g1 + 2;
-    const bool b = flag(optBasicFactoring), q = flag(optQuadraticFormula), gr = flag(optGrouping);
-    const bool f = flag(optQuadraticForm), c = flag(optCubes), r = flag(optGuessRoots);
+    const bool b = flag(basicFactoring), q = flag(quadraticFormula), gr = flag(grouping);
+    const bool f = flag(quadraticForm), c = flag(sumDifferenceOfCubes), r = flag(guessRationalRoots);
     auto possible = [&](int i) {
         return (r && i <= g1) || ((b || q) && i == 2) || ((gr || c) && (i == 3 || i == 6)) ||
                (f && (i == 4 || i == 8)) || (gr && c && i == 9) || (f && c && i == 6) || (f && r && i <= g2);
     };
-    const int lo = option(optMinDegree);
-    const int hi = option(optMaxDegree);
+    const int lo = option(minDegree);
+    const int hi = option(maxDegree);
     int count = 0;
     for (int i = 1; i <= kLargestDegree; ++i)
         count += possible(i) && i >= lo && i <= hi ? 1 : 0;
     int k = 0;
-    if (!flag(optStatePossibleRational) && chance(15))
+    if (!flag(statePossibleRational) && chance(15))
         k = chance(80) ? 1 : 2;
     auto candidates = [&](int power) {
         std::vector<int> list;
@@ -116,36 +116,36 @@ bool MPolynomialFunctionsGenerator::chooseDegree()
 
 int MPolynomialFunctionsGenerator::technique(int n) const
 {
-    const int g1 = option(optDifficulty) == hard ? 4 : 3;
+    const int g1 = option(factoringDifficulty) == hard ? 4 : 3;
     const int g2 = g1 + 2;
-    const bool r = flag(optGuessRoots);
+    const bool r = flag(guessRationalRoots);
     const int guessOK = r && n <= g1;
-    const int formulaGuess = flag(optQuadraticFormula) && r && n <= g1;
-    const int quadGuess = flag(optQuadraticForm) && r && n <= g2;
-    const int groupCubes = flag(optGrouping) && flag(optCubes);
-    const int quadCubes = flag(optQuadraticForm) && flag(optCubes);
+    const int formulaGuess = flag(quadraticFormula) && r && n <= g1;
+    const int quadGuess = flag(quadraticForm) && r && n <= g2;
+    const int groupCubes = flag(grouping) && flag(sumDifferenceOfCubes);
+    const int quadCubes = flag(quadraticForm) && flag(sumDifferenceOfCubes);
     int t = -99;
     switch (n) {
     case 2:
-        t = weightedChoice3(flag(optBasicFactoring), flag(optQuadraticFormula), guessOK, basicTrinomial,
-                            quadraticFormula, rationalRoots);
+        t = weightedChoice3(flag(basicFactoring), flag(quadraticFormula), guessOK, basicTrinomial, byFormula,
+                            rationalRoots);
         break;
     case 3:
-        t = weightedChoice4(flag(optGrouping), flag(optCubes), guessOK, formulaGuess, grouping, cubes,
-                            rationalRoots, formulaAndRoots);
+        t = weightedChoice4(flag(grouping), flag(sumDifferenceOfCubes), guessOK, formulaGuess, byGrouping,
+                            cubes, rationalRoots, formulaAndRoots);
         break;
     case 4:
-        t = weightedChoice3(guessOK, flag(optQuadraticForm), formulaGuess, rationalRoots, quadraticForm,
+        t = weightedChoice3(guessOK, flag(quadraticForm), formulaGuess, rationalRoots, byQuadraticForm,
                             formulaAndRoots);
         break;
     case 6:
-        t = weightedChoice6(guessOK, quadGuess, formulaGuess, flag(optGrouping), flag(optCubes), quadCubes,
-                            rationalRoots, quadraticFormAndRoots, formulaAndRoots, grouping, cubes,
-                            quadraticFormWithCubes);
+        t = weightedChoice6(guessOK, quadGuess, formulaGuess, flag(grouping), flag(sumDifferenceOfCubes),
+                            quadCubes, rationalRoots, quadraticFormAndRoots, formulaAndRoots, byGrouping,
+                            cubes, quadraticFormWithCubes);
         break;
     case 8:
-        t = weightedChoice4(guessOK, quadGuess, formulaGuess, flag(optQuadraticForm), rationalRoots,
-                            quadraticFormAndRoots, formulaAndRoots, quadraticForm);
+        t = weightedChoice4(guessOK, quadGuess, formulaGuess, flag(quadraticForm), rationalRoots,
+                            quadraticFormAndRoots, formulaAndRoots, byQuadraticForm);
         break;
     case 9:
         t = weightedChoice4(guessOK, quadGuess, formulaGuess, groupCubes, rationalRoots,
@@ -168,11 +168,11 @@ MExpression MPolynomialFunctionsGenerator::buildMainFactor(int t) const
     switch (t) {
     case basicTrinomial:
         return basicQuadraticFactor();
-    case quadraticFormula:
+    case byFormula:
         return irreducibleQuadratic(-1);
-    case grouping:
+    case byGrouping:
         return groupingProduct(n);
-    case quadraticForm:
+    case byQuadraticForm:
         return quadraticFormProduct(n, false);
     case cubes:
         return cubesBinomial(n);
@@ -207,7 +207,7 @@ bool MPolynomialFunctionsGenerator::buildPolynomial()
         double largest = 0;
         multipliedOut.largestNumber(&largest);
         const bool tooManyCandidates =
-            flag(optStatePossibleRational) && rationalRootCandidateCountOf(multipliedOut) > 20;
+            flag(statePossibleRational) && rationalRootCandidateCountOf(multipliedOut) > 20;
         // The 25th build is taken whatever it gives.
         if (!tooManyCandidates && largest <= 300)
             break;
@@ -217,7 +217,7 @@ bool MPolynomialFunctionsGenerator::buildPolynomial()
 
 MExpression MPolynomialFunctionsGenerator::basicQuadraticFactor() const
 {
-    const int level = option(optDifficulty);
+    const int level = option(factoringDifficulty);
     int c1 = 1, c2 = 1;
     int d1 = nonZero(-5, 5);
     int d2 = nonZero(-5, 5);
@@ -239,7 +239,7 @@ MExpression MPolynomialFunctionsGenerator::basicQuadraticFactor() const
 MExpression MPolynomialFunctionsGenerator::irreducibleQuadratic(int level) const
 {
     if (level < 0)
-        level = option(optDifficulty);
+        level = option(factoringDifficulty);
     const MExpression& x = variable;
     if (level <= 0) {
         const int p = nonZero(-4, 4);
@@ -272,7 +272,7 @@ MExpression MPolynomialFunctionsGenerator::irreducibleQuadratic(int level) const
 
 MExpression MPolynomialFunctionsGenerator::groupingProduct(int n) const
 {
-    const int level = option(optDifficulty);
+    const int level = option(factoringDifficulty);
     const MExpression v = n == 6 ? power(variable, 2) : variable;
     int a = 1, b = 1, c = 1, d = 1;
     for (int i = 0; i < kDraws; ++i) {
@@ -313,7 +313,7 @@ MExpression MPolynomialFunctionsGenerator::groupingProduct(int n) const
 
 MExpression MPolynomialFunctionsGenerator::quadraticFormProduct(int n, bool noSquareDifference) const
 {
-    const int level = option(optDifficulty);
+    const int level = option(factoringDifficulty);
     const MExpression v = n == 8 ? power(variable, 2) : variable;
     int u1 = 1, u2 = 1, w1 = 1, w2 = 1;
     for (int i = 0; i < kDraws; ++i) {
@@ -360,7 +360,7 @@ MExpression MPolynomialFunctionsGenerator::quadraticFormProduct(int n, bool noSq
 
 MExpression MPolynomialFunctionsGenerator::cubesBinomial(int n) const
 {
-    const int level = option(optDifficulty);
+    const int level = option(factoringDifficulty);
     int A = 1, B = 1;
     for (int i = 0; i < kDraws; ++i) {
         if (n != 6) {
@@ -395,7 +395,7 @@ MExpression MPolynomialFunctionsGenerator::rationalRootProduct(int n) const
 {
     if (n <= 0)
         return num(1);
-    const int level = option(optDifficulty);
+    const int level = option(factoringDifficulty);
     if (n == 1) {
         int p = 1;
         int q = 1;
@@ -473,7 +473,7 @@ MExpression MPolynomialFunctionsGenerator::groupingCubesProduct() const
     int A = 1, B = 1;
     for (int i = 0; i < kDraws; ++i) {
         A = 1;
-        if (option(optDifficulty) != easy) {
+        if (option(factoringDifficulty) != easy) {
             const int a = randomInt(2, 3);
             A = a * a * a;
         }
@@ -487,7 +487,7 @@ MExpression MPolynomialFunctionsGenerator::groupingCubesProduct() const
 
 MExpression MPolynomialFunctionsGenerator::quadraticFormCubesProduct() const
 {
-    const bool easyLevel = option(optDifficulty) == easy;
+    const bool easyLevel = option(factoringDifficulty) == easy;
     int u1 = 1, u2 = 1, w1 = 1, w2 = 1;
     for (int i = 0; i < kDraws; ++i) {
         u1 = u2 = 1;
@@ -513,9 +513,9 @@ MExpression MPolynomialFunctionsGenerator::quadraticFormCubesProduct() const
 
 MExpression MPolynomialFunctionsGenerator::makeGivenFactor()
 {
-    if (!flag(optGiveOne))
+    if (!flag(giveOne))
         return num(1);
-    const int kind = option(optGivenNumberKind);
+    const int kind = option(givenNumberKind);
     const bool rational = kind == rationalKind || (kind == anyKind && chance(60));
     MExpression factor;
     if (rational) {
@@ -525,13 +525,13 @@ MExpression MPolynomialFunctionsGenerator::makeGivenFactor()
     } else {
         factor = irreducibleQuadratic(0);
     }
-    if (!(option(optGivenType) == givenFactor && kind == rationalKind)) {
+    if (!(option(givenType) == givenFactor && kind == rationalKind)) {
         MSolutionSet solutions;
         MEquation(factor, num(0)).solve(&solutions);
         MExpression first;
         if (solutions.solution(0, first)) {
             givenItem = first;
-            if (option(optGivenType) == givenFactor) {
+            if (option(givenType) == givenFactor) {
                 givenItem = variable - first;
                 givenItem.apply(MExpression::opSimplify);
                 givenItem.dropDenominator();

@@ -35,16 +35,16 @@ const MOptionField kFields[G::optionCount] = {
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
     {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
-    {MControl::radioGroup, "IDC_SIMPLE", G::optFunctionType},
-    {MControl::checkBox, "IDC_GRAPH", G::optAskGraph},
-    {MControl::checkBox, "IDC_DISCONTINUITY", G::optAskDiscontinuities},
-    {MControl::checkBox, "IDC_VERTICALASYMPTOTES", G::optAskVerticalAsymptotes},
-    {MControl::checkBox, "IDC_HOLES", G::optAskHoles},
-    {MControl::checkBox, "IDC_HORIZONTALASYMPTOTE", G::optAskHorizontalAsymptote},
-    {MControl::checkBox, "IDC_XINTERCEPTS", G::optAskXIntercepts},
-    {MControl::checkBox, "IDC_DOMAIN", G::optAskDomain},
-    {MControl::checkBox, "IDC_RANGE", G::optAskRange},
-    {MControl::checkBox, "IDC_PROVIDEGRAPH", G::optProvideGraph},
+    {MControl::radioGroup, "IDC_SIMPLE", G::functionType},
+    {MControl::checkBox, "IDC_GRAPH", G::askGraph},
+    {MControl::checkBox, "IDC_DISCONTINUITY", G::askDiscontinuities},
+    {MControl::checkBox, "IDC_VERTICALASYMPTOTES", G::askVerticalAsymptotes},
+    {MControl::checkBox, "IDC_HOLES", G::askHoles},
+    {MControl::checkBox, "IDC_HORIZONTALASYMPTOTE", G::askHorizontalAsymptote},
+    {MControl::checkBox, "IDC_XINTERCEPTS", G::askXIntercepts},
+    {MControl::checkBox, "IDC_DOMAIN", G::askDomain},
+    {MControl::checkBox, "IDC_RANGE", G::askRange},
+    {MControl::checkBox, "IDC_PROVIDEGRAPH", G::provideGraph},
 };
 
 const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
@@ -61,7 +61,7 @@ constexpr int kRelaxAfter = 200;
 // asks from the graph to the range.
 void writePreset(MClassicOptions& dialog, std::initializer_list<qint32> row)
 {
-    int option = G::optFunctionType;
+    int option = G::functionType;
     for (qint32 v : row)
         dialog.setValue(option++, v);
 }
@@ -70,13 +70,13 @@ void writePreset(MClassicOptions& dialog, std::initializer_list<qint32> row)
 std::string joinedProperties(const std::vector<qint32>& v)
 {
     const std::pair<int, const char*> items[] = {
-        {G::optAskDiscontinuities, "points of discontinuity"},
-        {G::optAskHoles, "holes"},
-        {G::optAskVerticalAsymptotes, "vertical asymptotes"},
-        {G::optAskXIntercepts, "x-intercepts"},
-        {G::optAskHorizontalAsymptote, "horizontal asymptote"},
-        {G::optAskDomain, "domain"},
-        {G::optAskRange, "range"},
+        {G::askDiscontinuities, "points of discontinuity"},
+        {G::askHoles, "holes"},
+        {G::askVerticalAsymptotes, "vertical asymptotes"},
+        {G::askXIntercepts, "x-intercepts"},
+        {G::askHorizontalAsymptote, "horizontal asymptote"},
+        {G::askDomain, "domain"},
+        {G::askRange, "range"},
     };
     std::string list;
     for (const auto& item : items) {
@@ -125,9 +125,9 @@ void MGraphRationalOptions::optionsChanged()
 {
     updateData(true);
     G::applyOptionRules(values);
-    allowCheckBox("IDC_RANGE", G::optAskRange, value(G::optFunctionType) == 0);
-    ui->IDC_GRAPH->setChecked(value(G::optAskGraph) != 0);
-    setControlEnabled("IDC_PROVIDEGRAPH", value(G::optAskGraph) != 0);
+    allowCheckBox("IDC_RANGE", G::askRange, value(G::functionType) == 0);
+    ui->IDC_GRAPH->setChecked(value(G::askGraph) != 0);
+    setControlEnabled("IDC_PROVIDEGRAPH", value(G::askGraph) != 0);
     updateData(true);
     updateExamples();
 }
@@ -140,17 +140,17 @@ MGraphRationalGenerator::MGraphRationalGenerator() : MClassicGenerator(kTable)
 
 MRationalDomainRangeGenerator::MRationalDomainRangeGenerator()
 {
-    applyPreset({{optFunctionType, 0},
-                 {optReserved, 0},
-                 {optAskGraph, 0},
-                 {optAskDiscontinuities, 0},
-                 {optAskVerticalAsymptotes, 0},
-                 {optAskHoles, 0},
-                 {optAskHorizontalAsymptote, 0},
-                 {optAskXIntercepts, 0},
-                 {optAskDomain, 1},
-                 {optAskRange, 1},
-                 {optProvideGraph, 0}});
+    applyPreset({{functionType, 0},
+                 {reservedOption, 0},
+                 {askGraph, 0},
+                 {askDiscontinuities, 0},
+                 {askVerticalAsymptotes, 0},
+                 {askHoles, 0},
+                 {askHorizontalAsymptote, 0},
+                 {askXIntercepts, 0},
+                 {askDomain, 1},
+                 {askRange, 1},
+                 {provideGraph, 0}});
 }
 
 MRationalDomainRangeGenerator::~MRationalDomainRangeGenerator() = default;
@@ -158,13 +158,13 @@ MRationalDomainRangeGenerator::~MRationalDomainRangeGenerator() = default;
 bool MGraphRationalGenerator::applyOptionRules(std::vector<qint32>& values)
 {
     const std::vector<qint32> before = values;
-    if (values[optFunctionType] == 0)
-        values[optReserved] = 0;
+    if (values[functionType] == 0)
+        values[reservedOption] = 0;
     else
-        values[optAskRange] = 0;
-    if (std::all_of(values.begin() + optAskGraph, values.begin() + optAskRange + 1,
+        values[askRange] = 0;
+    if (std::all_of(values.begin() + askGraph, values.begin() + askRange + 1,
                     [](qint32 v) { return v == 0; }))
-        values[optAskGraph] = 1;
+        values[askGraph] = 1;
     return values != before;
 }
 
@@ -175,10 +175,10 @@ bool MGraphRationalGenerator::repairOptions(std::vector<qint32>& values) const
 
 MGraphRationalGenerator::Texts MGraphRationalGenerator::composeTexts(const std::vector<qint32>& values)
 {
-    const CString kind = values[optFunctionType] == 0 ? "Simple" : "General";
+    const CString kind = values[functionType] == 0 ? "Simple" : "General";
     const std::string list = joinedProperties(values);
     const CString p(list.c_str());
-    const bool graph = values[optAskGraph] != 0;
+    const bool graph = values[askGraph] != 0;
     Texts texts;
     if (graph && list.empty()) {
         texts.prompt = "Graph: ";
@@ -202,15 +202,15 @@ MGraphRationalGenerator::Texts MGraphRationalGenerator::composeTexts(const std::
 void MGraphRationalGenerator::readAsks()
 {
     MRationalAsks& asks = m_draws.asks;
-    asks.functionType = option(optFunctionType);
-    asks.graph = flag(optAskGraph);
-    asks.discontinuities = flag(optAskDiscontinuities);
-    asks.verticalAsymptotes = flag(optAskVerticalAsymptotes);
-    asks.holes = flag(optAskHoles);
-    asks.horizontalAsymptote = flag(optAskHorizontalAsymptote);
-    asks.xIntercepts = flag(optAskXIntercepts);
-    asks.domain = flag(optAskDomain);
-    asks.range = flag(optAskRange);
+    asks.functionType = option(functionType);
+    asks.graph = flag(askGraph);
+    asks.discontinuities = flag(askDiscontinuities);
+    asks.verticalAsymptotes = flag(askVerticalAsymptotes);
+    asks.holes = flag(askHoles);
+    asks.horizontalAsymptote = flag(askHorizontalAsymptote);
+    asks.xIntercepts = flag(askXIntercepts);
+    asks.domain = flag(askDomain);
+    asks.range = flag(askRange);
     propertyLineCount = asks.countPropertyLines();
     asks.propertyLineCount = propertyLineCount;
 }
@@ -222,7 +222,7 @@ MMathList MGraphRationalGenerator::buildPropertiesText(const MExpression& f) con
 
 void MGraphRationalGenerator::drawAnswerGraph(MGeometryGraph& graph, const MExpression& f, int size)
 {
-    if (flag(optAskGraph))
+    if (flag(askGraph))
         graph.graphFunction(f, kCurveColour, kMarkColour, 1, 1, 1, 1, kStep, nullptr);
     if (propertyLineCount > 0) {
         MMathList text = buildPropertiesText(f);
@@ -235,7 +235,7 @@ MMathList MGraphRationalGenerator::buildQuestionBody()
 {
     workGraph.reset();
     answerGraph.reset();
-    if (flag(optAskGraph) && flag(optProvideGraph)) {
+    if (flag(askGraph) && flag(provideGraph)) {
         workGraph = m_planes.workPlane();
         answerGraph = m_planes.answerOverlay(
             [this](MGeometryGraph& g) {
@@ -248,7 +248,7 @@ MMathList MGraphRationalGenerator::buildQuestionBody()
 
 MMathList MGraphRationalGenerator::buildAnswerList(const MExpression& f)
 {
-    if (!flag(optAskGraph))
+    if (!flag(askGraph))
         return buildPropertiesText(f);
     std::unique_ptr<MGeometryGraph> plane = m_planes.choicePlane();
     drawAnswerGraph(*plane, f, static_cast<int>(MGraphQuestionPlanes::choiceSize));
@@ -261,7 +261,7 @@ void MGraphRationalGenerator::addRelatedWrongAnswers(MExpQuestion& question, int
     MExpression denominator;
     currentFunction.splitFraction(numerator, denominator);
     std::vector<MExpression> related = {denominator / numerator};
-    if (!flag(optAskGraph)) {
+    if (!flag(askGraph)) {
         related.push_back(MExpression(1) / numerator);
         related.push_back(MExpression(1) / denominator);
     }
@@ -273,11 +273,19 @@ void MGraphRationalGenerator::addRelatedWrongAnswers(MExpQuestion& question, int
 
 int MGraphRationalGenerator::workSpace() const
 {
-    if (!flag(optAskGraph))
+    if (!flag(askGraph))
         return 700 * propertyLineCount;
-    if (flag(optProvideGraph))
+    if (flag(provideGraph))
         return 480;
     return std::max(2400, 400 * propertyLineCount);
+}
+
+void MGraphRationalGenerator::setPromptDirectionsTitle(MExpQuestion& question)
+{
+    const Texts texts = composeTexts(currentOptions());
+    question.setPrompt(texts.prompt.constData());
+    directions = texts.directions;
+    description = texts.title;
 }
 
 MQuestion* MGraphRationalGenerator::generateQuestion()
@@ -289,10 +297,8 @@ MQuestion* MGraphRationalGenerator::generateQuestion()
     const MMathList body = buildQuestionBody();
     const MMathList answer = buildAnswerList(currentFunction);
     const qint32 signature[6] = {currentFunction.hash(), currentFunction.degree(), 0, 0, 0, 0};
-    const Texts texts = composeTexts(currentOptions());
-    std::unique_ptr<MExpQuestion> question = startQuestion(kindCode, signature, texts.prompt.constData());
-    directions = texts.directions;
-    description = texts.title;
+    std::unique_ptr<MExpQuestion> question = startQuestion(kindCode, signature, "");
+    setPromptDirectionsTitle(*question);
     if (answerGraph) {
         question->setWorkShape(workGraph.release());
         question->setAnswerShape(answerGraph.release());

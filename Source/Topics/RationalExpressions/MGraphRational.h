@@ -51,18 +51,18 @@ class MGraphRationalGenerator : public MClassicGenerator
 public:
     enum Option {
         optMultipleChoice,
-        optFunctionType,
+        functionType,
         // Stored and restored; nothing reads it.
-        optReserved,
-        optAskGraph,
-        optAskDiscontinuities,
-        optAskVerticalAsymptotes,
-        optAskHoles,
-        optAskHorizontalAsymptote,
-        optAskXIntercepts,
-        optAskDomain,
-        optAskRange,
-        optProvideGraph,
+        reservedOption,
+        askGraph,
+        askDiscontinuities,
+        askVerticalAsymptotes,
+        askHoles,
+        askHorizontalAsymptote,
+        askXIntercepts,
+        askDomain,
+        askRange,
+        provideGraph,
         optionCount
     };
     enum { kindCode = 342, choiceCount = 5 };
@@ -102,6 +102,8 @@ protected:
 private:
     bool flag(int option) const { return this->option(option) != 0; }
     void readAsks();
+    // The question's prompt and the set's directions and title for the options.
+    void setPromptDirectionsTitle(MExpQuestion& question);
     MMathList buildQuestionBody();
     void drawAnswerGraph(MGeometryGraph& graph, const MExpression& f, int size);
     void addRelatedWrongAnswers(MExpQuestion& question, int& next);

@@ -50,9 +50,9 @@ protected:
         std::vector<qint32> v(G::optionCount, 0);
         for (int i : on)
             v[static_cast<size_t>(i)] = 1;
-        v[G::optDifficulty] = difficulty;
-        v[G::optMinDegree] = minDegree;
-        v[G::optMaxDegree] = maxDegree;
+        v[G::factoringDifficulty] = difficulty;
+        v[G::minDegree] = minDegree;
+        v[G::maxDegree] = maxDegree;
         set->options = v;
         set->optionsToDialog();
     }
@@ -163,22 +163,22 @@ TEST_F(ZeroAnalysis, DirectionsJoinTheClausesAndSpecialTitlesGiveWay)
         const char* title;
     };
     const Case cases[] = {
-        {{G::optStateSigns, G::optStateComplex},
+        {{G::stateSigns, G::stateComplex},
          "State the number of complex zeros and the possible number of positive and negative zeros for each "
          "function.",
          "Using Descartes' Rule of Signs"},
-        {{G::optStateSigns, G::optStateReal},
+        {{G::stateSigns, G::stateReal},
          "State the possible number of real zeros and the possible number of positive and negative zeros for "
          "each function.",
          "Poly. Functions: Analyzing"},
-        {{G::optStatePossibleRational},
+        {{G::statePossibleRational},
          "State the possible rational zeros for each function.",
          "Using The Rational Root Theorem"},
-        {{G::optStateImaginary, G::optFactorCompletely, G::optFindZeros},
+        {{G::stateImaginary, G::factorCompletely, G::findZeros},
          "State the possible number of imaginary zeros for each function.  Then factor each and find all "
          "zeros.",
          "Poly. Functions: Finding # Imag. Zeros, Factoring, Solving"},
-        {{G::optStateComplex, G::optStateReal, G::optStateSigns, G::optStatePossibleRational},
+        {{G::stateComplex, G::stateReal, G::stateSigns, G::statePossibleRational},
          "State the number of complex zeros, the possible number of real zeros, the possible number of "
          "positive "
          "and negative zeros, and the possible rational zeros for each function.",
@@ -191,9 +191,9 @@ TEST_F(ZeroAnalysis, DirectionsJoinTheClausesAndSpecialTitlesGiveWay)
         EXPECT_STREQ(set->directions.constData(), c.directions);
         EXPECT_STREQ(set->description.constData(), c.title);
     }
-    use({G::optStateSigns}, 1, 3, 5);
-    set->classicDialog()->setValue(G::optGiveOne, 1);
-    set->classicDialog()->setValue(G::optGivenType, G::givenIntercept);
+    use({G::stateSigns}, 1, 3, 5);
+    set->classicDialog()->setValue(G::giveOne, 1);
+    set->classicDialog()->setValue(G::givenType, G::givenIntercept);
     MExpQuestion q;
     set->composeDirectionsAndTitle(q);
     // The tail of a given item starts with its own blank after the ", ".
@@ -245,7 +245,7 @@ TEST_F(ZeroAnalysis, DialogRulesWordingAndDegreeLists)
     }
     dialog().optionsChanged();
     EXPECT_EQ(items("IDC_GIVENTYPE"), QStringList({"root", "factor"}));
-    EXPECT_EQ(dialog().value(G::optGivenType), 0);
+    EXPECT_EQ(dialog().value(G::givenType), 0);
     EXPECT_EQ(items("IDC_TYPETOFIND"), QStringList({"all roots", "all rational roots"}));
     EXPECT_EQ(widget<QCheckBox>("IDC_STATEPOSSIBLE")->text(), QString("The possible rational roots"));
     EXPECT_EQ(widget<QCheckBox>("IDC_GUESSROOTS")->text(), QString("Guessing Rational Roots"));
@@ -258,11 +258,11 @@ TEST_F(ZeroAnalysis, AMaximumBelowTheMinimumPullsItAlongAndItemDataDecides)
     auto* maximum = widget<QComboBox>("IDC_MAXDEGREE");
     maximum->setCurrentIndex(maximum->findData(QString("4")));
     minimum->setCurrentIndex(minimum->findData(QString("7")));
-    EXPECT_EQ(dialog().value(G::optMinDegree), 7);
-    EXPECT_EQ(dialog().value(G::optMaxDegree), 7);
+    EXPECT_EQ(dialog().value(G::minDegree), 7);
+    EXPECT_EQ(dialog().value(G::maxDegree), 7);
     EXPECT_EQ(maximum->currentText(), QString("7"));
     maximum->setCurrentIndex(maximum->findData(QString("3")));
-    EXPECT_EQ(dialog().value(G::optMinDegree), 3);
+    EXPECT_EQ(dialog().value(G::minDegree), 3);
     // A translated item still gives the stored text.
     auto* kind = widget<QComboBox>("IDC_GIVENNUM");
     kind->setItemText(1, QString("irrationnel ou imaginaire"));
@@ -271,27 +271,27 @@ TEST_F(ZeroAnalysis, AMaximumBelowTheMinimumPullsItAlongAndItemDataDecides)
         kind->setCurrentIndex(1);
     }
     dialog().updateData(true);
-    EXPECT_EQ(dialog().value(G::optGivenNumberKind), G::irrationalKind);
+    EXPECT_EQ(dialog().value(G::givenNumberKind), G::irrationalKind);
 }
 
 TEST_F(ZeroAnalysis, StoredDegreesOutsideTheListsAreRepaired)
 {
-    set->options[G::optMinDegree] = 8;
-    set->options[G::optMaxDegree] = 4;
+    set->options[G::minDegree] = 8;
+    set->options[G::maxDegree] = 4;
     QByteArray stored = storeSet(*set);
     WarningCatcher warnings;
     auto loaded = loadSet("MPolynomialFunctionsGenerator", stored);
     ASSERT_TRUE(loaded);
     auto* topic = dynamic_cast<G*>(loaded.get());
-    EXPECT_EQ(topic->options[G::optMinDegree], 4);
-    EXPECT_EQ(topic->options[G::optMaxDegree], 4);
+    EXPECT_EQ(topic->options[G::minDegree], 4);
+    EXPECT_EQ(topic->options[G::maxDegree], 4);
     EXPECT_FALSE(warnings.lines().isEmpty());
     // Only basic factoring allows degrees 2 and 3.
     set->options = row({1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 9, 10});
     loaded = loadSet("MPolynomialFunctionsGenerator", storeSet(*set));
     topic = dynamic_cast<G*>(loaded.get());
-    EXPECT_EQ(topic->options[G::optMinDegree], 3);
-    EXPECT_EQ(topic->options[G::optMaxDegree], 3);
+    EXPECT_EQ(topic->options[G::minDegree], 3);
+    EXPECT_EQ(topic->options[G::maxDegree], 3);
     seedRandom(4);
     std::unique_ptr<MQuestion> q(loaded->makeQuestion());
     EXPECT_TRUE(q);
@@ -310,8 +310,8 @@ TEST(PossibleCountText, ListsEveryOtherCount)
 
 TEST_F(ZeroAnalysis, WorkingSpaceCountsTheTasks)
 {
-    use({G::optBasicFactoring, G::optStateComplex, G::optStateReal, G::optStateImaginary, G::optStateSigns,
-         G::optStatePossibleRational, G::optFactorCompletely, G::optFindZeros},
+    use({G::basicFactoring, G::stateComplex, G::stateReal, G::stateImaginary, G::stateSigns,
+         G::statePossibleRational, G::factorCompletely, G::findZeros},
         1, 2, 3);
     EXPECT_EQ(make(1)->workSpaceHeight, 5200);
     set->setQuestionType(MGenerator::multipleChoiceType);
@@ -323,16 +323,16 @@ TEST_F(ZeroAnalysis, WorkingSpaceCountsTheTasks)
 TEST_F(ZeroAnalysis, EveryTechniqueIsSolvedCompletely)
 {
     const std::vector<std::vector<int>> skills = {
-        {G::optBasicFactoring},
-        {G::optQuadraticFormula},
-        {G::optGrouping},
-        {G::optQuadraticForm},
-        {G::optCubes},
-        {G::optGuessRoots},
-        {G::optGrouping, G::optCubes},
-        {G::optQuadraticForm, G::optCubes},
-        {G::optQuadraticForm, G::optGuessRoots},
-        {G::optQuadraticFormula, G::optGuessRoots},
+        {G::basicFactoring},
+        {G::quadraticFormula},
+        {G::grouping},
+        {G::quadraticForm},
+        {G::sumDifferenceOfCubes},
+        {G::guessRationalRoots},
+        {G::grouping, G::sumDifferenceOfCubes},
+        {G::quadraticForm, G::sumDifferenceOfCubes},
+        {G::quadraticForm, G::guessRationalRoots},
+        {G::quadraticFormula, G::guessRationalRoots},
     };
     int seed = 1;
     for (const std::vector<int>& on : skills) {
@@ -340,13 +340,13 @@ TEST_F(ZeroAnalysis, EveryTechniqueIsSolvedCompletely)
             std::vector<qint32> v(G::optionCount, 0);
             for (int i : on)
                 v[static_cast<size_t>(i)] = 1;
-            v[G::optDifficulty] = difficulty;
-            v[G::optFindZeros] = 1;
+            v[G::factoringDifficulty] = difficulty;
+            v[G::findZeros] = 1;
             int smallest = 2, largest = 10;
             MPolynomialFunctionsOptions::allowedDegreeRange(v, smallest, largest);
             for (int degree = smallest; degree <= largest; ++degree) {
-                v[G::optMinDegree] = degree;
-                v[G::optMaxDegree] = degree;
+                v[G::minDegree] = degree;
+                v[G::maxDegree] = degree;
                 set->options = v;
                 set->optionsToDialog();
                 for (int n = 0; n < 4; ++n) {
@@ -369,9 +369,9 @@ namespace {
 // temporary folder to look at.
 TEST_F(ZeroAnalysis, DrawsEveryTaskOnAPage)
 {
-    use({G::optBasicFactoring, G::optQuadraticFormula, G::optGuessRoots, G::optCubes, G::optStateComplex,
-         G::optStateReal, G::optStateImaginary, G::optStateSigns, G::optStatePossibleRational,
-         G::optFactorCompletely, G::optFindZeros},
+    use({G::basicFactoring, G::quadraticFormula, G::guessRationalRoots, G::sumDifferenceOfCubes,
+         G::stateComplex, G::stateReal, G::stateImaginary, G::stateSigns, G::statePossibleRational,
+         G::factorCompletely, G::findZeros},
         2, 4, 6);
     for (int seed = 1; seed <= 3; ++seed)
         set->questionList.addTail(make(seed).release());

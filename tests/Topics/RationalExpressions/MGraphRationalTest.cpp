@@ -65,7 +65,7 @@ TEST_F(GraphRational, DefaultsPresetsAndThePresetClass)
 TEST_F(GraphRational, DialogKeepsTheRangeForSimpleFunctionsAndAlwaysAsksSomething)
 {
     // General functions: the range is cleared and disabled.
-    EXPECT_EQ(afterChange({0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 1, 1})[G::optAskRange], 0);
+    EXPECT_EQ(afterChange({0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 1, 1})[G::askRange], 0);
     EXPECT_FALSE(enabled("IDC_RANGE"));
     EXPECT_FALSE(box("IDC_RANGE")->isChecked());
     // Simple functions: the range comes back and the reserved value is cleared.
@@ -73,7 +73,7 @@ TEST_F(GraphRational, DialogKeepsTheRangeForSimpleFunctionsAndAlwaysAsksSomethin
               (Options{0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1, 1}));
     EXPECT_TRUE(enabled("IDC_RANGE"));
     // Nothing asked: the graph is ticked again, and a graph can be provided.
-    EXPECT_EQ(afterChange({0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})[G::optAskGraph], 1);
+    EXPECT_EQ(afterChange({0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})[G::askGraph], 1);
     EXPECT_TRUE(box("IDC_GRAPH")->isChecked());
     EXPECT_TRUE(enabled("IDC_PROVIDEGRAPH"));
     afterChange({0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1});
@@ -166,7 +166,7 @@ TEST_F(GraphRational, WorkingSpaceAndTheShapesOfAGraphQuestion)
         // its label.
         const MMathList& key = q->choiceList(q->correctChoice());
         const bool graphChoice = key.count() == 1 && key.itemAt(0)->kind() == MMathObject::kindShape;
-        EXPECT_EQ(graphChoice, c.options[G::optAskGraph] != 0);
+        EXPECT_EQ(graphChoice, c.options[G::askGraph] != 0);
     }
 }
 
@@ -220,7 +220,7 @@ TEST_F(GraphRational, StoredOptionsAskingNothingAreRepaired)
     set->options = {0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0};
     auto ranged = loadSet("MGraphRationalGenerator", storeSet(*set));
     ASSERT_TRUE(ranged);
-    EXPECT_EQ(dynamic_cast<G*>(ranged.get())->options[G::optAskRange], 0);
+    EXPECT_EQ(dynamic_cast<G*>(ranged.get())->options[G::askRange], 0);
 }
 
 // Asking nothing makes every answer empty, so no wrong choice can differ from
