@@ -114,6 +114,17 @@ void MArithmeticSeriesGenerator::setFlags()
     beginningGiven = evaluate ? evaluateGiven == 4 : lengthGiven == 2;
 }
 
+namespace {
+
+bool sumsAlike(const MExpression& a, const MExpression& b)
+{
+    double x = 0;
+    double y = 0;
+    return a.evaluate(&x, 0, 0.0) && b.evaluate(&y, 0, 0.0) && std::fabs(x - y) <= 1e-9 * (1 + std::fabs(y));
+}
+
+} // namespace
+
 bool MArithmeticSeriesGenerator::randomizeQuestion(MMathList& body, MMathList& answer, qint32 signature[6])
 {
     const bool positiveDifference = chance(65);
@@ -126,6 +137,11 @@ bool MArithmeticSeriesGenerator::randomizeQuestion(MMathList& body, MMathList& a
         termCount = randomInt(7, 20);
     else
         termCount = chance(65) ? randomInt(5, 15) : 5 * randomInt(2, 10);
+    // End terms of opposite values make the value 0 whatever the count, so
+    // the count would not follow: the series starts one term over instead.
+    if (kind() == kindLength && endTermsGiven &&
+        sumsAlike(sequence.term(startIndex) + sequence.term(startIndex + termCount - 1), MExpression(0)))
+        startIndex += startIndex < 5 ? 1 : -1;
     endIndex = startIndex + termCount - 1;
     indexLetter = randomLetter(kind() == kindLength && m_current[optLengthGiven] == 3 ? "ikm" : "iknm");
     sigmaForm = sequence.summation(startIndex, endIndex, indexLetter);
@@ -164,17 +180,6 @@ MMathList MArithmeticSeriesGenerator::makeBody() const
         return equationLine({firstTermEquation(first), difference, last});
     return beginningLine(beginning, last);
 }
-
-namespace {
-
-bool sumsAlike(const MExpression& a, const MExpression& b)
-{
-    double x = 0;
-    double y = 0;
-    return a.evaluate(&x, 0, 0.0) && b.evaluate(&y, 0, 0.0) && std::fabs(x - y) <= 1e-9 * (1 + std::fabs(y));
-}
-
-} // namespace
 
 MExpression MArithmeticSeriesGenerator::sumOfTerms(int count) const
 {

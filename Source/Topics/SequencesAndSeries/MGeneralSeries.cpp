@@ -299,9 +299,11 @@ void MGeneralSeriesGenerator::offerFirstWrongChoices(MExpQuestion& question, int
 MMathList MGeneralSeriesGenerator::makeWrongChoice()
 {
     if (kind() == kindEvaluate) {
-        value.perturbByPercent(30, 5, 75, true);
-        value.apply(MExpression::opSimplify);
-        return value.isValid() ? MMathList(MMathObject(value)) : MMathList();
+        // A fraction whose denominator moves to 0 is taken back, so the value
+        // stays one that later choices can start from.
+        const bool changed = changeUntilDifferent(
+            value, maxRedraws, [](MExpression& v) { v.perturbByPercent(30, 5, 75, true); });
+        return changed ? MMathList(MMathObject(value)) : MMathList();
     }
     if (kind() == kindExpand && chance(40)) {
         MExpression wrong;

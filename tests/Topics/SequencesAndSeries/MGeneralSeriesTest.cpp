@@ -268,4 +268,24 @@ TEST_F(GeneralSeries, WrongChoicesNeverDivideByAnIndexOfZero)
     }
 }
 
+// A value perturbed into a fraction over 0 used to stay invalid, so every
+// later wrong choice was refused and the question was given up.
+TEST_F(GeneralSeries, EvaluationAlwaysFindsItsWrongValues)
+{
+    struct Case
+    {
+        std::vector<qint32> options;
+        int seed;
+    };
+    const Case cases[] = {
+        {{0, 0, 0, 0, 0, 1}, 138508}, {{1, 1, 1, 0, 1, 1}, 134907}, {{0, 1, 0, 0, 0, 1}, 121605}};
+    for (const Case& c : cases) {
+        use(c.options);
+        auto q = make(c.seed);
+        ASSERT_TRUE(q) << c.seed;
+        for (int i = 0; i < q->numChoices; ++i)
+            EXPECT_FALSE(q->choiceList(i).hasInvalidExpression()) << c.seed;
+    }
+}
+
 } // namespace

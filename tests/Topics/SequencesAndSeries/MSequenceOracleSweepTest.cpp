@@ -130,7 +130,11 @@ void judgeQuestions(MGenerator& set, const Check& check, unsigned int first, int
         auto* q = dynamic_cast<MExpQuestion*>(made.get());
         if (!q) {
             ++tally.missing;
-            ADD_FAILURE() << "seed " << seed << " gave no question";
+            std::string options;
+            if (auto* frame = dynamic_cast<MClassicFrame*>(&set))
+                for (const qint32 v : frame->currentOptions())
+                    options += std::to_string(v) + " ";
+            ADD_FAILURE() << "seed " << seed << " gave no question under the options " << options;
             continue;
         }
         judge(*q, check, "seed " + std::to_string(seed), tally);
