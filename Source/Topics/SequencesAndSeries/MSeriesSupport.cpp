@@ -12,7 +12,6 @@
 #include "Common/Printable/MMathObject.h"
 #include "Common/Printable/MSummation.h"
 #include "Common/Printable/MVerticalList.h"
-#include "Topics/MWrongChoiceDraws.h"
 #include "Topics/SequencesAndSeries/MArithmeticSequence.h"
 
 namespace {
@@ -32,7 +31,7 @@ struct ValuePiece
             return false;
         if (!isValue)
             return text == other.text;
-        return std::fabs(value - other.value) <= 1e-12 * (1 + std::fabs(value) + std::fabs(other.value));
+        return std::fabs(value - other.value) <= 1e-9 * (1 + std::fabs(value) + std::fabs(other.value));
     }
 };
 
@@ -159,12 +158,11 @@ bool changeUntilDifferent(MExpression& value, int bound, const std::function<voi
     return false;
 }
 
-bool equalsAChoiceInValue(const MExpQuestion& question, const MMathList& candidate)
+bool equalsAChoiceInValue(const MExpQuestion& question, int before, const MMathList& candidate)
 {
     const std::vector<ValuePiece> pieces = piecesOf(candidate);
-    for (int i = 0; i < 5; ++i) {
-        const MMathList& held = question.choiceList(i);
-        if (held.count() > 0 && piecesOf(held) == pieces)
+    for (int i = 0; i < before && i < 5; ++i) {
+        if (piecesOf(question.choiceList(i)) == pieces)
             return true;
     }
     return false;
@@ -173,7 +171,7 @@ bool equalsAChoiceInValue(const MExpQuestion& question, const MMathList& candida
 void offerDistinctChoice(MExpQuestion& question, int& place, const MMathList& candidate)
 {
     if (place > 4 || candidate.isEmpty() || candidate.hasInvalidExpression() ||
-        equalsAChoiceInValue(question, candidate))
+        equalsAChoiceInValue(question, place, candidate))
         return;
     if (question.setChoiceList(place, candidate, false))
         ++place;
@@ -182,16 +180,15 @@ void offerDistinctChoice(MExpQuestion& question, int& place, const MMathList& ca
 bool fillDistinctChoices(MExpQuestion& question, const MGenerator& set, int bound,
                          const std::function<MMathList()>& draw, int firstPlace)
 {
-    MWrongChoiceRule rule;
-    rule.bound = bound;
-    rule.firstPlace = firstPlace;
-    rule.emptyDraw = MWrongChoiceRule::emptySkipped;
-    rule.invalidSkipped = true;
-    return drawWrongChoices(
-        question, [&set] { return set.stopRequested(); },
-        [&question, &draw]() {
-            MMathList candidate = draw();
-            return equalsAChoiceInValue(question, candidate) ? MMathList() : candidate;
-        },
-        rule);
+    int tries = 0;
+    for (int place = firstPlace; place < 5;) {
+        if (tries >= bound || set.stopRequested())
+            return false;
+        ++tries;
+        const int before = place;
+        offerDistinctChoice(question, place, draw());
+        if (place != before)
+            tries = 0;
+    }
+    return true;
 }

@@ -36,11 +36,12 @@ MExpression seriesBeginning(const MSummation& sum);
 // when no change made a difference.
 bool changeUntilDifferent(MExpression& value, int bound, const std::function<void(MExpression&)>& change);
 
-// Whether the candidate says what a choice the question holds says: the same
-// texts, and numbers and formulas in n of the same values one by one (a
-// fraction and its decimal alike). The question's own test compares only how
+// Whether the candidate says what one of the question's choices 0 to
+// before - 1 says: the same texts, and numbers and formulas in n of the same
+// values one by one (a fraction and its decimal alike, or two numbers apart
+// only beyond nine digits). The question's own test compares only how
 // choices are written.
-bool equalsAChoiceInValue(const MExpQuestion& question, const MMathList& candidate);
+bool equalsAChoiceInValue(const MExpQuestion& question, int before, const MMathList& candidate);
 // Offers the candidate at place unless it holds an invalid expression or
 // equals a choice in value; place moves on when it is taken.
 void offerDistinctChoice(MExpQuestion& question, int& place, const MMathList& candidate);
