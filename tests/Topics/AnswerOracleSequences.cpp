@@ -298,6 +298,8 @@ Verdict checkLine(const MMathList& line, const Given& given, bool geometric)
 
 Verdict checkSequence(const MExpQuestion& q, int i, bool geometric)
 {
+    if (showsInvalid(q, i))
+        return Verdict::fails;
     if (q.body.count() != 1 || q.body.itemAt(0)->kind() != MMathObject::kindVerticalList)
         return Verdict::unknown;
     const MVerticalList& body = *q.body.itemAt(0)->payload<MVerticalList>();
@@ -369,22 +371,33 @@ Verdict checkSequenceMeans(const MExpQuestion& q, int i)
     if (!ok || ends.size() != 2 || blanks < 1 ||
         (!geometric && prompt.find("arithmetic") == std::string::npos))
         return Verdict::unknown;
-    const double steps = blanks + 1;
-    const double q0 = ends[1] / ends[0];
-    // The ratio is taken positive where two real ratios would fit.
-    const double ratio = std::copysign(std::pow(std::fabs(q0), 1.0 / steps), q0);
-    if (geometric && (ends[0] == 0.0 || !(ratio > 0.0)))
+    if (geometric && ends[0] == 0.0)
         return Verdict::unknown;
-    const std::vector<double> got = expressionValues(q.choiceList(i), ok);
-    if (!ok || static_cast<int>(got.size()) != blanks)
+    if (showsInvalid(q, i))
         return Verdict::fails;
-    for (int k = 0; k < blanks; ++k) {
-        const double expected =
-            geometric ? ends[0] * std::pow(ratio, k + 1) : ends[0] + (k + 1) * (ends[1] - ends[0]) / steps;
-        if (!same(expected, got[static_cast<size_t>(k)]))
-            return Verdict::fails;
-    }
-    return Verdict::answers;
+    std::vector<double> filled = expressionValues(q.choiceList(i), ok);
+    if (!ok || static_cast<int>(filled.size()) != blanks)
+        return Verdict::fails;
+    filled.insert(filled.begin(), ends[0]);
+    filled.push_back(ends[1]);
+    return verdictOf(ofKind(filled, filled.size(), geometric));
+}
+
+bool showsInvalid(const MExpQuestion& q, int i)
+{
+    return q.body.hasInvalidExpression() || q.choiceList(i).hasInvalidExpression();
+}
+
+bool readStatedSequence(const MMathObject& item, std::vector<double>& terms)
+{
+    terms.clear();
+    if (item.kind() == MMathObject::kindVerticalList)
+        return recursionTerms(*item.payload<MVerticalList>(), terms);
+    if (item.kind() != MMathObject::kindEquation)
+        return false;
+    const MEquation& e = *item.payload<MEquation>();
+    const MExpression* index = subscriptOfA(e.left());
+    return index && isPlainLetter(*index, 'n') && explicitTerms(e, terms);
 }
 
 bool readShownSequence(const MMathList& line, std::vector<double>& terms, bool& formula)
@@ -396,14 +409,7 @@ bool readShownSequence(const MMathList& line, std::vector<double>& terms, bool& 
         terms = expressionValues(line, ok);
         return ok && !terms.empty();
     }
-    const MMathObject& item = *line.itemAt(0);
-    if (item.kind() == MMathObject::kindVerticalList)
-        return recursionTerms(*item.payload<MVerticalList>(), terms);
-    if (item.kind() != MMathObject::kindEquation)
-        return false;
-    const MEquation& e = *item.payload<MEquation>();
-    const MExpression* index = subscriptOfA(e.left());
-    return index && isPlainLetter(*index, 'n') && explicitTerms(e, terms);
+    return readStatedSequence(*line.itemAt(0), terms);
 }
 
 } // namespace oracle

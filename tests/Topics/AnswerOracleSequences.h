@@ -11,6 +11,7 @@
 
 class MExpQuestion;
 class MMathList;
+class MMathObject;
 
 namespace oracle {
 
@@ -19,9 +20,19 @@ namespace oracle {
 Verdict checkArithmeticSequence(const MExpQuestion& q, int i);
 Verdict checkGeometricSequence(const MExpQuestion& q, int i);
 
-// Missing middle terms between two known terms of an arithmetic or (with a
-// positive ratio) geometric sequence.
+// Missing middle terms between two known terms of an arithmetic or geometric
+// sequence: a choice answers when with the known terms it makes one sequence
+// of the kind, so with an odd number of blanks both signs of the ratio do.
 Verdict checkSequenceMeans(const MExpQuestion& q, int i);
+
+// The body or choice i holds an invalid expression (shown as an error text):
+// such a choice answers nothing.
+bool showsInvalid(const MExpQuestion& q, int i);
+
+// The first terms of a sequence that one item states: an explicit formula
+// a_n = f(n), or a recursion over a1 (a vertical list of two lines). False
+// for any other item.
+bool readStatedSequence(const MMathObject& item, std::vector<double>& terms);
 
 // A sequence shown by a line: its listed terms (the expressions of the line),
 // or the first terms of the explicit formula (one equation a_n = f(n)) or of

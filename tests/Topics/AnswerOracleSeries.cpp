@@ -98,13 +98,6 @@ bool choiceNumber(const MExpQuestion& q, int i, double& out)
     return choice.count() == 1 && numberOf(*choice.itemAt(0), out);
 }
 
-const MSummation* summationIn(const MExpression& e)
-{
-    return e.kind == MExpression::kindSummation && e.summation && e.summation->isComplete()
-               ? e.summation.get()
-               : nullptr;
-}
-
 char letterOf(const MExpression& e)
 {
     return e.isTermLeaf() && e.term.variables.length() == 1 ? e.term.variables.at(0).letter : 0;
@@ -186,8 +179,34 @@ bool readDescription(const MMathList& line, Described& out)
 
 } // namespace
 
+const MSummation* summationIn(const MExpression& e)
+{
+    return e.kind == MExpression::kindSummation && e.summation && e.summation->isComplete()
+               ? e.summation.get()
+               : nullptr;
+}
+
+bool summationTerms(const MSummation& s, std::vector<double>& out)
+{
+    double lower = 0;
+    double upper = 0;
+    out.clear();
+    if (!s.lowerBound->evaluate(&lower, 0, 0.0) || !s.upperBound->evaluate(&upper, 0, 0.0) ||
+        upper - lower > 10000)
+        return false;
+    for (double k = lower; k <= upper; ++k) {
+        double t = 0;
+        if (!summandAt(s, k, t))
+            return false;
+        out.push_back(t);
+    }
+    return true;
+}
+
 Verdict checkGeneralSequence(const MExpQuestion& q, int i)
 {
+    if (showsInvalid(q, i))
+        return Verdict::fails;
     std::vector<double> known;
     bool formula = false;
     if (!readShownSequence(q.body, known, formula))
@@ -243,6 +262,8 @@ double arithmeticSum(double a1, double d, double n)
 
 Verdict checkArithmeticSeries(const MExpQuestion& q, int i)
 {
+    if (showsInvalid(q, i))
+        return Verdict::fails;
     double got = 0;
     if (q.body.count() == 0 || !choiceNumber(q, i, got))
         return Verdict::unknown;
@@ -419,6 +440,8 @@ double geometricSum(double first, double ratio, double count)
 
 Verdict checkGeometricSeries(const MExpQuestion& q, int i)
 {
+    if (showsInvalid(q, i))
+        return Verdict::fails;
     GeometricShown shown;
     if (q.body.count() == 0 || !readGeometric(q.body, shown))
         return Verdict::unknown;
@@ -475,24 +498,6 @@ bool summandValues(const MExpression& e, std::vector<double>& out)
     return true;
 }
 
-// The terms of the summation from its lower to its upper bound.
-bool summationTerms(const MSummation& s, std::vector<double>& out)
-{
-    double lower = 0;
-    double upper = 0;
-    out.clear();
-    if (!s.lowerBound->evaluate(&lower, 0, 0.0) || !s.upperBound->evaluate(&upper, 0, 0.0) ||
-        upper - lower > 10000)
-        return false;
-    for (double k = lower; k <= upper; ++k) {
-        double t = 0;
-        if (!summandAt(s, k, t))
-            return false;
-        out.push_back(t);
-    }
-    return true;
-}
-
 bool sameSequence(const std::vector<double>& a, const std::vector<double>& b)
 {
     return a.size() == b.size() && sameTerms(a, b, a.size());
@@ -502,6 +507,8 @@ bool sameSequence(const std::vector<double>& a, const std::vector<double>& b)
 
 Verdict checkGeneralSeries(const MExpQuestion& q, int i)
 {
+    if (showsInvalid(q, i))
+        return Verdict::fails;
     const MMathList& choice = q.choiceList(i);
     if (q.body.count() != 1 || choice.count() != 1 ||
         q.body.itemAt(0)->kind() != MMathObject::kindExpression ||

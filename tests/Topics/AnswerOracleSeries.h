@@ -5,9 +5,15 @@
 // shown (terms, formulas, sigma notation, end terms, a sum's beginning), and
 // each choice is checked against it by summing in floating point.
 
+#include <string>
+#include <vector>
+
 #include "Topics/AnswerOracleSolve.h"
 
 class MExpQuestion;
+class MExpression;
+class MMathList;
+class MSummation;
 
 namespace oracle {
 
@@ -25,5 +31,20 @@ Verdict checkGeometricSeries(const MExpQuestion& q, int i);
 // A series in sigma notation and the sum written out: the expansion term by
 // term, the value, or the sigma notation of the sum.
 Verdict checkGeneralSeries(const MExpQuestion& q, int i);
+
+// The complete summation an expression is, or null.
+const MSummation* summationIn(const MExpression& e);
+// The terms of a summation from its lower to its upper bound (none when the
+// bounds are crossed); false when a bound or a term has no value.
+bool summationTerms(const MSummation& s, std::vector<double>& out);
+
+// What a choice is worth, for comparing the choices of a question with each
+// other: its texts, its numbers, the terms an explicit or recursive formula
+// gives, the terms a written-out sum or a summation adds. Two choices with the
+// same key say the same thing, however they are written.
+std::string choiceValueKey(const MMathList& choice);
+
+// The pairs of choices of the question that are equal by value.
+int equalChoicePairs(const MExpQuestion& q);
 
 } // namespace oracle

@@ -61,7 +61,36 @@ void fillTerms(MExpression* terms, const MExpression& formula, int count)
         terms[k - 1] = termAt(formula, k);
 }
 
-MExpression explicitShape(int shape)
+// Whether base^count plus at most 3 stays a 32-bit integer.
+bool powerFitsInt32(int base, int count)
+{
+    long long power = 1;
+    for (int k = 0; k < count; ++k) {
+        power *= base;
+        if (power > 2147483644LL || power < -2147483645LL)
+            return false;
+    }
+    return true;
+}
+
+// The base of the shape B^n + A: 2, 5 and 10 twice as often as their
+// negatives, leaving out a base whose power at the last asked index would
+// leave the 32-bit range.
+int powerShapeBase(int count)
+{
+    const int bases[6] = {2, 5, 10, -2, -5, -10};
+    int weights[6] = {2, 2, 2, 1, 1, 1};
+    for (int i = 0; i < 6; ++i) {
+        if (!powerFitsInt32(bases[i], count))
+            weights[i] = 0;
+    }
+    return weightedChoice6(weights[0], weights[1], weights[2], weights[3], weights[4], weights[5], bases[0],
+                           bases[1], bases[2], bases[3], bases[4], bases[5]);
+}
+
+// The right side of an explicit shape whose terms 1 to count are all
+// 32-bit numbers.
+MExpression explicitShape(int shape, int count)
 {
     const MExpression n("n");
     switch (shape) {
@@ -82,7 +111,7 @@ MExpression explicitShape(int shape)
         return simplified(MExpression(k * m) / (n + MExpression(randomInt(0, 3))));
     }
     case 4: {
-        const int base = weightedChoice6(2, 2, 2, 1, 1, 1, 2, 5, 10, -2, -5, -10);
+        const int base = powerShapeBase(count);
         return simplified((MExpression(base) ^ n) + MExpression(randomInt(-3, 3, true)));
     }
     case 5:
@@ -382,7 +411,7 @@ void randomExplicitSequence(MExpression* terms, MEquation& formula, bool allowAr
          tries < kMaxRedraws && ((shape == 0 && !allowArithmetic) || (shape == 1 && !allowGeometric));
          ++tries)
         shape = randomInt(0, 6);
-    const MExpression right = explicitShape(shape);
+    const MExpression right = explicitShape(shape, count);
     formula = MEquation(makeIndexedLetter('a', "n"), right);
     fillTerms(terms, right, count);
 }

@@ -85,7 +85,9 @@ bool termsHaveCommonDifference(const MExpression* terms, int count);
 bool termsHaveCommonRatio(const MExpression* terms, int count);
 
 // Random sequences of other shapes. terms has room for count terms; the
-// formula is a_n = ... (explicit) or the recursion (recursive).
+// formula is a_n = ... (explicit) or the recursion (recursive). Each of the
+// count terms is a valid 32-bit number: a power base whose term would leave
+// that range is not drawn.
 void randomExplicitSequence(MExpression* terms, MEquation& formula, bool allowArithmetic, bool allowGeometric,
                             int count);
 void randomRecursiveSequence(MExpression* terms, MEquation& formula, bool forNextTerm, bool allowArithmetic,

@@ -1,5 +1,7 @@
 #include "Topics/SequencesAndSeries/MArithmeticSeries.h"
 
+#include <cmath>
+
 #include <algorithm>
 
 #include "Common/Document/MExpQuestion.h"
@@ -11,7 +13,6 @@
 #include "Common/Toolkit/MWrongAnswers.h"
 #include "Topics/SequencesAndSeries/MSequenceTopic.h"
 #include "Topics/SequencesAndSeries/MSeriesSupport.h"
-#include "Topics/Trigonometry/MTrigChoices.h"
 #include "ui_MArithmeticSeriesOptions.h"
 
 namespace {
@@ -113,6 +114,17 @@ void MArithmeticSeriesGenerator::setFlags()
     beginningGiven = evaluate ? evaluateGiven == 4 : lengthGiven == 2;
 }
 
+namespace {
+
+bool sumsAlike(const MExpression& a, const MExpression& b)
+{
+    double x = 0;
+    double y = 0;
+    return a.evaluate(&x, 0, 0.0) && b.evaluate(&y, 0, 0.0) && std::fabs(x - y) <= 1e-9 * (1 + std::fabs(y));
+}
+
+} // namespace
+
 bool MArithmeticSeriesGenerator::randomizeQuestion(MMathList& body, MMathList& answer, qint32 signature[6])
 {
     const bool positiveDifference = chance(65);
@@ -125,6 +137,11 @@ bool MArithmeticSeriesGenerator::randomizeQuestion(MMathList& body, MMathList& a
         termCount = randomInt(7, 20);
     else
         termCount = chance(65) ? randomInt(5, 15) : 5 * randomInt(2, 10);
+    // End terms of opposite values make the value 0 whatever the count, so
+    // the count would not follow: the series starts one term over instead.
+    if (kind() == kindLength && endTermsGiven &&
+        sumsAlike(sequence.term(startIndex) + sequence.term(startIndex + termCount - 1), MExpression(0)))
+        startIndex += startIndex < 5 ? 1 : -1;
     endIndex = startIndex + termCount - 1;
     indexLetter = randomLetter(kind() == kindLength && m_current[optLengthGiven] == 3 ? "ikm" : "iknm");
     sigmaForm = sequence.summation(startIndex, endIndex, indexLetter);
@@ -164,11 +181,26 @@ MMathList MArithmeticSeriesGenerator::makeBody() const
     return beginningLine(beginning, last);
 }
 
+MExpression MArithmeticSeriesGenerator::sumOfTerms(int count) const
+{
+    const MExpression first = sequence.term(startIndex);
+    MExpression sum = MExpression(count) *
+                      (MExpression(2) * first + MExpression(count - 1) * sequence.difference) /
+                      MExpression(2);
+    sum.apply(MExpression::opSimplify);
+    return sum;
+}
+
 MMathList MArithmeticSeriesGenerator::makeWrongChoice()
 {
     if (kind() == kindLength) {
-        const double wrong = randomNear(termCount, 1, 0.25, 4, 999, 0, 4, 4);
-        return MMathList(MMathObject(MExpression(static_cast<int>(wrong))));
+        int wrong = static_cast<int>(randomNear(termCount, 1, 0.25, 4, 999, 0, 4, 4));
+        // The sum of n terms is quadratic in n, so another count may give the
+        // same value and answer the question too: a count beyond both takes
+        // its place, so the near counts still fill every choice.
+        if (!endTermsGiven && sumsAlike(sumOfTerms(wrong), value))
+            wrong = std::max(wrong, termCount) + 4;
+        return MMathList(MMathObject(MExpression(wrong)));
     }
     const bool changed = changeUntilDifferent(value, maxRedraws, [](MExpression& v) {
         v.perturbNumbers(10, 50, false, false);
@@ -220,10 +252,9 @@ MQuestion* MArithmeticSeriesGenerator::generateQuestion()
     if (kind() == kindEvaluate && chance(75)) {
         MExpression doubled = value * MExpression(2);
         doubled.apply(MExpression::opSimplify);
-        if (question->setChoice(1, MMathObject(doubled), false))
-            firstPlace = 2;
+        offerDistinctChoice(*question, firstPlace, MMathList(MMathObject(doubled)));
     }
-    if (!fillWrongChoices(
+    if (!fillDistinctChoices(
             *question, *this, maxRedraws, [this]() { return makeWrongChoice(); }, firstPlace))
         return nullptr;
     if (m_current[optQuestionType] == 1)

@@ -87,6 +87,8 @@ private:
     // series cannot be written out.
     bool randomizeQuestion(MMathList& body, MMathList& answer, qint32 signature[6]);
     MMathList makeBody() const;
+    // The sum of the first count terms of the series.
+    MExpression sumOfTerms(int count) const;
     MMathList makeWrongChoice();
     void setTexts(MExpQuestion& question);
 

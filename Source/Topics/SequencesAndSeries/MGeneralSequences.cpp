@@ -7,6 +7,7 @@
 #include "Common/Printable/MMathObject.h"
 #include "Common/Toolkit/MRandomChoices.h"
 #include "Topics/SequencesAndSeries/MSequenceTopic.h"
+#include "Topics/SequencesAndSeries/MSeriesSupport.h"
 #include "Topics/Trigonometry/MTrigChoices.h"
 #include "ui_MGeneralSequencesOptions.h"
 
@@ -286,7 +287,7 @@ MQuestion* MGeneralSequencesGenerator::generateQuestion()
         offerTextChoices(*question, {kTypeWords[0], kTypeWords[1], kTypeWords[2]});
         question->setNumChoices(3);
         question->setNumChoicesShown(preferenceNumChoices());
-    } else if (!fillWrongChoices(*question, *this, maxRedraws, [this]() { return makeWrongChoice(); })) {
+    } else if (!fillDistinctChoices(*question, *this, maxRedraws, [this]() { return makeWrongChoice(); })) {
         return nullptr;
     }
     if (m_current[optQuestionType] == 1)

@@ -10,7 +10,7 @@
 #include "Common/Toolkit/MRandomChoices.h"
 #include "Topics/SequencesAndSeries/MArithmeticSequence.h"
 #include "Topics/SequencesAndSeries/MSequenceTopic.h"
-#include "Topics/Trigonometry/MTrigChoices.h"
+#include "Topics/SequencesAndSeries/MSeriesSupport.h"
 #include "ui_MGeneralSeriesOptions.h"
 
 namespace {
@@ -219,12 +219,18 @@ bool MGeneralSeriesGenerator::keepDenominatorsOffZero()
 
 bool MGeneralSeriesGenerator::drawTermAndBounds()
 {
+    termOverIndex = false;
     if (drawLongSum())
         return true;
     drawBounds();
     const bool familyA = kind() == kindWrite || chance(30);
-    const bool overIndex = familyA ? drawFamilyA() : drawFamilyB();
-    return !overIndex || keepDenominatorsOffZero();
+    termOverIndex = familyA ? drawFamilyA() : drawFamilyB();
+    return !termOverIndex || keepDenominatorsOffZero();
+}
+
+int MGeneralSeriesGenerator::lowerBoundFor(int lower, int fallback) const
+{
+    return lower == 0 && termOverIndex ? fallback : lower;
 }
 
 MSummation MGeneralSeriesGenerator::summationOf(int lower, int upper) const
@@ -244,8 +250,7 @@ MExpression MGeneralSeriesGenerator::expansionOf(int lower, int upper) const
 void MGeneralSeriesGenerator::offerFirstWrongChoices(MExpQuestion& question, int& place)
 {
     auto offer = [&question, &place](const MMathList& choice) {
-        if (place <= 4 && question.setChoiceList(place, choice, false))
-            ++place;
+        offerDistinctChoice(question, place, choice);
     };
     for (int mode = 1; mode <= 3 && kind() != kindWrite; ++mode) {
         MExpression wrong;
@@ -286,7 +291,7 @@ void MGeneralSeriesGenerator::offerFirstWrongChoices(MExpQuestion& question, int
         }
         if (chance(65)) {
             const int lower = randomInt(0, 4);
-            offerSum(lower, randomInt(5, 10));
+            offerSum(lowerBoundFor(lower, lower + 1), randomInt(5, 10));
         }
     }
 }
@@ -294,9 +299,11 @@ void MGeneralSeriesGenerator::offerFirstWrongChoices(MExpQuestion& question, int
 MMathList MGeneralSeriesGenerator::makeWrongChoice()
 {
     if (kind() == kindEvaluate) {
-        value.perturbByPercent(30, 5, 75, true);
-        value.apply(MExpression::opSimplify);
-        return value.isValid() ? MMathList(MMathObject(value)) : MMathList();
+        // A fraction whose denominator moves to 0 is taken back, so the value
+        // stays one that later choices can start from.
+        const bool changed = changeUntilDifferent(
+            value, maxRedraws, [](MExpression& v) { v.perturbByPercent(30, 5, 75, true); });
+        return changed ? MMathList(MMathObject(value)) : MMathList();
     }
     if (kind() == kindExpand && chance(40)) {
         MExpression wrong;
@@ -304,9 +311,11 @@ MMathList MGeneralSeriesGenerator::makeWrongChoice()
             return MMathList(MMathObject(wrong));
     }
     drawTermAndBounds();
+    // The question's lower bound of 0 is not put back under a new term with
+    // the index in a denominator, which would divide by 0.
     const int keep = kind() == kindExpand ? 80 : 20;
     if (chance(keep))
-        lowerBound = savedLowerBound;
+        lowerBound = lowerBoundFor(savedLowerBound, lowerBound);
     if (chance(keep))
         upperBound = savedUpperBound;
     if (kind() == kindWrite) {
@@ -329,7 +338,7 @@ bool MGeneralSeriesGenerator::offerWrongChoices(MExpQuestion& question)
     offerFirstWrongChoices(question, place);
     savedLowerBound = lowerBound;
     savedUpperBound = upperBound;
-    return fillWrongChoices(
+    return fillDistinctChoices(
         question, *this, maxRedraws, [this]() { return makeWrongChoice(); }, place);
 }
 

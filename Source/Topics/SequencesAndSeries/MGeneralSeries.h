@@ -66,6 +66,9 @@ public:
     int upperBound = 1;
     int savedLowerBound = 1;
     int savedUpperBound = 1;
+    // The last term drawn has the index in a denominator, so its sum never
+    // starts at 0.
+    bool termOverIndex = false;
     MSummation summation;
     MExpression expanded;
     MExpression value;
@@ -82,6 +85,9 @@ private:
     bool drawFamilyB();
     // Moves a lower bound of 0 off a term with the index in a denominator.
     bool keepDenominatorsOffZero();
+    // A lower bound for the current term: 0 becomes the fallback when the
+    // index stands in a denominator.
+    int lowerBoundFor(int lower, int fallback) const;
     MSummation summationOf(int lower, int upper) const;
     MExpression expansionOf(int lower, int upper) const;
     bool offerWrongChoices(MExpQuestion& question);

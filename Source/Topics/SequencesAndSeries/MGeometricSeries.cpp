@@ -282,8 +282,15 @@ bool MGeometricSeriesGenerator::offerWrongChoices(MExpQuestion& question)
     }
     int place = 1;
     auto offer = [&question, &place](const MMathList& choice) {
-        if (place <= 4 && question.setChoiceList(place, choice, false))
-            ++place;
+        offerDistinctChoice(question, place, choice);
+    };
+    // Among integer choices a fraction would give itself away as wrong: with
+    // an integer key a formula's value is offered only when it is an integer.
+    const bool integerKey =
+        (kind() == kindEvaluate || (kind() == kindInfinite && converges)) && value.isIntegerConstant();
+    auto offerFormula = [&offer, integerKey](const MExpression& formula) {
+        if (!integerKey || formula.isIntegerConstant())
+            offer(MMathList(MMathObject(formula)));
     };
     const MExpression infiniteFormula = simplified(sequence.firstTerm / (MExpression(1) - sequence.ratio));
     if (kind() == kindInfinite) {
@@ -294,11 +301,11 @@ bool MGeometricSeriesGenerator::offerWrongChoices(MExpQuestion& question)
         if (!converges)
             offer(MMathList(MMathObject(value)));
         if (chance(80))
-            offer(MMathList(MMathObject(simplified(MExpression(1) / (MExpression(1) - sequence.ratio)))));
+            offerFormula(simplified(MExpression(1) / (MExpression(1) - sequence.ratio)));
     } else if (kind() == kindEvaluate) {
-        offer(MMathList(MMathObject(infiniteFormula)));
+        offerFormula(infiniteFormula);
     }
-    return fillWrongChoices(
+    return fillDistinctChoices(
         question, *this, maxRedraws, [this]() { return makeWrongChoice(); }, place);
 }
 

@@ -6,8 +6,8 @@
 #include "Common/Printable/MMathList.h"
 #include "Common/Printable/MMathObject.h"
 #include "Common/Toolkit/MNumberWords.h"
+#include "Topics/SequencesAndSeries/MSeriesSupport.h"
 #include "Topics/SequencesAndSeries/MSequenceTopic.h"
-#include "Topics/Trigonometry/MTrigChoices.h"
 #include "ui_MSequenceMeanOptions.h"
 
 namespace {
@@ -158,6 +158,31 @@ MMathList MSequenceMeanGenerator::makeMissingTermsList() const
     return makeTermList(terms + 1, missingCount, false);
 }
 
+MMathList MSequenceMeanGenerator::makeWrongChoice(const MExpression& firstShown, const MExpression& lastShown)
+{
+    if (isGeometric()) {
+        geometric.perturb();
+        for (int tries = 0; tries < maxRedraws && geometric.ratio.isNegativeValue(); ++tries)
+            geometric.perturb();
+        if (geometric.ratio.isNegativeValue())
+            return MMathList();
+    } else {
+        arithmetic.perturb();
+    }
+    computeTerms();
+    // With an odd number of blanks the negated ratio leads from the first
+    // shown term to the last one too: such middle terms are a second answer.
+    MExpression filled[7];
+    filled[0] = firstShown;
+    for (int i = 1; i <= missingCount; ++i)
+        filled[i] = terms[i];
+    filled[missingCount + 1] = lastShown;
+    const int count = missingCount + 2;
+    if (isGeometric() ? termsHaveCommonRatio(filled, count) : termsHaveCommonDifference(filled, count))
+        return MMathList();
+    return makeMissingTermsList();
+}
+
 void MSequenceMeanGenerator::setTexts(MExpQuestion& question)
 {
     CString list;
@@ -193,19 +218,10 @@ MQuestion* MSequenceMeanGenerator::generateQuestion()
     setTexts(*question);
     question->setQuestion(body);
     question->setChoiceList(0, makeMissingTermsList(), true);
-    const bool filled = fillWrongChoices(*question, *this, maxRedraws, [this]() {
-        if (isGeometric()) {
-            geometric.perturb();
-            for (int tries = 0; tries < maxRedraws && geometric.ratio.isNegativeValue(); ++tries)
-                geometric.perturb();
-            if (geometric.ratio.isNegativeValue())
-                return MMathList();
-        } else {
-            arithmetic.perturb();
-        }
-        computeTerms();
-        return makeMissingTermsList();
-    });
+    const MExpression firstShown = terms[0];
+    const MExpression lastShown = terms[missingCount + 1];
+    const bool filled = fillDistinctChoices(*question, *this, maxRedraws,
+                                            [&]() { return makeWrongChoice(firstShown, lastShown); });
     if (!filled)
         return nullptr;
     m_nSpaceTrailing = m_current[optQuestionType] == 1 ? 400 : 700;

@@ -79,6 +79,9 @@ private:
     bool randomizeQuestion(MMathList& body, qint32& hash);
     void computeTerms();
     MMathList makeMissingTermsList() const;
+    // A near miss of the question's sequence, or an empty list when its
+    // middle terms also fill the blanks between the shown ends.
+    MMathList makeWrongChoice(const MExpression& firstShown, const MExpression& lastShown);
     void setTexts(MExpQuestion& question);
 
     std::vector<qint32> m_current;

@@ -10,6 +10,7 @@
 #include "Common/Printable/MVerticalList.h"
 #include "Common/Toolkit/MNumberWords.h"
 #include "Topics/SequencesAndSeries/MArithmeticSequence.h"
+#include "Topics/SequencesAndSeries/MSeriesSupport.h"
 #include "Topics/Trigonometry/MTrigChoices.h"
 
 namespace {
@@ -35,11 +36,6 @@ int fallbackPart(int given)
             return p;
     }
     return partFirstFive;
-}
-
-MExpression letterExpression(char letter)
-{
-    return MExpression(MTerm(letter, 1));
 }
 
 } // namespace
@@ -293,7 +289,7 @@ bool MSequenceTopicGenerator::offerWrongChoices(MExpQuestion& question)
 {
     int stage = 0;
     const bool offerNotOfKind = !notOfKind && part(partState) != 0 && chance(10);
-    return fillWrongChoices(question, *this, maxRedraws, [this, &stage, offerNotOfKind]() {
+    return fillDistinctChoices(question, *this, maxRedraws, [this, &stage, offerNotOfKind]() {
         if (stage == 0) {
             stage = 1;
             if (offerNotOfKind)
@@ -307,8 +303,16 @@ bool MSequenceTopicGenerator::offerWrongChoices(MExpQuestion& question)
                 return answer();
             }
         }
+        // A miss whose far term leaves the number range is taken back, so
+        // the next one starts from a record that fits.
+        keepSequence();
         perturbSequence();
-        return answer();
+        MMathList miss = answer();
+        if (miss.hasInvalidExpression()) {
+            restoreSequence();
+            return MMathList();
+        }
+        return miss;
     });
 }
 

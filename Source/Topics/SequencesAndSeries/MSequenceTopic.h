@@ -124,6 +124,9 @@ protected:
     // choice of a question whose sequence is not.
     virtual void adoptDrawnTerms() = 0;
     virtual void perturbSequence() = 0;
+    // The record before a near miss, put back when the miss is refused.
+    virtual void keepSequence() = 0;
+    virtual void restoreSequence() = 0;
     // The index of the 52nd or the 8th term.
     virtual int farIndex() const = 0;
 
@@ -165,4 +168,9 @@ protected:
     MMathList firstFourTerms() const override { return sequence.firstFourTermsList(); }
     qint32 sequenceHash() const override { return sequence.signatureHash(); }
     void perturbSequence() override { sequence.perturb(); }
+    void keepSequence() override { m_kept = sequence; }
+    void restoreSequence() override { sequence = m_kept; }
+
+private:
+    Sequence m_kept;
 };

@@ -229,4 +229,36 @@ TEST_F(ArithmeticSeries, TextsAndSignature)
     }
 }
 
+// The sum of w terms is quadratic in w, so a wrong count may give the value
+// shown as well (the sum from 1 of -12 + 2k is -30 for 5 and for 6 terms);
+// with end terms of opposite values every count gives the value 0. No
+// choice but the key may fit what the question shows.
+TEST_F(ArithmeticSeries, NoOtherNumberOfTermsFitsTheSeries)
+{
+    for (int given = 0; given < 4; ++given) {
+        for (int integers : {0, 1}) {
+            use({1, 1, 0, given, integers, 0});
+            for (int seed = 1; seed <= 600; ++seed) {
+                auto q = make(seed);
+                ASSERT_TRUE(q) << seed;
+                const double shown = sequenceValue(set->value);
+                const double first = sequenceValue(set->sequence.term(set->startIndex));
+                const double last = sequenceValue(set->sequence.term(set->endIndex));
+                for (int i = 0; i < q->numChoices; ++i) {
+                    const int w = static_cast<int>(sequenceValue(*q->choiceList(i).itemAt(0)->expression()));
+                    if (i == q->correctChoice())
+                        continue;
+                    // Given the end terms, w terms from a1 to an add up to w (a1 + an) / 2.
+                    const double total =
+                        given == 0 ? w * (first + last) / 2
+                                   : sumOfTerms(set->sequence, set->startIndex, set->startIndex + w - 1);
+                    EXPECT_GT(std::fabs(total - shown), 1e-9 * (1 + std::fabs(shown)))
+                        << "seed " << seed << " given " << given << ": " << w << " terms fit "
+                        << q->body.plainText().constData();
+                }
+            }
+        }
+    }
+}
+
 } // namespace

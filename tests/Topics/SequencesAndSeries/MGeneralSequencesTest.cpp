@@ -226,4 +226,37 @@ TEST_F(GeneralSequences, SignatureTextsAndSpacing)
               CString("Recognizing Arithmetic and Geometric Sequences from First Five Terms"));
 }
 
+// The shape 10^n - 3 has a 10th term beyond the 32-bit range, which showed
+// as "a10 = # Illegal expression-Error 86 #" in the key and every choice.
+// Choosing the explicit formula in the dialog moves the kind to the 10th
+// term; no question then or with the terms given holds an invalid term.
+TEST_F(GeneralSequences, TenthTermsAreAlwaysValidNumbers)
+{
+    set->setQuestionType(MGenerator::multipleChoiceType);
+    set->classicDialog()->updateData(false);
+    ASSERT_EQ(set->classicDialog()->value(G::optQuestionKind), G::kindNextThree);
+    button("IDC_GIVENEXPLICIT")->click();
+    set->dialogToOptions();
+    ASSERT_EQ(set->options[G::optQuestionKind], G::kindTenthTerm);
+    auto expectValid = [](const MExpQuestion& q, int seed) {
+        EXPECT_FALSE(q.body.hasInvalidExpression()) << seed;
+        for (int i = 0; i < q.numChoices; ++i)
+            EXPECT_FALSE(q.choiceList(i).hasInvalidExpression())
+                << "seed " << seed << ": " << q.choiceList(i).plainText().constData();
+    };
+    auto first = make(30044);
+    ASSERT_TRUE(first);
+    expectValid(*first, 30044);
+    for (const int given : {1, 0}) {
+        for (const int kind : {G::kindTenthTerm, G::kindNextThree, G::kindFirstFour}) {
+            use({1, given, 0, kind});
+            for (int seed = 1; seed <= 300; ++seed) {
+                auto q = make(seed);
+                ASSERT_TRUE(q) << seed;
+                expectValid(*q, seed);
+            }
+        }
+    }
+}
+
 } // namespace

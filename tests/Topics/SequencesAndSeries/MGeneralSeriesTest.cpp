@@ -238,4 +238,54 @@ TEST_F(GeneralSeries, TextsAndSignature)
     }
 }
 
+// A question's sum from 0 is kept for a wrong choice with a new term, which
+// may have the index in a denominator: put back under it, the bound 0 would
+// divide by zero (the sum from 0 of 2a gave a choice starting with an illegal
+// expression). Wrong sigma forms never divide by an index of 0 either.
+TEST_F(GeneralSeries, WrongChoicesNeverDivideByAnIndexOfZero)
+{
+    struct Case
+    {
+        int kind;
+        int seeds;
+    };
+    for (const Case c : {Case{G::kindExpand, 1000}, Case{G::kindWrite, 400}, Case{G::kindEvaluate, 300}}) {
+        use({1, 0, 0, 0, 0, c.kind});
+        for (int seed = 1; seed <= c.seeds; ++seed) {
+            auto q = make(seed);
+            ASSERT_TRUE(q) << seed;
+            for (int i = 0; i < q->numChoices; ++i) {
+                const MMathList& choice = q->choiceList(i);
+                EXPECT_FALSE(choice.hasInvalidExpression())
+                    << "kind " << c.kind << " seed " << seed << ": " << choice.plainText().constData();
+                const MSummation* s = summationOf(choice);
+                for (int k = s ? static_cast<int>(sequenceValue(*s->lowerBound)) : 1;
+                     s && k <= sequenceValue(*s->upperBound); ++k)
+                    EXPECT_TRUE(std::isfinite(termAt(*s, k)))
+                        << "seed " << seed << ": " << choice.plainText().constData();
+            }
+        }
+    }
+}
+
+// A value perturbed into a fraction over 0 used to stay invalid, so every
+// later wrong choice was refused and the question was given up.
+TEST_F(GeneralSeries, EvaluationAlwaysFindsItsWrongValues)
+{
+    struct Case
+    {
+        std::vector<qint32> options;
+        int seed;
+    };
+    const Case cases[] = {
+        {{0, 0, 0, 0, 0, 1}, 138508}, {{1, 1, 1, 0, 1, 1}, 134907}, {{0, 1, 0, 0, 0, 1}, 121605}};
+    for (const Case& c : cases) {
+        use(c.options);
+        auto q = make(c.seed);
+        ASSERT_TRUE(q) << c.seed;
+        for (int i = 0; i < q->numChoices; ++i)
+            EXPECT_FALSE(q->choiceList(i).hasInvalidExpression()) << c.seed;
+    }
+}
+
 } // namespace

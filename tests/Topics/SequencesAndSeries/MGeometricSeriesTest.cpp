@@ -255,4 +255,56 @@ TEST_F(GeometricSeries, TextsAndSignature)
     }
 }
 
+// The infinite-series formulas a1 / (1 - r) and 1 / (1 - r) are mostly
+// fractions such as 1/3 or -4/5: among integer sums they would give
+// themselves away, so with an integer key every numeric choice is an
+// integer; with a fractional key the formula stays a wrong choice.
+TEST_F(GeometricSeries, IntegerKeysHaveIntegerWrongChoices)
+{
+    struct Case
+    {
+        int kind;
+        int form;
+        int integers;
+    };
+    const Case cases[] = {{G::kindEvaluate, 1, 1},
+                          {G::kindEvaluate, 4, 1},
+                          {G::kindEvaluate, 0, 0},
+                          {G::kindInfinite, 0, 0},
+                          {G::kindInfinite, 2, 0}};
+    int fractionalKeys = 0;
+    int formulaOffered = 0;
+    for (const Case& c : cases) {
+        use(kindWithForm(c.kind, c.form, c.integers));
+        for (int seed = 1; seed <= 200; ++seed) {
+            auto q = make(seed);
+            ASSERT_TRUE(q) << seed;
+            const MMathList& key = q->choiceList(q->correctChoice());
+            if (key.itemAt(0)->kind() != MMathObject::kindExpression)
+                continue;
+            const MExpression infinite = [&] {
+                MExpression e = set->sequence.firstTerm / (MExpression(1) - set->sequence.ratio);
+                e.apply(MExpression::opSimplify);
+                return e;
+            }();
+            const bool integerKey = key.itemAt(0)->expression()->isIntegerConstant();
+            for (int i = 0; i < q->numChoices; ++i) {
+                const MMathObject& item = *q->choiceList(i).itemAt(0);
+                if (item.kind() != MMathObject::kindExpression)
+                    continue;
+                if (integerKey)
+                    EXPECT_TRUE(item.expression()->isIntegerConstant())
+                        << "seed " << seed << ": " << q->choiceList(i).plainText().constData() << " beside "
+                        << key.plainText().constData();
+                else if (c.kind == G::kindEvaluate &&
+                         near(sequenceValue(*item.expression()), sequenceValue(infinite)))
+                    ++formulaOffered;
+            }
+            fractionalKeys += integerKey ? 0 : 1;
+        }
+    }
+    EXPECT_GT(fractionalKeys, 0);
+    EXPECT_GT(formulaOffered, 0);
+}
+
 } // namespace

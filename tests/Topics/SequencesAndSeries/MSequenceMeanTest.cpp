@@ -167,4 +167,52 @@ TEST_F(SequenceMean, BodyAnswerChoicesSignatureAndSpace)
     }
 }
 
+// With an odd number of blanks the negated ratio leads from the first known
+// term to the last one too, so a wrong choice of the key's terms with
+// alternating signs (1, -6, 36 beside the key 6) would be a second answer;
+// a choice equal to another in value (0.32 beside 8/25) would be one shown
+// twice.
+TEST_F(SequenceMean, NoWrongChoiceFillsTheBlanksOrRepeatsAnother)
+{
+    struct Case
+    {
+        std::vector<qint32> options;
+        int seeds;
+    };
+    const Case cases[] = {
+        {{1, 1, 1, 1, 0, 0, 0, 0}, 1200},
+        {{1, 1, 0, 1, 0, 0, 0, 0}, 300},
+        {{1, 1, 0, 0, 0, 0, 1, 1}, 300},
+    };
+    for (const Case& c : cases) {
+        use(c.options);
+        for (int seed = 1; seed <= c.seeds; ++seed) {
+            auto q = make(seed);
+            ASSERT_TRUE(q) << seed;
+            const std::vector<double> known = valuesOf(q->body);
+            std::vector<std::vector<double>> choices;
+            for (int i = 0; i < q->numChoices; ++i) {
+                std::vector<double> terms = valuesOf(q->choiceList(i));
+                for (const std::vector<double>& earlier : choices) {
+                    bool same = earlier.size() == terms.size();
+                    for (size_t k = 0; same && k < terms.size(); ++k)
+                        same = std::fabs(earlier[k] - terms[k]) <= 1e-9 * (1 + std::fabs(terms[k]));
+                    EXPECT_FALSE(same) << "seed " << seed << ": " << q->choiceList(i).plainText().constData();
+                }
+                choices.push_back(terms);
+                if (i == q->correctChoice())
+                    continue;
+                terms.insert(terms.begin(), known[0]);
+                terms.push_back(known[1]);
+                bool continues = true;
+                for (size_t k = 2; k < terms.size(); ++k)
+                    continues = continues && std::fabs(terms[k] * terms[0] - terms[k - 1] * terms[1]) <=
+                                                 1e-9 * (1 + std::fabs(terms[k] * terms[0]));
+                EXPECT_FALSE(continues) << "seed " << seed << ": " << q->choiceList(i).plainText().constData()
+                                        << " fills " << q->body.plainText().constData();
+            }
+        }
+    }
+}
+
 } // namespace

@@ -295,4 +295,29 @@ TEST(SequenceToolkit, RandomShapesStayWithinTheirBounds)
     EXPECT_GT(bigEighth, 0);
 }
 
+// Ten terms of B^n + A with B = 10 would leave the 32-bit range and show as
+// an illegal expression; such a base is left out only where it does not fit,
+// so nine terms may still reach 10^9.
+TEST(SequenceToolkit, ExplicitShapesKeepEveryAskedTermValid)
+{
+    int reachedBillion = 0;
+    for (unsigned int seed = 1; seed <= 400; ++seed) {
+        for (const int count : {10, 9}) {
+            seedRandom(seed);
+            MExpression terms[10];
+            MEquation formula;
+            randomExplicitSequence(terms, formula, seed % 2 == 0, seed % 2 == 0, count);
+            for (int k = 0; k < count; ++k) {
+                ASSERT_TRUE(terms[k].isValid())
+                    << "seed " << seed << ", " << count << " terms, term " << k + 1;
+                EXPECT_TRUE(std::isfinite(valueOf(terms[k]))) << seed;
+            }
+            expectFormulaGivesTerms(formula, terms, count);
+            if (count == 9)
+                reachedBillion += std::fabs(valueOf(terms[8])) >= 1e9 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(reachedBillion, 0);
+}
+
 } // namespace

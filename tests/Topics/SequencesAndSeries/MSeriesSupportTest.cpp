@@ -1,11 +1,14 @@
 // The pieces the series topics share: the near-miss loop of a value gives up
 // after its bound instead of spinning, and the wrong-choice filling starts at
-// the place asked and gives the question up when a place is never taken.
+// the place asked and gives the question up when a place is never taken; a
+// choice equal to one already there in value (not only as written) is
+// refused.
 
 #include <gtest/gtest.h>
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MGenerator.h"
+#include "Common/Printable/MEquation.h"
 #include "Common/Printable/MMathList.h"
 #include "Common/Printable/MMathObject.h"
 #include "Topics/SequencesAndSeries/MSeriesSupport.h"
@@ -51,6 +54,38 @@ TEST(SeriesSupport, WrongChoicesFromAPlaceGiveUpWhenNeverTaken)
     EXPECT_EQ(draws, 10);
     set.reset();
     flushDeferredDeletes();
+}
+
+TEST(SeriesSupport, ChoicesEqualInValueAreRefused)
+{
+    auto number = [](const char* text) { return MMathList(MMathObject(MExpression(text))); };
+    auto formula = [](const char* right) {
+        return MMathList(MMathObject(MEquation(MExpression("a"), MExpression(right))));
+    };
+    struct Case
+    {
+        MMathList held;
+        MMathList candidate;
+        bool equal;
+    };
+    const Case cases[] = {
+        {number("0.32"), number("8/25"), true},
+        // Apart only beyond nine digits: the same number to the student.
+        {number("59048/19683"), number("59045/19682"), true},
+        {number("3"), number("4"), false},
+        {formula("0.5*4^(n-1)"), formula("(1/2)*4^(n-1)"), true},
+        {formula("2*4^(n-1)"), formula("2*5^(n-1)"), false},
+        {MMathList(MMathObject("No sum")), MMathList(MMathObject("No sum")), true},
+        {MMathList(MMathObject("No sum")), number("0"), false},
+    };
+    for (const Case& c : cases) {
+        MExpQuestion q;
+        q.setChoiceList(0, c.held, true);
+        EXPECT_EQ(equalsAChoiceInValue(q, 1, c.candidate), c.equal) << c.candidate.plainText().constData();
+        int place = 1;
+        offerDistinctChoice(q, place, c.candidate);
+        EXPECT_EQ(place, c.equal ? 1 : 2) << c.candidate.plainText().constData();
+    }
 }
 
 } // namespace
