@@ -12,7 +12,6 @@
 #include <QFileInfo>
 #include <QMetaType>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QVector>
 
@@ -143,6 +142,13 @@ std::unique_ptr<QTemporaryDir>& sessionFolder()
     return folder;
 }
 
+// The user's settings folder that a run's own copy stands in for.
+QString& userFolder()
+{
+    static QString folder;
+    return folder;
+}
+
 QStringList preferenceKeys(const QString& path)
 {
     QSettings settings(path, QSettings::IniFormat);
@@ -201,6 +207,8 @@ QString putAside(const QString& path, const QFileInfo& info)
 bool runOnSessionCopy(const QString& good)
 {
     auto& folder = sessionFolder();
+    if (!folder)
+        userFolder() = QFileInfo(QFileInfo(settingsPath()).path()).path();
     folder = std::make_unique<QTemporaryDir>();
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder->path());
     const QString session = settingsPath();
@@ -225,15 +233,14 @@ QString danglingLinkNotice(const QString& path, const QString& good)
 
 } // namespace
 
+// Qt reads the settings file when a QSettings is made, so the path is taken
+// from the settings of a name beside it that no file holds.
 QString settingsPath()
 {
-    const QString organization = QCoreApplication::organizationName().isEmpty()
-                                     ? QStringLiteral("Unknown Organization")
-                                     : QCoreApplication::organizationName();
-    const QString base = sessionFolder() ? sessionFolder()->path()
-                                         : QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    return base + QLatin1Char('/') + organization + QLatin1Char('/') + QCoreApplication::applicationName() +
-           QStringLiteral(".conf");
+    const QString application = QCoreApplication::applicationName();
+    const QSettings probe(QSettings::NativeFormat, QSettings::UserScope, QCoreApplication::organizationName(),
+                          application + QStringLiteral(".path-probe"));
+    return QFileInfo(probe.fileName()).dir().filePath(application + QStringLiteral(".conf"));
 }
 
 // Nothing here opens the settings file before it is known to be an ordinary
@@ -243,8 +250,7 @@ QString checkAtStart()
     s_keepLastGood = false;
     if (sessionFolder()) {
         sessionFolder().reset();
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, userFolder());
     }
     const QString path = settingsPath();
     const QString good = lastGoodPath(path);

@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSplitter>
-#include <QStandardPaths>
 
 #include <sys/stat.h>
 
@@ -208,6 +207,11 @@ TEST_F(SettingsFileTest, AFailedWriteIsNoticedAndThePreviousSettingsComeBack)
 class SettingsDamageTest : public SettingsFileTest
 {
 protected:
+    void SetUp() override
+    {
+        SettingsFileTest::SetUp();
+        m_userFolder = QFileInfo(QFileInfo(path()).path()).path();
+    }
     void TearDown() override
     {
         clearSettings();
@@ -216,10 +220,9 @@ protected:
 
     // Removes what a case left: a directory or a link at the settings path,
     // the copies beside it, and a run's own copy.
-    static void clearSettings()
+    void clearSettings()
     {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_userFolder);
         QDir(path()).removeRecursively();
         QFile::remove(path());
         const QFileInfo settings(path());
@@ -229,6 +232,8 @@ protected:
         for (const QString& name : folder.entryList({settings.completeBaseName() + ".*"}, QDir::Files))
             folder.remove(name);
     }
+
+    QString m_userFolder;
 
     static void setTeacherValues(MPreferences& p)
     {
