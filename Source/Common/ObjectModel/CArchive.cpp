@@ -627,6 +627,11 @@ CObject* CArchive::readNestedObject(qint64 length)
     } else {
         source = std::make_unique<DeviceWindow>(m_device, length);
     }
+    // The nested archive is a level of its own: its reader's frames come on
+    // top of the object's.
+    if (m_load->depth >= maxLoadDepth)
+        MArchiveTooDeep().raise();
+    DepthGuard guard(m_load->depth);
     CArchive nested(source.get(), load);
     nested.m_load = m_load;
     qint32 marker = 0;

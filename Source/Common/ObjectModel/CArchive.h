@@ -117,8 +117,9 @@ public:
     // Reads a nested archive of 'length' bytes (int32 marker, not checked, then
     // one object reference with its class tag) in place, without copying it.
     // The nested archive has its own class and object numbering but shares
-    // this archive's depth count, and it reads only the bytes this archive has
-    // left: one depth limit and one byte budget hold for the whole load.
+    // this archive's depth count (where it counts as one level itself), and it
+    // reads only the bytes this archive has left: one depth limit and one byte
+    // budget hold for the whole load.
     // Afterwards the stream stands after the nested bytes, however many of
     // them the object took.
     CObject* readNestedObject(qint64 length);

@@ -554,18 +554,20 @@ QByteArray nestedChainBytes(int depth)
 
 TEST(CArchiveObjects, OneDepthCountHoldsAcrossNestedArchives)
 {
+    // Each object takes a level, and so does each nested archive.
+    const int deepest = CArchive::maxLoadDepth / 2;
     ArNode::deepestLoad() = 0;
-    loadWith(nestedChainBytes(CArchive::maxLoadDepth), [](CArchive& ar) {
+    loadWith(nestedChainBytes(deepest), [](CArchive& ar) {
         std::unique_ptr<CObject> top(ar.readObject(nullptr));
         ASSERT_TRUE(top);
         EXPECT_EQ(static_cast<ArNested*>(top.get())->trailer, ArNested::kTrailer);
         EXPECT_EQ(ar.loadDepth(), 0);
     });
-    EXPECT_EQ(ArNode::deepestLoad(), CArchive::maxLoadDepth);
+    EXPECT_EQ(ArNode::deepestLoad(), CArchive::maxLoadDepth - 1);
     EXPECT_EQ(ArNested::liveCount(), 0);
 
     // Each nested archive starts its own numbering, but not its own count.
-    loadWith(nestedChainBytes(CArchive::maxLoadDepth + 1), [](CArchive& ar) {
+    loadWith(nestedChainBytes(deepest + 1), [](CArchive& ar) {
         EXPECT_THROW(ar.readObject(nullptr), MArchiveTooDeep);
         EXPECT_EQ(ar.loadDepth(), 0);
     });
