@@ -291,7 +291,13 @@ TEST_F(SettingsDamageTest, EveryDamageKeepsTheTeachersValuesWhereAGoodCopyExists
         return [bytes](const QString& file, const QByteArray&) { writeBytes(file, bytes); };
     };
     const Case cases[] = {
-        {"cut at half", [](const QString& file, const QByteArray& good) { writeBytes(file, good.left(good.size() / 2)); },
+        {"cut at half, after a whole line",
+         [](const QString& file, const QByteArray& good) {
+             writeBytes(file, good.left(good.lastIndexOf('\n', good.size() / 2) + 1));
+         },
+         "last good copy was restored"},
+        {"cut at half, inside a value",
+         [](const QString& file, const QByteArray& good) { writeBytes(file, good.left(good.size() / 2)); },
          "last good copy was restored"},
         {"cut at 10 bytes", [](const QString& file, const QByteArray& good) { writeBytes(file, good.left(10)); },
          "last good copy was restored"},
