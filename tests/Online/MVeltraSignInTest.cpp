@@ -87,7 +87,8 @@ TEST(VeltraProtocol, PasswordFormClientHeaderAndSignature)
           R"({"accessToken":"a","refreshToken":"r","expiresIn":-90})",
           R"({"accessToken":"a","refreshToken":"r","expiresIn":"90"})"})
         EXPECT_FALSE(parseVeltraTokens(refused, now, tokens)) << refused;
-    ASSERT_TRUE(parseVeltraTokens(R"({"accessToken":"a","refreshToken":"r","expiresIn":31536000})", now, tokens));
+    ASSERT_TRUE(
+        parseVeltraTokens(R"({"accessToken":"a","refreshToken":"r","expiresIn":31536000})", now, tokens));
     EXPECT_EQ(now.daysTo(tokens.expiry), 365);
 }
 

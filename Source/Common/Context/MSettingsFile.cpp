@@ -226,9 +226,11 @@ QString danglingLinkNotice(const QString& path, const QString& good)
                                     "The settings file %1 points to %2, which does not exist, so changes to "
                                     "the settings will not be kept after the program closes.")
             .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(target)));
-    return QStringLiteral("Settings - '%1' is a link to the missing '%2'; this run %3 and saves nothing there")
+    return QStringLiteral(
+               "Settings - '%1' is a link to the missing '%2'; this run %3 and saves nothing there")
         .arg(path, target,
-             restored ? QStringLiteral("uses the last good copy") : QStringLiteral("starts with the defaults"));
+             restored ? QStringLiteral("uses the last good copy")
+                      : QStringLiteral("starts with the defaults"));
 }
 
 } // namespace

@@ -11,8 +11,8 @@ int removeSaveLeftovers(const QString& path, const std::function<bool(const QStr
 {
     const QFileInfo target(path);
     const QDir folder = target.absoluteDir();
-    const QRegularExpression naming(QStringLiteral("^%1\\.[A-Za-z0-9]{6}$")
-                                        .arg(QRegularExpression::escape(target.fileName())));
+    const QRegularExpression naming(
+        QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(target.fileName())));
     int removed = 0;
     for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
         if (!naming.match(name).hasMatch())

@@ -299,7 +299,8 @@ TEST_F(SettingsDamageTest, EveryDamageKeepsTheTeachersValuesWhereAGoodCopyExists
         {"cut at half, inside a value",
          [](const QString& file, const QByteArray& good) { writeBytes(file, good.left(good.size() / 2)); },
          "last good copy was restored"},
-        {"cut at 10 bytes", [](const QString& file, const QByteArray& good) { writeBytes(file, good.left(10)); },
+        {"cut at 10 bytes",
+         [](const QString& file, const QByteArray& good) { writeBytes(file, good.left(10)); },
          "last good copy was restored"},
         {"[Defaults] header lost",
          [](const QString& file, const QByteArray& good) {
@@ -386,7 +387,8 @@ TEST_F(SettingsDamageTest, WrongTypedValuesKeepTheTeachersOtherValues)
         const char* notice;
     };
     const Case cases[] = {
-        {"a garbled variant", "GreatIntStyle=2", "GreatIntStyle=@Variant(x)", 3, "last good copy was restored"},
+        {"a garbled variant", "GreatIntStyle=2", "GreatIntStyle=@Variant(x)", 3,
+         "last good copy was restored"},
         {"a word for a number", "NumChoices=3", "NumChoices=three", 4, ""},
     };
     for (const Case& c : cases) {

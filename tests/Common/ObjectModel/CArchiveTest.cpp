@@ -595,7 +595,8 @@ TEST(CArchiveObjects, ANestedArchiveReadsOnlyItsOwnBytes)
     // A point cut after its x: y reads as past the end, and the trailer
     // after the nested bytes stays the outer stream's.
     const QByteArray cutPoint = u32(1) + newClass("ArPoint", 1) + u32(7);
-    const QByteArray cut = newClass("ArNested", 1) + u64(quint64(cutPoint.size())) + cutPoint + u32(0x5A5A5A5A);
+    const QByteArray cut =
+        newClass("ArNested", 1) + u64(quint64(cutPoint.size())) + cutPoint + u32(0x5A5A5A5A);
     loadWith(cut, [](CArchive& ar) {
         std::unique_ptr<CObject> top(ar.readObject(nullptr));
         auto* nested = static_cast<ArNested*>(top.get());
