@@ -29,6 +29,9 @@
 #include "Common/ObjectModel/MRandom.h"
 #include "Topics/MTopicRegistration.h"
 
+// The nesting seeds are the ones the loader tests build.
+#include "Common/Document/MDocumentNesting.h"
+
 namespace {
 
 MGenerator* makeSet(const char* className, int questions, int type)
@@ -258,6 +261,9 @@ int main(int argc, char** argv)
     QFile::remove(saved);
     appContext().document.reset();
     write(out, "empty", QByteArray());
+    // Read-only sets nested inside each other, below and beyond the depth limit.
+    for (int depth : {1000, 4000, 8000, 16000})
+        write(out, QStringLiteral("nesting-%1").arg(depth), nesting::nestedSheet(depth));
     std::printf("%d seed worksheets\n", static_cast<int>(out.entryList(QDir::Files).size()));
     return 0;
 }

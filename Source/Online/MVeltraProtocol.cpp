@@ -12,6 +12,10 @@ namespace {
 // The platform's client constant, mixed into the sent password form.
 const QByteArray kClientConstant("PlethicA2-classroom-v1:#7", 25);
 
+// Token lifetimes accepted, in seconds: a second to a year.
+constexpr double kShortestLifetime = 1.0;
+constexpr double kLongestLifetime = 365.0 * 24 * 3600;
+
 } // namespace
 
 QUrl veltraBaseUrl()
@@ -64,7 +68,10 @@ bool parseVeltraTokens(const QByteArray& body, const QDateTime& now, MVeltraToke
     read.refreshToken = answer.value(QLatin1String("refreshToken")).toString();
     read.signingKey = answer.value(QLatin1String("signingKey")).toString().toUtf8();
     const double lifetime = answer.value(QLatin1String("expiresIn")).toDouble();
-    if (read.accessToken.isEmpty() || read.refreshToken.isEmpty() || !(lifetime > 0))
+    // A lifetime beyond any the platform gives (a huge one would not even
+    // convert to milliseconds) is no token answer.
+    if (read.accessToken.isEmpty() || read.refreshToken.isEmpty() ||
+        !(lifetime >= kShortestLifetime && lifetime <= kLongestLifetime))
         return false;
     read.expiry = now.addMSecs(qint64(lifetime * 1000));
     tokens = read;

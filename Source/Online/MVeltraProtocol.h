@@ -55,7 +55,7 @@ struct MVeltraTokens
     QByteArray signingKey;
 };
 // False when the answer is not a token answer (no access token, no refresh
-// token, no positive lifetime).
+// token, or a lifetime that is not between a second and a year).
 bool parseVeltraTokens(const QByteArray& body, const QDateTime& now, MVeltraTokens& tokens);
 
 // The message of an error answer ({"error": "..."}), empty when it has none.

@@ -80,8 +80,16 @@ TEST(VeltraProtocol, PasswordFormClientHeaderAndSignature)
     EXPECT_EQ(now.secsTo(tokens.expiry), 90);
     for (const char* refused :
          {R"({"accessToken":"a","refreshToken":"r","expiresIn":0})", R"({"accessToken":"a","expiresIn":90})",
-          R"({"refreshToken":"r","expiresIn":9})", "not json", "[]"})
+          R"({"refreshToken":"r","expiresIn":9})", "not json", "[]",
+          R"({"accessToken":"a","refreshToken":"r","expiresIn":1e308})",
+          R"({"accessToken":"a","refreshToken":"r","expiresIn":31536001})",
+          R"({"accessToken":"a","refreshToken":"r","expiresIn":0.5})",
+          R"({"accessToken":"a","refreshToken":"r","expiresIn":-90})",
+          R"({"accessToken":"a","refreshToken":"r","expiresIn":"90"})"})
         EXPECT_FALSE(parseVeltraTokens(refused, now, tokens)) << refused;
+    ASSERT_TRUE(
+        parseVeltraTokens(R"({"accessToken":"a","refreshToken":"r","expiresIn":31536000})", now, tokens));
+    EXPECT_EQ(now.daysTo(tokens.expiry), 365);
 }
 
 TEST_F(VeltraSignIn, SignedInUntilTheTokenExpiresWhenItCannotBeRenewed)
@@ -121,6 +129,20 @@ TEST_F(VeltraSignIn, ARenewedTokenKeepsTheSignInWithoutNewSignals)
     EXPECT_FALSE(client.isSignedIn());
     EXPECT_EQ(out.count(), 1);
     EXPECT_TRUE(client.courses().isEmpty());
+}
+
+// A lifetime no platform gives is an unexpected answer: no sign-in is
+// reported, and no renewal follows.
+TEST_F(VeltraSignIn, AnAbsurdTokenLifetimeIsRefused)
+{
+    platform->tokenLifetimeSeconds = 1e308;
+    QSignalSpy in(&client, &MVeltraInterface::signedIn);
+    const QString error = signIn(client, platform->password);
+    EXPECT_TRUE(error.contains(QStringLiteral("unexpected form"))) << qPrintable(error);
+    EXPECT_FALSE(client.isSignedIn());
+    QTest::qWait(300);
+    EXPECT_EQ(in.count(), 0);
+    EXPECT_EQ(platform->refreshes, 0);
 }
 
 TEST_F(VeltraSignIn, AWrongPasswordIsToldAndChangesNothing)

@@ -2,7 +2,9 @@
 
 #include <cctype>
 #include <exception>
+#include <memory>
 
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QDateTime>
 #include <QDir>
@@ -10,9 +12,11 @@
 #include <QFileInfo>
 #include <QMetaType>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QVector>
 
 #include "Common/Context/MAppContext.h"
+#include "Common/Document/MDocument.h"
 #include "Common/ObjectModel/MWholeFile.h"
 
 namespace MSettingsFile {
@@ -118,27 +122,158 @@ bool reads(const QString& path)
     }
 }
 
+namespace {
+
+// The program writes a few kilobytes; a file of megabytes is not its own and
+// would take seconds to parse at every start.
+constexpr qint64 kMaxSettingsBytes = 1024 * 1024;
+const char kPreferencesGroup[] = "Defaults";
+
+// Set when the start found the settings damaged and could not bring the last
+// good copy back: what this run writes then comes from defaults, and the last
+// good copy is kept for the teacher rather than refreshed from them.
+bool s_keepLastGood = false;
+
+// The folder of this run's own copy of the settings, when the settings file
+// cannot be written (a link into nowhere); it goes with the program.
+std::unique_ptr<QTemporaryDir>& sessionFolder()
+{
+    static std::unique_ptr<QTemporaryDir> folder;
+    return folder;
+}
+
+// The user's settings folder that a run's own copy stands in for.
+QString& userFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+QStringList preferenceKeys(const QString& path)
+{
+    QSettings settings(path, QSettings::IniFormat);
+    settings.beginGroup(QLatin1String(kPreferencesGroup));
+    return settings.childKeys();
+}
+
+// A file is usable when it is an ordinary file of a size the program writes
+// and reads without error.
+bool usable(const QFileInfo& info)
+{
+    return info.isFile() && info.size() > 0 && info.size() <= kMaxSettingsBytes && reads(info.filePath());
+}
+
+// Why the settings file cannot be used as it stands; empty when it can. A
+// file that reads but lacks preferences the last good copy holds was cut
+// short or lost its group header: the program never removes a preference.
+QString damageOf(const QFileInfo& info, const QString& good)
+{
+    if (!info.isFile())
+        return QStringLiteral("is not an ordinary file");
+    if (info.size() == 0)
+        return QStringLiteral("was empty");
+    if (info.size() > kMaxSettingsBytes)
+        return QStringLiteral("is far larger than the program writes");
+    if (!reads(info.filePath()))
+        return QStringLiteral("could not be read");
+    if (usable(QFileInfo(good))) {
+        const QStringList kept = preferenceKeys(info.filePath());
+        for (const QString& key : preferenceKeys(good)) {
+            if (!kept.contains(key))
+                return QStringLiteral("lacks preferences the program always writes");
+        }
+    }
+    return QString();
+}
+
+// Moves the file aside under a name the user can find; a file that cannot be
+// moved is copied, or (a FIFO, which copying would block on) left alone.
+QString putAside(const QString& path, const QFileInfo& info)
+{
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral(".'damaged'-yyyyMMdd-hhmmss"));
+    QString kept = besideWith(path, stamp);
+    // Never over a file kept earlier in the same second.
+    for (int n = 2; QFileInfo::exists(kept) || QFileInfo(kept).isSymLink(); ++n)
+        kept = besideWith(path, stamp + QStringLiteral("-%1").arg(n));
+    if (QFile::rename(path, kept))
+        return kept;
+    if (info.isFile() && QFile::copy(path, kept))
+        return kept;
+    return QString();
+}
+
+// Points the program's settings at a copy of its own for this run, holding
+// the last good copy when it reads; true when that copy holds it.
+bool runOnSessionCopy(const QString& good)
+{
+    auto& folder = sessionFolder();
+    if (!folder)
+        userFolder() = QFileInfo(QFileInfo(settingsPath()).path()).path();
+    folder = std::make_unique<QTemporaryDir>();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder->path());
+    const QString session = settingsPath();
+    QDir().mkpath(QFileInfo(session).path());
+    return usable(QFileInfo(good)) && writeWholeFile(session, fileBytes(good));
+}
+
+QString danglingLinkNotice(const QString& path, const QString& good)
+{
+    const bool restored = runOnSessionCopy(good);
+    const QString target = QFileInfo(path).symLinkTarget();
+    MDocument::reportMessage(
+        MDocument::warningMessage, QCoreApplication::translate("MSettingsFile", "Settings Cannot Be Saved"),
+        QCoreApplication::translate("MSettingsFile",
+                                    "The settings file %1 points to %2, which does not exist, so changes to "
+                                    "the settings will not be kept after the program closes.")
+            .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(target)));
+    return QStringLiteral(
+               "Settings - '%1' is a link to the missing '%2'; this run %3 and saves nothing there")
+        .arg(path, target,
+             restored ? QStringLiteral("uses the last good copy")
+                      : QStringLiteral("starts with the defaults"));
+}
+
+} // namespace
+
+// Qt reads the settings file when a QSettings is made, so the path is taken
+// from the settings of a name beside it that no file holds.
+QString settingsPath()
+{
+    const QString application = QCoreApplication::applicationName();
+    const QSettings probe(QSettings::NativeFormat, QSettings::UserScope, QCoreApplication::organizationName(),
+                          application + QStringLiteral(".path-probe"));
+    return QFileInfo(probe.fileName()).dir().filePath(application + QStringLiteral(".conf"));
+}
+
+// Nothing here opens the settings file before it is known to be an ordinary
+// file of a sane size: Qt would block for ever on a FIFO.
 QString checkAtStart()
 {
-    const QString path = QSettings().fileName();
+    s_keepLastGood = false;
+    if (sessionFolder()) {
+        sessionFolder().reset();
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, userFolder());
+    }
+    const QString path = settingsPath();
+    const QString good = lastGoodPath(path);
     const QFileInfo info(path);
+    if (info.isSymLink() && !info.exists())
+        return danglingLinkNotice(path, good);
     if (!info.exists())
         return QString();
-    const bool empty = info.size() == 0;
-    if (!empty && reads(path))
+    const QString what = damageOf(info, good);
+    if (what.isEmpty())
         return QString();
-    QString kept;
-    if (!empty) {
-        kept = besideWith(
-            path, QDateTime::currentDateTime().toString(QStringLiteral(".'damaged'-yyyyMMdd-hhmmss")));
-        // The damaged file is kept for the user: moved, or copied where it cannot be moved.
-        if (!QFile::rename(path, kept) && !QFile::copy(path, kept))
-            kept.clear();
-    }
-    QFile::remove(path);
-    const QString good = lastGoodPath(path);
-    const bool restored = QFileInfo::exists(good) && reads(good) && writeWholeFile(path, fileBytes(good));
-    const QString what = empty ? QStringLiteral("was empty") : QStringLiteral("could not be read");
+    const bool keep = info.size() > 0 || !info.isFile();
+    const QString kept = keep ? putAside(path, info) : QString();
+    if (!keep)
+        QFile::remove(path);
+    bool restored = false;
+    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
+        restored = runOnSessionCopy(good);
+    else
+        restored = usable(QFileInfo(good)) && writeWholeFile(path, fileBytes(good));
+    s_keepLastGood = !restored && QFileInfo::exists(good);
     const QString where = kept.isEmpty() ? QString() : QStringLiteral(" and was kept as '%1'").arg(kept);
     const QString next = restored ? QStringLiteral("the last good copy was restored")
                                   : QStringLiteral("the program starts with its defaults");
@@ -163,6 +298,8 @@ bool syncChecked(QSettings& settings, int* status)
             *status = int(QSettings::AccessError);
         return false;
     }
+    if (s_keepLastGood)
+        return true;
     QString reason;
     if (!writeWholeFile(lastGoodPath(path), bytes, &reason))
         appContext().log.log(2, "Settings - the last good copy could not be written: %s",

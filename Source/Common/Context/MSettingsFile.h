@@ -23,9 +23,17 @@ QString lastGoodPath(const QString& path);
 // of entries throws from inside Qt).
 bool reads(const QString& path);
 
-// Run at start before anything reads the settings. An unreadable file is
-// moved aside; an unreadable or empty one is replaced by the last good copy
-// when that reads, else the program starts with defaults. Returns the one
+// Where the program's settings live (the file a default QSettings uses),
+// found without opening it.
+QString settingsPath();
+
+// Run at start before anything reads the settings. A file that cannot serve
+// (not an ordinary file, empty, far too large, unreadable, or lacking
+// preferences the last good copy holds) is moved aside and replaced by the
+// last good copy when that reads, else the program starts with defaults and
+// this run leaves the last good copy as it is. A link into nowhere is left
+// alone: the run works on a copy of its own of the last good copy and the
+// teacher is told once that the settings cannot be saved. Returns the one
 // line to log (empty when the file was sound or absent).
 QString checkAtStart();
 

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPageSize>
+#include <QtEndian>
 
 #include <zlib.h>
 
@@ -23,6 +24,7 @@
 #include "Common/Document/MGenerator.h"
 #include "Common/Document/MMFCDocument.h"
 #include "Common/Document/MReadOnlyGenerator.h"
+#include "Common/Document/MSaveLeftovers.h"
 #include "Common/Document/MSerializeHelper.h"
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MException.h"
@@ -149,6 +151,28 @@ bool readCompressedBlock(CArchive& ar, QByteArray& compressed)
         return false;
     }
     return true;
+}
+
+// A temporary file of a save cut short: the start of a container as this
+// program writes it (empty, cut inside the header, or with a block shorter
+// than announced). A whole worksheet under such a name is somebody's copy.
+bool isCutShortSheet(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(64);
+    QByteArray magic(int(sizeof(kMagic)), '\0');
+    for (int i = 0; i < 4; ++i)
+        qToLittleEndian<qint32>(kMagic[i], magic.data() + 4 * i);
+    if (head.size() < magic.size())
+        return magic.startsWith(head);
+    const int lengthAt = magic.size() + 8 + kHeaderBytes;
+    if (!head.startsWith(magic) || head.size() < lengthAt + 4)
+        return head.startsWith(magic);
+    const qint32 headerBytes = qFromLittleEndian<qint32>(head.constData() + magic.size() + 4);
+    const qint32 length = qFromLittleEndian<qint32>(head.constData() + lengthAt);
+    return headerBytes == kHeaderBytes && length >= 0 && file.size() < lengthAt + 4 + qint64(length);
 }
 
 bool isPageSizeCode(qint32 code)
@@ -413,6 +437,7 @@ bool MDocument::storeFileBytes(QByteArray& bytes)
 
 bool MDocument::saveToFile(const QString& path, QString* reason)
 {
+    removeSaveLeftovers(path, isCutShortSheet);
     QByteArray bytes;
     if (!storeFileBytes(bytes)) {
         if (reason)

@@ -78,12 +78,7 @@ int productTitleCount()
     return int(sizeof(kProductTitles) / sizeof(kProductTitles[0]));
 }
 
-MReadOnlyGenerator::MReadOnlyGenerator()
-{
-    auto* dialog = new MReadOnlyGeneratorDlg();
-    dialog->generator = this;
-    optionsDialog = dialog;
-}
+MReadOnlyGenerator::MReadOnlyGenerator() = default;
 
 MReadOnlyGenerator::MReadOnlyGenerator(StorageForm) : m_lendsQuestions(true) {}
 
@@ -137,6 +132,16 @@ void MReadOnlyGenerator::serialize(CArchive& ar)
                                   : QCoreApplication::translate("MReadOnlyGenerator", "Unknown");
     description = CString(QStringLiteral("[%1] ").arg(shortName)) + OriginalDescription;
     optionsToDialog();
+}
+
+bool MReadOnlyGenerator::takeOptionsDialog(MGenerator&)
+{
+    if (m_lendsQuestions)
+        return false;
+    auto* dialog = new MReadOnlyGeneratorDlg();
+    dialog->generator = this;
+    optionsDialog = dialog;
+    return true;
 }
 
 void MReadOnlyGenerator::setQuestionType(int type)

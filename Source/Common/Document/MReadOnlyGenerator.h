@@ -39,6 +39,8 @@ public:
 
     void setQuestionType(int type) override;
     MQuestion* generateQuestion() override;
+    // The dialog is made on first need: a worksheet may hold many sets.
+    bool takeOptionsDialog(MGenerator& built) override;
     void optionsToDialog() override {}
     void dialogToOptions() override {}
     QByteArray settingsBytes() override;

@@ -268,8 +268,13 @@ void* loadValue(CArchive& ar, qint32 type)
     }
     case MSerializableData::typeBuffer:
         return newBuffer(readCountedBytes(ar));
-    case MSerializableData::typeObject:
-        return objectFromBytes(readCountedBytes(ar));
+    case MSerializableData::typeObject: {
+        // Read in place: a copy of the rest at every level of a nesting grows
+        // with the square of its depth.
+        qint64 n = 0;
+        ar >> n;
+        return ar.readNestedObject(n);
+    }
     case MSerializableData::typeDateTime: {
         qint64 seconds = 0;
         ar >> seconds;

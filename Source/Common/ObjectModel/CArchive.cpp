@@ -32,6 +32,42 @@ private:
     int& m_depth;
 };
 
+// The next bytes of a seekable device, up to a fixed end, as a device of their
+// own. It reads its root device directly (a window in a window shares the
+// root), so reading at any nesting depth costs the same.
+class DeviceWindow : public QIODevice
+{
+public:
+    DeviceWindow(QIODevice* device, qint64 length)
+    {
+        auto* outer = dynamic_cast<DeviceWindow*>(device);
+        m_root = outer ? outer->m_root : device;
+        m_end = m_root->pos() + length;
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override
+    {
+        return qMax<qint64>(qMin(left(), m_root->bytesAvailable()), 0) + QIODevice::bytesAvailable();
+    }
+    // Moves the root to the end of the window, past what was not read.
+    bool skipRest() { return m_root->seek(m_end); }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const qint64 wanted = qMin(maxSize, left());
+        return wanted > 0 ? m_root->read(data, wanted) : 0;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    qint64 left() const { return m_end - m_root->pos(); }
+
+    QIODevice* m_root = nullptr;
+    qint64 m_end = 0;
+};
+
 } // namespace
 
 CArchive::CArchive(QIODevice* device, int mode) : m_mode(mode), m_device(device), m_stream(device)
@@ -558,7 +594,7 @@ CObject* CArchive::lookUpObject(qint32 index) const
 // entry cleared; objects it already handed to its own members go with it.
 CObject* CArchive::readNewObject(CRuntimeClass* cls)
 {
-    if (m_loadDepth >= maxLoadDepth)
+    if (m_load->depth >= maxLoadDepth)
         MArchiveTooDeep().raise();
     std::unique_ptr<CObject> object(cls->createObject());
     if (!object)
@@ -566,12 +602,44 @@ CObject* CArchive::readNewObject(CRuntimeClass* cls)
     const int entry = m_loadTable->size();
     mapEntry(object.get(), objectEntry);
     try {
-        DepthGuard guard(m_loadDepth);
+        DepthGuard guard(m_load->depth);
         object->serialize(*this);
     } catch (...) {
         (*m_loadTable)[entry] = nullptr;
         throw;
     }
+    return object.release();
+}
+
+CObject* CArchive::readNestedObject(qint64 length)
+{
+    if (m_mode != load)
+        MArchiveWrongMode().raise();
+    checkAvailable(length);
+    // A device that cannot seek (none the program reads from) gives its
+    // nested bytes to a buffer, which the deeper levels then read in place.
+    std::unique_ptr<QIODevice> source;
+    if (m_device->isSequential() && !dynamic_cast<DeviceWindow*>(m_device)) {
+        auto* buffer = new QBuffer();
+        source.reset(buffer);
+        buffer->setData(m_device->read(length));
+        buffer->open(QIODevice::ReadOnly);
+    } else {
+        source = std::make_unique<DeviceWindow>(m_device, length);
+    }
+    // The nested archive is a level of its own: its reader's frames come on
+    // top of the object's.
+    if (m_load->depth >= maxLoadDepth)
+        MArchiveTooDeep().raise();
+    DepthGuard guard(m_load->depth);
+    CArchive nested(source.get(), load);
+    nested.m_load = m_load;
+    qint32 marker = 0;
+    nested >> marker;
+    std::unique_ptr<CObject> object(nested.readObject(nullptr));
+    nested.close();
+    if (auto* window = dynamic_cast<DeviceWindow*>(source.get()); window && !window->skipRest())
+        MArchiveTruncated().raise();
     return object.release();
 }
 

@@ -26,6 +26,8 @@ public:
 
     CArchive(QIODevice* device, int mode);
     ~CArchive() override;
+    CArchive(const CArchive&) = delete;
+    CArchive& operator=(const CArchive&) = delete;
 
     bool isLoading() const { return m_mode == load; }
     bool isStoring() const { return m_mode == store; }
@@ -107,9 +109,20 @@ public:
     void mapObject(const void* pointer);
     void checkCount() const;
 
-    // Nesting depth of objects being read; readers of nested records use it to
-    // refuse data nested beyond any sane depth.
-    int loadDepth() const { return m_loadDepth; }
+    // Nesting depth of objects being read, counted over the whole load, nested
+    // archives included; readers of nested records use it to refuse data
+    // nested beyond any sane depth.
+    int loadDepth() const { return m_load->depth; }
+
+    // Reads a nested archive of 'length' bytes (int32 marker, not checked, then
+    // one object reference with its class tag) in place, without copying it.
+    // The nested archive has its own class and object numbering but shares
+    // this archive's depth count (where it counts as one level itself), and it
+    // reads only the bytes this archive has left: one depth limit and one byte
+    // budget hold for the whole load.
+    // Afterwards the stream stands after the nested bytes, however many of
+    // them the object took.
+    CObject* readNestedObject(qint64 length);
 
 private:
     enum EntryKind : quint8 { nullEntry = 0, classEntry = 1, objectEntry = 2 };
@@ -128,5 +141,12 @@ private:
     std::unique_ptr<QVector<quint8>> m_loadKinds;
     QIODevice* m_device;
     QDataStream m_stream;
-    int m_loadDepth = 0;
+    // What one load spends, shared by the archive of a file and every archive
+    // nested in it.
+    struct LoadState
+    {
+        int depth = 0;
+    };
+    LoadState m_ownLoad;
+    LoadState* m_load = &m_ownLoad;
 };

@@ -10,8 +10,11 @@
 #include <QFileInfo>
 #include <QSplitter>
 
+#include <sys/stat.h>
+
 #include "App/Shell/MainWindowTestSupport.h"
 #include "Common/Context/MPreferences.h"
+#include "CpuTimer.h"
 #include "FileSizeLimit.h"
 #include "FuzzReplaySupport.h"
 
@@ -196,6 +199,237 @@ TEST_F(SettingsFileTest, AFailedWriteIsNoticedAndThePreviousSettingsComeBack)
     EXPECT_TRUE(MSettingsFile::checkAtStart().contains(QStringLiteral("restored")));
     EXPECT_EQ(asideFiles().size(), 1);
     EXPECT_EQ(QSettings().value(QStringLiteral("lastDir")).toString(), QStringLiteral("/first"));
+}
+
+// The teacher's own values, a start that makes them the last good copy, a
+// damage, and the next start: wherever the last good copy existed the teacher
+// gets the values back, in the program, in the file and in the last good copy.
+class SettingsDamageTest : public SettingsFileTest
+{
+protected:
+    void SetUp() override
+    {
+        SettingsFileTest::SetUp();
+        m_userFolder = QFileInfo(QFileInfo(path()).path()).path();
+    }
+    void TearDown() override
+    {
+        clearSettings();
+        SettingsFileTest::TearDown();
+    }
+
+    // Removes what a case left: a directory or a link at the settings path,
+    // the copies beside it, and a run's own copy.
+    void clearSettings()
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_userFolder);
+        QDir(path()).removeRecursively();
+        QFile::remove(path());
+        const QFileInfo settings(path());
+        QDir folder = settings.dir();
+        for (const QString& name : folder.entryList({settings.completeBaseName() + ".damaged-*"}, QDir::Dirs))
+            QDir(folder.filePath(name)).removeRecursively();
+        for (const QString& name : folder.entryList({settings.completeBaseName() + ".*"}, QDir::Files))
+            folder.remove(name);
+    }
+
+    QString m_userFolder;
+
+    static void setTeacherValues(MPreferences& p)
+    {
+        p.title = "Quiz 7 (Mr Brandt)";
+        p.numChoices = 5;
+        p.letters = "PQRST";
+        p.margins.setLeft(1440);
+        p.greatIntStyle = 2;
+        p.nameLineLabel = "Student";
+    }
+
+    static void expectTeacherValues(const MPreferences& p)
+    {
+        EXPECT_STREQ(p.title.constData(), "Quiz 7 (Mr Brandt)");
+        EXPECT_EQ(p.numChoices, 5);
+        EXPECT_STREQ(p.letters.constData(), "PQRST");
+        EXPECT_EQ(p.margins.left(), 1440);
+        EXPECT_EQ(p.greatIntStyle, 2);
+        EXPECT_STREQ(p.nameLineLabel.constData(), "Student");
+    }
+
+    static void expectTeacherValuesIn(const QString& file)
+    {
+        QSettings stored(file, QSettings::IniFormat);
+        stored.beginGroup(QStringLiteral("Defaults"));
+        EXPECT_EQ(stored.value(QStringLiteral("Title")).toString(), QStringLiteral("Quiz 7 (Mr Brandt)"));
+        EXPECT_EQ(stored.value(QStringLiteral("Letters")).toString(), QStringLiteral("PQRST"));
+        EXPECT_EQ(stored.value(QStringLiteral("Left")).toInt(), 1440);
+        EXPECT_EQ(stored.value(QStringLiteral("NameLineLabel")).toString(), QStringLiteral("Student"));
+    }
+
+    // Starts the program: the check, then the preferences as start-up reads
+    // them, then what closing writes.
+    MPreferences startAndClose(QString& notice)
+    {
+        notice = MSettingsFile::checkAtStart();
+        MPreferences loaded;
+        loaded.setDefaults();
+        loaded.load();
+        loaded.save();
+        return loaded;
+    }
+};
+
+TEST_F(SettingsDamageTest, EveryDamageKeepsTheTeachersValuesWhereAGoodCopyExists)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(const QString& path, const QByteArray& good)> damage;
+        // What the notice tells; empty when the start finds nothing to mend.
+        const char* notice;
+    };
+    const auto writeOver = [](QByteArray bytes) {
+        return [bytes](const QString& file, const QByteArray&) { writeBytes(file, bytes); };
+    };
+    const Case cases[] = {
+        {"cut at half, after a whole line",
+         [](const QString& file, const QByteArray& good) {
+             writeBytes(file, good.left(good.lastIndexOf('\n', good.size() / 2) + 1));
+         },
+         "last good copy was restored"},
+        {"cut at half, inside a value",
+         [](const QString& file, const QByteArray& good) { writeBytes(file, good.left(good.size() / 2)); },
+         "last good copy was restored"},
+        {"cut at 10 bytes",
+         [](const QString& file, const QByteArray& good) { writeBytes(file, good.left(10)); },
+         "last good copy was restored"},
+        {"[Defaults] header lost",
+         [](const QString& file, const QByteArray& good) {
+             writeBytes(file, QByteArray(good).replace("[Defaults]\n", ""));
+         },
+         "last good copy was restored"},
+        {"empty", writeOver(QByteArray()), "last good copy was restored"},
+        {"a FIFO",
+         [](const QString& file, const QByteArray&) {
+             QFile::remove(file);
+             ASSERT_EQ(mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+         },
+         "last good copy was restored"},
+        {"a directory",
+         [](const QString& file, const QByteArray&) {
+             QFile::remove(file);
+             ASSERT_TRUE(QDir().mkpath(file));
+         },
+         "last good copy was restored"},
+        {"a link into nowhere",
+         [](const QString& file, const QByteArray&) {
+             QFile::remove(file);
+             ASSERT_TRUE(QFile::link(QStringLiteral("/nonexistent/settings.conf"), file));
+         },
+         "uses the last good copy"},
+        {"4 MB of keys",
+         [](const QString& file, const QByteArray& good) {
+             QByteArray huge = good + "[Junk]\n";
+             while (huge.size() < 4 * 1024 * 1024)
+                 huge += "key" + QByteArray::number(huge.size()) + "=value\n";
+             writeBytes(file, huge);
+         },
+         "last good copy was restored"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clearSettings();
+        messages.clear();
+        MPreferences teacher;
+        teacher.setDefaults();
+        setTeacherValues(teacher);
+        ASSERT_TRUE(teacher.save());
+        QString notice;
+        startAndClose(notice);
+        ASSERT_TRUE(notice.isEmpty()) << notice.toStdString();
+        const QString file = path();
+        const QString good = MSettingsFile::lastGoodPath(file);
+        const QByteArray goodBytes = fileBytes(good);
+        ASSERT_FALSE(goodBytes.isEmpty());
+        c.damage(file, goodBytes);
+
+        const CpuTimer timer;
+        const MPreferences loaded = startAndClose(notice);
+        EXPECT_LT(timer.elapsedMs(), 1000.0);
+        EXPECT_TRUE(notice.contains(QLatin1String(c.notice))) << notice.toStdString();
+        expectTeacherValues(loaded);
+        expectTeacherValuesIn(good);
+        // The run's own file: the settings path, or the copy of a run that
+        // cannot write there.
+        expectTeacherValuesIn(QSettings().fileName());
+        const bool dangling = QFileInfo(file).isSymLink();
+        EXPECT_EQ(messages.size(), dangling ? 1 : 0) << messages.join('\n').toStdString();
+        if (dangling) {
+            EXPECT_EQ(fileBytes(good), goodBytes);
+            EXPECT_FALSE(QFileInfo::exists(file));
+        } else {
+            EXPECT_TRUE(QFileInfo(file).isFile());
+        }
+    }
+}
+
+// Wrong-typed values. A stored variant the reader cannot take makes the file
+// unreadable: it is put aside and the last good copy comes back whole. A
+// plain text where a number belongs reads: that value alone takes its
+// default, and every other value of the teacher's stays.
+TEST_F(SettingsDamageTest, WrongTypedValuesKeepTheTeachersOtherValues)
+{
+    struct Case
+    {
+        const char* name;
+        const char* from;
+        const char* to;
+        qint32 numChoices;
+        const char* notice;
+    };
+    const Case cases[] = {
+        {"a garbled variant", "GreatIntStyle=2", "GreatIntStyle=@Variant(x)", 3,
+         "last good copy was restored"},
+        {"a word for a number", "NumChoices=3", "NumChoices=three", 4, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clearSettings();
+        MPreferences teacher;
+        teacher.setDefaults();
+        setTeacherValues(teacher);
+        teacher.numChoices = 3;
+        ASSERT_TRUE(teacher.save());
+        QByteArray bytes = fileBytes(path());
+        ASSERT_TRUE(bytes.contains(c.from));
+        writeBytes(path(), bytes.replace(c.from, c.to));
+        QString notice;
+        const MPreferences loaded = startAndClose(notice);
+        EXPECT_TRUE(notice.contains(QLatin1String(c.notice))) << notice.toStdString();
+        EXPECT_EQ(loaded.numChoices, c.numChoices);
+        EXPECT_STREQ(loaded.title.constData(), "Quiz 7 (Mr Brandt)");
+        EXPECT_STREQ(loaded.letters.constData(), "PQRST");
+        EXPECT_EQ(loaded.margins.left(), 1440);
+        EXPECT_STREQ(loaded.nameLineLabel.constData(), "Student");
+        expectTeacherValuesIn(MSettingsFile::lastGoodPath(path()));
+    }
+}
+
+// A start that found damage and had no good copy to bring back leaves the
+// last good copy alone: the run's values came from defaults.
+TEST_F(SettingsDamageTest, DefaultsFromDamageNeverReplaceTheLastGoodCopy)
+{
+    const QByteArray unreadable = "[General]\nrecentFiles=" + hugeStringList() + "\n";
+    writeBytes(MSettingsFile::lastGoodPath(path()), unreadable);
+    writeBytes(path(), unreadable);
+    QString notice;
+    startAndClose(notice);
+    EXPECT_TRUE(notice.contains(QLatin1String("defaults"))) << notice.toStdString();
+    EXPECT_EQ(fileBytes(MSettingsFile::lastGoodPath(path())), unreadable);
+}
+
+TEST_F(SettingsDamageTest, TheSettingsPathIsFoundWithoutOpeningIt)
+{
+    EXPECT_EQ(MSettingsFile::settingsPath(), QSettings().fileName());
 }
 
 // The settings files that fuzzing found faulty (tests/data/fuzz/settings/)

@@ -357,6 +357,21 @@ TEST_F(ReadOnlySets, NoticeCheckBoxDecidesThePreference)
     EXPECT_EQ(options.windowTitle(), QStringLiteral("Read-Only Question Set"));
 }
 
+// A worksheet may hold many read-only sets: each makes its dialog only when
+// the teacher opens it, and the dialog belongs to that set.
+TEST_F(ReadOnlySets, ADialogIsMadeOnFirstNeed)
+{
+    std::unique_ptr<MGenerator> foreign(foreignSet("Plethic Geometry", 2));
+    auto copy = MReadOnlyGenerator::makeCopyOf(*foreign);
+    EXPECT_EQ(copy->optionsDialog, nullptr);
+    ASSERT_TRUE(copy->createOptionsDialog());
+    auto* dialog = dynamic_cast<MReadOnlyGeneratorDlg*>(copy->optionsDialog);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->generator, copy.get());
+    EXPECT_TRUE(copy->createOptionsDialog());
+    EXPECT_EQ(copy->optionsDialog, dialog);
+}
+
 TEST_F(ReadOnlySets, ProductTableHasDistinctTitlesAndCodes)
 {
     EXPECT_EQ(productTitleCount(), 16);

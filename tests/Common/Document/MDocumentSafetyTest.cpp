@@ -140,3 +140,43 @@ TEST_F(DocumentSafety, ASuccessfulLoadLogsNoWarning)
 }
 
 } // namespace
+
+// A save killed while its temporary file was written leaves that file beside
+// the worksheet; the next save of the worksheet clears it away, and nothing
+// else: not a whole worksheet under such a name, not another file's, not a
+// name of another shape, not a file that is no worksheet.
+TEST_F(DocumentSafety, TheNextSaveRemovesTheCutShortTemporaryFileOfAnEarlierOne)
+{
+    addSet(3);
+    QByteArray sheet;
+    ASSERT_TRUE(doc.storeFileBytes(sheet));
+    QTemporaryDir dir;
+    const QString path = dir.filePath("quiz.ov-zt");
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+        bool removed;
+    };
+    const Case cases[] = {
+        {"quiz.ov-zt.AbCdEf", sheet.left(sheet.size() / 2), true},
+        {"quiz.ov-zt.Qx7mZp", QByteArray(), true},
+        {"quiz.ov-zt.kLmNoP", sheet.left(10), true},
+        {"quiz.ov-zt.backup", sheet, false},
+        {"quiz.ov-zt.notes1", "my own notes", false},
+        {"quiz.ov-zt.AbCdE", sheet.left(40), false},
+        {"quiz.ov-zt.AbCdEfG", sheet.left(40), false},
+        {"other.ov-zt.AbCdEf", sheet.left(40), false},
+    };
+    for (const Case& c : cases) {
+        QFile file(dir.filePath(c.name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(c.bytes), c.bytes.size());
+    }
+    ASSERT_TRUE(doc.saveToFile(path));
+    for (const Case& c : cases)
+        EXPECT_EQ(QFile::exists(dir.filePath(c.name)), !c.removed) << c.name;
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), sheet);
+}

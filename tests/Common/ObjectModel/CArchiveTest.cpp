@@ -73,6 +73,53 @@ class ArNode : public CObject
 };
 CRuntimeClass ArNode::classRecord("ArNode", "CObject", &ArNode::createObject, 1);
 
+// A node whose child sits in a nested archive of its own (int64 length, then
+// int32 1 and the child), followed by a trailer that shows where the outer
+// stream went on.
+class ArNested : public CObject
+{
+    PLETHIC_REGISTERED_CLASS(ArNested)
+
+    ArNested() { ++liveCount(); }
+    ~ArNested() override
+    {
+        delete child;
+        --liveCount();
+    }
+    void serialize(CArchive& ar) override
+    {
+        if (ar.isStoring()) {
+            QBuffer nested;
+            nested.open(QIODevice::WriteOnly);
+            CArchive inner(&nested, CArchive::store);
+            inner << qint32(1);
+            inner.writeObject(child);
+            inner.close();
+            ar << qint64(nested.size() + extraBytes);
+            ar.write(nested.data().constData(), int(nested.size()));
+            ar.write(QByteArray(extraBytes, '\x7F').constData(), extraBytes);
+            ar << kTrailer;
+            return;
+        }
+        ArNode::deepestLoad() = qMax(ArNode::deepestLoad(), ar.loadDepth());
+        qint64 length = 0;
+        ar >> length;
+        child = ar.readNestedObject(length);
+        ar >> trailer;
+    }
+    static int& liveCount()
+    {
+        static int count = 0;
+        return count;
+    }
+
+    static constexpr qint32 kTrailer = 0x5A5A5A5A;
+    CObject* child = nullptr;
+    int extraBytes = 0;
+    qint32 trailer = 0;
+};
+CRuntimeClass ArNested::classRecord("ArNested", "CObject", &ArNested::createObject, 1);
+
 // Every primitive form behind its own version number.
 class ArRecord : public CObject
 {
@@ -490,6 +537,80 @@ TEST(CArchiveObjects, NestingIsBoundedAndDepthStaysAccurate)
     });
     // The objects whose reading failed were freed on the way out.
     EXPECT_TRUE(ArNode::live().empty());
+}
+
+// 'depth' ArNested objects, each holding the next in a nested archive.
+QByteArray nestedChainBytes(int depth)
+{
+    auto top = std::make_unique<ArNested>();
+    ArNested* last = top.get();
+    for (int i = 1; i < depth; ++i) {
+        auto* next = new ArNested();
+        last->child = next;
+        last = next;
+    }
+    return storeWith([&](CArchive& ar) { ar << top.get(); });
+}
+
+TEST(CArchiveObjects, OneDepthCountHoldsAcrossNestedArchives)
+{
+    // Each object takes a level, and so does each nested archive.
+    const int deepest = CArchive::maxLoadDepth / 2;
+    ArNode::deepestLoad() = 0;
+    loadWith(nestedChainBytes(deepest), [](CArchive& ar) {
+        std::unique_ptr<CObject> top(ar.readObject(nullptr));
+        ASSERT_TRUE(top);
+        EXPECT_EQ(static_cast<ArNested*>(top.get())->trailer, ArNested::kTrailer);
+        EXPECT_EQ(ar.loadDepth(), 0);
+    });
+    EXPECT_EQ(ArNode::deepestLoad(), CArchive::maxLoadDepth - 1);
+    EXPECT_EQ(ArNested::liveCount(), 0);
+
+    // Each nested archive starts its own numbering, but not its own count.
+    loadWith(nestedChainBytes(deepest + 1), [](CArchive& ar) {
+        EXPECT_THROW(ar.readObject(nullptr), MArchiveTooDeep);
+        EXPECT_EQ(ar.loadDepth(), 0);
+    });
+    EXPECT_EQ(ArNested::liveCount(), 0);
+}
+
+// The nested bytes are read in place: the outer stream goes on after them
+// however many the object took, and the object cannot read beyond them.
+TEST(CArchiveObjects, ANestedArchiveReadsOnlyItsOwnBytes)
+{
+    ArNested spare;
+    spare.child = new ArPoint(3, 4);
+    spare.extraBytes = 5;
+    loadWith(storeWith([&](CArchive& ar) { ar << &spare; }), [](CArchive& ar) {
+        std::unique_ptr<CObject> top(ar.readObject(nullptr));
+        auto* nested = static_cast<ArNested*>(top.get());
+        auto* point = dynamic_cast<ArPoint*>(nested->child);
+        ASSERT_TRUE(point);
+        EXPECT_EQ(point->x, 3);
+        EXPECT_EQ(point->y, 4);
+        EXPECT_EQ(nested->trailer, ArNested::kTrailer);
+        EXPECT_EQ(ar.bytesLeft(), 0);
+    });
+
+    // A point cut after its x: y reads as past the end, and the trailer
+    // after the nested bytes stays the outer stream's.
+    const QByteArray cutPoint = u32(1) + newClass("ArPoint", 1) + u32(7);
+    const QByteArray cut =
+        newClass("ArNested", 1) + u64(quint64(cutPoint.size())) + cutPoint + u32(0x5A5A5A5A);
+    loadWith(cut, [](CArchive& ar) {
+        std::unique_ptr<CObject> top(ar.readObject(nullptr));
+        auto* nested = static_cast<ArNested*>(top.get());
+        auto* point = dynamic_cast<ArPoint*>(nested->child);
+        ASSERT_TRUE(point);
+        EXPECT_EQ(point->x, 7);
+        EXPECT_EQ(point->y, 0);
+        EXPECT_EQ(nested->trailer, ArNested::kTrailer);
+    });
+
+    // A nested length beyond what the outer archive holds is refused.
+    const QByteArray tooLong = newClass("ArNested", 1) + u64(1000) + cutPoint;
+    loadWith(tooLong, [](CArchive& ar) { EXPECT_THROW(ar.readObject(nullptr), MArchiveTruncated); });
+    EXPECT_EQ(ArNested::liveCount(), 1);
 }
 
 struct BadInput
