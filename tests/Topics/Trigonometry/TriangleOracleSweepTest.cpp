@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include "Common/ObjectModel/MRandom.h"
 #include "Topics/AnswerOracleSolve.h"
 #include "Topics/AnswerOracleTriangles.h"
+#include "Topics/MClassicTopic.h"
 #include "Topics/TopicTestSupport.h"
 
 namespace {
@@ -115,6 +117,44 @@ TEST_P(TriangleOracleSweep, KeysAreExactInFormAndAloneAmongDistinctChoices)
     EXPECT_GT(counts.judged, counts.questions * 9 / 10);
     set.reset();
     flushDeferredDeletes();
+}
+
+// Options the dialogs offer whose triangles are rare: every question is made,
+// none given up at a loop bound. Whole-number law-of-cosines triangles (found
+// parts showing whole to the tenth) are few at small sizes; large sides with
+// labels on a figure crowd the area topics.
+TEST(TriangleRareOptions, EveryQuestionIsMade)
+{
+    struct Case
+    {
+        const char* className;
+        std::vector<qint32> options;
+        unsigned firstSeed;
+        int count;
+    };
+    std::vector<Case> cases = {
+        {"MHeronsFormulaGenerator", {0, 9, 0, 1, 1, 1, 0, 1, 0, 1}, 7000, 60},
+        {"MLawOfSinesAreaGenerator", {0, 9, 0, 1, 0, 1, 1, 1, 1, 1}, 7000, 60},
+    };
+    // Law of cosines: every size, both given kinds and find-an-angle and
+    // find-all, with only whole numbers.
+    for (int size = 0; size <= 10; ++size)
+        for (int givens : {0, 1})
+            for (int complexity : {1, 2})
+                cases.push_back({"MLawOfCosinesGenerator", {0, size, size % 2, complexity, givens, 1, 1, 1}, 100, 8});
+    for (const Case& c : cases) {
+        auto set = createTopicAs<MClassicGenerator>(c.className);
+        ASSERT_TRUE(set);
+        set->options = c.options;
+        set->optionsToDialog();
+        for (int n = 0; n < c.count; ++n) {
+            const unsigned seed = c.firstSeed + unsigned(n);
+            EXPECT_TRUE(questionFromSeed(*set, seed))
+                << c.className << " size " << c.options[1] << " complexity " << c.options[3] << " seed " << seed;
+        }
+        set.reset();
+        flushDeferredDeletes();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Triangles, TriangleOracleSweep,
