@@ -372,13 +372,51 @@ Verdict judgeValues(const std::string& choice, const Asked& asked, const std::st
     return verdictOf(inOrder || swapped);
 }
 
+namespace {
+
+Verdict judgeSolvedTriangle(const MExpQuestion& q, int i, const GivenTriangle& shown, const GivenTriangle& from);
+
+} // namespace
+
+// With a fourth part given (shown to the tenth, like every part), each three
+// of the parts that fix the triangle are a way to the answer: the choice
+// answers when it is the exact answer of one of them. The parts it states
+// are judged as missing parts of the full set of givens.
 Verdict checkSolvedTriangle(const MExpQuestion& q, int i)
 {
     GivenTriangle given;
-    SolvedTriangle solved[2];
     if (!readQuestionTriangle(q, given) || given.count() < 3)
         return Verdict::unknown;
-    const int n = solveTriangles(given, solved);
+    if (given.count() == 3)
+        return judgeSolvedTriangle(q, i, given, given);
+    Verdict best = Verdict::unknown;
+    for (int part = 0; part < 6; ++part) {
+        GivenTriangle fewer = given;
+        double& dropped = part < 3 ? fewer.angles[part] : fewer.sides[part - 3];
+        if (std::isnan(dropped))
+            continue;
+        dropped = kNone;
+        SolvedTriangle solved[2];
+        if (solveTriangles(fewer, solved) != 1)
+            continue;
+        const Verdict v = judgeSolvedTriangle(q, i, given, fewer);
+        if (v == Verdict::answers)
+            return v;
+        if (v == Verdict::fails)
+            best = v;
+    }
+    return best;
+}
+
+namespace {
+
+// Choice i against the triangles solved from the parts `from`; the parts the
+// question shows (`shown`) say which parts a solution states.
+Verdict judgeSolvedTriangle(const MExpQuestion& q, int i, const GivenTriangle& shown, const GivenTriangle& from)
+{
+    const GivenTriangle& given = shown;
+    SolvedTriangle solved[2];
+    const int n = solveTriangles(from, solved);
     if (n < 0)
         return Verdict::unknown;
     const std::string choice = oneLine(q.choiceList(i));
@@ -409,6 +447,8 @@ Verdict checkSolvedTriangle(const MExpQuestion& q, int i)
         return Verdict::answers;
     return a == Verdict::unknown || b == Verdict::unknown ? Verdict::unknown : Verdict::fails;
 }
+
+} // namespace
 
 int solveTriangles(const GivenTriangle& given, SolvedTriangle solutions[2])
 {

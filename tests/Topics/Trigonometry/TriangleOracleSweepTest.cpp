@@ -16,9 +16,12 @@
 #include "Common/Document/MGenerator.h"
 #include "Common/Document/MQueryOptions.h"
 #include "Common/ObjectModel/MRandom.h"
+#include "Common/Printable/MMathList.h"
+#include "LatexCollector.h"
 #include "Topics/AnswerOracleSolve.h"
 #include "Topics/AnswerOracleTriangles.h"
 #include "Topics/MClassicTopic.h"
+#include "Topics/MOptionTable.h"
 #include "Topics/TopicTestSupport.h"
 
 namespace {
@@ -117,6 +120,94 @@ TEST_P(TriangleOracleSweep, KeysAreExactInFormAndAloneAmongDistinctChoices)
     EXPECT_GT(counts.judged, counts.questions * 9 / 10);
     set.reset();
     flushDeferredDeletes();
+}
+
+// Random option combinations within the ranges of the dialog's fields, passed
+// through the dialog's own rules: every question is made, holds no invalid
+// expression, and passes the checks above.
+TEST_P(TriangleOracleSweep, RandomOptionCombinationsMakeSoundQuestions)
+{
+    const std::string name = GetParam();
+    const bool area = name == "MLawOfSinesAreaGenerator" || name == "MHeronsFormulaGenerator";
+    auto set = createTopicAs<MClassicGenerator>(GetParam());
+    ASSERT_TRUE(set);
+    const MOptionTable& table = set->optionTable();
+    const char* combos = std::getenv("PLETHIC_TRIANGLE_COMBINATIONS");
+    const int combinations = combos && std::atoi(combos) > 0 ? std::atoi(combos) : 12;
+    Counts counts;
+    int invalid = 0;
+    for (int c = 0; c < combinations; ++c) {
+        seedRandom(4000u + 17u * unsigned(c));
+        std::vector<qint32> values(static_cast<size_t>(table.count));
+        for (int f = 0; f < table.count; ++f)
+            values[static_cast<size_t>(f)] = randomInt(table.fields[f].minimum, table.fields[f].maximum);
+        set->options = values;
+        set->optionsToDialog();
+        set->classicDialog()->optionsChanged();
+        set->dialogToOptions();
+        for (int n = 0; n < 20; ++n) {
+            const unsigned seed = 60000u + 100u * unsigned(c) + unsigned(n);
+            auto q = questionFromSeed(*set, seed);
+            ++counts.questions;
+            if (!q) {
+                ++counts.nulls;
+                ADD_FAILURE() << name << " combination " << c << " seed " << seed << " gave no question";
+                continue;
+            }
+            bool bad = q->body.hasInvalidExpression();
+            for (int i = 0; i < q->numChoices; ++i)
+                bad = bad || q->choiceList(i).hasInvalidExpression();
+            invalid += bad ? 1 : 0;
+            EXPECT_FALSE(bad) << name << " combination " << c << " seed " << seed;
+            judgeQuestion(*q, area, seed, counts);
+        }
+    }
+    std::printf("triangle options %s: %d combinations, %d questions, %d null, %d invalid, %d judged, %d wrong keys, "
+                "%d second right choices, %d keys out of form, %d equal shown choices\n",
+                GetParam(), combinations, counts.questions, counts.nulls, invalid, counts.judged, counts.wrongKeys,
+                counts.secondRight, counts.keysOutOfForm, counts.equalChoices);
+    set.reset();
+    flushDeferredDeletes();
+}
+
+// The figure notation of the triangle topics reaches LaTeX as math (m\\angle C,
+// \\triangle QRP), not as its bracket markup, in every preset; the texts go to
+// the KaTeX check.
+TEST(TriangleLatex, FigureNotationIsWrittenAsMath)
+{
+    for (const char* name : {"MLawOfSinesGenerator", "MLawOfCosinesGenerator", "MLawOfSinesAreaGenerator",
+                             "MHeronsFormulaGenerator", "MRightTriTrigAnglesSidesGenerator"}) {
+        std::unique_ptr<MGenerator> set = createTopic(name);
+        ASSERT_TRUE(set) << name;
+        int notations = 0;
+        for (int preset = 0; preset < 4; ++preset) {
+            if (preset == 1)
+                set->optionsDialog->setEasyOptions();
+            else if (preset == 2)
+                set->optionsDialog->setMediumOptions();
+            else if (preset == 3)
+                set->optionsDialog->setHardOptions();
+            set->dialogToOptions();
+            set->setQuestionType(MGenerator::multipleChoiceType);
+            for (unsigned seed = 1; seed <= 6; ++seed) {
+                auto q = questionFromSeed(*set, 300u * unsigned(preset) + seed);
+                ASSERT_TRUE(q) << name;
+                std::vector<CString> texts = {q->body.mathText(0)};
+                for (int i = 0; i < q->numChoices; ++i)
+                    texts.push_back(q->choiceList(i).mathText(0));
+                for (const CString& latex : texts) {
+                    EXPECT_LT(latex.find("[measure of"), 0) << name << ": " << latex.constData();
+                    EXPECT_LT(latex.find("[triangle"), 0) << name << ": " << latex.constData();
+                    EXPECT_LT(latex.find("[angle"), 0) << name << ": " << latex.constData();
+                    notations += latex.find("\\angle ") >= 0 || latex.find("\\triangle ") >= 0 ? 1 : 0;
+                    collectLatex(latex);
+                }
+            }
+        }
+        EXPECT_GT(notations, 0) << name << " showed no figure notation in LaTeX";
+        set.reset();
+        flushDeferredDeletes();
+    }
 }
 
 // Options the dialogs offer whose triangles are rare: every question is made,
