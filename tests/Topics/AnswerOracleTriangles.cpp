@@ -270,8 +270,7 @@ bool tenthForm(const std::string& number, double exact)
     return number.size() == point + 2;
 }
 
-// The numbers of a choice in order, as written.
-std::vector<std::string> numbersIn(const std::string& text)
+std::vector<std::string> numbersInText(const std::string& text)
 {
     static const std::regex number("\\d+(?:\\.\\d+)?");
     std::vector<std::string> out;
@@ -575,7 +574,7 @@ Verdict checkTriangleForm(const MExpQuestion& q, int i, bool area)
     std::vector<double> exact;
     if (!exactValuesOf(q, area, exact))
         return Verdict::unknown;
-    for (const std::string& number : numbersIn(oneLine(q.choiceList(i)))) {
+    for (const std::string& number : numbersInText(oneLine(q.choiceList(i)))) {
         const double value = std::stod(number);
         const double* nearest = nullptr;
         for (const double& e : exact)
@@ -587,10 +586,15 @@ Verdict checkTriangleForm(const MExpQuestion& q, int i, bool area)
     return Verdict::answers;
 }
 
+std::vector<std::string> numbersIn(const std::string& text)
+{
+    return numbersInText(text);
+}
+
 std::vector<double> choiceValues(const MExpQuestion& q, int i)
 {
     std::vector<double> values;
-    for (const std::string& number : numbersIn(oneLine(q.choiceList(i))))
+    for (const std::string& number : numbersInText(oneLine(q.choiceList(i))))
         values.push_back(std::stod(number));
     return values;
 }

@@ -51,6 +51,8 @@ Verdict checkTriangleArea(const MExpQuestion& q, int i);
 // the tenths place shown, "42.0", unless the exact value is whole), each
 // number taken for the exact missing part (or area) it is nearest to.
 Verdict checkTriangleForm(const MExpQuestion& q, int i, bool area);
+// The numbers of a text in order, as written.
+std::vector<std::string> numbersIn(const std::string& text);
 // The numbers choice i shows, in order, by value.
 std::vector<double> choiceValues(const MExpQuestion& q, int i);
 

@@ -40,9 +40,31 @@ int questionsPerRun()
     return n > 0 ? n : 40;
 }
 
-void judgeQuestion(const MExpQuestion& q, bool area, unsigned seed, Counts& counts)
+enum class Kind { oblique, area, right };
+
+Kind kindOf(const std::string& name)
 {
-    const auto check = area ? oracle::checkTriangleArea : oracle::checkSolvedTriangle;
+    if (name == "MLawOfSinesAreaGenerator" || name == "MHeronsFormulaGenerator")
+        return Kind::area;
+    return name == "MRightTriTrigAnglesSidesGenerator" ? Kind::right : Kind::oblique;
+}
+
+// A right triangle's key states found parts only, each to the tenth with its
+// tenths place shown.
+Verdict rightTriangleForm(const MExpQuestion& q, int i)
+{
+    for (const std::string& number : oracle::numbersIn(oracle::oneLine(q.choiceList(i))))
+        if (number.find('.') == std::string::npos || number.size() != number.find('.') + 2)
+            return Verdict::fails;
+    return Verdict::answers;
+}
+
+void judgeQuestion(const MExpQuestion& q, Kind kind, unsigned seed, Counts& counts)
+{
+    const bool area = kind == Kind::area;
+    const auto check = kind == Kind::right ? oracle::checkRightTriangleParts
+                       : area              ? oracle::checkTriangleArea
+                                           : oracle::checkSolvedTriangle;
     const int key = q.correctChoice();
     const Verdict verdict = check(q, key);
     if (verdict == Verdict::unknown)
@@ -53,7 +75,8 @@ void judgeQuestion(const MExpQuestion& q, bool area, unsigned seed, Counts& coun
         ++counts.wrongKeys;
         ADD_FAILURE() << "seed " << seed << ": key " << oracle::oneLine(q.choiceList(key)) << " for " << body;
     }
-    if (oracle::checkTriangleForm(q, key, area) == Verdict::fails) {
+    const Verdict form = kind == Kind::right ? rightTriangleForm(q, key) : oracle::checkTriangleForm(q, key, area);
+    if (form == Verdict::fails) {
         ++counts.keysOutOfForm;
         ADD_FAILURE() << "seed " << seed << ": key out of form " << oracle::oneLine(q.choiceList(key));
     }
@@ -81,7 +104,7 @@ class TriangleOracleSweep : public ::testing::TestWithParam<const char*>
 TEST_P(TriangleOracleSweep, KeysAreExactInFormAndAloneAmongDistinctChoices)
 {
     const std::string name = GetParam();
-    const bool area = name == "MLawOfSinesAreaGenerator" || name == "MHeronsFormulaGenerator";
+    const Kind kind = kindOf(name);
     std::unique_ptr<MGenerator> set = createTopic(GetParam());
     ASSERT_TRUE(set);
     Counts counts;
@@ -108,7 +131,7 @@ TEST_P(TriangleOracleSweep, KeysAreExactInFormAndAloneAmongDistinctChoices)
                     ADD_FAILURE() << "seed " << seed << " gave no question";
                     continue;
                 }
-                judgeQuestion(*q, area, seed, counts);
+                judgeQuestion(*q, kind, seed, counts);
             }
         }
     }
@@ -128,7 +151,7 @@ TEST_P(TriangleOracleSweep, KeysAreExactInFormAndAloneAmongDistinctChoices)
 TEST_P(TriangleOracleSweep, RandomOptionCombinationsMakeSoundQuestions)
 {
     const std::string name = GetParam();
-    const bool area = name == "MLawOfSinesAreaGenerator" || name == "MHeronsFormulaGenerator";
+    const Kind kind = kindOf(name);
     auto set = createTopicAs<MClassicGenerator>(GetParam());
     ASSERT_TRUE(set);
     const MOptionTable& table = set->optionTable();
@@ -159,7 +182,7 @@ TEST_P(TriangleOracleSweep, RandomOptionCombinationsMakeSoundQuestions)
                 bad = bad || q->choiceList(i).hasInvalidExpression();
             invalid += bad ? 1 : 0;
             EXPECT_FALSE(bad) << name << " combination " << c << " seed " << seed;
-            judgeQuestion(*q, area, seed, counts);
+            judgeQuestion(*q, kind, seed, counts);
         }
     }
     std::printf("triangle options %s: %d combinations, %d questions, %d null, %d invalid, %d judged, %d wrong keys, "
@@ -226,6 +249,7 @@ TEST(TriangleRareOptions, EveryQuestionIsMade)
     std::vector<Case> cases = {
         {"MHeronsFormulaGenerator", {0, 9, 0, 1, 1, 1, 0, 1, 0, 1}, 7000, 60},
         {"MLawOfSinesAreaGenerator", {0, 9, 0, 1, 0, 1, 1, 1, 1, 1}, 7000, 60},
+        {"MLawOfSinesAreaGenerator", {1, 9, 0, 1, 1, 1, 1, 0, 1, 1}, 22800, 60},
     };
     // Law of cosines: every size, both given kinds and find-an-angle and
     // find-all, with only whole numbers.
@@ -250,7 +274,8 @@ TEST(TriangleRareOptions, EveryQuestionIsMade)
 
 INSTANTIATE_TEST_SUITE_P(Triangles, TriangleOracleSweep,
                          ::testing::Values("MLawOfSinesGenerator", "MLawOfCosinesGenerator",
-                                           "MLawOfSinesAreaGenerator", "MHeronsFormulaGenerator"),
+                                           "MLawOfSinesAreaGenerator", "MHeronsFormulaGenerator",
+                                           "MRightTriTrigAnglesSidesGenerator"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 } // namespace
