@@ -35,7 +35,6 @@ double sinD(double x)
     return std::sin(x * kPi / 180.0);
 }
 
-
 const MPolygon* polygonIn(const MShape& shape)
 {
     if (const auto* p = dynamic_cast<const MPolygon*>(&shape))
@@ -373,7 +372,8 @@ Verdict judgeValues(const std::string& choice, const Asked& asked, const std::st
 
 namespace {
 
-Verdict judgeSolvedTriangle(const MExpQuestion& q, int i, const GivenTriangle& shown, const GivenTriangle& from);
+Verdict judgeSolvedTriangle(const MExpQuestion& q, int i, const GivenTriangle& shown,
+                            const GivenTriangle& from);
 
 } // namespace
 
@@ -411,7 +411,8 @@ namespace {
 
 // Choice i against the triangles solved from the parts `from`; the parts the
 // question shows (`shown`) say which parts a solution states.
-Verdict judgeSolvedTriangle(const MExpQuestion& q, int i, const GivenTriangle& shown, const GivenTriangle& from)
+Verdict judgeSolvedTriangle(const MExpQuestion& q, int i, const GivenTriangle& shown,
+                            const GivenTriangle& from)
 {
     const GivenTriangle& given = shown;
     SolvedTriangle solved[2];

@@ -177,7 +177,8 @@ void MLawOfCosinesGenerator::finishSss(qint32 signature[6])
     const int complexity = option(optComplexity);
     askedIndex = complexity == findAngle ? randomInt(0, 2) : -1;
     signature[0] = askedIndex + 10 * complexity + 210;
-    qint32 v[3] = {signatureHundredths(sides[0]), signatureHundredths(sides[1]), signatureHundredths(sides[2])};
+    qint32 v[3] = {signatureHundredths(sides[0]), signatureHundredths(sides[1]),
+                   signatureHundredths(sides[2])};
     std::sort(v, v + 3);
     std::copy(v, v + 3, signature + 1);
 }
@@ -193,7 +194,8 @@ const std::array<int, 3>* MLawOfCosinesGenerator::drawWholeTriangle()
     }
     if (m_wholeTriangles.empty())
         return nullptr;
-    return &m_wholeTriangles[static_cast<size_t>(randomInt(0, static_cast<int>(m_wholeTriangles.size()) - 1))];
+    return &m_wholeTriangles[static_cast<size_t>(
+        randomInt(0, static_cast<int>(m_wholeTriangles.size()) - 1))];
 }
 
 bool MLawOfCosinesGenerator::makeSasTriangle(qint32 signature[6])

@@ -389,7 +389,8 @@ MMathList MLawOfSinesGenerator::makeTextBody() const
     std::vector<MMathList> parts;
     for (int k = 0; k < 3; ++k)
         if (angleGiven[k])
-            parts.push_back(angleMeasureEquationText(vertexLetters[k], triangleDegreeText(angles[k][0]), true));
+            parts.push_back(
+                angleMeasureEquationText(vertexLetters[k], triangleDegreeText(angles[k][0]), true));
     for (int k = 0; k < 3; ++k)
         if (sideGiven[k])
             parts.push_back(labelEqualsText(sideLetters[k], tenthsText(sides[k][0]), unitText));
@@ -481,10 +482,9 @@ MMathList MLawOfSinesGenerator::makeAnswer() const
     if (complexity == findSide || complexity == findAngle) {
         auto text = [&](int t) {
             const int k = askedIndex;
-            return complexity == findSide
-                       ? triangleSideTextLike(sides[k][t], m_savedSides[k][t], option(optIncludeUnits) != 0,
-                                              unitText)
-                       : triangleDegreeTextLike(angles[k][t], m_savedAngles[k][t]);
+            return complexity == findSide ? triangleSideTextLike(sides[k][t], m_savedSides[k][t],
+                                                                 option(optIncludeUnits) != 0, unitText)
+                                          : triangleDegreeTextLike(angles[k][t], m_savedAngles[k][t]);
         };
         CString answer = text(0);
         if (two)

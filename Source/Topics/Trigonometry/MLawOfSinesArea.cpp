@@ -365,8 +365,8 @@ MMathList MLawOfSinesAreaGenerator::areaText(double value) const
 {
     // A wrong value takes the form of the true area, to the tenth shown.
     const CString number = tenthsTextLike(value, area);
-    const CString text = option(optIncludeUnits) != 0 ? number + " " + unitText + "\xC2\xB2"
-                                                      : number + " units\xC2\xB2";
+    const CString text =
+        option(optIncludeUnits) != 0 ? number + " " + unitText + "\xC2\xB2" : number + " units\xC2\xB2";
     return MMathList(MMathObject(text));
 }
 

@@ -74,8 +74,8 @@ TEST(MTriangleSolveTest, ShownValuesKeepTheirTenthsPlace)
     {
         double value;
         const char* text;
-    } cases[] = {{41.97, "42.0"}, {42.0, "42"}, {75.0000000000001, "75"}, {12.5, "12.5"},
-                 {7.84, "7.8"},   {3.05, "3.1"}, {0.04, "0.0"}};
+    } cases[] = {{41.97, "42.0"}, {42.0, "42"}, {75.0000000000001, "75"}, {12.5, "12.5"}, {7.84, "7.8"},
+                 {3.05, "3.1"},   {0.04, "0.0"}};
     for (const auto& c : cases)
         EXPECT_EQ(tenthsText(c.value), CString(c.text)) << c.value;
     // Wrong values follow the form of the true one.

@@ -30,7 +30,8 @@ using oracle::Verdict;
 
 struct Counts
 {
-    int questions = 0, nulls = 0, judged = 0, wrongKeys = 0, secondRight = 0, keysOutOfForm = 0, equalChoices = 0;
+    int questions = 0, nulls = 0, judged = 0, wrongKeys = 0, secondRight = 0, keysOutOfForm = 0,
+        equalChoices = 0;
 };
 
 int questionsPerRun()
@@ -75,7 +76,8 @@ void judgeQuestion(const MExpQuestion& q, Kind kind, unsigned seed, Counts& coun
         ++counts.wrongKeys;
         ADD_FAILURE() << "seed " << seed << ": key " << oracle::oneLine(q.choiceList(key)) << " for " << body;
     }
-    const Verdict form = kind == Kind::right ? rightTriangleForm(q, key) : oracle::checkTriangleForm(q, key, area);
+    const Verdict form =
+        kind == Kind::right ? rightTriangleForm(q, key) : oracle::checkTriangleForm(q, key, area);
     if (form == Verdict::fails) {
         ++counts.keysOutOfForm;
         ADD_FAILURE() << "seed " << seed << ": key out of form " << oracle::oneLine(q.choiceList(key));
@@ -83,15 +85,15 @@ void judgeQuestion(const MExpQuestion& q, Kind kind, unsigned seed, Counts& coun
     for (int i = 0; i < q.numChoices; ++i) {
         if (i != key && check(q, i) == Verdict::answers) {
             ++counts.secondRight;
-            ADD_FAILURE() << "seed " << seed << ": choice " << oracle::oneLine(q.choiceList(i)) << " also answers "
-                          << body;
+            ADD_FAILURE() << "seed " << seed << ": choice " << oracle::oneLine(q.choiceList(i))
+                          << " also answers " << body;
         }
         for (int j = i + 1; j < q.numChoices; ++j) {
             if (oracle::choiceValues(q, i) == oracle::choiceValues(q, j) &&
                 oracle::oneLine(q.choiceList(i)).find_first_of("0123456789") != std::string::npos) {
                 ++counts.equalChoices;
-                ADD_FAILURE() << "seed " << seed << ": choices " << oracle::oneLine(q.choiceList(i)) << " and "
-                              << oracle::oneLine(q.choiceList(j)) << " show the same values";
+                ADD_FAILURE() << "seed " << seed << ": choices " << oracle::oneLine(q.choiceList(i))
+                              << " and " << oracle::oneLine(q.choiceList(j)) << " show the same values";
             }
         }
     }
@@ -121,7 +123,8 @@ TEST_P(TriangleOracleSweep, KeysAreExactInFormAndAloneAmongDistinctChoices)
         for (int type : {MGenerator::multipleChoiceType, MGenerator::freeResponseType}) {
             set->setQuestionType(type);
             for (int n = 0; n < perRun; ++n) {
-                const unsigned seed = 90000u + 1000u * unsigned(preset) + 500u * unsigned(type - 8) + unsigned(n);
+                const unsigned seed =
+                    90000u + 1000u * unsigned(preset) + 500u * unsigned(type - 8) + unsigned(n);
                 seedRandom(seed);
                 std::unique_ptr<MQuestion> made(set->makeQuestion());
                 ++counts.questions;
@@ -135,10 +138,11 @@ TEST_P(TriangleOracleSweep, KeysAreExactInFormAndAloneAmongDistinctChoices)
             }
         }
     }
-    std::printf("triangle oracle %s: %d questions, %d null, %d judged, %d wrong keys, %d second right choices, "
-                "%d keys out of form, %d equal shown choices\n",
-                GetParam(), counts.questions, counts.nulls, counts.judged, counts.wrongKeys, counts.secondRight,
-                counts.keysOutOfForm, counts.equalChoices);
+    std::printf(
+        "triangle oracle %s: %d questions, %d null, %d judged, %d wrong keys, %d second right choices, "
+        "%d keys out of form, %d equal shown choices\n",
+        GetParam(), counts.questions, counts.nulls, counts.judged, counts.wrongKeys, counts.secondRight,
+        counts.keysOutOfForm, counts.equalChoices);
     // Nearly every question must be read back, or the sweep proves nothing.
     EXPECT_GT(counts.judged, counts.questions * 9 / 10);
     set.reset();
@@ -185,10 +189,11 @@ TEST_P(TriangleOracleSweep, RandomOptionCombinationsMakeSoundQuestions)
             judgeQuestion(*q, kind, seed, counts);
         }
     }
-    std::printf("triangle options %s: %d combinations, %d questions, %d null, %d invalid, %d judged, %d wrong keys, "
-                "%d second right choices, %d keys out of form, %d equal shown choices\n",
-                GetParam(), combinations, counts.questions, counts.nulls, invalid, counts.judged, counts.wrongKeys,
-                counts.secondRight, counts.keysOutOfForm, counts.equalChoices);
+    std::printf(
+        "triangle options %s: %d combinations, %d questions, %d null, %d invalid, %d judged, %d wrong keys, "
+        "%d second right choices, %d keys out of form, %d equal shown choices\n",
+        GetParam(), combinations, counts.questions, counts.nulls, invalid, counts.judged, counts.wrongKeys,
+        counts.secondRight, counts.keysOutOfForm, counts.equalChoices);
     set.reset();
     flushDeferredDeletes();
 }
@@ -256,7 +261,8 @@ TEST(TriangleRareOptions, EveryQuestionIsMade)
     for (int size = 0; size <= 10; ++size)
         for (int givens : {0, 1})
             for (int complexity : {1, 2})
-                cases.push_back({"MLawOfCosinesGenerator", {0, size, size % 2, complexity, givens, 1, 1, 1}, 100, 8});
+                cases.push_back(
+                    {"MLawOfCosinesGenerator", {0, size, size % 2, complexity, givens, 1, 1, 1}, 100, 8});
     for (const Case& c : cases) {
         auto set = createTopicAs<MClassicGenerator>(c.className);
         ASSERT_TRUE(set);
@@ -264,8 +270,8 @@ TEST(TriangleRareOptions, EveryQuestionIsMade)
         set->optionsToDialog();
         for (int n = 0; n < c.count; ++n) {
             const unsigned seed = c.firstSeed + unsigned(n);
-            EXPECT_TRUE(questionFromSeed(*set, seed))
-                << c.className << " size " << c.options[1] << " complexity " << c.options[3] << " seed " << seed;
+            EXPECT_TRUE(questionFromSeed(*set, seed)) << c.className << " size " << c.options[1]
+                                                      << " complexity " << c.options[3] << " seed " << seed;
         }
         set.reset();
         flushDeferredDeletes();
@@ -276,6 +282,8 @@ INSTANTIATE_TEST_SUITE_P(Triangles, TriangleOracleSweep,
                          ::testing::Values("MLawOfSinesGenerator", "MLawOfCosinesGenerator",
                                            "MLawOfSinesAreaGenerator", "MHeronsFormulaGenerator",
                                            "MRightTriTrigAnglesSidesGenerator"),
-                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
 
 } // namespace
