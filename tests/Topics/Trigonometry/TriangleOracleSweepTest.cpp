@@ -262,7 +262,7 @@ TEST(TriangleRareOptions, EveryQuestionIsMade)
         for (int givens : {0, 1})
             for (int complexity : {1, 2})
                 cases.push_back(
-                    {"MLawOfCosinesGenerator", {0, size, size % 2, complexity, givens, 1, 1, 1}, 100, 8});
+                    {"MLawOfCosinesGenerator", {0, size, size % 2, complexity, givens, 1, 1, 1}, 100, 25});
     for (const Case& c : cases) {
         auto set = createTopicAs<MClassicGenerator>(c.className);
         ASSERT_TRUE(set);
