@@ -165,7 +165,8 @@ struct Parts
 Parts partsOf(const std::string& text)
 {
     static const std::regex angle("\\[measure of angle ([A-Za-z])\\] = (\\d+(?:\\.\\d+)?)\xc2\xb0");
-    static const std::regex side("(?:^|[ ,])([a-z]) = (\\d+(?:\\.\\d+)?)(?: ([A-Za-z]+))?");
+    // The "Find b" line that follows the givens is no unit.
+    static const std::regex side("(?:^|[ ,])([a-z]) = (\\d+(?:\\.\\d+)?)(?: (?!Find\\b)([A-Za-z]+))?");
     Parts parts;
     for (auto it = std::sregex_iterator(text.begin(), text.end(), angle); it != std::sregex_iterator(); ++it)
         parts.angles.emplace_back((*it)[1].str()[0], std::stod((*it)[2].str()));

@@ -238,6 +238,40 @@ TEST(TriangleLatex, FigureNotationIsWrittenAsMath)
     }
 }
 
+// Option sets where keys went wrong or a second choice answered: a side of
+// two sides and an obtuse angle at the largest size, an extra given part
+// (shown to the tenth) beside the three that fix the triangle, and the area
+// with mixed cases on large figures.
+TEST(TriangleFoundOptions, KeysAreExactAndAlone)
+{
+    const struct
+    {
+        const char* className;
+        std::vector<qint32> options;
+    } cases[] = {
+        {"MLawOfCosinesGenerator", {1, 10, 1, 0, 0, 0, 1, 0}},
+        {"MLawOfSinesGenerator", {1, 7, 1, 1, 0, 1, 0, 0, 0}},
+        {"MLawOfSinesGenerator", {1, 5, 0, 3, 1, 1, 1, 0, 0}},
+        {"MLawOfSinesAreaGenerator", {1, 8, 0, 1, 0, 0, 1, 0, 1, 1}},
+        {"MHeronsFormulaGenerator", {1, 8, 0, 1, 0, 0, 1, 0, 1, 1}},
+    };
+    for (const auto& c : cases) {
+        auto set = createTopicAs<MClassicGenerator>(c.className);
+        ASSERT_TRUE(set);
+        set->options = c.options;
+        set->optionsToDialog();
+        Counts counts;
+        for (unsigned seed = 1; seed <= 100; ++seed) {
+            auto q = questionFromSeed(*set, seed);
+            ASSERT_TRUE(q) << c.className << " seed " << seed;
+            judgeQuestion(*q, kindOf(c.className), seed, counts);
+        }
+        EXPECT_EQ(counts.judged, 100) << c.className;
+        set.reset();
+        flushDeferredDeletes();
+    }
+}
+
 // Options the dialogs offer whose triangles are rare: every question is made,
 // none given up at a loop bound. Whole-number law-of-cosines triangles (found
 // parts showing whole to the tenth) are few at small sizes; large sides with
