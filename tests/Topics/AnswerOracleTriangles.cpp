@@ -508,7 +508,10 @@ int solveTriangles(const GivenTriangle& given, SolvedTriangle solutions[2])
     const double sine = s[other] * sinD(A[g]) / s[g];
     if (sine > 1.0 + 1e-12)
         return 0;
-    const double acute = std::asin(std::min(sine, 1.0)) * 180.0 / kPi;
+    // A side opposite the angle equal to the height (sine 1 but for
+    // rounding) makes one right triangle, not two.
+    const bool right = std::fabs(sine - 1.0) < 1e-9;
+    const double acute = right ? 90.0 : std::asin(std::min(sine, 1.0)) * 180.0 / kPi;
     int n = 0;
     for (double candidate : {acute, 180.0 - acute}) {
         const double third = 180.0 - A[g] - candidate;

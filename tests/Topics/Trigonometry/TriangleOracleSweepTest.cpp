@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -163,15 +164,20 @@ TEST_P(TriangleOracleSweep, RandomOptionCombinationsMakeSoundQuestions)
     const int combinations = combos && std::atoi(combos) > 0 ? std::atoi(combos) : 12;
     Counts counts;
     int invalid = 0;
+    std::set<std::vector<qint32>> reached;
     for (int c = 0; c < combinations; ++c) {
         seedRandom(4000u + 17u * unsigned(c));
         std::vector<qint32> values(static_cast<size_t>(table.count));
         for (int f = 0; f < table.count; ++f)
             values[static_cast<size_t>(f)] = randomInt(table.fields[f].minimum, table.fields[f].maximum);
+        // Into the dialog's controls, through its rules and back, as a
+        // teacher would set them.
         set->options = values;
         set->optionsToDialog();
+        set->classicDialog()->updateData(false);
         set->classicDialog()->optionsChanged();
         set->dialogToOptions();
+        reached.insert(set->options);
         for (int n = 0; n < 20; ++n) {
             const unsigned seed = 60000u + 100u * unsigned(c) + unsigned(n);
             auto q = questionFromSeed(*set, seed);
