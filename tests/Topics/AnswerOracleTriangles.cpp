@@ -35,7 +35,6 @@ double sinD(double x)
     return std::sin(x * kPi / 180.0);
 }
 
-
 const MPolygon* polygonIn(const MShape& shape)
 {
     if (const auto* p = dynamic_cast<const MPolygon*>(&shape))
@@ -166,7 +165,8 @@ struct Parts
 Parts partsOf(const std::string& text)
 {
     static const std::regex angle("\\[measure of angle ([A-Za-z])\\] = (\\d+(?:\\.\\d+)?)\xc2\xb0");
-    static const std::regex side("(?:^|[ ,])([a-z]) = (\\d+(?:\\.\\d+)?)(?: ([A-Za-z]+))?");
+    // The "Find b" line that follows the givens is no unit.
+    static const std::regex side("(?:^|[ ,])([a-z]) = (\\d+(?:\\.\\d+)?)(?: (?!Find\\b)([A-Za-z]+))?");
     Parts parts;
     for (auto it = std::sregex_iterator(text.begin(), text.end(), angle); it != std::sregex_iterator(); ++it)
         parts.angles.emplace_back((*it)[1].str()[0], std::stod((*it)[2].str()));
@@ -248,21 +248,35 @@ Asked askedPart(const std::string& body, const GivenTriangle& given)
     return asked;
 }
 
-// A side found from angles that were rounded to tenths of a degree moves by
-// up to a few thousandths of its length besides its own rounding.
-// A side found from angles that were rounded to tenths of a degree moves by
-// up to a few thousandths of its length, more when its opposite angle is small.
-bool sameLength(double stated, double exact, double opposite)
+// A stated value answers when it is the exact value rounded to the tenth:
+// nothing found on the way may have been rounded first.
+bool sameTenth(double stated, double exact)
 {
-    const double cot = std::fabs(1.0 / std::tan(opposite * kPi / 180.0));
-    return std::fabs(stated - exact) <= 0.05 + 1e-6 + exact * (0.0025 + 0.001 * cot);
+    return std::fabs(stated - exact) <= 0.05 + 1e-7;
 }
 
-// Angles found from sides that were themselves rounded to tenths may move by
-// a little more than the rounding of the angle itself.
-bool sameAngle(double stated, double exact)
+bool wholeExactly(double x)
 {
-    return std::fabs(stated - exact) <= 0.25;
+    return std::fabs(x - std::round(x)) <= 1e-7;
+}
+
+// The directions ask for the nearest tenth: a number shows its tenths place
+// ("42.0") unless the exact value is whole.
+bool tenthForm(const std::string& number, double exact)
+{
+    const size_t point = number.find('.');
+    if (point == std::string::npos)
+        return wholeExactly(exact);
+    return number.size() == point + 2;
+}
+
+std::vector<std::string> numbersInText(const std::string& text)
+{
+    static const std::regex number("\\d+(?:\\.\\d+)?");
+    std::vector<std::string> out;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator(); ++it)
+        out.push_back(it->str());
+    return out;
 }
 
 // Every part the list states, as "m∠B = 40°" or "b = 7 cm", against the
@@ -276,9 +290,9 @@ Verdict judgeSolution(const std::string& choice, const GivenTriangle& given, con
         const bool angleMissing = std::isnan(given.angles[k]), sideMissing = std::isnan(given.sides[k]);
         if (angleMissing == std::isnan(stated.angles[k]) || sideMissing == std::isnan(stated.sides[k]))
             return Verdict::unknown;
-        if (angleMissing && !sameAngle(stated.angles[k], t.angles[k]))
+        if (angleMissing && !sameTenth(stated.angles[k], t.angles[k]))
             return Verdict::fails;
-        if (sideMissing && !sameLength(stated.sides[k], t.sides[k], t.angles[k]))
+        if (sideMissing && !sameTenth(stated.sides[k], t.sides[k]))
             return Verdict::fails;
     }
     return Verdict::answers;
@@ -350,21 +364,60 @@ Verdict judgeValues(const std::string& choice, const Asked& asked, const std::st
     if (static_cast<int>(values.size()) != n)
         return Verdict::fails;
     auto matches = [&](double v, const SolvedTriangle& t) {
-        return asked.angle >= 0 ? sameAngle(v, t.angles[asked.angle])
-                                : sameLength(v, t.sides[asked.side], t.angles[asked.side]);
+        return sameTenth(v, asked.angle >= 0 ? t.angles[asked.angle] : t.sides[asked.side]);
     };
     const bool inOrder = matches(values[0], solutions[0]) && (n < 2 || matches(values[1], solutions[1]));
     const bool swapped = n == 2 && matches(values[0], solutions[1]) && matches(values[1], solutions[0]);
     return verdictOf(inOrder || swapped);
 }
 
+namespace {
+
+Verdict judgeSolvedTriangle(const MExpQuestion& q, int i, const GivenTriangle& shown,
+                            const GivenTriangle& from);
+
+} // namespace
+
+// With a fourth part given (shown to the tenth, like every part), each three
+// of the parts that fix the triangle are a way to the answer: the choice
+// answers when it is the exact answer of one of them. The parts it states
+// are judged as missing parts of the full set of givens.
 Verdict checkSolvedTriangle(const MExpQuestion& q, int i)
 {
     GivenTriangle given;
-    SolvedTriangle solved[2];
     if (!readQuestionTriangle(q, given) || given.count() < 3)
         return Verdict::unknown;
-    const int n = solveTriangles(given, solved);
+    if (given.count() == 3)
+        return judgeSolvedTriangle(q, i, given, given);
+    Verdict best = Verdict::unknown;
+    for (int part = 0; part < 6; ++part) {
+        GivenTriangle fewer = given;
+        double& dropped = part < 3 ? fewer.angles[part] : fewer.sides[part - 3];
+        if (std::isnan(dropped))
+            continue;
+        dropped = kNone;
+        SolvedTriangle solved[2];
+        if (solveTriangles(fewer, solved) != 1)
+            continue;
+        const Verdict v = judgeSolvedTriangle(q, i, given, fewer);
+        if (v == Verdict::answers)
+            return v;
+        if (v == Verdict::fails)
+            best = v;
+    }
+    return best;
+}
+
+namespace {
+
+// Choice i against the triangles solved from the parts `from`; the parts the
+// question shows (`shown`) say which parts a solution states.
+Verdict judgeSolvedTriangle(const MExpQuestion& q, int i, const GivenTriangle& shown,
+                            const GivenTriangle& from)
+{
+    const GivenTriangle& given = shown;
+    SolvedTriangle solved[2];
+    const int n = solveTriangles(from, solved);
     if (n < 0)
         return Verdict::unknown;
     const std::string choice = oneLine(q.choiceList(i));
@@ -395,6 +448,8 @@ Verdict checkSolvedTriangle(const MExpQuestion& q, int i)
         return Verdict::answers;
     return a == Verdict::unknown || b == Verdict::unknown ? Verdict::unknown : Verdict::fails;
 }
+
+} // namespace
 
 int solveTriangles(const GivenTriangle& given, SolvedTriangle solutions[2])
 {
@@ -453,7 +508,10 @@ int solveTriangles(const GivenTriangle& given, SolvedTriangle solutions[2])
     const double sine = s[other] * sinD(A[g]) / s[g];
     if (sine > 1.0 + 1e-12)
         return 0;
-    const double acute = std::asin(std::min(sine, 1.0)) * 180.0 / kPi;
+    // A side opposite the angle equal to the height (sine 1 but for
+    // rounding) makes one right triangle, not two.
+    const bool right = std::fabs(sine - 1.0) < 1e-9;
+    const double acute = right ? 90.0 : std::asin(std::min(sine, 1.0)) * 180.0 / kPi;
     int n = 0;
     for (double candidate : {acute, 180.0 - acute}) {
         const double third = 180.0 - A[g] - candidate;
@@ -487,33 +545,63 @@ Verdict checkTriangleArea(const MExpQuestion& q, int i)
     const std::string unit = given.unit.empty() ? "units" : given.unit;
     if (m[2].str() != unit)
         return Verdict::fails;
-    const double exact = triangleArea(solved[0]);
-    // Parts the question computes before the area are rounded to tenths (sides)
-    // or the angle found from them to tenths of a degree: allow what that moves.
-    int angleCount = 0, sideCount = 0;
-    for (int k = 0; k < 3; ++k) {
-        angleCount += std::isnan(given.angles[k]) ? 0 : 1;
-        sideCount += std::isnan(given.sides[k]) ? 0 : 1;
-    }
-    bool direct = sideCount == 3;
-    for (int k = 0; k < 3; ++k)
-        direct = direct || (angleCount == 1 && sideCount == 2 && !std::isnan(given.angles[k]) &&
-                            std::isnan(given.sides[k]));
-    // The question rounds the parts it finds before the area: sides to tenths
-    // (with two angles given they enter the area) and angles to tenths of a
-    // degree. Allow what that moves.
-    double slack = 0.0;
-    if (!direct) {
-        double relative = 0.0;
-        for (int k = 0; k < 3; ++k) {
-            if (angleCount >= 2 && std::isnan(given.sides[k]))
-                relative = std::max(relative, 0.05 / solved[0].sides[k]);
-            if (std::isnan(given.angles[k]))
-                relative += 0.05 * kPi / 180.0 * std::fabs(1.0 / std::tan(solved[0].angles[k] * kPi / 180.0));
+    return verdictOf(sameTenth(std::stod(m[1].str()), triangleArea(solved[0])));
+}
+
+// The exact values a choice may state: the missing parts of every triangle
+// the givens allow, or the area.
+bool exactValuesOf(const MExpQuestion& q, bool area, std::vector<double>& out)
+{
+    GivenTriangle given;
+    SolvedTriangle solved[2];
+    if (!readQuestionTriangle(q, given))
+        return false;
+    const int n = solveTriangles(given, solved);
+    if (n < 0)
+        return false;
+    for (int t = 0; t < n; ++t) {
+        if (area) {
+            out.push_back(triangleArea(solved[t]));
+            continue;
         }
-        slack = exact * relative;
+        for (int k = 0; k < 3; ++k) {
+            if (std::isnan(given.angles[k]))
+                out.push_back(solved[t].angles[k]);
+            if (std::isnan(given.sides[k]))
+                out.push_back(solved[t].sides[k]);
+        }
     }
-    return verdictOf(std::fabs(std::stod(m[1].str()) - exact) <= 0.05 + 1e-9 + slack);
+    return true;
+}
+
+Verdict checkTriangleForm(const MExpQuestion& q, int i, bool area)
+{
+    std::vector<double> exact;
+    if (!exactValuesOf(q, area, exact))
+        return Verdict::unknown;
+    for (const std::string& number : numbersInText(oneLine(q.choiceList(i)))) {
+        const double value = std::stod(number);
+        const double* nearest = nullptr;
+        for (const double& e : exact)
+            if (!nearest || std::fabs(e - value) < std::fabs(*nearest - value))
+                nearest = &e;
+        if (!nearest || !tenthForm(number, *nearest))
+            return Verdict::fails;
+    }
+    return Verdict::answers;
+}
+
+std::vector<std::string> numbersIn(const std::string& text)
+{
+    return numbersInText(text);
+}
+
+std::vector<double> choiceValues(const MExpQuestion& q, int i)
+{
+    std::vector<double> values;
+    for (const std::string& number : numbersInText(oneLine(q.choiceList(i))))
+        values.push_back(std::stod(number));
+    return values;
 }
 
 } // namespace oracle

@@ -4,6 +4,7 @@
 // checks of the law of sines, the law of cosines and the triangle area.
 
 #include <string>
+#include <vector>
 
 #include "Topics/AnswerOracleSolve.h"
 
@@ -45,5 +46,14 @@ Verdict checkSolvedTriangle(const MExpQuestion& q, int i);
 
 // The area of the triangle to tenths, with the question's unit squared.
 Verdict checkTriangleArea(const MExpQuestion& q, int i);
+
+// Every number of choice i in the form the directions ask ("nearest tenth":
+// the tenths place shown, "42.0", unless the exact value is whole), each
+// number taken for the exact missing part (or area) it is nearest to.
+Verdict checkTriangleForm(const MExpQuestion& q, int i, bool area);
+// The numbers of a text in order, as written.
+std::vector<std::string> numbersIn(const std::string& text);
+// The numbers choice i shows, in order, by value.
+std::vector<double> choiceValues(const MExpQuestion& q, int i);
 
 } // namespace oracle

@@ -9,6 +9,7 @@
 #include "Common/Geometry/MPointElement.h"
 #include "Common/Geometry/MSimplePolyLine.h"
 #include "Common/Geometry/MSimplePolygon.h"
+#include "Common/Printable/MFigureNotationMath.h"
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MException.h"
 
@@ -485,9 +486,9 @@ bool MShape::canWriteMath(int) const
     return !manualEditText().isEmpty();
 }
 
-CString MShape::mathText(int) const
+CString MShape::mathText(int notation) const
 {
-    return manualEditText();
+    return figureNotationMath(notation, manualEditText());
 }
 
 CString MShape::dump(int depth) const

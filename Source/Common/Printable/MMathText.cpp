@@ -1,4 +1,5 @@
 #include "Common/Printable/MMathText.h"
+#include "Common/Printable/MFigureNotationMath.h"
 
 #include <algorithm>
 #include <cstring>
@@ -357,4 +358,64 @@ CString latexInteger(int value)
     else
         text.format("%d", value);
     return text;
+}
+
+namespace {
+
+struct MFigureForm
+{
+    const char* prefix;
+    const char* latexBefore;
+    const char* latexAfter;
+    const char* asciiBefore;
+    const char* asciiAfter;
+};
+
+// Longer prefixes first, so "[measure of angle " is not read as "[angle ".
+const MFigureForm kFigureForms[] = {
+    {"[measure of angle ", "m\\angle ", "", "m/_", ""},
+    {"[measure of arc ", "m\\overset{\\frown}{", "}", "m stackrel(frown)(", ")"},
+    {"[length of arc ", "l\\overset{\\frown}{", "}", "l stackrel(frown)(", ")"},
+    {"[measure of segment ", "", "", "", ""},
+    {"[angle ", "\\angle ", "", "/_", ""},
+    {"[arc ", "\\overset{\\frown}{", "}", "stackrel(frown)(", ")"},
+    {"[circle ", "\\odot ", "", "o. ", ""},
+    {"[triangle ", "\\triangle ", "", "/_\\ ", ""},
+    {"[line ", "\\overleftrightarrow{", "}", "stackrel(harr)(", ")"},
+    {"[ray ", "\\overrightarrow{", "}", "stackrel(rarr)(", ")"},
+    {"[segment ", "\\overline{", "}", "bar(", ")"},
+};
+
+// A figure's name: letters, digits and primes only, so that it stands in
+// math as it is.
+bool isFigureName(const CString& name)
+{
+    if (name.isEmpty())
+        return false;
+    for (int i = 0; i < name.getLength(); ++i) {
+        const char c = name.getAt(i);
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '\''))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+CString figureNotationMath(int notation, const CString& form)
+{
+    const int n = form.getLength();
+    if ((notation != 0 && notation != 1) || n < 3 || form.getAt(n - 1) != ']')
+        return form;
+    for (const MFigureForm& f : kFigureForms) {
+        const CString prefix(f.prefix);
+        if (form.left(prefix.getLength()) != prefix)
+            continue;
+        const CString name = form.mid(prefix.getLength(), n - 1 - prefix.getLength());
+        if (!isFigureName(name))
+            return form;
+        return notation == 0 ? CString(f.latexBefore) + name + f.latexAfter
+                             : CString(f.asciiBefore) + name + f.asciiAfter;
+    }
+    return form;
 }

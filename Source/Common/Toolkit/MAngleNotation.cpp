@@ -134,20 +134,36 @@ MMathList valueOrApproximation(const MExpression& e, int scale, bool percent)
     return list;
 }
 
-MMathList itemEqualsValue(const MMathObject& item, double value, const CString& unit)
+namespace {
+
+MMathList itemEqualsText(const MMathObject& item, const CString& valueText, const CString& unit)
 {
     MMathList list(item);
     list.append(MMathObject(MFancyText(" = ", 0, 12, symbolFamily(), 0)));
-    const CString text =
-        unit.isEmpty() ? formatText("%g", value) : formatText("%g %s", value, unit.constData());
-    list.append(MMathObject(text));
+    list.append(MMathObject(unit.isEmpty() ? valueText : valueText + " " + unit));
     return list;
+}
+
+MMathObject italicLetter(char letter)
+{
+    return MMathObject(MFancyText(CString(letter), 2, 12, "Times New Roman", 0));
+}
+
+} // namespace
+
+MMathList itemEqualsValue(const MMathObject& item, double value, const CString& unit)
+{
+    return itemEqualsText(item, formatText("%g", value), unit);
 }
 
 MMathList labelEqualsValue(char letter, double value, const CString& unit)
 {
-    const MMathObject name(MFancyText(CString(letter), 2, 12, "Times New Roman", 0));
-    return itemEqualsValue(name, value, unit);
+    return itemEqualsValue(italicLetter(letter), value, unit);
+}
+
+MMathList labelEqualsText(char letter, const CString& valueText, const CString& unit)
+{
+    return itemEqualsText(italicLetter(letter), valueText, unit);
 }
 
 CString moneyText(double amount)

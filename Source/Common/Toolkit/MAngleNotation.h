@@ -33,6 +33,8 @@ MMathList valueOrApproximation(const MExpression& e, int scale, bool percent);
 // The italic letter, " = " and the value with its unit.
 MMathList labelEqualsValue(char letter, double value, const CString& unit);
 MMathList itemEqualsValue(const MMathObject& item, double value, const CString& unit);
+// The same with the value already written ("42.0").
+MMathList labelEqualsText(char letter, const CString& valueText, const CString& unit);
 // "$25" for a whole amount, else "$25.50".
 CString moneyText(double amount);
 // re + im·i after MExpression::apply with the operation code.

@@ -98,12 +98,26 @@ MMathList angleNotation(const CString& name, bool measure)
     return figureList(figure, textForm(measure ? kAngleMeasurePrefix : kAnglePrefix, name));
 }
 
-MMathList angleMeasureEquation(const CString& name, double value, bool measure, bool degreeSign)
+namespace {
+
+MMathList angleEquationWithText(const CString& name, const CString& valueText, bool measure)
 {
     MMathList list = angleNotation(name, measure);
     list.append(MMathObject(MFancyText(" = ", 0, 12, symbolFamily(), 0)));
-    list.append(MMathObject(degreeText(value, degreeSign)));
+    list.append(MMathObject(valueText));
     return list;
+}
+
+} // namespace
+
+MMathList angleMeasureEquation(const CString& name, double value, bool measure, bool degreeSign)
+{
+    return angleEquationWithText(name, degreeText(value, degreeSign), measure);
+}
+
+MMathList angleMeasureEquationText(char letter, const CString& valueText, bool measure)
+{
+    return angleEquationWithText(CString(letter), valueText, measure);
 }
 
 MMathList angleMeasureEquationForLetter(char letter, double value, bool measure, bool degreeSign)

@@ -19,6 +19,8 @@ MMathList angleNotation(const CString& name, bool measure);
 // The angle notation, " = " and the value ("%g°" with degreeSign).
 MMathList angleMeasureEquation(const CString& name, double value, bool measure, bool degreeSign);
 MMathList angleMeasureEquationForLetter(char letter, double value, bool measure, bool degreeSign);
+// The same with the value already written ("42.0°").
+MMathList angleMeasureEquationText(char letter, const CString& valueText, bool measure);
 // The name under an arc; prefix "m" (measure) or "l" (length) is drawn before it.
 MMathList arcNotation(const CString& name, const CString& prefix);
 MMathList circleNotation(const CString& name);

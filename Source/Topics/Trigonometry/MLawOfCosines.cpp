@@ -1,6 +1,7 @@
 #include "Topics/Trigonometry/MLawOfCosines.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -79,12 +80,6 @@ void applyPreset(MClassicOptions& dialog, int preset)
         dialog.setValue(i + 1, kPresets[preset][i]);
 }
 
-bool isInteger(double x)
-{
-    return isNearlyInteger(x, 400);
-}
-
-// Joins the lists with ", " between them.
 } // namespace
 
 MLawOfCosinesOptions::MLawOfCosinesOptions(QWidget* parent)
@@ -162,58 +157,100 @@ double MLawOfCosinesGenerator::drawnLength(int scale) const
     return randomInt(6 * scale, maxTriangleSide(option(optSize)) * scale) / double(scale);
 }
 
+void MLawOfCosinesGenerator::finishSas(qint32 signature[6])
+{
+    // Side 2 lies opposite vertex 1 and side 0 opposite vertex 2.
+    lawOfCosinesSAS(sides[2], angles[0], sides[0], &angles[1], &sides[1], &angles[2]);
+    const int complexity = option(optComplexity);
+    askedIndex = complexity == findAll ? -1 : 1;
+    signature[0] = askedIndex + 10 * complexity + 110;
+    signature[1] = signatureHundredths(sides[2]);
+    signature[2] = signatureHundredths(angles[0]);
+    signature[3] = signatureHundredths(sides[0]);
+    if (signature[1] > signature[3])
+        std::swap(signature[1], signature[3]);
+}
+
+void MLawOfCosinesGenerator::finishSss(qint32 signature[6])
+{
+    lawOfCosinesSSS(sides[0], sides[1], sides[2], &angles[0], &angles[1], &angles[2]);
+    const int complexity = option(optComplexity);
+    askedIndex = complexity == findAngle ? randomInt(0, 2) : -1;
+    signature[0] = askedIndex + 10 * complexity + 210;
+    qint32 v[3] = {signatureHundredths(sides[0]), signatureHundredths(sides[1]),
+                   signatureHundredths(sides[2])};
+    std::sort(v, v + 3);
+    std::copy(v, v + 3, signature + 1);
+}
+
+const std::array<int, 3>* MLawOfCosinesGenerator::drawWholeTriangle()
+{
+    const int max = maxTriangleSide(option(optSize));
+    const bool notRight = option(optComplexity) == findSide;
+    const int key = (givenKind * 1000 + max) * 2 + (notRight ? 1 : 0);
+    if (key != m_wholeKey) {
+        m_wholeTriangles = givenKind == givenSas ? wholeSasTriangles(max, notRight) : wholeSssTriangles(max);
+        m_wholeKey = key;
+    }
+    if (m_wholeTriangles.empty())
+        return nullptr;
+    return &m_wholeTriangles[static_cast<size_t>(
+        randomInt(0, static_cast<int>(m_wholeTriangles.size()) - 1))];
+}
+
 bool MLawOfCosinesGenerator::makeSasTriangle(qint32 signature[6])
 {
-    const int complexity = option(optComplexity);
-    const int s = allowDecimals && chance(30) ? 10 : 1;
+    if (!allowDecimals) {
+        // Whole givens whose found parts show whole too are rare: taken from
+        // the list of them, in either order of the two sides.
+        const std::array<int, 3>* whole = drawWholeTriangle();
+        if (!whole)
+            return false;
+        const bool swapped = chance(50);
+        sides[2] = (*whole)[swapped ? 2 : 0];
+        sides[0] = (*whole)[swapped ? 0 : 2];
+        angles[0] = (*whole)[1];
+        finishSas(signature);
+        return true;
+    }
+    const bool findsSide = option(optComplexity) == findSide;
+    const int s = chance(30) ? 10 : 1;
     for (int tries = 0; tries < maxRedraws; ++tries) {
         sides[2] = drawnLength(s);
         sides[0] = drawnLength(s);
         angles[0] = randomInt(15 * s, 150 * s) / double(s);
-        // Side 2 lies opposite vertex 1 and side 0 opposite vertex 2.
-        const double disagreement =
-            lawOfCosinesSAS(sides[2], angles[0], sides[0], &angles[1], &sides[1], &angles[2], 10);
-        if (disagreement > 0.2 || angles[1] < 15 || angles[2] < 15)
+        if (findsSide && nearlyEqual(angles[0], 90.0, 4))
             continue;
-        if (complexity == findSide && nearlyEqual(angles[0], 90.0, 4))
-            continue;
-        if (!allowDecimals && !(isInteger(sides[1]) && isInteger(angles[1]) && isInteger(angles[2])))
-            continue;
-        askedIndex = complexity == findAll ? -1 : 1;
-        signature[0] = askedIndex + 10 * complexity + 110;
-        signature[1] = signatureHundredths(sides[2]);
-        signature[2] = signatureHundredths(angles[0]);
-        signature[3] = signatureHundredths(sides[0]);
-        if (signature[1] > signature[3])
-            std::swap(signature[1], signature[3]);
-        return true;
+        finishSas(signature);
+        if (angles[1] >= 15 && angles[2] >= 15)
+            return true;
     }
     return false;
 }
 
 bool MLawOfCosinesGenerator::makeSssTriangle(qint32 signature[6])
 {
-    const int complexity = option(optComplexity);
-    const int s = allowDecimals && chance(30) ? 10 : 1;
+    if (!allowDecimals) {
+        const std::array<int, 3>* whole = drawWholeTriangle();
+        if (!whole)
+            return false;
+        int order[3] = {0, 1, 2};
+        shuffleInts(order, 3);
+        for (int k = 0; k < 3; ++k)
+            sides[k] = (*whole)[order[k]];
+        finishSss(signature);
+        return true;
+    }
+    const int s = chance(30) ? 10 : 1;
     for (int tries = 0; tries < maxRedraws; ++tries) {
         for (double& side : sides)
             side = drawnLength(s);
         if (sides[0] >= sides[1] + sides[2] || sides[1] >= sides[0] + sides[2] ||
             sides[2] >= sides[0] + sides[1])
             continue;
-        const double disagreement =
-            lawOfCosinesSSS(sides[0], sides[1], sides[2], &angles[0], &angles[1], &angles[2], 10);
-        if (*std::min_element(angles, angles + 3) < 15 || disagreement > 0.2)
-            continue;
-        if (!allowDecimals && !(isInteger(angles[0]) && isInteger(angles[1]) && isInteger(angles[2])))
-            continue;
-        askedIndex = complexity == findAngle ? randomInt(0, 2) : -1;
-        signature[0] = askedIndex + 10 * complexity + 210;
-        qint32 v[3] = {signatureHundredths(sides[0]), signatureHundredths(sides[1]),
-                       signatureHundredths(sides[2])};
-        std::sort(v, v + 3);
-        std::copy(v, v + 3, signature + 1);
-        return true;
+        finishSss(signature);
+        if (*std::min_element(angles, angles + 3) >= 15)
+            return true;
     }
     return false;
 }
@@ -229,6 +266,16 @@ bool MLawOfCosinesGenerator::anglesDistinct() const
 CString MLawOfCosinesGenerator::sideText(double x) const
 {
     return triangleSideText(x, option(optIncludeUnits) != 0, unitText);
+}
+
+CString MLawOfCosinesGenerator::sideTextLike(int k) const
+{
+    return triangleSideTextLike(sides[k], m_savedSides[k], option(optIncludeUnits) != 0, unitText);
+}
+
+CString MLawOfCosinesGenerator::angleTextLike(int k) const
+{
+    return triangleDegreeTextLike(angles[k], m_savedAngles[k]);
 }
 
 void MLawOfCosinesGenerator::makeFigure()
@@ -310,20 +357,20 @@ MMathList MLawOfCosinesGenerator::makeAnswer() const
 {
     switch (option(optComplexity)) {
     case findSide:
-        return MMathList(MMathObject(sideText(sides[askedIndex])));
+        return MMathList(MMathObject(sideTextLike(askedIndex)));
     case findAngle:
-        return MMathList(MMathObject(formatText("%g\xC2\xB0", angles[askedIndex])));
+        return MMathList(MMathObject(angleTextLike(askedIndex)));
     default:
         break;
     }
     MMathList parts[3];
     if (givenKind == givenSas) {
-        parts[0] = angleMeasureEquationForLetter(vertexLetters[1], angles[1], true, true);
-        parts[1] = angleMeasureEquationForLetter(vertexLetters[2], angles[2], true, true);
-        parts[2] = labelEqualsValue(sideLetters[1], sides[1], unitText);
+        parts[0] = angleMeasureEquationText(vertexLetters[1], angleTextLike(1), true);
+        parts[1] = angleMeasureEquationText(vertexLetters[2], angleTextLike(2), true);
+        parts[2] = labelEqualsText(sideLetters[1], tenthsTextLike(sides[1], m_savedSides[1]), unitText);
     } else {
         for (int k = 0; k < 3; ++k)
-            parts[k] = angleMeasureEquationForLetter(vertexLetters[k], angles[k], true, true);
+            parts[k] = angleMeasureEquationText(vertexLetters[k], angleTextLike(k), true);
     }
     return joinedByCommas(std::vector<MMathList>(parts, parts + 3));
 }
@@ -353,29 +400,35 @@ bool MLawOfCosinesGenerator::prepareQuestion(MMathList& body, MMathList& answer,
             if (scratch.labelsOverlap(0, 0))
                 continue;
         }
+        std::copy(sides, sides + 3, m_savedSides);
+        std::copy(angles, angles + 3, m_savedAngles);
         answer = makeAnswer();
         return true;
     }
     return false;
 }
 
+// The wrong values stand near the values shown, on the grid of their places.
 double MLawOfCosinesGenerator::wrongAngle(int k) const
 {
-    return nearRankKeepingValue(angles, k, 10, allowDecimals ? 0.1 : 1);
+    const double shown[3] = {shownTenths(angles[0]), shownTenths(angles[1]), shownTenths(angles[2])};
+    return nearRankKeepingValue(shown, k, 10, allowDecimals ? 0.1 : 1);
 }
 
 double MLawOfCosinesGenerator::wrongSide(int k) const
 {
-    return nearRankKeepingValue(sides, k, 0, allowDecimals ? 0.1 : 1);
+    const double shown[3] = {shownTenths(sides[0]), shownTenths(sides[1]), shownTenths(sides[2])};
+    return nearRankKeepingValue(shown, k, 0, allowDecimals ? 0.1 : 1);
 }
 
 MMathList MLawOfCosinesGenerator::makeWrongChoice()
 {
     switch (option(optComplexity)) {
     case findSide:
-        return MMathList(MMathObject(sideText(wrongSide(askedIndex))));
+        return MMathList(MMathObject(triangleSideTextLike(wrongSide(askedIndex), sides[askedIndex],
+                                                          option(optIncludeUnits) != 0, unitText)));
     case findAngle:
-        return MMathList(MMathObject(formatText("%g\xC2\xB0", wrongAngle(askedIndex))));
+        return MMathList(MMathObject(triangleDegreeTextLike(wrongAngle(askedIndex), angles[askedIndex])));
     default:
         break;
     }
@@ -421,8 +474,6 @@ MQuestion* MLawOfCosinesGenerator::generateQuestion()
     handFiguresTo(*question, m_workShape, m_answerShape);
     question->setQuestion(body);
     question->setChoiceList(0, answer, true);
-    std::copy(sides, sides + 3, m_savedSides);
-    std::copy(angles, angles + 3, m_savedAngles);
     const bool filled = fillWrongChoices(*question, *this, maxRedraws, [this] { return makeWrongChoice(); });
     std::copy(m_savedSides, m_savedSides + 3, sides);
     std::copy(m_savedAngles, m_savedAngles + 3, angles);

@@ -4,7 +4,9 @@
 // by three sides, drawn to scale or written as a line of equations; the
 // question asks for the missing side, one angle, or every missing part.
 
+#include <array>
 #include <memory>
+#include <vector>
 
 #include "Common/ObjectModel/CString.h"
 #include "Topics/MClassicTopic.h"
@@ -80,6 +82,12 @@ private:
     // and their angle.
     int drawGivenKind() const;
     bool prepareQuestion(MMathList& body, MMathList& answer, qint32 signature[6]);
+    // The found parts and the signature of the given parts in place.
+    void finishSas(qint32 signature[6]);
+    void finishSss(qint32 signature[6]);
+    // A triangle of the given kind whose parts all show whole; null when the
+    // size allows none.
+    const std::array<int, 3>* drawWholeTriangle();
     bool makeSasTriangle(qint32 signature[6]);
     bool makeSssTriangle(qint32 signature[6]);
     double drawnLength(int scale) const;
@@ -88,6 +96,9 @@ private:
     void makeFigure();
     MMathList makeAnswer() const;
     CString sideText(double x) const;
+    // Part k of the triangle in hand in the form of the true part k.
+    CString sideTextLike(int k) const;
+    CString angleTextLike(int k) const;
     MMathList makeWrongChoice();
     double wrongAngle(int k) const;
     double wrongSide(int k) const;
@@ -96,4 +107,6 @@ private:
     std::unique_ptr<MShape> m_answerShape;
     double m_savedSides[3] = {0, 0, 0};
     double m_savedAngles[3] = {0, 0, 0};
+    std::vector<std::array<int, 3>> m_wholeTriangles;
+    int m_wholeKey = -1;
 };

@@ -257,7 +257,7 @@ void MLawOfSinesGenerator::makeTwoTriangles()
         if (sinD(A) < a / c)
             break;
     }
-    const double C1 = roundToScale(std::asin(std::min(1.0, c * sinD(A) / a)) * 180.0 / M_PI, 10);
+    const double C1 = std::asin(std::min(1.0, c * sinD(A) / a)) * 180.0 / M_PI;
     const double C2 = 180 - C1;
     for (int t = 0; t < 2; ++t) {
         const double C = t == 0 ? C1 : C2;
@@ -267,7 +267,7 @@ void MLawOfSinesGenerator::makeTwoTriangles()
         angles[2][t] = C;
         sides[0][t] = c;
         sides[1][t] = a;
-        sides[2][t] = roundToScale(a * sinD(B) / sinD(A), 10);
+        sides[2][t] = a * sinD(B) / sinD(A);
     }
 }
 
@@ -296,7 +296,7 @@ void MLawOfSinesGenerator::chooseOneTriangleGivens(qint32 signature[6])
         const int e = randomInt(0, 2);
         angleGiven[e] = angleGiven[at(e + 1)] = sideGiven[e] = 1;
         lawOfSinesASA(angles[e][0], sides[e][0], angles[at(e + 1)][0], &sides[at(e + 1)][0],
-                      &angles[at(e + 2)][0], &sides[at(e + 2)][0], 10);
+                      &angles[at(e + 2)][0], &sides[at(e + 2)][0]);
         if (extra) {
             if (chance(50))
                 angleGiven[at(e + 2)] = 1;
@@ -315,7 +315,7 @@ void MLawOfSinesGenerator::chooseOneTriangleGivens(qint32 signature[6])
         const int e = randomInt(0, 2);
         angleGiven[e] = angleGiven[at(e + 1)] = sideGiven[at(e + 1)] = 1;
         lawOfSinesAAS(angles[e][0], angles[at(e + 1)][0], sides[at(e + 1)][0], &sides[e][0],
-                      &sides[at(e + 2)][0], &angles[at(e + 2)][0], 10);
+                      &sides[at(e + 2)][0], &angles[at(e + 2)][0]);
         if (extra) {
             if (chance(50))
                 angleGiven[at(e + 2)] = 1;
@@ -333,7 +333,7 @@ void MLawOfSinesGenerator::chooseOneTriangleGivens(qint32 signature[6])
         angleGiven[d] = sideGiven[d] = sideGiven[at(d + 1)] = 1;
         if (countTrianglesFor(angles[d][0], sides[d][0], sides[at(d + 1)][0]) != 1 ||
             !lawOfSinesSSA(angles[d][0], sides[d][0], sides[at(d + 1)][0], &angles[at(d + 1)][0],
-                           &angles[at(d + 2)][0], &sides[at(d + 2)][0], 10))
+                           &angles[at(d + 2)][0], &sides[at(d + 2)][0]))
             m_countMismatch = 1;
         if (extra) {
             if (complexity == findAngle || chance(50))
@@ -389,10 +389,11 @@ MMathList MLawOfSinesGenerator::makeTextBody() const
     std::vector<MMathList> parts;
     for (int k = 0; k < 3; ++k)
         if (angleGiven[k])
-            parts.push_back(angleMeasureEquationForLetter(vertexLetters[k], angles[k][0], true, true));
+            parts.push_back(
+                angleMeasureEquationText(vertexLetters[k], triangleDegreeText(angles[k][0]), true));
     for (int k = 0; k < 3; ++k)
         if (sideGiven[k])
-            parts.push_back(labelEqualsValue(sideLetters[k], sides[k][0], unitText));
+            parts.push_back(labelEqualsText(sideLetters[k], tenthsText(sides[k][0]), unitText));
     givens.appendCopies(joinedByCommas(parts));
     const int complexity = option(optComplexity);
     if (complexity == findSide)
@@ -461,10 +462,12 @@ MMathList MLawOfSinesGenerator::solutionList(int t) const
     std::vector<MMathList> parts;
     for (int k = 0; k < 3; ++k)
         if (!angleGiven[k])
-            parts.push_back(angleMeasureEquationForLetter(vertexLetters[k], angles[k][t], true, true));
+            parts.push_back(angleMeasureEquationText(
+                vertexLetters[k], triangleDegreeTextLike(angles[k][t], m_savedAngles[k][t]), true));
     for (int k = 0; k < 3; ++k)
         if (!sideGiven[k])
-            parts.push_back(labelEqualsValue(sideLetters[k], sides[k][t], unitText));
+            parts.push_back(
+                labelEqualsText(sideLetters[k], tenthsTextLike(sides[k][t], m_savedSides[k][t]), unitText));
     return joinedByCommas(parts);
 }
 
@@ -478,8 +481,10 @@ MMathList MLawOfSinesGenerator::makeAnswer() const
     const bool two = triangleCount == 2;
     if (complexity == findSide || complexity == findAngle) {
         auto text = [&](int t) {
-            return complexity == findSide ? sideText(sides[askedIndex][t])
-                                          : degreeText(angles[askedIndex][t], true);
+            const int k = askedIndex;
+            return complexity == findSide ? triangleSideTextLike(sides[k][t], m_savedSides[k][t],
+                                                                 option(optIncludeUnits) != 0, unitText)
+                                          : triangleDegreeTextLike(angles[k][t], m_savedAngles[k][t]);
         };
         CString answer = text(0);
         if (two)
@@ -563,6 +568,8 @@ bool MLawOfSinesGenerator::prepareQuestion(MMathList& body, MMathList& answer, q
         body = makeBody();
         if (rejected())
             continue;
+        std::copy(&sides[0][0], &sides[0][0] + 6, &m_savedSides[0][0]);
+        std::copy(&angles[0][0], &angles[0][0] + 6, &m_savedAngles[0][0]);
         answer = makeAnswer();
         signature[4] = complexity;
         signature[5] = 0;

@@ -195,11 +195,11 @@ bool MLawOfSinesAreaGenerator::drawSss(qint32 signature[6])
     sides[0] = c;
     sides[1] = a;
     sides[2] = b;
-    lawOfCosinesSSS(a, b, c, &angles[1], &angles[2], &angles[0], 10);
+    lawOfCosinesSSS(a, b, c, &angles[1], &angles[2], &angles[0]);
     if (*std::min_element(angles, angles + 3) < 15.0)
         return false;
     const double s = (a + b + c) / 2.0;
-    area = roundToScale(std::sqrt(s * (s - a) * (s - b) * (s - c)), 10);
+    area = std::sqrt(s * (s - a) * (s - b) * (s - c));
     qint32 v[3] = {hundredths(a), hundredths(b), hundredths(c)};
     std::sort(v, v + 3);
     std::copy(v, v + 3, signature);
@@ -214,13 +214,13 @@ bool MLawOfSinesAreaGenerator::drawSas(qint32 signature[6])
     const double c = drawnSide();
     // The solver names its sides a and c around the angle B: here b and c
     // around A, so its A is our B and its b our a.
-    lawOfCosinesSAS(b, A, c, &angles[1], &sides[1], &angles[2], 0);
+    lawOfCosinesSAS(b, A, c, &angles[1], &sides[1], &angles[2]);
     angles[0] = A;
     sides[0] = c;
     sides[2] = b;
     if (angles[1] < 15.0 || angles[2] < 15.0 || nearRightAngle(A))
         return false;
-    area = roundToScale(0.5 * b * c * sinDegrees(A), 10);
+    area = 0.5 * b * c * sinDegrees(A);
     signature[0] = hundredths(b);
     signature[1] = hundredths(c);
     sortedPair(signature[0], signature[1]);
@@ -239,10 +239,10 @@ bool MLawOfSinesAreaGenerator::drawAngleAngle(bool sideBetween, qint32 signature
     const double side = drawnSide();
     if (sideBetween) {
         sides[0] = side;
-        lawOfSinesASA(A, side, B, &sides[1], &angles[2], &sides[2], 10);
+        lawOfSinesASA(A, side, B, &sides[1], &angles[2], &sides[2]);
     } else {
         sides[1] = side;
-        lawOfSinesAAS(A, B, side, &sides[0], &sides[2], &angles[2], 10);
+        lawOfSinesAAS(A, B, side, &sides[0], &sides[2], &angles[2]);
     }
     if (nearRightAngle(A) || nearRightAngle(B))
         return false;
@@ -250,7 +250,7 @@ bool MLawOfSinesAreaGenerator::drawAngleAngle(bool sideBetween, qint32 signature
         return false;
     if (!areasAgree())
         return false;
-    area = roundToScale(0.5 * sides[1] * sides[0] * sinDegrees(B), 10);
+    area = 0.5 * sides[1] * sides[0] * sinDegrees(B);
     signature[0] = hundredths(A);
     signature[1] = hundredths(B);
     if (sideBetween)
@@ -271,11 +271,11 @@ bool MLawOfSinesAreaGenerator::drawSsa(qint32 signature[6])
     sides[1] = a;
     // The solver's b is the side beside the angle (our c): its C is our B and
     // its c our b.
-    if (!lawOfSinesSSA(A, c, a, &angles[1], &angles[2], &sides[2], 10))
+    if (!lawOfSinesSSA(A, c, a, &angles[1], &angles[2], &sides[2]))
         return false;
     if (!areasAgree() || angles[1] < 15.0 || angles[2] < 15.0)
         return false;
-    area = roundToScale(0.5 * a * c * sinDegrees(angles[1]), 10);
+    area = 0.5 * a * c * sinDegrees(angles[1]);
     signature[0] = hundredths(A);
     signature[1] = hundredths(c);
     signature[2] = hundredths(a);
@@ -363,9 +363,10 @@ MMathList MLawOfSinesAreaGenerator::makeTextBody() const
 
 MMathList MLawOfSinesAreaGenerator::areaText(double value) const
 {
-    const CString text = option(optIncludeUnits) != 0
-                             ? formatText("%g %s\xC2\xB2", value, unitText.constData())
-                             : formatText("%g units\xC2\xB2", value);
+    // A wrong value takes the form of the true area, to the tenth shown.
+    const CString number = tenthsTextLike(value, area);
+    const CString text =
+        option(optIncludeUnits) != 0 ? number + " " + unitText + "\xC2\xB2" : number + " units\xC2\xB2";
     return MMathList(MMathObject(text));
 }
 
@@ -381,7 +382,7 @@ MMathList MLawOfSinesAreaGenerator::wrongChoice() const
                 value /= 2.0;
             value = roundToScale(value, 10);
         } else {
-            value = randomNearSpread(area, 0.5, 0.1, 0.2, 0, 9999999999.0, 0, 4);
+            value = randomNearSpread(shownTenths(area), 0.5, 0.1, 0.2, 0, 9999999999.0, 0, 4);
         }
         if (value > 0)
             return areaText(value);

@@ -8,6 +8,7 @@
 #include "Common/Geometry/MLabel.h"
 #include "Common/Geometry/MShape.h"
 #include "Common/Geometry/MTriangle.h"
+#include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/ObjectModel/MTextUtils.h"
 #include "Common/Printable/MFancyText.h"
@@ -17,6 +18,7 @@
 #include "Common/Toolkit/MAngleNotation.h"
 #include "Common/Toolkit/MFigureNotation.h"
 #include "Common/Toolkit/MRandomChoices.h"
+#include "Common/Toolkit/MTriangleSolve.h"
 #include "Common/Toolkit/MVocabulary.h"
 #include "Common/Toolkit/MWrongAnswers.h"
 
@@ -29,7 +31,51 @@ MLabel plainLabel(const CString& text)
     return MLabel(text, MPoint(0, 0), 68, CString());
 }
 
+bool showsWhole(double x)
+{
+    return isExactInteger(roundToScale(x, 10));
+}
+
+bool wholeAndDistinct(const double angles[3])
+{
+    for (int k = 0; k < 3; ++k)
+        if (angles[k] < 15 || !showsWhole(angles[k]) || std::fabs(angles[k] - angles[(k + 1) % 3]) <= 1)
+            return false;
+    return true;
+}
+
 } // namespace
+
+std::vector<std::array<int, 3>> wholeSasTriangles(int max, bool notRight)
+{
+    std::vector<std::array<int, 3>> found;
+    for (int b = 6; b <= max; ++b)
+        for (int c = b; c <= max; ++c)
+            for (int A = 15; A <= 150; ++A) {
+                if (notRight && A == 90)
+                    continue;
+                double angles[3] = {double(A), 0, 0};
+                double a = 0;
+                lawOfCosinesSAS(b, A, c, &angles[1], &a, &angles[2]);
+                if (showsWhole(a) && wholeAndDistinct(angles))
+                    found.push_back({b, A, c});
+            }
+    return found;
+}
+
+std::vector<std::array<int, 3>> wholeSssTriangles(int max)
+{
+    std::vector<std::array<int, 3>> found;
+    for (int a = 6; a <= max; ++a)
+        for (int b = a; b <= max; ++b)
+            for (int c = b; c <= max && c < a + b; ++c) {
+                double angles[3] = {0, 0, 0};
+                lawOfCosinesSSS(a, b, c, &angles[1], &angles[2], &angles[0]);
+                if (wholeAndDistinct(angles))
+                    found.push_back({a, b, c});
+            }
+    return found;
+}
 
 int maxTriangleSide(int size)
 {
@@ -86,10 +132,25 @@ MMathList findSideByVertices(const char* vertexLetters, int side)
 
 CString triangleSideText(double length, bool units, const CString& unit)
 {
-    CString text = formatText("%g", length);
+    return triangleSideTextLike(length, length, units, unit);
+}
+
+CString triangleSideTextLike(double length, double model, bool units, const CString& unit)
+{
+    CString text = tenthsTextLike(length, model);
     if (units)
         text += CString(" ") + unit;
     return text;
+}
+
+CString triangleDegreeText(double degrees)
+{
+    return triangleDegreeTextLike(degrees, degrees);
+}
+
+CString triangleDegreeTextLike(double degrees, double model)
+{
+    return tenthsTextLike(degrees, model) + "\xC2\xB0";
 }
 
 std::unique_ptr<MTriangle> newWorkTriangle(const double sides[3], const char* vertexLetters)
@@ -110,7 +171,7 @@ MLabel* addTriangleSideLabel(MTriangle& triangle, int side, const CString& text)
 
 MLabel* addTriangleAngleLabel(MTriangle& triangle, int vertex, double degrees)
 {
-    return triangle.addAngleLabel(vertex + 1, plainLabel(degreeText(degrees, true)), 0, 40, 65, false);
+    return triangle.addAngleLabel(vertex + 1, plainLabel(triangleDegreeText(degrees)), 0, 40, 65, false);
 }
 
 void moveLabelToAnswer(MTriangle& work, MShape& answer, MLabel* label)

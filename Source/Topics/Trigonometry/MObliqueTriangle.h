@@ -5,6 +5,7 @@
 // figure drawn to scale with its labels. Side k joins vertex k and k + 1 and
 // lies opposite vertex k + 2; with the vertices ABC the sides are c, a, b.
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -33,8 +34,13 @@ MMathList findAngleByLetter(char letter);
 // "Find " and the two vertex letters at the ends of the side, in alphabetical order.
 MMathList findSideByVertices(const char* vertexLetters, int side);
 
-// The length with " " and the unit when units are on.
+// The length to the tenth shown (tenthsText, or in the form of model), with
+// " " and the unit when units are on.
 CString triangleSideText(double length, bool units, const CString& unit);
+CString triangleSideTextLike(double length, double model, bool units, const CString& unit);
+// The angle to the tenth shown, with "°".
+CString triangleDegreeText(double degrees);
+CString triangleDegreeTextLike(double degrees, double model);
 
 // The triangle named "Work Shape" drawn to scale from its three sides, turned
 // so a random side lies level, shrunk to the page and with lettered vertices.
@@ -47,6 +53,16 @@ MLabel* addTriangleAngleLabel(MTriangle& triangle, int vertex, double degrees);
 // 500), below it when it is the smallest (above lower); on the unit's grid.
 // Only when the neighbours leave no room for a wrong value does it fall outside.
 double nearRankKeepingValue(const double values[3], int k, double lower, double unit);
+
+// The triangles whose parts all show as whole numbers to the tenth (the
+// given ones whole, the found ones within rounding of one), with every angle
+// at least 15 and any two more than 1 apart; lengths run from 6 to max. Such
+// triangles are too rare to be met by drawing at random, so they are listed.
+// Two sides b <= c with the whole angle A between them (b, A, c), an angle of
+// 90 left out when notRight:
+std::vector<std::array<int, 3>> wholeSasTriangles(int max, bool notRight);
+// Three sides in ascending order:
+std::vector<std::array<int, 3>> wholeSssTriangles(int max);
 
 // round(100 × x), as the signatures hold lengths and angles.
 qint32 signatureHundredths(double x);

@@ -98,6 +98,11 @@ int figureSide(int part)
     return (part + 1) % 3 + 1;
 }
 
+CString foundDegreeText(double degrees)
+{
+    return formatText("%.1f\xC2\xB0", degrees);
+}
+
 MLabel plainLabel(const CString& text)
 {
     return MLabel(text, MPoint(0, 0), 0x44, CString());
@@ -157,9 +162,11 @@ double MRightTriTrigAnglesSidesGenerator::randomLength() const
     return chance(20) ? randomInt(20, 10 * most) / 10.0 : randomInt(2, most);
 }
 
-CString MRightTriTrigAnglesSidesGenerator::lengthText(double length) const
+CString MRightTriTrigAnglesSidesGenerator::lengthText(double length, bool found) const
 {
-    CString text = formatText("%g", length);
+    // A found part is rounded to the tenth, and the tenths place is shown
+    // ("42.0"); a given one stands as it was drawn.
+    CString text = formatText(found ? "%.1f" : "%g", length);
     if (option(optIncludeUnits) != 0)
         text += CString(" ") + unitText;
     return text;
@@ -281,8 +288,9 @@ void MRightTriTrigAnglesSidesGenerator::makeFigure()
     figure->labelVertices(CString(vertexLetters), CString(), 9, 30);
     const int complexity = option(optComplexity);
     const auto angleLabel = [this](int angle) {
-        return figure->addAngleLabel(angle + 1, plainLabel(degreeText(parts[angleA + angle], true)), 0, 40,
-                                     65, false);
+        const double value = parts[angleA + angle];
+        const CString text = given[angleA + angle] ? degreeText(value, true) : foundDegreeText(value);
+        return figure->addAngleLabel(angle + 1, plainLabel(text), 0, 40, 65, false);
     };
     const auto sideLabel = [this](int side, const CString& text) {
         return figure->addSideLabel(figureSide(side), plainLabel(text), 0, 40, false);
@@ -310,7 +318,7 @@ void MRightTriTrigAnglesSidesGenerator::makeFigure()
                 found.push_back(angleLabel(angle));
         for (int side = 0; side < 3; ++side)
             if (!given[side])
-                found.push_back(sideLabel(side, lengthText(parts[side])));
+                found.push_back(sideLabel(side, lengthText(parts[side], true)));
         // Turned while the found labels still hang on the triangle: flipping
         // the two shapes apart would mirror each about its own middle.
         flipFigure();
@@ -371,9 +379,9 @@ MMathList MRightTriTrigAnglesSidesGenerator::makeAnswer() const
 {
     switch (option(optComplexity)) {
     case findAngle:
-        return MMathList(MMathObject(degreeText(parts[angleA + askedIndex], true)));
+        return MMathList(MMathObject(foundDegreeText(parts[angleA + askedIndex])));
     case findSide:
-        return MMathList(MMathObject(lengthText(parts[askedIndex])));
+        return MMathList(MMathObject(lengthText(parts[askedIndex], true)));
     default:
         break;
     }
@@ -382,10 +390,10 @@ MMathList MRightTriTrigAnglesSidesGenerator::makeAnswer() const
     for (int angle = 0; angle < 2; ++angle)
         if (!given[angleA + angle])
             items[count++] =
-                angleMeasureEquationForLetter(vertexLetters[angle], parts[angleA + angle], true, true);
+                angleMeasureEquationText(vertexLetters[angle], foundDegreeText(parts[angleA + angle]), true);
     for (int side = 0; side < 3; ++side)
         if (!given[side])
-            items[count++] = labelEqualsValue(sideLetters[side], parts[side], unitText);
+            items[count++] = labelEqualsText(sideLetters[side], formatText("%.1f", parts[side]), unitText);
     return joinMathLists(items, count, 0, false);
 }
 

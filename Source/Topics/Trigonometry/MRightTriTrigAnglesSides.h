@@ -64,7 +64,7 @@ public:
     MMathList makeBody();
     MMathList makeAnswer() const;
     MMathList makeWrongChoice();
-    CString lengthText(double length) const;
+    CString lengthText(double length, bool found = false) const;
 
     double parts[partCount] = {0, 0, 0, 0, 0};
     bool given[partCount] = {false, false, false, false, false};

@@ -13,8 +13,10 @@
 #include "Common/Printable/MEquation.h"
 #include "Common/Printable/MFancyText.h"
 #include "Common/Printable/MMathList.h"
+#include "Common/Printable/MFigureNotationMath.h"
 #include "Common/Toolkit/MAngleNotation.h"
 #include "Common/Toolkit/MFigureNotation.h"
+#include "LatexCollector.h"
 
 namespace {
 
@@ -154,6 +156,49 @@ TEST(MNotationTest, FigureTextForms)
     ASSERT_EQ(equation.count(), 3);
     EXPECT_EQ(textOf(equation, 2), CString("40") + kDegree);
     EXPECT_EQ(textOf(angleMeasureEquationForLetter('C', 12.5, false, false), 2), CString("12.5"));
+}
+
+// The notations write themselves as math, not as their bracket forms, which a
+// LaTeX renderer would show as the run-together words "measureofangleC".
+TEST(MNotationTest, NotationsWriteTheirSignsAsMath)
+{
+    const struct
+    {
+        MMathList list;
+        const char* latex;
+        const char* ascii;
+    } cases[] = {
+        {angleNotation("C", true), "m\\angle C", "m/_C"},
+        {angleNotation("ABC", false), "\\angle ABC", "/_ABC"},
+        {triangleNotation("QRP"), "\\triangle QRP", "/_\\ QRP"},
+        {arcNotation("AB", "m"), "m\\overset{\\frown}{AB}", "m stackrel(frown)(AB)"},
+        {arcNotation("AB", "L"), "l\\overset{\\frown}{AB}", "l stackrel(frown)(AB)"},
+        {arcNotation("AB", ""), "\\overset{\\frown}{AB}", "stackrel(frown)(AB)"},
+        {circleNotation("O"), "\\odot O", "o. O"},
+        {lineNotation("AB"), "\\overleftrightarrow{AB}", "stackrel(harr)(AB)"},
+        {rayNotation("AB"), "\\overrightarrow{AB}", "stackrel(rarr)(AB)"},
+        {segmentNotation("AB"), "\\overline{AB}", "bar(AB)"},
+        {MMathList(segmentMeasureNotation("AB")), "AB", "AB"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.list.mathText(0), CString(c.latex));
+        EXPECT_EQ(c.list.mathText(1), CString(c.ascii));
+        collectLatex(c.list.mathText(0));
+    }
+    // In a line: "In △QRP, m∠C = 42.0°".
+    MMathList line;
+    line.append(MMathObject("In "));
+    line.appendCopies(triangleNotation("QRP"));
+    line.append(MMathObject(", "));
+    line.appendCopies(angleMeasureEquationText('C', CString("42.0") + kDegree, true));
+    const CString latex = line.mathText(0);
+    EXPECT_GE(latex.find("\\triangle QRP"), 0) << latex.constData();
+    EXPECT_GE(latex.find("m\\angle C"), 0) << latex.constData();
+    EXPECT_LT(latex.find("["), 0) << latex.constData();
+    collectLatex(latex);
+    // A figure's own manual-edit text stays as it is.
+    EXPECT_EQ(figureNotationMath(0, "x^2"), CString("x^2"));
+    EXPECT_EQ(figureNotationMath(0, "[angle A+B]"), CString("[angle A+B]"));
 }
 
 TEST(MNotationTest, MarkupGroupsBecomeFigures)

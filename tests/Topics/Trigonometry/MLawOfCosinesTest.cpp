@@ -14,6 +14,7 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Geometry/MShape.h"
+#include "Common/Toolkit/MTriangleSolve.h"
 #include "Topics/AnswerOracleSolve.h"
 #include "Topics/TopicTestSupport.h"
 #include "Topics/Trigonometry/MLawOfCosines.h"
@@ -133,9 +134,11 @@ TEST_F(LawOfCosines, TrianglesAreSolvedAndWrongValuesKeepTheirRank)
                             EXPECT_GE(a[k], 15.0) << where;
                             EXPECT_GT(std::fabs(a[k] - a[(k + 1) % 3]), 1.0) << where;
                             EXPECT_LT(s[k], s[(k + 1) % 3] + s[(k + 2) % 3]) << where;
+                            // Whole as shown: the found parts are kept
+                            // exact and show whole to the tenth.
                             if (integers) {
-                                EXPECT_NEAR(a[k], std::round(a[k]), 1e-6) << where;
-                                EXPECT_NEAR(s[k], std::round(s[k]), 1e-6) << where;
+                                EXPECT_EQ(shownTenths(a[k]), std::round(a[k])) << where;
+                                EXPECT_EQ(shownTenths(s[k]), std::round(s[k])) << where;
                             }
                         }
                         if (complexity == 0) {

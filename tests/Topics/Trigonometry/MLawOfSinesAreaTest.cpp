@@ -14,6 +14,7 @@
 #include "Common/Document/MExpQuestion.h"
 #include "Topics/AnswerOracleSolve.h"
 #include "Topics/TopicTestSupport.h"
+#include "Common/Toolkit/MTriangleSolve.h"
 #include "Topics/Trigonometry/MLawOfSinesArea.h"
 #include "Topics/Trigonometry/TriangleTestSupport.h"
 #include "Topics/Trigonometry/TrigTestSupport.h"
@@ -131,8 +132,9 @@ TEST_F(TriangleArea, EveryCaseGivesOneTriangleWhoseAreaAgreesEveryWay)
                         EXPECT_LE(s[k], 14.0) << where;
                         EXPECT_NEAR(s[k] * 10, std::round(s[k] * 10), 1e-9) << where;
                     }
-                    if (set->angleGiven[k] && givenCase != G::caseSSS && givenCase != G::caseSSA)
+                    if (set->angleGiven[k] && givenCase != G::caseSSS && givenCase != G::caseSSA) {
                         EXPECT_GT(std::fabs(a[k] - 90.0), 5.0) << where;
+                    }
                 }
                 // The angle at vertex 0 again from the sides, unrounded.
                 const double exactA =
@@ -140,15 +142,14 @@ TEST_F(TriangleArea, EveryCaseGivesOneTriangleWhoseAreaAgreesEveryWay)
                 const double ab = 0.5 * s[0] * s[2] * sinDegrees(exactA);
                 const double half = (s[0] + s[1] + s[2]) / 2;
                 const double heron = std::sqrt(half * (half - s[0]) * (half - s[1]) * (half - s[2]));
-                if (givenCase == G::caseSSS || givenCase == G::caseSAS) {
-                    EXPECT_NEAR(set->area, heron, 0.051 + (givenCase == G::caseSAS ? 1e-6 : 0.0)) << where;
-                    EXPECT_NEAR(set->area, ab, 0.051) << where;
-                } else {
-                    for (int k = 0; k < 3; ++k) {
-                        // Vertex k lies between sides k and k + 2.
-                        const double product = 0.5 * s[k] * s[(k + 2) % 3] * sinDegrees(a[k]);
-                        EXPECT_NEAR(product, set->area, 0.05 + 1e-6) << where << " angle " << k;
-                    }
+                // The area is worked from the given parts, never from a
+                // part rounded on the way: every formula agrees with it.
+                EXPECT_NEAR(set->area, heron, 1e-6) << where;
+                EXPECT_NEAR(set->area, ab, 1e-6) << where;
+                for (int k = 0; k < 3; ++k) {
+                    // Vertex k lies between sides k and k + 2.
+                    const double product = 0.5 * s[k] * s[(k + 2) % 3] * sinDegrees(a[k]);
+                    EXPECT_NEAR(product, set->area, 1e-6) << where << " angle " << k;
                 }
                 if (givenCase == G::caseSSA) {
                     // Side 1 lies opposite the given angle, side 0 beside it.
@@ -160,7 +161,7 @@ TEST_F(TriangleArea, EveryCaseGivesOneTriangleWhoseAreaAgreesEveryWay)
                 std::smatch m;
                 ASSERT_TRUE(std::regex_match(answer, m, std::regex("(\\d+(\\.\\d)?) (\\S+)\xc2\xb2")))
                     << answer;
-                EXPECT_DOUBLE_EQ(std::stod(m[1].str()), set->area);
+                EXPECT_EQ(m[1].str(), std::string(tenthsText(set->area).constData())) << where;
                 EXPECT_EQ(m[3].str(), std::string(set->unitText.constData()));
                 for (int i = 0; i < q->numChoices; ++i)
                     EXPECT_GT(std::stod(oracle::oneLine(q->choiceList(i))), 0.0) << where;
