@@ -61,10 +61,11 @@ void PrintTo(const DialogCase& value, std::ostream* out)
 MCustomGraph graphWithElements()
 {
     MCustomGraph graph;
-    for (const char* command : {"y = 2x + 1", "y > x^2 - 3", "(1, 3)"}) {
+    // One element in error, whose message takes room of its own.
+    for (const char* command : {"y = 2x + 1", "y > x^2 - 3", "y = 2x +", "(1, 3)"}) {
         auto* element = new MUserGraphElement;
         element->command = command;
-        (graph.elements.count() < 2 ? graph.elements : graph.answerElements).add(element);
+        (graph.elements.count() < 3 ? graph.elements : graph.answerElements).add(element);
     }
     return graph;
 }
