@@ -199,11 +199,12 @@ void MQueryOptions::retranslateCommonControls()
     text("ok", tr("OK"));
     text("addContinue", tr("Add && Continue"));
     text("cancel", tr("Cancel"));
-    text("easy", tr("Easy", "Difficulty"));
-    text("medium", tr("Medium", "Difficulty"));
-    text("hard", tr("Hard", "Difficulty"));
-    text("freeResponse", tr("Free response"));
-    text("multipleChoice", tr("Multiple choice"));
+    // The buttons keep the Alt-key letters the forms give them.
+    text("easy", tr("&Easy", "Difficulty"));
+    text("medium", tr("&Medium", "Difficulty"));
+    text("hard", tr("&Hard", "Difficulty"));
+    text("freeResponse", tr("&Free response"));
+    text("multipleChoice", tr("Multiple &choice"));
 }
 
 bool MQueryOptions::quantityTextIsAccepted()

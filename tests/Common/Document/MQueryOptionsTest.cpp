@@ -51,7 +51,7 @@ TEST_F(OptionsTest, CommonControlsAreFoundAndTranslated)
     EXPECT_EQ(dialog().quantityEdit->objectName(), QStringLiteral("quantity"));
     EXPECT_EQ(dialog().okButton->text(), QStringLiteral("OK"));
     EXPECT_EQ(dialog().findChild<QRadioButton*>(QStringLiteral("freeResponse"))->text(),
-              QStringLiteral("Free response"));
+              QStringLiteral("&Free response"));
     EXPECT_EQ(dialog().moreExamplesLabel->text(), QStringLiteral("<a href=\"More\">More samples</a>"));
     EXPECT_EQ(dialog().findChild<QLabel*>(QStringLiteral("numQuestionsLabel"))->text(),
               QStringLiteral("Number of questions:"));
