@@ -25,6 +25,7 @@
 #include "App/Shell/ShellTestSupport.h"
 #include "Common/Document/MHeadingOptions.h"
 #include "Common/Document/MPrintOptionsDlg.h"
+#include "Common/Document/MReadOnlyGenerator.h"
 #include "Online/MMessageWithDetailsDlg.h"
 #include "Online/MNotificationsDlg.h"
 #include "Online/MVeltraDialogs.h"
@@ -151,6 +152,7 @@ const DialogCase dialogCases[] = {
     {"justAHeading", [](Owner& o) { return new MJustAHeadingDlg(&o.window); }},
     {"update", [](Owner& o) { return new MWinUpdateAvailableDlg(&o.window); }},
     {"notice", [](Owner& o) { return new MNotificationsDlg(&o.window, longNotice()); }},
+    {"readOnlyNotice", [](Owner& o) { return new MReadOnlyGeneratorWarningDlg(&o.window); }},
     {"feedback", [](Owner& o) { return new MFeedbackDlg(&o.window, &o.network); }},
     {"signIn", [](Owner& o) { return new MVeltraSignInDlg(o.platform, &o.window); }},
     {"course", [](Owner& o) { return new MVeltraAddCourseDlg(o.platform, &o.window); }},
