@@ -2,11 +2,25 @@
 # Installs what is missing, builds the program and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+# --help and --version answer on the console; everything else opens a window,
+# which needs a display (or a platform chosen in QT_QPA_PLATFORM).
+console=false
+for argument in "$@"; do
+    case "$argument" in
+    -h | --help | -v | --version) console=true ;;
+    esac
+done
+if ! $console && [ -z "${QT_QPA_PLATFORM:-}" ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    cat >&2 <<'TEXT'
+There is no display to show the program's window on.
+Start it from a desktop session, or give it a virtual screen:
+    xvfb-run -a ./scripts/run.sh            (a window nobody sees, for scripted runs)
+    QT_QPA_PLATFORM=offscreen ./scripts/run.sh
+TEXT
+    exit 2
+fi
+
 ./scripts/install.sh
 ./scripts/build.sh
-exe=${PLETHIC_BUILD_DIR:-build}/Source/plethic-algebra2
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-    # No screen attached: run on a virtual one.
-    exec xvfb-run -a "$exe" "$@"
-fi
-exec "$exe" "$@"
+exec "${PLETHIC_BUILD_DIR:-build}/Source/plethic-algebra2" "$@"

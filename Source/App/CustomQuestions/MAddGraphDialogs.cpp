@@ -2,15 +2,49 @@
 
 #include <QDialogButtonBox>
 #include <QGroupBox>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "App/CustomQuestions/MGraphEditorWidgets.h"
 #include "App/Shell/MPrintableWidget.h"
 #include "App/Shell/MainWindow.h"
 #include "Common/Graphs/MGeometryGraph.h"
+
+namespace {
+
+// A scroll area that asks for the whole of its widget as the widget is now
+// (the plain area keeps the size its widget had when it was set and never
+// asks for more than a fixed amount).
+class MWholeWidgetArea : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+
+    QSize sizeHint() const override
+    {
+        const int frame = 2 * frameWidth();
+        QSize hint = widget() ? widget()->sizeHint() : QScrollArea::sizeHint();
+        hint += QSize(frame + verticalScrollBar()->sizeHint().width(), frame);
+        return hint;
+    }
+};
+
+} // namespace
+
+void fitToScreen(QWidget* window)
+{
+    // Room for the title bar and the system's panels.
+    const QSize decorations(16, 64);
+    QScreen* screen = window->screen();
+    if (!screen)
+        return;
+    const QSize room = screen->availableGeometry().size() - decorations;
+    window->resize(window->sizeHint().boundedTo(room).expandedTo(window->minimumSizeHint()));
+}
 
 QDialogButtonBox* makeGraphDialogButtons(QDialog* dialog, bool removable)
 {
@@ -33,7 +67,7 @@ QGroupBox* makeElementRowsBox(const QString& title, MGraphElementRows* rows, con
 {
     auto* box = new QGroupBox(title, parent);
     rows->setObjectName(QString::fromLatin1(name));
-    auto* area = new QScrollArea(box);
+    auto* area = new MWholeWidgetArea(box);
     area->setWidget(rows);
     area->setWidgetResizable(true);
     area->setMinimumHeight(120);
@@ -49,6 +83,18 @@ MPrintableWidget* makeGraphPreview(QWidget* parent, const char* name)
     // The whole plane stays in view: the layout never squeezes it below its size.
     preview->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
     return preview;
+}
+
+QScrollArea* makePreviewArea(MPrintableWidget* preview, QWidget* parent)
+{
+    // A large plane scrolls instead of pushing the dialog's buttons off the screen.
+    auto* area = new MWholeWidgetArea(parent);
+    area->setObjectName(preview->objectName() + QStringLiteral("Area"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setAlignment(Qt::AlignCenter);
+    area->setWidgetResizable(true);
+    area->setWidget(preview);
+    return area;
 }
 
 MAddGraphToQuestionDlg::MAddGraphToQuestionDlg(const MCustomGraph& graph, bool removable, QWidget* parent)
@@ -67,23 +113,25 @@ MAddGraphToQuestionDlg::MAddGraphToQuestionDlg(const MCustomGraph& graph, bool r
     m_answerPreview = makeGraphPreview(this, "answerPartPreview");
     m_buttons = makeGraphDialogButtons(this, removable);
 
-    auto* previews = new QHBoxLayout();
-    previews->addWidget(m_questionPreview);
-    previews->addWidget(m_answerPreview);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_panel);
+    // The question's part and the key's part stand side by side, each above
+    // its preview, so the dialog is wide rather than taller than a screen.
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(m_panel, 0, 0, 1, 2);
     layout->addWidget(
-        makeElementRowsBox(tr("Shown with the question"), m_questionRows, "questionElements", this));
-    layout->addWidget(
-        makeElementRowsBox(tr("Added in the answer key"), m_answerRows, "answerElements", this));
-    layout->addLayout(previews);
-    layout->addWidget(m_buttons);
+        makeElementRowsBox(tr("Shown with the question"), m_questionRows, "questionElements", this), 1, 0);
+    layout->addWidget(makeElementRowsBox(tr("Added in the answer key"), m_answerRows, "answerElements", this),
+                      1, 1);
+    layout->addWidget(makePreviewArea(m_questionPreview, this), 2, 0);
+    layout->addWidget(makePreviewArea(m_answerPreview, this), 2, 1);
+    layout->setRowStretch(2, 1);
+    layout->addWidget(m_buttons, 3, 0, 1, 2);
     connect(m_buttons, &QDialogButtonBox::helpRequested, this,
             &MAddGraphToQuestionDlg::on_buttonBox_helpRequested);
     connect(m_panel, &MGraphWindowPanel::changed, this, &MAddGraphToQuestionDlg::redraw);
     connect(m_questionRows, &MGraphElementRows::changed, this, &MAddGraphToQuestionDlg::redraw);
     connect(m_answerRows, &MGraphElementRows::changed, this, &MAddGraphToQuestionDlg::redraw);
     redraw();
+    fitToScreen(this);
 }
 
 MCustomGraph MAddGraphToQuestionDlg::graph() const
@@ -126,13 +174,14 @@ MAddGraphToChoiceDlg::MAddGraphToChoiceDlg(const MCustomGraph& graph, bool remov
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_panel);
     layout->addWidget(makeElementRowsBox(tr("Graph elements"), m_rows, "elements", this));
-    layout->addWidget(m_preview, 0, Qt::AlignHCenter);
+    layout->addWidget(makePreviewArea(m_preview, this), 1);
     layout->addWidget(m_buttons);
     connect(m_buttons, &QDialogButtonBox::helpRequested, this,
             &MAddGraphToChoiceDlg::on_buttonBox_helpRequested);
     connect(m_panel, &MGraphWindowPanel::changed, this, &MAddGraphToChoiceDlg::redraw);
     connect(m_rows, &MGraphElementRows::changed, this, &MAddGraphToChoiceDlg::redraw);
     redraw();
+    fitToScreen(this);
 }
 
 MCustomGraph MAddGraphToChoiceDlg::graph() const

@@ -16,6 +16,7 @@ class MGraphWindowPanel;
 class MPrintableWidget;
 class QDialogButtonBox;
 class QGroupBox;
+class QScrollArea;
 
 class MAddGraphToQuestionDlg : public QDialog
 {
@@ -74,3 +75,8 @@ QGroupBox* makeElementRowsBox(const QString& title, MGraphElementRows* rows, con
                               QWidget* parent);
 // A preview of a plane at zoom 100, named as the dialog's form names it.
 MPrintableWidget* makeGraphPreview(QWidget* parent, const char* name);
+// The preview in a frameless area that scrolls when the plane is larger than
+// the room the dialog has on the screen.
+QScrollArea* makePreviewArea(MPrintableWidget* preview, QWidget* parent);
+// Gives a window the size it asks for, as far as its screen has room.
+void fitToScreen(QWidget* window);

@@ -7,6 +7,7 @@
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MException.h"
+#include "Common/ObjectModel/MTextUtils.h"
 #include "Common/Printable/MMathList.h"
 #include "Common/Printable/MMathObject.h"
 
@@ -91,14 +92,38 @@ void MCustomGraph::serialize(CArchive& ar)
     readElements(ar, answerElements);
 }
 
+namespace {
+
+// Draws the elements one by one. The plane reads a text that is no relation
+// it can draw ("y = 2x +", "qqq zzz") as nothing to draw without a message;
+// the teacher who typed it is told, as for any other command in error.
+void drawElements(MUserGraphElementList& elements, MGeometryGraph& plane)
+{
+    CString error;
+    for (int i = 0; i < elements.count(); ++i) {
+        MUserGraphElement& element = *elements.elementAt(i);
+        const int before = plane.count();
+        plane.drawUserElement(element, error);
+        CString typed = element.command;
+        typed.trim(" \t\n");
+        if (plane.count() == before && element.errorText.isEmpty() && !typed.isEmpty())
+            element.errorText =
+                formatText("'%s' cannot be graphed.\nEnter an equation or inequality in x and y, "
+                           "a point such as (1, 2), or a command such as circle(0, 0, 3).",
+                           typed.constData());
+    }
+}
+
+} // namespace
+
 std::unique_ptr<MGeometryGraph> MCustomGraph::makePlane(bool withAnswer)
 {
     auto plane = std::make_unique<MGeometryGraph>(xMin, xMax, yMin, yMax, double(size), double(size), 1, grid,
                                                   0, tickLabels, CString(), MGeometryGraph::labelNumbers,
                                                   MGeometryGraph::labelNumbers, 0);
-    elements.drawOnGraph(*plane);
+    drawElements(elements, *plane);
     if (withAnswer)
-        answerElements.drawOnGraph(*plane);
+        drawElements(answerElements, *plane);
     return plane;
 }
 
@@ -108,7 +133,7 @@ std::unique_ptr<MGeometryGraph> MCustomGraph::makeAnswerOverlay()
         return nullptr;
     auto plane =
         std::make_unique<MGeometryGraph>(xMin, xMax, yMin, yMax, double(size), double(size), CString());
-    answerElements.drawOnGraph(*plane);
+    drawElements(answerElements, *plane);
     return plane;
 }
 

@@ -1,5 +1,7 @@
 #include "App/CustomQuestions/MCustomQuestionGenerator.h"
 
+#include <vector>
+
 #include <QCoreApplication>
 
 #include "App/CustomQuestions/MCustomQuestionOptions.h"
@@ -138,13 +140,54 @@ MCustomQuestionContent MCustomQuestionGenerator::contentOf(const MExpQuestion& q
     return converted;
 }
 
+namespace {
+
+// The choices written back after the editor: a question whose choices came
+// back unchanged keeps its own (their signs and forms, as the topic drew
+// them, and their order). Otherwise the choices the editor built stand in
+// the order of the editor's fields, the answer at the letter it had.
+void writeBackChoices(MExpQuestion& target, MCustomQuestionContent& content, const MExpQuestion& edited,
+                      bool choicesUnchanged)
+{
+    if (choicesUnchanged)
+        return;
+    const int built = qBound(1, int(edited.numChoices), 5);
+    const int answer = qBound(0, int(edited.correctIndex), built - 1);
+    std::vector<MMathList> wrong;
+    std::vector<bool> taken(size_t(built), false);
+    taken[size_t(answer)] = true;
+    for (int field = 1; field <= int(content.wrongChoices.size()); ++field) {
+        const MMathList list = content.choiceList(field);
+        for (int k = 0; k < built; ++k) {
+            if (!taken[size_t(k)] && edited.choices[k].equals(list)) {
+                taken[size_t(k)] = true;
+                wrong.push_back(edited.choices[k]);
+                break;
+            }
+        }
+    }
+    const int count = 1 + int(wrong.size());
+    // Without wrong choices the answer stands first.
+    const int answerAt = count >= 2 ? qBound(0, int(target.correctIndex), count - 1) : 0;
+    size_t next = 0;
+    for (int i = 0; i < 5; ++i)
+        target.choices[i] = i == answerAt ? edited.choices[answer] : i < count ? wrong[next++] : MMathList();
+    target.correctIndex = answerAt;
+    target.numChoices = count >= 2 ? count : edited.numChoices;
+    target.numChoicesShown = edited.numChoicesShown;
+    target.choiceIsNoneOfThese = -1;
+}
+
+} // namespace
+
 bool MCustomQuestionGenerator::fromQuestion(MQuestion* question)
 {
     if (!canConvertQuestion(question))
         return false;
     auto* target = static_cast<MExpQuestion*>(question);
     MCustomQuestionGenerator temporary;
-    temporary.content = contentOf(*target);
+    const MCustomQuestionContent original = contentOf(*target);
+    temporary.content = original;
     temporary.m_nSpaceTrailing = target->workSpaceHeight;
     MCustomQuestionOptions* dialog = temporary.editor();
     dialog->setConvertingQuestion(true);
@@ -154,14 +197,14 @@ bool MCustomQuestionGenerator::fromQuestion(MQuestion* question)
     // accept has not taken them yet.
     dialog->updateData(true);
     temporary.dialogToOptions();
+    MCustomQuestionContent& now = temporary.content;
     std::unique_ptr<MExpQuestion> edited = temporary.content.buildQuestion(preferenceNumChoices());
-    target->body = edited->body;
-    for (int i = 0; i < 5; ++i)
-        target->choices[i] = edited->choices[i];
-    target->correctIndex = edited->correctIndex;
-    target->numChoices = edited->numChoices;
-    target->numChoicesShown = edited->numChoicesShown;
-    target->choiceIsNoneOfThese = -1;
+    // What the teacher left alone keeps the question's own math: the text
+    // form has one product sign, so a rebuilt × would come back as a dot.
+    if (now.questionText != original.questionText)
+        target->body = edited->body;
+    writeBackChoices(*target, now, *edited,
+                     now.answerText == original.answerText && now.wrongChoices == original.wrongChoices);
     target->setQuestionType(edited->questionType);
     target->invalidateLayout();
     return true;

@@ -7,6 +7,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -49,7 +50,7 @@ MGraphDialog::MGraphDialog(QWidget* parent) : QDialog(parent)
     layout->setMenuBar(toolBar);
     layout->addWidget(m_panel);
     layout->addWidget(box);
-    layout->addWidget(m_preview, 1, Qt::AlignHCenter);
+    layout->addWidget(makePreviewArea(m_preview, this), 1);
     layout->addWidget(buttons);
 
     connect(actionPrint, &QAction::triggered, this, &MGraphDialog::on_actionPrint_triggered);
@@ -58,6 +59,7 @@ MGraphDialog::MGraphDialog(QWidget* parent) : QDialog(parent)
     connect(m_panel, &MGraphWindowPanel::changed, this, &MGraphDialog::redraw);
     connect(m_rows, &MGraphElementRows::changed, this, &MGraphDialog::redraw);
     redraw();
+    fitToScreen(this);
 }
 
 MCustomGraph MGraphDialog::graph() const

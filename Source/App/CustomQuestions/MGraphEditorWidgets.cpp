@@ -46,6 +46,8 @@ MGraphElementRow::MGraphElementRow(const MUserGraphElement& element, QWidget* pa
     m_command = new QLineEdit(m_element.command.toQString(), this);
     m_command->setObjectName(QStringLiteral("command"));
     m_command->setPlaceholderText(tr("y = 2x + 1, circle(0, 0, 3), (1, 2), x < 3 ..."));
+    // Room for a command like the placeholder's, also where rows stand in a narrow column.
+    m_command->setMinimumWidth(m_command->fontMetrics().averageCharWidth() * 24);
     m_colour = new QPushButton(this);
     m_colour->setObjectName(QStringLiteral("colour"));
     m_colour->setToolTip(tr("Colour"));

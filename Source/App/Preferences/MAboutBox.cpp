@@ -22,7 +22,7 @@ MAboutBox::MAboutBox(QWidget* parent) : MFixedSizeDialog(parent)
     auto* edition = new QLabel(info.editionText, this);
     edition->setObjectName(QStringLiteral("editionLabel"));
     layout->addWidget(edition);
-    auto* version = new QLabel(tr("Version %1").arg(info.version.print(3).toQString()), this);
+    auto* version = new QLabel(tr("Version %1").arg(info.versionText()), this);
     version->setObjectName(QStringLiteral("versionLabel"));
     layout->addWidget(version);
     auto* maker = new QLabel(tr("Copyright \u00a9 Orvel Software. All rights reserved."), this);

@@ -105,22 +105,41 @@ void MPreferencesDlg::accept()
     QDialog::accept();
 }
 
-// The open worksheet takes the heading and page of the preferences; a change
-// marks it modified so that closing offers to save it.
-void MPreferencesDlg::applyToDocument(const MPreferences& preferences)
+// The open worksheet takes those of the heading, paper, orientation and
+// margins that the teacher changed in the dialog; what was left alone keeps
+// the worksheet's own (a custom heading stays). A change marks the worksheet
+// modified so that closing offers to save it.
+void MPreferencesDlg::applyToDocument(const MPreferences& edited)
 {
     MDocument& doc = theApp().document;
-    // The version number belongs to the worksheet, not to the preferences.
-    MHeading heading = preferences.defaultHeading();
-    heading.Version = doc.heading.Version;
-    const QMargins& m = preferences.margins;
-    const CRect margins(m.left(), m.top(), m.right(), m.bottom());
-    const bool changed = doc.heading.differs(heading) || doc.pageSizeCode != preferences.defaultPageSize ||
-                         doc.orientation != preferences.defaultPageOrientation || !(doc.margins == margins);
-    doc.setHeading(heading);
-    doc.setPageSize(preferences.defaultPageSize);
-    doc.setOrientation(preferences.defaultPageOrientation);
-    doc.setMargins(margins);
+    bool changed = false;
+    MHeading heading = edited.defaultHeading();
+    if (heading.differs(m_copy.defaultHeading())) {
+        // The version number belongs to the worksheet, not to the preferences.
+        heading.Version = doc.heading.Version;
+        changed = changed || doc.heading.differs(heading);
+        doc.setHeading(heading);
+    }
+    if (edited.defaultPageSize != m_copy.defaultPageSize) {
+        changed = changed || doc.pageSizeCode != edited.defaultPageSize;
+        doc.setPageSize(edited.defaultPageSize);
+    }
+    if (edited.defaultPageOrientation != m_copy.defaultPageOrientation) {
+        changed = changed || doc.orientation != edited.defaultPageOrientation;
+        doc.setOrientation(edited.defaultPageOrientation);
+    }
+    // Each margin on its own: a changed left margin leaves the others as they are.
+    const QMargins& from = m_copy.margins;
+    const QMargins& to = edited.margins;
+    CRect margins = doc.margins;
+    margins.left = to.left() != from.left() ? to.left() : margins.left;
+    margins.top = to.top() != from.top() ? to.top() : margins.top;
+    margins.right = to.right() != from.right() ? to.right() : margins.right;
+    margins.bottom = to.bottom() != from.bottom() ? to.bottom() : margins.bottom;
+    if (!(margins == doc.margins)) {
+        changed = true;
+        doc.setMargins(margins);
+    }
     if (changed)
         doc.setModified(true);
 }
@@ -131,8 +150,10 @@ bool savePreferencesChecked(const MPreferences& preferences, QString& reason)
     if (preferences.save(&status))
         return true;
     const QString file = QSettings().fileName();
-    reason = status == QSettings::FormatError
-                 ? QCoreApplication::translate("MPreferencesDlg", "the settings file %1 is damaged.").arg(file)
-                 : QCoreApplication::translate("MPreferencesDlg", "the settings file %1 cannot be written.").arg(file);
+    reason =
+        status == QSettings::FormatError
+            ? QCoreApplication::translate("MPreferencesDlg", "the settings file %1 is damaged.").arg(file)
+            : QCoreApplication::translate("MPreferencesDlg", "the settings file %1 cannot be written.")
+                  .arg(file);
     return false;
 }

@@ -20,6 +20,9 @@ const int kBorder = 24;
 
 } // namespace
 
+// The question alone, as a compact picture: free of the worksheet's column,
+// its choices stand in a grid (two by two for four) rather than one per line,
+// so that a question with a graph in every choice keeps the screen's room.
 QImage renderQuestionPicture(MQuestion& question, int zoomPercent, bool revealAnswer)
 {
     // The worksheet's own state comes back afterwards: its placement on the
@@ -34,7 +37,7 @@ QImage renderQuestionPicture(MQuestion& question, int zoomPercent, bool revealAn
         QImage scratch(5, 5, QImage::Format_ARGB32);
         QPainter painter(&scratch);
         setUpPainterForZoom(&painter, 0, zoom);
-        size = question.paintQuestion(&painter, CSize(0, 0), true, true, false);
+        size = question.paintQuestion(&painter, CSize(0, 0), true, true, true);
         logicalToDeviceSize(&painter, size);
     }
     const int margin = zoomPercent / 2;
@@ -44,7 +47,7 @@ QImage renderQuestionPicture(MQuestion& question, int zoomPercent, bool revealAn
         QPainter painter(&image);
         setUpPainterForZoom(&painter, 0, zoom);
         painter.setViewport(painter.viewport().translated(margin, margin));
-        question.paintQuestion(&painter, CSize(0, 0), false, true, false);
+        question.paintQuestion(&painter, CSize(0, 0), false, true, true);
     }
     question.answerRevealed = revealed;
     question.invalidateLayout();

@@ -456,8 +456,8 @@ void MainWindow::applicationStartup(const QStringList& arguments)
 
 QStringList MainWindow::startupFiles(const QStringList& arguments)
 {
-    const MCommandLine line = readCommandLine(arguments, theApp().programInfo.titleText,
-                                              theApp().programInfo.version.print(2).toQString());
+    const MCommandLine line =
+        readCommandLine(arguments, theApp().programInfo.titleText, theApp().programInfo.versionText());
     if (!line.run || line.files.isEmpty() || line.files.constFirst().isEmpty())
         return {};
     return line.files;

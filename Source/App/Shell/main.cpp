@@ -3,6 +3,7 @@
 // end in which everything that needs the Qt application goes before it.
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QTextStream>
 #include <QTimer>
 #include <QTranslator>
@@ -15,6 +16,31 @@
 #include "App/Shell/MainWindow.h"
 #include "Topics/MTopicRegistration.h"
 
+namespace {
+
+// A translation that does not load or install is dropped without a message.
+void installTranslation(QCoreApplication& application)
+{
+    auto* translator = new QTranslator(&application);
+    if (!translator->load(QStringLiteral("common_en"), QStringLiteral(":/Lang/")) ||
+        !QCoreApplication::installTranslator(translator))
+        delete translator;
+}
+
+// False on X11 and Wayland systems without a server to show a window on
+// (and no other platform asked for), where the application would abort.
+bool hasDisplay()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+#else
+    return true;
+#endif
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     int exitCode = 0;
@@ -26,24 +52,33 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION"))
         qputenv("QT_XCB_GL_INTEGRATION", "none");
     {
-        QApplication application(argc, argv);
-
-        // A translation that does not load or install is dropped without a message.
-        auto* translator = new QTranslator(&application);
-        if (!translator->load(QStringLiteral("common_en"), QStringLiteral(":/Lang/")) ||
-            !QCoreApplication::installTranslator(translator))
-            delete translator;
-
         // --help, --version and a wrong option answer on the console and end
-        // the program before anything starts up.
+        // the program before anything starts up, and before anything needs a
+        // display: a console application reads the line.
+        QCoreApplication console(argc, argv);
+        installTranslation(console);
         ProgramInfo program;
         program.initialize();
-        const MCommandLine line = readCommandLine(QCoreApplication::arguments(), program.titleText,
-                                                  program.version.print(2).toQString());
+        const MCommandLine line =
+            readCommandLine(QCoreApplication::arguments(), program.titleText, program.versionText());
         if (!line.run) {
             QTextStream(line.exitCode == 0 ? stdout : stderr) << line.output;
             return line.exitCode;
         }
+        if (!hasDisplay()) {
+            QTextStream(stderr) << QCoreApplication::translate("main",
+                                                               "%1 needs a display to show its window, and "
+                                                               "there is none.  Start it from a desktop "
+                                                               "session, or on a virtual screen with "
+                                                               "xvfb-run.")
+                                       .arg(program.titleText)
+                                << Qt::endl;
+            return 1;
+        }
+    }
+    {
+        QApplication application(argc, argv);
+        installTranslation(application);
 
         theApp().startUp();
         seedRandomFromClock();

@@ -143,3 +143,8 @@ QJsonObject ProgramInfo::toJson() const
     object.insert(QStringLiteral("ProductVer"), version.toNumber());
     return object;
 }
+
+QString ProgramInfo::versionText() const
+{
+    return version.print(3).toQString();
+}

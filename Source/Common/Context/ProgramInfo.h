@@ -24,6 +24,9 @@ public:
     CString productCode() const;
     // The program as the online platform wants to know it.
     QJsonObject toJson() const;
+    // The version as the teacher reads it, in the About box and after
+    // --version alike (major.minor.build).
+    QString versionText() const;
 
     qint32 productId = 0;
     CString title;

@@ -60,8 +60,8 @@ QString newerVersionText()
 QString corruptedText()
 {
     return documentText(
-        "The assignment you are trying to open has been corrupted.  It may also be from a newer "
-        "version of the software.  Please update your software and try again.");
+        "The assignment you are trying to open has been corrupted: the file is damaged and cannot be "
+        "read.");
 }
 
 void warnDamaged()
@@ -238,9 +238,8 @@ bool MDocument::loadContainer(CArchive& ar)
             log.log(2, "Loading error - File is probably corrupted (bad magic number)");
             warn("Corrupted File",
                  documentText(
-                     "The assignment you are trying to open does not appear to be a valid assignment "
-                     "file.  It may also be from a newer version of the software.  Please try updating "
-                     "your software and trying again."));
+                     "The file you are trying to open does not appear to be a valid assignment file: it "
+                     "is not a worksheet of this program, or it is damaged."));
             return false;
         }
     }

@@ -5,6 +5,7 @@
 // second time gets a fresh copy. None of these emits a signal: the caller
 // calls setModified.
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -149,6 +150,12 @@ bool MDocument::scrambleQuestionsAcrossSets(CObList& list)
         if (j != i)
             std::swap(pairs[i], pairs[j]);
     }
+    // A set without directions reads as part of the heading above it, so its
+    // questions lead the worksheet, in their shuffled order, where no heading
+    // stands above them.
+    std::stable_partition(pairs.begin(), pairs.end(), [](const std::pair<CObject*, MGenerator*>& pair) {
+        return !pair.second->hasDirections();
+    });
     QSet<MGenerator*> used;
     MGenerator* previous = nullptr;
     MGenerator* run = nullptr;

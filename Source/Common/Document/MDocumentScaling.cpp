@@ -24,7 +24,7 @@
 namespace {
 
 // Largest number of questions a regenerable set is scaled to.
-constexpr int kMaxSetCount = 100;
+constexpr int kMaxSetCount = MGenerator::maxQuestionCount;
 // Reserved at the foot of a page when it is spread, at least.
 constexpr int kMinimumReserve = 74;
 // The working space that fitting adds to every set at each step, in twips.

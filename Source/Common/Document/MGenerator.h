@@ -27,6 +27,8 @@ class MGenerator : public CObject
 public:
     // Question types, as the questions hold them.
     enum { multipleChoiceType = 8, freeResponseType = 9, noTypeType = 10, mixedType = 11 };
+    // The most questions one set holds (its options dialog and scaling keep to it).
+    static constexpr int maxQuestionCount = 100;
 
     MGenerator();
     ~MGenerator() override;

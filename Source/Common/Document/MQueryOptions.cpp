@@ -6,12 +6,13 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QSlider>
 #include <QTimer>
@@ -51,8 +52,11 @@ void MQueryOptions::setUpCommonControls()
                                    quantityEdit->sizeHint().height());
     }
     connectCommonButtons();
+    // Digits only, more than a set holds too: a number above the limit is
+    // said so (quantityTextIsAccepted), never cut to fewer digits.
     if (quantityEdit)
-        quantityEdit->setValidator(new QIntValidator(0, 99, quantityEdit));
+        quantityEdit->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,6}")), quantityEdit));
     if (auto* rangeLabel = findChild<QLabel*>(QStringLiteral("rangeLabel"))) {
         const QString text = rangeLabel->text();
         rangeLabel->setText(QString::fromUtf8("(\xC2\xB1"
@@ -195,20 +199,44 @@ void MQueryOptions::retranslateCommonControls()
     text("ok", tr("OK"));
     text("addContinue", tr("Add && Continue"));
     text("cancel", tr("Cancel"));
-    text("easy", tr("Easy", "Difficulty"));
-    text("medium", tr("Medium", "Difficulty"));
-    text("hard", tr("Hard", "Difficulty"));
-    text("freeResponse", tr("Free response"));
-    text("multipleChoice", tr("Multiple choice"));
+    // The buttons keep the Alt-key letters the forms give them.
+    text("easy", tr("&Easy", "Difficulty"));
+    text("medium", tr("&Medium", "Difficulty"));
+    text("hard", tr("&Hard", "Difficulty"));
+    text("freeResponse", tr("&Free response"));
+    text("multipleChoice", tr("Multiple &choice"));
 }
 
-bool MQueryOptions::quantityTextIsPositive() const
+bool MQueryOptions::quantityTextIsAccepted()
 {
     if (!quantityEdit)
         return true;
     bool ok = false;
     const int value = quantityEdit->text().toInt(&ok, 10);
-    return ok && value >= 1;
+    showQuantityNote(ok && value > MGenerator::maxQuestionCount);
+    return ok && value >= 1 && value <= MGenerator::maxQuestionCount;
+}
+
+void MQueryOptions::showQuantityNote(bool shown)
+{
+    if (!shown) {
+        if (m_quantityNote)
+            m_quantityNote->hide();
+        return;
+    }
+    if (!m_quantityNote) {
+        m_quantityNote = new QLabel(
+            tr("A question set holds at most %1 questions.").arg(MGenerator::maxQuestionCount), this);
+        m_quantityNote->setObjectName(QStringLiteral("quantityNote"));
+        m_quantityNote->setWordWrap(true);
+        m_quantityNote->setStyleSheet(QStringLiteral("QLabel{color:#b00000;}"));
+        // Under the row of the number of questions, above the options.
+        if (auto* pane = findChild<QVBoxLayout*>(QStringLiteral("verticalLayout_LeftPane")))
+            pane->insertWidget(1, m_quantityNote);
+        else if (layout())
+            layout()->addWidget(m_quantityNote);
+    }
+    m_quantityNote->show();
 }
 
 void MQueryOptions::enableAcceptButtons(bool enabled)
@@ -230,7 +258,7 @@ void MQueryOptions::showEvent(QShowEvent* event)
 {
     MMFCDialog::showEvent(event);
     updateData(false);
-    enableAcceptButtons(quantityTextIsPositive());
+    enableAcceptButtons(quantityTextIsAccepted());
     if (addContinueButton) {
         if (showAddContinue)
             addContinueButton->setText(acceptButtonText.toQString());
@@ -338,9 +366,7 @@ void MQueryOptions::onDirectionsChanged(const QString& text)
 
 void MQueryOptions::onQuantityChanged()
 {
-    bool ok = false;
-    const int value = quantityEdit ? quantityEdit->text().toInt(&ok, 10) : 0;
-    enableAcceptButtons(ok && value > 0);
+    enableAcceptButtons(quantityEdit && quantityTextIsAccepted());
 }
 
 void MQueryOptions::onSliderAction(int action)

@@ -98,7 +98,9 @@ private:
     void deleteSamples();
     void runExamples();
     void enableAcceptButtons(bool enabled);
-    bool quantityTextIsPositive() const;
+    // 1 to the most a set holds; a number above that is said so under the field.
+    bool quantityTextIsAccepted();
+    void showQuantityNote(bool shown);
     // adjustSize the first time the size is needed, unless a size was given;
     // either way the dialog is then kept within the available geometry.
     void adjustSizeOnce();
@@ -117,6 +119,7 @@ private:
     bool m_examplesAgain = false;
     int m_exampleRuns = 0;
     QRect m_available;
+    QLabel* m_quantityNote = nullptr;
 };
 
 // The common variant whose question type is a pair of radio buttons.

@@ -333,9 +333,8 @@ MReadOnlyGeneratorWarningDlg::MReadOnlyGeneratorWarningDlg(QWidget* parent) : MF
     setWindowTitle(tr("Read-Only Questions"));
     auto* layout = new QVBoxLayout(this);
     label =
-        new QLabel(tr("Some questions in this assignment are from a different program, or a newer version "
-                      "of this program.  You will be able to move, delete, and toggle them between free "
-                      "response and multiple choice, but you will not be able to regenerate them."),
+        new QLabel(tr("Some question sets here are damaged, or from a different program or a newer "
+                      "version.  They cannot be regenerated."),
                    this);
     label->setObjectName(QStringLiteral("label"));
     label_2 =

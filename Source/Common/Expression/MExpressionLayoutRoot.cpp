@@ -16,6 +16,7 @@
 #include "Common/Context/MAppContext.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/ObjectModel/MNumberTheory.h"
+#include "Common/ObjectModel/MPdfSymbols.h"
 #include "Common/Toolkit/MStretchedText.h"
 
 namespace {
@@ -97,6 +98,9 @@ MExtent MExpression::renderRoot(MExtent& out, QPainter* painter, int position[2]
         int at[2] = {origin[0] + anchor.cx - i.width(), origin[1] + d + anchor.cy + i.descent()};
         index.renderNode(drawn, painter, at, sc, false, false, false, false, false);
     }
+    // The sign is lines; a PDF page's text reads it as the square-root sign.
+    const int signAt[2] = {origin[0], y};
+    writePdfTextWithoutInk(painter, font, QString(QChar(0x221A)), signAt);
     int at[2] = {origin[0] + e10 + e, y};
     radicand.renderNode(drawn, painter, at, font, false, false, false, false, false);
     drawRadicalSign(painter, font, origin, e, MExtent(r.width() + 2 * e10, h, r.descent()));

@@ -6,7 +6,10 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
 #include <QPen>
 #include <QPointF>
 #include <QRect>
@@ -252,6 +255,17 @@ void MTextRun::unflip(QPainter* painter, Flip& flip)
 // A kept line draws the glyphs that QPainter::drawText draws with its font.
 void MTextRun::drawUpright(QPainter* painter, const QTextLayout& layout, const int position[2])
 {
+    paintUpright(painter, layout, position, false);
+}
+
+void MTextRun::fillUprightOutlines(QPainter* painter, const QTextLayout& layout, const int position[2])
+{
+    paintUpright(painter, layout, position, true);
+}
+
+void MTextRun::paintUpright(QPainter* painter, const QTextLayout& layout, const int position[2],
+                            bool outlines)
+{
     if (painter->pen().style() == Qt::NoPen || layout.lineCount() == 0)
         return;
     const bool inRun = openRun && openRun->m_painter == painter;
@@ -259,7 +273,20 @@ void MTextRun::drawUpright(QPainter* painter, const QTextLayout& layout, const i
     Flip& current = inRun ? openRun->m_flip : single;
     flip(painter, current);
     const QTextLine line = layout.lineAt(0);
-    line.draw(painter, QPointF(position[0], -position[1] - line.ascent()));
+    const QPointF at(position[0], -position[1] - line.ascent());
+    if (outlines) {
+        QPainterPath path;
+        for (const QGlyphRun& run : line.glyphRuns()) {
+            const QRawFont font = run.rawFont();
+            const QVector<quint32> glyphs = run.glyphIndexes();
+            const QVector<QPointF> places = run.positions();
+            for (int i = 0; i < glyphs.size() && i < places.size(); ++i)
+                path.addPath(font.pathForGlyph(glyphs[i]).translated(at + places[i]));
+        }
+        painter->fillPath(path, painter->pen().color());
+    } else {
+        line.draw(painter, at);
+    }
     if (!inRun)
         unflip(painter, single);
 }

@@ -73,6 +73,9 @@ public:
     // Draws the first line of a layout upright with its baseline's left end
     // at position, in the painter's open run when it has one.
     static void drawUpright(QPainter* painter, const QTextLayout& layout, const int position[2]);
+    // The same ink as drawUpright, filled as outlines: nothing of it goes
+    // into the text of a PDF page.
+    static void fillUprightOutlines(QPainter* painter, const QTextLayout& layout, const int position[2]);
 
 private:
     // The painter's transform before it was flipped for text.
@@ -82,6 +85,8 @@ private:
         bool enabled = false;
         bool applied = false;
     };
+    static void paintUpright(QPainter* painter, const QTextLayout& layout, const int position[2],
+                             bool outlines);
     static void flip(QPainter* painter, Flip& flip);
     static void unflip(QPainter* painter, Flip& flip);
 

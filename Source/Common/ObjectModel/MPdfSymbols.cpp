@@ -4,12 +4,14 @@
 #include <QFontMetrics>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPen>
 #include <QPointF>
 #include <QString>
 #include <QTextLayout>
 #include <QTextOption>
 
 #include "Common/ObjectModel/MDrawingUnits.h"
+#include "Common/ObjectModel/MExtent.h"
 
 namespace {
 
@@ -50,16 +52,41 @@ void drawFromTextFont(QPainter* painter, const QFont& font, const QString& sign,
     MTextRun::drawUpright(painter, layout, position);
 }
 
+bool paintsPdf(QPainter* painter)
+{
+    return painter && painter->paintEngine() && painter->paintEngine()->type() == QPaintEngine::Pdf;
+}
+
+// For the life of the guard the painter's text leaves no ink: a PDF page
+// still holds it in its text.
+class WithoutInk
+{
+public:
+    explicit WithoutInk(QPainter* painter) : m_painter(painter), m_kept(painter->pen())
+    {
+        QPen clear(m_kept);
+        clear.setColor(QColor(0, 0, 0, 0));
+        painter->setPen(clear);
+    }
+    ~WithoutInk() { m_painter->setPen(m_kept); }
+    WithoutInk(const WithoutInk&) = delete;
+    WithoutInk& operator=(const WithoutInk&) = delete;
+
+private:
+    QPainter* m_painter;
+    QPen m_kept;
+};
+
 } // namespace
 
 bool drawSymbolTextForPdf(QPainter* painter, MTextMetricsCache& cache, MTextMetricsCache::FontRecord& symbols,
                           const QString& text, const int position[2])
 {
-    if (!painter || !painter->paintEngine() || painter->paintEngine()->type() != QPaintEngine::Pdf)
+    if (!paintsPdf(painter))
         return false;
     bool any = false;
     for (const QChar c : text)
-        any = any || takenFromTextFont(c, unicodeOfSymbolCodePoint(c));
+        any = any || unicodeOfSymbolCodePoint(c) != c;
     if (!any)
         return false;
     QFont letters(symbols.deviceFont);
@@ -74,10 +101,27 @@ bool drawSymbolTextForPdf(QPainter* painter, MTextMetricsCache& cache, MTextMetr
             const QString sign(unicode);
             const int inset[2] = {at[0] + (advance - letterMetrics.horizontalAdvance(sign)) / 2, at[1]};
             drawFromTextFont(painter, letters, sign, inset);
+        } else if (unicode != c) {
+            // The Symbol glyph's ink as outlines, which the page's text does
+            // not read as the Latin letter of its code, and the sign's own
+            // character in the text font without ink, which it does read.
+            MTextRun::fillUprightOutlines(painter, cache.line(symbols, symbol), at);
+            const WithoutInk clear(painter);
+            drawFromTextFont(painter, letters, QString(unicode), at);
         } else if (c != QLatin1Char(' ')) {
             MTextRun::drawUpright(painter, cache.line(symbols, symbol), at);
         }
         at[0] += advance;
     }
     return true;
+}
+
+void writePdfTextWithoutInk(QPainter* painter, const QFont& font, const QString& text, const int position[2])
+{
+    if (!paintsPdf(painter) || painter->pen().style() == Qt::NoPen)
+        return;
+    const WithoutInk clear(painter);
+    int at[2] = {position[0], position[1]};
+    MExtent extent;
+    drawOrMeasureText(&extent, painter, font, text, at, false);
 }

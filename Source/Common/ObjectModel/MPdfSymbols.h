@@ -10,6 +10,7 @@
 
 #include "Common/ObjectModel/MTextMetricsCache.h"
 
+class QFont;
 class QPainter;
 class QString;
 
@@ -19,3 +20,8 @@ class QString;
 // other fonts, so the record stays valid.
 bool drawSymbolTextForPdf(QPainter* painter, MTextMetricsCache& cache, MTextMetricsCache::FontRecord& symbols,
                           const QString& text, const int position[2]);
+
+// On a PDF page, writes text of the font at position into the page's text
+// without ink, for a sign that is drawn as lines (the radical); nothing on
+// other devices.
+void writePdfTextWithoutInk(QPainter* painter, const QFont& font, const QString& text, const int position[2]);

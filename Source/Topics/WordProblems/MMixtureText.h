@@ -3,6 +3,7 @@
 // Text helpers shared by the scenario builders of the mixture topic.
 
 #include <cstdarg>
+#include <string>
 
 #include "Common/Context/MAppContext.h"
 #include "Common/ObjectModel/CString.h"
@@ -10,6 +11,37 @@
 #include "Common/Toolkit/MAngleNotation.h"
 
 namespace MixtureText {
+
+// True for a number said with a vowel sound first: eight, eleven, eighteen,
+// eighty..., eight hundred..., eleven thousand, eighteen million and so on.
+inline bool spokenWithAVowel(const char* number)
+{
+    int digits = 0;
+    while (number[digits] >= '0' && number[digits] <= '9')
+        ++digits;
+    if (digits == 0)
+        return false;
+    if (number[0] == '8')
+        return true;
+    // The first group of three, as the number is said: 11 500 is "eleven thousand ...".
+    const int lead = digits % 3 == 0 ? 3 : digits % 3;
+    return lead == 2 && number[0] == '1' && (number[1] == '1' || number[1] == '8');
+}
+
+// "a 8% solution" reads "an 8% solution": the article before a number follows
+// how the number is said.
+inline CString withArticlesBeforeNumbers(const CString& sentence)
+{
+    std::string out;
+    const std::string in(sentence.constData(), size_t(sentence.getLength()));
+    for (size_t i = 0; i < in.size(); ++i) {
+        out += in[i];
+        const bool article = (in[i] == 'a' || in[i] == 'A') && (i == 0 || in[i - 1] == ' ');
+        if (article && i + 1 < in.size() && in[i + 1] == ' ' && spokenWithAVowel(in.c_str() + i + 2))
+            out += 'n';
+    }
+    return CString(out.c_str());
+}
 
 inline CString text(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
@@ -20,7 +52,7 @@ inline CString text(const char* format, ...)
     va_start(args, format);
     result.formatV(format, args);
     va_end(args);
-    return result;
+    return withArticlesBeforeNumbers(result);
 }
 
 inline const char* c(const CString& s)

@@ -28,6 +28,7 @@
 #include "App/Shell/MainWindowForm.h"
 #include "App/Shell/MainWindowTestSupport.h"
 #include "Common/Document/MExpQuestion.h"
+#include "Common/Expression/MExpression.h"
 #include "Common/Document/MPrintOptionsDlg.h"
 
 namespace {
@@ -215,6 +216,61 @@ TEST_F(CustomQuestionGui, ACustomAndAConvertedQuestionPrintAndReopen)
     EXPECT_EQ(state(), made2);
     ASSERT_EQ(doc().setCount(), 2);
     EXPECT_NE(dynamic_cast<MCustomQuestionGenerator*>(doc().setAt(1)), nullptr);
+    EXPECT_TRUE(unexpectedDialogs.isEmpty()) << unexpectedDialogs.join(',').toStdString();
+}
+
+// A topic's question opened in the custom question editor keeps what the
+// teacher leaves alone: the times sign of its product and the letters of its
+// choices; a changed choice list keeps the answer at its letter.
+TEST_F(CustomQuestionGui, AConvertedQuestionKeepsWhatTheEditorLeftAlone)
+{
+    TestTopic* topic = addSet(1, 9, true);
+    auto* question = dynamic_cast<MExpQuestion*>(topic->questionAt(0));
+    ASSERT_NE(question, nullptr);
+    MExpression product("3*4");
+    product.multiplicationSign = MExpression::styleTimes;
+    MMathList body;
+    body.append(MMathObject("Find "));
+    body.append(MMathObject(product));
+    question->setQuestion(body);
+    question->setNumChoices(4);
+    question->setNumChoicesShown(4);
+    const char* choices[] = {"[7]", "[34]", "[12]", "[1]"};
+    for (int i = 0; i < 4; ++i) {
+        MMathList list;
+        list.setText(CString(choices[i]), 6000, nullptr);
+        ASSERT_TRUE(question->setChoiceList(i, list, i == 2));
+    }
+    ASSERT_EQ(question->correctChoice(), 2);
+    const auto letters = [question] {
+        QStringList texts;
+        for (int i = 0; i < question->numChoices; ++i)
+            texts << mathTextOf(question->choices[i]).toQString();
+        return texts;
+    };
+    const auto timesSign = [question] {
+        const MMathObject* item = question->body.itemAt(1);
+        return item && item->kind() == MMathObject::kindExpression ? item->expression()->multiplicationSign
+                                                                   : -1;
+    };
+
+    // OK with nothing changed.
+    const QStringList before = letters();
+    answerNext([](QDialog&) { return int(QDialog::Accepted); });
+    ASSERT_TRUE(MCustomQuestionGenerator::fromQuestion(question));
+    EXPECT_EQ(timesSign(), MExpression::styleTimes);
+    EXPECT_EQ(letters(), before);
+    EXPECT_EQ(question->correctChoice(), 2);
+
+    // A changed wrong choice: the others keep their order, the answer its letter.
+    answerNext([](QDialog& dialog) {
+        static_cast<MCustomQuestionOptions&>(dialog).textField(3)->setPlainText(QStringLiteral("[43]"));
+        return int(QDialog::Accepted);
+    });
+    ASSERT_TRUE(MCustomQuestionGenerator::fromQuestion(question));
+    EXPECT_EQ(timesSign(), MExpression::styleTimes) << "the body was left alone";
+    EXPECT_EQ(question->correctChoice(), 2);
+    EXPECT_EQ(letters(), QStringList({"[ 7 ]", "[ 43 ]", "[ 12 ]", "[ 1 ]"}));
     EXPECT_TRUE(unexpectedDialogs.isEmpty()) << unexpectedDialogs.join(',').toStdString();
 }
 

@@ -74,6 +74,23 @@ TEST_F(GraphDialogs, AnElementWithABadCommandShowsItsErrorAndDrawsNothing)
     EXPECT_TRUE(rows->rowAt(2)->errorText().isEmpty());
     EXPECT_FALSE(rows->rowAt(3)->errorText().isEmpty());
     MCustomGraph drawn = dialog.graph();
+    // Texts the plane reads as nothing to draw are said so; a blank row is not.
+    const struct
+    {
+        const char* command;
+        bool error;
+    } typed[] = {
+        {"y = 2x +", true}, {"qqq zzz", true}, {"   ", false}, {"y = 2x + 1", false}, {"x < 3", false}};
+    for (const auto& t : typed) {
+        SCOPED_TRACE(t.command);
+        rows->rowAt(1)->commandEdit()->setText(QString::fromLatin1(t.command));
+        const QString shown = rows->rowAt(1)->errorText();
+        EXPECT_EQ(!shown.isEmpty(), t.error) << shown.toStdString();
+        if (t.error)
+            EXPECT_TRUE(
+                shown.startsWith(QStringLiteral("'%1' cannot be graphed.").arg(QLatin1String(t.command))));
+    }
+    rows->rowAt(1)->commandEdit()->setText(QStringLiteral("(1, 1)"));
     std::unique_ptr<MGeometryGraph> plane = drawn.makePlane(false);
     EXPECT_EQ(drawn.elements.elementAt(0)->shape, nullptr);
     EXPECT_NE(drawn.elements.elementAt(1)->shape, nullptr);

@@ -4,6 +4,10 @@
 #include "App/Preferences/MPresentationView.h"
 #include "App/Shell/MScreenAssignment.h"
 #include "App/Shell/MainWindowTestSupport.h"
+#include "Common/Document/MGenerator.h"
+#include "Common/Document/MQuestion.h"
+#include "Common/ObjectModel/MDrawingUnits.h"
+#include "Topics/MTopicRegistration.h"
 #include "PreferencesTestSupport.h"
 
 namespace {
@@ -128,4 +132,54 @@ TEST_F(PresentationView, PictureHoldsTheDrawnQuestionOnly)
     EXPECT_TRUE(rowHasInk(0));
     EXPECT_TRUE(rowHasInk(picture.height() - 1));
     EXPECT_GT(picture.width(), 100);
+}
+
+// A multiple-choice question with a graph in each choice is shown with its
+// choices two by two and fills the screen's room, at more than its printed size.
+TEST_F(PresentationView, AGraphQuestionKeepsTheRoomOfTheScreen)
+{
+    registerTopicClasses();
+    const CRuntimeClass* topic = CRuntimeClass::fromName(CString("MGraphQuadraticGenerator"));
+    ASSERT_NE(topic, nullptr);
+    auto* set = dynamic_cast<MGenerator*>(topic->createObject());
+    ASSERT_NE(set, nullptr);
+    set->setQuestionType(MGenerator::multipleChoiceType);
+    for (int guard = 0; set->questionCount() < 1 && guard < 100; ++guard) {
+        if (MQuestion* question = set->makeQuestion()) {
+            question->setQuestionType(MGenerator::multipleChoiceType);
+            if (set->addQuestionIfUnique(question) == 0)
+                delete question;
+        }
+    }
+    doc().sets.addTail(set);
+    doc().renumber();
+    MQuestion* question = set->questionAt(0);
+    ASSERT_NE(question, nullptr);
+    ASSERT_EQ(question->questionType, MGenerator::multipleChoiceType);
+
+    auto* view = new MPresentationView(window.get(), question->number);
+    view->setWindowState(Qt::WindowNoState);
+    view->resize(1366, 768);
+    view->show();
+    QCoreApplication::processEvents();
+    const QImage shown = view->grab().toImage();
+    EXPECT_TRUE(shown.save(picturePath(m_dir.path(), QStringLiteral("presentation-graph-choices.png"))));
+    int top = 0;
+    int bottom = 0;
+    int left = 0;
+    int right = 0;
+    findImageMargins(shown, &top, &bottom, &left, &right, QColor(Qt::white).rgba());
+    const int inkWidth = shown.width() - left - right;
+    const int inkHeight = shown.height() - top - bottom;
+    // The picture is drawn at three times its printed size and scaled to the
+    // room: more than half of that keeps it larger than on paper.
+    const QImage drawn = renderQuestionPicture(*question, 300, false);
+    const double scale = std::max(double(inkWidth) / drawn.width(), double(inkHeight) / drawn.height());
+    EXPECT_GT(scale, 0.5) << inkWidth << " x " << inkHeight << " of " << drawn.width() << " x "
+                          << drawn.height();
+    EXPECT_TRUE(inkHeight > shown.height() * 8 / 10 || inkWidth > shown.width() * 8 / 10)
+        << inkWidth << " x " << inkHeight;
+    // Two by two: the picture is wider than it is tall.
+    EXPECT_GT(drawn.width(), drawn.height());
+    view->close();
 }

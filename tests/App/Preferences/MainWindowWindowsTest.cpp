@@ -1,12 +1,18 @@
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QToolBar>
+
+#include <functional>
 
 #include "App/Preferences/MAboutBox.h"
 #include "App/Preferences/MFeedbackDlg.h"
 #include "App/Preferences/MPreferencesDlg.h"
 #include "App/Shell/MainWindowForm.h"
 #include "App/Shell/MainWindowTestSupport.h"
+#include "Common/Document/MWorksheetHeading.h"
 #include "Online/MWinUpdateCheckTask.h"
 #include "Online/MWinUpdateWizard.h"
 
@@ -54,6 +60,73 @@ TEST_F(WindowsCommands, AcceptedPreferencesRefreshTheWindow)
     window->on_actionPreferences_triggered();
     EXPECT_EQ(state(), before);
     EXPECT_EQ(theApp().preferences.title, CString("Unit Test"));
+}
+
+// A worksheet of its own heading, paper, orientation and margins keeps all
+// of them through Preferences unless the teacher changed that one there.
+TEST_F(WindowsCommands, PreferencesApplyOnlyWhatTheTeacherChanged)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(QDialog&)> edit;
+        const char* title;
+        int pageSize, orientation;
+        CRect margins;
+    };
+    const CRect ownMargins(900, 900, 900, 900);
+    const Case cases[] = {
+        {"nothing", [](QDialog&) {}, "Chapter 5 Quiz", 3, 1, ownMargins},
+        {"a page of nothing", [](QDialog& d) { d.findChild<QListWidget*>()->setCurrentRow(5); },
+         "Chapter 5 Quiz", 3, 1, ownMargins},
+        {"the title",
+         [](QDialog& d) {
+             d.findChild<QLineEdit*>(QStringLiteral("title"))->setText(QStringLiteral("Review"));
+         },
+         "Review", 3, 1, ownMargins},
+        {"the paper",
+         [](QDialog& d) { d.findChild<QComboBox*>(QStringLiteral("defaultPageSize"))->setCurrentIndex(1); },
+         "Chapter 5 Quiz", 0, 1, ownMargins},
+        {"the orientation",
+         [](QDialog& d) {
+             d.findChild<QComboBox*>(QStringLiteral("defaultPageOrientation"))->setCurrentIndex(0);
+         },
+         "Chapter 5 Quiz", 3, 0, ownMargins},
+        {"a margin",
+         [](QDialog& d) { d.findChild<QDoubleSpinBox*>(QStringLiteral("leftMargin"))->setValue(2.0); },
+         "Chapter 5 Quiz", 3, 1, CRect(2880, 900, 900, 900)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        theApp().preferences.setDefaults();
+        theApp().preferences.defaultPageOrientation = 1;
+        addSet(2);
+        MHeading own = doc().heading;
+        own.Title = CString("Chapter 5 Quiz");
+        doc().setHeading(own);
+        doc().setPageSize(3);
+        doc().setOrientation(1);
+        doc().setMargins(ownMargins);
+        doc().setModified(false);
+        const QByteArray before = state();
+        const int undoSteps = window->undoCount();
+        answerNext([&c](QDialog& dialog) {
+            c.edit(dialog);
+            dialog.accept();
+            return dialog.result();
+        });
+        window->on_actionPreferences_triggered();
+        EXPECT_EQ(doc().heading.Title, CString(c.title));
+        EXPECT_EQ(doc().pageSizeCode, c.pageSize);
+        EXPECT_EQ(doc().orientation, c.orientation);
+        EXPECT_TRUE(doc().margins == c.margins);
+        const bool expectChange = std::string(c.title) != "Chapter 5 Quiz" || c.pageSize != 3 ||
+                                  c.orientation != 1 || !(c.margins == ownMargins);
+        EXPECT_EQ(state() != before, expectChange);
+        EXPECT_EQ(doc().modified != 0, expectChange);
+        EXPECT_EQ(window->undoCount(), undoSteps + (expectChange ? 1 : 0));
+        EXPECT_TRUE(unexpectedDialogs.isEmpty());
+    }
 }
 
 TEST_F(WindowsCommands, ClassroomCommandsReachTheClassroomClient)

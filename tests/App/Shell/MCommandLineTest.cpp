@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "App/Shell/MGlobalObject.h"
+#include "Common/Context/ProgramInfo.h"
 #include "App/Shell/MainWindow.h"
 #include "Common/Document/MDocument.h"
 
@@ -54,44 +56,116 @@ TEST(CommandLine, OptionsAndFiles)
     EXPECT_TRUE(wrong.output.contains(QLatin1String("Usage:"))) << "a wrong option shows the usage";
 }
 
-// The program itself answers on the console and ends before its window opens.
+QString builtProgram()
+{
+    return QDir(QCoreApplication::applicationDirPath())
+        .absoluteFilePath(QStringLiteral("../Source/plethic-algebra2"));
+}
+
+// An environment of its own settings and data, on the offscreen platform or
+// with no display at all.
+QProcessEnvironment programEnvironment(const QTemporaryDir& dir, bool display)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QLatin1String(name));
+    if (display)
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return environment;
+}
+
+// The program itself answers on the console and ends before its window opens,
+// with a display or without one; without one, a run that needs a window says
+// so instead of aborting.
 TEST(CommandLine, TheProgramPrintsHelpAndVersionAndRefusesAWrongOption)
 {
-    const QString program = QDir(QCoreApplication::applicationDirPath())
-                                .absoluteFilePath(QStringLiteral("../Source/plethic-algebra2"));
+    const QString program = builtProgram();
     if (!QFileInfo::exists(program))
         GTEST_SKIP() << "program not built: " << program.toStdString();
     QTemporaryDir dir;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+    ProgramInfo info;
+    info.initialize();
+    const QString version = info.titleText + QLatin1Char(' ') + info.versionText() + QLatin1Char('\n');
     const struct
     {
         const char* option;
         int exitCode;
-        const char* out;
+        QString out;
         const char* err;
     } runs[] = {
-        {"--help", 0, "--version", ""},
-        {"--version", 0, "Plethic Algebra 2 2.80", ""},
-        {"--no-such-option", 1, "", "Usage:"},
+        {"--help", 0, QStringLiteral("--version"), ""},
+        {"--version", 0, version, ""},
+        {"--no-such-option", 1, QString(), "Usage:"},
     };
-    for (const auto& run : runs) {
-        SCOPED_TRACE(run.option);
-        QProcess process;
-        process.setProcessEnvironment(environment);
-        process.start(program, {QLatin1String(run.option)});
-        ASSERT_TRUE(process.waitForFinished(60000));
-        EXPECT_EQ(process.exitCode(), run.exitCode);
-        const QString out = QString::fromUtf8(process.readAllStandardOutput());
-        const QString err = QString::fromUtf8(process.readAllStandardError());
-        EXPECT_TRUE(out.contains(QLatin1String(run.out))) << out.toStdString();
-        EXPECT_TRUE(err.contains(QLatin1String(run.err))) << err.toStdString();
+    for (bool display : {true, false}) {
+        for (const auto& run : runs) {
+            SCOPED_TRACE(std::string(run.option) + (display ? " offscreen" : " without a display"));
+            QProcess process;
+            process.setProcessEnvironment(programEnvironment(dir, display));
+            process.start(program, {QLatin1String(run.option)});
+            ASSERT_TRUE(process.waitForFinished(60000));
+            EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(process.exitCode(), run.exitCode);
+            const QString out = QString::fromUtf8(process.readAllStandardOutput());
+            const QString err = QString::fromUtf8(process.readAllStandardError());
+            EXPECT_TRUE(out.contains(run.out)) << out.toStdString();
+            EXPECT_TRUE(err.contains(QLatin1String(run.err))) << err.toStdString();
+        }
     }
+    QProcess windowless;
+    windowless.setProcessEnvironment(programEnvironment(dir, false));
+    windowless.start(program, QStringList());
+    ASSERT_TRUE(windowless.waitForFinished(60000));
+    EXPECT_EQ(windowless.exitStatus(), QProcess::NormalExit) << "no abort";
+    EXPECT_EQ(windowless.exitCode(), 1);
+    EXPECT_TRUE(
+        QString::fromUtf8(windowless.readAllStandardError()).contains(QStringLiteral("needs a display")));
     EXPECT_FALSE(
         QFileInfo::exists(dir.filePath(QStringLiteral("data/Orvel Software/Plethic Algebra 2/debug.log"))))
         << "nothing started up";
+}
+
+// Once its window has closed the program ends at once.
+TEST(CommandLine, TheProgramEndsWhenItsWindowCloses)
+{
+    const QString program = builtProgram();
+    if (!QFileInfo::exists(program))
+        GTEST_SKIP() << "program not built: " << program.toStdString();
+    QTemporaryDir dir;
+    QProcessEnvironment environment = programEnvironment(dir, true);
+    environment.insert(QStringLiteral("PLETHIC_QUIT_AFTER_START"), QStringLiteral("1"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program, QStringList());
+    QElapsedTimer sinceClosing;
+    QByteArray out;
+    while (!out.contains("start-up finished") && process.waitForReadyRead(60000))
+        out += process.readAllStandardOutput();
+    ASSERT_TRUE(out.contains("start-up finished")) << out.toStdString();
+    sinceClosing.start();
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_LT(sinceClosing.elapsed(), 1000) << "ms from closing to the end of the process";
+}
+
+// Started without a display, the run script says how to give the program
+// one and stops, before it builds anything.
+TEST(CommandLine, TheRunScriptWithoutADisplaySaysWhatToDo)
+{
+    const QString script = QStringLiteral(PLETHIC_SOURCE_DIR "/../scripts/run.sh");
+    if (!QFileInfo::exists(script))
+        GTEST_SKIP() << "no run script: " << script.toStdString();
+    QTemporaryDir dir;
+    QProcess process;
+    process.setProcessEnvironment(programEnvironment(dir, false));
+    process.start(QStringLiteral("bash"), {script});
+    ASSERT_TRUE(process.waitForFinished(30000)) << "the script returns";
+    EXPECT_EQ(process.exitCode(), 2);
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    EXPECT_TRUE(err.contains(QStringLiteral("no display"))) << err.toStdString();
+    EXPECT_TRUE(err.contains(QStringLiteral("xvfb-run"))) << err.toStdString();
 }
 
 // A file that cannot be opened is named in the message, and files after the

@@ -51,7 +51,7 @@ TEST_F(OptionsTest, CommonControlsAreFoundAndTranslated)
     EXPECT_EQ(dialog().quantityEdit->objectName(), QStringLiteral("quantity"));
     EXPECT_EQ(dialog().okButton->text(), QStringLiteral("OK"));
     EXPECT_EQ(dialog().findChild<QRadioButton*>(QStringLiteral("freeResponse"))->text(),
-              QStringLiteral("Free response"));
+              QStringLiteral("&Free response"));
     EXPECT_EQ(dialog().moreExamplesLabel->text(), QStringLiteral("<a href=\"More\">More samples</a>"));
     EXPECT_EQ(dialog().findChild<QLabel*>(QStringLiteral("numQuestionsLabel"))->text(),
               QStringLiteral("Number of questions:"));
@@ -112,9 +112,25 @@ TEST_F(OptionsTest, QuantityFieldControlsTheAcceptButtons)
     dialog().quantityEdit->clear();
     QTest::keyClicks(dialog().quantityEdit, QStringLiteral("0"));
     EXPECT_FALSE(dialog().okButton->isEnabled());
-    dialog().quantityEdit->clear();
-    QTest::keyClicks(dialog().quantityEdit, QStringLiteral("123"));
-    EXPECT_EQ(dialog().quantityEdit->text(), QStringLiteral("12"));
+    // Every digit typed stands; a number above what a set holds is said so
+    // under the field and cannot be accepted.
+    const struct
+    {
+        const char* typed;
+        bool accepted;
+    } numbers[] = {{"100", true}, {"400", false}, {"101", false}, {"99", true}, {"1000", false}, {"7", true}};
+    for (const auto& number : numbers) {
+        SCOPED_TRACE(number.typed);
+        dialog().quantityEdit->clear();
+        QTest::keyClicks(dialog().quantityEdit, QString::fromLatin1(number.typed));
+        EXPECT_EQ(dialog().quantityEdit->text(), QString::fromLatin1(number.typed));
+        EXPECT_EQ(dialog().okButton->isEnabled(), number.accepted);
+        EXPECT_EQ(dialog().addContinueButton->isEnabled(), number.accepted);
+        auto* note = dialog().findChild<QLabel*>(QStringLiteral("quantityNote"));
+        EXPECT_EQ(note && note->isVisible(), !number.accepted);
+        if (note && !number.accepted)
+            EXPECT_EQ(note->text(), QStringLiteral("A question set holds at most 100 questions."));
+    }
     dialog().hide();
 }
 

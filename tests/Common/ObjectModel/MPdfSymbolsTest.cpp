@@ -12,15 +12,18 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "Common/Context/MAppContext.h"
+#include "Common/Expression/MExpression.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/ObjectModel/MExtent.h"
 
 namespace {
 
-// 3 × 4 ÷ 2 ≤ π θ, the numbers in the text font and the signs in the
+// 3 × 4 ÷ 2 ≤ π θ · √, the numbers in the text font and the signs in the
 // Symbol font, as the expression layout draws them.
 void drawLine(QPainter& painter)
 {
@@ -41,6 +44,11 @@ void drawLine(QPainter& painter)
     put(symbols, symbolCharacter(3));
     put(text, QStringLiteral(" "));
     put(symbols, symbolCharacter(48) + QStringLiteral(" ") + symbolCharacter(50));
+    put(text, QStringLiteral(" 5"));
+    put(symbols, symbolCharacter(16));
+    put(text, QStringLiteral("6 "));
+    put(symbols, symbolCharacter(2));
+    put(text, QStringLiteral("7"));
 }
 
 QString run(const QString& program, const QStringList& arguments)
@@ -50,6 +58,48 @@ QString run(const QString& program, const QStringList& arguments)
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
         return QString();
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The text pdftotext takes from a page drawn by draw, spaces removed.
+QString pageText(const std::function<void(QPainter&)>& draw)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("text.pdf"));
+    {
+        QPdfWriter writer(pdf);
+        writer.setResolution(96);
+        QPainter painter(&writer);
+        setUpPainterForZoom(&painter, 0, 1.0);
+        draw(painter);
+    }
+    return run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).remove(QLatin1Char(' ')).trimmed();
+}
+
+// A radical is drawn as lines, yet the page's text holds the square-root sign
+// before the radicand (also for a root of another index).
+TEST(PdfSymbols, RadicalsReadAsTheSquareRootSign)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    const struct
+    {
+        const char* expression;
+        const char* read;
+    } cases[] = {{"sqrt(5)", "\xE2\x88\x9A"
+                             "5"},
+                 {"3*sqrt(2*x)", "3\xE2\x88\x9A"
+                                 "2x"},
+                 {"root(3,8)", "3\xE2\x88\x9A"
+                               "8"}};
+    for (const auto& c : cases) {
+        const QString text = pageText([&c](QPainter& painter) {
+            MExpression expression(c.expression);
+            MExtent out;
+            int position[2] = {720, -1440};
+            expression.render(out, &painter, position, false);
+        });
+        EXPECT_EQ(text.simplified().remove(QLatin1Char(' ')).toStdString(), c.read) << c.expression;
+    }
 }
 
 TEST(PdfSymbols, TextTakenFromThePageIsUnicode)
@@ -73,6 +123,12 @@ TEST(PdfSymbols, TextTakenFromThePageIsUnicode)
     EXPECT_TRUE(letters.contains(QString::fromUtf8("3\xC3\x97"
                                                    "4\xC3\xB7"
                                                    "2\xE2\x89\xA4\xCF\x80\xCE\xB8")))
+        << text.toStdString();
+    // The centred dot copies as itself, not as a times sign, and the radical
+    // as the square-root sign.
+    EXPECT_TRUE(letters.contains(QString::fromUtf8("5\xE2\x8B\x85"
+                                                   "6\xE2\x88\x9A"
+                                                   "7")))
         << text.toStdString();
     EXPECT_FALSE(text.contains(QChar(0xB4))) << "no acute accent for the times sign";
 
