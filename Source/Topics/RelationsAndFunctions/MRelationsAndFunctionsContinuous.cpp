@@ -147,21 +147,25 @@ MRelationsAndFunctionsContinuousZtGenerator::MRelationsAndFunctionsContinuousZtG
 
 MRelationsContinuousDomainRangeZtGenerator::MRelationsContinuousDomainRangeZtGenerator()
 {
-    const qint32 preset[] = {3, 1, 1, 1, 1, 1};
-    for (int i = 0; i < 6; ++i)
-        storedOptions[static_cast<size_t>(i)] = preset[i];
-    storedOptions[Opt::complexity] = 1;
-    optionsToDialog();
+    applyPreset({{Opt::domainRangeExtent, 3},
+                 {Opt::shapeLine, 1},
+                 {Opt::shapeAbsoluteValue, 1},
+                 {Opt::shapeParabola, 1},
+                 {Opt::shapeEllipse, 1},
+                 {Opt::shapeZigZag, 1},
+                 {Opt::complexity, 1}});
     setDirectionsAndTitle();
 }
 
 MRelationsContinuousVLTZtGenerator::MRelationsContinuousVLTZtGenerator()
 {
-    const qint32 preset[] = {2, 1, 1, 1, 0, 0};
-    for (int i = 0; i < 6; ++i)
-        storedOptions[static_cast<size_t>(i)] = preset[i];
-    storedOptions[Opt::complexity] = 0;
-    optionsToDialog();
+    applyPreset({{Opt::domainRangeExtent, 2},
+                 {Opt::shapeLine, 1},
+                 {Opt::shapeAbsoluteValue, 1},
+                 {Opt::shapeParabola, 1},
+                 {Opt::shapeEllipse, 0},
+                 {Opt::shapeZigZag, 0},
+                 {Opt::complexity, 0}});
     setDirectionsAndTitle();
 }
 

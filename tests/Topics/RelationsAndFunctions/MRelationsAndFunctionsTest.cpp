@@ -324,25 +324,55 @@ TEST_F(Discrete, StoredFormKeepsItsFieldOrder)
     EXPECT_EQ(tail.toHex(), expected.toHex());
 }
 
-TEST_F(Discrete, StoredPairCountOutsideTheDialogIsClamped)
+const char* const kDiscreteClasses[] = {"MRelationsAndFunctionsZtGenerator",
+                                        "MRelationsDomainRangeZtGenerator", "MRelationsVLTZtGenerator"};
+
+// A stored pair count the dialog cannot give falls back to the class's own
+// count: 8 for the vertical-line-test preset, 5 for the others.
+TEST_F(Discrete, StoredPairCountOutsideTheDialogFallsBackToTheClassCount)
 {
-    const QByteArray stored = storeSet(*set);
-    struct Case
-    {
-        const char* text;
-        int count;
-    } cases[] = {{"12", 8}, {"1000000", 8}, {"3", 4}, {"-5", 4}, {"abc", 5}, {"", 5}};
-    for (const Case& c : cases) {
+    for (const char* name : kDiscreteClasses) {
+        auto own = make(name);
+        const int count = own->options->value(O::pairCount);
+        const QByteArray stored = storeSet(*own);
+        for (const char* text : {"12", "1000000", "3", "-5", "abc", ""}) {
+            WarningCatcher warnings;
+            std::unique_ptr<MGenerator> loaded = loadSet(name, withPairCountText(stored, QByteArray(text)));
+            ASSERT_TRUE(loaded) << name << " " << text;
+            auto* topic = static_cast<G*>(loaded.get());
+            EXPECT_EQ(topic->options->value(O::pairCount), count) << name << " " << text;
+            EXPECT_TRUE(warnings.contains("pairCountText")) << text;
+            seedRandom(1);
+            std::unique_ptr<MQuestion> q(topic->generateQuestion());
+            EXPECT_TRUE(q) << text;
+        }
+    }
+}
+
+// A record with no task, which the dialog never writes, is loaded with
+// "Determine domain and range" checked, as the dialog would, and a log line;
+// its set then gets its questions.
+TEST_F(Discrete, StoredRecordWithoutATaskIsRepaired)
+{
+    for (const char* name : kDiscreteClasses) {
+        auto own = make(name);
+        for (int task = O::representAsTable; task <= O::determineIfFunction; ++task)
+            own->options->setValue(task, 0);
+        own->dialogToOptions();
         WarningCatcher warnings;
-        std::unique_ptr<MGenerator> loaded =
-            loadSet("MRelationsAndFunctionsZtGenerator", withPairCountText(stored, QByteArray(c.text)));
-        ASSERT_TRUE(loaded) << c.text;
+        std::unique_ptr<MGenerator> loaded = loadSet(name, storeSet(*own));
+        ASSERT_TRUE(loaded) << name;
         auto* topic = static_cast<G*>(loaded.get());
-        EXPECT_EQ(topic->options->value(O::pairCount), c.count) << c.text;
-        EXPECT_TRUE(warnings.contains("pairCountText")) << c.text;
-        seedRandom(1);
-        std::unique_ptr<MQuestion> q(topic->generateQuestion());
-        EXPECT_TRUE(q) << c.text;
+        for (int task = O::representAsTable; task <= O::determineIfFunction; ++task)
+            EXPECT_EQ(topic->storedOptions[static_cast<size_t>(task)],
+                      task == O::determineDomainAndRange ? 1 : 0)
+                << name << " task " << task;
+        EXPECT_EQ(topic->options->values, topic->storedOptions);
+        EXPECT_TRUE(warnings.contains("leave nothing to generate")) << name;
+        seedRandom(3);
+        std::unique_ptr<MQuestion> q(topic->makeQuestion());
+        ASSERT_TRUE(q) << name;
+        EXPECT_GE(static_cast<MExpQuestion*>(q.get())->choiceList(0).plainText().find("Domain: "), 0) << name;
     }
 }
 
