@@ -15,6 +15,7 @@
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Printable/MMathObject.h"
 #include "Common/Printable/MSolutionSet.h"
+#include "Topics/AnswerOracleSolve.h"
 #include "Topics/RelationsAndFunctions/MMappingDiagram.h"
 #include "Topics/RelationsAndFunctions/MRelationsAndFunctions.h"
 #include "Topics/TopicTestSupport.h"
@@ -213,6 +214,33 @@ TEST_F(Discrete, FunctionTestOffersTheTwoSentences)
         }
         EXPECT_EQ(yesCount, 1);
         EXPECT_EQ(noCount, 1);
+    }
+}
+
+// A graph answer is a small plane moved to sit beside its text; its points,
+// the table or diagram beside it and the statements still show the given
+// relation in the key alone, with and without a blank graph to draw on.
+TEST_F(Discrete, GraphAnswersShowTheRelation)
+{
+    set->options->freeResponseIndex = 1;
+    for (int blank : {0, 1}) {
+        for (int beside : {O::representAsTable, O::representAsMappingDiagram, O::determineDomainAndRange}) {
+            onlyTask(O::representAsGraph);
+            set->options->setValue(beside, 1);
+            set->options->setValue(O::determineIfFunction, 1);
+            set->options->setValue(O::given, O::givenPairs);
+            set->options->setValue(O::provideBlankGraph, blank);
+            for (int seed = 0; seed < 10; ++seed) {
+                seedRandom(static_cast<unsigned int>(seed));
+                std::unique_ptr<MQuestion> made(set->makeQuestion());
+                auto* q = dynamic_cast<MExpQuestion*>(made.get());
+                ASSERT_TRUE(q);
+                for (int i = 0; i < q->numChoices; ++i)
+                    EXPECT_EQ(oracle::checkPairRelation(*q, i) == oracle::Verdict::answers,
+                              i == q->correctChoice())
+                        << "task " << beside << " seed " << seed << " choice " << i;
+            }
+        }
     }
 }
 
