@@ -419,11 +419,17 @@ MMathList MSystemOfThreeGenerator::singularAnswer() const
         augmented.setEntry(i + 1, 4, simplified(m_k[i]));
     }
     const MMatrix reduced = augmented.rowReduced(MExpression::opFactor);
+    // Decimal constants reduce with rounding: what is left of a constant
+    // that cancels is tiny beside the constants themselves.
+    double scale = 1.0;
+    for (const MExpression& k : m_k)
+        scale = std::max(scale, std::fabs(valueOf(k)));
+    const auto isZero = [scale](double v) { return std::fabs(v) <= 1e-9 * scale; };
     for (int i = 1; i <= 3; ++i) {
         bool zeroRow = true;
         for (int j = 1; j <= 3; ++j)
-            zeroRow = zeroRow && valueOf(*reduced.entry(i, j)) == 0;
-        if (zeroRow && valueOf(*reduced.entry(i, 4)) != 0)
+            zeroRow = zeroRow && isZero(valueOf(*reduced.entry(i, j)));
+        if (zeroRow && !isZero(valueOf(*reduced.entry(i, 4))))
             return MMathList(MMathObject("No solution"));
     }
     return MMathList(MMathObject("Infinitely many solutions"));
