@@ -101,10 +101,15 @@ TEST_F(SystemOfThree, XOnlyAsksForX)
 // Without differentiating a singular system is answered "No unique
 // solution"; with it and decimal answers, which reduce with rounding, "No
 // solution" only when its constants do not fit, as the shown equations say.
+// Singular systems, rare among random coefficients up to 50, are made at
+// the largest size with fraction answers by elimination and substitution.
 TEST_F(SystemOfThree, SingularSystemsAnswerWithTexts)
 {
-    for (const std::vector<qint32>& options :
-         {std::vector<qint32>{1, 3, 0, 3, 3, 0, 0, 0, 0, 0}, {1, 10, 2, 0, 3, 2, 0, 1, 1, 1}}) {
+    for (const std::vector<qint32>& options : {std::vector<qint32>{1, 3, 0, 3, 3, 0, 0, 0, 0, 0},
+                                               {1, 10, 2, 0, 3, 2, 0, 1, 1, 1},
+                                               {1, 10, 1, 0, 1, 0, 0, 1, 0, 0},
+                                               {1, 10, 1, 0, 2, 1, 0, 1, 0, 1},
+                                               {1, 10, 1, 1, 1, 1, 0, 1, 0, 1}}) {
         use(options);
         const bool differentiate = options[G::optDifferentiate] != 0;
         int singular = 0;
@@ -122,7 +127,7 @@ TEST_F(SystemOfThree, SingularSystemsAnswerWithTexts)
                 << seed << ": " << key;
         }
         EXPECT_GT(singular, 10);
-        if (!differentiate) {
+        if (options[G::optMethod] == G::anyMethod) {
             EXPECT_EQ(set->description, CString("Solving Systems of Three Equations with Any Method"));
         }
     }
