@@ -266,6 +266,11 @@ public:
         return out;
     }
     const std::vector<qint32>& values() const { return m_classic ? m_classic->options : m_modern->values; }
+    // What generation reads: the dialog's working copy.
+    std::vector<qint32>& workingCopy()
+    {
+        return m_classic ? m_classic->classicDialog()->values : m_modern->values;
+    }
     void set(size_t i, qint32 value)
     {
         if (m_classic) {
@@ -334,15 +339,17 @@ TEST_P(AllTopics, StoredOptionsTheDialogCannotGiveFallBackToDefaults)
 
 TEST_P(AllTopics, WorkingCopyOutOfRangeNeverHangs)
 {
-    auto* classic = dynamic_cast<MClassicFrame*>(set.get());
-    if (!classic)
-        GTEST_SKIP() << "not a classic topic";
-    const MOptionTable& table = classic->optionTable();
-    for (int i = 0; i < table.count; ++i) {
-        std::vector<qint32>& values = classic->classicDialog()->values;
+    OptionRecord record(*set);
+    if (!record.isKnown())
+        GTEST_SKIP() << "neither a classic nor a modern topic";
+    const std::vector<StoredOption> fields = record.fields();
+    std::vector<qint32>& values = record.workingCopy();
+    for (size_t i = 0; i < fields.size(); ++i) {
         const std::vector<qint32> kept = values;
-        for (qint32 bad : {table.fields[i].maximum + 7, table.fields[i].minimum - 7}) {
-            values[static_cast<size_t>(i)] = bad;
+        for (qint64 bad : {qint64(fields[i].maximum) + 7, qint64(fields[i].minimum) - 7}) {
+            if (bad < std::numeric_limits<qint32>::min() || bad > std::numeric_limits<qint32>::max())
+                continue;
+            values[i] = static_cast<qint32>(bad);
             seedRandom(5u + static_cast<unsigned int>(i));
             delete set->generateQuestion();
         }
