@@ -51,6 +51,8 @@ public:
     bool flag(int option) const { return value(option) != 0; }
     void setValue(int option, qint32 value);
 
+    const MModernTable& table() const { return m_table; }
+
     // The working copy that generation reads, in table order.
     std::vector<qint32> values;
 

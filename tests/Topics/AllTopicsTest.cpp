@@ -30,6 +30,7 @@
 #include "Common/Toolkit/MDrawingHelpers.h"
 #include "Topics/TopicTestSupport.h"
 #include "Topics/MClassicTopic.h"
+#include "Topics/MModernTopic.h"
 #include "Topics/MTopicRegistration.h"
 
 namespace {
@@ -227,40 +228,110 @@ TEST_P(AllTopics, OptionsSurviveTheDialog)
     }
 }
 
+// One stored option of a set: the range its control gives, whether it is
+// stored as a byte, and the value the set holds.
+struct StoredOption
+{
+    const char* name;
+    qint32 minimum;
+    qint32 maximum;
+    bool isByte;
+};
+
+// The options of a classic or modern set, reached alike: for a modern set
+// through its dialog, which is where the set takes them from.
+class OptionRecord
+{
+public:
+    explicit OptionRecord(MGenerator& set)
+        : m_set(set), m_classic(dynamic_cast<MClassicFrame*>(&set)),
+          m_modern(m_classic ? nullptr : dynamic_cast<MModernOptions*>(set.optionsDialog))
+    {
+    }
+    bool isKnown() const { return m_classic || m_modern; }
+    std::vector<StoredOption> fields() const
+    {
+        std::vector<StoredOption> out;
+        if (m_classic) {
+            const MOptionTable& t = m_classic->optionTable();
+            for (int i = 0; i < t.count; ++i)
+                out.push_back({t.fields[i].name, t.fields[i].minimum, t.fields[i].maximum,
+                               t.fields[i].kind == MFieldKind::byte});
+        } else {
+            const MModernTable& t = m_modern->table();
+            for (int i = 0; i < t.count; ++i)
+                out.push_back(
+                    {t.fields[i].name, t.fields[i].minimum, t.fields[i].maximum, t.fields[i].isFlag});
+        }
+        return out;
+    }
+    const std::vector<qint32>& values() const { return m_classic ? m_classic->options : m_modern->values; }
+    // What generation reads: the dialog's working copy.
+    std::vector<qint32>& workingCopy()
+    {
+        return m_classic ? m_classic->classicDialog()->values : m_modern->values;
+    }
+    void set(size_t i, qint32 value)
+    {
+        if (m_classic) {
+            m_classic->options[i] = value;
+            return;
+        }
+        m_modern->values[i] = value;
+        m_set.dialogToOptions();
+    }
+    // The options the loaded set generates with; for a classic set its
+    // dialog holds the same.
+    std::vector<qint32> loadedValues(MGenerator& loaded) const
+    {
+        if (auto* classic = dynamic_cast<MClassicFrame*>(&loaded)) {
+            EXPECT_EQ(classic->classicDialog()->values, classic->options);
+            return classic->options;
+        }
+        return dynamic_cast<MModernOptions&>(*loaded.optionsDialog).values;
+    }
+
+private:
+    MGenerator& m_set;
+    MClassicFrame* m_classic;
+    MModernOptions* m_modern;
+};
+
 // The fall-back of a stored value is the class's own default: a preset class
 // falls back to its values, read here from a fresh object.
 TEST_P(AllTopics, StoredOptionsTheDialogCannotGiveFallBackToDefaults)
 {
-    auto* classic = dynamic_cast<MClassicFrame*>(set.get());
-    if (!classic)
-        GTEST_SKIP() << "not a classic topic";
+    OptionRecord record(*set);
+    if (!record.isKnown())
+        GTEST_SKIP() << "neither a classic nor a modern topic";
     std::unique_ptr<MGenerator> fresh = createTopic(GetParam());
-    const std::vector<qint32> defaults = dynamic_cast<MClassicFrame&>(*fresh).options;
-    EXPECT_EQ(classic->defaultOptions(), defaults);
-    const MOptionTable& table = classic->optionTable();
-    for (int i = 0; i < table.count; ++i) {
-        const MOptionField& field = table.fields[i];
-        const qint32 fallback = defaults[static_cast<size_t>(i)];
+    const std::vector<qint32> defaults = OptionRecord(*fresh).values();
+    if (auto* classic = dynamic_cast<MClassicFrame*>(set.get())) {
+        EXPECT_EQ(classic->defaultOptions(), defaults);
+    }
+    const std::vector<StoredOption> fields = record.fields();
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const StoredOption& field = fields[i];
+        const qint32 fallback = defaults[i];
         for (qint64 outside : {qint64(field.minimum) - 1, qint64(field.maximum) + 1}) {
             // A field that takes any int has no value outside its range.
             if (outside < std::numeric_limits<qint32>::min() || outside > std::numeric_limits<qint32>::max())
                 continue;
             const auto bad = static_cast<qint32>(outside);
             SCOPED_TRACE(testing::Message() << "option " << i << " = " << bad);
-            classic->options[static_cast<size_t>(i)] = bad;
+            record.set(i, bad);
             const QByteArray stored = storeSet(*set);
-            classic->options[static_cast<size_t>(i)] = fallback;
+            record.set(i, fallback);
             WarningCatcher warnings;
             std::unique_ptr<MGenerator> loaded = loadSet(GetParam(), stored);
             ASSERT_TRUE(loaded);
-            auto* topic = dynamic_cast<MClassicFrame*>(loaded.get());
-            EXPECT_EQ(topic->classicDialog()->values, topic->options);
+            const std::vector<qint32> values = record.loadedValues(*loaded);
             // A byte stores only 0 or 1: any other value is stored as on.
-            if (field.kind == MFieldKind::byte) {
-                EXPECT_EQ(topic->options[static_cast<size_t>(i)], 1);
+            if (field.isByte) {
+                EXPECT_EQ(values[i], 1);
                 continue;
             }
-            EXPECT_EQ(topic->options[static_cast<size_t>(i)], fallback);
+            EXPECT_EQ(values[i], fallback);
             EXPECT_TRUE(warnings.contains(QString::fromLatin1(field.name)));
         }
     }
@@ -268,15 +339,17 @@ TEST_P(AllTopics, StoredOptionsTheDialogCannotGiveFallBackToDefaults)
 
 TEST_P(AllTopics, WorkingCopyOutOfRangeNeverHangs)
 {
-    auto* classic = dynamic_cast<MClassicFrame*>(set.get());
-    if (!classic)
-        GTEST_SKIP() << "not a classic topic";
-    const MOptionTable& table = classic->optionTable();
-    for (int i = 0; i < table.count; ++i) {
-        std::vector<qint32>& values = classic->classicDialog()->values;
+    OptionRecord record(*set);
+    if (!record.isKnown())
+        GTEST_SKIP() << "neither a classic nor a modern topic";
+    const std::vector<StoredOption> fields = record.fields();
+    std::vector<qint32>& values = record.workingCopy();
+    for (size_t i = 0; i < fields.size(); ++i) {
         const std::vector<qint32> kept = values;
-        for (qint32 bad : {table.fields[i].maximum + 7, table.fields[i].minimum - 7}) {
-            values[static_cast<size_t>(i)] = bad;
+        for (qint64 bad : {qint64(fields[i].maximum) + 7, qint64(fields[i].minimum) - 7}) {
+            if (bad < std::numeric_limits<qint32>::min() || bad > std::numeric_limits<qint32>::max())
+                continue;
+            values[i] = static_cast<qint32>(bad);
             seedRandom(5u + static_cast<unsigned int>(i));
             delete set->generateQuestion();
         }

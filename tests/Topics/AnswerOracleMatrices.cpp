@@ -86,10 +86,24 @@ bool readSystem(const MMathList& body, LinearSystem& out)
 }
 
 // The solution by Cramer's rule in doubles; false when the determinant is 0.
+// The size of a determinant of these rows at most (Hadamard's bound), which
+// scales the rounding left in one computed by elimination.
+double determinantScale(const RealMatrix& a)
+{
+    double scale = 1.0;
+    for (const std::vector<double>& row : a) {
+        double sum = 0.0;
+        for (double v : row)
+            sum += v * v;
+        scale *= std::max(1.0, std::sqrt(sum));
+    }
+    return scale;
+}
+
 bool cramerSolution(const LinearSystem& s, std::vector<double>& out)
 {
     const double d = eliminationDeterminant(s.coefficients);
-    if (std::fabs(d) < 1e-9)
+    if (std::fabs(d) < 1e-12 * determinantScale(s.coefficients))
         return false;
     out.clear();
     for (size_t j = 0; j < s.letters.size(); ++j) {

@@ -9,6 +9,8 @@
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
 #include "Common/Geometry/MLabel.h"
+#include "Common/Geometry/MLineSegment.h"
+#include "Common/Geometry/MSimpleLineSegment.h"
 #include "Common/Geometry/MPointElement.h"
 #include "Common/Geometry/MShape.h"
 #include "Common/Graphs/MGeometryGraph.h"
@@ -39,15 +41,42 @@ double onGrid(double v)
     return std::round(v * 1e6) / 1e6;
 }
 
+// Where the axes cross, in drawing units: the drawing origin, unless the
+// plane was moved as a whole (a plane set beside text is moved so that its
+// top meets the text's ascent).
+bool axisStart(const MGeometryGraph& plane, const char* axis, MPoint& start)
+{
+    const MGeometryElement* found = plane.findByName(plane.name() + CString(axis));
+    if (const auto* line = dynamic_cast<const MSimpleLineSegment*>(found)) {
+        start = line->startPoint();
+        return true;
+    }
+    if (const auto* group = dynamic_cast<const MLineSegment*>(found)) {
+        start = group->startPoint();
+        return true;
+    }
+    return false;
+}
+
+MPoint axesCrossing(const MGeometryGraph& plane)
+{
+    MPoint onX;
+    MPoint onY;
+    if (!axisStart(plane, " X-Axis", onX) || !axisStart(plane, " Y-Axis", onY))
+        return MPoint(0, 0);
+    return MPoint(onY.x, onX.y);
+}
+
 // The pairs plotted as points on a plane.
 bool readPlottedPairs(const MMathObject& item, std::vector<double>& xs, std::vector<double>& ys)
 {
     const auto* plane = dynamic_cast<const MGeometryGraph*>(item.payload<MShape>());
     if (!plane)
         return false;
+    const MPoint origin = axesCrossing(*plane);
     for (const MGeometryElement* leaf : plane->leaves()) {
         if (const auto* dot = dynamic_cast<const MPointElement*>(leaf)) {
-            MPoint at = dot->point();
+            MPoint at(dot->point().x - origin.x, dot->point().y - origin.y);
             const MPoint p = plane->toGraphPoint(at);
             xs.push_back(onGrid(p.x));
             ys.push_back(onGrid(p.y));

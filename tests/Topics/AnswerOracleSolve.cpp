@@ -213,9 +213,13 @@ bool agreeAt(const Predicate& a, const Predicate& b, std::vector<double> points)
 {
     points.push_back(0.0);
     std::vector<double> probes{-1e4, 1e4, 0.5, -0.5};
+    // The offsets grow with the point: beside a large critical point both
+    // sides of a relation differ little against their size (0.01x = 8.3 at
+    // 830), and a probe much closer than that reads as on the boundary.
     for (double p : points) {
+        const double scale = std::max(1.0, std::fabs(p));
         for (double d : {0.0, 1e-4, -1e-4, 0.37, -0.37})
-            probes.push_back(p + d);
+            probes.push_back(p + d * scale);
     }
     return std::all_of(probes.begin(), probes.end(), [&](double x) { return a(x) == b(x); });
 }

@@ -268,6 +268,22 @@ bool MCramersRuleGenerator::hasEqualEquations() const
     return false;
 }
 
+bool MCramersRuleGenerator::leavesOutATerm() const
+{
+    const int n = size();
+    for (int i = 0; i < n; ++i) {
+        bool rowEmpty = true;
+        bool columnEmpty = true;
+        for (int j = 0; j < n; ++j) {
+            rowEmpty = rowEmpty && a(i, j) == 0;
+            columnEmpty = columnEmpty && a(j, i) == 0;
+        }
+        if (rowEmpty || columnEmpty)
+            return true;
+    }
+    return false;
+}
+
 MMathList MCramersRuleGenerator::buildEquations() const
 {
     MVerticalList lines;
@@ -366,7 +382,7 @@ bool MCramersRuleGenerator::drawSystem(MMathList& body, MMathList& answer, qint3
         bool shaped = false;
         for (int draws = 0; draws < 200 && !shaped; ++draws) {
             chooseCoefficients(m);
-            shaped = (coefficientDeterminant() == 0) == singular;
+            shaped = (coefficientDeterminant() == 0) == singular && !leavesOutATerm();
         }
         if (!shaped || !computeConstants(m) || (option(optXOnly) == 1 && givesXDirectly()))
             continue;

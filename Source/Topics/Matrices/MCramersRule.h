@@ -82,6 +82,9 @@ private:
     int coefficientDeterminant() const;
     bool givesXDirectly() const;
     bool hasEqualEquations() const;
+    // Whether an equation has no variable (0 = c) or a variable is in no
+    // equation.
+    bool leavesOutATerm() const;
     bool drawSystem(MMathList& body, MMathList& answer, qint32 signature[6]);
     MMathList buildEquations() const;
     MMathList solutionShape() const;

@@ -102,17 +102,17 @@ MBinomialTheoremOptions::~MBinomialTheoremOptions() = default;
 
 void MBinomialTheoremOptions::setEasyOptions()
 {
-    writePreset(*this, {0, 1, 0, 0, 0, 0, G::findCoefficient});
+    writePreset(*this, {2, 3, 0, 0, 0, 0, G::findCoefficient});
 }
 
 void MBinomialTheoremOptions::setMediumOptions()
 {
-    writePreset(*this, {0, 0, 1, 1, 1, 1, G::findExpansion});
+    writePreset(*this, {2, 2, 1, 1, 1, 1, G::findExpansion});
 }
 
 void MBinomialTheoremOptions::setHardOptions()
 {
-    writePreset(*this, {0, 1, 2, 2, 1, 2, G::findExpansion});
+    writePreset(*this, {2, 3, 2, 2, 1, 2, G::findExpansion});
 }
 
 void MBinomialTheoremOptions::OnCbnSelChangeMinDegree()

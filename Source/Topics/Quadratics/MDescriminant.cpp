@@ -4,6 +4,7 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MGeneratorSettings.h"
+#include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Printable/MEquation.h"
 #include "Common/Printable/MMathList.h"
@@ -92,6 +93,50 @@ bool fitsTarget(int target, long long d)
     }
 }
 
+// The equations with one real solution within the bound are k(sx + t)^2
+// expanded: a = ks^2, b = 2kst, c = kt^2 with s > 0, t != 0 and s, t coprime;
+// each such equation has exactly one such form. Calls visit for each (s, t)
+// with the largest |k| the bound leaves.
+template <class Visit> void forEachDoubleRootForm(int bound, Visit visit)
+{
+    for (int s = 1; s * s <= bound; ++s) {
+        for (int t = 1; t * t <= bound; ++t) {
+            if (gcd(s, t) != 1)
+                continue;
+            const int largest = std::min({bound / (s * s), bound / (t * t), bound / (2 * s * t)});
+            if (largest > 0 && !visit(s, t, largest))
+                return;
+        }
+    }
+}
+
+// One of the equations with one real solution, every one within the bound
+// equally likely, as a draw of the three coefficients until b^2 = 4ac would
+// give them; built directly since at the larger bounds hardly one draw in
+// ten thousand has that discriminant.
+void drawDoubleRoot(int bound, int& a, int& b, int& c)
+{
+    int count = 0;
+    forEachDoubleRootForm(bound, [&count](int, int, int largest) {
+        count += 4 * largest;
+        return true;
+    });
+    int pick = randomInt(0, count - 1);
+    forEachDoubleRootForm(bound, [&](int s, int t, int largest) {
+        if (pick >= 4 * largest) {
+            pick -= 4 * largest;
+            return true;
+        }
+        // Four signs for each size of k: the sign of k and the sign of t.
+        const int k = (pick / 4 + 1) * (pick % 2 == 0 ? 1 : -1);
+        const int signedT = pick % 4 < 2 ? t : -t;
+        a = k * s * s;
+        b = 2 * k * s * signedT;
+        c = k * signedT * signedT;
+        return false;
+    });
+}
+
 } // namespace
 
 MDescriminantOptions::MDescriminantOptions(QWidget* parent)
@@ -177,6 +222,10 @@ bool MDescriminantGenerator::drawQuadratic()
 {
     variable = randomVariable();
     const int goal = target();
+    if (goal == oneReal) {
+        drawDoubleRoot(numberSizeBound(option(optNumberSize)), a, b, c);
+        return true;
+    }
     for (int tries = 0; tries < maxRedraws; ++tries) {
         drawCoefficients(a, b, c);
         if ((b != 0 || c != 0) && fitsTarget(goal, discriminantOf(a, b, c)))

@@ -136,8 +136,9 @@ void MRelationsAndFunctionsZtOptions::exchangeOptions(MDataExchange& dx)
     CString text;
     text.format("%i", value(pairCount));
     exchangeComboText(dx, ui->comboBoxNumOrderedPairs, text);
-    if (dx.saving())
-        setValue(pairCount, MRelationsAndFunctionsZtGenerator::pairCountFromText(text));
+    int count = 0;
+    if (dx.saving() && MRelationsAndFunctionsZtGenerator::pairCountFromText(text, count))
+        setValue(pairCount, count);
 }
 
 void MRelationsAndFunctionsZtOptions::setEasyOptions()
@@ -214,41 +215,40 @@ MRelationsAndFunctionsZtGenerator::MRelationsAndFunctionsZtGenerator()
 
 MRelationsDomainRangeZtGenerator::MRelationsDomainRangeZtGenerator()
 {
-    const std::pair<int, qint32> preset[] = {
-        {Opt::given, Opt::givenGraph}, {Opt::pairCount, 5},
-        {Opt::representAsTable, 0},    {Opt::representAsPairs, 0},
-        {Opt::representAsGraph, 0},    {Opt::representAsMappingDiagram, 0},
-        {Opt::provideBlankGraph, 0},   {Opt::determineDomainAndRange, 1},
-        {Opt::determineIfFunction, 0}};
-    for (const auto& entry : preset)
-        storedOptions[static_cast<size_t>(entry.first)] = entry.second;
-    optionsToDialog();
+    applyPreset({{Opt::given, Opt::givenGraph},
+                 {Opt::pairCount, 5},
+                 {Opt::representAsTable, 0},
+                 {Opt::representAsPairs, 0},
+                 {Opt::representAsGraph, 0},
+                 {Opt::representAsMappingDiagram, 0},
+                 {Opt::provideBlankGraph, 0},
+                 {Opt::determineDomainAndRange, 1},
+                 {Opt::determineIfFunction, 0}});
     setDirectionsAndTitle();
 }
 
 MRelationsVLTZtGenerator::MRelationsVLTZtGenerator()
 {
-    const std::pair<int, qint32> preset[] = {
-        {Opt::given, Opt::givenGraph}, {Opt::pairCount, 8},
-        {Opt::representAsTable, 0},    {Opt::representAsPairs, 0},
-        {Opt::representAsGraph, 0},    {Opt::representAsMappingDiagram, 0},
-        {Opt::provideBlankGraph, 0},   {Opt::determineDomainAndRange, 0},
-        {Opt::determineIfFunction, 1}};
-    for (const auto& entry : preset)
-        storedOptions[static_cast<size_t>(entry.first)] = entry.second;
-    optionsToDialog();
+    applyPreset({{Opt::given, Opt::givenGraph},
+                 {Opt::pairCount, 8},
+                 {Opt::representAsTable, 0},
+                 {Opt::representAsPairs, 0},
+                 {Opt::representAsGraph, 0},
+                 {Opt::representAsMappingDiagram, 0},
+                 {Opt::provideBlankGraph, 0},
+                 {Opt::determineDomainAndRange, 0},
+                 {Opt::determineIfFunction, 1}});
     setDirectionsAndTitle();
 }
 
-int MRelationsAndFunctionsZtGenerator::pairCountFromText(const CString& text, bool* wasInRange)
+bool MRelationsAndFunctionsZtGenerator::pairCountFromText(const CString& text, int& count)
 {
     bool isNumber = false;
     const int value = text.toQString().trimmed().toInt(&isNumber);
-    if (wasInRange)
-        *wasInRange = isNumber && value >= minPairs && value <= maxPairs;
-    if (!isNumber)
-        return kFields[O::pairCount].defaultValue;
-    return clampPairCount(value);
+    if (!isNumber || value < minPairs || value > maxPairs)
+        return false;
+    count = value;
+    return true;
 }
 
 int MRelationsAndFunctionsZtGenerator::clampPairCount(int count)
@@ -279,6 +279,9 @@ void MRelationsAndFunctionsZtGenerator::serialize(CArchive& ar)
     }
 }
 
+// A value the dialog cannot give becomes the class's own default (a preset
+// class's value), with a log line; then a record that leaves no task is
+// repaired as the dialog would.
 void MRelationsAndFunctionsZtGenerator::loadOptions(CArchive& ar)
 {
     // Kept as a string: className() gives a copy, which would be gone after
@@ -291,19 +294,22 @@ void MRelationsAndFunctionsZtGenerator::loadOptions(CArchive& ar)
     ar.checkAvailable(4 + 4 + 1 + 2 + 4 + 6);
     qint32 type = 0;
     ar >> type;
+    const std::vector<qint32>& defaults = defaultOptions();
     std::vector<qint32> loaded = storedOptions;
     for (int option : kStoredOrder) {
         const MModernField& field = kFields[option];
+        const qint32 fallback = defaults[static_cast<size_t>(option)];
         qint32 value = 0;
         if (option == Opt::pairCount) {
             CString text;
             ar >> text;
-            bool inRange = false;
-            value = pairCountFromText(text, &inRange);
-            if (!inRange)
+            int count = 0;
+            if (!pairCountFromText(text, count)) {
                 qWarning("%s: stored option \"%s\" is \"%s\", which the options dialog cannot give; using %i",
-                         name, field.name, text.constData(), value);
-            loaded[static_cast<size_t>(option)] = value;
+                         name, field.name, text.constData(), fallback);
+                count = fallback;
+            }
+            loaded[static_cast<size_t>(option)] = count;
             continue;
         }
         if (field.isFlag) {
@@ -312,12 +318,7 @@ void MRelationsAndFunctionsZtGenerator::loadOptions(CArchive& ar)
             value = on ? 1 : 0;
         } else {
             ar >> value;
-        }
-        if (value < field.minimum || value > field.maximum) {
-            qWarning(
-                "%s: stored option \"%s\" has the value %i, which the options dialog cannot give; using %i",
-                name, field.name, value, field.defaultValue);
-            value = field.defaultValue;
+            value = checkedStoredOption(name, field.name, value, fallback, field.minimum, field.maximum);
         }
         loaded[static_cast<size_t>(option)] = value;
     }
@@ -328,7 +329,18 @@ void MRelationsAndFunctionsZtGenerator::loadOptions(CArchive& ar)
         type = 0;
     }
     multipleChoice = type;
+    if (repairOptions(loaded))
+        reportRepairedOptions(name);
     storedOptions = loaded;
+}
+
+// The dialog checks "Determine domain and range" when no task is checked.
+bool MRelationsAndFunctionsZtGenerator::repairOptions(std::vector<qint32>& values) const
+{
+    if (anyOptionSet(values, Opt::representAsTable, Opt::determineIfFunction))
+        return false;
+    values[static_cast<size_t>(Opt::determineDomainAndRange)] = 1;
+    return true;
 }
 
 void MRelationsAndFunctionsZtGenerator::setDirectionsAndTitle()
@@ -594,7 +606,8 @@ void MRelationsAndFunctionsZtGenerator::buildGraphAnswer(MMathList& work, const 
         work.setFontSize(kLabelFontSize);
         MMathList label(work);
         label.useAnswerColors();
-        answerPlane->addElement(new MLabel(label, MPoint(1840, 1440), MLabel::alignLeft | MLabel::alignTop, CString()));
+        answerPlane->addElement(
+            new MLabel(label, MPoint(1840, 1440), MLabel::alignLeft | MLabel::alignTop, CString()));
         answerPlane->setColorRecursive(kAnswerColour, MShape::noColour, true);
         current->setAnswerShape(answerPlane.release());
     }

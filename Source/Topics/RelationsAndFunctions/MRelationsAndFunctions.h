@@ -78,9 +78,10 @@ public:
     void buildQuestion(bool forWrongChoice) override;
     void setDirectionsAndTitle() override;
 
-    // The pair count of a stored or typed text, kept within what the pair
-    // array and the dialog allow; text that is not a number gives the default.
-    static int pairCountFromText(const CString& text, bool* wasInRange = nullptr);
+    // The pair count a stored or chosen text names; false when it is not a
+    // count the dialog offers (4 to 8).
+    static bool pairCountFromText(const CString& text, int& count);
+    // A working copy's count kept within what the pair array and the dialog allow.
     static int clampPairCount(int count);
 
     void fillMappingDiagram(MMappingDiagram& diagram, const MOrderedPair* pairs, int n) const;
@@ -90,6 +91,9 @@ public:
     // are built mostly from these pairs.
     MOrderedPair storedPairs[pairCapacity];
     bool isFunction = false;
+
+protected:
+    bool repairOptions(std::vector<qint32>& values) const override;
 
 private:
     void loadOptions(CArchive& ar);

@@ -1,5 +1,7 @@
 #include "Topics/RelationsAndFunctions/MRelationsAndFunctionsContinuous.h"
 
+#include <algorithm>
+
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MGeneratorSettings.h"
 #include "Common/Geometry/MPointElement.h"
@@ -147,21 +149,25 @@ MRelationsAndFunctionsContinuousZtGenerator::MRelationsAndFunctionsContinuousZtG
 
 MRelationsContinuousDomainRangeZtGenerator::MRelationsContinuousDomainRangeZtGenerator()
 {
-    const qint32 preset[] = {3, 1, 1, 1, 1, 1};
-    for (int i = 0; i < 6; ++i)
-        storedOptions[static_cast<size_t>(i)] = preset[i];
-    storedOptions[Opt::complexity] = 1;
-    optionsToDialog();
+    applyPreset({{Opt::domainRangeExtent, 3},
+                 {Opt::shapeLine, 1},
+                 {Opt::shapeAbsoluteValue, 1},
+                 {Opt::shapeParabola, 1},
+                 {Opt::shapeEllipse, 1},
+                 {Opt::shapeZigZag, 1},
+                 {Opt::complexity, 1}});
     setDirectionsAndTitle();
 }
 
 MRelationsContinuousVLTZtGenerator::MRelationsContinuousVLTZtGenerator()
 {
-    const qint32 preset[] = {2, 1, 1, 1, 0, 0};
-    for (int i = 0; i < 6; ++i)
-        storedOptions[static_cast<size_t>(i)] = preset[i];
-    storedOptions[Opt::complexity] = 0;
-    optionsToDialog();
+    applyPreset({{Opt::domainRangeExtent, 2},
+                 {Opt::shapeLine, 1},
+                 {Opt::shapeAbsoluteValue, 1},
+                 {Opt::shapeParabola, 1},
+                 {Opt::shapeEllipse, 0},
+                 {Opt::shapeZigZag, 0},
+                 {Opt::complexity, 0}});
     setDirectionsAndTitle();
 }
 
@@ -186,9 +192,16 @@ int MRelationsAndFunctionsContinuousZtGenerator::countPolygons(const MShape& gro
     return count;
 }
 
+// A working copy may hold a complexity the dialog cannot give; it reads as
+// the nearest one.
+int MRelationsAndFunctionsContinuousZtGenerator::complexityKind() const
+{
+    return std::clamp(option(Opt::complexity), 0, 2);
+}
+
 void MRelationsAndFunctionsContinuousZtGenerator::setDirectionsAndTitle()
 {
-    switch (option(Opt::complexity)) {
+    switch (complexityKind()) {
     case 0:
         description = "Continuous Relations, Vertical Line Test";
         directions = "Each graph represents a relation.  Determine if the relation is a function.";
@@ -349,7 +362,7 @@ void MRelationsAndFunctionsContinuousZtGenerator::drawCurve(bool function)
 
 void MRelationsAndFunctionsContinuousZtGenerator::buildQuestion(bool forWrongChoice)
 {
-    const int complexity = option(Opt::complexity);
+    const int complexity = complexityKind();
     numberOfChoices = complexity != 0 ? 5 : 2;
     zigZagCount = randomInt(6, 8);
     bool function = isFunction;
@@ -399,7 +412,7 @@ void MRelationsAndFunctionsContinuousZtGenerator::buildQuestion(bool forWrongCho
 
 void MRelationsAndFunctionsContinuousZtGenerator::appendAnswer(MMathList& work, bool function) const
 {
-    const int complexity = option(Opt::complexity);
+    const int complexity = complexityKind();
     if (complexity == 0 || complexity == 2)
         work.appendAsNewLine(
             textLine(function ? "The relation is a function." : "The relation is not a function."));

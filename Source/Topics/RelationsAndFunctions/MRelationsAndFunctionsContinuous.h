@@ -97,6 +97,7 @@ private:
     void drawEllipse();
     void drawZigZag(bool function);
     void appendAnswer(MMathList& work, bool function) const;
+    int complexityKind() const;
     void graphCurve(MGeometryGraph& plane);
 
     int ellipseCentre[2] = {0, 0};

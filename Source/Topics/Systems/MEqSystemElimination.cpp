@@ -1,5 +1,6 @@
 #include "Topics/Systems/MEqSystemElimination.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -55,6 +56,106 @@ bool needsBothMultiplied(int p, int q)
 {
     const int g = gcd(p, q);
     return std::abs(p) != 1 && std::abs(q) != 1 && g != std::abs(p) && g != std::abs(q);
+}
+
+int floorDiv(int p, int q)
+{
+    const int d = p / q;
+    return (p % q != 0 && (p < 0) != (q < 0)) ? d - 1 : d;
+}
+
+// Narrows [lo, hi] to the y with |offset + coefficient·y| <= limit.
+void narrowToLimit(int coefficient, int offset, int limit, int& lo, int& hi)
+{
+    if (coefficient == 0) {
+        if (std::abs(offset) > limit)
+            hi = lo - 1;
+        return;
+    }
+    int first = -limit - offset;
+    int last = limit - offset;
+    if (coefficient < 0)
+        std::swap(first, last);
+    lo = std::max(lo, -floorDiv(-first, coefficient));
+    hi = std::min(hi, floorDiv(last, coefficient));
+}
+
+// The y in [-n, n] that keep both constants of the system within the limit
+// for the given x.
+void fittingYs(const MSystemCoefficients& s, int x, int n, int limit, int& lo, int& hi)
+{
+    lo = -n;
+    hi = n;
+    narrowToLimit(s.b, s.a * x, limit, lo, hi);
+    narrowToLimit(s.e, s.d * x, limit, lo, hi);
+}
+
+// A solution in [-n, n] whose constants stay within the limit, every such
+// pair equally likely, as redrawing the pair until the constants fit would
+// give. Built directly for a system of two multiples of one line, whose
+// constants are multiples of one sum: with large multipliers hardly one
+// pair in a hundred fits. (0, 0) always does.
+void drawFittingSolution(MSystemCoefficients& s, int n, int limit)
+{
+    int count = 0;
+    int lo = 0;
+    int hi = 0;
+    for (int x = -n; x <= n; ++x) {
+        fittingYs(s, x, n, limit, lo, hi);
+        count += std::max(0, hi - lo + 1);
+    }
+    int pick = randomInt(0, count - 1);
+    for (int x = -n; x <= n; ++x) {
+        fittingYs(s, x, n, limit, lo, hi);
+        const int width = std::max(0, hi - lo + 1);
+        if (pick < width) {
+            s.x0 = x;
+            s.y0 = lo + pick;
+            return;
+        }
+        pick -= width;
+    }
+}
+
+// A non-zero shift of at most n that keeps the constant within the limit.
+int fittingShift(int constant, int n, int limit)
+{
+    const int lo = std::max(-n, -limit - constant);
+    const int hi = std::min(n, limit - constant);
+    const int shift = randomInt(lo, hi - 1);
+    return shift >= 0 ? shift + 1 : shift;
+}
+
+// The exchanges of the variables and of the equations, the solution and the
+// constants; false when a constant leaves the limit.
+bool placeSolution(MSystemCoefficients& s, int n, bool special)
+{
+    if (chance(50)) {
+        std::swap(s.a, s.b);
+        std::swap(s.d, s.e);
+    }
+    if (chance(50)) {
+        std::swap(s.a, s.d);
+        std::swap(s.b, s.e);
+    }
+    const int limit = 3 * n;
+    if (special) {
+        drawFittingSolution(s, n, limit);
+    } else {
+        s.x0 = randomInt(-n, n);
+        s.y0 = randomInt(-n, n);
+    }
+    s.c = s.a * s.x0 + s.b * s.y0;
+    s.f = s.d * s.x0 + s.e * s.y0;
+    s.caseCode = MLinearEquation::caseOnePoint;
+    if (special) {
+        s.caseCode = MLinearEquation::caseSameLine;
+        if (chance(50)) {
+            s.c += fittingShift(s.c, n, limit);
+            s.caseCode = MLinearEquation::caseParallel;
+        }
+    }
+    return std::abs(s.c) <= limit && std::abs(s.f) <= limit;
 }
 
 void setPreset(MClassicOptions& d, int complexity, int size, int special, int arrange)
@@ -188,27 +289,7 @@ bool MEqSystemEliminationGenerator::drawCoefficientsOnce(MSystemCoefficients& s,
     }
     if (!special && s.a * s.e == s.d * s.b)
         return false;
-    if (chance(50)) {
-        std::swap(s.a, s.b);
-        std::swap(s.d, s.e);
-    }
-    if (chance(50)) {
-        std::swap(s.a, s.d);
-        std::swap(s.b, s.e);
-    }
-    s.x0 = randomInt(-n, n);
-    s.y0 = randomInt(-n, n);
-    s.c = s.a * s.x0 + s.b * s.y0;
-    s.f = s.d * s.x0 + s.e * s.y0;
-    s.caseCode = MLinearEquation::caseOnePoint;
-    if (special) {
-        s.caseCode = MLinearEquation::caseSameLine;
-        if (chance(50)) {
-            s.c += nonZero(n);
-            s.caseCode = MLinearEquation::caseParallel;
-        }
-    }
-    return std::abs(s.c) <= 3 * n && std::abs(s.f) <= 3 * n;
+    return placeSolution(s, n, special);
 }
 
 bool MEqSystemEliminationGenerator::buildCoefficients(MSystemCoefficients& s) const

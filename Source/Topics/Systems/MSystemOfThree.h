@@ -92,6 +92,9 @@ private:
     void swapColumns(int i, int j);
     bool substitutionCoefficients();
     bool cramerCoefficients();
+    bool moveEntryToSingular();
+    bool mayMove(int i, int j) const;
+    bool keepsItsShape() const;
     int draw(bool nonZero) const;
     bool rowsEqual(int i, int j) const;
     bool isDegenerate() const;

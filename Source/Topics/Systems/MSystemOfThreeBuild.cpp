@@ -36,6 +36,34 @@ double valueOf(const MExpression& e)
     return e.evaluate(&v, 0, 0.0) ? v : 0;
 }
 
+// The cofactor of entry (i, j): the determinant is that entry times it plus
+// terms without the entry.
+int cofactor(const int a[3][3], int i, int j)
+{
+    const int r1 = (i + 1) % 3, r2 = (i + 2) % 3, c1 = (j + 1) % 3, c2 = (j + 2) % 3;
+    return a[r1][c1] * a[r2][c2] - a[r1][c2] * a[r2][c1];
+}
+
+// No two entries of the column opposite and at most one 0, as avoidOpposites
+// leaves a column.
+bool columnAvoidsOpposites(const int a[3][3], int j)
+{
+    const int p = a[0][j], q = a[1][j], r = a[2][j];
+    return p != -q && p != -r && q != -r && (p == 0) + (q == 0) + (r == 0) <= 1;
+}
+
+// Two entries of the column opposite, the third neither of them: adding two
+// equations removes that variable.
+bool columnAddsAway(const int a[3][3], int j)
+{
+    for (int k = 0; k < 3; ++k) {
+        const int p = a[k][j], q = a[(k + 1) % 3][j], r = a[(k + 2) % 3][j];
+        if (p != 0 && p == -q && r != p && r != -p)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 int MSystemOfThreeGenerator::draw(bool nonZero) const
@@ -291,6 +319,62 @@ bool MSystemOfThreeGenerator::constantsInBound() const
     return true;
 }
 
+// Whether the coefficients still ask for the method's steps: for elimination
+// a column that adding removes (medium) or no column that does (hard); the
+// zeros and ones of substitution and Cramer's rule are never moved.
+bool MSystemOfThreeGenerator::keepsItsShape() const
+{
+    if (m_method != elimination)
+        return true;
+    for (int j = 0; j < 3; ++j) {
+        const bool othersAvoid =
+            columnAvoidsOpposites(m_a, (j + 1) % 3) && columnAvoidsOpposites(m_a, (j + 2) % 3);
+        if (othersAvoid && (m_complexity == 1 ? columnAddsAway(m_a, j) : columnAvoidsOpposites(m_a, j)))
+            return true;
+    }
+    return false;
+}
+
+bool MSystemOfThreeGenerator::mayMove(int i, int j) const
+{
+    const int v = m_a[i][j];
+    if (v == 0 || (m_method == cramer && v == 1))
+        return false;
+    if (m_method == substitution)
+        return !(m_complexity <= 1 && i == m_r1 && j == m_j1) &&
+               !(m_complexity == 0 && i == m_r2 && j == m_j2);
+    return true;
+}
+
+// A singular system is rare among random coefficients of the larger sizes
+// (hardly one draw in ten thousand at 50): one entry moves by what makes the
+// determinant 0, when that stays within the size and keeps the method's
+// shape. The easy elimination patterns fix too many entries to move one.
+bool MSystemOfThreeGenerator::moveEntryToSingular()
+{
+    if (m_method == elimination && m_complexity == 0)
+        return false;
+    const int d = largestNumber(option(optSize));
+    const int det = determinant(m_a);
+    const int start = randomInt(0, 8);
+    for (int n = 0; n < 9; ++n) {
+        const int i = (start + n) % 9 / 3;
+        const int j = (start + n) % 3;
+        const int c = cofactor(m_a, i, j);
+        if (c == 0 || det % c != 0 || !mayMove(i, j))
+            continue;
+        const int kept = m_a[i][j];
+        const int moved = kept - det / c;
+        if (moved == 0 || std::abs(moved) > d || (m_method == cramer && moved == 1))
+            continue;
+        m_a[i][j] = moved;
+        if (keepsItsShape())
+            return true;
+        m_a[i][j] = kept;
+    }
+    return false;
+}
+
 // One pass of the draw: a solution, coefficients with the determinant the
 // case needs, distinct rows, a variable in every column and small constants.
 bool MSystemOfThreeGenerator::acceptSystem()
@@ -298,8 +382,11 @@ bool MSystemOfThreeGenerator::acceptSystem()
     if (!drawSolution())
         return false;
     bool drawn = false;
-    for (int tries = 0; tries < kInnerRedraws && !drawn; ++tries)
-        drawn = drawCoefficients() && (determinant(m_a) == 0) == m_singular;
+    for (int tries = 0; tries < kInnerRedraws && !drawn; ++tries) {
+        if (!drawCoefficients())
+            continue;
+        drawn = (determinant(m_a) == 0) == m_singular || (m_singular && moveEntryToSingular());
+    }
     if (!drawn || rowsEqual(0, 1) || rowsEqual(0, 2) || rowsEqual(1, 2) || isDegenerate())
         return false;
     return computeConstants() && constantsInBound();
@@ -419,11 +506,17 @@ MMathList MSystemOfThreeGenerator::singularAnswer() const
         augmented.setEntry(i + 1, 4, simplified(m_k[i]));
     }
     const MMatrix reduced = augmented.rowReduced(MExpression::opFactor);
+    // Decimal constants reduce with rounding: what is left of a constant
+    // that cancels is tiny beside the constants themselves.
+    double scale = 1.0;
+    for (const MExpression& k : m_k)
+        scale = std::max(scale, std::fabs(valueOf(k)));
+    const auto isZero = [scale](double v) { return std::fabs(v) <= 1e-9 * scale; };
     for (int i = 1; i <= 3; ++i) {
         bool zeroRow = true;
         for (int j = 1; j <= 3; ++j)
-            zeroRow = zeroRow && valueOf(*reduced.entry(i, j)) == 0;
-        if (zeroRow && valueOf(*reduced.entry(i, 4)) != 0)
+            zeroRow = zeroRow && isZero(valueOf(*reduced.entry(i, j)));
+        if (zeroRow && !isZero(valueOf(*reduced.entry(i, 4))))
             return MMathList(MMathObject("No solution"));
     }
     return MMathList(MMathObject("Infinitely many solutions"));

@@ -16,6 +16,7 @@
 #include "Topics/AlgebraBasics/MAbsValueInequalities.h"
 #include "Topics/AlgebraBasics/MCompoundInequalities.h"
 #include "Topics/AlgebraBasics/MInequalityAnswer.h"
+#include "Topics/AnswerOracleSolve.h"
 #include "Topics/TopicTestSupport.h"
 
 namespace {
@@ -231,6 +232,26 @@ TEST_F(AbsValueTopics, DoubleInequalitiesShareTheirMiddle)
         upward += body->first().isLess();
     }
     EXPECT_GT(upward, 28);
+}
+
+// A decimal compound whose bound lies far out (0.01x < 8.3 at 830): the
+// oracle's probes beside that bound still tell the key from a near miss.
+TEST(CompoundInequalityOracle, JudgesABoundFarOut)
+{
+    const MCompoundInequality question("4.4x + 12.54 > 4.24 + 4.41x and 4.2x - 12.5 >= -2.7x - 10.2");
+    ASSERT_TRUE(question.first().isValid() && question.second().isValid());
+    for (const auto& [answer, holds] :
+         {std::pair{"1/3 <= x < 830", true}, {"1/3 <= x < 829", false}, {"1/3 < x < 830", false}}) {
+        const MCompoundInequality stated(answer);
+        std::vector<double> points;
+        for (const MCompoundInequality* c : {&question, &stated}) {
+            oracle::criticalPoints(c->first().left(), c->first().right(), 'x', points);
+            oracle::criticalPoints(c->second().left(), c->second().right(), 'x', points);
+        }
+        EXPECT_EQ(oracle::agreeAt(oracle::truthOf(question, 'x'), oracle::truthOf(stated, 'x'), points),
+                  holds)
+            << answer;
+    }
 }
 
 } // namespace

@@ -111,10 +111,11 @@ TEST_F(CramersRule, SystemsAndAnswersFollowTheOptions)
                 }
             }
             const MMathObject& key = *q->choiceList(q->correctChoice()).itemAt(0);
-            if (key.kind() == MMathObject::kindText)
+            if (key.kind() == MMathObject::kindText) {
                 EXPECT_EQ(q->signatureParams[3], -999999);
-            else if (xOnly)
+            } else if (xOnly) {
                 EXPECT_EQ(key.kind(), MMathObject::kindEquation);
+            }
             if (c.options[G::optIntegers] == 1 && !set->singular) {
                 for (int j = 0; j < n; ++j) {
                     EXPECT_TRUE(set->solution[j].isIntegerConstant());
@@ -124,6 +125,35 @@ TEST_F(CramersRule, SystemsAndAnswersFollowTheOptions)
         }
         EXPECT_EQ(set->description, CString(n == 3 ? "Cramer's Rule for Systems with Three Equations"
                                                    : "Cramer's Rule for Systems with Two Equations"));
+    }
+}
+
+// Every shown equation has a variable (never 0 = 0 or 0 = c), and every
+// variable of the system shows in some equation, with the zeros of two
+// equations and the many zeros of three.
+TEST_F(CramersRule, EveryEquationAndEveryVariableShows)
+{
+    for (const std::vector<qint32>& options : {std::vector<qint32>{0, 3, 1, 0, 0, 0, 1, 0},
+                                               {0, 0, 2, 0, 0, 1, 1, 0},
+                                               {1, 0, 0, 1, 0, 1, 0, 0},
+                                               {0, 9, 0, 1, 1, 0, 1, 1}}) {
+        use(options);
+        const int n = options[G::optComplexity] == 1 ? 3 : 2;
+        for (int seed = 1; seed <= 600; ++seed) {
+            auto q = make(seed);
+            ASSERT_TRUE(q);
+            const MVerticalList& lines = *q->body.itemAt(0)->payload<MVerticalList>();
+            std::string shown;
+            for (int k = 0; k < lines.lineCount(); ++k) {
+                const std::string letters =
+                    lines.lineAt(k)->itemAt(0)->payload<MEquation>()->variableLetters().constData();
+                EXPECT_FALSE(letters.empty()) << "seed " << seed << ": " << q->body.plainText().constData();
+                shown += letters;
+            }
+            for (int j = 0; j < n; ++j)
+                EXPECT_NE(shown.find(set->letters[j].toPlainText().constData()), std::string::npos)
+                    << "seed " << seed << ": " << q->body.plainText().constData();
+        }
     }
 }
 

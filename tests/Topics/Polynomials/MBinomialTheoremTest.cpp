@@ -1,8 +1,9 @@
-// The binomial theorem: defaults, presets and the power lists, the lists
-// that never cross, stored power indexes checked and repaired, a reloaded set
-// generating with its stored options, the titles and spacing of each kind,
-// and the signature of end terms.
+// The binomial theorem: defaults, presets and the power lists, the powers
+// the presets ask for, the lists that never cross, stored power indexes
+// checked and repaired, a reloaded set generating with its stored options,
+// the titles and spacing of each kind, and the signature of end terms.
 
+#include <set>
 #include <string>
 
 #include <QComboBox>
@@ -72,13 +73,39 @@ TEST_F(BinomialTheorem, DefaultsPresetsListsAndStoredRecord)
     EXPECT_EQ(box("IDC_MAXDEGREE")->currentIndex(), 2);
     dialog->setValue(0, 1);
     dialog->setEasyOptions();
-    EXPECT_EQ(dialog->values, (std::vector<qint32>{1, 0, 0, 0, 0, 0, 0, 1}));
+    EXPECT_EQ(dialog->values, (std::vector<qint32>{1, 0, 0, 0, 0, 0, 2, 3}));
     dialog->setMediumOptions();
-    EXPECT_EQ(dialog->values, (std::vector<qint32>{1, 1, 1, 1, 1, 2, 0, 0}));
+    EXPECT_EQ(dialog->values, (std::vector<qint32>{1, 1, 1, 1, 1, 2, 2, 2}));
     dialog->setHardOptions();
-    EXPECT_EQ(dialog->values, (std::vector<qint32>{1, 2, 2, 1, 2, 2, 0, 1}));
+    EXPECT_EQ(dialog->values, (std::vector<qint32>{1, 2, 2, 1, 2, 2, 2, 3}));
     use({1, 2, 1, 0, 2, 0, 3, 4});
     EXPECT_EQ(storedTrailingInts(*set, 9), (std::vector<qint32>{1, 1, 2, 1, 0, 2, 0, 3, 4}));
+}
+
+// The presets ask for the powers 4 and 5 (Medium 4 alone); their questions
+// stay sound there, with distinct choices.
+TEST_F(BinomialTheorem, PresetsAskForPowersFourAndFive)
+{
+    auto* dialog = set->classicDialog();
+    using Preset = void (MClassicOptions::*)();
+    for (Preset preset : {&MClassicOptions::setEasyOptions, &MClassicOptions::setMediumOptions,
+                          &MClassicOptions::setHardOptions}) {
+        (dialog->*preset)();
+        dialog->setValue(G::optMultipleChoice, 1);
+        const int largest = preset == &MClassicOptions::setMediumOptions ? 4 : 5;
+        std::set<int> powers;
+        for (int seed = 1; seed <= 60; ++seed) {
+            auto q = make(seed);
+            ASSERT_TRUE(q);
+            powers.insert(shownPower(*q));
+            expectSound(*q);
+            for (int i = 1; i < q->numChoices; ++i)
+                for (int j = 0; j < i; ++j)
+                    EXPECT_FALSE(q->choiceList(i).equals(q->choiceList(j))) << seed;
+        }
+        EXPECT_EQ(*powers.begin(), 4);
+        EXPECT_EQ(*powers.rbegin(), largest);
+    }
 }
 
 TEST_F(BinomialTheorem, PowerListsNeverCross)

@@ -1,9 +1,10 @@
 // The discriminant: the record and presets, the texts each directions kind
 // writes, the three count words, the coefficient bounds and the targets of
-// the draw.
+// the draw, with the rare equations of one real solution at every size.
 
 #include <cmath>
 #include <cstdlib>
+#include <set>
 #include <string>
 
 #include <QLabel>
@@ -150,6 +151,42 @@ TEST_F(Discriminant, CoefficientsAndTargets)
             EXPECT_GT(irrational, 10);
         }
     }
+}
+
+// One real solution needs b² = 4ac, which hardly one random triple in ten
+// thousand has at the largest size: such questions are still made every
+// time, at every size, and at the smallest size every one of the sixteen
+// such equations within ±4 turns up.
+TEST_F(Discriminant, OneRealSolutionIsMadeAtEverySize)
+{
+    for (int position : {0, 9}) {
+        SCOPED_TRACE(testing::Message() << "slider " << position);
+        const int bound = G::numberSizeBound(position);
+        use({1, position, 1, 0, 0});
+        std::set<std::vector<int>> doubleRoots;
+        int oneSolution = 0;
+        const int count = 600;
+        for (int seed = 1; seed <= count; ++seed) {
+            auto q = make(seed);
+            ASSERT_TRUE(q) << "seed " << seed;
+            const int a = q->signatureParams[0], b = q->signatureParams[1], c = q->signatureParams[2];
+            ASSERT_TRUE(a != 0 && (b != 0 || c != 0) && std::abs(a) <= bound && std::abs(b) <= bound &&
+                        std::abs(c) <= bound)
+                << a << " " << b << " " << c;
+            if (discriminant(*q) == 0) {
+                ++oneSolution;
+                doubleRoots.insert({a, b, c});
+            }
+        }
+        EXPECT_GT(oneSolution, count / 4);
+        EXPECT_LT(oneSolution, count * 5 / 12);
+        if (position == 0) {
+            EXPECT_EQ(doubleRoots.size(), 16u);
+        }
+    }
+    use({1, 9, 2, 3, 1});
+    for (int seed = 1; seed <= 100; ++seed)
+        EXPECT_TRUE(make(seed)) << "seed " << seed;
 }
 
 } // namespace

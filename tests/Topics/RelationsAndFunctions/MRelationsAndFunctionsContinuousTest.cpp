@@ -2,6 +2,8 @@
 // range: the two renderings, the extent computation, the dialog rules and
 // the promises about the drawn curves.
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -142,17 +144,21 @@ TEST_F(Continuous, DialogRules)
     EXPECT_FALSE(interval->isEnabled());
 }
 
+// A working copy's complexity the dialog cannot give reads as the nearest
+// one, so its question is made at once instead of given up after the time
+// limit.
 TEST_F(Continuous, FunctionTestAndWorkingSpace)
 {
     set->options->freeResponseIndex = 0;
     const int spaces[] = {800, 1000, 1400};
-    for (int complexity = 0; complexity < 3; ++complexity) {
+    for (int complexity : {0, 1, 2, -7, 9}) {
+        const int nearest = std::clamp(complexity, 0, 2);
         set->options->setValue(O::complexity, complexity);
-        seedRandom(static_cast<unsigned int>(complexity + 4));
+        seedRandom(static_cast<unsigned int>(nearest + 4));
         std::unique_ptr<MQuestion> q(set->generateQuestion());
-        ASSERT_TRUE(q);
-        EXPECT_EQ(q->workSpaceHeight, spaces[complexity]);
-        EXPECT_EQ(q->numChoices, complexity == 0 ? 2 : 5);
+        ASSERT_TRUE(q) << complexity;
+        EXPECT_EQ(q->workSpaceHeight, spaces[nearest]);
+        EXPECT_EQ(q->numChoices, nearest == 0 ? 2 : 5);
     }
     // An ellipse is never a function.
     set->options->setValue(O::complexity, 0);

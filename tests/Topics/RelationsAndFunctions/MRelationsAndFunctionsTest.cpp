@@ -15,6 +15,7 @@
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Printable/MMathObject.h"
 #include "Common/Printable/MSolutionSet.h"
+#include "Topics/AnswerOracleSolve.h"
 #include "Topics/RelationsAndFunctions/MMappingDiagram.h"
 #include "Topics/RelationsAndFunctions/MRelationsAndFunctions.h"
 #include "Topics/TopicTestSupport.h"
@@ -216,6 +217,33 @@ TEST_F(Discrete, FunctionTestOffersTheTwoSentences)
     }
 }
 
+// A graph answer is a small plane moved to sit beside its text; its points,
+// the table or diagram beside it and the statements still show the given
+// relation in the key alone, with and without a blank graph to draw on.
+TEST_F(Discrete, GraphAnswersShowTheRelation)
+{
+    set->options->freeResponseIndex = 1;
+    for (int blank : {0, 1}) {
+        for (int beside : {O::representAsTable, O::representAsMappingDiagram, O::determineDomainAndRange}) {
+            onlyTask(O::representAsGraph);
+            set->options->setValue(beside, 1);
+            set->options->setValue(O::determineIfFunction, 1);
+            set->options->setValue(O::given, O::givenPairs);
+            set->options->setValue(O::provideBlankGraph, blank);
+            for (int seed = 0; seed < 10; ++seed) {
+                seedRandom(static_cast<unsigned int>(seed));
+                std::unique_ptr<MQuestion> made(set->makeQuestion());
+                auto* q = dynamic_cast<MExpQuestion*>(made.get());
+                ASSERT_TRUE(q);
+                for (int i = 0; i < q->numChoices; ++i)
+                    EXPECT_EQ(oracle::checkPairRelation(*q, i) == oracle::Verdict::answers,
+                              i == q->correctChoice())
+                        << "task " << beside << " seed " << seed << " choice " << i;
+            }
+        }
+    }
+}
+
 TEST_F(Discrete, RelationMatchesItsFunctionStatusAndIsSorted)
 {
     set->options->setValue(O::pairCount, 8);
@@ -324,25 +352,55 @@ TEST_F(Discrete, StoredFormKeepsItsFieldOrder)
     EXPECT_EQ(tail.toHex(), expected.toHex());
 }
 
-TEST_F(Discrete, StoredPairCountOutsideTheDialogIsClamped)
+const char* const kDiscreteClasses[] = {"MRelationsAndFunctionsZtGenerator",
+                                        "MRelationsDomainRangeZtGenerator", "MRelationsVLTZtGenerator"};
+
+// A stored pair count the dialog cannot give falls back to the class's own
+// count: 8 for the vertical-line-test preset, 5 for the others.
+TEST_F(Discrete, StoredPairCountOutsideTheDialogFallsBackToTheClassCount)
 {
-    const QByteArray stored = storeSet(*set);
-    struct Case
-    {
-        const char* text;
-        int count;
-    } cases[] = {{"12", 8}, {"1000000", 8}, {"3", 4}, {"-5", 4}, {"abc", 5}, {"", 5}};
-    for (const Case& c : cases) {
+    for (const char* name : kDiscreteClasses) {
+        auto own = make(name);
+        const int count = own->options->value(O::pairCount);
+        const QByteArray stored = storeSet(*own);
+        for (const char* text : {"12", "1000000", "3", "-5", "abc", ""}) {
+            WarningCatcher warnings;
+            std::unique_ptr<MGenerator> loaded = loadSet(name, withPairCountText(stored, QByteArray(text)));
+            ASSERT_TRUE(loaded) << name << " " << text;
+            auto* topic = static_cast<G*>(loaded.get());
+            EXPECT_EQ(topic->options->value(O::pairCount), count) << name << " " << text;
+            EXPECT_TRUE(warnings.contains("pairCountText")) << text;
+            seedRandom(1);
+            std::unique_ptr<MQuestion> q(topic->generateQuestion());
+            EXPECT_TRUE(q) << text;
+        }
+    }
+}
+
+// A record with no task, which the dialog never writes, is loaded with
+// "Determine domain and range" checked, as the dialog would, and a log line;
+// its set then gets its questions.
+TEST_F(Discrete, StoredRecordWithoutATaskIsRepaired)
+{
+    for (const char* name : kDiscreteClasses) {
+        auto own = make(name);
+        for (int task = O::representAsTable; task <= O::determineIfFunction; ++task)
+            own->options->setValue(task, 0);
+        own->dialogToOptions();
         WarningCatcher warnings;
-        std::unique_ptr<MGenerator> loaded =
-            loadSet("MRelationsAndFunctionsZtGenerator", withPairCountText(stored, QByteArray(c.text)));
-        ASSERT_TRUE(loaded) << c.text;
+        std::unique_ptr<MGenerator> loaded = loadSet(name, storeSet(*own));
+        ASSERT_TRUE(loaded) << name;
         auto* topic = static_cast<G*>(loaded.get());
-        EXPECT_EQ(topic->options->value(O::pairCount), c.count) << c.text;
-        EXPECT_TRUE(warnings.contains("pairCountText")) << c.text;
-        seedRandom(1);
-        std::unique_ptr<MQuestion> q(topic->generateQuestion());
-        EXPECT_TRUE(q) << c.text;
+        for (int task = O::representAsTable; task <= O::determineIfFunction; ++task)
+            EXPECT_EQ(topic->storedOptions[static_cast<size_t>(task)],
+                      task == O::determineDomainAndRange ? 1 : 0)
+                << name << " task " << task;
+        EXPECT_EQ(topic->options->values, topic->storedOptions);
+        EXPECT_TRUE(warnings.contains("leave nothing to generate")) << name;
+        seedRandom(3);
+        std::unique_ptr<MQuestion> q(topic->makeQuestion());
+        ASSERT_TRUE(q) << name;
+        EXPECT_GE(static_cast<MExpQuestion*>(q.get())->choiceList(0).plainText().find("Domain: "), 0) << name;
     }
 }
 

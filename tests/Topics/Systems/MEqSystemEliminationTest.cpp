@@ -149,6 +149,38 @@ TEST_F(Elimination, SpecialCasesAnswerWithTheirTexts)
               CString("Use elimination to find the x-coordinate of the solution to each system."));
 }
 
+// Two multiples of one line have constants that are multiples of one sum, so
+// with large multipliers hardly one solution in a hundred keeps them within
+// 3N: the special cases are still made every time at the largest size, with
+// the key that the constants give.
+TEST_F(Elimination, SpecialCasesAreMadeAtTheLargestSize)
+{
+    const int n = G::numberSizeBound(8);
+    for (int complexity : {G::addOnly, G::multiplyOne, G::multiplyBoth}) {
+        SCOPED_TRACE(testing::Message() << "complexity " << complexity);
+        dialog().setHardOptions();
+        dialog().setValue(G::optComplexity, complexity);
+        dialog().setValue(G::optNumberSize, 8);
+        int parallel = 0;
+        int same = 0;
+        for (int seed = 0; seed < 400; ++seed) {
+            auto q = make(seed);
+            ASSERT_TRUE(q) << "seed " << seed;
+            const qint32* s = q->signatureParams;
+            EXPECT_LE(std::abs(s[2]), 3 * n);
+            EXPECT_LE(std::abs(s[5]), 3 * n);
+            if (s[0] * s[4] != s[1] * s[3])
+                continue;
+            const bool consistent = s[0] * s[5] == s[3] * s[2] && s[1] * s[5] == s[4] * s[2];
+            (consistent ? same : parallel) += 1;
+            const CString key = q->choiceList(q->correctChoice()).plainText();
+            EXPECT_EQ(key, CString(consistent ? "Infinite number of solutions" : "No solution")) << seed;
+        }
+        EXPECT_GT(parallel, 15);
+        EXPECT_GT(same, 15);
+    }
+}
+
 // A working copy with a complexity the dialog cannot give draws as the
 // default does, so a special-case key still stands for parallel or equal lines.
 TEST_F(Elimination, UnknownComplexityKeepsEveryKeyTrue)

@@ -13,6 +13,7 @@
 #include "Common/Printable/MEquation.h"
 #include "Common/Printable/MMathObject.h"
 #include "Common/Printable/MVerticalList.h"
+#include "Topics/AnswerOracleMatrices.h"
 #include "Topics/ClassicTopicFixture.h"
 #include "Topics/Systems/MSystemOfThree.h"
 
@@ -97,20 +98,39 @@ TEST_F(SystemOfThree, XOnlyAsksForX)
 
 // Singular systems answer with a text and mark the signature; with
 // differentiate off the text is always "No unique solution".
+// Without differentiating a singular system is answered "No unique
+// solution"; with it and decimal answers, which reduce with rounding, "No
+// solution" only when its constants do not fit, as the shown equations say.
+// Singular systems, rare among random coefficients up to 50, are made at
+// the largest size with fraction answers by elimination and substitution.
 TEST_F(SystemOfThree, SingularSystemsAnswerWithTexts)
 {
-    use({1, 3, 0, 3, 3, 0, 0, 0, 0, 0});
-    int singular = 0;
-    for (int seed = 0; seed < 200; ++seed) {
-        auto q = make(seed);
-        ASSERT_TRUE(q) << seed;
-        if (q->signatureParams[3] != G::singularMark)
-            continue;
-        ++singular;
-        EXPECT_EQ(text(q->choiceList(q->correctChoice())), "No unique solution");
+    for (const std::vector<qint32>& options : {std::vector<qint32>{1, 3, 0, 3, 3, 0, 0, 0, 0, 0},
+                                               {1, 10, 2, 0, 3, 2, 0, 1, 1, 1},
+                                               {1, 10, 1, 0, 1, 0, 0, 1, 0, 0},
+                                               {1, 10, 1, 0, 2, 1, 0, 1, 0, 1},
+                                               {1, 10, 1, 1, 1, 1, 0, 1, 0, 1}}) {
+        use(options);
+        const bool differentiate = options[G::optDifferentiate] != 0;
+        int singular = 0;
+        for (int seed = 0; seed < 200; ++seed) {
+            auto q = make(seed);
+            ASSERT_TRUE(q) << seed;
+            if (q->signatureParams[3] != G::singularMark)
+                continue;
+            ++singular;
+            const std::string key = text(q->choiceList(q->correctChoice()));
+            if (!differentiate) {
+                EXPECT_EQ(key, "No unique solution");
+            }
+            EXPECT_EQ(oracle::checkCramer(*q, q->correctChoice()), oracle::Verdict::answers)
+                << seed << ": " << key;
+        }
+        EXPECT_GT(singular, 10);
+        if (options[G::optMethod] == G::anyMethod) {
+            EXPECT_EQ(set->description, CString("Solving Systems of Three Equations with Any Method"));
+        }
     }
-    EXPECT_GT(singular, 10);
-    EXPECT_EQ(set->description, CString("Solving Systems of Three Equations with Any Method"));
 }
 
 // With decimals in the question every equation is multiplied through by 0.2,
