@@ -56,8 +56,6 @@ public:
     // The working copy that generation reads, in table order.
     std::vector<qint32> values;
 
-    const MModernTable& optionTable() const { return m_table; }
-
 protected:
     // The topic's constructor calls this after setupUi and its slider ranges.
     void finishSetUp();

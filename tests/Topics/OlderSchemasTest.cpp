@@ -118,7 +118,7 @@ int topicPartBytes(MGenerator& set)
         return 4 + archiveBytes([&](CArchive& ar) { storeOptionTable(ar, table, frame->options); }).size();
     }
     if (auto* dialog = dynamic_cast<MModernOptions*>(set.optionsDialog)) {
-        const MModernTable& table = dialog->optionTable();
+        const MModernTable& table = dialog->table();
         int bytes = 8;
         for (int i = 0; i < table.count; ++i)
             bytes += table.fields[i].isFlag ? 1 : 4;
