@@ -1,5 +1,7 @@
 #include "Common/Document/MReadOnlyGenerator.h"
 
+#include <algorithm>
+
 #include <QBuffer>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -332,10 +334,11 @@ MReadOnlyGeneratorWarningDlg::MReadOnlyGeneratorWarningDlg(QWidget* parent) : MF
     setObjectName(QStringLiteral("MReadOnlyGeneratorWarningDlg"));
     setWindowTitle(tr("Read-Only Questions"));
     auto* layout = new QVBoxLayout(this);
-    label =
-        new QLabel(tr("Some question sets here are damaged, or from a different program or a newer "
-                      "version.  They cannot be regenerated."),
-                   this);
+    label = new QLabel(tr("Some questions in this assignment are damaged, or from a different program or a "
+                          "newer version of this program.  You will be able to move, delete, and toggle them "
+                          "between free response and multiple choice, but you will not be able to regenerate "
+                          "them."),
+                       this);
     label->setObjectName(QStringLiteral("label"));
     label_2 =
         new QLabel(tr("You can recognise these question sets by the short name of the program that made "
@@ -357,7 +360,8 @@ MReadOnlyGeneratorWarningDlg::MReadOnlyGeneratorWarningDlg(QWidget* parent) : MF
     connect(buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(this, &QDialog::accepted, this,
             &MReadOnlyGeneratorWarningDlg::on_MReadOnlyGeneratorWarningDlg_accepted);
-    setFixedSize(434, 229);
+    // The form's size, taller where its texts need more lines (a larger font).
+    setFixedSize(434, std::max(229, layout->heightForWidth(434)));
 }
 
 void MReadOnlyGeneratorWarningDlg::on_MReadOnlyGeneratorWarningDlg_accepted()

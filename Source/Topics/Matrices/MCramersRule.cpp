@@ -198,7 +198,7 @@ int MCramersRuleGenerator::coefficientDeterminant() const
 
 // The augmented matrix in reduced row-echelon form; its last column holds the
 // solution when the third diagonal entry is not 0.
-bool MCramersRuleGenerator::solveThreeByThree()
+bool MCramersRuleGenerator::solveLinearSystem3x3()
 {
     MMatrix augmented(3, 4);
     for (int r = 0; r < 3; ++r) {
@@ -222,7 +222,7 @@ bool MCramersRuleGenerator::computeConstants(int m)
         for (int i = 0; i < n; ++i)
             constants[i] = randomInt(-3 * m, 3 * m);
         if (n == 3)
-            return solveThreeByThree();
+            return solveLinearSystem3x3();
         const int d = coefficientDeterminant();
         solution[0] =
             simplified(MExpression(a(1, 1) * constants[0] - a(0, 1) * constants[1]) / MExpression(d));

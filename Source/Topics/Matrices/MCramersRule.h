@@ -78,7 +78,7 @@ private:
     void chooseCoefficients(int m);
     void drawSolution(int m);
     bool computeConstants(int m);
-    bool solveThreeByThree();
+    bool solveLinearSystem3x3();
     int coefficientDeterminant() const;
     bool givesXDirectly() const;
     bool hasEqualEquations() const;

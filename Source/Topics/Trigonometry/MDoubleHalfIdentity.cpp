@@ -43,19 +43,19 @@ const MControlBinding kBindings[] = {
     {MControl::radioGroup, "IDC_DOUBLE", G::optIdentity},
     {MControl::radioGroup, "IDC_DEGREES", G::optUnits},
     {MControl::radioGroup, "IDC_EVAL", G::optComplexity},
-    {MControl::checkBox, kFindBoxes[0], G::optFindSine},
-    {MControl::checkBox, kFindBoxes[1], G::optFindSine + 1},
-    {MControl::checkBox, kFindBoxes[2], G::optFindSine + 2},
-    {MControl::checkBox, kFindBoxes[3], G::optFindSine + 3},
-    {MControl::checkBox, kFindBoxes[4], G::optFindSine + 4},
-    {MControl::checkBox, kFindBoxes[5], G::optFindSine + 5},
-    {MControl::checkBox, kGivenBoxes[0], G::optGivenSine},
-    {MControl::checkBox, kGivenBoxes[1], G::optGivenSine + 1},
-    {MControl::checkBox, kGivenBoxes[2], G::optGivenSine + 2},
-    {MControl::checkBox, kGivenBoxes[3], G::optGivenSine + 3},
-    {MControl::checkBox, kGivenBoxes[4], G::optGivenSine + 4},
-    {MControl::checkBox, kGivenBoxes[5], G::optGivenSine + 5},
-    {MControl::checkBox, "IDC_ODDANGLES", G::optBeyond360},
+    {MControl::checkBox, kFindBoxes[0], G::findSine},
+    {MControl::checkBox, kFindBoxes[1], G::findSine + 1},
+    {MControl::checkBox, kFindBoxes[2], G::findSine + 2},
+    {MControl::checkBox, kFindBoxes[3], G::findSine + 3},
+    {MControl::checkBox, kFindBoxes[4], G::findSine + 4},
+    {MControl::checkBox, kFindBoxes[5], G::findSine + 5},
+    {MControl::checkBox, kGivenBoxes[0], G::givenSine},
+    {MControl::checkBox, kGivenBoxes[1], G::givenSine + 1},
+    {MControl::checkBox, kGivenBoxes[2], G::givenSine + 2},
+    {MControl::checkBox, kGivenBoxes[3], G::givenSine + 3},
+    {MControl::checkBox, kGivenBoxes[4], G::givenSine + 4},
+    {MControl::checkBox, kGivenBoxes[5], G::givenSine + 5},
+    {MControl::checkBox, "IDC_ODDANGLES", G::includeBeyond360},
 };
 
 const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
@@ -133,12 +133,12 @@ void MDoubleHalfIdentityOptions::setHardOptions()
 void MDoubleHalfIdentityOptions::optionsChanged()
 {
     updateData(true);
-    if (!anyOfSix(values, G::optFindSine))
-        setValue(G::optFindSine, 1);
+    if (!anyOfSix(values, G::findSine))
+        setValue(G::findSine, 1);
     for (const char* name : kGivenBoxes)
         setControlEnabled(name, value(G::optComplexity) != G::atAnAngle);
-    if (!anyOfSix(values, G::optGivenSine))
-        setValue(G::optGivenSine, 1);
+    if (!anyOfSix(values, G::givenSine))
+        setValue(G::givenSine, 1);
     updateData(false);
     updateData(true);
     updateExamples();
@@ -152,7 +152,7 @@ MDoubleHalfIdentityGenerator::MDoubleHalfIdentityGenerator() : MClassicGenerator
 bool MDoubleHalfIdentityGenerator::repairOptions(std::vector<qint32>& values) const
 {
     bool changed = false;
-    for (int first : {optFindSine, optGivenSine}) {
+    for (int first : {findSine, givenSine}) {
         if (!anyOfSix(values, first)) {
             values[first] = 1;
             changed = true;
@@ -170,7 +170,7 @@ int MDoubleHalfIdentityGenerator::enabledOfSix(int first) const
 void MDoubleHalfIdentityGenerator::pickAngle()
 {
     const bool quadrantal = chance(30);
-    const bool beyond = option(optBeyond360) == 1 && chance(18);
+    const bool beyond = option(includeBeyond360) == 1 && chance(18);
     int tries = 0;
     if (identityKind == doubleAngle) {
         do {
@@ -203,7 +203,7 @@ void MDoubleHalfIdentityGenerator::pickQuadrant()
     if (q == 3 || q == 4)
         sideY = MExpression(-1) * sideY;
     turnShift = 0;
-    if (option(optBeyond360) == 1 && chance(15))
+    if (option(includeBeyond360) == 1 && chance(15))
         while (turnShift == 0)
             turnShift = randomInt(-1, 1);
     const int lower = 90 * (q - 1) + 360 * turnShift;
@@ -349,8 +349,8 @@ void MDoubleHalfIdentityGenerator::prepareQuestion(MMathList& body, MMathList& a
     identityKind = identity == eitherAngle ? randomInt(0, 1) : (identity == halfAngle ? halfAngle : doubleAngle);
     const int units = option(optUnits);
     unitCode = units == 0 ? degreesCode : (units == 2 && chance(50) ? degreesCode : radiansCode);
-    findFunction = enabledOfSix(optFindSine);
-    givenFunction = enabledOfSix(optGivenSine);
+    findFunction = enabledOfSix(findSine);
+    givenFunction = enabledOfSix(givenSine);
     theta = thetaExpression();
     const bool atAngle = option(optComplexity) == atAnAngle;
     for (int tries = 0; tries < maxRedraws; ++tries) {
@@ -429,11 +429,9 @@ MQuestion* MDoubleHalfIdentityGenerator::generateQuestion()
     question->setQuestion(body);
     question->setChoiceList(0, answer, true);
 
-    const int sineFamily = option(optFindSine) || option(optFindSine + 1) || option(optFindSine + 3) ||
-                                   option(optFindSine + 4)
-                               ? 1
-                               : 0;
-    const int tangentFamily = option(optFindSine + 2) || option(optFindSine + 5) ? 1 : 0;
+    const int sineFamily =
+        option(findSine) || option(findSine + 1) || option(findSine + 3) || option(findSine + 4) ? 1 : 0;
+    const int tangentFamily = option(findSine + 2) || option(findSine + 5) ? 1 : 0;
     const int allowed[6] = {sineFamily, sineFamily, tangentFamily, sineFamily, sineFamily, tangentFamily};
     MWrongChoiceRule rule;
     rule.bound = maxRedraws;

@@ -44,9 +44,19 @@ public:
         optIdentity,
         optUnits,
         optComplexity,
-        optFindSine,
-        optGivenSine = optFindSine + 6,
-        optBeyond360 = optGivenSine + 6,
+        findSine,
+        findCosine,
+        findTangent,
+        findCosecant,
+        findSecant,
+        findCotangent,
+        givenSine,
+        givenCosine,
+        givenTangent,
+        givenCosecant,
+        givenSecant,
+        givenCotangent,
+        includeBeyond360,
         optionCount
     };
     enum Kind { doubleAngle, halfAngle, eitherAngle };

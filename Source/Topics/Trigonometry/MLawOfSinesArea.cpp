@@ -39,12 +39,12 @@ const MControlBinding kBindings[] = {
     {MControl::slider, "numRange", G::optSize},
     {MControl::radioGroup, "IDC_DIAGRAM", G::optFormat},
     {MControl::checkBox, "IDC_UNITS", G::optIncludeUnits},
-    {MControl::checkBox, "IDC_SIMPLENAME", G::optAlwaysNameABC},
-    {MControl::checkBox, "IDC_GIVESSS", G::optGivenSSS},
-    {MControl::checkBox, "IDC_GIVESAS", G::optGivenSAS},
-    {MControl::checkBox, "IDC_GIVEAAS", G::optGivenAAS},
-    {MControl::checkBox, "IDC_GIVEASA", G::optGivenASA},
-    {MControl::checkBox, "IDC_GIVESSA", G::optGivenSSA},
+    {MControl::checkBox, "IDC_SIMPLENAME", G::alwaysNameABC},
+    {MControl::checkBox, "IDC_GIVESSS", G::givenSSS},
+    {MControl::checkBox, "IDC_GIVESAS", G::givenSAS},
+    {MControl::checkBox, "IDC_GIVEAAS", G::givenAAS},
+    {MControl::checkBox, "IDC_GIVEASA", G::givenASA},
+    {MControl::checkBox, "IDC_GIVESSA", G::givenSSA},
 };
 
 const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
@@ -69,7 +69,7 @@ void applyPreset(MClassicOptions& dialog, int preset)
 
 bool caseEnabled(const std::vector<qint32>& values, int givenCase)
 {
-    return optionValueAt(values, G::optGivenSSS + givenCase) != 0;
+    return optionValueAt(values, G::givenSSS + givenCase) != 0;
 }
 
 bool nearRightAngle(double angle)
@@ -128,7 +128,7 @@ void MLawOfSinesAreaOptions::optionsChanged()
     for (int c = G::caseSSS; c <= G::caseSSA; ++c)
         any = any || caseEnabled(values, c);
     if (!any) {
-        setValue(G::optGivenSAS, 1);
+        setValue(G::givenSAS, 1);
         updateData(false);
     }
     updateData(true);
@@ -154,7 +154,7 @@ bool MLawOfSinesAreaGenerator::repairOptions(std::vector<qint32>& values) const
     for (int c = caseSSS; c <= caseSSA; ++c)
         if (caseEnabled(values, c))
             return false;
-    setOptionValueAt(values, optGivenSAS, 1);
+    setOptionValueAt(values, givenSAS, 1);
     return true;
 }
 
@@ -344,7 +344,7 @@ void MLawOfSinesAreaGenerator::labelFigure(MTriangle& figure) const
 MMathList MLawOfSinesAreaGenerator::makeTextBody() const
 {
     MMathList body;
-    if (option(optAlwaysNameABC) == 0) {
+    if (option(alwaysNameABC) == 0) {
         body.append(MMathObject("In "));
         body.appendCopies(triangleNotation(CString(vertexLetters)));
         body.append(MMathObject(", "));
@@ -394,7 +394,7 @@ MQuestion* MLawOfSinesAreaGenerator::generateQuestion()
 {
     unitText = option(optIncludeUnits) != 0 ? randomLengthUnit() : CString();
     givenCase = chooseCase();
-    if (option(optAlwaysNameABC) != 0) {
+    if (option(alwaysNameABC) != 0) {
         std::copy_n("ABC", 4, vertexLetters);
         std::copy_n("cab", 4, sideLetters);
         shuffleThreeLabels(sideLetters, vertexLetters);

@@ -47,12 +47,12 @@ public:
         optSize,
         optFormat,
         optIncludeUnits,
-        optAlwaysNameABC,
-        optGivenSSS,
-        optGivenSAS,
-        optGivenAAS,
-        optGivenASA,
-        optGivenSSA,
+        alwaysNameABC,
+        givenSSS,
+        givenSAS,
+        givenAAS,
+        givenASA,
+        givenSSA,
         optionCount
     };
     enum Case { caseSSS, caseSAS, caseAAS, caseASA, caseSSA };

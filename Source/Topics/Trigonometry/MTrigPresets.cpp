@@ -35,12 +35,12 @@ MHeronsFormulaGenerator::MHeronsFormulaGenerator()
     applyPreset({{optSize, 3},
                  {optFormat, 0},
                  {optIncludeUnits, 1},
-                 {optAlwaysNameABC, 0},
-                 {optGivenSSS, 1},
-                 {optGivenSAS, 1},
-                 {optGivenAAS, 0},
-                 {optGivenASA, 0},
-                 {optGivenSSA, 0}});
+                 {alwaysNameABC, 0},
+                 {givenSSS, 1},
+                 {givenSAS, 1},
+                 {givenAAS, 0},
+                 {givenASA, 0},
+                 {givenSSA, 0}});
 }
 
 MHeronsFormulaGenerator::~MHeronsFormulaGenerator() = default;

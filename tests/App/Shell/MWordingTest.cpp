@@ -62,6 +62,7 @@ TEST_F(Wording, TheReadOnlyNoticeAlsoNamesDamagedSets)
     const QString said = notice.label->text();
     EXPECT_TRUE(said.contains(QStringLiteral("damaged"))) << said.toStdString();
     EXPECT_TRUE(said.contains(QStringLiteral("different program"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("move, delete"))) << said.toStdString();
     notice.grab().save(qEnvironmentVariable("PLETHIC_PICTURE_DIR", m_dir.path()) +
                        QStringLiteral("/read-only-notice.png"));
 }

@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QCryptographicHash>
+#include <QLabel>
 #include <QSet>
 
 #include "Common/Document/MExpQuestion.h"
@@ -343,7 +344,15 @@ TEST_F(ReadOnlySets, NoticeCheckBoxDecidesThePreference)
 {
     appContext().preferences.showReadOnlyNotice = 1;
     MReadOnlyGeneratorWarningDlg dialog;
-    EXPECT_EQ(dialog.size(), QSize(434, 229));
+    EXPECT_EQ(dialog.width(), 434);
+    EXPECT_GE(dialog.height(), 229);
+    // Every line of both texts stands inside the dialog.
+    dialog.show();
+    for (QLabel* text : {dialog.label, dialog.label_2}) {
+        EXPECT_GE(text->height(), text->heightForWidth(text->width())) << text->text().toStdString();
+        EXPECT_LE(text->geometry().bottom(), dialog.height());
+    }
+    dialog.hide();
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Read-Only Questions"));
     EXPECT_TRUE(dialog.dontShowAgain->isChecked());
     dialog.dontShowAgain->setChecked(false);

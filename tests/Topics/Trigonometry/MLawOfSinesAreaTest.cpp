@@ -36,7 +36,7 @@ protected:
     std::vector<qint32> onlyCase(int givenCase, int format, int units, int size = 3)
     {
         std::vector<qint32> v = {1, size, format, units, 0, 0, 0, 0, 0, 0};
-        v[static_cast<size_t>(G::optGivenSSS + givenCase)] = 1;
+        v[static_cast<size_t>(G::givenSSS + givenCase)] = 1;
         return v;
     }
 };
@@ -66,7 +66,7 @@ TEST_F(TriangleArea, ClearingEveryCaseChecksSideAngleSideAgain)
     auto* sas = dialog->findChild<QAbstractButton*>("IDC_GIVESAS");
     ASSERT_TRUE(sas);
     EXPECT_TRUE(sas->isChecked());
-    EXPECT_EQ(dialog->value(G::optGivenSAS), 1);
+    EXPECT_EQ(dialog->value(G::givenSAS), 1);
     EXPECT_EQ(dialog->findChild<QLabel*>("rangeLabel")->text(), QString("200"));
 }
 
@@ -76,7 +76,7 @@ TEST_F(TriangleArea, StoredRecordsThatCannotGenerateAreRepaired)
     const QByteArray good = storeSet(*set);
     // All five cases off: side-angle-side, the dialog's own fall-back.
     QByteArray none = good;
-    setStoredOption(none, G::optionCount, G::optGivenASA, 0);
+    setStoredOption(none, G::optionCount, G::givenASA, 0);
     auto loaded = loadSet("MLawOfSinesAreaGenerator", none);
     ASSERT_TRUE(loaded);
     auto* area = static_cast<G*>(loaded.get());
