@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Configures and builds the program and its tests into ./build.
+# Configures and builds into ./build: the targets named as arguments (the
+# program alone: plethic-algebra2), or, with none, the program and its tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${PLETHIC_BUILD_DIR:-build}
@@ -10,4 +11,8 @@ fi
 if [ ! -f "$build_dir/CMakeCache.txt" ]; then
     cmake -S . -B "$build_dir" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
-cmake --build "$build_dir" --parallel "${PLETHIC_BUILD_JOBS:-$(nproc)}"
+targets=()
+for target in "$@"; do
+    targets+=(--target "$target")
+done
+cmake --build "$build_dir" --parallel "${PLETHIC_BUILD_JOBS:-$(nproc)}" "${targets[@]}"

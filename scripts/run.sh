@@ -22,5 +22,5 @@ TEXT
 fi
 
 ./scripts/install.sh
-./scripts/build.sh
+./scripts/build.sh plethic-algebra2
 exec "${PLETHIC_BUILD_DIR:-build}/Source/plethic-algebra2" "$@"
