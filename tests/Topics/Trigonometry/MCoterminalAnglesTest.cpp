@@ -34,8 +34,9 @@ TEST(CoterminalAnglesRules, WholeTurnEdgeCasesAsDocumented)
         int a, p, n;
     };
     // A whole turn's positive answer is a turn on, never 0 or the angle itself.
-    for (const Case& c : {Case{0, 360, -360}, Case{360, 720, -360}, Case{-360, 360, -720}, Case{720, 360, -360},
-                          Case{45, 405, -315}, Case{-30, 330, -390}, Case{750, 30, -330}}) {
+    for (const Case& c :
+         {Case{0, 360, -360}, Case{360, 720, -360}, Case{-360, 360, -720}, Case{720, 360, -360},
+          Case{45, 405, -315}, Case{-30, 330, -390}, Case{750, 30, -330}}) {
         EXPECT_EQ(G::positiveCoterminal(c.a), c.p) << c.a;
         EXPECT_EQ(G::negativeCoterminal(c.a), c.n) << c.a;
     }
