@@ -737,14 +737,7 @@ TEST_P(AnswerOracle, KeysAnswerAndNoOtherChoiceDoes)
     Tally tally;
     const int perPreset = questionsPerPreset();
     for (int preset = 0; preset < 4; ++preset) {
-        MQueryOptions* dialog = set->optionsDialog;
-        if (preset == 1)
-            dialog->setEasyOptions();
-        else if (preset == 2)
-            dialog->setMediumOptions();
-        else if (preset == 3)
-            dialog->setHardOptions();
-        set->dialogToOptions();
+        choosePreset(*set, preset);
         set->setQuestionType(freeResponse ? MGenerator::freeResponseType : MGenerator::multipleChoiceType);
         for (int n = 0; n < perPreset; ++n) {
             const unsigned int seed = 50000u + 1000u * unsigned(preset) + unsigned(n);

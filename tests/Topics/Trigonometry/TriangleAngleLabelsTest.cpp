@@ -9,7 +9,6 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MGenerator.h"
-#include "Common/Document/MQueryOptions.h"
 #include "Common/Geometry/MLabel.h"
 #include "Common/Geometry/MPolygon.h"
 #include "Common/Geometry/MShape.h"
@@ -84,14 +83,7 @@ TEST(TriangleAngleLabels, EachMeasureStandsBesideItsOwnVertex)
         ASSERT_TRUE(set) << className;
         int angleLabels = 0;
         for (int preset = 0; preset < 4; ++preset) {
-            MQueryOptions* dialog = set->optionsDialog;
-            if (preset == 1)
-                dialog->setEasyOptions();
-            else if (preset == 2)
-                dialog->setMediumOptions();
-            else if (preset == 3)
-                dialog->setHardOptions();
-            set->dialogToOptions();
+            choosePreset(*set, preset);
             for (unsigned seed = 1; seed <= 150; ++seed) {
                 auto q = questionFromSeed(*set, 9000u * unsigned(preset + 1) + seed);
                 ASSERT_TRUE(q) << className << " seed " << seed;
