@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -327,6 +329,25 @@ Verdict checkInverseFunction(const MExpQuestion& q, int i)
     return undoes(rules[0], stated) && undoes(stated, rules[0]) && curvesOnFunctionOrInverse(choice, rules[0])
                ? Verdict::answers
                : Verdict::fails;
+}
+
+// The drawn points of a graph choice, rounded so that one curve drawn twice
+// gives one set whatever its colour.
+std::set<std::pair<long long, long long>> drawnPoints(const MMathList& choice)
+{
+    std::vector<MPoint> points;
+    std::set<std::pair<long long, long long>> out;
+    if (curvePoints(choice, points)) {
+        for (const MPoint& p : points)
+            out.emplace(std::llround(p.x * 1e4), std::llround(p.y * 1e4));
+    }
+    return out;
+}
+
+bool sameCurves(const MExpQuestion& q, int i, int j)
+{
+    const auto first = drawnPoints(q.choiceList(i));
+    return !first.empty() && first == drawnPoints(q.choiceList(j));
 }
 
 } // namespace oracle

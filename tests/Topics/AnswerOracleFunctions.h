@@ -20,4 +20,8 @@ Verdict checkFunctionResult(const MExpQuestion& q, int i);
 // function or on its inverse.
 Verdict checkInverseFunction(const MExpQuestion& q, int i);
 
+// Two graph choices draw the same curves, whatever their colours: a student
+// who graphs the function and its inverse cannot tell them apart.
+bool sameCurves(const MExpQuestion& q, int i, int j);
+
 } // namespace oracle

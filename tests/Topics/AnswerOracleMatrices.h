@@ -62,4 +62,9 @@ bool shownPoints(const MMathList& line, std::vector<std::pair<double, double>>& 
 // or the rule a choice states is that transformation.
 Verdict checkTransformation(const MExpQuestion& q, int i);
 
+// Two rule choices name one transformation: the maps their words state agree
+// on every point ("rotation 90° counterclockwise" and "rotation 270°
+// clockwise"; "dilation of 0.5" and "dilation of 1/2").
+bool sameTransformation(const MExpQuestion& q, int i, int j);
+
 } // namespace oracle

@@ -83,23 +83,12 @@ bool sidesFromEquations(const MMathList& body, double sides[3])
     return true;
 }
 
-// How far the point is from the bisector of the angle at vertex, in units of
-// half the angle: below 1 inside the angle.
-double bisectorDeviation(const MPoint& vertex, const MPoint& a, const MPoint& b, const MPoint& point)
+// The centre of the label's box: where a reader sees it.
+MPoint labelCentre(const MLabel& label)
 {
-    const double la = distanceBetween(vertex, a), lb = distanceBetween(vertex, b);
-    const double lp = distanceBetween(vertex, point);
-    if (la <= 0 || lb <= 0 || lp <= 0)
-        return 1e300;
-    const double ux = (a.x - vertex.x) / la + (b.x - vertex.x) / lb;
-    const double uy = (a.y - vertex.y) / la + (b.y - vertex.y) / lb;
-    const double half = std::acos(std::clamp(((a.x - vertex.x) * (b.x - vertex.x) + (a.y - vertex.y) * (b.y - vertex.y)) /
-                                                 (la * lb),
-                                             -1.0, 1.0)) /
-                        2;
-    const double lu = std::hypot(ux, uy);
-    const double cosine = ((point.x - vertex.x) * ux + (point.y - vertex.y) * uy) / (lp * lu);
-    return std::acos(std::clamp(cosine, -1.0, 1.0)) / half;
+    int l = 0, r = 0, b = 0, t = 0;
+    label.getBounds(0, 0, &l, &r, &b, &t, false);
+    return MPoint((l + r) / 2.0, (b + t) / 2.0);
 }
 
 // Opposite, adjacent and hypotenuse of the marked angle of a drawn right
@@ -142,14 +131,12 @@ bool sidesFromFigure(const MShape& figure, double sides[3])
         }
         const MPoint at = label->anchor();
         if (!isLength) {
-            // The marked angle is the acute one whose inside the label lies
-            // deepest in: its direction closest to the angle's bisector,
-            // measured against half the angle (a label clear of a narrow
-            // angle's arc can stand nearer another vertex).
+            // The marked angle is the acute one the label stands beside.
+            const MPoint centre = labelCentre(*label);
             for (int k = 0; k < 3; ++k) {
                 if (k == right)
                     continue;
-                const double score = bisectorDeviation(v[k], v[(k + 1) % 3], v[(k + 2) % 3], at);
+                const double score = distanceBetween(v[k], centre);
                 if (score < nearest) {
                     nearest = score;
                     marked = k;
@@ -281,28 +268,6 @@ bool partsFromDiagram(const MShape& figure, std::map<char, double>& parts, char&
                 best = k;
         return best;
     };
-    // An angle's label stands on the bisector of its angle, as far out as a
-    // narrow angle needs: the vertex whose bisector the label lies closest to,
-    // measured against the half of that angle.
-    const auto angleVertex = [&v](const MPoint& at) {
-        int best = 0;
-        double bestRatio = 1e300;
-        for (int k = 0; k < 3; ++k) {
-            const MPoint& p = v[(k + 1) % 3];
-            const MPoint& r = v[(k + 2) % 3];
-            const double toP = std::atan2(p.y - v[k].y, p.x - v[k].x);
-            const double toR = std::atan2(r.y - v[k].y, r.x - v[k].x);
-            const double toLabel = std::atan2(at.y - v[k].y, at.x - v[k].x);
-            const double half = std::fabs(std::remainder(toP - toR, 2 * M_PI)) / 2;
-            const double bisector = toR + std::remainder(toP - toR, 2 * M_PI) / 2;
-            const double ratio = std::fabs(std::remainder(toLabel - bisector, 2 * M_PI)) / half;
-            if (ratio < bestRatio) {
-                bestRatio = ratio;
-                best = k;
-            }
-        }
-        return best;
-    };
     // Side k runs from vertex k to vertex k + 1; it is the side opposite the
     // third vertex.
     const auto nearestSide = [&v](const MPoint& at) {
@@ -321,6 +286,9 @@ bool partsFromDiagram(const MShape& figure, std::map<char, double>& parts, char&
     struct Placed
     {
         MPoint at;
+        // An angle's label is read as the angle of the vertex it stands
+        // beside.
+        MPoint centre;
         std::string text;
         bool theta;
     };
@@ -336,7 +304,7 @@ bool partsFromDiagram(const MShape& figure, std::map<char, double>& parts, char&
         if (text.size() == 1 && text[0] >= 'A' && text[0] <= 'C')
             letters[nearestVertex(label->anchor())] = text[0];
         else
-            marks.push_back({label->anchor(), text, item.kind() == MMathObject::kindExpression});
+            marks.push_back({label->anchor(), labelCentre(*label), text, item.kind() == MMathObject::kindExpression});
     }
     for (int k = 0; k < 3; ++k) {
         const bool right = std::fabs(triangle->interiorAngle(k + 1) - 90.0) < 1e-6;
@@ -348,11 +316,11 @@ bool partsFromDiagram(const MShape& figure, std::map<char, double>& parts, char&
     for (const Placed& mark : marks) {
         std::smatch m;
         if (mark.theta) {
-            asked = letters[angleVertex(mark.at)];
+            asked = letters[nearestVertex(mark.centre)];
         } else if (mark.text == "x") {
             asked = static_cast<char>(letters[nearestSide(mark.at)] - 'A' + 'a');
         } else if (std::regex_match(mark.text, m, number)) {
-            const char part = m[2].matched ? letters[angleVertex(mark.at)]
+            const char part = m[2].matched ? letters[nearestVertex(mark.centre)]
                                            : static_cast<char>(letters[nearestSide(mark.at)] - 'A' + 'a');
             parts[part] = std::stod(m[1].str());
         } else {

@@ -635,6 +635,25 @@ const std::map<std::string, Check>& checks()
     return table;
 }
 
+// Judges whether choices i and j are one answer in two forms.
+using Alike = std::function<bool(const MExpQuestion&, int, int)>;
+
+// Topics whose choices can state one answer in two forms, compared pairwise:
+// a choice alike the key is a second correct choice, two wrong choices alike
+// are one choice shown twice.
+const std::map<std::string, Alike>& alikeChecks()
+{
+    static const std::map<std::string, Alike> table = {
+        {"MTransformationsGenerator", oracle::sameTransformation},
+        {"MTransformationTranslationGenerator", oracle::sameTransformation},
+        {"MTransformationRotationGenerator", oracle::sameTransformation},
+        {"MTransformationReflectionGenerator", oracle::sameTransformation},
+        {"MTransformationDilationGenerator", oracle::sameTransformation},
+        {"MFunctionInverseGenerator", oracle::sameCurves},
+    };
+    return table;
+}
+
 int questionsPerPreset()
 {
     const char* count = std::getenv("PLETHIC_ORACLE_COUNT");
@@ -648,6 +667,7 @@ struct Tally
     int judged = 0;
     int wrongKeys = 0;
     int secondCorrect = 0;
+    int alikeWrong = 0;
 };
 
 void collectTexts(const MExpQuestion& q)
@@ -657,6 +677,22 @@ void collectTexts(const MExpQuestion& q)
     for (int i = 0; i < q.numChoices; ++i) {
         collectLatex(q.choiceList(i).mathText(0));
         q.choiceList(i).mathText(1);
+    }
+}
+
+// Every pair of choices that are one answer in two forms.
+void judgeAlike(const MExpQuestion& q, const Alike& alike, unsigned int seed, Tally& tally)
+{
+    const int key = q.correctChoice();
+    for (int i = 0; i < q.numChoices; ++i) {
+        for (int j = i + 1; j < q.numChoices; ++j) {
+            if (!alike(q, i, j))
+                continue;
+            ++(i == key || j == key ? tally.secondCorrect : tally.alikeWrong);
+            ADD_FAILURE() << "seed " << seed << ": choices " << i << " and " << j << " are one answer: "
+                          << q.choiceList(i).plainText().constData() << " / "
+                          << q.choiceList(j).plainText().constData();
+        }
     }
 }
 
@@ -694,18 +730,15 @@ TEST_P(AnswerOracle, KeysAnswerAndNoOtherChoiceDoes)
     ASSERT_NE(found, checks().end()) << GetParam() << " has no check in the answer oracle's table";
     std::unique_ptr<MGenerator> set = createTopic(GetParam());
     ASSERT_TRUE(set);
+    const auto alike = alikeChecks().find(GetParam());
+    // PLETHIC_ORACLE_FREE=1 judges the free-response questions, whose
+    // choices are drawn all the same.
+    const bool freeResponse = std::getenv("PLETHIC_ORACLE_FREE") && std::atoi(std::getenv("PLETHIC_ORACLE_FREE"));
     Tally tally;
     const int perPreset = questionsPerPreset();
     for (int preset = 0; preset < 4; ++preset) {
-        MQueryOptions* dialog = set->optionsDialog;
-        if (preset == 1)
-            dialog->setEasyOptions();
-        else if (preset == 2)
-            dialog->setMediumOptions();
-        else if (preset == 3)
-            dialog->setHardOptions();
-        set->dialogToOptions();
-        set->setQuestionType(MGenerator::multipleChoiceType);
+        choosePreset(*set, preset);
+        set->setQuestionType(freeResponse ? MGenerator::freeResponseType : MGenerator::multipleChoiceType);
         for (int n = 0; n < perPreset; ++n) {
             const unsigned int seed = 50000u + 1000u * unsigned(preset) + unsigned(n);
             seedRandom(seed);
@@ -713,12 +746,17 @@ TEST_P(AnswerOracle, KeysAnswerAndNoOtherChoiceDoes)
             auto* q = dynamic_cast<MExpQuestion*>(made.get());
             ASSERT_NE(q, nullptr) << "seed " << seed;
             judge(*q, found->second, seed, tally);
+            if (alike != alikeChecks().end())
+                judgeAlike(*q, alike->second, seed, tally);
             if (n < 8)
                 collectTexts(*q);
         }
     }
-    std::printf("oracle %s: %d questions, %d judged, %d wrong keys, %d second correct choices\n", GetParam(),
+    std::printf("oracle %s: %d questions, %d judged, %d wrong keys, %d second correct choices", GetParam(),
                 tally.questions, tally.judged, tally.wrongKeys, tally.secondCorrect);
+    if (alike != alikeChecks().end())
+        std::printf(", %d alike wrong choices", tally.alikeWrong);
+    std::printf("\n");
     set.reset();
     flushDeferredDeletes();
 }

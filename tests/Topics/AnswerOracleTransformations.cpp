@@ -8,6 +8,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -236,7 +238,78 @@ Verdict checkRule(const MExpQuestion& q, const MMathList& choice)
     return squeezed(oneLine(choice)) == squeezed(expectedRule(q)) ? Verdict::answers : Verdict::fails;
 }
 
+// The map a rule choice states, read from its words; false when the choice
+// is no rule the oracle reads.
+bool ruleMap(const MMathList& choice, std::function<Point2(Point2)>& out)
+{
+    const std::string text = squeezed(oneLine(choice));
+    static const std::regex translation(
+        "translation:(?:(\\d+)units?(right|left))?(?:and)?(?:(\\d+)units?(up|down))?");
+    static const std::regex rotation("rotation(\\d+)\xc2\xb0(counterclockwise|clockwise)?abouttheorigin");
+    std::smatch m;
+    if (std::regex_match(text, m, translation)) {
+        const double dx = m[1].matched ? std::stod(m[1].str()) * (m[2].str() == "right" ? 1 : -1) : 0.0;
+        const double dy = m[3].matched ? std::stod(m[3].str()) * (m[4].str() == "up" ? 1 : -1) : 0.0;
+        out = [dx, dy](Point2 p) { return Point2{p.x + dx, p.y + dy}; };
+        return m[1].matched || m[3].matched;
+    }
+    if (std::regex_match(text, m, rotation)) {
+        const double turn = std::stod(m[1].str()) * (m[2].str() == "clockwise" ? -1 : 1) * M_PI / 180.0;
+        out = [turn](Point2 p) {
+            return Point2{p.x * std::cos(turn) - p.y * std::sin(turn),
+                          p.x * std::sin(turn) + p.y * std::cos(turn)};
+        };
+        return true;
+    }
+    const std::pair<const char*, Point2 (*)(Point2)> mirrors[] = {
+        {"reflectionacrossthex-axis",
+         [](Point2 p) {
+             return Point2{p.x, -p.y};
+         }},
+        {"reflectionacrossthey-axis",
+         [](Point2 p) {
+             return Point2{-p.x, p.y};
+         }},
+        {"reflectionacrossy=x",
+         [](Point2 p) {
+             return Point2{p.y, p.x};
+         }},
+        {"reflectionacrossy=-x",
+         [](Point2 p) {
+             return Point2{-p.y, -p.x};
+         }},
+    };
+    for (const auto& [words, map] : mirrors) {
+        if (text == words) {
+            out = map;
+            return true;
+        }
+    }
+    double factor = 0;
+    if (text.rfind("dilationof", 0) == 0 && choice.count() >= 2 &&
+        choice.itemAt(1)->kind() == MMathObject::kindExpression &&
+        valueWith(*choice.itemAt(1)->payload<MExpression>(), {}, factor)) {
+        out = [factor](Point2 p) { return Point2{p.x * factor, p.y * factor}; };
+        return true;
+    }
+    return false;
+}
+
 } // namespace
+
+bool sameTransformation(const MExpQuestion& q, int i, int j)
+{
+    std::function<Point2(Point2)> first, second;
+    if (!ruleMap(q.choiceList(i), first) || !ruleMap(q.choiceList(j), second))
+        return false;
+    // Affine maps that agree on three points not in a line are one map.
+    for (const Point2& p : {Point2{0, 0}, Point2{1, 0}, Point2{0, 1}}) {
+        const Point2 a = first(p), b = second(p);
+        if (std::fabs(a.x - b.x) > 1e-9 || std::fabs(a.y - b.y) > 1e-9)
+            return false;
+    }
+    return true;
+}
 
 namespace {
 

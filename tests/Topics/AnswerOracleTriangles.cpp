@@ -74,28 +74,6 @@ int nearestVertex(const MPoint vertices[3], const MPoint& p)
     return best;
 }
 
-// The vertex whose bisector points most nearly at p: an angle's label sits
-// on the bisector, however far out a narrow angle pushes it.
-int vertexOfAngleLabel(const MPoint vertices[3], const MPoint& p)
-{
-    int best = 0;
-    double bestCos = -2.0;
-    for (int k = 0; k < 3; ++k) {
-        const MPoint& v = vertices[k];
-        const MPoint& u = vertices[(k + 1) % 3];
-        const MPoint& w = vertices[(k + 2) % 3];
-        const double lu = std::hypot(u.x - v.x, u.y - v.y), lw = std::hypot(w.x - v.x, w.y - v.y);
-        const double bx = (u.x - v.x) / lu + (w.x - v.x) / lw, by = (u.y - v.y) / lu + (w.y - v.y) / lw;
-        const double px = p.x - v.x, py = p.y - v.y;
-        const double c = (bx * px + by * py) / (std::hypot(bx, by) * std::hypot(px, py));
-        if (c > bestCos) {
-            bestCos = c;
-            best = k;
-        }
-    }
-    return best;
-}
-
 // The vertex opposite the nearest side.
 int vertexOppositeNearestSide(const MPoint vertices[3], const MPoint& p)
 {
@@ -124,7 +102,7 @@ const std::regex& degrees()
 }
 
 // Reads the labels of a figure: letters name the vertices, degrees go to the
-// nearest vertex, lengths to the nearest side.
+// vertex their box stands nearest, lengths to the nearest side.
 bool readFigure(const MShape& figure, GivenTriangle& out)
 {
     const MPolygon* triangle = polygonIn(figure);
@@ -143,7 +121,10 @@ bool readFigure(const MShape& figure, GivenTriangle& out)
         if (text.size() == 1 && std::isalpha(static_cast<unsigned char>(text[0]))) {
             out.letters[nearestVertex(vertices, at)] = text[0];
         } else if (std::regex_match(text, m, degrees())) {
-            out.angles[vertexOfAngleLabel(vertices, at)] = std::stod(m[1].str());
+            // A measure is read as the angle of the vertex it stands beside.
+            int l = 0, r = 0, b = 0, t = 0;
+            label->getBounds(0, 0, &l, &r, &b, &t, false);
+            out.angles[nearestVertex(vertices, MPoint((l + r) / 2.0, (b + t) / 2.0))] = std::stod(m[1].str());
         } else if (std::regex_match(text, m, numberWithUnit())) {
             out.sides[vertexOppositeNearestSide(vertices, at)] = std::stod(m[1].str());
             if (m[2].matched)

@@ -22,7 +22,6 @@ namespace {
 
 const double kPi = 3.14159265358979323846;
 
-
 // Every function node reads its argument in the unit of the question.
 void markAngleUnit(MExpression& e, int unit)
 {
@@ -145,7 +144,7 @@ Verdict checkTrigEquation(const MExpQuestion& q, int i)
         bool highIncluded;
     };
     const Interval intervals[] = {
-        {"[0 <= theta < 360]", 0, 360, false},    {"[0 <= theta <= 180]", 0, 180, true},
+        {"[0 <= theta < 360]", 0, 360, false},     {"[0 <= theta <= 180]", 0, 180, true},
         {"[180 <= theta <= 360]", 180, 360, true}, {"[-180 <= theta <= 180]", -180, 180, true},
         {"[-90 <= theta <= 90]", -90, 90, true},   {"[0 <= theta < 2*pi]", 0, 2 * kPi, false},
         {"[0 <= theta <= pi]", 0, kPi, true},      {"[pi <= theta <= 2*pi]", kPi, 2 * kPi, true},
@@ -169,7 +168,11 @@ Verdict checkTrigEquation(const MExpQuestion& q, int i)
         const std::vector<double> roots = rootsIn(eq, interval->low - margin, interval->high + margin, 3672);
         std::vector<double> inside;
         for (double r : roots)
-            if (r >= interval->low - 1e-6 * turn && (r < interval->high - 1e-6 * turn || interval->highIncluded))
+            // A closed end takes a root at it, not those of the scan's margin
+            // beyond it.
+            if (r >= interval->low - 1e-6 * turn &&
+                (interval->highIncluded ? r <= interval->high + 1e-6 * turn
+                                        : r < interval->high - 1e-6 * turn))
                 inside.push_back(r);
         if (inside.size() != listed.size())
             return Verdict::fails;
@@ -189,7 +192,8 @@ Verdict checkTrigEquation(const MExpQuestion& q, int i)
         if (!valueAt(family, 0, v0) || !valueAt(family, 1, v1) || std::fabs(v1 - v0) < 1e-12)
             return Verdict::unknown;
         const double period = std::fabs(v1 - v0);
-        for (double n = std::floor((-span - v0) / period) - 1; n <= std::ceil((span - v0) / period) + 1; ++n) {
+        for (double n = std::floor((-span - v0) / period) - 1; n <= std::ceil((span - v0) / period) + 1;
+             ++n) {
             double v = 0;
             if (!valueAt(family, v1 > v0 ? n : -n, v))
                 return Verdict::unknown;

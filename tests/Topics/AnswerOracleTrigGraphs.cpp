@@ -262,12 +262,15 @@ Verdict checkTrigGraph(const MExpQuestion& q, int i)
     const bool graph = prompt.find("raph") != std::string::npos;
     const bool amplitudeAsked = prompt.find("amplitude") != std::string::npos;
     const bool periodAsked = prompt.find("period") != std::string::npos;
-    const bool radians = prompt.find("radians") != std::string::npos;
+    // The prompt names the unit only when it asks for the period; a graph's
+    // axis shows it always.
+    bool radians = prompt.find("radians") != std::string::npos;
     std::vector<const MMathObject*> stated;
     if (graph) {
         TrigPlane plane;
         if (!readTrigPlane(q.choiceList(i), plane))
             return Verdict::fails;
+        radians = radians || plane.plane->xLabelKind() == MGeometryGraph::labelRadians;
         int onCurve = 0;
         for (const auto& piece : plane.pieces) {
             for (const MPoint& p : piece) {

@@ -108,8 +108,9 @@ bool choiceValue(const MExpQuestion& q, int i, double& got)
 
 Verdict checkTrigExactValue(const MExpQuestion& q, int i)
 {
-    // "[ sin(-105) ]°" in degrees, "[ cos((-5PI / 12)) ]" in radians.
-    static const std::regex degrees("\\s*\\[ (sin|cos|tan)\\((-?\\d+)\\) \\]\xc2\xb0\\s*");
+    // "[ sin(-105DEGREES) ]" in degrees, the sign with the angle, and
+    // "[ cos((-5PI / 12)) ]" in radians.
+    static const std::regex degrees("\\s*\\[ (sin|cos|tan)\\((-?\\d+)DEGREES\\) \\]\\s*");
     static const std::regex radians("\\s*\\[ (sin|cos|tan)\\(\\((-?)(\\d*)PI(?: / (\\d+))?\\)\\) \\]\\s*");
     const std::string body = oneLine(q.body);
     std::smatch m;

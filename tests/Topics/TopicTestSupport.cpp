@@ -12,6 +12,7 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MGenerator.h"
+#include "Common/Document/MQueryOptions.h"
 #include "Common/Geometry/MShape.h"
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Common/ObjectModel/CArchive.h"
@@ -106,6 +107,18 @@ std::unique_ptr<MGenerator> loadSet(const char* className, const QByteArray& byt
         return nullptr;
     }
     return set;
+}
+
+void choosePreset(MGenerator& set, int preset)
+{
+    MQueryOptions* dialog = set.optionsDialog;
+    if (preset == 1)
+        dialog->setEasyOptions();
+    else if (preset == 2)
+        dialog->setMediumOptions();
+    else if (preset == 3)
+        dialog->setHardOptions();
+    set.dialogToOptions();
 }
 
 void flushDeferredDeletes()

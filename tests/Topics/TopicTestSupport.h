@@ -41,6 +41,9 @@ QByteArray archiveBytes(const std::function<void(CArchive&)>& write);
 QByteArray storeSet(MGenerator& set);
 // A fresh object of the set's class loaded from the bytes; null when loading threw.
 std::unique_ptr<MGenerator> loadSet(const char* className, const QByteArray& bytes);
+// The set's options from its dialog after the preset: 0 the dialog as it
+// stands, 1 Easy, 2 Medium, 3 Hard.
+void choosePreset(MGenerator& set, int preset);
 // Drops the dialogs released with deferred deletion.
 void flushDeferredDeletes();
 // Draws the questions one below the other on a white page and saves it.

@@ -114,8 +114,10 @@ public:
     void vertexSignature(int& a, int& b, int& c) const;
 
     // A copy of the label inside the angle at the vertex, named "%s Angle %i
-    // Label", on the bisector at distance + 10 from the vertex or as much
-    // further as keeps it clear of the sides and of the angle's marks. With
+    // Label", at the place inside the angle nearest the vertex (and nearer it
+    // than any other vertex) that keeps it clear of the sides, the other
+    // labels and the angle's marks; just outside the vertex where the corner
+    // is too narrow for it. With
     // mark set, arcCount arcs (at least one) mark the angle first. Null for a
     // vertex that does not exist.
     MLabel* addAngleLabel(int vertex, const MLabel& label, int arcCount = 1, double distance = 0.0,
@@ -142,18 +144,19 @@ protected:
     MAngleCorner cornerAt(int k) const;
     // Moves the labels the polygon placed until each is clear of the sides
     // and of the other labels:
-    // a vertex label outward, an angle label along the bisector (and past
-    // the angle's marks), a side label along the side's outer normal. Each
-    // returns true when it moved the label.
+    // a vertex label outward, an angle label to the nearest place inside its
+    // angle (and past the angle's marks), a side label along the side's outer
+    // normal. Each returns true when it moved the label.
     void settleLabels();
     bool settleVertexLabel(MLabel& label, int k) const;
     bool settleAngleLabel(MLabel& label, int k) const;
     bool settleSideLabel(MLabel& label, int k) const;
     // The boxes of the polygon's labels other than the one given.
     QVector<polygonclearance::Box> otherLabelBoxes(const MLabel* except) const;
-    // The box keeps clear of every side by the label gap and half the pen,
-    // and of the other boxes by the label spacing.
-    bool placeIsClear(const polygonclearance::Box& box, const QVector<polygonclearance::Box>& others) const;
+    // The box keeps clear of every side by the gap and half the pen, and of
+    // the other boxes by the label spacing.
+    bool placeIsClear(const polygonclearance::Box& box, const QVector<polygonclearance::Box>& others,
+                      double gap) const;
 
 private:
     int cyclicIndex(int k) const;
@@ -164,6 +167,8 @@ private:
     // The text of a part's name after the polygon's name and a blank (all of
     // it for an unnamed polygon); false when the part is not named after it.
     bool partSuffix(const CString& partName, CString* suffix) const;
+    // How far the box stands from the nearest side, beyond half its pen.
+    double sideRoom(const polygonclearance::Box& box) const;
     // How far the marks of the angle at vertex k reach from the vertex.
     double markReach(int k) const;
 

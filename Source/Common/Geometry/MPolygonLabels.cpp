@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <iterator>
+#include <limits>
 
 #include "Common/Expression/MExpression.h"
 #include "Common/Geometry/MLabel.h"
@@ -37,6 +39,11 @@ constexpr double kLabelSpacing = 20.0;
 // The push that settles a label is searched in these steps, up to the limit.
 constexpr double kPushStep = 5.0;
 constexpr double kPushLimit = 3000.0;
+// The gaps to the sides an angle label tries inside the figure, in turn, and
+// the rays its centre is tried on, as fractions of half the angle either
+// side of the bisector.
+constexpr double kAngleLabelGaps[] = {kLabelGap, 20.0, 8.0};
+constexpr double kAngleLabelFan[] = {0.0, 0.25, -0.25, 0.5, -0.5, 0.75, -0.75, 0.9, -0.9};
 constexpr double kBracketArm = 140.0;
 const char* const kVertexFamily = "Times New Roman";
 constexpr int kListPointSize = 12;
@@ -79,6 +86,75 @@ double pushUntil(const Box& box, const MPoint& direction, const std::function<bo
             return s;
     }
     return -1.0;
+}
+
+// Even-odd test of the point against the vertex cycle.
+bool insideCycle(const QVector<MPoint>& v, const MPoint& p)
+{
+    bool inside = false;
+    for (int i = 0, j = v.size() - 1; i < v.size(); j = i++) {
+        if ((v[i].y > p.y) != (v[j].y > p.y) &&
+            p.x < (v[j].x - v[i].x) * (p.y - v[i].y) / (v[j].y - v[i].y) + v[i].x)
+            inside = !inside;
+    }
+    return inside;
+}
+
+// The number (from 1) of the vertex nearest the point; the first of equals.
+int nearestVertexOf(const QVector<MPoint>& v, const MPoint& p)
+{
+    const auto squared = [&p](const MPoint& q) {
+        return (q.x - p.x) * (q.x - p.x) + (q.y - p.y) * (q.y - p.y);
+    };
+    int nearest = 0;
+    for (int i = 1; i < v.size(); ++i) {
+        if (squared(v[i]) < squared(v[nearest]))
+            nearest = i;
+    }
+    return nearest + 1;
+}
+
+// The point nearest the vertex, in whole steps out to the limit along rays
+// fanned by up to the spread (degrees) either side of the direction, that
+// passes the test; the rays nearer the direction first at each distance.
+bool nearestOnFan(const MPoint& vertex, const MPoint& direction, double spread, double limit, MPoint& out,
+                  const std::function<bool(const MPoint&)>& test)
+{
+    MPoint rays[std::size(kAngleLabelFan)];
+    for (size_t r = 0; r < std::size(kAngleLabelFan); ++r) {
+        const double turn = kAngleLabelFan[r] * spread * M_PI / 180.0;
+        rays[r] = MPoint(direction.x * std::cos(turn) - direction.y * std::sin(turn),
+                         direction.x * std::sin(turn) + direction.y * std::cos(turn));
+    }
+    for (double s = 0.0; s <= limit; s += kPushStep) {
+        for (const MPoint& ray : rays) {
+            const MPoint at(vertex.x + s * ray.x, vertex.y + s * ray.y);
+            if (test(at)) {
+                out = at;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool apartFromAll(const Box& box, const QVector<Box>& others)
+{
+    for (const Box& other : others) {
+        if (!polygonclearance::boxesApart(box, other, kLabelSpacing))
+            return false;
+    }
+    return true;
+}
+
+// Moves the label so that its box's centre (now at from) stands at the
+// point; true when it moved.
+bool moveCentreTo(MLabel& label, const MPoint& from, const MPoint& to)
+{
+    if (from.x == to.x && from.y == to.y)
+        return false;
+    label.translate(to.x - from.x, to.y - from.y);
+    return true;
 }
 
 // The item a vertex is named by: the letter and the suffix in italic
@@ -249,7 +325,7 @@ bool MPolygon::settleVertexLabel(MLabel& label, int k) const
     if (!labelBox(label, &box))
         return false;
     const QVector<Box> others = otherLabelBoxes(&label);
-    const auto clear = [this, &others](const Box& b) { return placeIsClear(b, others); };
+    const auto clear = [this, &others](const Box& b) { return placeIsClear(b, others, kLabelGap); };
     const MPoint v = vertex(k);
     const MPoint centre = centroid();
     const MPoint inward = cornerAt(k).bisectorDirection();
@@ -267,24 +343,64 @@ bool MPolygon::settleVertexLabel(MLabel& label, int k) const
     return false;
 }
 
+// The measure must read as this angle's: the label's centre is tried on
+// rays fanned across the angle, nearest the vertex first, for a place nearer
+// this vertex than any other where the box keeps clear of the sides, the
+// other labels and the angle's marks. Inside the figure first, at the full
+// gap and then at smaller ones. A corner too narrow for the label at any of
+// them gets it just outside the vertex, across from the angle, where the
+// vertical angle of the same measure opens; never beside the far side.
 bool MPolygon::settleAngleLabel(MLabel& label, int k) const
 {
     Box box;
     if (!labelBox(label, &box))
         return false;
-    const MPoint v = vertex(k);
+    const MAngleCorner corner = cornerAt(k);
     const double reach = markReach(k);
     const QVector<Box> others = otherLabelBoxes(&label);
-    const auto clear = [this, &others, v, reach](const Box& b) {
-        return placeIsClear(b, others) &&
-               (reach <= 0.0 || polygonclearance::pointBoxDistance(v, b) >= reach + kLabelGap);
+    const QVector<MPoint> corners = vertices();
+    const MPoint centre((box.left + box.right) / 2.0, (box.bottom + box.top) / 2.0);
+    // The side room of the box centred at the point, or -1 where the place
+    // is taken or not this vertex's.
+    const auto roomAt = [&](const MPoint& at) {
+        const Box moved = box.moved(at.x - centre.x, at.y - centre.y);
+        if (nearestVertexOf(corners, at) != k ||
+            (reach > 0.0 && polygonclearance::pointBoxDistance(corner.vertex, moved) < reach + kLabelGap))
+            return -1.0;
+        const double room = sideRoom(moved);
+        return room >= 0.0 && apartFromAll(moved, others) ? room : -1.0;
     };
-    const MPoint d = cornerAt(k).bisectorDirection();
-    const double s = pushUntil(box, d, clear);
-    if (s <= 0.0)
-        return false;
-    label.translate(d.x * s, d.y * s);
-    return true;
+    const MPoint inward = corner.bisectorDirection();
+    const double halfAngle = interiorAngle(k) / 2.0;
+    // No point of the figure lies further from the vertex than its furthest
+    // vertex. One walk finds the nearest place for every gap.
+    double across = 0.0;
+    for (const MPoint& p : corners)
+        across = std::max(across, std::hypot(p.x - corner.vertex.x, p.y - corner.vertex.y));
+    constexpr size_t gaps = std::size(kAngleLabelGaps);
+    MPoint nearest[gaps];
+    bool found[gaps] = {};
+    MPoint at;
+    nearestOnFan(corner.vertex, inward, halfAngle, across, at, [&](const MPoint& p) {
+        const double room = insideCycle(corners, p) ? roomAt(p) : -1.0;
+        for (size_t g = 0; g < gaps; ++g) {
+            if (!found[g] && room >= kAngleLabelGaps[g]) {
+                found[g] = true;
+                nearest[g] = p;
+            }
+        }
+        return found[0];
+    });
+    for (size_t g = 0; g < gaps; ++g) {
+        if (found[g])
+            return moveCentreTo(label, centre, nearest[g]);
+    }
+    const MPoint outward(-inward.x, -inward.y);
+    const double spread = corner.reflex ? 180.0 - halfAngle : halfAngle;
+    if (nearestOnFan(corner.vertex, outward, spread, kPushLimit, at,
+                     [&](const MPoint& p) { return !insideCycle(corners, p) && roomAt(p) >= kLabelGap; }))
+        return moveCentreTo(label, centre, at);
+    return false;
 }
 
 // Pushed along the side's normal that points away from the centroid, the
@@ -302,8 +418,8 @@ bool MPolygon::settleSideLabel(MLabel& label, int k) const
     if (n.x * ((a.x + b.x) / 2.0 - centre.x) + n.y * ((a.y + b.y) / 2.0 - centre.y) < 0.0)
         n = MPoint(-n.x, -n.y);
     const QVector<Box> others = otherLabelBoxes(&label);
-    const double push =
-        pushUntil(box, n, [this, &others](const Box& moved) { return placeIsClear(moved, others); });
+    const double push = pushUntil(
+        box, n, [this, &others](const Box& moved) { return placeIsClear(moved, others, kLabelGap); });
     if (push <= 0.0)
         return false;
     label.translate(n.x * push, n.y * push);
@@ -322,21 +438,20 @@ QVector<Box> MPolygon::otherLabelBoxes(const MLabel* except) const
     return boxes;
 }
 
-bool MPolygon::placeIsClear(const Box& box, const QVector<Box>& others) const
+double MPolygon::sideRoom(const Box& box) const
 {
+    double room = std::numeric_limits<double>::max();
     for (int k = 1; k <= m_sideCount; ++k) {
-        const MSimpleLineSegment* s = side(k);
-        if (!s)
-            continue;
-        const double need = kLabelGap + s->style().drawnWidth() / 2.0;
-        if (polygonclearance::boxSegmentDistance(box, s->startPoint(), s->endPoint()) < need)
-            return false;
+        if (const MSimpleLineSegment* s = side(k))
+            room = std::min(room, polygonclearance::boxSegmentDistance(box, s->startPoint(), s->endPoint()) -
+                                      s->style().drawnWidth() / 2.0);
     }
-    for (const Box& other : others) {
-        if (!polygonclearance::boxesApart(box, other, kLabelSpacing))
-            return false;
-    }
-    return true;
+    return room;
+}
+
+bool MPolygon::placeIsClear(const Box& box, const QVector<Box>& others, double gap) const
+{
+    return sideRoom(box) >= gap && apartFromAll(box, others);
 }
 
 namespace {

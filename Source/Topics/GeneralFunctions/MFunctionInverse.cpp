@@ -324,12 +324,22 @@ void MFunctionInverseGenerator::setTexts(MExpQuestion& question)
 // Other inverses of the question's function (or, for a graph, mostly other
 // pairs), each drawn again while it repeats a choice in print or its inverse
 // has the value of one already shown: an inverse written in another form
-// would stand as a second correct choice.
+// would stand as a second correct choice. A graph is also drawn again while
+// its two curves are those of a graph already shown in either colour: the
+// key's pair swapped draws the key's curves.
 bool MFunctionInverseGenerator::placeWrongChoices(MExpQuestion& question)
 {
     const bool graph = option(optComplexity) == findAndGraph;
     std::vector<MExpression> shown{m_inverse};
     const char letter = m_variable.soleVariable();
+    std::vector<std::pair<MExpression, MExpression>> drawn{{m_function, m_inverse}};
+    const auto sameCurves = [&](const std::pair<MExpression, MExpression>& pair) {
+        const auto same = [letter](const MExpression& a, const MExpression& b) {
+            return sameResultValue(a, b, letter);
+        };
+        return (same(pair.first, m_function) && same(pair.second, m_inverse)) ||
+               (same(pair.first, m_inverse) && same(pair.second, m_function));
+    };
     for (int i = 1; i < 5; ++i) {
         bool placed = false;
         for (int tries = 0; tries < maxRedraws && !placed && !stopRequested(); ++tries) {
@@ -341,9 +351,13 @@ bool MFunctionInverseGenerator::placeWrongChoices(MExpQuestion& question)
             if (std::any_of(shown.begin(), shown.end(),
                             [&](const MExpression& e) { return sameResultValue(e, m_inverse, letter); }))
                 continue;
+            if (graph && std::any_of(drawn.begin(), drawn.end(), sameCurves))
+                continue;
             placed = question.setChoiceList(i, makeAnswer(), false);
-            if (placed)
+            if (placed) {
                 shown.push_back(m_inverse);
+                drawn.emplace_back(m_function, m_inverse);
+            }
         }
         if (!placed)
             return false;

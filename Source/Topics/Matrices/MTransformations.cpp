@@ -1,5 +1,6 @@
 #include "Topics/Matrices/MTransformations.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 
@@ -50,6 +51,26 @@ constexpr int kWrongAttempts = 400;
 constexpr qint32 kRed = 0x000000FF;
 constexpr qint32 kBlue = 0x00FF0000;
 constexpr qint32 kGrey = 0x00828282;
+
+// Two rules with the same images of the figure's vertices, in order, name
+// one transformation: "dilation of 0.5" and "dilation of 1/2", or a quarter
+// turn counterclockwise and three quarters clockwise.
+bool sameImages(const QVector<MPoint>& a, const QVector<MPoint>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int k = 0; k < a.size(); ++k) {
+        if (std::fabs(a[k].x - b[k].x) > 1e-6 || std::fabs(a[k].y - b[k].y) > 1e-6)
+            return false;
+    }
+    return true;
+}
+
+bool anyTaken(const std::vector<QVector<MPoint>>& taken, const QVector<MPoint>& images)
+{
+    return std::any_of(taken.begin(), taken.end(),
+                       [&](const QVector<MPoint>& t) { return sameImages(t, images); });
+}
 
 bool anyKind(const std::vector<qint32>& v)
 {
@@ -236,8 +257,10 @@ void MTransformationsGenerator::buildLists(MMathList& body, MMathList& answer)
 }
 
 // When dilation is the only transformation of a rule question, the wrong
-// choices are other factors, written without " about the origin".
-void MTransformationsGenerator::addDilationChoices(int& i, MExpQuestion& question) const
+// choices are other factors, written without " about the origin"; each adds
+// its vertex images to those taken.
+void MTransformationsGenerator::addDilationChoices(int& i, MExpQuestion& question,
+                                                   std::vector<QVector<MPoint>>& taken) const
 {
     if (option(optComplexity) != 0 || option(optTranslation) == 1 || option(optReflection) == 1 ||
         option(optRotation) == 1)
@@ -252,10 +275,17 @@ void MTransformationsGenerator::addDilationChoices(int& i, MExpQuestion& questio
         const bool whole = values[k] == 2 || values[k] == 3;
         const MExpression shown =
             whole || !chance(60) ? MExpression(fractions[k]) : MExpression(MNumber(values[k], false));
+        QVector<MPoint> images = figure->vertices();
+        for (MPoint& p : images)
+            p = MPoint(p.x * values[k], p.y * values[k]);
+        if (anyTaken(taken, images))
+            continue;
         MMathList line(MMathObject("dilation of "));
         line.append(MMathObject(shown));
-        if (question.setChoiceList(i, line, false))
+        if (question.setChoiceList(i, line, false)) {
+            taken.push_back(images);
             ++i;
+        }
     }
 }
 
@@ -284,8 +314,12 @@ MQuestion* MTransformationsGenerator::generateQuestion()
     if (m_answerShape)
         question->setAnswerShape(m_answerShape.release());
     MPolygon comparison(*image);
+    // A rule question's choices are told apart by what they do to the
+    // figure, the key's and each other's.
+    const bool rules = option(optComplexity) == 0;
+    std::vector<QVector<MPoint>> taken{image->vertices()};
     int i = 1;
-    addDilationChoices(i, *question);
+    addDilationChoices(i, *question, taken);
     const bool graphs = option(optComplexity) == 1;
     for (int attempt = 1; i < 5; ++attempt) {
         if (attempt > kWrongAttempts || stopRequested())
@@ -302,13 +336,17 @@ MQuestion* MTransformationsGenerator::generateQuestion()
             buildLists(scratch, candidate);
             m_workShape.reset();
             m_answerShape.reset();
-            if (option(optComplexity) != 0 || !image->isEqual(comparison))
+            if (!rules || (!image->isEqual(comparison) && !anyTaken(taken, image->vertices())))
                 break;
         }
+        if (rules && (image->isEqual(comparison) || anyTaken(taken, image->vertices())))
+            continue;
         const bool accepted = graphs ? question->setChoiceByValue(i, candidate, false)
                                      : question->setChoiceList(i, candidate, false);
-        if (accepted)
+        if (accepted) {
+            taken.push_back(image->vertices());
             ++i;
+        }
     }
     finishQuestion(*question, false);
     figure.reset();

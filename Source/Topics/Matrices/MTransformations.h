@@ -6,6 +6,9 @@
 // or its vertices found. Four preset classes keep one kind of transformation.
 
 #include <memory>
+#include <vector>
+
+#include <QVector>
 
 #include "Common/Expression/MExpression.h"
 #include "Common/Printable/MPoint.h"
@@ -99,7 +102,7 @@ private:
     MPolygon* drawnPolygon(const MPolygon& polygon, const CString& names, const char* suffix,
                            double units) const;
     MGeometryGraph* plane(int size, const char* name) const;
-    void addDilationChoices(int& i, MExpQuestion& question) const;
+    void addDilationChoices(int& i, MExpQuestion& question, std::vector<QVector<MPoint>>& taken) const;
 
     CString m_prompt;
     std::unique_ptr<MShape> m_workShape;

@@ -145,10 +145,14 @@ MMathList MCoterminalAnglesGenerator::pair(int positive, int negative) const
     return list;
 }
 
+// The angle itself is no answer, nor is 0, which is not positive: a whole
+// turn of 360 or -360 gets the next turn up.
 int MCoterminalAnglesGenerator::positiveCoterminal(int a)
 {
-    const int p = normalizedWhole(a);
-    return p == a ? p + 360 : p;
+    int p = normalizedWhole(a);
+    while (p <= 0 || p == a)
+        p += 360;
+    return p;
 }
 
 int MCoterminalAnglesGenerator::negativeCoterminal(int a)

@@ -4,6 +4,7 @@
 #include "Common/Expression/MExpression.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
+#include "Common/ObjectModel/MTextUtils.h"
 #include "Common/Printable/MMathList.h"
 #include "Common/Printable/MMathObject.h"
 #include "Common/Toolkit/MExactTrig.h"
@@ -15,7 +16,7 @@ namespace {
 using G = MSumDifferenceIdentityGenerator;
 
 const MOptionField kFields[G::optionCount] = {
-    {"question type", 0, 0, 1}, {"units", 0, 0, 2},   {"identity", G::eitherIdentity, 0, 2},
+    {"question type", 0, 0, 1}, {"units", 0, 0, 2},  {"identity", G::eitherIdentity, 0, 2},
     {"sine", 1, 0, 1},          {"cosine", 1, 0, 1}, {"tangent", 0, 0, 1},
 };
 
@@ -54,7 +55,8 @@ const MIdentityTexts kTexts[3] = {
     {"Evaluate using the angle difference identity: ",
      "Use the angle difference identity to find the exact value of each.", "Angle Difference Identity ("},
     {"Evaluate using the angle sum or difference identity: ",
-     "Use the angle sum or difference identity to find the exact value of each.", "Angle Sum/Difference Identity ("},
+     "Use the angle sum or difference identity to find the exact value of each.",
+     "Angle Sum/Difference Identity ("},
 };
 
 } // namespace
@@ -115,17 +117,16 @@ void MSumDifferenceIdentityGenerator::pickAngles()
     } while (isSpecialReferenceAngle(angle()));
 }
 
+// In degrees the sign is the angle's own symbol, so that a negative angle
+// reads cos(-15°) inside its brackets and a positive one sin 75°.
 MMathList MSumDifferenceIdentityGenerator::questionBody() const
 {
-    MExpression argument(angle());
-    if (unitCode == radiansCode)
-        argument = degreesExpressionToRadians(argument);
+    const MExpression argument = unitCode == radiansCode
+                                     ? degreesExpressionToRadians(MExpression(angle()))
+                                     : MExpression(formatText("%iDEGREES", angle()).constData());
     MExpression function;
     makeTrig(function, functionIndex, argument);
-    MMathList body(MMathObject{function});
-    if (unitCode == degreesCode)
-        body.append(MMathObject("\xc2\xb0"));
-    return body;
+    return MMathList(MMathObject{function});
 }
 
 MMathList MSumDifferenceIdentityGenerator::exactValueList(int first, int second, int function, int sign)
@@ -204,7 +205,8 @@ MQuestion* MSumDifferenceIdentityGenerator::generateQuestion()
     pickAngles();
     const MMathList body = questionBody();
     const MMathList answer = exactValueList(firstAngle, secondAngle, functionIndex, sign);
-    const qint32 signature[6] = {angle(), static_cast<qint32>(1000 * sign + unitCode), functionIndex, 0, 0, 0};
+    const qint32 signature[6] = {angle(), static_cast<qint32>(1000 * sign + unitCode), functionIndex, 0, 0,
+                                 0};
 
     auto question = startQuestion(kindCode, signature, "");
     setTexts(*question);
@@ -219,7 +221,8 @@ MQuestion* MSumDifferenceIdentityGenerator::generateQuestion()
             if (++tries > maxRedraws || stopRequested())
                 return nullptr;
             changeParameters();
-        } while (!question->setChoiceList(i, exactValueList(firstAngle, secondAngle, functionIndex, sign), false));
+        } while (
+            !question->setChoiceList(i, exactValueList(firstAngle, secondAngle, functionIndex, sign), false));
     }
     if (option(optMultipleChoice) == 1)
         m_nSpaceTrailing = 400;

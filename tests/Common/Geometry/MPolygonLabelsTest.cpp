@@ -121,6 +121,54 @@ TEST(MPolygonLabels, AngleLabelsSitInsideTheirAngleBeyondItsMarks)
     EXPECT_EQ(p->count(), children);
 }
 
+// Each angle's measure reads as that angle's: inside it, nearer its vertex
+// than any other, where the figure has room; just outside its vertex where a
+// flat or small corner has none; never walked across the figure to the far
+// side, beside another vertex.
+TEST(MPolygonLabels, AngleLabelsStayBesideTheirOwnVertex)
+{
+    struct Case
+    {
+        const char* name;
+        std::initializer_list<MPoint> points;
+        bool roomInside;
+    };
+    const Case cases[] = {
+        {"roomy acute", {MPoint(0, 0), MPoint(3000, 0), MPoint(1500, 2600)}, true},
+        {"long and narrow", {MPoint(0, 0), MPoint(5200, 0), MPoint(3900, 1300)}, true},
+        {"flat obtuse", {MPoint(0, 0), MPoint(638, 383), MPoint(1717, 0)}, false},
+        {"small obtuse", {MPoint(0, 0), MPoint(1600, 0), MPoint(400, 500)}, false},
+    };
+    for (const Case& c : cases) {
+        auto p = polygonOf(c.points, "T");
+        p->labelVertices("ABC", "", 9, 30.0);
+        for (int k = 1; k <= 3; ++k)
+            p->addAngleLabel(k, wideLabel(), 0, 40.0, 65, false);
+        p->flipHorizontally();
+        for (int k = 1; k <= 3; ++k) {
+            CString name;
+            name.format("T Angle %d Label", k);
+            const auto* label = dynamic_cast<const MLabel*>(p->findByName(name));
+            ASSERT_NE(label, nullptr) << c.name;
+            const polygonclearance::Box box = boxOf(*label);
+            const AnglePlace place = anglePlaceOf(*p, k, box);
+            if (c.roomInside)
+                EXPECT_EQ(place, AnglePlace::inside) << c.name << " " << k;
+            else
+                EXPECT_NE(place, AnglePlace::elsewhere) << c.name << " " << k;
+            EXPECT_TRUE(nearestToVertex(*p, k, boxCentre(box))) << c.name << " " << k;
+            EXPECT_GE(clearanceFromSides(*p, *label), 8.0) << c.name << " " << k;
+        }
+        EXPECT_FALSE(p->labelsOverlap(0, 0)) << c.name;
+    }
+    // The flat corner's figure drawn for a look.
+    auto flat = polygonOf({MPoint(0, 0), MPoint(638, 383), MPoint(1717, 0)}, "F");
+    flat->labelVertices("ABC", "", 9, 30.0);
+    for (int k = 1; k <= 3; ++k)
+        flat->addAngleLabel(k, wideLabel(), 0, 40.0, 65, false);
+    EXPECT_EQ(drawAndCompareWithBounds(*flat, QStringLiteral("polygon-flat-angle-labels.png")).outside, 0);
+}
+
 TEST(MPolygonLabels, LabelsStayClearOfTheSidesAfterEveryTransform)
 {
     struct Step

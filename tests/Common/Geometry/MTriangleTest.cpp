@@ -180,7 +180,10 @@ TEST(MTriangle, RightTriangleFigureKeepsItsLabelsAndMarksInPlaceThroughEveryTurn
             EXPECT_FALSE(t->labelsOverlap(0, 0)) << where.constData();
             const auto* angle = dynamic_cast<const MLabel*>(t->findByName("Angle 1 Label"));
             ASSERT_NE(angle, nullptr);
-            EXPECT_TRUE(insidePolygon(*t, boxCentre(boxOf(*angle)))) << where.constData();
+            // Inside the narrow angle where it fits, else just outside its
+            // vertex; beside vertex 1 either way.
+            EXPECT_NE(anglePlaceOf(*t, 1, boxOf(*angle)), AnglePlace::elsewhere) << where.constData();
+            EXPECT_TRUE(nearestToVertex(*t, 1, boxCentre(boxOf(*angle)))) << where.constData();
             const auto* bracket =
                 dynamic_cast<const MSimplePolyLine*>(t->findByName("Angle 3 Right Angle Bracket"));
             ASSERT_NE(bracket, nullptr);

@@ -4,6 +4,7 @@
 // comes to the sides, and whether a point lies inside the vertex cycle.
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include <QVector>
@@ -68,6 +69,54 @@ inline bool insidePolygon(const MPolygon& polygon, const MPoint& p)
 inline MPoint boxCentre(const polygonclearance::Box& box)
 {
     return MPoint((box.left + box.right) / 2.0, (box.bottom + box.top) / 2.0);
+}
+
+// The point lies within the convex angle at vertex k, between the rays to
+// its two neighbours.
+inline bool withinAngle(const MPolygon& polygon, int k, const MPoint& p)
+{
+    const int n = polygon.sideCount();
+    const MPoint v = polygon.vertex(k);
+    const MPoint a = polygon.vertex(k % n + 1);
+    const MPoint b = polygon.vertex((k + n - 2) % n + 1);
+    const auto cross = [](const MPoint& o, const MPoint& u, const MPoint& w) {
+        return (u.x - o.x) * (w.y - o.y) - (u.y - o.y) * (w.x - o.x);
+    };
+    const double turn = cross(v, a, b);
+    return cross(v, a, p) * turn >= 0.0 && cross(v, p, b) * turn >= 0.0;
+}
+
+// Where the label of the angle at vertex k stands: inside the angle (its
+// whole box between the arms, inside the figure), across the vertex (its
+// centre in the vertical angle, outside the figure), or elsewhere.
+enum class AnglePlace { inside, acrossVertex, elsewhere };
+
+inline AnglePlace anglePlaceOf(const MPolygon& polygon, int k, const polygonclearance::Box& box)
+{
+    const MPoint c = boxCentre(box);
+    bool inside = insidePolygon(polygon, c);
+    for (const MPoint& corner : {MPoint(box.left, box.bottom), MPoint(box.right, box.bottom),
+                                 MPoint(box.left, box.top), MPoint(box.right, box.top)})
+        inside = inside && withinAngle(polygon, k, corner);
+    if (inside)
+        return AnglePlace::inside;
+    const MPoint v = polygon.vertex(k);
+    const bool across =
+        !insidePolygon(polygon, c) && withinAngle(polygon, k, MPoint(2 * v.x - c.x, 2 * v.y - c.y));
+    return across ? AnglePlace::acrossVertex : AnglePlace::elsewhere;
+}
+
+// The point is nearer vertex k than any other vertex.
+inline bool nearestToVertex(const MPolygon& polygon, int k, const MPoint& p)
+{
+    const MPoint v = polygon.vertex(k);
+    const double own = std::hypot(p.x - v.x, p.y - v.y);
+    for (int j = 1; j <= polygon.sideCount(); ++j) {
+        const MPoint w = polygon.vertex(j);
+        if (j != k && std::hypot(p.x - w.x, p.y - w.y) <= own)
+            return false;
+    }
+    return true;
 }
 
 } // namespace polygontest

@@ -13,6 +13,7 @@
 #include "Common/Geometry/MLabel.h"
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Common/Printable/MMathObject.h"
+#include "Topics/AnswerOracleFunctions.h"
 #include "Topics/ClassicTopicFixture.h"
 #include "Topics/GeneralFunctions/MFunctionInverse.h"
 
@@ -134,6 +135,20 @@ TEST_F(FunctionInverse, RationalInversesNeverSubtractANegativeNumber)
             const std::string choice = text(q->choiceList(i));
             EXPECT_EQ(choice.find("(-1 * -"), std::string::npos) << choice;
         }
+    }
+}
+
+// A graph choice never draws the curves of another, the key's pair with its
+// colours swapped above all.
+TEST_F(FunctionInverse, GraphChoicesDrawCurvesOfTheirOwn)
+{
+    use({1, 2, 1, 1, 1, 0, 0});
+    for (unsigned seed = 1; seed <= 400; ++seed) {
+        auto q = make(seed);
+        ASSERT_TRUE(q) << seed;
+        for (int i = 0; i < q->numChoices; ++i)
+            for (int j = i + 1; j < q->numChoices; ++j)
+                EXPECT_FALSE(oracle::sameCurves(*q, i, j)) << "seed " << seed << " choices " << i << " " << j;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include <QCheckBox>
 #include <QDir>
@@ -142,6 +143,32 @@ TEST_F(Transformations, APageOfGraphingQuestions)
 TEST_F(Transformations, AStopGivesUp)
 {
     expectStopGivesUp();
+}
+
+// Rule questions whose wrong choices could name one transformation twice:
+// every transformation on, and rotations or dilations alone.
+TEST_F(Transformations, RuleChoicesAreEachADifferentTransformation)
+{
+    // multipleChoice, given, direction, complexity, translation, reflection,
+    // rotation, dilation, axes, y = x, y = -x
+    const std::vector<qint32> cases[] = {
+        {1, 2, 2, 0, 1, 1, 1, 1, 1, 1, 0},
+        {1, 0, 2, 0, 0, 0, 1, 0, 1, 1, 1},
+        {1, 1, 2, 0, 0, 0, 0, 1, 1, 1, 1},
+    };
+    for (const std::vector<qint32>& options : cases) {
+        set->options = options;
+        set->optionsToDialog();
+        for (unsigned seed = 1; seed <= 200; ++seed) {
+            auto q = questionFromSeed(*set, seed);
+            ASSERT_TRUE(q) << seed;
+            for (int i = 0; i < q->numChoices; ++i)
+                for (int j = i + 1; j < q->numChoices; ++j)
+                    EXPECT_FALSE(oracle::sameTransformation(*q, i, j))
+                        << "seed " << seed << ": " << q->choiceList(i).plainText().constData() << " / "
+                        << q->choiceList(j).plainText().constData();
+        }
+    }
 }
 
 } // namespace

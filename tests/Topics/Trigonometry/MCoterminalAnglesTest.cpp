@@ -33,8 +33,10 @@ TEST(CoterminalAnglesRules, WholeTurnEdgeCasesAsDocumented)
     {
         int a, p, n;
     };
-    for (const Case& c : {Case{0, 360, -360}, Case{360, 0, -360}, Case{-360, 0, -720}, Case{45, 405, -315},
-                          Case{-30, 330, -390}, Case{750, 30, -330}}) {
+    // A whole turn's positive answer is a turn on, never 0 or the angle itself.
+    for (const Case& c :
+         {Case{0, 360, -360}, Case{360, 720, -360}, Case{-360, 360, -720}, Case{720, 360, -360},
+          Case{45, 405, -315}, Case{-30, 330, -390}, Case{750, 30, -330}}) {
         EXPECT_EQ(G::positiveCoterminal(c.a), c.p) << c.a;
         EXPECT_EQ(G::negativeCoterminal(c.a), c.n) << c.a;
     }
@@ -105,7 +107,7 @@ TEST_F(CoterminalAngles, AnswersAreCoterminalInBothUnits)
                 } else {
                     const double n = evaluateItem(*answer.itemAt(units == 0 ? 3 : 2)) * scale;
                     EXPECT_NEAR(std::remainder(n - a, 360.0), 0.0, 1e-6) << a;
-                    EXPECT_GE(p, 0.0);
+                    EXPECT_GT(p, 0.0);
                     EXPECT_LT(n, 0.0);
                 }
                 if (units == 1) {
@@ -114,6 +116,37 @@ TEST_F(CoterminalAngles, AnswersAreCoterminalInBothUnits)
                 }
             }
         }
+    }
+}
+
+// Whole turns are rare draws: the seeds that give 360 or -360, in both units.
+TEST_F(CoterminalAngles, WholeTurnsGetAPositiveAnswerAndFourOtherWrongPairs)
+{
+    for (int units : {0, 1}) {
+        use(units, 2);
+        const double scale = units == 0 ? 1.0 : 180.0 / M_PI;
+        int found = 0;
+        for (int seed = 1; seed <= 4000 && found < 6; ++seed) {
+            auto q = make(seed);
+            ASSERT_TRUE(q);
+            const int a = q->signatureParams[1];
+            if (a != 360 && a != -360)
+                continue;
+            ++found;
+            QStringList shown;
+            for (int i = 0; i < q->numChoices; ++i) {
+                const MMathList& choice = q->choiceList(i);
+                const double p = evaluateItem(*choice.itemAt(0)) * scale;
+                const double n = evaluateItem(*choice.itemAt(units == 0 ? 3 : 2)) * scale;
+                const bool right = p > 0.0 && n < 0.0 && std::fabs(std::remainder(p - a, 360.0)) < 1e-6 &&
+                                   std::fabs(std::remainder(n - a, 360.0)) < 1e-6;
+                EXPECT_EQ(right, i == q->correctChoice()) << a << " choice " << i << " " << p << " " << n;
+                shown << listText(choice);
+            }
+            shown.removeDuplicates();
+            EXPECT_EQ(shown.size(), q->numChoices) << a;
+        }
+        EXPECT_GT(found, 0) << units;
     }
 }
 

@@ -371,3 +371,19 @@ TEST_F(GraphTrig, DrawsPagesOfGraphChoicesAndBlankPlanes)
 }
 
 } // namespace
+
+// A graph whose prompt asks only for the amplitude names no unit; the key's
+// radian axis still makes it a graph in radians, which the oracle reads off.
+TEST(GraphTrigKeys, RadianGraphsWithTheAmplitudeAloneAnswer)
+{
+    auto set = createTopicAs<MGraphTrigGenerator>("MGraphTrigGenerator");
+    set->options = {1, 1, 0, 1, 1, 1, 1, 1, 0, 1, 0, 0, 1, 1, 1, 0, 1};
+    set->optionsToDialog();
+    for (unsigned seed = 1; seed <= 60; ++seed) {
+        auto q = questionFromSeed(*set, seed);
+        ASSERT_TRUE(q) << seed;
+        EXPECT_EQ(oracle::checkTrigGraph(*q, q->correctChoice()), oracle::Verdict::answers) << seed;
+    }
+    set.reset();
+    flushDeferredDeletes();
+}

@@ -15,6 +15,7 @@
 #include "Common/Printable/MSolutionSet.h"
 #include "Common/Toolkit/MExactTrig.h"
 #include "Topics/StoredRecordSupport.h"
+#include "Topics/AnswerOracleSolve.h"
 #include "Topics/TopicTestSupport.h"
 #include "Topics/Trigonometry/MSimpleTrigEquations.h"
 
@@ -119,3 +120,22 @@ TEST(SimpleTrigEquationsRounding, HundredthsComeFromTheUnroundedAngle)
 }
 
 } // namespace
+
+// A root just past a closed end of the interval (180.66 for 0 to 180) is no
+// solution: the oracle scans a little beyond the ends but counts only the
+// roots inside.
+TEST(SimpleTrigEquationKeys, RootsJustPastAClosedEndAreNotAsked)
+{
+    auto set = createTopicAs<MSimpleTrigEquationsGenerator>("MSimpleTrigEquationsGenerator");
+    // cosine and cotangent in degrees from 0 to 180, rounded, steps both sides, like terms
+    set->options = {1, 0, 1, 0, 0, 0, 1, 0, 2, 1, 1, 1, 1, 0};
+    set->optionsToDialog();
+    for (unsigned seed : {32u, 46u, 84u, 120u, 321u}) {
+        auto q = questionFromSeed(*set, seed);
+        ASSERT_TRUE(q) << seed;
+        EXPECT_EQ(oracle::checkTrigEquation(*q, q->correctChoice()), oracle::Verdict::answers)
+            << seed << ": " << q->body.plainText().constData();
+    }
+    set.reset();
+    flushDeferredDeletes();
+}

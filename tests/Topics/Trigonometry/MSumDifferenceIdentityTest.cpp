@@ -6,6 +6,7 @@
 #include <set>
 
 #include <QAbstractButton>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "Topics/StoredRecordSupport.h"
 #include "Topics/TopicTestSupport.h"
 #include "Topics/Trigonometry/MSumDifferenceIdentity.h"
+#include "Topics/Trigonometry/TrigTestSupport.h"
 
 namespace {
 
@@ -72,12 +74,19 @@ TEST_F(SumDifferenceIdentity, EachIdentityReachesItsAnglesAndWritesItsTexts)
         const char* title;
     };
     const Case cases[] = {
-        {0, {75, 105, 165, 195, 255, 285}, "Evaluate using the angle sum identity: ",
-         "Use the angle sum identity to find the exact value of each.", "Angle Sum Identity (Sine, Tangent)"},
-        {1, {-105, -75, -15, 15, 75, 105}, "Evaluate using the angle difference identity: ",
+        {0,
+         {75, 105, 165, 195, 255, 285},
+         "Evaluate using the angle sum identity: ",
+         "Use the angle sum identity to find the exact value of each.",
+         "Angle Sum Identity (Sine, Tangent)"},
+        {1,
+         {-105, -75, -15, 15, 75, 105},
+         "Evaluate using the angle difference identity: ",
          "Use the angle difference identity to find the exact value of each.",
          "Angle Difference Identity (Sine, Tangent)"},
-        {2, {-105, -75, -15, 15, 75, 105, 165, 195, 255, 285}, "Evaluate using the angle sum or difference identity: ",
+        {2,
+         {-105, -75, -15, 15, 75, 105, 165, 195, 255, 285},
+         "Evaluate using the angle sum or difference identity: ",
          "Use the angle sum or difference identity to find the exact value of each.",
          "Angle Sum/Difference Identity (Sine, Tangent)"},
     };
@@ -114,6 +123,26 @@ TEST_F(SumDifferenceIdentity, MultipleChoiceSetsTheWorkingSpaceOfTheSet)
     EXPECT_EQ(questionFromSeed(*set, 5)->workSpaceHeight, 400);
     use({0, 0, 2, 1, 1, 0});
     EXPECT_EQ(questionFromSeed(*set, 5)->workSpaceHeight, 400);
+}
+
+// The degree sign belongs to the angle, inside the function's brackets of
+// a negative angle: cos(-15°), not cos(-15)°; a positive angle reads sin 75°.
+TEST_F(SumDifferenceIdentity, TheDegreeSignStandsWithTheAngle)
+{
+    static const QRegularExpression shown(
+        QStringLiteral("^\\\\(sin|cos|tan)(\\(-\\d+\u00b0\\)| \\d+\u00b0)$"));
+    use({0, 0, 1, 1, 1, 1});
+    std::set<int> angles;
+    for (unsigned seed = 1; seed <= 120; ++seed) {
+        auto q = questionFromSeed(*set, seed);
+        ASSERT_TRUE(q);
+        angles.insert(q->signatureParams[0]);
+        ASSERT_EQ(q->body.count(), 1) << seed;
+        const QString latex = QString::fromUtf8(q->body.mathText(0).constData());
+        EXPECT_TRUE(shown.match(latex).hasMatch()) << latex.toStdString();
+    }
+    EXPECT_TRUE(angles.count(-15) && angles.count(75)) << "both signs drawn";
+    EXPECT_TRUE(drawTrigPage(*set, {0, 0, 1, 1, 1, 1}, 8, "sum-difference-degrees"));
 }
 
 } // namespace
