@@ -96,8 +96,9 @@ protected:
         assignment.setRunner(std::move(run));
         assignment.setNotifier([&](bool, const QString&, const QString& text) { told = text; });
         EXPECT_EQ(assignment.post(nullptr), expectStarted);
-        if (expectStarted)
+        if (expectStarted) {
             EXPECT_TRUE(waitUntil([&] { return !told.isEmpty() || !failures.isEmpty(); }, 20000));
+        }
         return told;
     }
     QJsonObject lastAssignment() const
@@ -161,9 +162,10 @@ TEST_F(VeltraPosting, AWorksheetGoesWithItsPicturesOnceAndASignedBody)
     for (const QJsonValue& set : body.value(QStringLiteral("sets")).toArray())
         for (const QJsonValue& question : set.toObject().value(QStringLiteral("questions")).toArray())
             for (const QJsonValue& choice : question.toObject().value(QStringLiteral("choices")).toArray())
-                if (choice.toObject().contains(QStringLiteral("picture")))
+                if (choice.toObject().contains(QStringLiteral("picture"))) {
                     EXPECT_TRUE(
                         platform->storedPictures.contains(choice.toObject().value("picture").toString()));
+                }
 
     // Posted again, the platform has every picture: nothing is uploaded.
     EXPECT_EQ(postWorksheet(teacher()), QStringLiteral("The assignment was posted."));

@@ -86,9 +86,10 @@ TEST_F(GraphDialogs, AnElementWithABadCommandShowsItsErrorAndDrawsNothing)
         rows->rowAt(1)->commandEdit()->setText(QString::fromLatin1(t.command));
         const QString shown = rows->rowAt(1)->errorText();
         EXPECT_EQ(!shown.isEmpty(), t.error) << shown.toStdString();
-        if (t.error)
+        if (t.error) {
             EXPECT_TRUE(
                 shown.startsWith(QStringLiteral("'%1' cannot be graphed.").arg(QLatin1String(t.command))));
+        }
     }
     rows->rowAt(1)->commandEdit()->setText(QStringLiteral("(1, 1)"));
     std::unique_ptr<MGeometryGraph> plane = drawn.makePlane(false);

@@ -128,8 +128,9 @@ TEST_F(OptionsTest, QuantityFieldControlsTheAcceptButtons)
         EXPECT_EQ(dialog().addContinueButton->isEnabled(), number.accepted);
         auto* note = dialog().findChild<QLabel*>(QStringLiteral("quantityNote"));
         EXPECT_EQ(note && note->isVisible(), !number.accepted);
-        if (note && !number.accepted)
+        if (note && !number.accepted) {
             EXPECT_EQ(note->text(), QStringLiteral("A question set holds at most 100 questions."));
+        }
     }
     dialog().hide();
 }

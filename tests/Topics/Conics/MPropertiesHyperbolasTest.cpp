@@ -119,8 +119,9 @@ TEST_F(PropertiesHyperbolas, TheDirectionAloneHasTwoChoicesAndFollowsTheOrientat
             const std::string other = text(q->choiceList(1 - q->correctChoice()));
             EXPECT_TRUE(answer == "up/down" || answer == "left/right") << answer;
             EXPECT_NE(answer, other);
-            if (c.only)
+            if (c.only) {
                 EXPECT_EQ(answer, c.only);
+            }
             upDown += answer == "up/down" ? 1 : 0;
         }
         if (!c.only) {

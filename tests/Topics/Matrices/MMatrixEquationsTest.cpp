@@ -100,12 +100,15 @@ TEST_F(MatrixEquations, EquationsFollowTheOptions)
             for (const auto& row : r)
                 for (double v : row)
                     EXPECT_LE(std::fabs(v), options[G::optComplexity] == 1 ? 50 : 40);
-            if (options[G::optInverse] == 0)
+            if (options[G::optInverse] == 0) {
                 EXPECT_FALSE(set->noUnique);
-            if (options[G::optInverse] == 2 && options[G::optSize] == 0)
+            }
+            if (options[G::optInverse] == 2 && options[G::optSize] == 0) {
                 EXPECT_EQ(set->solution.rowCount(), 2);
-            if (options[G::optSize] == 4 && options[G::optInverse] == 2)
+            }
+            if (options[G::optSize] == 4 && options[G::optInverse] == 2) {
                 EXPECT_EQ(set->solution.rowCount(), 3);
+            }
         }
     }
     EXPECT_EQ(set->directions, CString("Solve each equation or state if there is no unique solution."));

@@ -183,8 +183,9 @@ TEST_F(DividePoly, BinomialDivisionsWithRemaindersAsFractionsOrValues)
             EXPECT_EQ(key.count(), remainder && asValue != 0 ? 3 : 1) << text(key);
             // The value after ", R " is the remainder drawn, also where the
             // fraction reduces (4/(2x + 8) to 2/(x + 4)).
-            if (key.count() == 3)
+            if (key.count() == 3) {
                 EXPECT_EQ(*key.itemAt(2)->expression(), MExpression(q->signatureParams[3])) << text(key);
+            }
             expectEveryChoiceJudged(*q);
             // No two choices have the same value (told apart by structure).
             if (asValue == 0) {

@@ -133,8 +133,9 @@ TEST_F(FactorByGrouping, BinomialsFollowTheBoundAndSigns)
             EXPECT_EQ(gcd(s[3], s[4]), 1);
             EXPECT_EQ(s[5], 0);
             negativeB |= s[2] < 0;
-            if (noNegative != 0)
+            if (noNegative != 0) {
                 EXPECT_GT(s[2], 0);
+            }
         }
         EXPECT_EQ(negativeB, noNegative == 0);
     }

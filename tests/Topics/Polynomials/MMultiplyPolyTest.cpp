@@ -73,8 +73,9 @@ TEST_F(MultiplyPoly, FactorsFollowTheBoundSignsAndConjugateRule)
         EXPECT_GT(s[0], 0);
         EXPECT_GT(s[4], 0);
         EXPECT_FALSE(s[0] == s[4] && s[1] == -s[5]) << bodyText(*q);
-        if (s[0] == s[4] && s[1] == s[5])
+        if (s[0] == s[4] && s[1] == s[5]) {
             EXPECT_NE(bodyText(*q).find('2'), std::string::npos) << bodyText(*q);
+        }
     }
 }
 

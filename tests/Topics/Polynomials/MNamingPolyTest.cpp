@@ -106,8 +106,9 @@ TEST_F(NamingPoly, NameSignatureAndShownPolynomialAgree)
         EXPECT_EQ(shown(*q).degree(), degree);
         EXPECT_EQ(shown(*q).termCount(), terms);
         const std::string name = text(*q, q->correctChoice());
-        if (degree == 4)
+        if (degree == 4) {
             EXPECT_EQ(name.rfind("fourth degree ", 0), 0u) << name;
+        }
         std::set<std::string> names;
         for (int i = 0; i < 5; ++i) {
             names.insert(text(*q, i));

@@ -72,9 +72,10 @@ TEST_F(WritingPolyFunctions, DefaultsPresetsAndPresetClasses)
             ASSERT_TRUE(q);
             for (int k = 0; k < q->body.count(); ++k) {
                 const MExpression* zero = q->body.itemAt(k)->expression();
-                if (zero)
+                if (zero) {
                     EXPECT_EQ(zero->hasRationalExponentOf(1), p.options[G::optIntegerZeros] != 0)
                         << text(q->body);
+                }
             }
         }
     }

@@ -145,8 +145,9 @@ TEST_F(CombinatoricsProbability, EveryCategoryIsAnsweredByItsKeyAlone)
                     << q->choiceList(i).plainText().constData();
         }
         EXPECT_EQ(seen, expected) << category;
-        if (category == 2 || category == 4)
+        if (category == 2 || category == 4) {
             EXPECT_EQ(modes, std::set<int>({1, 2})) << category;
+        }
     }
     EXPECT_EQ(set->directions, CString("Find the probability of each event."));
     EXPECT_EQ(set->description, CString("Probability with Combinatorics"));

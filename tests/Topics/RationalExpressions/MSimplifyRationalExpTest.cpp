@@ -82,10 +82,12 @@ TEST_F(SimplifyRationalExp, AnswerShapesFollowTheDirections)
                 EXPECT_EQ(set->directions, CString(directions[mode]));
                 const MMathList& key = q->choiceList(q->correctChoice());
                 ASSERT_EQ(key.count(), mode == 2 ? 3 : 1);
-                if (mode != 1)
+                if (mode != 1) {
                     EXPECT_EQ(key.itemAt(0)->kind(), MMathObject::kindExpression);
-                if (mode == 2)
+                }
+                if (mode == 2) {
                     EXPECT_EQ(*key.itemAt(1)->payload<CString>(), CString(" ;  "));
+                }
                 if (mode != 0) {
                     const int kind = key.itemAt(key.count() - 1)->kind();
                     EXPECT_TRUE(kind == MMathObject::kindSolutionSet || kind == MMathObject::kindText);

@@ -135,10 +135,11 @@ TEST_F(ArithmeticSequences, NextThreeTermsFollowTheLastGivenTerm)
             ASSERT_TRUE(q);
             const GivenTerms given = readGivenTerms(*q);
             const int first = c.firstIndex == 0 ? given.index + 1 : c.firstIndex;
-            if (c.given == 6)
+            if (c.given == 6) {
                 EXPECT_TRUE(given.index >= 9 && given.index <= 40) << given.index;
-            else if (c.given != 0)
+            } else if (c.given != 0) {
                 EXPECT_EQ(given.index, c.firstIndex - 1);
+            }
             const double d = c.given == 0 ? given.values[1] - given.values[0] : given.common;
             const double a1 = c.given == 0 ? given.values[0] : given.values[0] - (given.index - 1) * d;
             const std::vector<double> next = answerTermsOnLine(*q, "Next 3 terms: ");

@@ -99,8 +99,9 @@ TEST_F(DegreesMinutesSeconds, EachConversionWritesItsTextsAndBothFormsAgree)
             const double seconds = std::fabs(set->angle - std::trunc(set->angle)) * 3600.0;
             EXPECT_NEAR(std::fmod(std::round(seconds), 9.0), 0.0, 1e-9);
             EXPECT_GT(seconds, 0.5);
-            if (set->angle > -1 && set->angle < 0)
+            if (set->angle > -1 && set->angle < 0) {
                 EXPECT_EQ(dms.find("\xe2\x80\x93"), dms.find_first_not_of(' ')) << dms;
+            }
             for (int k = 0; k < 5; ++k) {
                 if (k == q->correctChoice())
                     continue;

@@ -100,8 +100,9 @@ TEST_F(InverseTrig, TriangleAnswersRunFrom13To77)
         }
         EXPECT_GE(lowest, 13);
         EXPECT_LE(highest, 77);
-        if (sides == 0)
+        if (sides == 0) {
             EXPECT_EQ(lowest, 13);
+        }
     }
     EXPECT_EQ(set->description, CString("Using Trig to Find Angles in Triangles"));
 }
