@@ -7,6 +7,7 @@
 #include "Common/Document/MQuestion.h"
 #include "Common/Document/MSerializeHelper.h"
 #include "Common/Document/MTitleCase.h"
+#include "Common/Expression/MExpression.h"
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MException.h"
 #include "Common/ObjectModel/MRandom.h"
@@ -16,6 +17,8 @@ namespace {
 constexpr qint32 kSchema = 3;
 // Redraws of a question whose choices coincide, after the first draw.
 constexpr int kEqualChoiceRedraws = 5;
+// Redraws of a question that holds an invalid expression, after the first draw.
+constexpr int kInvalidRedraws = 5;
 // Attempts of a single regeneration.
 constexpr int kRegenerateAttempts = 5;
 
@@ -202,11 +205,22 @@ bool MGenerator::isExemptFromEqualChoices() const
     return getRuntimeClass()->className() == "MCustomQuestionGenerator" || isConstructionOrInduction();
 }
 
+// A question holding an invalid expression anywhere (body, answers, choices,
+// figures, graphs) never leaves the generator: it is logged and drawn again,
+// and when every draw of the bound is refused there is no question.
 MQuestion* MGenerator::makeQuestionAttempt()
 {
-    MQuestion* question = generateQuestion();
-    description = toTitleCase(description);
-    return question;
+    for (int redraws = 0;; ++redraws) {
+        MQuestion* question = generateQuestion();
+        description = toTitleCase(description);
+        if (!question || !question->containsNodeKind(MExpression::kindInvalid))
+            return question;
+        delete question;
+        qWarning("%s: refused a question with an invalid expression (draw %i)",
+                 getRuntimeClass()->className().constData(), redraws + 1);
+        if (redraws >= kInvalidRedraws || stopRequested())
+            return nullptr;
+    }
 }
 
 MQuestion* MGenerator::makeQuestion()
