@@ -3,6 +3,7 @@
 #include <QBuffer>
 
 #include "Common/Context/MAppContext.h"
+#include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MGeneratorSettings.h"
 #include "Common/Document/MQuestion.h"
 #include "Common/Document/MSerializeHelper.h"
@@ -25,6 +26,26 @@ constexpr int kRegenerateAttempts = 5;
 MQuestion* asQuestion(CObject* object)
 {
     return static_cast<MQuestion*>(object);
+}
+
+// Where a question holds an invalid expression, for the log.
+CString invalidPartOf(const MQuestion& question)
+{
+    const auto* q = dynamic_cast<const MExpQuestion*>(&question);
+    if (!q)
+        return CString();
+    const int invalid = MExpression::kindInvalid;
+    const CString of = " of " + q->body.plainText();
+    if (q->body.containsNodeKind(invalid))
+        return "the body" + of;
+    if (q->specialAnswer.containsNodeKind(invalid))
+        return "the answer " + q->specialAnswer.plainText() + of;
+    for (int i = 0; i < 5; ++i) {
+        if (q->choiceList(i).containsNodeKind(invalid))
+            return CString(i == q->correctChoice() ? "the key " : "a wrong choice ") +
+                   q->choiceList(i).plainText() + of;
+    }
+    return "a figure or graph" + of;
 }
 
 } // namespace
@@ -215,9 +236,10 @@ MQuestion* MGenerator::makeQuestionAttempt()
         description = toTitleCase(description);
         if (!question || !question->containsNodeKind(MExpression::kindInvalid))
             return question;
+        qWarning("%s: refused a question with an invalid expression (draw %i) in %s",
+                 getRuntimeClass()->className().constData(), redraws + 1,
+                 invalidPartOf(*question).constData());
         delete question;
-        qWarning("%s: refused a question with an invalid expression (draw %i)",
-                 getRuntimeClass()->className().constData(), redraws + 1);
         if (redraws >= kInvalidRedraws || stopRequested())
             return nullptr;
     }
