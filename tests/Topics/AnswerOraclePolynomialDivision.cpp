@@ -147,7 +147,16 @@ Verdict checkRemainderValue(const MExpQuestion& q, int i)
     value.apply(MExpression::opSimplify);
     MExpression difference = value - *picked;
     difference.apply(MExpression::opSimplify);
-    return difference == MExpression(0) ? Verdict::answers : Verdict::fails;
+    if (difference == MExpression(0))
+        return Verdict::answers;
+    // The exact 32-bit value of a high power of a fraction wraps; the value
+    // in doubles decides then.
+    double zero = 0, expected = 0, got = 0;
+    if (!valueWith(at.right(), {}, zero) || !valueWith(polynomial, {{x, zero}}, expected) ||
+        !valueWith(*picked, {}, got))
+        return Verdict::fails;
+    return std::fabs(expected - got) <= 1e-9 * (1.0 + std::fabs(expected)) ? Verdict::answers
+                                                                           : Verdict::fails;
 }
 
 } // namespace oracle
