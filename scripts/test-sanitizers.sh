@@ -22,7 +22,9 @@ export QT_QPA_PLATFORM=offscreen
 # the tests of damaged files count on.
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=0:allocator_may_return_null=1:strict_string_checks=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-# The KaTeX checks test what LaTeX renders; their test programs run here
-# case by case already.
+# Left out: the KaTeX checks test what LaTeX renders, and their test programs
+# run here case by case already; the window-state test has Qt write megabyte
+# values into the settings file a few bytes at a time, and as the sanitizer's
+# realloc copies the block on every growth, it runs for over twenty minutes.
 ctest --test-dir "$build_dir" --output-on-failure --parallel "${PLETHIC_TEST_JOBS:-$(nproc)}" \
-    --exclude-regex '^katex_' "$@"
+    --exclude-regex '^katex_|^SettingsFileTest\.WindowStatesQtWouldChokeOnAreNotRestored$' "$@"
