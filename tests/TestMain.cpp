@@ -11,6 +11,22 @@
 
 #include "Common/ObjectModel/MRandom.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer build's settings where no ASAN_OPTIONS is given, as when the
+// build runs each test program to list its tests. Leaks are not looked for:
+// Qt keeps some of its objects until the process ends. An allocation too big
+// to make fails as it does without the sanitizer: the tests of damaged files
+// count on that.
+extern "C" const char* __asan_default_options()
+{
+    return "detect_leaks=0:halt_on_error=1:allocator_may_return_null=1";
+}
+extern "C" const char* __ubsan_default_options()
+{
+    return "halt_on_error=1:print_stacktrace=1";
+}
+#endif
+
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -6,6 +6,8 @@
 
 #include "Topics/AnswerOraclePolynomialDivision.h"
 
+#include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,19 @@ std::string textOf(const MMathObject& item)
     return item.kind() == MMathObject::kindText ? std::string(item.payload<CString>()->constData()) : "";
 }
 
+// The same comparison in doubles, where the exact 32-bit values of a tenth
+// power with its coefficient would wrap.
+bool sameInDoubles(const MExpression& dividend, const MExpression& divisor, const MExpression& quotient,
+                   const MExpression* remainder, char x, const MNumber& at)
+{
+    const std::map<char, double> values = {{x, at.toDouble()}};
+    double n = 0, d = 0, q = 0, r = 0;
+    if (!valueWith(dividend, values, n) || !valueWith(divisor, values, d) ||
+        !valueWith(quotient, values, q) || (remainder && !valueWith(*remainder, values, r)))
+        return false;
+    return std::fabs(q * d + r - n) <= 1e-9 * (1.0 + std::fabs(n));
+}
+
 // Whether quotient · divisor + remainder equals the dividend at enough points
 // to fix every polynomial of the sizes shown; the points are small halves and thirds,
 // so that the exact 32-bit values of a ninth power do not overflow.
@@ -57,7 +72,8 @@ bool multipliesBack(const MExpression& dividend, const MExpression& divisor, con
         if (remainder)
             back = back + exactAt(*remainder, x, at);
         back.apply(MExpression::opSimplify);
-        if (!(back == exactAt(dividend, x, at)))
+        if (!(back == exactAt(dividend, x, at)) &&
+            !sameInDoubles(dividend, divisor, quotient, remainder, x, at))
             return false;
         ++tested;
     }
@@ -71,8 +87,19 @@ Verdict judgeFactorTest(const MExpression& dividend, const MExpression& divisor,
     int at1 = 0;
     if (!integerAt(divisor, x, 0, c2) || !integerAt(divisor, x, 1, at1) || at1 == c2)
         return Verdict::unknown;
-    const MExpression atZero = exactAt(dividend, x, MNumber(-c2, at1 - c2, false, false));
-    const bool divides = atZero == MExpression(0);
+    bool divides = false;
+    double value = 0;
+    if (at1 - c2 == 1 || at1 - c2 == -1) {
+        // A whole zero: the dividend's value there is a whole number, exact in
+        // a double, while the engine's 32-bit arithmetic would wrap on large
+        // zeros (81 to the fifth).
+        const double zero = double(-c2) / double(at1 - c2);
+        if (!valueWith(dividend, {{x, zero}}, value))
+            return Verdict::unknown;
+        divides = std::fabs(value) < 0.5;
+    } else {
+        divides = exactAt(dividend, x, MNumber(-c2, at1 - c2, false, false)) == MExpression(0);
+    }
     return (word == "Yes") == divides ? Verdict::answers : Verdict::fails;
 }
 
@@ -120,7 +147,16 @@ Verdict checkRemainderValue(const MExpQuestion& q, int i)
     value.apply(MExpression::opSimplify);
     MExpression difference = value - *picked;
     difference.apply(MExpression::opSimplify);
-    return difference == MExpression(0) ? Verdict::answers : Verdict::fails;
+    if (difference == MExpression(0))
+        return Verdict::answers;
+    // The exact 32-bit value of a high power of a fraction wraps; the value
+    // in doubles decides then.
+    double zero = 0, expected = 0, got = 0;
+    if (!valueWith(at.right(), {}, zero) || !valueWith(polynomial, {{x, zero}}, expected) ||
+        !valueWith(*picked, {}, got))
+        return Verdict::fails;
+    return std::fabs(expected - got) <= 1e-9 * (1.0 + std::fabs(expected)) ? Verdict::answers
+                                                                           : Verdict::fails;
 }
 
 } // namespace oracle

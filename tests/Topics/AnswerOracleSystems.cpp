@@ -102,8 +102,11 @@ Verdict reversedDigits(const std::string& story, const std::string& choice)
 // Two numbers from their sum and their difference.
 Verdict sumAndDifference(const std::string& story, const std::string& choice)
 {
-    static const std::regex sum("sum is (\\d+)|sum of two numbers is (\\d+)|Their sum is (\\d+)");
-    static const std::regex difference("difference is (\\d+)|difference of two numbers is (\\d+)");
+    // The numbers may be decimals ("is 2.1.").
+    static const std::regex sum("sum is (\\d+(?:\\.\\d+)?)|sum of two numbers is (\\d+(?:\\.\\d+)?)|"
+                                "Their sum is (\\d+(?:\\.\\d+)?)");
+    static const std::regex difference("difference is (\\d+(?:\\.\\d+)?)|"
+                                       "difference of two numbers is (\\d+(?:\\.\\d+)?)");
     std::smatch s, d;
     const std::vector<double> picked = numbersIn(choice);
     if (!std::regex_search(story, s, sum) || !std::regex_search(story, d, difference) || picked.size() != 2)

@@ -56,6 +56,7 @@
 #include "Topics/AnswerOracleSeries.h"
 #include "Topics/AnswerOracleSolve.h"
 #include "Topics/AnswerOracleStories.h"
+#include "Topics/AnswerOracleTable.h"
 #include "Topics/AnswerOracleTriangles.h"
 #include "Topics/AnswerOracleTrigGraphs.h"
 #include "Topics/MTopicRegistration.h"
@@ -68,8 +69,7 @@ using oracle::flatten;
 using oracle::valueWith;
 using oracle::Verdict;
 
-// Judges choice i of the question.
-using Check = std::function<Verdict(const MExpQuestion&, int)>;
+using oracle::Check;
 
 const MMathObject* firstOfKind(const MMathList& list, int kind)
 {
@@ -699,19 +699,16 @@ void judgeAlike(const MExpQuestion& q, const Alike& alike, unsigned int seed, Ta
 void judge(const MExpQuestion& q, const Check& check, unsigned int seed, Tally& tally)
 {
     ++tally.questions;
-    const int key = q.correctChoice();
-    const Verdict keyVerdict = check(q, key);
-    if (keyVerdict == Verdict::unknown)
+    const oracle::ChoiceVerdicts verdicts = oracle::judgeChoices(q, check);
+    if (!verdicts.judged)
         return;
     ++tally.judged;
-    if (keyVerdict == Verdict::fails) {
+    if (verdicts.keyFails) {
         ++tally.wrongKeys;
         ADD_FAILURE() << "seed " << seed << ": the key does not answer " << q.body.plainText().constData()
-                      << " -> " << q.choiceList(key).plainText().constData();
+                      << " -> " << q.choiceList(q.correctChoice()).plainText().constData();
     }
-    for (int i = 0; i < q.numChoices; ++i) {
-        if (i == key || check(q, i) != Verdict::answers)
-            continue;
+    for (int i : verdicts.alsoAnswer) {
         ++tally.secondCorrect;
         ADD_FAILURE() << "seed " << seed << ": choice " << i << " also answers "
                       << q.body.plainText().constData() << " -> " << q.choiceList(i).plainText().constData();
@@ -723,6 +720,30 @@ class AnswerOracle : public ::testing::TestWithParam<const char*>
 };
 
 } // namespace
+
+const Check* oracle::checkOfTopic(const char* className)
+{
+    const auto found = checks().find(className);
+    return found == checks().end() ? nullptr : &found->second;
+}
+
+oracle::ChoiceVerdicts oracle::judgeChoices(const MExpQuestion& q, const Check& check)
+{
+    ChoiceVerdicts verdicts;
+    const int key = q.correctChoice();
+    const Verdict keyVerdict = check(q, key);
+    if (keyVerdict == Verdict::unknown)
+        return verdicts;
+    verdicts.judged = true;
+    verdicts.keyFails = keyVerdict == Verdict::fails;
+    if (!q.isMultipleChoice())
+        return verdicts;
+    for (int i = 0; i < q.numChoices; ++i) {
+        if (i != key && check(q, i) == Verdict::answers)
+            verdicts.alsoAnswer.push_back(i);
+    }
+    return verdicts;
+}
 
 TEST_P(AnswerOracle, KeysAnswerAndNoOtherChoiceDoes)
 {

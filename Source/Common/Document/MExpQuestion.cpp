@@ -485,6 +485,10 @@ bool MExpQuestion::containsNodeKind(int kind) const
         if (shape && shape->containsNodeKind(kind))
             return true;
     }
+    for (const MGraph* drawn : {graph, answerGraph}) {
+        if (drawn && drawn->containsNodeKind(kind))
+            return true;
+    }
     return false;
 }
 

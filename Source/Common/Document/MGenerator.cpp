@@ -3,10 +3,12 @@
 #include <QBuffer>
 
 #include "Common/Context/MAppContext.h"
+#include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MGeneratorSettings.h"
 #include "Common/Document/MQuestion.h"
 #include "Common/Document/MSerializeHelper.h"
 #include "Common/Document/MTitleCase.h"
+#include "Common/Expression/MExpression.h"
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MException.h"
 #include "Common/ObjectModel/MRandom.h"
@@ -16,12 +18,34 @@ namespace {
 constexpr qint32 kSchema = 3;
 // Redraws of a question whose choices coincide, after the first draw.
 constexpr int kEqualChoiceRedraws = 5;
+// Redraws of a question that holds an invalid expression, after the first draw.
+constexpr int kInvalidRedraws = 5;
 // Attempts of a single regeneration.
 constexpr int kRegenerateAttempts = 5;
 
 MQuestion* asQuestion(CObject* object)
 {
     return static_cast<MQuestion*>(object);
+}
+
+// Where a question holds an invalid expression, for the log.
+CString invalidPartOf(const MQuestion& question)
+{
+    const auto* q = dynamic_cast<const MExpQuestion*>(&question);
+    if (!q)
+        return CString();
+    const int invalid = MExpression::kindInvalid;
+    const CString of = " of " + q->body.plainText();
+    if (q->body.containsNodeKind(invalid))
+        return "the body" + of;
+    if (q->specialAnswer.containsNodeKind(invalid))
+        return "the answer " + q->specialAnswer.plainText() + of;
+    for (int i = 0; i < 5; ++i) {
+        if (q->choiceList(i).containsNodeKind(invalid))
+            return CString(i == q->correctChoice() ? "the key " : "a wrong choice ") +
+                   q->choiceList(i).plainText() + of;
+    }
+    return "a figure or graph" + of;
 }
 
 } // namespace
@@ -202,11 +226,23 @@ bool MGenerator::isExemptFromEqualChoices() const
     return getRuntimeClass()->className() == "MCustomQuestionGenerator" || isConstructionOrInduction();
 }
 
+// A question holding an invalid expression anywhere (body, answers, choices,
+// figures, graphs) never leaves the generator: it is logged and drawn again,
+// and when every draw of the bound is refused there is no question.
 MQuestion* MGenerator::makeQuestionAttempt()
 {
-    MQuestion* question = generateQuestion();
-    description = toTitleCase(description);
-    return question;
+    for (int redraws = 0;; ++redraws) {
+        MQuestion* question = generateQuestion();
+        description = toTitleCase(description);
+        if (!question || !question->containsNodeKind(MExpression::kindInvalid))
+            return question;
+        qWarning("%s: refused a question with an invalid expression (draw %i) in %s",
+                 getRuntimeClass()->className().constData(), redraws + 1,
+                 invalidPartOf(*question).constData());
+        delete question;
+        if (redraws >= kInvalidRedraws || stopRequested())
+            return nullptr;
+    }
 }
 
 MQuestion* MGenerator::makeQuestion()

@@ -191,6 +191,19 @@ bool MGraph::hasSameFeatures(const MGraph& other) const
            allFound(m_points, other.m_points);
 }
 
+bool MGraph::containsNodeKind(int kind) const
+{
+    for (const auto& function : m_functions) {
+        if (function->expression().containsKind(kind))
+            return true;
+    }
+    for (const auto& point : m_points) {
+        if (point->pair().containsNodeKind(kind))
+            return true;
+    }
+    return false;
+}
+
 void MGraph::useAnswerColors()
 {
     m_shade = answerShade;

@@ -79,6 +79,8 @@ public:
     // The same numbers of features, and each of this graph's equal to one of
     // the other's. Ranges, sizes and flags are not compared.
     bool hasSameFeatures(const MGraph& other) const;
+    // A node of the kind in a function's expression or a point's coordinates.
+    bool containsNodeKind(int kind) const;
     // Light red shade and the answer colours on every feature.
     void useAnswerColors();
     // Turning answer mode on also applies the answer colours.
@@ -139,5 +141,10 @@ template <> struct MMathPayloadTraits<MGraph> : MMathPayloadDefaults<MGraph>
 {
     static constexpr int kind = MMathObject::kindGraph;
     static bool equals(const MGraph& a, const MGraph& b);
+    static bool containsNodeKind(const MGraph& value, int kind) { return value.containsNodeKind(kind); }
+    static bool hasInvalidExpression(const MGraph& value)
+    {
+        return value.containsNodeKind(MExpression::kindInvalid);
+    }
     static void useAnswerColors(MGraph& value) { value.setAnswerMode(true); }
 };

@@ -275,16 +275,25 @@ MQuestion* MAddPolynomialGenerator::generateQuestion()
     d.terms[0] = std::clamp<int>(v[optFirstTermCount], 0, 2) + 2;
     d.terms[1] = std::clamp<int>(v[optSecondTermCount], 0, 2) + 2;
     d.terms[2] = v[optThirdTermCount] <= 0 ? 0 : std::min<int>(v[optThirdTermCount], 3) + 1;
-    d.monomialCount = slotCount(d);
-    drawPolynomialVariables(d.twoVariables, d.v1, d.v2);
-    makeMonomialSlots(d);
     std::vector<qint32> signature;
-    const MExpression sum = buildSum(d, signature);
+    MExpression sum;
+    MExpression answer;
+    // Fraction coefficients of three addends can leave the int32 range in the
+    // exact sum; such a sum is drawn again.
+    for (int attempt = 0; attempt == 0 || answer.containsKind(MExpression::kindInvalid); ++attempt) {
+        if (attempt >= maxRedraws || stopRequested())
+            return nullptr;
+        d.monomialCount = slotCount(d);
+        drawPolynomialVariables(d.twoVariables, d.v1, d.v2);
+        makeMonomialSlots(d);
+        signature.clear();
+        sum = buildSum(d, signature);
+        answer = sum;
+        answer.apply(MExpression::opDivideOut);
+        answer.sortTermsByDegree();
+        answer.pullNumericDenominators(0);
+    }
     signature.resize(12, 0);
-    MExpression answer = sum;
-    answer.apply(MExpression::opDivideOut);
-    answer.sortTermsByDegree();
-    answer.pullNumericDenominators(0);
 
     static const char* const kDirections[] = {"Simplify each sum.", "Simplify each difference.",
                                               "Simplify each expression."};
@@ -300,7 +309,10 @@ MQuestion* MAddPolynomialGenerator::generateQuestion()
             return nullptr;
         const MExpression c = randomNumberExpression(-d.bound, d.bound, d.kind, true);
         const int k = randomInt(0, static_cast<int>(monomials.size()) - 1);
-        wrong = cleaned(wrong + c * monomials[static_cast<size_t>(k)]);
+        const MExpression stepped = cleaned(wrong + c * monomials[static_cast<size_t>(k)]);
+        // A stray term piled on the last wrong choice can leave the int32
+        // range as well; the next one starts again from the answer.
+        wrong = stepped.containsKind(MExpression::kindInvalid) ? answer : stepped;
         if (question->setChoice(choice, MMathObject(wrong), false))
             ++choice;
     }

@@ -175,15 +175,21 @@ MExpression MMultiplyPolyGenerator::recipe(int number) const
 
 MQuestion* MMultiplyPolyGenerator::generateQuestion()
 {
-    drawPolynomialVariables(option(optTwoVariables) != 0, v1, v2);
-    std::fill(std::begin(s), std::end(s), 0);
-    const MExpression product = buildProduct();
-    if (!product.isValid())
-        return nullptr;
-    MExpression answer = product;
-    answer.apply(MExpression::opDivideOut);
-    answer.pullNumericDenominators(0);
-    answer.sortTermsByDegree();
+    MExpression product;
+    MExpression answer;
+    // Fraction coefficients can leave the int32 range in the exact product;
+    // such a product is drawn again.
+    for (int attempt = 0; attempt == 0 || answer.containsKind(MExpression::kindInvalid); ++attempt) {
+        if (attempt >= maxRedraws || stopRequested())
+            return nullptr;
+        drawPolynomialVariables(option(optTwoVariables) != 0, v1, v2);
+        std::fill(std::begin(s), std::end(s), 0);
+        product = buildProduct();
+        answer = product;
+        answer.apply(MExpression::opDivideOut);
+        answer.pullNumericDenominators(0);
+        answer.sortTermsByDegree();
+    }
 
     std::unique_ptr<MExpQuestion> question = startQuestion(kindCode, s, "Multiply: ");
     question->setQuestion(MMathList(MMathObject(product)));
@@ -201,11 +207,11 @@ MQuestion* MMultiplyPolyGenerator::generateQuestion()
             wrong = recipe(number);
         } else {
             wrong = buildProduct();
-            if (!wrong.isValid())
-                return nullptr;
             wrong.apply(MExpression::opSimplify);
         }
-        if (question->setChoice(choice, MMathObject(wrong), false))
+        // A wrong product past the int32 range is drawn again.
+        if (!wrong.containsKind(MExpression::kindInvalid) &&
+            question->setChoice(choice, MMathObject(wrong), false))
             ++choice;
     }
     finishQuestion(*question, option(optNumberFormat) == 1);

@@ -187,22 +187,33 @@ MExpression MMultiplyPolySpecialGenerator::recipe(int number) const
 
 MQuestion* MMultiplyPolySpecialGenerator::generateQuestion()
 {
-    drawPolynomialVariables(option(optTwoVariables) != 0, v1, v2);
-    std::fill(std::begin(s), std::end(s), 0);
-    const MExpression product = buildSpecialProduct();
-    if (!product.isValid())
-        return nullptr;
+    MExpression product;
+    MExpression key;
+    // Fraction coefficients can leave the int32 range when the product is
+    // multiplied out; such a product is drawn again.
+    for (int attempt = 0; attempt == 0 || key.containsKind(MExpression::kindInvalid); ++attempt) {
+        if (attempt >= maxRedraws || stopRequested())
+            return nullptr;
+        drawPolynomialVariables(option(optTwoVariables) != 0, v1, v2);
+        std::fill(std::begin(s), std::end(s), 0);
+        product = buildSpecialProduct();
+        key = product.isValid() ? multipliedOut(product) : product;
+    }
     s[4] = v1.degree();
     s[5] = v2.degree();
 
     std::unique_ptr<MExpQuestion> question = startQuestion(kindCode, s, "Multiply: ");
     question->setQuestion(MMathList(MMathObject(product)));
-    question->setChoice(0, MMathObject(multipliedOut(product)), true);
+    question->setChoice(0, MMathObject(key), true);
     int next = 1;
-    for (int fixed : {1, 2}) {
-        if (question->setChoice(next, MMathObject(multipliedOut(recipe(fixed))), false))
+    // A wrong product past the int32 range is left out and drawn again.
+    auto offer = [&](const MExpression& wrong) {
+        const MExpression out = wrong.isValid() ? multipliedOut(wrong) : wrong;
+        if (!out.containsKind(MExpression::kindInvalid) && question->setChoice(next, MMathObject(out), false))
             ++next;
-    }
+    };
+    for (int fixed : {1, 2})
+        offer(recipe(fixed));
     for (int attempt = 0; next < kChoices; ++attempt) {
         if (attempt >= maxRedraws || stopRequested())
             return nullptr;
@@ -218,10 +229,7 @@ MQuestion* MMultiplyPolySpecialGenerator::generateQuestion()
             wrong = recipe(4);
         else
             wrong = buildSpecialProduct();
-        if (!wrong.isValid())
-            return nullptr;
-        if (question->setChoice(next, MMathObject(multipliedOut(wrong)), false))
-            ++next;
+        offer(wrong);
     }
     finishQuestion(*question, false);
     return question.release();

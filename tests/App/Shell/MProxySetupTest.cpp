@@ -82,7 +82,8 @@ TEST(ProxyDescription, TypeNamesAndMaskedPassword)
         {QNetworkProxy::HttpProxy, "HTTP"},
         {QNetworkProxy::HttpCachingProxy, "Http-caching"},
         {QNetworkProxy::FtpCachingProxy, "Ftp-caching"},
-        {QNetworkProxy::ProxyType(42), "Unknown"},
+        // No enumerator, yet a value the type holds (its enumerators fill three bits).
+        {QNetworkProxy::ProxyType(7), "Unknown"},
     };
     for (const auto& row : names)
         EXPECT_EQ(proxyTypeName(row.first), QLatin1String(row.second));

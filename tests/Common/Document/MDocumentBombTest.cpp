@@ -18,6 +18,14 @@
 
 namespace {
 
+// The address sanitizer keeps freed blocks in quarantine and pads every block,
+// which raises the peak, and its checks slow every step.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long kSanitizerFactor = 3;
+#else
+constexpr long kSanitizerFactor = 1;
+#endif
+
 long peakKiB()
 {
     rusage usage{};
@@ -45,8 +53,8 @@ TEST_F(DocumentBomb, EveryBombShapeIsRefusedQuicklyWithinAMemoryBound)
         QByteArray bytes = shape.file;
         QBuffer input(&bytes);
         EXPECT_FALSE(keeper.loadFromDevice(&input));
-        EXPECT_LT(timer.elapsedMs(), 1000.0);
-        EXPECT_LT(peakKiB() - before, 200 * 1024);
+        EXPECT_LT(timer.elapsedMs(), 1000.0 * kSanitizerFactor);
+        EXPECT_LT(peakKiB() - before, 200 * 1024 * kSanitizerFactor);
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].title, QStringLiteral("Corrupted File"));
         EXPECT_FALSE(messages[0].text.contains(QStringLiteral("saved with a newer version")));

@@ -269,7 +269,9 @@ TEST(MMathListWrap, SplitTextKeepsItsStyle)
     list.wrapToWidth(4320, nullptr);
     ASSERT_GT(list.lineCount(), 2);
     for (int i = 0; i < list.lineCount(); ++i) {
-        const MMathObject* first = list.line(i).itemAt(0);
+        // line() gives a copy: it is kept while its first item is read.
+        const MMathList line = list.line(i);
+        const MMathObject* first = line.itemAt(0);
         EXPECT_EQ(first->fontSize(), 300);
         EXPECT_EQ(first->fontWeight(), 700);
         EXPECT_EQ(first->color(), 0x000000FF);

@@ -1,0 +1,34 @@
+#pragma once
+
+// The answer oracle's table of checks, for the topic tests beyond the oracle's
+// own: the check it has for a topic class and its verdict over the choices of
+// one question.
+
+#include <functional>
+#include <vector>
+
+#include "Topics/AnswerOracleSolve.h"
+
+class MExpQuestion;
+
+namespace oracle {
+
+// Judges choice i of the question.
+using Check = std::function<Verdict(const MExpQuestion&, int)>;
+
+// The oracle's check of the topic class; null when the table has none.
+const Check* checkOfTopic(const char* className);
+
+struct ChoiceVerdicts
+{
+    // The check could tell whether the key answers.
+    bool judged = false;
+    bool keyFails = false;
+    // The other choices that answer the question as well.
+    std::vector<int> alsoAnswer;
+};
+
+// The key is judged; the other choices of a multiple-choice question too.
+ChoiceVerdicts judgeChoices(const MExpQuestion& q, const Check& check);
+
+} // namespace oracle
