@@ -304,7 +304,13 @@ void MLogEquationsSimpleGenerator::buildMultiStepLogEquation()
     const bool keepE = base == MExpression::constE() && option(optPrecision) == exact;
     MExpression solution = ((keepE ? MExpression("x") : base) ^ ((R - B) / A)) - D;
     solution = solution / C;
-    solution.apply(MExpression::opSimplify);
+    // A rounded answer is the value itself: a power with a decimal exponent
+    // (10^1.9) has no exact form for the engine to simplify to.
+    double value = 0.0;
+    if (option(optPrecision) == rounded && solution.evaluate(&value, 0, 0.0))
+        solution = MExpression(value);
+    else
+        solution.apply(MExpression::opSimplify);
     if (keepE)
         solution.substitute('x', MExpression::constE(), true);
     answer.addSolution(solution);

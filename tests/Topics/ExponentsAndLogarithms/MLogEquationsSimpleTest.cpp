@@ -204,4 +204,30 @@ TEST_F(LogEquationsSimple, MultiStepForms)
     }
 }
 
+// A rounded multi-step answer is the solution to four places, also when the
+// logarithm's value is a tenth and the power has no exact form (seed 7016:
+// 10·log(p + 9.2) + 0.9 = 19.9).
+TEST_F(LogEquationsSimple, RoundedMultiStepAnswersSolveTheEquation)
+{
+    for (const Options& options : {Options{1, 0, 0, 2, 1, 2, 1, 0}, Options{1, 3, 0, 2, 2, 2, 0, 0}}) {
+        use(options);
+        for (int seed : {7016, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}) {
+            auto q = make(seed);
+            ASSERT_TRUE(q);
+            const MSolutionSet& key = keySet(*q);
+            ASSERT_EQ(key.count(), 1) << seed;
+            const MExpression& x = *key.solutionAt(0);
+            ASSERT_TRUE(x.isValid()) << seed;
+            EXPECT_LE(x.maxDecimalPlaces(), 4) << seed;
+            const MEquation& e = equation(*q);
+            const char letter = e.left().soleVariable();
+            double left = 0, right = 0;
+            ASSERT_TRUE(e.left().evaluate(&left, letter, valueOf(x))) << seed;
+            ASSERT_TRUE(e.right().evaluate(&right, 0, 0.0));
+            // The logarithm's slope bounds what a rounding of 0.00005 moves.
+            EXPECT_NEAR(left, right, 0.05 * (1 + std::fabs(right))) << seed;
+        }
+    }
+}
+
 } // namespace
