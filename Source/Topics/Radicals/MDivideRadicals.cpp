@@ -170,7 +170,7 @@ bool MDivideRadicalsGenerator::buildQuotient(MExpression& numerator, MExpression
     const int bound = numberSizeBound();
     const int exponentBound = std::max(bound / 3, 4);
     const int percents[3] = {0, 50, 100};
-    const int percent = percents[option(optCoefficients)];
+    const int percent = percents[std::clamp(option(optCoefficients), 0, 2)];
     const int mustMultiply = option(optMustMultiply);
     bool built = false;
     switch (complexity) {
