@@ -1,5 +1,9 @@
 #include "Topics/Radicals/MRationalExponents.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "Common/Document/MExpQuestion.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Printable/MMathList.h"
@@ -95,6 +99,31 @@ void MRationalExponentsOptions::setHardOptions()
     applyPreset(*this, 2);
 }
 
+namespace {
+
+// Whether two one-item answers agree at positive values of the letter: such
+// as (x^2)^(1/4) and x^(1/2), which differ only for a negative x, so that
+// neither may be a wrong choice beside the other while the directions do not
+// say the variables are positive.
+bool sameAtPositiveValues(const MMathList& a, const MMathList& b)
+{
+    const MExpression& e = *a.itemAt(0)->payload<MExpression>();
+    const MExpression& f = *b.itemAt(0)->payload<MExpression>();
+    const CString letters = e.variableLettersText(true);
+    if (!(letters == f.variableLettersText(true)) || letters.getLength() > 1)
+        return false;
+    const char letter = letters.getLength() == 1 ? letters.getAt(0) : 0;
+    for (double x : {0.7, 1.9, 2.6}) {
+        double u = 0, v = 0;
+        if (!e.evaluate(&u, letter, x) || !f.evaluate(&v, letter, x) ||
+            std::fabs(u - v) > 1e-9 * (1.0 + std::fabs(u)))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 MRationalExponentsGenerator::MRationalExponentsGenerator() : MClassicGenerator(kTable)
 {
     // Directions and title are written with every question, after its form.
@@ -163,13 +192,19 @@ MQuestion* MRationalExponentsGenerator::generateQuestion()
     question->setQuestion(body);
     question->setChoiceList(0, answer, true);
 
+    std::vector<MMathList> shown = {answer};
     int attempt = 0;
     for (int place = 1; place < 5; ++attempt) {
         if (attempt >= maxRedraws || stopRequested())
             return nullptr;
         drawParameters();
-        if (question->setChoiceList(place, answerList(), false))
+        const MMathList wrong = answerList();
+        const bool repeats = std::any_of(shown.begin(), shown.end(),
+                                         [&](const MMathList& c) { return sameAtPositiveValues(c, wrong); });
+        if (!repeats && question->setChoiceList(place, wrong, false)) {
+            shown.push_back(wrong);
             ++place;
+        }
     }
     m_nSpaceTrailing = option(optMultipleChoice) == 1 ? 400 : 600;
     finishQuestion(*question, true);
