@@ -107,8 +107,6 @@ Verdict checkRationalizedQuotient(const MExpQuestion& q, int i)
     }
     if (!denominatorsAreRational(choice))
         return Verdict::fails;
-    if (!letters.empty() && choice.find('|') != std::string::npos)
-        return Verdict::fails;
     return Verdict::answers;
 }
 

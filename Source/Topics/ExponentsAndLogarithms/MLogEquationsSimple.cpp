@@ -370,11 +370,32 @@ void MLogEquationsSimpleGenerator::setDirectionsAndTitle(MExpQuestion& question)
                            logBaseWord(option(optBase)));
 }
 
+namespace {
+
+// Whether two lists hold the same values, in whatever order ({-9, -10} and
+// {-10, -9}).
+bool sameValues(const MSolutionSet& a, const MSolutionSet& b)
+{
+    if (a.state() != b.state() || a.count() != b.count())
+        return false;
+    for (int k = 0; k < a.count(); ++k) {
+        bool found = false;
+        for (int j = 0; j < b.count() && !found; ++j)
+            found = *a.solutionAt(k) == *b.solutionAt(j);
+        if (!found)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 int MLogEquationsSimpleGenerator::addSpecialWrongAnswers(MExpQuestion& question)
 {
     int next = 1;
     auto offer = [&](const MSolutionSet& set) {
-        if (next <= 4 && question.setChoiceList(next, MMathList(MMathObject(set)), false))
+        if (next <= 4 && !sameValues(set, answer) &&
+            question.setChoiceList(next, MMathList(MMathObject(set)), false))
             ++next;
     };
     if (option(optExtraneous) == 1 && chance(20) && !answer.isEmpty())
@@ -437,8 +458,10 @@ MQuestion* MLogEquationsSimpleGenerator::generateQuestion()
     setDirectionsAndTitle(*question);
     question->setQuestion(body);
     question->setChoiceList(0, MMathList(MMathObject(answer)), true);
+    const MSolutionSet key = answer;
     const bool filled = placeWrongChoices(*this, addSpecialWrongAnswers(*question), [&](int choice) {
-        return question->setChoiceList(choice, MMathList(MMathObject(makeWrongAnswer())), false);
+        const MSolutionSet wrong = makeWrongAnswer();
+        return !sameValues(wrong, key) && question->setChoiceList(choice, MMathList(MMathObject(wrong)), false);
     });
     if (!filled)
         return nullptr;

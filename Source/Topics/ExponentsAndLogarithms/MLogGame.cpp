@@ -292,7 +292,7 @@ bool MLogGameGenerator::buildTarget(bool forKey)
 MExpression MLogGameGenerator::routeValue(const Route& route) const
 {
     MExpression sum(0);
-    for (int j = 0; j < givenCount; ++j) {
+    for (int j = 0; j < 4; ++j) {
         const int k = route[static_cast<size_t>(j)];
         if (k != 0)
             sum += MExpression(k) * givenValues[j];
@@ -370,7 +370,8 @@ void MLogGameGenerator::findDependencies()
     std::array<std::array<int, 5>, 4> exponents;
     for (size_t j = 0; j < 4; ++j)
         exponents[j] = primeExponents(givens[j]);
-    const size_t last = static_cast<size_t>(givenCount - 1);
+    // The base's logarithm, 1, is known whether or not the base is a given.
+    const size_t last = 3;
     std::array<int, 4> k = {0, 0, 0, 0};
     for (size_t j = 0; j < last; ++j)
         k[j] = -kDependencyPower;
@@ -393,7 +394,7 @@ bool MLogGameGenerator::alsoAnswers(const MExpression& candidate) const
     const bool decimals = option(optGivenKind) == approximations;
     for (const std::array<int, 4>& k : m_dependencies) {
         MExpression other = m_key;
-        for (int j = 0; j < givenCount; ++j) {
+        for (int j = 0; j < 4; ++j) {
             const MExpression value = j == 3 ? MExpression(1) : givenValues[j];
             if (k[static_cast<size_t>(j)] != 0)
                 other += MExpression(k[static_cast<size_t>(j)]) * value;

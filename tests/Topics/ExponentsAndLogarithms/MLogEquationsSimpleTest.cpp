@@ -230,4 +230,27 @@ TEST_F(LogEquationsSimple, RoundedMultiStepAnswersSolveTheEquation)
     }
 }
 
+// No wrong choice lists the key's solutions in another order: the offered
+// set {r1, r2} beside the key {r2, r1} is the same answer.
+TEST_F(LogEquationsSimple, NoWrongChoiceHoldsTheKeysSolutions)
+{
+    use({1, 0, 1, 1, 1, 1, 1, 1});
+    for (int seed = 1; seed <= 300; ++seed) {
+        auto q = make(seed);
+        ASSERT_TRUE(q);
+        std::multiset<double> key;
+        for (int k = 0; k < keySet(*q).count(); ++k)
+            key.insert(valueOf(*keySet(*q).solutionAt(k)));
+        for (int i = 0; i < q->numChoices; ++i) {
+            if (i == q->correctChoice())
+                continue;
+            const MSolutionSet& set = *q->choiceList(i).itemAt(0)->payload<MSolutionSet>();
+            std::multiset<double> values;
+            for (int k = 0; k < set.count(); ++k)
+                values.insert(valueOf(*set.solutionAt(k)));
+            EXPECT_FALSE(set.state() == keySet(*q).state() && values == key) << seed;
+        }
+    }
+}
+
 } // namespace

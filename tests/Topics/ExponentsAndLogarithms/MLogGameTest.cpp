@@ -163,7 +163,8 @@ TEST_F(LogGame, TemplateTablesHaveTheirRows)
 }
 
 // Every way of writing the target's argument as a product of powers of the
-// givens (the base the fourth): the powers, from -6 to 6.
+// givens and the base (the fourth, whose logarithm is 1 whether or not it is
+// a given): the powers, from -6 to 6.
 std::vector<std::array<int, 4>> routesTo(double argument, const G& game)
 {
     std::vector<std::array<int, 4>> out;
@@ -172,7 +173,7 @@ std::vector<std::array<int, 4>> routesTo(double argument, const G& game)
         double sum = 0;
         for (int j = 0; j < 4; ++j)
             sum += k[size_t(j)] * std::log(double(game.givens[j]));
-        if (std::fabs(sum - std::log(argument)) < 1e-9 && (game.givenCount == 4 || k[3] == 0))
+        if (std::fabs(sum - std::log(argument)) < 1e-9)
             out.push_back(k);
         size_t j = 0;
         while (j < 4 && ++k[j] > 6)
