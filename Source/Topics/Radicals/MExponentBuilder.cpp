@@ -131,7 +131,7 @@ bool writeMonomialInForm(MExpression& e, bool rationalize, const MExpression* pl
         double atTwo = 0, atThree = 0;
         long n = 0, d = 1;
         if (!valueAlong(e, letters, letter, 2.0, atTwo) || !valueAlong(e, letters, letter, 3.0, atThree) ||
-            atTwo / c <= 0.0 || !nearRational(std::log2(atTwo / c), 60, n, d) ||
+            atTwo / c <= 0.0 || !nearRational(std::log2(atTwo / c), 2000, n, d) ||
             std::fabs(atThree / c - std::pow(3.0, double(n) / double(d))) > 1e-7 * std::fabs(atThree / c))
             return false;
         check *= std::pow(1.3 + 0.1 * k, double(n) / double(d));
