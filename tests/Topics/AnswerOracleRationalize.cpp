@@ -20,12 +20,32 @@ namespace {
 
 using Complex = std::complex<double>;
 
+// The LaTeX of the list without spaces and without the sizing commands of
+// its bars (\\left| v \\right| is read as |v|).
 std::string written(const MMathList& list)
 {
     std::string text;
     for (char c : std::string(list.mathText(0).constData()))
         if (c != ' ')
             text += c;
+    for (const std::string sizing : {"\\left|", "\\right|"}) {
+        for (size_t at = text.find(sizing); at != std::string::npos; at = text.find(sizing, at))
+            text.replace(at, sizing.size(), "|");
+    }
+    return text;
+}
+
+// The letters are given positive values, so the bars of one letter (|v|)
+// change nothing; read as a bracket, they leave no bar beside a factor that
+// could be taken for the start of another.
+std::string withLetterBarsOpened(std::string text)
+{
+    for (size_t at = text.find('|'); at != std::string::npos && at + 2 < text.size(); at = text.find('|', at + 1)) {
+        if (std::isalpha(static_cast<unsigned char>(text[at + 1])) && text[at + 2] == '|') {
+            text[at] = '(';
+            text[at + 2] = ')';
+        }
+    }
     return text;
 }
 
@@ -88,7 +108,7 @@ bool close(const Complex& a, const Complex& b)
 Verdict checkRationalizedQuotient(const MExpQuestion& q, int i)
 {
     const std::string question = written(q.body);
-    const std::string choice = written(q.choiceList(i));
+    const std::string choice = withLetterBarsOpened(written(q.choiceList(i)));
     const std::string letters = lettersOf(question, false);
     // Random positive values, drawn afresh for each question text, so that
     // unequal quotients do not agree by chance.

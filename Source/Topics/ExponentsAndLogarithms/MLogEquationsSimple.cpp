@@ -7,6 +7,7 @@
 #include "Common/Toolkit/MRandomChoices.h"
 #include "Common/Toolkit/MRandomNumbers.h"
 #include "Topics/ExponentsAndLogarithms/MLogTopicSupport.h"
+#include "Topics/Radicals/MRadicalAnswers.h"
 #include "ui_MLogEquationsSimpleOptions.h"
 
 namespace {
@@ -370,31 +371,11 @@ void MLogEquationsSimpleGenerator::setDirectionsAndTitle(MExpQuestion& question)
                            logBaseWord(option(optBase)));
 }
 
-namespace {
-
-// Whether two lists hold the same values, in whatever order ({-9, -10} and
-// {-10, -9}).
-bool sameValues(const MSolutionSet& a, const MSolutionSet& b)
-{
-    if (a.state() != b.state() || a.count() != b.count())
-        return false;
-    for (int k = 0; k < a.count(); ++k) {
-        bool found = false;
-        for (int j = 0; j < b.count() && !found; ++j)
-            found = *a.solutionAt(k) == *b.solutionAt(j);
-        if (!found)
-            return false;
-    }
-    return true;
-}
-
-} // namespace
-
 int MLogEquationsSimpleGenerator::addSpecialWrongAnswers(MExpQuestion& question)
 {
     int next = 1;
     auto offer = [&](const MSolutionSet& set) {
-        if (next <= 4 && !sameValues(set, answer) &&
+        if (next <= 4 && !sameSolutionValues(set, answer) &&
             question.setChoiceList(next, MMathList(MMathObject(set)), false))
             ++next;
     };
@@ -461,7 +442,7 @@ MQuestion* MLogEquationsSimpleGenerator::generateQuestion()
     const MSolutionSet key = answer;
     const bool filled = placeWrongChoices(*this, addSpecialWrongAnswers(*question), [&](int choice) {
         const MSolutionSet wrong = makeWrongAnswer();
-        return !sameValues(wrong, key) && question->setChoiceList(choice, MMathList(MMathObject(wrong)), false);
+        return !sameSolutionValues(wrong, key) && question->setChoiceList(choice, MMathList(MMathObject(wrong)), false);
     });
     if (!filled)
         return nullptr;

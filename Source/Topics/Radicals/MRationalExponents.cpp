@@ -1,7 +1,6 @@
 #include "Topics/Radicals/MRationalExponents.h"
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "Common/Document/MExpQuestion.h"
@@ -9,6 +8,7 @@
 #include "Common/Printable/MMathList.h"
 #include "Common/Printable/MMathObject.h"
 #include "Common/Toolkit/MRandomChoices.h"
+#include "Topics/Radicals/MRadicalAnswers.h"
 #include "Topics/Radicals/MRationalPowers.h"
 #include "ui_MRationalExponentsOptions.h"
 
@@ -99,31 +99,6 @@ void MRationalExponentsOptions::setHardOptions()
     applyPreset(*this, 2);
 }
 
-namespace {
-
-// Whether two one-item answers agree at positive values of the letter: such
-// as (x^2)^(1/4) and x^(1/2), which differ only for a negative x, so that
-// neither may be a wrong choice beside the other while the directions do not
-// say the variables are positive.
-bool sameAtPositiveValues(const MMathList& a, const MMathList& b)
-{
-    const MExpression& e = *a.itemAt(0)->payload<MExpression>();
-    const MExpression& f = *b.itemAt(0)->payload<MExpression>();
-    const CString letters = e.variableLettersText(true);
-    if (!(letters == f.variableLettersText(true)) || letters.getLength() > 1)
-        return false;
-    const char letter = letters.getLength() == 1 ? letters.getAt(0) : 0;
-    for (double x : {0.7, 1.9, 2.6}) {
-        double u = 0, v = 0;
-        if (!e.evaluate(&u, letter, x) || !f.evaluate(&v, letter, x) ||
-            std::fabs(u - v) > 1e-9 * (1.0 + std::fabs(u)))
-            return false;
-    }
-    return true;
-}
-
-} // namespace
-
 MRationalExponentsGenerator::MRationalExponentsGenerator() : MClassicGenerator(kTable)
 {
     // Directions and title are written with every question, after its form.
@@ -199,8 +174,12 @@ MQuestion* MRationalExponentsGenerator::generateQuestion()
             return nullptr;
         drawParameters();
         const MMathList wrong = answerList();
-        const bool repeats = std::any_of(shown.begin(), shown.end(),
-                                         [&](const MMathList& c) { return sameAtPositiveValues(c, wrong); });
+        // (x^2)^(1/4) and x^(1/2) differ only for a negative x, which the
+        // directions do not rule out: neither may stand beside the other.
+        const bool repeats = std::any_of(shown.begin(), shown.end(), [&](const MMathList& c) {
+            return agreeAtPositiveValues(*c.itemAt(0)->payload<MExpression>(),
+                                         *wrong.itemAt(0)->payload<MExpression>());
+        });
         if (!repeats && question->setChoiceList(place, wrong, false)) {
             shown.push_back(wrong);
             ++place;
