@@ -20,9 +20,10 @@ namespace oracle {
 
 namespace {
 
+// Relative to the values, so that tiny powers (10^-14 and 10^-9) differ.
 bool close(double a, double b)
 {
-    return std::fabs(a - b) <= 1e-8 * (1.0 + std::fabs(a) + std::fabs(b));
+    return std::fabs(a - b) <= 1e-8 * (std::fabs(a) + std::fabs(b)) + 1e-300;
 }
 
 // No exponent of the written form is negative.
