@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <regex>
 #include <string>
 
 #include "Common/Document/MExpQuestion.h"
@@ -35,18 +36,13 @@ std::string written(const MMathList& list)
     return text;
 }
 
-// The letters are given positive values, so the bars of one letter (|v|)
-// change nothing; read as a bracket, they leave no bar beside a factor that
-// could be taken for the start of another.
-std::string withLetterBarsOpened(std::string text)
+// The letters are given positive values, so the bars of a power of one
+// letter (|v|, |x^3|) change nothing; read as a bracket, they leave no bar
+// beside a factor that could be taken for the start of another.
+std::string withLetterBarsOpened(const std::string& text)
 {
-    for (size_t at = text.find('|'); at != std::string::npos && at + 2 < text.size(); at = text.find('|', at + 1)) {
-        if (std::isalpha(static_cast<unsigned char>(text[at + 1])) && text[at + 2] == '|') {
-            text[at] = '(';
-            text[at + 2] = ')';
-        }
-    }
-    return text;
+    static const std::regex letterPower("\\|([a-z](\\^(\\d|\\{\\d+\\}))?)\\|");
+    return std::regex_replace(text, letterPower, "($1)");
 }
 
 // The end of the LaTeX argument starting at from: a braced group or one
