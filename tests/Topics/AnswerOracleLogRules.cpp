@@ -365,6 +365,13 @@ std::vector<double> samplesOf(double lo, double hi)
     }
     if (lo < 0 && hi > 0)
         out.push_back(0.0);
+    // Near roots of moderate size (9 and 10 of x² - 19x + 90) lie between
+    // quarter steps.
+    for (int j = -4000; j <= 4000; ++j) {
+        const double x = j / 4.0 + 0.125;
+        if (x > lo && x < hi)
+            out.push_back(x);
+    }
     std::sort(out.begin(), out.end());
     return out;
 }
