@@ -275,7 +275,8 @@ bool sameNumberAsKey(const MExpQuestion& question, const MMathObject& item)
         return false;
     double u = 0, v = 0;
     return key.itemAt(0)->payload<MExpression>()->evaluate(&u, 0, 0.0) &&
-           item.payload<MExpression>()->evaluate(&v, 0, 0.0) && std::fabs(u - v) <= 1e-9 * (1.0 + std::fabs(u));
+           item.payload<MExpression>()->evaluate(&v, 0, 0.0) &&
+           std::fabs(u - v) <= 1e-9 * (1.0 + std::fabs(u));
 }
 
 } // namespace

@@ -442,7 +442,8 @@ MQuestion* MLogEquationsSimpleGenerator::generateQuestion()
     const MSolutionSet key = answer;
     const bool filled = placeWrongChoices(*this, addSpecialWrongAnswers(*question), [&](int choice) {
         const MSolutionSet wrong = makeWrongAnswer();
-        return !sameSolutionValues(wrong, key) && question->setChoiceList(choice, MMathList(MMathObject(wrong)), false);
+        return !sameSolutionValues(wrong, key) &&
+               question->setChoiceList(choice, MMathList(MMathObject(wrong)), false);
     });
     if (!filled)
         return nullptr;

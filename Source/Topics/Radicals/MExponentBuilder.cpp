@@ -160,13 +160,16 @@ bool writeMonomialInForm(MExpression& e, bool rationalize, const MExpression* pl
         appendFactor(bottom, bottomEmpty, MExpression(static_cast<int>(q)));
     for (const LetterPower& lp : powers) {
         if (lp.numerator > 0) {
-            appendFactor(top, topEmpty, letterPower(lp.letter, lp.numerator, lp.denominator, placeholderValue));
+            appendFactor(top, topEmpty,
+                         letterPower(lp.letter, lp.numerator, lp.denominator, placeholderValue));
             continue;
         }
         const long n = -lp.numerator;
         const long whole = rationalize ? (n + lp.denominator - 1) / lp.denominator : 0;
         if (rationalize && whole * lp.denominator != n) {
-            appendFactor(top, topEmpty, letterPower(lp.letter, whole * lp.denominator - n, lp.denominator, placeholderValue));
+            appendFactor(
+                top, topEmpty,
+                letterPower(lp.letter, whole * lp.denominator - n, lp.denominator, placeholderValue));
             appendFactor(bottom, bottomEmpty, letterPower(lp.letter, whole, 1, placeholderValue));
         } else {
             appendFactor(bottom, bottomEmpty, letterPower(lp.letter, n, lp.denominator, placeholderValue));
@@ -421,8 +424,7 @@ bool MExponentGenerator::buildProblem(MExpression& problem, MExpression& answer,
                 answer.substitute('o', baseNumber, false);
             problem.substitute('o', numericBase, false);
             problem.apply(MExpression::opNormaliseProducts);
-        }
-        else {
+        } else {
             writeMonomialInForm(answer, flag(optUseFractionalExponents));
         }
         if (problem.isTermLeaf() || !answer.isValid() || answer.largestNumberExceeds(largestAnswerNumber))

@@ -210,7 +210,7 @@ TEST_F(EvaluateLogs, ApproximationsAreWrittenWithThreePlaces)
         const char* text;
     };
     const Case cases[] = {{2.0104, 3, "2.010"}, {3.0, 3, "3.000"}, {0.0, 3, "0.000"},
-                          {-0.5, 3, "-0.500"}, {7.04, 1, "7.0"},  {12.3456, 2, "12.35"}};
+                          {-0.5, 3, "-0.500"},  {7.04, 1, "7.0"},  {12.3456, 2, "12.35"}};
     for (const Case& c : cases) {
         MExpression e(MNumber::withPlaces(c.value, c.places));
         EXPECT_EQ(std::string(MMathObject(e).mathText(0).constData()), c.text);

@@ -183,7 +183,8 @@ TEST_F(ExponentialEquations, RightSideEqualToTheConstantAndDecimals)
 // 1 + log_9(72/5), the choice 1 - log_9(5/72) is right too.
 TEST_F(ExponentialEquations, NoWrongChoiceHasTheKeysValue)
 {
-    for (const Options& options : {Options{0, 3, 1, 1, 1, 1, 1}, Options{1, 3, 1, 2, 2, 1, 1}, Options{1, 2, 0, 1, 1, 1, 0}}) {
+    for (const Options& options :
+         {Options{0, 3, 1, 1, 1, 1, 1}, Options{1, 3, 1, 2, 2, 1, 1}, Options{1, 2, 0, 1, 1, 1, 0}}) {
         use(options);
         for (int seed = 0; seed <= 300; ++seed) {
             // Seed 680117 of the first options draws -5·9^(n - 1) = -72.
@@ -200,7 +201,8 @@ TEST_F(ExponentialEquations, NoWrongChoiceHasTheKeysValue)
                 if (i == q->correctChoice() || item.kind() != MMathObject::kindExpression ||
                     !item.payload<MExpression>()->evaluate(&v, 0, 0.0))
                     continue;
-                EXPECT_GT(std::fabs(v - k), 1e-9 * (1 + std::fabs(k))) << seed << ": " << text(q->choiceList(i));
+                EXPECT_GT(std::fabs(v - k), 1e-9 * (1 + std::fabs(k)))
+                    << seed << ": " << text(q->choiceList(i));
             }
         }
     }

@@ -215,9 +215,7 @@ TEST_F(GraphExponential, NoWrongChoiceIsTheKeysFunction)
         for (int n = 0; n < 120; ++n) {
             auto q = make(n == 0 ? c.seed : n);
             ASSERT_TRUE(q);
-            auto function = [&](int i) {
-                return q->choiceList(i).itemAt(0)->payload<MEquation>()->right();
-            };
+            auto function = [&](int i) { return q->choiceList(i).itemAt(0)->payload<MEquation>()->right(); };
             const MExpression key = function(q->correctChoice());
             for (int i = 0; i < q->numChoices; ++i) {
                 if (i == q->correctChoice())

@@ -185,11 +185,15 @@ TEST_F(RationalExponents, ExponentialFormNeverShowsADecimalExponent)
 // and the directions do not say it is not (seed 4761 of either rewriting form).
 TEST_F(RationalExponents, NoTwoChoicesAgreeAtPositiveValues)
 {
-    for (const std::vector<qint32>& options :
-         {std::vector<qint32>{0, 1, 1, 0, 0}, {0, 0, 1, 0, 0}, {1, 0, 1, 1, 1}, {1, 1, 1, 1, 0}, {1, 2, 1, 1, 1}}) {
+    for (const std::vector<qint32>& options : {std::vector<qint32>{0, 1, 1, 0, 0},
+                                               {0, 0, 1, 0, 0},
+                                               {1, 0, 1, 1, 1},
+                                               {1, 1, 1, 1, 0},
+                                               {1, 2, 1, 1, 1}}) {
         use(options);
         const int form = options[1];
-        for (int seed : {4761, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22}) {
+        for (int seed :
+             {4761, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22}) {
             auto q = make(seed);
             ASSERT_TRUE(q);
             for (int i = 0; i < q->numChoices; ++i) {
@@ -203,8 +207,9 @@ TEST_F(RationalExponents, NoTwoChoicesAgreeAtPositiveValues)
                         ASSERT_TRUE(a.evaluate(&u, letter, x) && b.evaluate(&v, letter, x));
                         same = same && std::fabs(u - v) < 1e-9 * (1 + std::fabs(u));
                     }
-                    EXPECT_FALSE(same) << form << " " << seed << ": " << q->choiceList(i).plainText().constData()
-                                       << " and " << q->choiceList(j).plainText().constData();
+                    EXPECT_FALSE(same)
+                        << form << " " << seed << ": " << q->choiceList(i).plainText().constData() << " and "
+                        << q->choiceList(j).plainText().constData();
                 }
             }
         }
