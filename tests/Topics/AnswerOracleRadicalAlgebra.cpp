@@ -21,10 +21,12 @@ namespace oracle {
 namespace {
 
 // Relative to the values, so that tiny powers (10^-14 and 10^-9) differ,
-// with room for the rounding of a sum that is 0 (-3√6 + 3√54 - 3√24).
+// and exactly 0 against the rounding of a sum that is 0 (-3√6 + 3√54 - 3√24).
 bool close(double a, double b)
 {
-    return std::fabs(a - b) <= 1e-8 * (std::fabs(a) + std::fabs(b)) + 1e-12;
+    if (a == 0.0 || b == 0.0)
+        return std::fabs(a - b) <= 1e-12;
+    return std::fabs(a - b) <= 1e-8 * (std::fabs(a) + std::fabs(b));
 }
 
 // No exponent of the written form is negative.
