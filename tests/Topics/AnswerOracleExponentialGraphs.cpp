@@ -189,10 +189,9 @@ Verdict checkExponentialGraph(const MExpQuestion& q, int i)
     double k = 0;
     if (!limitOf(g, k))
         return Verdict::fails;
-    // The window starts at the asymptote on the side the curve lies; a
-    // dashed line, when the plane draws one, stands at the same height.
-    if (!near(k, plane->yMin()) && !near(k, plane->yMax()))
-        return Verdict::fails;
+    // A dashed line, when the plane draws one, stands at the asymptote's
+    // height (a shifted curve's window keeps the x-axis, so the window's
+    // edge tells nothing).
     for (const MPoint& p : asymptotePoints(*plane)) {
         if (!near(p.y, k))
             return Verdict::fails;

@@ -1,6 +1,7 @@
 #include "Topics/AnswerOracleLogRules.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <map>
 #include <random>
@@ -167,9 +168,23 @@ Verdict checkLogarithmInTermsOfOthers(const MExpQuestion& q, int i)
     const MExpression* choice = soleExpression(q.choiceList(i));
     if (!choice || choice->containsKind(MExpression::kindLogarithm))
         return Verdict::fails;
+    // The key is read off the target by a shortest way; any way's value is
+    // right, so no other choice may have one.
+    auto length = [](const std::vector<int>& k) {
+        int n = 0;
+        for (int x : k)
+            n += std::abs(x);
+        return n;
+    };
+    int shortest = 1 << 20;
+    for (const std::vector<int>& k : ways)
+        shortest = std::min(shortest, length(k));
+    const bool key = i == q.correctChoice();
     std::mt19937 random(7u + static_cast<unsigned int>(i));
     std::uniform_real_distribution<double> draw(0.5, 3.0);
     for (const std::vector<int>& k : ways) {
+        if (key && length(k) != shortest)
+            continue;
         bool holds = true;
         for (int round = 0; round < 3 && holds; ++round) {
             std::map<char, double> letters;
@@ -350,6 +365,13 @@ std::vector<double> samplesOf(double lo, double hi)
     }
     if (lo < 0 && hi > 0)
         out.push_back(0.0);
+    // Near roots of moderate size (9 and 10 of x² - 19x + 90) lie between
+    // quarter steps.
+    for (int j = -4000; j <= 4000; ++j) {
+        const double x = j / 4.0 + 0.125;
+        if (x > lo && x < hi)
+            out.push_back(x);
+    }
     std::sort(out.begin(), out.end());
     return out;
 }
@@ -436,9 +458,21 @@ bool logEquationRoots(const MEquation& equation, char letter, std::vector<double
     }
     std::sort(cuts.begin(), cuts.end());
     const EquationFunction f{&equation.left(), &equation.right(), letter};
+    std::vector<double> found;
     for (size_t k = 0; k + 1 < cuts.size(); ++k) {
         if (cuts[k + 1] - cuts[k] > 1e-12)
-            zerosIn(f, cuts[k], cuts[k + 1], roots);
+            zerosIn(f, cuts[k], cuts[k + 1], found);
+    }
+    // The sides may only tend together at the edge of the domain, where an
+    // argument tends to 0 (log(x² - 81) = log(2x² - 18x) near 9): no root.
+    for (double x : found) {
+        bool inside = true;
+        for (const MExpression* argument : arguments) {
+            double a = 0;
+            inside = inside && argument->evaluate(&a, letter, x) && a > 1e-6;
+        }
+        if (inside)
+            roots.push_back(x);
     }
     return true;
 }

@@ -1,6 +1,8 @@
 #include "Topics/AnswerOracleLogarithms.h"
 
+#include <cctype>
 #include <cmath>
+#include <string>
 #include <cstring>
 #include <map>
 
@@ -97,6 +99,17 @@ Verdict checkRewrittenLogEquation(const MExpQuestion& q, int i)
     return same ? Verdict::answers : Verdict::fails;
 }
 
+bool writtenWithPlaces(const std::string& text, int places)
+{
+    const size_t point = text.rfind('.');
+    if (point == std::string::npos)
+        return places == 0;
+    int digits = 0;
+    for (size_t k = point + 1; k < text.size() && std::isdigit(static_cast<unsigned char>(text[k])); ++k)
+        ++digits;
+    return digits == places && point + 1 + size_t(digits) == text.size();
+}
+
 Verdict checkLogarithmValue(const MExpQuestion& q, int i)
 {
     if (q.body.count() < 1 || q.body.itemAt(0)->kind() != MMathObject::kindExpression)
@@ -122,6 +135,9 @@ Verdict checkLogarithmValue(const MExpQuestion& q, int i)
     const double expected = std::log(argument) / std::log(base);
     const bool approximate = std::strncmp(q.prompt.constData(), "Approximate", 11) == 0;
     const bool holds = approximate ? roundedToThousandths(expected, v) : close(expected, v);
+    // "To the nearest thousandth" is written with its three places: 2.010.
+    if (holds && approximate && !writtenWithPlaces(item.mathText(0).constData(), 3))
+        return Verdict::fails;
     return holds ? Verdict::answers : Verdict::fails;
 }
 

@@ -20,9 +20,13 @@ namespace oracle {
 
 namespace {
 
+// Relative to the values, so that tiny powers (10^-14 and 10^-9) differ,
+// and exactly 0 against the rounding of a sum that is 0 (-3√6 + 3√54 - 3√24).
 bool close(double a, double b)
 {
-    return std::fabs(a - b) <= 1e-8 * (1.0 + std::fabs(a) + std::fabs(b));
+    if (a == 0.0 || b == 0.0)
+        return std::fabs(a - b) <= 1e-12;
+    return std::fabs(a - b) <= 1e-8 * (std::fabs(a) + std::fabs(b));
 }
 
 // No exponent of the written form is negative.
@@ -31,7 +35,79 @@ bool exponentsPositive(const std::string& text)
     return text.find("^{-") == std::string::npos;
 }
 
+bool numberValue(const MExpression& e, double& v)
+{
+    return !e.containsVariable(false) && e.evaluate(&v, 0, 0.0);
+}
+
+bool whole(double v)
+{
+    return std::fabs(v - std::round(v)) < 1e-9;
+}
+
+// The first fault of the written form below e, or "".
+std::string formFault(const MExpression& e, const ExponentForm& form, bool inDenominator)
+{
+    double v = 0;
+    if (e.kind == MExpression::kindPower && e.childCount() == 2 && numberValue(*e.child(1), v)) {
+        if (v == 1.0)
+            return "a power 1";
+        if (v < 0)
+            return "a negative exponent";
+        if (form.algebraic && !e.child(0)->containsVariable(false))
+            return "an unevaluated numeric power";
+        if (form.rationalized && inDenominator && !whole(v))
+            return "a fractional exponent in the denominator";
+    }
+    if (e.kind == MExpression::kindProduct) {
+        for (int k = 0; k < e.childCount(); ++k) {
+            if (numberValue(*e.child(k), v) && v == 1.0)
+                return "a factor 1";
+        }
+    }
+    if (e.kind == MExpression::kindQuotient && e.childCount() == 2) {
+        if (numberValue(*e.child(1), v) && v == 1.0)
+            return "a denominator 1";
+        const std::string top = formFault(*e.child(0), form, inDenominator);
+        return top.empty() ? formFault(*e.child(1), form, true) : top;
+    }
+    for (int k = 0; k < e.childCount(); ++k) {
+        const std::string inner = formFault(*e.child(k), form, inDenominator);
+        if (!inner.empty())
+            return inner;
+    }
+    return "";
+}
+
 } // namespace
+
+ExponentForm exponentFormOf(const MExpression& body)
+{
+    ExponentForm form;
+    form.algebraic = body.containsVariable(false);
+    form.rationalized = hasFractionalExponent(body);
+    return form;
+}
+
+bool hasFractionalExponent(const MExpression& e)
+{
+    double v = 0;
+    if (e.kind == MExpression::kindPower && e.childCount() == 2 && numberValue(*e.child(1), v) && !whole(v))
+        return true;
+    for (int k = 0; k < e.childCount(); ++k) {
+        if (hasFractionalExponent(*e.child(k)))
+            return true;
+    }
+    return false;
+}
+
+std::string exponentFormFault(const MExpression& e, const ExponentForm& form)
+{
+    const std::string text = MMathObject(e).mathText(0).constData();
+    if (!exponentsPositive(text))
+        return "a negative exponent";
+    return formFault(e, form, false);
+}
 
 Verdict agreesAtPoints(const MExpression& given, const MExpression& choice, const double (&points)[3][3])
 {
@@ -63,7 +139,8 @@ Verdict checkSimplifiedPower(const MExpQuestion& q, int i)
     const Verdict values = agreesAtPoints(*given, *choice, points);
     if (values != Verdict::answers)
         return values;
-    return exponentsPositive(q.choiceList(i).mathText(0).constData()) ? Verdict::answers : Verdict::fails;
+    const std::string fault = exponentFormFault(*choice, exponentFormOf(*given));
+    return fault.empty() ? Verdict::answers : Verdict::fails;
 }
 
 } // namespace oracle

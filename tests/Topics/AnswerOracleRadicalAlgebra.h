@@ -3,6 +3,7 @@
 // The answer oracle's reading of the properties of exponents and of the
 // rational exponent equations.
 
+#include <string>
 #include <vector>
 
 #include "Topics/AnswerOracleSolve.h"
@@ -16,8 +17,24 @@ void addDistinctValue(std::vector<double>& values, double v);
 // the given expression has no value.
 Verdict agreesAtPoints(const MExpression& given, const MExpression& choice, const double (&points)[3][3]);
 
+// The written form that the directions of the properties of exponents ask
+// for, as the question shows it: letters in the body make numeric powers
+// evaluable, fractional exponents in the body bring the sentence "no
+// fractional exponents in the denominator".
+struct ExponentForm
+{
+    bool algebraic = true;
+    bool rationalized = false;
+};
+ExponentForm exponentFormOf(const MExpression& body);
+bool hasFractionalExponent(const MExpression& e);
+// The first way the written expression leaves the form ("a power 1", "a
+// factor 1", "a denominator 1", "an unevaluated numeric power", "a negative
+// exponent", "a fractional exponent in the denominator"), or "".
+std::string exponentFormFault(const MExpression& e, const ExponentForm& form);
+
 // A simplified power has the value of the given expression at positive
-// values of its letters and holds no negative exponent.
+// values of its letters and is written in the form of the directions.
 Verdict checkSimplifiedPower(const MExpQuestion& q, int i);
 // Every listed solution of an equation with a rational power satisfies it,
 // with odd roots of negative numbers taken as real, and every solution found

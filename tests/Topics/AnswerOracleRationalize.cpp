@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <regex>
 #include <string>
 
 #include "Common/Document/MExpQuestion.h"
@@ -20,13 +21,28 @@ namespace {
 
 using Complex = std::complex<double>;
 
+// The LaTeX of the list without spaces and without the sizing commands of
+// its bars (\\left| v \\right| is read as |v|).
 std::string written(const MMathList& list)
 {
     std::string text;
     for (char c : std::string(list.mathText(0).constData()))
         if (c != ' ')
             text += c;
+    for (const std::string sizing : {"\\left|", "\\right|"}) {
+        for (size_t at = text.find(sizing); at != std::string::npos; at = text.find(sizing, at))
+            text.replace(at, sizing.size(), "|");
+    }
     return text;
+}
+
+// The letters are given positive values, so the bars of a power of one
+// letter (|v|, |x^3|) change nothing; read as a bracket, they leave no bar
+// beside a factor that could be taken for the start of another.
+std::string withLetterBarsOpened(const std::string& text)
+{
+    static const std::regex letterPower("\\|([a-z](\\^(\\d|\\{\\d+\\}))?)\\|");
+    return std::regex_replace(text, letterPower, "($1)");
 }
 
 // The end of the LaTeX argument starting at from: a braced group or one
@@ -88,7 +104,7 @@ bool close(const Complex& a, const Complex& b)
 Verdict checkRationalizedQuotient(const MExpQuestion& q, int i)
 {
     const std::string question = written(q.body);
-    const std::string choice = written(q.choiceList(i));
+    const std::string choice = withLetterBarsOpened(written(q.choiceList(i)));
     const std::string letters = lettersOf(question, false);
     // Random positive values, drawn afresh for each question text, so that
     // unequal quotients do not agree by chance.
@@ -106,8 +122,6 @@ Verdict checkRationalizedQuotient(const MExpQuestion& q, int i)
             return Verdict::fails;
     }
     if (!denominatorsAreRational(choice))
-        return Verdict::fails;
-    if (!letters.empty() && choice.find('|') != std::string::npos)
         return Verdict::fails;
     return Verdict::answers;
 }

@@ -71,6 +71,19 @@ MNumber::MNumber(double value, bool imaginary)
     normalise();
 }
 
+MNumber MNumber::withPlaces(double value, int places)
+{
+    const double scale = std::pow(10.0, places);
+    MNumber n(std::round(value * scale) / scale, false);
+    if (places < 0 || places > 9 || !std::isfinite(value))
+        return n;
+    if (n.m_kind == Integer)
+        n.m_decimalValue = n.m_integerValue;
+    n.m_kind = Decimal;
+    n.m_places = places;
+    return n;
+}
+
 MNumber::~MNumber() = default;
 
 const MNumber& MNumber::zero()
@@ -227,8 +240,9 @@ void MNumber::normalise()
 {
     switch (m_kind) {
     case Decimal: {
+        // A decimal written to fixed places (7.0) stays one.
         const int whole = truncateToInt32(m_decimalValue);
-        if (nearlyEqual(double(whole), m_decimalValue, 4)) {
+        if (m_places < 0 && nearlyEqual(double(whole), m_decimalValue, 4)) {
             m_kind = Integer;
             m_integerValue = whole;
         }

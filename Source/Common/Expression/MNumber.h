@@ -31,6 +31,12 @@ public:
     MNumber& operator=(const MNumber&) = default;
     ~MNumber() override;
 
+    // A real decimal written with exactly the given places, trailing zeros
+    // kept (2.010, 7.0), as a value rounded "to the nearest thousandth" is
+    // shown. The places are a matter of the text only and are not stored.
+    static MNumber withPlaces(double value, int places);
+    int shownPlaces() const { return m_places; }
+
     // The shared constants 0, 1, -1 and i; never modified.
     static const MNumber& zero();
     static const MNumber& one();
@@ -143,6 +149,8 @@ private:
     qint32 m_denominator;
     qint32 m_integerValue;
     qint32 m_imaginary;
+    // Places written for a decimal; -1 writes as many as the value needs.
+    qint32 m_places = -1;
 };
 
 // base^exponent with the exponent taken as unsigned, wrapping modulo 2^32.

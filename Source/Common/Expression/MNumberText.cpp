@@ -66,6 +66,10 @@ int maxIntegerDigitCount(int a, int b)
 CString MNumber::magnitudeText() const
 {
     CString text;
+    if (m_places >= 0) {
+        text.format("%.*f", static_cast<int>(m_places), std::fabs(m_decimalValue));
+        return text;
+    }
     text.format("%.12g", std::fabs(m_decimalValue));
     if (text.find('e') < 0 && text.find('.') >= 0) {
         text.trimRight('0');

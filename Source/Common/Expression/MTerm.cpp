@@ -169,7 +169,9 @@ void MTerm::normalise(int operation)
     if (normalState == stateNormal)
         return;
     if (numberPart.isZero()) {
-        numberPart = MNumber(0, false);
+        // A zero written to fixed places (0.000) keeps them.
+        if (numberPart.shownPlaces() < 0)
+            numberPart = MNumber(0, false);
         variables.clear();
     }
     MVariableFactor probe('i', 0);

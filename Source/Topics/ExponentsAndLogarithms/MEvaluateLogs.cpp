@@ -1,6 +1,7 @@
 #include "Topics/ExponentsAndLogarithms/MEvaluateLogs.h"
 
 #include "Common/Document/MExpQuestion.h"
+#include "Common/Expression/MNumber.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Printable/MMathList.h"
@@ -63,11 +64,11 @@ MExpression simplified(MExpression e)
     return e;
 }
 
-// A value as the topic prints it: rounded to thousandths, and an integer when
-// it is whole.
+// A value as the topic prints it: rounded to the nearest thousandth and
+// written with its three places (2.010, 3.000).
 MExpression thousandths(double v)
 {
-    return MExpression(roundToScale(v, 1000));
+    return MExpression(MNumber::withPlaces(v, 3));
 }
 
 } // namespace

@@ -263,12 +263,30 @@ void MExponentialEquationsGenerator::buildEquation(MMathList& body, MMathList& a
     signature[2] = pairHash(c, d);
 }
 
+namespace {
+
+// Whether a choice is the key's number in another form (1 - log_9(5/72)
+// beside 1 + log_9(72/5)).
+bool sameNumberAsKey(const MExpQuestion& question, const MMathObject& item)
+{
+    const MMathList& key = question.choiceList(0);
+    if (key.count() != 1 || key.itemAt(0)->kind() != MMathObject::kindExpression ||
+        item.kind() != MMathObject::kindExpression)
+        return false;
+    double u = 0, v = 0;
+    return key.itemAt(0)->payload<MExpression>()->evaluate(&u, 0, 0.0) &&
+           item.payload<MExpression>()->evaluate(&v, 0, 0.0) &&
+           std::fabs(u - v) <= 1e-9 * (1.0 + std::fabs(u));
+}
+
+} // namespace
+
 // Solving with the other common base, or with base and argument swapped,
 // and claiming there is no solution.
 void MExponentialEquationsGenerator::addTypicalMistakes(int& next, MExpQuestion& question)
 {
     auto offer = [&](const MMathObject& item) {
-        if (next <= 4 && question.setChoice(next, item, false))
+        if (next <= 4 && !sameNumberAsKey(question, item) && question.setChoice(next, item, false))
             ++next;
     };
     savedBase = b;
@@ -348,7 +366,9 @@ MQuestion* MExponentialEquationsGenerator::generateQuestion()
     // value; such a choice is drawn again.
     const bool filled = placeWrongChoices(*this, next, [&](int choice) {
         const MMathList candidate = otherWrongAnswer();
-        return !candidate.hasInvalidExpression() && question->setChoiceList(choice, candidate, false);
+        return !candidate.hasInvalidExpression() && candidate.count() == 1 &&
+               !sameNumberAsKey(*question, *candidate.itemAt(0)) &&
+               question->setChoiceList(choice, candidate, false);
     });
     if (!filled)
         return nullptr;

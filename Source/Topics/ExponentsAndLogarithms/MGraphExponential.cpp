@@ -1,6 +1,7 @@
 #include "Topics/ExponentsAndLogarithms/MGraphExponential.h"
 
 #include <cmath>
+#include <vector>
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Graphs/MGeometryGraph.h"
@@ -228,6 +229,27 @@ MMathList MGraphExponentialGenerator::buildWrongChoice(bool extraCoefficient)
     return MMathList(MGraphQuestionPlanes::choiceItem(graphOf(f, smallGraphSize, kChoiceColour)));
 }
 
+namespace {
+
+// Whether g is one of the functions already shown, written another way
+// (4·2^(x - 2) is 2^x).
+bool sameFunctionAsOne(const std::vector<MExpression>& shown, const MExpression& g)
+{
+    for (const MExpression& f : shown) {
+        bool same = true;
+        for (double x : {-1.3, 0.4, 2.2}) {
+            double u = 0, v = 0;
+            same = same && f.evaluate(&u, 'x', x) && g.evaluate(&v, 'x', x) &&
+                   std::fabs(u - v) <= 1e-9 * (1.0 + std::fabs(u));
+        }
+        if (same)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 MQuestion* MGraphExponentialGenerator::generateQuestion()
 {
     drawParameters(false);
@@ -264,11 +286,15 @@ MQuestion* MGraphExponentialGenerator::generateQuestion()
             MMathList(MGraphQuestionPlanes::choiceItem(graphOf(f, largeGraphSize, kBodyColour))));
         question->setChoiceList(0, equationLine(f), true);
     }
+    std::vector<MExpression> shown = {f};
     int refusals = 0;
     for (int next = 1, attempt = 0; next < choiceCount; ++attempt) {
         if (attempt > maxRedraws || stopRequested())
             return nullptr;
-        if (question->setChoiceList(next, buildWrongChoice(refusals > kWidenAfter), false)) {
+        const MMathList wrong = buildWrongChoice(refusals > kWidenAfter);
+        const MExpression g = buildFunction();
+        if (!sameFunctionAsOne(shown, g) && question->setChoiceList(next, wrong, false)) {
+            shown.push_back(g);
             ++next;
             refusals = 0;
         } else {

@@ -1,5 +1,7 @@
 #include "Topics/ExponentsAndLogarithms/MGraphLogs.h"
 
+#include <algorithm>
+
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Common/ObjectModel/CString.h"
@@ -274,7 +276,7 @@ void MGraphLogsGenerator::addTypicalWrongAnswers(int& next, MExpQuestion& questi
 void MGraphLogsGenerator::setDirectionsAndTitle(MExpQuestion& question)
 {
     static const char* const baseWords[] = {"Common ", "Natural ", "Common and Natural ", ""};
-    const CString word(baseWords[option(optBase)]);
+    const CString word(baseWords[std::clamp(option(optBase), 0, 3)]);
     switch (option(optComplexity)) {
     case graphOnly:
         question.prompt = "Graph: ";

@@ -7,6 +7,7 @@
 #include "Common/Toolkit/MRandomChoices.h"
 #include "Common/Toolkit/MRandomNumbers.h"
 #include "Topics/ExponentsAndLogarithms/MLogTopicSupport.h"
+#include "Topics/Radicals/MRadicalAnswers.h"
 #include "ui_MLogEquationsSimpleOptions.h"
 
 namespace {
@@ -304,7 +305,13 @@ void MLogEquationsSimpleGenerator::buildMultiStepLogEquation()
     const bool keepE = base == MExpression::constE() && option(optPrecision) == exact;
     MExpression solution = ((keepE ? MExpression("x") : base) ^ ((R - B) / A)) - D;
     solution = solution / C;
-    solution.apply(MExpression::opSimplify);
+    // A rounded answer is the value itself: a power with a decimal exponent
+    // (10^1.9) has no exact form for the engine to simplify to.
+    double value = 0.0;
+    if (option(optPrecision) == rounded && solution.evaluate(&value, 0, 0.0))
+        solution = MExpression(value);
+    else
+        solution.apply(MExpression::opSimplify);
     if (keepE)
         solution.substitute('x', MExpression::constE(), true);
     answer.addSolution(solution);
@@ -368,7 +375,8 @@ int MLogEquationsSimpleGenerator::addSpecialWrongAnswers(MExpQuestion& question)
 {
     int next = 1;
     auto offer = [&](const MSolutionSet& set) {
-        if (next <= 4 && question.setChoiceList(next, MMathList(MMathObject(set)), false))
+        if (next <= 4 && !sameSolutionValues(set, answer) &&
+            question.setChoiceList(next, MMathList(MMathObject(set)), false))
             ++next;
     };
     if (option(optExtraneous) == 1 && chance(20) && !answer.isEmpty())
@@ -431,8 +439,11 @@ MQuestion* MLogEquationsSimpleGenerator::generateQuestion()
     setDirectionsAndTitle(*question);
     question->setQuestion(body);
     question->setChoiceList(0, MMathList(MMathObject(answer)), true);
+    const MSolutionSet key = answer;
     const bool filled = placeWrongChoices(*this, addSpecialWrongAnswers(*question), [&](int choice) {
-        return question->setChoiceList(choice, MMathList(MMathObject(makeWrongAnswer())), false);
+        const MSolutionSet wrong = makeWrongAnswer();
+        return !sameSolutionValues(wrong, key) &&
+               question->setChoiceList(choice, MMathList(MMathObject(wrong)), false);
     });
     if (!filled)
         return nullptr;

@@ -1,6 +1,7 @@
 #include "Topics/ExponentsAndLogarithms/MLogGame.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MNumber.h"
@@ -43,6 +44,24 @@ const char* const kPlaceholderTexts[4] = {"a", "b", "c", "d"};
 // Eleven triples of letters that stand for the givens' logarithms.
 const char* const kLetterTriples = "ABCABCABCXYZUVWXYZRSTRSTMPQXYZPQR";
 const int kRowCounts[3] = {5, 6, 6};
+
+// The power of each of the placeholders p, q, r, s, t in a row of the
+// template table (rows of one, two and three operations, from 1).
+const int kRowPowers[3][6][5] = {
+    {{1, 1, 0, 0, 0}, {2, 0, 0, 0, 0}, {1, 0, 0, -1, 0}, {-1, 0, 0, 0, 0}, {-2, 0, 0, 0, 0}},
+    {{1, 1, 1, 0, 0},
+     {1, 1, 0, 0, -1},
+     {1, 0, 0, -1, -1},
+     {1, 2, 0, 0, 0},
+     {1, 0, 0, -2, 0},
+     {2, 0, 0, -1, 0}},
+    {{1, 1, 2, 0, 0},
+     {1, 2, 0, 0, -1},
+     {1, 1, 0, 0, -2},
+     {1, 0, 0, -1, -2},
+     {2, 0, 0, -1, -1},
+     {-1, -1, -1, 0, 0}},
+};
 
 constexpr int kChoiceTries = 1000;
 constexpr int kMultipleChoiceSpacing = 100;
@@ -244,7 +263,7 @@ bool MLogGameGenerator::drawGivens()
     return false;
 }
 
-bool MLogGameGenerator::buildTarget()
+bool MLogGameGenerator::buildTarget(bool forKey)
 {
     const int operations =
         option(optNumOperations) >= 0 && option(optNumOperations) <= 2 ? option(optNumOperations) : 0;
@@ -259,23 +278,67 @@ bool MLogGameGenerator::buildTarget()
         for (int redraws = 0; (i4 == i0 || i4 == i1) && redraws < maxRedraws; ++redraws)
             i4 = randomInt(1, givenCount) - 1;
         const MExpression* ph = m_placeholders;
-        pattern = templateRow(operations, randomInt(1, kRowCounts[operations]), ph[i0], ph[i1], ph[i2],
-                              ph[i3], ph[i4]);
+        const int row = randomInt(1, kRowCounts[operations]);
+        pattern = templateRow(operations, row, ph[i0], ph[i1], ph[i2], ph[i3], ph[i4]);
         pattern.apply(MExpression::opSimplify);
         target = logOf(base, pattern);
         for (int j = 0; j < givenCount; ++j)
             target.substitute(m_placeholders[j].soleVariable(), MExpression(givens[j]), true);
         target.apply(MExpression::opSimplify);
-        answer = logOf(base, pattern);
-        answer.expandLogarithm();
-        for (int j = 0; j < givenCount; ++j)
-            answer.replaceSubexpression(logOf(base, m_placeholders[j]), givenValues[j]);
-        answer.apply(MExpression::opSimplify);
         MExpression found;
-        if (target.findFirstOfKind(MExpression::kindLogarithm, found, false))
+        if (!target.findFirstOfKind(MExpression::kindLogarithm, found, false))
+            continue;
+        Route route = {0, 0, 0, 0};
+        const int places[5] = {i0, i1, i2, i3, i4};
+        for (size_t k = 0; k < 5; ++k)
+            route[static_cast<size_t>(places[k])] += kRowPowers[operations][row - 1][k];
+        if (shortestRoute(route, forKey))
             return true;
     }
     return false;
+}
+
+// The sum of the route's multiples of the givens' values.
+MExpression MLogGameGenerator::routeValue(const Route& route) const
+{
+    MExpression sum(0);
+    for (int j = 0; j < 4; ++j) {
+        const int k = route[static_cast<size_t>(j)];
+        if (k != 0)
+            sum += MExpression(k) * givenValues[j];
+    }
+    sum.apply(MExpression::opSimplify);
+    return sum;
+}
+
+// The target's argument is the product of the givens to the powers of the
+// template's route, and of every other route that the relations among the
+// givens reach. The answer is written from a shortest of them, the one a
+// student reads off the target; when two shortest routes give different
+// rounded values the target is refused for a key, as either is right.
+bool MLogGameGenerator::shortestRoute(const Route& templateRoute, bool forKey)
+{
+    auto length = [](const Route& r) {
+        return std::abs(r[0]) + std::abs(r[1]) + std::abs(r[2]) + std::abs(r[3]);
+    };
+    Route best = templateRoute;
+    bool tied = false;
+    for (const Route& d : m_dependencies) {
+        Route other = templateRoute;
+        for (size_t j = 0; j < 4; ++j)
+            other[j] += d[j];
+        if (length(other) < length(best)) {
+            best = other;
+            tied = false;
+        } else if (length(other) == length(best) &&
+                   !nearlyEqual(valueOf(routeValue(other)), valueOf(routeValue(best)), 64)) {
+            tied = true;
+        }
+    }
+    if (forKey && tied && option(optGivenKind) == approximations)
+        return false;
+    answer = routeValue(best);
+    return true;
 }
 
 // One line per drawn given (never the base), then "Find " and the target.
@@ -317,7 +380,8 @@ void MLogGameGenerator::findDependencies()
     std::array<std::array<int, 5>, 4> exponents;
     for (size_t j = 0; j < 4; ++j)
         exponents[j] = primeExponents(givens[j]);
-    const size_t last = static_cast<size_t>(givenCount - 1);
+    // The base's logarithm, 1, is known whether or not the base is a given.
+    const size_t last = 3;
     std::array<int, 4> k = {0, 0, 0, 0};
     for (size_t j = 0; j < last; ++j)
         k[j] = -kDependencyPower;
@@ -340,7 +404,7 @@ bool MLogGameGenerator::alsoAnswers(const MExpression& candidate) const
     const bool decimals = option(optGivenKind) == approximations;
     for (const std::array<int, 4>& k : m_dependencies) {
         MExpression other = m_key;
-        for (int j = 0; j < givenCount; ++j) {
+        for (int j = 0; j < 4; ++j) {
             const MExpression value = j == 3 ? MExpression(1) : givenValues[j];
             if (k[static_cast<size_t>(j)] != 0)
                 other += MExpression(k[static_cast<size_t>(j)]) * value;
@@ -377,7 +441,7 @@ void MLogGameGenerator::addTypicalMistakes(int& next, MExpQuestion& question)
 void MLogGameGenerator::addOtherTargetChoices(int& next, MExpQuestion& question)
 {
     for (int tries = 0; tries < kChoiceTries && next <= 4 && !stopRequested(); ++tries) {
-        if (!buildTarget())
+        if (!buildTarget(false))
             return;
         const int kind = randomInt(1, 3);
         if (kind <= 2)
@@ -407,7 +471,10 @@ void MLogGameGenerator::setTexts(MExpQuestion& question)
 
 MQuestion* MLogGameGenerator::generateQuestion()
 {
-    if (!drawGivens() || !buildTarget())
+    if (!drawGivens())
+        return nullptr;
+    findDependencies();
+    if (!buildTarget(true))
         return nullptr;
     const MMathList body = buildBody();
     int sorted[3] = {givens[0], givens[1], givens[2]};
@@ -418,7 +485,6 @@ MQuestion* MLogGameGenerator::generateQuestion()
     question->setQuestion(body);
     question->setChoiceList(0, MMathList(MMathObject(answer)), true);
     m_key = answer;
-    findDependencies();
     int next = 1;
     addTypicalMistakes(next, *question);
     addOtherTargetChoices(next, *question);

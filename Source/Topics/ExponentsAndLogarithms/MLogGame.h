@@ -70,7 +70,10 @@ public:
 private:
     bool drawGivens();
     bool drawGivensOnce();
-    bool buildTarget();
+    using Route = std::array<int, 4>;
+    bool buildTarget(bool forKey);
+    MExpression routeValue(const Route& route) const;
+    bool shortestRoute(const Route& templateRoute, bool forKey);
     MMathList buildBody() const;
     MExpression templateOnValues() const;
     void findDependencies();

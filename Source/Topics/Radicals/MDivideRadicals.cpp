@@ -170,7 +170,7 @@ bool MDivideRadicalsGenerator::buildQuotient(MExpression& numerator, MExpression
     const int bound = numberSizeBound();
     const int exponentBound = std::max(bound / 3, 4);
     const int percents[3] = {0, 50, 100};
-    const int percent = percents[option(optCoefficients)];
+    const int percent = percents[std::clamp(option(optCoefficients), 0, 2)];
     const int mustMultiply = option(optMustMultiply);
     bool built = false;
     switch (complexity) {
@@ -216,7 +216,10 @@ MQuestion* MDivideRadicalsGenerator::generateQuestion()
         std::fill(signature, signature + 6, 0);
         if (!buildQuotient(numerator, denominator, problem, answer, signature, true))
             return nullptr;
-        if (answer.isValid() && answer != MExpression(0))
+        // A quotient that is 0 wherever its roots are defined for positive
+        // letters (-n + √(n²) over anything) has no reciprocal to offer.
+        if (answer.isValid() && answer != MExpression(0) && agreeAtPositiveValues(problem, answer) &&
+            !agreeAtPositiveValues(answer, MExpression(0)))
             break;
     }
     auto question = startQuestion(kindCode, signature, "Simplify: ");

@@ -233,6 +233,7 @@ MQuestion* MExponentGenerator::generateQuestion()
             else
                 wrong = wrong + randomNumberExpression(-b, b, kindRandomInteger, true);
             wrong.apply(MExpression::opSimplifyPreset);
+            writeMonomialInForm(wrong, flag(optUseFractionalExponents));
         }
         if (question->setChoice(place, MMathObject(wrong), false))
             ++place;

@@ -16,6 +16,13 @@
 
 class MExpQuestion;
 
+// Writes a monomial in the form the directions ask: the coefficient
+// evaluated, positive exponents and none of them 1, no factor 1; with
+// rationalize, no fractional exponent in the denominator. False, the
+// expression unchanged, when it is no monomial. With a placeholder value,
+// the numeric mode's placeholder o is written as that number.
+bool writeMonomialInForm(MExpression& e, bool rationalize, const MExpression* placeholderValue = nullptr);
+
 namespace Ui {
 class MExponentOptions;
 }

@@ -2,8 +2,10 @@
 // coefficients, factors, the shape of the problem and the problem with its
 // simplified answer and signature.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "Common/Expression/MSimplifyOptions.h"
 #include "Common/ObjectModel/MRandom.h"
@@ -53,7 +55,135 @@ void tidyTwoFactorAnswer(MExpression& answer)
         answer.apply(MExpression::opNormaliseProducts);
 }
 
+// A rational close to v with a denominator up to maxDenominator; false when
+// there is none.
+bool nearRational(double v, int maxDenominator, long& numerator, long& denominator)
+{
+    for (long d = 1; d <= maxDenominator; ++d) {
+        const double n = std::round(v * double(d));
+        if (std::fabs(n - v * double(d)) <= 1e-7 * (1.0 + std::fabs(v * double(d)))) {
+            numerator = static_cast<long>(n);
+            denominator = d;
+            return true;
+        }
+    }
+    return false;
+}
+
+MExpression rationalExpression(long numerator, long denominator)
+{
+    if (denominator == 1)
+        return MExpression(static_cast<int>(numerator));
+    return MExpression(static_cast<int>(numerator)) / MExpression(static_cast<int>(denominator));
+}
+
+// The value of e with every letter 1 but the given one, which is x.
+bool valueAlong(const MExpression& e, const CString& letters, char letter, double x, double& v)
+{
+    MExpression copy = e;
+    for (int k = 0; k < letters.getLength(); ++k) {
+        if (letters.getAt(k) != letter)
+            copy.substitute(letters.getAt(k), MExpression(1), true);
+    }
+    return copy.evaluate(&v, letter, x) && std::isfinite(v);
+}
+
+struct LetterPower
+{
+    char letter;
+    long numerator;
+    long denominator;
+};
+
+void appendFactor(MExpression& product, bool& empty, const MExpression& factor)
+{
+    product = empty ? factor : product * factor;
+    empty = false;
+}
+
+MExpression letterPower(char letter, long numerator, long denominator, const MExpression* placeholderValue)
+{
+    const char text[2] = {letter, 0};
+    const MExpression v = letter == 'o' && placeholderValue ? *placeholderValue : MExpression(text);
+    return numerator == denominator ? v : v ^ rationalExpression(numerator, denominator);
+}
+
 } // namespace
+
+// A monomial c·x^e·y^f… is written in the directions' form: the coefficient
+// evaluated, every exponent positive and none of them 1, no factor 1, the
+// letters in alphabetical order. With rationalize set, a letter of the
+// denominator with a fractional exponent takes the next whole power there
+// and the rest in the numerator (1/x^(5/2) is x^(1/2)/x^3). False, e
+// unchanged, when e is no monomial. The placeholder o, when given a value,
+// is written as that number.
+bool writeMonomialInForm(MExpression& e, bool rationalize, const MExpression* placeholderValue)
+{
+    const CString letters = e.variableLettersText(true);
+    double c = 0;
+    long p = 0, q = 1;
+    if (!valueAlong(e, letters, 0, 0.0, c) || c == 0.0 || !nearRational(c, 100000, p, q))
+        return false;
+    std::vector<LetterPower> powers;
+    double check = c;
+    for (int k = 0; k < letters.getLength(); ++k) {
+        const char letter = letters.getAt(k);
+        double atTwo = 0, atThree = 0;
+        long n = 0, d = 1;
+        if (!valueAlong(e, letters, letter, 2.0, atTwo) || !valueAlong(e, letters, letter, 3.0, atThree) ||
+            atTwo / c <= 0.0 || !nearRational(std::log2(atTwo / c), 2000, n, d) ||
+            std::fabs(atThree / c - std::pow(3.0, double(n) / double(d))) > 1e-7 * std::fabs(atThree / c))
+            return false;
+        check *= std::pow(1.3 + 0.1 * k, double(n) / double(d));
+        if (n != 0)
+            powers.push_back({letter, n, d});
+    }
+    std::sort(powers.begin(), powers.end(),
+              [](const LetterPower& a, const LetterPower& b) { return a.letter < b.letter; });
+    // The product of the letters' powers must give the whole value.
+    MExpression at = e;
+    for (int k = 0; k < letters.getLength(); ++k)
+        at.substitute(letters.getAt(k), MExpression(1.3 + 0.1 * k), true);
+    double v = 0;
+    if (!at.evaluate(&v, 0, 0.0) || std::fabs(v - check) > 1e-7 * (1.0 + std::fabs(check)))
+        return false;
+    MExpression top, bottom;
+    bool topEmpty = true, bottomEmpty = true;
+    // A negative coefficient leads the numerator; -1 stands alone or as the
+    // sign of the letters.
+    const bool lone = powers.empty() || std::all_of(powers.begin(), powers.end(), [&](const LetterPower& lp) {
+                          return lp.numerator < 0 && (!rationalize || lp.numerator % lp.denominator == 0);
+                      });
+    if (p != 1 && (p != -1 || lone))
+        appendFactor(top, topEmpty, MExpression(static_cast<int>(p)));
+    if (q != 1)
+        appendFactor(bottom, bottomEmpty, MExpression(static_cast<int>(q)));
+    for (const LetterPower& lp : powers) {
+        if (lp.numerator > 0) {
+            appendFactor(top, topEmpty,
+                         letterPower(lp.letter, lp.numerator, lp.denominator, placeholderValue));
+            continue;
+        }
+        const long n = -lp.numerator;
+        const long whole = rationalize ? (n + lp.denominator - 1) / lp.denominator : 0;
+        if (rationalize && whole * lp.denominator != n) {
+            appendFactor(
+                top, topEmpty,
+                letterPower(lp.letter, whole * lp.denominator - n, lp.denominator, placeholderValue));
+            appendFactor(bottom, bottomEmpty, letterPower(lp.letter, whole, 1, placeholderValue));
+        } else {
+            appendFactor(bottom, bottomEmpty, letterPower(lp.letter, n, lp.denominator, placeholderValue));
+        }
+    }
+    // One product node for each side, written without dots.
+    top.apply(MExpression::opNormaliseProducts);
+    bottom.apply(MExpression::opNormaliseProducts);
+    MExpression out = topEmpty ? MExpression(1) : top;
+    if (!bottomEmpty)
+        out = out / bottom;
+    e = p == -1 && !lone ? out.negated() : out;
+    return true;
+}
 
 MExpression MExponentGenerator::randomExponent(int& value, bool refuseOne) const
 {
@@ -286,9 +416,16 @@ bool MExponentGenerator::buildProblem(MExpression& problem, MExpression& answer,
                 drawNumericBase();
             // Each power of the placeholder becomes a power of the base
             // number; the answer is not simplified again.
-            answer.substitute('o', numericBase, false);
+            double baseValue = 0;
+            const MExpression baseNumber = numericBase.evaluate(&baseValue, 0, 0.0)
+                                               ? MExpression(static_cast<int>(std::lround(baseValue)))
+                                               : numericBase;
+            if (!writeMonomialInForm(answer, false, &baseNumber))
+                answer.substitute('o', baseNumber, false);
             problem.substitute('o', numericBase, false);
             problem.apply(MExpression::opNormaliseProducts);
+        } else {
+            writeMonomialInForm(answer, flag(optUseFractionalExponents));
         }
         if (problem.isTermLeaf() || !answer.isValid() || answer.largestNumberExceeds(largestAnswerNumber))
             continue;

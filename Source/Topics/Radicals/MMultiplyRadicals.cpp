@@ -1,5 +1,6 @@
 #include "Topics/Radicals/MMultiplyRadicals.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <utility>
@@ -317,7 +318,7 @@ bool MMultiplyRadicalsGenerator::buildProduct(MExpression& problem, MExpression&
     for (MExpression& slot : wrongAnswers)
         slot = MExpression(0);
     const int percents[3] = {0, 40, 100};
-    coefficientPercent = percents[option(optCoefficients)];
+    coefficientPercent = percents[std::clamp(option(optCoefficients), 0, 2)];
     const int complexity = option(optComplexity);
     ints[0] = complexity;
     if (complexity == monomialTimesMonomial) {

@@ -15,3 +15,9 @@ MExpression simplifiedRadicalAnswer(MExpression e, bool keepAbsoluteValues);
 // multiplicities: choices of the equation topics are told apart by the
 // values shown.
 bool sameSolutionValues(const MSolutionSet& a, const MSolutionSet& b);
+
+// Two expressions have the same value at a few positive values of their
+// letters (each letter its own value); false where either has none. Radical
+// answers are compared with their problems this way, and choices with one
+// another where the letters are not said to be positive.
+bool agreeAtPositiveValues(const MExpression& a, const MExpression& b);

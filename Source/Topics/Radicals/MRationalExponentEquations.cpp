@@ -1,5 +1,6 @@
 #include "Topics/Radicals/MRationalExponentEquations.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -249,7 +250,8 @@ MQuestion* MRationalExponentEquationsGenerator::generateQuestion()
     const qint32 signature[6] = {ints[0], ints[1], ints[2], ints[3], 0, 0};
     auto question = startQuestion(kindCode, signature, "Solve: ");
     directions = "Solve each equation.";
-    description = CString("Solving Rational Exponent Equations") + kTitleSuffixes[option(optStepsComplexity)];
+    description = CString("Solving Rational Exponent Equations") +
+                  kTitleSuffixes[std::clamp(option(optStepsComplexity), 0, 3)];
     question->setQuestion(body);
     question->setChoiceList(0, answer, true);
     std::vector<MSolutionSet> shown = {*answer.itemAt(0)->payload<MSolutionSet>()};

@@ -1,10 +1,14 @@
 #include "Topics/Radicals/MRationalExponents.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "Common/Document/MExpQuestion.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Printable/MMathList.h"
 #include "Common/Printable/MMathObject.h"
 #include "Common/Toolkit/MRandomChoices.h"
+#include "Topics/Radicals/MRadicalAnswers.h"
 #include "Topics/Radicals/MRationalPowers.h"
 #include "ui_MRationalExponentsOptions.h"
 
@@ -163,13 +167,23 @@ MQuestion* MRationalExponentsGenerator::generateQuestion()
     question->setQuestion(body);
     question->setChoiceList(0, answer, true);
 
+    std::vector<MMathList> shown = {answer};
     int attempt = 0;
     for (int place = 1; place < 5; ++attempt) {
         if (attempt >= maxRedraws || stopRequested())
             return nullptr;
         drawParameters();
-        if (question->setChoiceList(place, answerList(), false))
+        const MMathList wrong = answerList();
+        // (x^2)^(1/4) and x^(1/2) differ only for a negative x, which the
+        // directions do not rule out: neither may stand beside the other.
+        const bool repeats = std::any_of(shown.begin(), shown.end(), [&](const MMathList& c) {
+            return agreeAtPositiveValues(*c.itemAt(0)->payload<MExpression>(),
+                                         *wrong.itemAt(0)->payload<MExpression>());
+        });
+        if (!repeats && question->setChoiceList(place, wrong, false)) {
+            shown.push_back(wrong);
             ++place;
+        }
     }
     m_nSpaceTrailing = option(optMultipleChoice) == 1 ? 400 : 600;
     finishQuestion(*question, true);

@@ -12,7 +12,9 @@
 #include <gtest/gtest.h>
 
 #include "Common/Document/MExpQuestion.h"
+#include "Common/Expression/MNumber.h"
 #include "Common/Printable/MMathObject.h"
+#include "Topics/AnswerOracleLogarithms.h"
 #include "Topics/ClassicTopicFixture.h"
 #include "Topics/ExponentsAndLogarithms/MEvaluateLogs.h"
 #include "Topics/TopicTestSupport.h"
@@ -194,6 +196,38 @@ TEST_F(EvaluateLogs, SmallestSizeAndWholeValues)
         EXPECT_EQ(v, std::round(v)) << "seed " << seed;
     }
     EXPECT_EQ(bases, (std::set<int>{2, 3}));
+}
+
+// A value to the nearest thousandth keeps its three places, trailing zeros
+// and whole values included (2.010, 3.000), and so do the near neighbours
+// among the wrong choices.
+TEST_F(EvaluateLogs, ApproximationsAreWrittenWithThreePlaces)
+{
+    struct Case
+    {
+        double value;
+        int places;
+        const char* text;
+    };
+    const Case cases[] = {{2.0104, 3, "2.010"}, {3.0, 3, "3.000"}, {0.0, 3, "0.000"},
+                          {-0.5, 3, "-0.500"},  {7.04, 1, "7.0"},  {12.3456, 2, "12.35"}};
+    for (const Case& c : cases) {
+        MExpression e(MNumber::withPlaces(c.value, c.places));
+        EXPECT_EQ(std::string(MMathObject(e).mathText(0).constData()), c.text);
+        e.apply(MExpression::opSimplify);
+        EXPECT_EQ(std::string(MMathObject(e).mathText(0).constData()), c.text);
+        double v = 0;
+        EXPECT_TRUE(e.evaluate(&v, 0, 0.0));
+        EXPECT_NEAR(v, c.value, 0.5 * std::pow(10.0, -c.places));
+    }
+    use({1, 1, 0, 3, 4, 0});
+    for (int seed = 1; seed <= 200; ++seed) {
+        auto q = make(seed);
+        ASSERT_TRUE(q);
+        for (int i = 0; i < q->numChoices; ++i)
+            EXPECT_TRUE(oracle::writtenWithPlaces(q->choiceList(i).mathText(0).constData(), 3))
+                << seed << ": " << q->choiceList(i).mathText(0).constData();
+    }
 }
 
 } // namespace

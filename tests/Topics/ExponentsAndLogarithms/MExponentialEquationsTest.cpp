@@ -7,6 +7,8 @@
 #include <set>
 #include <string>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "Common/Document/MExpQuestion.h"
@@ -175,6 +177,35 @@ TEST_F(ExponentialEquations, RightSideEqualToTheConstantAndDecimals)
         }
     }
     EXPECT_NEAR(double(decimals) / parameters, 0.15, 0.06);
+}
+
+// No wrong choice is the key's number written another way: beside the key
+// 1 + log_9(72/5), the choice 1 - log_9(5/72) is right too.
+TEST_F(ExponentialEquations, NoWrongChoiceHasTheKeysValue)
+{
+    for (const Options& options :
+         {Options{0, 3, 1, 1, 1, 1, 1}, Options{1, 3, 1, 2, 2, 1, 1}, Options{1, 2, 0, 1, 1, 1, 0}}) {
+        use(options);
+        for (int seed = 0; seed <= 300; ++seed) {
+            // Seed 680117 of the first options draws -5·9^(n - 1) = -72.
+            auto q = make(seed == 0 ? 680117 : seed);
+            ASSERT_TRUE(q);
+            const MMathList& key = q->choiceList(q->correctChoice());
+            double k = 0;
+            if (key.itemAt(0)->kind() != MMathObject::kindExpression ||
+                !key.itemAt(0)->payload<MExpression>()->evaluate(&k, 0, 0.0))
+                continue;
+            for (int i = 0; i < q->numChoices; ++i) {
+                double v = 0;
+                const MMathObject& item = *q->choiceList(i).itemAt(0);
+                if (i == q->correctChoice() || item.kind() != MMathObject::kindExpression ||
+                    !item.payload<MExpression>()->evaluate(&v, 0, 0.0))
+                    continue;
+                EXPECT_GT(std::fabs(v - k), 1e-9 * (1 + std::fabs(k)))
+                    << seed << ": " << text(q->choiceList(i));
+            }
+        }
+    }
 }
 
 } // namespace

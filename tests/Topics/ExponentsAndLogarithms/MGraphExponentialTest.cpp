@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/Document/MExpQuestion.h"
+#include "Common/Printable/MEquation.h"
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Printable/MMathObject.h"
@@ -196,6 +197,37 @@ TEST_F(GraphExponential, SketchAndWriteQuestions)
             EXPECT_EQ(bodyHasPlane, r.complexity == 1);
             for (int i = 0; i < 5; ++i)
                 EXPECT_EQ(q->choiceList(i).itemAt(0)->kind() == MMathObject::kindShape, r.complexity == 0);
+        }
+    }
+}
+
+// No wrong equation is the key's function written another way: beside the
+// key 2^x, 4·2^(x - 2) draws the same curve (seeds 109957 and 347537).
+TEST_F(GraphExponential, NoWrongChoiceIsTheKeysFunction)
+{
+    const struct
+    {
+        Options options;
+        int seed;
+    } cases[] = {{{1, 0, 1, 1, 1, 1, 0, 1, 0}, 109957}, {{0, 1, 0, 1, 1, 1, 1, 1, 0}, 347537}};
+    for (const auto& c : cases) {
+        use(c.options);
+        for (int n = 0; n < 120; ++n) {
+            auto q = make(n == 0 ? c.seed : n);
+            ASSERT_TRUE(q);
+            auto function = [&](int i) { return q->choiceList(i).itemAt(0)->payload<MEquation>()->right(); };
+            const MExpression key = function(q->correctChoice());
+            for (int i = 0; i < q->numChoices; ++i) {
+                if (i == q->correctChoice())
+                    continue;
+                bool same = true;
+                for (double x : {-2.1, 0.3, 1.7}) {
+                    double u = 0, v = 0;
+                    ASSERT_TRUE(key.evaluate(&u, 'x', x) && function(i).evaluate(&v, 'x', x));
+                    same = same && std::fabs(u - v) < 1e-9 * (1 + std::fabs(u));
+                }
+                EXPECT_FALSE(same) << n << ": " << text(q->choiceList(i));
+            }
         }
     }
 }

@@ -204,4 +204,53 @@ TEST_F(LogEquationsSimple, MultiStepForms)
     }
 }
 
+// A rounded multi-step answer is the solution to four places, also when the
+// logarithm's value is a tenth and the power has no exact form (seed 7016:
+// 10·log(p + 9.2) + 0.9 = 19.9).
+TEST_F(LogEquationsSimple, RoundedMultiStepAnswersSolveTheEquation)
+{
+    for (const Options& options : {Options{1, 0, 0, 2, 1, 2, 1, 0}, Options{1, 3, 0, 2, 2, 2, 0, 0}}) {
+        use(options);
+        for (int seed : {7016, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}) {
+            auto q = make(seed);
+            ASSERT_TRUE(q);
+            const MSolutionSet& key = keySet(*q);
+            ASSERT_EQ(key.count(), 1) << seed;
+            const MExpression& x = *key.solutionAt(0);
+            ASSERT_TRUE(x.isValid()) << seed;
+            EXPECT_LE(x.maxDecimalPlaces(), 4) << seed;
+            const MEquation& e = equation(*q);
+            const char letter = e.left().soleVariable();
+            double left = 0, right = 0;
+            ASSERT_TRUE(e.left().evaluate(&left, letter, valueOf(x))) << seed;
+            ASSERT_TRUE(e.right().evaluate(&right, 0, 0.0));
+            // The logarithm's slope bounds what a rounding of 0.00005 moves.
+            EXPECT_NEAR(left, right, 0.05 * (1 + std::fabs(right))) << seed;
+        }
+    }
+}
+
+// No wrong choice lists the key's solutions in another order: the offered
+// set {r1, r2} beside the key {r2, r1} is the same answer.
+TEST_F(LogEquationsSimple, NoWrongChoiceHoldsTheKeysSolutions)
+{
+    use({1, 0, 1, 1, 1, 1, 1, 1});
+    for (int seed = 1; seed <= 300; ++seed) {
+        auto q = make(seed);
+        ASSERT_TRUE(q);
+        std::multiset<double> key;
+        for (int k = 0; k < keySet(*q).count(); ++k)
+            key.insert(valueOf(*keySet(*q).solutionAt(k)));
+        for (int i = 0; i < q->numChoices; ++i) {
+            if (i == q->correctChoice())
+                continue;
+            const MSolutionSet& set = *q->choiceList(i).itemAt(0)->payload<MSolutionSet>();
+            std::multiset<double> values;
+            for (int k = 0; k < set.count(); ++k)
+                values.insert(valueOf(*set.solutionAt(k)));
+            EXPECT_FALSE(set.state() == keySet(*q).state() && values == key) << seed;
+        }
+    }
+}
+
 } // namespace

@@ -1,9 +1,11 @@
 // Writing logarithms in terms of others: the option record and presets, the
 // texts, the givens drawn under each option, the body's lines, the base
 // valued as the base in wrong answers, and the refusal of wrong answers that
-// another correct form of the target gives.
+// another correct form of the target gives, and the key read off the target
+// by a shortest route of the givens.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numeric>
 #include <set>
@@ -157,6 +159,74 @@ TEST_F(LogGame, TemplateTablesHaveTheirRows)
         for (int row = 1; row <= rows[operations]; ++row)
             EXPECT_TRUE(G::templateRow(operations, row, p, q, r, s, t).isValid()) << operations << " " << row;
         EXPECT_FALSE(G::templateRow(operations, rows[operations] + 1, p, q, r, s, t).isValid());
+    }
+}
+
+// Every way of writing the target's argument as a product of powers of the
+// givens and the base (the fourth, whose logarithm is 1 whether or not it is
+// a given): the powers, from -6 to 6.
+std::vector<std::array<int, 4>> routesTo(double argument, const G& game)
+{
+    std::vector<std::array<int, 4>> out;
+    std::array<int, 4> k = {-6, -6, -6, -6};
+    for (;;) {
+        double sum = 0;
+        for (int j = 0; j < 4; ++j)
+            sum += k[size_t(j)] * std::log(double(game.givens[j]));
+        if (std::fabs(sum - std::log(argument)) < 1e-9)
+            out.push_back(k);
+        size_t j = 0;
+        while (j < 4 && ++k[j] > 6)
+            k[j++] = -6;
+        if (j == 4)
+            return out;
+    }
+}
+
+// The key is read off the target by a shortest route (log₅(1/9) is −log₅9,
+// not log₅4 − 2·log₅6), and no wrong choice is the value of any route. The
+// values of the givens come from the body; the base's logarithm is 1.
+TEST_F(LogGame, KeyIsAShortestRouteAndNoWrongChoiceIsAnyRoute)
+{
+    use({1, 1, 0, 1, 1});
+    set->classicDialog()->setMediumOptions();
+    set->dialogToOptions();
+    auto q = make(203299);
+    ASSERT_TRUE(q);
+    EXPECT_EQ(text(q->choiceList(q->correctChoice())), "[ -1.4 ]");
+    for (const Options& options : {Options{1, 1, 0, 1, 1}, Options{1, 1, 0, 2, 1}, Options{1, 0, 0, 0, 0}}) {
+        use(options);
+        for (int seed = 1; seed <= 150; ++seed) {
+            q = make(seed);
+            ASSERT_TRUE(q);
+            double argument = 0, given[4] = {0, 0, 0, 1};
+            const MExpression& target = *lines(*q).lineAt(3)->itemAt(1)->payload<MExpression>();
+            ASSERT_EQ(target.kind, MExpression::kindLogarithm);
+            ASSERT_TRUE(target.child(1)->evaluate(&argument, 0, 0.0));
+            for (int j = 0; j < 3; ++j)
+                ASSERT_TRUE(set->givenValues[j].evaluate(&given[j], 0, 0.0));
+            const auto routes = routesTo(argument, *set);
+            ASSERT_FALSE(routes.empty()) << seed;
+            auto length = [](const std::array<int, 4>& k) {
+                return std::abs(k[0]) + std::abs(k[1]) + std::abs(k[2]) + std::abs(k[3]);
+            };
+            int shortest = 99;
+            for (const auto& k : routes)
+                shortest = std::min(shortest, length(k));
+            for (int i = 0; i < q->numChoices; ++i) {
+                const double v = valueOf(q->choiceList(i));
+                bool isShortest = false, isRoute = false;
+                for (const auto& k : routes) {
+                    const double r = k[0] * given[0] + k[1] * given[1] + k[2] * given[2] + k[3] * given[3];
+                    isRoute = isRoute || std::fabs(r - v) < 1e-9;
+                    isShortest = isShortest || (std::fabs(r - v) < 1e-9 && length(k) == shortest);
+                }
+                if (i == q->correctChoice())
+                    EXPECT_TRUE(isShortest) << seed << ": " << text(q->choiceList(i));
+                else
+                    EXPECT_FALSE(isRoute) << seed << ": " << text(q->choiceList(i));
+            }
+        }
     }
 }
 

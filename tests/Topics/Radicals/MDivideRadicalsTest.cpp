@@ -81,9 +81,18 @@ TEST(DivideRadicalsRecords, OlderSchemasLoadWithoutMultiplyingAndNewerOnesAreRef
 TEST_F(DivideRadicals, AnswersAreRationalizedForEveryShapeAndRootType)
 {
     const std::vector<Options> cases = {
-        {1, 4, 0, 0, 0, 1, 0, 0}, {1, 4, 1, 0, 0, 2, 1, 0}, {1, 6, 0, 0, 0, 1, 1, 1},
-        {1, 3, 1, 0, 1, 1, 1, 2}, {1, 3, 0, 0, 1, 0, 0, 1}, {1, 5, 1, 0, 2, 1, 1, 0},
+        {1, 4, 0, 0, 0, 1, 0, 0},
+        {1, 4, 1, 0, 0, 2, 1, 0},
+        {1, 6, 0, 0, 0, 1, 1, 1},
+        {1, 3, 1, 0, 1, 1, 1, 2},
+        {1, 3, 0, 0, 1, 0, 0, 1},
+        {1, 5, 1, 0, 2, 1, 1, 0},
         {1, 5, 1, 0, 3, 2, 1, 0},
+        // Absolute values kept, and the Hard preset, where -n + √(n²) can
+        // make a quotient 0 for every positive n.
+        {1, 6, 1, 1, 3, 1, 1, 0},
+        {1, 6, 1, 1, 2, 2, 1, 0},
+        {1, 4, 1, 1, 1, 1, 1, 0},
     };
     for (const Options& c : cases) {
         use(c);

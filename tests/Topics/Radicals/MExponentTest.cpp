@@ -1,13 +1,15 @@
 // Properties of exponents: the option table, the preset class and the older
 // schema, the presets and the dialog's rules, the repair of a stored record
 // that leaves nothing to build, the texts that follow the options, and the
-// shapes of the negative-exponent-only and numeric questions.
+// shapes of the negative-exponent-only and numeric questions, and the
+// written form of every choice.
 
 #include <QLabel>
 
 #include <gtest/gtest.h>
 
 #include "Common/Document/MExpQuestion.h"
+#include "Topics/AnswerOracleRadicalAlgebra.h"
 #include "Topics/ClassicTopicFixture.h"
 #include "Topics/Radicals/MExponent.h"
 #include "Topics/StoredRecordSupport.h"
@@ -131,6 +133,39 @@ TEST_F(Exponents, NumericQuestionsNeverUseTheBaseOne)
         EXPECT_NE(set->numericBase, MExpression(-1));
         EXPECT_TRUE(set->firstVariable.variableLettersText(true) == CString("o"));
         EXPECT_EQ(q->body.itemAt(0)->payload<MExpression>()->variableLettersText(true).getLength(), 0);
+    }
+}
+
+// Keys and wrong choices are written as the directions ask: positive
+// exponents, no power 1, no factor or denominator 1, no numeric power left
+// in an algebraic answer, and with fractional exponents none of them in the
+// denominator (1/x^(5/2) is written x^(1/2)/x^3). Values are the oracle's.
+TEST_F(Exponents, EveryChoiceIsWrittenInTheAskedForm)
+{
+    use({1, 2, 1, 0, 0, 1, 1, 0, 1, 1, 1});
+    auto q = make(1);
+    ASSERT_TRUE(q);
+    EXPECT_EQ(latex(q->choiceList(q->correctChoice())), "\\frac{2x^{\\frac 12}y^{\\frac{13}4}}{x^3}");
+    const Options cases[] = {
+        {1, 2, 1, 0, 0, 1, 1, 0, 1, 1, 1}, // the rational-exponent preset class's defaults
+        {1, 2, 1, 1, 1, 1, 1, 1, 0, 1, 1}, // Hard
+        {1, 2, 1, 0, 0, 1, 1, 0, 1, 1, 0}, // defaults
+        {1, 3, 1, 1, 1, 1, 1, 1, 0, 1, 0}, // Medium
+        {1, 3, 1, 1, 1, 1, 1, 1, 0, 0, 0}, // numeric, negative bases
+    };
+    for (const Options& options : cases) {
+        use(options);
+        for (int seed = 1; seed <= 150; ++seed) {
+            q = make(seed);
+            ASSERT_TRUE(q);
+            const MExpression& body = *q->body.itemAt(0)->payload<MExpression>();
+            for (int i = 0; i < q->numChoices; ++i) {
+                const MExpression& choice = *q->choiceList(i).itemAt(0)->payload<MExpression>();
+                EXPECT_EQ(oracle::exponentFormFault(choice, oracle::exponentFormOf(body)), "")
+                    << seed << ": " << latex(q->choiceList(i));
+            }
+            EXPECT_EQ(oracle::checkSimplifiedPower(*q, q->correctChoice()), oracle::Verdict::answers) << seed;
+        }
     }
 }
 

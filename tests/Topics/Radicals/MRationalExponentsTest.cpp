@@ -180,6 +180,42 @@ TEST_F(RationalExponents, ExponentialFormNeverShowsADecimalExponent)
     EXPECT_GT(decimals, 0);
 }
 
+// No two choices agree at positive values of the variable: beside the key
+// (x²)^(1/4) the choice x^(1/2) is right too as long as x is not negative,
+// and the directions do not say it is not (seed 4761 of either rewriting form).
+TEST_F(RationalExponents, NoTwoChoicesAgreeAtPositiveValues)
+{
+    for (const std::vector<qint32>& options : {std::vector<qint32>{0, 1, 1, 0, 0},
+                                               {0, 0, 1, 0, 0},
+                                               {1, 0, 1, 1, 1},
+                                               {1, 1, 1, 1, 0},
+                                               {1, 2, 1, 1, 1}}) {
+        use(options);
+        const int form = options[1];
+        for (int seed :
+             {4761, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22}) {
+            auto q = make(seed);
+            ASSERT_TRUE(q);
+            for (int i = 0; i < q->numChoices; ++i) {
+                for (int j = 0; j < i; ++j) {
+                    const MExpression& a = *q->choiceList(i).itemAt(0)->payload<MExpression>();
+                    const MExpression& b = *q->choiceList(j).itemAt(0)->payload<MExpression>();
+                    const char letter = set->variable.soleVariable();
+                    bool same = true;
+                    for (double x : {0.37, 1.61, 2.9}) {
+                        double u = NAN, v = NAN;
+                        ASSERT_TRUE(a.evaluate(&u, letter, x) && b.evaluate(&v, letter, x));
+                        same = same && std::fabs(u - v) < 1e-9 * (1 + std::fabs(u));
+                    }
+                    EXPECT_FALSE(same)
+                        << form << " " << seed << ": " << q->choiceList(i).plainText().constData() << " and "
+                        << q->choiceList(j).plainText().constData();
+                }
+            }
+        }
+    }
+}
+
 TEST(RationalPowers, RootIndexesStayShortAsDecimalsAndWithinTheBound)
 {
     seedRandom(7);
