@@ -254,6 +254,20 @@ def generation(out):
     goal(f"a set on the pool no slower than on one thread ({len(slower)} topics slower)", not slower)
     duplicates = sum(int(c[3]) for c in checks.values())
     goal(f"no question with two equal shown choices ({duplicates})", duplicates == 0)
+    short = [(n, b) for n, b in topics if b.get("made_per_set", 30) < 30 or b.get("pool_made", 30) < 30]
+    if short:
+        print("Topics that cannot fill a set of 30 under their defaults (times above are per question made):")
+        print(f"{'topic':44} {'1 thread':>9} {'pool':>6} {'pool set ms':>12}")
+        for name, b in short:
+            print(f"{name:44} {b.get('made_per_set', 0):9.1f} {b.get('pool_made', 0):6.0f}"
+                  f" {b.get('pool_set_seconds', 0) * 1e3:12.1f}")
+        print("  (a pool set of such a topic ends after 2,000 ms without a new question: the give-up wait)")
+    failed = [(n, int(c[2]), int(c[1])) for n, c in checks.items() if int(c[2]) > 0]
+    print(f"Check pass: {sum(int(c[1]) for c in checks.values())} questions made, "
+          f"{sum(f for _, f, _ in failed)} failed")
+    for name, count, made in failed:
+        print(f"  failed: {name} {count} (of {count + made} asked for)")
+    goal(f"every question of the check pass made, multiple choice ({len(failed)} topics failed)", not failed)
 
 
 def startup(out):

@@ -3,17 +3,34 @@
 # pdflatex with the exam class and pgfplots) and prints the figures. Not part
 # of CI.
 #
-#   bench/run.sh [--profile]
+#   bench/run.sh [--profile] [--jobs N]
 #
 # --profile also records callgrind profiles of both programs into the output
-# folder. Output: build-bench/bench-out/ (JSON of each run, report.txt).
+# folder. --jobs N builds with at most N compile jobs (default: ninja's own
+# choice), for a machine shared with other builds. Output:
+# build-bench/bench-out/ (JSON of each run, report.txt).
 set -euo pipefail
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
 build="${BENCH_BUILD:-$repo/build-bench}"
 out="$build/bench-out"
 profile=0
-[ "${1:-}" = "--profile" ] && profile=1
+jobs=()
+while [ $# -gt 0 ]; do
+    case "$1" in
+    --profile) profile=1 ;;
+    --jobs)
+        jobs=(-j "$2")
+        shift
+        ;;
+    --jobs=*) jobs=(-j "${1#--jobs=}") ;;
+    *)
+        echo "usage: $0 [--profile] [--jobs N]" >&2
+        exit 2
+        ;;
+    esac
+    shift
+done
 started=$(date +%s)
 load_at_start=$(cut -d' ' -f1-3 /proc/loadavg)
 
@@ -38,7 +55,7 @@ fi
 
 cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLETHIC_BENCH=ON \
     -DPLETHIC_BUILD_TESTS=OFF >/dev/null
-ninja -C "$build" bench_algebra bench_typeset bench_generate bench_worksheet bench_print_sheet plethic-algebra2
+ninja -C "$build" ${jobs[@]+"${jobs[@]}"} bench_algebra bench_typeset bench_generate bench_worksheet bench_print_sheet plethic-algebra2
 mkdir -p "$out"
 export QT_QPA_PLATFORM=offscreen
 
