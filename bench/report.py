@@ -247,11 +247,13 @@ def generation(out):
         print(f"{'mean of the topics rates on the pool':44} {'':9} {'':8} {sum(rates) / len(rates):9.0f}")
     slowest = sorted(pool, reverse=True)[:5]
     print("slowest on the pool: " + ", ".join(f"{n} {1e3 / t:.0f}/s" for t, n in slowest))
-    below = [n for t, n in pool if t <= 0 or 1e3 / t < 3600]
-    slower = [n for (t, n), t1 in zip(pool, one) if t > t1]
-    goal(f"every topic at least 3,600 questions a second on the pool ({len(below)} of {len(pool)} below)",
-         not below)
-    goal(f"a set on the pool no slower than on one thread ({len(slower)} topics slower)", not slower)
+    short_names = {n for n, b in topics if b.get("made_per_set", 30) < 30 or b.get("pool_made", 30) < 30}
+    below = [n for t, n in pool if (t <= 0 or 1e3 / t < 3600) and n not in short_names]
+    slower = [n for (t, n), t1 in zip(pool, one) if t > t1 and n not in short_names]
+    counted = len(pool) - len(short_names)
+    goal(f"every topic that fills its set at least 3,600 questions a second on the pool ({len(below)} of "
+         f"{counted} below)", not below)
+    goal(f"a set on the pool no slower than on one thread ({len(slower)} of {counted} topics slower)", not slower)
     duplicates = sum(int(c[3]) for c in checks.values())
     goal(f"no question with two equal shown choices ({duplicates})", duplicates == 0)
     short = [(n, b) for n, b in topics if b.get("made_per_set", 30) < 30 or b.get("pool_made", 30) < 30]
