@@ -141,6 +141,16 @@ def typesetting(out):
         ours_cold = cold[cold_name]["cold_ms"] if cold[cold_name] else float("nan")
         print(f"{label:52} {per:8.1f} {theirs:8.1f} {per / theirs:7.2f} {ours_cold:10.1f} "
               f"{katex[peer]['cold_ms']:11.1f}")
+    browser = load(out, "katex-browser.json")
+    if browser and "ours/pdf" in times:
+        # The browser's own start-up (an empty page printed) is taken off its time.
+        per = (browser["page_ms"] - browser["empty_ms"]) * 1e3 / n
+        ours = micros(times["ours/pdf"]) / n
+        print(f"{'finished page both sides: PDF / KaTeX + browser print':52} {ours:8.1f} {per:8.1f} "
+              f"{ours / per if per > 0 else float('nan'):7.2f}   ({browser['pages']} pages; browser "
+              f"{browser['page_ms']:.0f} ms, empty page {browser['empty_ms']:.0f} ms)")
+    else:
+        print("  (renderToString gives markup, not a laid-out page: ours does more on the first line)")
     goal("at most KaTeX's time per expression, both ways", bool(ratios) and max(ratios) <= 1.0)
 
 

@@ -87,6 +87,19 @@ done
 for mode in html layout; do
     node "$repo/bench/katex_peer.js" "$out/typeset-latex.txt" "$katex" 15 $mode >"$out/katex-$mode.json"
 done
+# The peer's finished page: KaTeX's markup of every text in one HTML page,
+# laid out and printed to PDF by a headless browser, a process timed whole and
+# beside the same browser printing an empty page (its start-up).
+if command -v chromium >/dev/null; then
+    node "$repo/bench/katex_peer.js" "$out/typeset-latex.txt" "$katex" 1 page "$out/katex-page.html" >/dev/null
+    printf '<!DOCTYPE html><html><body></body></html>\n' >"$out/katex-empty.html"
+    browser=(chromium --headless --no-sandbox --disable-gpu --no-pdf-header-footer)
+    page_ms=$(median_ms "${browser[@]}" --print-to-pdf="$out/katex-page.pdf" "file://$out/katex-page.html")
+    empty_ms=$(median_ms "${browser[@]}" --print-to-pdf="$out/katex-empty.pdf" "file://$out/katex-empty.html")
+    pages=$(pdfinfo "$out/katex-page.pdf" 2>/dev/null | awk '/^Pages:/ {print $2}')
+    printf '{"page_ms": %s, "empty_ms": %s, "pages": %s}\n' "$page_ms" "$empty_ms" "${pages:-0}" \
+        >"$out/katex-browser.json"
+fi
 
 # Generating sets has no peer: the check pass (equal choices, spread of the
 # right letter) and the per-question times go to their own files.
