@@ -5,7 +5,8 @@
 // how often each letter holds the right answer (a chi-square statistic
 // against even odds; the letters are drawn at random, so it should be small),
 // all questions of a topic drawn from one random stream seeded once.
-// Both figures divide by the questions made: made_per_set and pool_made say
+// Both figures are wall time (the one-thread rate too, as the pool's) and
+// divide by the questions made: made_per_set and pool_made say
 // how many a set got (fewer than 30 when the options allow fewer distinct
 // questions). Next to the one-thread figure, each topic's row has
 // pool_per_question: the wall time per question of a 30-question set generated
@@ -408,6 +409,7 @@ bool benchSetUp(int& argc, char** argv)
         return false;
     for (const char* name : topicClassNames())
         benchmark::RegisterBenchmark((std::string("generate30/") + name).c_str(), generateSet, name)
-            ->Unit(benchmark::kMicrosecond);
+            ->Unit(benchmark::kMicrosecond)
+            ->UseRealTime();
     return true;
 }

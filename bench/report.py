@@ -235,11 +235,12 @@ def read_generate_checks(out):
 def generation(out):
     times = rows(load(out, "generate.json"))
     checks = read_generate_checks(out)
-    topics = [(n.split("/", 1)[1], b) for n, b in times.items() if n.startswith("generate30/")]
+    topics = [(n.split("/")[1], b) for n, b in times.items() if n.startswith("generate30/")]
     if not topics:
         return
     print()
-    print("Generating sets of 30 (ms per question; questions a second; check pass from one random stream)")
+    print("Generating sets of 30 (wall ms per question made, one thread and pool; questions a second; check pass"
+          " from one random stream)")
     print(f"{'topic':44} {'1 thread':>9} {'pool':>8} {'pool q/s':>9} {'chi-sq (df)':>12} {'equal':>6}")
     one, pool = [], []
     for name, b in topics:
@@ -260,7 +261,7 @@ def generation(out):
         print(f"{'mean of the topics rates on the pool':44} {'':9} {'':8} {sum(rates) / len(rates):9.0f}")
     slowest = sorted(pool, reverse=True)[:5]
     print("slowest on the pool: " + ", ".join(f"{n} {1e3 / t:.0f}/s" for t, n in slowest))
-    short_names = {n for n, b in topics if b.get("made_per_set", 30) < 30 or b.get("pool_made", 30) < 30}
+    short_names = {n for n, b in topics if b.get("made_per_set", 30) < 29.5 or 0 < b.get("pool_made", 30) < 30}
     below = [n for t, n in pool if (t <= 0 or 1e3 / t < 3600) and n not in short_names]
     slower = [n for (t, n), t1 in zip(pool, one) if t > t1 and n not in short_names]
     counted = len(pool) - len(short_names)
@@ -269,7 +270,7 @@ def generation(out):
     goal(f"a set on the pool no slower than on one thread ({len(slower)} of {counted} topics slower)", not slower)
     duplicates = sum(int(c[3]) for c in checks.values())
     goal(f"no question with two equal shown choices ({duplicates})", duplicates == 0)
-    short = [(n, b) for n, b in topics if b.get("made_per_set", 30) < 30 or b.get("pool_made", 30) < 30]
+    short = [(n, b) for n, b in topics if b.get("made_per_set", 30) < 29.5 or 0 < b.get("pool_made", 30) < 30]
     if short:
         print("Topics that cannot fill a set of 30 under their defaults (times above are per question made):")
         print(f"{'topic':44} {'1 thread':>9} {'pool':>6} {'pool set ms':>12}")
