@@ -36,7 +36,7 @@ load_at_start=$(cut -d' ' -f1-3 /proc/loadavg)
 
 # Peers and tools, from Debian's packages, installed only when missing.
 packages=(libbenchmark-dev libginac-dev libgiac-dev pkg-config python3-sympy valgrind linux-perf
-    texlive-latex-base texlive-latex-extra texlive-pictures poppler-utils auto-multiple-choice xvfb xauth)
+    texlive-latex-base texlive-latex-extra texlive-pictures poppler-utils auto-multiple-choice xvfb xauth chromium)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
