@@ -5,11 +5,16 @@
 // how often each letter holds the right answer (a chi-square statistic
 // against even odds; the letters are drawn at random, so it should be small),
 // all questions of a topic drawn from one random stream seeded once.
-// Next to the one-thread figure, each topic's row has pool_per_question: the
-// wall time per question of a 30-question set generated on the thread pool the
-// way the program does it (worker copies, one runnable a pool thread, the set
-// handed its questions on this thread), which is what a teacher waits on; it
-// is in seconds with a unit prefix (1.5m is 1.5 ms). It is measured in a child
+// Both figures are wall time (the one-thread rate too, as the pool's) and
+// divide by the questions made: made_per_set and pool_made say
+// how many a set got (fewer than 30 when the options allow fewer distinct
+// questions). Next to the one-thread figure, each topic's row has
+// pool_per_question: the wall time per question of a 30-question set generated
+// on the thread pool the way the program does it (worker copies, the runnables
+// the controller starts, the set handed its questions on this thread), which is
+// what a teacher waits on, and pool_set_seconds, the whole set with the
+// give-up wait of a set that cannot fill; in seconds with a unit prefix (1.5m
+// is 1.5 ms). It is measured in a child
 // process of its own for each topic, so that the one-thread rows run, as in
 // earlier runs of this program, in a process that never started the pool's
 // threads (with their font caches and allocator arenas).
@@ -224,16 +229,23 @@ void writeFingerprints(int questions, const char* outPath)
     }
 }
 
-// Seconds per question of one set of setSize generated on the global pool, as
-// adding a set does: a controller with the batch, started, its end awaited in
-// the event loop, then the questions handed to the set.
-double poolSetSeconds(MGenerator& set, unsigned int seed)
+// One set of setSize generated on the global pool, as adding a set does: a
+// controller with the batch, started, its end awaited in the event loop, then
+// the questions handed to the set. A topic that cannot make setSize distinct
+// questions under its options ends with fewer, after the give-up wait.
+struct PoolSet
+{
+    double seconds = 0.0;
+    int made = 0;
+};
+
+PoolSet poolSet(MGenerator& set, unsigned int seed)
 {
     deliverPostedEvents();
     QElapsedTimer timer;
     timer.start();
     seedRandom(seed);
-    int made = 0;
+    PoolSet result;
     {
         MRegenerateThreadController controller(true);
         QEventLoop loop;
@@ -243,28 +255,31 @@ double poolSetSeconds(MGenerator& set, unsigned int seed)
         controller.start();
         loop.exec();
         controller.finishSets();
-        made = set.questionCount();
+        result.made = set.questionCount();
     }
-    const double seconds = static_cast<double>(timer.nsecsElapsed()) * 1e-9;
+    result.seconds = static_cast<double>(timer.nsecsElapsed()) * 1e-9;
     deleteQuestions(set);
-    return seconds / std::max(made, 1);
+    return result;
 }
 
-// The median of a few pool sets.
-double poolPerQuestion(MGenerator& set)
+// The median of a few pool sets, by the time a question; the median set's
+// count of questions.
+PoolSet poolMedian(MGenerator& set)
 {
-    std::vector<double> runs;
+    std::vector<PoolSet> runs;
     for (int i = 1; i <= poolSets; ++i)
-        runs.push_back(poolSetSeconds(set, static_cast<unsigned int>(500 + i)));
-    std::sort(runs.begin(), runs.end());
+        runs.push_back(poolSet(set, static_cast<unsigned int>(500 + i)));
+    std::sort(runs.begin(), runs.end(), [](const PoolSet& a, const PoolSet& b) {
+        return a.seconds / std::max(a.made, 1) < b.seconds / std::max(b.made, 1);
+    });
     return runs[runs.size() / 2];
 }
 
 // The pool figure of a topic from a child process (--pool-only=NAME), once per
-// topic; 0 when the child gave none.
-double poolFigure(const char* className)
+// topic; zeros when the child gave none.
+PoolSet poolFigure(const char* className)
 {
-    static std::map<std::string, double> known;
+    static std::map<std::string, PoolSet> known;
     const auto found = known.find(className);
     if (found != known.end())
         return found->second;
@@ -272,24 +287,27 @@ double poolFigure(const char* className)
     child.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--pool-only=") + QLatin1String(className),
                  QStringLiteral("--pool-sets=") + QString::number(poolSets)});
-    double seconds = 0.0;
+    PoolSet figure;
     if (child.waitForFinished(-1) && child.exitCode() == 0) {
         for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
-            if (line.startsWith("pool_per_question "))
-                seconds = line.mid(18).trimmed().toDouble();
+            if (line.startsWith("pool_set_seconds "))
+                figure.seconds = line.mid(17).trimmed().toDouble();
+            else if (line.startsWith("pool_made "))
+                figure.made = line.mid(10).trimmed().toInt();
         }
     }
-    known[className] = seconds;
-    return seconds;
+    known[className] = figure;
+    return figure;
 }
 
-// In the child: the one figure, on standard output.
+// In the child: the median set's time and count, on standard output.
 int printPoolFigure(const char* className)
 {
     std::unique_ptr<MGenerator> set = createTopic(className);
     if (!set)
         return 1;
-    std::printf("pool_per_question %.9g\n", poolPerQuestion(*set));
+    const PoolSet median = poolMedian(*set);
+    std::printf("pool_set_seconds %.9g\npool_made %d\n", median.seconds, median.made);
     std::fflush(stdout);
     set.reset();
     deliverPostedEvents();
@@ -304,6 +322,10 @@ void generateSet(benchmark::State& state, const char* className)
         return;
     }
     unsigned int seed = 1;
+    // Questions kept over all sets: a topic whose options allow fewer than
+    // setSize distinct questions fills none, and its time is divided by the
+    // questions it made.
+    double made = 0.0;
     for (auto _ : state) {
         seedRandom(seed++);
         for (int guard = 0; set->questionCount() < setSize && guard < 4 * setSize; ++guard) {
@@ -312,14 +334,19 @@ void generateSet(benchmark::State& state, const char* className)
                 delete question;
         }
         state.PauseTiming();
+        made += set->questionCount();
         deleteQuestions(*set);
         state.ResumeTiming();
     }
     state.counters["per_question"] =
-        benchmark::Counter(static_cast<double>(setSize),
-                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    if (poolSets > 0)
-        state.counters["pool_per_question"] = benchmark::Counter(poolFigure(className));
+        benchmark::Counter(std::max(made, 1.0), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["made_per_set"] = benchmark::Counter(made / std::max<double>(state.iterations(), 1.0));
+    if (poolSets > 0) {
+        const PoolSet pool = poolFigure(className);
+        state.counters["pool_per_question"] = benchmark::Counter(pool.seconds / std::max(pool.made, 1));
+        state.counters["pool_set_seconds"] = benchmark::Counter(pool.seconds);
+        state.counters["pool_made"] = benchmark::Counter(pool.made);
+    }
     set.reset();
     deliverPostedEvents();
 }
@@ -382,6 +409,7 @@ bool benchSetUp(int& argc, char** argv)
         return false;
     for (const char* name : topicClassNames())
         benchmark::RegisterBenchmark((std::string("generate30/") + name).c_str(), generateSet, name)
-            ->Unit(benchmark::kMicrosecond);
+            ->Unit(benchmark::kMicrosecond)
+            ->UseRealTime();
     return true;
 }

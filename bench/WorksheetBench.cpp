@@ -1,6 +1,7 @@
 // Whole worksheets: printing a worksheet of 40 questions with graphs and its
 // answer key to PDF, and the interactive loop of a teacher working on it
-// (regenerate a set, scramble, move a set, undo), each timed from the command
+// (regenerate a graph set on the pool behind its progress dialog, scramble, move
+// a set, undo), each timed from the command
 // through the page layout and the undo snapshot to the repainted page in view. --latex-out=PATH writes
 // the same questions as an exam-class LaTeX file for the pdflatex peer,
 // --pdf-out=PATH the worksheet's PDF (to compare output before and after a
@@ -47,6 +48,8 @@
 #include "Common/Context/MAppContext.h"
 #include "Common/Document/MDocument.h"
 #include "Common/Document/MExpQuestion.h"
+#include "Common/Document/MGenerationProgress.h"
+#include "Common/Document/MGenerationThread.h"
 #include "Common/Document/MGenerator.h"
 #include "Common/Document/MUndoRedoWindow.h"
 #include "Common/ObjectModel/CObject.h"
@@ -86,15 +89,6 @@ void fillSet(MGenerator& set)
             delete question;
     }
     set.renumberQuestions();
-}
-
-void clearSet(MGenerator& set)
-{
-    CObList taken;
-    set.takeQuestions(taken);
-    for (ListPosition p = taken.getHeadPosition(); p;)
-        delete taken.getNext(p);
-    taken.removeAll();
 }
 
 // The worksheet of the PDF and loop benchmarks (topics, their default
@@ -178,9 +172,12 @@ void runCommand(MDocument& doc, int command)
 {
     switch (command) {
     case 0: {
-        MGenerator* set = doc.setAt(3);
-        clearSet(*set);
-        fillSet(*set);
+        // As the set menu's Regenerate does: the pool, behind the progress
+        // dialog, for the costlier graph topic.
+        MGenerator* set = doc.setAt(1);
+        MRegenerateThreadController controller(true);
+        controller.addBatch(set, set->questionCount());
+        MGenerateProgress::run(&controller, true);
         doc.renumber();
         break;
     }

@@ -7,7 +7,12 @@
 // timed apart; then several rounds. Prints JSON with the median microseconds
 // per expression and the cold round in milliseconds.
 //
+// A third mode, "page", writes the finished markup of every text into one HTML
+// page (15 a printed page, with KaTeX's style sheet) at PAGE.html, for a
+// headless browser to lay out and print to PDF: the peer's finished page.
+//
 // Usage: node katex_peer.js LATEX.txt KATEX_MODULE_DIR [rounds] [html|layout]
+//        node katex_peer.js LATEX.txt KATEX_MODULE_DIR 1 page PAGE.html
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -17,6 +22,25 @@ const katex = require(path.resolve(process.argv[3]));
 const rounds = Number(process.argv[4] || 15);
 const mode = process.argv[5] || 'html';
 const options = { throwOnError: true, output: 'html' };
+
+if (mode === 'page') {
+    const css = 'file://' + path.resolve(process.argv[3], 'dist', 'katex.min.css');
+    const items = texts.map((t, i) => {
+        const breakBefore = i > 0 && i % 15 === 0 ? ' style="break-before: page"' : '';
+        let markup = '';
+        try {
+            markup = katex.renderToString(t, options);
+        } catch (e) {
+            markup = '';
+        }
+        return `<p${breakBefore}>${markup}</p>`;
+    });
+    const html = `<!DOCTYPE html><html><head><meta charset="utf-8"><link rel="stylesheet" href="${css}">` +
+        `</head><body>${items.join('\n')}</body></html>`;
+    fs.writeFileSync(process.argv[6], html);
+    console.log(JSON.stringify({ mode, expressions: texts.length }));
+    process.exit(0);
+}
 
 const renderOne = mode === 'layout'
     ? (t) => katex.__renderToHTMLTree(t, options).children.length

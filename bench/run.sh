@@ -3,23 +3,40 @@
 # pdflatex with the exam class and pgfplots) and prints the figures. Not part
 # of CI.
 #
-#   bench/run.sh [--profile]
+#   bench/run.sh [--profile] [--jobs N]
 #
 # --profile also records callgrind profiles of both programs into the output
-# folder. Output: build-bench/bench-out/ (JSON of each run, report.txt).
+# folder. --jobs N builds with at most N compile jobs (default: ninja's own
+# choice), for a machine shared with other builds. Output:
+# build-bench/bench-out/ (JSON of each run, report.txt).
 set -euo pipefail
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
 build="${BENCH_BUILD:-$repo/build-bench}"
 out="$build/bench-out"
 profile=0
-[ "${1:-}" = "--profile" ] && profile=1
+jobs=()
+while [ $# -gt 0 ]; do
+    case "$1" in
+    --profile) profile=1 ;;
+    --jobs)
+        jobs=(-j "$2")
+        shift
+        ;;
+    --jobs=*) jobs=(-j "${1#--jobs=}") ;;
+    *)
+        echo "usage: $0 [--profile] [--jobs N]" >&2
+        exit 2
+        ;;
+    esac
+    shift
+done
 started=$(date +%s)
 load_at_start=$(cut -d' ' -f1-3 /proc/loadavg)
 
 # Peers and tools, from Debian's packages, installed only when missing.
 packages=(libbenchmark-dev libginac-dev libgiac-dev pkg-config python3-sympy valgrind linux-perf
-    texlive-latex-base texlive-latex-extra texlive-pictures poppler-utils auto-multiple-choice xvfb xauth)
+    texlive-latex-base texlive-latex-extra texlive-pictures poppler-utils auto-multiple-choice xvfb xauth chromium)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -38,7 +55,7 @@ fi
 
 cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLETHIC_BENCH=ON \
     -DPLETHIC_BUILD_TESTS=OFF >/dev/null
-ninja -C "$build" bench_algebra bench_typeset bench_generate bench_worksheet bench_print_sheet plethic-algebra2
+ninja -C "$build" ${jobs[@]+"${jobs[@]}"} bench_algebra bench_typeset bench_generate bench_worksheet bench_print_sheet plethic-algebra2
 mkdir -p "$out"
 export QT_QPA_PLATFORM=offscreen
 
@@ -70,6 +87,19 @@ done
 for mode in html layout; do
     node "$repo/bench/katex_peer.js" "$out/typeset-latex.txt" "$katex" 15 $mode >"$out/katex-$mode.json"
 done
+# The peer's finished page: KaTeX's markup of every text in one HTML page,
+# laid out and printed to PDF by a headless browser, a process timed whole and
+# beside the same browser printing an empty page (its start-up).
+if command -v chromium >/dev/null; then
+    node "$repo/bench/katex_peer.js" "$out/typeset-latex.txt" "$katex" 1 page "$out/katex-page.html" >/dev/null
+    printf '<!DOCTYPE html><html><body></body></html>\n' >"$out/katex-empty.html"
+    browser=(chromium --headless --no-sandbox --disable-gpu --no-pdf-header-footer)
+    page_ms=$(median_ms "${browser[@]}" --print-to-pdf="$out/katex-page.pdf" "file://$out/katex-page.html")
+    empty_ms=$(median_ms "${browser[@]}" --print-to-pdf="$out/katex-empty.pdf" "file://$out/katex-empty.html")
+    pages=$(pdfinfo "$out/katex-page.pdf" 2>/dev/null | awk '/^Pages:/ {print $2}')
+    printf '{"page_ms": %s, "empty_ms": %s, "pages": %s}\n' "$page_ms" "$empty_ms" "${pages:-0}" \
+        >"$out/katex-browser.json"
+fi
 
 # Generating sets has no peer: the check pass (equal choices, spread of the
 # right letter) and the per-question times go to their own files.

@@ -1,13 +1,106 @@
 #include "Common/Document/MGenerationThread.h"
 
 #include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include <time.h>
 
 #include <QCoreApplication>
+#include <QImage>
+#include <QPainter>
 #include <QThreadPool>
 
 #include "Common/Document/MGenerator.h"
 #include "Common/Document/MQuestion.h"
+#include "Common/Expression/MExpression.h"
+#include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/ObjectModel/MRandom.h"
+#include "Common/Printable/MMathList.h"
+#include "Common/Printable/MMathObject.h"
+
+namespace {
+
+// The question time a runnable should have before another one is worth
+// starting: waking a pool thread on a busy machine costs a fair part of a
+// millisecond, and a new thread's first font look-ups more.
+constexpr double spreadNs = 3.0e6;
+
+// What a question of each topic cost in its last set (per question made, kept
+// or not), so that the next set of a costly topic spreads from its start.
+std::mutex costMutex;
+std::unordered_map<const void*, double>& knownCosts()
+{
+    static std::unordered_map<const void*, double> costs;
+    return costs;
+}
+
+const void* costKey(const MGenerator* set)
+{
+    return set->getRuntimeClass();
+}
+
+double knownCost(const MGenerator* set)
+{
+    std::lock_guard<std::mutex> lock(costMutex);
+    const auto found = knownCosts().find(costKey(set));
+    return found == knownCosts().end() ? 0.0 : found->second;
+}
+
+void rememberCost(const MGenerationBatch& batch)
+{
+    if (batch.made <= 0)
+        return;
+    std::lock_guard<std::mutex> lock(costMutex);
+    knownCosts()[costKey(batch.set)] = double(batch.spentNs) / batch.made;
+}
+
+// The time left of a batch at what its questions cost so far, the first one
+// apart (it meets the topic's caches cold), and at the share of them kept;
+// while none was kept, each question left is taken to cost all the questions
+// made so far. Zero until a second question tells, unless the first alone
+// was costly.
+double workLeftNs(const MGenerationBatch& batch)
+{
+    if (batch.made < 2 && batch.spentNs < spreadNs)
+        return 0.0;
+    const double perMade =
+        batch.made < 2 ? double(batch.spentNs) : double(batch.spentNs - batch.firstNs) / (batch.made - 1);
+    const double perKept = perMade * batch.made / std::max(batch.accepted, 1);
+    return std::max(batch.workLeft(), 0) * perKept;
+}
+
+// Qt looks fonts up once per thread, and the first look-ups of a thread (the
+// math font in the sizes that questions use) cost more than a cheap question.
+// A new thread makes them before its first question, so that the question's
+// time says what the topic costs.
+void warmFontsOfThisThread()
+{
+    thread_local bool warm = false;
+    if (warm)
+        return;
+    warm = true;
+    QImage image(5, 5, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    setUpPainterForZoom(&painter, 0, 1.0);
+    for (const char* text : {"x^2+(3x-1)/(x+2)-sqrt(5)", "A)"}) {
+        MMathList list{MMathObject(MExpression(text))};
+        MExtent extent;
+        int position[2] = {0, 0};
+        list.render(extent, &painter, position, true);
+    }
+}
+
+// The calling thread's processor time: on a busy machine the wall time of a
+// question also counts the time other programs held the core.
+qint64 threadNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+} // namespace
 
 MGenerationBatch::MGenerationBatch(MGenerator* target, int count, int copyCount)
     : set(target), requested(count), copies(target->makeWorkerCopies(copyCount)), busy(copies.size(), false)
@@ -62,6 +155,7 @@ void MGeneratorThread::waitForPermit()
 
 void MGeneratorThread::run()
 {
+    warmFontsOfThisThread();
     seedRandom(static_cast<unsigned int>(m_seed));
     for (;;) {
         waitForPermit();
@@ -70,8 +164,9 @@ void MGeneratorThread::run()
         MGenerator* copy = m_controller->takeJob(this);
         if (!copy)
             continue;
+        const qint64 started = threadNs();
         MQuestion* question = copy->makeQuestion();
-        m_controller->deliverQuestion(this, copy, question);
+        m_controller->deliverQuestion(this, copy, question, threadNs() - started);
     }
     m_controller->runnableEnded();
 }
@@ -82,6 +177,8 @@ MGeneratorThreadController::~MGeneratorThreadController()
 {
     stopAndWait();
     std::lock_guard<std::mutex> lock(m_mutex);
+    for (const auto& batch : m_batches)
+        rememberCost(*batch);
     m_batches.clear();
 }
 
@@ -118,19 +215,49 @@ void MGeneratorThreadController::addBatch(MGenerator* set, int count)
 int MGeneratorThreadController::start()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    QThreadPool* pool = QThreadPool::globalInstance();
-    m_runnableCount = std::min(m_requested, pool->maxThreadCount());
-    for (int i = 0; i < m_runnableCount; ++i) {
-        auto* runnable = new MGeneratorThread(this, randomDraw());
-        m_runnables.push_back(runnable);
-        m_states.insert(runnable, stateRunning);
-        ++m_running;
-        ++m_live;
-        pool->start(runnable, 1);
-        runnable->wake();
-    }
+    m_runnableCount = std::min(m_requested, QThreadPool::globalInstance()->maxThreadCount());
+    // Every runnable's seed is drawn now, the started ones' and the others',
+    // so the calling thread's draws go on the same way however many start.
+    for (int i = 0; i < m_runnableCount; ++i)
+        m_seeds.push_back(randomDraw());
     m_timer.start();
+    double known = 0.0;
+    for (const auto& batch : m_batches)
+        known += knownCost(batch->set) * batch->requested;
+    const double wanted = std::ceil(known / spreadNs);
+    do
+        launchRunnable();
+    while (int(m_runnables.size()) < std::min(double(m_runnableCount), wanted));
     return m_requested;
+}
+
+void MGeneratorThreadController::launchRunnable()
+{
+    const size_t index = m_runnables.size();
+    if (index >= m_seeds.size() || m_stopping.load())
+        return;
+    auto* runnable = new MGeneratorThread(this, m_seeds[index]);
+    m_runnables.push_back(runnable);
+    m_states.insert(runnable, stateRunning);
+    ++m_running;
+    ++m_live;
+    QThreadPool::globalInstance()->start(runnable, 1);
+    runnable->wake();
+}
+
+void MGeneratorThreadController::spreadAsTheCostSays()
+{
+    double left = 0.0;
+    int questionsLeft = 0;
+    for (const auto& batch : m_batches) {
+        left += workLeftNs(*batch);
+        questionsLeft += std::max(batch->workLeft(), 0);
+    }
+    const int wanted = int(std::min(double(m_runnableCount), std::ceil(left / spreadNs)));
+    // The runnables running take a question each; start others only for the rest.
+    int idle = questionsLeft - m_running;
+    while (int(m_runnables.size()) < wanted && idle-- > 0)
+        launchRunnable();
 }
 
 MGenerator* MGeneratorThreadController::takeJob(MGeneratorThread* runnable)
@@ -193,7 +320,7 @@ void MGeneratorThreadController::markRejected(MGenerationBatch* batch)
 }
 
 void MGeneratorThreadController::deliverQuestion(MGeneratorThread* runnable, MGenerator* copy,
-                                                 MQuestion* question)
+                                                 MQuestion* question, qint64 costNs)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     MGenerationBatch* batch = batchOfCopy(copy);
@@ -209,6 +336,9 @@ void MGeneratorThreadController::deliverQuestion(MGeneratorThread* runnable, MGe
     }
     batch->releaseCopy(copy);
     batch->inFlight -= 1;
+    if (batch->made++ == 0)
+        batch->firstNs = costNs;
+    batch->spentNs += costNs;
     const bool accepted = question && !m_stopping.load() && acceptQuestion(batch->set, question);
     if (!accepted && question && m_stopping.load())
         delete question;
@@ -232,6 +362,8 @@ void MGeneratorThreadController::deliverQuestion(MGeneratorThread* runnable, MGe
     } else {
         runnable->wake();
     }
+    if (m_running > 0 && !m_stopping.load())
+        spreadAsTheCostSays();
     if (accepted && m_running > 0)
         emit progress(m_done, m_requested);
     else if (m_running == 0)
@@ -277,6 +409,12 @@ int MGeneratorThreadController::runnableCount() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_runnableCount;
+}
+
+int MGeneratorThreadController::startedCount() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return int(m_runnables.size());
 }
 
 int MGeneratorThreadController::batchCount() const

@@ -1,11 +1,16 @@
 #pragma once
 
 // Generation on the global thread pool. A controller takes batches (a set and a
-// number of questions wanted), runs one runnable per pool thread, hands each a
-// job (a worker copy of a set's generator), lets the set's acceptance rule keep
-// or refuse each finished question, gives a batch up when it produced nothing
-// new for a while, and reports progress and the end through signals that reach
-// the GUI thread queued.
+// number of questions wanted), runs at most one runnable per pool thread, hands
+// each a job (a worker copy of a set's generator), lets the set's acceptance
+// rule keep or refuse each finished question, gives a batch up when it produced
+// nothing new for a while, and reports progress and the end through signals
+// that reach the GUI thread queued.
+//
+// A set of a cheap topic is over before a second thread would have started, so
+// the controller starts one runnable and adds more only while the time the
+// questions cost so far says that the work left is worth spreading; what a
+// topic's questions cost in its last set lets the next set spread at once.
 
 #include <atomic>
 #include <condition_variable>
@@ -46,6 +51,11 @@ public:
     qint64 lastSuccess = 0;
     std::vector<std::unique_ptr<MGenerator>> copies;
     std::vector<bool> busy;
+    // Questions made for this batch (rejected ones too) and the processor
+    // time they took, nanoseconds.
+    qint32 made = 0;
+    qint64 spentNs = 0;
+    qint64 firstNs = 0;
 };
 
 class MGeneratorThread : public QRunnable
@@ -87,13 +97,16 @@ public:
     virtual bool acceptQuestion(MGenerator* set, MQuestion* question) = 0;
 
     MGenerator* takeJob(MGeneratorThread* runnable);
-    void deliverQuestion(MGeneratorThread* runnable, MGenerator* copy, MQuestion* question);
+    // costNs: the thread time the question took to make.
+    void deliverQuestion(MGeneratorThread* runnable, MGenerator* copy, MQuestion* question, qint64 costNs = 0);
     void runnableEnded();
 
-    // State, for the progress dialog and tests.
+    // State, for the progress dialog and tests. runnableCount is the most
+    // runnables the controller may run; startedCount those it has started.
     int requestedCount() const;
     int doneCount() const;
     int runnableCount() const;
+    int startedCount() const;
     int batchCount() const;
     int workerCopyCount() const;
     qint64 idleTimeoutMs() const;
@@ -120,6 +133,9 @@ private:
     MGenerationBatch* batchOfCopy(MGenerator* copy) const;
     void wakeParked(int count);
     void markRejected(MGenerationBatch* batch);
+    // Both under m_mutex.
+    void launchRunnable();
+    void spreadAsTheCostSays();
 
     qint32 m_requested = 0;
     qint32 m_done = 0;
@@ -127,6 +143,8 @@ private:
     qint32 m_runnableCount = 0;
     qint32 m_running = 0;
     qint32 m_live = 0;
+    // Seeds of the runnables, drawn at start; the started ones come first.
+    std::vector<qint32> m_seeds;
     std::vector<MGeneratorThread*> m_runnables;
     std::vector<std::unique_ptr<MGenerationBatch>> m_batches;
     QHash<MGeneratorThread*, int> m_states;

@@ -62,7 +62,8 @@ MLabel::MLabel(const char* text, const MPoint& anchor, qint32 flags, const CStri
 }
 
 MLabel::MLabel(const MLabel& other)
-    : MGeometryElement(other), m_text(std::make_unique<MMathList>(*other.m_text)), m_anchor(other.m_anchor),
+    : MGeometryElement(other), m_text(std::make_unique<MMathList>(*other.m_text)), m_measured(other.m_measured),
+      m_width(other.m_width), m_ascent(other.m_ascent), m_descent(other.m_descent), m_anchor(other.m_anchor),
       m_direction(other.m_direction), m_alignment(other.m_alignment)
 {
 }
@@ -72,6 +73,10 @@ MLabel& MLabel::operator=(const MLabel& other)
     if (this != &other) {
         MGeometryElement::operator=(other);
         *m_text = *other.m_text;
+        m_measured = other.m_measured;
+        m_width = other.m_width;
+        m_ascent = other.m_ascent;
+        m_descent = other.m_descent;
         m_anchor = other.m_anchor;
         m_direction = other.m_direction;
         m_alignment = other.m_alignment;
@@ -89,6 +94,7 @@ MGeometryElement* MLabel::clone() const
 void MLabel::setText(const MMathList& text)
 {
     *m_text = text;
+    m_measured = false;
 }
 
 void MLabel::setAlignment(qint32 flags)
@@ -105,10 +111,16 @@ void MLabel::setDirection(const MVector& direction)
 
 void MLabel::measureText(int* width, int* ascent, int* descent) const
 {
-    const MExtent extent = m_text->measure(nullptr);
-    *width = std::max(extent.width(), 0);
-    *descent = std::max(extent.descent(), 0);
-    *ascent = std::max(extent.height() - *descent, 0);
+    if (!m_measured) {
+        const MExtent extent = m_text->measure(nullptr);
+        m_width = std::max(extent.width(), 0);
+        m_descent = std::max(extent.descent(), 0);
+        m_ascent = std::max(extent.height() - m_descent, 0);
+        m_measured = true;
+    }
+    *width = m_width;
+    *ascent = m_ascent;
+    *descent = m_descent;
 }
 
 MPoint MLabel::baselineOrigin() const
@@ -157,6 +169,7 @@ void MLabel::applyColor(qint32 colour, qint32 alpha)
 {
     MGeometryElement::applyColor(colour, alpha);
     m_text->setColor(colour & 0x00FFFFFF);
+    m_measured = false;
 }
 
 void MLabel::translate(double dx, double dy)
@@ -248,6 +261,7 @@ void MLabel::serialize(CArchive& ar)
     MMathList text;
     text.serialize(ar);
     *m_text = std::move(text);
+    m_measured = false;
     m_anchor = anchor;
     m_direction = direction;
     m_alignment = alignment;

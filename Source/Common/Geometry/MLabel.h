@@ -52,7 +52,12 @@ public:
 
     MGeometryElement* clone() const override;
 
-    MMathList& text() { return *m_text; }
+    // The changeable text: the label measures it afresh after this call.
+    MMathList& text()
+    {
+        m_measured = false;
+        return *m_text;
+    }
     const MMathList& text() const { return *m_text; }
     // Replaces the text by a copy.
     void setText(const MMathList& text);
@@ -94,6 +99,13 @@ private:
     MPoint originFor(int width, int ascent, int descent) const;
 
     std::unique_ptr<MMathList> m_text;
+    // The text's measured box, kept until the text may have changed: a figure
+    // is bounded many times (every plane of a choice, every fit of a question)
+    // and each measure lays the text out.
+    mutable bool m_measured = false;
+    mutable int m_width = 0;
+    mutable int m_ascent = 0;
+    mutable int m_descent = 0;
     MPoint m_anchor;
     MVector m_direction;
     qint32 m_alignment = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <typeinfo>
+#include <vector>
 
 #include <QPainter>
 
@@ -274,6 +275,20 @@ QVector<KeyedLeaf> keyedLeaves(const QVector<const MGeometryElement*>& leaves)
     return out;
 }
 
+// Every leaf matches one of the other group's with its key, so equal groups
+// have the same keys: two figures that differ (the usual case when choices
+// are compared) part here, without comparing leaf against leaf.
+std::vector<qint32> distinctKeys(const QVector<KeyedLeaf>& leaves)
+{
+    std::vector<qint32> keys;
+    keys.reserve(size_t(leaves.size()));
+    for (const KeyedLeaf& leaf : leaves)
+        keys.push_back(leaf.key);
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    return keys;
+}
+
 bool matchesAny(const KeyedLeaf& leaf, const QVector<KeyedLeaf>& others)
 {
     for (const KeyedLeaf& other : others) {
@@ -312,7 +327,7 @@ bool MShape::isEqual(const MShape& other) const
 {
     const QVector<KeyedLeaf> mine = keyedLeaves(leaves());
     const QVector<KeyedLeaf> theirs = keyedLeaves(other.leaves());
-    if (mine.size() != theirs.size())
+    if (mine.size() != theirs.size() || distinctKeys(mine) != distinctKeys(theirs))
         return false;
     for (const KeyedLeaf& leaf : mine) {
         if (!matchesAny(leaf, theirs))

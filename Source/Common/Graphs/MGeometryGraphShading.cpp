@@ -12,6 +12,7 @@
 #include "Common/Expression/MExpression.h"
 #include "Common/Geometry/MSimplePolyLine.h"
 #include "Common/Geometry/MSimplePolygon.h"
+#include "Common/Graphs/MCompiledFunction.h"
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 
@@ -121,9 +122,11 @@ MShape* MGeometryGraph::shadeInequality(MExpression boundary, int less, double l
     char letter = prepareBoundary(boundary);
     if (letter == 0)
         return nullptr;
+    // Evaluated at every sample: prepared once, with the values of evaluate.
+    const MCompiledFunction compiled(boundary, letter);
     return shadeRuns(*this, lo, hi, isY, colour, alpha, [&](double t, double* bottom, double* top) {
         double v = 0.0;
-        if (!boundary.evaluate(&v, letter, t))
+        if (!compiled.evaluate(t, &v))
             return false;
         if (less) {
             *bottom = m;
@@ -147,10 +150,12 @@ MShape* MGeometryGraph::shadeBetween(MExpression f1, MExpression f2, double star
     char letter2 = prepareBoundary(f2);
     if (letter1 == 0 || letter2 == 0)
         return nullptr;
+    const MCompiledFunction compiled1(f1, letter1);
+    const MCompiledFunction compiled2(f2, letter2);
     return shadeRuns(*this, start, stop, isX, colour, alpha, [&](double t, double* bottom, double* top) {
         double v1 = 0.0;
         double v2 = 0.0;
-        if (!f1.evaluate(&v1, letter1, t) || !f2.evaluate(&v2, letter2, t))
+        if (!compiled1.evaluate(t, &v1) || !compiled2.evaluate(t, &v2))
             return false;
         double high = std::max(v1, v2);
         double low = std::min(v1, v2);
@@ -181,12 +186,17 @@ MShape* MGeometryGraph::shadeSystem(MExpression* boundaries, int* directions, in
         if (letters.back() == 0)
             return nullptr;
     }
+    // After the last push_back: each compiled function keeps its expression's address.
+    std::vector<MCompiledFunction> compiled;
+    compiled.reserve(prepared.size());
+    for (int i = 0; i < count; ++i)
+        compiled.emplace_back(prepared[size_t(i)], letters[size_t(i)]);
     return shadeRuns(*this, lo, hi, isX, colour, alpha, [&](double t, double* bottom, double* top) {
         *bottom = m;
         *top = M;
         for (int i = 0; i < count; ++i) {
             double v = 0.0;
-            if (!prepared[i].evaluate(&v, letters[i], t))
+            if (!compiled[size_t(i)].evaluate(t, &v))
                 return false;
             if (directions[i] == 0) {
                 if (v > *top)

@@ -104,6 +104,38 @@ TEST_F(GenerationTest, FillsASetOfThirtyUniqueQuestions)
     EXPECT_GT(TestTopic::workerBuilds.load(), 0);
 }
 
+// A set of cheap questions is made on one thread; one whose questions cost
+// milliseconds spreads over every runnable the pool allows. Either way the set
+// is filled with distinct questions.
+TEST_F(GenerationTest, SpreadsOverThePoolOnlyWhenTheQuestionsCostEnough)
+{
+    struct Case
+    {
+        int busyMicroseconds;
+        int started;
+    };
+    for (const Case c : {Case{0, 1}, Case{3000, 8}}) {
+        TestTopic::busyMicroseconds = c.busyMicroseconds;
+        TestTopic set;
+        set.maxValue = 20;
+        set.optionsToDialog();
+        MRegenerateThreadController controller(false);
+        QSignalSpy finished(&controller, &MGeneratorThreadController::finished);
+        controller.addBatch(&set, 30);
+        controller.start();
+        ASSERT_TRUE(waitForFinished(finished, 1, 20000));
+        EXPECT_EQ(finished.at(0).at(0).toInt(), 30);
+        EXPECT_EQ(controller.runnableCount(), 8);
+        EXPECT_EQ(controller.startedCount(), c.started) << c.busyMicroseconds;
+        controller.finishSets();
+        std::set<std::pair<int, int>> signatures;
+        for (int i = 0; i < set.questionCount(); ++i)
+            signatures.insert({set.questionAt(i)->signatureParams[0], set.questionAt(i)->signatureParams[1]});
+        EXPECT_EQ(signatures.size(), 30u);
+    }
+    TestTopic::busyMicroseconds = 0;
+}
+
 // Accepted questions reach the set only through the GUI thread's event loop.
 TEST_F(GenerationTest, WorkersNeverTouchTheSetsQuestionList)
 {

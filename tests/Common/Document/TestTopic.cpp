@@ -1,5 +1,7 @@
 #include "TestTopic.h"
 
+#include <time.h>
+
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -25,6 +27,25 @@ std::atomic<int> TestTopic::guiNesting{0};
 std::atomic<int> TestTopic::maxGuiNesting{0};
 std::atomic<int> TestTopic::wrongAnswersMade{0};
 std::atomic<int> TestTopic::workerBuilds{0};
+std::atomic<int> TestTopic::busyMicroseconds{0};
+
+namespace {
+
+long long threadMicroseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1000000LL + now.tv_nsec / 1000;
+}
+
+void spendProcessorTime(int microseconds)
+{
+    const long long until = threadMicroseconds() + microseconds;
+    while (microseconds > 0 && threadMicroseconds() < until) {
+    }
+}
+
+} // namespace
 
 namespace {
 
@@ -167,6 +188,7 @@ void TestTopic::buildQuestion(bool)
     } else {
         ++workerBuilds;
     }
+    spendProcessorTime(busyMicroseconds.load());
     if (hopeless) {
         restartRequested = true;
     } else {

@@ -58,4 +58,6 @@ public:
     static std::atomic<int> maxGuiNesting;
     static std::atomic<int> wrongAnswersMade;
     static std::atomic<int> workerBuilds;
+    // Processor time every build spends first, to stand for a costly topic.
+    static std::atomic<int> busyMicroseconds;
 };

@@ -171,6 +171,28 @@ TEST(MLabel, BoundsEncloseTheDrawnText)
     }
 }
 
+// A label keeps its measured box between bounds; every way of changing the
+// text must give the box of the new text.
+TEST(MLabel, BoundsFollowEveryChangeOfTheText)
+{
+    const MLabel longer = textLabel("a much longer text", 0);
+    const std::pair<const char*, void (*)(MLabel&, const MLabel&)> changes[] = {
+        {"setText", [](MLabel& l, const MLabel& o) { l.setText(o.text()); }},
+        {"text()", [](MLabel& l, const MLabel&) { l.text().append(MMathObject(" and more")); }},
+        {"assignment", [](MLabel& l, const MLabel& o) { l = o; }},
+    };
+    for (const auto& [name, change] : changes) {
+        MLabel label = textLabel("ab", 0);
+        const Bounds before = boundsOf(label);
+        change(label, longer);
+        const Bounds after = boundsOf(label);
+        EXPECT_GT(after.right - after.left, before.right - before.left) << name;
+        EXPECT_EQ(after.right - after.left + 1, boxOf(label).width) << name;
+        const MLabel copy(label);
+        EXPECT_EQ(boundsOf(copy).right, after.right) << name;
+    }
+}
+
 TEST(MLabel, PlainTextIsOneArialItemAndAnEmptyLabelHasNoBounds)
 {
     const MLabel plain("30°", MPoint(0, 0), MLabel::alignCentred, "");
