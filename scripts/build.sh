@@ -11,6 +11,10 @@ fi
 if [ ! -f "$build_dir/CMakeCache.txt" ]; then
     cmake -S . -B "$build_dir" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
+# PLETHIC_WARNINGS_AS_ERRORS=ON (as CI sets it) makes every warning fail the build.
+if [ -n "${PLETHIC_WARNINGS_AS_ERRORS:-}" ]; then
+    cmake -S . -B "$build_dir" -DPLETHIC_WARNINGS_AS_ERRORS="$PLETHIC_WARNINGS_AS_ERRORS" >/dev/null
+fi
 targets=()
 for target in "$@"; do
     targets+=(--target "$target")

@@ -461,18 +461,6 @@ private:
     std::map<std::string, int> m_printed;
 };
 
-// Topics with known faults under combinations of the short run, mended
-// elsewhere: their problems are printed but do not fail the test. A topic
-// leaves this list once its sweep passes.
-const std::set<std::string> kKnownFaultyTopics = {
-    "MDivideRadicalsGenerator",
-    "MGraphExponentialGenerator",
-    "MGraphTrigGenerator",
-    "MRelationsAndFunctionsZtGenerator",
-    "MRelationsDomainRangeZtGenerator",
-    "MRelationsVLTZtGenerator",
-};
-
 // The child's work: every combination of the topic, then its exit status.
 [[noreturn]] void sweepTopic(const char* className)
 {
@@ -486,12 +474,9 @@ const std::set<std::string> kKnownFaultyTopics = {
         sweep.runCombination(c, 7001u + 7919u * static_cast<unsigned int>(c), questions);
     sweep.figures.seconds = static_cast<double>(clock.elapsed()) / 1000.0;
     reportFigures(className, sweep.figures);
-    const bool known = kKnownFaultyTopics.count(className) != 0;
-    if (known && sweep.figures.problems() > 0)
-        std::printf("%s: a known fault, not failed here\n", className);
     std::fflush(stdout);
     std::fflush(stderr);
-    std::_Exit(sweep.figures.problems() == 0 || known ? 0 : 1);
+    std::_Exit(sweep.figures.problems() == 0 ? 0 : 1);
 }
 
 class OptionSpace : public ::testing::TestWithParam<const char*>

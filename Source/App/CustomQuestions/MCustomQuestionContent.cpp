@@ -1,5 +1,7 @@
 #include "App/CustomQuestions/MCustomQuestionContent.h"
 
+#include <algorithm>
+
 #include <QBuffer>
 #include <QCoreApplication>
 
@@ -155,7 +157,10 @@ void MCustomQuestionContent::serialize(CArchive& ar)
             wrongChoices.push_back(readText(ar, maxTextLength));
     }
     serializeOptionalGraph(ar, questionGraph);
-    for (size_t i = 0; i <= wrongChoices.size(); ++i)
+    // A graph a choice: the answer's and each wrong choice's, as far as there
+    // are graph places (a content with too many wrong choices stores no more).
+    const size_t choices = std::min(wrongChoices.size(), size_t(maxWrongChoices));
+    for (size_t i = 0; i <= choices; ++i)
         serializeOptionalGraph(ar, choiceGraphs[i]);
     if (ar.isLoading()) {
         for (size_t i = wrongChoices.size() + 1; i <= maxWrongChoices; ++i)

@@ -224,6 +224,10 @@ void MScreenPage::drawPaper(QPainter& painter)
 void MScreenPage::drawSelection(QPainter& painter)
 {
     for (MQuestion* question : view->selection()) {
+        // A paint can come while the document has just dropped questions and
+        // the view is not yet told (events processed during generation).
+        if (!document || !document->setOfQuestion(question))
+            continue;
         const MHitArea& area = question->hitArea;
         if (area.page != pageNumber)
             continue;

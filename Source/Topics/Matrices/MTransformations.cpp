@@ -333,11 +333,14 @@ MQuestion* MTransformationsGenerator::generateQuestion()
                 kind = randomInt(1, 4);
             makeParameters(p[0], p[1], true);
             applyTransformation();
+            // A rule alike one already shown is refused before its figures
+            // are drawn and lettered, the costly part of a candidate.
+            if (rules && (image->isEqual(comparison) || anyTaken(taken, image->vertices())))
+                continue;
             buildLists(scratch, candidate);
             m_workShape.reset();
             m_answerShape.reset();
-            if (!rules || (!image->isEqual(comparison) && !anyTaken(taken, image->vertices())))
-                break;
+            break;
         }
         if (rules && (image->isEqual(comparison) || anyTaken(taken, image->vertices())))
             continue;

@@ -146,8 +146,9 @@ TEST_F(ExponentialEquations, ZeroStepsAndNoSolution)
             EXPECT_GE(f, -100);
             EXPECT_LE(f, 0);
             for (int i = 0; i < q->numChoices; ++i) {
-                if (i != q->correctChoice())
+                if (i != q->correctChoice()) {
                     EXPECT_EQ(q->choiceList(i).itemAt(0)->kind(), MMathObject::kindExpression);
+                }
             }
         } else {
             EXPECT_GT(f, 0);
@@ -169,8 +170,9 @@ TEST_F(ExponentialEquations, RightSideEqualToTheConstantAndDecimals)
         auto q = make(seed);
         ASSERT_TRUE(q);
         const bool equal = valueOf(set->f) == valueOf(set->e);
-        if (equal)
+        if (equal) {
             EXPECT_TRUE(noSolutionAnswer(*q));
+        }
         for (const MExpression* p : {&set->a, &set->c, &set->d}) {
             ++parameters;
             decimals += p->maxDecimalPlaces() > 0;

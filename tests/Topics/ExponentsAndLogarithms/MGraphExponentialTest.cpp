@@ -106,18 +106,24 @@ TEST_F(GraphExponential, DrawnParametersKeepToTheOptions)
             EXPECT_NEAR(whole, std::round(whole), 1e-9);
             EXPECT_GE(whole, 2);
             EXPECT_LE(whole, std::floor(std::sqrt(20 / std::fabs(a)) + 1e-9));
-            if (std::fabs(a) >= 3)
+            if (std::fabs(a) >= 3) {
                 EXPECT_EQ(whole, 2);
-            if (r.growthDecay == 0)
+            }
+            if (r.growthDecay == 0) {
                 EXPECT_GT(b, 1);
-            if (r.growthDecay == 1)
+            }
+            if (r.growthDecay == 1) {
                 EXPECT_LT(b, 1);
-            if (r.positive == 0 && r.negative == 0)
+            }
+            if (r.positive == 0 && r.negative == 0) {
                 EXPECT_EQ(a, 1);
-            if (r.negative == 1 && r.positive == 0)
+            }
+            if (r.negative == 1 && r.positive == 0) {
                 EXPECT_LT(a, 0);
-            if (r.negative == 0)
+            }
+            if (r.negative == 0) {
                 EXPECT_GT(a, 0);
+            }
             for (const auto& [shift, on] : {std::make_pair(h, r.shiftX), std::make_pair(k, r.shiftY)}) {
                 if (on == 0)
                     EXPECT_EQ(shift, 0);
@@ -125,8 +131,9 @@ TEST_F(GraphExponential, DrawnParametersKeepToTheOptions)
                     EXPECT_TRUE(shift == -2 || shift == -1 || shift == 1 || shift == 2) << shift;
             }
         }
-        if (r.positive == 1 && r.negative == 1)
+        if (r.positive == 1 && r.negative == 1) {
             EXPECT_TRUE(coefficients.count(-2) && coefficients.count(2) && coefficients.count(0.25));
+        }
     }
 }
 
@@ -190,8 +197,9 @@ TEST_F(GraphExponential, SketchAndWriteQuestions)
             EXPECT_EQ(set->description, CString(r.title));
             EXPECT_EQ(q->workShape != nullptr, r.planes);
             EXPECT_EQ(q->answerShape != nullptr, r.planes);
-            if (r.space > 0)
+            if (r.space > 0) {
                 EXPECT_EQ(q->workSpaceHeight, r.space);
+            }
             EXPECT_EQ(set->m_nSpaceTrailing, r.space > 0 ? r.space : 400);
             const bool bodyHasPlane = q->body.itemAt(0)->kind() == MMathObject::kindShape;
             EXPECT_EQ(bodyHasPlane, r.complexity == 1);

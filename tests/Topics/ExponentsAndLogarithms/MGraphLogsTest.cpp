@@ -117,10 +117,12 @@ TEST_F(GraphLogs, FunctionPartsKeepToTheOptions)
             EXPECT_LE(c / a, 3);
             EXPECT_TRUE(k >= -5 && k <= 5 && k == std::round(k));
         }
-        if (r.fractionAllowed)
+        if (r.fractionAllowed) {
             EXPECT_TRUE(seen.count("fraction"));
-        if (r.base == 2)
+        }
+        if (r.base == 2) {
             EXPECT_TRUE(seen.count("ten") && seen.count("e"));
+        }
     }
 }
 

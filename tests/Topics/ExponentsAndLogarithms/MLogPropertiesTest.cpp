@@ -79,8 +79,9 @@ TEST_F(LogProperties, TextsSignatureAndSpacing)
             EXPECT_EQ(q->questionKindCode, 348);
             // The working forms belong to the last wrong answer by now; an
             // expanding question shows its single logarithm.
-            if (c.condense == 0)
+            if (c.condense == 0) {
                 EXPECT_EQ(q->signatureParams[0], expressionOf(q->body).hash());
+            }
             EXPECT_EQ(q->signatureParams[3], 0);
             EXPECT_EQ(set->m_nSpaceTrailing, type == 1 ? 100 : 900);
             EXPECT_EQ(q->workSpaceHeight, set->m_nSpaceTrailing);

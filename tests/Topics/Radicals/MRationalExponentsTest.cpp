@@ -244,16 +244,18 @@ TEST(RationalPowers, RewritableBasesCannotBeSimplified)
             const int n = intOf(denominator);
             EXPECT_NE(c, 8);
             EXPECT_NE(c, 9);
-            if (c == 4)
+            if (c == 4) {
                 EXPECT_EQ(n, 3);
+            }
             EXPECT_EQ(std::gcd(std::abs(m), n), 1);
             EXPECT_LE(std::abs(m), n + 3);
             // The power of the variable inside the radical stays below the index.
             const int q = static_cast<int>(std::lround(std::log2(valueAt(base, 2) / c)));
-            if (useVariables == 0)
+            if (useVariables == 0) {
                 EXPECT_EQ(q, 0);
-            else if (q > 1)
+            } else if (q > 1) {
                 EXPECT_LT(q * std::abs(m), n);
+            }
             for (double x : {0.7, 2.3}) {
                 const double expected = std::pow(valueAt(base, x), static_cast<double>(m) / n);
                 EXPECT_NEAR(valueAt(radical, x), expected, 1e-9 * (1 + expected));

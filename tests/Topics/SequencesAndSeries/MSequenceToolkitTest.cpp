@@ -203,10 +203,11 @@ TEST(SequenceToolkit, RandomRecordsKeepTheirPromises)
         EXPECT_TRUE(a != 0 && std::fabs(a) <= 4 && a == std::round(a)) << a;
         EXPECT_TRUE(std::fabs(r) >= 2 && std::fabs(r) <= 6 && r == std::round(r)) << r;
         g.randomize(false);
-        if (!g.ratio.isIntegerConstant())
+        if (!g.ratio.isIntegerConstant()) {
             EXPECT_LT(std::fabs(valueOf(g.ratio)), 1.0);
-        else if (!g.firstTerm.isIntegerConstant())
+        } else if (!g.firstTerm.isIntegerConstant()) {
             EXPECT_TRUE(g.term(2).isIntegerConstant());
+        }
         g.randomizeForSeries(false, true, true, seed % 2 == 0);
         EXPECT_LT(std::fabs(valueOf(g.ratio)), 1.0);
         EXPECT_FALSE(g.ratio.isIntegerConstant());
