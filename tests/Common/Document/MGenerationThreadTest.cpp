@@ -104,6 +104,12 @@ TEST_F(GenerationTest, FillsASetOfThirtyUniqueQuestions)
     EXPECT_GT(TestTopic::workerBuilds.load(), 0);
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
 // A set of cheap questions is made on one thread; one whose questions cost
 // milliseconds spreads over every runnable the pool allows. Either way the set
 // is filled with distinct questions.
@@ -112,26 +118,33 @@ TEST_F(GenerationTest, SpreadsOverThePoolOnlyWhenTheQuestionsCostEnough)
     struct Case
     {
         int busyMicroseconds;
+        int count;
         int started;
     };
-    for (const Case c : {Case{0, 1}, Case{3000, 8}}) {
+    // The cheap set is a short one: a test question costs some tens of
+    // microseconds, and thirty of them come near the cost that rightly spreads.
+    for (const Case c : {Case{0, 10, 1}, Case{3000, 30, 8}}) {
         TestTopic::busyMicroseconds = c.busyMicroseconds;
         TestTopic set;
         set.maxValue = 20;
         set.optionsToDialog();
         MRegenerateThreadController controller(false);
         QSignalSpy finished(&controller, &MGeneratorThreadController::finished);
-        controller.addBatch(&set, 30);
+        controller.addBatch(&set, c.count);
         controller.start();
         ASSERT_TRUE(waitForFinished(finished, 1, 20000));
-        EXPECT_EQ(finished.at(0).at(0).toInt(), 30);
+        EXPECT_EQ(finished.at(0).at(0).toInt(), c.count);
         EXPECT_EQ(controller.runnableCount(), 8);
-        EXPECT_EQ(controller.startedCount(), c.started) << c.busyMicroseconds;
+        // Under the address sanitizer every question costs several times as
+        // much, so a set of cheap questions may rightly spread there too.
+        if (!kSanitized || c.busyMicroseconds > 0) {
+            EXPECT_EQ(controller.startedCount(), c.started) << c.busyMicroseconds;
+        }
         controller.finishSets();
         std::set<std::pair<int, int>> signatures;
         for (int i = 0; i < set.questionCount(); ++i)
             signatures.insert({set.questionAt(i)->signatureParams[0], set.questionAt(i)->signatureParams[1]});
-        EXPECT_EQ(signatures.size(), 30u);
+        EXPECT_EQ(int(signatures.size()), c.count);
     }
     TestTopic::busyMicroseconds = 0;
 }
