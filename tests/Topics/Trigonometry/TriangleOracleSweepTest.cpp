@@ -15,7 +15,6 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MGenerator.h"
-#include "Common/Document/MQueryOptions.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Printable/MMathList.h"
 #include "LatexCollector.h"
@@ -113,14 +112,7 @@ TEST_P(TriangleOracleSweep, KeysAreExactInFormAndAloneAmongDistinctChoices)
     Counts counts;
     const int perRun = questionsPerRun();
     for (int preset = 0; preset < 4; ++preset) {
-        MQueryOptions* dialog = set->optionsDialog;
-        if (preset == 1)
-            dialog->setEasyOptions();
-        else if (preset == 2)
-            dialog->setMediumOptions();
-        else if (preset == 3)
-            dialog->setHardOptions();
-        set->dialogToOptions();
+        choosePreset(*set, preset);
         for (int type : {MGenerator::multipleChoiceType, MGenerator::freeResponseType}) {
             set->setQuestionType(type);
             for (int n = 0; n < perRun; ++n) {
@@ -215,13 +207,7 @@ TEST(TriangleLatex, FigureNotationIsWrittenAsMath)
         ASSERT_TRUE(set) << name;
         int notations = 0;
         for (int preset = 0; preset < 4; ++preset) {
-            if (preset == 1)
-                set->optionsDialog->setEasyOptions();
-            else if (preset == 2)
-                set->optionsDialog->setMediumOptions();
-            else if (preset == 3)
-                set->optionsDialog->setHardOptions();
-            set->dialogToOptions();
+            choosePreset(*set, preset);
             set->setQuestionType(MGenerator::multipleChoiceType);
             for (unsigned seed = 1; seed <= 6; ++seed) {
                 auto q = questionFromSeed(*set, 300u * unsigned(preset) + seed);
