@@ -5,7 +5,8 @@
 // otherwise, the level far out gives the horizontal asymptote, and zeros and
 // attained values come from a sign-change scan with bisection that steps
 // around the undefined points; none of the engine's analysis or solving that
-// the builder uses.
+// the builder uses. A drawn graph rings exactly the holes that lie in its
+// window, each at the value f approaches there.
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +18,7 @@
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
 #include "Common/Geometry/MLabel.h"
+#include "Common/Geometry/MSimpleCircle.h"
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Common/Printable/MEquation.h"
 #include "Common/Printable/MMathList.h"
@@ -301,6 +303,51 @@ bool curveLiesOn(const MMathList& choice, const Rational& r)
     return points.size() >= 2;
 }
 
+// The centres of the open circles drawn on the plane, in plane units.
+std::vector<MPoint> ringCentres(const MGeometryGraph& plane)
+{
+    std::vector<MPoint> out;
+    auto take = [&](const MGeometryElement* e) {
+        if (const auto* ring = dynamic_cast<const MSimpleCircle*>(e)) {
+            MPoint centre = ring->centre();
+            out.push_back(plane.toGraphPoint(centre));
+        }
+    };
+    for (int k = 0; k < plane.count(); ++k) {
+        const MGeometryElement* e = plane.elementAt(k);
+        if (const auto* shape = dynamic_cast<const MShape*>(e)) {
+            for (const MGeometryElement* leaf : shape->leaves())
+                take(leaf);
+        } else {
+            take(e);
+        }
+    }
+    return out;
+}
+
+// Every hole of f inside the window has a ring at (u, the value f approaches),
+// and every ring is at such a hole.
+bool holesRinged(const MMathList& choice, const Rational& r)
+{
+    const MGeometryGraph* plane = planeOf(choice);
+    if (!plane)
+        return false;
+    std::vector<MPoint> expected;
+    for (double u : holesOf(r, true)) {
+        const double level = (r.at(u - 1e-7) + r.at(u + 1e-7)) / 2;
+        if (std::fabs(u) <= kWindow + 1e-9 && std::fabs(level) <= kWindow + 1e-9)
+            expected.push_back(MPoint(u, level));
+    }
+    std::vector<MPoint> rings = ringCentres(*plane);
+    if (rings.size() != expected.size())
+        return false;
+    return std::all_of(expected.begin(), expected.end(), [&](const MPoint& hole) {
+        return std::any_of(rings.begin(), rings.end(), [&](const MPoint& ring) {
+            return std::fabs(ring.x - hole.x) < 1e-3 && std::fabs(ring.y - hole.y) < 1e-3;
+        });
+    });
+}
+
 } // namespace
 
 Verdict checkRationalGraph(const MExpQuestion& q, int i)
@@ -310,7 +357,7 @@ Verdict checkRationalGraph(const MExpQuestion& q, int i)
         return Verdict::unknown;
     const MMathList& choice = q.choiceList(i);
     return judgeGraphChoice(
-        choice, [&] { return curveLiesOn(choice, r); },
+        choice, [&] { return curveLiesOn(choice, r) && holesRinged(choice, r); },
         [&](const MMathList& list, int& count) {
             const std::vector<Fact> facts = readFacts(list);
             count = static_cast<int>(facts.size());

@@ -15,6 +15,11 @@ namespace {
 // Every accepted function keeps |f| at most this at the window's edges and at
 // the test point.
 constexpr double kEdgeBound = 4.0;
+// The window reaches 8 each way; a hole's ring sits where f heads, and stays
+// a unit inside that so it is drawn whole and the curve never leaves the
+// window at the hole.
+constexpr double kHoleBound = 7.0;
+constexpr double kHoleOffset = 1e-7;
 
 double valueOf(const MExpression& value)
 {
@@ -188,6 +193,14 @@ bool MRationalFunctionDraws::accepted(const MExpression& f, const Roots& roots)
     if (roots.testFlag) {
         double v = 0.0;
         if (!f.evaluateAt(roots.testPoint, &v) || std::fabs(v) > kEdgeBound)
+            return false;
+    }
+    for (int i = 0; i < roots.holes.count(); ++i) {
+        const double h = valueOf(*roots.holes.solutionAt(i));
+        double below = 0.0;
+        double above = 0.0;
+        if (!f.evaluateAt(h - kHoleOffset, &below) || !f.evaluateAt(h + kHoleOffset, &above) ||
+            std::fabs(below + above) / 2 > kHoleBound)
             return false;
     }
     return true;

@@ -19,6 +19,8 @@
 #include "Common/Geometry/MShape.h"
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Common/ObjectModel/MRandom.h"
+#include "Common/Printable/MEquation.h"
+#include "Common/Printable/MMathList.h"
 #include "Common/Printable/MMathObject.h"
 #include "Topics/AnswerOracleSolve.h"
 #include "Topics/ClassicTopicFixture.h"
@@ -275,6 +277,35 @@ TEST_F(GraphRational, OracleJudgesTheKeyAloneOutsideThePresets)
             }
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// A graph that leaves out the ring of a hole, or rings a point that is no
+// hole, draws another function: the oracle refuses it even where the curve
+// runs through the same points.
+TEST_F(GraphRational, OracleHoldsAGraphToTheHolesItRings)
+{
+    struct Case
+    {
+        const char* drawn;
+        oracle::Verdict verdict;
+    };
+    const Case cases[] = {
+        {"(x + 4) / (x^2 + 7x + 12)", oracle::Verdict::answers},
+        {"1 / (x + 3)", oracle::Verdict::fails},
+        {"(x - 1) / ((x - 1)(x + 3))", oracle::Verdict::fails},
+        {"((x + 4)(x - 1)) / ((x - 1)(x^2 + 7x + 12))", oracle::Verdict::fails},
+    };
+    MExpQuestion q;
+    q.setQuestion(
+        MMathList(MMathObject(MEquation(MExpression("y"), MExpression("(x + 4) / (x^2 + 7x + 12)")))));
+    for (int c = 0; c < 4; ++c)
+        ASSERT_TRUE(q.setChoiceList(c, set->buildAnswerList(MExpression(cases[c].drawn)), c == 0));
+    for (int c = 0; c < 4; ++c)
+        EXPECT_EQ(oracle::checkRationalGraph(q, c), cases[c].verdict) << cases[c].drawn;
 }
 
 } // namespace

@@ -118,9 +118,18 @@ TEST(RationalFunctionDraws, GeneralFunctionsPlaceTheirRootsAsPromised)
             }
         }
         std::vector<int> poles;
-        for (int r : bottom)
-            if (!contains(top, r))
+        for (int r : bottom) {
+            if (!contains(top, r)) {
                 poles.push_back(r);
+                continue;
+            }
+            // A hole is ringed where f heads, a unit or more inside the
+            // window's edge at 8, so the graph shows it whole.
+            double below = 99;
+            double above = 99;
+            ASSERT_TRUE(valueAt(f, r - 1e-7, below) && valueAt(f, r + 1e-7, above)) << text;
+            EXPECT_LE(std::fabs(below + above) / 2, 7.0) << text << " hole " << r;
+        }
         ASSERT_LE(poles.size(), 2u) << text;
         if (poles.size() == 2) {
             const int gap = std::abs(poles[0] - poles[1]);
