@@ -274,14 +274,32 @@ MMathList MGraphRadicalsGenerator::answerList(const MExpression& a, const MExpre
     return MMathList(MGraphQuestionPlanes::choiceItem(std::move(plane)));
 }
 
+bool MGraphRadicalsGenerator::repeatsKey(const MExpression& a, const MExpression& k,
+                                         const MExpression& c) const
+{
+    // Lines alone are compared as shown when the question takes them; a
+    // plane's label never takes the variant, so equal parameters on a plane
+    // draw the key again, however the function is written.
+    if (graphTask() == domainRangeTask || rootIndex != m_key.rootIndex)
+        return false;
+    return valueOf(a) == m_key.a && valueOf(k) == m_key.k && valueOf(c) == m_key.c;
+}
+
+void MGraphRadicalsGenerator::offerChoice(MExpQuestion& question, int& next, const MExpression& a,
+                                          const MExpression& k, const MExpression& c, bool variant)
+{
+    if (next <= 4 && !repeatsKey(a, k, c) &&
+        question.setChoiceList(next, answerList(a, k, c, variant), false))
+        ++next;
+}
+
 void MGraphRadicalsGenerator::addSpecialWrongChoices(MExpQuestion& question, int& next)
 {
     const MExpression a = multiplierValue;
     const MExpression k = verticalShiftValue;
     const MExpression c = radicandConstant;
     auto offer = [&](const MExpression& a1, const MExpression& k1, const MExpression& c1, bool variant) {
-        if (next <= 4 && question.setChoiceList(next, answerList(a1, k1, c1, variant), false))
-            ++next;
+        offerChoice(question, next, a1, k1, c1, variant);
     };
     const bool hasC = valueOf(c) != 0;
     const bool hasK = valueOf(k) != 0;
@@ -378,15 +396,14 @@ MQuestion* MGraphRadicalsGenerator::generateQuestion()
     question->setChoiceList(0, answer, true);
 
     int next = 1;
+    m_key = {rootIndex, valueOf(multiplierValue), valueOf(verticalShiftValue), valueOf(radicandConstant)};
     addSpecialWrongChoices(*question, next);
     for (int attempt = 0; next <= 4; ++attempt) {
         if (attempt >= maxRedraws || stopRequested() || !drawParameters())
             return nullptr;
         verticalShiftValue = MExpression(randomInt(-4, 2));
         radicandConstant = MExpression(randomInt(-2, 3));
-        if (question->setChoiceList(
-                next, answerList(multiplierValue, verticalShiftValue, radicandConstant, chance(50)), false))
-            ++next;
+        offerChoice(*question, next, multiplierValue, verticalShiftValue, radicandConstant, chance(50));
     }
     m_nSpaceTrailing = workSpace();
     finishQuestion(*question, true);

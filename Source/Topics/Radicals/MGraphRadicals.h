@@ -88,11 +88,26 @@ private:
     MMathList domainRangeText(const MExpression& a, const MExpression& k, const MExpression& c,
                               bool variant) const;
     MMathList answerList(const MExpression& a, const MExpression& k, const MExpression& c, bool variant);
+    // The same root, multiplier and shifts as the key: on a plane the same
+    // curve under the same label, however the function is written.
+    bool repeatsKey(const MExpression& a, const MExpression& k, const MExpression& c) const;
+    // Sets the next wrong choice unless it repeats the key or an earlier choice.
+    void offerChoice(MExpQuestion& question, int& next, const MExpression& a, const MExpression& k,
+                     const MExpression& c, bool variant);
     void addSpecialWrongChoices(MExpQuestion& question, int& next);
     void setTexts(MExpQuestion& question);
     int workSpace() const;
 
     MGraphQuestionPlanes m_planes;
+    // The key's root and parameter values, which the wrong choices may not repeat.
+    struct KeyCurve
+    {
+        int rootIndex = 2;
+        double a = 1;
+        double k = 0;
+        double c = 0;
+    };
+    KeyCurve m_key;
 };
 
 class MRadicalsDomainRangeGenerator : public MGraphRadicalsGenerator

@@ -20,6 +20,7 @@
 #include "Common/Printable/MEquation.h"
 #include "Common/Printable/MMathList.h"
 #include "Common/Printable/MMathObject.h"
+#include "Topics/AnswerOracleSolve.h"
 #include "Topics/ClassicTopicFixture.h"
 #include "Topics/Radicals/MGraphRadicals.h"
 #include "Topics/StoredRecordSupport.h"
@@ -319,6 +320,27 @@ TEST_F(GraphRadicals, CubeRootsHaveEveryRealNumberForDomainAndRange)
     auto q = make(1);
     ASSERT_TRUE(q);
     EXPECT_EQ(text(q->choiceList(q->correctChoice())), "Domain: [ x >= 0 ]\nRange: [ y >= 0 ]");
+}
+
+// A wrong choice never draws the key's curve again, written another way
+// (the multiplier inside the root or out): cube roots, where every label
+// reads the same, on both tasks that draw a plane; the answer oracle judges.
+TEST_F(GraphRadicals, NoWrongChoiceRedrawsTheKeysCurve)
+{
+    for (qint32 task : {0, 2}) {
+        SCOPED_TRACE(task);
+        use({1, 1, 0, 1, 1, task, 0, 1, 0, 1});
+        for (int seed = 1; seed <= 60; ++seed) {
+            auto q = make(seed);
+            ASSERT_TRUE(q);
+            for (int i = 0; i < q->numChoices; ++i) {
+                const oracle::Verdict wanted =
+                    i == q->correctChoice() ? oracle::Verdict::answers : oracle::Verdict::fails;
+                EXPECT_EQ(oracle::checkRadicalGraph(*q, i), wanted)
+                    << "seed " << seed << " choice " << i << ": " << q->body.plainText().constData();
+            }
+        }
+    }
 }
 
 TEST_F(GraphRadicals, PageOfEachTask)
