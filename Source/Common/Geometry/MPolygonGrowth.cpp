@@ -72,6 +72,9 @@ bool MPolygon::growForAngleLabel(const MLabel& label, int k, MPoint* centre, MPo
         }
         return std::max(right - left, top - bottom);
     };
+    // A figure of no size does not grow by scaling.
+    if (!(drawnSize() > 1.0))
+        return false;
     double grown = 1.0;
     while (drawnSize() * kGrowStep <= kGrownExtentLimit) {
         growKeepingParts(kGrowStep);

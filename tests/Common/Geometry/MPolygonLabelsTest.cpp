@@ -192,6 +192,10 @@ TEST(MPolygonLabels, AngleLabelWithNoRoomAtAnySizeStandsAcrossItsVertex)
     EXPECT_DOUBLE_EQ(firstSide(*p), before);
     EXPECT_EQ(anglePlaceOf(*p, 1, boxOf(*label)), AnglePlace::acrossVertex);
     EXPECT_GE(clearanceFromSides(*p, *label), 8.0);
+    // A figure of no size, which no growth enlarges, still takes its label.
+    auto point = polygonOf({MPoint(50, 50), MPoint(50, 50), MPoint(50, 50)}, "P");
+    EXPECT_NE(point->addAngleLabel(2, wideLabel(), 0, 40.0, 65, false), nullptr);
+    EXPECT_EQ(point->vertex(3).x, 50.0);
 }
 
 TEST(MPolygonLabels, LabelsStayClearOfTheSidesAfterEveryTransform)
