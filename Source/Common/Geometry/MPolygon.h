@@ -17,6 +17,8 @@
 // Its parts are found by name: "Vertex k Label", "Angle k ..." and "Side k
 // Label" after the polygon's name.
 
+#include <functional>
+
 #include <QVector>
 
 #include "Common/Geometry/MShape.h"
@@ -116,8 +118,10 @@ public:
     // A copy of the label inside the angle at the vertex, named "%s Angle %i
     // Label", at the place inside the angle nearest the vertex (and nearer it
     // than any other vertex) that keeps it clear of the sides, the other
-    // labels and the angle's marks; just outside the vertex where the corner
-    // is too narrow for it. With
+    // labels and the angle's marks. Where the corner is too narrow for it the
+    // figure grows (its labels and marks keeping their size and places)
+    // until the label fits; just outside the vertex where even the largest
+    // figure has no room. With
     // mark set, arcCount arcs (at least one) mark the angle first. Null for a
     // vertex that does not exist.
     MLabel* addAngleLabel(int vertex, const MLabel& label, int arcCount = 1, double distance = 0.0,
@@ -146,10 +150,11 @@ protected:
     // and of the other labels:
     // a vertex label outward, an angle label to the nearest place inside its
     // angle (and past the angle's marks), a side label along the side's outer
-    // normal. Each returns true when it moved the label.
+    // normal. Each returns true when it moved the label. Only a label being
+    // placed may grow the figure; a transform keeps its size.
     void settleLabels();
     bool settleVertexLabel(MLabel& label, int k) const;
-    bool settleAngleLabel(MLabel& label, int k) const;
+    bool settleAngleLabel(MLabel& label, int k, bool mayGrow);
     bool settleSideLabel(MLabel& label, int k) const;
     // The boxes of the polygon's labels other than the one given.
     QVector<polygonclearance::Box> otherLabelBoxes(const MLabel* except) const;
@@ -171,6 +176,26 @@ private:
     double sideRoom(const polygonclearance::Box& box) const;
     // How far the marks of the angle at vertex k reach from the vertex.
     double markReach(int k) const;
+    // The side room of the label's box (from labelBox) centred at a point,
+    // -1 where the place is taken or nearer another vertex; centre receives
+    // the box's centre now.
+    std::function<double(const MPoint&)> angleLabelRoom(const MLabel& label, const polygonclearance::Box& box,
+                                                        int k, MPoint* centre) const;
+    // The nearest clear place for the label's centre inside the angle at
+    // vertex k and the figure, at the full gap from the sides or a smaller
+    // one; false when there is none.
+    bool angleLabelPlaceInside(const MLabel& label, int k, bool fullGap, MPoint* centre, MPoint* at) const;
+    // Grows the figure in steps, up to its largest drawn size, until the
+    // label finds a place inside its angle at the full gap; back to the size
+    // it had, and false, when it finds none.
+    bool growForAngleLabel(const MLabel& label, int k, MPoint* centre, MPoint* at);
+    // Scales the sides about the origin and carries every other part along
+    // with the vertex or side it belongs to, so that labels and marks keep
+    // their size and their place beside it.
+    void growKeepingParts(double factor);
+    // The point a part moves with: its vertex, its side's midpoint, or the
+    // centroid for a part named after neither.
+    MPoint anchorOfPart(const MGeometryElement& part) const;
 
     qint32 m_sideCount = 0;
 };

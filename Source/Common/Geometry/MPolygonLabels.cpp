@@ -100,18 +100,18 @@ bool insideCycle(const QVector<MPoint>& v, const MPoint& p)
     return inside;
 }
 
-// The number (from 1) of the vertex nearest the point; the first of equals.
-int nearestVertexOf(const QVector<MPoint>& v, const MPoint& p)
+// The point is nearer vertex k (from 1) than any other by at least a few
+// units, so that the whole-unit bounds a moved box reports keep it so.
+bool nearerOwnVertex(const QVector<MPoint>& v, const MPoint& p, int k)
 {
-    const auto squared = [&p](const MPoint& q) {
-        return (q.x - p.x) * (q.x - p.x) + (q.y - p.y) * (q.y - p.y);
-    };
-    int nearest = 0;
-    for (int i = 1; i < v.size(); ++i) {
-        if (squared(v[i]) < squared(v[nearest]))
-            nearest = i;
+    constexpr double kMargin = 4.0;
+    const MPoint& own = v[k - 1];
+    const double ownDistance = std::hypot(own.x - p.x, own.y - p.y);
+    for (int i = 0; i < v.size(); ++i) {
+        if (i != k - 1 && std::hypot(v[i].x - p.x, v[i].y - p.y) < ownDistance + kMargin)
+            return false;
     }
-    return nearest + 1;
+    return true;
 }
 
 // The point nearest the vertex, in whole steps out to the limit along rays
@@ -257,7 +257,7 @@ MLabel* MPolygon::addAngleLabel(int vertexNumber, const MLabel& label, int arcCo
     const MPoint bisector = cornerAt(vertexNumber).bisectorDirection();
     MLabel* placed = addLabelAt(label, vertex(vertexNumber), bisector, distance, placement,
                                 partName(" Angle %i Label", vertexNumber));
-    settleAngleLabel(*placed, vertexNumber);
+    settleAngleLabel(*placed, vertexNumber, true);
     return placed;
 }
 
@@ -343,35 +343,43 @@ bool MPolygon::settleVertexLabel(MLabel& label, int k) const
     return false;
 }
 
+// The side room of the label's box moved to be centred at a point, or -1
+// where the place is taken or not this vertex's; the box's centre now.
+std::function<double(const MPoint&)> MPolygon::angleLabelRoom(const MLabel& label, const Box& box, int k,
+                                                              MPoint* centre) const
+{
+    const MPoint from((box.left + box.right) / 2.0, (box.bottom + box.top) / 2.0);
+    *centre = from;
+    const MPoint vertex = cornerAt(k).vertex;
+    const double reach = markReach(k);
+    const QVector<Box> others = otherLabelBoxes(&label);
+    const QVector<MPoint> corners = vertices();
+    return [this, box, k, from, vertex, reach, others, corners](const MPoint& at) {
+        const Box moved = box.moved(at.x - from.x, at.y - from.y);
+        if (!nearerOwnVertex(corners, at, k) ||
+            (reach > 0.0 && polygonclearance::pointBoxDistance(vertex, moved) < reach + kLabelGap))
+            return -1.0;
+        const double room = sideRoom(moved);
+        return room >= 0.0 && apartFromAll(moved, others) ? room : -1.0;
+    };
+}
+
 // The measure must read as this angle's: the label's centre is tried on
-// rays fanned across the angle, nearest the vertex first, for a place nearer
-// this vertex than any other where the box keeps clear of the sides, the
-// other labels and the angle's marks. Inside the figure first, at the full
-// gap and then at smaller ones. A corner too narrow for the label at any of
-// them gets it just outside the vertex, across from the angle, where the
-// vertical angle of the same measure opens; never beside the far side.
-bool MPolygon::settleAngleLabel(MLabel& label, int k) const
+// rays fanned across the angle, nearest the vertex first, for a place inside
+// the figure and nearer this vertex than any other where the box keeps clear
+// of the sides, the other labels and the angle's marks, at the full gap and
+// then, unless the full gap is asked for, at smaller ones. False, with the
+// place untouched, when none fits.
+bool MPolygon::angleLabelPlaceInside(const MLabel& label, int k, bool fullGap, MPoint* centre,
+                                     MPoint* at) const
 {
     Box box;
     if (!labelBox(label, &box))
         return false;
     const MAngleCorner corner = cornerAt(k);
-    const double reach = markReach(k);
-    const QVector<Box> others = otherLabelBoxes(&label);
     const QVector<MPoint> corners = vertices();
-    const MPoint centre((box.left + box.right) / 2.0, (box.bottom + box.top) / 2.0);
-    // The side room of the box centred at the point, or -1 where the place
-    // is taken or not this vertex's.
-    const auto roomAt = [&](const MPoint& at) {
-        const Box moved = box.moved(at.x - centre.x, at.y - centre.y);
-        if (nearestVertexOf(corners, at) != k ||
-            (reach > 0.0 && polygonclearance::pointBoxDistance(corner.vertex, moved) < reach + kLabelGap))
-            return -1.0;
-        const double room = sideRoom(moved);
-        return room >= 0.0 && apartFromAll(moved, others) ? room : -1.0;
-    };
+    const std::function<double(const MPoint&)> roomAt = angleLabelRoom(label, box, k, centre);
     const MPoint inward = corner.bisectorDirection();
-    const double halfAngle = interiorAngle(k) / 2.0;
     // No point of the figure lies further from the vertex than its furthest
     // vertex. One walk finds the nearest place for every gap.
     double across = 0.0;
@@ -380,8 +388,8 @@ bool MPolygon::settleAngleLabel(MLabel& label, int k) const
     constexpr size_t gaps = std::size(kAngleLabelGaps);
     MPoint nearest[gaps];
     bool found[gaps] = {};
-    MPoint at;
-    nearestOnFan(corner.vertex, inward, halfAngle, across, at, [&](const MPoint& p) {
+    MPoint point;
+    nearestOnFan(corner.vertex, inward, interiorAngle(k) / 2.0, across, point, [&](const MPoint& p) {
         const double room = insideCycle(corners, p) ? roomAt(p) : -1.0;
         for (size_t g = 0; g < gaps; ++g) {
             if (!found[g] && room >= kAngleLabelGaps[g]) {
@@ -391,11 +399,35 @@ bool MPolygon::settleAngleLabel(MLabel& label, int k) const
         }
         return found[0];
     });
-    for (size_t g = 0; g < gaps; ++g) {
-        if (found[g])
-            return moveCentreTo(label, centre, nearest[g]);
+    for (size_t g = 0; g < (fullGap ? 1 : gaps); ++g) {
+        if (found[g]) {
+            *at = nearest[g];
+            return true;
+        }
     }
-    const MPoint outward(-inward.x, -inward.y);
+    return false;
+}
+
+// Inside the angle where it fits, else (when the figure may grow) inside the
+// angle of the figure grown until it fits at the full gap; where the corner
+// is too narrow for the label even so, just outside the vertex, across from
+// the angle, where the vertical angle of the same measure opens; never
+// beside the far side.
+bool MPolygon::settleAngleLabel(MLabel& label, int k, bool mayGrow)
+{
+    MPoint centre;
+    MPoint at;
+    if (angleLabelPlaceInside(label, k, false, &centre, &at) ||
+        (mayGrow && growForAngleLabel(label, k, &centre, &at)))
+        return moveCentreTo(label, centre, at);
+    Box box;
+    if (!labelBox(label, &box))
+        return false;
+    const MAngleCorner corner = cornerAt(k);
+    const QVector<MPoint> corners = vertices();
+    const std::function<double(const MPoint&)> roomAt = angleLabelRoom(label, box, k, &centre);
+    const MPoint outward(-corner.bisectorDirection().x, -corner.bisectorDirection().y);
+    const double halfAngle = interiorAngle(k) / 2.0;
     const double spread = corner.reflex ? 180.0 - halfAngle : halfAngle;
     if (nearestOnFan(corner.vertex, outward, spread, kPushLimit, at,
                      [&](const MPoint& p) { return !insideCycle(corners, p) && roomAt(p) >= kLabelGap; }))
@@ -535,7 +567,7 @@ void MPolygon::settleLabels()
         if (role == roleVertex)
             settleVertexLabel(*label, k);
         else if (role == roleAngle)
-            settleAngleLabel(*label, k);
+            settleAngleLabel(*label, k, false);
         else
             settleSideLabel(*label, k);
     }

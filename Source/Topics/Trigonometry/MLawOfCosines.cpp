@@ -291,33 +291,33 @@ void MLawOfCosinesGenerator::makeFigure()
         for (int k = 0; k < 3; ++k)
             addTriangleSideLabel(work, k, sideText(sides[k]));
     }
+    // The answer labels stay on the figure until it is final, so that each
+    // keeps clear of those placed before it.
+    std::vector<MLabel*> found;
     switch (option(optComplexity)) {
     case findSide:
-        moveLabelToAnswer(work, *m_answerShape,
-                          addTriangleSideLabel(work, askedIndex, sideText(sides[askedIndex])));
+        found.push_back(addTriangleSideLabel(work, askedIndex, sideText(sides[askedIndex])));
         break;
     case findAngle:
-        moveLabelToAnswer(work, *m_answerShape, addTriangleAngleLabel(work, askedIndex, angles[askedIndex]));
+        found.push_back(addTriangleAngleLabel(work, askedIndex, angles[askedIndex]));
         break;
     default:
         if (givenKind == givenSas) {
-            moveLabelToAnswer(work, *m_answerShape, addTriangleAngleLabel(work, 1, angles[1]));
-            moveLabelToAnswer(work, *m_answerShape, addTriangleSideLabel(work, 1, sideText(sides[1])));
-            moveLabelToAnswer(work, *m_answerShape, addTriangleAngleLabel(work, 2, angles[2]));
+            found.push_back(addTriangleAngleLabel(work, 1, angles[1]));
+            found.push_back(addTriangleSideLabel(work, 1, sideText(sides[1])));
+            found.push_back(addTriangleAngleLabel(work, 2, angles[2]));
         } else {
             for (int k = 0; k < 3; ++k)
-                moveLabelToAnswer(work, *m_answerShape, addTriangleAngleLabel(work, k, angles[k]));
+                found.push_back(addTriangleAngleLabel(work, k, angles[k]));
         }
     }
-    m_answerShape->setColorRecursive(255, MShape::noColour, true);
-    if (chance(20)) {
+    if (chance(20))
         work.flipVertically();
-        m_answerShape->flipVertically();
-    }
-    if (chance(20)) {
+    if (chance(20))
         work.flipHorizontally();
-        m_answerShape->flipHorizontally();
-    }
+    for (MLabel* label : found)
+        moveLabelToAnswer(work, *m_answerShape, label);
+    m_answerShape->setColorRecursive(255, MShape::noColour, true);
 }
 
 MMathList MLawOfCosinesGenerator::makeBody()

@@ -415,30 +415,30 @@ void MLawOfSinesGenerator::makeFigure()
         if (sideGiven[k])
             addTriangleSideLabel(work, k, sideText(sides[k][0]));
     }
+    // The answer labels stay on the figure until it is final, so that each
+    // keeps clear of those placed before it.
+    std::vector<MLabel*> found;
     const int complexity = option(optComplexity);
     if (complexity == findSide) {
-        moveLabelToAnswer(work, *m_answerShape,
-                          addTriangleSideLabel(work, askedIndex, sideText(sides[askedIndex][0])));
+        found.push_back(addTriangleSideLabel(work, askedIndex, sideText(sides[askedIndex][0])));
     } else if (complexity == findAngle) {
-        moveLabelToAnswer(work, *m_answerShape,
-                          addTriangleAngleLabel(work, askedIndex, angles[askedIndex][0]));
+        found.push_back(addTriangleAngleLabel(work, askedIndex, angles[askedIndex][0]));
     } else if (complexity == findAll) {
         for (int k = 0; k < 3; ++k) {
             if (!angleGiven[k])
-                moveLabelToAnswer(work, *m_answerShape, addTriangleAngleLabel(work, k, angles[k][0]));
+                found.push_back(addTriangleAngleLabel(work, k, angles[k][0]));
             if (!sideGiven[k])
-                moveLabelToAnswer(work, *m_answerShape, addTriangleSideLabel(work, k, sideText(sides[k][0])));
+                found.push_back(addTriangleSideLabel(work, k, sideText(sides[k][0])));
         }
     }
     if (chance(30)) {
-        const bool vertical = chance(50);
-        for (MShape* shape : {static_cast<MShape*>(&work), m_answerShape.get()}) {
-            if (vertical)
-                shape->flipVertically();
-            else
-                shape->flipHorizontally();
-        }
+        if (chance(50))
+            work.flipVertically();
+        else
+            work.flipHorizontally();
     }
+    for (MLabel* label : found)
+        moveLabelToAnswer(work, *m_answerShape, label);
     m_answerShape->setColorRecursive(255, MShape::noColour, true);
 }
 

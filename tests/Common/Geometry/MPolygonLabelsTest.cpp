@@ -43,6 +43,11 @@ MLabel wideLabel()
     return MLabel("35.25°", MPoint(0.0, 0.0), MLabel::alignCentred, CString());
 }
 
+double firstSide(const MPolygon& p)
+{
+    return std::hypot(p.vertex(2).x - p.vertex(1).x, p.vertex(2).y - p.vertex(1).y);
+}
+
 } // namespace
 
 TEST(MPolygonLabels, VertexDotsAndLabelsAreNamedAfterTheirVertex)
@@ -122,28 +127,31 @@ TEST(MPolygonLabels, AngleLabelsSitInsideTheirAngleBeyondItsMarks)
 }
 
 // Each angle's measure reads as that angle's: inside it, nearer its vertex
-// than any other, where the figure has room; just outside its vertex where a
-// flat or small corner has none; never walked across the figure to the far
-// side, beside another vertex.
-TEST(MPolygonLabels, AngleLabelsStayBesideTheirOwnVertex)
+// than any other, clear of the sides; a corner too flat or small for it at
+// the figure's size grows the figure until it fits, the labels placed before
+// keeping their places beside their vertices and sides.
+TEST(MPolygonLabels, AngleLabelsStandInsideTheirOwnAngle)
 {
     struct Case
     {
         const char* name;
         std::initializer_list<MPoint> points;
-        bool roomInside;
+        bool grows;
     };
     const Case cases[] = {
-        {"roomy acute", {MPoint(0, 0), MPoint(3000, 0), MPoint(1500, 2600)}, true},
-        {"long and narrow", {MPoint(0, 0), MPoint(5200, 0), MPoint(3900, 1300)}, true},
-        {"flat obtuse", {MPoint(0, 0), MPoint(638, 383), MPoint(1717, 0)}, false},
-        {"small obtuse", {MPoint(0, 0), MPoint(1600, 0), MPoint(400, 500)}, false},
+        {"roomy acute", {MPoint(0, 0), MPoint(3000, 0), MPoint(1500, 2600)}, false},
+        {"long and narrow", {MPoint(0, 0), MPoint(5200, 0), MPoint(3900, 1300)}, false},
+        {"flat obtuse", {MPoint(0, 0), MPoint(638, 383), MPoint(1717, 0)}, true},
+        {"small obtuse", {MPoint(0, 0), MPoint(1600, 0), MPoint(400, 500)}, true},
+        {"narrow", {MPoint(0, 0), MPoint(1728, 0), MPoint(1500, 300)}, true},
     };
     for (const Case& c : cases) {
         auto p = polygonOf(c.points, "T");
+        const double before = firstSide(*p);
         p->labelVertices("ABC", "", 9, 30.0);
         for (int k = 1; k <= 3; ++k)
             p->addAngleLabel(k, wideLabel(), 0, 40.0, 65, false);
+        EXPECT_EQ(firstSide(*p) > before + 1.0, c.grows) << c.name;
         p->flipHorizontally();
         for (int k = 1; k <= 3; ++k) {
             CString name;
@@ -151,22 +159,43 @@ TEST(MPolygonLabels, AngleLabelsStayBesideTheirOwnVertex)
             const auto* label = dynamic_cast<const MLabel*>(p->findByName(name));
             ASSERT_NE(label, nullptr) << c.name;
             const polygonclearance::Box box = boxOf(*label);
-            const AnglePlace place = anglePlaceOf(*p, k, box);
-            if (c.roomInside)
-                EXPECT_EQ(place, AnglePlace::inside) << c.name << " " << k;
-            else
-                EXPECT_NE(place, AnglePlace::elsewhere) << c.name << " " << k;
+            EXPECT_EQ(anglePlaceOf(*p, k, box), AnglePlace::inside) << c.name << " " << k;
             EXPECT_TRUE(nearestToVertex(*p, k, boxCentre(box))) << c.name << " " << k;
             EXPECT_GE(clearanceFromSides(*p, *label), 8.0) << c.name << " " << k;
+            CString vertexName;
+            vertexName.format("T Vertex %d Label", k);
+            const auto* letter = dynamic_cast<const MLabel*>(p->findByName(vertexName));
+            ASSERT_NE(letter, nullptr) << c.name;
+            const MPoint at = boxCentre(boxOf(*letter));
+            const MPoint v = p->vertex(k);
+            EXPECT_LT(std::hypot(at.x - v.x, at.y - v.y), 300.0) << c.name << " " << k;
         }
         EXPECT_FALSE(p->labelsOverlap(0, 0)) << c.name;
     }
-    // The flat corner's figure drawn for a look.
+    // The flat corner's figure drawn for a look. Its italic letter A leans a
+    // pixel or two past the box its text measures.
     auto flat = polygonOf({MPoint(0, 0), MPoint(638, 383), MPoint(1717, 0)}, "F");
     flat->labelVertices("ABC", "", 9, 30.0);
     for (int k = 1; k <= 3; ++k)
         flat->addAngleLabel(k, wideLabel(), 0, 40.0, 65, false);
-    EXPECT_EQ(drawAndCompareWithBounds(*flat, QStringLiteral("polygon-flat-angle-labels.png")).outside, 0);
+    EXPECT_LE(drawAndCompareWithBounds(*flat, QStringLiteral("polygon-flat-angle-labels.png")).outside, 2);
+}
+
+// A corner that no figure size of a page gives room keeps its label just
+// outside its vertex, in the vertical angle, and the figure its size.
+TEST(MPolygonLabels, AngleLabelWithNoRoomAtAnySizeStandsAcrossItsVertex)
+{
+    auto p = polygonOf({MPoint(0, 0), MPoint(1728, 0), MPoint(1728, 20)}, "T");
+    const double before = firstSide(*p);
+    MLabel* label = p->addAngleLabel(1, wideLabel(), 0, 40.0, 65, false);
+    ASSERT_NE(label, nullptr);
+    EXPECT_DOUBLE_EQ(firstSide(*p), before);
+    EXPECT_EQ(anglePlaceOf(*p, 1, boxOf(*label)), AnglePlace::acrossVertex);
+    EXPECT_GE(clearanceFromSides(*p, *label), 8.0);
+    // A figure of no size, which no growth enlarges, still takes its label.
+    auto point = polygonOf({MPoint(50, 50), MPoint(50, 50), MPoint(50, 50)}, "P");
+    EXPECT_NE(point->addAngleLabel(2, wideLabel(), 0, 40.0, 65, false), nullptr);
+    EXPECT_EQ(point->vertex(3).x, 50.0);
 }
 
 TEST(MPolygonLabels, LabelsStayClearOfTheSidesAfterEveryTransform)
