@@ -527,7 +527,11 @@ QByteArray MDocument::snapshot()
 
 QByteArray MDocument::packSnapshot(const QByteArray& content, int level)
 {
-    return qCompress(content, level);
+    // qCompress leaves its result in room for the whole content; an undo
+    // snapshot is kept for the rest of the session, so it keeps only its bytes.
+    QByteArray packed = qCompress(content, level);
+    packed.squeeze();
+    return packed;
 }
 
 bool MDocument::restoreSnapshot(const QByteArray& bytes, bool showMessages)
