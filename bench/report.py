@@ -306,15 +306,29 @@ def startup(out):
 
 
 def memory(out):
-    data = load(out, "memory.json")
-    if not data:
+    program = load(out, "memory-program.json")
+    bare = load(out, "memory.json")
+    if not program and not bare:
         return
     print()
-    print(f"Memory: generating and printing {data['questions']} questions ({data.get('pages', 0)} pages)")
-    print(f"{'peak resident set (MB)':40} {data['peak_mb']:8.1f}")
-    if "start_mb" in data:
-        print(f"{'of which the started process (MB)':40} {data['start_mb']:8.1f}")
-    goal("at most 150 MB", data["peak_mb"] <= 150)
+    if program:
+        print(f"Memory: {program['questions']} questions made in the program's process and printed with their key "
+              f"to PDF ({program['pages']} pages)")
+        print("  (main window shown; sets of 30 added from the topic list in the course's order, each made on the")
+        print("  pool behind its progress dialog and stored as one undo step; then Print to PDF; VmHWM)")
+        print(f"{'peak resident set (MB)':44} {program['peak_mb']:8.1f}")
+        print(f"{'  started application / window shown (MB)':44} {program['start_mb']:8.1f} / {program['window_mb']:.1f}")
+        print(f"{'  peak before printing (MB)':44} {program['generated_mb']:8.1f}")
+        print(f"{'  undo history at the end (MB, steps)':44} {program['history_mb']:8.1f}   "
+              f"({program['undo_steps']} steps)")
+        print(f"{'  one step: content / compressed (MB)':44} {program['content_mb']:8.2f} / {program['snapshot_mb']:.2f}")
+    if bare:
+        print(f"{'sets of 30 of every topic, no window, pool, undo':44} {bare['peak_mb']:8.1f}   "
+              f"({bare['questions']} questions, {bare.get('pages', 0)} pages, one thread)")
+    if program:
+        goal("at most 150 MB in the program's process", program["peak_mb"] <= 150)
+    else:
+        goal("at most 150 MB (measured without the program's window)", bare["peak_mb"] <= 150)
 
 
 def main():

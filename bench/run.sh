@@ -55,7 +55,8 @@ fi
 
 cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLETHIC_BENCH=ON \
     -DPLETHIC_BUILD_TESTS=OFF >/dev/null
-ninja -C "$build" ${jobs[@]+"${jobs[@]}"} bench_algebra bench_typeset bench_generate bench_worksheet bench_print_sheet plethic-algebra2
+ninja -C "$build" ${jobs[@]+"${jobs[@]}"} bench_algebra bench_typeset bench_generate bench_worksheet bench_print_sheet \
+    bench_program_memory plethic-algebra2
 mkdir -p "$out"
 export QT_QPA_PLATFORM=offscreen
 
@@ -158,7 +159,12 @@ echo "{\"questions\": 20, \"ours_ms\": $versions_ms, \"ours_pages\": $(pages "$o
     "\"amc_s_ms\": $amc_s_ms, \"amc_k_ms\": $amc_k_ms, \"amc_subject_pages\": $(pages "$out/versions-amc-subject.pdf")," \
     "\"amc_key_pages\": $(pages "$out/versions-amc-k.pdf")}" >"$out/versions.json"
 
-# Memory: the peak resident set of generating and printing 6,600 questions.
+# Memory: the peak resident set of generating and printing 6,600 questions,
+# in the program's own process (its main window: sets of 30 added from the
+# topic list on the pool, one undo step each, then "Print to PDF..."), and
+# beside it the same work without window, pool or undo history.
+"$build/bench/bench_program_memory" --questions=6600 --pdf-out="$out/memory-program.pdf" \
+    >"$out/memory-program.json"
 "$build/bench/bench_worksheet" --memory-questions=6600 >"$out/memory.json"
 
 # Start-up to the first painted window, warm and cold, and opening a saved

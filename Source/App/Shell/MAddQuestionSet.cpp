@@ -8,6 +8,7 @@
 #include "App/Shell/MDialogRunner.h"
 #include "App/Shell/MGlobalObject.h"
 #include "App/Shell/MNotATopicDialog.h"
+#include "App/Shell/MOperatingSystem.h"
 #include "App/Shell/MTopicCatalogue.h"
 #include "Common/Document/MDocument.h"
 #include "Common/Document/MGenerator.h"
@@ -77,4 +78,5 @@ void addQuestionSetsFromRow(QListWidgetItem* item, MDocument& document, QWidget*
         set = nextSetLike(*added);
     }
     QCoreApplication::processEvents();
+    releaseFreedMemory();
 }

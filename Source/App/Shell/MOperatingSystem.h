@@ -6,3 +6,8 @@
 #include <QString>
 
 QString operatingSystemDescription();
+
+// Hands the memory the allocator keeps after large frees (a question set's
+// temporary trees, the PDF engine's page buffers, the pool threads' arenas)
+// back to the system, so that the next large step starts from what is in use.
+void releaseFreedMemory();

@@ -20,6 +20,7 @@
 
 #include "App/Shell/MDialogRunner.h"
 #include "App/Shell/MGlobalObject.h"
+#include "App/Shell/MOperatingSystem.h"
 #include "Common/Document/MDocument.h"
 #include "Common/Document/MPrintOptionsDlg.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
@@ -187,6 +188,7 @@ void MainWindow::printDocument(QPagedPaintDevice* device, const MPrintOptionsDlg
         }
     }
     painter.end();
+    releaseFreedMemory();
     if (versions > 1) {
         doc.loadFromDevice(&saved);
         // Printing is no change of the worksheet: restoring it stores no undo step.

@@ -74,3 +74,43 @@ QByteArray boundedUncompress(const QByteArray& data, bool* ok, const MInflateLim
         *ok = true;
     return out;
 }
+
+QByteArray compactCompress(const QByteArray& data, int level)
+{
+    if (data.isEmpty())
+        return QByteArray(4, '\0');
+    if (level < -1 || level > 9)
+        level = -1;
+    z_stream stream{};
+    if (deflateInit(&stream, level) != Z_OK)
+        return QByteArray();
+    const quint32 length = quint32(data.size());
+    QByteArray out;
+    int result = Z_OK;
+    try {
+        out.resize(int(qMin<qint64>(data.size() / 8 + 64 * 1024, qint64(data.size()) + 64)));
+        out[0] = char(length >> 24);
+        out[1] = char(length >> 16);
+        out[2] = char(length >> 8);
+        out[3] = char(length);
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
+        stream.avail_in = uInt(data.size());
+        qint64 written = 4;
+        // All the input at once and Z_FINISH from the first call, as compress2
+        // does: the stream does not depend on how the output room comes.
+        while (result == Z_OK) {
+            if (written == out.size())
+                out.resize(int(qMin<qint64>(0x7FFFFFF0, out.size() + out.size() / 2)));
+            stream.next_out = reinterpret_cast<Bytef*>(out.data() + written);
+            stream.avail_out = uInt(out.size() - written);
+            result = deflate(&stream, Z_FINISH);
+            written = out.size() - stream.avail_out;
+        }
+        out.resize(int(written));
+        out.squeeze();
+    } catch (const std::bad_alloc&) {
+        result = Z_MEM_ERROR;
+    }
+    deflateEnd(&stream);
+    return result == Z_STREAM_END ? out : QByteArray();
+}

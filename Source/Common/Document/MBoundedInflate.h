@@ -23,3 +23,9 @@ struct MInflateLimits
 // refused the same way.
 QByteArray boundedUncompress(const QByteArray& data, bool* ok,
                              const MInflateLimits& limits = MInflateLimits());
+
+// The bytes qCompress gives (level -1 to 9, other levels as -1), with the
+// output grown as the stream produces it: qCompress first takes room for the
+// whole input, which for a large worksheet's undo snapshot is the content's
+// size again beside it. Empty when zlib fails or memory runs out.
+QByteArray compactCompress(const QByteArray& data, int level);

@@ -12,7 +12,10 @@ constexpr qint64 kMostBytes = qint64(0x7FFFFFFF) - 1;
 
 QByteArray MByteSink::data()
 {
+    // The room grows by doubling; what is handed out (an undo snapshot's
+    // content waiting for its compression, a file's image) keeps only its bytes.
     m_bytes.resize(int(m_size));
+    m_bytes.squeeze();
     return m_bytes;
 }
 
@@ -34,8 +37,14 @@ qint64 MByteSink::writeData(const char* data, qint64 size)
     // A write that no byte array can hold fails, as in QBuffer, with nothing written.
     if (end > kMostBytes)
         return -1;
-    if (end > m_bytes.size())
-        m_bytes.resize(int(std::min(kMostBytes, std::max(end, 2 * qint64(m_bytes.size()) + 256))));
+    // The room grows by half at a time and is reserved exactly: resize alone
+    // would round it up to a power of two, and a worksheet of thousands of
+    // questions would be held in up to four times its size.
+    if (end > m_bytes.size()) {
+        const qint64 room = std::min(kMostBytes, std::max(end, qint64(m_bytes.size()) * 3 / 2 + 256));
+        m_bytes.reserve(int(room));
+        m_bytes.resize(int(room));
+    }
     char* room = m_bytes.data();
     if (at > m_size)
         std::memset(room + m_size, 0, size_t(at - m_size));

@@ -213,7 +213,7 @@ bool MDocument::serialize(CArchive& ar)
     // A content that could not be stored whole is not written as if it were.
     if (!storeContentInto(content))
         return false;
-    const QByteArray compressed = qCompress(content, canonical ? 9 : -1);
+    const QByteArray compressed = compactCompress(content, canonical ? 9 : -1);
     ar << static_cast<quint16>(qChecksum(compressed.constData(), uint(compressed.size())));
     ar << compressed;
     return true;
@@ -527,7 +527,9 @@ QByteArray MDocument::snapshot()
 
 QByteArray MDocument::packSnapshot(const QByteArray& content, int level)
 {
-    return qCompress(content, level);
+    // An undo snapshot is kept for the rest of the session: it holds only its
+    // compressed bytes, and compressing it takes no room for the whole content.
+    return compactCompress(content, level);
 }
 
 bool MDocument::restoreSnapshot(const QByteArray& bytes, bool showMessages)

@@ -252,6 +252,12 @@ void MQueryOptions::setVisible(bool visible)
     if (visible)
         adjustSizeOnce();
     MMFCDialog::setVisible(visible);
+    // Every set keeps its dialog for the next time its options are changed;
+    // hidden, it gives back its window and the backing store the window was
+    // painted into (a worksheet of 200 sets would hold 200 such pictures).
+    // Shown again, it gets a new window.
+    if (!visible && isWindow() && testAttribute(Qt::WA_WState_Created))
+        destroy();
 }
 
 void MQueryOptions::showEvent(QShowEvent* event)

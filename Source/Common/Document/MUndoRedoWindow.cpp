@@ -37,19 +37,43 @@ MUndoRedoWindow::~MUndoRedoWindow()
 
 MUndoRedoWindow::SnapshotPtr MUndoRedoWindow::takeSnapshot()
 {
+    if (m_waiting->load() > m_mostWaiting)
+        m_compressor->waitForDone();
     auto snapshot = std::make_shared<Snapshot>();
     snapshot->content = m_document->storeContent();
     const QByteArray content = snapshot->content;
     const int level = m_document->snapshotLevel();
-    m_compressor->start(QRunnable::create([snapshot, content, level]() {
+    std::shared_ptr<std::atomic<qint64>> waiting = m_waiting;
+    waiting->fetch_add(content.size());
+    m_compressor->start(QRunnable::create([snapshot, content, level, waiting]() {
         const QByteArray compressed = MDocument::packSnapshot(content, level);
-        QMutexLocker lock(&snapshot->mutex);
-        snapshot->compressed = compressed;
-        snapshot->content.clear();
-        snapshot->packed = true;
-        snapshot->done.wakeAll();
+        {
+            QMutexLocker lock(&snapshot->mutex);
+            snapshot->compressed = compressed;
+            snapshot->content.clear();
+            snapshot->packed = true;
+            snapshot->done.wakeAll();
+        }
+        waiting->fetch_sub(content.size());
     }));
     return snapshot;
+}
+
+qint64 MUndoRedoWindow::historyBytes() const
+{
+    qint64 bytes = 0;
+    const auto add = [&bytes](const SnapshotPtr& snapshot) {
+        if (!snapshot)
+            return;
+        QMutexLocker lock(&snapshot->mutex);
+        bytes += snapshot->packed ? snapshot->compressed.size() : snapshot->content.size();
+    };
+    for (const SnapshotPtr& snapshot : m_undoList)
+        add(snapshot);
+    for (const SnapshotPtr& snapshot : m_redoList)
+        add(snapshot);
+    add(m_current);
+    return bytes;
 }
 
 void MUndoRedoWindow::saveUndoState()

@@ -9,6 +9,7 @@
 // and compressed on a thread of the window's own, and a snapshot that is
 // restored before its compression finished is loaded from the content itself.
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -49,6 +50,14 @@ public:
     QByteArray currentSnapshot() const;
     // The one thread that compresses the snapshots, in the order they were taken.
     QThreadPool* compressionPool() const { return m_compressor.get(); }
+    // The bytes of content still waiting for the compressor. A new snapshot
+    // first waits for the compressor while more than the bound is waiting, so
+    // a large worksheet changed quickly is not held as content many times over.
+    qint64 waitingBytes() const { return m_waiting->load(); }
+    void setMostWaitingBytes(qint64 bytes) { m_mostWaiting = bytes; }
+    // The bytes the snapshots hold: the compressed ones, and the content of
+    // those still waiting.
+    qint64 historyBytes() const;
 
 public slots:
     void onUndo();
@@ -65,6 +74,8 @@ private:
 
     MDocument* m_document;
     std::unique_ptr<QThreadPool> m_compressor;
+    std::shared_ptr<std::atomic<qint64>> m_waiting = std::make_shared<std::atomic<qint64>>(0);
+    qint64 m_mostWaiting = 16 * 1024 * 1024;
     std::vector<SnapshotPtr> m_undoList;
     std::vector<SnapshotPtr> m_redoList;
     SnapshotPtr m_current;

@@ -47,3 +47,18 @@ TEST(ByteSink, WritesSeeksAndReadsAsQBufferDoes)
     EXPECT_TRUE(sink.atEnd());
     EXPECT_EQ(sink.read(4), QByteArray());
 }
+
+// The bytes handed out hold only themselves: an undo snapshot's content waits
+// for its compression as whole worksheets, and room left over would be held
+// with it.
+TEST(ByteSink, HandsOutItsBytesWithoutSpareRoom)
+{
+    MByteSink sink;
+    sink.open(QIODevice::ReadWrite);
+    const QByteArray chunk(1000, 'q');
+    for (int i = 0; i < 3000; ++i)
+        sink.write(chunk);
+    const QByteArray bytes = sink.data();
+    ASSERT_EQ(bytes.size(), 3000 * 1000);
+    EXPECT_LE(bytes.capacity(), bytes.size() + 16);
+}

@@ -5,6 +5,7 @@
 #include "Common/Document/MBoundedInflate.h"
 
 #include <random>
+#include <vector>
 
 #include <QBuffer>
 #include <QFile>
@@ -131,6 +132,27 @@ TEST_F(DocumentBomb, RealSheetsInflateWellInsideTheLimits)
     const QByteArray packed = qCompress(large, 1);
     EXPECT_EQ(boundedUncompress(packed, &ok), large);
     EXPECT_TRUE(ok);
+}
+
+// The compressor of snapshots and files gives qCompress's bytes at every
+// level, for input whose output outgrows its first room several times and for
+// none at all, and keeps no spare room.
+TEST_F(DocumentBomb, CompactCompressGivesTheBytesOfQCompress)
+{
+    for (int i = 0; i < 40; ++i)
+        addSet(5);
+    std::mt19937 random(5);
+    QByteArray noise(int(3 * kMiB), '\0');
+    for (char& c : noise)
+        c = char(random());
+    const std::vector<QByteArray> inputs = {QByteArray(), QByteArray("x"), doc.storeContent(), noise};
+    for (const QByteArray& input : inputs) {
+        for (int level : {-1, 1, 9, 12}) {
+            const QByteArray packed = compactCompress(input, level);
+            EXPECT_EQ(packed, qCompress(input, level)) << input.size() << " bytes at level " << level;
+            EXPECT_LE(packed.capacity(), packed.size() + 16);
+        }
+    }
 }
 
 } // namespace

@@ -165,6 +165,46 @@ TEST_F(UndoRedo, SnapshotsRestoreTheSameBeforeAndAfterCompression)
     EXPECT_EQ(inflated.canonicalBytes(), renumbered);
 }
 
+// A snapshot is kept for the rest of the session: it holds its compressed
+// bytes and not the room qCompress made for the whole content.
+TEST_F(UndoRedo, AKeptSnapshotHoldsOnlyItsBytes)
+{
+    for (int i = 0; i < 20; ++i)
+        addSet(9);
+    doc.renumber();
+    const QByteArray content = doc.storeContent();
+    const QByteArray packed = MDocument::packSnapshot(content, doc.snapshotLevel());
+    ASSERT_LT(packed.size(), content.size() / 4);
+    EXPECT_LE(packed.capacity(), packed.size() + 16);
+    EXPECT_EQ(qUncompress(packed), content);
+}
+
+// While the compressor lags behind by more than the bound, the next change
+// waits for it: the content waiting never grows to many worksheets, and
+// every step still undoes.
+TEST_F(UndoRedo, ContentWaitingForCompressionStaysBounded)
+{
+    addSet(3);
+    doc.renumber();
+    window->resetUndoHistory();
+    window->compressionPool()->waitForDone();
+    window->setMostWaitingBytes(1);
+    QSemaphore never;
+    window->compressionPool()->start(QRunnable::create([&never]() { never.tryAcquire(1, 300); }));
+    const int contentSize = doc.storeContent().size();
+    const int firstNumber = doc.startNum;
+    for (int i = 0; i < 3; ++i) {
+        change([&] { doc.setStartNum(2 + i); });
+        EXPECT_LE(window->waitingBytes(), contentSize) << "after change " << i;
+    }
+    for (int i = 3; i > 0; --i) {
+        window->onUndo();
+        EXPECT_EQ(doc.startNum, i == 1 ? firstNumber : i);
+    }
+    window->compressionPool()->waitForDone();
+    EXPECT_EQ(window->waitingBytes(), 0);
+}
+
 TEST_F(UndoRedo, HistoryResetLeavesNothingToUndo)
 {
     change([&] { addSet(1); });

@@ -265,8 +265,10 @@ TEST_F(OptionsTest, RoundTripGeneratesOnThePool)
     EXPECT_EQ(set.commonQuestionType(), 8);
     for (int i = 0; i < 30; ++i)
         EXPECT_LE(set.questionAt(i)->signatureParams[0], 15);
+    // The set keeps its dialog, but not the window it was painted in.
+    EXPECT_EQ(dialog().windowHandle(), nullptr);
 
-    // Editing shows the set's own count.
+    // Editing shows the set's own count, in a new window.
     whenModal(&dialog(), [this]() {
         EXPECT_EQ(dialog().quantityEdit->text(), QStringLiteral("30"));
         EXPECT_FALSE(dialog().addContinueButton->isVisible());
