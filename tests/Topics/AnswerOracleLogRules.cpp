@@ -464,13 +464,16 @@ bool logEquationRoots(const MEquation& equation, char letter, std::vector<double
             zerosIn(f, cuts[k], cuts[k + 1], found);
     }
     // The sides may only tend together at the edge of the domain, where an
-    // argument tends to 0 (log(x² - 81) = log(2x² - 18x) near 9): no root.
+    // argument tends to 0 (log(x² - 81) = log(2x² - 18x) near 9, or
+    // log(x² - 100) = log(2x² + 20x) near -10): no root.
     for (double x : found) {
         bool inside = true;
         for (const MExpression* argument : arguments) {
             double a = 0;
             inside = inside && argument->evaluate(&a, letter, x) && a > 1e-6;
         }
+        for (size_t k = 1; k + 1 < cuts.size(); ++k)
+            inside = inside && std::fabs(x - cuts[k]) > 1e-6 * (1 + std::fabs(cuts[k]));
         if (inside)
             roots.push_back(x);
     }
