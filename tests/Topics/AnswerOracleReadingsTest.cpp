@@ -121,6 +121,8 @@ TEST(AnswerOracleReadings, ChoicesAreComparedByValue)
         {MMathList(MMathObject("No solution")), MMathList(MMathObject("No solution")), true},
         {MMathList(MMathObject(MExpression("4^(x/4)"))), MMathList(MMathObject(MExpression("2^(x/2)"))),
          true},
+        {MMathList(MMathObject(MExpression("x^64 + 14x^32 + 49"))),
+         MMathList(MMathObject(MExpression("x^64 + 49"))), false},
         // Undefined at every point compared: read as written.
         {MMathList(MMathObject(MExpression("ln(-3x^4 - 2)"))),
          MMathList(MMathObject(MExpression("ln(-4x^4 - 4)"))), false},

@@ -61,14 +61,18 @@ std::string lettersKey(const MExpression& e, const std::string& letters)
         MExpression bound(e);
         for (char letter : letters) {
             const int code = static_cast<unsigned char>(letter);
-            const double magnitude = 0.61 + (code * 37 % 89) / 47.0;
+            // Near 1, so that neither a high power nor a constant drowns the
+            // other terms (x^64 + 14x^32 + 49 and x^64 + 49 part).
+            const double magnitude = 0.55 + (code * 37 % 89) / 89.0;
             const bool negative = point == 1 || (point == 2 && code % 2 == 1);
             const double value = negative ? -magnitude : magnitude;
             bound.substitute(letter, MExpression(MNumber(value, false)), false);
         }
         double v = 0;
         const bool valued = bound.evaluate(&v, 0, 0.0) && std::isfinite(v);
-        out += valued ? numberKey(v) + ";" : "undefined;";
+        char text[40];
+        std::snprintf(text, sizeof text, "%.12g;", v + 0.0);
+        out += valued ? text : "undefined;";
         defined = defined || valued;
     }
     // Undefined at every point, it is read by how it is written.

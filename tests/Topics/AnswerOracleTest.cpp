@@ -14,6 +14,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -668,6 +669,10 @@ struct Tally
     int wrongKeys = 0;
     int secondCorrect = 0;
     int alikeWrong = 0;
+    // Pairs of choices equal by value: a wrong choice worth the key, and two
+    // wrong choices worth the same.
+    int keyValueTwice = 0;
+    int wrongValueTwice = 0;
 };
 
 void collectTexts(const MExpQuestion& q)
@@ -689,9 +694,37 @@ void judgeAlike(const MExpQuestion& q, const Alike& alike, unsigned int seed, Ta
             if (!alike(q, i, j))
                 continue;
             ++(i == key || j == key ? tally.secondCorrect : tally.alikeWrong);
-            ADD_FAILURE() << "seed " << seed << ": choices " << i << " and " << j << " are one answer: "
-                          << q.choiceList(i).plainText().constData() << " / "
+            ADD_FAILURE() << "seed " << seed << ": choices " << i << " and " << j
+                          << " are one answer: " << q.choiceList(i).plainText().constData() << " / "
                           << q.choiceList(j).plainText().constData();
+        }
+    }
+}
+
+// Every pair of choices equal by value, for every topic: a wrong choice
+// worth the key (one the check did not already count as a second answer),
+// or two wrong choices worth the same.
+void judgeValues(const MExpQuestion& q, const oracle::ChoiceVerdicts& verdicts, unsigned int seed,
+                 Tally& tally)
+{
+    const int key = q.correctChoice();
+    std::vector<std::string> values;
+    for (int i = 0; i < q.numChoices; ++i)
+        values.push_back(oracle::choiceValueKey(q.choiceList(i)));
+    for (int i = 0; i < q.numChoices; ++i) {
+        for (int j = i + 1; j < q.numChoices; ++j) {
+            if (!oracle::choicesAlikeByValue(values[size_t(i)], values[size_t(j)]))
+                continue;
+            const int other = i == key ? j : i;
+            if ((i == key || j == key) &&
+                std::count(verdicts.alsoAnswer.begin(), verdicts.alsoAnswer.end(), other))
+                continue;
+            ++(i == key || j == key ? tally.keyValueTwice : tally.wrongValueTwice);
+            ADD_FAILURE() << "seed " << seed << ": choices " << i << " and " << j << " are equal by value"
+                          << (i == key || j == key ? " (one is the key): " : ": ")
+                          << q.choiceList(i).plainText().constData() << " / "
+                          << q.choiceList(j).plainText().constData() << " in "
+                          << q.body.plainText().constData();
         }
     }
 }
@@ -700,6 +733,8 @@ void judge(const MExpQuestion& q, const Check& check, unsigned int seed, Tally& 
 {
     ++tally.questions;
     const oracle::ChoiceVerdicts verdicts = oracle::judgeChoices(q, check);
+    if (q.isMultipleChoice())
+        judgeValues(q, verdicts, seed, tally);
     if (!verdicts.judged)
         return;
     ++tally.judged;
@@ -754,7 +789,8 @@ TEST_P(AnswerOracle, KeysAnswerAndNoOtherChoiceDoes)
     const auto alike = alikeChecks().find(GetParam());
     // PLETHIC_ORACLE_FREE=1 judges the free-response questions, whose
     // choices are drawn all the same.
-    const bool freeResponse = std::getenv("PLETHIC_ORACLE_FREE") && std::atoi(std::getenv("PLETHIC_ORACLE_FREE"));
+    const bool freeResponse =
+        std::getenv("PLETHIC_ORACLE_FREE") && std::atoi(std::getenv("PLETHIC_ORACLE_FREE"));
     Tally tally;
     const int perPreset = questionsPerPreset();
     for (int preset = 0; preset < 4; ++preset) {
@@ -777,7 +813,8 @@ TEST_P(AnswerOracle, KeysAnswerAndNoOtherChoiceDoes)
                 tally.questions, tally.judged, tally.wrongKeys, tally.secondCorrect);
     if (alike != alikeChecks().end())
         std::printf(", %d alike wrong choices", tally.alikeWrong);
-    std::printf("\n");
+    std::printf(", %d wrong choices worth the key, %d pairs of wrong choices worth the same\n",
+                tally.keyValueTwice, tally.wrongValueTwice);
     set.reset();
     flushDeferredDeletes();
 }
