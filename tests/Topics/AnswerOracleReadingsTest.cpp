@@ -1,7 +1,8 @@
 // The answer oracle's readings of small fixtures, each one a question the
 // oracle once misjudged: a root only at the edge of a logarithm's domain, a
 // general solution with a family only the window's ends met, a whole-dollar
-// price read as rounded; and the comparison of choices by value.
+// price read as rounded, a rounded value short of its places; and the
+// comparison of choices by value.
 
 #include <string>
 #include <utility>
@@ -11,6 +12,7 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MNumber.h"
 #include "Common/Printable/MEquation.h"
 #include "Common/Printable/MMathList.h"
 #include "Common/Printable/MMathObject.h"
@@ -79,6 +81,29 @@ TEST(AnswerOracleReadings, AGeneralSolutionWithAnExtraFamilyIsWrong)
     EXPECT_EQ(oracle::checkTrigEquation(q, 0), Verdict::answers);
     EXPECT_EQ(oracle::checkTrigEquation(q, 1), Verdict::fails);
     EXPECT_EQ(oracle::checkTrigEquation(q, 2), Verdict::fails);
+}
+
+// 20^(x + 5) + 6 = 35 has x = -3.875967...: to the nearest ten-thousandth
+// that is -3.8760, written with its four places; -3.876 reads as a
+// thousandth. An exact value keeps its own places.
+TEST(AnswerOracleReadings, ATenThousandthKeepsItsFourPlaces)
+{
+    MExpQuestion q;
+    const MEquation equation(MExpression("20^(x + 5) + 6"), MExpression("35"));
+    const auto number = [](double v, int places) {
+        return MMathList(MMathObject(MExpression(MNumber::withPlaces(v, places))));
+    };
+    fill(q, "Solve.  Round to the ten-thousandths place: ", MMathList(MMathObject(equation)),
+         {number(-3.876, 4), MMathList(MMathObject(MExpression("-3.876"))), number(-3.8759, 4)});
+    EXPECT_EQ(oracle::checkExponentialEquationSolution(q, 0), Verdict::answers);
+    EXPECT_EQ(oracle::checkExponentialEquationSolution(q, 1), Verdict::fails);
+    EXPECT_EQ(oracle::checkExponentialEquationSolution(q, 2), Verdict::fails);
+    MExpQuestion exact;
+    const MEquation whole(MExpression("8^(-2k) + 2"), MExpression("66"));
+    fill(exact, "Solve.  Round to the ten-thousandths place: ", MMathList(MMathObject(whole)),
+         {MMathList(MMathObject(MExpression("-1"))), number(-1.0001, 4)});
+    EXPECT_EQ(oracle::checkExponentialEquationSolution(exact, 0), Verdict::answers);
+    EXPECT_EQ(oracle::checkExponentialEquationSolution(exact, 1), Verdict::fails);
 }
 
 // 1.2 oz at p and 3.6 oz at $2.70 make a mixture at $2.40: p = $1.50. The

@@ -655,6 +655,56 @@ const std::map<std::string, Alike>& alikeChecks()
     return table;
 }
 
+// A simplified power in the form of the directions (no negative exponent,
+// power 1, factor 1 or fractional exponent in a denominator).
+Verdict exponentForm(const MExpQuestion& q, int i)
+{
+    const MExpression* given = oracle::firstExpression(q.body);
+    const MExpression* choice = oracle::firstExpression(q.choiceList(i));
+    if (!given || !choice)
+        return Verdict::unknown;
+    return verdict(oracle::exponentFormFault(*choice, oracle::exponentFormOf(*given)).empty());
+}
+
+Verdict triangleForm(const MExpQuestion& q, int i)
+{
+    return oracle::checkTriangleForm(q, i, false);
+}
+
+Verdict triangleAreaForm(const MExpQuestion& q, int i)
+{
+    return oracle::checkTriangleForm(q, i, true);
+}
+
+Verdict exponentialPlacesForm(const MExpQuestion& q, int i)
+{
+    return oracle::roundedPlacesForm(q, i, oracle::checkExponentialEquationSolution);
+}
+
+Verdict logarithmicPlacesForm(const MExpQuestion& q, int i)
+{
+    return oracle::roundedPlacesForm(q, i, oracle::checkLogarithmicEquationSolutions);
+}
+
+// The form the directions ask, for the topics whose checks tell it apart
+// from the value: a key out of form is counted here besides the wrong key its
+// topic's check makes of it.
+const std::map<std::string, Check>& formChecks()
+{
+    static const std::map<std::string, Check> table = {
+        {"MExponentGenerator", exponentForm},
+        {"MSimplifyRationalExponentsGenerator", exponentForm},
+        {"MLawOfSinesGenerator", triangleForm},
+        {"MLawOfCosinesGenerator", triangleForm},
+        {"MLawOfSinesAreaGenerator", triangleAreaForm},
+        {"MHeronsFormulaGenerator", triangleAreaForm},
+        {"MExponentialEquationsGenerator", exponentialPlacesForm},
+        {"MLogEquationsSimpleGenerator", logarithmicPlacesForm},
+        {"MLogEquationsHardGenerator", logarithmicPlacesForm},
+    };
+    return table;
+}
+
 int questionsPerPreset()
 {
     const char* count = std::getenv("PLETHIC_ORACLE_COUNT");
@@ -673,6 +723,7 @@ struct Tally
     // wrong choices worth the same.
     int keyValueTwice = 0;
     int wrongValueTwice = 0;
+    int keysOutOfForm = 0;
 };
 
 void collectTexts(const MExpQuestion& q)
@@ -727,6 +778,15 @@ void judgeValues(const MExpQuestion& q, const oracle::ChoiceVerdicts& verdicts, 
                           << q.body.plainText().constData();
         }
     }
+}
+
+void judgeForm(const MExpQuestion& q, const Check& form, unsigned int seed, Tally& tally)
+{
+    if (form(q, q.correctChoice()) != Verdict::fails)
+        return;
+    ++tally.keysOutOfForm;
+    ADD_FAILURE() << "seed " << seed << ": the key is out of the form asked "
+                  << q.choiceList(q.correctChoice()).plainText().constData();
 }
 
 void judge(const MExpQuestion& q, const Check& check, unsigned int seed, Tally& tally)
@@ -787,6 +847,7 @@ TEST_P(AnswerOracle, KeysAnswerAndNoOtherChoiceDoes)
     std::unique_ptr<MGenerator> set = createTopic(GetParam());
     ASSERT_TRUE(set);
     const auto alike = alikeChecks().find(GetParam());
+    const auto form = formChecks().find(GetParam());
     // PLETHIC_ORACLE_FREE=1 judges the free-response questions, whose
     // choices are drawn all the same.
     const bool freeResponse =
@@ -803,6 +864,8 @@ TEST_P(AnswerOracle, KeysAnswerAndNoOtherChoiceDoes)
             auto* q = dynamic_cast<MExpQuestion*>(made.get());
             ASSERT_NE(q, nullptr) << "seed " << seed;
             judge(*q, found->second, seed, tally);
+            if (form != formChecks().end())
+                judgeForm(*q, form->second, seed, tally);
             if (alike != alikeChecks().end())
                 judgeAlike(*q, alike->second, seed, tally);
             if (n < 8)
@@ -813,8 +876,11 @@ TEST_P(AnswerOracle, KeysAnswerAndNoOtherChoiceDoes)
                 tally.questions, tally.judged, tally.wrongKeys, tally.secondCorrect);
     if (alike != alikeChecks().end())
         std::printf(", %d alike wrong choices", tally.alikeWrong);
-    std::printf(", %d wrong choices worth the key, %d pairs of wrong choices worth the same\n",
+    std::printf(", %d wrong choices worth the key, %d pairs of wrong choices worth the same",
                 tally.keyValueTwice, tally.wrongValueTwice);
+    if (form != formChecks().end())
+        std::printf(", %d keys out of form", tally.keysOutOfForm);
+    std::printf("\n");
     set.reset();
     flushDeferredDeletes();
 }
