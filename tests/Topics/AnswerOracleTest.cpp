@@ -701,6 +701,9 @@ const std::map<std::string, Check>& formChecks()
         {"MExponentialEquationsGenerator", exponentialPlacesForm},
         {"MLogEquationsSimpleGenerator", logarithmicPlacesForm},
         {"MLogEquationsHardGenerator", logarithmicPlacesForm},
+        {"MGraphPolyFunctionsGenerator", oracle::checkTenthsOfPolynomialFacts},
+        {"MApproxPolyZerosGenerator", oracle::checkTenthsOfPolynomialFacts},
+        {"MPolynomialExtremesGenerator", oracle::checkTenthsOfPolynomialFacts},
     };
     return table;
 }
