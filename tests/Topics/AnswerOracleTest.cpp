@@ -1,10 +1,15 @@
 // The answer oracle: for every registered topic, under its defaults and each
 // preset, seeded multiple-choice questions are answered again through the
 // oracle's own solving (AnswerOracleSolve), and each choice is judged: the key
-// must answer the question and no other choice may. Every topic names its
-// check in the table below; a registered topic without one fails, so each new
-// topic joins. PLETHIC_ORACLE_COUNT raises the questions per preset for a
-// longer local run. The LaTeX of what the oracle sees goes to the KaTeX check.
+// must answer the question and no other choice may. The choices of every
+// topic are also compared with each other by value, so that no wrong choice is
+// worth the key and no two wrong choices are worth the same; topics whose
+// checks tell the asked form apart from the value count keys out of form.
+// Every topic names its check in the table below; a registered topic without
+// one fails, so each new topic joins. PLETHIC_ORACLE_COUNT raises the
+// questions per preset for a longer local run, PLETHIC_ORACLE_FREE=1 judges
+// the free-response keys. The LaTeX of what the oracle sees goes to the KaTeX
+// check.
 
 #include <algorithm>
 #include <cmath>
