@@ -1,8 +1,9 @@
 #include "Topics/AnswerOracleLogRules.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <random>
 #include <string>
@@ -224,6 +225,30 @@ bool roundedToTenThousandths(double x, double v)
            std::fabs(v * 10000.0 - std::round(v * 10000.0)) < 1e-6;
 }
 
+// The decimal places of the first number where the value is shown.
+int shownPlaces(const MExpression& e)
+{
+    const std::string text = MMathObject(e).mathText(0).constData();
+    const size_t point = text.find('.');
+    if (point == std::string::npos)
+        return 0;
+    size_t end = point + 1;
+    while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end])))
+        ++end;
+    return static_cast<int>(end - point - 1);
+}
+
+// Set while roundedPlacesForm asks whether the values alone are right.
+thread_local bool g_placesIgnored = false;
+
+// Rounded to the nearest ten-thousandth and written so: with its four
+// places (-3.8760, not -3.876), or fewer for a value that is exact (12.75).
+bool shownToTenThousandths(double x, const MExpression& listed, double v)
+{
+    return roundedToTenThousandths(x, v) &&
+           (g_placesIgnored || shownPlaces(listed) == 4 || std::fabs(v - x) <= 1e-9 * (1.0 + std::fabs(x)));
+}
+
 // a·b^(c x + d) + e read from the left side: a and e from the nodes around
 // the power, c and d from values of the exponent.
 struct ExponentialSide
@@ -278,7 +303,7 @@ Verdict checkExponentialEquationSolution(const MExpQuestion& q, int i)
         return Verdict::fails;
     const double x = (std::log(power) / std::log(side.b) - side.d) / side.c;
     if (isRoundingPrompt(q))
-        return roundedToTenThousandths(x, v) ? Verdict::answers : Verdict::fails;
+        return shownToTenThousandths(x, *picked, v) ? Verdict::answers : Verdict::fails;
     return close(x, v) && picked->maxDecimalPlaces() == 0 ? Verdict::answers : Verdict::fails;
 }
 
@@ -464,13 +489,16 @@ bool logEquationRoots(const MEquation& equation, char letter, std::vector<double
             zerosIn(f, cuts[k], cuts[k + 1], found);
     }
     // The sides may only tend together at the edge of the domain, where an
-    // argument tends to 0 (log(x² - 81) = log(2x² - 18x) near 9): no root.
+    // argument tends to 0 (log(x² - 81) = log(2x² - 18x) near 9, or
+    // log(x² - 100) = log(2x² + 20x) near -10): no root.
     for (double x : found) {
         bool inside = true;
         for (const MExpression* argument : arguments) {
             double a = 0;
             inside = inside && argument->evaluate(&a, letter, x) && a > 1e-6;
         }
+        for (size_t k = 1; k + 1 < cuts.size(); ++k)
+            inside = inside && std::fabs(x - cuts[k]) > 1e-6 * (1 + std::fabs(cuts[k]));
         if (inside)
             roots.push_back(x);
     }
@@ -524,11 +552,21 @@ Verdict checkLogarithmicEquationSolutions(const MExpQuestion& q, int i)
             return Verdict::fails;
         bool matched = false;
         for (double r : cache.roots)
-            matched = matched || (rounding ? roundedToTenThousandths(r, v) : close(r, v, 1e-7));
+            matched = matched || (rounding ? shownToTenThousandths(r, listed, v) : close(r, v, 1e-7));
         if (!matched)
             return Verdict::fails;
     }
     return Verdict::answers;
+}
+
+Verdict roundedPlacesForm(const MExpQuestion& q, int i, Verdict (*check)(const MExpQuestion&, int))
+{
+    if (!isRoundingPrompt(q))
+        return Verdict::unknown;
+    g_placesIgnored = true;
+    const Verdict values = check(q, i);
+    g_placesIgnored = false;
+    return values == Verdict::answers ? check(q, i) : Verdict::unknown;
 }
 
 } // namespace oracle

@@ -32,4 +32,9 @@ Verdict checkExponentialEquationSolution(const MExpQuestion& q, int i);
 // rounded one lies within its rounding.
 Verdict checkLogarithmicEquationSolutions(const MExpQuestion& q, int i);
 
+// The form of a rounded solution, for a check above: fails where the check
+// takes the values but not the places they are written with (-3.876 for
+// -3.8760), unknown where the values are wrong or nothing is rounded.
+Verdict roundedPlacesForm(const MExpQuestion& q, int i, Verdict (*check)(const MExpQuestion&, int));
+
 } // namespace oracle

@@ -94,7 +94,10 @@ std::vector<Quantity> sharesIn(const std::string& text)
                                    : m[2].matched ? m[2].str()
                                    : m[3].matched ? "0"
                                                   : "100";
-        out.push_back({std::stod(digits), size_t(m.position(0)), placesOf(digits)});
+        // A price is an exact amount of money: "$2/oz." is $2.00, not any
+        // price that rounds to whole dollars.
+        const int places = m[2].matched ? std::max(placesOf(digits), 2) : placesOf(digits);
+        out.push_back({std::stod(digits), size_t(m.position(0)), places});
     }
     addUnmixedParts(text, out);
     return out;

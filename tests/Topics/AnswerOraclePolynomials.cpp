@@ -389,4 +389,70 @@ Verdict checkEndBehavior(const MExpQuestion& q, int i)
     return holds ? Verdict::answers : Verdict::fails;
 }
 
+namespace {
+
+bool shownWithATenth(const MExpression& e)
+{
+    const std::string shown = MMathObject(e).mathText(0).constData();
+    const size_t point = shown.find('.');
+    return point != std::string::npos && shown.size() - point == 2;
+}
+
+bool polynomialValue(const MExpression& p, double x, double& out)
+{
+    return p.evaluate(&out, p.soleVariable(), x) && std::isfinite(out);
+}
+
+// A zero the polynomial has exactly, or one written with its tenth.
+bool zeroInForm(const MExpression& p, const MExpression& zero)
+{
+    double x = 0, at = 1;
+    return zero.evaluate(&x, 0, 0.0) &&
+           ((polynomialValue(p, x, at) && std::fabs(at) < 1e-9) || shownWithATenth(zero));
+}
+
+// A turning point whose x is exact (no slope there) and y the value at it,
+// or whose coordinates that are not so are written with their tenth.
+bool turningPointInForm(const MExpression& p, const MOrderedPair& point)
+{
+    double x = 0, y = 0, before = 0, after = 0, at = 0;
+    if (!point.x().evaluate(&x, 0, 0.0) || !point.y().evaluate(&y, 0, 0.0) ||
+        !polynomialValue(p, x - 1e-6, before) || !polynomialValue(p, x + 1e-6, after) ||
+        !polynomialValue(p, x, at))
+        return false;
+    const bool exactX = std::fabs(after - before) / 2e-6 < 1e-5;
+    const bool exactY = exactX && std::fabs(at - y) < 1e-9;
+    return (exactX || shownWithATenth(point.x())) && (exactY || shownWithATenth(point.y()));
+}
+
+} // namespace
+
+Verdict checkTenthsOfPolynomialFacts(const MExpQuestion& q, int i)
+{
+    const MExpression* p = nullptr;
+    std::vector<const MMathObject*> items;
+    flatten(q.body, items);
+    for (const MMathObject* item : items) {
+        if (!p && item->kind() == MMathObject::kindEquation)
+            p = &item->payload<MEquation>()->right();
+    }
+    items.clear();
+    flatten(q.choiceList(i), items);
+    int read = 0;
+    for (const MMathObject* item : items) {
+        if (!p)
+            break;
+        if (item->kind() == MMathObject::kindExpression) {
+            ++read;
+            if (!zeroInForm(*p, *item->payload<MExpression>()))
+                return Verdict::fails;
+        } else if (item->kind() == MMathObject::kindOrderedPair) {
+            ++read;
+            if (!turningPointInForm(*p, *item->payload<MOrderedPair>()))
+                return Verdict::fails;
+        }
+    }
+    return read > 0 ? Verdict::answers : Verdict::unknown;
+}
+
 } // namespace oracle

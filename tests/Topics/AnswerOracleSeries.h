@@ -40,9 +40,14 @@ bool summationTerms(const MSummation& s, std::vector<double>& out);
 
 // What a choice is worth, for comparing the choices of a question with each
 // other: its texts, its numbers, the terms an explicit or recursive formula
-// gives, the terms a written-out sum or a summation adds. Two choices with the
-// same key say the same thing, however they are written.
+// gives, the terms a written-out sum or a summation adds, the values of an
+// expression in letters at fixed points, the members of a solution set. Two
+// choices with the same key say the same thing, however they are written.
 std::string choiceValueKey(const MMathList& choice);
+
+// Two keys of choiceValueKey that say the same thing; never for choices
+// with drawn items, which it cannot read.
+bool choicesAlikeByValue(const std::string& first, const std::string& second);
 
 // The pairs of choices of the question that are equal by value.
 int equalChoicePairs(const MExpQuestion& q);

@@ -152,6 +152,10 @@ Verdict judgeGraphChoice(const MMathList& choice, const std::function<bool()>& c
 // A polynomial graph: the curve lies on f, and each listed fact (turns, zero
 // count, zeros, extrema) agrees with a fine scan of f.
 Verdict checkPolynomialGraph(const MExpQuestion& q, int i);
+// "To the nearest tenth": every zero and turning point listed is written
+// with its tenth (-2.0, (1.4, 4.0)) unless it is exact (0, (1, -2) for
+// x³ - 3x); unknown where no value is listed.
+Verdict checkTenthsOfPolynomialFacts(const MExpQuestion& q, int i);
 
 // The name by degree and number of terms of the body's polynomial.
 Verdict checkPolynomialName(const MExpQuestion& q, int i);

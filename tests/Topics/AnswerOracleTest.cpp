@@ -1,10 +1,15 @@
 // The answer oracle: for every registered topic, under its defaults and each
 // preset, seeded multiple-choice questions are answered again through the
 // oracle's own solving (AnswerOracleSolve), and each choice is judged: the key
-// must answer the question and no other choice may. Every topic names its
-// check in the table below; a registered topic without one fails, so each new
-// topic joins. PLETHIC_ORACLE_COUNT raises the questions per preset for a
-// longer local run. The LaTeX of what the oracle sees goes to the KaTeX check.
+// must answer the question and no other choice may. The choices of every
+// topic are also compared with each other by value, so that no wrong choice is
+// worth the key and no two wrong choices are worth the same; topics whose
+// checks tell the asked form apart from the value count keys out of form.
+// Every topic names its check in the table below; a registered topic without
+// one fails, so each new topic joins. PLETHIC_ORACLE_COUNT raises the
+// questions per preset for a longer local run, PLETHIC_ORACLE_FREE=1 judges
+// the free-response keys. The LaTeX of what the oracle sees goes to the KaTeX
+// check.
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +19,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -654,6 +660,59 @@ const std::map<std::string, Alike>& alikeChecks()
     return table;
 }
 
+// A simplified power in the form of the directions (no negative exponent,
+// power 1, factor 1 or fractional exponent in a denominator).
+Verdict exponentForm(const MExpQuestion& q, int i)
+{
+    const MExpression* given = oracle::firstExpression(q.body);
+    const MExpression* choice = oracle::firstExpression(q.choiceList(i));
+    if (!given || !choice)
+        return Verdict::unknown;
+    return verdict(oracle::exponentFormFault(*choice, oracle::exponentFormOf(*given)).empty());
+}
+
+Verdict triangleForm(const MExpQuestion& q, int i)
+{
+    return oracle::checkTriangleForm(q, i, false);
+}
+
+Verdict triangleAreaForm(const MExpQuestion& q, int i)
+{
+    return oracle::checkTriangleForm(q, i, true);
+}
+
+Verdict exponentialPlacesForm(const MExpQuestion& q, int i)
+{
+    return oracle::roundedPlacesForm(q, i, oracle::checkExponentialEquationSolution);
+}
+
+Verdict logarithmicPlacesForm(const MExpQuestion& q, int i)
+{
+    return oracle::roundedPlacesForm(q, i, oracle::checkLogarithmicEquationSolutions);
+}
+
+// The form the directions ask, for the topics whose checks tell it apart
+// from the value: a key out of form is counted here besides the wrong key its
+// topic's check makes of it.
+const std::map<std::string, Check>& formChecks()
+{
+    static const std::map<std::string, Check> table = {
+        {"MExponentGenerator", exponentForm},
+        {"MSimplifyRationalExponentsGenerator", exponentForm},
+        {"MLawOfSinesGenerator", triangleForm},
+        {"MLawOfCosinesGenerator", triangleForm},
+        {"MLawOfSinesAreaGenerator", triangleAreaForm},
+        {"MHeronsFormulaGenerator", triangleAreaForm},
+        {"MExponentialEquationsGenerator", exponentialPlacesForm},
+        {"MLogEquationsSimpleGenerator", logarithmicPlacesForm},
+        {"MLogEquationsHardGenerator", logarithmicPlacesForm},
+        {"MGraphPolyFunctionsGenerator", oracle::checkTenthsOfPolynomialFacts},
+        {"MApproxPolyZerosGenerator", oracle::checkTenthsOfPolynomialFacts},
+        {"MPolynomialExtremesGenerator", oracle::checkTenthsOfPolynomialFacts},
+    };
+    return table;
+}
+
 int questionsPerPreset()
 {
     const char* count = std::getenv("PLETHIC_ORACLE_COUNT");
@@ -668,6 +727,11 @@ struct Tally
     int wrongKeys = 0;
     int secondCorrect = 0;
     int alikeWrong = 0;
+    // Pairs of choices equal by value: a wrong choice worth the key, and two
+    // wrong choices worth the same.
+    int keyValueTwice = 0;
+    int wrongValueTwice = 0;
+    int keysOutOfForm = 0;
 };
 
 void collectTexts(const MExpQuestion& q)
@@ -689,17 +753,56 @@ void judgeAlike(const MExpQuestion& q, const Alike& alike, unsigned int seed, Ta
             if (!alike(q, i, j))
                 continue;
             ++(i == key || j == key ? tally.secondCorrect : tally.alikeWrong);
-            ADD_FAILURE() << "seed " << seed << ": choices " << i << " and " << j << " are one answer: "
-                          << q.choiceList(i).plainText().constData() << " / "
+            ADD_FAILURE() << "seed " << seed << ": choices " << i << " and " << j
+                          << " are one answer: " << q.choiceList(i).plainText().constData() << " / "
                           << q.choiceList(j).plainText().constData();
         }
     }
+}
+
+// Every pair of choices equal by value, for every topic: a wrong choice
+// worth the key (one the check did not already count as a second answer),
+// or two wrong choices worth the same.
+void judgeValues(const MExpQuestion& q, const oracle::ChoiceVerdicts& verdicts, unsigned int seed,
+                 Tally& tally)
+{
+    const int key = q.correctChoice();
+    std::vector<std::string> values;
+    for (int i = 0; i < q.numChoices; ++i)
+        values.push_back(oracle::choiceValueKey(q.choiceList(i)));
+    for (int i = 0; i < q.numChoices; ++i) {
+        for (int j = i + 1; j < q.numChoices; ++j) {
+            if (!oracle::choicesAlikeByValue(values[size_t(i)], values[size_t(j)]))
+                continue;
+            const int other = i == key ? j : i;
+            if ((i == key || j == key) &&
+                std::count(verdicts.alsoAnswer.begin(), verdicts.alsoAnswer.end(), other))
+                continue;
+            ++(i == key || j == key ? tally.keyValueTwice : tally.wrongValueTwice);
+            ADD_FAILURE() << "seed " << seed << ": choices " << i << " and " << j << " are equal by value"
+                          << (i == key || j == key ? " (one is the key): " : ": ")
+                          << q.choiceList(i).plainText().constData() << " / "
+                          << q.choiceList(j).plainText().constData() << " in "
+                          << q.body.plainText().constData();
+        }
+    }
+}
+
+void judgeForm(const MExpQuestion& q, const Check& form, unsigned int seed, Tally& tally)
+{
+    if (form(q, q.correctChoice()) != Verdict::fails)
+        return;
+    ++tally.keysOutOfForm;
+    ADD_FAILURE() << "seed " << seed << ": the key is out of the form asked "
+                  << q.choiceList(q.correctChoice()).plainText().constData();
 }
 
 void judge(const MExpQuestion& q, const Check& check, unsigned int seed, Tally& tally)
 {
     ++tally.questions;
     const oracle::ChoiceVerdicts verdicts = oracle::judgeChoices(q, check);
+    if (q.isMultipleChoice())
+        judgeValues(q, verdicts, seed, tally);
     if (!verdicts.judged)
         return;
     ++tally.judged;
@@ -752,9 +855,11 @@ TEST_P(AnswerOracle, KeysAnswerAndNoOtherChoiceDoes)
     std::unique_ptr<MGenerator> set = createTopic(GetParam());
     ASSERT_TRUE(set);
     const auto alike = alikeChecks().find(GetParam());
+    const auto form = formChecks().find(GetParam());
     // PLETHIC_ORACLE_FREE=1 judges the free-response questions, whose
     // choices are drawn all the same.
-    const bool freeResponse = std::getenv("PLETHIC_ORACLE_FREE") && std::atoi(std::getenv("PLETHIC_ORACLE_FREE"));
+    const bool freeResponse =
+        std::getenv("PLETHIC_ORACLE_FREE") && std::atoi(std::getenv("PLETHIC_ORACLE_FREE"));
     Tally tally;
     const int perPreset = questionsPerPreset();
     for (int preset = 0; preset < 4; ++preset) {
@@ -767,6 +872,8 @@ TEST_P(AnswerOracle, KeysAnswerAndNoOtherChoiceDoes)
             auto* q = dynamic_cast<MExpQuestion*>(made.get());
             ASSERT_NE(q, nullptr) << "seed " << seed;
             judge(*q, found->second, seed, tally);
+            if (form != formChecks().end())
+                judgeForm(*q, form->second, seed, tally);
             if (alike != alikeChecks().end())
                 judgeAlike(*q, alike->second, seed, tally);
             if (n < 8)
@@ -777,6 +884,10 @@ TEST_P(AnswerOracle, KeysAnswerAndNoOtherChoiceDoes)
                 tally.questions, tally.judged, tally.wrongKeys, tally.secondCorrect);
     if (alike != alikeChecks().end())
         std::printf(", %d alike wrong choices", tally.alikeWrong);
+    std::printf(", %d wrong choices worth the key, %d pairs of wrong choices worth the same",
+                tally.keyValueTwice, tally.wrongValueTwice);
+    if (form != formChecks().end())
+        std::printf(", %d keys out of form", tally.keysOutOfForm);
     std::printf("\n");
     set.reset();
     flushDeferredDeletes();

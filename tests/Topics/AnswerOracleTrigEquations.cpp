@@ -182,22 +182,34 @@ Verdict checkTrigEquation(const MExpQuestion& q, int i)
                 return Verdict::fails;
         return Verdict::answers;
     }
-    // General solutions: their values over two turns around 0 are the roots.
-    const double span = 2 * turn;
+    // General solutions: their values over a window of two turns, or of two
+    // periods of the longest family, are the roots there. The window is off
+    // centre, so that no family's value (-4pi + 8pi n) sits on its ends.
+    struct Family
+    {
+        const MExpression* at;
+        double v0, v1;
+    };
+    std::vector<Family> families;
+    double span = 2 * turn;
+    for (int k = 0; k < set.count(); ++k) {
+        Family f{set.solutionAt(k), 0, 0};
+        if (!valueAt(*f.at, 0, f.v0) || !valueAt(*f.at, 1, f.v1) || std::fabs(f.v1 - f.v0) < 1e-12)
+            return Verdict::unknown;
+        span = std::max(span, 2 * std::fabs(f.v1 - f.v0));
+        families.push_back(f);
+    }
+    const double low = -span - 0.137 * turn, high = span - 0.137 * turn;
     // Values this close to the ends of the window are left out on both sides.
     const double edge = 0.001 * turn;
-    for (int k = 0; k < set.count(); ++k) {
-        const MExpression& family = *set.solutionAt(k);
-        double v0 = 0, v1 = 0;
-        if (!valueAt(family, 0, v0) || !valueAt(family, 1, v1) || std::fabs(v1 - v0) < 1e-12)
-            return Verdict::unknown;
-        const double period = std::fabs(v1 - v0);
-        for (double n = std::floor((-span - v0) / period) - 1; n <= std::ceil((span - v0) / period) + 1;
+    for (const Family& f : families) {
+        const double period = std::fabs(f.v1 - f.v0);
+        for (double n = std::floor((low - f.v0) / period) - 1; n <= std::ceil((high - f.v0) / period) + 1;
              ++n) {
             double v = 0;
-            if (!valueAt(family, v1 > v0 ? n : -n, v))
+            if (!valueAt(*f.at, f.v1 > f.v0 ? n : -n, v))
                 return Verdict::unknown;
-            if (v > -span + edge && v < span - edge)
+            if (v > low + edge && v < high - edge)
                 listed.push_back(v);
         }
     }
@@ -205,9 +217,10 @@ Verdict checkTrigEquation(const MExpQuestion& q, int i)
     listed.erase(std::unique(listed.begin(), listed.end(),
                              [&](double a, double b) { return std::fabs(a - b) < tolerance; }),
                  listed.end());
-    std::vector<double> roots = rootsIn(eq, -span - 0.01 * turn, span + 0.01 * turn, 7272);
+    const int steps = static_cast<int>(std::ceil(1818 * (high - low) / turn));
+    std::vector<double> roots = rootsIn(eq, low - 0.01 * turn, high + 0.01 * turn, steps);
     roots.erase(std::remove_if(roots.begin(), roots.end(),
-                               [&](double r) { return r <= -span + edge || r >= span - edge; }),
+                               [&](double r) { return r <= low + edge || r >= high - edge; }),
                 roots.end());
     if (roots.size() != listed.size())
         return Verdict::fails;

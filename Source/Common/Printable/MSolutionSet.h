@@ -101,8 +101,9 @@ public:
     // Every value s becomes the quotient (s - b) / a, left unsimplified.
     void subtractAndDivide(const MExpression& a, const MExpression& b);
     // Every value with a real value becomes that value rounded to a multiple of
-    // 1/scale, halves away from zero; the others stay. Values that become equal
-    // are kept once.
+    // 1/scale, halves away from zero; the others stay. A value the rounding
+    // changes keeps the places of a power-of-ten scale (0.1790 for 10000).
+    // Values that become equal are kept once.
     void roundSolutions(int scale);
     // Every value becomes a decimal constant of its value; false when some
     // value has no real value (that value stays).

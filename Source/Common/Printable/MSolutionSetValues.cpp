@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "Common/Expression/MNumber.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Printable/MMathValues.h"
@@ -135,13 +136,24 @@ void MSolutionSet::roundSolutions(int scale)
 {
     if (scale <= 0)
         return;
+    // The places of a scale that is a power of ten (10000: four), else none.
+    int places = 0;
+    long long power = 1;
+    for (; power < scale; power *= 10)
+        ++places;
+    if (power != scale)
+        places = 0;
     for (Solution& s : m_values) {
         double v = 0.0;
         if (!mathvalues::realValue(s.value, v))
             continue;
         const double rounded = std::round(v * scale) / scale;
-        if (std::isfinite(rounded))
-            s.value = MExpression(rounded);
+        if (!std::isfinite(rounded))
+            continue;
+        // A value the rounding changed is written with the places it was
+        // rounded to (-0.1790); one that needs no rounding stays as it is.
+        const bool changed = std::fabs(rounded - v) > 1e-9 * (1.0 + std::fabs(v));
+        s.value = changed && places > 0 ? MExpression(MNumber::withPlaces(v, places)) : MExpression(rounded);
     }
     mergeEqualValues();
 }

@@ -112,12 +112,21 @@ MQuestion* MDistributivePropGenerator::generateQuestion()
 {
     const MExpression variable = randomVariable();
     int reports[6] = {0, 0, 0, 0, 0, 0};
-    const MExpression expression = buildExpression(variable, reports);
-    if (!expression.isValid())
+    MExpression expression;
+    MExpression answer;
+    // Fraction products past the int32 range leave an invalid node in the
+    // expression or its simplified form: such a draw is drawn again.
+    const int invalid = MExpression::kindInvalid;
+    for (int tries = 0; tries < maxRedraws && (tries == 0 || answer.containsKind(invalid)); ++tries) {
+        expression = buildExpression(variable, reports);
+        answer = expression;
+        answer.apply(MExpression::opDivideOut);
+        answer.pullNumericDenominators(0);
+        if (expression.containsKind(invalid))
+            answer.setKind(invalid);
+    }
+    if (answer.containsKind(invalid))
         return nullptr;
-    MExpression answer(expression);
-    answer.apply(MExpression::opDivideOut);
-    answer.pullNumericDenominators(0);
     const qint32 signature[6] = {reports[0], reports[1], reports[2], reports[3], reports[4], reports[5]};
     auto question = startQuestion(kindCode, signature, "Simplify: ");
     question->setQuestion(MMathList(MMathObject(expression)));
@@ -152,7 +161,8 @@ bool MDistributivePropGenerator::addWrongChoices(MExpQuestion& question, const M
             }
             running.apply(MExpression::opDivideOut);
             running.pullNumericDenominators(0);
-            placed = running.isValid() && question.setChoice(place, MMathObject(running), false);
+            placed = !running.containsKind(MExpression::kindInvalid) &&
+                     question.setChoice(place, MMathObject(running), false);
         }
         if (!placed)
             return false;

@@ -166,6 +166,13 @@ bool tooManyPlaces(const MExpression& expression, int places)
     return expression.maxDecimalPlaces() > places;
 }
 
+// Fraction arithmetic past the int32 range leaves an invalid node somewhere
+// inside: such a draw is drawn again, never shown.
+bool wholeAndValid(const MExpression& expression)
+{
+    return !expression.containsKind(MExpression::kindInvalid);
+}
+
 } // namespace
 
 bool MOrderOfOpGenerator::buildNumericQuestion(int places, MExpression& expression, MExpression& answer,
@@ -178,7 +185,7 @@ bool MOrderOfOpGenerator::buildNumericQuestion(int places, MExpression& expressi
     for (int tries = 0; tries < maxRedraws && !stopRequested(); ++tries) {
         expression = buildNumericExpression(option(optOperations) + 2, 0, false, false);
         double largest = 0.0;
-        if (!expression.isValid() || !valueOf(expression, value) || !expression.largestNumber(&largest))
+        if (!wholeAndValid(expression) || !valueOf(expression, value) || !expression.largestNumber(&largest))
             continue;
         const int whole = static_cast<int>(value);
         if (whole > limit || std::fabs(value) < 0.1 || whole < -10 * std::abs(low) || largest > 3.0 * bound ||
@@ -190,7 +197,7 @@ bool MOrderOfOpGenerator::buildNumericQuestion(int places, MExpression& expressi
         answer.setDisplayStyle(MExpression::styleNegativePlain);
         if (option(optNumberFormat) == 2 && answer.isKind(MExpression::kindQuotient))
             answer = MExpression(value);
-        if (answer.isValid() && !tooManyPlaces(answer, places))
+        if (wholeAndValid(answer) && !tooManyPlaces(answer, places))
             return true;
     }
     return false;
@@ -209,7 +216,7 @@ bool MOrderOfOpGenerator::buildAlgebraicQuestion(int places, MExpression variabl
     for (int tries = 0; tries < maxRedraws && !stopRequested(); ++tries) {
         expression = buildAlgebraicExpression(option(optOperations) + 2, variables, values, false, false);
         double value = 0.0;
-        if (!expression.isValid() || expression.variableCount(true, true) < 2 ||
+        if (!wholeAndValid(expression) || expression.variableCount(true, true) < 2 ||
             !evaluateWithValues(expression, variables, values, value))
             continue;
         const int whole = static_cast<int>(value);
@@ -224,7 +231,7 @@ bool MOrderOfOpGenerator::buildAlgebraicQuestion(int places, MExpression variabl
         answer.setDisplayStyle(MExpression::styleNegativePlain);
         if (option(optNumberFormat) == 2 && answer.isKind(MExpression::kindQuotient))
             answer = MExpression(value);
-        if (answer.isValid() && !tooManyPlaces(answer, places))
+        if (wholeAndValid(answer) && !tooManyPlaces(answer, places))
             return true;
     }
     return false;
@@ -312,6 +319,8 @@ bool MOrderOfOpGenerator::addWrongChoices(MExpQuestion& question, const MExpress
             const MExpression r = randomNumberExpression(low, bound, kind, true);
             MExpression wrong = chance(50) ? answer + r : answer - r;
             wrong.apply(MExpression::opSimplify);
+            if (!wholeAndValid(wrong))
+                continue;
             double wrongValue = 0.0;
             if (option(optAvoidNegatives) && valueOf(wrong, wrongValue) && wrongValue < 0.0)
                 continue;

@@ -315,20 +315,29 @@ MMathList MEquationsParabolaGenerator::questionBody() const
     }
 }
 
-MMathList MEquationsParabolaGenerator::answerEquation(const MParabola& parabola, bool keep)
+MEquation MEquationsParabolaGenerator::equationInAnswerForm(const MParabola& parabola) const
 {
     const int form = answerForm();
-    const MEquation equation = form == formStandard           ? parabola.polynomialForm()
-                               : form == formVertex           ? parabola.standardForm()
-                               : form == formIntercept        ? parabola.interceptForm()
-                               : form == formTransformational ? parabola.transformationalForm()
-                                                              : parabola.generalForm();
-    if (keep)
-        currentEquation = equation;
-    return equationInFunctionNotation(equation, functionNotation(form), 'f', 0);
+    return form == formStandard           ? parabola.polynomialForm()
+           : form == formVertex           ? parabola.standardForm()
+           : form == formIntercept        ? parabola.interceptForm()
+           : form == formTransformational ? parabola.transformationalForm()
+                                          : parabola.generalForm();
 }
 
-MMathList MEquationsParabolaGenerator::makeWrongChoice()
+MMathList MEquationsParabolaGenerator::answerEquation(const MParabola& parabola, bool keep)
+{
+    const MEquation equation = equationInAnswerForm(parabola);
+    if (keep) {
+        currentEquation = equation;
+        m_offered.assign(1, equation.left() - equation.right());
+    }
+    return equationInFunctionNotation(equation, functionNotation(answerForm()), 'f', 0);
+}
+
+// The key's equation with some numbers changed or negated, or the equation
+// of a changed parabola.
+bool MEquationsParabolaGenerator::drawWrongEquation(MEquation& out) const
 {
     const int form = answerForm();
     if (chance(25)) {
@@ -340,17 +349,34 @@ MMathList MEquationsParabolaGenerator::makeWrongChoice()
             // The absolute values are kept on purpose: a changed number never
             // turns negative.
             side.perturbNumbers(4, 30, true, false);
-            // A change that cancels out would give the answer again.
-            if (holdsVariable(side) &&
-                !sameValuesInXY(side, form == formGeneral ? currentEquation.left() : currentEquation.right()))
-                return equationInFunctionNotation(MEquation(left, right), functionNotation(form), 'f', 0);
+            if (holdsVariable(side)) {
+                out = MEquation(left, right);
+                return true;
+            }
         }
     }
     MParabola copy = currentParabola;
     copy.perturb(option(optOrientation) == 2 ? chance(80) : chance(10));
     if (!copy.isValid())
+        return false;
+    out = equationInAnswerForm(copy);
+    return true;
+}
+
+// A wrong equation equal to the key or to a wrong choice before it, however
+// written ((1/-2)x² beside -x²/2, a negation that cancels out), is drawn again.
+MMathList MEquationsParabolaGenerator::makeWrongChoice()
+{
+    MEquation wrong;
+    if (!drawWrongEquation(wrong))
         return MMathList();
-    return answerEquation(copy, false);
+    const MExpression difference = wrong.left() - wrong.right();
+    for (const MExpression& offered : m_offered) {
+        if (sameValuesInXY(difference, offered))
+            return MMathList();
+    }
+    m_offered.push_back(difference);
+    return equationInFunctionNotation(wrong, functionNotation(answerForm()), 'f', 0);
 }
 
 MQuestion* MEquationsParabolaGenerator::generateQuestion()

@@ -103,6 +103,11 @@ private:
     bool makeRandomParabola();
     MMathList questionBody() const;
     MMathList equationBody() const;
+    MEquation equationInAnswerForm(const MParabola& parabola) const;
     MMathList answerEquation(const MParabola& parabola, bool keep);
+    bool drawWrongEquation(MEquation& out) const;
     MMathList makeWrongChoice();
+
+    // left - right of the key and of each wrong choice offered so far.
+    std::vector<MExpression> m_offered;
 };

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "Common/Document/MExpQuestion.h"
+#include "Common/Expression/MNumber.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Printable/MEquation.h"
 #include "Common/Printable/MMathObject.h"
@@ -77,6 +78,13 @@ bool isConstant(const MExpression& e, int n)
 {
     int v = 0;
     return e.getIntegerValue(&v) && v == n;
+}
+
+// A rounded value as the topic prints it: to the nearest ten-thousandth,
+// written with its four places (-3.8760, 2.0000).
+MExpression tenThousandths(double v)
+{
+    return MExpression(MNumber::withPlaces(v, 4));
 }
 
 } // namespace
@@ -226,10 +234,11 @@ MExpression MExponentialEquationsGenerator::solution(const MExpression& pa, cons
     MExpression logarithm;
     makeLog(logarithm, pb, (pf - pe) / pa);
     MExpression out = (logarithm - pd) / pc;
+    double value = 0;
     if (option(optPrecision) == exact)
         out.apply(MExpression::opSimplify);
-    else
-        out.approximate(10000);
+    else if (out.evaluate(&value, 0, 0.0))
+        out = tenThousandths(value);
     return out;
 }
 
@@ -332,7 +341,7 @@ MMathList MExponentialEquationsGenerator::otherWrongAnswer()
 {
     if (option(optPrecision) == rounded) {
         const double v = randomNearSpread(numericAnswer, 0.01, 0.0001, 0.2, -999, 999, -999, 4);
-        return MMathList(MMathObject(MExpression(MNumber(v, false))));
+        return MMathList(MMathObject(tenThousandths(v)));
     }
     shuffleThreeExpressions(a, b, e);
     shuffleThreeExpressions(c, d, a);

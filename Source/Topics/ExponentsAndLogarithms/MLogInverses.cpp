@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MNumber.h"
@@ -82,7 +83,7 @@ bool valueAt(const MExpression& e, double x, double& out)
 
 // Two functions of x with the same values wherever either is defined among
 // a few points: different parameters can give one function (2^(x/2) and
-// 4^(x/4)), which must not stand beside the key as a wrong choice.
+// 4^(x/4)), which must not stand twice among the choices.
 bool sameFunction(const MExpression& a, const MExpression& b)
 {
     int agreed = 0;
@@ -399,11 +400,20 @@ MQuestion* MLogInversesGenerator::generateQuestion()
     setDirectionsAndTitle(*question);
     question->setQuestion(MMathList(MMathObject(body)));
     question->setChoiceList(0, MMathList(MMathObject(answer)), true);
+    // Each wrong choice is another function than the key and than every
+    // wrong choice before it.
+    std::vector<MExpression> shown{answer.right()};
     const bool filled = placeWrongChoices(*this, 1, [&](int choice) {
         drawParameters();
         const MEquation wrong = answerForm();
-        return !sameFunction(wrong.right(), answer.right()) &&
-               question->setChoiceList(choice, MMathList(MMathObject(wrong)), false);
+        for (const MExpression& earlier : shown) {
+            if (sameFunction(wrong.right(), earlier))
+                return false;
+        }
+        if (!question->setChoiceList(choice, MMathList(MMathObject(wrong)), false))
+            return false;
+        shown.push_back(wrong.right());
+        return true;
     });
     if (!filled)
         return nullptr;

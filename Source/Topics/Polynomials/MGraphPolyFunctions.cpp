@@ -1,15 +1,19 @@
 #include "Topics/Polynomials/MGraphPolyFunctions.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MGeneratorSettings.h"
+#include "Common/Expression/MNumber.h"
 #include "Common/Geometry/MLabel.h"
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Printable/MEquation.h"
 #include "Common/Printable/MMathList.h"
 #include "Common/Printable/MMathObject.h"
+#include "Common/Printable/MMathSet.h"
+#include "Common/Printable/MOrderedPair.h"
 #include "Common/Printable/MVerticalList.h"
 #include "Topics/Polynomials/MPolynomialForGraph.h"
 #include "ui_MGraphPolyFunctionsOptions.h"
@@ -75,6 +79,49 @@ CString formatted(const char* format, int n)
     CString text;
     text.format(format, n);
     return text;
+}
+
+MExpression tenth(double v)
+{
+    return MExpression(MNumber::withPlaces(v, 1));
+}
+
+// A zero found to the nearest tenth, written with its tenth (1.0 for a zero
+// at 0.98); a zero the polynomial has exactly keeps its own form (0, 2).
+MExpression zeroShown(const MExpression& p, const MExpression& zero)
+{
+    double v = 0;
+    double at = 0;
+    if (!zero.evaluate(&v, 0, 0.0) || (p.evaluate(&at, p.soleVariable(), v) && std::fabs(at) < 1e-9))
+        return zero;
+    return tenth(v);
+}
+
+// Turning points found to the nearest tenth, each coordinate written with its
+// tenth; a coordinate that is exact (the slope is 0 right at x, and y is the
+// value there) keeps its own form: (1, -2) for x³ - 3x.
+MMathSet extremesShown(const MExpression& p, const MMathSet& points)
+{
+    const char letter = p.soleVariable();
+    MExpression slope(p);
+    const bool differentiated = slope.derivative(letter) != 0;
+    MMathSet out;
+    for (int k = 0; k < points.count(); ++k) {
+        const MMathObject& item = *points.itemAt(k);
+        double x = 0, y = 0, slopeAt = 1, at = 0;
+        if (item.kind() != MMathObject::kindOrderedPair ||
+            !item.payload<MOrderedPair>()->x().evaluate(&x, 0, 0.0) ||
+            !item.payload<MOrderedPair>()->y().evaluate(&y, 0, 0.0)) {
+            out.insert(item);
+            continue;
+        }
+        const MOrderedPair& pair = *item.payload<MOrderedPair>();
+        const bool exactX =
+            differentiated && slope.evaluate(&slopeAt, letter, x) && std::fabs(slopeAt) < 1e-9;
+        const bool exactY = exactX && p.evaluate(&at, letter, x) && std::fabs(at - y) < 1e-9;
+        out.insert(MMathObject(MOrderedPair(exactX ? pair.x() : tenth(x), exactY ? pair.y() : tenth(y))));
+    }
+    return out;
 }
 
 // "Minima: " then "None" or the points, one a line or separated by ", ".
@@ -143,8 +190,8 @@ void MGraphPolyFunctionsOptions::optionsChanged()
 
 MGraphPolyFunctionsGenerator::MGraphPolyFunctionsGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MGraphPolyFunctionsOptions>(), "DIRECTIONS NOT SET",
-                 "DESCRIPTION NOT SET", m_nSpaceTrailing);
+    attachDialog(newTopicDialog<MGraphPolyFunctionsOptions>(), "DIRECTIONS NOT SET", "DESCRIPTION NOT SET",
+                 m_nSpaceTrailing);
 }
 
 bool MGraphPolyFunctionsGenerator::repairOptions(std::vector<qint32>& values) const
@@ -186,7 +233,7 @@ MMathList MGraphPolyFunctionsGenerator::answerText(const MExpression& p)
             for (int i = 0; i < zeros.count(); ++i) {
                 if (i > 0)
                     line.append(MMathObject(", "));
-                line.append(MMathObject(*zeros.solutionAt(i)));
+                line.append(MMathObject(zeroShown(p, *zeros.solutionAt(i))));
             }
             lines.addLine(line);
         }
@@ -194,8 +241,8 @@ MMathList MGraphPolyFunctionsGenerator::answerText(const MExpression& p)
     if (flag(optApproxExtrema)) {
         p.extremePoints(minima, maxima, -8, 8, 0.1, 0.05, 1.0);
         const bool onePerLine = flag(optSketch);
-        lines.addLine(pointsLine("Minima: ", minima, onePerLine));
-        lines.addLine(pointsLine("Maxima: ", maxima, onePerLine));
+        lines.addLine(pointsLine("Minima: ", extremesShown(p, minima), onePerLine));
+        lines.addLine(pointsLine("Maxima: ", extremesShown(p, maxima), onePerLine));
     }
     return MMathList(MMathObject(lines));
 }

@@ -180,6 +180,12 @@ MMathList MSequenceMeanGenerator::makeWrongChoice(const MExpression& firstShown,
     const int count = missingCount + 2;
     if (isGeometric() ? termsHaveCommonRatio(filled, count) : termsHaveCommonDifference(filled, count))
         return MMathList();
+    // With integers only the key's terms are whole: a fraction beside them
+    // would give itself away as wrong.
+    for (int i = 1; i <= missingCount && m_current[optIntegers] != 0; ++i) {
+        if (!terms[i].isIntegerConstant())
+            return MMathList();
+    }
     return makeMissingTermsList();
 }
 
@@ -220,8 +226,18 @@ MQuestion* MSequenceMeanGenerator::generateQuestion()
     question->setChoiceList(0, makeMissingTermsList(), true);
     const MExpression firstShown = terms[0];
     const MExpression lastShown = terms[missingCount + 1];
-    const bool filled = fillDistinctChoices(*question, *this, maxRedraws,
-                                            [&]() { return makeWrongChoice(firstShown, lastShown); });
+    // With integers only a refused wrong choice starts again from the key's
+    // sequence: perturbations of a perturbed one drift into fractions.
+    const MArithmeticSequence keyArithmetic = arithmetic;
+    const MGeometricSequence keyGeometric = geometric;
+    const bool filled = fillDistinctChoices(*question, *this, maxRedraws, [&]() {
+        MMathList wrong = makeWrongChoice(firstShown, lastShown);
+        if (wrong.isEmpty() && m_current[optIntegers] != 0) {
+            arithmetic = keyArithmetic;
+            geometric = keyGeometric;
+        }
+        return wrong;
+    });
     if (!filled)
         return nullptr;
     m_nSpaceTrailing = m_current[optQuestionType] == 1 ? 400 : 700;

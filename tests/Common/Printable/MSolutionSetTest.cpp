@@ -281,6 +281,19 @@ TEST(MSolutionSet, RoundsAndConvertsToDecimals)
     EXPECT_TRUE(MSolutionSet().allIntegers());
 }
 
+// "To the nearest ten-thousandth": a value the rounding changes is written
+// with its four places, a trailing 0 too; a value that needs no rounding
+// keeps its own form.
+TEST(MSolutionSet, RoundedValuesKeepThePlacesTheyWereRoundedTo)
+{
+    MSolutionSet set = listOf({"-0.178994", "12.75", "2", "1/3"});
+    set.roundSolutions(10000);
+    std::vector<std::string> shown;
+    for (int k = 0; k < set.count(); ++k)
+        shown.push_back(MMathObject(*set.solutionAt(k)).mathText(0).constData());
+    EXPECT_EQ(shown, (std::vector<std::string>{"-0.1790", "12.75", "2", "0.3333"}));
+}
+
 TEST(MSolutionSet, KeepsOrDropsValuesByKind)
 {
     MSolutionSet set = listOf({"2", "3i", "1/2", "sqrt(3)", "1 + i", "0.75"});

@@ -89,4 +89,24 @@ TEST_F(DistributiveProp, DistributingAVariableCanGiveAQuadratic)
     EXPECT_TRUE(quadratic);
 }
 
+// Fraction products of the largest numbers pass the int32 range: such a
+// draw is drawn again inside the topic, so no question (key, wrong choice or
+// body) holds an invalid expression and none is left to the caller's redraw.
+TEST_F(DistributiveProp, LargeFractionDrawsNeverMakeAnInvalidExpression)
+{
+    dialog->values[G::optNumberSize] = 8;
+    dialog->values[G::optNumberFormat] = 1;
+    // Two distributed products (complexity 2 and 3) reach the range.
+    for (int complexity = 2; complexity <= 3; ++complexity) {
+        dialog->values[G::optComplexity] = complexity;
+        for (unsigned int seed = 0; seed < 800; ++seed) {
+            seedRandom(seed);
+            std::unique_ptr<MQuestion> made(set->generateQuestion());
+            ASSERT_TRUE(made) << "complexity " << complexity << " seed " << seed;
+            EXPECT_FALSE(made->containsNodeKind(MExpression::kindInvalid))
+                << "complexity " << complexity << " seed " << seed;
+        }
+    }
+}
+
 } // namespace

@@ -172,4 +172,25 @@ TEST_F(OrderOfOp, DecimalAnswersKeepFewPlaces)
     EXPECT_EQ(set->description, CString("Order of Operations with Decimals"));
 }
 
+// Sums and quotients of many large fractions pass the int32 range: such a
+// draw is drawn again inside the topic, so neither the key nor a wrong choice
+// of any question holds an invalid expression.
+TEST_F(OrderOfOp, LargeFractionDrawsNeverMakeAnInvalidExpression)
+{
+    dialog->values[G::optNumberFormat] = 1;
+    dialog->values[G::optNumberSize] = 5;
+    dialog->values[G::optOperations] = 5;
+    dialog->values[G::optAvoidNegatives] = 0;
+    dialog->values[G::optUseParentheses] = 1;
+    for (int complexity = 0; complexity <= 1; ++complexity) {
+        dialog->values[G::optComplexity] = complexity;
+        for (unsigned int seed = 0; seed < 1500; ++seed) {
+            auto q = make(seed);
+            ASSERT_TRUE(q) << "complexity " << complexity << " seed " << seed;
+            EXPECT_FALSE(q->containsNodeKind(MExpression::kindInvalid))
+                << "complexity " << complexity << " seed " << seed;
+        }
+    }
+}
+
 } // namespace

@@ -12,6 +12,7 @@
 #include "Common/Printable/MMathList.h"
 #include "Common/Printable/MMathObject.h"
 #include "Topics/AnswerOracleConicEquations.h"
+#include "Topics/AnswerOracleSeries.h"
 #include "Topics/ClassicTopicFixture.h"
 #include "Topics/Conics/ConicEquationOracleSupport.h"
 #include "Topics/Conics/MConicEquationSupport.h"
@@ -183,6 +184,21 @@ TEST_F(EquationsParabola, TextsAndSignature)
 } // namespace
 
 namespace {
+
+// A negation that cancels out or a number moved into a denominator
+// ((1/-2)x² beside -x²/2) can give one equation twice among the wrong
+// choices: none shows in the presets.
+TEST_F(EquationsParabola, NoTwoChoicesAreOneEquation)
+{
+    for (int preset = 0; preset < 4; ++preset) {
+        choosePreset(*set, preset);
+        for (int seed = 0; seed < 300; ++seed) {
+            auto q = make(51000 + seed);
+            ASSERT_TRUE(q);
+            EXPECT_EQ(oracle::equalChoicePairs(*q), 0) << "preset " << preset << " seed " << 51000 + seed;
+        }
+    }
+}
 
 TEST(ConicEquationSupport, AChangeThatCancelsOutIsKnownForTheAnswer)
 {

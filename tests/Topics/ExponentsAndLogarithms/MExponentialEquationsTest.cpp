@@ -4,6 +4,7 @@
 // no-solution answers the options give.
 
 #include <cstdint>
+#include <regex>
 #include <set>
 #include <string>
 
@@ -205,6 +206,31 @@ TEST_F(ExponentialEquations, NoWrongChoiceHasTheKeysValue)
                     continue;
                 EXPECT_GT(std::fabs(v - k), 1e-9 * (1 + std::fabs(k)))
                     << seed << ": " << text(q->choiceList(i));
+            }
+        }
+    }
+}
+
+// "Round your answers to the nearest ten-thousandth": the key and every
+// numeric wrong choice show four places, a trailing 0 too (-3.8760).
+TEST_F(ExponentialEquations, RoundedChoicesKeepTheirFourPlaces)
+{
+    const std::regex number("\\d+(\\.\\d*)?");
+    for (int preset = 0; preset < 4; ++preset) {
+        choosePreset(*set, preset);
+        if (set->options[G::optPrecision] != G::rounded)
+            continue;
+        for (int seed = 1; seed <= 200; ++seed) {
+            auto q = make(seed);
+            ASSERT_TRUE(q);
+            for (int i = 0; i < q->numChoices; ++i) {
+                if (text(q->choiceList(i)) == "No solution.")
+                    continue;
+                const std::string shown = q->choiceList(i).mathText(0).constData();
+                for (auto it = std::sregex_iterator(shown.begin(), shown.end(), number);
+                     it != std::sregex_iterator(); ++it)
+                    EXPECT_EQ((*it)[1].length(), 5)
+                        << "preset " << preset << " seed " << seed << ": " << shown;
             }
         }
     }

@@ -138,39 +138,70 @@ TEST_F(LogInverses, PartsAndForms)
 // Parameters whose logarithm is nowhere defined (log(-4x^2)) are drawn
 // again, and a wrong choice with the key's values (2^(x/2) beside 4^(x/4))
 // is refused.
-TEST_F(LogInverses, FunctionsHaveADomainAndWrongChoicesDiffer)
+const double kGrid[] = {-9.5, -3.7, -1.3, -0.4, 0.3, 0.9, 1.6, 2.8, 4.4, 8.1, 12.6};
+
+bool valueAt(const MExpression& e, double x, double& v)
 {
-    const double grid[] = {-9.5, -3.7, -1.3, -0.4, 0.3, 0.9, 1.6, 2.8, 4.4, 8.1, 12.6};
-    auto valueAt = [](const MExpression& e, double x, double& v) {
-        MExpression bound(e);
-        bound.substitute('x', MExpression(MNumber(x, false)), false);
-        return bound.evaluate(&v, 0, 0.0) && std::isfinite(v);
-    };
+    MExpression bound(e);
+    bound.substitute('x', MExpression(MNumber(x, false)), false);
+    return bound.evaluate(&v, 0, 0.0) && std::isfinite(v);
+}
+
+const MExpression& rightSide(const MMathList& list)
+{
+    return list.itemAt(0)->payload<MEquation>()->right();
+}
+
+// No two choices, the key or wrong ones, are one function (2^(x/2) and
+// 4^(x/4), or log base 1/4 of x^4 and log base 1/2 of x²).
+void expectNoTwoChoicesAlike(const MExpQuestion& q, int seed)
+{
+    for (int i = 0; i < q.numChoices; ++i) {
+        const MExpression& first = rightSide(q.choiceList(i));
+        for (int j = i + 1; j < q.numChoices; ++j) {
+            const MExpression& second = rightSide(q.choiceList(j));
+            EXPECT_TRUE(std::any_of(std::begin(kGrid), std::end(kGrid),
+                                    [&](double x) {
+                                        double a = 0, b = 0;
+                                        const bool hasA = valueAt(first, x, a);
+                                        const bool hasB = valueAt(second, x, b);
+                                        return hasA != hasB ||
+                                               (hasA && std::fabs(a - b) > 1e-9 * (1 + std::fabs(a)));
+                                    }))
+                << "seed " << seed << ": " << q.choiceList(i).plainText().constData() << " / "
+                << q.choiceList(j).plainText().constData();
+        }
+    }
+}
+
+TEST_F(LogInverses, FunctionsHaveADomainAndNoTwoChoicesAreOneFunction)
+{
     for (int kind = 0; kind < 2; ++kind) {
         use({1, 4, 3, kind});
         for (int seed = 0; seed < 40; ++seed) {
             auto q = make(seed);
             ASSERT_TRUE(q);
-            const MExpression& logarithm =
-                (kind == 0 ? *q->body.itemAt(0)->payload<MEquation>()
-                           : *q->choiceList(q->correctChoice()).itemAt(0)->payload<MEquation>())
-                    .right();
+            const MExpression& logarithm = rightSide(kind == 0 ? q->body : q->choiceList(q->correctChoice()));
             double v = 0;
-            EXPECT_TRUE(std::any_of(std::begin(grid), std::end(grid), [&](double x) {
+            EXPECT_TRUE(std::any_of(std::begin(kGrid), std::end(kGrid), [&](double x) {
                 return valueAt(logarithm, x, v);
             })) << q->body.plainText().constData();
-            const MExpression& key =
-                q->choiceList(q->correctChoice()).itemAt(0)->payload<MEquation>()->right();
-            for (int i = 0; i < q->numChoices; ++i) {
-                if (i == q->correctChoice())
-                    continue;
-                const MExpression& wrong = q->choiceList(i).itemAt(0)->payload<MEquation>()->right();
-                EXPECT_TRUE(std::any_of(std::begin(grid), std::end(grid), [&](double x) {
-                    double a = 0, b = 0;
-                    const bool hasA = valueAt(key, x, a);
-                    const bool hasB = valueAt(wrong, x, b);
-                    return hasA != hasB || (hasA && std::fabs(a - b) > 1e-9 * (1 + std::fabs(a)));
-                })) << q->choiceList(i).plainText().constData();
+            expectNoTwoChoicesAlike(*q, seed);
+        }
+    }
+}
+
+TEST(LogInversesPresets, NoTwoChoicesAreOneFunction)
+{
+    for (const char* className : {"MLogInversesGenerator", "MInversesExponentialFunctionsGenerator"}) {
+        std::unique_ptr<MGenerator> set = createTopic(className);
+        ASSERT_TRUE(set);
+        for (int preset = 0; preset < 4; ++preset) {
+            choosePreset(*set, preset);
+            for (int seed = 50000 + 1000 * preset; seed < 50300 + 1000 * preset; ++seed) {
+                std::unique_ptr<MExpQuestion> q = questionFromSeed(*set, static_cast<unsigned int>(seed));
+                ASSERT_TRUE(q) << className << " seed " << seed;
+                expectNoTwoChoicesAlike(*q, seed);
             }
         }
     }

@@ -2,7 +2,9 @@
 // and presets, the dialog rules, the composed title and directions, the
 // count choices, the working space and the repair of stored options.
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include <QCheckBox>
 #include <QDir>
@@ -14,6 +16,7 @@
 #include "Common/Expression/MExpression.h"
 #include "Common/Geometry/MShape.h"
 #include "Common/ObjectModel/MRandom.h"
+#include "Topics/AnswerOracleSolve.h"
 #include "Topics/Polynomials/MGraphPolyFunctions.h"
 #include "Topics/Polynomials/MPolynomialForGraph.h"
 #include "Topics/TopicTestSupport.h"
@@ -250,6 +253,24 @@ TEST_F(GraphPoly, DrawsTheRedAnswerOnTheBlankGraph)
     for (int seed = 1; seed <= 3; ++seed)
         set->questionList.addTail(make(seed).release());
     EXPECT_TRUE(saveQuestionPage(*set, QDir::temp().filePath(QStringLiteral("graph-poly-answers.png"))));
+}
+
+// "Approximate ... to the nearest tenth": a zero, or a coordinate of a
+// turning point, is written with its tenth (-2.0 for a zero at -1.98, never
+// -2; (1.4, 4.0)); only a value that is exact keeps a shorter form.
+TEST_F(GraphPoly, ApproximateZerosAndTurningPointsKeepTheirTenth)
+{
+    for (int task : {8, 9}) {
+        std::vector<qint32> rest = {1, 1, 1, 1, 0, 0, 0, 0, 0, 0};
+        rest[static_cast<size_t>(task)] = 1;
+        use(0, rest);
+        for (int seed = 1; seed <= 300; ++seed) {
+            auto q = make(seed);
+            ASSERT_TRUE(q);
+            EXPECT_NE(oracle::checkTenthsOfPolynomialFacts(*q, q->correctChoice()), oracle::Verdict::fails)
+                << "seed " << seed << ": " << q->choiceList(q->correctChoice()).plainText().constData();
+        }
+    }
 }
 
 } // namespace

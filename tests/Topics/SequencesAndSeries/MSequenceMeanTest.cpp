@@ -215,4 +215,22 @@ TEST_F(SequenceMean, NoWrongChoiceFillsTheBlanksOrRepeatsAnother)
     }
 }
 
+// With integers only the key's terms are whole, and so are every wrong
+// choice's: a fraction beside them is no near miss but a give-away.
+TEST_F(SequenceMean, IntegersOnlyKeepsEveryChoiceWhole)
+{
+    for (qint32 mean : {0, 1}) {
+        use({1, mean, 1, 1, 1, 1, 1, 1});
+        for (int seed = 1; seed <= 400; ++seed) {
+            auto q = make(seed);
+            ASSERT_TRUE(q) << seed;
+            for (int i = 0; i < q->numChoices; ++i) {
+                for (double term : valuesOf(q->choiceList(i)))
+                    EXPECT_EQ(term, std::round(term)) << "mean " << mean << " seed " << seed << ": "
+                                                      << q->choiceList(i).plainText().constData();
+            }
+        }
+    }
+}
+
 } // namespace

@@ -1,0 +1,165 @@
+// The answer oracle's readings of small fixtures, each one a question the
+// oracle once misjudged: a root only at the edge of a logarithm's domain, a
+// general solution with a family only the window's ends met, a whole-dollar
+// price read as rounded, a rounded value short of its places; and the
+// comparison of choices by value.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Common/Document/MExpQuestion.h"
+#include "Common/Expression/MExpression.h"
+#include "Common/Expression/MNumber.h"
+#include "Common/Printable/MEquation.h"
+#include "Common/Printable/MMathList.h"
+#include "Common/Printable/MMathObject.h"
+#include "Common/Printable/MOrderedPair.h"
+#include "Common/Printable/MSolutionSet.h"
+#include "Topics/AnswerOracleLogRules.h"
+#include "Topics/AnswerOracleSeries.h"
+#include "Topics/AnswerOracleSolve.h"
+
+namespace {
+
+using oracle::Verdict;
+
+MMathList setOf(const std::vector<const char*>& members)
+{
+    MSolutionSet set;
+    for (const char* member : members)
+        set.addSolution(MExpression(member));
+    return MMathList(MMathObject(set));
+}
+
+// A set that shows how often each root counts.
+MMathList countedSetOf(const std::vector<std::pair<const char*, int>>& members)
+{
+    MSolutionSet set;
+    set.setCountMultiplicities();
+    for (const auto& [member, count] : members)
+        set.addSolution(MExpression(member), count);
+    return MMathList(MMathObject(set));
+}
+
+// A question whose first choice is the key.
+void fill(MExpQuestion& q, const char* prompt, const MMathList& body, const std::vector<MMathList>& choices)
+{
+    q.setPrompt(prompt);
+    q.setQuestion(body);
+    for (size_t i = 0; i < choices.size(); ++i)
+        q.setChoiceList(static_cast<int>(i), choices[i], i == 0);
+    q.numChoices = static_cast<int>(choices.size());
+}
+
+// log(x² - 100) = log(2x² + 20x) leads to (x + 10)² = 0, but at -10 both
+// arguments are 0: there is no solution, though the sides tend together there.
+TEST(AnswerOracleReadings, ARootAtTheEdgeOfALogarithmsDomainIsNone)
+{
+    MExpQuestion q;
+    const MEquation equation(MExpression("log(10, x^2 - 100)"), MExpression("log(10, 2x^2 + 20x)"));
+    fill(q, "Solve each equation.", MMathList(MMathObject(equation)),
+         {setOf({}), setOf({"-10"}), setOf({"10"})});
+    EXPECT_EQ(oracle::checkLogarithmicEquationSolutions(q, 0), Verdict::answers);
+    EXPECT_EQ(oracle::checkLogarithmicEquationSolutions(q, 1), Verdict::fails);
+    EXPECT_EQ(oracle::checkLogarithmicEquationSolutions(q, 2), Verdict::fails);
+}
+
+// csc(4θ + π/3) = -2√3/3 has the roots π/4 + πn/2 and π/3 + πn/2; a choice
+// adding -4π + 8πn (roots ±4π, 12π ... that are none) is wrong, though its
+// values lie on the ends of a window of two turns about 0.
+TEST(AnswerOracleReadings, AGeneralSolutionWithAnExtraFamilyIsWrong)
+{
+    MExpQuestion q;
+    const MEquation equation(MExpression("csc(4theta + pi/3)"), MExpression("-2sqrt(3)/3"));
+    fill(q, "Solve each equation. Give the general solution in radians (use pi for the number).",
+         MMathList(MMathObject(equation)),
+         {setOf({"pi/3 + pi*n/2", "pi/4 + pi*n/2"}),
+          setOf({"-4pi + 8pi*n", "pi/3 + pi*n/2", "pi/4 + pi*n/2"}), setOf({"pi/3 + pi*n/2"})});
+    EXPECT_EQ(oracle::checkTrigEquation(q, 0), Verdict::answers);
+    EXPECT_EQ(oracle::checkTrigEquation(q, 1), Verdict::fails);
+    EXPECT_EQ(oracle::checkTrigEquation(q, 2), Verdict::fails);
+}
+
+// 20^(x + 5) + 6 = 35 has x = -3.875967...: to the nearest ten-thousandth
+// that is -3.8760, written with its four places; -3.876 reads as a
+// thousandth. An exact value keeps its own places.
+TEST(AnswerOracleReadings, ATenThousandthKeepsItsFourPlaces)
+{
+    MExpQuestion q;
+    const MEquation equation(MExpression("20^(x + 5) + 6"), MExpression("35"));
+    const auto number = [](double v, int places) {
+        return MMathList(MMathObject(MExpression(MNumber::withPlaces(v, places))));
+    };
+    fill(q, "Solve.  Round to the ten-thousandths place: ", MMathList(MMathObject(equation)),
+         {number(-3.876, 4), MMathList(MMathObject(MExpression("-3.876"))), number(-3.8759, 4)});
+    EXPECT_EQ(oracle::checkExponentialEquationSolution(q, 0), Verdict::answers);
+    EXPECT_EQ(oracle::checkExponentialEquationSolution(q, 1), Verdict::fails);
+    EXPECT_EQ(oracle::checkExponentialEquationSolution(q, 2), Verdict::fails);
+    MExpQuestion exact;
+    const MEquation whole(MExpression("8^(-2k) + 2"), MExpression("66"));
+    fill(exact, "Solve.  Round to the ten-thousandths place: ", MMathList(MMathObject(whole)),
+         {MMathList(MMathObject(MExpression("-1"))), number(-1.0001, 4)});
+    EXPECT_EQ(oracle::checkExponentialEquationSolution(exact, 0), Verdict::answers);
+    EXPECT_EQ(oracle::checkExponentialEquationSolution(exact, 1), Verdict::fails);
+}
+
+// 1.2 oz at p and 3.6 oz at $2.70 make a mixture at $2.40: p = $1.50. The
+// choice "$2/oz." is two dollars exactly, not a price rounded to dollars.
+TEST(AnswerOracleReadings, AWholeDollarPriceIsExact)
+{
+    MExpQuestion q;
+    fill(q, "",
+         MMathList(MMathObject("1.2 oz. of soybean oil were mixed with 3.6 oz. of canola oil which costs "
+                               "$2.70/oz. to make vegetable oil which costs $2.40/oz.  What is the price "
+                               "per oz. of soybean oil?")),
+         {MMathList(MMathObject("$1.50/oz.")), MMathList(MMathObject("$2/oz.")),
+          MMathList(MMathObject("$1.75/oz."))});
+    EXPECT_EQ(oracle::checkMixture(q, 0), Verdict::answers);
+    EXPECT_EQ(oracle::checkMixture(q, 1), Verdict::fails);
+    EXPECT_EQ(oracle::checkMixture(q, 2), Verdict::fails);
+}
+
+// Choices compared by what they are worth: members of a set in any order,
+// expressions in letters by their values, numbers whatever their places,
+// a root counted twice apart from one counted once; x^(1/2) and (x²)^(1/4)
+// part where x is negative.
+TEST(AnswerOracleReadings, ChoicesAreComparedByValue)
+{
+    struct Case
+    {
+        MMathList first, second;
+        bool alike;
+    };
+    const Case cases[] = {
+        {setOf({"-9", "-10"}), setOf({"-10", "-9"}), true},
+        {setOf({"-9", "-10"}), setOf({"-9"}), false},
+        {MMathList(MMathObject(MExpression("2(x + 1)"))), MMathList(MMathObject(MExpression("2 + 2x"))),
+         true},
+        {MMathList(MMathObject(MExpression("x^(1/2)"))), MMathList(MMathObject(MExpression("(x^2)^(1/4)"))),
+         false},
+        {MMathList(MMathObject(MExpression("2.010"))), MMathList(MMathObject(MExpression("2.01"))), true},
+        {MMathList(MMathObject(MOrderedPair(MExpression("1/2"), MExpression("3")))),
+         MMathList(MMathObject(MOrderedPair(MExpression("0.5"), MExpression("3")))), true},
+        {MMathList(MMathObject("No solution")), MMathList(MMathObject("No solution")), true},
+        {MMathList(MMathObject(MExpression("4^(x/4)"))), MMathList(MMathObject(MExpression("2^(x/2)"))),
+         true},
+        {MMathList(MMathObject(MExpression("x^64 + 14x^32 + 49"))),
+         MMathList(MMathObject(MExpression("x^64 + 49"))), false},
+        // Undefined at every point compared: read as written.
+        {MMathList(MMathObject(MExpression("ln(-3x^4 - 2)"))),
+         MMathList(MMathObject(MExpression("ln(-4x^4 - 4)"))), false},
+        {countedSetOf({{"0", 2}, {"5", 1}}), countedSetOf({{"0", 1}, {"5", 1}}), false},
+        {countedSetOf({{"0", 2}, {"5", 1}}), countedSetOf({{"5", 1}, {"0", 2}}), true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(
+            oracle::choicesAlikeByValue(oracle::choiceValueKey(c.first), oracle::choiceValueKey(c.second)),
+            c.alike)
+            << c.first.plainText().constData() << " / " << c.second.plainText().constData();
+    }
+}
+
+} // namespace
