@@ -1,23 +1,16 @@
 #pragma once
 
 // Small geometric helpers of the figures and graphs: angles in degrees and
-// their normal forms, the radius of an angle's arc mark, cubic Bezier curves,
-// a closeness test for two figure elements and the balancing of a graph's
-// ranges. Lengths are in drawing units (1440 per inch). Nothing keeps state.
+// their normal forms (MAngles.h), the radius of an angle's arc mark, cubic
+// Bezier curves, a closeness test for two figure elements and the balancing of
+// a graph's ranges. Lengths are in drawing units (1440 per inch). Nothing keeps
+// state.
+
+#include "Common/ObjectModel/MAngles.h"
 
 class MGeometryElement;
 class MPoint;
 
-double degreesToRadians(double x);
-double radiansToDegrees(double x);
-// The angle reduced to [0, 360).
-double normalizeAngle(double x);
-// The angle reduced to (-180, 180].
-double signedAngle(double x);
-// Both ends become signed angles; end is then moved up a turn if it is below start.
-void orderAngleRange(double& start, double& end);
-// The unsigned angle, 0 to 180, between two directions.
-double angleBetweenDirections(double a, double b);
 // Radius of the arc that marks an angle, within 170 to 600.
 double arcMarkRadius(double angle);
 double halfDiagonal(int width, int height);

@@ -1,12 +1,12 @@
 // The equations of a straight line: standard, slope-intercept and point-slope
-// form, a randomly arranged equivalent equation, and the line on a plane.
+// form and a randomly arranged equivalent equation (the line on a plane is in
+// Graphs/MLinearEquationGraph.cpp).
 
 #include "Common/Printable/MLinearEquation.h"
 
 #include <vector>
 
 #include "Common/Expression/MNumber.h"
-#include "Common/Graphs/MGeometryGraph.h"
 #include "Common/Expression/MVariableList.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Printable/MEquation.h"
@@ -146,19 +146,4 @@ MEquation MLinearEquation::randomEquivalentEquation() const
     }
     return MEquation(simplified(sumOf(left), MExpression::opDivideOut),
                      simplified(sumOf(right), MExpression::opDivideOut));
-}
-
-// The line is plotted in a colour of its own and recoloured afterwards, so the
-// record may ask for any colour, the plotting colour included.
-std::unique_ptr<MGeometryGraph> MLinearEquation::toGraph(const MLineGraphRecord& record) const
-{
-    if (!isValid())
-        return nullptr;
-    auto graph = std::make_unique<MGeometryGraph>(record.xMin, record.xMax, record.yMin, record.yMax,
-                                                  record.height, record.width, record.axisNames, record.grid,
-                                                  record.equalScale, record.tickLabels, record.name, 1, 1, 0);
-    MLinearEquation line(*this);
-    if (MShape* curve = graph->graphLinearEquation(&line, 0x00AA0000, 0.01, nullptr))
-        curve->setColorRecursive(record.colour);
-    return graph;
 }

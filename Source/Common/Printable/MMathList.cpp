@@ -8,7 +8,6 @@
 #include <QIODevice>
 
 #include "Common/Expression/MExpression.h"
-#include "Common/Geometry/MShape.h"
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MException.h"
 #include "Common/Printable/MVerticalList.h"
@@ -24,7 +23,7 @@ MVerticalList* verticalListOf(const MMathObject& item)
 bool drawsFigure(const MMathObject& item)
 {
     const MShape* shape = item.payload<MShape>();
-    return shape && shape->containsFigure();
+    return shape && MMathPayloadTraits<MShape>::containsFigure(*shape);
 }
 
 } // namespace

@@ -347,6 +347,8 @@ template <> struct MMathPayloadTraits<MShape>
     static bool containsNodeKind(const MShape& value, int nodeKind);
     static bool hasInvalidExpression(const MShape& value);
     static int hash(const MShape& value);
+    // Whether the figure draws anything (MShape::containsFigure).
+    static bool containsFigure(const MShape& value);
     static void setFontSize(MShape&, int) {}
     static void setColor(MShape&, int) {}
     static void setFontWeight(MShape&, int) {}

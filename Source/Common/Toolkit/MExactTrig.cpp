@@ -8,7 +8,7 @@
 #include "Common/Expression/MExpression.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/Expression/MVariableSymbols.h"
-#include "Common/ObjectModel/MAngleGeometry.h"
+#include "Common/ObjectModel/MAngles.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 
 namespace {

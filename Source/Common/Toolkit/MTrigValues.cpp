@@ -6,7 +6,7 @@
 #include "Common/Expression/MExpression.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/Expression/MVariableSymbols.h"
-#include "Common/ObjectModel/MAngleGeometry.h"
+#include "Common/ObjectModel/MAngles.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Toolkit/MExactTrig.h"

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 
 #include "Common/Context/MAppContext.h"
+#include "Common/Document/MDocument.h"
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MGeneratorSettings.h"
 #include "Common/ObjectModel/CArchive.h"

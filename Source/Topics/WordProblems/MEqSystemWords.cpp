@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Common/Context/MAppContext.h"
+#include "Common/Document/MDocument.h"
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MGeneratorSettings.h"
 #include "Common/ObjectModel/MNumberTheory.h"

@@ -1,6 +1,7 @@
 #include "Topics/WordProblems/MWork.h"
 
 #include "Common/Context/MAppContext.h"
+#include "Common/Document/MDocument.h"
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MGeneratorSettings.h"
 #include "Common/ObjectModel/MNumberTheory.h"

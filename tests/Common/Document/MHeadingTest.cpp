@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/Context/MAppContext.h"
+#include "Common/Document/MDocument.h"
 #include "Common/Document/MHeadingOptions.h"
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
