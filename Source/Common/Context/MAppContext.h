@@ -14,7 +14,7 @@
 
 #include "Common/Context/MPreferences.h"
 #include "Common/Context/ProgramInfo.h"
-#include "Common/Document/MThreadFontCache.h"
+#include "Common/Context/MThreadFontCache.h"
 #include "Common/ObjectModel/MLogFile.h"
 
 class MDocument;

@@ -1,7 +1,7 @@
 // The figure kind of math object, whose payload is a class hierarchy: a math
 // item that holds a figure in its own class (a coordinate plane, a triangle...).
 
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MMathObject.h"
 
 #include <QCoreApplication>
 
@@ -10,7 +10,7 @@
 #include "Common/Geometry/MShape.h"
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MException.h"
-#include "Common/Printable/MMathList.h"
+#include "Common/Expression/MMathList.h"
 
 namespace {
 

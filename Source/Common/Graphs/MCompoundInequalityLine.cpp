@@ -1,7 +1,7 @@
 // The number line of a compound inequality's solution, and the random
 // compounds of the inequality topics.
 
-#include "Common/Printable/MCompoundInequality.h"
+#include "Common/Expression/MCompoundInequality.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,8 +9,8 @@
 #include "Common/Graphs/MInterval.h"
 #include "Common/Graphs/MLineGraph.h"
 #include "Common/ObjectModel/MRandom.h"
-#include "Common/Printable/MEquation.h"
-#include "Common/Printable/MSolutionSet.h"
+#include "Common/Expression/MEquation.h"
+#include "Common/Expression/MSolutionSet.h"
 #include "Common/Toolkit/MRandomNumbers.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // A linear equation's line on a coordinate plane of its own.
 
-#include "Common/Printable/MLinearEquation.h"
+#include "Common/Expression/MLinearEquation.h"
 
 #include "Common/Geometry/MShape.h"
 #include "Common/Graphs/MGeometryGraph.h"

@@ -19,7 +19,7 @@
 #include "Common/Geometry/MShape.h"
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Common/ObjectModel/MRandom.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MMathObject.h"
 #include "Topics/AnswerOracleSolve.h"
 #include "Topics/ClassicTopicFixture.h"
 #include "Topics/RationalExpressions/MGraphRational.h"
