@@ -57,7 +57,8 @@ public:
     // random numbers of the number kind from lo to hi (0 allowed), the smaller
     // s and the larger l; with chance(50) x > s (or >=) and x < l (or <=), else
     // x < s (or <=) or x > l (or >=); each sign strict or inclusive with
-    // chance(50). Defined with the toolkit's random numbers of a kind.
+    // chance(50). Defined with the toolkit's random numbers of a kind, beside
+    // toLineGraph (Graphs/MCompoundInequalityLine.cpp).
     void makeRandom(const MExpression& variable, int lo, int hi, int numberKind);
 
     // The compound solved in its one variable, in its simplest form: an
@@ -81,6 +82,7 @@ public:
     // the range min - randomInt(1, 3) to max + randomInt(1, 3) with the common
     // part of the rays. 1 when done; 0 when the compound cannot be solved or
     // solves to an unexpected kind (the intervals are then already deleted).
+    // Defined with the number lines (Graphs/MCompoundInequalityLine.cpp).
     int toLineGraph(MLineGraph& line, MMathObject& solved) const;
 
     // The same connective and pairwise equal parts.

@@ -95,7 +95,8 @@ public:
     // sides at random, for questions that show a line in no particular form.
     MEquation randomEquivalentEquation() const;
     // A new plane built from the record with the line drawn on it in the
-    // record's colour; null for the invalid line.
+    // record's colour; null for the invalid line. Defined with the planes
+    // (Graphs/MLinearEquationGraph.cpp).
     std::unique_ptr<MGeometryGraph> toGraph(const MLineGraphRecord& record) const;
 
     // Random lines (MLinearEquationRandom.cpp).

@@ -123,6 +123,7 @@ public:
 
     // Replaces the items by the text read in the bracket markup and wraps them
     // to maxWidth drawing units. A null painter measures without a device.
+    // Defined with the figure notations it reads (Toolkit/MMathListMarkup.cpp).
     void setText(const CString& text, int maxWidth, QPainter* painter);
     // Breaks the list into lines no wider than maxWidth, filling each greedily
     // by measured width: text breaks after blanks and at line feeds, other items

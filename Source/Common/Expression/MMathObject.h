@@ -10,7 +10,7 @@
 //   1. beside the class, specialise MMathPayloadTraits (derive it from
 //      MMathPayloadDefaults and give `kind` and whatever differs from the
 //      defaults, e.g. description or plainText);
-//   2. add one case to createMathPayload in MMathObjectKinds.cpp, so that
+//   2. add one case to createMathPayload in Registry/MMathObjectKinds.cpp, so that
 //      archives can create the payload by its kind code.
 // The item is then built with MMathObject(const T&) (a copy) or
 // MMathObject(std::unique_ptr<T>) (taking ownership), and payload<T>() gives the
@@ -178,7 +178,8 @@ private:
 };
 
 // A new, empty payload of a kind, ready to read its record; null for the kinds
-// held directly and for kinds no payload class serves yet.
+// held directly and for kinds no payload class serves yet. It names classes of
+// every folder, so it sits with the class registry (Registry/MMathObjectKinds.cpp).
 std::unique_ptr<MMathPayload> createMathPayload(int kind);
 
 class MMathObject : public CObject, public MPrintable
@@ -224,7 +225,8 @@ public:
             adopt(std::make_unique<MMathPayloadOf<T>>(std::move(value)));
     }
     // A figure item (kind 1208): a deep copy of the figure in its own class, or
-    // the figure itself taken over (null gives the empty object).
+    // the figure itself taken over (null gives the empty object). The figure
+    // item is defined with the figures (Geometry/MMathFigureItem.cpp).
     explicit MMathObject(const MShape& shape);
     explicit MMathObject(MShape* shape);
     explicit MMathObject(std::unique_ptr<MShape> shape);
