@@ -39,7 +39,7 @@ public:
     ProgramInfo programInfo;
 
 private:
-    // The worksheet's class belongs to the document library above this one,
+    // The worksheet's class belongs to the Document folder above this one,
     // which makes and frees it (newDocument and deleteDocument are defined in
     // Document/MDocument.cpp).
     static MDocument* newDocument();
