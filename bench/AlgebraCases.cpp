@@ -1,9 +1,9 @@
 #include "AlgebraCases.h"
 
 #include "Common/Expression/MNumber.h"
-#include "Common/Printable/MEquation.h"
-#include "Common/Printable/MMatrix.h"
-#include "Common/Printable/MSolutionSet.h"
+#include "Common/Expression/MEquation.h"
+#include "Common/Expression/MMatrix.h"
+#include "Common/Expression/MSolutionSet.h"
 
 namespace {
 

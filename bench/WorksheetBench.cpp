@@ -54,7 +54,7 @@
 #include "Common/Document/MUndoRedoWindow.h"
 #include "Common/ObjectModel/CObject.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
-#include "Common/Printable/MMathList.h"
+#include "Common/Expression/MMathList.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Topics/MTopicRegistration.h"
 

@@ -11,7 +11,7 @@
 #include "Common/Document/MGenerator.h"
 #include "Common/Expression/MExpression.h"
 #include "Common/ObjectModel/CObject.h"
-#include "Common/Printable/MMathList.h"
+#include "Common/Expression/MMathList.h"
 
 namespace {
 

@@ -3,6 +3,13 @@
 #   Common -> Topics -> Online -> App
 # and the tests of a layer follow the same rule as its sources.
 #
+# Inside Common the folders form a chain of their own (Source/Common/README.md):
+#   ObjectModel -> Context -> Printable -> Expression -> Geometry -> Toolkit ->
+#   Graphs -> Document -> Registry
+# A source file of Common includes only its own folder and those before it; a
+# break is named with its file and line. Common's tests are not held to it:
+# each test program links the whole library and checks its classes together.
+#
 # Used two ways: included by the build, whose plethic_check_layers(<Source dir>)
 # stops configuring on a break, and run as a test,
 #   cmake -DREPOSITORY=<top folder> -P LayerCheck.cmake
@@ -28,6 +35,56 @@ function(plethic_find_upward_includes folder forbidden out)
     set(${out} "${found}" PARENT_SCOPE)
 endfunction()
 
+set(PLETHIC_COMMON_LAYERS
+    ObjectModel Context Printable Expression Geometry Toolkit Graphs Document Registry)
+
+# The line number of the first line of <file> that reads <line>.
+function(plethic_line_number file line out)
+    file(READ "${file}" content)
+    string(FIND "${content}" "${line}" at)
+    set(number 0)
+    if(at GREATER_EQUAL 0)
+        string(SUBSTRING "${content}" 0 ${at} before)
+        string(REGEX MATCHALL "\n" breaks "${before}")
+        list(LENGTH breaks number)
+    endif()
+    math(EXPR number "${number} + 1")
+    set(${out} ${number} PARENT_SCOPE)
+endfunction()
+
+# Lists every include under <common> (Source/Common) of a folder later in
+# Common's chain, and every folder missing from the chain, into <out>.
+function(plethic_common_breaks common out)
+    set(found "")
+    file(GLOB folders LIST_DIRECTORIES true RELATIVE "${common}" "${common}/*")
+    foreach(folder IN LISTS folders)
+        list(FIND PLETHIC_COMMON_LAYERS "${folder}" known)
+        if(IS_DIRECTORY "${common}/${folder}" AND known EQUAL -1)
+            list(APPEND found "Common/${folder}: a folder missing from Common's layer order")
+        endif()
+    endforeach()
+    set(above ${PLETHIC_COMMON_LAYERS})
+    foreach(layer IN LISTS PLETHIC_COMMON_LAYERS)
+        list(REMOVE_AT above 0)
+        if(NOT above OR NOT IS_DIRECTORY "${common}/${layer}")
+            continue()
+        endif()
+        list(JOIN above "|" higher)
+        file(GLOB_RECURSE files LIST_DIRECTORIES false
+            "${common}/${layer}/*.h" "${common}/${layer}/*.cpp" "${common}/${layer}/*.inc")
+        foreach(file IN LISTS files)
+            file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"Common/(${higher})/")
+            foreach(line IN LISTS lines)
+                plethic_line_number("${file}" "${line}" number)
+                file(RELATIVE_PATH name "${common}/.." "${file}")
+                string(STRIP "${line}" line)
+                list(APPEND found "${name}:${number}: ${line}")
+            endforeach()
+        endforeach()
+    endforeach()
+    set(${out} "${found}" PARENT_SCOPE)
+endfunction()
+
 # Checks the Source tree (and the tests beside it when <tests> is given).
 function(plethic_layer_breaks source tests out)
     set(breaks "")
@@ -40,6 +97,10 @@ function(plethic_layer_breaks source tests out)
         plethic_find_upward_includes("${root}/Online" "App" online)
         list(APPEND breaks ${common} ${topics} ${online})
     endforeach()
+    if(IS_DIRECTORY "${source}/Common")
+        plethic_common_breaks("${source}/Common" inside)
+        list(APPEND breaks ${inside})
+    endif()
     set(${out} "${breaks}" PARENT_SCOPE)
 endfunction()
 

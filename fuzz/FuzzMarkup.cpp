@@ -3,7 +3,7 @@
 
 #include "FuzzSetUp.h"
 
-#include "Common/Printable/MMathList.h"
+#include "Common/Expression/MMathList.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

@@ -19,7 +19,7 @@
 #include <QList>
 #include <QString>
 
-#include "Common/Document/MVersion.h"
+#include "Common/Context/MVersion.h"
 
 struct MNotification
 {

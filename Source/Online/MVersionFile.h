@@ -15,7 +15,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "Common/Document/MVersion.h"
+#include "Common/Context/MVersion.h"
 
 struct MVersionFile
 {

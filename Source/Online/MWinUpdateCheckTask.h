@@ -12,7 +12,7 @@
 #include <QObject>
 #include <QPointer>
 
-#include "Common/Document/MVersion.h"
+#include "Common/Context/MVersion.h"
 #include "Online/MVersionFile.h"
 
 class MOnlineRequest;

@@ -2,7 +2,7 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MGenerator.h"
-#include "Common/Printable/MMathList.h"
+#include "Common/Expression/MMathList.h"
 
 bool drawWrongChoices(MExpQuestion& question, const std::function<bool()>& stop,
                       const std::function<MMathList()>& draw, const MWrongChoiceRule& rule)

@@ -14,10 +14,10 @@
 #include "Common/Geometry/MLineSegment.h"
 #include "Common/Geometry/MSpiral.h"
 #include "Common/Geometry/MShape.h"
-#include "Common/Printable/MEquation.h"
-#include "Common/Printable/MMathList.h"
-#include "Common/Printable/MMathObject.h"
-#include "Common/Printable/MOrderedPair.h"
+#include "Common/Expression/MEquation.h"
+#include "Common/Expression/MMathList.h"
+#include "Common/Expression/MMathObject.h"
+#include "Common/Expression/MOrderedPair.h"
 #include "Topics/AnswerOracleSolve.h"
 
 namespace oracle {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "Common/Document/MExpQuestion.h"
-#include "Common/Printable/MMathList.h"
+#include "Common/Expression/MMathList.h"
 #include "Topics/AnswerOracleQuadraticsAndComplex.h"
 
 namespace oracle {

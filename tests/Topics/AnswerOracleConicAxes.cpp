@@ -13,11 +13,11 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
-#include "Common/Printable/MApproximation.h"
-#include "Common/Printable/MEquation.h"
-#include "Common/Printable/MMathList.h"
-#include "Common/Printable/MMathObject.h"
-#include "Common/Printable/MVerticalList.h"
+#include "Common/Expression/MApproximation.h"
+#include "Common/Expression/MEquation.h"
+#include "Common/Expression/MMathList.h"
+#include "Common/Expression/MMathObject.h"
+#include "Common/Expression/MVerticalList.h"
 #include "Topics/AnswerOracleConicProperties.h"
 #include "Topics/AnswerOracleSolve.h"
 

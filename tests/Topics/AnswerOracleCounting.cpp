@@ -12,9 +12,9 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
-#include "Common/Printable/MMathList.h"
-#include "Common/Printable/MMathObject.h"
-#include "Common/Printable/MVerticalList.h"
+#include "Common/Expression/MMathList.h"
+#include "Common/Expression/MMathObject.h"
+#include "Common/Expression/MVerticalList.h"
 #include "Topics/AnswerOracleSolve.h"
 
 namespace oracle {

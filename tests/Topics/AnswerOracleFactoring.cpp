@@ -17,8 +17,8 @@
 #include "Common/Expression/MExpression.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/ObjectModel/CString.h"
-#include "Common/Printable/MMathList.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MMathList.h"
+#include "Common/Expression/MMathObject.h"
 
 namespace oracle {
 

@@ -18,10 +18,10 @@
 #include "Common/Geometry/MPointElement.h"
 #include "Common/Geometry/MSimplePolygon.h"
 #include "Common/Graphs/M3DGraph.h"
-#include "Common/Printable/MEquation.h"
-#include "Common/Printable/MMathList.h"
-#include "Common/Printable/MMathObject.h"
-#include "Common/Printable/MOrderedNTuple.h"
+#include "Common/Expression/MEquation.h"
+#include "Common/Expression/MMathList.h"
+#include "Common/Expression/MMathObject.h"
+#include "Common/Expression/MOrderedNTuple.h"
 
 namespace oracle {
 

@@ -18,10 +18,10 @@
 #include "Common/Geometry/MLabel.h"
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Common/Printable/MPoint.h"
-#include "Common/Printable/MEquation.h"
-#include "Common/Printable/MEvaluation.h"
-#include "Common/Printable/MMathList.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MEquation.h"
+#include "Common/Expression/MEvaluation.h"
+#include "Common/Expression/MMathList.h"
+#include "Common/Expression/MMathObject.h"
 
 namespace oracle {
 

@@ -14,10 +14,10 @@
 #include "Common/Geometry/MShape.h"
 #include "Common/Geometry/MSimplePolyLine.h"
 #include "Common/Graphs/MGeometryGraph.h"
-#include "Common/Printable/MEquation.h"
-#include "Common/Printable/MMathList.h"
-#include "Common/Printable/MMathObject.h"
-#include "Common/Printable/MSolutionSet.h"
+#include "Common/Expression/MEquation.h"
+#include "Common/Expression/MMathList.h"
+#include "Common/Expression/MMathObject.h"
+#include "Common/Expression/MSolutionSet.h"
 #include "Topics/AnswerOracleSolve.h"
 
 namespace oracle {

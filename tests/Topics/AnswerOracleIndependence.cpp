@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "Common/Document/MExpQuestion.h"
-#include "Common/Printable/MMathList.h"
+#include "Common/Expression/MMathList.h"
 #include "Topics/AnswerOracleStories.h"
 
 namespace oracle {

@@ -12,13 +12,13 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
-#include "Common/Printable/MEquation.h"
-#include "Common/Printable/MMathList.h"
-#include "Common/Printable/MMathObject.h"
-#include "Common/Printable/MMatrix.h"
-#include "Common/Printable/MOrderedNTuple.h"
-#include "Common/Printable/MOrderedPair.h"
-#include "Common/Printable/MVerticalList.h"
+#include "Common/Expression/MEquation.h"
+#include "Common/Expression/MMathList.h"
+#include "Common/Expression/MMathObject.h"
+#include "Common/Expression/MMatrix.h"
+#include "Common/Expression/MOrderedNTuple.h"
+#include "Common/Expression/MOrderedPair.h"
+#include "Common/Expression/MVerticalList.h"
 
 namespace oracle {
 

@@ -14,11 +14,11 @@
 #include "Common/Expression/MExpression.h"
 #include "Common/Geometry/MLabel.h"
 #include "Common/Graphs/MGeometryGraph.h"
-#include "Common/Printable/MEquation.h"
-#include "Common/Printable/MFancyText.h"
-#include "Common/Printable/MMathList.h"
-#include "Common/Printable/MMathObject.h"
-#include "Common/Printable/MOrderedPair.h"
+#include "Common/Expression/MEquation.h"
+#include "Common/Expression/MFancyText.h"
+#include "Common/Expression/MMathList.h"
+#include "Common/Expression/MMathObject.h"
+#include "Common/Expression/MOrderedPair.h"
 #include "Topics/AnswerOracleSolve.h"
 
 namespace oracle {

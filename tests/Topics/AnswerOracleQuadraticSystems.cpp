@@ -12,10 +12,10 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
-#include "Common/Printable/MEquation.h"
-#include "Common/Printable/MMathList.h"
-#include "Common/Printable/MMathObject.h"
-#include "Common/Printable/MOrderedPair.h"
+#include "Common/Expression/MEquation.h"
+#include "Common/Expression/MMathList.h"
+#include "Common/Expression/MMathObject.h"
+#include "Common/Expression/MOrderedPair.h"
 #include "Topics/AnswerOracleConicEquations.h"
 
 namespace oracle {

@@ -20,10 +20,10 @@
 #include "Common/Geometry/MLabel.h"
 #include "Common/Geometry/MSimpleCircle.h"
 #include "Common/Graphs/MGeometryGraph.h"
-#include "Common/Printable/MEquation.h"
-#include "Common/Printable/MMathList.h"
-#include "Common/Printable/MMathObject.h"
-#include "Common/Printable/MSolutionSet.h"
+#include "Common/Expression/MEquation.h"
+#include "Common/Expression/MMathList.h"
+#include "Common/Expression/MMathObject.h"
+#include "Common/Expression/MSolutionSet.h"
 #include "Topics/AnswerOracleSolve.h"
 
 namespace oracle {

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "Common/Document/MExpQuestion.h"
-#include "Common/Printable/MMathList.h"
+#include "Common/Expression/MMathList.h"
 #include "Topics/AnswerOracleQuadraticsAndComplex.h"
 
 namespace oracle {

@@ -17,10 +17,10 @@
 #include "Common/Geometry/MSimplePolyLine.h"
 #include "Common/Geometry/MSimplePolygon.h"
 #include "Common/Graphs/MGeometryGraph.h"
-#include "Common/Printable/MEquation.h"
-#include "Common/Printable/MInequality.h"
-#include "Common/Printable/MMathList.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MEquation.h"
+#include "Common/Expression/MInequality.h"
+#include "Common/Expression/MMathList.h"
+#include "Common/Expression/MMathObject.h"
 #include "Topics/AnswerOracleSolve.h"
 
 namespace oracle {

@@ -14,10 +14,10 @@
 #include "Common/Geometry/MPointElement.h"
 #include "Common/Geometry/MShape.h"
 #include "Common/Graphs/MGeometryGraph.h"
-#include "Common/Printable/MMathList.h"
-#include "Common/Printable/MMathObject.h"
-#include "Common/Printable/MSolutionSet.h"
-#include "Common/Printable/MVerticalList.h"
+#include "Common/Expression/MMathList.h"
+#include "Common/Expression/MMathObject.h"
+#include "Common/Expression/MSolutionSet.h"
+#include "Common/Expression/MVerticalList.h"
 #include "Topics/AnswerOracleSolve.h"
 
 namespace oracle {

@@ -15,9 +15,9 @@
 #include "Common/Expression/MExpression.h"
 #include "Common/Geometry/MLabel.h"
 #include "Common/Geometry/MPolygon.h"
-#include "Common/Printable/MEquation.h"
-#include "Common/Printable/MMathList.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MEquation.h"
+#include "Common/Expression/MMathList.h"
+#include "Common/Expression/MMathObject.h"
 #include "Common/Printable/MPoint.h"
 #include "Topics/AnswerOracleSolve.h"
 

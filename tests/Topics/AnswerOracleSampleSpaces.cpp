@@ -14,7 +14,7 @@
 #include <set>
 
 #include "Common/Document/MExpQuestion.h"
-#include "Common/Printable/MMathList.h"
+#include "Common/Expression/MMathList.h"
 
 namespace oracle {
 

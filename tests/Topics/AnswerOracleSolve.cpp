@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "Common/Expression/MExpression.h"
-#include "Common/Printable/MCompoundInequality.h"
-#include "Common/Printable/MEquation.h"
-#include "Common/Printable/MInequality.h"
-#include "Common/Printable/MSolutionSet.h"
+#include "Common/Expression/MCompoundInequality.h"
+#include "Common/Expression/MEquation.h"
+#include "Common/Expression/MInequality.h"
+#include "Common/Expression/MSolutionSet.h"
 
 namespace oracle {
 

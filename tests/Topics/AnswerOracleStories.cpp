@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "Common/Document/MExpQuestion.h"
-#include "Common/Printable/MMathList.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MMathList.h"
+#include "Common/Expression/MMathObject.h"
 
 #include "Topics/AnswerOracleSolve.h"
 

@@ -20,11 +20,11 @@
 #include "Common/Geometry/MPolygon.h"
 #include "Common/Geometry/MShape.h"
 #include "Common/Graphs/MGeometryGraph.h"
-#include "Common/Printable/MMathList.h"
-#include "Common/Printable/MMathObject.h"
-#include "Common/Printable/MMatrix.h"
-#include "Common/Printable/MOrderedPair.h"
-#include "Common/Printable/MVerticalList.h"
+#include "Common/Expression/MMathList.h"
+#include "Common/Expression/MMathObject.h"
+#include "Common/Expression/MMatrix.h"
+#include "Common/Expression/MOrderedPair.h"
+#include "Common/Expression/MVerticalList.h"
 #include "Topics/AnswerOracleMatrices.h"
 
 namespace oracle {

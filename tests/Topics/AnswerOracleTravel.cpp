@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "Common/Document/MExpQuestion.h"
-#include "Common/Printable/MMathList.h"
+#include "Common/Expression/MMathList.h"
 #include "Topics/AnswerOracleSolve.h"
 
 namespace oracle {

@@ -14,9 +14,9 @@
 #include "Common/Geometry/MLabel.h"
 #include "Common/Geometry/MSimplePolyLine.h"
 #include "Common/Graphs/MGeometryGraph.h"
-#include "Common/Printable/MEquation.h"
-#include "Common/Printable/MMathList.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MEquation.h"
+#include "Common/Expression/MMathList.h"
+#include "Common/Expression/MMathObject.h"
 
 namespace oracle {
 

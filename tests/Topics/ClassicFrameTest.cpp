@@ -14,7 +14,7 @@
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MException.h"
 #include "Common/ObjectModel/MRandom.h"
-#include "Common/Printable/MMathList.h"
+#include "Common/Expression/MMathList.h"
 #include "Topics/FrameFixtureTopics.h"
 #include "Topics/TopicTestSupport.h"
 #include "Topics/AlgebraBasics/MOrderOfOp.h"

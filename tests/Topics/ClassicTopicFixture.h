@@ -9,7 +9,7 @@
 
 #include <QWidget>
 
-#include "Common/Printable/MMathList.h"
+#include "Common/Expression/MMathList.h"
 #include "Topics/MClassicTopic.h"
 #include "Topics/TopicTestSupport.h"
 

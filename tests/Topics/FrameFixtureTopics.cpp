@@ -7,7 +7,7 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/ObjectModel/CArchive.h"
-#include "Common/Printable/MMathList.h"
+#include "Common/Expression/MMathList.h"
 
 const char* const FixtureGenerator::kindTexts[] = {"rational", "irrational or imaginary",
                                                    "any kind of number", nullptr};

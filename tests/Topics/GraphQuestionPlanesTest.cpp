@@ -14,7 +14,7 @@
 #include "Common/Geometry/MLabel.h"
 #include "Common/Geometry/MPointElement.h"
 #include "Common/Graphs/MGeometryGraph.h"
-#include "Common/Printable/MMathList.h"
+#include "Common/Expression/MMathList.h"
 #include "Topics/FrameFixtureTopics.h"
 #include "Topics/TopicTestSupport.h"
 

@@ -11,7 +11,7 @@
 #include "Common/Geometry/MShape.h"
 #include "Common/Graphs/MGraph.h"
 #include "Common/ObjectModel/MRandom.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MMathObject.h"
 #include "Topics/TopicTestSupport.h"
 
 namespace {

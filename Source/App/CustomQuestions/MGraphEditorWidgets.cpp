@@ -15,7 +15,7 @@
 
 #include "App/Shell/MPrintableWidget.h"
 #include "Common/Graphs/MGeometryGraph.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MMathObject.h"
 
 namespace {
 

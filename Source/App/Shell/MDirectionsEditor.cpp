@@ -10,7 +10,7 @@
 
 #include "App/Shell/MGlobalObject.h"
 #include "Common/ObjectModel/MNumberTheory.h"
-#include "Common/Printable/MMathList.h"
+#include "Common/Expression/MMathList.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 
 #include "Online/MSecretStore.h"
 #include "Common/Context/MAppContext.h"
+#include "Common/Document/MDocument.h"
 #include "Online/MVeltraInterface.h"
 
 class MainWindow;

@@ -6,7 +6,7 @@
 #include <QColor>
 #include <QWidget>
 
-#include "Common/Printable/MMathList.h"
+#include "Common/Expression/MMathList.h"
 
 class MMathListWidget : public QWidget
 {

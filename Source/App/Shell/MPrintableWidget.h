@@ -16,7 +16,7 @@
 #include "Common/Expression/MTerm.h"
 #include "Common/Geometry/MGeometryElement.h"
 #include "Common/ObjectModel/MExtent.h"
-#include "Common/Printable/MMathList.h"
+#include "Common/Expression/MMathList.h"
 
 class MPrintableWidget : public QWidget
 {

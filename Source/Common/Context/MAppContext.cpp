@@ -1,6 +1,7 @@
 #include "Common/Context/MAppContext.h"
 
 #include "Common/ObjectModel/CObject.h"
+#include "Common/ObjectModel/MDrawingUnits.h"
 
 namespace {
 
@@ -8,7 +9,9 @@ MAppContext* g_context = nullptr;
 
 } // namespace
 
-MAppContext::MAppContext() : log(CString(), 1, true), platformName(QStringLiteral("Win"))
+MAppContext::MAppContext()
+    : m_document(newDocument(), &deleteDocument), document(*m_document), log(CString(), 1, true),
+      platformName(QStringLiteral("Win"))
 {
     if (!g_context)
         g_context = this;
@@ -27,6 +30,17 @@ void MAppContext::releaseProcessState()
     if (previous != logMessageHandler)
         qInstallMessageHandler(previous);
     freeClassRegistry();
+}
+
+// The lower libraries' views of the context.
+MLogFile& programLog()
+{
+    return appContext().log;
+}
+
+bool unicodeSymbols()
+{
+    return appContext().unicodeFontMode;
 }
 
 MAppContext& appContext()

@@ -8,14 +8,16 @@
 // without the shell (the tests of the shared code, benchmarks, fuzz targets)
 // gets a plain context of its own on first use.
 
+#include <memory>
+
 #include <QString>
 
 #include "Common/Context/MPreferences.h"
 #include "Common/Context/ProgramInfo.h"
-#include "Common/Document/MDocument.h"
-#include "Common/Document/MThreadFontCache.h"
+#include "Common/Context/MThreadFontCache.h"
 #include "Common/ObjectModel/MLogFile.h"
 
+class MDocument;
 class QWidget;
 
 class MAppContext
@@ -35,7 +37,17 @@ public:
     // Members in the order of construction.
     MThreadFontCache fontCache;
     ProgramInfo programInfo;
-    MDocument document;
+
+private:
+    // The worksheet's class belongs to the Document folder above this one,
+    // which makes and frees it (newDocument and deleteDocument are defined in
+    // Document/MDocument.cpp).
+    static MDocument* newDocument();
+    static void deleteDocument(MDocument* document);
+    std::unique_ptr<MDocument, void (*)(MDocument*)> m_document;
+
+public:
+    MDocument& document;
     MPreferences preferences;
     MLogFile log;
     // The parent of every dialog the shared code opens: the main window while it

@@ -3,15 +3,12 @@
 #include <cmath>
 #include <exception>
 
-#include <QCheckBox>
 #include <QCoreApplication>
 #include <QSettings>
 #include <QStringList>
 
 #include "Common/Context/MAppContext.h"
 #include "Common/Context/MSettingsFile.h"
-#include "Common/Document/MMergeDialog.h"
-#include "Common/Document/MWorksheetHeading.h"
 
 namespace {
 
@@ -325,40 +322,9 @@ bool MPreferences::save(int* status) const
     return MSettingsFile::syncChecked(settings, status);
 }
 
-MHeading MPreferences::defaultHeading() const
-{
-    MHeading heading;
-    heading.Subtitle = subtitle;
-    heading.Title = title;
-    heading.NameLabel = nameLineLabel;
-    heading.DateLabel = dateLineLabel;
-    heading.PeriodLabel = periodLineLabel;
-    heading.AdditionalLabel = additionalLineLabel;
-    heading.Version = 1;
-    heading.IncludeName = nameLine != 0;
-    heading.IncludeDate = dateLine != 0;
-    heading.IncludePeriod = periodLine != 0;
-    heading.IncludeAdditional = additionalLine != 0;
-    heading.IncludeVersion = includeVersion != 0;
-    return heading;
-}
-
 QSize MPreferences::toolbarIconSize() const
 {
     return largeToolbarIcons ? QSize(32, 32) : QSize(16, 16);
-}
-
-int MPreferences::chooseMergeMethod()
-{
-    if (mergeMethod == 0 || mergeMethod == 1)
-        return mergeMethod;
-    MQueryMergeBehaviorDlg dialog(appContext().dialogParent);
-    if (dialog.exec() != QDialog::Accepted)
-        return 3;
-    const int chosen = dialog.appendChosen();
-    if (dialog.rememberBox()->isChecked())
-        mergeMethod = chosen;
-    return chosen;
 }
 
 namespace {

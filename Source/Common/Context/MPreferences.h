@@ -31,7 +31,8 @@ public:
     // be written ('status' as MSettingsFile::syncChecked gives it).
     bool save(int* status = nullptr) const;
 
-    // The heading of a new worksheet.
+    // The heading of a new worksheet. It and chooseMergeMethod build document
+    // objects, so they are defined with them (Document/MPreferencesDocument.cpp).
     MHeading defaultHeading() const;
     QSize toolbarIconSize() const;
     // The merge method to use now: 0 or 1, asking the user when the field is 2;

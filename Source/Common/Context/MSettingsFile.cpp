@@ -16,7 +16,7 @@
 #include <QVector>
 
 #include "Common/Context/MAppContext.h"
-#include "Common/Document/MDocument.h"
+#include "Common/Context/MMessageReport.h"
 #include "Common/ObjectModel/MWholeFile.h"
 
 namespace MSettingsFile {
@@ -220,8 +220,8 @@ QString danglingLinkNotice(const QString& path, const QString& good)
 {
     const bool restored = runOnSessionCopy(good);
     const QString target = QFileInfo(path).symLinkTarget();
-    MDocument::reportMessage(
-        MDocument::warningMessage, QCoreApplication::translate("MSettingsFile", "Settings Cannot Be Saved"),
+    MMessageReport::report(
+        MMessageReport::warningMessage, QCoreApplication::translate("MSettingsFile", "Settings Cannot Be Saved"),
         QCoreApplication::translate("MSettingsFile",
                                     "The settings file %1 points to %2, which does not exist, so changes to "
                                     "the settings will not be kept after the program closes.")

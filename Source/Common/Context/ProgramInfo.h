@@ -8,7 +8,7 @@
 #include <QJsonObject>
 #include <QString>
 
-#include "Common/Document/MVersion.h"
+#include "Common/Context/MVersion.h"
 #include "Common/ObjectModel/CString.h"
 
 class ProgramInfo

@@ -2,22 +2,15 @@
 
 #include <cmath>
 
-#include <QApplication>
-#include <QMessageBox>
 #include <QPageSize>
 
 #include "Common/Context/MAppContext.h"
+#include "Common/Context/MMessageReport.h"
 #include "Common/Document/MGenerator.h"
 #include "Common/Document/MQuestion.h"
 #include "Common/Document/MReadOnlyGenerator.h"
 
 namespace {
-
-MDocument::MessageReporter& messageReporter()
-{
-    static MDocument::MessageReporter reporter;
-    return reporter;
-}
 
 MGenerator* asSet(CObject* object)
 {
@@ -36,24 +29,6 @@ int figureWidthFor(int width)
     return width < 4321 ? 3168 : width - 1152;
 }
 
-// The message as a standard box; the answer as reportMessage gives it.
-int showMessage(QWidget* parent, int kind, const QString& title, const QString& text)
-{
-    switch (kind) {
-    case MDocument::questionMessage:
-        return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No) ==
-                       QMessageBox::Yes
-                   ? MDocument::answerYes
-                   : MDocument::answerNo;
-    case MDocument::informationMessage:
-        QMessageBox::information(parent, title, text, QMessageBox::Ok);
-        return 0;
-    default:
-        QMessageBox::warning(parent, title, text, QMessageBox::Ok);
-        return 0;
-    }
-}
-
 } // namespace
 
 MDocument::MDocument(QObject* parent) : QObject(parent)
@@ -68,31 +43,31 @@ MDocument::~MDocument()
     deleteAllSets();
 }
 
+// The application context's worksheet.
+MDocument* MAppContext::newDocument()
+{
+    return new MDocument;
+}
+
+void MAppContext::deleteDocument(MDocument* document)
+{
+    delete document;
+}
+
 void MDocument::setMessageReporter(MessageReporter reporter)
 {
-    messageReporter() = std::move(reporter);
+    MMessageReport::setReporter(std::move(reporter));
 }
 
 int MDocument::reportMessage(int kind, const QString& title, const QString& text)
 {
-    if (messageReporter())
-        return messageReporter()(kind, title, text);
-    QWidget* parent = appContext().dialogParent;
-    // A message that comes during a wait (reading a worksheet) is answered
-    // with the ordinary pointer, not the wait cursor.
-    const bool waiting = QApplication::overrideCursor() != nullptr;
-    if (waiting)
-        QApplication::setOverrideCursor(Qt::ArrowCursor);
-    const int answer = showMessage(parent, kind, title, text);
-    if (waiting)
-        QApplication::restoreOverrideCursor();
-    return answer;
+    return MMessageReport::report(kind, title, text);
 }
 
 void MDocument::showReadOnlyNotice()
 {
-    if (messageReporter()) {
-        messageReporter()(informationMessage, QStringLiteral("Read-Only Questions"), QString());
+    if (const MMessageReport::Reporter& reporter = MMessageReport::reporter()) {
+        reporter(informationMessage, QStringLiteral("Read-Only Questions"), QString());
         return;
     }
     MReadOnlyGeneratorWarningDlg dialog(appContext().dialogParent);

@@ -20,6 +20,7 @@
 #include <QSizeF>
 #include <QString>
 
+#include "Common/Context/MMessageReport.h"
 #include "Common/Document/MWorksheetHeading.h"
 #include "Common/ObjectModel/CObList.h"
 #include "Common/ObjectModel/MExtent.h"
@@ -37,19 +38,23 @@ class MDocument : public QObject
 
 public:
     // Kinds of the messages the document reports to the teacher.
-    enum MessageKind { warningMessage = 0, informationMessage = 1, questionMessage = 2 };
+    enum MessageKind {
+        warningMessage = MMessageReport::warningMessage,
+        informationMessage = MMessageReport::informationMessage,
+        questionMessage = MMessageReport::questionMessage
+    };
     // Answers of a question message.
-    enum { answerNo = 0, answerYes = 1 };
+    enum { answerNo = MMessageReport::answerNo, answerYes = MMessageReport::answerYes };
     // Receives every message box of the document; its result answers a question.
-    using MessageReporter = std::function<int(int kind, const QString& title, const QString& text)>;
+    using MessageReporter = MMessageReport::Reporter;
 
     explicit MDocument(QObject* parent = nullptr);
     ~MDocument() override;
     MDocument(const MDocument&) = delete;
     MDocument& operator=(const MDocument&) = delete;
 
-    // Message boxes go through one function, so tests can answer them. Without
-    // a reporter they are shown over the main window.
+    // Message boxes go through one function (MMessageReport), so tests can
+    // answer them. Without a reporter they are shown over the main window.
     static void setMessageReporter(MessageReporter reporter);
     static int reportMessage(int kind, const QString& title, const QString& text);
     // The read-only notice after loading; with a reporter set it is reported as

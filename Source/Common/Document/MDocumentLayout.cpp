@@ -17,8 +17,8 @@
 #include "Common/Document/MPageLayout.h"
 #include "Common/Document/MQuestion.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
-#include "Common/Printable/MMathList.h"
-#include "Common/Toolkit/MMathFont.h"
+#include "Common/Expression/MMathList.h"
+#include "Common/Printable/MMathFont.h"
 
 namespace {
 

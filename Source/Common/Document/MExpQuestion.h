@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Common/Document/MQuestion.h"
-#include "Common/Printable/MMathList.h"
+#include "Common/Expression/MMathList.h"
 
 class MGeometryElement;
 class MGraph;

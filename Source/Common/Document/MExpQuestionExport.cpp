@@ -7,7 +7,7 @@
 #include <QSet>
 
 #include "Common/Document/MExpQuestion.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MMathObject.h"
 #include "Common/Document/MVeltraContentPart.h"
 #include "Common/Document/MVeltraImage.h"
 #include "Common/Document/MVeltraQuestionContent.h"

@@ -10,7 +10,7 @@
 #include "Common/Document/MQuestion.h"
 #include "Common/Document/MReadOnlyGenerator.h"
 #include "Common/Expression/MExpression.h"
-#include "Common/Printable/MMathList.h"
+#include "Common/Expression/MMathList.h"
 #include "Common/Document/MVeltraContentPart.h"
 #include "Common/Document/MVeltraQuestionSetRecord.h"
 

@@ -7,7 +7,7 @@
 #include "Common/Document/MQueryOptions.h"
 #include "Common/Expression/MExpression.h"
 #include "Common/ObjectModel/MRandom.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MMathObject.h"
 #include "Common/Toolkit/MRandomChoices.h"
 
 MDeferredChoicesGenerator::~MDeferredChoicesGenerator()

@@ -13,7 +13,7 @@
 #include <QPointer>
 
 #include "Common/Document/MGenerator.h"
-#include "Common/Printable/MMathList.h"
+#include "Common/Expression/MMathList.h"
 
 class MExpQuestion;
 

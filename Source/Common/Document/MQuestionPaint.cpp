@@ -20,7 +20,7 @@
 #include "Common/Graphs/MGraph.h"
 #include "Common/Graphs/MLineGraph.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
-#include "Common/Toolkit/MMathFont.h"
+#include "Common/Printable/MMathFont.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "Common/Document/MSerializeHelper.h"
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
-#include "Common/Toolkit/MMathFont.h"
+#include "Common/Printable/MMathFont.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 
 #include "Common/Expression/MVariableSymbols.h"
 #include "Common/ObjectModel/MNumberTheory.h"
-#include "Common/Printable/MEquation.h"
-#include "Common/Printable/MMathObject.h"
-#include "Common/Printable/MMathSet.h"
-#include "Common/Printable/MOrderedPair.h"
-#include "Common/Printable/MSolutionSet.h"
+#include "Common/Expression/MEquation.h"
+#include "Common/Expression/MMathObject.h"
+#include "Common/Expression/MMathSet.h"
+#include "Common/Expression/MOrderedPair.h"
+#include "Common/Expression/MSolutionSet.h"
 
 namespace {
 

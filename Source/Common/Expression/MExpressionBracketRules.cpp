@@ -2,7 +2,7 @@
 
 #include "Common/Expression/MExpression.h"
 #include "Common/Expression/MNumber.h"
-#include "Common/Printable/MEvaluation.h"
+#include "Common/Expression/MEvaluation.h"
 
 namespace bracketrules {
 

@@ -5,7 +5,7 @@
 
 #include <initializer_list>
 
-#include "Common/Printable/MEvaluation.h"
+#include "Common/Expression/MEvaluation.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "Common/Expression/MVariableSymbols.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
-#include "Common/Printable/MExpVector.h"
+#include "Common/Expression/MExpVector.h"
 
 namespace {
 

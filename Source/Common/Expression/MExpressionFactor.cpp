@@ -12,8 +12,8 @@
 #include "Common/Expression/MNumber.h"
 #include "Common/Expression/MSimplifyOptions.h"
 #include "Common/ObjectModel/MNumberTheory.h"
-#include "Common/Printable/MExpVector.h"
-#include "Common/Printable/MMatrix.h"
+#include "Common/Expression/MExpVector.h"
+#include "Common/Expression/MMatrix.h"
 
 using namespace rules;
 using namespace simplifying;

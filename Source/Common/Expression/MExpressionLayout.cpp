@@ -22,14 +22,14 @@
 #include "Common/Expression/MNumber.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/ObjectModel/MNumberTheory.h"
-#include "Common/Printable/MEvaluation.h"
-#include "Common/Printable/MExpVector.h"
-#include "Common/Printable/MIntegral.h"
-#include "Common/Printable/MMatrix.h"
-#include "Common/Printable/MSummation.h"
-#include "Common/Printable/MVectorVar.h"
-#include "Common/Toolkit/MMathFont.h"
-#include "Common/Toolkit/MStretchedText.h"
+#include "Common/Expression/MEvaluation.h"
+#include "Common/Expression/MExpVector.h"
+#include "Common/Expression/MIntegral.h"
+#include "Common/Expression/MMatrix.h"
+#include "Common/Expression/MSummation.h"
+#include "Common/Expression/MVectorVar.h"
+#include "Common/Printable/MMathFont.h"
+#include "Common/Printable/MStretchedText.h"
 
 // A node read from a damaged file may lack children that its kind needs; it
 // is then shown like an invalid node instead of being followed into nothing.

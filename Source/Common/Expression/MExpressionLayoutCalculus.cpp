@@ -17,7 +17,7 @@
 #include "Common/Expression/MExpressionBracketRules.h"
 #include "Common/Expression/MExpressionLayoutParts.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
-#include "Common/Printable/MFancyText.h"
+#include "Common/Expression/MFancyText.h"
 
 using namespace layoutparts;
 

@@ -21,7 +21,7 @@
 #include "Common/Expression/MExpressionLayoutParts.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/ObjectModel/MTextUtils.h"
-#include "Common/Toolkit/MStretchedText.h"
+#include "Common/Printable/MStretchedText.h"
 
 namespace layoutparts {
 

@@ -17,7 +17,7 @@
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MPdfSymbols.h"
-#include "Common/Toolkit/MStretchedText.h"
+#include "Common/Printable/MStretchedText.h"
 
 namespace {
 

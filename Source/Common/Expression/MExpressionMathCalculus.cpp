@@ -7,7 +7,7 @@
 
 #include "Common/Expression/MExpression.h"
 #include "Common/Expression/MExpressionBracketRules.h"
-#include "Common/Printable/MFancyText.h"
+#include "Common/Expression/MFancyText.h"
 #include "Common/Printable/MMathText.h"
 
 namespace {

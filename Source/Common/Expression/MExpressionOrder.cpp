@@ -8,11 +8,11 @@
 
 #include "Common/Expression/MNumber.h"
 #include "Common/Expression/MVariableList.h"
-#include "Common/Printable/MExpVector.h"
-#include "Common/Printable/MIntegral.h"
-#include "Common/Printable/MMathObject.h"
-#include "Common/Printable/MMatrix.h"
-#include "Common/Printable/MVectorVar.h"
+#include "Common/Expression/MExpVector.h"
+#include "Common/Expression/MIntegral.h"
+#include "Common/Expression/MMathObject.h"
+#include "Common/Expression/MMatrix.h"
+#include "Common/Expression/MVectorVar.h"
 
 namespace {
 

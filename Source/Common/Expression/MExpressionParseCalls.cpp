@@ -11,12 +11,12 @@
 
 #include "Common/Expression/MExpressionParseText.h"
 #include "Common/ObjectModel/MTextUtils.h"
-#include "Common/Printable/MEvaluation.h"
-#include "Common/Printable/MExpVector.h"
-#include "Common/Printable/MIntegral.h"
-#include "Common/Printable/MMatrix.h"
-#include "Common/Printable/MSummation.h"
-#include "Common/Printable/MVectorVar.h"
+#include "Common/Expression/MEvaluation.h"
+#include "Common/Expression/MExpVector.h"
+#include "Common/Expression/MIntegral.h"
+#include "Common/Expression/MMatrix.h"
+#include "Common/Expression/MSummation.h"
+#include "Common/Expression/MVectorVar.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "Common/Expression/MNumber.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
-#include "Common/Printable/MMatrix.h"
+#include "Common/Expression/MMatrix.h"
 
 namespace {
 

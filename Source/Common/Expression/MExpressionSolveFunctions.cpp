@@ -6,8 +6,8 @@
 
 #include "Common/Expression/MExpression.h"
 
-#include "Common/Printable/MEquation.h"
-#include "Common/Printable/MSolutionSet.h"
+#include "Common/Expression/MEquation.h"
+#include "Common/Expression/MSolutionSet.h"
 
 namespace {
 

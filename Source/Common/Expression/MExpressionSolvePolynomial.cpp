@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "Common/Expression/MNumber.h"
-#include "Common/Printable/MSolutionSet.h"
+#include "Common/Expression/MSolutionSet.h"
 
 namespace {
 

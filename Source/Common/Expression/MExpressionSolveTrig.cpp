@@ -5,8 +5,8 @@
 #include "Common/Expression/MExpression.h"
 
 #include "Common/Expression/MVariableList.h"
-#include "Common/Printable/MSolutionSet.h"
-#include "Common/Toolkit/MExactTrig.h"
+#include "Common/Expression/MSolutionSet.h"
+#include "Common/Expression/MExactTrig.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "Common/Expression/MExpression.h"
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MException.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MMathObject.h"
 
 namespace {
 

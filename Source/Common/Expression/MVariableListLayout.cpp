@@ -12,8 +12,8 @@
 #include <QPen>
 
 #include "Common/ObjectModel/MDrawingUnits.h"
-#include "Common/Printable/MMathObject.h"
-#include "Common/Toolkit/MMathFont.h"
+#include "Common/Expression/MMathObject.h"
+#include "Common/Printable/MMathFont.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "Common/Expression/MVariableList.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/ObjectModel/MTextUtils.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MMathObject.h"
 #include "Common/Printable/MMathText.h"
 
 namespace {

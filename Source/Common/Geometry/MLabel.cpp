@@ -10,9 +10,9 @@
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MException.h"
 #include "Common/ObjectModel/MNumberTheory.h"
-#include "Common/Printable/MFancyText.h"
-#include "Common/Printable/MMathList.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MFancyText.h"
+#include "Common/Expression/MMathList.h"
+#include "Common/Expression/MMathObject.h"
 
 namespace {
 

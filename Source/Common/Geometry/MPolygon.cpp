@@ -14,7 +14,7 @@
 #include "Common/Geometry/MPolygonClearance.h"
 #include "Common/Geometry/MSimpleLineSegment.h"
 #include "Common/ObjectModel/CArchive.h"
-#include "Common/ObjectModel/MAngleGeometry.h"
+#include "Common/Geometry/MAngleGeometry.h"
 #include "Common/ObjectModel/MException.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 

@@ -4,7 +4,7 @@
 #include <typeinfo>
 
 #include "Common/ObjectModel/CArchive.h"
-#include "Common/ObjectModel/MAngleGeometry.h"
+#include "Common/Geometry/MAngleGeometry.h"
 #include "Common/ObjectModel/MException.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "Common/Geometry/MLabel.h"
 #include "Common/Geometry/MSimpleArc.h"
-#include "Common/ObjectModel/MAngleGeometry.h"
+#include "Common/Geometry/MAngleGeometry.h"
 
 namespace {
 

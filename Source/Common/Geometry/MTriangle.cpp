@@ -10,7 +10,7 @@
 #include "Common/Geometry/MLineSegment.h"
 #include "Common/Geometry/MSimpleLineSegment.h"
 #include "Common/ObjectModel/CArchive.h"
-#include "Common/ObjectModel/MAngleGeometry.h"
+#include "Common/Geometry/MAngleGeometry.h"
 #include "Common/ObjectModel/MException.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include "Common/Geometry/MSimplePolygon.h"
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MNumberTheory.h"
-#include "Common/Printable/MFancyText.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MFancyText.h"
+#include "Common/Expression/MMathObject.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "Common/Expression/MExpression.h"
 #include "Common/ObjectModel/CObject.h"
 #include "Common/ObjectModel/CString.h"
-#include "Common/Printable/MEquation.h"
-#include "Common/Printable/MOrderedPair.h"
+#include "Common/Expression/MEquation.h"
+#include "Common/Expression/MOrderedPair.h"
 
 class CArchive;
 class MGeometryGraph;

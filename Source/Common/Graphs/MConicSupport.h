@@ -6,7 +6,7 @@
 // conic style. Internal to the conic classes.
 
 #include "Common/Expression/MExpression.h"
-#include "Common/Printable/MOrderedPair.h"
+#include "Common/Expression/MOrderedPair.h"
 
 class MGeometryGraph;
 class MShape;

@@ -5,7 +5,7 @@
 #include "Common/Expression/MExpression.h"
 #include "Common/Geometry/MPointElement.h"
 #include "Common/Geometry/MSimpleLineSegment.h"
-#include "Common/Printable/MOrderedPair.h"
+#include "Common/Expression/MOrderedPair.h"
 #include "Common/ObjectModel/CArchive.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "Common/Geometry/MShape.h"
-#include "Common/Graphs/MSearchRange.h"
+#include "Common/Expression/MSearchRange.h"
 #include "Common/ObjectModel/CString.h"
 #include "Common/Printable/MPoint.h"
 

@@ -8,7 +8,7 @@
 #include "Common/Expression/MExpression.h"
 #include "Common/Geometry/MLineSegment.h"
 #include "Common/Graphs/MGeometryGraph.h"
-#include "Common/Printable/MSolutionSet.h"
+#include "Common/Expression/MSolutionSet.h"
 
 namespace {
 

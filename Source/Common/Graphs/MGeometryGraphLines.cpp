@@ -10,8 +10,8 @@
 #include "Common/Expression/MVariableList.h"
 #include "Common/Geometry/MLineSegment.h"
 #include "Common/Graphs/MGeometryGraph.h"
-#include "Common/Printable/MEquation.h"
-#include "Common/Printable/MLinearEquation.h"
+#include "Common/Expression/MEquation.h"
+#include "Common/Expression/MLinearEquation.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include "Common/Geometry/MSimpleLineSegment.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MTextUtils.h"
-#include "Common/Printable/MFancyText.h"
-#include "Common/Printable/MMathList.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MFancyText.h"
+#include "Common/Expression/MMathList.h"
+#include "Common/Expression/MMathObject.h"
 
 namespace {
 

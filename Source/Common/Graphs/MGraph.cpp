@@ -9,8 +9,8 @@
 
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MException.h"
-#include "Common/Printable/MEquation.h"
-#include "Common/Printable/MLinearEquation.h"
+#include "Common/Expression/MEquation.h"
+#include "Common/Expression/MLinearEquation.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 
 #include "Common/Graphs/MGraphFeature.h"
 #include "Common/ObjectModel/CObject.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MMathObject.h"
 #include "Common/Printable/MPrintable.h"
 
 class MLinearEquation;

@@ -10,11 +10,11 @@
 #include "Common/Geometry/MPointElement.h"
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Common/ObjectModel/MTextUtils.h"
-#include "Common/Printable/MEquation.h"
-#include "Common/Printable/MInequality.h"
-#include "Common/Printable/MMathObject.h"
-#include "Common/Printable/MOrderedNTuple.h"
-#include "Common/Printable/MOrderedPair.h"
+#include "Common/Expression/MEquation.h"
+#include "Common/Expression/MInequality.h"
+#include "Common/Expression/MMathObject.h"
+#include "Common/Expression/MOrderedNTuple.h"
+#include "Common/Expression/MOrderedPair.h"
 
 namespace {
 

@@ -12,13 +12,13 @@
 #include "Common/Graphs/MUserGraphElement.h"
 #include "Common/ObjectModel/CStringArray.h"
 #include "Common/ObjectModel/MTextUtils.h"
-#include "Common/Printable/MCompoundInequality.h"
-#include "Common/Printable/MEquation.h"
-#include "Common/Printable/MInequality.h"
-#include "Common/Printable/MMathObject.h"
-#include "Common/Printable/MOrderedNTuple.h"
-#include "Common/Printable/MOrderedPair.h"
-#include "Common/Printable/MPiecewiseFunction.h"
+#include "Common/Expression/MCompoundInequality.h"
+#include "Common/Expression/MEquation.h"
+#include "Common/Expression/MInequality.h"
+#include "Common/Expression/MMathObject.h"
+#include "Common/Expression/MOrderedNTuple.h"
+#include "Common/Expression/MOrderedPair.h"
+#include "Common/Graphs/MPiecewiseFunction.h"
 
 namespace {
 

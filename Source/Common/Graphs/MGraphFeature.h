@@ -6,7 +6,7 @@
 
 #include "Common/Expression/MExpression.h"
 #include "Common/ObjectModel/CObject.h"
-#include "Common/Printable/MOrderedPair.h"
+#include "Common/Expression/MOrderedPair.h"
 
 class QBrush;
 class QPen;

@@ -10,7 +10,7 @@
 #include "Common/Geometry/MSimpleBezierFigure.h"
 #include "Common/Graphs/MConicSupport.h"
 #include "Common/Graphs/MGeometryGraph.h"
-#include "Common/ObjectModel/MAngleGeometry.h"
+#include "Common/Geometry/MAngleGeometry.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/Expression/MNumber.h"
 

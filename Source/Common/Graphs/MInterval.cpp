@@ -5,7 +5,7 @@
 #include "Common/Context/MAppContext.h"
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MNumberTheory.h"
-#include "Common/Printable/MInequality.h"
+#include "Common/Expression/MInequality.h"
 
 namespace {
 

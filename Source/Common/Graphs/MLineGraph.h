@@ -24,7 +24,7 @@
 
 #include "Common/Graphs/MInterval.h"
 #include "Common/ObjectModel/CObject.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MMathObject.h"
 #include "Common/Printable/MPrintable.h"
 
 class MShape;

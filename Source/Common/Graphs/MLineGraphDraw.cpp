@@ -24,7 +24,7 @@
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MTextUtils.h"
-#include "Common/Printable/MMathList.h"
+#include "Common/Expression/MMathList.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "Common/Graphs/MConicSupport.h"
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MNumberTheory.h"
-#include "Common/Printable/MSolutionSet.h"
+#include "Common/Expression/MSolutionSet.h"
 
 using conicsupport::isZero;
 using conicsupport::simplified;

@@ -11,9 +11,9 @@
 #include "Common/Geometry/MSimpleBezierFigure.h"
 #include "Common/Graphs/MConicSupport.h"
 #include "Common/Graphs/MGeometryGraph.h"
-#include "Common/ObjectModel/MAngleGeometry.h"
+#include "Common/Geometry/MAngleGeometry.h"
 #include "Common/ObjectModel/MNumberTheory.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MMathObject.h"
 #include "Common/Printable/MPoint.h"
 
 using conicsupport::evaluatePair;

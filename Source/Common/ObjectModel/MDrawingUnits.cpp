@@ -16,7 +16,6 @@
 #include <QTextLayout>
 #include <QTransform>
 
-#include "Common/Context/MAppContext.h"
 #include "Common/ObjectModel/MExtent.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MPdfSymbols.h"
@@ -36,11 +35,6 @@ int roundedRatio(int value, int num, int den)
     if (2 * (remainder < 0 ? -remainder : remainder) >= den)
         quotient += (product < 0) ? -1 : 1;
     return int(quotient);
-}
-
-bool unicodeSymbols()
-{
-    return appContext().unicodeFontMode;
 }
 
 // Qt ignores a pixel size below 1 with a warning and keeps the old size, which

@@ -95,6 +95,10 @@ private:
     Flip m_flip;
 };
 
+// Whether symbols come as Unicode characters: the application context's symbol
+// font mode (defined in Context/MAppContext.cpp).
+bool unicodeSymbols();
+
 // One character for a symbol code of the math layout: the Unicode character while
 // the application's Unicode-symbols flag is on, else the classic Symbol-font code
 // point; "?" for an unknown code.

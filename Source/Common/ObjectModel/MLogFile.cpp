@@ -9,7 +9,6 @@
 #include <QMutexLocker>
 #include <QString>
 
-#include "Common/Context/MAppContext.h"
 #include "Common/ObjectModel/MTextUtils.h"
 
 namespace {
@@ -252,5 +251,5 @@ void logMessageHandler(QtMsgType type, const QMessageLogContext& context, const 
         return;
     }
     mutex.unlock();
-    appContext().log.add(level, CString(text), false);
+    programLog().add(level, CString(text), false);
 }

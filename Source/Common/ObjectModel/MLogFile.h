@@ -75,4 +75,7 @@ private:
 
 // Routes Qt's messages into the application's log.
 void installLogMessageHandler();
+// The application's log, which the handler writes to; kept by the application
+// context (defined in Context/MAppContext.cpp).
+MLogFile& programLog();
 void logMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message);

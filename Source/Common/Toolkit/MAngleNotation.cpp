@@ -10,12 +10,12 @@
 #include "Common/Geometry/MLabel.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MTextUtils.h"
-#include "Common/Printable/MApproximation.h"
-#include "Common/Printable/MEquation.h"
-#include "Common/Printable/MFancyText.h"
-#include "Common/Printable/MMathList.h"
+#include "Common/Expression/MApproximation.h"
+#include "Common/Expression/MEquation.h"
+#include "Common/Expression/MFancyText.h"
+#include "Common/Expression/MMathList.h"
 #include "Common/Printable/MPoint.h"
-#include "Common/Toolkit/MExactTrig.h"
+#include "Common/Expression/MExactTrig.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/ObjectModel/MExtent.h"
 #include "Common/ObjectModel/MNumberTheory.h"
-#include "Common/Printable/MMathList.h"
+#include "Common/Expression/MMathList.h"
 #include "Common/Printable/MPoint.h"
 
 namespace {

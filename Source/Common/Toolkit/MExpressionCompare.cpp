@@ -7,7 +7,7 @@
 #include "Common/ObjectModel/CStringArray.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MTextUtils.h"
-#include "Common/Printable/MEquation.h"
+#include "Common/Expression/MEquation.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include "Common/Expression/MExpression.h"
 #include "Common/Geometry/MPolygon.h"
-#include "Common/ObjectModel/MAngleGeometry.h"
+#include "Common/Geometry/MAngleGeometry.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
-#include "Common/Printable/MOrderedPair.h"
+#include "Common/Expression/MOrderedPair.h"
 #include "Common/Printable/MPoint.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "Common/Expression/MExpression.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/ObjectModel/MNumberTheory.h"
-#include "Common/Printable/MMatrix.h"
+#include "Common/Expression/MMatrix.h"
 #include "Common/Toolkit/MNumberHelpers.h"
 #include "Common/Toolkit/MRandomChoices.h"
 

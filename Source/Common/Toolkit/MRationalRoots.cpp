@@ -5,9 +5,9 @@
 #include "Common/Context/MAppContext.h"
 #include "Common/Expression/MExpression.h"
 #include "Common/ObjectModel/MNumberTheory.h"
-#include "Common/Printable/MFancyText.h"
-#include "Common/Printable/MMathList.h"
-#include "Common/Printable/MVerticalList.h"
+#include "Common/Expression/MFancyText.h"
+#include "Common/Expression/MMathList.h"
+#include "Common/Expression/MVerticalList.h"
 #include "Common/Toolkit/MNumberHelpers.h"
 
 namespace {

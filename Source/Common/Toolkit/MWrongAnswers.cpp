@@ -9,7 +9,7 @@
 #include "Common/Expression/MExpression.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
-#include "Common/Printable/MMatrix.h"
+#include "Common/Expression/MMatrix.h"
 
 namespace {
 

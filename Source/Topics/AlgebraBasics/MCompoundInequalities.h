@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "Common/Printable/MMathSet.h"
+#include "Common/Expression/MMathSet.h"
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 

@@ -10,8 +10,8 @@
 #include "Common/Graphs/MConicSection.h"
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Common/ObjectModel/MRandom.h"
-#include "Common/Printable/MMathList.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MMathList.h"
+#include "Common/Expression/MMathObject.h"
 #include "Topics/Conics/MConicEquationSupport.h"
 
 const MControlBinding kCenteredEquationBindings[6] = {

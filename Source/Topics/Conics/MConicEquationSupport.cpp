@@ -8,7 +8,7 @@
 #include "Common/Expression/MExpression.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/ObjectModel/MRandom.h"
-#include "Common/Printable/MMathList.h"
+#include "Common/Expression/MMathList.h"
 #include "Topics/MWrongChoiceDraws.h"
 
 MConicEquationTexts conicEquationTexts(const char* titleHead, const char* singular, const char* formName,

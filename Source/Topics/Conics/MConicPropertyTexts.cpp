@@ -5,13 +5,13 @@
 
 #include "Common/Geometry/MShape.h"
 #include "Common/Graphs/MGeometryGraph.h"
-#include "Common/Printable/MMathList.h"
-#include "Common/Printable/MMathObject.h"
-#include "Common/Printable/MOrderedPair.h"
+#include "Common/Expression/MMathList.h"
+#include "Common/Expression/MMathObject.h"
+#include "Common/Expression/MOrderedPair.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MExpression.h"
 #include "Common/Toolkit/MAngleNotation.h"
-#include "Common/Printable/MVerticalList.h"
+#include "Common/Expression/MVerticalList.h"
 
 std::string joinedPropertyList(const std::vector<const char*>& names)
 {

@@ -7,8 +7,8 @@
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Common/ObjectModel/MRandom.h"
-#include "Common/Printable/MMathObject.h"
-#include "Common/Printable/MVerticalList.h"
+#include "Common/Expression/MMathObject.h"
+#include "Common/Expression/MVerticalList.h"
 #include "Topics/Conics/MConicEquationSupport.h"
 #include "ui_MEquationsCircleOptions.h"
 

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "Common/Graphs/MConicCircle.h"
-#include "Common/Printable/MEquation.h"
-#include "Common/Printable/MMathList.h"
-#include "Common/Printable/MOrderedPair.h"
+#include "Common/Expression/MEquation.h"
+#include "Common/Expression/MMathList.h"
+#include "Common/Expression/MOrderedPair.h"
 #include "Topics/Conics/MConicEquationGenerator.h"
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"

@@ -5,11 +5,11 @@
 #include "Common/Geometry/MShape.h"
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Common/ObjectModel/MRandom.h"
-#include "Common/Printable/MEquation.h"
-#include "Common/Printable/MMathList.h"
-#include "Common/Printable/MMathObject.h"
-#include "Common/Printable/MOrderedPair.h"
-#include "Common/Printable/MVerticalList.h"
+#include "Common/Expression/MEquation.h"
+#include "Common/Expression/MMathList.h"
+#include "Common/Expression/MMathObject.h"
+#include "Common/Expression/MOrderedPair.h"
+#include "Common/Expression/MVerticalList.h"
 #include "ui_MEquationsHyperbolaOptions.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "Common/Graphs/MParabola.h"
-#include "Common/Printable/MEquation.h"
+#include "Common/Expression/MEquation.h"
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 

@@ -7,9 +7,9 @@
 
 #include "Common/Graphs/MConicSection.h"
 #include "Common/ObjectModel/MRandom.h"
-#include "Common/Printable/MMathObject.h"
-#include "Common/Printable/MMathSet.h"
-#include "Common/Printable/MOrderedPair.h"
+#include "Common/Expression/MMathObject.h"
+#include "Common/Expression/MMathSet.h"
+#include "Common/Expression/MOrderedPair.h"
 #include "Common/Toolkit/MRandomNumbers.h"
 
 namespace {

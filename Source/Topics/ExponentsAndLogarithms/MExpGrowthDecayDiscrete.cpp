@@ -7,8 +7,8 @@
 #include "Common/Document/MExpQuestion.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
-#include "Common/Printable/MMathList.h"
-#include "Common/Printable/MSolutionSet.h"
+#include "Common/Expression/MMathList.h"
+#include "Common/Expression/MSolutionSet.h"
 #include "Topics/ExponentsAndLogarithms/MGrowthDecayAnswers.h"
 #include "ui_MExpGrowthDecayDiscreteZtOptions.h"
 

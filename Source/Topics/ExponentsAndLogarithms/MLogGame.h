@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "Common/Expression/MExpression.h"
-#include "Common/Printable/MMathList.h"
+#include "Common/Expression/MMathList.h"
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "Common/Expression/MExpression.h"
-#include "Common/Printable/MEquation.h"
+#include "Common/Expression/MEquation.h"
 #include "Topics/MModernTopic.h"
 #include "Topics/MTopicRegistration.h"
 

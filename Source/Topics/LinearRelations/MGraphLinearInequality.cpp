@@ -8,10 +8,10 @@
 #include "Common/Document/MGeneratorSettings.h"
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Common/ObjectModel/MRandom.h"
-#include "Common/Printable/MInequality.h"
-#include "Common/Printable/MLinearInequality.h"
-#include "Common/Printable/MMathList.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MInequality.h"
+#include "Common/Expression/MLinearInequality.h"
+#include "Common/Expression/MMathList.h"
+#include "Common/Expression/MMathObject.h"
 #include "ui_MGraphLinearInequalityOptions.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "Common/Printable/MMatrix.h"
+#include "Common/Expression/MMatrix.h"
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 

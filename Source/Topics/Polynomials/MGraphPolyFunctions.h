@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "Common/Expression/MExpression.h"
-#include "Common/Printable/MMathSet.h"
-#include "Common/Printable/MSolutionSet.h"
+#include "Common/Expression/MMathSet.h"
+#include "Common/Expression/MSolutionSet.h"
 #include "Topics/MClassicTopic.h"
 #include "Topics/MGraphQuestionPlanes.h"
 #include "Topics/MTopicRegistration.h"

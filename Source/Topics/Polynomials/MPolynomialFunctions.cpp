@@ -12,8 +12,8 @@
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/ObjectModel/MTextUtils.h"
-#include "Common/Printable/MMathList.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MMathList.h"
+#include "Common/Expression/MMathObject.h"
 #include "ui_MPolynomialFunctionsOptions.h"
 
 namespace {

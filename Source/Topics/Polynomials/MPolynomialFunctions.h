@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "Common/Expression/MExpression.h"
-#include "Common/Printable/MSolutionSet.h"
+#include "Common/Expression/MSolutionSet.h"
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 

@@ -7,7 +7,7 @@
 
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
-#include "Common/Printable/MEquation.h"
+#include "Common/Expression/MEquation.h"
 #include "Common/Toolkit/MExpressionCompare.h"
 #include "Common/Toolkit/MNumberHelpers.h"
 #include "Common/Toolkit/MRandomChoices.h"

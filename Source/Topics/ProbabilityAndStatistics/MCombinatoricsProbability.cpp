@@ -5,7 +5,7 @@
 #include "Common/Document/MExpQuestion.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
-#include "Common/Printable/MMathList.h"
+#include "Common/Expression/MMathList.h"
 #include "Common/Toolkit/MAngleNotation.h"
 #include "ui_MCombinatoricsProbabilityOptions.h"
 

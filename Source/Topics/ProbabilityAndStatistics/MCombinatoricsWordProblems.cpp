@@ -6,7 +6,7 @@
 #include "Common/Document/MGeneratorSettings.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MMathObject.h"
 #include "Common/Toolkit/MNumberWords.h"
 #include "Topics/ProbabilityAndStatistics/MCountingLists.h"
 #include "ui_MCombinatoricsWordProblemsOptions.h"

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "Common/ObjectModel/CString.h"
-#include "Common/Printable/MMathList.h"
+#include "Common/Expression/MMathList.h"
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 

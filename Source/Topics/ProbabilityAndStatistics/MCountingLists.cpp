@@ -13,7 +13,7 @@
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/ObjectModel/CString.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MMathObject.h"
 #include "Common/Toolkit/MNumberHelpers.h"
 #include "Common/Toolkit/MNumberWords.h"
 #include "Common/Toolkit/MRandomChoices.h"

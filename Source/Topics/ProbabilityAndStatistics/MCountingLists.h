@@ -10,8 +10,8 @@
 
 #include <QtGlobal>
 
-#include "Common/Printable/MMathList.h"
-#include "Common/Printable/MVerticalList.h"
+#include "Common/Expression/MMathList.h"
+#include "Common/Expression/MVerticalList.h"
 
 class MExpQuestion;
 class MDeferredChoicesGenerator;

@@ -5,7 +5,7 @@
 // parts of the question being built and assembles it the same way for both.
 // Both keep the size as option 1 and the kind as option 2.
 
-#include "Common/Printable/MMathList.h"
+#include "Common/Expression/MMathList.h"
 #include "Topics/MClassicTopic.h"
 #include "Topics/ProbabilityAndStatistics/MCountingLists.h"
 

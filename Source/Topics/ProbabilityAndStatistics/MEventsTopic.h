@@ -9,7 +9,7 @@
 
 #include <QtGlobal>
 
-#include "Common/Printable/MMathList.h"
+#include "Common/Expression/MMathList.h"
 #include "Topics/MClassicTopic.h"
 
 #include "Common/Expression/MExpression.h"

@@ -2,7 +2,7 @@
 
 #include "Common/ObjectModel/CString.h"
 #include "Common/ObjectModel/MRandom.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MMathObject.h"
 
 namespace {
 

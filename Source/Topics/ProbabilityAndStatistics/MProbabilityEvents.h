@@ -8,7 +8,7 @@
 #include <QtGlobal>
 
 #include "Common/Expression/MExpression.h"
-#include "Common/Printable/MMathList.h"
+#include "Common/Expression/MMathList.h"
 
 class MProbabilityEvents
 {

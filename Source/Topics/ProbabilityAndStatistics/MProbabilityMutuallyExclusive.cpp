@@ -1,7 +1,7 @@
 #include "Topics/ProbabilityAndStatistics/MProbabilityMutuallyExclusive.h"
 
 #include "Common/ObjectModel/MRandom.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MMathObject.h"
 #include "Common/Toolkit/MRandomChoices.h"
 #include "ui_MProbabilityMutuallyExclusiveOptions.h"
 

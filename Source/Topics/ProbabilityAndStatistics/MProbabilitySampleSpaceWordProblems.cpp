@@ -6,7 +6,7 @@
 #include "Common/Document/MDocument.h"
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MMathObject.h"
 #include "ui_MProbabilitySampleSpaceWordProblemsOptions.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "Common/Expression/MExpression.h"
 #include "Common/ObjectModel/MRandom.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MMathObject.h"
 #include "Topics/ProbabilityAndStatistics/MProbabilitySampleSpaceWordProblems.h"
 
 namespace {

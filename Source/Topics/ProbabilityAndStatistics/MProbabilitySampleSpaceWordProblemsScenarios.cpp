@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "Common/ObjectModel/MRandom.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MMathObject.h"
 #include "Topics/ProbabilityAndStatistics/MProbabilitySampleSpaceWordProblems.h"
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MGenerator.h"
-#include "Common/Printable/MMathObject.h"
-#include "Common/Printable/MSolutionSet.h"
+#include "Common/Expression/MMathObject.h"
+#include "Common/Expression/MSolutionSet.h"
 
 // {(-b + √(b² - 4ac)) / (2a), (-b - √(b² - 4ac)) / (2a)}, simplified, the +
 // value first (a double root once); with decimals every real value is

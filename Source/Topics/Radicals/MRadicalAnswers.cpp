@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Common/Printable/MSolutionSet.h"
+#include "Common/Expression/MSolutionSet.h"
 
 MExpression simplifiedRadicalAnswer(MExpression e, bool keepAbsoluteValues)
 {

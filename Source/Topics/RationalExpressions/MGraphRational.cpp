@@ -6,9 +6,9 @@
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Common/ObjectModel/MTextUtils.h"
-#include "Common/Printable/MEquation.h"
-#include "Common/Printable/MMathList.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MEquation.h"
+#include "Common/Expression/MMathList.h"
+#include "Common/Expression/MMathObject.h"
 #include "Topics/Polynomials/MPolynomialForGraph.h"
 #include "ui_MGraphRationalOptions.h"
 

@@ -6,8 +6,8 @@
 // asks for before each question; the draws read nothing else.
 
 #include "Common/Expression/MExpression.h"
-#include "Common/Printable/MMathList.h"
-#include "Common/Printable/MSolutionSet.h"
+#include "Common/Expression/MMathList.h"
+#include "Common/Expression/MSolutionSet.h"
 
 // The topic's options as the draws read them.
 struct MRationalAsks

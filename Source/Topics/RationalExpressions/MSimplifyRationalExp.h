@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "Common/Expression/MExpression.h"
-#include "Common/Printable/MMathList.h"
+#include "Common/Expression/MMathList.h"
 #include "Topics/MClassicTopic.h"
 #include "Topics/RationalExpressions/MRationalFactors.h"
 #include "Topics/MTopicRegistration.h"

@@ -10,9 +10,9 @@
 #include "Common/Geometry/MShape.h"
 #include "Common/Geometry/MSimpleLineSegment.h"
 #include "Common/ObjectModel/MExtent.h"
-#include "Common/Printable/MFancyText.h"
-#include "Common/Printable/MMathObject.h"
-#include "Common/Printable/MOrderedPair.h"
+#include "Common/Expression/MFancyText.h"
+#include "Common/Expression/MMathObject.h"
+#include "Common/Expression/MOrderedPair.h"
 #include "Common/Printable/MPoint.h"
 
 namespace {

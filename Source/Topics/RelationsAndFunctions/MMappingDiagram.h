@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "Common/ObjectModel/CString.h"
-#include "Common/Printable/MMathSet.h"
+#include "Common/Expression/MMathSet.h"
 
 class MExpression;
 class MMathObject;

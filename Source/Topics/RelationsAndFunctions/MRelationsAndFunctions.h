@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "Common/Graphs/MPlaneCache.h"
-#include "Common/Printable/MOrderedPair.h"
+#include "Common/Expression/MOrderedPair.h"
 #include "Topics/MModernTopic.h"
 #include "Topics/MTopicRegistration.h"
 

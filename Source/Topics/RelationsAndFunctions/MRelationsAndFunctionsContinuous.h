@@ -10,7 +10,7 @@
 
 #include "Common/Expression/MExpression.h"
 #include "Common/Graphs/MPlaneCache.h"
-#include "Common/Printable/MOrderedPair.h"
+#include "Common/Expression/MOrderedPair.h"
 #include "Topics/MModernTopic.h"
 #include "Topics/MTopicRegistration.h"
 #include "Topics/RelationsAndFunctions/MExpressionInterval.h"

@@ -12,7 +12,7 @@
 #include <QtGlobal>
 
 #include "Common/Expression/MExpression.h"
-#include "Common/Printable/MMathList.h"
+#include "Common/Expression/MMathList.h"
 
 class MEquation;
 class MVerticalList;

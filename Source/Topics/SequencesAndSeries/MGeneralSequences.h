@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Common/Expression/MExpression.h"
-#include "Common/Printable/MEquation.h"
+#include "Common/Expression/MEquation.h"
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 #include "Topics/SequencesAndSeries/MArithmeticSequence.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Common/Expression/MExpression.h"
-#include "Common/Printable/MSummation.h"
+#include "Common/Expression/MSummation.h"
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 

@@ -4,9 +4,9 @@
 #include <cstdlib>
 
 #include "Common/ObjectModel/MRandom.h"
-#include "Common/Printable/MEquation.h"
-#include "Common/Printable/MMathList.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MEquation.h"
+#include "Common/Expression/MMathList.h"
+#include "Common/Expression/MMathObject.h"
 #include "Topics/SequencesAndSeries/MArithmeticSequence.h"
 #include "ui_MGeometricSequencesOptions.h"
 

@@ -2,9 +2,9 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/ObjectModel/MRandom.h"
-#include "Common/Printable/MEquation.h"
-#include "Common/Printable/MMathList.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MEquation.h"
+#include "Common/Expression/MMathList.h"
+#include "Common/Expression/MMathObject.h"
 #include "Common/Toolkit/MRandomChoices.h"
 #include "Common/Toolkit/MWrongAnswers.h"
 #include "Topics/SequencesAndSeries/MArithmeticSequence.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Common/Expression/MExpression.h"
-#include "Common/Printable/MSummation.h"
+#include "Common/Expression/MSummation.h"
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 #include "Topics/SequencesAndSeries/MGeometricSequence.h"

@@ -7,11 +7,11 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MGenerator.h"
-#include "Common/Printable/MEquation.h"
-#include "Common/Printable/MMathList.h"
-#include "Common/Printable/MMathObject.h"
-#include "Common/Printable/MSummation.h"
-#include "Common/Printable/MVerticalList.h"
+#include "Common/Expression/MEquation.h"
+#include "Common/Expression/MMathList.h"
+#include "Common/Expression/MMathObject.h"
+#include "Common/Expression/MSummation.h"
+#include "Common/Expression/MVerticalList.h"
 #include "Topics/SequencesAndSeries/MArithmeticSequence.h"
 
 namespace {

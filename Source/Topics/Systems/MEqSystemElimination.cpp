@@ -8,9 +8,9 @@
 #include "Common/Document/MGeneratorSettings.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
-#include "Common/Printable/MEquation.h"
-#include "Common/Printable/MLinearEquation.h"
-#include "Common/Printable/MMathList.h"
+#include "Common/Expression/MEquation.h"
+#include "Common/Expression/MLinearEquation.h"
+#include "Common/Expression/MMathList.h"
 #include "ui_MEqSystemEliminationOptions.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include "Common/Document/MGeneratorSettings.h"
 #include "Common/Geometry/MLabel.h"
 #include "Common/Graphs/MGeometryGraph.h"
-#include "Common/Printable/MEquation.h"
-#include "Common/Printable/MLinearEquation.h"
-#include "Common/Printable/MMathList.h"
+#include "Common/Expression/MEquation.h"
+#include "Common/Expression/MLinearEquation.h"
+#include "Common/Expression/MMathList.h"
 #include "ui_MEqSystemGraphingOptions.h"
 
 namespace {

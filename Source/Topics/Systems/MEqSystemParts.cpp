@@ -6,8 +6,8 @@
 #include "Common/Document/MGenerator.h"
 #include "Common/Expression/MExpression.h"
 #include "Common/ObjectModel/MRandom.h"
-#include "Common/Printable/MMathList.h"
-#include "Common/Printable/MVerticalList.h"
+#include "Common/Expression/MMathList.h"
+#include "Common/Expression/MVerticalList.h"
 
 namespace {
 

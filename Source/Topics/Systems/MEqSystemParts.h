@@ -7,8 +7,8 @@
 
 #include <memory>
 
-#include "Common/Printable/MMathObject.h"
-#include "Common/Printable/MOrderedPair.h"
+#include "Common/Expression/MMathObject.h"
+#include "Common/Expression/MOrderedPair.h"
 #include "Topics/MClassicTopic.h"
 
 class MExpQuestion;

@@ -5,9 +5,9 @@
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MGeneratorSettings.h"
 #include "Common/ObjectModel/MRandom.h"
-#include "Common/Printable/MEquation.h"
-#include "Common/Printable/MLinearEquation.h"
-#include "Common/Printable/MMathList.h"
+#include "Common/Expression/MEquation.h"
+#include "Common/Expression/MLinearEquation.h"
+#include "Common/Expression/MMathList.h"
 #include "Topics/Systems/MEqSystemElimination.h"
 #include "ui_MEqSystemSubstitutionOptions.h"
 

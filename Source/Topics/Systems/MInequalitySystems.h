@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "Common/Printable/MLinearInequality.h"
+#include "Common/Expression/MLinearInequality.h"
 #include "Topics/MClassicTopic.h"
 #include "Topics/MGraphQuestionPlanes.h"
 #include "Topics/MTopicRegistration.h"

@@ -6,7 +6,7 @@
 #include <QAbstractButton>
 
 #include "Common/Document/MExpQuestion.h"
-#include "Common/Printable/MMathList.h"
+#include "Common/Expression/MMathList.h"
 #include "Topics/MTopicTexts.h"
 #include "Topics/MWrongChoiceDraws.h"
 #include "ui_MSystemOfThreeOptions.h"

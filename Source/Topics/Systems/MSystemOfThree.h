@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "Common/Expression/MExpression.h"
-#include "Common/Printable/MEquation.h"
+#include "Common/Expression/MEquation.h"
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 

@@ -7,13 +7,13 @@
 
 #include "Common/Geometry/MLabel.h"
 #include "Common/Graphs/MGeometryGraph.h"
-#include "Common/ObjectModel/MAngleGeometry.h"
+#include "Common/Geometry/MAngleGeometry.h"
 #include "Common/ObjectModel/MRandom.h"
-#include "Common/Printable/MMathList.h"
-#include "Common/Printable/MMathObject.h"
-#include "Common/Printable/MVerticalList.h"
+#include "Common/Expression/MMathList.h"
+#include "Common/Expression/MMathObject.h"
+#include "Common/Expression/MVerticalList.h"
 #include "Common/Toolkit/MAngleNotation.h"
-#include "Common/Toolkit/MExactTrig.h"
+#include "Common/Expression/MExactTrig.h"
 #include "Topics/Trigonometry/MGraphTrig.h"
 #include "Topics/Trigonometry/MStandardPositionAngle.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Common/Expression/MExpression.h"
-#include "Common/Printable/MSolutionSet.h"
+#include "Common/Expression/MSolutionSet.h"
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 

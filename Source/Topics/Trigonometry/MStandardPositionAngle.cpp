@@ -13,14 +13,14 @@
 #include "Common/Geometry/MSimpleLineSegment.h"
 #include "Common/Geometry/MSpiral.h"
 #include "Common/Graphs/MGeometryGraph.h"
-#include "Common/ObjectModel/MAngleGeometry.h"
+#include "Common/Geometry/MAngleGeometry.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
-#include "Common/Printable/MMathList.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MMathList.h"
+#include "Common/Expression/MMathObject.h"
 #include "Common/Printable/MPoint.h"
 #include "Common/Toolkit/MAngleNotation.h"
-#include "Common/Toolkit/MExactTrig.h"
+#include "Common/Expression/MExactTrig.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/ObjectModel/MTextUtils.h"
-#include "Common/Printable/MMathList.h"
-#include "Common/Printable/MMathObject.h"
-#include "Common/Toolkit/MExactTrig.h"
+#include "Common/Expression/MMathList.h"
+#include "Common/Expression/MMathObject.h"
+#include "Common/Expression/MExactTrig.h"
 #include "Common/Toolkit/MRandomChoices.h"
 #include "ui_MSumDifferenceIdentityOptions.h"
 

@@ -2,8 +2,8 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MGenerator.h"
-#include "Common/Printable/MMathList.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MMathList.h"
+#include "Common/Expression/MMathObject.h"
 #include "Topics/MWrongChoiceDraws.h"
 
 bool fillWrongChoices(MExpQuestion& question, const MGenerator& set, int bound,

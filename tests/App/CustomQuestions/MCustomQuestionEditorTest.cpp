@@ -28,8 +28,8 @@
 #include "App/CustomQuestions/MResizingPlainTextEdit.h"
 #include "App/Shell/MainWindow.h"
 #include "Common/Document/MQuestion.h"
-#include "Common/Printable/MMathList.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MMathList.h"
+#include "Common/Expression/MMathObject.h"
 
 class UrlRecorder : public QObject
 {

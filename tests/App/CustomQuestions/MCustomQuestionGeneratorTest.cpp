@@ -42,7 +42,7 @@ TEST_F(CustomQuestionSet, TheRecordStandsAtItsPlaceAndCreatesTheSet)
     EXPECT_EQ(installPlacedClass("MCustomQuestionGenerator", &createNothing), nullptr);
 
     // Its line stands between the records of MSciNumber and MVectorVar.
-    QFile list(QStringLiteral(PLETHIC_SOURCE_DIR "/Common/ObjectModel/ClassList.inc"));
+    QFile list(QStringLiteral(PLETHIC_SOURCE_DIR "/Common/Registry/ClassList.inc"));
     ASSERT_TRUE(list.open(QIODevice::ReadOnly | QIODevice::Text));
     QStringList names;
     const QRegularExpression line(QStringLiteral("^PLETHIC_(?:PLACED_)?CLASS\\(\"(\\w+)\""));

@@ -15,7 +15,7 @@
 #include "App/Shell/MPrintableWidget.h"
 #include "Common/Document/MDocument.h"
 #include "Common/Geometry/MGeometryElement.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MMathObject.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 
 #include "App/CustomQuestions/MBiggerIconProxyStyle.h"
 #include "App/Shell/MOperatingSystem.h"
-#include "Common/Toolkit/MMathFont.h"
+#include "Common/Printable/MMathFont.h"
 #include "Common/Document/MSvgAttributeDefaults.h"
 
 namespace {

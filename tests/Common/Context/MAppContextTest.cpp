@@ -1,4 +1,5 @@
 #include "Common/Context/MAppContext.h"
+#include "Common/Document/MDocument.h"
 
 #include <thread>
 

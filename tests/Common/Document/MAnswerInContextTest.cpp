@@ -15,7 +15,7 @@
 #include "Common/Document/MPageLayout.h"
 #include "Common/Expression/MExpression.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
-#include "Common/Printable/MMathList.h"
+#include "Common/Expression/MMathList.h"
 
 // Revealed answers drawn in their questions on a printed worksheet: a long
 // answer stays inside the column its question is given, and answers that fit

@@ -14,7 +14,7 @@
 #include "Common/Expression/MExpression.h"
 #include "Common/Geometry/MShape.h"
 #include "Common/Geometry/MSimpleCircle.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MMathObject.h"
 #include "MDocumentTestSupport.h"
 #include "Common/Document/MVeltraContentPart.h"
 #include "Common/Document/MVeltraImage.h"

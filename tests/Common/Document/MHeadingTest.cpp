@@ -18,11 +18,12 @@
 #include <gtest/gtest.h>
 
 #include "Common/Context/MAppContext.h"
+#include "Common/Document/MDocument.h"
 #include "Common/Document/MHeadingOptions.h"
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/ObjectModel/MException.h"
-#include "Common/Toolkit/MMathFont.h"
+#include "Common/Printable/MMathFont.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "Common/Geometry/MSimpleLineSegment.h"
 #include "Common/Graphs/MGraph.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
-#include "Common/Toolkit/MMathFont.h"
+#include "Common/Printable/MMathFont.h"
 
 // Painting. A page of questions is drawn at zoom 1 on a white image; answers
 // in context and correct-choice markers are the only red ink.

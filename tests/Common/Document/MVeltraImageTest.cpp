@@ -12,8 +12,8 @@
 #include "Common/Document/MSvgAttributeDefaults.h"
 #include "Common/Document/MSvgSimplifier.h"
 #include "Common/Document/MVeltraImage.h"
-#include "Common/Printable/MMathList.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MMathList.h"
+#include "Common/Expression/MMathObject.h"
 #include "Common/Expression/MExpression.h"
 
 namespace {

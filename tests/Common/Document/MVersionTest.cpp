@@ -1,4 +1,4 @@
-#include "Common/Document/MVersion.h"
+#include "Common/Context/MVersion.h"
 
 #include <gtest/gtest.h>
 

@@ -20,7 +20,7 @@
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/ObjectModel/MTextUtils.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MMathObject.h"
 
 CRuntimeClass TestTopic::classRecord("TestTopic", "CObject", &TestTopic::createObject, 1);
 std::atomic<int> TestTopic::guiNesting{0};

@@ -7,12 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "Common/Expression/MExpression.h"
-#include "Common/Graphs/MSearchRange.h"
+#include "Common/Expression/MSearchRange.h"
 #include "Common/ObjectModel/MRandom.h"
-#include "Common/Printable/MMathObject.h"
-#include "Common/Printable/MMathSet.h"
-#include "Common/Printable/MOrderedPair.h"
-#include "Common/Printable/MSolutionSet.h"
+#include "Common/Expression/MMathObject.h"
+#include "Common/Expression/MMathSet.h"
+#include "Common/Expression/MOrderedPair.h"
+#include "Common/Expression/MSolutionSet.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "Common/Expression/MTerm.h"
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MException.h"
-#include "Common/Printable/MMatrix.h"
-#include "Common/Printable/MSummation.h"
+#include "Common/Expression/MMatrix.h"
+#include "Common/Expression/MSummation.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include "Common/Context/MAppContext.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
-#include "Common/Printable/MFancyText.h"
-#include "Common/Toolkit/MMathFont.h"
-#include "Common/Toolkit/MStretchedText.h"
+#include "Common/Expression/MFancyText.h"
+#include "Common/Printable/MMathFont.h"
+#include "Common/Printable/MStretchedText.h"
 
 namespace {
 

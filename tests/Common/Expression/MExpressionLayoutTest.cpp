@@ -17,8 +17,8 @@
 #include "Common/Expression/MNumber.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/ObjectModel/MNumberTheory.h"
-#include "Common/Toolkit/MMathFont.h"
-#include "Common/Toolkit/MStretchedText.h"
+#include "Common/Printable/MMathFont.h"
+#include "Common/Printable/MStretchedText.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include "Common/Expression/MExpression.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/Expression/MVariableSymbols.h"
-#include "Common/Printable/MEvaluation.h"
-#include "Common/Printable/MExpVector.h"
-#include "Common/Printable/MIntegral.h"
-#include "Common/Printable/MMatrix.h"
-#include "Common/Printable/MSummation.h"
+#include "Common/Expression/MEvaluation.h"
+#include "Common/Expression/MExpVector.h"
+#include "Common/Expression/MIntegral.h"
+#include "Common/Expression/MMatrix.h"
+#include "Common/Expression/MSummation.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "Common/Expression/MExpression.h"
-#include "Common/Printable/MSolutionSet.h"
-#include "Common/Toolkit/MExactTrig.h"
+#include "Common/Expression/MSolutionSet.h"
+#include "Common/Expression/MExactTrig.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "Common/Expression/MExpression.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/Expression/MVariableSymbols.h"
-#include "Common/Printable/MMatrix.h"
+#include "Common/Expression/MMatrix.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "Common/Expression/MNumber.h"
 #include "Common/Expression/MTerm.h"
 #include "Common/Expression/MVariableList.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MMathObject.h"
 
 namespace {
 

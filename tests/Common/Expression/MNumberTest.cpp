@@ -17,7 +17,7 @@
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/ObjectModel/MException.h"
-#include "Common/Toolkit/MMathFont.h"
+#include "Common/Printable/MMathFont.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "Common/Expression/MExpression.h"
 #include "Common/Expression/MSimplifyOptions.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MMathObject.h"
 #include "MTermTestSupport.h"
 
 using namespace termtest;

@@ -6,7 +6,7 @@
 
 #include "Common/Expression/MExpression.h"
 #include "Common/Expression/MTerm.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MMathObject.h"
 
 namespace termtest {
 

@@ -15,8 +15,8 @@
 
 #include "Common/Expression/MExpression.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
-#include "Common/Printable/MMathObject.h"
-#include "Common/Toolkit/MMathFont.h"
+#include "Common/Expression/MMathObject.h"
+#include "Common/Printable/MMathFont.h"
 #include "MTermTestSupport.h"
 
 using namespace termtest;

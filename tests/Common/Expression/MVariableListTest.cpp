@@ -12,7 +12,7 @@
 #include "Common/Expression/MTerm.h"
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MException.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MMathObject.h"
 
 namespace {
 

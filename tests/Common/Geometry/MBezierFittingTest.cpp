@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/Geometry/MSimpleBezierFigure.h"
-#include "Common/ObjectModel/MAngleGeometry.h"
+#include "Common/Geometry/MAngleGeometry.h"
 #include "Common/Printable/MPoint.h"
 
 namespace {

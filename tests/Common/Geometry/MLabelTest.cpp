@@ -8,9 +8,9 @@
 #include "Common/Expression/MExpression.h"
 #include "Common/Geometry/MLabel.h"
 #include "Common/ObjectModel/MException.h"
-#include "Common/Printable/MFancyText.h"
-#include "Common/Printable/MMathList.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MFancyText.h"
+#include "Common/Expression/MMathList.h"
+#include "Common/Expression/MMathObject.h"
 #include "DrawnFigureProbe.h"
 
 namespace {

@@ -13,9 +13,9 @@
 #include "Common/Geometry/MSimpleArc.h"
 #include "Common/Geometry/MSimpleLineSegment.h"
 #include "Common/Geometry/MSimplePolyLine.h"
-#include "Common/Printable/MFancyText.h"
-#include "Common/Printable/MMathList.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MFancyText.h"
+#include "Common/Expression/MMathList.h"
+#include "Common/Expression/MMathObject.h"
 #include "DrawnFigureProbe.h"
 #include "PolygonTestSupport.h"
 

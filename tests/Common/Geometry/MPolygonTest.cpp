@@ -13,10 +13,10 @@
 #include "Common/Geometry/MPolygon.h"
 #include "Common/Geometry/MSimpleLineSegment.h"
 #include "Common/ObjectModel/MException.h"
-#include "Common/Printable/MFancyText.h"
-#include "Common/Printable/MMathList.h"
-#include "Common/Printable/MMathObject.h"
-#include "Common/Printable/MMatrix.h"
+#include "Common/Expression/MFancyText.h"
+#include "Common/Expression/MMathList.h"
+#include "Common/Expression/MMathObject.h"
+#include "Common/Expression/MMatrix.h"
 #include "DrawnFigureProbe.h"
 
 namespace {

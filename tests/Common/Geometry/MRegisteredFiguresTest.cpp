@@ -11,7 +11,7 @@
 #include "Common/Geometry/MSvgElement.h"
 #include "Common/Geometry/MSimplePolygon.h"
 #include "Common/ObjectModel/MException.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MMathObject.h"
 #include "DrawnFigureProbe.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "Common/Geometry/MSimpleRoundedRect.h"
 #include "Common/ObjectModel/MException.h"
 #include "Common/Printable/MPoint.h"
-#include "Common/ObjectModel/MAngleGeometry.h"
+#include "Common/Geometry/MAngleGeometry.h"
 #include "DrawnFigureProbe.h"
 
 namespace {

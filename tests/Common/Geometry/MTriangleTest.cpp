@@ -15,7 +15,7 @@
 #include "Common/Geometry/MSimplePolyLine.h"
 #include "Common/Geometry/MTriangle.h"
 #include "Common/ObjectModel/MRandom.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MMathObject.h"
 #include "DrawnFigureProbe.h"
 #include "PolygonTestSupport.h"
 

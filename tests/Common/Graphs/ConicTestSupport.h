@@ -16,8 +16,8 @@
 #include "Common/Expression/MExpression.h"
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
-#include "Common/Printable/MEquation.h"
-#include "Common/Printable/MOrderedPair.h"
+#include "Common/Expression/MEquation.h"
+#include "Common/Expression/MOrderedPair.h"
 #include "Common/Printable/MPoint.h"
 
 namespace conictest {

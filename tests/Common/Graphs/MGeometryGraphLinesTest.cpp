@@ -10,9 +10,9 @@
 #include "Common/Geometry/MSimplePolyLine.h"
 #include "Common/Geometry/MSimplePolygon.h"
 #include "Common/Graphs/MGeometryGraph.h"
-#include "Common/Printable/MEquation.h"
-#include "Common/Printable/MInequality.h"
-#include "Common/Printable/MLinearEquation.h"
+#include "Common/Expression/MEquation.h"
+#include "Common/Expression/MInequality.h"
+#include "Common/Expression/MLinearEquation.h"
 
 namespace {
 

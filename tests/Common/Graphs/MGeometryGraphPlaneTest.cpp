@@ -15,7 +15,7 @@
 #include "Common/Geometry/MSimpleLineSegment.h"
 #include "Common/Geometry/MSimplePolygon.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
-#include "Common/Printable/MMathList.h"
+#include "Common/Expression/MMathList.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/ObjectModel/MException.h"
-#include "Common/Printable/MOrderedPair.h"
+#include "Common/Expression/MOrderedPair.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "Common/Graphs/MGraph.h"
 #include "Common/ObjectModel/MException.h"
-#include "Common/Printable/MLinearEquation.h"
+#include "Common/Expression/MLinearEquation.h"
 #include "NumberLineTestSupport.h"
 
 using numberlinetest::loadObject;

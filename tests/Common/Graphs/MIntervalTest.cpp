@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/ObjectModel/MException.h"
-#include "Common/Printable/MInequality.h"
+#include "Common/Expression/MInequality.h"
 #include "NumberLineTestSupport.h"
 
 using numberlinetest::loadObject;

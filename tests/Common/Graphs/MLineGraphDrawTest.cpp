@@ -18,8 +18,8 @@
 #include "Common/Geometry/MSimplePolygon.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/ObjectModel/MTextUtils.h"
-#include "Common/Printable/MMathList.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MMathList.h"
+#include "Common/Expression/MMathObject.h"
 #include "NumberLineTestSupport.h"
 
 using numberlinetest::isBlack;

@@ -1,4 +1,4 @@
-#include "Common/ObjectModel/MAngleGeometry.h"
+#include "Common/Geometry/MAngleGeometry.h"
 
 #include <cmath>
 #include <cstdlib>

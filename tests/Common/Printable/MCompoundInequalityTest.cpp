@@ -1,7 +1,7 @@
 // Compound inequalities: construction and text, the double-inequality form,
 // solving to the simplest form, drawing and the stored record.
 
-#include "Common/Printable/MCompoundInequality.h"
+#include "Common/Expression/MCompoundInequality.h"
 
 #include <array>
 #include <memory>
@@ -18,8 +18,8 @@
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/ObjectModel/MException.h"
 #include "Common/ObjectModel/MRandom.h"
-#include "Common/Printable/MEquation.h"
-#include "Common/Printable/MSolutionSet.h"
+#include "Common/Expression/MEquation.h"
+#include "Common/Expression/MSolutionSet.h"
 #include "Common/Toolkit/MRandomNumbers.h"
 #include "LatexCollector.h"
 #include "RelationTestSupport.h"

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "Common/Expression/MExpression.h"
-#include "Common/Graphs/MSearchRange.h"
-#include "Common/Printable/MEquation.h"
-#include "Common/Printable/MSolutionSet.h"
+#include "Common/Expression/MSearchRange.h"
+#include "Common/Expression/MEquation.h"
+#include "Common/Expression/MSolutionSet.h"
 
 namespace {
 

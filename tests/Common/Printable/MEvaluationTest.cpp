@@ -1,4 +1,4 @@
-#include "Common/Printable/MEvaluation.h"
+#include "Common/Expression/MEvaluation.h"
 
 #include <QByteArray>
 

@@ -1,4 +1,4 @@
-#include "Common/Printable/MFancyText.h"
+#include "Common/Expression/MFancyText.h"
 
 #include <climits>
 

@@ -1,4 +1,4 @@
-#include "Common/Printable/MIntegral.h"
+#include "Common/Expression/MIntegral.h"
 
 #include <QByteArray>
 

@@ -1,4 +1,4 @@
-#include "Common/Printable/MLinearEquation.h"
+#include "Common/Expression/MLinearEquation.h"
 
 #include <string>
 #include <vector>
@@ -9,10 +9,10 @@
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Common/ObjectModel/MException.h"
 #include "Common/ObjectModel/MRandom.h"
-#include "Common/Printable/MEquation.h"
-#include "Common/Printable/MInequality.h"
-#include "Common/Printable/MLinearInequality.h"
-#include "Common/Printable/MOrderedPair.h"
+#include "Common/Expression/MEquation.h"
+#include "Common/Expression/MInequality.h"
+#include "Common/Expression/MLinearInequality.h"
+#include "Common/Expression/MOrderedPair.h"
 #include "PayloadTestSupport.h"
 #include "PrintableTestSupport.h"
 

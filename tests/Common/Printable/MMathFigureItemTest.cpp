@@ -16,10 +16,10 @@
 #include "Common/Geometry/MSimpleLineSegment.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/ObjectModel/MException.h"
-#include "Common/Printable/MMathList.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MMathList.h"
+#include "Common/Expression/MMathObject.h"
 #include "Common/Printable/MPoint.h"
-#include "Common/Printable/MVerticalList.h"
+#include "Common/Expression/MVerticalList.h"
 #include "PrintableTestSupport.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "Common/Printable/MMathList.h"
+#include "Common/Expression/MMathList.h"
 
 #include <memory>
 
@@ -6,7 +6,7 @@
 
 #include "Common/Expression/MExpression.h"
 #include "Common/ObjectModel/MException.h"
-#include "Common/Printable/MVerticalList.h"
+#include "Common/Expression/MVerticalList.h"
 #include "PrintableTestSupport.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The bracket markup of MMathList::setText, line wrapping, and the list's
 // drawing and math text.
 
-#include "Common/Printable/MMathList.h"
+#include "Common/Expression/MMathList.h"
 
 #include <thread>
 
@@ -12,7 +12,7 @@
 
 #include "Common/Expression/MExpression.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
-#include "Common/Printable/MVerticalList.h"
+#include "Common/Expression/MVerticalList.h"
 #include "LatexCollector.h"
 #include "PrintableTestSupport.h"
 

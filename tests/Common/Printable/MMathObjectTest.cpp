@@ -1,4 +1,4 @@
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MMathObject.h"
 
 #include <memory>
 
@@ -12,8 +12,8 @@
 #include "Common/Expression/MVariableList.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/ObjectModel/MException.h"
-#include "Common/Printable/MFancyText.h"
-#include "Common/Printable/MVerticalList.h"
+#include "Common/Expression/MFancyText.h"
+#include "Common/Expression/MVerticalList.h"
 #include "PrintableTestSupport.h"
 
 namespace {

@@ -5,15 +5,15 @@
 #include <gtest/gtest.h>
 
 #include "Common/Expression/MExpression.h"
-#include "Common/Printable/MApproximation.h"
-#include "Common/Printable/MCompoundInequality.h"
-#include "Common/Printable/MEquation.h"
-#include "Common/Printable/MFancyText.h"
-#include "Common/Printable/MInequality.h"
-#include "Common/Printable/MMathList.h"
-#include "Common/Printable/MOrderedNTuple.h"
-#include "Common/Printable/MOrderedPair.h"
-#include "Common/Printable/MSolutionSet.h"
+#include "Common/Expression/MApproximation.h"
+#include "Common/Expression/MCompoundInequality.h"
+#include "Common/Expression/MEquation.h"
+#include "Common/Expression/MFancyText.h"
+#include "Common/Expression/MInequality.h"
+#include "Common/Expression/MMathList.h"
+#include "Common/Expression/MOrderedNTuple.h"
+#include "Common/Expression/MOrderedPair.h"
+#include "Common/Expression/MSolutionSet.h"
 #include "CpuTimer.h"
 
 namespace {

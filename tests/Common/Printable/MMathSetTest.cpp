@@ -1,4 +1,4 @@
-#include "Common/Printable/MMathSet.h"
+#include "Common/Expression/MMathSet.h"
 
 #include <memory>
 
@@ -6,9 +6,9 @@
 
 #include "Common/Expression/MExpression.h"
 #include "Common/ObjectModel/MException.h"
-#include "Common/Printable/MMathList.h"
-#include "Common/Printable/MOrderedPair.h"
-#include "Common/Printable/MVerticalList.h"
+#include "Common/Expression/MMathList.h"
+#include "Common/Expression/MOrderedPair.h"
+#include "Common/Expression/MVerticalList.h"
 #include "PayloadTestSupport.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "Common/Printable/MMatrix.h"
+#include "Common/Expression/MMatrix.h"
 
 #include <cmath>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "Common/Printable/MOrderedPair.h"
+#include "Common/Expression/MOrderedPair.h"
 
 #include <string>
 #include <vector>
@@ -11,9 +11,9 @@
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/ObjectModel/MException.h"
 #include "Common/ObjectModel/MRandom.h"
-#include "Common/Printable/MMathList.h"
-#include "Common/Printable/MMathObject.h"
-#include "Common/Printable/MOrderedNTuple.h"
+#include "Common/Expression/MMathList.h"
+#include "Common/Expression/MMathObject.h"
+#include "Common/Expression/MOrderedNTuple.h"
 #include "LatexCollector.h"
 #include "PayloadTestSupport.h"
 #include "PrintableTestSupport.h"

@@ -8,9 +8,9 @@
 #include "Common/Geometry/MShape.h"
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
-#include "Common/Printable/MCompoundInequality.h"
-#include "Common/Printable/MInequality.h"
-#include "Common/Printable/MPiecewiseFunction.h"
+#include "Common/Expression/MCompoundInequality.h"
+#include "Common/Expression/MInequality.h"
+#include "Common/Graphs/MPiecewiseFunction.h"
 
 TEST(MPiecewiseFunctionTest, ParsesItsTextForms)
 {

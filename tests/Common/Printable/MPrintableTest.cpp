@@ -9,8 +9,8 @@
 
 #include "Common/Expression/MExpression.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
-#include "Common/Printable/MFancyText.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MFancyText.h"
+#include "Common/Expression/MMathObject.h"
 #include "PrintableTestSupport.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "Common/Printable/MSciNumber.h"
+#include "Common/Expression/MSciNumber.h"
 
 #include <cmath>
 #include <memory>

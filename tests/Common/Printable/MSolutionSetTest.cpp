@@ -1,4 +1,4 @@
-#include "Common/Printable/MSolutionSet.h"
+#include "Common/Expression/MSolutionSet.h"
 
 #include <string>
 #include <vector>
@@ -11,8 +11,8 @@
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/ObjectModel/MException.h"
 #include "Common/ObjectModel/MRandom.h"
-#include "Common/Printable/MMathList.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MMathList.h"
+#include "Common/Expression/MMathObject.h"
 #include "LatexCollector.h"
 #include "PayloadTestSupport.h"
 #include "PrintableTestSupport.h"

@@ -1,4 +1,4 @@
-#include "Common/Printable/MSummation.h"
+#include "Common/Expression/MSummation.h"
 
 #include <QByteArray>
 

@@ -11,7 +11,7 @@
 #include "Common/Geometry/MSimpleLineSegment.h"
 #include "Common/Geometry/MSimplePolygon.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
-#include "Common/Printable/MTable.h"
+#include "Common/Geometry/MTable.h"
 
 namespace {
 

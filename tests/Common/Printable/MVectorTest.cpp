@@ -1,15 +1,15 @@
 // Vector variables (MVectorVar) and vectors with expression components
 // (MExpVector2D, MExpVector3D).
 
-#include "Common/Printable/MExpVector.h"
-#include "Common/Printable/MVectorVar.h"
+#include "Common/Expression/MExpVector.h"
+#include "Common/Expression/MVectorVar.h"
 
 #include <QByteArray>
 
 #include <gtest/gtest.h>
 
 #include "Common/Expression/MExpression.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MMathObject.h"
 #include "Common/ObjectModel/MException.h"
 #include "PayloadTestSupport.h"
 

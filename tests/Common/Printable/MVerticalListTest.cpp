@@ -1,4 +1,4 @@
-#include "Common/Printable/MVerticalList.h"
+#include "Common/Expression/MVerticalList.h"
 
 #include <QImage>
 #include <QPainter>

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/ObjectModel/MException.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MMathObject.h"
 #include "PrintableTestSupport.h"
 
 inline QByteArray storedItem(const MMathObject& item)

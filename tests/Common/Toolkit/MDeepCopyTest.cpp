@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/Expression/MExpression.h"
-#include "Common/Printable/MMathList.h"
+#include "Common/Expression/MMathList.h"
 #include "Common/Toolkit/MDeepCopy.h"
 
 TEST(MDeepCopyTest, CloneIsASeparateObjectOfTheSameClass)

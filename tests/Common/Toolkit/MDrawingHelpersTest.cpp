@@ -10,14 +10,14 @@
 
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/ObjectModel/MExtent.h"
-#include "Common/Printable/MMathList.h"
+#include "Common/Expression/MMathList.h"
 #include "Common/Geometry/MLabel.h"
 #include "Common/Geometry/MLineSegment.h"
 #include "Common/Geometry/MShape.h"
 #include "Common/Printable/MPoint.h"
 #include "Common/Toolkit/MDrawingHelpers.h"
-#include "Common/Toolkit/MMathFont.h"
-#include "Common/Toolkit/MStretchedText.h"
+#include "Common/Printable/MMathFont.h"
+#include "Common/Printable/MStretchedText.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "Common/Expression/MExpression.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/Expression/MVariableSymbols.h"
-#include "Common/Toolkit/MExactTrig.h"
+#include "Common/Expression/MExactTrig.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/Expression/MExpression.h"
-#include "Common/Printable/MEquation.h"
+#include "Common/Expression/MEquation.h"
 #include "Common/Toolkit/MExpressionCompare.h"
 
 TEST(MExpressionCompareTest, OrderByValue)

@@ -6,7 +6,7 @@
 #include "Common/Expression/MExpression.h"
 #include "Common/Geometry/MPolygon.h"
 #include "Common/ObjectModel/MRandom.h"
-#include "Common/Printable/MOrderedPair.h"
+#include "Common/Expression/MOrderedPair.h"
 #include "Common/Printable/MPoint.h"
 #include "Common/Toolkit/MGeometryHelpers.h"
 

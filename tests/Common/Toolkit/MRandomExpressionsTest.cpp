@@ -5,8 +5,8 @@
 
 #include "Common/Expression/MExpression.h"
 #include "Common/ObjectModel/MRandom.h"
-#include "Common/Printable/MEquation.h"
-#include "Common/Printable/MMathList.h"
+#include "Common/Expression/MEquation.h"
+#include "Common/Expression/MMathList.h"
 #include "Common/Toolkit/MRandomExpressions.h"
 
 namespace {

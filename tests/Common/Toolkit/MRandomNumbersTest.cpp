@@ -6,7 +6,7 @@
 #include "Common/Expression/MExpression.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/ObjectModel/MRandom.h"
-#include "Common/Printable/MMatrix.h"
+#include "Common/Expression/MMatrix.h"
 #include "Common/Toolkit/MNumberHelpers.h"
 #include "Common/Toolkit/MRandomNumbers.h"
 

@@ -5,7 +5,7 @@
 
 #include "Common/Expression/MExpression.h"
 #include "Common/ObjectModel/MRandom.h"
-#include "Common/Printable/MMatrix.h"
+#include "Common/Expression/MMatrix.h"
 #include "Common/Toolkit/MWrongAnswers.h"
 
 TEST(MWrongAnswersTest, RandomNearStaysOnTheGridAndOffTheAnswer)

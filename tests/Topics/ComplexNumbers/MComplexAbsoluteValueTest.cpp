@@ -12,7 +12,7 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MMathObject.h"
 #include "Topics/ComplexNumbers/MComplexAbsoluteValue.h"
 #include "Topics/Quadratics/StoredTopicPart.h"
 #include "Topics/TopicTestSupport.h"

@@ -13,8 +13,8 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
-#include "Common/Printable/MMathList.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MMathList.h"
+#include "Common/Expression/MMathObject.h"
 #include "Topics/ComplexNumbers/MRationalizeDenominator.h"
 #include "Topics/Quadratics/StoredTopicPart.h"
 #include "Topics/TopicTestSupport.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/Document/MExpQuestion.h"
-#include "Common/Printable/MMathList.h"
+#include "Common/Expression/MMathList.h"
 
 void expectJudgedByOracle(const MExpQuestion& q, const ConicEquationCheck& check)
 {

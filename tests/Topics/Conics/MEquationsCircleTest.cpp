@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/Document/MExpQuestion.h"
-#include "Common/Printable/MMathList.h"
+#include "Common/Expression/MMathList.h"
 #include "Topics/AnswerOracleConicEquations.h"
 #include "Topics/ClassicTopicFixture.h"
 #include "Topics/Conics/ConicEquationOracleSupport.h"

@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "Common/Document/MExpQuestion.h"
-#include "Common/Printable/MEquation.h"
-#include "Common/Printable/MMathList.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MEquation.h"
+#include "Common/Expression/MMathList.h"
+#include "Common/Expression/MMathObject.h"
 #include "Topics/AnswerOracleConicEquations.h"
 #include "Topics/AnswerOracleSeries.h"
 #include "Topics/ClassicTopicFixture.h"

@@ -11,10 +11,10 @@
 
 #include "Common/Graphs/MConicSection.h"
 #include "Common/ObjectModel/MRandom.h"
-#include "Common/Printable/MEquation.h"
-#include "Common/Printable/MMathObject.h"
-#include "Common/Printable/MMathSet.h"
-#include "Common/Printable/MOrderedPair.h"
+#include "Common/Expression/MEquation.h"
+#include "Common/Expression/MMathObject.h"
+#include "Common/Expression/MMathSet.h"
+#include "Common/Expression/MOrderedPair.h"
 #include "Topics/AnswerOracleConicEquations.h"
 #include "Topics/Conics/MQuadraticSystemBuilders.h"
 

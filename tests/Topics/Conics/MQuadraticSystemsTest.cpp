@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "Common/Document/MExpQuestion.h"
-#include "Common/Printable/MMathList.h"
-#include "Common/Printable/MMathObject.h"
-#include "Common/Printable/MOrderedPair.h"
+#include "Common/Expression/MMathList.h"
+#include "Common/Expression/MMathObject.h"
+#include "Common/Expression/MOrderedPair.h"
 #include "Topics/AnswerOracleConicEquations.h"
 #include "Topics/ClassicTopicFixture.h"
 #include "Topics/Conics/ConicEquationOracleSupport.h"

@@ -13,7 +13,7 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MNumber.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MMathObject.h"
 #include "Topics/AnswerOracleLogarithms.h"
 #include "Topics/ClassicTopicFixture.h"
 #include "Topics/ExponentsAndLogarithms/MEvaluateLogs.h"

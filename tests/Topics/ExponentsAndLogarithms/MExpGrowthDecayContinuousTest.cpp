@@ -17,7 +17,7 @@
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Common/ObjectModel/MRandom.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MMathObject.h"
 #include "Topics/AnswerOracleGrowthDecay.h"
 #include "Topics/ClassicTopicFixture.h"
 #include "Topics/ExponentsAndLogarithms/GrowthDecayTestSupport.h"

@@ -16,7 +16,7 @@
 #include "Common/Geometry/MPointElement.h"
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Common/ObjectModel/MRandom.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MMathObject.h"
 #include "Topics/AnswerOracleGrowthDecay.h"
 #include "Topics/ClassicTopicFixture.h"
 #include "Topics/ExponentsAndLogarithms/MExpGrowthDecayDiscrete.h"

@@ -14,8 +14,8 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/ObjectModel/MRandom.h"
-#include "Common/Printable/MEquation.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MEquation.h"
+#include "Common/Expression/MMathObject.h"
 #include "Topics/ClassicTopicFixture.h"
 #include "Topics/ExponentsAndLogarithms/MExponentialEquations.h"
 #include "Topics/TopicTestSupport.h"

@@ -9,8 +9,8 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MNumber.h"
-#include "Common/Printable/MEquation.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MEquation.h"
+#include "Common/Expression/MMathObject.h"
 #include "Topics/ClassicTopicFixture.h"
 #include "Topics/ExponentsAndLogarithms/MLogInverses.h"
 #include "Topics/TopicTestSupport.h"

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "Common/Document/MExpQuestion.h"
-#include "Common/Printable/MEquation.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MEquation.h"
+#include "Common/Expression/MMathObject.h"
 #include "Topics/ClassicTopicFixture.h"
 #include "Topics/ExponentsAndLogarithms/MRewritingLogs.h"
 #include "Topics/TopicTestSupport.h"

@@ -9,8 +9,8 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
-#include "Common/Printable/MEvaluation.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MEvaluation.h"
+#include "Common/Expression/MMathObject.h"
 #include "Topics/ClassicTopicFixture.h"
 #include "Topics/GeneralFunctions/MEvalFunction.h"
 

@@ -12,7 +12,7 @@
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Geometry/MLabel.h"
 #include "Common/Graphs/MGeometryGraph.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MMathObject.h"
 #include "Topics/AnswerOracleFunctions.h"
 #include "Topics/ClassicTopicFixture.h"
 #include "Topics/GeneralFunctions/MFunctionInverse.h"

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "Common/Document/MExpQuestion.h"
-#include "Common/Printable/MMathObject.h"
-#include "Common/Printable/MVerticalList.h"
+#include "Common/Expression/MMathObject.h"
+#include "Common/Expression/MVerticalList.h"
 #include "Topics/ClassicTopicFixture.h"
 #include "Topics/GeneralFunctions/MFunctionOperations.h"
 

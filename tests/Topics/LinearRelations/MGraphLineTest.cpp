@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/Context/MAppContext.h"
+#include "Common/Document/MDocument.h"
 #include "Common/Document/MExpQuestion.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/Expression/MExpression.h"

@@ -7,9 +7,9 @@
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Geometry/MSimplePolyLine.h"
 #include "Common/Graphs/MGeometryGraph.h"
-#include "Common/Printable/MInequality.h"
-#include "Common/Printable/MMathList.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MInequality.h"
+#include "Common/Expression/MMathList.h"
+#include "Common/Expression/MMathObject.h"
 #include "Topics/LinearRelations/MGraphLinearInequality.h"
 #include "Topics/TopicTestSupport.h"
 

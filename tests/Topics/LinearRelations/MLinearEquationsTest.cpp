@@ -8,9 +8,9 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/ObjectModel/MRandom.h"
-#include "Common/Printable/MEquation.h"
-#include "Common/Printable/MLinearEquation.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MEquation.h"
+#include "Common/Expression/MLinearEquation.h"
+#include "Common/Expression/MMathObject.h"
 #include "Topics/LinearRelations/MLinearEquations.h"
 #include "Topics/TopicTestSupport.h"
 

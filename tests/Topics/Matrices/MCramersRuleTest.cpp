@@ -11,9 +11,9 @@
 #include <gtest/gtest.h>
 
 #include "Common/Document/MExpQuestion.h"
-#include "Common/Printable/MEquation.h"
-#include "Common/Printable/MMathObject.h"
-#include "Common/Printable/MVerticalList.h"
+#include "Common/Expression/MEquation.h"
+#include "Common/Expression/MMathObject.h"
+#include "Common/Expression/MVerticalList.h"
 #include "Topics/AnswerOracleMatrices.h"
 #include "Topics/Matrices/MCramersRule.h"
 #include "Topics/Quadratics/StoredTopicPart.h"

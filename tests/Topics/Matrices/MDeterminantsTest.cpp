@@ -9,7 +9,7 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MMathObject.h"
 #include "Topics/AnswerOracleMatrices.h"
 #include "Topics/Matrices/MDeterminants.h"
 #include "Topics/Quadratics/StoredTopicPart.h"

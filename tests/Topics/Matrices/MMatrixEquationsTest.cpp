@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "Common/Document/MExpQuestion.h"
-#include "Common/Printable/MEquation.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MEquation.h"
+#include "Common/Expression/MMathObject.h"
 #include "Topics/AnswerOracleMatrices.h"
 #include "Topics/Matrices/MMatrixEquations.h"
 #include "Topics/Quadratics/StoredTopicPart.h"

@@ -12,7 +12,7 @@
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
 #include "Common/ObjectModel/MRandom.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MMathObject.h"
 #include "Topics/AnswerOracleMatrices.h"
 #include "Topics/Matrices/MMatrixInverse.h"
 #include "Topics/Quadratics/StoredTopicPart.h"

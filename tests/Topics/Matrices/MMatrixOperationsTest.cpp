@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/Document/MExpQuestion.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MMathObject.h"
 #include "Topics/AnswerOracleMatrices.h"
 #include "Topics/Matrices/MMatrixOperations.h"
 #include "Topics/Matrices/MatrixTopicFixture.h"

@@ -14,8 +14,8 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/ObjectModel/MRandom.h"
-#include "Common/Printable/MMathObject.h"
-#include "Common/Printable/MVerticalList.h"
+#include "Common/Expression/MMathObject.h"
+#include "Common/Expression/MVerticalList.h"
 #include "Topics/AnswerOracleMatrices.h"
 #include "Topics/Matrices/MTransformations.h"
 #include "Topics/Matrices/MatrixTopicFixture.h"

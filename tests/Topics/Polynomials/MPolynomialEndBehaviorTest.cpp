@@ -16,9 +16,9 @@
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
 #include "Common/Graphs/MGeometryGraph.h"
-#include "Common/Printable/MFancyText.h"
-#include "Common/Printable/MMathObject.h"
-#include "Common/Printable/MVerticalList.h"
+#include "Common/Expression/MFancyText.h"
+#include "Common/Expression/MMathObject.h"
+#include "Common/Expression/MVerticalList.h"
 #include "Topics/Polynomials/MPolynomialEndBehavior.h"
 #include "Topics/TopicTestSupport.h"
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "Common/Document/MExpQuestion.h"
-#include "Common/Printable/MMathList.h"
-#include "Common/Printable/MMathObject.h"
-#include "Common/Printable/MVerticalList.h"
+#include "Common/Expression/MMathList.h"
+#include "Common/Expression/MMathObject.h"
+#include "Common/Expression/MVerticalList.h"
 
 inline std::string plain(const MMathList& list)
 {

@@ -11,7 +11,7 @@
 
 #include "Common/ObjectModel/MRandom.h"
 #include "LatexCollector.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MMathObject.h"
 #include "Topics/ProbabilityAndStatistics/MProbabilityEvents.h"
 
 namespace {

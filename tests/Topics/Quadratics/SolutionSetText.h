@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "Common/Printable/MMathList.h"
+#include "Common/Expression/MMathList.h"
 
 inline std::string mathWithoutSizing(const MMathList& list)
 {

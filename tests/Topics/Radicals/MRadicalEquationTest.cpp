@@ -12,9 +12,9 @@
 #include <gtest/gtest.h>
 
 #include "Common/Document/MExpQuestion.h"
-#include "Common/Printable/MMathList.h"
-#include "Common/Printable/MMathObject.h"
-#include "Common/Printable/MSolutionSet.h"
+#include "Common/Expression/MMathList.h"
+#include "Common/Expression/MMathObject.h"
+#include "Common/Expression/MSolutionSet.h"
 #include "Topics/Radicals/MRadicalEquation.h"
 #include "Topics/ClassicTopicFixture.h"
 #include "Topics/StoredRecordSupport.h"

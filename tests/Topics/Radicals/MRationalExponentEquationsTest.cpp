@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "Common/Document/MExpQuestion.h"
-#include "Common/Printable/MEquation.h"
-#include "Common/Printable/MSolutionSet.h"
+#include "Common/Expression/MEquation.h"
+#include "Common/Expression/MSolutionSet.h"
 #include "Topics/AnswerOracleRadicalAlgebra.h"
 #include "Topics/ClassicTopicFixture.h"
 #include "Topics/Radicals/MRationalExponentEquations.h"

@@ -12,7 +12,7 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/ObjectModel/MRandom.h"
-#include "Common/Printable/MMathList.h"
+#include "Common/Expression/MMathList.h"
 #include "Topics/Radicals/MRationalExponents.h"
 #include "Topics/Radicals/MRationalPowers.h"
 #include "Topics/StoredRecordSupport.h"

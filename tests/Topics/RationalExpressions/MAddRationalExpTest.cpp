@@ -7,7 +7,7 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MMathObject.h"
 #include "Topics/RationalExpressions/MAddRationalExp.h"
 #include "Topics/RationalExpressions/MRationalFactors.h"
 #include "Topics/ClassicTopicFixture.h"

@@ -6,7 +6,7 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MMathObject.h"
 #include "Topics/RationalExpressions/MComplexFractions.h"
 #include "Topics/ClassicTopicFixture.h"
 #include "Topics/TopicTestSupport.h"

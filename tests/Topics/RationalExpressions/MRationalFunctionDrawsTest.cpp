@@ -11,7 +11,7 @@
 
 #include "Common/Expression/MExpression.h"
 #include "Common/ObjectModel/MRandom.h"
-#include "Common/Printable/MMathList.h"
+#include "Common/Expression/MMathList.h"
 #include "Topics/RationalExpressions/MRationalFunctionDraws.h"
 
 namespace {

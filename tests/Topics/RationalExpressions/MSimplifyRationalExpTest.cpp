@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "Common/Document/MExpQuestion.h"
-#include "Common/Printable/MMathObject.h"
-#include "Common/Printable/MSolutionSet.h"
+#include "Common/Expression/MMathObject.h"
+#include "Common/Expression/MSolutionSet.h"
 #include "Topics/RationalExpressions/MSimplifyRationalExp.h"
 #include "Topics/TopicTestSupport.h"
 

@@ -13,9 +13,9 @@
 #include "Common/Geometry/MPointElement.h"
 #include "Common/Geometry/MShape.h"
 #include "Common/ObjectModel/MRandom.h"
-#include "Common/Printable/MEquation.h"
-#include "Common/Printable/MMathObject.h"
-#include "Common/Printable/MSolutionSet.h"
+#include "Common/Expression/MEquation.h"
+#include "Common/Expression/MMathObject.h"
+#include "Common/Expression/MSolutionSet.h"
 #include "Topics/RelationsAndFunctions/MFunctionsEval.h"
 #include "Topics/TopicTestSupport.h"
 

@@ -13,8 +13,8 @@
 #include <gtest/gtest.h>
 
 #include "Common/Document/MExpQuestion.h"
-#include "Common/Printable/MEquation.h"
-#include "Common/Printable/MSummation.h"
+#include "Common/Expression/MEquation.h"
+#include "Common/Expression/MSummation.h"
 #include "Topics/SequencesAndSeries/MArithmeticSeries.h"
 #include "Topics/SequencesAndSeries/SequenceTestSupport.h"
 #include "Topics/TopicTestSupport.h"

@@ -13,8 +13,8 @@
 
 #include "Common/Context/MAppContext.h"
 #include "Common/Document/MExpQuestion.h"
-#include "Common/Printable/MEquation.h"
-#include "Common/Printable/MVerticalList.h"
+#include "Common/Expression/MEquation.h"
+#include "Common/Expression/MVerticalList.h"
 #include "Topics/SequencesAndSeries/MGeneralSequences.h"
 #include "Topics/SequencesAndSeries/SequenceTestSupport.h"
 #include "Topics/TopicTestSupport.h"

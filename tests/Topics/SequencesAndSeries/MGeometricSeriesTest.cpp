@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/Document/MExpQuestion.h"
-#include "Common/Printable/MSummation.h"
+#include "Common/Expression/MSummation.h"
 #include "Topics/SequencesAndSeries/MGeometricSeries.h"
 #include "Topics/SequencesAndSeries/SequenceTestSupport.h"
 #include "Topics/TopicTestSupport.h"

@@ -11,8 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "Common/Document/MExpQuestion.h"
-#include "Common/Printable/MMathList.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MMathList.h"
+#include "Common/Expression/MMathObject.h"
 #include "Topics/Systems/MEqSystemElimination.h"
 #include "Topics/TopicTestSupport.h"
 

@@ -9,10 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "Common/Document/MExpQuestion.h"
-#include "Common/Printable/MEquation.h"
-#include "Common/Printable/MMathList.h"
-#include "Common/Printable/MMathObject.h"
-#include "Common/Printable/MVerticalList.h"
+#include "Common/Expression/MEquation.h"
+#include "Common/Expression/MMathList.h"
+#include "Common/Expression/MMathObject.h"
+#include "Common/Expression/MVerticalList.h"
 #include "Topics/Systems/MEqSystemSubstitution.h"
 #include "Topics/TopicTestSupport.h"
 

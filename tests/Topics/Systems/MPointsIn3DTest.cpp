@@ -10,7 +10,7 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Graphs/M3DGraph.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MMathObject.h"
 #include "Topics/ClassicTopicFixture.h"
 #include "Topics/Systems/MPointsIn3D.h"
 

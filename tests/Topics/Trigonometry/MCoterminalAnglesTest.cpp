@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Common/ObjectModel/MAngleGeometry.h"
+#include "Common/Geometry/MAngleGeometry.h"
 #include "Topics/TopicTestSupport.h"
 #include "Topics/Trigonometry/MCoterminalAngles.h"
 #include "Topics/Trigonometry/TrigTestSupport.h"

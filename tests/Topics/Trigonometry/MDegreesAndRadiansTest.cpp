@@ -7,9 +7,9 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
-#include "Common/Printable/MMathList.h"
-#include "Common/Printable/MMathObject.h"
-#include "Common/Toolkit/MExactTrig.h"
+#include "Common/Expression/MMathList.h"
+#include "Common/Expression/MMathObject.h"
+#include "Common/Expression/MExactTrig.h"
 #include "Topics/TopicTestSupport.h"
 #include "Topics/Trigonometry/MDegreesAndRadians.h"
 #include "Topics/Trigonometry/TrigTestSupport.h"

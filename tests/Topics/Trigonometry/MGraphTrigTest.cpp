@@ -13,7 +13,7 @@
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Geometry/MElementStyle.h"
 #include "Common/Graphs/MGeometryGraph.h"
-#include "Common/Printable/MEquation.h"
+#include "Common/Expression/MEquation.h"
 #include "Topics/AnswerOracleTrigGraphs.h"
 #include "Topics/ClassicTopicFixture.h"
 #include "Topics/Trigonometry/MGraphTrig.h"

@@ -13,7 +13,7 @@
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Geometry/MLabel.h"
 #include "Common/Geometry/MShape.h"
-#include "Common/Toolkit/MExactTrig.h"
+#include "Common/Expression/MExactTrig.h"
 #include "Topics/TopicTestSupport.h"
 #include "Topics/Trigonometry/MRightTriTrigRatios.h"
 #include "Topics/Trigonometry/TrigTestSupport.h"

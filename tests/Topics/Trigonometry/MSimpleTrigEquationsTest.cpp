@@ -12,8 +12,8 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/ObjectModel/MRandom.h"
-#include "Common/Printable/MSolutionSet.h"
-#include "Common/Toolkit/MExactTrig.h"
+#include "Common/Expression/MSolutionSet.h"
+#include "Common/Expression/MExactTrig.h"
 #include "Topics/StoredRecordSupport.h"
 #include "Topics/AnswerOracleSolve.h"
 #include "Topics/TopicTestSupport.h"

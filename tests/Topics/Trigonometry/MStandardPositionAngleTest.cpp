@@ -13,8 +13,8 @@
 #include "Common/Geometry/MSpiral.h"
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Common/ObjectModel/MRandom.h"
-#include "Common/Printable/MMathList.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MMathList.h"
+#include "Common/Expression/MMathObject.h"
 #include "Topics/Trigonometry/MStandardPositionAngle.h"
 
 namespace {

@@ -10,9 +10,9 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Geometry/MShape.h"
-#include "Common/ObjectModel/MAngleGeometry.h"
+#include "Common/Geometry/MAngleGeometry.h"
 #include "Common/ObjectModel/MRandom.h"
-#include "Common/Toolkit/MExactTrig.h"
+#include "Common/Expression/MExactTrig.h"
 #include "Topics/TopicTestSupport.h"
 #include "Topics/Trigonometry/MTrigAngles.h"
 #include "Topics/Trigonometry/TrigTestSupport.h"

@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "Common/Document/MExpQuestion.h"
-#include "Common/Printable/MOrderedPair.h"
-#include "Common/Toolkit/MExactTrig.h"
+#include "Common/Expression/MOrderedPair.h"
+#include "Common/Expression/MExactTrig.h"
 #include "Topics/TopicTestSupport.h"
 #include "Topics/Trigonometry/MTrigRatiosAny.h"
 #include "Topics/Trigonometry/TrigTestSupport.h"

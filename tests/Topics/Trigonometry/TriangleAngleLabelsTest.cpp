@@ -19,8 +19,8 @@
 #include "Common/Geometry/MPolygon.h"
 #include "Common/Geometry/MShape.h"
 #include "Common/Geometry/PolygonTestSupport.h"
-#include "Common/Printable/MMathList.h"
-#include "Common/Printable/MMathObject.h"
+#include "Common/Expression/MMathList.h"
+#include "Common/Expression/MMathObject.h"
 #include "Topics/MClassicTopic.h"
 #include "Topics/TopicTestSupport.h"
 

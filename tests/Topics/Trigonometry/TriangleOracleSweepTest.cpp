@@ -16,7 +16,7 @@
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MGenerator.h"
 #include "Common/ObjectModel/MRandom.h"
-#include "Common/Printable/MMathList.h"
+#include "Common/Expression/MMathList.h"
 #include "LatexCollector.h"
 #include "Topics/AnswerOracleSolve.h"
 #include "Topics/AnswerOracleTriangles.h"

@@ -16,7 +16,7 @@
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Toolkit/MVocabulary.h"
-#include "Common/Printable/MMathList.h"
+#include "Common/Expression/MMathList.h"
 #include "Topics/TopicTestSupport.h"
 #include "Common/Toolkit/MVocabulary.h"
 #include "Topics/WordProblems/MMixture.h"

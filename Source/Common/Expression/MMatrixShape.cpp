@@ -1,0 +1,305 @@
+// Shape operations of a matrix (transposing, removing a row or column,
+// rotating columns), its unsimplified determinant, row reduction and the
+// inverse, the random copies for wrong answers and its signature values.
+
+#include "Common/Expression/MMatrix.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
+
+#include "Common/Expression/MExpression.h"
+
+namespace {
+
+// A product node of copies of the factors, led by the constant -1 when negated.
+MExpression* signedProduct(bool negated, std::initializer_list<const MExpression*> factors)
+{
+    auto* node = new MExpression(MExpression::kindProduct, nullptr, nullptr);
+    if (negated)
+        node->childNodes.append(new MExpression(-1));
+    for (const MExpression* f : factors)
+        node->childNodes.append(new MExpression(*f));
+    return node;
+}
+
+MExpression emptySum()
+{
+    return MExpression(MExpression::kindSum, nullptr, nullptr);
+}
+
+} // namespace
+
+MMatrix MMatrix::transposed() const
+{
+    MMatrix result(m_columns, m_rows);
+    result.determinantFlag = determinantFlag;
+    for (int r = 0; r < m_rows; ++r) {
+        for (int c = 0; c < m_columns; ++c)
+            *result.cell(c, r) = *cell(r, c);
+    }
+    return result;
+}
+
+// Both indexes count from 0; -1 keeps every row or every column.
+MMatrix MMatrix::withoutRowAndColumn(int row, int column) const
+{
+    const int rows = m_rows - (row >= 0 ? 1 : 0);
+    const int columns = m_columns - (column >= 0 ? 1 : 0);
+    MMatrix result(rows, columns);
+    result.determinantFlag = determinantFlag;
+    if (!result.isValid())
+        return result;
+    int target = 0;
+    for (int r = 0; r < m_rows; ++r) {
+        if (r == row)
+            continue;
+        for (int c = 0; c < m_columns; ++c) {
+            if (c != column)
+                *result.m_entries[static_cast<size_t>(target++)] = *cell(r, c);
+        }
+    }
+    return result;
+}
+
+MMatrix MMatrix::withoutRow(int row) const
+{
+    if (row < 1 || row > m_rows)
+        return *this;
+    return withoutRowAndColumn(row - 1, -1);
+}
+
+MMatrix MMatrix::withoutColumn(int column) const
+{
+    if (column < 1 || column > m_columns)
+        return *this;
+    return withoutRowAndColumn(-1, column - 1);
+}
+
+void MMatrix::rotateColumns(bool right)
+{
+    if (m_columns < 2)
+        return;
+    for (int r = 0; r < m_rows; ++r) {
+        auto first = m_entries.begin() + static_cast<std::ptrdiff_t>(r) * m_columns;
+        auto last = first + m_columns;
+        if (right)
+            std::rotate(first, last - 1, last);
+        else
+            std::rotate(first, first + 1, last);
+    }
+}
+
+bool MMatrix::determinant(MExpression& result, int column) const
+{
+    if (!isValid() || m_rows != m_columns || m_rows > maxDeterminantSize)
+        return false;
+    if (column < 1 || column > m_columns)
+        column = 1;
+    result = expandedDeterminant(column - 1);
+    return true;
+}
+
+// column counts from 0 here.
+MExpression MMatrix::expandedDeterminant(int column) const
+{
+    const int n = m_rows;
+    if (n == 1)
+        return *cell(0, 0);
+    MExpression total = emptySum();
+    if (n == 2) {
+        total.childNodes.append(signedProduct(false, {cell(0, 0), cell(1, 1)}));
+        total.childNodes.append(signedProduct(true, {cell(0, 1), cell(1, 0)}));
+        return total;
+    }
+    if (n == 3) {
+        // The three diagonals down to the right are added, the three down to
+        // the left subtracted.
+        for (int k = 0; k < 3; ++k)
+            total.childNodes.append(
+                signedProduct(false, {cell(0, k), cell(1, (k + 1) % 3), cell(2, (k + 2) % 3)}));
+        for (int k = 0; k < 3; ++k)
+            total.childNodes.append(
+                signedProduct(true, {cell(0, k), cell(1, (k + 2) % 3), cell(2, (k + 1) % 3)}));
+        return total;
+    }
+    for (int r = 0; r < n; ++r) {
+        const MExpression minor = withoutRowAndColumn(r, column).expandedDeterminant(0);
+        total.childNodes.append(signedProduct((r + column) % 2 == 1, {cell(r, column), &minor}));
+    }
+    return total;
+}
+
+void MMatrix::signatureInts(int& a, int& b, int& c) const
+{
+    if (!isValid()) {
+        a = b = c = 0;
+        return;
+    }
+    quint32 sums[3] = {static_cast<quint32>(m_rows), static_cast<quint32>(m_columns),
+                       determinantFlag ? 1u : 0u};
+    for (int r = 0; r < m_rows; ++r) {
+        for (int k = 0; k < m_columns; ++k)
+            sums[(r + k) % 3] += static_cast<quint32>(cell(r, k)->hash());
+    }
+    a = static_cast<int>(sums[0]);
+    b = static_cast<int>(sums[1]);
+    c = static_cast<int>(sums[2]);
+}
+
+namespace {
+
+// The entry is the number 0 once simplified; an entry with letters is not.
+bool isZeroEntry(const MExpression& entry)
+{
+    MExpression e(entry);
+    e.apply(MExpression::opSimplify);
+    int v = 0;
+    if (e.isIntegerConstant(&v))
+        return v == 0;
+    double d = 0.0;
+    return e.variableCount(false, false) == 0 && e.evaluate(&d, 0, 0.0) && d == 0.0;
+}
+
+bool isOneEntry(const MExpression& entry)
+{
+    MExpression e(entry);
+    e.apply(MExpression::opSimplify);
+    int v = 0;
+    return e.isIntegerConstant(&v) && v == 1;
+}
+
+int leadingColumn(const MMatrix& m, int row)
+{
+    for (int c = 0; c < m.columnCount(); ++c) {
+        if (!isZeroEntry(*m.cell(row, c)))
+            return c;
+    }
+    return -1;
+}
+
+void swapRows(MMatrix& m, int a, int b)
+{
+    for (int c = 0; c < m.columnCount(); ++c)
+        std::swap(*m.cell(a, c), *m.cell(b, c));
+}
+
+// Row target less factor times row source; the column the step clears is set
+// to 0 exactly, so that an unsimplified remainder cannot pass for a pivot.
+void subtractRowMultiple(MMatrix& m, int target, int source, int cleared, int variant)
+{
+    MExpression factor = *m.cell(target, cleared) / *m.cell(source, cleared);
+    factor.apply(variant);
+    for (int c = 0; c < m.columnCount(); ++c) {
+        if (c == cleared)
+            continue;
+        MExpression e = *m.cell(target, c) - factor * *m.cell(source, c);
+        e.apply(variant);
+        *m.cell(target, c) = std::move(e);
+    }
+    *m.cell(target, cleared) = MExpression(0);
+}
+
+void divideRow(MMatrix& m, int row, int lead, int variant)
+{
+    const MExpression divisor(*m.cell(row, lead));
+    for (int c = 0; c < m.columnCount(); ++c) {
+        if (c == lead)
+            continue;
+        MExpression e = *m.cell(row, c) / divisor;
+        e.apply(variant);
+        *m.cell(row, c) = std::move(e);
+    }
+    *m.cell(row, lead) = MExpression(1);
+}
+
+} // namespace
+
+MMatrix MMatrix::rowReduced(int variant) const
+{
+    MMatrix r(*this);
+    if (!isValid())
+        return r;
+    int pivot = 0;
+    for (int c = 0; c < m_columns && pivot < m_rows; ++c) {
+        int found = -1;
+        for (int row = pivot; row < m_rows && found < 0; ++row) {
+            if (!isZeroEntry(*r.cell(row, c)))
+                found = row;
+        }
+        if (found < 0)
+            continue;
+        if (found != pivot)
+            swapRows(r, found, pivot);
+        for (int row = pivot + 1; row < m_rows; ++row) {
+            if (!isZeroEntry(*r.cell(row, c)))
+                subtractRowMultiple(r, row, pivot, c, variant);
+        }
+        ++pivot;
+    }
+    return r;
+}
+
+MMatrix MMatrix::reducedRowEchelon(int variant) const
+{
+    MMatrix r = rowReduced(variant);
+    if (!isValid())
+        return r;
+    for (int row = m_rows - 1; row >= 0; --row) {
+        const int lead = leadingColumn(r, row);
+        if (lead < 0)
+            continue;
+        divideRow(r, row, lead, variant);
+        for (int above = 0; above < row; ++above) {
+            if (!isZeroEntry(*r.cell(above, lead)))
+                subtractRowMultiple(r, above, row, lead, variant);
+        }
+    }
+    return r;
+}
+
+bool MMatrix::inverse(MMatrix& result) const
+{
+    if (!isValid() || m_rows != m_columns)
+        return false;
+    const int n = m_rows;
+    MMatrix augmented(n, 2 * n);
+    for (int r = 0; r < n; ++r) {
+        for (int c = 0; c < n; ++c) {
+            *augmented.cell(r, c) = *cell(r, c);
+            *augmented.cell(r, n + c) = MExpression(r == c ? 1 : 0);
+        }
+    }
+    const MMatrix reduced = augmented.reducedRowEchelon(MExpression::opFactor);
+    MMatrix right(n, n);
+    for (int r = 0; r < n; ++r) {
+        for (int c = 0; c < n; ++c) {
+            const MExpression& e = *reduced.cell(r, c);
+            if (r == c ? !isOneEntry(e) : !isZeroEntry(e))
+                return false;
+            *right.cell(r, c) = *reduced.cell(r, n + c);
+        }
+    }
+    result = std::move(right);
+    return true;
+}
+
+MMatrix MMatrix::perturbed(int range, int percent, bool keepNonNegative) const
+{
+    MMatrix copy(*this);
+    for (auto& e : copy.m_entries) {
+        if (e)
+            e->perturbNumbers(range, percent, keepNonNegative, false);
+    }
+    return copy;
+}
+
+MMatrix MMatrix::withRandomLeaves(int percent) const
+{
+    MMatrix copy(*this);
+    for (auto& e : copy.m_entries) {
+        if (e)
+            e->randomlyNegateTerms(percent);
+    }
+    return copy;
+}

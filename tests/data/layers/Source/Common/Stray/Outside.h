@@ -1,0 +1,3 @@
+#pragma once
+
+// Fixture of the layer check: a folder of Common that the layer order omits.
