@@ -6,6 +6,7 @@
 // conic style. Internal to the conic classes.
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MSimplified.h"
 #include "Common/Printable/MOrderedPair.h"
 
 class MGeometryGraph;
@@ -17,7 +18,6 @@ namespace conicsupport {
 constexpr qint32 kConicColour = 0x00FF0000;
 constexpr qint32 kConicPenWidth = 20;
 
-MExpression simplified(MExpression value);
 // The square root of the radicand, simplified.
 MExpression squareRoot(const MExpression& radicand);
 // 2 · value, simplified.

@@ -5,7 +5,6 @@
 
 using Cache = MConicAxesCache;
 using conicsupport::pointsAlong;
-using conicsupport::simplified;
 using conicsupport::squareRoot;
 using conicsupport::standardPart;
 using conicsupport::twice;

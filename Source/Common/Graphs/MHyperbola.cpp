@@ -8,7 +8,6 @@
 using Cache = MConicAxesCache;
 using conicsupport::isZero;
 using conicsupport::pointsAlong;
-using conicsupport::simplified;
 using conicsupport::squareRoot;
 using conicsupport::standardPart;
 using conicsupport::twice;

@@ -1,6 +1,7 @@
 // The equations of a straight line: standard, slope-intercept and point-slope
 // form, a randomly arranged equivalent equation, and the line on a plane.
 
+#include "Common/Expression/MSimplified.h"
 #include "Common/Printable/MLinearEquation.h"
 
 #include <vector>
@@ -43,12 +44,6 @@ MExpression sumOf(const std::vector<MExpression>& terms)
     for (size_t i = 1; i < terms.size(); ++i)
         sum = sum + terms[i];
     return sum;
-}
-
-MExpression simplified(MExpression e, int operation)
-{
-    e.apply(operation);
-    return e;
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Common/Document/MExpQuestion.h"
+#include "Common/Expression/MSimplified.h"
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Printable/MMathList.h"
@@ -73,12 +74,6 @@ void applyPreset(MClassicOptions& dialog, int preset)
 {
     for (int i = 0; i < kPresetFields; ++i)
         dialog.setValue(i + 1, kPresets[preset][i]);
-}
-
-MExpression simplified(MExpression e)
-{
-    e.apply(MExpression::opSimplify);
-    return e;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "Common/Document/MDialogExchange.h"
 #include "Common/Document/MExpQuestion.h"
+#include "Common/Expression/MSimplified.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Printable/MMathObject.h"
@@ -62,12 +63,6 @@ void writePreset(MClassicOptions& dialog, const qint32 (&values)[7])
 bool sometimes(qint32 value)
 {
     return value == 2 || (value == 1 && chance(50));
-}
-
-MExpression simplified(MExpression e)
-{
-    e.apply(MExpression::opSimplify);
-    return e;
 }
 
 MExpression numericCoefficient(const MExpression& term)

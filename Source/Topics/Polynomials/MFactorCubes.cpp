@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Common/Document/MExpQuestion.h"
+#include "Common/Expression/MSimplified.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Printable/MMathList.h"
@@ -45,18 +46,6 @@ const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
                              static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
 
 constexpr int kChoices = 5;
-
-MExpression factored(MExpression e)
-{
-    e.apply(MExpression::opFactor);
-    return e;
-}
-
-MExpression simplified(MExpression e)
-{
-    e.apply(MExpression::opSimplify);
-    return e;
-}
 
 } // namespace
 
@@ -215,7 +204,7 @@ bool MFactorCubesGenerator::buildBodyAndAnswer(MExpression& body, MExpression& a
             break;
     }
     body = simplified(cubesFactorisation());
-    answer = factored(cubesFactorisation());
+    answer = simplified(cubesFactorisation(), MExpression::opFactor);
     return true;
 }
 
@@ -234,7 +223,7 @@ int MFactorCubesGenerator::addPatternWrongAnswers(MExpQuestion& question) const
     const MExpression h = MExpression(b) * yPart;
     int next = 1;
     auto offer = [&](const MExpression& e) {
-        if (question.setChoice(next, MMathObject(factored(withFactor(e))), false))
+        if (question.setChoice(next, MMathObject(simplified(withFactor(e), MExpression::opFactor)), false))
             ++next;
     };
     offer((f + h) ^ MExpression(3));
@@ -273,7 +262,7 @@ MExpression MFactorCubesGenerator::randomWrongAnswer() const
         e = (f + h) * (f - two * f * h + h);
         break;
     }
-    return factored(chance(85) ? withFactor(e) : e);
+    return simplified(chance(85) ? withFactor(e) : e, MExpression::opFactor);
 }
 
 MQuestion* MFactorCubesGenerator::generateQuestion()

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 
 #include "Common/Document/MExpQuestion.h"
+#include "Common/Expression/MSimplified.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Printable/MEquation.h"
 #include "Common/Printable/MMathList.h"
@@ -56,12 +57,6 @@ void applyPresetRow(MClassicOptions& dialog, int row)
                            G::optQuadraticOnLeft, G::optFactoringKind, G::optEquationForm};
     for (int i = 0; i < 6; ++i)
         dialog.setValue(fields[i], kPresets[row][i]);
-}
-
-MExpression simplified(MExpression e)
-{
-    e.apply(MExpression::opSimplify);
-    return e;
 }
 
 // The root of p x + q written as a reduced fraction; sign flips the sign.

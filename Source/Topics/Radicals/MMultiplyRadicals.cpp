@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Common/Document/MExpQuestion.h"
+#include "Common/Expression/MSimplified.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Printable/MMathList.h"
 #include "Common/Printable/MMathObject.h"
@@ -66,17 +67,11 @@ bool fitsInt32(int64_t n)
     return n <= std::numeric_limits<int32_t>::max() && n >= std::numeric_limits<int32_t>::min();
 }
 
-MExpression simplifiedCopy(MExpression e)
-{
-    e.apply(MExpression::opSimplify);
-    return e;
-}
-
 MExpression rootOf(int index, int64_t radicand)
 {
     MExpression root;
     makeRoot(root, MExpression(index), MExpression(static_cast<int>(radicand)));
-    return simplifiedCopy(root);
+    return simplified(root);
 }
 
 } // namespace
@@ -306,7 +301,7 @@ void MMultiplyRadicalsGenerator::buildBinomialProduct(MExpression& problem, qint
         problem = (a + c) ^ MExpression(2);
     else
         problem = (a + c) * (d + e);
-    wrongAnswers[0] = simplifiedCopy(a * d + c * e);
+    wrongAnswers[0] = simplified(a * d + c * e);
 }
 
 bool MMultiplyRadicalsGenerator::buildProduct(MExpression& problem, MExpression& answer, qint32 ints[6])
