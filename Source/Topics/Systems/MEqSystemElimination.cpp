@@ -315,30 +315,19 @@ bool MEqSystemEliminationGenerator::buildSystem(MMathList& body, MMathObject& an
     appendStackedRelations(body,
                            MMathObject(arrange ? first.randomEquivalentEquation() : first.standardForm()),
                            MMathObject(arrange ? second.randomEquivalentEquation() : second.standardForm()));
-    const qint32 ints[6] = {s.a, s.b, s.c, s.d, s.e, s.f};
-    for (int i = 0; i < 6; ++i)
-        signature[i] = ints[i];
-    caseCode = s.caseCode;
-    answer = systemAnswer(s.caseCode, s.x0, s.y0, option(optXOnly) != 0);
-    pair = MOrderedPair(MExpression(s.x0), MExpression(s.y0));
+    takeSystemResults(s, option(optXOnly) != 0, answer, pair, caseCode, signature);
     return true;
 }
 
 MQuestion* MEqSystemEliminationGenerator::generateQuestion()
 {
-    const int n = numberSizeBound();
-    MMathList body;
-    MMathObject answer;
-    MOrderedPair pair;
-    int caseCode = MLinearEquation::caseOnePoint;
-    qint32 signature[6] = {0, 0, 0, 0, 0, 0};
-    if (!buildSystem(body, answer, pair, caseCode, signature))
-        return nullptr;
     static const MSystemMethodTexts kTexts = {
         "Solve each system by elimination.",
         "Solve by elimination: ", "Use elimination to find the x-coordinate of the solution to each system.",
         "Find x by elimination: "};
-    return assembleSystemQuestion(kindCode, kTexts, option(optXOnly) != 0, n, body, answer, pair, caseCode,
-                                  signature)
-        .release();
+    return buildSystemQuestion(
+        kindCode, kTexts, option(optXOnly) != 0, numberSizeBound(),
+        [this](MMathList& body, MMathObject& answer, MOrderedPair& pair, int& caseCode, qint32 signature[6]) {
+            return buildSystem(body, answer, pair, caseCode, signature);
+        });
 }
