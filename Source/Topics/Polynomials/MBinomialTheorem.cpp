@@ -14,6 +14,7 @@
 #include "Common/Toolkit/MNumberWords.h"
 #include "Common/Toolkit/MRandomChoices.h"
 #include "Common/Toolkit/MRandomNumbers.h"
+#include "Topics/MWrongChoiceDraws.h"
 #include "ui_MBinomialTheoremOptions.h"
 
 namespace {
@@ -391,12 +392,8 @@ MQuestion* MBinomialTheoremGenerator::generateQuestion()
     question->setChoiceList(0, answer, true);
     int count = 1;
     addWrongAnswers(*question, count);
-    for (int attempt = 0; count < kChoices; ++attempt) {
-        if (attempt >= maxRedraws || stopRequested())
-            return nullptr;
-        if (question->setChoiceList(count, perturbedAnswer(), false))
-            ++count;
-    }
+    if (!fillWrongChoicesWithin(*question, *this, count, maxRedraws, [this] { return perturbedAnswer(); }))
+        return nullptr;
     if (option(optMultipleChoice) != 0)
         m_nSpaceTrailing = kMultipleChoiceSpacing;
     finishQuestion(*question, true);

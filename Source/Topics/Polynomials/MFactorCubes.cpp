@@ -9,6 +9,7 @@
 #include "Common/Printable/MMathList.h"
 #include "Common/Printable/MMathObject.h"
 #include "Common/Toolkit/MRandomChoices.h"
+#include "Topics/MWrongChoiceDraws.h"
 #include "Topics/Polynomials/MPolynomialArithmetic.h"
 #include "Topics/Polynomials/MPolynomialSplitting.h"
 #include "ui_MFactorCubesOptions.h"
@@ -44,8 +45,6 @@ const MControlBinding kBindings[] = {
 
 const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
                              static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
-
-constexpr int kChoices = 5;
 
 } // namespace
 
@@ -284,12 +283,9 @@ MQuestion* MFactorCubesGenerator::generateQuestion()
     question->setQuestion(MMathList(MMathObject(body)));
     question->setChoice(0, MMathObject(answer), true);
     int next = addPatternWrongAnswers(*question);
-    for (int attempt = 0; next < kChoices; ++attempt) {
-        if (attempt >= maxRedraws || stopRequested())
-            return nullptr;
-        if (question->setChoice(next, MMathObject(randomWrongAnswer()), false))
-            ++next;
-    }
+    if (!fillWrongChoicesWithin(*question, *this, next, maxRedraws,
+                                [this] { return MMathList(MMathObject(randomWrongAnswer())); }))
+        return nullptr;
     m_nSpaceTrailing = option(optMultipleChoice) != 0 ? 480 : 1000;
     finishQuestion(*question, true);
     return question.release();
