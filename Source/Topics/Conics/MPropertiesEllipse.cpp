@@ -67,6 +67,9 @@ constexpr int kLastIdentify = G::optIdentifyEccentricity;
 // The properties that can be marked on a graph, first to last.
 constexpr int kFirstMarkable = G::optIdentifyVertices;
 constexpr int kLastMarkable = G::optIdentifyCenter;
+const MSketchRuleOptions kSketchRules = {G::optSketchGraph, G::optMarkOnGraph, G::optProvideGraph,
+                                         kFirstIdentify,    kLastIdentify,     kFirstMarkable,
+                                         kLastMarkable};
 
 constexpr qint32 kBlue = 0x00FF0000;
 
@@ -104,15 +107,7 @@ void MPropertiesEllipseOptions::setHardOptions()
 
 bool MPropertiesEllipseOptions::applyRules(std::vector<qint32>& values)
 {
-    bool changed = false;
-    if (optionValueAt(values, G::optSketchGraph) == 0 && !anyOptionSet(values, kFirstIdentify, kLastIdentify))
-        changed |= changeOptionValueAt(values, G::optSketchGraph, 1);
-    const bool sketch = optionValueAt(values, G::optSketchGraph) == 1;
-    if (!sketch || !anyOptionSet(values, kFirstMarkable, kLastMarkable))
-        changed |= changeOptionValueAt(values, G::optMarkOnGraph, 0);
-    if (!sketch)
-        changed |= changeOptionValueAt(values, G::optProvideGraph, 0);
-    return changed;
+    return applySketchRules(values, kSketchRules);
 }
 
 void MPropertiesEllipseOptions::optionsChanged()
