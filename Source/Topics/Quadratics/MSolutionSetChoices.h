@@ -7,6 +7,8 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MGenerator.h"
+#include "Common/Printable/MEquation.h"
+#include "Common/Printable/MMathList.h"
 #include "Common/Printable/MMathObject.h"
 #include "Common/Printable/MSolutionSet.h"
 
@@ -33,4 +35,15 @@ bool offerWrongSolutionSets(MExpQuestion& question, const MGenerator& generator,
             return false;
     }
     return true;
+}
+
+// The equation as the question's body, the answer as its correct choice 0,
+// then the wrong sets offerWrongSolutionSets offers; false as it gives up.
+template <class Draw>
+bool fillSolutionSetQuestion(MExpQuestion& question, const MEquation& equation, const MSolutionSet& answer,
+                             const MGenerator& generator, int maxTries, Draw draw)
+{
+    question.setQuestion(MMathList(MMathObject(equation)));
+    question.setChoice(0, MMathObject(answer), true);
+    return offerWrongSolutionSets(question, generator, maxTries, draw);
 }
