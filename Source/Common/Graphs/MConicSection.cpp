@@ -70,18 +70,20 @@ static void simplifyInPlace(MExpression& x, MExpression& y, MOrderedPair& centre
     centre = MOrderedPair(simplified(centre.x()), simplified(centre.y()));
 }
 
-void MConicAxesCache::storeSquares(bool clearFirst, MExpression& xSquared, MExpression& ySquared,
-                                   MOrderedPair& centre)
+MConicAxesCache::Squares MConicAxesCache::storeSquares(bool clearFirst, MExpression xSquared,
+                                                       MExpression ySquared, const MOrderedPair& centre)
 {
     if (clearFirst)
         clearFlags();
-    simplifyInPlace(xSquared, ySquared, centre);
+    MOrderedPair c(centre);
+    simplifyInPlace(xSquared, ySquared, c);
     values[xSemiAxisSquared] = xSquared;
     values[ySemiAxisSquared] = ySquared;
-    centerValue = centre;
+    centerValue = c;
     flags[xSemiAxisSquared] = 1;
     flags[ySemiAxisSquared] = 1;
     flags[center] = 1;
+    return {xSquared, ySquared, c.x(), c.y()};
 }
 
 void MConicAxesCache::storeSemiAxes(bool clearFirst, MExpression& x, MExpression& y, MOrderedPair& centre)

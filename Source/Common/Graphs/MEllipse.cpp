@@ -42,12 +42,8 @@ MEllipse::~MEllipse() = default;
 bool MEllipse::setFromCenterAndSquaredSemiAxes(const MOrderedPair& center, MExpression xSquared,
                                                MExpression ySquared, bool clearCache)
 {
-    MOrderedPair c(center);
-    m_axes.storeSquares(clearCache, xSquared, ySquared, c);
-    const MExpression& p = xSquared;
-    const MExpression& q = ySquared;
-    const MExpression& h = c.x();
-    const MExpression& k = c.y();
+    const auto [p, q, h, k] =
+        m_axes.storeSquares(clearCache, std::move(xSquared), std::move(ySquared), center);
 
     // Q·(x − h)² + P·(y − k)² = P·Q.
     m_A = q;

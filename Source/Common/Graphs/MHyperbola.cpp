@@ -80,12 +80,8 @@ MHyperbola::~MHyperbola() = default;
 bool MHyperbola::setFromCenterAndSquaredSemiAxes(const MOrderedPair& center, MExpression xSquared,
                                                  MExpression ySquared, bool opensLeftRight, bool clearCache)
 {
-    MOrderedPair c(center);
-    m_axes.storeSquares(clearCache, xSquared, ySquared, c);
-    const MExpression& p = xSquared;
-    const MExpression& q = ySquared;
-    const MExpression& h = c.x();
-    const MExpression& k = c.y();
+    const auto [p, q, h, k] =
+        m_axes.storeSquares(clearCache, std::move(xSquared), std::move(ySquared), center);
 
     const MExpression two(2);
     if (opensLeftRight) {
