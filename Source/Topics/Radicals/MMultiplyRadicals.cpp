@@ -14,6 +14,7 @@
 #include "Common/Toolkit/MRandomChoices.h"
 #include "Common/Toolkit/MRandomExpressions.h"
 #include "Common/Toolkit/MRandomNumbers.h"
+#include "Topics/MWrongChoiceDraws.h"
 #include "Topics/Radicals/MRadicalAnswers.h"
 #include "ui_MMultiplyRadicalsOptions.h"
 
@@ -387,12 +388,9 @@ MQuestion* MMultiplyRadicalsGenerator::generateQuestion()
             ++place;
     }
     const int bound = numberSizeBound();
-    for (int attempt = 0; place < 5; ++attempt) {
-        if (attempt >= maxRedraws || stopRequested())
-            return nullptr;
-        if (question->setChoice(place, MMathObject(finished(randomWrongChoice(bound))), false))
-            ++place;
-    }
+    if (!fillWrongChoicesWithin(*question, *this, place, maxRedraws,
+                                [&] { return MMathList(MMathObject(finished(randomWrongChoice(bound)))); }))
+        return nullptr;
     // Every question gives the set its working space.
     m_nSpaceTrailing = questionSpacing;
     finishQuestion(*question, true);
