@@ -36,3 +36,14 @@ bool fillWrongChoices(MExpQuestion& question, const MGenerator& set, int bound,
     return drawWrongChoices(
         question, [&set] { return set.stopRequested(); }, candidate, rule);
 }
+
+bool fillWrongChoicesWithin(MExpQuestion& question, const MGenerator& set, int firstPlace, int bound,
+                            const std::function<MMathList()>& candidate)
+{
+    MWrongChoiceRule rule;
+    rule.bound = bound;
+    rule.firstPlace = firstPlace;
+    rule.boundShared = true;
+    return drawWrongChoices(
+        question, [&set] { return set.stopRequested(); }, candidate, rule);
+}

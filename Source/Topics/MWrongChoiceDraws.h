@@ -37,3 +37,8 @@ bool drawWrongChoices(MExpQuestion& question, const std::function<bool()>& stop,
 // empty after the bound, or the set's generation is stopping.
 bool fillWrongChoices(MExpQuestion& question, const MGenerator& set, int bound,
                       const std::function<MMathList()>& candidate);
+
+// Choices firstPlace to 4 with one bound over the draws of them all; false
+// when the bound is reached or the set's generation is stopping.
+bool fillWrongChoicesWithin(MExpQuestion& question, const MGenerator& set, int firstPlace, int bound,
+                            const std::function<MMathList()>& candidate);

@@ -59,16 +59,6 @@ std::unique_ptr<MGenerator> createTopic(const char* className)
     return std::unique_ptr<MGenerator>(set);
 }
 
-QByteArray archiveBytes(const std::function<void(CArchive&)>& write)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::ReadWrite);
-    CArchive ar(&buffer, CArchive::store);
-    write(ar);
-    ar.close();
-    return buffer.data();
-}
-
 QByteArray storeSet(MGenerator& set)
 {
     return archiveBytes([&set](CArchive& ar) { set.serialize(ar); });

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ArchiveBytes.h"
 #include "Common/ObjectModel/CString.h"
 
 class CArchive;
@@ -35,8 +36,6 @@ std::vector<qint32> storedTrailingInts(MGenerator& set, int count);
 // The question the set generates right after the generator is seeded; null
 // when the set gave up.
 std::unique_ptr<MExpQuestion> questionFromSeed(MGenerator& set, unsigned int seed);
-// What the function writes through a storing archive.
-QByteArray archiveBytes(const std::function<void(CArchive&)>& write);
 // The set as the archive writes it (base part, questions, topic part).
 QByteArray storeSet(MGenerator& set);
 // A fresh object of the set's class loaded from the bytes; null when loading threw.

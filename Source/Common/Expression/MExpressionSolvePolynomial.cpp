@@ -7,6 +7,7 @@
 
 #include "Common/Expression/MNumber.h"
 #include "Common/Expression/MSolutionSet.h"
+#include "Common/Expression/MSimplified.h"
 
 namespace {
 
@@ -16,12 +17,6 @@ const char kConstant[] = "";
 bool isTermOrSum(const MExpression& e)
 {
     return e.isKind(MExpression::kindSum) || e.isTermLeaf();
-}
-
-MExpression simplified(MExpression e)
-{
-    e.apply(MExpression::opSimplify);
-    return e;
 }
 
 } // namespace

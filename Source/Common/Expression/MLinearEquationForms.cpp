@@ -3,6 +3,7 @@
 // Graphs/MLinearEquationGraph.cpp).
 
 #include "Common/Expression/MLinearEquation.h"
+#include "Common/Expression/MSimplified.h"
 
 #include <vector>
 
@@ -43,12 +44,6 @@ MExpression sumOf(const std::vector<MExpression>& terms)
     for (size_t i = 1; i < terms.size(); ++i)
         sum = sum + terms[i];
     return sum;
-}
-
-MExpression simplified(MExpression e, int operation)
-{
-    e.apply(operation);
-    return e;
 }
 
 } // namespace

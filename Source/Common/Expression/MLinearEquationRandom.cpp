@@ -25,12 +25,6 @@ int drawOtherThan(int avoid, int bound)
     return v;
 }
 
-// A non-zero draw from 1 - range to range - 1.
-int drawNonZero(int range)
-{
-    return randomInt(1 - range, range - 1, true);
-}
-
 // The switches of randomWrongLine.
 struct WrongLineSwitches
 {
@@ -115,8 +109,8 @@ void MLinearEquation::randomSystemThroughPoint(MLinearEquation& first, MLinearEq
 {
     // Three different non-zero values are needed: y0, e and r.
     const int R = std::max(range, 3);
-    const int y0 = drawNonZero(R);
-    const int x0 = drawNonZero(R);
+    const int y0 = randomInt(1 - R, R - 1, true);
+    const int x0 = randomInt(1 - R, R - 1, true);
     const MOrderedPair p = point(x0, y0);
     solution = p;
     const bool parallel = chance(noSolutionPercent);
@@ -125,8 +119,8 @@ void MLinearEquation::randomSystemThroughPoint(MLinearEquation& first, MLinearEq
         int e = 0;
         int r = 0;
         do {
-            e = drawNonZero(R);
-            r = drawNonZero(R);
+            e = randomInt(1 - R, R - 1, true);
+            r = randomInt(1 - R, R - 1, true);
         } while (e == r || e == y0 || r == y0);
         if (parallel) {
             first = MLinearEquation(point(0, e), p);

@@ -7,7 +7,6 @@
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/Printable/MPoint.h"
 
-using conicsupport::simplified;
 using conicsupport::standardPart;
 using conicsupport::valueOf;
 

@@ -10,7 +10,6 @@
 #include "Common/ObjectModel/MRandom.h"
 
 using conicsupport::half;
-using conicsupport::simplified;
 
 namespace {
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
+#include "Common/Expression/MSimplified.h"
 #include "Common/Geometry/MShape.h"
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Common/ObjectModel/CArchive.h"
@@ -60,19 +62,35 @@ void MConicAxesCache::copyFrom(const MConicAxesCache& other)
     }
 }
 
-void MConicAxesCache::storeSquares(const MExpression& xSquared, const MExpression& ySquared,
-                                   const MOrderedPair& centre)
+// The given values simplified in place, in the order the builders take them.
+static void simplifyInPlace(MExpression& x, MExpression& y, MOrderedPair& centre)
 {
+    x = simplified(std::move(x));
+    y = simplified(std::move(y));
+    centre = MOrderedPair(simplified(centre.x()), simplified(centre.y()));
+}
+
+MConicAxesCache::Squares MConicAxesCache::storeSquares(bool clearFirst, MExpression xSquared,
+                                                       MExpression ySquared, const MOrderedPair& centre)
+{
+    if (clearFirst)
+        clearFlags();
+    MOrderedPair c(centre);
+    simplifyInPlace(xSquared, ySquared, c);
     values[xSemiAxisSquared] = xSquared;
     values[ySemiAxisSquared] = ySquared;
-    centerValue = centre;
+    centerValue = c;
     flags[xSemiAxisSquared] = 1;
     flags[ySemiAxisSquared] = 1;
     flags[center] = 1;
+    return {xSquared, ySquared, c.x(), c.y()};
 }
 
-void MConicAxesCache::storeSemiAxes(const MExpression& x, const MExpression& y, const MOrderedPair& centre)
+void MConicAxesCache::storeSemiAxes(bool clearFirst, MExpression& x, MExpression& y, MOrderedPair& centre)
 {
+    if (clearFirst)
+        clearFlags();
+    simplifyInPlace(x, y, centre);
     values[xSemiAxis] = x;
     values[ySemiAxis] = y;
     centerValue = centre;

@@ -38,10 +38,21 @@ struct MConicAxesCache
     void clearFlags();
     // The flags and every value whose flag is set.
     void copyFrom(const MConicAxesCache& other);
-    // What a builder was given, stored with its flags set; the forget
-    // operations clear those flags again when the result is not valid.
-    void storeSquares(const MExpression& xSquared, const MExpression& ySquared, const MOrderedPair& centre);
-    void storeSemiAxes(const MExpression& x, const MExpression& y, const MOrderedPair& centre);
+    // What a builder was given, simplified and stored with its flags set
+    // (after every flag is cleared, when asked): the squares with the centre's
+    // coordinates come back, the semi-axes and centre are simplified in place.
+    // The forget operations clear those flags again when the result is not
+    // valid.
+    struct Squares
+    {
+        MExpression xSquared;
+        MExpression ySquared;
+        MExpression h;
+        MExpression k;
+    };
+    Squares storeSquares(bool clearFirst, MExpression xSquared, MExpression ySquared,
+                         const MOrderedPair& centre);
+    void storeSemiAxes(bool clearFirst, MExpression& x, MExpression& y, MOrderedPair& centre);
     void forgetSquares();
     void forgetSemiAxes();
     // The value stored in the slot, with its flag set.

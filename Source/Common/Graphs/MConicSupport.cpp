@@ -11,12 +11,6 @@
 
 namespace conicsupport {
 
-MExpression simplified(MExpression value)
-{
-    value.apply(MExpression::opSimplify);
-    return value;
-}
-
 MExpression squareRoot(const MExpression& radicand)
 {
     MExpression root;

@@ -7,6 +7,7 @@
 
 #include "Common/Expression/MExpression.h"
 #include "Common/Expression/MOrderedPair.h"
+#include "Common/Expression/MSimplified.h"
 
 class MGeometryGraph;
 class MShape;
@@ -17,7 +18,6 @@ namespace conicsupport {
 constexpr qint32 kConicColour = 0x00FF0000;
 constexpr qint32 kConicPenWidth = 20;
 
-MExpression simplified(MExpression value);
 // The square root of the radicand, simplified.
 MExpression squareRoot(const MExpression& radicand);
 // 2 · value, simplified.

@@ -5,7 +5,6 @@
 
 using Cache = MConicAxesCache;
 using conicsupport::pointsAlong;
-using conicsupport::simplified;
 using conicsupport::squareRoot;
 using conicsupport::standardPart;
 using conicsupport::twice;
@@ -43,13 +42,8 @@ MEllipse::~MEllipse() = default;
 bool MEllipse::setFromCenterAndSquaredSemiAxes(const MOrderedPair& center, MExpression xSquared,
                                                MExpression ySquared, bool clearCache)
 {
-    if (clearCache)
-        m_axes.clearFlags();
-    const MExpression p = simplified(std::move(xSquared));
-    const MExpression q = simplified(std::move(ySquared));
-    const MExpression h = simplified(center.x());
-    const MExpression k = simplified(center.y());
-    m_axes.storeSquares(p, q, MOrderedPair(h, k));
+    const auto [p, q, h, k] =
+        m_axes.storeSquares(clearCache, std::move(xSquared), std::move(ySquared), center);
 
     // Q·(x − h)² + P·(y − k)² = P·Q.
     m_A = q;
@@ -68,13 +62,9 @@ bool MEllipse::setFromCenterAndSquaredSemiAxes(const MOrderedPair& center, MExpr
 bool MEllipse::setFromCenterAndSemiAxes(const MOrderedPair& center, MExpression xSemiAxis,
                                         MExpression ySemiAxis, bool clearCache)
 {
-    if (clearCache)
-        m_axes.clearFlags();
-    const MExpression p = simplified(std::move(xSemiAxis));
-    const MExpression q = simplified(std::move(ySemiAxis));
-    const MOrderedPair c(simplified(center.x()), simplified(center.y()));
-    m_axes.storeSemiAxes(p, q, c);
-    if (setFromCenterAndSquaredSemiAxes(c, p * p, q * q, false))
+    MOrderedPair c(center);
+    m_axes.storeSemiAxes(clearCache, xSemiAxis, ySemiAxis, c);
+    if (setFromCenterAndSquaredSemiAxes(c, xSemiAxis * xSemiAxis, ySemiAxis * ySemiAxis, false))
         return true;
     m_axes.forgetSemiAxes();
     return false;

@@ -8,7 +8,6 @@
 using Cache = MConicAxesCache;
 using conicsupport::isZero;
 using conicsupport::pointsAlong;
-using conicsupport::simplified;
 using conicsupport::squareRoot;
 using conicsupport::standardPart;
 using conicsupport::twice;
@@ -81,13 +80,8 @@ MHyperbola::~MHyperbola() = default;
 bool MHyperbola::setFromCenterAndSquaredSemiAxes(const MOrderedPair& center, MExpression xSquared,
                                                  MExpression ySquared, bool opensLeftRight, bool clearCache)
 {
-    if (clearCache)
-        m_axes.clearFlags();
-    const MExpression p = simplified(std::move(xSquared));
-    const MExpression q = simplified(std::move(ySquared));
-    const MExpression h = simplified(center.x());
-    const MExpression k = simplified(center.y());
-    m_axes.storeSquares(p, q, MOrderedPair(h, k));
+    const auto [p, q, h, k] =
+        m_axes.storeSquares(clearCache, std::move(xSquared), std::move(ySquared), center);
 
     const MExpression two(2);
     if (opensLeftRight) {
@@ -116,13 +110,10 @@ bool MHyperbola::setFromCenterAndSquaredSemiAxes(const MOrderedPair& center, MEx
 bool MHyperbola::setFromCenterAndSemiAxes(const MOrderedPair& center, MExpression xSemiAxis,
                                           MExpression ySemiAxis, bool opensLeftRight, bool clearCache)
 {
-    if (clearCache)
-        m_axes.clearFlags();
-    const MExpression p = simplified(std::move(xSemiAxis));
-    const MExpression q = simplified(std::move(ySemiAxis));
-    const MOrderedPair c(simplified(center.x()), simplified(center.y()));
-    m_axes.storeSemiAxes(p, q, c);
-    if (setFromCenterAndSquaredSemiAxes(c, p * p, q * q, opensLeftRight, false))
+    MOrderedPair c(center);
+    m_axes.storeSemiAxes(clearCache, xSemiAxis, ySemiAxis, c);
+    if (setFromCenterAndSquaredSemiAxes(c, xSemiAxis * xSemiAxis, ySemiAxis * ySemiAxis, opensLeftRight,
+                                        false))
         return true;
     m_axes.forgetSemiAxes();
     return false;

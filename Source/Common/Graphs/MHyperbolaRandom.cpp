@@ -7,8 +7,6 @@
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
 
-using conicsupport::simplified;
-
 namespace {
 
 // Redraws for the coefficient limit before the builder gives up and takes

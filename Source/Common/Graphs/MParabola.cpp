@@ -6,7 +6,6 @@
 #include "Common/Expression/MSolutionSet.h"
 
 using conicsupport::isZero;
-using conicsupport::simplified;
 using conicsupport::valueOr0;
 
 namespace {

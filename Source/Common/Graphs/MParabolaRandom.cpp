@@ -4,8 +4,6 @@
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
 
-using conicsupport::simplified;
-
 namespace {
 
 // Passes of the fit test before the random parabola gives up and takes a

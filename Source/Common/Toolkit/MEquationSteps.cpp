@@ -32,25 +32,13 @@ MExpression letterExpression(char letter)
     return MExpression(text);
 }
 
-// A non-zero value of [-max, max] for the additive steps; 0 when max < 1
-// leaves none.
-int nonZeroUpTo(int max)
-{
-    if (max < 1)
-        return 0;
-    int a = 0;
-    while (a == 0)
-        a = -max + randomBelow(2 * max + 1);
-    return a;
-}
-
 MExpression scaleStepMode1(int target, const MExpression& inner, int max, int& innerTarget, int& factor,
                            int& addend)
 {
     // An addition needs a non-zero addend from [-max, max]; with max below 1
     // there is none and the step divides instead.
     if (randomBelow(100) < 50 && max >= 1) {
-        const int a = nonZeroUpTo(max);
+        const int a = randomInt(-max, max, true);
         innerTarget = target - a;
         factor = 1;
         addend = a;
@@ -80,7 +68,7 @@ MExpression scaleStepMode2(int target, const MExpression& inner, int max, int& i
     if (innerTarget != 0) {
         e = target / innerTarget + randomBelow(3) - 1;
     } else if (max >= 1) {
-        e = nonZeroUpTo(max);
+        e = randomInt(-max, max, true);
     }
     if (!(innerTarget == 0 && target == 0)) {
         while (e == 0 || e == 1 || e * innerTarget == target) {

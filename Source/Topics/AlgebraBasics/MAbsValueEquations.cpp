@@ -123,16 +123,10 @@ int MAbsValueEquationsGenerator::numberSizeBound(const MGenerator* generator)
 bool MAbsValueEquationsGenerator::buildEquation(const MExpression& x, MEquation& q, MEquation& n,
                                                 int signature[6]) const
 {
-    for (int i = 0; i < 6; ++i)
-        signature[i] = 0;
-    const int b = numberSizeBound(this);
-    const int k = numberKindOptionMixed(option(optNumberFormat));
-    for (int tries = 0; tries < maxRedraws && !stopRequested(); ++tries) {
-        MAbsoluteValueSide side;
-        if (!buildAbsoluteValueSide(x, b, k, option(optOperationsInside), option(optOperationsOutside),
-                                    signature, option(optTenMinusX) == 1, option(optDivisionFirst) == 1,
-                                    side))
-            continue;
+    const MAbsoluteValueOptions o = {numberSizeBound(this),       option(optNumberFormat),
+                                     option(optOperationsInside), option(optOperationsOutside),
+                                     option(optTenMinusX) == 1,   option(optDivisionFirst) == 1};
+    return buildOnAbsoluteValueSide(x, o, maxRedraws, *this, signature, [&](const MAbsoluteValueSide& side) {
         const bool special = option(optSpecialCases) == 1 && chance(20);
         MExpression c;
         bool found = false;
@@ -143,17 +137,15 @@ bool MAbsValueEquationsGenerator::buildEquation(const MExpression& x, MEquation&
             c.apply(MExpression::opSimplify);
             found = true;
         } else {
-            found = drawAbsoluteValueRightSide(side, b, option(optNumberFormat), option(optOperationsOutside),
-                                               special, kRightSideDraws - 1, *this, c);
+            found = drawAbsoluteValueRightSide(side, o, special, kRightSideDraws - 1, *this, c);
         }
         if (!found)
-            continue;
+            return false;
         signature[4] = static_cast<int>(valueOf(c) * 1000);
         q = MEquation(side.side, c);
         n = MEquation(side.withoutBars(), c);
         return true;
-    }
-    return false;
+    });
 }
 
 MQuestion* MAbsValueEquationsGenerator::generateQuestion()

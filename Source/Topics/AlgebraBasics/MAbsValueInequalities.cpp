@@ -111,10 +111,15 @@ double MAbsoluteValueSide::vertexValue() const
     return valueOf(side, inner.soleVariable(), vertexX);
 }
 
-bool buildAbsoluteValueSide(const MExpression& x, int bound, int numberKind, int operationsInside,
-                            int operationsOutside, int signature[6], bool tenMinusX, bool divisionFirst,
+bool buildAbsoluteValueSide(const MExpression& x, const MAbsoluteValueOptions& options, int signature[6],
                             MAbsoluteValueSide& out)
 {
+    const int bound = options.bound;
+    const int numberKind = numberKindOptionMixed(options.numberFormat);
+    const int operationsInside = options.operationsInside;
+    const int operationsOutside = options.operationsOutside;
+    const bool tenMinusX = options.tenMinusX;
+    const bool divisionFirst = options.divisionFirst;
     out.innerIsQuotient = false;
     if (operationsInside == 1) {
         out.inner = randomOneStepOperation(x, bound, numberKind, signature, tenMinusX);
@@ -172,11 +177,26 @@ bool absoluteValueDivisionPresent(const MAbsoluteValueSide& side, int numberForm
     return numberFormat == 0 && ((side.innerIsQuotient && operationsOutside == 0) || side.outerIsQuotient);
 }
 
-bool drawAbsoluteValueRightSide(const MAbsoluteValueSide& side, int bound, int numberFormat,
-                                int operationsOutside, bool special, int draws, const MGenerator& generator,
-                                MExpression& c)
+bool buildOnAbsoluteValueSide(const MExpression& x, const MAbsoluteValueOptions& options, int attempts,
+                              const MGenerator& generator, int signature[6],
+                              const std::function<bool(const MAbsoluteValueSide&)>& finish)
 {
-    const int b = bound;
+    for (int i = 0; i < 6; ++i)
+        signature[i] = 0;
+    for (int tries = 0; tries < attempts && !generator.stopRequested(); ++tries) {
+        MAbsoluteValueSide side;
+        if (buildAbsoluteValueSide(x, options, signature, side) && finish(side))
+            return true;
+    }
+    return false;
+}
+
+bool drawAbsoluteValueRightSide(const MAbsoluteValueSide& side, const MAbsoluteValueOptions& options,
+                                bool special, int draws, const MGenerator& generator, MExpression& c)
+{
+    const int b = options.bound;
+    const int numberFormat = options.numberFormat;
+    const int operationsOutside = options.operationsOutside;
     const int k = numberKindOptionMixed(numberFormat);
     const bool integers = numberFormat == 0;
     const bool division = absoluteValueDivisionPresent(side, numberFormat, operationsOutside);
@@ -266,28 +286,22 @@ bool MAbsValueInequalitiesGenerator::buildInequality(const MExpression& x, MIneq
                                                      MCompoundInequality& a, MInequality& n,
                                                      int signature[6]) const
 {
-    for (int i = 0; i < 6; ++i)
-        signature[i] = 0;
-    const int b = numberSizeBound(this);
-    const int k = numberKindOptionMixed(option(optNumberFormat));
-    for (int tries = 0; tries < maxRedraws && !stopRequested(); ++tries) {
-        MAbsoluteValueSide side;
-        if (!buildAbsoluteValueSide(x, b, k, option(optOperationsInside), option(optOperationsOutside),
-                                    signature, option(optTenMinusX) == 1, option(optDivisionFirst) == 1,
-                                    side))
-            continue;
+    const MAbsoluteValueOptions o = {numberSizeBound(this),       option(optNumberFormat),
+                                     option(optOperationsInside), option(optOperationsOutside),
+                                     option(optTenMinusX) == 1,   option(optDivisionFirst) == 1};
+    return buildOnAbsoluteValueSide(x, o, maxRedraws, *this, signature, [&](const MAbsoluteValueSide& side) {
         const int relation = randomInequalityRelation();
         signature[4] = relation;
         const bool special = option(optSpecialCases) == 1 && chance(25);
         MExpression c;
-        if (!drawAbsoluteValueRightSide(side, b, option(optNumberFormat), option(optOperationsOutside),
-                                        special, special ? kRightSideDraws - 1 : maxRedraws, *this, c))
-            continue;
+        if (!drawAbsoluteValueRightSide(side, o, special, special ? kRightSideDraws - 1 : maxRedraws, *this,
+                                        c))
+            return false;
         signature[5] = static_cast<int>(valueOf(c) * 1000);
         // Solve the outer part for the placeholder: u r' w.
         MInequality solved;
         if (!MInequality(side.outer, relation, c).solveLinear(solved))
-            continue;
+            return false;
         MInequality upper(side.inner, solved.sign(), solved.right());
         MInequality lower(upper);
         lower.flipSign();
@@ -298,8 +312,7 @@ bool MAbsValueInequalitiesGenerator::buildInequality(const MExpression& x, MIneq
         q = MInequality(side.side, relation, c);
         n = MInequality(side.withoutBars(), relation, c);
         return true;
-    }
-    return false;
+    });
 }
 
 MQuestion* MAbsValueInequalitiesGenerator::generateQuestion()

@@ -8,6 +8,7 @@
 // Also holds the builder of the absolute-value side that the absolute value
 // equations share.
 
+#include <functional>
 #include <memory>
 
 #include "Common/Expression/MExpression.h"
@@ -47,11 +48,29 @@ struct MAbsoluteValueSide
     double vertexValue() const;
 };
 
+// What the options of either absolute value topic ask of the side and of the
+// number it is compared with.
+struct MAbsoluteValueOptions
+{
+    int bound = 0;
+    int numberFormat = 0;
+    int operationsInside = 0;
+    int operationsOutside = 0;
+    bool tenMinusX = false;
+    bool divisionFirst = false;
+};
+
 // Builds the side and writes signature ints 1 to 4; false when no outer part
 // allowed by the division rule was found or the vertex could not be solved.
-bool buildAbsoluteValueSide(const MExpression& x, int bound, int numberKind, int operationsInside,
-                            int operationsOutside, int signature[6], bool tenMinusX, bool divisionFirst,
+bool buildAbsoluteValueSide(const MExpression& x, const MAbsoluteValueOptions& options, int signature[6],
                             MAbsoluteValueSide& out);
+
+// Clears the signature, then builds sides until `finish` accepts one: true
+// then, false when every one of `attempts` sides failed or the generator was
+// asked to stop.
+bool buildOnAbsoluteValueSide(const MExpression& x, const MAbsoluteValueOptions& options, int attempts,
+                              const MGenerator& generator, int signature[6],
+                              const std::function<bool(const MAbsoluteValueSide&)>& finish);
 
 // Whether the right side is a division's bound number: with integers, a
 // quotient inside and nothing outside, or a quotient outside.
@@ -61,9 +80,8 @@ bool absoluteValueDivisionPresent(const MAbsoluteValueSide& side, int numberForm
 // vertex value (no solution, or every number for an inequality), else a value
 // the side takes away from the vertex. False when `draws` draws found none or
 // the generator was asked to stop.
-bool drawAbsoluteValueRightSide(const MAbsoluteValueSide& side, int bound, int numberFormat,
-                                int operationsOutside, bool special, int draws, const MGenerator& generator,
-                                MExpression& c);
+bool drawAbsoluteValueRightSide(const MAbsoluteValueSide& side, const MAbsoluteValueOptions& options,
+                                bool special, int draws, const MGenerator& generator, MExpression& c);
 
 class MAbsValueInequalitiesOptions : public MClassicOptions
 {

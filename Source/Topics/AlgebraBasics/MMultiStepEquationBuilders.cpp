@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "Common/Expression/MSimplified.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MEquation.h"
@@ -21,12 +22,6 @@ constexpr int kSpecialDraws = 20000;
 MExpression number(const MSideRequest& r, int lo, int hi, bool nonZero)
 {
     return randomNumberExpression(lo, hi, r.kind, nonZero);
-}
-
-MExpression simplified(MExpression e)
-{
-    e.apply(MExpression::opSimplify);
-    return e;
 }
 
 // The side with its variable replaced by v, simplified.

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "Common/Expression/MSimplified.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MEquation.h"
@@ -33,12 +34,6 @@ MExpression shape(const MSideRequest& r, int kind, int* ints)
     MExpression e = randomFactoredExpression(r.variable, kind, r.bound, reports, r.kind, false, false, true);
     for (int i = 0; i < 6; ++i)
         ints[i] = reports[i];
-    return e;
-}
-
-MExpression simplified(MExpression e)
-{
-    e.apply(MExpression::opSimplify);
     return e;
 }
 

@@ -12,6 +12,7 @@
 #include "Common/Expression/MExpression.h"
 #include "Common/Toolkit/MAngleNotation.h"
 #include "Common/Expression/MVerticalList.h"
+#include "Topics/MTopicOptionSupport.h"
 
 std::string joinedPropertyList(const std::vector<const char*>& names)
 {
@@ -125,4 +126,18 @@ MMathList randomWrongLength()
         length.apply(MExpression::opSimplify);
     }
     return soleLineChoice(lengthWithUnit(length));
+}
+
+bool applySketchRules(std::vector<qint32>& values, const MSketchRuleOptions& options)
+{
+    bool changed = false;
+    if (optionValueAt(values, options.sketchGraph) == 0 &&
+        !anyOptionSet(values, options.firstIdentify, options.lastIdentify))
+        changed |= changeOptionValueAt(values, options.sketchGraph, 1);
+    const bool sketch = optionValueAt(values, options.sketchGraph) == 1;
+    if (!sketch || !anyOptionSet(values, options.firstMarkable, options.lastMarkable))
+        changed |= changeOptionValueAt(values, options.markOnGraph, 0);
+    if (!sketch)
+        changed |= changeOptionValueAt(values, options.provideGraph, 0);
+    return changed;
 }

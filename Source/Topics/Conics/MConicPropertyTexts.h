@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <QtGlobal>
+
 #include "Common/ObjectModel/CString.h"
 
 class MExpression;
@@ -63,3 +65,21 @@ MMathList soleLineChoice(const MMathList& line);
 // A wrong axis length: 70 in 100 an even 2..16, else a simplified square
 // root of 2..190, with its unit.
 MMathList randomWrongLength();
+
+// The options of a property topic whose identify boxes run in one range and
+// whose markable ones in another, as its sketch rules read them.
+struct MSketchRuleOptions
+{
+    int sketchGraph;
+    int markOnGraph;
+    int provideGraph;
+    int firstIdentify;
+    int lastIdentify;
+    int firstMarkable;
+    int lastMarkable;
+};
+
+// A set that identifies nothing sketches the graph; marking on the graph
+// needs the sketch and a markable property asked; a provided graph needs the
+// sketch. True when any option changed.
+bool applySketchRules(std::vector<qint32>& values, const MSketchRuleOptions& options);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Common/Document/MExpQuestion.h"
+#include "Common/Expression/MSimplified.h"
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MMathList.h"
@@ -66,6 +67,9 @@ constexpr int kLastIdentify = G::optIdentifyEccentricity;
 // The properties that can be marked on a graph, first to last.
 constexpr int kFirstMarkable = G::optIdentifyVertices;
 constexpr int kLastMarkable = G::optIdentifyCenter;
+const MSketchRuleOptions kSketchRules = {G::optSketchGraph, G::optMarkOnGraph, G::optProvideGraph,
+                                         kFirstIdentify,    kLastIdentify,     kFirstMarkable,
+                                         kLastMarkable};
 
 constexpr qint32 kBlue = 0x00FF0000;
 
@@ -73,12 +77,6 @@ void applyPreset(MClassicOptions& dialog, int preset)
 {
     for (int i = 0; i < kPresetFields; ++i)
         dialog.setValue(i + 1, kPresets[preset][i]);
-}
-
-MExpression simplified(MExpression e)
-{
-    e.apply(MExpression::opSimplify);
-    return e;
 }
 
 } // namespace
@@ -109,15 +107,7 @@ void MPropertiesEllipseOptions::setHardOptions()
 
 bool MPropertiesEllipseOptions::applyRules(std::vector<qint32>& values)
 {
-    bool changed = false;
-    if (optionValueAt(values, G::optSketchGraph) == 0 && !anyOptionSet(values, kFirstIdentify, kLastIdentify))
-        changed |= changeOptionValueAt(values, G::optSketchGraph, 1);
-    const bool sketch = optionValueAt(values, G::optSketchGraph) == 1;
-    if (!sketch || !anyOptionSet(values, kFirstMarkable, kLastMarkable))
-        changed |= changeOptionValueAt(values, G::optMarkOnGraph, 0);
-    if (!sketch)
-        changed |= changeOptionValueAt(values, G::optProvideGraph, 0);
-    return changed;
+    return applySketchRules(values, kSketchRules);
 }
 
 void MPropertiesEllipseOptions::optionsChanged()

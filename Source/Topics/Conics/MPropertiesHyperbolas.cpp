@@ -75,6 +75,9 @@ constexpr int kLastIdentify = G::optIdentifyEccentricity;
 // The properties that can be marked on a graph, first to last.
 constexpr int kFirstMarkable = G::optIdentifyVertices;
 constexpr int kLastMarkable = G::optIdentifyAsymptotes;
+const MSketchRuleOptions kSketchRules = {G::optSketchGraph, G::optMarkOnGraph, G::optProvideGraph,
+                                         kFirstIdentify,    kLastIdentify,     kFirstMarkable,
+                                         kLastMarkable};
 
 constexpr qint32 kBlue = 0x00FF0000;
 constexpr qint32 kGrey = 0x00969696;
@@ -120,16 +123,9 @@ void MPropertiesHyperbolasOptions::setHardOptions()
 
 bool MPropertiesHyperbolasOptions::applyRules(std::vector<qint32>& values)
 {
-    bool changed = false;
-    if (optionValueAt(values, G::optSketchGraph) == 0 && !anyOptionSet(values, kFirstIdentify, kLastIdentify))
-        changed |= changeOptionValueAt(values, G::optSketchGraph, 1);
-    const bool sketch = optionValueAt(values, G::optSketchGraph) == 1;
-    if (!sketch || !anyOptionSet(values, kFirstMarkable, kLastMarkable))
-        changed |= changeOptionValueAt(values, G::optMarkOnGraph, 0);
-    if (!sketch) {
-        changed |= changeOptionValueAt(values, G::optProvideGraph, 0);
+    bool changed = applySketchRules(values, kSketchRules);
+    if (optionValueAt(values, G::optSketchGraph) != 1)
         changed |= changeOptionValueAt(values, G::optDrawCentralRectangle, 0);
-    }
     return changed;
 }
 

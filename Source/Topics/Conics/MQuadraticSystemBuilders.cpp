@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "Common/Expression/MSimplified.h"
 #include "Common/Graphs/MConicSection.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MMathObject.h"
@@ -21,12 +22,6 @@ constexpr int kRedraws = 200;
 MExpression num(int value)
 {
     return MExpression(value);
-}
-
-MExpression simplified(MExpression e, int operation = MExpression::opSimplify)
-{
-    e.apply(operation);
-    return e;
 }
 
 struct Letters

@@ -2,6 +2,7 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MNumber.h"
+#include "Common/Expression/MSimplified.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MMathList.h"
@@ -56,12 +57,6 @@ void applyPresetValues(MClassicOptions& dialog, const Preset& p)
     dialog.setValue(G::optComplexity, p.complexity);
     dialog.setValue(G::optUndefined, p.undefined);
     dialog.setValue(G::optBase, p.base);
-}
-
-MExpression simplified(MExpression e)
-{
-    e.apply(MExpression::opSimplify);
-    return e;
 }
 
 // A value as the topic prints it: rounded to the nearest thousandth and

@@ -5,6 +5,7 @@
 #include "Common/Context/MAppContext.h"
 #include "Common/Document/MDocument.h"
 #include "Common/Document/MExpQuestion.h"
+#include "Common/Expression/MSimplified.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MMathList.h"
@@ -49,12 +50,6 @@ void writePreset(MClassicOptions& dialog, qint32 type, qint32 change, qint32 rat
     dialog.setValue(G::optChangeInT, change);
     dialog.setValue(G::optRates, rates);
     dialog.setValue(G::optGiven, given);
-}
-
-MExpression divideOut(MExpression e)
-{
-    e.apply(MExpression::opDivideOut);
-    return e;
 }
 
 } // namespace
@@ -130,7 +125,7 @@ bool MExpGrowthDecayDiscreteZtGenerator::buildAnswer(int form, bool decay, MMath
                                                      MExpression r, MExpression t,
                                                      const MDiscreteScenario& s) const
 {
-    const MExpression g = divideOut(MExpression(1) + r);
+    const MExpression g = simplified(MExpression(1) + r, MExpression::opDivideOut);
     MExpression e;
     int scale = s.quantityScale;
     MMathList items;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "Common/Document/MExpQuestion.h"
+#include "Common/Expression/MSimplified.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MEquation.h"
 #include "Common/Expression/MMathList.h"
@@ -53,12 +54,6 @@ void applyPresetValues(MClassicOptions& dialog, const qint32* values)
 {
     for (int i = 1; i < G::optionCount; ++i)
         dialog.setValue(i, values[i - 1]);
-}
-
-MExpression simplifiedCopy(MExpression e)
-{
-    e.apply(MExpression::opSimplify);
-    return e;
 }
 
 bool wished(int option)
@@ -125,7 +120,7 @@ MExpression MExponentialEquationsNoLogsGenerator::buildPowerSide(bool number, ME
         const int b = drawExponent(true);
         exponent = MExpression(b);
         const MExpression power = base ^ exponent;
-        return chance(80) || b <= 1 ? simplifiedCopy(power) : power;
+        return chance(80) || b <= 1 ? simplified(power) : power;
     }
     MExpression linear;
     if (chance(60)) {
@@ -133,14 +128,14 @@ MExpression MExponentialEquationsNoLogsGenerator::buildPowerSide(bool number, ME
         do {
             k = randomInt(-3, 3, true);
         } while (k == 1 && !m_wishChange && !m_wishCombine);
-        linear = simplifiedCopy(MExpression(k) * m_variable);
+        linear = simplified(MExpression(k) * m_variable);
     } else {
         linear = randomLinearCombinationPlain(m_variable, MExpression::constOne(), -3, 3, kindRandomInteger,
                                               false, false, false);
     }
     const MExpression outer(m_wishChange ? drawExponent(false) : 1);
-    exponent = simplifiedCopy(outer * linear);
-    return simplifiedCopy(base ^ outer) ^ linear;
+    exponent = simplified(outer * linear);
+    return simplified(base ^ outer) ^ linear;
 }
 
 MExpression MExponentialEquationsNoLogsGenerator::buildCombinedSide(MExpression& exponent)
@@ -157,10 +152,10 @@ MExpression MExponentialEquationsNoLogsGenerator::buildCombinedSide(MExpression&
     for (int tries = 0; tries < 100 && (tries == 0 || second == one); ++tries)
         second = buildPowerSide(variableFirst ? numberFactor : false, secondExponent);
     if (chance(80)) {
-        exponent = simplifiedCopy(firstExponent + secondExponent);
+        exponent = simplified(firstExponent + secondExponent);
         return first * second;
     }
-    exponent = simplifiedCopy(firstExponent - secondExponent);
+    exponent = simplified(firstExponent - secondExponent);
     return first / second;
 }
 

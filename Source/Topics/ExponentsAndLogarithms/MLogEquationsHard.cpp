@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "Common/Document/MExpQuestion.h"
+#include "Common/Expression/MSimplified.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MEquation.h"
@@ -65,12 +66,6 @@ void applyPresetValues(MClassicOptions& dialog, const Preset& p)
     dialog.setValue(G::optQuadratic, p.quadratic);
     dialog.setValue(G::optExtraneous, p.extraneous);
     dialog.setValue(G::optIntegersOnly, p.integers);
-}
-
-MExpression simplified(MExpression e)
-{
-    e.apply(MExpression::opSimplify);
-    return e;
 }
 
 double largestOf(const MExpression& e)

@@ -1,6 +1,7 @@
 #include "Topics/ExponentsAndLogarithms/MLogEquationsSimple.h"
 
 #include "Common/Document/MExpQuestion.h"
+#include "Common/Expression/MSimplified.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MEquation.h"
 #include "Common/Expression/MMathObject.h"
@@ -47,12 +48,6 @@ const char* const kStepControls[] = {"IDC_ZEROIN", "IDC_ONEIN",  "IDC_TWOIN",   
                                      "IDC_ONEOUT", "IDC_TWOOUT", "IDC_INSTATIC", "IDC_OUTSTATIC"};
 
 constexpr int kMultipleChoiceSpacing = 400;
-
-MExpression simplified(MExpression e)
-{
-    e.apply(MExpression::opSimplify);
-    return e;
-}
 
 // Whether the expression has a positive value at x.
 bool positiveAt(const MExpression& e, double x, char letter)

@@ -6,6 +6,7 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MNumber.h"
+#include "Common/Expression/MSimplified.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MEquation.h"
 #include "Common/Expression/MMathList.h"
@@ -44,12 +45,6 @@ void applyPresetValues(MClassicOptions& dialog, qint32 parts, qint32 base, qint3
     dialog.setValue(G::optNumParts, parts);
     dialog.setValue(G::optBase, base);
     dialog.setValue(G::optExpressionKind, kind);
-}
-
-MExpression simplifiedCopy(MExpression e)
-{
-    e.apply(MExpression::opSimplify);
-    return e;
 }
 
 bool isOne(const MExpression& e)
@@ -332,12 +327,12 @@ MExpression MLogInversesGenerator::exponentialForm() const
             power = m_c * power;
         if (!isZero(m_d))
             power = power + m_d;
-        MExpression t = isZero(m_addend) ? x : simplifiedCopy(x - m_addend);
+        MExpression t = isZero(m_addend) ? x : simplified(x - m_addend);
         result = power ^ (m_a / t);
     } else {
-        MExpression t = m_b ^ simplifiedCopy((x - m_addend) / m_a);
+        MExpression t = m_b ^ simplified((x - m_addend) / m_a);
         if (!isZero(m_d))
-            t = t + simplifiedCopy(m_d.negated());
+            t = t + simplified(m_d.negated());
         if (!isOne(m_c))
             t = t / m_c;
         if (m_place == inExponent)
@@ -355,7 +350,7 @@ void MLogInversesGenerator::buildEquation(MEquation& body, MEquation& answer) co
     const MExpression y("y");
     if (option(optExpressionKind) == exponential) {
         body = MEquation(y, exponentialForm());
-        answer = MEquation(y, simplifiedCopy(logarithmicForm()));
+        answer = MEquation(y, simplified(logarithmicForm()));
     } else {
         body = MEquation(y, logarithmicForm());
         answer = MEquation(y, exponentialForm());

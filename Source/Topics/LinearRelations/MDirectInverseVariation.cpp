@@ -2,6 +2,7 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MGeneratorSettings.h"
+#include "Common/Expression/MSimplified.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MMathList.h"
@@ -26,12 +27,6 @@ const MModernTable kTable = {kFields, O::count};
 // The sentence of a solve question is wrapped to a column of two on the
 // default page.
 constexpr int kHalfFigureWidth = 4248;
-
-MExpression divideOut(MExpression e)
-{
-    e.apply(MExpression::opDivideOut);
-    return e;
-}
 
 MMathList textLine(const char* text)
 {
@@ -157,7 +152,7 @@ MExpression MDirectInverseVariationZtGenerator::raiseToPower(const MExpression& 
     } else if (chance(20)) {
         power = 2;
     }
-    return divideOut(x ^ MExpression(power));
+    return simplified(x ^ MExpression(power), MExpression::opDivideOut);
 }
 
 double MDirectInverseVariationZtGenerator::buildEquationQuestion(int bound)
@@ -190,10 +185,11 @@ double MDirectInverseVariationZtGenerator::buildEquationQuestion(int bound)
         answer.append(MMathObject(kind == 0 ? "Direct" : "Inverse"));
         answerExpression = constant;
     } else {
-        answerExpression = divideOut(constant);
+        answerExpression = simplified(constant, MExpression::opDivideOut);
         answer.append(MMathObject(answerExpression));
         if (chance(25))
-            addCandidateChoice(MMathList(MMathObject(divideOut(answerExpression.negated()))));
+            addCandidateChoice(
+                MMathList(MMathObject(simplified(answerExpression.negated(), MExpression::opDivideOut))));
     }
     return k;
 }
@@ -207,11 +203,11 @@ MEquation MDirectInverseVariationZtGenerator::directEquation(int form, const MEx
     case 1:
         return MEquation(eb * y, ea * xn);
     case 2:
-        return MEquation(y / xn, divideOut(ea / eb));
+        return MEquation(y / xn, simplified(ea / eb, MExpression::opDivideOut));
     case 3:
         return MEquation(MExpression(-a) * xn + eb * y, MExpression(0));
     default:
-        return MEquation(y, divideOut(ea / eb) * xn);
+        return MEquation(y, simplified(ea / eb, MExpression::opDivideOut) * xn);
     }
 }
 
@@ -238,7 +234,8 @@ MEquation MDirectInverseVariationZtGenerator::inverseEquation(int form, const ME
         equation = MEquation(y, (ea / eb) / xn);
         break;
     }
-    return MEquation(divideOut(equation.left()), divideOut(equation.right()));
+    return MEquation(simplified(equation.left(), MExpression::opDivideOut),
+                     simplified(equation.right(), MExpression::opDivideOut));
 }
 
 namespace {
@@ -246,12 +243,6 @@ namespace {
 // Passes of the solve-question draw before the attempt is given up (the
 // frame then starts the question again).
 constexpr int kSolvePasses = 10000;
-
-MExpression factored(MExpression e)
-{
-    e.apply(MExpression::opFactor);
-    return e;
-}
 
 double valueOf(const MExpression& e)
 {
@@ -309,9 +300,9 @@ double MDirectInverseVariationZtGenerator::buildSolveQuestion(int bound)
         const double v1 = v(n1, 0);
         const double v2 = v(n2, 1);
         const double v3 = v(n3, 2);
-        const MExpression e1 = factored(MExpression(n1) / MExpression(d[0]));
-        const MExpression e2 = factored(MExpression(n2) / MExpression(d[1]));
-        const MExpression e3 = factored(MExpression(n3) / MExpression(d[2]));
+        const MExpression e1 = simplified(MExpression(n1) / MExpression(d[0]), MExpression::opFactor);
+        const MExpression e2 = simplified(MExpression(n2) / MExpression(d[1]), MExpression::opFactor);
+        const MExpression e3 = simplified(MExpression(n3) / MExpression(d[2]), MExpression::opFactor);
         MExpression result;
         double p = 0;
         double q = 0;
@@ -355,7 +346,7 @@ MMathList MDirectInverseVariationZtGenerator::makeWrongAnswer()
         if (chance(10))
             n = -n;
         const int d = isNearlyInteger(resultValue, 400) ? 1 : randomInt(2, 10);
-        return MMathList(MMathObject(divideOut(MExpression(n) / MExpression(d))));
+        return MMathList(MMathObject(simplified(MExpression(n) / MExpression(d), MExpression::opDivideOut)));
     }
     MExpression wrong = answerExpression;
     MExpression top;

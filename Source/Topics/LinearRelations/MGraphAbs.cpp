@@ -4,6 +4,7 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MGeneratorSettings.h"
+#include "Common/Expression/MSimplified.h"
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MException.h"
@@ -46,12 +47,6 @@ constexpr double kStep = 0.01;
 constexpr int kCoefficientAttempts = 20;
 constexpr int kReplaceAfter = 20;
 constexpr int kTakeAfter = 40;
-
-MExpression simplified(MExpression e, int operation = MExpression::opSimplify)
-{
-    e.apply(operation);
-    return e;
-}
 
 bool valueOf(const MExpression& e, double& out)
 {

@@ -5,6 +5,7 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MGeneratorSettings.h"
+#include "Common/Expression/MSimplified.h"
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MLinearEquation.h"
@@ -93,12 +94,6 @@ bool givenDisabledByForm(int given, int form)
     default:
         return false;
     }
-}
-
-MExpression simplified(MExpression e)
-{
-    e.apply(MExpression::opSimplify);
-    return e;
 }
 
 MOrderedPair pair(const MExpression& x, const MExpression& y)

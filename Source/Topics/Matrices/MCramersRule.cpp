@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Common/Document/MExpQuestion.h"
+#include "Common/Expression/MSimplified.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MEquation.h"
@@ -53,21 +54,10 @@ const char kInfinitely[] = "Infinitely many solutions";
 // Redraws of one system before the question is given up.
 constexpr int kSystemDraws = 5000;
 
-MExpression simplified(MExpression e)
-{
-    e.apply(MExpression::opSimplify);
-    return e;
-}
-
 bool isZero(const MExpression& e)
 {
     double v = 0;
     return e.evaluate(&v, 0, 0.0) && std::abs(v) < 1e-9;
-}
-
-int nonZeroInt(int m)
-{
-    return randomInt(-m, m, true);
 }
 
 } // namespace
@@ -158,12 +148,12 @@ void MCramersRuleGenerator::chooseCoefficients(int m)
 {
     if (size() == 2) {
         for (int k = 0; k < 4; ++k)
-            coefficients[k] = chance(90) ? nonZeroInt(m) : randomInt(-m, m);
+            coefficients[k] = chance(90) ? randomInt(-m, m, true) : randomInt(-m, m);
         return;
     }
     for (int& c : coefficients) {
         do
-            c = nonZeroInt(m);
+            c = randomInt(-m, m, true);
         while (c == 1 && m > 1);
     }
     int places[9] = {0, 1, 2, 3, 4, 5, 6, 7, 8};

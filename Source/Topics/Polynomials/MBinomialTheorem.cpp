@@ -7,12 +7,14 @@
 
 #include "Common/Document/MDialogExchange.h"
 #include "Common/Document/MExpQuestion.h"
+#include "Common/Expression/MSimplified.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MMathObject.h"
 #include "Common/Toolkit/MNumberWords.h"
 #include "Common/Toolkit/MRandomChoices.h"
 #include "Common/Toolkit/MRandomNumbers.h"
+#include "Topics/MWrongChoiceDraws.h"
 #include "ui_MBinomialTheoremOptions.h"
 
 namespace {
@@ -62,12 +64,6 @@ void writePreset(MClassicOptions& dialog, const qint32 (&values)[7])
 bool sometimes(qint32 value)
 {
     return value == 2 || (value == 1 && chance(50));
-}
-
-MExpression simplified(MExpression e)
-{
-    e.apply(MExpression::opSimplify);
-    return e;
 }
 
 MExpression numericCoefficient(const MExpression& term)
@@ -396,12 +392,8 @@ MQuestion* MBinomialTheoremGenerator::generateQuestion()
     question->setChoiceList(0, answer, true);
     int count = 1;
     addWrongAnswers(*question, count);
-    for (int attempt = 0; count < kChoices; ++attempt) {
-        if (attempt >= maxRedraws || stopRequested())
-            return nullptr;
-        if (question->setChoiceList(count, perturbedAnswer(), false))
-            ++count;
-    }
+    if (!fillWrongChoicesWithin(*question, *this, count, maxRedraws, [this] { return perturbedAnswer(); }))
+        return nullptr;
     if (option(optMultipleChoice) != 0)
         m_nSpaceTrailing = kMultipleChoiceSpacing;
     finishQuestion(*question, true);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Common/Document/MExpQuestion.h"
+#include "Common/Expression/MSimplified.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MMathList.h"
@@ -55,12 +56,6 @@ constexpr int kMonomialDegree = 6;
 // and uv, cd, hf, wf, cf, zh, zc.
 const char* const kFirstPairs = "mnabpqxybxaxay";
 const char* const kSecondPairs = "uvcdhfwfcfzhzc";
-
-MExpression simplified(MExpression e)
-{
-    e.apply(MExpression::opSimplify);
-    return e;
-}
 
 // Multiplies the part by its base while the chance holds.
 void raiseWhile(MExpression& part, const MExpression& base, int percent)

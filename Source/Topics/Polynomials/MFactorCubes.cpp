@@ -3,11 +3,13 @@
 #include <utility>
 
 #include "Common/Document/MExpQuestion.h"
+#include "Common/Expression/MSimplified.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
 #include "Common/Toolkit/MRandomChoices.h"
+#include "Topics/MWrongChoiceDraws.h"
 #include "Topics/Polynomials/MPolynomialArithmetic.h"
 #include "Topics/Polynomials/MPolynomialSplitting.h"
 #include "ui_MFactorCubesOptions.h"
@@ -43,20 +45,6 @@ const MControlBinding kBindings[] = {
 
 const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
                              static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
-
-constexpr int kChoices = 5;
-
-MExpression factored(MExpression e)
-{
-    e.apply(MExpression::opFactor);
-    return e;
-}
-
-MExpression simplified(MExpression e)
-{
-    e.apply(MExpression::opSimplify);
-    return e;
-}
 
 } // namespace
 
@@ -215,7 +203,7 @@ bool MFactorCubesGenerator::buildBodyAndAnswer(MExpression& body, MExpression& a
             break;
     }
     body = simplified(cubesFactorisation());
-    answer = factored(cubesFactorisation());
+    answer = simplified(cubesFactorisation(), MExpression::opFactor);
     return true;
 }
 
@@ -234,7 +222,7 @@ int MFactorCubesGenerator::addPatternWrongAnswers(MExpQuestion& question) const
     const MExpression h = MExpression(b) * yPart;
     int next = 1;
     auto offer = [&](const MExpression& e) {
-        if (question.setChoice(next, MMathObject(factored(withFactor(e))), false))
+        if (question.setChoice(next, MMathObject(simplified(withFactor(e), MExpression::opFactor)), false))
             ++next;
     };
     offer((f + h) ^ MExpression(3));
@@ -273,7 +261,7 @@ MExpression MFactorCubesGenerator::randomWrongAnswer() const
         e = (f + h) * (f - two * f * h + h);
         break;
     }
-    return factored(chance(85) ? withFactor(e) : e);
+    return simplified(chance(85) ? withFactor(e) : e, MExpression::opFactor);
 }
 
 MQuestion* MFactorCubesGenerator::generateQuestion()
@@ -295,12 +283,9 @@ MQuestion* MFactorCubesGenerator::generateQuestion()
     question->setQuestion(MMathList(MMathObject(body)));
     question->setChoice(0, MMathObject(answer), true);
     int next = addPatternWrongAnswers(*question);
-    for (int attempt = 0; next < kChoices; ++attempt) {
-        if (attempt >= maxRedraws || stopRequested())
-            return nullptr;
-        if (question->setChoice(next, MMathObject(randomWrongAnswer()), false))
-            ++next;
-    }
+    if (!fillWrongChoicesWithin(*question, *this, next, maxRedraws,
+                                [this] { return MMathList(MMathObject(randomWrongAnswer())); }))
+        return nullptr;
     m_nSpaceTrailing = option(optMultipleChoice) != 0 ? 480 : 1000;
     finishQuestion(*question, true);
     return question.release();

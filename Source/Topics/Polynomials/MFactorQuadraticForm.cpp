@@ -14,6 +14,7 @@
 #include "Common/Toolkit/MRandomChoices.h"
 #include "Common/Toolkit/MRandomNumbers.h"
 #include "Topics/ComplexNumbers/MComplexOperations.h"
+#include "Topics/MWrongChoiceDraws.h"
 #include "Topics/Polynomials/MPolynomialArithmetic.h"
 #include "Topics/Polynomials/MPolynomialSplitting.h"
 #include "ui_MFactorQuadraticFormOptions.h"
@@ -56,7 +57,6 @@ const MControlBinding kBindings[] = {
 const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
                              static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
 
-constexpr int kChoices = 5;
 const char* const kNotFactorable = "Not factorable";
 
 } // namespace
@@ -347,12 +347,9 @@ MQuestion* MFactorQuadraticFormGenerator::generateQuestion()
     int next = 1;
     if (chance(10) && question->setChoice(1, MMathObject(kNotFactorable), false))
         next = 2;
-    for (int attempt = 0; next < kChoices; ++attempt) {
-        if (attempt >= maxRedraws || stopRequested())
-            return nullptr;
-        if (question->setChoice(next, MMathObject(randomWrongAnswer()), false))
-            ++next;
-    }
+    if (!fillWrongChoicesWithin(*question, *this, next, maxRedraws,
+                                [this] { return MMathList(MMathObject(randomWrongAnswer())); }))
+        return nullptr;
     finishQuestion(*question, false);
     return question.release();
 }

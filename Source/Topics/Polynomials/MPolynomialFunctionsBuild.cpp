@@ -52,11 +52,6 @@ MExpression linear(const MExpression& v, int a, int b)
     return num(a) * v + num(b);
 }
 
-int nonZero(int lo, int hi)
-{
-    return randomInt(lo, hi, true);
-}
-
 } // namespace
 
 bool MPolynomialFunctionsGenerator::chooseDegree()
@@ -219,19 +214,19 @@ MExpression MPolynomialFunctionsGenerator::basicQuadraticFactor() const
 {
     const int level = option(factoringDifficulty);
     int c1 = 1, c2 = 1;
-    int d1 = nonZero(-5, 5);
-    int d2 = nonZero(-5, 5);
+    int d1 = randomInt(-5, 5, true);
+    int d2 = randomInt(-5, 5, true);
     if (level == medium) {
         c1 = randomPrime(5);
         for (int i = 0; i < kDraws && gcd(d1, c1) != 1; ++i)
-            d1 = nonZero(-5, 5);
+            d1 = randomInt(-5, 5, true);
     } else if (level == hard) {
         c1 = randomPrime(5);
         c2 = randomPrime(5);
         for (int i = 0; i < kDraws && gcd(d1, c1) != 1; ++i)
-            d1 = nonZero(-5, 5);
+            d1 = randomInt(-5, 5, true);
         for (int i = 0; i < kDraws && gcd(d2, c2) != 1; ++i)
-            d2 = nonZero(-5, 5);
+            d2 = randomInt(-5, 5, true);
     }
     return linear(variable, c1, d1) * linear(variable, c2, d2);
 }
@@ -242,9 +237,9 @@ MExpression MPolynomialFunctionsGenerator::irreducibleQuadratic(int level) const
         level = option(factoringDifficulty);
     const MExpression& x = variable;
     if (level <= 0) {
-        const int p = nonZero(-4, 4);
+        const int p = randomInt(-4, 4, true);
         if (chance(50)) {
-            const int q = nonZero(-4, 4);
+            const int q = randomInt(-4, 4, true);
             return power(x, 2) + num(-2 * p) * x + num(p * p + q * q);
         }
         int d = randomInt(2, 50);
@@ -256,12 +251,12 @@ MExpression MPolynomialFunctionsGenerator::irreducibleQuadratic(int level) const
     for (int i = 0; i < kDraws; ++i) {
         if (level == 1) {
             a = chance(50) ? 1 : randomInt(2, 3);
-            b = nonZero(-12, 12);
-            c = nonZero(-12, 12);
+            b = randomInt(-12, 12, true);
+            c = randomInt(-12, 12, true);
         } else {
-            a = randomInt(2, 5) * nonZero(-1, 1);
-            b = nonZero(-15, 15);
-            c = nonZero(-8, 8);
+            a = randomInt(2, 5) * randomInt(-1, 1, true);
+            b = randomInt(-15, 15, true);
+            c = randomInt(-8, 8, true);
         }
         const int disc = b * b - 4 * a * c;
         if (!isPerfectSquare(disc) && gcd(gcd(std::abs(a), std::abs(b)), std::abs(c)) == 1)
@@ -277,9 +272,9 @@ MExpression MPolynomialFunctionsGenerator::groupingProduct(int n) const
     int a = 1, b = 1, c = 1, d = 1;
     for (int i = 0; i < kDraws; ++i) {
         a = c = 1;
-        b = nonZero(-5, 5);
+        b = randomInt(-5, 5, true);
         if (n != 6) {
-            d = nonZero(-5, 5);
+            d = randomInt(-5, 5, true);
             if (level == medium) {
                 a = randomInt(2, 5);
                 if (chance(50))
@@ -301,7 +296,7 @@ MExpression MPolynomialFunctionsGenerator::groupingProduct(int n) const
                 a = randomInt(2, 5);
                 const int s = randomInt(2, 5);
                 c = s * s;
-                r = nonZero(-5, 5);
+                r = randomInt(-5, 5, true);
             }
             d = -r * r;
         }
@@ -319,8 +314,8 @@ MExpression MPolynomialFunctionsGenerator::quadraticFormProduct(int n, bool noSq
     for (int i = 0; i < kDraws; ++i) {
         u1 = u2 = 1;
         if (n != 8) {
-            w1 = nonZero(-9, 9);
-            w2 = nonZero(-9, 9);
+            w1 = randomInt(-9, 9, true);
+            w2 = randomInt(-9, 9, true);
             if (level == medium) {
                 u1 = randomPrime(5);
                 if (chance(50))
@@ -365,12 +360,12 @@ MExpression MPolynomialFunctionsGenerator::cubesBinomial(int n) const
     for (int i = 0; i < kDraws; ++i) {
         if (n != 6) {
             int a = 1;
-            int b = nonZero(-5, 5);
+            int b = randomInt(-5, 5, true);
             if (level == medium) {
-                a = chance(50) ? randomInt(2, 3) * nonZero(-1, 1) : 1;
+                a = chance(50) ? randomInt(2, 3) * randomInt(-1, 1, true) : 1;
             } else if (level == hard) {
-                a = randomInt(2, 5) * nonZero(-1, 1);
-                b = randomInt(2, 5) * nonZero(-1, 1);
+                a = randomInt(2, 5) * randomInt(-1, 1, true);
+                b = randomInt(2, 5) * randomInt(-1, 1, true);
             }
             A = a * a * a;
             B = b * b * b;
@@ -477,7 +472,7 @@ MExpression MPolynomialFunctionsGenerator::groupingCubesProduct() const
             const int a = randomInt(2, 3);
             A = a * a * a;
         }
-        const int b = nonZero(-2, 2);
+        const int b = randomInt(-2, 2, true);
         B = b * b * b;
         if (gcd(A, B) == 1)
             break;
@@ -496,8 +491,8 @@ MExpression MPolynomialFunctionsGenerator::quadraticFormCubesProduct() const
             u1 = a * a * a;
         }
         for (int j = 0; j < kDraws; ++j) {
-            const int b1 = nonZero(-5, 5);
-            const int b2 = nonZero(-5, 5);
+            const int b1 = randomInt(-5, 5, true);
+            const int b2 = randomInt(-5, 5, true);
             w1 = b1 * b1 * b1;
             w2 = b2 * b2 * b2;
             if (std::abs(w1 * w2) <= 125)

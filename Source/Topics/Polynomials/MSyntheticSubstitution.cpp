@@ -7,6 +7,7 @@
 #include "Common/Expression/MMathObject.h"
 #include "Common/Toolkit/MRandomChoices.h"
 #include "Common/Toolkit/MRandomNumbers.h"
+#include "Topics/MWrongChoiceDraws.h"
 #include "Topics/Polynomials/MPolynomialArithmetic.h"
 #include "ui_MSyntheticSubstitutionOptions.h"
 
@@ -33,8 +34,6 @@ const MControlBinding kBindings[] = {
 
 const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
                              static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
-
-constexpr int kChoices = 5;
 
 bool anyDegree(const std::vector<qint32>& values)
 {
@@ -203,13 +202,9 @@ bool MSyntheticSubstitutionGenerator::offerWrongValues(MExpQuestion& question) c
     if (atOpposite.evaluate(&v, 0, 0.0) && v < 2 * bound && v > -2 * bound &&
         question.setChoice(next, MMathObject(atOpposite), false))
         ++next;
-    for (int attempt = 0; next < kChoices; ++attempt) {
-        if (attempt >= maxRedraws || stopRequested())
-            return false;
-        if (question.setChoice(next, MMathObject(MExpression(randomInt(-2 * bound, 2 * bound))), false))
-            ++next;
-    }
-    return true;
+    return fillWrongChoicesWithin(question, *this, next, maxRedraws, [bound] {
+        return MMathList(MMathObject(MExpression(randomInt(-2 * bound, 2 * bound))));
+    });
 }
 
 MQuestion* MSyntheticSubstitutionGenerator::generateQuestion()

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Common/Document/MExpQuestion.h"
+#include "Common/Expression/MSimplified.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MEquation.h"
@@ -50,12 +51,6 @@ const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
 constexpr int kChoices = 5;
 constexpr int kLargestCoefficient = 200;
 const char* const kSeparator = ",   ";
-
-MExpression simplified(MExpression e)
-{
-    e.apply(MExpression::opSimplify);
-    return e;
-}
 
 bool isRational(const MExpression& zero)
 {

@@ -3,6 +3,7 @@
 #include "Common/Context/MAppContext.h"
 #include "Common/Document/MDocument.h"
 #include "Common/Document/MExpQuestion.h"
+#include "Common/Expression/MSimplified.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MMathList.h"
@@ -36,12 +37,6 @@ constexpr int kWorkingSpace = 1000;
 MMathList probabilityText(const MExpression& p)
 {
     return valueOrApproximation(p, 1000, true);
-}
-
-MExpression factored(MExpression e)
-{
-    e.apply(MExpression::opFactor);
-    return e;
 }
 
 } // namespace
@@ -82,12 +77,14 @@ MExpression MCombinatoricsProbabilityGenerator::makeWrongProbability(int categor
     case selection:
         if (chance(50)) {
             if (chance(50))
-                return factored(MExpression(1) / MExpression(nPr(randomInt(3, 10) + 2, 2)));
-            return factored(MExpression(1) / MExpression(nPr(randomInt(3, 14) + 3, 3)));
+                return simplified(MExpression(1) / MExpression(nPr(randomInt(3, 10) + 2, 2)),
+                                  MExpression::opFactor);
+            return simplified(MExpression(1) / MExpression(nPr(randomInt(3, 14) + 3, 3)),
+                              MExpression::opFactor);
         } else {
             const int a = randomInt(4, 10);
             const int b = randomInt(2, 5);
-            return factored(MExpression(1) / MExpression(nCr(a + b, a)));
+            return simplified(MExpression(1) / MExpression(nCr(a + b, a)), MExpression::opFactor);
         }
     case trials:
     case trialsBound: {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "Common/Expression/MSimplified.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/ObjectModel/MTextUtils.h"
@@ -51,12 +52,6 @@ const char* modeWord(int mode)
 MExpression reciprocal(int count)
 {
     return MExpression(1) / MExpression(count);
-}
-
-MExpression factored(MExpression e)
-{
-    e.apply(MExpression::opFactor);
-    return e;
 }
 
 // The lottery ticket for n balls: each row is taken only when its chance
@@ -348,7 +343,7 @@ MExpression MCombinatoricsProbabilityGenerator::ofAKindProbability(int mode, int
     int favourable = 0;
     for (int j = from; j <= to; ++j)
         favourable += nCr(a, j) * nCr(b, p - j);
-    return factored(MExpression(favourable) / MExpression(nCr(a + b, p)));
+    return simplified(MExpression(favourable) / MExpression(nCr(a + b, p)), MExpression::opFactor);
 }
 
 // k of n fair trials: exactly, at least or at most k successes.
@@ -359,7 +354,7 @@ MExpression MCombinatoricsProbabilityGenerator::trialsProbability(int mode, int 
     int favourable = 0;
     for (int i = from; i <= to; ++i)
         favourable += nCr(n, i);
-    return factored(MExpression(favourable) / MExpression(1 << n));
+    return simplified(MExpression(favourable) / MExpression(1 << n), MExpression::opFactor);
 }
 
 void MCombinatoricsProbabilityGenerator::buildTypeCountScenario(int mode)

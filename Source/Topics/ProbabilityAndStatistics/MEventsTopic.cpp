@@ -18,6 +18,16 @@ void MProblemBody::ask(MProbabilityEvents::Statement which)
     asked = m_events.valueOf(which);
 }
 
+void writeEventsSignature(qint32* signature, int problemCase, const MProbabilityEvents& events)
+{
+    if (!signature)
+        return;
+    signature[0] = problemCase;
+    signature[1] = events.valueA().hash();
+    signature[2] = events.valueB().hash();
+    signature[3] = events.valueAAndB().hash();
+}
+
 MEventsOptions::MEventsOptions(const MOptionTable& table, QWidget* parent) : MClassicOptions(table, parent) {}
 
 void MEventsOptions::keepRuleBoxes(const char* const* names, const int* options, int count)

@@ -32,6 +32,10 @@ private:
     MMathList& m_body;
 };
 
+// With a signature to fill: the problem's case and the hashes of P(A), P(B)
+// and P(A and B) as its ints 0 to 3.
+void writeEventsSignature(qint32* signature, int problemCase, const MProbabilityEvents& events);
+
 class MEventsOptions : public MClassicOptions
 {
     Q_OBJECT

@@ -1,16 +1,11 @@
 #include "Topics/ProbabilityAndStatistics/MProbabilityEvents.h"
 
+#include "Common/Expression/MSimplified.h"
 #include "Common/ObjectModel/CString.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MMathObject.h"
 
 namespace {
-
-MExpression simplified(MExpression e)
-{
-    e.apply(MExpression::opFactor);
-    return e;
-}
 
 double numberOf(const MExpression& e)
 {
@@ -53,7 +48,7 @@ bool MProbabilityEvents::drawOnce(int relation, const MExpression& step)
     const double a = numberOf(probA);
     const double b = numberOf(probB);
     const double ab = numberOf(probAAndB);
-    const double c = numberOf(simplified(probAAndB / probB));
+    const double c = numberOf(simplified(probAAndB / probB, MExpression::opFactor));
     CString written;
     written.format("%g", c);
     if (written.getLength() > 5)
@@ -67,14 +62,14 @@ bool MProbabilityEvents::drawOnce(int relation, const MExpression& step)
 // (dependent) 1/4.
 void MProbabilityEvents::takeFallback(int relation, const MExpression& step)
 {
-    probA = simplified(step * MExpression(10));
-    probB = simplified(step * MExpression(8));
+    probA = simplified(step * MExpression(10), MExpression::opFactor);
+    probB = simplified(step * MExpression(8), MExpression::opFactor);
     if (relation == mutuallyExclusive)
         probAAndB = MExpression(0);
     else if (relation == independent || relation == independentOrDependent)
-        probAAndB = simplified(probA * probB);
+        probAAndB = simplified(probA * probB, MExpression::opFactor);
     else
-        probAAndB = simplified(step * MExpression(5));
+        probAAndB = simplified(step * MExpression(5), MExpression::opFactor);
 }
 
 MExpression MProbabilityEvents::valueA() const
@@ -94,27 +89,27 @@ MExpression MProbabilityEvents::valueAAndB() const
 
 MExpression MProbabilityEvents::valueAGivenB() const
 {
-    return simplified(probAAndB / probB);
+    return simplified(probAAndB / probB, MExpression::opFactor);
 }
 
 MExpression MProbabilityEvents::valueBGivenA() const
 {
-    return simplified(probAAndB / probA);
+    return simplified(probAAndB / probA, MExpression::opFactor);
 }
 
 MExpression MProbabilityEvents::valueAOrB() const
 {
-    return simplified((probA + probB) - probAAndB);
+    return simplified((probA + probB) - probAAndB, MExpression::opFactor);
 }
 
 MExpression MProbabilityEvents::valueNotA() const
 {
-    return simplified(MExpression(1) - probA);
+    return simplified(MExpression(1) - probA, MExpression::opFactor);
 }
 
 MExpression MProbabilityEvents::valueNotB() const
 {
-    return simplified(MExpression(1) - probB);
+    return simplified(MExpression(1) - probB, MExpression::opFactor);
 }
 
 MMathList MProbabilityEvents::statementLine(int kind, int notationKind, MExpression value, MExpression x,

@@ -269,12 +269,7 @@ int MProbabilityIndependentDependentGenerator::buildProblem(MMathList& body, MMa
     }
     }
     answer = answerList(relation, p.asked);
-    if (signature) {
-        signature[0] = problemCase;
-        signature[1] = ev.valueA().hash();
-        signature[2] = ev.valueB().hash();
-        signature[3] = ev.valueAAndB().hash();
-    }
+    writeEventsSignature(signature, problemCase, ev);
     return relation;
 }
 

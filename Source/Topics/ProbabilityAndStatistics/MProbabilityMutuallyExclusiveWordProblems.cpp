@@ -2,6 +2,7 @@
 
 #include "Common/Context/MAppContext.h"
 #include "Common/Document/MDocument.h"
+#include "Common/Expression/MSimplified.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
@@ -25,12 +26,6 @@ const MModernTable kTable = {kFields, O::count};
 // The verdict and the probability; the question set keeps 800 units of
 // working space below each question.
 constexpr int kWorkingSpace = 800;
-
-MExpression simplified(MExpression e)
-{
-    e.apply(MExpression::opSimplify);
-    return e;
-}
 
 } // namespace
 

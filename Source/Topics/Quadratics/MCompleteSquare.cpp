@@ -1,6 +1,7 @@
 #include "Topics/Quadratics/MCompleteSquare.h"
 
 #include "Common/Document/MExpQuestion.h"
+#include "Common/Expression/MSimplified.h"
 #include "Common/Expression/MTerm.h"
 #include "Common/Expression/MVariableList.h"
 #include "Common/Expression/MVariableSymbols.h"
@@ -56,12 +57,6 @@ const Texts kTexts[2] = {
      "Find the value that completes the square and then rewrite as a perfect square.",
      "Completing the Square"},
 };
-
-MExpression simplified(MExpression e, int operation = MExpression::opSimplify)
-{
-    e.apply(operation);
-    return e;
-}
 
 bool isEvenInteger(const MExpression& e)
 {

@@ -5,6 +5,7 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MGeneratorSettings.h"
+#include "Common/Expression/MSimplified.h"
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MEquation.h"
@@ -58,12 +59,6 @@ constexpr double kChoiceSize = 1872;
 // Wrong candidates from the question's coefficients before the products of
 // two linear factors take over.
 constexpr int kOwnCandidates = 30;
-
-MExpression simplified(MExpression e, int operation = MExpression::opSimplify)
-{
-    e.apply(operation);
-    return e;
-}
 
 double valueOf(const MExpression& e)
 {

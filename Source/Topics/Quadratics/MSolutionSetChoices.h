@@ -9,6 +9,8 @@
 #include "Common/Document/MGenerator.h"
 #include "Common/Expression/MMathObject.h"
 #include "Common/Expression/MSolutionSet.h"
+#include "Common/Expression/MEquation.h"
+#include "Common/Expression/MMathList.h"
 
 // {(-b + √(b² - 4ac)) / (2a), (-b - √(b² - 4ac)) / (2a)}, simplified, the +
 // value first (a double root once); with decimals every real value is
@@ -33,4 +35,15 @@ bool offerWrongSolutionSets(MExpQuestion& question, const MGenerator& generator,
             return false;
     }
     return true;
+}
+
+// The equation as the question's body, the answer as its correct choice 0,
+// then the wrong sets offerWrongSolutionSets offers; false as it gives up.
+template <class Draw>
+bool fillSolutionSetQuestion(MExpQuestion& question, const MEquation& equation, const MSolutionSet& answer,
+                             const MGenerator& generator, int maxTries, Draw draw)
+{
+    question.setQuestion(MMathList(MMathObject(equation)));
+    question.setChoice(0, MMathObject(answer), true);
+    return offerWrongSolutionSets(question, generator, maxTries, draw);
 }

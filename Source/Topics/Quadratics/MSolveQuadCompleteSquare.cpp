@@ -195,11 +195,8 @@ MQuestion* MSolveQuadCompleteSquareGenerator::generateQuestion()
     description = option(optFractionsRequired) == 1
                       ? "Solving Equations by Completing the Square (Fractions required)"
                       : "Solving Equations by Completing the Square (No Fractions)";
-    question->setQuestion(MMathList(MMathObject(MEquation(left, right))));
-    question->setChoice(0, MMathObject(answer), true);
-    const bool filled = offerWrongSolutionSets(*question, *this, maxRedraws,
-                                               [&](MSolutionSet& set) { return wrongChoice(e, set); });
-    if (!filled)
+    if (!fillSolutionSetQuestion(*question, MEquation(left, right), answer, *this, maxRedraws,
+                                 [&](MSolutionSet& set) { return wrongChoice(e, set); }))
         return nullptr;
     finishQuestion(*question, true);
     return question.release();

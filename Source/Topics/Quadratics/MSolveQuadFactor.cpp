@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 
 #include "Common/Document/MExpQuestion.h"
+#include "Common/Expression/MSimplified.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MEquation.h"
 #include "Common/Expression/MMathList.h"
@@ -56,12 +57,6 @@ void applyPresetRow(MClassicOptions& dialog, int row)
                            G::optQuadraticOnLeft, G::optFactoringKind, G::optEquationForm};
     for (int i = 0; i < 6; ++i)
         dialog.setValue(fields[i], kPresets[row][i]);
-}
-
-MExpression simplified(MExpression e)
-{
-    e.apply(MExpression::opSimplify);
-    return e;
 }
 
 // The root of p x + q written as a reduced fraction; sign flips the sign.
@@ -251,11 +246,8 @@ MQuestion* MSolveQuadFactorGenerator::generateQuestion()
     const MSolutionSet answer = twoValues(rootOf(e.p1, e.q1, 1), rootOf(e.p2, e.q2, 1));
     const qint32 signature[6] = {1000 * e.p1, 1000 * e.q1, 1000 * e.p2, 1000 * e.q2, e.k, 0};
     auto question = startQuestion(kindCode, signature, "Solve by factoring: ");
-    question->setQuestion(MMathList(MMathObject(MEquation(left, right))));
-    question->setChoice(0, MMathObject(answer), true);
-    const bool filled = offerWrongSolutionSets(*question, *this, maxRedraws,
-                                               [&](MSolutionSet& set) { return wrongChoice(x, e, set); });
-    if (!filled)
+    if (!fillSolutionSetQuestion(*question, MEquation(left, right), answer, *this, maxRedraws,
+                                 [&](MSolutionSet& set) { return wrongChoice(x, e, set); }))
         return nullptr;
     finishQuestion(*question, true);
     return question.release();

@@ -223,11 +223,8 @@ MQuestion* MSolveQuadFormulaGenerator::generateQuestion()
         formulaSolutionSet(MExpression(e.a), MExpression(e.b), MExpression(e.c), option(optDecimals) == 1);
     const qint32 signature[6] = {e.a, e.b, e.c, 0, 0, 0};
     auto question = startQuestion(kindCode, signature, "Use the quadratic formula: ");
-    question->setQuestion(MMathList(MMathObject(MEquation(left, right))));
-    question->setChoice(0, MMathObject(answer), true);
-    const bool filled = offerWrongSolutionSets(*question, *this, maxRedraws,
-                                               [&](MSolutionSet& set) { return wrongChoice(e, set); });
-    if (!filled)
+    if (!fillSolutionSetQuestion(*question, MEquation(left, right), answer, *this, maxRedraws,
+                                 [&](MSolutionSet& set) { return wrongChoice(e, set); }))
         return nullptr;
     finishQuestion(*question, true);
     return question.release();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Common/Document/MExpQuestion.h"
+#include "Common/Expression/MSimplified.h"
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MEquation.h"
@@ -83,12 +84,6 @@ double valueOf(const MExpression& e)
 {
     double v = 0;
     return e.evaluate(&v, 0, 0.0) ? v : 0;
-}
-
-MExpression simplified(MExpression e)
-{
-    e.apply(MExpression::opSimplify);
-    return e;
 }
 
 // A frequency option: 0 never, 1 sometimes (an even chance), 2 always.

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Common/Document/MExpQuestion.h"
+#include "Common/Expression/MSimplified.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
@@ -13,6 +14,7 @@
 #include "Common/Toolkit/MRandomChoices.h"
 #include "Common/Toolkit/MRandomExpressions.h"
 #include "Common/Toolkit/MRandomNumbers.h"
+#include "Topics/MWrongChoiceDraws.h"
 #include "Topics/Radicals/MRadicalAnswers.h"
 #include "ui_MMultiplyRadicalsOptions.h"
 
@@ -66,17 +68,11 @@ bool fitsInt32(int64_t n)
     return n <= std::numeric_limits<int32_t>::max() && n >= std::numeric_limits<int32_t>::min();
 }
 
-MExpression simplifiedCopy(MExpression e)
-{
-    e.apply(MExpression::opSimplify);
-    return e;
-}
-
 MExpression rootOf(int index, int64_t radicand)
 {
     MExpression root;
     makeRoot(root, MExpression(index), MExpression(static_cast<int>(radicand)));
-    return simplifiedCopy(root);
+    return simplified(root);
 }
 
 } // namespace
@@ -306,7 +302,7 @@ void MMultiplyRadicalsGenerator::buildBinomialProduct(MExpression& problem, qint
         problem = (a + c) ^ MExpression(2);
     else
         problem = (a + c) * (d + e);
-    wrongAnswers[0] = simplifiedCopy(a * d + c * e);
+    wrongAnswers[0] = simplified(a * d + c * e);
 }
 
 bool MMultiplyRadicalsGenerator::buildProduct(MExpression& problem, MExpression& answer, qint32 ints[6])
@@ -392,12 +388,9 @@ MQuestion* MMultiplyRadicalsGenerator::generateQuestion()
             ++place;
     }
     const int bound = numberSizeBound();
-    for (int attempt = 0; place < 5; ++attempt) {
-        if (attempt >= maxRedraws || stopRequested())
-            return nullptr;
-        if (question->setChoice(place, MMathObject(finished(randomWrongChoice(bound))), false))
-            ++place;
-    }
+    if (!fillWrongChoicesWithin(*question, *this, place, maxRedraws,
+                                [&] { return MMathList(MMathObject(finished(randomWrongChoice(bound)))); }))
+        return nullptr;
     // Every question gives the set its working space.
     m_nSpaceTrailing = questionSpacing;
     finishQuestion(*question, true);

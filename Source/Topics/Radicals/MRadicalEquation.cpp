@@ -5,6 +5,7 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MGeneratorSettings.h"
+#include "Common/Expression/MSimplified.h"
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MEquation.h"
@@ -87,12 +88,6 @@ bool onlyBinomialShapes(const std::vector<qint32>& values)
 bool canIsolate(const std::vector<qint32>& values)
 {
     return typeAllowed(values, G::singleRadical) || typeAllowed(values, G::radicalEqualsBinomial);
-}
-
-MExpression simplifiedCopy(MExpression e)
-{
-    e.apply(MExpression::opSimplify);
-    return e;
 }
 
 int scaleStep(int target, const MExpression& x, int bound, int steps, int& solution, int& first, int& second,
@@ -237,7 +232,7 @@ bool MRadicalEquationGenerator::buildSingleRadical(MExpression& left, MExpressio
     int solution = 0;
     MExpression radicand;
     scaleStep(r * r, firstVariable, bound, stepCount, solution, signature[0], signature[1], false, radicand);
-    left = root(simplifiedCopy(radicand));
+    left = root(simplified(radicand));
     int g = 0;
     if (flag(optRadicalIsolated) || chance(30)) {
         right = MExpression(r);
@@ -340,7 +335,7 @@ bool MRadicalEquationGenerator::buildRadicalEqualsBinomial(MExpression& left, ME
         switch (flag(optRadicalIsolated) ? 1 : randomInt(1, 4)) {
         case 1:
         case 2:
-            left = simplifiedCopy(x + MExpression(h));
+            left = simplified(x + MExpression(h));
             right = radical;
             break;
         case 3:

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Common/Document/MExpQuestion.h"
+#include "Common/Expression/MSimplified.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MEquation.h"
 #include "Common/Expression/MMathList.h"
@@ -60,12 +61,6 @@ int integerOf(const MExpression& e)
 {
     int n = 0;
     return e.isIntegerConstant(&n) ? n : 0;
-}
-
-MExpression simplifiedCopy(MExpression e)
-{
-    e.apply(MExpression::opSimplify);
-    return e;
 }
 
 } // namespace
@@ -184,7 +179,7 @@ MMathList MRationalExponentEquationsGenerator::equationList() const
     MExpression left = outerCoefficient != MExpression(1) ? outerCoefficient * power : power;
     if (outerAddend != MExpression(0))
         left = chance(50) ? left + outerAddend : outerAddend + left;
-    MExpression right = simplifiedCopy(outerCoefficient * powerValue + outerAddend);
+    MExpression right = simplified(outerCoefficient * powerValue + outerAddend);
     if (chance(50))
         std::swap(left, right);
     return MMathList(MMathObject(MEquation(left, right)));
@@ -194,11 +189,10 @@ MMathList MRationalExponentEquationsGenerator::answerList()
 {
     const int n = integerOf(exponentDenominator);
     MSolutionSet solutions;
-    MEquation(linearRadicand, simplifiedCopy(rootBase ^ MExpression(n))).solve(&solutions, nullptr, 1);
+    MEquation(linearRadicand, simplified(rootBase ^ MExpression(n))).solve(&solutions, nullptr, 1);
     if (integerOf(exponentNumerator) % 2 == 0) {
         MSolutionSet other;
-        MEquation(linearRadicand, simplifiedCopy(rootBase.negated() ^ MExpression(n)))
-            .solve(&other, nullptr, 1);
+        MEquation(linearRadicand, simplified(rootBase.negated() ^ MExpression(n))).solve(&other, nullptr, 1);
         solutions.unite(other);
     }
     solutions.solution(0, firstSolution);

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MSimplified.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Toolkit/MExponentLimits.h"
 #include "Common/Toolkit/MNumberHelpers.h"
@@ -14,12 +15,6 @@ namespace {
 // The redraws below end at once in nearly every case; past this many the
 // draw takes a value that always passes instead of looping on.
 constexpr int kRedrawBound = 1000;
-
-MExpression simplified(MExpression e)
-{
-    e.apply(MExpression::opSimplify);
-    return e;
-}
 
 // m from 1 to top, drawn again until it is prime to n.
 int coprimeNumerator(int n, int top)

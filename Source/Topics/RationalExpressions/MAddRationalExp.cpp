@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Common/Document/MExpQuestion.h"
+#include "Common/Expression/MSimplified.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MMathObject.h"
 #include "Common/Toolkit/MRandomChoices.h"
@@ -260,7 +261,7 @@ bool MAddRationalExpGenerator::buildBodyAndAnswer(MExpression& body, MExpression
     const bool add = operation == addition || (operation == either && chance(50));
     m_operationCode = add ? additionCode : subtractionCode;
     body = add ? first + second : first - second;
-    answer = simplifiedCopy(body);
+    answer = simplified(body);
     if (option(optDenominators) == 1)
         answer.factorDenominator();
     return true;

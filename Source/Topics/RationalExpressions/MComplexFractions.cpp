@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Common/Document/MExpQuestion.h"
+#include "Common/Expression/MSimplified.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/Expression/MMathList.h"
@@ -51,13 +52,7 @@ void applyPresetValues(MClassicOptions& dialog, const qint32* values)
 
 bool isZero(const MExpression& e)
 {
-    return simplifiedCopy(e) == MExpression(0);
-}
-
-// A nonzero integer of [-c, c].
-int nonZeroOffset(int c)
-{
-    return randomInt(-c, c, true);
+    return simplified(e) == MExpression(0);
 }
 
 } // namespace
@@ -147,13 +142,13 @@ MExpression MComplexFractionsGenerator::poolEntryCandidate(int c) const
         int s = 1;
         for (int tries = 0; tries < 100; ++tries) {
             p = randomInt(2, 3);
-            s = nonZeroOffset(c);
+            s = randomInt(-c, c, true);
             if (gcd(p, s) == 1)
                 break;
         }
         return MExpression(p) * base + MExpression(s);
     }
-    return base + MExpression(nonZeroOffset(c));
+    return base + MExpression(randomInt(-c, c, true));
 }
 
 bool MComplexFractionsGenerator::buildPool()
@@ -173,9 +168,9 @@ bool MComplexFractionsGenerator::buildPool()
     }
     m_pool.clear();
     if (variables >= 1)
-        m_pool.push_back(chance(10 * binomials) ? m_x + MExpression(nonZeroOffset(c)) : m_x);
+        m_pool.push_back(chance(10 * binomials) ? m_x + MExpression(randomInt(-c, c, true)) : m_x);
     if (variables == 2)
-        m_pool.push_back(chance(10 * binomials) ? m_y + MExpression(nonZeroOffset(c)) : m_y);
+        m_pool.push_back(chance(10 * binomials) ? m_y + MExpression(randomInt(-c, c, true)) : m_y);
     for (int tries = 0; tries < kDrawTries && static_cast<int>(m_pool.size()) < size; ++tries) {
         const MExpression candidate = poolEntryCandidate(c);
         if (std::none_of(m_pool.begin(), m_pool.end(), [&](const MExpression& e) { return e == candidate; }))
@@ -200,7 +195,7 @@ MExpression MComplexFractionsGenerator::poolFactor() const
     }
     if (a <= 2)
         return first;
-    return simplifiedCopy(a == 3 ? first * second : first * first);
+    return simplified(a == 3 ? first * second : first * first);
 }
 
 bool MComplexFractionsGenerator::drawPart(bool polynomialAllowed, MExpression& part) const
@@ -212,7 +207,7 @@ bool MComplexFractionsGenerator::drawPart(bool polynomialAllowed, MExpression& p
     for (int tries = 0; tries < kDrawTries; ++tries) {
         const MExpression denominator = poolFactor();
         const MExpression numerator = poolFactor();
-        part = simplifiedCopy(numerator / denominator);
+        part = simplified(numerator / denominator);
         if (part.isKind(MExpression::kindQuotient))
             return true;
     }
@@ -255,7 +250,7 @@ bool MComplexFractionsGenerator::buildComplexFraction(MExpression& fraction, MEx
         fraction = top / bottom;
         if (fraction.variableCount(true, true) != option(optNumVariables))
             continue;
-        answer = simplifiedCopy(fraction);
+        answer = simplified(fraction);
         if (!answer.isValid())
             continue;
         MExpression numerator;
@@ -303,7 +298,7 @@ MQuestion* MComplexFractionsGenerator::generateQuestion()
     auto question = startQuestion(kindCode, signature, "Simplify: ");
     setTexts(*question);
     question->setQuestion(MMathList(MMathObject(fraction)));
-    question->setChoiceList(0, MMathList(MMathObject(simplifiedCopy(answer))), true);
+    question->setChoiceList(0, MMathList(MMathObject(simplified(answer))), true);
     if (!addWrongChoices(*question))
         return nullptr;
     if (option(optQuestionType) == 1)

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Common/Document/MExpQuestion.h"
+#include "Common/Expression/MSimplified.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MEquation.h"
 #include "Common/Expression/MMathObject.h"
@@ -187,7 +188,7 @@ void MRationalEquationsGenerator::drawDenominatorFactors(int signature[6])
             power = chance(40) ? 1 : 2;
         else
             power = chance(60) ? 2 : (chance(80) ? 1 : 3);
-        m_factor[0] = simplifiedCopy(k * (m_x ^ MExpression(power)));
+        m_factor[0] = simplified(k * (m_x ^ MExpression(power)));
         m_structure = m_factor[0].degree();
         signature[1] = m_structure;
     } else {
@@ -197,7 +198,7 @@ void MRationalEquationsGenerator::drawDenominatorFactors(int signature[6])
         m_factor[i].apply(MExpression::opSimplify);
         m_degree[i] = m_factor[i].degree();
     }
-    m_denominator = simplifiedCopy(m_factor[0] * m_factor[1] * m_factor[2]);
+    m_denominator = simplified(m_factor[0] * m_factor[1] * m_factor[2]);
 }
 
 // The factors of the common denominator that a term's complement takes.
@@ -257,7 +258,7 @@ MRationalEquationsGenerator::Term MRationalEquationsGenerator::drawFractionFacto
         term.numerator = term.numerator * binomial(90, unused, c2);
         report = appended(report, 100, c2 / 1000);
     }
-    term.product = simplifiedCopy(term.numerator * term.complement);
+    term.product = simplified(term.numerator * term.complement);
     return term;
 }
 
@@ -352,7 +353,7 @@ bool MRationalEquationsGenerator::buildEquation(MEquation& equation, MSolutionSe
         int quotients = 0;
         bool variable = false;
         for (int i = 0; i < 3; ++i) {
-            f[i] = simplifiedCopy(m_terms[i].product / m_denominator);
+            f[i] = simplified(m_terms[i].product / m_denominator);
             quotients += hasFractionBar(f[i]) ? 1 : 0;
             variable = variable || f[i].containsVariable(false);
         }
@@ -360,7 +361,7 @@ bool MRationalEquationsGenerator::buildEquation(MEquation& equation, MSolutionSe
             continue;
         const bool negated = chance(40);
         if (negated)
-            f[1] = simplifiedCopy(f[1].negated());
+            f[1] = simplified(f[1].negated());
         const MExpression sum = f[0] + f[1];
         equation = chance(50) ? MEquation(f[2], sum) : MEquation(sum, f[2]);
         if (clearsToRationalRoots(negated ? -1 : 1) && equation.solve(&answer, nullptr, 1) &&

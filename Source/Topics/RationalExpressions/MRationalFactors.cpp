@@ -1,5 +1,6 @@
 #include "Topics/RationalExpressions/MRationalFactors.h"
 
+#include "Common/Expression/MSimplified.h"
 #include "Common/Toolkit/MRandomExpressions.h"
 #include "Common/Toolkit/MRandomNumbers.h"
 
@@ -30,10 +31,4 @@ int rationalSizeBound(int position)
 {
     static const int kBounds[] = {3, 4, 5, 6, 8, 10, 12, 14, 20, 50, 100};
     return position >= 0 && position <= 10 ? kBounds[position] : 13;
-}
-
-MExpression simplifiedCopy(MExpression e)
-{
-    e.apply(MExpression::opSimplify);
-    return e;
 }

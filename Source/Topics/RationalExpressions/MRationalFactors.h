@@ -21,5 +21,3 @@ MExpression rationalMonomialFactor(const MExpression& x, int bound, int maxDegre
 // subtract and solve rational expressions: 3, 4, 5, 6, 8, 10, 12, 14, 20, 50
 // or 100 for the positions 0 to 10, and 13 for any other position.
 int rationalSizeBound(int position);
-// A copy of e simplified with operation 600.
-MExpression simplifiedCopy(MExpression e);

@@ -4,6 +4,7 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MGeneratorSettings.h"
+#include "Common/Expression/MSimplified.h"
 #include "Common/Geometry/MPointElement.h"
 #include "Common/Geometry/MShape.h"
 #include "Common/Geometry/MSimpleLineSegment.h"
@@ -63,12 +64,6 @@ void setPreset(O& dialog, qint32 extent, bool ellipseAndZigZag, qint32 complexit
 int randomLinePosition()
 {
     return randomEnabledOf13(1, 1, 1, 1, 1, 0, 0, 0, 1, 1, 1, 1, 1) - 6;
-}
-
-MExpression simplified(MExpression e)
-{
-    e.apply(MExpression::opSimplify);
-    return e;
 }
 
 void drawZigZagPath(MGeometryGraph& plane, int colour, const MOrderedPair* pairs, int n)

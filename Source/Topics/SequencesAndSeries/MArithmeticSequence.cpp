@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Common/Expression/MNumber.h"
+#include "Common/Expression/MSimplified.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MEquation.h"
 #include "Common/Expression/MMathList.h"
@@ -17,12 +18,6 @@ namespace {
 
 const char* const kSeparator = ",  ";
 const char* const kOpenEnd = ", ...";
-
-MExpression simplified(MExpression e)
-{
-    e.apply(MExpression::opSimplify);
-    return e;
-}
 
 MExpression plusInt(const MExpression& e, int n)
 {

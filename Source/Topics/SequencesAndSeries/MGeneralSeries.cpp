@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Common/Document/MExpQuestion.h"
+#include "Common/Expression/MSimplified.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MEquation.h"
 #include "Common/Expression/MMathList.h"
@@ -61,12 +62,6 @@ const KindTexts kKindTexts[3] = {
 MExpression number(int n)
 {
     return MExpression(n);
-}
-
-MExpression simplified(MExpression e)
-{
-    e.apply(MExpression::opSimplify);
-    return e;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Common/Expression/MNumber.h"
+#include "Common/Expression/MSimplified.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MEquation.h"
 #include "Common/Expression/MMathList.h"
@@ -12,12 +13,6 @@
 #include "Topics/SequencesAndSeries/MArithmeticSequence.h"
 
 namespace {
-
-MExpression simplified(MExpression e)
-{
-    e.apply(MExpression::opSimplify);
-    return e;
-}
 
 MExpression quotient(int a, int b)
 {

@@ -1,6 +1,7 @@
 #include "Topics/SequencesAndSeries/MGeometricSeries.h"
 
 #include "Common/Document/MExpQuestion.h"
+#include "Common/Expression/MSimplified.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MEquation.h"
 #include "Common/Expression/MMathList.h"
@@ -71,12 +72,6 @@ const KindTexts kKindTexts[5] = {
      "Determine the common ratio of the infinite geometric series.",
      "Find Common Ratio of Infinite Geometric Series"},
 };
-
-MExpression simplified(MExpression e)
-{
-    e.apply(MExpression::opSimplify);
-    return e;
-}
 
 MEquation termEquation(int k, const MExpression& value)
 {

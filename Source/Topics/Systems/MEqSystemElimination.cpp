@@ -45,11 +45,6 @@ const MOptionTable kTable = {kFields,
 
 constexpr int kSpecialPercent = 14;
 
-int nonZero(int n)
-{
-    return randomInt(-n, n, true);
-}
-
 // Neither number divides the other (and neither is 1 or -1), so that both
 // equations must be multiplied to eliminate that variable.
 bool needsBothMultiplied(int p, int q)
@@ -222,10 +217,10 @@ int MEqSystemEliminationGenerator::numberSizeBound() const
 bool MEqSystemEliminationGenerator::drawCoefficientsOnce(MSystemCoefficients& s, int n, bool special,
                                                          int complexity) const
 {
-    s.a = nonZero(n);
-    s.b = nonZero(n);
-    s.d = nonZero(n);
-    s.e = nonZero(n);
+    s.a = randomInt(-n, n, true);
+    s.b = randomInt(-n, n, true);
+    s.d = randomInt(-n, n, true);
+    s.e = randomInt(-n, n, true);
     if (complexity == addOnly) {
         s.a = -s.d;
         if (special)
@@ -235,19 +230,19 @@ bool MEqSystemEliminationGenerator::drawCoefficientsOnce(MSystemCoefficients& s,
         if (special)
             s.b = s.e;
         for (int i = 0; !special && s.b == -s.e && i < maxRedraws; ++i)
-            s.b = nonZero(n);
+            s.b = randomInt(-n, n, true);
         if (!special && s.b == -s.e)
             return false;
     } else if (complexity == multiplyOne) {
         const int k = n / std::abs(s.d) + 1;
-        int m = nonZero(k);
+        int m = randomInt(-k, k, true);
         for (int i = 0; std::abs(m) == 1 && i < maxRedraws; ++i)
-            m = nonZero(k);
+            m = randomInt(-k, k, true);
         if (std::abs(m) == 1)
             return false;
         s.a = m * s.d;
         for (int i = 0; std::abs(s.b) == std::abs(s.e) && i < maxRedraws; ++i)
-            s.b = nonZero(n);
+            s.b = randomInt(-n, n, true);
         if (special)
             s.b = m * s.e;
         else if (std::abs(s.b) == std::abs(s.e))
@@ -275,14 +270,14 @@ bool MEqSystemEliminationGenerator::drawCoefficientsOnce(MSystemCoefficients& s,
         for (int i = 0; !needsBothMultiplied(s.a, s.d); ++i) {
             if (i == maxRedraws)
                 return false;
-            s.a = nonZero(n);
-            s.d = nonZero(n);
+            s.a = randomInt(-n, n, true);
+            s.d = randomInt(-n, n, true);
         }
         for (int i = 0; !needsBothMultiplied(s.b, s.e); ++i) {
             if (i == maxRedraws)
                 return false;
-            s.b = nonZero(n);
-            s.e = nonZero(n);
+            s.b = randomInt(-n, n, true);
+            s.e = randomInt(-n, n, true);
         }
         if (s.a * s.e == s.d * s.b)
             return false;
@@ -320,30 +315,19 @@ bool MEqSystemEliminationGenerator::buildSystem(MMathList& body, MMathObject& an
     appendStackedRelations(body,
                            MMathObject(arrange ? first.randomEquivalentEquation() : first.standardForm()),
                            MMathObject(arrange ? second.randomEquivalentEquation() : second.standardForm()));
-    const qint32 ints[6] = {s.a, s.b, s.c, s.d, s.e, s.f};
-    for (int i = 0; i < 6; ++i)
-        signature[i] = ints[i];
-    caseCode = s.caseCode;
-    answer = systemAnswer(s.caseCode, s.x0, s.y0, option(optXOnly) != 0);
-    pair = MOrderedPair(MExpression(s.x0), MExpression(s.y0));
+    takeSystemResults(s, option(optXOnly) != 0, answer, pair, caseCode, signature);
     return true;
 }
 
 MQuestion* MEqSystemEliminationGenerator::generateQuestion()
 {
-    const int n = numberSizeBound();
-    MMathList body;
-    MMathObject answer;
-    MOrderedPair pair;
-    int caseCode = MLinearEquation::caseOnePoint;
-    qint32 signature[6] = {0, 0, 0, 0, 0, 0};
-    if (!buildSystem(body, answer, pair, caseCode, signature))
-        return nullptr;
     static const MSystemMethodTexts kTexts = {
         "Solve each system by elimination.",
         "Solve by elimination: ", "Use elimination to find the x-coordinate of the solution to each system.",
         "Find x by elimination: "};
-    return assembleSystemQuestion(kindCode, kTexts, option(optXOnly) != 0, n, body, answer, pair, caseCode,
-                                  signature)
-        .release();
+    return buildSystemQuestion(
+        kindCode, kTexts, option(optXOnly) != 0, numberSizeBound(),
+        [this](MMathList& body, MMathObject& answer, MOrderedPair& pair, int& caseCode, qint32 signature[6]) {
+            return buildSystem(body, answer, pair, caseCode, signature);
+        });
 }

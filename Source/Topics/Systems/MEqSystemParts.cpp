@@ -8,6 +8,7 @@
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MVerticalList.h"
+#include "Common/Expression/MLinearEquation.h"
 
 namespace {
 
@@ -83,6 +84,31 @@ bool placeSystemWrongChoices(MExpQuestion& question, MOrderedPair seed, int n, b
             return false;
     }
     return true;
+}
+
+void takeSystemResults(const MSystemCoefficients& s, bool xOnly, MMathObject& answer, MOrderedPair& pair,
+                       int& caseCode, qint32 signature[6])
+{
+    const qint32 ints[6] = {s.a, s.b, s.c, s.d, s.e, s.f};
+    for (int i = 0; i < 6; ++i)
+        signature[i] = ints[i];
+    caseCode = s.caseCode;
+    answer = systemAnswer(s.caseCode, s.x0, s.y0, xOnly);
+    pair = MOrderedPair(MExpression(s.x0), MExpression(s.y0));
+}
+
+MQuestion* MEqSystemGenerator::buildSystemQuestion(int kindCode, const MSystemMethodTexts& texts, bool xOnly,
+                                                   int n, const SystemBuild& build)
+{
+    MMathList body;
+    MMathObject answer;
+    MOrderedPair pair;
+    int caseCode = MLinearEquation::caseOnePoint;
+    qint32 signature[6] = {0, 0, 0, 0, 0, 0};
+    if (!build(body, answer, pair, caseCode, signature))
+        return nullptr;
+    return assembleSystemQuestion(kindCode, texts, xOnly, n, body, answer, pair, caseCode, signature)
+        .release();
 }
 
 std::unique_ptr<MExpQuestion>

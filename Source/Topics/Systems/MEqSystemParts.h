@@ -5,6 +5,7 @@
 // two equations, and the walk of wrong answers that wanders away from a seed
 // pair from one choice to the next.
 
+#include <functional>
 #include <memory>
 
 #include "Common/Expression/MMathObject.h"
@@ -34,6 +35,11 @@ struct MSystemCoefficients
 // One point: x0 alone with xOnly, else the pair (x0, y0); the same line:
 // "Infinite number of solutions"; parallel lines: "No solution".
 MMathObject systemAnswer(int caseCode, int x0, int y0, bool xOnly);
+
+// What the drawn system gives its question: the six coefficients as the
+// signature, the case, the answer (systemAnswer) and the solution pair.
+void takeSystemResults(const MSystemCoefficients& s, bool xOnly, MMathObject& answer, MOrderedPair& pair,
+                       int& caseCode, qint32 signature[6]);
 
 // The two relations one above the other as one item of the body.
 void appendStackedRelations(MMathList& body, const MMathObject& first, const MMathObject& second);
@@ -76,4 +82,12 @@ protected:
                                                          bool xOnly, int n, const MMathList& body,
                                                          const MMathObject& answer, const MOrderedPair& pair,
                                                          int caseCode, const qint32 signature[6]);
+
+    // Draws the system (body, answer, pair, case and signature) and assembles
+    // its question; null when none was drawn or a wrong choice could not be
+    // placed.
+    using SystemBuild = std::function<bool(MMathList& body, MMathObject& answer, MOrderedPair& pair,
+                                           int& caseCode, qint32 signature[6])>;
+    MQuestion* buildSystemQuestion(int kindCode, const MSystemMethodTexts& texts, bool xOnly, int n,
+                                   const SystemBuild& build);
 };

@@ -202,30 +202,20 @@ bool MEqSystemSubstitutionGenerator::buildSystem(MMathList& body, MMathObject& a
         appendStackedRelations(body, shown[1], shown[0]);
     else
         appendStackedRelations(body, shown[0], shown[1]);
-    const qint32 ints[6] = {s.a, s.b, s.c, s.d, s.e, s.f};
-    for (int i = 0; i < 6; ++i)
-        signature[i] = ints[i];
-    caseCode = s.caseCode;
-    answer = systemAnswer(s.caseCode, s.x0, s.y0, option(optXOnly) != 0);
-    pair = MOrderedPair(MExpression(s.x0), MExpression(s.y0));
+    takeSystemResults(s, option(optXOnly) != 0, answer, pair, caseCode, signature);
     return true;
 }
 
 MQuestion* MEqSystemSubstitutionGenerator::generateQuestion()
 {
-    const int n = MEqSystemEliminationGenerator::numberSizeBound(option(optNumberSize));
-    MMathList body;
-    MMathObject answer;
-    MOrderedPair pair;
-    int caseCode = MLinearEquation::caseOnePoint;
-    qint32 signature[6] = {0, 0, 0, 0, 0, 0};
-    if (!buildSystem(body, answer, pair, caseCode, signature))
-        return nullptr;
     static const MSystemMethodTexts kTexts = {
         "Solve each system by substitution.", "Solve by substitution: ",
         "Use substitution to find the x-coordinate of the solution to each system.",
         "Find x by substitution: "};
-    return assembleSystemQuestion(kindCode, kTexts, option(optXOnly) != 0, n, body, answer, pair, caseCode,
-                                  signature)
-        .release();
+    return buildSystemQuestion(
+        kindCode, kTexts, option(optXOnly) != 0,
+        MEqSystemEliminationGenerator::numberSizeBound(option(optNumberSize)),
+        [this](MMathList& body, MMathObject& answer, MOrderedPair& pair, int& caseCode, qint32 signature[6]) {
+            return buildSystem(body, answer, pair, caseCode, signature);
+        });
 }

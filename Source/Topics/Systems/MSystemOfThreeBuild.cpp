@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "Common/Expression/MSimplified.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MMathList.h"
@@ -23,12 +24,6 @@ using G = MSystemOfThreeGenerator;
 
 // Bounds the small redraw loops inside one pass of the system's draw.
 constexpr int kInnerRedraws = 500;
-
-MExpression simplified(MExpression e)
-{
-    e.apply(MExpression::opSimplify);
-    return e;
-}
 
 double valueOf(const MExpression& e)
 {

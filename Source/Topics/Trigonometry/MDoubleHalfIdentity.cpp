@@ -4,6 +4,7 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MNumber.h"
+#include "Common/Expression/MSimplified.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MCompoundInequality.h"
@@ -80,12 +81,6 @@ bool anyOfSix(const std::vector<qint32>& values, int first)
         if (values[first + f] != 0)
             return true;
     return false;
-}
-
-MExpression simplified(MExpression e)
-{
-    e.apply(MExpression::opSimplify);
-    return e;
 }
 
 MExpression squareRoot(const MExpression& radicand)

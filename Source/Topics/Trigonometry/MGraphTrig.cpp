@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 
 #include "Common/Document/MExpQuestion.h"
+#include "Common/Expression/MSimplified.h"
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MEquation.h"
@@ -82,12 +83,6 @@ bool anySet(const std::vector<qint32>& values, int first, int last)
         if (values[static_cast<size_t>(i)] != 0)
             return true;
     return false;
-}
-
-MExpression simplified(MExpression e)
-{
-    e.apply(MExpression::opSimplify);
-    return e;
 }
 
 MExpression reciprocal(const MExpression& e)

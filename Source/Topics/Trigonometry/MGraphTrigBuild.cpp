@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "Common/Expression/MSimplified.h"
 #include "Common/Geometry/MLabel.h"
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Common/Geometry/MAngleGeometry.h"
@@ -34,12 +35,6 @@ double numberOf(const MExpression& e)
 {
     double v = 0.0;
     return e.evaluate(&v, 0, 0.0) ? v : std::nan("");
-}
-
-MExpression simplified(MExpression e)
-{
-    e.apply(MExpression::opSimplify);
-    return e;
 }
 
 bool isTangentKind(int kind)

@@ -471,9 +471,7 @@ MQuestion* MLawOfCosinesGenerator::generateQuestion()
     directions = texts.directions;
     description = texts.description;
     auto question = startQuestion(kindCode, signature, texts.prompt);
-    handFiguresTo(*question, m_workShape, m_answerShape);
-    question->setQuestion(body);
-    question->setChoiceList(0, answer, true);
+    handQuestionParts(*question, m_workShape, m_answerShape, body, answer);
     const bool filled = fillWrongChoices(*question, *this, maxRedraws, [this] { return makeWrongChoice(); });
     std::copy(m_savedSides, m_savedSides + 3, sides);
     std::copy(m_savedAngles, m_savedAngles + 3, angles);

@@ -728,9 +728,7 @@ MQuestion* MLawOfSinesGenerator::generateQuestion()
     directions = texts.directions;
     description = texts.description;
     auto question = startQuestion(kindCode, signature, texts.prompt);
-    handFiguresTo(*question, m_workShape, m_answerShape);
-    question->setQuestion(body);
-    question->setChoiceList(0, answer, true);
+    handQuestionParts(*question, m_workShape, m_answerShape, body, answer);
     if (!fillChoices(*question))
         return nullptr;
     if (usesText()) {

@@ -235,11 +235,14 @@ MMathList joinedByCommas(const std::vector<MMathList>& parts)
     return out;
 }
 
-void handFiguresTo(MExpQuestion& question, std::unique_ptr<MTriangle>& work, std::unique_ptr<MShape>& answer)
+void handQuestionParts(MExpQuestion& question, std::unique_ptr<MTriangle>& work,
+                       std::unique_ptr<MShape>& answerShape, const MMathList& body, const MMathList& answer)
 {
-    if (!work)
-        return;
-    question.setWorkShape(new MShape(work.release(), CString()));
-    question.setAnswerShape(answer.release());
-    question.setAlwaysShowWorkShape(1);
+    if (work) {
+        question.setWorkShape(new MShape(work.release(), CString()));
+        question.setAnswerShape(answerShape.release());
+        question.setAlwaysShowWorkShape(1);
+    }
+    question.setQuestion(body);
+    question.setChoiceList(0, answer, true);
 }

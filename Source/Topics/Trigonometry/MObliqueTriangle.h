@@ -69,9 +69,11 @@ qint32 signatureHundredths(double x);
 // The lists with ", " between them.
 MMathList joinedByCommas(const std::vector<MMathList>& parts);
 // The question takes the work figure (inside a plain group, as it stores
-// its work shape) and the answer figure, and always shows the work figure;
-// nothing when there is no work figure.
-void handFiguresTo(MExpQuestion& question, std::unique_ptr<MTriangle>& work, std::unique_ptr<MShape>& answer);
+// its work shape) and the answer figure, and always shows the work figure
+// (no figures when there is no work figure); then the body and the answer
+// as its correct choice 0.
+void handQuestionParts(MExpQuestion& question, std::unique_ptr<MTriangle>& work,
+                       std::unique_ptr<MShape>& answerShape, const MMathList& body, const MMathList& answer);
 
 // Moves a label of the work figure to the answer figure.
 void moveLabelToAnswer(MTriangle& work, MShape& answer, MLabel* label);

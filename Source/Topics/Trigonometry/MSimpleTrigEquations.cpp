@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Common/Document/MExpQuestion.h"
+#include "Common/Expression/MSimplified.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MEquation.h"
@@ -102,27 +103,13 @@ bool anyFunction(const std::vector<qint32>& values)
     return false;
 }
 
-MExpression simplified(MExpression e)
-{
-    e.apply(MExpression::opSimplify);
-    return e;
-}
-
-int nonZeroOf(int lo, int hi)
-{
-    int k = 0;
-    while (k == 0)
-        k = randomInt(lo, hi);
-    return k;
-}
-
 // 1 a coefficient, 3 a constant or shift, 2 both: a step count as the choice
 // of which steps to take.
 int stepKind(int steps)
 {
     if (steps >= 2)
         return 2;
-    return nonZeroOf(-1, 1) + 2;
+    return randomInt(-1, 1, true) + 2;
 }
 
 double valueOf(const MExpression& e)
@@ -269,7 +256,7 @@ void MSimpleTrigEquationsGenerator::makeEquation(int function, int inside, int o
             } else {
                 int m = 0;
                 do
-                    m = randomInt(2, 5) * nonZeroOf(-1, 1);
+                    m = randomInt(2, 5) * randomInt(-1, 1, true);
                 while (v.isDecimalConstant() && std::abs(m) == 3);
                 c = MExpression(1) / MExpression(m);
             }
@@ -300,14 +287,14 @@ MMathList MSimpleTrigEquationsGenerator::equationBody() const
         if (trigonometric) {
             const double minusA = -valueOf(a);
             do
-                trigLikeTerm = nonZeroOf(-3, 3);
+                trigLikeTerm = randomInt(-3, 3, true);
             while (std::fabs(trigLikeTerm - minusA) < 1e-12);
             a = simplified(a + MExpression(trigLikeTerm));
         } else {
             const double minusC = -valueOf(c0), minusR = -valueOf(r);
             int t = 0;
             do
-                t = nonZeroOf(-3, 3);
+                t = randomInt(-3, 3, true);
             while (std::fabs(t - minusC) < 1e-12 || std::fabs(t - minusR) < 1e-12);
             c0 = simplified(c0 + MExpression(t));
             r = simplified(r + MExpression(t));

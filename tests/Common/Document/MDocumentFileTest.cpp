@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include "ArchiveBytes.h"
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MReadOnlyGenerator.h"
 #include "Common/Document/MSerializeHelper.h"
@@ -39,22 +40,12 @@ const QString kNotValid = QStringLiteral("does not appear to be a valid assignme
 const QString kNewer = QStringLiteral("was saved with a newer version of our software.  Please update your "
                                       "software and try again.");
 
-QByteArray storedBytes(const std::function<void(CArchive&)>& write)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::ReadWrite);
-    CArchive ar(&buffer, CArchive::store);
-    write(ar);
-    ar.close();
-    return buffer.data();
-}
-
 // A container around the given content with chosen header values.
 QByteArray container(const QByteArray& content, qint32 version = 3, quint32 headerBytes = 2,
                      const QByteArray& compressedOverride = QByteArray())
 {
     const QByteArray compressed = compressedOverride.isNull() ? qCompress(content) : compressedOverride;
-    return storedBytes([&](CArchive& ar) {
+    return archiveBytes([&](CArchive& ar) {
         ar << qint32(8012006) << qint32(3132007) << qint32(8152008) << qint32(4082010) << version;
         ar << headerBytes << quint16(qChecksum(compressed.constData(), uint(compressed.size())));
         for (quint32 i = 2; i < headerBytes; ++i)
@@ -66,7 +57,7 @@ QByteArray container(const QByteArray& content, qint32 version = 3, quint32 head
 // A content whose "GenericList" holds the given object (owned by the caller).
 QByteArray contentWithList(CObject* list, qint32 contentVersion = 1)
 {
-    return storedBytes([&](CArchive& ar) {
+    return archiveBytes([&](CArchive& ar) {
         ar << contentVersion;
         MHeading heading;
         heading.Title = "Forged";
@@ -202,7 +193,7 @@ std::vector<DamagedCase> contentDamage(const QByteArray& content, MGenerator* aS
     // The value count of the named list (after the heading) made huge.
     MHeading forged;
     forged.Title = "Forged";
-    const int headingLength = storedBytes([&](CArchive& ar) { forged.serialize(ar); }).size();
+    const int headingLength = archiveBytes([&](CArchive& ar) { forged.serialize(ar); }).size();
     QByteArray hugeCount = contentWithList(nullptr);
     putInt32(hugeCount, 4 + headingLength + 4, 0x7FFFFFFF);
     cases.push_back({"value count beyond the data", container(hugeCount), "Corrupted File", kCorrupted});
@@ -401,7 +392,7 @@ TEST_F(DocumentFile, ExtraHeaderBytesAreSkippedAndShortBlocksChecked)
 
 TEST_F(DocumentFile, ImpossibleSettingsKeepTheWorksheetValues)
 {
-    const QByteArray content = storedBytes([](CArchive& ar) {
+    const QByteArray content = archiveBytes([](CArchive& ar) {
         ar << qint32(1);
         MHeading().serialize(ar);
         MSerializeHelper values;
@@ -422,7 +413,7 @@ TEST_F(DocumentFile, ImpossibleSettingsKeepTheWorksheetValues)
 
 TEST_F(DocumentFile, ContentWithoutListOrPaperKeepsTheWorksheetValues)
 {
-    const QByteArray content = storedBytes([](CArchive& ar) {
+    const QByteArray content = archiveBytes([](CArchive& ar) {
         ar << qint32(1);
         MHeading heading;
         heading.Title = "Bare";

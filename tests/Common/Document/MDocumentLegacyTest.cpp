@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QSet>
 
+#include "ArchiveBytes.h"
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MReadOnlyGenerator.h"
 #include "Common/Document/MSerializeHelper.h"
@@ -20,20 +21,10 @@
 
 namespace {
 
-QByteArray storedBytes(const std::function<void(CArchive&)>& write)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::ReadWrite);
-    CArchive ar(&buffer, CArchive::store);
-    write(ar);
-    ar.close();
-    return buffer.data();
-}
-
 // The version-1 form: the set list, then the plain fields.
 QByteArray version1File(CObList& sets, qint32 version = 1)
 {
-    return storedBytes([&](CArchive& ar) {
+    return archiveBytes([&](CArchive& ar) {
         sets.serialize(ar);
         ar << version << qint32(4) << CSize(10800, 14400) << CSize(12240, 15840) << qint16(1) << qint16(2);
         ar << CString("Old subtitle") << CString("Old title");
@@ -45,7 +36,7 @@ QByteArray version1File(CObList& sets, qint32 version = 1)
 // The version-2 form with the given physical paper and orientation.
 QByteArray version2File(CObList* sets, CSize paper, qint32 orientation)
 {
-    return storedBytes([&](CArchive& ar) {
+    return archiveBytes([&](CArchive& ar) {
         ar << qint32(8012006) << qint32(3132007) << qint32(8152008) << qint32(4082010) << qint32(1);
         MSerializeHelper values;
         if (sets)
@@ -176,7 +167,7 @@ TEST_F(LegacyFiles, CurrentFilesGiveWayToTheCurrentReader)
 TEST_F(LegacyFiles, WrongListObjectIsDamage)
 {
     MHeading notAList;
-    const QByteArray bytes = storedBytes([&](CArchive& ar) {
+    const QByteArray bytes = archiveBytes([&](CArchive& ar) {
         ar << qint32(8012006) << qint32(3132007) << qint32(8152008) << qint32(4082010) << qint32(1);
         MSerializeHelper values;
         values.addObject("GenericList", &notAList, false, false);
@@ -270,9 +261,9 @@ TEST_F(ReadOnlySets, StorageFormWritesWhatACopyWritesAndLendsOnly)
     std::unique_ptr<MGenerator> foreign(foreignSet("Plethic Geometry", 2));
     std::vector<MGenerator*> sets{topic, foreign.get()};
     for (MGenerator* set : sets) {
-        const QByteArray before = storedBytes([&](CArchive& ar) { ar.writeObject(set); });
+        const QByteArray before = archiveBytes([&](CArchive& ar) { ar.writeObject(set); });
         auto copy = MReadOnlyGenerator::makeCopyOf(*set);
-        const QByteArray copied = storedBytes([&](CArchive& ar) { ar.writeObject(copy.get()); });
+        const QByteArray copied = archiveBytes([&](CArchive& ar) { ar.writeObject(copy.get()); });
         std::vector<MQuestion*> questions;
         for (int k = 0; k < set->questionCount(); ++k)
             questions.push_back(set->questionAt(k));
@@ -280,12 +271,12 @@ TEST_F(ReadOnlySets, StorageFormWritesWhatACopyWritesAndLendsOnly)
             auto form = MReadOnlyGenerator::makeStorageFormOf(*set);
             EXPECT_EQ(form->optionsDialog, nullptr);
             EXPECT_EQ(form->questionAt(0), set->questionAt(0)) << "lent, not copied";
-            EXPECT_EQ(storedBytes([&](CArchive& ar) { ar.writeObject(form.get()); }), copied);
+            EXPECT_EQ(archiveBytes([&](CArchive& ar) { ar.writeObject(form.get()); }), copied);
         }
         ASSERT_EQ(set->questionCount(), int(questions.size()));
         for (int k = 0; k < set->questionCount(); ++k)
             EXPECT_EQ(set->questionAt(k), questions[size_t(k)]);
-        EXPECT_EQ(storedBytes([&](CArchive& ar) { ar.writeObject(set); }), before);
+        EXPECT_EQ(archiveBytes([&](CArchive& ar) { ar.writeObject(set); }), before);
     }
 }
 

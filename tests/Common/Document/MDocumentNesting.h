@@ -6,12 +6,11 @@
 // list. The file has a true checksum. Built from the outside in without
 // copying, so that a nesting of 64,000 levels takes well under a second.
 
-#include <functional>
 #include <vector>
 
-#include <QBuffer>
 #include <QByteArray>
 
+#include "ArchiveBytes.h"
 #include "Common/Document/MReadOnlyGenerator.h"
 #include "Common/Document/MSerializeHelper.h"
 #include "Common/Document/MWorksheetHeading.h"
@@ -21,22 +20,12 @@
 
 namespace nesting {
 
-inline QByteArray stored(const std::function<void(CArchive&)>& write)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    CArchive ar(&buffer, CArchive::store);
-    write(ar);
-    ar.close();
-    return buffer.data();
-}
-
 // A read-only set up to its base part's value list: [int32 1 of a nested
 // archive] class tag, base schema 3, list version 1 and count, and (when
 // 'nested' is not negative) the OBJECT datum "questionList" of that length.
 inline QByteArray setHead(bool marker, qint64 nested)
 {
-    return stored([&](CArchive& ar) {
+    return archiveBytes([&](CArchive& ar) {
         if (marker)
             ar << qint32(1);
         ar.writeClass(&MReadOnlyGenerator::classRecord);
@@ -49,7 +38,7 @@ inline QByteArray setHead(bool marker, qint64 nested)
 // The read-only part after the base part: schema 1 and an empty value list.
 inline QByteArray setTail()
 {
-    return stored([](CArchive& ar) { ar << qint32(1) << qint32(1) << qint32(0); });
+    return archiveBytes([](CArchive& ar) { ar << qint32(1) << qint32(1) << qint32(0); });
 }
 
 // The content: version, a heading, and "GenericList" holding a list of the
@@ -63,7 +52,7 @@ inline QByteArray nestedContent(int depth)
     sizes[size_t(depth)] = setHead(true, -1).size() + tail.size();
     for (int k = depth - 1; k >= 2; --k)
         sizes[size_t(k)] = headSize + sizes[size_t(k + 1)] + tail.size();
-    QByteArray chain = stored([](CArchive& ar) {
+    QByteArray chain = archiveBytes([](CArchive& ar) {
         ar << qint32(1);
         ar.writeClass(&CObList::classRecord);
         ar.writeCount(1);
@@ -75,7 +64,7 @@ inline QByteArray nestedContent(int depth)
         chain += setHead(true, -1);
     for (int k = 0; k < depth; ++k)
         chain += tail;
-    return stored([&](CArchive& ar) {
+    return archiveBytes([&](CArchive& ar) {
         ar << qint32(1);
         MHeading heading;
         heading.serialize(ar);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ArchiveBytes.h"
 #include "Common/Expression/MExpression.h"
 #include "Common/Expression/MTerm.h"
 #include "Common/ObjectModel/CArchive.h"
@@ -57,16 +58,6 @@ std::string describe(const MVariableList& l)
     return out;
 }
 
-QByteArray storeWith(const std::function<void(CArchive&)>& write)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    CArchive ar(&buffer, CArchive::store);
-    write(ar);
-    ar.close();
-    return buffer.data();
-}
-
 void loadWith(const QByteArray& bytes, const std::function<void(CArchive&)>& read)
 {
     QBuffer buffer;
@@ -78,7 +69,7 @@ void loadWith(const QByteArray& bytes, const std::function<void(CArchive&)>& rea
 
 QByteArray int32s(std::initializer_list<qint32> values)
 {
-    return storeWith([&](CArchive& ar) {
+    return archiveBytes([&](CArchive& ar) {
         for (qint32 v : values)
             ar << v;
     });
@@ -298,7 +289,7 @@ TEST(MVariableListAlgebra, SubscriptKindQueries)
 TEST(MVariableListArchive, RoundTripKeepsOrderAndSubscripts)
 {
     const MVariableList original = list({{'y', 2, 7}, {symbolTheta, 1}, {'x', -3, -1, "max"}});
-    const QByteArray bytes = storeWith([&](CArchive& ar) { ar << original; });
+    const QByteArray bytes = archiveBytes([&](CArchive& ar) { ar << original; });
     MVariableList back = list({{'q', 1}});
     loadWith(bytes, [&](CArchive& ar) { ar >> back; });
     EXPECT_EQ(describe(back), "y_expr^2 #2^1 x_max^-3 ");
@@ -307,14 +298,14 @@ TEST(MVariableListArchive, RoundTripKeepsOrderAndSubscripts)
     EXPECT_EQ(back.at(0).subscript->expression()->term.numberPart.integerValue(), 7);
 
     MVariableList empty = list({{'q', 1}});
-    loadWith(storeWith([](CArchive& ar) { ar << MVariableList(); }), [&](CArchive& ar) { ar >> empty; });
+    loadWith(archiveBytes([](CArchive& ar) { ar << MVariableList(); }), [&](CArchive& ar) { ar >> empty; });
     EXPECT_TRUE(empty.isEmpty());
     EXPECT_TRUE(empty.isCanonical());
 }
 
 TEST(MVariableListArchive, ByteLayout)
 {
-    const QByteArray bytes = storeWith([](CArchive& ar) { ar << list({{'x', 2}}); });
+    const QByteArray bytes = archiveBytes([](CArchive& ar) { ar << list({{'x', 2}}); });
     EXPECT_EQ(bytes.toHex(), QByteArray("9cffffff0200000001000000"
                                         "010000007802000000"
                                         "00000000"));
@@ -322,7 +313,7 @@ TEST(MVariableListArchive, ByteLayout)
 
 TEST(MVariableListArchive, OldestFormHasLettersAndExponentsOnly)
 {
-    const QByteArray bytes = storeWith(
+    const QByteArray bytes = archiveBytes(
         [](CArchive& ar) { ar << qint32(2) << qint8('x') << qint32(3) << qint8('y') << qint32(1); });
     MVariableList back;
     loadWith(bytes, [&](CArchive& ar) { ar >> back; });
@@ -346,7 +337,7 @@ TEST(MVariableListArchive, BadInputThrowsTypedErrors)
     EXPECT_THROW(load(int32s({-7})), MArchiveTruncated);
     EXPECT_THROW(load(int32s({-100})), MArchiveTruncated);
     EXPECT_THROW(load(QByteArray("\x01\x00", 2)), MArchiveTruncated);
-    const QByteArray whole = storeWith([](CArchive& ar) { ar << list({{'x', 2}, {'y', 1}}); });
+    const QByteArray whole = archiveBytes([](CArchive& ar) { ar << list({{'x', 2}, {'y', 1}}); });
     EXPECT_THROW(load(whole.left(whole.size() - 3)), MArchiveTruncated);
 }
 
@@ -357,7 +348,7 @@ TEST(MVariableListArchive, BadSubscriptRecords)
         loadWith(bytes, [&](CArchive& ar) { ar >> f; });
     };
     const QByteArray head =
-        storeWith([](CArchive& ar) { ar << qint32(1) << qint8('x') << qint32(1) << qint32(1); });
+        archiveBytes([](CArchive& ar) { ar << qint32(1) << qint8('x') << qint32(1) << qint32(1); });
     EXPECT_THROW(loadFactor(head + int32s({4, 508})), MLoadingFutureVersionException);
     EXPECT_THROW(loadFactor(head + int32s({0, 508})), MArchiveInvalidSchema);
     EXPECT_THROW(loadFactor(head + int32s({3, 208, 0, 0, 0, 0, 0})), MArchiveException);
@@ -368,7 +359,7 @@ TEST(MVariableListArchive, BadSubscriptRecords)
     MExpression inner(1);
     for (int i = 0; i < 80; ++i)
         inner = MExpression(MTerm(MVariableFactor('x', 1, new MMathObject(inner))));
-    const QByteArray deep = storeWith([&](CArchive& ar) { ar << inner.term.variables; });
+    const QByteArray deep = archiveBytes([&](CArchive& ar) { ar << inner.term.variables; });
     MVariableList back;
     EXPECT_THROW(loadWith(deep, [&](CArchive& ar) { ar >> back; }), MArchiveTooDeep);
 }
@@ -430,7 +421,7 @@ TEST(MMathObject, ArchiveRoundTripAndFailedReads)
     MMathObject text("max");
     text.setFontSize(150);
     text.setColor(0x0000FF);
-    const QByteArray bytes = storeWith([&](CArchive& ar) { text.serialize(ar); });
+    const QByteArray bytes = archiveBytes([&](CArchive& ar) { text.serialize(ar); });
     EXPECT_EQ(bytes.left(8).toHex(), QByteArray("03000000fc010000"));
     MMathObject back;
     loadWith(bytes, [&](CArchive& ar) { back.serialize(ar); });
@@ -440,7 +431,7 @@ TEST(MMathObject, ArchiveRoundTripAndFailedReads)
 
     const MMathObject expr(MExpression(MExpression::kindSum, new MExpression(1), new MExpression(5)));
     MMathObject exprBack;
-    loadWith(storeWith([&](CArchive& ar) { expr.writeTo(ar); }),
+    loadWith(archiveBytes([&](CArchive& ar) { expr.writeTo(ar); }),
              [&](CArchive& ar) { exprBack.readFrom(ar); });
     EXPECT_TRUE(exprBack.equals(expr));
 

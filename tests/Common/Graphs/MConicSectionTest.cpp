@@ -24,7 +24,6 @@
 
 using numberlinetest::loadObject;
 using numberlinetest::storeObject;
-using numberlinetest::writtenBytes;
 
 using conictest::blueInkAt;
 using conictest::ex;
@@ -48,7 +47,7 @@ void expectCoefficients(const MConicSection& conic, const char* a, const char* d
 // schema (B only from schema 2 on), then the ellipse's own schema.
 QByteArray ellipseRecord(qint32 conicSchema, const char* b, qint32 kindSchema)
 {
-    return writtenBytes([&](CArchive& ar) {
+    return archiveBytes([&](CArchive& ar) {
         ar.writeClass(&MEllipse::classRecord);
         ar << conicSchema << ex(9) << ex(0) << ex(25) << ex(0) << ex(-225);
         if (conicSchema >= 2)

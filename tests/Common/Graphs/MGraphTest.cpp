@@ -13,7 +13,6 @@
 using numberlinetest::loadObject;
 using numberlinetest::paintPicture;
 using numberlinetest::storeObject;
-using numberlinetest::writtenBytes;
 
 namespace {
 
@@ -193,7 +192,7 @@ TEST(MGraph, BadRecordsThrowTypedExceptions)
     for (int n = 2; n < good.size(); ++n)
         EXPECT_THROW(loadObject(good.left(n)), MArchiveException) << "truncated at " << n;
 
-    const QByteArray future = writtenBytes([](CArchive& ar) {
+    const QByteArray future = archiveBytes([](CArchive& ar) {
         ar.writeClass(&MGraph::classRecord);
         ar << qint32(2);
     });
@@ -206,7 +205,7 @@ TEST(MGraph, BadRecordsThrowTypedExceptions)
            << qint32(1);
     };
     MGraphPoint point;
-    const QByteArray wrongKind = writtenBytes([&](CArchive& ar) {
+    const QByteArray wrongKind = archiveBytes([&](CArchive& ar) {
         header(ar);
         ar.writeCount(1);
         ar.writeObject(&point);
@@ -214,12 +213,12 @@ TEST(MGraph, BadRecordsThrowTypedExceptions)
         ar.writeCount(0);
     });
     EXPECT_THROW(loadObject(wrongKind), MArchiveException);
-    const QByteArray hugeCount = writtenBytes([&](CArchive& ar) {
+    const QByteArray hugeCount = archiveBytes([&](CArchive& ar) {
         header(ar);
         ar.writeCount(0x7FFFFFFF);
     });
     EXPECT_THROW(loadObject(hugeCount), MArchiveException);
-    const QByteArray nullEntry = writtenBytes([&](CArchive& ar) {
+    const QByteArray nullEntry = archiveBytes([&](CArchive& ar) {
         header(ar);
         ar.writeCount(1);
         ar.writeObject(nullptr);
@@ -228,7 +227,7 @@ TEST(MGraph, BadRecordsThrowTypedExceptions)
     });
     EXPECT_THROW(loadObject(nullEntry), MArchiveException);
     // A feature of a newer schema inside the list.
-    const QByteArray futureLine = writtenBytes([&](CArchive& ar) {
+    const QByteArray futureLine = archiveBytes([&](CArchive& ar) {
         header(ar);
         ar.writeCount(0);
         ar.writeCount(1);

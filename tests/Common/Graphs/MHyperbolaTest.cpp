@@ -29,7 +29,6 @@
 
 using numberlinetest::loadObject;
 using numberlinetest::storeObject;
-using numberlinetest::writtenBytes;
 
 using conictest::blueInkAt;
 using conictest::ex;
@@ -239,7 +238,7 @@ TEST(MHyperbola, FitTestCopiesAndArchive)
     MHyperbola target(MOrderedPair(ex(9), ex(9)), ex(1), ex(1), true);
     {
         QBuffer buffer;
-        buffer.setData(writtenBytes([&](CArchive& ar) { textbook().serialize(ar); }));
+        buffer.setData(archiveBytes([&](CArchive& ar) { textbook().serialize(ar); }));
         buffer.open(QIODevice::ReadOnly);
         CArchive ar(&buffer, CArchive::load);
         target.serialize(ar);
@@ -247,7 +246,7 @@ TEST(MHyperbola, FitTestCopiesAndArchive)
     EXPECT_TRUE(pairIs(target.center(), "0", "0"));
     EXPECT_TRUE(target.xSemiAxis() == ex(3));
 
-    const QByteArray newer = writtenBytes([&](CArchive& ar) {
+    const QByteArray newer = archiveBytes([&](CArchive& ar) {
         ar.writeClass(&MHyperbola::classRecord);
         ar << qint32(2) << ex(16) << ex(0) << ex(-9) << ex(0) << ex(-144) << ex(0) << qint32(2);
     });

@@ -17,7 +17,6 @@
 
 using numberlinetest::loadObject;
 using numberlinetest::storeObject;
-using numberlinetest::writtenBytes;
 
 namespace {
 
@@ -131,7 +130,7 @@ TEST(MInterval, EqualityComparesValuesExactlyAndFlagsAsTruthValues)
 TEST(MInterval, StoresTheTwentyEightByteRecordWithStartBeforeEnd)
 {
     MInterval interval(1, -1.5, 9.25, 0);
-    const QByteArray record = writtenBytes([&](CArchive& ar) { interval.serialize(ar); });
+    const QByteArray record = archiveBytes([&](CArchive& ar) { interval.serialize(ar); });
     ASSERT_EQ(record.size(), 28);
     QDataStream in(record);
     in.setByteOrder(QDataStream::LittleEndian);
@@ -181,7 +180,7 @@ TEST_F(MIntervalLoading, ReadsAReversedOrNotANumberRecordAsTheEmptyIntervalAndLo
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     for (const Parts& bad : {Parts{1, 5.0, 1.0, 1}, Parts{1, nan, 1.0, 0}}) {
-        const QByteArray bytes = writtenBytes([&](CArchive& ar) {
+        const QByteArray bytes = archiveBytes([&](CArchive& ar) {
             ar.writeClass(&MInterval::classRecord);
             ar << qint32(1) << bad.start << bad.end << qint32(bad.startClosed) << qint32(bad.endClosed);
         });

@@ -18,7 +18,6 @@
 
 using numberlinetest::loadObject;
 using numberlinetest::storeObject;
-using numberlinetest::writtenBytes;
 
 namespace {
 
@@ -232,19 +231,19 @@ TEST(MLineGraph, RefusesDamagedRecordsWithArchiveExceptions)
         ar.writeClass(&MLineGraph::classRecord);
         ar << schema << qint32(-10) << qint32(10) << 2.0 << qint32(0);
     };
-    EXPECT_THROW(loadObject(writtenBytes([&](CArchive& ar) {
+    EXPECT_THROW(loadObject(archiveBytes([&](CArchive& ar) {
                      header(ar, 2);
                      ar.writeCount(0);
                  })),
                  MLoadingFutureVersionException);
     // A count far beyond the bytes that follow.
-    EXPECT_THROW(loadObject(writtenBytes([&](CArchive& ar) {
+    EXPECT_THROW(loadObject(archiveBytes([&](CArchive& ar) {
                      header(ar, 1);
                      ar.writeCount(100000);
                  })),
                  MArchiveTruncated);
     // A long count cut off by the end of the stream.
-    QByteArray cutCount = writtenBytes([&](CArchive& ar) {
+    QByteArray cutCount = archiveBytes([&](CArchive& ar) {
         header(ar, 1);
         ar.writeCount(70000);
     });
@@ -253,20 +252,20 @@ TEST(MLineGraph, RefusesDamagedRecordsWithArchiveExceptions)
     // Something other than an interval in the list, a null entry, and a
     // second reference to an interval the line already holds.
     const MPoint point(1.0, 2.0);
-    EXPECT_THROW(loadObject(writtenBytes([&](CArchive& ar) {
+    EXPECT_THROW(loadObject(archiveBytes([&](CArchive& ar) {
                      header(ar, 1);
                      ar.writeCount(1);
                      ar.writeObject(&point);
                  })),
                  MArchiveException);
-    EXPECT_THROW(loadObject(writtenBytes([&](CArchive& ar) {
+    EXPECT_THROW(loadObject(archiveBytes([&](CArchive& ar) {
                      header(ar, 1);
                      ar.writeCount(1);
                      ar.writeObject(nullptr);
                  })),
                  MArchiveException);
     const MInterval interval(1, 0.0, 1.0, 1);
-    EXPECT_THROW(loadObject(writtenBytes([&](CArchive& ar) {
+    EXPECT_THROW(loadObject(archiveBytes([&](CArchive& ar) {
                      header(ar, 1);
                      ar.writeCount(2);
                      ar.writeObject(&interval);
@@ -302,7 +301,7 @@ TEST_F(MLineGraphLoading, RepairsStoredLinesThatCouldNotBeDrawnAndLogsThem)
     int repairs = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.start << ".." << c.end << " over " << c.length);
-        const QByteArray bytes = writtenBytes([&](CArchive& ar) {
+        const QByteArray bytes = archiveBytes([&](CArchive& ar) {
             ar.writeClass(&MLineGraph::classRecord);
             ar << qint32(1) << c.start << c.end << c.length << qint32(0);
             ar.writeCount(0);

@@ -29,7 +29,6 @@
 
 using numberlinetest::loadObject;
 using numberlinetest::storeObject;
-using numberlinetest::writtenBytes;
 
 using conictest::blueInkAt;
 using conictest::ex;
@@ -331,7 +330,7 @@ TEST(MParabola, ArchiveRoundTripAndBadRecords)
     EXPECT_TRUE(pairIs(copy->vertex(), "3", "1"));
     EXPECT_EQ(storeObject(copy), stored);
 
-    const QByteArray newer = writtenBytes([&](CArchive& ar) {
+    const QByteArray newer = archiveBytes([&](CArchive& ar) {
         ar.writeClass(&MParabola::classRecord);
         ar << qint32(2) << ex(1) << ex(0) << ex(0) << ex(-1) << ex(0) << ex(0) << qint32(2);
     });

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ArchiveBytes.h"
 #include "Common/Context/MAppContext.h"
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
@@ -25,12 +26,7 @@ namespace numberlinetest {
 
 inline QByteArray storeObject(const CObject* object)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    CArchive ar(&buffer, CArchive::store);
-    ar.writeObject(object);
-    ar.close();
-    return buffer.data();
+    return archiveBytes([object](CArchive& ar) { ar.writeObject(object); });
 }
 
 inline std::unique_ptr<CObject> loadObject(const QByteArray& bytes)
@@ -40,17 +36,6 @@ inline std::unique_ptr<CObject> loadObject(const QByteArray& bytes)
     buffer.open(QIODevice::ReadOnly);
     CArchive ar(&buffer, CArchive::load);
     return std::unique_ptr<CObject>(ar.readObject(nullptr));
-}
-
-// Bytes written by hand through an archive in store mode.
-inline QByteArray writtenBytes(const std::function<void(CArchive&)>& write)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    CArchive ar(&buffer, CArchive::store);
-    write(ar);
-    ar.close();
-    return buffer.data();
 }
 
 // Points the application's log at a file of its own for one test.

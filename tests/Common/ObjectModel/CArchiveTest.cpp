@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ArchiveBytes.h"
 #include "Common/ObjectModel/CObList.h"
 #include "Common/ObjectModel/MException.h"
 #include "Common/ObjectModel/MExtent.h"
@@ -195,16 +196,6 @@ QByteArray newClass(const QByteArray& name, quint16 schema)
     return u16(0xFFFF) + u16(schema) + u16(quint16(name.size())) + name;
 }
 
-QByteArray storeWith(const std::function<void(CArchive&)>& write)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    CArchive ar(&buffer, CArchive::store);
-    write(ar);
-    ar.close();
-    return buffer.data();
-}
-
 void loadWith(const QByteArray& bytes, const std::function<void(CArchive&)>& read)
 {
     QBuffer buffer;
@@ -218,7 +209,7 @@ void loadWith(const QByteArray& bytes, const std::function<void(CArchive&)>& rea
 
 TEST(CArchivePrimitives, WidthsAndLittleEndianBytes)
 {
-    const QByteArray bytes = storeWith([](CArchive& ar) {
+    const QByteArray bytes = archiveBytes([](CArchive& ar) {
         ar << qint8(-2) << qint16(0x1234) << qint32(-1) << qint64(0x0102030405060708LL) << true << false;
         ar << 1.0;
     });
@@ -270,7 +261,7 @@ TEST(CArchivePrimitives, CountsTakeTwoOrSixBytes)
         const char* bytes;
     } cases[] = {{0, "00 00"}, {65534, "FE FF"}, {65535, "FF FF FF FF 00 00"}, {70000, "FF FF 70 11 01 00"}};
     for (const Case& c : cases) {
-        const QByteArray bytes = storeWith([&](CArchive& ar) { ar.writeCount(c.count); });
+        const QByteArray bytes = archiveBytes([&](CArchive& ar) { ar.writeCount(c.count); });
         EXPECT_EQ(bytes, hex(c.bytes)) << c.count;
         // A count is accepted only when that many bytes follow it.
         loadWith(bytes + QByteArray(int(c.count), 'x'),
@@ -281,7 +272,7 @@ TEST(CArchivePrimitives, CountsTakeTwoOrSixBytes)
 TEST(CArchivePrimitives, ByteArrayTransformAndRecordsRoundTrip)
 {
     const QTransform transform(1.5, 2, 3, 4, 5, 6, 7, 8, 9);
-    const QByteArray bytes = storeWith(
+    const QByteArray bytes = archiveBytes(
         [&](CArchive& ar) { ar << QByteArray("abc") << transform << CSize(-3, 4) << CRect(1, 2, 3, 4); });
     EXPECT_EQ(bytes.size(), 4 + 3 + 73 + 8 + 16);
     EXPECT_EQ(bytes.left(7), hex("03 00 00 00 61 62 63"));
@@ -306,7 +297,7 @@ TEST(CArchivePrimitives, DeviceContentRoundTripKeepsPositions)
     source.setData(QByteArray(5000, 'q') + "end");
     source.open(QIODevice::ReadOnly);
     source.seek(17);
-    const QByteArray bytes = storeWith([&](CArchive& ar) { ar << static_cast<QIODevice*>(&source); });
+    const QByteArray bytes = archiveBytes([&](CArchive& ar) { ar << static_cast<QIODevice*>(&source); });
     EXPECT_EQ(source.pos(), 17);
     EXPECT_EQ(bytes.left(8), u64(5003));
     EXPECT_EQ(bytes.mid(8), source.data());
@@ -326,7 +317,7 @@ TEST(CArchivePrimitives, DeviceContentRoundTripKeepsPositions)
 
 TEST(CArchiveObjects, NullReferenceIsTwoZeroBytes)
 {
-    EXPECT_EQ(storeWith([](CArchive& ar) { ar << static_cast<const CObject*>(nullptr); }), hex("00 00"));
+    EXPECT_EQ(archiveBytes([](CArchive& ar) { ar << static_cast<const CObject*>(nullptr); }), hex("00 00"));
     loadWith(hex("00 00"), [](CArchive& ar) {
         ArPoint dummy;
         CObject* object = &dummy;
@@ -338,7 +329,7 @@ TEST(CArchiveObjects, NullReferenceIsTwoZeroBytes)
 TEST(CArchiveObjects, ClassWrittenOnceThenByIndex)
 {
     ArPoint first(5, 6), second(7, 8);
-    const QByteArray bytes = storeWith([&](CArchive& ar) { ar << &first << &second << &first; });
+    const QByteArray bytes = archiveBytes([&](CArchive& ar) { ar << &first << &second << &first; });
     const QByteArray expected = newClass("ArPoint", 1) + hex("05 00 00 00 06 00 00 00") + hex("01 80") +
                                 hex("07 00 00 00 08 00 00 00") + hex("02 00");
     EXPECT_EQ(bytes.toHex(' '), expected.toHex(' '));
@@ -361,7 +352,7 @@ TEST(CArchiveObjects, ListOfTwoObjectsGivesTheDocumentedBytes)
     CObList list;
     list.addTail(&first);
     list.addTail(&second);
-    const QByteArray bytes = storeWith([&](CArchive& ar) { ar << &list; });
+    const QByteArray bytes = archiveBytes([&](CArchive& ar) { ar << &list; });
     const QByteArray expected = newClass("CObList", 0) + hex("02 00") + newClass("ArPoint", 1) +
                                 hex("01 00 00 00 02 00 00 00") + hex("03 80") +
                                 hex("03 00 00 00 04 00 00 00");
@@ -380,21 +371,21 @@ TEST(CArchiveObjects, LongTagsAtIndex0x7FFF)
 {
     std::vector<char> dummies;
     ArPoint point;
-    const QByteArray classAt7FFE = storeWith([&](CArchive& ar) {
+    const QByteArray classAt7FFE = archiveBytes([&](CArchive& ar) {
         mapUpTo(ar, dummies, 0x7FFE);
         ar.writeClass(&ArPoint::classRecord);
         ar.writeClass(&ArPoint::classRecord);
     });
     EXPECT_EQ(classAt7FFE.right(2), hex("FE FF"));
 
-    const QByteArray classAt7FFF = storeWith([&](CArchive& ar) {
+    const QByteArray classAt7FFF = archiveBytes([&](CArchive& ar) {
         mapUpTo(ar, dummies, 0x7FFF);
         ar.writeClass(&ArPoint::classRecord);
         ar.writeClass(&ArPoint::classRecord);
     });
     EXPECT_EQ(classAt7FFF.right(6), hex("FF 7F FF 7F 00 80"));
 
-    const QByteArray objectAt7FFF = storeWith([&](CArchive& ar) {
+    const QByteArray objectAt7FFF = archiveBytes([&](CArchive& ar) {
         mapUpTo(ar, dummies, 0x7FFF);
         ar.mapObject(&point);
         ar.writeObject(&point);
@@ -437,11 +428,11 @@ TEST(CArchiveObjects, SchemaRules)
         std::unique_ptr<CObject> object(ar.readObject(nullptr));
         EXPECT_EQ(object->getRuntimeClass(), &ArVersioned::classRecord);
     });
-    EXPECT_EQ(storeWith([](CArchive& ar) { ar.writeClass(&ArVersioned::classRecord); }),
+    EXPECT_EQ(archiveBytes([](CArchive& ar) { ar.writeClass(&ArVersioned::classRecord); }),
               newClass("ArVersioned", 3));
 
     ArNotStorable notStorable;
-    storeWith([&](CArchive& ar) {
+    archiveBytes([&](CArchive& ar) {
         EXPECT_THROW(ar.writeObject(&notStorable), MArchiveInvalidSchema);
         EXPECT_THROW(ar.writeClass(nullptr), MArchiveNullClass);
     });
@@ -511,7 +502,7 @@ QByteArray chainBytes(int depth)
         if (i > 0)
             nodes[size_t(i - 1)]->child = nodes[size_t(i)].get();
     }
-    return storeWith([&](CArchive& ar) { ar << nodes.front().get(); });
+    return archiveBytes([&](CArchive& ar) { ar << nodes.front().get(); });
 }
 
 TEST(CArchiveObjects, NestingIsBoundedAndDepthStaysAccurate)
@@ -549,7 +540,7 @@ QByteArray nestedChainBytes(int depth)
         last->child = next;
         last = next;
     }
-    return storeWith([&](CArchive& ar) { ar << top.get(); });
+    return archiveBytes([&](CArchive& ar) { ar << top.get(); });
 }
 
 TEST(CArchiveObjects, OneDepthCountHoldsAcrossNestedArchives)
@@ -581,7 +572,7 @@ TEST(CArchiveObjects, ANestedArchiveReadsOnlyItsOwnBytes)
     ArNested spare;
     spare.child = new ArPoint(3, 4);
     spare.extraBytes = 5;
-    loadWith(storeWith([&](CArchive& ar) { ar << &spare; }), [](CArchive& ar) {
+    loadWith(archiveBytes([&](CArchive& ar) { ar << &spare; }), [](CArchive& ar) {
         std::unique_ptr<CObject> top(ar.readObject(nullptr));
         auto* nested = static_cast<ArNested*>(top.get());
         auto* point = dynamic_cast<ArPoint*>(nested->child);
@@ -737,7 +728,7 @@ QByteArray sampleArchive()
     list.addTail(&top);
     list.addTail(&inner);
     list.addTail(&point);
-    return storeWith([&](CArchive& ar) { ar << &list << qint32(0x7A7A7A7A); });
+    return archiveBytes([&](CArchive& ar) { ar << &list << qint32(0x7A7A7A7A); });
 }
 
 // Every read ends either in data or in an exception of the family; nothing else

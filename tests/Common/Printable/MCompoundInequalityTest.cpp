@@ -461,7 +461,7 @@ TEST(MCompoundInequality, StoreLoadStoreGivesTheSameBytes)
 
     // As a class-tagged object of its own.
     MCompoundInequality original("x<-1 or x>=4");
-    const QByteArray tagged = storedBytes([&](CArchive& ar) { ar.writeObject(&original); });
+    const QByteArray tagged = archiveBytes([&](CArchive& ar) { ar.writeObject(&original); });
     std::unique_ptr<CObject> read;
     loadBytes(tagged, [&](CArchive& ar) { read.reset(ar.readObject(&MCompoundInequality::classRecord)); });
     auto* compound = dynamic_cast<MCompoundInequality*>(read.get());

@@ -16,7 +16,7 @@ namespace {
 
 QByteArray stored(MFancyText& run)
 {
-    return storedBytes([&](CArchive& ar) { run.serialize(ar); });
+    return archiveBytes([&](CArchive& ar) { run.serialize(ar); });
 }
 
 } // namespace
@@ -160,7 +160,7 @@ TEST(MFancyText, ArchiveRoundTripAndDamagedRecords)
     MFancyText kept("kept", 0, 12, "Times New Roman");
     EXPECT_THROW(loadBytes(future, [&](CArchive& ar) { kept.serialize(ar); }),
                  MLoadingFutureVersionException);
-    QByteArray oversized = storedBytes([](CArchive& ar) { ar << qint32(1) << qint32(0x7FFFFFF0); });
+    QByteArray oversized = archiveBytes([](CArchive& ar) { ar << qint32(1) << qint32(0x7FFFFFF0); });
     EXPECT_THROW(loadBytes(oversized, [&](CArchive& ar) { kept.serialize(ar); }), MArchiveException);
     EXPECT_EQ(kept.text, CString("kept"));
 }

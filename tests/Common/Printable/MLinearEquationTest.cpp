@@ -348,7 +348,7 @@ TEST(MLinearInequality, StoresByteForByteAndRefusesDamage)
 
     // Through the registry, as the class its record names.
     MLinearInequality* original = new MLinearInequality(q);
-    const QByteArray tagged = storedBytes([&](CArchive& ar) { ar.writeObject(original); });
+    const QByteArray tagged = archiveBytes([&](CArchive& ar) { ar.writeObject(original); });
     delete original;
     CObject* read = nullptr;
     loadBytes(tagged, [&](CArchive& ar) { read = ar.readObject(nullptr); });

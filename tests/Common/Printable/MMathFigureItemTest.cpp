@@ -36,7 +36,7 @@ template <class Shape = MShape> std::unique_ptr<Shape> triangle(double bottom = 
 
 QByteArray stored(const MMathObject& item)
 {
-    return storedBytes([&](CArchive& ar) { item.writeTo(ar); });
+    return archiveBytes([&](CArchive& ar) { item.writeTo(ar); });
 }
 
 MMathObject loaded(const QByteArray& bytes)
@@ -49,7 +49,7 @@ MMathObject loaded(const QByteArray& bytes)
 // A math object record of kind 1208 whose payload write() puts down.
 QByteArray figureRecord(const std::function<void(CArchive&)>& payload)
 {
-    return storedBytes([&](CArchive& ar) {
+    return archiveBytes([&](CArchive& ar) {
         ar << qint32(3) << qint32(MMathObject::kindShape);
         payload(ar);
         ar << qint32(0) << qint32(0) << qint32(0) << qint32(0) << qint32(0);
@@ -214,11 +214,11 @@ TEST(MMathFigureItemArchive, StoreLoadStoreKeepsTheClassAndTheBytes)
     // Inside a list, which tags its items.
     MMathList list(MMathObject("See "));
     list.append(item);
-    const QByteArray listBytes = storedBytes([&](CArchive& ar) { list.serialize(ar); });
+    const QByteArray listBytes = archiveBytes([&](CArchive& ar) { list.serialize(ar); });
     MMathList listBack;
     loadBytes(listBytes, [&](CArchive& ar) { listBack.serialize(ar); });
     EXPECT_TRUE(listBack.equals(list));
-    EXPECT_EQ(storedBytes([&](CArchive& ar) { listBack.serialize(ar); }), listBytes);
+    EXPECT_EQ(archiveBytes([&](CArchive& ar) { listBack.serialize(ar); }), listBytes);
 }
 
 TEST(MMathFigureItemArchive, RefusesPayloadsThatAreNotOwnedFigures)
@@ -244,7 +244,7 @@ TEST(MMathFigureItemArchive, RefusesPayloadsThatAreNotOwnedFigures)
     // The same figure twice in one stream: the second record refers back to
     // the first figure, which already has its owner.
     const std::unique_ptr<MShape> shape = triangle();
-    const QByteArray twice = storedBytes([&](CArchive& ar) {
+    const QByteArray twice = archiveBytes([&](CArchive& ar) {
         for (int i = 0; i < 2; ++i) {
             ar << qint32(3) << qint32(MMathObject::kindShape);
             ar.writeObject(shape.get());

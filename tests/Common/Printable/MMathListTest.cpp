@@ -35,7 +35,7 @@ MMathList twoLines()
 
 QByteArray stored(MMathList& list)
 {
-    return storedBytes([&](CArchive& ar) { list.serialize(ar); });
+    return archiveBytes([&](CArchive& ar) { list.serialize(ar); });
 }
 
 void load(const QByteArray& bytes, MMathList& list)
@@ -330,7 +330,7 @@ TEST(MMathListArchive, StoreLoadStoreGivesTheSameBytes)
 TEST(MMathListArchive, StoresAsAClassTaggedObject)
 {
     MMathList list = sentence();
-    const QByteArray bytes = storedBytes([&](CArchive& ar) { ar.writeObject(&list); });
+    const QByteArray bytes = archiveBytes([&](CArchive& ar) { ar.writeObject(&list); });
     std::unique_ptr<CObject> object;
     loadBytes(bytes, [&](CArchive& ar) { object.reset(ar.readObject(&MMathList::classRecord)); });
     auto* read = dynamic_cast<MMathList*>(object.get());
@@ -363,12 +363,12 @@ TEST(MMathListArchive, RefusesBadHeads)
                           {"negative count", 1, -1},
                           {"huge count", 1, 0x7FFFFFFF}};
     for (const Case& c : cases) {
-        const QByteArray bytes = storedBytes([&](CArchive& ar) { writeHead(ar, c.schema, c.count); });
+        const QByteArray bytes = archiveBytes([&](CArchive& ar) { writeHead(ar, c.schema, c.count); });
         MMathList target = sentence();
         EXPECT_THROW(load(bytes, target), MException) << c.name;
         EXPECT_TRUE(target.equals(sentence())) << c.name;
     }
-    const QByteArray newer = storedBytes([&](CArchive& ar) { writeHead(ar, 2, 0); });
+    const QByteArray newer = archiveBytes([&](CArchive& ar) { writeHead(ar, 2, 0); });
     MMathList target;
     EXPECT_THROW(load(newer, target), MLoadingFutureVersionException);
 }
@@ -378,7 +378,7 @@ TEST(MMathListArchive, RefusesBadHeads)
 TEST(MMathListArchive, RefusesItemsItCannotOwn)
 {
     MMathObject shared("shared");
-    const QByteArray reference = storedBytes([&](CArchive& ar) {
+    const QByteArray reference = archiveBytes([&](CArchive& ar) {
         ar.writeObject(&shared);
         writeHead(ar, 1, 1);
         ar.writeObject(&shared);
@@ -393,14 +393,14 @@ TEST(MMathListArchive, RefusesItemsItCannotOwn)
                  MArchiveException);
     EXPECT_TRUE(target.isEmpty());
 
-    const QByteArray null = storedBytes([&](CArchive& ar) {
+    const QByteArray null = archiveBytes([&](CArchive& ar) {
         writeHead(ar, 1, 1);
         ar << quint16(0);
     });
     EXPECT_THROW(load(null, target), MArchiveException);
 
     MVerticalList other;
-    const QByteArray wrongClass = storedBytes([&](CArchive& ar) {
+    const QByteArray wrongClass = archiveBytes([&](CArchive& ar) {
         writeHead(ar, 1, 1);
         ar.writeObject(&other);
     });

@@ -25,7 +25,7 @@ MFancyText redItalic(const char* text)
 
 QByteArray stored(const MMathObject& item)
 {
-    return storedBytes([&](CArchive& ar) { item.writeTo(ar); });
+    return archiveBytes([&](CArchive& ar) { item.writeTo(ar); });
 }
 
 MMathObject loaded(const QByteArray& bytes)
@@ -38,7 +38,7 @@ MMathObject loaded(const QByteArray& bytes)
 // A record of the given kind with an empty payload and zero style values.
 QByteArray bareRecord(qint32 schema, qint32 kind)
 {
-    return storedBytes([&](CArchive& ar) {
+    return archiveBytes([&](CArchive& ar) {
         ar << schema << kind << qint32(0) << qint32(0) << qint32(0) << qint32(0) << qint32(0);
     });
 }
@@ -193,7 +193,7 @@ TEST(MMathObject, EveryHeldKindRoundTripsThroughTheArchive)
     }
 
     // The class-tagged form, as a list stores its items.
-    const QByteArray tagged = storedBytes([&](CArchive& ar) { ar << static_cast<const CObject*>(&styled); });
+    const QByteArray tagged = archiveBytes([&](CArchive& ar) { ar << static_cast<const CObject*>(&styled); });
     CObject* read = nullptr;
     loadBytes(tagged, [&](CArchive& ar) { ar >> read; });
     std::unique_ptr<CObject> owned(read);

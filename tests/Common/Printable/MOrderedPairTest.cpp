@@ -138,7 +138,7 @@ TEST(MOrderedPair, StoresByteForByteAndRefusesDamage)
 
     // As a class-tagged object of the registry.
     MOrderedPair* original = new MOrderedPair(p);
-    const QByteArray tagged = storedBytes([&](CArchive& ar) { ar.writeObject(original); });
+    const QByteArray tagged = archiveBytes([&](CArchive& ar) { ar.writeObject(original); });
     delete original;
     CObject* read = nullptr;
     loadBytes(tagged, [&](CArchive& ar) { read = ar.readObject(nullptr); });
@@ -177,12 +177,12 @@ TEST(MOrderedNTuple, StoresByteForByteAndRefusesDamage)
 {
     MOrderedNTuple tuple(MExpression("a"), MExpression("1/4"), MExpression("-7"));
     MMathObject item(tuple);
-    const QByteArray bytes = storedBytes([&](CArchive& ar) { item.serialize(ar); });
+    const QByteArray bytes = archiveBytes([&](CArchive& ar) { item.serialize(ar); });
     MMathObject back;
     loadBytes(bytes, [&](CArchive& ar) { back.serialize(ar); });
     ASSERT_EQ(back.kind(), MMathObject::kindOrderedTuple);
     EXPECT_TRUE(back.equals(item));
-    EXPECT_EQ(storedBytes([&](CArchive& ar) { back.serialize(ar); }), bytes);
+    EXPECT_EQ(archiveBytes([&](CArchive& ar) { back.serialize(ar); }), bytes);
 
     const QByteArray record = storedRecord(tuple);
     for (int length = 0; length < record.size() - 4; ++length) {

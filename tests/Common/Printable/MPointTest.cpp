@@ -13,7 +13,7 @@ namespace {
 
 QByteArray record(qint32 schema, double x, double y)
 {
-    return storedBytes([&](CArchive& ar) { ar << schema << x << y; });
+    return archiveBytes([&](CArchive& ar) { ar << schema << x << y; });
 }
 
 } // namespace
@@ -91,25 +91,25 @@ TEST(MVector, LengthsAndArithmetic)
 TEST(MPoint, ArchiveRecordRoundTripsForBothClasses)
 {
     MPoint p(1.25, -7.5);
-    const QByteArray pointBytes = storedBytes([&](CArchive& ar) { p.serialize(ar); });
+    const QByteArray pointBytes = archiveBytes([&](CArchive& ar) { p.serialize(ar); });
     EXPECT_EQ(pointBytes, record(1, 1.25, -7.5));
     MPoint loadedPoint;
     loadBytes(pointBytes, [&](CArchive& ar) { loadedPoint.serialize(ar); });
     EXPECT_EQ(loadedPoint.x, 1.25);
     EXPECT_EQ(loadedPoint.y, -7.5);
-    EXPECT_EQ(storedBytes([&](CArchive& ar) { loadedPoint.serialize(ar); }), pointBytes);
+    EXPECT_EQ(archiveBytes([&](CArchive& ar) { loadedPoint.serialize(ar); }), pointBytes);
 
     MVector v(-0.5, 1e300);
-    const QByteArray vectorBytes = storedBytes([&](CArchive& ar) { v.serialize(ar); });
+    const QByteArray vectorBytes = archiveBytes([&](CArchive& ar) { v.serialize(ar); });
     MVector loadedVector;
     loadBytes(vectorBytes, [&](CArchive& ar) { loadedVector.serialize(ar); });
     EXPECT_EQ(loadedVector.x, -0.5);
     EXPECT_EQ(loadedVector.y, 1e300);
-    EXPECT_EQ(storedBytes([&](CArchive& ar) { loadedVector.serialize(ar); }), vectorBytes);
+    EXPECT_EQ(archiveBytes([&](CArchive& ar) { loadedVector.serialize(ar); }), vectorBytes);
 
     MPoint tagged(2.0, 3.0);
     const QByteArray objectBytes =
-        storedBytes([&](CArchive& ar) { ar << static_cast<const CObject*>(&tagged); });
+        archiveBytes([&](CArchive& ar) { ar << static_cast<const CObject*>(&tagged); });
     CObject* read = nullptr;
     loadBytes(objectBytes, [&](CArchive& ar) { ar >> read; });
     std::unique_ptr<CObject> owned(read);

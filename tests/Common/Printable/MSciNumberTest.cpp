@@ -40,13 +40,13 @@ TEST(MSciNumber, WritesATimesSignAndAPowerOfTen)
 TEST(MSciNumber, RecordRoundTripsAndCutRecordsThrow)
 {
     MSciNumber n(-6.02, 23);
-    const QByteArray bytes = storedBytes([&](CArchive& ar) { n.serialize(ar); });
+    const QByteArray bytes = archiveBytes([&](CArchive& ar) { n.serialize(ar); });
     EXPECT_EQ(bytes.size(), 4 + 8 + 4);
     MSciNumber back;
     loadBytes(bytes, [&](CArchive& ar) { back.serialize(ar); });
     EXPECT_EQ(back.mantissa(), -6.02);
     EXPECT_EQ(back.exponent(), 23);
-    EXPECT_EQ(storedBytes([&](CArchive& ar) { back.serialize(ar); }), bytes);
+    EXPECT_EQ(archiveBytes([&](CArchive& ar) { back.serialize(ar); }), bytes);
     for (int cut = 0; cut < bytes.size(); ++cut) {
         MSciNumber partial(1.0, 1);
         EXPECT_ANY_THROW(loadBytes(bytes.left(cut), [&](CArchive& ar) { partial.serialize(ar); })) << cut;

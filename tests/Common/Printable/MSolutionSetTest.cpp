@@ -427,12 +427,12 @@ TEST(MSolutionSet, StoresByteForByte)
     }
     // Inside a math object too.
     MMathObject item(sets[0]);
-    const QByteArray bytes = storedBytes([&](CArchive& ar) { item.serialize(ar); });
+    const QByteArray bytes = archiveBytes([&](CArchive& ar) { item.serialize(ar); });
     MMathObject back;
     loadBytes(bytes, [&](CArchive& ar) { back.serialize(ar); });
     ASSERT_EQ(back.kind(), MMathObject::kindSolutionSet);
     EXPECT_TRUE(back.equals(item));
-    EXPECT_EQ(storedBytes([&](CArchive& ar) { back.serialize(ar); }), bytes);
+    EXPECT_EQ(archiveBytes([&](CArchive& ar) { back.serialize(ar); }), bytes);
 }
 
 TEST(MSolutionSet, RefusesDamagedRecords)

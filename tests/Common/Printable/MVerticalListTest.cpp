@@ -31,7 +31,7 @@ MVerticalList threeLines()
 
 QByteArray stored(MVerticalList& stack)
 {
-    return storedBytes([&](CArchive& ar) { stack.serialize(ar); });
+    return archiveBytes([&](CArchive& ar) { stack.serialize(ar); });
 }
 
 void load(const QByteArray& bytes, MVerticalList& stack)
@@ -271,7 +271,7 @@ TEST(MVerticalListArchive, StoreLoadStoreGivesTheSameBytes)
 
     // Inside a math object, through the object's own record.
     const MMathObject item(stack);
-    const QByteArray itemBytes = storedBytes([&](CArchive& ar) { item.writeTo(ar); });
+    const QByteArray itemBytes = archiveBytes([&](CArchive& ar) { item.writeTo(ar); });
     MMathObject readItem;
     loadBytes(itemBytes, [&](CArchive& ar) { readItem.readFrom(ar); });
     EXPECT_TRUE(readItem.equals(item));
@@ -290,18 +290,18 @@ TEST(MVerticalListArchive, DamagedRecordsThrowAndLeaveTheStackAsItWas)
         EXPECT_EQ(target.lineCount(), 2) << "cut at " << cut;
     }
     const QByteArray newer =
-        storedBytes([](CArchive& ar) { ar << qint32(2) << qint32(0) << qint32(0) << qint32(0); });
+        archiveBytes([](CArchive& ar) { ar << qint32(2) << qint32(0) << qint32(0) << qint32(0); });
     MVerticalList target;
     EXPECT_THROW(load(newer, target), MLoadingFutureVersionException);
     const QByteArray huge =
-        storedBytes([](CArchive& ar) { ar << qint32(1) << qint32(0) << qint32(0) << qint32(0x7FFFFFFF); });
+        archiveBytes([](CArchive& ar) { ar << qint32(1) << qint32(0) << qint32(0) << qint32(0x7FFFFFFF); });
     EXPECT_THROW(load(huge, target), MArchiveException);
 }
 
 TEST(MVerticalListArchive, UnknownStyleAndNegativeGapReadAsDefaults)
 {
     const QByteArray bytes =
-        storedBytes([](CArchive& ar) { ar << qint32(1) << qint32(77) << qint32(-9) << qint32(0); });
+        archiveBytes([](CArchive& ar) { ar << qint32(1) << qint32(77) << qint32(-9) << qint32(0); });
     MVerticalList read;
     load(bytes, read);
     EXPECT_EQ(read.bracketStyle(), MVerticalList::bracketsNone);

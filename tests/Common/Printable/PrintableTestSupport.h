@@ -10,21 +10,8 @@
 #include <QImage>
 #include <QString>
 
+#include "ArchiveBytes.h"
 #include "Common/ObjectModel/CArchive.h"
-
-// The bytes that write() stores.
-inline QByteArray storedBytes(const std::function<void(CArchive&)>& write)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    {
-        CArchive ar(&buffer, CArchive::store);
-        write(ar);
-        ar.close();
-    }
-    return bytes;
-}
 
 // Runs read() on an archive loading the bytes.
 inline void loadBytes(const QByteArray& bytes, const std::function<void(CArchive&)>& read)

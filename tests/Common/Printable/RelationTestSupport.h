@@ -15,7 +15,7 @@
 inline QByteArray storedItem(const MMathObject& item)
 {
     MMathObject copy(item);
-    return storedBytes([&](CArchive& ar) { copy.serialize(ar); });
+    return archiveBytes([&](CArchive& ar) { copy.serialize(ar); });
 }
 
 inline void loadItem(const QByteArray& bytes, MMathObject& item)
@@ -26,7 +26,7 @@ inline void loadItem(const QByteArray& bytes, MMathObject& item)
 // Replaces the int32 at the byte offset by value, in the archive's byte order.
 inline void setInt32At(QByteArray& bytes, int offset, qint32 value)
 {
-    const QByteArray encoded = storedBytes([&](CArchive& ar) { ar << value; });
+    const QByteArray encoded = archiveBytes([&](CArchive& ar) { ar << value; });
     bytes.replace(offset, encoded.size(), encoded);
 }
 
