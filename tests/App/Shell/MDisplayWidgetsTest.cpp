@@ -264,8 +264,11 @@ TEST(HeadingWidget, SizeFollowsThePaperAndDrawsAStrip)
     EXPECT_EQ(empty.pixelColor(widget.width() / 2, 100), QColor(Qt::white));
     EXPECT_NE(empty.pixelColor(5, 100), QColor(Qt::white));
 
-    MHeading heading = document.heading;
+    // A heading of its own: the worksheet's keeps the student lines and the
+    // printable area of whatever page was drawn last.
+    MHeading heading;
     heading.Title = "Unit 3 Review";
+    heading.setPrintableArea(1440, -1440, paper.cx - 1440);
     widget.setHeading(&heading);
     const QImage withHeading = widget.grab().toImage();
     EXPECT_NE(withHeading, empty);
