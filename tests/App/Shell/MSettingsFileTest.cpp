@@ -399,10 +399,15 @@ TEST_F(SettingsDamageTest, WrongTypedValuesKeepTheTeachersOtherValues)
         setTeacherValues(teacher);
         teacher.numChoices = 3;
         ASSERT_TRUE(teacher.save());
+        // The teacher's last run starts cleanly and leaves the good copy: a
+        // run that started from damage keeps the copy it found instead.
+        QString notice;
+        startAndClose(notice);
+        ASSERT_TRUE(notice.isEmpty()) << notice.toStdString();
+        ASSERT_FALSE(fileBytes(MSettingsFile::lastGoodPath(path())).isEmpty());
         QByteArray bytes = fileBytes(path());
         ASSERT_TRUE(bytes.contains(c.from));
         writeBytes(path(), bytes.replace(c.from, c.to));
-        QString notice;
         const MPreferences loaded = startAndClose(notice);
         EXPECT_TRUE(notice.contains(QLatin1String(c.notice))) << notice.toStdString();
         EXPECT_EQ(loaded.numChoices, c.numChoices);
