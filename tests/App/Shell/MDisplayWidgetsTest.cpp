@@ -261,11 +261,17 @@ TEST(HeadingWidget, SizeFollowsThePaperAndDrawsAStrip)
 
     widget.resize(widget.sizeHint());
     const QImage empty = widget.grab().toImage();
-    EXPECT_EQ(empty.pixelColor(widget.width() / 2, 100), QColor(Qt::white));
-    EXPECT_NE(empty.pixelColor(5, 100), QColor(Qt::white));
+    // A grab holds device pixels: more than the widget's own where the screen
+    // is scaled.
+    const qreal ratio = empty.devicePixelRatio();
+    EXPECT_EQ(empty.pixelColor(qRound(widget.width() / 2 * ratio), qRound(100 * ratio)), QColor(Qt::white));
+    EXPECT_NE(empty.pixelColor(qRound(5 * ratio), qRound(100 * ratio)), QColor(Qt::white));
 
-    MHeading heading = document.heading;
+    // A heading of its own: the worksheet's keeps the student lines and the
+    // printable area of whatever page was drawn last.
+    MHeading heading;
     heading.Title = "Unit 3 Review";
+    heading.setPrintableArea(1440, -1440, paper.cx - 1440);
     widget.setHeading(&heading);
     const QImage withHeading = widget.grab().toImage();
     EXPECT_NE(withHeading, empty);
@@ -281,8 +287,8 @@ TEST(HeadingWidget, SizeFollowsThePaperAndDrawsAStrip)
         for (int x = 0; x < firstInk; ++x)
             if (qGray(narrow.pixel(x, y)) < 100)
                 firstInk = x;
-    EXPECT_GE(firstInk, 24 + dpi - 4);
-    EXPECT_LT(firstInk, 24 + dpi + 24);
+    EXPECT_GE(firstInk / ratio, 24 + dpi - 4);
+    EXPECT_LT(firstInk / ratio, 24 + dpi + 24);
 
     document.setOrientation(1);
     EXPECT_EQ(widget.sizeHint().width(), qRound(document.pageSizeTwips().cx * dpi / 1440.0) + 48);

@@ -36,14 +36,16 @@ protected:
     void SetUp() override
     {
         seedRandom(77);
-        keptPageSize = document().pageSizeCode;
-        keptOrientation = document().orientation;
-        keptStart = document().startNum;
-        keptAnswers = document().answersRevealed;
-        document().answersRevealed = 0;
-        document().deleteAllSets();
+        // The whole layout is set here: the shared worksheet keeps the columns,
+        // margins and heading that an earlier test gave it.
+        kept.takeContentFrom(document());
         document().setPageSize(2);
         document().setOrientation(0);
+        document().margins = CRect(1440, 1440, 1440, 1440);
+        document().tightLayout = 0;
+        document().numColumns = 1;
+        document().heading = MHeading();
+        document().answersRevealed = 0;
         document().startNum = 1;
         addSet(5);
         addSet(5);
@@ -61,11 +63,7 @@ protected:
     void TearDown() override
     {
         area.hide();
-        document().deleteAllSets();
-        document().setPageSize(keptPageSize);
-        document().setOrientation(keptOrientation);
-        document().startNum = keptStart;
-        document().answersRevealed = keptAnswers;
+        document().takeContentFrom(kept);
         document().setModified(false);
     }
     static MDocument& document() { return theApp().document; }
@@ -105,10 +103,7 @@ protected:
 
     QScrollArea area;
     MScreenAssignment* view = nullptr;
-    int keptPageSize = 0;
-    int keptOrientation = 0;
-    int keptStart = 0;
-    qint32 keptAnswers = 0;
+    MDocument kept;
 };
 
 TEST_F(ScreenViewTest, PagesFollowTheMeasuredLayout)

@@ -66,10 +66,25 @@ QByteArray hugeSplitterState()
 class SettingsFileTest : public MainWindowFixture
 {
 protected:
+    // Each test is a run of its own: no settings file and no copies beside it
+    // from an earlier test, and a clean start, so that the run refreshes the
+    // last good copy even where an earlier test's run started from damage.
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        removeCopies();
+        QFile::remove(path());
+        ASSERT_TRUE(MSettingsFile::checkAtStart().isEmpty());
+    }
     void TearDown() override
     {
         MainWindowFixture::TearDown();
-        // The copies beside the settings file go with the test.
+        removeCopies();
+    }
+
+    // The copies beside the settings file: the last good copy and those put aside.
+    static void removeCopies()
+    {
         const QFileInfo settings(path());
         QDir folder = settings.dir();
         for (const QString& name : folder.entryList({settings.completeBaseName() + ".*"}, QDir::Files))
@@ -399,10 +414,15 @@ TEST_F(SettingsDamageTest, WrongTypedValuesKeepTheTeachersOtherValues)
         setTeacherValues(teacher);
         teacher.numChoices = 3;
         ASSERT_TRUE(teacher.save());
+        // The teacher's last run starts cleanly and leaves the good copy: a
+        // run that started from damage keeps the copy it found instead.
+        QString notice;
+        startAndClose(notice);
+        ASSERT_TRUE(notice.isEmpty()) << notice.toStdString();
+        ASSERT_FALSE(fileBytes(MSettingsFile::lastGoodPath(path())).isEmpty());
         QByteArray bytes = fileBytes(path());
         ASSERT_TRUE(bytes.contains(c.from));
         writeBytes(path(), bytes.replace(c.from, c.to));
-        QString notice;
         const MPreferences loaded = startAndClose(notice);
         EXPECT_TRUE(notice.contains(QLatin1String(c.notice))) << notice.toStdString();
         EXPECT_EQ(loaded.numChoices, c.numChoices);

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QNetworkAccessManager>
 #include <QPushButton>
 #include <QToolButton>
 #include <QtTest/QTest>
@@ -134,6 +135,10 @@ TEST_F(MainWindowTest, StartUpChoosesTheUpdateOrTheNotificationCheck)
          {"Not checking for updates.  Option is off.", "Checking for notifications"},
          false},
     };
+    // Once start-up has run in this process it leaves a network connection, and
+    // the requests it sends add lines of their own: these cases run without one.
+    const QPointer<QNetworkAccessManager> network = theApp().networkAccess;
+    theApp().networkAccess = nullptr;
     for (const Case& c : cases) {
         QFile::remove(logPath());
         theApp().preferences.autoCheckForUpdates = c.autoCheck;
@@ -147,6 +152,7 @@ TEST_F(MainWindowTest, StartUpChoosesTheUpdateOrTheNotificationCheck)
         EXPECT_EQ(!window.updateCheckTask.isNull(), c.checking);
         window.askOnClose = false;
     }
+    theApp().networkAccess = network;
     theApp().preferences.setDefaults();
 }
 

@@ -173,7 +173,10 @@ TEST(MPolygonLabels, AngleLabelsStandInsideTheirOwnAngle)
         EXPECT_FALSE(p->labelsOverlap(0, 0)) << c.name;
     }
     // The flat corner's figure drawn for a look. Its italic letter A leans a
-    // pixel or two past the box its text measures.
+    // pixel or two past the box its text measures: the text's advance, which
+    // the foot of an italic A passes by about 10 twips at 9 points. The
+    // worksheet draws every figure 100 twips inside its question, so the
+    // lean stays in blank paper.
     auto flat = polygonOf({MPoint(0, 0), MPoint(638, 383), MPoint(1717, 0)}, "F");
     flat->labelVertices("ABC", "", 9, 30.0);
     for (int k = 1; k <= 3; ++k)
