@@ -437,6 +437,6 @@ TEST(MGeometryGraphCurves, AbsoluteValueCurvesPassThroughTheirCorners)
         EXPECT_LT(gap, 1e-6) << "plane " << size.width << " step " << size.step;
         EXPECT_NEAR(lowest, vertex.y, 1e-6) << "plane " << size.width << " step " << size.step;
         if (size.width == 720.0 && size.step == 0.25)
-            savePicture(g, "abs-corner.png");
+            savePicture(g, "/tmp/gr2-abs-corner.png");
     }
 }
