@@ -4,10 +4,13 @@
 
 #include "Common/Expression/MExpression.h"
 
+#include <limits>
 #include <utility>
 #include <vector>
 
 #include "Common/Expression/MExpressionRuleSupport.h"
+#include "Common/Expression/MExpressionSimplifySupport.h"
+#include "Common/Expression/MNumber.h"
 #include "Common/Expression/MSimplifyOptions.h"
 
 using namespace rules;
@@ -271,6 +274,41 @@ void MExpression::cancelCommonFactor(MExpression& a, MExpression& b)
 
 namespace {
 
+bool isNegatableTerm(const MExpression& node)
+{
+    const MNumber& c = node.term.numberPart;
+    return node.isTermLeaf() && node.term.isNormalised() && c.kind() == MNumber::Integer && c.isReal() &&
+           c.integerValue() != 0 && c.integerValue() != std::numeric_limits<int>::min();
+}
+
+} // namespace
+
+bool simplifying::negatedTermwise(const MExpression& node, MExpression& out)
+{
+    if (node.simplifyState != MExpression::stateSimplest)
+        return false;
+    if (node.isKind(MExpression::kindSum)) {
+        if (node.childCount() < 2)
+            return false;
+        for (int i = 0; i < node.childCount(); ++i) {
+            if (!isNegatableTerm(*node.child(i)) || node.child(i)->simplifyState != MExpression::stateSimplest)
+                return false;
+        }
+    } else if (!isNegatableTerm(node)) {
+        return false;
+    }
+    MExpression flipped(node);
+    for (int i = 0; i < flipped.childCount(); ++i)
+        flipped.child(i)->term.negateInPlace();
+    if (flipped.isTermLeaf())
+        flipped.term.negateInPlace();
+    flipped.invalidateLayout();
+    out = std::move(flipped);
+    return true;
+}
+
+namespace {
+
 // The factors of one side of a quotient, as views into the tree.
 std::vector<MExpression*> sideFactors(MExpression* side)
 {
@@ -293,6 +331,9 @@ MExpression simplifiedValue(const MExpression& node, MSimplifyOptions* options)
 
 MExpression negationSimplified(const MExpression& node, MSimplifyOptions* options)
 {
+    MExpression flipped;
+    if (simplifying::negatedTermwise(node, flipped))
+        return flipped;
     MExpression negated(MExpression::kindProduct, new MExpression(-1), new MExpression(node));
     negated.simplify(options);
     return negated;
@@ -427,8 +468,12 @@ bool cancelSimplifiedFactors(const std::vector<MExpression*>& nf, const std::vec
         return false;
     bool changed = false;
     for (size_t j = 0; j < ns.size(); ++j) {
-        const MExpression negated = negationSimplified(ns[j], options);
+        // The opposite costs a simplification, so it is built only when no
+        // factor equals ns[j] itself.
+        MExpression negated;
         for (int pass = 0; pass < 2; ++pass) {
+            if (pass == 1)
+                negated = negationSimplified(ns[j], options);
             size_t k = 0;
             while (k < ds.size() && !(ds[k] == (pass == 0 ? ns[j] : negated)))
                 ++k;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionSimplifySupport.h"
 #include "Common/Expression/MSimplifyOptions.h"
 #include "MExpressionShape.h"
 
@@ -105,4 +106,40 @@ TEST(MExpressionFactorListTest, FunctionNodesDiffer)
     EXPECT_TRUE(E::functionNodesDiffer(sinX, sum({sinX, fn(E::kindCosine, var('x'))})));
     EXPECT_FALSE(E::functionNodesDiffer(sinX, prod({sinX, sinX})));
     EXPECT_FALSE(E::functionNodesDiffer(var('x'), num(2)));
+}
+
+// The quotient step compares factors with their opposites; a sum of integer
+// terms is negated coefficient by coefficient instead of being simplified
+// again, and that must be the opposite simplification makes.
+TEST(MExpressionFactorListTest, TermwiseOppositeMatchesSimplifiedOpposite)
+{
+    const char* const sums[] = {"x-2", "x+3", "-x+5", "2x^2-3x+1", "-4xy+y^2-7", "3x", "-9", "x^3-x", "2a-b+c"};
+    for (const char* text : sums) {
+        SCOPED_TRACE(text);
+        MExpression e(text);
+        e.simplify();
+        MExpression general(MExpression::kindProduct, new MExpression(-1), new MExpression(e));
+        general.simplify();
+        MExpression fast;
+        ASSERT_TRUE(simplifying::negatedTermwise(e, fast));
+        EXPECT_TRUE(fast == general);
+        EXPECT_EQ(fast.childCount(), general.childCount());
+        // Equal to the opposite exactly when equal to the fast one.
+        for (const char* other : sums) {
+            MExpression o(other);
+            o.simplify();
+            EXPECT_EQ(o == fast, o == general) << other;
+        }
+    }
+    // Fractions, imaginary and radical terms, and unsimplified nodes go the
+    // general way.
+    for (const char* text : {"x/2+1", "x+2i", "sqrt(2)x+1", "sqrt(x)+1"}) {
+        MExpression e(text);
+        e.simplify();
+        MExpression out;
+        EXPECT_FALSE(simplifying::negatedTermwise(e, out)) << text;
+    }
+    MExpression raw("x+1+2");
+    MExpression out;
+    EXPECT_FALSE(simplifying::negatedTermwise(raw, out));
 }
