@@ -277,7 +277,7 @@ namespace {
 bool isNegatableTerm(const MExpression& node)
 {
     const MNumber& c = node.term.numberPart;
-    return node.isTermLeaf() && node.term.isNormalised() && c.kind() == MNumber::Integer && c.isReal() &&
+    return node.isTermLeaf() && node.term.isNormalised() && c.kind() == MNumber::Integer &&
            c.integerValue() != 0 && c.integerValue() != std::numeric_limits<int>::min();
 }
 

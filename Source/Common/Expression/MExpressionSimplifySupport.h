@@ -113,7 +113,7 @@ void finishRoot(MExpression& root, MSimplifyOptions* options, bool factorPass);
 double productExpansionBound(const MExpression& product);
 double powerExpansionBound(const MExpression& base, int n);
 
-// The opposite of a simplified sum of real integer-coefficient term leaves
+// The opposite of a simplified sum of integer-coefficient term leaves
 // (or of one such leaf), made by negating each coefficient: the terms
 // simplifying -1 times node gives, in node's order. False, with out
 // untouched, for any other node.

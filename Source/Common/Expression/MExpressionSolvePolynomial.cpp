@@ -3,8 +3,11 @@
 
 #include "Common/Expression/MExpression.h"
 
+#include <cstdlib>
+#include <limits>
 #include <utility>
 
+#include "Common/Expression/MExpressionSimplifySupport.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/Printable/MSolutionSet.h"
 
@@ -22,6 +25,66 @@ MExpression simplified(MExpression e)
 {
     e.apply(MExpression::opSimplify);
     return e;
+}
+
+// The value of a variable-free real integer term leaf.
+bool integerLeaf(const MExpression& e, int& out)
+{
+    if (!e.isTermLeaf() || e.term.variables.length() != 0)
+        return false;
+    const MNumber& c = e.term.numberPart;
+    if (c.kind() != MNumber::Integer || !c.isReal() || c.integerValue() == std::numeric_limits<int>::min())
+        return false;
+    out = c.integerValue();
+    return true;
+}
+
+// (p + r) / k simplified, for p a real integer, r a simplified square root
+// that came out a real or imaginary integer, and k a non-zero integer that
+// divides both: the sum of the two quotients, simplified, which is what
+// simplifying the quotient itself gives. False, with out untouched, for any
+// other shape.
+bool dividedTermwise(int p, const MExpression& r, int k, MExpression& out)
+{
+    if (k == 0 || p == std::numeric_limits<int>::min() || !r.isTermLeaf() ||
+        r.simplifyState != MExpression::stateSimplest || r.term.variables.length() != 0 || !r.term.isNormalised())
+        return false;
+    const MNumber& c = r.term.numberPart;
+    if (c.kind() != MNumber::Integer || c.integerValue() == std::numeric_limits<int>::min() ||
+        p % k != 0 || c.integerValue() % k != 0)
+        return false;
+    MExpression sum(MExpression::kindSum, new MExpression(MNumber(p / k, false)),
+                    new MExpression(MNumber(c.integerValue() / k, c.isImaginary())));
+    out = simplified(std::move(sum));
+    return true;
+}
+
+// The two roots of a x^2 + b x + c with integer coefficients whose
+// discriminant has a real or imaginary integer square root that 2a divides,
+// as 2a divides -b: each root is a sum of two integer terms, read without
+// simplifying the quotient. False when the shape does not fit.
+bool addIntegerRoots(const MExpression& a, const MExpression& b, const MExpression& discriminant,
+                     MSolutionSet& out)
+{
+    int ia = 0;
+    int ib = 0;
+    int d = 0;
+    if (!integerLeaf(a, ia) || !integerLeaf(b, ib) || !integerLeaf(discriminant, d) || ia == 0 ||
+        std::abs(ia) > 1 << 20)
+        return false;
+    MExpression root;
+    makeSquareRoot(root, discriminant);
+    root.apply(MExpression::opSimplify);
+    MExpression plus;
+    MExpression minus;
+    MExpression negatedRoot;
+    if (!simplifying::negatedTermwise(root, negatedRoot) ||
+        !dividedTermwise(-ib, root, 2 * ia, plus) ||
+        !dividedTermwise(-ib, negatedRoot, 2 * ia, minus))
+        return false;
+    out.addSolution(plus, 1);
+    out.addSolution(minus, 1);
+    return true;
 }
 
 } // namespace
@@ -59,6 +122,8 @@ int MExpression::solveQuadratic(MSolutionSet& out) const
     a.cleanUpPass();
     MExpression discriminant = b * b + (MExpression(4) * a * c).negated();
     discriminant.simplify();
+    if (addIntegerRoots(a, b, discriminant, out))
+        return 1;
     MExpression root;
     makeSquareRoot(root, discriminant);
     const MExpression twoA = MExpression(2) * a;

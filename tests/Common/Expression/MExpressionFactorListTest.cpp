@@ -113,7 +113,8 @@ TEST(MExpressionFactorListTest, FunctionNodesDiffer)
 // again, and that must be the opposite simplification makes.
 TEST(MExpressionFactorListTest, TermwiseOppositeMatchesSimplifiedOpposite)
 {
-    const char* const sums[] = {"x-2", "x+3", "-x+5", "2x^2-3x+1", "-4xy+y^2-7", "3x", "-9", "x^3-x", "2a-b+c"};
+    const char* const sums[] = {"x-2", "x+3",  "-x+5", "2x^2-3x+1", "-4xy+y^2-7", "3x",
+                                "-9",  "x^3-x", "2a-b+c", "3-4i", "1+2i", "-6i", "2ix-1"};
     for (const char* text : sums) {
         SCOPED_TRACE(text);
         MExpression e(text);
@@ -131,9 +132,8 @@ TEST(MExpressionFactorListTest, TermwiseOppositeMatchesSimplifiedOpposite)
             EXPECT_EQ(o == fast, o == general) << other;
         }
     }
-    // Fractions, imaginary and radical terms, and unsimplified nodes go the
-    // general way.
-    for (const char* text : {"x/2+1", "x+2i", "sqrt(2)x+1", "sqrt(x)+1"}) {
+    // Fractions, decimals, radicals and unsimplified nodes go the general way.
+    for (const char* text : {"x/2+1", "x+2.5", "sqrt(2)x+1", "sqrt(x)+1", "i/3"}) {
         MExpression e(text);
         e.simplify();
         MExpression out;
