@@ -119,4 +119,15 @@ double powerExpansionBound(const MExpression& base, int n);
 // untouched, for any other node.
 bool negatedTermwise(const MExpression& node, MExpression& out);
 
+// A quotient of Gaussian integers, its numerator a variable-free integer term
+// or a sum of a real and an imaginary one and its denominator such a sum with
+// both parts non-zero: the numerator times the denominator's conjugate and
+// the square of its modulus, each simplified as rationaliseDenominator leaves
+// them. False, with the outputs untouched, for any other quotient or when a
+// part has no 32-bit value. The shortcut can be turned off on a thread to
+// compare it with the general way.
+bool gaussianQuotientParts(const MExpression& quotient, MExpression& numerator, MExpression& denominator,
+                           MSimplifyOptions* options);
+inline thread_local bool t_gaussianShortcut = true;
+
 } // namespace simplifying
