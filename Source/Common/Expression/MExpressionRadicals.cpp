@@ -88,7 +88,7 @@ bool simplifying::gaussianQuotientParts(const MExpression& quotient, MExpression
     std::int64_t b = 0;
     std::int64_t c = 0;
     std::int64_t d = 0;
-    if (!t_gaussianShortcut || quotient.childCount() != 2 || !gaussianValue(*quotient.child(0), a, b, false) ||
+    if (!t_numberShortcuts || quotient.childCount() != 2 || !gaussianValue(*quotient.child(0), a, b, false) ||
         !gaussianValue(*quotient.child(1), c, d, true) || !fitsInt(c) || !fitsInt(d))
         return false;
     // (a + bi)(c - di) = (ac + bd) + (bc - ad)i over c^2 + d^2; the parts are

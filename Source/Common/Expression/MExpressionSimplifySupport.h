@@ -124,10 +124,14 @@ bool negatedTermwise(const MExpression& node, MExpression& out);
 // both parts non-zero: the numerator times the denominator's conjugate and
 // the square of its modulus, each simplified as rationaliseDenominator leaves
 // them. False, with the outputs untouched, for any other quotient or when a
-// part has no 32-bit value. The shortcut can be turned off on a thread to
-// compare it with the general way.
+// part has no 32-bit value.
 bool gaussianQuotientParts(const MExpression& quotient, MExpression& numerator, MExpression& denominator,
                            MSimplifyOptions* options);
-inline thread_local bool t_gaussianShortcut = true;
+
+// The shortcuts that work numbers out in exact integer arithmetic instead of
+// through the trees (Gaussian quotients, row operations on rational
+// matrices); they can be turned off on a thread to compare them with the
+// general way.
+inline thread_local bool t_numberShortcuts = true;
 
 } // namespace simplifying

@@ -87,10 +87,41 @@ bool addIntegerRoots(const MExpression& a, const MExpression& b, const MExpressi
     return true;
 }
 
+// k x + c (in either order) with real integers k and c, x a plain letter
+// other than e: true with k and c read.
+bool integerLinear(const MExpression& e, int& k, int& c)
+{
+    if (!e.isKind(MExpression::kindSum) || e.childCount() != 2)
+        return false;
+    for (int i = 0; i < 2; ++i) {
+        const MExpression& slope = *e.child(i);
+        if (!integerLeaf(*e.child(1 - i), c) || !slope.isTermLeaf() || !slope.term.isNormalised() ||
+            slope.term.variables.length() != 1)
+            continue;
+        const MVariableFactor& f = slope.term.variables.at(0);
+        const MNumber& n = slope.term.numberPart;
+        if (f.exponent == 1 && !f.hasSubscript() && !f.isSymbol() && f.letter != 'e' && n.isReal() &&
+            n.kind() == MNumber::Integer && n.integerValue() != 0 &&
+            n.integerValue() != std::numeric_limits<int>::min()) {
+            k = n.integerValue();
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 int MExpression::solveLinear(MSolutionSet& out) const
 {
+    // An integer root of k x + c is -c / k, read without the coefficients'
+    // trees.
+    int k = 0;
+    int c = 0;
+    if (integerLinear(*this, k, c) && c % k == 0) {
+        out.addSolution(MExpression(-(c / k)), 1);
+        return k < 0 ? 2 : 1;
+    }
     if (!isTermOrSum(*this) || degree(kConstant, kConstant) != 1)
         return 0;
     const MExpression a = coefficientOfDegree(0, true, true);

@@ -382,11 +382,11 @@ TEST(MExpressionSimplify, GaussianQuotientsMatchTheGeneralWay)
     auto both = [](const MExpression& q, int code) {
         MExpression fast(q);
         MExpression general(q);
-        simplifying::t_gaussianShortcut = true;
+        simplifying::t_numberShortcuts = true;
         fast.apply(code);
-        simplifying::t_gaussianShortcut = false;
+        simplifying::t_numberShortcuts = false;
         general.apply(code);
-        simplifying::t_gaussianShortcut = true;
+        simplifying::t_numberShortcuts = true;
         return std::make_pair(std::move(fast), std::move(general));
     };
     for (int code : {int(MExpression::opSimplify), int(MExpression::opFactor)}) {

@@ -108,7 +108,8 @@ TEST(MExpressionSolve, LinearRootIsTheSimplifiedQuotientOfTheCoefficients)
 {
     const char* const factors[] = {"x - 3",    "x + 5",  "2x + 5",    "-x + 4",      "x + 1/2", "x - 0.5",
                                    "x + pi",   "x - e",  "x + 2i",    "3x - 9",      "x",       "pi*x + 3",
-                                   "0.5x + 1", "-x - 7", "x - 3 - 2", "x + 3/4 - 1", "4 + x",   "-1 + x"};
+                                   "0.5x + 1", "-x - 7", "x - 3 - 2", "x + 3/4 - 1", "4 + x",   "-1 + x",
+                                   "-3x - 12", "-2x + 8", "7 - x",     "x + 0",       "6y - 3",  "-4t + 20"};
     for (const char* text : factors) {
         const MExpression factor = parsed(text);
         MExpression a = factor.coefficientOfDegree(0, true, true);
@@ -121,6 +122,9 @@ TEST(MExpressionSolve, LinearRootIsTheSimplifiedQuotientOfTheCoefficients)
         EXPECT_TRUE(s.solutionAt(0)->isIdentical(expected))
             << text << ": " << s.solutionAt(0)->toPlainText().constData() << " instead of "
             << expected.toPlainText().constData();
+        EXPECT_EQ(std::string(s.solutionAt(0)->mathText(0).constData()), expected.mathText(0).constData())
+            << text;
+        EXPECT_EQ(s.solutionAt(0)->simplifyState, expected.simplifyState) << text;
     }
 }
 
