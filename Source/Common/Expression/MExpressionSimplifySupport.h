@@ -115,9 +115,16 @@ double powerExpansionBound(const MExpression& base, int n);
 
 // The opposite of a simplified sum of integer-coefficient term leaves
 // (or of one such leaf), made by negating each coefficient: the terms
-// simplifying -1 times node gives, in node's order. False, with out
-// untouched, for any other node.
+// simplifying -1 times node gives, in node's order, for comparing with other
+// trees (the summands keep their states). False, with out untouched, for any
+// other node.
 bool negatedTermwise(const MExpression& node, MExpression& out);
+
+// True when a and b, rational functions of at most one plain letter with
+// real coefficients, differ from being opposites at a sample point where
+// both are defined: then no simplified form of -b equals a, and the
+// opposite need not be built. False whenever that cannot be told.
+bool clearlyNotOpposite(const MExpression& a, const MExpression& b);
 
 // A quotient of Gaussian integers, its numerator a variable-free integer term
 // or a sum of a real and an imaginary one and its denominator such a sum with

@@ -1,3 +1,6 @@
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "Common/Expression/MExpression.h"
@@ -142,4 +145,45 @@ TEST(MExpressionFactorListTest, TermwiseOppositeMatchesSimplifiedOpposite)
     MExpression raw("x+1+2");
     MExpression out;
     EXPECT_FALSE(simplifying::negatedTermwise(raw, out));
+}
+
+// The quotient step skips building an opposite that a sample value already
+// rules out; that must never skip one that equals.
+TEST(MExpressionFactorListTest, SampledOppositesNeverRuleOutAnEqualOne)
+{
+    const char* const texts[] = {"(x+3)/(x-2)", "(-x-3)/(x-2)", "(x+3)/(2-x)", "(x+1)/(x-2)", "x-2", "2-x",
+                                 "(x-1)^2",     "-(x-1)^2",     "(1-x)(x-1)",  "x^2-1",       "3/(x+1)",
+                                 "-3/(x+1)",    "x/2-1",        "1-x/2",       "y+1",         "x+y",
+                                 "pi*x",        "-pi*x",        "0.5x+1",      "-0.5x-1"};
+    std::vector<MExpression> simplified;
+    for (const char* text : texts) {
+        MExpression e(text);
+        e.simplify();
+        simplified.push_back(std::move(e));
+    }
+    int ruledOut = 0;
+    for (const MExpression& a : simplified) {
+        for (const MExpression& b : simplified) {
+            MExpression opposite(MExpression::kindProduct, new MExpression(-1), new MExpression(b));
+            opposite.simplify();
+            const bool equal = a == opposite;
+            if (simplifying::clearlyNotOpposite(a, b)) {
+                ++ruledOut;
+                EXPECT_FALSE(equal) << a.toPlainText().constData() << " and " << b.toPlainText().constData();
+            }
+        }
+    }
+    // The sample does rule out most pairs of the table.
+    EXPECT_GT(ruledOut, 200);
+    for (auto [a, b] : {std::pair{"(x+3)/(x-2)", "(-x-3)/(x-2)"}, std::pair{"x-2", "2-x"},
+                        std::pair{"(x-1)^2", "(1-x)(x-1)"}, std::pair{"0.5x+1", "-0.5x-1"}}) {
+        MExpression ea(a);
+        MExpression eb(b);
+        ea.simplify();
+        eb.simplify();
+        EXPECT_FALSE(simplifying::clearlyNotOpposite(ea, eb)) << a << " and " << b;
+    }
+    // Several letters and pi are not sampled.
+    EXPECT_FALSE(simplifying::clearlyNotOpposite(MExpression("x+y"), MExpression("x")));
+    EXPECT_FALSE(simplifying::clearlyNotOpposite(MExpression("pi*x"), MExpression("x")));
 }
