@@ -179,8 +179,12 @@ bool MExpression::containsFunction() const
 bool MExpression::containsVariable(bool countImaginary) const
 {
     return anyNode(*this, [countImaginary](const MExpression& n) {
+        if (!n.isTermLeaf())
+            return false;
+        if (n.term.isNormalised())
+            return n.term.hasVariable(countImaginary);
         MTerm scratch;
-        return n.isTermLeaf() && normalForm(n.term, scratch).hasVariable(countImaginary);
+        return normalForm(n.term, scratch).hasVariable(countImaginary);
     });
 }
 
