@@ -135,10 +135,14 @@ bool clearlyNotOpposite(const MExpression& a, const MExpression& b);
 bool gaussianQuotientParts(const MExpression& quotient, MExpression& numerator, MExpression& denominator,
                            MSimplifyOptions* options);
 
+// k x + c (in either order) with real integers k (not 0) and c, x a plain
+// letter other than e: true with k and c read.
+bool integerLinear(const MExpression& e, int& k, int& c);
+
 // The shortcuts that work numbers out in exact integer arithmetic instead of
 // through the trees (Gaussian quotients, row operations on rational
-// matrices); they can be turned off on a thread to compare them with the
-// general way.
+// matrices, linear equations solved without factoring); they can be turned
+// off on a thread to compare them with the general way.
 inline thread_local bool t_numberShortcuts = true;
 
 } // namespace simplifying

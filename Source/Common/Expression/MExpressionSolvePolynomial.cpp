@@ -87,9 +87,9 @@ bool addIntegerRoots(const MExpression& a, const MExpression& b, const MExpressi
     return true;
 }
 
-// k x + c (in either order) with real integers k and c, x a plain letter
-// other than e: true with k and c read.
-bool integerLinear(const MExpression& e, int& k, int& c)
+} // namespace
+
+bool simplifying::integerLinear(const MExpression& e, int& k, int& c)
 {
     if (!e.isKind(MExpression::kindSum) || e.childCount() != 2)
         return false;
@@ -110,15 +110,13 @@ bool integerLinear(const MExpression& e, int& k, int& c)
     return false;
 }
 
-} // namespace
-
 int MExpression::solveLinear(MSolutionSet& out) const
 {
     // An integer root of k x + c is -c / k, read without the coefficients'
     // trees.
     int k = 0;
     int c = 0;
-    if (integerLinear(*this, k, c) && c % k == 0) {
+    if (simplifying::integerLinear(*this, k, c) && c % k == 0) {
         out.addSolution(MExpression(-(c / k)), 1);
         return k < 0 ? 2 : 1;
     }
