@@ -112,12 +112,17 @@ bool simplifying::integerLinear(const MExpression& e, int& k, int& c)
 
 int MExpression::solveLinear(MSolutionSet& out) const
 {
-    // An integer root of k x + c is -c / k, read without the coefficients'
-    // trees.
+    // The root of k x + c in integers is -c / k, the quotient of two
+    // integers simplified, read without the coefficients' trees.
     int k = 0;
     int c = 0;
-    if (simplifying::integerLinear(*this, k, c) && c % k == 0) {
-        out.addSolution(MExpression(-(c / k)), 1);
+    if (simplifying::integerLinear(*this, k, c) && c != std::numeric_limits<int>::min()) {
+        if (c % k == 0) {
+            out.addSolution(MExpression(-(c / k)), 1);
+        } else {
+            MExpression q(kindQuotient, new MExpression(-c), new MExpression(k));
+            out.addSolution(simplified(std::move(q)), 1);
+        }
         return k < 0 ? 2 : 1;
     }
     if (!isTermOrSum(*this) || degree(kConstant, kConstant) != 1)
