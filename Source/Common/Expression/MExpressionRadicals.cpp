@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <numeric>
 
 #include "Common/Expression/MExpressionRuleSupport.h"
 #include "Common/Expression/MExpressionSimplifySupport.h"
@@ -93,14 +94,60 @@ bool simplifying::gaussianQuotientParts(const MExpression& quotient, MExpression
         return false;
     // (a + bi)(c - di) = (ac + bd) + (bc - ad)i over c^2 + d^2; the parts are
     // below 2^63 as every input is a 32-bit integer.
-    const std::int64_t re = a * c + b * d;
-    const std::int64_t im = b * c - a * d;
-    const std::int64_t m = c * c + d * d;
+    std::int64_t re = a * c + b * d;
+    std::int64_t im = b * c - a * d;
+    std::int64_t m = c * c + d * d;
+    // The common factor of the three parts cancels, as the quotient's own
+    // steps would cancel it.
+    const std::int64_t g = std::gcd(std::gcd(re < 0 ? -re : re, im < 0 ? -im : im), m);
+    re /= g;
+    im /= g;
+    m /= g;
     if (!fitsInt(re) || !fitsInt(im) || !fitsInt(m))
         return false;
     numerator = simplifiedNumber(re, im, leadsImaginary(*quotient.child(0)) != leadsImaginary(*quotient.child(1)),
                                  options);
     denominator = simplifiedNumber(m, 0, false, options);
+    return true;
+}
+
+namespace {
+
+// An integer term leaf in no letter but i, or a sum of two: what may simplify
+// to a Gaussian integer.
+bool looksGaussian(const MExpression& e)
+{
+    const auto plainLeaf = [](const MExpression& t) {
+        if (!t.isTermLeaf() || t.term.numberPart.kind() != MNumber::Integer)
+            return false;
+        for (int k = 0; k < t.term.variables.length(); ++k) {
+            if (!t.term.variables.at(k).isPlain('i'))
+                return false;
+        }
+        return true;
+    };
+    if (e.isKind(MExpression::kindSum))
+        return e.childCount() == 2 && plainLeaf(*e.child(0)) && plainLeaf(*e.child(1));
+    return plainLeaf(e);
+}
+
+} // namespace
+
+bool simplifying::rationaliseGaussianQuotient(MExpression& quotient, MSimplifyOptions* options)
+{
+    if (!t_numberShortcuts || quotient.childCount() != 2 || !looksGaussian(*quotient.child(0)) ||
+        !looksGaussian(*quotient.child(1)))
+        return false;
+    MExpression sides(quotient);
+    for (int i = 0; i < 2; ++i)
+        sides.child(i)->simplify(options);
+    MExpression top;
+    MExpression bottom;
+    if (!gaussianQuotientParts(sides, top, bottom, options))
+        return false;
+    *quotient.child(0) = std::move(top);
+    *quotient.child(1) = std::move(bottom);
+    quotient.markChanged();
     return true;
 }
 

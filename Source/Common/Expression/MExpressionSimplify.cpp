@@ -614,6 +614,11 @@ void MExpression::simplifyQuotient(MSimplifyOptions* options)
         simplifyChildren(options);
         return;
     }
+    // A quotient of Gaussian integers is over an integer at once; the steps
+    // below then only reduce it.
+    const bool rationalising = !options || (options->rationaliseDenominators != 0 && options->combineBases == 0);
+    if (rationalising)
+        rationaliseGaussianQuotient(*this, options);
     cancelTermFactorsInQuotient();
     cancelCommonFactorsInQuotient(options);
     if (!isQuotientOfTwo(*this)) {

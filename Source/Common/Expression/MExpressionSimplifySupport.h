@@ -135,6 +135,11 @@ bool clearlyNotOpposite(const MExpression& a, const MExpression& b);
 bool gaussianQuotientParts(const MExpression& quotient, MExpression& numerator, MExpression& denominator,
                            MSimplifyOptions* options);
 
+// A quotient whose sides, simplified, are Gaussian integers as
+// gaussianQuotientParts takes them gets the parts that gives; true when it
+// did. Any other quotient is left as it was.
+bool rationaliseGaussianQuotient(MExpression& quotient, MSimplifyOptions* options);
+
 // k x + c (in either order) with real integers k (not 0) and c, x a plain
 // letter other than e: true with k and c read.
 bool integerLinear(const MExpression& e, int& k, int& c);
