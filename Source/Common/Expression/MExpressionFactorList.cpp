@@ -5,14 +5,11 @@
 #include "Common/Expression/MExpression.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 #include <utility>
 #include <vector>
 
 #include "Common/Expression/MExpressionRuleSupport.h"
 #include "Common/Expression/MExpressionSimplifySupport.h"
-#include "Common/Expression/MNumber.h"
 #include "Common/Expression/MSimplifyOptions.h"
 
 using namespace rules;
@@ -272,134 +269,6 @@ void MExpression::cancelCommonFactor(MExpression& a, MExpression& b)
         side->cancelTermFactorsInQuotient();
         side->dropUnitFactor();
     }
-}
-
-namespace {
-
-bool isNegatableTerm(const MExpression& node)
-{
-    const MNumber& c = node.term.numberPart;
-    return node.isTermLeaf() && node.term.isNormalised() && c.kind() == MNumber::Integer &&
-           c.integerValue() != 0 && c.integerValue() != std::numeric_limits<int>::min();
-}
-
-// Sums, products and quotients of term leaves in plain letters with real
-// coefficients, and their powers to non-negative integers: trees that
-// simplifying rewrites without changing a value where they are defined. The
-// one letter they use goes to letter (0 while none is met); false for a
-// second letter.
-bool isPlainRational(const MExpression& node, char& letter)
-{
-    switch (node.kind) {
-    case MExpression::kindTerm:
-        for (int k = 0; k < node.term.variables.length(); ++k) {
-            const MVariableFactor& f = node.term.variables.at(k);
-            if (f.hasSubscript() || f.isSymbol() || f.letter == 'e' || f.letter == 'i' ||
-                (letter != 0 && f.letter != letter))
-                return false;
-            letter = f.letter;
-        }
-        return node.term.numberPart.isReal() && node.term.numberPart.kind() != MNumber::Invalid;
-    case MExpression::kindPower: {
-        int n = 0;
-        return node.childCount() == 2 && node.child(1)->getIntegerValue(&n) && n >= 0 &&
-               isPlainRational(*node.child(0), letter);
-    }
-    case MExpression::kindSum:
-    case MExpression::kindProduct:
-    case MExpression::kindQuotient:
-        for (int i = 0; i < node.childCount(); ++i) {
-            if (!isPlainRational(*node.child(i), letter))
-                return false;
-        }
-        return node.childCount() > 0 && (node.kind != MExpression::kindQuotient || node.childCount() == 2);
-    default:
-        return false;
-    }
-}
-
-// The value of a tree isPlainRational accepts, its letter at x; false where
-// a denominator is 0.
-bool plainValue(const MExpression& node, double x, double& out)
-{
-    switch (node.kind) {
-    case MExpression::kindTerm: {
-        int degree = 0;
-        for (int k = 0; k < node.term.variables.length(); ++k)
-            degree += node.term.variables.at(k).exponent;
-        out = node.term.numberPart.toDouble() * std::pow(x, degree);
-        return true;
-    }
-    case MExpression::kindPower: {
-        int n = 0;
-        double base = 0.0;
-        if (!node.child(1)->getIntegerValue(&n) || !plainValue(*node.child(0), x, base))
-            return false;
-        out = std::pow(base, n);
-        return true;
-    }
-    case MExpression::kindQuotient: {
-        double top = 0.0;
-        double bottom = 0.0;
-        if (!plainValue(*node.child(0), x, top) || !plainValue(*node.child(1), x, bottom) || bottom == 0.0)
-            return false;
-        out = top / bottom;
-        return true;
-    }
-    default: {
-        const bool sum = node.kind == MExpression::kindSum;
-        out = sum ? 0.0 : 1.0;
-        for (int i = 0; i < node.childCount(); ++i) {
-            double v = 0.0;
-            if (!plainValue(*node.child(i), x, v))
-                return false;
-            out = sum ? out + v : out * v;
-        }
-        return true;
-    }
-    }
-}
-
-} // namespace
-
-bool simplifying::clearlyNotOpposite(const MExpression& a, const MExpression& b)
-{
-    char x = 0;
-    if (!isPlainRational(a, x) || !isPlainRational(b, x))
-        return false;
-    for (double at : {0.7390851332, 1.6180339887, -2.2360679775}) {
-        double va = 0.0;
-        double vb = 0.0;
-        if (!plainValue(a, at, va) || !plainValue(b, at, vb) || !std::isfinite(va) || !std::isfinite(vb))
-            continue;
-        const double scale = std::max({1.0, std::fabs(va), std::fabs(vb)});
-        return std::fabs(va + vb) > 1e-6 * scale;
-    }
-    return false;
-}
-
-bool simplifying::negatedTermwise(const MExpression& node, MExpression& out)
-{
-    if (node.simplifyState != MExpression::stateSimplest)
-        return false;
-    if (node.isKind(MExpression::kindSum)) {
-        if (node.childCount() < 2)
-            return false;
-        for (int i = 0; i < node.childCount(); ++i) {
-            if (!isNegatableTerm(*node.child(i)))
-                return false;
-        }
-    } else if (!isNegatableTerm(node)) {
-        return false;
-    }
-    MExpression flipped(node);
-    for (int i = 0; i < flipped.childCount(); ++i)
-        flipped.child(i)->term.negateInPlace();
-    if (flipped.isTermLeaf())
-        flipped.term.negateInPlace();
-    flipped.invalidateLayout();
-    out = std::move(flipped);
-    return true;
 }
 
 namespace {

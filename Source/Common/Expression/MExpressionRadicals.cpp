@@ -1,15 +1,8 @@
-// Whole-tree conversions between radicals and rational exponents, and the
-// rationalising of a Gaussian integer denominator.
+// Whole-tree conversions between radicals and rational exponents.
 
 #include "Common/Expression/MExpression.h"
 
-#include <cstdint>
-#include <limits>
-#include <numeric>
-
 #include "Common/Expression/MExpressionRuleSupport.h"
-#include "Common/Expression/MExpressionSimplifySupport.h"
-#include "Common/Expression/MNumber.h"
 
 using namespace rules;
 
@@ -26,130 +19,7 @@ MExpression* reciprocalOf(const MExpression& index)
     return makeQuotient(new MExpression(1), new MExpression(index));
 }
 
-// A variable-free normalised integer term leaf, added into re or im.
-bool addGaussianTerm(const MExpression& e, std::int64_t& re, std::int64_t& im)
-{
-    if (!e.isTermLeaf() || !e.term.isNormalised() || e.term.variables.length() != 0)
-        return false;
-    const MNumber& c = e.term.numberPart;
-    if (c.kind() != MNumber::Integer)
-        return false;
-    (c.isImaginary() ? im : re) += c.integerValue();
-    return true;
-}
-
-// A simplified term leaf, or a sum of two with one real and one imaginary.
-bool gaussianValue(const MExpression& e, std::int64_t& re, std::int64_t& im, bool needBoth)
-{
-    re = 0;
-    im = 0;
-    if (e.simplifyState != MExpression::stateSimplest)
-        return false;
-    if (!e.isKind(MExpression::kindSum))
-        return !needBoth && addGaussianTerm(e, re, im);
-    return e.childCount() == 2 && addGaussianTerm(*e.child(0), re, im) && addGaussianTerm(*e.child(1), re, im) &&
-           e.child(0)->term.numberPart.isImaginary() != e.child(1)->term.numberPart.isImaginary();
-}
-
-bool fitsInt(std::int64_t v)
-{
-    return v > std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
-}
-
-bool leadsImaginary(const MExpression& e)
-{
-    const MExpression& first = e.isKind(MExpression::kindSum) ? *e.child(0) : e;
-    return first.term.numberPart.isImaginary();
-}
-
-// The parts as multiplying out leaves them: in the order the first product
-// of leading terms gives.
-MExpression simplifiedNumber(std::int64_t re, std::int64_t im, bool imaginaryFirst, MSimplifyOptions* options)
-{
-    MExpression e(MNumber(static_cast<int>(re), false));
-    if (im != 0) {
-        MExpression imaginary(MNumber(static_cast<int>(im), true));
-        if (re == 0)
-            e = std::move(imaginary);
-        else if (imaginaryFirst)
-            e = MExpression(MExpression::kindSum, new MExpression(std::move(imaginary)), new MExpression(std::move(e)));
-        else
-            e = MExpression(MExpression::kindSum, new MExpression(std::move(e)), new MExpression(std::move(imaginary)));
-    }
-    e.simplify(options);
-    return e;
-}
-
 } // namespace
-
-bool simplifying::gaussianQuotientParts(const MExpression& quotient, MExpression& numerator,
-                                        MExpression& denominator, MSimplifyOptions* options)
-{
-    std::int64_t a = 0;
-    std::int64_t b = 0;
-    std::int64_t c = 0;
-    std::int64_t d = 0;
-    if (!t_numberShortcuts || quotient.childCount() != 2 || !gaussianValue(*quotient.child(0), a, b, false) ||
-        !gaussianValue(*quotient.child(1), c, d, true) || !fitsInt(c) || !fitsInt(d))
-        return false;
-    // (a + bi)(c - di) = (ac + bd) + (bc - ad)i over c^2 + d^2; the parts are
-    // below 2^63 as every input is a 32-bit integer.
-    std::int64_t re = a * c + b * d;
-    std::int64_t im = b * c - a * d;
-    std::int64_t m = c * c + d * d;
-    // The common factor of the three parts cancels, as the quotient's own
-    // steps would cancel it.
-    const std::int64_t g = std::gcd(std::gcd(re < 0 ? -re : re, im < 0 ? -im : im), m);
-    re /= g;
-    im /= g;
-    m /= g;
-    if (!fitsInt(re) || !fitsInt(im) || !fitsInt(m))
-        return false;
-    numerator = simplifiedNumber(re, im, leadsImaginary(*quotient.child(0)) != leadsImaginary(*quotient.child(1)),
-                                 options);
-    denominator = simplifiedNumber(m, 0, false, options);
-    return true;
-}
-
-namespace {
-
-// An integer term leaf in no letter but i, or a sum of two: what may simplify
-// to a Gaussian integer.
-bool looksGaussian(const MExpression& e)
-{
-    const auto plainLeaf = [](const MExpression& t) {
-        if (!t.isTermLeaf() || t.term.numberPart.kind() != MNumber::Integer)
-            return false;
-        for (int k = 0; k < t.term.variables.length(); ++k) {
-            if (!t.term.variables.at(k).isPlain('i'))
-                return false;
-        }
-        return true;
-    };
-    if (e.isKind(MExpression::kindSum))
-        return e.childCount() == 2 && plainLeaf(*e.child(0)) && plainLeaf(*e.child(1));
-    return plainLeaf(e);
-}
-
-} // namespace
-
-bool simplifying::rationaliseGaussianQuotient(MExpression& quotient, MSimplifyOptions* options)
-{
-    if (!t_numberShortcuts || quotient.childCount() != 2 || !looksGaussian(*quotient.child(0)) ||
-        !looksGaussian(*quotient.child(1)))
-        return false;
-    MExpression sides(quotient);
-    for (int i = 0; i < 2; ++i)
-        sides.child(i)->simplify(options);
-    MExpression top;
-    MExpression bottom;
-    if (!gaussianQuotientParts(sides, top, bottom, options))
-        return false;
-    *quotient.child(0) = std::move(top);
-    *quotient.child(1) = std::move(bottom);
-    quotient.markChanged();
-    return true;
-}
 
 bool MExpression::exponentsToRadicals()
 {

@@ -616,7 +616,8 @@ void MExpression::simplifyQuotient(MSimplifyOptions* options)
     }
     // A quotient of Gaussian integers is over an integer at once; the steps
     // below then only reduce it.
-    const bool rationalising = !options || (options->rationaliseDenominators != 0 && options->combineBases == 0);
+    const bool rationalising =
+        !options || (options->rationaliseDenominators != 0 && options->combineBases == 0);
     if (rationalising)
         rationaliseGaussianQuotient(*this, options);
     cancelTermFactorsInQuotient();

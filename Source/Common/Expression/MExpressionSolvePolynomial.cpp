@@ -47,11 +47,12 @@ bool integerLeaf(const MExpression& e, int& out)
 bool dividedTermwise(int p, const MExpression& r, int k, MExpression& out)
 {
     if (k == 0 || p == std::numeric_limits<int>::min() || !r.isTermLeaf() ||
-        r.simplifyState != MExpression::stateSimplest || r.term.variables.length() != 0 || !r.term.isNormalised())
+        r.simplifyState != MExpression::stateSimplest || r.term.variables.length() != 0 ||
+        !r.term.isNormalised())
         return false;
     const MNumber& c = r.term.numberPart;
-    if (c.kind() != MNumber::Integer || c.integerValue() == std::numeric_limits<int>::min() ||
-        p % k != 0 || c.integerValue() % k != 0)
+    if (c.kind() != MNumber::Integer || c.integerValue() == std::numeric_limits<int>::min() || p % k != 0 ||
+        c.integerValue() % k != 0)
         return false;
     MExpression sum(MExpression::kindSum, new MExpression(MNumber(p / k, false)),
                     new MExpression(MNumber(c.integerValue() / k, c.isImaginary())));
@@ -78,8 +79,7 @@ bool addIntegerRoots(const MExpression& a, const MExpression& b, const MExpressi
     MExpression plus;
     MExpression minus;
     MExpression negatedRoot;
-    if (!simplifying::negatedTermwise(root, negatedRoot) ||
-        !dividedTermwise(-ib, root, 2 * ia, plus) ||
+    if (!simplifying::negatedTermwise(root, negatedRoot) || !dividedTermwise(-ib, root, 2 * ia, plus) ||
         !dividedTermwise(-ib, negatedRoot, 2 * ia, minus))
         return false;
     out.addSolution(plus, 1);

@@ -572,7 +572,8 @@ bool needsMoreThanTwelveDigits(const MExpression& e, bool allowPiAndE)
     if (e.kind != MExpression::kindTerm)
         return false;
     const MTerm t = normalCopy(e.term);
-    if (t.count(allowPiAndE, allowPiAndE) != 0 || t.isImaginary() || t.coefficient().kind() != MNumber::Decimal)
+    if (t.count(allowPiAndE, allowPiAndE) != 0 || t.isImaginary() ||
+        t.coefficient().kind() != MNumber::Decimal)
         return false;
     double value = 0.0;
     if (!e.evaluate(&value, 0, 0.0))

@@ -291,8 +291,8 @@ bool subtractRationalRowMultiple(MMatrix& m, int target, int source, int cleared
             return false;
     }
     for (size_t c = 0; c < t.size(); ++c)
-        *m.cell(target, static_cast<int>(c)) = static_cast<int>(c) == cleared ? MExpression(0)
-                                                                             : numberEntry(result[c], variant);
+        *m.cell(target, static_cast<int>(c)) =
+            static_cast<int>(c) == cleared ? MExpression(0) : numberEntry(result[c], variant);
     return true;
 }
 
@@ -307,8 +307,8 @@ bool divideRationalRow(MMatrix& m, int row, int lead, int variant)
             return false;
     }
     for (size_t c = 0; c < r.size(); ++c)
-        *m.cell(row, static_cast<int>(c)) = static_cast<int>(c) == lead ? MExpression(1)
-                                                                       : numberEntry(result[c], variant);
+        *m.cell(row, static_cast<int>(c)) =
+            static_cast<int>(c) == lead ? MExpression(1) : numberEntry(result[c], variant);
     return true;
 }
 

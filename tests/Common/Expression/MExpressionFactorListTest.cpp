@@ -116,8 +116,8 @@ TEST(MExpressionFactorListTest, FunctionNodesDiffer)
 // again, and that must be the opposite simplification makes.
 TEST(MExpressionFactorListTest, TermwiseOppositeMatchesSimplifiedOpposite)
 {
-    const char* const sums[] = {"x-2", "x+3",  "-x+5", "2x^2-3x+1", "-4xy+y^2-7", "3x",
-                                "-9",  "x^3-x", "2a-b+c", "3-4i", "1+2i", "-6i", "2ix-1"};
+    const char* const sums[] = {"x-2",   "x+3",    "-x+5", "2x^2-3x+1", "-4xy+y^2-7", "3x",   "-9",
+                                "x^3-x", "2a-b+c", "3-4i", "1+2i",      "-6i",        "2ix-1"};
     for (const char* text : sums) {
         SCOPED_TRACE(text);
         MExpression e(text);
@@ -151,10 +151,10 @@ TEST(MExpressionFactorListTest, TermwiseOppositeMatchesSimplifiedOpposite)
 // rules out; that must never skip one that equals.
 TEST(MExpressionFactorListTest, SampledOppositesNeverRuleOutAnEqualOne)
 {
-    const char* const texts[] = {"(x+3)/(x-2)", "(-x-3)/(x-2)", "(x+3)/(2-x)", "(x+1)/(x-2)", "x-2", "2-x",
-                                 "(x-1)^2",     "-(x-1)^2",     "(1-x)(x-1)",  "x^2-1",       "3/(x+1)",
-                                 "-3/(x+1)",    "x/2-1",        "1-x/2",       "y+1",         "x+y",
-                                 "pi*x",        "-pi*x",        "0.5x+1",      "-0.5x-1"};
+    const char* const texts[] = {"(x+3)/(x-2)", "(-x-3)/(x-2)", "(x+3)/(2-x)", "(x+1)/(x-2)", "x-2",
+                                 "2-x",         "(x-1)^2",      "-(x-1)^2",    "(1-x)(x-1)",  "x^2-1",
+                                 "3/(x+1)",     "-3/(x+1)",     "x/2-1",       "1-x/2",       "y+1",
+                                 "x+y",         "pi*x",         "-pi*x",       "0.5x+1",      "-0.5x-1"};
     std::vector<MExpression> simplified;
     for (const char* text : texts) {
         MExpression e(text);

@@ -405,8 +405,8 @@ TEST(MExpressionSimplify, GaussianQuotientsMatchTheGeneralWay)
             }
         }
     }
-    for (const char* text : {"(1+2i)/(3-4i)", "(3-2i)/(1+i)", "5/(2-i)", "(4i)/(1+i)", "(x+i)/(1+i)", "(2i+1)/(3-i)",
-                             "(1+2i)/(-i+3)", "(2i-1)/(-4i+3)", "(-5i)/(2i+1)", "7/(i-2)"}) {
+    for (const char* text : {"(1+2i)/(3-4i)", "(3-2i)/(1+i)", "5/(2-i)", "(4i)/(1+i)", "(x+i)/(1+i)",
+                             "(2i+1)/(3-i)", "(1+2i)/(-i+3)", "(2i-1)/(-4i+3)", "(-5i)/(2i+1)", "7/(i-2)"}) {
         const auto [fast, general] = both(MExpression(text), MExpression::opSimplify);
         EXPECT_TRUE(fast.isIdentical(general)) << text;
         EXPECT_EQ(std::string(fast.mathText(0).constData()), general.mathText(0).constData()) << text;

@@ -106,12 +106,11 @@ TEST(MExpressionSolve, LinearAndItsSignCode)
 // -a / b, node for node; a monic factor takes a shorter way to it.
 TEST(MExpressionSolve, LinearRootIsTheSimplifiedQuotientOfTheCoefficients)
 {
-    const char* const factors[] = {"x - 3",    "x + 5",  "2x + 5",    "-x + 4",      "x + 1/2", "x - 0.5",
-                                   "x + pi",   "x - e",  "x + 2i",    "3x - 9",      "x",       "pi*x + 3",
-                                   "0.5x + 1", "-x - 7", "x - 3 - 2", "x + 3/4 - 1", "4 + x",   "-1 + x",
-                                   "-3x - 12", "-2x + 8", "7 - x",     "x + 0",       "6y - 3",  "-4t + 20",
-                                   "2x - 3",   "-2x + 3", "4x + 6",    "-6x - 4",     "3 - 5x",  "7x + 1",
-                                   "-9x + 6",  "x - 7"};
+    const char* const factors[] = {
+        "x - 3",  "x + 5",   "2x + 5",   "-x + 4",   "x + 1/2",  "x - 0.5", "x + pi",    "x - e",
+        "x + 2i", "3x - 9",  "x",        "pi*x + 3", "0.5x + 1", "-x - 7",  "x - 3 - 2", "x + 3/4 - 1",
+        "4 + x",  "-1 + x",  "-3x - 12", "-2x + 8",  "7 - x",    "x + 0",   "6y - 3",    "-4t + 20",
+        "2x - 3", "-2x + 3", "4x + 6",   "-6x - 4",  "3 - 5x",   "7x + 1",  "-9x + 6",   "x - 7"};
     for (const char* text : factors) {
         const MExpression factor = parsed(text);
         MExpression a = factor.coefficientOfDegree(0, true, true);

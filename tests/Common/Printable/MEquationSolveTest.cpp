@@ -383,10 +383,10 @@ TEST(MSolutionSetCore, MostDecimalPlacesOverTheValues)
 TEST(MEquationSolve, IntegerLinearSidesMatchTheFactoredWay)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"3x-7", "2x+5"}, {"4x+6", "0"},    {"2x-6", "0"},    {"-2x+8", "3"},       {"5", "2x+1"},
-        {"2(x+3)", "x-4"}, {"-(x-5)", "2x+1"}, {"6x-9", "3x"}, {"x", "7"},          {"12-4x", "0"},
-        {"3(2x-1)", "9"}, {"x+1", "x+3"},  {"x+1", "1+x"},  {"-6x+4", "2x-12"},    {"10x-15", "5"},
-        {"2x", "0"}};
+        {"3x-7", "2x+5"}, {"4x+6", "0"},      {"2x-6", "0"},      {"-2x+8", "3"},
+        {"5", "2x+1"},    {"2(x+3)", "x-4"},  {"-(x-5)", "2x+1"}, {"6x-9", "3x"},
+        {"x", "7"},       {"12-4x", "0"},     {"3(2x-1)", "9"},   {"x+1", "x+3"},
+        {"x+1", "1+x"},   {"-6x+4", "2x-12"}, {"10x-15", "5"},    {"2x", "0"}};
     for (const auto& [left, right] : cases) {
         const MEquation e = equation(left, right);
         MSolutionSet fast;

@@ -375,7 +375,8 @@ TEST(MMatrix, RationalRowReductionMatchesTheGeneralWay)
     std::mt19937 random(2718);
     std::uniform_int_distribution<int> entry(-6, 6);
     std::vector<MMatrix> matrices = {MMatrix("[[0, 2, 4], [1, 1, 1]]"), MMatrix("[[1, 2, 3], [2, 4, 7]]"),
-                                     MMatrix("[[3, 1], [1, 1/3]]"), MMatrix("[[2, 1, -1, -1], [1, -1, 2, 6], [3, 2, 1, 3]]")};
+                                     MMatrix("[[3, 1], [1, 1/3]]"),
+                                     MMatrix("[[2, 1, -1, -1], [1, -1, 2, 6], [3, 2, 1, 3]]")};
     for (int k = 0; k < 60; ++k) {
         const int rows = 2 + k % 3;
         MMatrix m(rows, rows + (k % 2));
@@ -387,7 +388,8 @@ TEST(MMatrix, RationalRowReductionMatchesTheGeneralWay)
     }
     for (const MMatrix& m : matrices) {
         for (int variant : {int(MExpression::opFactor), int(MExpression::opSimplify)}) {
-            const std::string what = std::string(m.mathText(0).constData()) + " op " + std::to_string(variant);
+            const std::string what =
+                std::string(m.mathText(0).constData()) + " op " + std::to_string(variant);
             simplifying::t_numberShortcuts = false;
             const MMatrix generalEchelon = m.rowReduced(variant);
             const MMatrix generalReduced = m.reducedRowEchelon(variant);
