@@ -187,16 +187,19 @@ bool integerLeafValue(const MExpression& e, std::int64_t& out)
     return true;
 }
 
-// An integer leaf, or the quotient of two that factoring leaves for a
-// fraction.
+// An integer leaf, the product of two (as a negated number is written), or
+// the quotient of two that factoring leaves for a fraction.
 bool rationalEntry(const MExpression& e, Rational& out)
 {
     std::int64_t p = 0;
     std::int64_t q = 1;
     if (integerLeafValue(e, p))
         return makeRational(p, 1, out);
-    return e.isKind(MExpression::kindQuotient) && e.childCount() == 2 && integerLeafValue(*e.child(0), p) &&
-           integerLeafValue(*e.child(1), q) && makeRational(p, q, out);
+    if (e.childCount() != 2 || !integerLeafValue(*e.child(0), p) || !integerLeafValue(*e.child(1), q))
+        return false;
+    if (e.isKind(MExpression::kindProduct))
+        return makeRational(p * q, 1, out);
+    return e.isKind(MExpression::kindQuotient) && makeRational(p, q, out);
 }
 
 // Every entry of the row, when each is rational.

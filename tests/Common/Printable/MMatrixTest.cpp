@@ -381,8 +381,11 @@ TEST(MMatrix, RationalRowReductionMatchesTheGeneralWay)
         const int rows = 2 + k % 3;
         MMatrix m(rows, rows + (k % 2));
         for (int r = 0; r < m.rowCount(); ++r) {
-            for (int c = 0; c < m.columnCount(); ++c)
-                *m.cell(r, c) = MExpression(k % 7 == 0 && c == 0 ? 0 : entry(random));
+            for (int c = 0; c < m.columnCount(); ++c) {
+                const MExpression value(k % 7 == 0 && c == 0 ? 0 : entry(random));
+                // Some entries negated, as a linear system's constants are.
+                *m.cell(r, c) = (k + r + c) % 5 == 0 ? value.negated() : value;
+            }
         }
         matrices.push_back(m);
     }
