@@ -183,6 +183,19 @@ bool MExpression::containsVariable(bool countImaginary) const
             return false;
         if (n.term.isNormalised())
             return n.term.hasVariable(countImaginary);
+        if (!countImaginary) {
+            // Normalising adds no variable, and keeps every factor of a
+            // canonical list but i while the coefficient is not 0.
+            const MVariableList& v = n.term.variables;
+            if (v.isEmpty())
+                return false;
+            if (v.isCanonical() && !n.term.numberPart.isZero()) {
+                for (int k = 0; k < v.length(); ++k) {
+                    if (v.at(k).letter != 'i')
+                        return true;
+                }
+            }
+        }
         MTerm scratch;
         return normalForm(n.term, scratch).hasVariable(countImaginary);
     });
