@@ -3,6 +3,8 @@
 
 #include "Common/Expression/MExpression.h"
 
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <utility>
@@ -39,51 +41,64 @@ bool integerLeaf(const MExpression& e, int& out)
     return true;
 }
 
-// (p + r) / k simplified, for p a real integer, r a simplified square root
-// that came out a real or imaginary integer, and k a non-zero integer that
-// divides both: the sum of the two quotients, simplified, which is what
-// simplifying the quotient itself gives. False, with out untouched, for any
-// other shape.
-bool dividedTermwise(int p, const MExpression& r, int k, MExpression& out)
+// a x^2 + b x + c read from a sum of normalised term leaves in one plain
+// letter with real integer coefficients and distinct exponents 0 to 2.
+bool integerQuadraticTerms(const MExpression& e, std::int64_t& a, std::int64_t& b, std::int64_t& c)
 {
-    if (k == 0 || p == std::numeric_limits<int>::min() || !r.isTermLeaf() ||
-        r.simplifyState != MExpression::stateSimplest || r.term.variables.length() != 0 ||
-        !r.term.isNormalised())
+    if (!e.isKind(MExpression::kindSum) || e.childCount() < 2 || e.childCount() > 3)
         return false;
-    const MNumber& c = r.term.numberPart;
-    if (c.kind() != MNumber::Integer || c.integerValue() == std::numeric_limits<int>::min() || p % k != 0 ||
-        c.integerValue() % k != 0)
-        return false;
-    MExpression sum(MExpression::kindSum, new MExpression(MNumber(p / k, false)),
-                    new MExpression(MNumber(c.integerValue() / k, c.isImaginary())));
-    out = simplified(std::move(sum));
-    return true;
+    std::int64_t parts[3] = {0, 0, 0};
+    bool seen[3] = {false, false, false};
+    char letter = 0;
+    for (int i = 0; i < e.childCount(); ++i) {
+        const MExpression& t = *e.child(i);
+        int value = 0;
+        if (!t.isTermLeaf() || !t.term.isNormalised() || t.term.variables.length() > 1)
+            return false;
+        int d = 0;
+        if (t.term.variables.length() == 1) {
+            const MVariableFactor& f = t.term.variables.at(0);
+            if (f.hasSubscript() || f.isSymbol() || f.letter == 'e' || f.letter == 'i' ||
+                (letter != 0 && f.letter != letter))
+                return false;
+            letter = f.letter;
+            d = f.exponent;
+        }
+        const MNumber& n = t.term.numberPart;
+        if (d < 0 || d > 2 || seen[d] || !n.isReal() || n.kind() != MNumber::Integer)
+            return false;
+        value = n.integerValue();
+        seen[d] = true;
+        parts[d] = value;
+    }
+    a = parts[2];
+    b = parts[1];
+    c = parts[0];
+    return seen[2] && a != 0;
 }
 
-// The two roots of a x^2 + b x + c with integer coefficients whose
-// discriminant has a real or imaginary integer square root that 2a divides,
-// as 2a divides -b: each root is a sum of two integer terms, read without
-// simplifying the quotient. False when the shape does not fit.
-bool addIntegerRoots(const MExpression& a, const MExpression& b, const MExpression& discriminant,
-                     MSolutionSet& out)
+// The roots of a x^2 + b x + c in integers when the discriminant's square
+// root is a non-zero integer (times i) that 2a divides, as it divides -b:
+// -b / 2a plus and minus that root over 2a, each the sum of two integer
+// terms simplified. False, with out untouched, for any other quadratic.
+bool addIntegerRoots(std::int64_t a, std::int64_t b, std::int64_t c, MSolutionSet& out)
 {
-    int ia = 0;
-    int ib = 0;
-    int d = 0;
-    if (!integerLeaf(a, ia) || !integerLeaf(b, ib) || !integerLeaf(discriminant, d) || ia == 0 ||
-        std::abs(ia) > 1 << 20)
+    constexpr std::int64_t kLargest = std::numeric_limits<int>::max();
+    if (std::llabs(a) > (1 << 20) || std::llabs(b) > (1 << 20) || std::llabs(c) > (1 << 20))
         return false;
-    MExpression root;
-    makeSquareRoot(root, discriminant);
-    root.apply(MExpression::opSimplify);
-    MExpression plus;
-    MExpression minus;
-    MExpression negatedRoot;
-    if (!simplifying::negatedTermwise(root, negatedRoot) || !dividedTermwise(-ib, root, 2 * ia, plus) ||
-        !dividedTermwise(-ib, negatedRoot, 2 * ia, minus))
+    const std::int64_t d = b * b - 4 * a * c;
+    const std::int64_t size = std::llabs(d);
+    const auto r = static_cast<std::int64_t>(std::llround(std::sqrt(static_cast<double>(size))));
+    const std::int64_t k = 2 * a;
+    if (d == 0 || size > kLargest || r * r != size || b % k != 0 || r % k != 0)
         return false;
-    out.addSolution(plus, 1);
-    out.addSolution(minus, 1);
+    const auto root = [&](std::int64_t sign) {
+        MExpression sum(MExpression::kindSum, new MExpression(MNumber(static_cast<int>(-b / k), false)),
+                        new MExpression(MNumber(static_cast<int>(sign * r / k), d < 0)));
+        return simplified(std::move(sum));
+    };
+    out.addSolution(root(1), 1);
+    out.addSolution(root(-1), 1);
     return true;
 }
 
@@ -146,6 +161,11 @@ int MExpression::solveLinear(MSolutionSet& out) const
 
 int MExpression::solveQuadratic(MSolutionSet& out) const
 {
+    std::int64_t qa = 0;
+    std::int64_t qb = 0;
+    std::int64_t qc = 0;
+    if (integerQuadraticTerms(*this, qa, qb, qc) && addIntegerRoots(qa, qb, qc, out))
+        return 1;
     if (!isTermOrSum(*this) || degree(kConstant, kConstant) != 2)
         return 0;
     MExpression c = coefficientOfDegree(0, true, true);
@@ -154,10 +174,13 @@ int MExpression::solveQuadratic(MSolutionSet& out) const
     c.cleanUpPass();
     b.cleanUpPass();
     a.cleanUpPass();
+    int ia = 0;
+    int ib = 0;
+    int ic = 0;
+    if (integerLeaf(a, ia) && integerLeaf(b, ib) && integerLeaf(c, ic) && addIntegerRoots(ia, ib, ic, out))
+        return 1;
     MExpression discriminant = b * b + (MExpression(4) * a * c).negated();
     discriminant.simplify();
-    if (addIntegerRoots(a, b, discriminant, out))
-        return 1;
     MExpression root;
     makeSquareRoot(root, discriminant);
     const MExpression twoA = MExpression(2) * a;
