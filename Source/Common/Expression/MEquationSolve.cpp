@@ -13,6 +13,8 @@
 
 #include "Common/Expression/MSearchRange.h"
 #include "Common/Expression/MSolutionSet.h"
+#include "Common/Expression/MExpressionSimplifySupport.h"
+#include "Common/Expression/MNumber.h"
 
 namespace {
 
@@ -220,6 +222,47 @@ void restrictPeriodicSolutions(const MSearchRange* range, MSolutionSet& set)
         set.restrictToInterval(range->low, range->lowFlag != 0, range->high, range->highFlag != 0);
 }
 
+// Term leaves in plain letters of degree 0 or 1 with integer coefficients,
+// in sums and in products with at most one factor holding a letter: a tree
+// that simplifies to a linear or constant polynomial.
+bool isPlainLinear(const MExpression& e)
+{
+    if (e.isTermLeaf()) {
+        const MNumber& n = e.term.numberPart;
+        if (!n.isReal() || n.kind() != MNumber::Integer || e.term.variables.length() > 1)
+            return false;
+        if (e.term.variables.length() == 0)
+            return true;
+        const MVariableFactor& f = e.term.variables.at(0);
+        return f.exponent == 1 && !f.hasSubscript() && !f.isSymbol() && f.letter != 'e' && f.letter != 'i';
+    }
+    if (!e.isKind(MExpression::kindSum) && !e.isKind(MExpression::kindProduct))
+        return false;
+    int withLetter = 0;
+    for (int i = 0; i < e.childCount(); ++i) {
+        if (!isPlainLinear(*e.child(i)))
+            return false;
+        withLetter += e.child(i)->containsVariable(false) ? 1 : 0;
+    }
+    return e.childCount() > 0 && (e.isKind(MExpression::kindSum) || withLetter <= 1);
+}
+
+// e simplified when that makes it k x + c in integers; false, with e as it
+// was, otherwise.
+bool simplifiedToIntegerLinear(MExpression& e)
+{
+    if (!simplifying::t_numberShortcuts || !isPlainLinear(e))
+        return false;
+    MExpression linear(e);
+    linear.apply(MExpression::opSimplify);
+    int k = 0;
+    int c = 0;
+    if (!simplifying::integerLinear(linear, k, c))
+        return false;
+    e = std::move(linear);
+    return true;
+}
+
 } // namespace
 
 bool MEquation::solve(MSolutionSet* out, const MSearchRange* range, int flag) const
@@ -236,7 +279,10 @@ bool MEquation::solve(MSolutionSet* out, const MSearchRange* range, int flag) co
     const char letter = e.soleVariable();
     // Factoring builds new nodes in the default unit, so the unit is read first.
     const bool degrees = inDegrees(e);
-    e.apply(MExpression::opFactor);
+    // A side that simplifies to k x + c in integers is solved as it is;
+    // factoring would only take out a constant.
+    if (!simplifiedToIntegerLinear(e))
+        e.apply(MExpression::opFactor);
     if (!e.isValid())
         return false;
     if (e.isConstantValue(0)) {

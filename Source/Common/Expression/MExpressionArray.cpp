@@ -99,13 +99,6 @@ void MExpressionArray::reserve(int n)
         growTo(n);
 }
 
-MExpression* MExpressionArray::at(int i) const
-{
-    if (i < 0 || i >= m_count)
-        return nullptr;
-    return m_items[i];
-}
-
 bool MExpressionArray::removeAt(int i)
 {
     if (i < 0 || i >= m_count)

@@ -26,7 +26,7 @@ public:
     void append(MExpression* node);
     void reserve(int n);
     // Null for an index out of range.
-    MExpression* at(int i) const;
+    MExpression* at(int i) const { return i < 0 || i >= m_count ? nullptr : m_items[i]; }
     bool removeAt(int i);
     bool remove(const MExpression* node);
     void deleteAt(int i);

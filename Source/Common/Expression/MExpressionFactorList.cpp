@@ -4,10 +4,12 @@
 
 #include "Common/Expression/MExpression.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "Common/Expression/MExpressionRuleSupport.h"
+#include "Common/Expression/MExpressionSimplifySupport.h"
 #include "Common/Expression/MSimplifyOptions.h"
 
 using namespace rules;
@@ -293,6 +295,9 @@ MExpression simplifiedValue(const MExpression& node, MSimplifyOptions* options)
 
 MExpression negationSimplified(const MExpression& node, MSimplifyOptions* options)
 {
+    MExpression flipped;
+    if (simplifying::negatedTermwise(node, flipped))
+        return flipped;
     MExpression negated(MExpression::kindProduct, new MExpression(-1), new MExpression(node));
     negated.simplify(options);
     return negated;
@@ -427,8 +432,16 @@ bool cancelSimplifiedFactors(const std::vector<MExpression*>& nf, const std::vec
         return false;
     bool changed = false;
     for (size_t j = 0; j < ns.size(); ++j) {
-        const MExpression negated = negationSimplified(ns[j], options);
+        // The opposite costs a simplification, so it is built only when no
+        // factor equals ns[j] itself.
+        MExpression negated;
         for (int pass = 0; pass < 2; ++pass) {
+            if (pass == 1 && std::all_of(ds.begin(), ds.end(), [&](const MExpression& d) {
+                    return simplifying::clearlyNotOpposite(d, ns[j]);
+                }))
+                break;
+            if (pass == 1)
+                negated = negationSimplified(ns[j], options);
             size_t k = 0;
             while (k < ds.size() && !(ds[k] == (pass == 0 ? ns[j] : negated)))
                 ++k;
@@ -470,7 +483,7 @@ void MExpression::cancelCommonFactorsInQuotient(MSimplifyOptions* options)
         const MExpression sN = simplifiedValue(*nf[0], options);
         const MExpression sD = simplifiedValue(*df[0], options);
         const bool equal = sN == sD;
-        if (equal || sN == negationSimplified(sD, options)) {
+        if (equal || (!simplifying::clearlyNotOpposite(sN, sD) && sN == negationSimplified(sD, options))) {
             // 0/0 has no value.
             if (sN == constZero())
                 clear();

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Common/Expression/MExpressionParseText.h"
@@ -215,7 +216,7 @@ bool parseTerm(MExpression& node, const std::string& text)
     const bool read = parsed.parse(text.c_str());
     node.clear();
     if (read) {
-        node.term = parsed;
+        node.term = std::move(parsed);
         node.kind = MExpression::kindTerm;
     }
     return true;
@@ -224,7 +225,10 @@ bool parseTerm(MExpression& node, const std::string& text)
 bool parseStep(MExpression& node, std::string& text, bool piece)
 {
     stripOuterGroups(text);
-    text = explicitNegations(text, piece);
+    // A piece only has its first byte looked at, so one that does not start
+    // with "-" stays as it is.
+    if (!piece || (!text.empty() && text[0] == '-'))
+        text = explicitNegations(text, piece);
     if (splitAtOperator(node, text))
         return true;
     bool result = false;

@@ -7,6 +7,7 @@
 
 #include "Common/Expression/MExpression.h"
 
+#include <array>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -31,6 +32,20 @@ char lowerAscii(char c)
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+constexpr size_t kFunctionCount = sizeof(functionNames) / sizeof(functionNames[0]);
+
+// The lengths of the names, measured once.
+const size_t* functionNameLengths()
+{
+    static const std::array<size_t, kFunctionCount> lengths = [] {
+        std::array<size_t, kFunctionCount> out{};
+        for (size_t k = 0; k < kFunctionCount; ++k)
+            out[k] = std::strlen(functionNames[k]);
+        return out;
+    }();
+    return lengths.data();
+}
+
 bool matchesNoCase(const std::string& s, size_t begin, const char* name, size_t count)
 {
     if (begin + count > s.size())
@@ -46,8 +61,9 @@ bool matchesNoCase(const std::string& s, size_t begin, const char* name, size_t 
 
 bool isFunctionWord(const std::string& s, size_t begin, size_t count)
 {
-    for (const char* name : functionNames) {
-        if (std::strlen(name) == count && matchesNoCase(s, begin, name, count))
+    const size_t* lengths = functionNameLengths();
+    for (size_t k = 0; k < kFunctionCount; ++k) {
+        if (lengths[k] == count && matchesNoCase(s, begin, functionNames[k], count))
             return true;
     }
     return false;
@@ -55,10 +71,11 @@ bool isFunctionWord(const std::string& s, size_t begin, size_t count)
 
 size_t functionCallAt(const std::string& s, size_t position)
 {
-    for (const char* name : functionNames) {
-        const size_t count = std::strlen(name);
+    const size_t* lengths = functionNameLengths();
+    for (size_t k = 0; k < kFunctionCount; ++k) {
+        const size_t count = lengths[k];
         if (position + count < s.size() && s[position + count] == '(' &&
-            matchesNoCase(s, position, name, count))
+            matchesNoCase(s, position, functionNames[k], count))
             return position + count;
     }
     return std::string::npos;

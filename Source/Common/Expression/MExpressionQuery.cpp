@@ -179,8 +179,25 @@ bool MExpression::containsFunction() const
 bool MExpression::containsVariable(bool countImaginary) const
 {
     return anyNode(*this, [countImaginary](const MExpression& n) {
+        if (!n.isTermLeaf())
+            return false;
+        if (n.term.isNormalised())
+            return n.term.hasVariable(countImaginary);
+        if (!countImaginary) {
+            // Normalising adds no variable, and keeps every factor of a
+            // canonical list but i while the coefficient is not 0.
+            const MVariableList& v = n.term.variables;
+            if (v.isEmpty())
+                return false;
+            if (v.isCanonical() && !n.term.numberPart.isZero()) {
+                for (int k = 0; k < v.length(); ++k) {
+                    if (v.at(k).letter != 'i')
+                        return true;
+                }
+            }
+        }
         MTerm scratch;
-        return n.isTermLeaf() && normalForm(n.term, scratch).hasVariable(countImaginary);
+        return normalForm(n.term, scratch).hasVariable(countImaginary);
     });
 }
 

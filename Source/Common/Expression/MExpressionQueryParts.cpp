@@ -35,6 +35,10 @@ const MTerm& normalForm(const MTerm& t, MTerm& scratch)
 template <class Visit> void forEachTermLeaf(const MExpression& node, const Visit& visit)
 {
     if (node.kind == K::kindTerm) {
+        if (node.term.isNormalised()) {
+            visit(node.term);
+            return;
+        }
         MTerm scratch;
         visit(normalForm(node.term, scratch));
         return;

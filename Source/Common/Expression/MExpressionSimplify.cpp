@@ -214,16 +214,11 @@ void productOrderSteps(MExpression& product)
     product.moveVectorsLast();
 }
 
-bool rationaliseDenominator(MExpression& node, MSimplifyOptions* options, bool factorPass)
+namespace {
+
+// Both sides of the quotient times the rationalising multiplier m, simplified.
+void multiplyOutRationalising(MExpression& node, MExpression&& m, bool combined, MSimplifyOptions* options)
 {
-    if (options && options->rationaliseDenominators == 0)
-        return true;
-    if (node.child(1)->isRationalForm(true))
-        return true;
-    MExpression m;
-    if (!node.child(1)->rationalisingMultiplier(m, options))
-        return true;
-    const bool combined = options && options->combineBases != 0;
     if (combined) {
         m.removeAbsoluteValues();
         m.rootsToPowers();
@@ -236,6 +231,28 @@ bool rationaliseDenominator(MExpression& node, MSimplifyOptions* options, bool f
             node.child(side)->apply(MExpression::opSimplify, options);
         else
             node.child(side)->simplify(options);
+    }
+}
+
+} // namespace
+
+bool rationaliseDenominator(MExpression& node, MSimplifyOptions* options, bool factorPass)
+{
+    if (options && options->rationaliseDenominators == 0)
+        return true;
+    if (node.child(1)->isRationalForm(true))
+        return true;
+    MExpression m;
+    if (!node.child(1)->rationalisingMultiplier(m, options))
+        return true;
+    const bool combined = options && options->combineBases != 0;
+    MExpression top;
+    MExpression bottom;
+    if (!combined && gaussianQuotientParts(node, top, bottom, options)) {
+        *node.child(0) = std::move(top);
+        *node.child(1) = std::move(bottom);
+    } else {
+        multiplyOutRationalising(node, std::move(m), combined, options);
     }
     node.markChanged();
     if (!node.child(1)->isRationalForm(true)) {
@@ -597,6 +614,12 @@ void MExpression::simplifyQuotient(MSimplifyOptions* options)
         simplifyChildren(options);
         return;
     }
+    // A quotient of Gaussian integers is over an integer at once; the steps
+    // below then only reduce it.
+    const bool rationalising =
+        !options || (options->rationaliseDenominators != 0 && options->combineBases == 0);
+    if (rationalising)
+        rationaliseGaussianQuotient(*this, options);
     cancelTermFactorsInQuotient();
     cancelCommonFactorsInQuotient(options);
     if (!isQuotientOfTwo(*this)) {

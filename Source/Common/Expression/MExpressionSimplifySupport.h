@@ -113,4 +113,41 @@ void finishRoot(MExpression& root, MSimplifyOptions* options, bool factorPass);
 double productExpansionBound(const MExpression& product);
 double powerExpansionBound(const MExpression& base, int n);
 
+// The opposite of a simplified sum of integer-coefficient term leaves
+// (or of one such leaf), made by negating each coefficient: the terms
+// simplifying -1 times node gives, in node's order, for comparing with other
+// trees (the summands keep their states). False, with out untouched, for any
+// other node.
+bool negatedTermwise(const MExpression& node, MExpression& out);
+
+// True when a and b, rational functions of at most one plain letter with
+// real coefficients, differ from being opposites at a sample point where
+// both are defined: then no simplified form of -b equals a, and the
+// opposite need not be built. False whenever that cannot be told.
+bool clearlyNotOpposite(const MExpression& a, const MExpression& b);
+
+// A quotient of Gaussian integers, its numerator a variable-free integer term
+// or a sum of a real and an imaginary one and its denominator such a sum with
+// both parts non-zero: the numerator times the denominator's conjugate and
+// the square of its modulus, each simplified as rationaliseDenominator leaves
+// them. False, with the outputs untouched, for any other quotient or when a
+// part has no 32-bit value.
+bool gaussianQuotientParts(const MExpression& quotient, MExpression& numerator, MExpression& denominator,
+                           MSimplifyOptions* options);
+
+// A quotient whose sides, simplified, are Gaussian integers as
+// gaussianQuotientParts takes them gets the parts that gives; true when it
+// did. Any other quotient is left as it was.
+bool rationaliseGaussianQuotient(MExpression& quotient, MSimplifyOptions* options);
+
+// k x + c (in either order) with real integers k (not 0) and c, x a plain
+// letter other than e: true with k and c read.
+bool integerLinear(const MExpression& e, int& k, int& c);
+
+// The shortcuts that work numbers out in exact integer arithmetic instead of
+// through the trees (Gaussian quotients, row operations on rational
+// matrices, linear equations solved without factoring); they can be turned
+// off on a thread to compare them with the general way.
+inline thread_local bool t_numberShortcuts = true;
+
 } // namespace simplifying

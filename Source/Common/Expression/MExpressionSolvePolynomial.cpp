@@ -3,8 +3,13 @@
 
 #include "Common/Expression/MExpression.h"
 
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
 #include <utility>
 
+#include "Common/Expression/MExpressionSimplifySupport.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/Expression/MSolutionSet.h"
 #include "Common/Expression/MSimplified.h"
@@ -19,10 +24,117 @@ bool isTermOrSum(const MExpression& e)
     return e.isKind(MExpression::kindSum) || e.isTermLeaf();
 }
 
+// The value of a variable-free real integer term leaf.
+bool integerLeaf(const MExpression& e, int& out)
+{
+    if (!e.isTermLeaf() || e.term.variables.length() != 0)
+        return false;
+    const MNumber& c = e.term.numberPart;
+    if (c.kind() != MNumber::Integer || !c.isReal() || c.integerValue() == std::numeric_limits<int>::min())
+        return false;
+    out = c.integerValue();
+    return true;
+}
+
+// a x^2 + b x + c read from a sum of normalised term leaves in one plain
+// letter with real integer coefficients and distinct exponents 0 to 2.
+bool integerQuadraticTerms(const MExpression& e, std::int64_t& a, std::int64_t& b, std::int64_t& c)
+{
+    if (!e.isKind(MExpression::kindSum) || e.childCount() < 2 || e.childCount() > 3)
+        return false;
+    std::int64_t parts[3] = {0, 0, 0};
+    bool seen[3] = {false, false, false};
+    char letter = 0;
+    for (int i = 0; i < e.childCount(); ++i) {
+        const MExpression& t = *e.child(i);
+        int value = 0;
+        if (!t.isTermLeaf() || !t.term.isNormalised() || t.term.variables.length() > 1)
+            return false;
+        int d = 0;
+        if (t.term.variables.length() == 1) {
+            const MVariableFactor& f = t.term.variables.at(0);
+            if (f.hasSubscript() || f.isSymbol() || f.letter == 'e' || f.letter == 'i' ||
+                (letter != 0 && f.letter != letter))
+                return false;
+            letter = f.letter;
+            d = f.exponent;
+        }
+        const MNumber& n = t.term.numberPart;
+        if (d < 0 || d > 2 || seen[d] || !n.isReal() || n.kind() != MNumber::Integer)
+            return false;
+        value = n.integerValue();
+        seen[d] = true;
+        parts[d] = value;
+    }
+    a = parts[2];
+    b = parts[1];
+    c = parts[0];
+    return seen[2] && a != 0;
+}
+
+// The roots of a x^2 + b x + c in integers when the discriminant's square
+// root is a non-zero integer (times i) that 2a divides, as it divides -b:
+// -b / 2a plus and minus that root over 2a, each the sum of two integer
+// terms simplified. False, with out untouched, for any other quadratic.
+bool addIntegerRoots(std::int64_t a, std::int64_t b, std::int64_t c, MSolutionSet& out)
+{
+    constexpr std::int64_t kLargest = std::numeric_limits<int>::max();
+    if (std::llabs(a) > (1 << 20) || std::llabs(b) > (1 << 20) || std::llabs(c) > (1 << 20))
+        return false;
+    const std::int64_t d = b * b - 4 * a * c;
+    const std::int64_t size = std::llabs(d);
+    const auto r = static_cast<std::int64_t>(std::llround(std::sqrt(static_cast<double>(size))));
+    const std::int64_t k = 2 * a;
+    if (d == 0 || size > kLargest || r * r != size || b % k != 0 || r % k != 0)
+        return false;
+    const auto root = [&](std::int64_t sign) {
+        MExpression sum(MExpression::kindSum, new MExpression(MNumber(static_cast<int>(-b / k), false)),
+                        new MExpression(MNumber(static_cast<int>(sign * r / k), d < 0)));
+        return simplified(std::move(sum));
+    };
+    out.addSolution(root(1), 1);
+    out.addSolution(root(-1), 1);
+    return true;
+}
+
 } // namespace
+
+bool simplifying::integerLinear(const MExpression& e, int& k, int& c)
+{
+    if (!e.isKind(MExpression::kindSum) || e.childCount() != 2)
+        return false;
+    for (int i = 0; i < 2; ++i) {
+        const MExpression& slope = *e.child(i);
+        if (!integerLeaf(*e.child(1 - i), c) || !slope.isTermLeaf() || !slope.term.isNormalised() ||
+            slope.term.variables.length() != 1)
+            continue;
+        const MVariableFactor& f = slope.term.variables.at(0);
+        const MNumber& n = slope.term.numberPart;
+        if (f.exponent == 1 && !f.hasSubscript() && !f.isSymbol() && f.letter != 'e' && n.isReal() &&
+            n.kind() == MNumber::Integer && n.integerValue() != 0 &&
+            n.integerValue() != std::numeric_limits<int>::min()) {
+            k = n.integerValue();
+            return true;
+        }
+    }
+    return false;
+}
 
 int MExpression::solveLinear(MSolutionSet& out) const
 {
+    // The root of k x + c in integers is -c / k, the quotient of two
+    // integers simplified, read without the coefficients' trees.
+    int k = 0;
+    int c = 0;
+    if (simplifying::integerLinear(*this, k, c) && c != std::numeric_limits<int>::min()) {
+        if (c % k == 0) {
+            out.addSolution(MExpression(-(c / k)), 1);
+        } else {
+            MExpression q(kindQuotient, new MExpression(-c), new MExpression(k));
+            out.addSolution(simplified(std::move(q)), 1);
+        }
+        return k < 0 ? 2 : 1;
+    }
     if (!isTermOrSum(*this) || degree(kConstant, kConstant) != 1)
         return 0;
     const MExpression a = coefficientOfDegree(0, true, true);
@@ -44,6 +156,11 @@ int MExpression::solveLinear(MSolutionSet& out) const
 
 int MExpression::solveQuadratic(MSolutionSet& out) const
 {
+    std::int64_t qa = 0;
+    std::int64_t qb = 0;
+    std::int64_t qc = 0;
+    if (integerQuadraticTerms(*this, qa, qb, qc) && addIntegerRoots(qa, qb, qc, out))
+        return 1;
     if (!isTermOrSum(*this) || degree(kConstant, kConstant) != 2)
         return 0;
     MExpression c = coefficientOfDegree(0, true, true);
@@ -52,6 +169,11 @@ int MExpression::solveQuadratic(MSolutionSet& out) const
     c.cleanUpPass();
     b.cleanUpPass();
     a.cleanUpPass();
+    int ia = 0;
+    int ib = 0;
+    int ic = 0;
+    if (integerLeaf(a, ia) && integerLeaf(b, ib) && integerLeaf(c, ic) && addIntegerRoots(ia, ib, ic, out))
+        return 1;
     MExpression discriminant = b * b + (MExpression(4) * a * c).negated();
     discriminant.simplify();
     MExpression root;

@@ -112,9 +112,10 @@ bool isPlainMonomial(const MTerm& t)
 }
 
 // The degree of a plain monomial, or of a sum of them no two of which are
-// like terms, read without the simplified copy: simplifying such a
-// polynomial combines and cancels nothing, so its degree is the largest of
-// its terms'. False for every other tree.
+// like terms of the largest degree, read without the simplified copy:
+// simplifying such a polynomial combines and cancels only terms of lower
+// degree, so its degree is the largest of its terms'. False for every other
+// tree.
 bool plainPolynomialDegree(const MExpression& node, int& out)
 {
     if (node.isTermLeaf()) {
@@ -132,13 +133,18 @@ bool plainPolynomialDegree(const MExpression& node, int& out)
             return false;
         terms.push_back(normalCopy(c->term));
     }
+    std::vector<int> degrees;
     int most = 0;
+    for (const MTerm& t : terms) {
+        degrees.push_back(t.degree(true));
+        most = std::max(most, degrees.back());
+    }
+    // Like terms have equal degrees.
     for (size_t i = 0; i < terms.size(); ++i) {
-        for (size_t j = 0; j < i; ++j) {
-            if (MTerm::isLike(terms[i], terms[j]))
+        for (size_t j = 0; j < i && degrees[i] == most; ++j) {
+            if (degrees[j] == most && MTerm::isLike(terms[i], terms[j]))
                 return false;
         }
-        most = std::max(most, terms[i].degree(true));
     }
     out = most;
     return true;
@@ -566,7 +572,8 @@ bool needsMoreThanTwelveDigits(const MExpression& e, bool allowPiAndE)
     if (e.kind != MExpression::kindTerm)
         return false;
     const MTerm t = normalCopy(e.term);
-    if (t.count(allowPiAndE, allowPiAndE) != 0 || t.isImaginary() || t.coefficient().kind() != MNumber::Decimal)
+    if (t.count(allowPiAndE, allowPiAndE) != 0 || t.isImaginary() ||
+        t.coefficient().kind() != MNumber::Decimal)
         return false;
     double value = 0.0;
     if (!e.evaluate(&value, 0, 0.0))

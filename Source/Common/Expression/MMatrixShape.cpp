@@ -5,10 +5,16 @@
 #include "Common/Expression/MMatrix.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <initializer_list>
+#include <limits>
+#include <numeric>
 #include <utility>
+#include <vector>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionSimplifySupport.h"
+#include "Common/Expression/MNumber.h"
 
 namespace {
 
@@ -149,9 +155,95 @@ void MMatrix::signatureInts(int& a, int& b, int& c) const
 
 namespace {
 
+// An exact rational number, reduced, with a positive denominator.
+struct Rational
+{
+    std::int64_t p = 0;
+    std::int64_t q = 1;
+};
+
+constexpr std::int64_t kLargest = std::numeric_limits<int>::max();
+
+// The reduced p/q; false when q is 0 or a part has no 32-bit value.
+bool makeRational(std::int64_t p, std::int64_t q, Rational& out)
+{
+    if (q == 0)
+        return false;
+    if (q < 0) {
+        p = -p;
+        q = -q;
+    }
+    const std::int64_t g = std::gcd(p < 0 ? -p : p, q);
+    out = Rational{p / g, q / g};
+    return out.p >= -kLargest && out.p <= kLargest && out.q <= kLargest;
+}
+
+bool integerLeafValue(const MExpression& e, std::int64_t& out)
+{
+    if (!e.isTermLeaf() || e.term.variables.length() != 0 || !e.term.numberPart.isReal() ||
+        e.term.numberPart.kind() != MNumber::Integer)
+        return false;
+    out = e.term.numberPart.integerValue();
+    return true;
+}
+
+// An integer leaf, the product of two (as a negated number is written), or
+// the quotient of two that factoring leaves for a fraction.
+bool rationalEntry(const MExpression& e, Rational& out)
+{
+    std::int64_t p = 0;
+    std::int64_t q = 1;
+    if (integerLeafValue(e, p))
+        return makeRational(p, 1, out);
+    if (e.childCount() != 2 || !integerLeafValue(*e.child(0), p) || !integerLeafValue(*e.child(1), q))
+        return false;
+    if (e.isKind(MExpression::kindProduct))
+        return makeRational(p * q, 1, out);
+    return e.isKind(MExpression::kindQuotient) && makeRational(p, q, out);
+}
+
+// Every entry of the row, when each is rational.
+bool rationalRow(const MMatrix& m, int row, std::vector<Rational>& out)
+{
+    if (!simplifying::t_numberShortcuts)
+        return false;
+    out.resize(static_cast<size_t>(m.columnCount()));
+    for (int c = 0; c < m.columnCount(); ++c) {
+        if (!rationalEntry(*m.cell(row, c), out[static_cast<size_t>(c)]))
+            return false;
+    }
+    return true;
+}
+
+// a - f b and a / b, exactly; false where a part outgrows 32 bits.
+bool lessMultiple(const Rational& a, const Rational& f, const Rational& b, Rational& out)
+{
+    Rational fb;
+    return makeRational(f.p * b.p, f.q * b.q, fb) && makeRational(a.p * fb.q - fb.p * a.q, a.q * fb.q, out);
+}
+
+bool quotientOf(const Rational& a, const Rational& b, Rational& out)
+{
+    return makeRational(a.p * b.q, a.q * b.p, out);
+}
+
+// The entry the operation leaves for the number: what it makes of the
+// quotient of two integers.
+MExpression numberEntry(const Rational& r, int variant)
+{
+    MExpression e = r.q == 1 ? MExpression(static_cast<int>(r.p))
+                             : MExpression(MExpression::kindQuotient, new MExpression(static_cast<int>(r.p)),
+                                           new MExpression(static_cast<int>(r.q)));
+    e.apply(variant);
+    return e;
+}
+
 // The entry is the number 0 once simplified; an entry with letters is not.
 bool isZeroEntry(const MExpression& entry)
 {
+    Rational r;
+    if (simplifying::t_numberShortcuts && rationalEntry(entry, r))
+        return r.p == 0;
     MExpression e(entry);
     e.apply(MExpression::opSimplify);
     int v = 0;
@@ -186,8 +278,47 @@ void swapRows(MMatrix& m, int a, int b)
 
 // Row target less factor times row source; the column the step clears is set
 // to 0 exactly, so that an unsimplified remainder cannot pass for a pivot.
+// The row operations on rows of rational entries, worked out exactly; false,
+// with the matrix untouched, when an entry is not rational or outgrows 32 bits.
+bool subtractRationalRowMultiple(MMatrix& m, int target, int source, int cleared, int variant)
+{
+    std::vector<Rational> t;
+    std::vector<Rational> s;
+    Rational factor;
+    if (!rationalRow(m, target, t) || !rationalRow(m, source, s) ||
+        !quotientOf(t[static_cast<size_t>(cleared)], s[static_cast<size_t>(cleared)], factor))
+        return false;
+    std::vector<Rational> result(t.size());
+    for (size_t c = 0; c < t.size(); ++c) {
+        if (static_cast<int>(c) != cleared && !lessMultiple(t[c], factor, s[c], result[c]))
+            return false;
+    }
+    for (size_t c = 0; c < t.size(); ++c)
+        *m.cell(target, static_cast<int>(c)) =
+            static_cast<int>(c) == cleared ? MExpression(0) : numberEntry(result[c], variant);
+    return true;
+}
+
+bool divideRationalRow(MMatrix& m, int row, int lead, int variant)
+{
+    std::vector<Rational> r;
+    if (!rationalRow(m, row, r))
+        return false;
+    std::vector<Rational> result(r.size());
+    for (size_t c = 0; c < r.size(); ++c) {
+        if (static_cast<int>(c) != lead && !quotientOf(r[c], r[static_cast<size_t>(lead)], result[c]))
+            return false;
+    }
+    for (size_t c = 0; c < r.size(); ++c)
+        *m.cell(row, static_cast<int>(c)) =
+            static_cast<int>(c) == lead ? MExpression(1) : numberEntry(result[c], variant);
+    return true;
+}
+
 void subtractRowMultiple(MMatrix& m, int target, int source, int cleared, int variant)
 {
+    if (subtractRationalRowMultiple(m, target, source, cleared, variant))
+        return;
     MExpression factor = *m.cell(target, cleared) / *m.cell(source, cleared);
     factor.apply(variant);
     for (int c = 0; c < m.columnCount(); ++c) {
@@ -202,6 +333,8 @@ void subtractRowMultiple(MMatrix& m, int target, int source, int cleared, int va
 
 void divideRow(MMatrix& m, int row, int lead, int variant)
 {
+    if (divideRationalRow(m, row, lead, variant))
+        return;
     const MExpression divisor(*m.cell(row, lead));
     for (int c = 0; c < m.columnCount(); ++c) {
         if (c == lead)

@@ -4,6 +4,7 @@
 #include "Common/Expression/MNumber.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include <QFont>
@@ -21,9 +22,9 @@ const char kInvalidText[] = "ERROR 011.4";
 // prints 2147483648 rather than a wrapped value.
 CString decimalText(qint64 value)
 {
-    CString text;
-    text.format("%lld", static_cast<long long>(value));
-    return text;
+    char digits[24];
+    const auto written = std::to_chars(digits, digits + sizeof(digits), static_cast<long long>(value));
+    return CString(digits, static_cast<int>(written.ptr - digits));
 }
 
 // latexInteger for 64-bit values: braced when above 9.

@@ -398,6 +398,9 @@ CString MTerm::letters()
 
 int MTerm::exponentOfLetter(char letter) const
 {
+    int index = 0;
+    if (variables.isCanonical())
+        return variables.indexOf(MVariableFactor(letter, 0), index) ? variables.at(index).exponent : 0;
     // The lookup canonicalises; a copy keeps this term as it is.
     MVariableList copy(variables);
     MVariableFactor probe(letter, 0);

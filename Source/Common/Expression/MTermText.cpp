@@ -303,13 +303,12 @@ bool MTerm::matchSymbolName(const char* text, MVariableFactor& out, int& length)
     if (!text)
         return false;
     for (const SymbolName& entry : kSymbolNames) {
-        const int n = static_cast<int>(strlen(entry.name));
         int k = 0;
-        while (k < n && text[k] != '\0' && lowerAscii(text[k]) == entry.name[k])
+        while (entry.name[k] != '\0' && text[k] != '\0' && lowerAscii(text[k]) == entry.name[k])
             ++k;
-        if (k == n) {
+        if (entry.name[k] == '\0') {
             out = MVariableFactor(entry.code, 1);
-            length = n;
+            length = k;
             return true;
         }
     }

@@ -1,6 +1,10 @@
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionSimplifySupport.h"
 #include "Common/Expression/MSimplifyOptions.h"
 #include "MExpressionShape.h"
 
@@ -105,4 +109,81 @@ TEST(MExpressionFactorListTest, FunctionNodesDiffer)
     EXPECT_TRUE(E::functionNodesDiffer(sinX, sum({sinX, fn(E::kindCosine, var('x'))})));
     EXPECT_FALSE(E::functionNodesDiffer(sinX, prod({sinX, sinX})));
     EXPECT_FALSE(E::functionNodesDiffer(var('x'), num(2)));
+}
+
+// The quotient step compares factors with their opposites; a sum of integer
+// terms is negated coefficient by coefficient instead of being simplified
+// again, and that must be the opposite simplification makes.
+TEST(MExpressionFactorListTest, TermwiseOppositeMatchesSimplifiedOpposite)
+{
+    const char* const sums[] = {"x-2",   "x+3",    "-x+5", "2x^2-3x+1", "-4xy+y^2-7", "3x",   "-9",
+                                "x^3-x", "2a-b+c", "3-4i", "1+2i",      "-6i",        "2ix-1"};
+    for (const char* text : sums) {
+        SCOPED_TRACE(text);
+        MExpression e(text);
+        e.simplify();
+        MExpression general(MExpression::kindProduct, new MExpression(-1), new MExpression(e));
+        general.simplify();
+        MExpression fast;
+        ASSERT_TRUE(simplifying::negatedTermwise(e, fast));
+        EXPECT_TRUE(fast == general);
+        EXPECT_EQ(fast.childCount(), general.childCount());
+        // Equal to the opposite exactly when equal to the fast one.
+        for (const char* other : sums) {
+            MExpression o(other);
+            o.simplify();
+            EXPECT_EQ(o == fast, o == general) << other;
+        }
+    }
+    // Fractions, decimals, radicals and unsimplified nodes go the general way.
+    for (const char* text : {"x/2+1", "x+2.5", "sqrt(2)x+1", "sqrt(x)+1", "i/3"}) {
+        MExpression e(text);
+        e.simplify();
+        MExpression out;
+        EXPECT_FALSE(simplifying::negatedTermwise(e, out)) << text;
+    }
+    MExpression raw("x+1+2");
+    MExpression out;
+    EXPECT_FALSE(simplifying::negatedTermwise(raw, out));
+}
+
+// The quotient step skips building an opposite that a sample value already
+// rules out; that must never skip one that equals.
+TEST(MExpressionFactorListTest, SampledOppositesNeverRuleOutAnEqualOne)
+{
+    const char* const texts[] = {"(x+3)/(x-2)", "(-x-3)/(x-2)", "(x+3)/(2-x)", "(x+1)/(x-2)", "x-2",
+                                 "2-x",         "(x-1)^2",      "-(x-1)^2",    "(1-x)(x-1)",  "x^2-1",
+                                 "3/(x+1)",     "-3/(x+1)",     "x/2-1",       "1-x/2",       "y+1",
+                                 "x+y",         "pi*x",         "-pi*x",       "0.5x+1",      "-0.5x-1"};
+    std::vector<MExpression> simplified;
+    for (const char* text : texts) {
+        MExpression e(text);
+        e.simplify();
+        simplified.push_back(std::move(e));
+    }
+    int ruledOut = 0;
+    for (const MExpression& a : simplified) {
+        for (const MExpression& b : simplified) {
+            MExpression opposite(MExpression::kindProduct, new MExpression(-1), new MExpression(b));
+            opposite.simplify();
+            const bool equal = a == opposite;
+            if (simplifying::clearlyNotOpposite(a, b)) {
+                ++ruledOut;
+                EXPECT_FALSE(equal) << a.toPlainText().constData() << " and " << b.toPlainText().constData();
+            }
+        }
+    }
+    // The sample does rule out most pairs of the table.
+    EXPECT_GT(ruledOut, 200);
+    for (auto [a, b] : {std::pair{"(x+3)/(x-2)", "(-x-3)/(x-2)"}, std::pair{"x-2", "2-x"},
+                        std::pair{"(x-1)^2", "(1-x)(x-1)"}, std::pair{"0.5x+1", "-0.5x-1"}}) {
+        MExpression ea(a);
+        MExpression eb(b);
+        ea.simplify();
+        eb.simplify();
+        EXPECT_FALSE(simplifying::clearlyNotOpposite(ea, eb)) << a << " and " << b;
+    }
+    // Several letters and pi are not sampled.
+    EXPECT_FALSE(simplifying::clearlyNotOpposite(MExpression("x+y"), MExpression("x")));
+    EXPECT_FALSE(simplifying::clearlyNotOpposite(MExpression("pi*x"), MExpression("x")));
 }

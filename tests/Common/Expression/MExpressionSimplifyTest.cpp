@@ -1,8 +1,10 @@
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionSimplifySupport.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/Expression/MSimplifyOptions.h"
 #include "CpuTimer.h"
@@ -366,5 +368,47 @@ TEST(MExpressionSimplify, ExactLogarithmsOfConstants)
         };
         for (const Case& c : cases)
             EXPECT_EQ(applied(c.input, code), c.expected) << c.input << " code " << code;
+    }
+}
+
+// A quotient of Gaussian integers skips multiplying out the conjugate; the
+// result must be the general way's node for node, in both passes, also where
+// the numerator is real, imaginary or cancels to an integer.
+TEST(MExpressionSimplify, GaussianQuotientsMatchTheGeneralWay)
+{
+    auto gaussian = [](int re, int im) {
+        return MExpression(MNumber(re, false)) + MExpression(MNumber(im, true));
+    };
+    auto both = [](const MExpression& q, int code) {
+        MExpression fast(q);
+        MExpression general(q);
+        simplifying::t_numberShortcuts = true;
+        fast.apply(code);
+        simplifying::t_numberShortcuts = false;
+        general.apply(code);
+        simplifying::t_numberShortcuts = true;
+        return std::make_pair(std::move(fast), std::move(general));
+    };
+    for (int code : {int(MExpression::opSimplify), int(MExpression::opFactor)}) {
+        for (int a = -5; a <= 5; ++a) {
+            for (int b = -5; b <= 5; b += 1) {
+                for (int c : {-4, -3, -1, 1, 2, 3, 5}) {
+                    for (int d : {-3, -2, -1, 1, 2, 4}) {
+                        const MExpression q = gaussian(a, b) / gaussian(c, d);
+                        const auto [fast, general] = both(q, code);
+                        const std::string text = q.toPlainText().constData();
+                        EXPECT_TRUE(fast.isIdentical(general)) << text << " op " << code;
+                        EXPECT_EQ(std::string(fast.mathText(0).constData()), general.mathText(0).constData())
+                            << text;
+                    }
+                }
+            }
+        }
+    }
+    for (const char* text : {"(1+2i)/(3-4i)", "(3-2i)/(1+i)", "5/(2-i)", "(4i)/(1+i)", "(x+i)/(1+i)",
+                             "(2i+1)/(3-i)", "(1+2i)/(-i+3)", "(2i-1)/(-4i+3)", "(-5i)/(2i+1)", "7/(i-2)"}) {
+        const auto [fast, general] = both(MExpression(text), MExpression::opSimplify);
+        EXPECT_TRUE(fast.isIdentical(general)) << text;
+        EXPECT_EQ(std::string(fast.mathText(0).constData()), general.mathText(0).constData()) << text;
     }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "Common/Expression/MExpression.h"
@@ -105,9 +106,11 @@ TEST(MExpressionSolve, LinearAndItsSignCode)
 // -a / b, node for node; a monic factor takes a shorter way to it.
 TEST(MExpressionSolve, LinearRootIsTheSimplifiedQuotientOfTheCoefficients)
 {
-    const char* const factors[] = {"x - 3",    "x + 5",  "2x + 5",    "-x + 4",      "x + 1/2", "x - 0.5",
-                                   "x + pi",   "x - e",  "x + 2i",    "3x - 9",      "x",       "pi*x + 3",
-                                   "0.5x + 1", "-x - 7", "x - 3 - 2", "x + 3/4 - 1", "4 + x",   "-1 + x"};
+    const char* const factors[] = {
+        "x - 3",  "x + 5",   "2x + 5",   "-x + 4",   "x + 1/2",  "x - 0.5", "x + pi",    "x - e",
+        "x + 2i", "3x - 9",  "x",        "pi*x + 3", "0.5x + 1", "-x - 7",  "x - 3 - 2", "x + 3/4 - 1",
+        "4 + x",  "-1 + x",  "-3x - 12", "-2x + 8",  "7 - x",    "x + 0",   "6y - 3",    "-4t + 20",
+        "2x - 3", "-2x + 3", "4x + 6",   "-6x - 4",  "3 - 5x",   "7x + 1",  "-9x + 6",   "x - 7"};
     for (const char* text : factors) {
         const MExpression factor = parsed(text);
         MExpression a = factor.coefficientOfDegree(0, true, true);
@@ -120,6 +123,9 @@ TEST(MExpressionSolve, LinearRootIsTheSimplifiedQuotientOfTheCoefficients)
         EXPECT_TRUE(s.solutionAt(0)->isIdentical(expected))
             << text << ": " << s.solutionAt(0)->toPlainText().constData() << " instead of "
             << expected.toPlainText().constData();
+        EXPECT_EQ(std::string(s.solutionAt(0)->mathText(0).constData()), expected.mathText(0).constData())
+            << text;
+        EXPECT_EQ(s.solutionAt(0)->simplifyState, expected.simplifyState) << text;
     }
 }
 
@@ -142,6 +148,50 @@ TEST(MExpressionSolve, QuadraticOrderAndImaginaryRoots)
 
     s.clear();
     EXPECT_EQ(parsed("x^3 - 1").solveQuadratic(s), 0);
+}
+
+// The roots of a quadratic with integer coefficients are, node for node and
+// in their order, the simplified quotients of the formula, also where the
+// roots are integers or Gaussian integers read without the quotient's passes.
+TEST(MExpressionSolve, QuadraticRootsAreTheSimplifiedFormula)
+{
+    for (int a : {1, -1, 2, -2, 3}) {
+        for (int b = -10; b <= 10; ++b) {
+            for (int c = -12; c <= 12; c += 1) {
+                MExpression quadratic = MExpression(MTerm('x', 2)) * MExpression(a) +
+                                        MExpression(b) * MExpression(MTerm('x', 1)) + MExpression(c);
+                quadratic.apply(MExpression::opSimplify);
+                MExpression ea = quadratic.coefficientOfDegree(2, true, true);
+                MExpression eb = quadratic.coefficientOfDegree(1, true, true);
+                MExpression ec = quadratic.coefficientOfDegree(0, true, true);
+                for (MExpression* k : {&ea, &eb, &ec})
+                    k->cleanUpPass();
+                MExpression discriminant = eb * eb + (MExpression(4) * ea * ec).negated();
+                discriminant.simplify();
+                MExpression root;
+                makeSquareRoot(root, discriminant);
+                const MExpression twoA = MExpression(2) * ea;
+                MExpression plus = (eb.negated() + root) / twoA;
+                MExpression minus = (eb.negated() + root.negated()) / twoA;
+                plus.apply(MExpression::opSimplify);
+                minus.apply(MExpression::opSimplify);
+                MSolutionSet s;
+                const std::string text = quadratic.toPlainText().constData();
+                ASSERT_EQ(quadratic.solveQuadratic(s), 1) << text;
+                // A double root is listed once.
+                const std::vector<const MExpression*> expected =
+                    plus == minus ? std::vector<const MExpression*>{&plus}
+                                  : std::vector<const MExpression*>{&plus, &minus};
+                ASSERT_EQ(s.count(), static_cast<int>(expected.size())) << text;
+                for (int i = 0; i < s.count(); ++i) {
+                    EXPECT_TRUE(s.solutionAt(i)->isIdentical(*expected[static_cast<size_t>(i)])) << text;
+                    EXPECT_EQ(std::string(s.solutionAt(i)->mathText(0).constData()),
+                              expected[static_cast<size_t>(i)]->mathText(0).constData())
+                        << text;
+                }
+            }
+        }
+    }
 }
 
 TEST(MExpressionSolve, BinomialPower)

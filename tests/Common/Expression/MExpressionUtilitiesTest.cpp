@@ -118,6 +118,13 @@ TEST(MExpressionDegree, PlainPolynomialsAgreeWithTheSimplifiedReading)
         {sum({leaf2(1, 'x', 1, 'y', 1), leaf2(-1, 'y', 1, 'x', 1), leaf(1, 'x')}), 1},
         {sum({leaf(0, 'x', 5), leaf(1, 'x')}), 1},
         {E("2ix+1"), 1},
+        // Like terms below the largest degree, as a coefficient's reading
+        // leaves them, do not change it.
+        {sum({leaf(1, 'x', 2), leaf(2), leaf(5)}), 2},
+        {sum({leaf(1), leaf(2, 'x'), leaf(5)}), 1},
+        {sum({leaf(1, 'x', 2), leaf(3, 'x'), leaf(-3, 'x')}), 2},
+        {sum({leaf(4), leaf(1, 'x', 3), leaf(-4)}), 3},
+        {sum({leaf(1, 'x', 2), leaf(3, 'x'), leaf(-1, 'x', 2), leaf(2), leaf(-2)}), 1},
         {sum({leaf(1, 'x', 4), leaf2(2, 'x', 2, 'y', 2), leaf(1, 'y', 4)}), 4},
         // Not a polynomial: the direct reading must not take it.
         {E("x^2+x^(-1)"), -1},

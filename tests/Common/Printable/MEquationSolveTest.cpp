@@ -14,6 +14,7 @@
 #include "Common/Expression/MSearchRange.h"
 #include "Common/Expression/MEquation.h"
 #include "Common/Expression/MSolutionSet.h"
+#include "Common/Expression/MExpressionSimplifySupport.h"
 
 namespace {
 
@@ -375,4 +376,35 @@ TEST(MSolutionSetCore, MostDecimalPlacesOverTheValues)
     s.addSolution(parsed("1.125"), 1);
     s.addSolution(parsed("3/4"), 1);
     EXPECT_EQ(s.maxDecimalPlaces(), 3);
+}
+
+// A side that simplifies to an integer linear polynomial is solved without
+// factoring; the solutions must be the factored way's, node for node.
+TEST(MEquationSolve, IntegerLinearSidesMatchTheFactoredWay)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"3x-7", "2x+5"}, {"4x+6", "0"},      {"2x-6", "0"},      {"-2x+8", "3"},
+        {"5", "2x+1"},    {"2(x+3)", "x-4"},  {"-(x-5)", "2x+1"}, {"6x-9", "3x"},
+        {"x", "7"},       {"12-4x", "0"},     {"3(2x-1)", "9"},   {"x+1", "x+3"},
+        {"x+1", "1+x"},   {"-6x+4", "2x-12"}, {"10x-15", "5"},    {"2x", "0"}};
+    for (const auto& [left, right] : cases) {
+        const MEquation e = equation(left, right);
+        MSolutionSet fast;
+        MSolutionSet general;
+        const bool solvedFast = e.solve(&fast, nullptr, 0);
+        simplifying::t_numberShortcuts = false;
+        const bool solvedGeneral = e.solve(&general, nullptr, 0);
+        simplifying::t_numberShortcuts = true;
+        const std::string what = std::string(left) + " = " + right;
+        ASSERT_EQ(solvedFast, solvedGeneral) << what;
+        ASSERT_EQ(fast.state(), general.state()) << what;
+        ASSERT_EQ(fast.count(), general.count()) << what;
+        for (int i = 0; i < fast.count(); ++i) {
+            EXPECT_TRUE(fast.solutionAt(i)->isIdentical(*general.solutionAt(i))) << what;
+            EXPECT_EQ(std::string(fast.solutionAt(i)->mathText(0).constData()),
+                      general.solutionAt(i)->mathText(0).constData())
+                << what;
+            EXPECT_EQ(fast.multiplicity(i), general.multiplicity(i)) << what;
+        }
+    }
 }

@@ -1,6 +1,8 @@
 #include "Common/Expression/MMatrix.h"
 
 #include <cmath>
+#include <random>
+#include <string>
 #include <vector>
 
 #include <QByteArray>
@@ -8,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionSimplifySupport.h"
 #include "Common/ObjectModel/MException.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "PayloadTestSupport.h"
@@ -342,6 +345,62 @@ TEST(MMatrix, RowReductionExchangesClearsAndSkipsColumns)
         EXPECT_TRUE(m.equals(MMatrix(c.text))) << "the matrix itself is unchanged";
     }
     EXPECT_FALSE(MMatrix().rowReduced(MExpression::opFactor).isValid());
+}
+
+namespace {
+
+// Entry by entry the same node, state and text.
+void expectSameEntries(const MMatrix& fast, const MMatrix& general, const std::string& what)
+{
+    ASSERT_EQ(fast.rowCount(), general.rowCount()) << what;
+    ASSERT_EQ(fast.columnCount(), general.columnCount()) << what;
+    for (int r = 0; r < fast.rowCount(); ++r) {
+        for (int c = 0; c < fast.columnCount(); ++c) {
+            const MExpression& a = *fast.cell(r, c);
+            const MExpression& b = *general.cell(r, c);
+            EXPECT_TRUE(a.isIdentical(b)) << what << " at " << r << ", " << c;
+            EXPECT_EQ(a.simplifyState, b.simplifyState) << what << " at " << r << ", " << c;
+            EXPECT_EQ(std::string(a.mathText(0).constData()), b.mathText(0).constData())
+                << what << " at " << r << ", " << c;
+        }
+    }
+}
+
+} // namespace
+
+// Rows of integers and fractions are reduced in exact integer arithmetic; the
+// entries must be those the trees give, for both operations and both passes.
+TEST(MMatrix, RationalRowReductionMatchesTheGeneralWay)
+{
+    std::mt19937 random(2718);
+    std::uniform_int_distribution<int> entry(-6, 6);
+    std::vector<MMatrix> matrices = {MMatrix("[[0, 2, 4], [1, 1, 1]]"), MMatrix("[[1, 2, 3], [2, 4, 7]]"),
+                                     MMatrix("[[3, 1], [1, 1/3]]"),
+                                     MMatrix("[[2, 1, -1, -1], [1, -1, 2, 6], [3, 2, 1, 3]]")};
+    for (int k = 0; k < 60; ++k) {
+        const int rows = 2 + k % 3;
+        MMatrix m(rows, rows + (k % 2));
+        for (int r = 0; r < m.rowCount(); ++r) {
+            for (int c = 0; c < m.columnCount(); ++c) {
+                const MExpression value(k % 7 == 0 && c == 0 ? 0 : entry(random));
+                // Some entries negated, as a linear system's constants are.
+                *m.cell(r, c) = (k + r + c) % 5 == 0 ? value.negated() : value;
+            }
+        }
+        matrices.push_back(m);
+    }
+    for (const MMatrix& m : matrices) {
+        for (int variant : {int(MExpression::opFactor), int(MExpression::opSimplify)}) {
+            const std::string what =
+                std::string(m.mathText(0).constData()) + " op " + std::to_string(variant);
+            simplifying::t_numberShortcuts = false;
+            const MMatrix generalEchelon = m.rowReduced(variant);
+            const MMatrix generalReduced = m.reducedRowEchelon(variant);
+            simplifying::t_numberShortcuts = true;
+            expectSameEntries(m.rowReduced(variant), generalEchelon, what);
+            expectSameEntries(m.reducedRowEchelon(variant), generalReduced, what);
+        }
+    }
 }
 
 TEST(MMatrix, InverseOfInvertibleMatricesOnly)
