@@ -52,6 +52,7 @@
 #include "Common/ObjectModel/CObList.h"
 #include "Common/ObjectModel/CObject.h"
 #include "Common/ObjectModel/MRandom.h"
+#include "Common/Toolkit/MRandomChoices.h"
 #include "Topics/MTopicRegistration.h"
 
 namespace {
@@ -217,7 +218,14 @@ void writeFingerprints(int questions, const char* outPath)
                 else if (preset == 3)
                     set->optionsDialog->setHardOptions();
                 for (int i = 0; i < questions; ++i) {
-                    seedRandom(static_cast<unsigned int>(70000 + i));
+                    // The shuffles and the small-favouring draw have engines
+                    // of their own, seeded from the clock and from a first
+                    // draw: each is seeded here too, or a question's shuffled
+                    // parts depend on the time and on the questions before it.
+                    const auto seed = static_cast<unsigned int>(70000 + i);
+                    seedRandom(seed);
+                    seedShuffles(seed);
+                    seedFavoringSmall(seed);
                     std::unique_ptr<MQuestion> made(set->makeQuestion());
                     out << name << '\t' << type << '\t' << preset << '\t' << i << '\t'
                         << questionDigest(made.get()) << '\n';
