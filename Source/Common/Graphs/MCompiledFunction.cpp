@@ -328,12 +328,25 @@ bool MCompiledFunction::boundNode(int index, double radius, Bound& out, double& 
     return true;
 }
 
-// A base raised to a constant whole power of at least 1.
+// A base raised to a constant whole power of at least 1, or a positive
+// constant base raised to a bounded exponent u: |b^u| <= e^(|ln b| max|u|) and
+// its slope is |ln b| b^u u'.
 bool MCompiledFunction::boundPower(const Node& node, double radius, Bound& out, double& total) const
 {
     const Node& exponent = m_nodes[static_cast<size_t>(child(node, 1))];
-    if (exponent.op != opConstant)
-        return false;
+    if (exponent.op != opConstant) {
+        const Node& base = m_nodes[static_cast<size_t>(child(node, 0))];
+        if (base.op != opConstant || !(base.number > 0.0) || nearZeroValue(base.number))
+            return false;
+        Bound u;
+        if (!boundNode(child(node, 1), radius, u, total))
+            return false;
+        const double logBase = std::fabs(std::log(base.number));
+        const double magnitude = std::exp(logBase * u.magnitude);
+        out = {magnitude, logBase * magnitude * u.slope};
+        total += std::fabs(base.number);
+        return true;
+    }
     const double e = exponent.number;
     if (!(e >= 1.0 && e <= kLargestPower && e == std::floor(e)))
         return false;
