@@ -102,6 +102,15 @@ int MCompiledFunction::compile(const MExpression* node)
         compiled.degrees = node->angleUnit == MExpression::styleDegrees;
         arguments = 1;
         break;
+    case MExpression::kindLogarithm:
+        if (node->childCount() != 2) {
+            compiled.op = opTree;
+            return add(compiled);
+        }
+        // Its base, then its argument.
+        compiled.op = opLog;
+        arguments = 2;
+        break;
     default:
         compiled.op = opTree;
         return add(compiled);
@@ -229,6 +238,14 @@ bool MCompiledFunction::evaluateKind(const Node& node, double value, double& out
     }
     case opTrig:
         return evaluateTrig(node, value, out);
+    case opLog: {
+        double base, argument;
+        if (!evaluateNode(child(node, 0), value, base) || !evaluateNode(child(node, 1), value, argument) ||
+            base <= 0 || nearOneValue(base) || argument <= 0)
+            return false;
+        out = std::log(argument) / std::log(base);
+        return true;
+    }
     case opTree:
         return node.source->evaluate(&out, m_letter, value);
     }

@@ -45,6 +45,7 @@ private:
         opAbs,
         opFloor,
         opTrig,
+        opLog,
         opTree
     };
 

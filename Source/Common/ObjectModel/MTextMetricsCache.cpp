@@ -6,6 +6,7 @@
 #include <shared_mutex>
 
 #include <QCoreApplication>
+#include <QDataStream>
 #include <QGuiApplication>
 #include <QFontMetrics>
 #include <QPaintDevice>
@@ -84,6 +85,17 @@ struct SharedAdvances
 
 constexpr int sharedAdvanceLimit = 1 << 16;
 
+// Every attribute of the font as its stream writes it (its key leaves out
+// spacing, stretch, hinting and others that change advances), and the
+// resolution.
+QString sharedFontKey(const QFont& font, int32_t dpi)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << font << dpi;
+    return QString::fromLatin1(bytes.toHex()) + QLatin1Char('/');
+}
+
 SharedAdvances& sharedAdvances()
 {
     static SharedAdvances shared;
@@ -150,7 +162,7 @@ MTextMetricsCache::FontRecord& MTextMetricsCache::record(const QFont& font, QPai
         // same way; making that font once keeps its font engine loaded.
         made->deviceFont = device ? QFont(settledFont(font), device) : settledFont(font);
         made->symbol = font.family().startsWith(QLatin1String("Symbol"), Qt::CaseSensitive);
-        made->sharedKey = made->deviceFont.key() + QLatin1Char('/') + QString::number(dpi) + QLatin1Char('/');
+        made->sharedKey = sharedFontKey(made->deviceFont, dpi);
         made->characterWidths.fill(-1);
         found = m_records.emplace(std::move(key), std::move(made)).first;
     }
