@@ -2,11 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <mutex>
-#include <shared_mutex>
 
 #include <QCoreApplication>
-#include <QDataStream>
 #include <QGuiApplication>
 #include <QFontMetrics>
 #include <QPaintDevice>
@@ -71,62 +68,6 @@ QFont settledFont(const QFont& font)
     return copy;
 }
 
-// The advances every thread has measured, by font, resolution and text, so
-// that a thread meeting a text another has measured needs no font engine of
-// its own: a new generation thread would otherwise look each font up and
-// shape each text again, and the font database's look-ups hold one lock for
-// all threads. Advances do not depend on the thread that measured them.
-struct SharedAdvances
-{
-    std::shared_mutex mutex;
-    QHash<QString, int32_t> advances;
-    int32_t generation = 0;
-};
-
-constexpr int sharedAdvanceLimit = 1 << 16;
-
-// Every attribute of the font as its stream writes it (its key leaves out
-// spacing, stretch, hinting and others that change advances), and the
-// resolution.
-QString sharedFontKey(const QFont& font, int32_t dpi)
-{
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream << font << dpi;
-    return QString::fromLatin1(bytes.toHex()) + QLatin1Char('/');
-}
-
-SharedAdvances& sharedAdvances()
-{
-    static SharedAdvances shared;
-    return shared;
-}
-
-bool findSharedAdvance(const QString& key, int32_t* advance)
-{
-    SharedAdvances& shared = sharedAdvances();
-    std::shared_lock<std::shared_mutex> lock(shared.mutex);
-    if (shared.generation != fontsGeneration.load(std::memory_order_relaxed))
-        return false;
-    const auto found = shared.advances.constFind(key);
-    if (found == shared.advances.constEnd())
-        return false;
-    *advance = found.value();
-    return true;
-}
-
-void shareAdvance(const QString& key, int32_t advance)
-{
-    SharedAdvances& shared = sharedAdvances();
-    std::unique_lock<std::shared_mutex> lock(shared.mutex);
-    const int32_t generation = fontsGeneration.load(std::memory_order_relaxed);
-    if (shared.generation != generation || shared.advances.size() >= sharedAdvanceLimit) {
-        shared.advances.clear();
-        shared.generation = generation;
-    }
-    shared.advances.insert(key, advance);
-}
-
 } // namespace
 
 size_t MTextMetricsCache::KeyHash::operator()(const Key& key) const
@@ -162,7 +103,6 @@ MTextMetricsCache::FontRecord& MTextMetricsCache::record(const QFont& font, QPai
         // same way; making that font once keeps its font engine loaded.
         made->deviceFont = device ? QFont(settledFont(font), device) : settledFont(font);
         made->symbol = font.family().startsWith(QLatin1String("Symbol"), Qt::CaseSensitive);
-        made->sharedKey = sharedFontKey(made->deviceFont, dpi);
         made->characterWidths.fill(-1);
         found = m_records.emplace(std::move(key), std::move(made)).first;
     }
@@ -186,12 +126,7 @@ int32_t MTextMetricsCache::width(FontRecord& record, const QString& text)
         if (record.widths.size() >= maxTextsPerFont)
             record.widths.clear();
     }
-    const QString sharedKey = record.sharedKey + text;
-    int32_t advance = 0;
-    if (!findSharedAdvance(sharedKey, &advance)) {
-        advance = int32_t(QFontMetrics(record.deviceFont).horizontalAdvance(text));
-        shareAdvance(sharedKey, advance);
-    }
+    const int32_t advance = int32_t(QFontMetrics(record.deviceFont).horizontalAdvance(text));
     if (character && advance >= 0)
         record.characterWidths[text.at(0).unicode()] = advance;
     else if (!character)

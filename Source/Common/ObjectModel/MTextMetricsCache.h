@@ -9,10 +9,9 @@
 // text drawn.
 //
 // Each thread has a cache of its own (questions are measured on worker
-// threads), so no lock is taken; a text no thread's cache holds is looked up
-// in a table of the advances all threads measured before it is shaped. A cache holds at most maxFonts fonts
-// and, for each, maxTextsPerFont texts and lines besides the widths of single characters; a full table is
-// emptied and filled again.
+// threads), so no lock is taken. A cache holds at most maxFonts fonts and,
+// for each, maxTextsPerFont texts and lines besides the widths of single
+// characters; a full table is emptied and filled again.
 
 #include <array>
 #include <cstdint>
@@ -43,9 +42,6 @@ public:
         // marked as set so that the device's own font adds nothing.
         QFont deviceFont;
         bool symbol = false;
-        // The device font's key and the resolution, which lead the key of an
-        // advance in the table all threads share.
-        QString sharedKey;
         // Single ASCII characters, the most measured texts, by code; -1 when
         // not measured yet. Longer texts are in widths.
         std::array<int32_t, characterCodes> characterWidths;
