@@ -52,6 +52,7 @@
 #include "Common/ObjectModel/CObList.h"
 #include "Common/ObjectModel/CObject.h"
 #include "Common/ObjectModel/MRandom.h"
+#include "Common/Toolkit/MRandomChoices.h"
 #include "Topics/MTopicRegistration.h"
 
 namespace {
@@ -195,7 +196,7 @@ QByteArray questionDigest(MQuestion* question)
 
 // One line a topic, question type, options preset and seed: the digest of the
 // question made.
-void writeFingerprints(int questions, const char* outPath)
+void writeFingerprints(int questions, const char* outPath, const std::string& only)
 {
     QFile file(QString::fromLocal8Bit(outPath));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
@@ -204,6 +205,8 @@ void writeFingerprints(int questions, const char* outPath)
     }
     QTextStream out(&file);
     for (const char* name : topicClassNames()) {
+        if (!only.empty() && only != name)
+            continue;
         for (int type : {int(MGenerator::multipleChoiceType), int(MGenerator::freeResponseType)}) {
             // The default options, then the dialog's easy, medium and hard presets.
             for (int preset = 0; preset < 4; ++preset) {
@@ -217,7 +220,14 @@ void writeFingerprints(int questions, const char* outPath)
                 else if (preset == 3)
                     set->optionsDialog->setHardOptions();
                 for (int i = 0; i < questions; ++i) {
-                    seedRandom(static_cast<unsigned int>(70000 + i));
+                    // The shuffles and the small-favouring draw have engines
+                    // of their own, seeded from the clock and from a first
+                    // draw: each is seeded here too, or a question's shuffled
+                    // parts depend on the time and on the questions before it.
+                    const auto seed = static_cast<unsigned int>(70000 + i);
+                    seedRandom(seed);
+                    seedShuffles(seed);
+                    seedFavoringSmall(seed);
                     std::unique_ptr<MQuestion> made(set->makeQuestion());
                     out << name << '\t' << type << '\t' << preset << '\t' << i << '\t'
                         << questionDigest(made.get()) << '\n';
@@ -362,7 +372,7 @@ const char* optionValue(const char* arg, const char* name)
 // --check-questions=N (default 10000; 0 skips the check pass), --check-out=PATH
 // (the check pass as a table), --check-only (no timing), --fingerprint-out=PATH
 // with --fingerprint-questions=N (default 100; digests of the questions made
-// from fixed seeds, then no timing), --pool-sets=N (default 5; the median of N
+// from fixed seeds, then no timing) and --fingerprint-topic=NAME (one topic only), --pool-sets=N (default 5; the median of N
 // pool sets makes the pool figure, 0 leaves it out), --pool-only=NAME (the child
 // process that measures one topic's pool figure).
 bool benchSetUp(int& argc, char** argv)
@@ -373,6 +383,7 @@ bool benchSetUp(int& argc, char** argv)
     bool checkOnly = false;
     std::string fingerprintPath;
     int fingerprints = 100;
+    std::string fingerprintTopic;
     std::string poolOnly;
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
@@ -384,6 +395,8 @@ bool benchSetUp(int& argc, char** argv)
             fingerprintPath = f;
         else if (const char* n = optionValue(argv[i], "--fingerprint-questions="))
             fingerprints = std::atoi(n);
+        else if (const char* t = optionValue(argv[i], "--fingerprint-topic="))
+            fingerprintTopic = t;
         else if (const char* m = optionValue(argv[i], "--pool-sets="))
             poolSets = std::max(0, std::atoi(m));
         else if (const char* o = optionValue(argv[i], "--pool-only="))
@@ -400,7 +413,7 @@ bool benchSetUp(int& argc, char** argv)
         return false;
     }
     if (!fingerprintPath.empty()) {
-        writeFingerprints(fingerprints, fingerprintPath.c_str());
+        writeFingerprints(fingerprints, fingerprintPath.c_str(), fingerprintTopic);
         return false;
     }
     if (questions > 0)

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QMetaObject>
 #include <QPainter>
 #include <QThreadPool>
 
@@ -25,6 +26,12 @@ namespace {
 // starting: waking a pool thread on a busy machine costs a fair part of a
 // millisecond, and a new thread's first font look-ups more.
 constexpr double spreadNs = 3.0e6;
+
+// The starting thread (the GUI thread) makes questions for at most this long,
+// and only questions that cost less than helpQuestionNs so far, so that the
+// window stays as responsive as when the pool made every question.
+constexpr qint64 helpBudgetNs = 4000000;
+constexpr double helpQuestionNs = 1.0e6;
 
 // What a question of each topic cost in its last set (per question made, kept
 // or not), so that the next set of a costly topic spreads from its start.
@@ -47,25 +54,30 @@ double knownCost(const MGenerator* set)
     return found == knownCosts().end() ? 0.0 : found->second;
 }
 
+// What the next set may expect: the runnables' questions after their first
+// (which met a cold thread) when there were any, else every question made.
 void rememberCost(const MGenerationBatch& batch)
 {
-    if (batch.made <= 0)
+    if (batch.made + batch.helped <= 0)
         return;
+    const int warm = batch.made - batch.firsts;
+    const double cost = warm > 0 ? double(batch.spentNs - batch.firstNs) / warm : batch.costPerQuestionNs();
     std::lock_guard<std::mutex> lock(costMutex);
-    knownCosts()[costKey(batch.set)] = double(batch.spentNs) / batch.made;
+    knownCosts()[costKey(batch.set)] = cost;
 }
 
-// The time left of a batch at what its questions cost so far, the first one
-// apart (it meets the topic's caches cold), and at the share of them kept;
-// while none was kept, each question left is taken to cost all the questions
-// made so far. Zero until a second question tells, unless the first alone
-// was costly.
+// The time left of a batch at what its questions cost so far, each thread's
+// first one apart (it meets the topic's caches cold), and at the share of
+// them kept; while none was kept, each question left is taken to cost all the
+// questions made so far. Zero until a question other than a first tells,
+// unless the first ones alone were costly.
 double workLeftNs(const MGenerationBatch& batch)
 {
-    if (batch.made < 2 && batch.spentNs < spreadNs)
+    const int warm = batch.made - batch.firsts;
+    if (warm < 1 && batch.spentNs < spreadNs)
         return 0.0;
     const double perMade =
-        batch.made < 2 ? double(batch.spentNs) : double(batch.spentNs - batch.firstNs) / (batch.made - 1);
+        warm < 1 ? double(batch.spentNs) / batch.made : double(batch.spentNs - batch.firstNs) / warm;
     const double perKept = perMade * batch.made / std::max(batch.accepted, 1);
     return std::max(batch.workLeft(), 0) * perKept;
 }
@@ -91,6 +103,16 @@ void warmFontsOfThisThread()
     }
 }
 
+// The starting thread's seed, from the first runnable's. The draws are bits
+// 16 to 30 of the state, so a state that differs from another only in bit 31
+// draws the same numbers; this one, at 65536 or above in its low 31 bits, is
+// none of the runnables' (draws below 32768) and starts a sequence apart.
+unsigned int helperSeed(int firstSeed)
+{
+    const unsigned int mixed = static_cast<unsigned int>(firstSeed) * 2654435761u + 0x9E3779B9u;
+    return (mixed & 0x7FFFFFFFu) < 65536u ? mixed | 0x10000u : mixed;
+}
+
 // The calling thread's processor time: on a busy machine the wall time of a
 // question also counts the time other programs held the core.
 qint64 threadNs()
@@ -101,37 +123,6 @@ qint64 threadNs()
 }
 
 } // namespace
-
-MGenerationBatch::MGenerationBatch(MGenerator* target, int count, int copyCount)
-    : set(target), requested(count), copies(target->makeWorkerCopies(copyCount)), busy(copies.size(), false)
-{
-}
-
-MGenerationBatch::~MGenerationBatch() = default;
-
-MGenerator* MGenerationBatch::takeFreeCopy()
-{
-    for (size_t i = 0; i < copies.size(); ++i) {
-        if (!busy[i]) {
-            busy[i] = true;
-            return copies[i].get();
-        }
-    }
-    return nullptr;
-}
-
-void MGenerationBatch::releaseCopy(MGenerator* copy)
-{
-    for (size_t i = 0; i < copies.size(); ++i) {
-        if (copies[i].get() == copy)
-            busy[i] = false;
-    }
-}
-
-bool MGenerationBatch::ownsCopy(MGenerator* copy) const
-{
-    return std::any_of(copies.begin(), copies.end(), [copy](const auto& c) { return c.get() == copy; });
-}
 
 MGeneratorThread::MGeneratorThread(MGeneratorThreadController* controller, int seed)
     : m_seed(seed), m_controller(controller)
@@ -155,8 +146,14 @@ void MGeneratorThread::waitForPermit()
 
 void MGeneratorThread::run()
 {
+    m_controller->runnableBegan(this);
     warmFontsOfThisThread();
     seedRandom(static_cast<unsigned int>(m_seed));
+    // The thread's clock is a system call: one reading a question, each
+    // question timed from the end of the one before (a parked runnable's
+    // wait takes no processor time).
+    qint64 last = threadNs();
+    bool first = true;
     for (;;) {
         waitForPermit();
         if (stop.load())
@@ -164,9 +161,11 @@ void MGeneratorThread::run()
         MGenerator* copy = m_controller->takeJob(this);
         if (!copy)
             continue;
-        const qint64 started = threadNs();
         MQuestion* question = copy->makeQuestion();
-        m_controller->deliverQuestion(this, copy, question, threadNs() - started);
+        const qint64 now = threadNs();
+        m_controller->deliverQuestion(this, copy, question, now - last, first);
+        last = now;
+        first = false;
     }
     m_controller->runnableEnded();
 }
@@ -187,6 +186,13 @@ void MGeneratorThreadController::stopAndWait()
     std::unique_lock<std::mutex> lock(m_mutex);
     m_stopping.store(true);
     for (MGeneratorThread* runnable : m_runnables) {
+        // One still waiting in the pool's queue never runs: taken back, it
+        // is not waited for. One that began is not in the queue any more.
+        if (!m_began.contains(runnable) && QThreadPool::globalInstance()->tryTake(runnable)) {
+            delete runnable;
+            m_live -= 1;
+            continue;
+        }
         runnable->stop.store(true);
         runnable->wake();
     }
@@ -196,6 +202,7 @@ void MGeneratorThreadController::stopAndWait()
     // The pool deletes each runnable once it has left run.
     m_runnables.clear();
     m_states.clear();
+    m_began.clear();
 }
 
 void MGeneratorThreadController::addBatch(MGenerator* set, int count)
@@ -203,16 +210,14 @@ void MGeneratorThreadController::addBatch(MGenerator* set, int count)
     if (count < 1 || !set)
         return;
     const int copies = std::min(count, QThreadPool::globalInstance()->maxThreadCount());
-    auto batch = std::make_unique<MGenerationBatch>(set, count, copies);
-    for (auto& copy : batch->copies)
-        copy->setStopFlag(&m_stopping);
+    auto batch = std::make_unique<MGenerationBatch>(set, count, copies, &m_stopping);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     std::lock_guard<std::mutex> lock(m_mutex);
     m_batches.push_back(std::move(batch));
     m_requested += count;
 }
 
-int MGeneratorThreadController::start()
+int MGeneratorThreadController::launchFirstRunnables()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_runnableCount = std::min(m_requested, QThreadPool::globalInstance()->maxThreadCount());
@@ -229,6 +234,13 @@ int MGeneratorThreadController::start()
         launchRunnable();
     while (int(m_runnables.size()) < std::min(double(m_runnableCount), wanted));
     return m_requested;
+}
+
+int MGeneratorThreadController::start()
+{
+    const int requested = launchFirstRunnables();
+    helpOnThisThread();
+    return requested;
 }
 
 void MGeneratorThreadController::launchRunnable()
@@ -260,6 +272,17 @@ void MGeneratorThreadController::spreadAsTheCostSays()
         launchRunnable();
 }
 
+MGenerator* MGeneratorThreadController::checkOut(MGenerationBatch& batch)
+{
+    MGenerator* copy = batch.takeFreeCopy();
+    if (!copy)
+        return nullptr;
+    batch.inFlight += 1;
+    if (batch.lastSuccess == 0)
+        batch.lastSuccess = m_timer.elapsed();
+    return copy;
+}
+
 MGenerator* MGeneratorThreadController::takeJob(MGeneratorThread* runnable)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -267,19 +290,14 @@ MGenerator* MGeneratorThreadController::takeJob(MGeneratorThread* runnable)
         for (auto& batch : m_batches) {
             if (batch->workLeft() <= 0)
                 continue;
-            MGenerator* copy = batch->takeFreeCopy();
-            if (!copy)
-                continue;
-            batch->inFlight += 1;
-            if (batch->lastSuccess == 0)
-                batch->lastSuccess = m_timer.elapsed();
-            return copy;
+            if (MGenerator* copy = checkOut(*batch))
+                return copy;
         }
     }
     m_states.insert(runnable, stateParked);
     m_running -= 1;
     if (m_running == 0)
-        emit finished(m_done, m_requested);
+        emitFinished(false);
     return nullptr;
 }
 
@@ -320,7 +338,7 @@ void MGeneratorThreadController::markRejected(MGenerationBatch* batch)
 }
 
 void MGeneratorThreadController::deliverQuestion(MGeneratorThread* runnable, MGenerator* copy,
-                                                 MQuestion* question, qint64 costNs)
+                                                 MQuestion* question, qint64 costNs, bool first)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     MGenerationBatch* batch = batchOfCopy(copy);
@@ -331,14 +349,41 @@ void MGeneratorThreadController::deliverQuestion(MGeneratorThread* runnable, MGe
         m_states.insert(runnable, stateParked);
         m_running -= 1;
         if (m_running == 0)
-            emit finished(m_done, m_requested);
+            emitFinished(false);
         return;
     }
+    const bool accepted = settleQuestion(batch, copy, question, Cost{costNs, first, false});
+    if (m_requested - m_writtenOff - m_done - m_running < 0) {
+        m_states.insert(runnable, stateParked);
+        m_running -= 1;
+    } else {
+        runnable->wake();
+    }
+    afterDelivery(accepted, false);
+}
+
+bool MGeneratorThreadController::settleQuestion(MGenerationBatch* batch, MGenerator* copy,
+                                                MQuestion* question, const Cost& cost)
+{
     batch->releaseCopy(copy);
     batch->inFlight -= 1;
-    if (batch->made++ == 0)
-        batch->firstNs = costNs;
-    batch->spentNs += costNs;
+    if (cost.helped) {
+        batch->helped += 1;
+        batch->helpedNs += cost.ns;
+    } else {
+        batch->made += 1;
+        batch->spentNs += cost.ns;
+    }
+    if (cost.first && !cost.helped) {
+        batch->firsts += 1;
+        batch->firstNs += cost.ns;
+    }
+    if (question && batch->accepted >= batch->requested) {
+        // The starting thread's question for a set a runnable has just
+        // filled, or the other way round.
+        delete question;
+        return false;
+    }
     const bool accepted = question && !m_stopping.load() && acceptQuestion(batch->set, question);
     if (!accepted && question && m_stopping.load())
         delete question;
@@ -350,29 +395,130 @@ void MGeneratorThreadController::deliverQuestion(MGeneratorThread* runnable, MGe
             m_writtenOff -= batch->writtenOff;
             batch->writtenOff = 0;
             batch->exhausted = false;
-            wakeParked(
-                std::min(m_requested - m_done - m_running - m_writtenOff, m_runnableCount - m_running));
+            wakeForWorkLeft();
         }
     } else {
         markRejected(batch);
     }
-    if (m_requested - m_writtenOff - m_done - m_running < 0) {
-        m_states.insert(runnable, stateParked);
-        m_running -= 1;
-    } else {
-        runnable->wake();
-    }
-    if (m_running > 0 && !m_stopping.load())
+    return accepted;
+}
+
+void MGeneratorThreadController::afterDelivery(bool accepted, bool onStartingThread)
+{
+    // Whether to spread is the runnables' measure: the starting thread's
+    // questions are few, and a topic that lets events run there pays for
+    // them too.
+    if (m_running > 0 && !m_stopping.load() && !onStartingThread)
         spreadAsTheCostSays();
     if (accepted && m_running > 0)
         emit progress(m_done, m_requested);
     else if (m_running == 0)
+        emitFinished(onStartingThread);
+    // A full request ends at once: a runnable that a busy machine has not yet
+    // let run would find nothing to do. Not while the starting thread is
+    // still inside start(): a topic that lets events run there would see the
+    // end before start() returned.
+    if (m_done >= m_requested && !m_helping.load())
+        emitFinished(onStartingThread);
+}
+
+// On the starting thread the end is posted: a receiver connected directly
+// there (an event loop's quit) must hear of it once its loop runs.
+void MGeneratorThreadController::emitFinished(bool onStartingThread)
+{
+    if (m_announced)
+        return;
+    m_announced = true;
+    if (!onStartingThread) {
         emit finished(m_done, m_requested);
+        return;
+    }
+    const int done = m_done;
+    const int requested = m_requested;
+    QMetaObject::invokeMethod(
+        this, [this, done, requested] { emit finished(done, requested); }, Qt::QueuedConnection);
+}
+
+// The starting thread joins the runnables with its own seed and its own draws set
+// aside, for as long as the batches' questions are cheap and its budget
+// lasts. It does not wait on a runnable that a busy machine keeps from its
+// core: while a set lacks questions it makes one more even when the
+// runnables already make the last ones, and whichever comes second is
+// dropped.
+void MGeneratorThreadController::helpOnThisThread()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_seeds.empty() || m_stopping.load())
+            return;
+        m_running += 1;
+        m_helping.store(true);
+    }
+    warmFontsOfThisThread();
+    const unsigned int kept = randomState();
+    seedRandom(helperSeed(m_seeds.front()));
+    // The thread's clock is a system call: one reading a question, each
+    // question timed from the end of the one before.
+    const qint64 begun = threadNs();
+    qint64 last = begun;
+    while (MGenerator* copy = takeHelperJob(last - begun)) {
+        MQuestion* question = copy->makeQuestion();
+        const qint64 now = threadNs();
+        deliverHelped(copy, question, now - last);
+        last = now;
+    }
+    seedRandom(kept);
+    helpEnded();
+}
+
+MGenerator* MGeneratorThreadController::takeHelperJob(qint64 helpedNs)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_helping.load())
+        return nullptr;
+    if (!m_stopping.load() && helpedNs < helpBudgetNs) {
+        for (auto& batch : m_batches) {
+            const double cost =
+                batch->made + batch->helped > 0 ? batch->costPerQuestionNs() : knownCost(batch->set);
+            if (batch->exhausted || batch->accepted >= batch->requested || cost >= helpQuestionNs)
+                continue;
+            if (MGenerator* copy = checkOut(*batch))
+                return copy;
+        }
+    }
+    leaveHelping();
+    return nullptr;
+}
+
+void MGeneratorThreadController::deliverHelped(MGenerator* copy, MQuestion* question, qint64 costNs)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    MGenerationBatch* batch = batchOfCopy(copy);
+    afterDelivery(settleQuestion(batch, copy, question, Cost{costNs, false, true}), true);
+}
+
+// Under m_mutex: a runnable parked while this thread still counted as one
+// takes up the work this thread leaves.
+void MGeneratorThreadController::wakeForWorkLeft()
+{
+    wakeParked(std::min(m_requested - m_done - m_running - m_writtenOff, m_runnableCount - m_running));
+}
+
+// Under m_mutex.
+void MGeneratorThreadController::leaveHelping()
+{
+    if (!m_helping.exchange(false))
+        return;
+    m_running -= 1;
+    wakeForWorkLeft();
+    if (m_running == 0 || m_done >= m_requested)
+        emitFinished(true);
 }
 
 void MGeneratorThreadController::retry()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    m_announced = false;
     m_idleTimeout += 1000;
     for (auto& batch : m_batches) {
         if (!batch->exhausted)
@@ -383,6 +529,12 @@ void MGeneratorThreadController::retry()
     }
     m_writtenOff = 0;
     wakeParked(std::min(m_runnableCount, m_requested - m_done - m_running));
+}
+
+void MGeneratorThreadController::runnableBegan(MGeneratorThread* runnable)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_began.insert(runnable);
 }
 
 void MGeneratorThreadController::runnableEnded()
@@ -428,7 +580,7 @@ int MGeneratorThreadController::workerCopyCount() const
     std::lock_guard<std::mutex> lock(m_mutex);
     int count = 0;
     for (const auto& batch : m_batches)
-        count += static_cast<int>(batch->copies.size());
+        count += batch->copyLimit;
     return count;
 }
 

@@ -11,6 +11,9 @@
 // the controller starts one runnable and adds more only while the time the
 // questions cost so far says that the work left is worth spreading; what a
 // topic's questions cost in its last set lets the next set spread at once.
+// The thread that starts the controller makes cheap questions too, for a few
+// milliseconds at most, while the first runnable wakes: a cheap set is then
+// mostly made before a pool thread would have made its first questions.
 
 #include <atomic>
 #include <condition_variable>
@@ -18,9 +21,11 @@
 #include <mutex>
 #include <vector>
 
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QRunnable>
 
 #include "Common/ObjectModel/CObList.h"
@@ -33,10 +38,17 @@ class MQuestion;
 class MGenerationBatch
 {
 public:
-    MGenerationBatch(MGenerator* target, int count, int copies);
+    // copyLimit: the most worker copies the batch makes, each when a thread
+    // first needs one; stopFlag: the flag every copy watches.
+    MGenerationBatch(MGenerator* target, int count, int copyLimit, const std::atomic<bool>* stopFlag);
     ~MGenerationBatch();
 
     int workLeft() const { return exhausted ? 0 : requested - accepted - inFlight; }
+    // The time a question of this batch costs so far, wherever it was made; 0 before the first.
+    double costPerQuestionNs() const
+    {
+        return made + helped > 0 ? double(spentNs + helpedNs) / (made + helped) : 0.0;
+    }
     MGenerator* takeFreeCopy();
     void releaseCopy(MGenerator* copy);
     bool ownsCopy(MGenerator* copy) const;
@@ -49,13 +61,21 @@ public:
     qint32 writtenOff = 0;
     bool exhausted = false;
     qint64 lastSuccess = 0;
+    QByteArray image;
+    int copyLimit;
+    const std::atomic<bool>* stopFlag;
     std::vector<std::unique_ptr<MGenerator>> copies;
     std::vector<bool> busy;
-    // Questions made for this batch (rejected ones too) and the processor
-    // time they took, nanoseconds.
+    // Questions the runnables made for this batch (rejected ones too) and the
+    // processor time they took, nanoseconds; of them, the first question of
+    // each runnable that made any (it meets the thread's caches cold). Apart,
+    // the questions the starting thread made and their time.
     qint32 made = 0;
     qint64 spentNs = 0;
+    qint32 firsts = 0;
     qint64 firstNs = 0;
+    qint32 helped = 0;
+    qint64 helpedNs = 0;
 };
 
 class MGeneratorThread : public QRunnable
@@ -97,12 +117,15 @@ public:
     virtual bool acceptQuestion(MGenerator* set, MQuestion* question) = 0;
 
     MGenerator* takeJob(MGeneratorThread* runnable);
-    // costNs: the thread time the question took to make.
-    void deliverQuestion(MGeneratorThread* runnable, MGenerator* copy, MQuestion* question, qint64 costNs = 0);
+    // costNs: the thread time the question took to make; first: the runnable's first question.
+    void deliverQuestion(MGeneratorThread* runnable, MGenerator* copy, MQuestion* question, qint64 costNs = 0,
+                         bool first = false);
+    void runnableBegan(MGeneratorThread* runnable);
     void runnableEnded();
 
     // State, for the progress dialog and tests. runnableCount is the most
-    // runnables the controller may run; startedCount those it has started.
+    // runnables the controller may run; startedCount those it has started;
+    // workerCopyCount the copies the batches may make.
     int requestedCount() const;
     int doneCount() const;
     int runnableCount() const;
@@ -126,11 +149,38 @@ protected:
     // acceptQuestion on a half-destroyed controller.
     void stopAndWait();
 
+    // True while the starting thread makes questions inside start().
+    bool helping() const { return m_helping.load(); }
+    // Called on the starting thread when it stops making questions.
+    virtual void helpEnded() {}
+
     // Standard-library locks, so that thread checkers see every hand-over.
     mutable std::mutex m_mutex;
 
 private:
+    // The runnables' seeds, and the runnables the known costs ask for.
+    int launchFirstRunnables();
+    // The starting thread's part of the work, and its take and delivery.
+    void helpOnThisThread();
+    MGenerator* takeHelperJob(qint64 helpedNs);
+    void deliverHelped(MGenerator* copy, MQuestion* question, qint64 costNs);
+    void leaveHelping();
+    void wakeForWorkLeft();
+    // Files a delivered question with its batch; true when it was kept.
+    struct Cost
+    {
+        qint64 ns;
+        bool first;
+        bool helped;
+    };
+    bool settleQuestion(MGenerationBatch* batch, MGenerator* copy, MQuestion* question, const Cost& cost);
+    // Under m_mutex, after a delivery: more runnables as the cost says, and the signals.
+    void afterDelivery(bool accepted, bool onStartingThread);
+    void emitFinished(bool onStartingThread);
+
     MGenerationBatch* batchOfCopy(MGenerator* copy) const;
+    // Under m_mutex: a free copy of the batch for one more question, or null.
+    MGenerator* checkOut(MGenerationBatch& batch);
     void wakeParked(int count);
     void markRejected(MGenerationBatch* batch);
     // Both under m_mutex.
@@ -148,9 +198,14 @@ private:
     std::vector<MGeneratorThread*> m_runnables;
     std::vector<std::unique_ptr<MGenerationBatch>> m_batches;
     QHash<MGeneratorThread*, int> m_states;
+    // The runnables that have left the pool's queue and run.
+    QSet<MGeneratorThread*> m_began;
+    // finished was emitted for the work asked so far (retry asks again).
+    bool m_announced = false;
     QElapsedTimer m_timer;
     qint64 m_idleTimeout = 2000;
     std::atomic<bool> m_stopping{false};
+    std::atomic<bool> m_helping{false};
     std::condition_variable m_allEnded;
 };
 
@@ -173,6 +228,9 @@ public:
 
     bool replaceLayout() const { return m_replaceLayout != 0; }
 
+protected:
+    void helpEnded() override;
+
 public slots:
     // GUI thread: hands the accepted questions waiting here to their sets.
     void handOverAccepted();
@@ -187,6 +245,8 @@ private:
     };
 
     qint32 m_replaceLayout;
+    // A hand-over is waiting in the event loop (under m_mutex).
+    bool m_handOverPosted = false;
     // Keys are the target sets; kept in the order the sets first delivered.
     std::vector<MGenerator*> m_setOrder;
     QHash<MGenerator*, SetState*> m_sets;

@@ -44,15 +44,37 @@ bool MRegenerateThreadController::acceptQuestion(MGenerator* set, MQuestion* que
     }
     state->signatures.push_back(signature);
     state->pending.push_back(question);
-    QMetaObject::invokeMethod(this, "handOverAccepted", Qt::QueuedConnection);
+    // One hand-over waiting in the event loop takes every question kept until it runs.
+    if (!m_handOverPosted) {
+        m_handOverPosted = true;
+        QMetaObject::invokeMethod(this, "handOverAccepted", Qt::QueuedConnection);
+    }
     return true;
+}
+
+void MRegenerateThreadController::helpEnded()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_handOverPosted) {
+        m_handOverPosted = true;
+        QMetaObject::invokeMethod(this, "handOverAccepted", Qt::QueuedConnection);
+    }
 }
 
 void MRegenerateThreadController::handOverAccepted()
 {
+    // While start() makes questions on this thread, a topic that lets events
+    // run must not see its set change under it: the questions wait for the
+    // hand-over posted when that ends.
+    if (helping()) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_handOverPosted = false;
+        return;
+    }
     std::vector<std::pair<MGenerator*, std::vector<MQuestion*>>> ready;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        m_handOverPosted = false;
         for (MGenerator* set : m_setOrder) {
             SetState* state = m_sets.value(set);
             if (state->pending.empty())

@@ -116,6 +116,11 @@ public:
     // a set of the worksheet builds its dialog when it is first opened
     // (createOptionsDialog).
     std::vector<std::unique_ptr<MGenerator>> makeWorkerCopies(int count);
+    // The stored image the copies are read from (this set's thread only, as
+    // its questions are set aside meanwhile), and one copy read from it, which
+    // any thread may make; null when the topic cannot read its image.
+    QByteArray workerImage();
+    std::unique_ptr<MGenerator> copyFromWorkerImage(const QByteArray& image) const;
     // True on this thread while a worker copy is being made: a topic's
     // constructor then builds no options dialog.
     static bool makingCopyWithoutDialog();

@@ -72,34 +72,44 @@ bool MGenerator::makingCopyWithoutDialog()
     return copyingWithoutDialog;
 }
 
-std::vector<std::unique_ptr<MGenerator>> MGenerator::makeWorkerCopies(int count)
+QByteArray MGenerator::workerImage()
+{
+    QuestionsAside aside(*this);
+    return storedBytes(*this, false);
+}
+
+std::unique_ptr<MGenerator> MGenerator::copyFromWorkerImage(const QByteArray& image) const
 {
     const WithoutDialogs guard(true);
-    std::vector<std::unique_ptr<MGenerator>> copies;
-    QByteArray image;
-    {
-        QuestionsAside aside(*this);
-        image = storedBytes(*this, false);
+    std::unique_ptr<CObject> object(getRuntimeClass()->createObject());
+    auto* copy = dynamic_cast<MGenerator*>(object.get());
+    if (!copy)
+        return nullptr;
+    QByteArray bytes = image;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    try {
+        CArchive ar(&buffer, CArchive::load);
+        copy->serialize(ar);
+        ar.close();
+    } catch (const MException&) {
+        // A topic that cannot read its own image gives no copy; its batch
+        // then ends with nothing made instead of failing later.
+        return nullptr;
     }
-    const CRuntimeClass* record = getRuntimeClass();
+    object.release();
+    return std::unique_ptr<MGenerator>(copy);
+}
+
+std::vector<std::unique_ptr<MGenerator>> MGenerator::makeWorkerCopies(int count)
+{
+    std::vector<std::unique_ptr<MGenerator>> copies;
+    const QByteArray image = workerImage();
     for (int i = 0; i < count; ++i) {
-        std::unique_ptr<CObject> object(record->createObject());
-        auto* copy = dynamic_cast<MGenerator*>(object.get());
+        std::unique_ptr<MGenerator> copy = copyFromWorkerImage(image);
         if (!copy)
             break;
-        QBuffer buffer(&image);
-        buffer.open(QIODevice::ReadOnly);
-        try {
-            CArchive ar(&buffer, CArchive::load);
-            copy->serialize(ar);
-            ar.close();
-        } catch (const MException&) {
-            // A topic that cannot read its own image gives no copies; its batch
-            // then ends with nothing made instead of failing later.
-            break;
-        }
-        object.release();
-        copies.emplace_back(copy);
+        copies.push_back(std::move(copy));
     }
     return copies;
 }

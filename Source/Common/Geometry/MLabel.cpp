@@ -62,7 +62,8 @@ MLabel::MLabel(const char* text, const MPoint& anchor, qint32 flags, const CStri
 }
 
 MLabel::MLabel(const MLabel& other)
-    : MGeometryElement(other), m_text(std::make_unique<MMathList>(*other.m_text)), m_measured(other.m_measured),
+    : MGeometryElement(other), m_text(std::make_unique<MMathList>(*other.m_text)),
+      m_measured(other.m_measured), m_hashed(other.m_hashed), m_textHash(other.m_textHash),
       m_width(other.m_width), m_ascent(other.m_ascent), m_descent(other.m_descent), m_anchor(other.m_anchor),
       m_direction(other.m_direction), m_alignment(other.m_alignment)
 {
@@ -74,6 +75,8 @@ MLabel& MLabel::operator=(const MLabel& other)
         MGeometryElement::operator=(other);
         *m_text = *other.m_text;
         m_measured = other.m_measured;
+        m_hashed = other.m_hashed;
+        m_textHash = other.m_textHash;
         m_width = other.m_width;
         m_ascent = other.m_ascent;
         m_descent = other.m_descent;
@@ -94,7 +97,7 @@ MGeometryElement* MLabel::clone() const
 void MLabel::setText(const MMathList& text)
 {
     *m_text = text;
-    m_measured = false;
+    forgetTextMeasures();
 }
 
 void MLabel::setAlignment(qint32 flags)
@@ -169,7 +172,7 @@ void MLabel::applyColor(qint32 colour, qint32 alpha)
 {
     MGeometryElement::applyColor(colour, alpha);
     m_text->setColor(colour & 0x00FFFFFF);
-    m_measured = false;
+    forgetTextMeasures();
 }
 
 void MLabel::translate(double dx, double dy)
@@ -229,7 +232,11 @@ bool MLabel::containsNodeKind(int kind) const
 
 void MLabel::geometryValues(QVector<double>& values) const
 {
-    values << m_anchor.x << m_anchor.y << m_direction.x << m_direction.y << m_alignment << m_text->hash();
+    if (!m_hashed) {
+        m_textHash = m_text->hash();
+        m_hashed = true;
+    }
+    values << m_anchor.x << m_anchor.y << m_direction.x << m_direction.y << m_alignment << m_textHash;
 }
 
 CString MLabel::dump(int depth) const
@@ -261,7 +268,7 @@ void MLabel::serialize(CArchive& ar)
     MMathList text;
     text.serialize(ar);
     *m_text = std::move(text);
-    m_measured = false;
+    forgetTextMeasures();
     m_anchor = anchor;
     m_direction = direction;
     m_alignment = alignment;

@@ -55,7 +55,7 @@ public:
     // The changeable text: the label measures it afresh after this call.
     MMathList& text()
     {
-        m_measured = false;
+        forgetTextMeasures();
         return *m_text;
     }
     const MMathList& text() const { return *m_text; }
@@ -103,6 +103,14 @@ private:
     // is bounded many times (every plane of a choice, every fit of a question)
     // and each measure lays the text out.
     mutable bool m_measured = false;
+    // The text's hash, which every comparison of figures asks for, kept alike.
+    mutable bool m_hashed = false;
+    mutable int m_textHash = 0;
+    void forgetTextMeasures()
+    {
+        m_measured = false;
+        m_hashed = false;
+    }
     mutable int m_width = 0;
     mutable int m_ascent = 0;
     mutable int m_descent = 0;

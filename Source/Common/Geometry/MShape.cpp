@@ -325,9 +325,15 @@ void MShape::removeCommonElements(const MShape& other)
 
 bool MShape::isEqual(const MShape& other) const
 {
-    const QVector<KeyedLeaf> mine = keyedLeaves(leaves());
-    const QVector<KeyedLeaf> theirs = keyedLeaves(other.leaves());
-    if (mine.size() != theirs.size() || distinctKeys(mine) != distinctKeys(theirs))
+    // Figures with as many leaves as each other are told apart by their keys;
+    // the count alone parts most others before any key is made.
+    const QVector<const MGeometryElement*> myLeaves = leaves();
+    const QVector<const MGeometryElement*> theirLeaves = other.leaves();
+    if (myLeaves.size() != theirLeaves.size())
+        return false;
+    const QVector<KeyedLeaf> mine = keyedLeaves(myLeaves);
+    const QVector<KeyedLeaf> theirs = keyedLeaves(theirLeaves);
+    if (distinctKeys(mine) != distinctKeys(theirs))
         return false;
     for (const KeyedLeaf& leaf : mine) {
         if (!matchesAny(leaf, theirs))

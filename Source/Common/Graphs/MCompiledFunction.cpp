@@ -102,6 +102,15 @@ int MCompiledFunction::compile(const MExpression* node)
         compiled.degrees = node->angleUnit == MExpression::styleDegrees;
         arguments = 1;
         break;
+    case MExpression::kindLogarithm:
+        if (node->childCount() != 2) {
+            compiled.op = opTree;
+            return add(compiled);
+        }
+        // Its base, then its argument.
+        compiled.op = opLog;
+        arguments = 2;
+        break;
     default:
         compiled.op = opTree;
         return add(compiled);
@@ -229,6 +238,14 @@ bool MCompiledFunction::evaluateKind(const Node& node, double value, double& out
     }
     case opTrig:
         return evaluateTrig(node, value, out);
+    case opLog: {
+        double base, argument;
+        if (!evaluateNode(child(node, 0), value, base) || !evaluateNode(child(node, 1), value, argument) ||
+            base <= 0 || nearOneValue(base) || argument <= 0)
+            return false;
+        out = std::log(argument) / std::log(base);
+        return true;
+    }
     case opTree:
         return node.source->evaluate(&out, m_letter, value);
     }
@@ -328,12 +345,25 @@ bool MCompiledFunction::boundNode(int index, double radius, Bound& out, double& 
     return true;
 }
 
-// A base raised to a constant whole power of at least 1.
+// A base raised to a constant whole power of at least 1, or a positive
+// constant base raised to a bounded exponent u: |b^u| <= e^(|ln b| max|u|) and
+// its slope is |ln b| b^u u'.
 bool MCompiledFunction::boundPower(const Node& node, double radius, Bound& out, double& total) const
 {
     const Node& exponent = m_nodes[static_cast<size_t>(child(node, 1))];
-    if (exponent.op != opConstant)
-        return false;
+    if (exponent.op != opConstant) {
+        const Node& base = m_nodes[static_cast<size_t>(child(node, 0))];
+        if (base.op != opConstant || !(base.number > 0.0) || nearZeroValue(base.number))
+            return false;
+        Bound u;
+        if (!boundNode(child(node, 1), radius, u, total))
+            return false;
+        const double logBase = std::fabs(std::log(base.number));
+        const double magnitude = std::exp(logBase * u.magnitude);
+        out = {magnitude, logBase * magnitude * u.slope};
+        total += std::fabs(base.number);
+        return true;
+    }
     const double e = exponent.number;
     if (!(e >= 1.0 && e <= kLargestPower && e == std::floor(e)))
         return false;

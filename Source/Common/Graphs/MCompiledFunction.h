@@ -9,8 +9,8 @@
 // their own subtree.
 //
 // It also tells when the function is one whose value and slope are bounded on an
-// interval (sums, products and whole powers of the letter, absolute values and
-// quotients by a constant): such a function is defined everywhere there and has
+// interval (sums, products and whole powers of the letter, a positive constant
+// raised to such a function, absolute values and quotients by a constant): such a function is defined everywhere there and has
 // neither jumps nor poles, so the plotter need not search for them.
 
 #include <cstddef>
@@ -45,6 +45,7 @@ private:
         opAbs,
         opFloor,
         opTrig,
+        opLog,
         opTree
     };
 

@@ -88,6 +88,10 @@ int graphJumpBetween(const MCompiledFunction& f, double lower, double upper, int
     if (lowerDefined && upperDefined) {
         if (std::fabs(fUpper - fLower) < kMinimumJump)
             return 0;
+        // A steep stretch of a smooth function: its bounds there may show at
+        // once that the narrowing below would end on a gap too small to jump.
+        if (graphJumpFreeOn(f, lower, upper))
+            return 0;
         bool atLower = false;
         bool atUpper = false;
         if (!definedEndsJump(f, lower, upper, fLower, fUpper, &atLower, &atUpper))

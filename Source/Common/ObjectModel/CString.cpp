@@ -39,6 +39,20 @@ QTextCodec* codecOrLocale(const char* name)
     return codec ? codec : QTextCodec::codecForLocale();
 }
 
+// The two codecs the program names itself, looked up once: a look-up takes
+// the codecs' lock, which every thread that converts text would wait on.
+QTextCodec* utf8Codec()
+{
+    static QTextCodec* const codec = codecOrLocale("UTF-8");
+    return codec;
+}
+
+QTextCodec* windows1252Codec()
+{
+    static QTextCodec* const codec = codecOrLocale("Windows-1252");
+    return codec;
+}
+
 } // namespace
 
 CString::CString() : m_buffer(sharedEmpty()) {}
@@ -442,7 +456,7 @@ void CString::formatV(const char* format, va_list args)
 
 QString CString::toQString() const
 {
-    return codecOrLocale("UTF-8")->toUnicode(m_buffer, textLength(m_buffer));
+    return utf8Codec()->toUnicode(m_buffer, textLength(m_buffer));
 }
 
 QString CString::toQString(const char* codecName) const
@@ -532,7 +546,7 @@ void CString::repairInvalidUtf8()
     }
     if (valid)
         return;
-    const QString decoded = codecOrLocale("Windows-1252")->toUnicode(m_buffer, textLength(m_buffer));
+    const QString decoded = windows1252Codec()->toUnicode(m_buffer, textLength(m_buffer));
     const QByteArray utf8 = decoded.toUtf8();
     growExactly(utf8.size() + 1);
     std::memcpy(m_buffer, utf8.constData(), static_cast<size_t>(utf8.size()) + 1);

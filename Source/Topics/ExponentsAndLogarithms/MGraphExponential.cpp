@@ -215,7 +215,7 @@ bool MGraphExponentialGenerator::anyShift() const
     return option(optShiftHorizontal) != 0 || option(optShiftVertical) != 0;
 }
 
-MMathList MGraphExponentialGenerator::buildWrongChoice(bool extraCoefficient)
+MExpression MGraphExponentialGenerator::drawWrongFunction(bool extraCoefficient)
 {
     if (chance(35) && anyShift())
         std::swap(horizontalShift, verticalShift);
@@ -223,7 +223,11 @@ MMathList MGraphExponentialGenerator::buildWrongChoice(bool extraCoefficient)
         std::swap(coefficient, base);
     else
         drawParameters(extraCoefficient);
-    const MExpression f = buildFunction();
+    return buildFunction();
+}
+
+MMathList MGraphExponentialGenerator::wrongChoice(const MExpression& f) const
+{
     if (option(optComplexity) == writeEquation)
         return equationLine(f);
     return MMathList(MGraphQuestionPlanes::choiceItem(graphOf(f, smallGraphSize, kChoiceColour)));
@@ -291,9 +295,9 @@ MQuestion* MGraphExponentialGenerator::generateQuestion()
     for (int next = 1, attempt = 0; next < choiceCount; ++attempt) {
         if (attempt > maxRedraws || stopRequested())
             return nullptr;
-        const MMathList wrong = buildWrongChoice(refusals > kWidenAfter);
-        const MExpression g = buildFunction();
-        if (!sameFunctionAsOne(shown, g) && question->setChoiceList(next, wrong, false)) {
+        // A function already shown is refused before its graph is drawn.
+        const MExpression g = drawWrongFunction(refusals > kWidenAfter);
+        if (!sameFunctionAsOne(shown, g) && question->setChoiceList(next, wrongChoice(g), false)) {
             shown.push_back(g);
             ++next;
             refusals = 0;

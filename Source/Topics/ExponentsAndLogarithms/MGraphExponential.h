@@ -86,6 +86,8 @@ public:
 private:
     MMathList equationLine(const MExpression& f) const;
     std::unique_ptr<MGeometryGraph> graphOf(const MExpression& f, double inches, qint32 colour) const;
-    MMathList buildWrongChoice(bool extraCoefficient);
+    // A wrong choice: the parameters changed or drawn again, then its function's line or graph.
+    MExpression drawWrongFunction(bool extraCoefficient);
+    MMathList wrongChoice(const MExpression& f) const;
     bool anyShift() const;
 };

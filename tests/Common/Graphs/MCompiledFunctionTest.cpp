@@ -45,6 +45,12 @@ const char* const kExpressions[] = {
     "x^(2/3) - 1",
     "x^(-2)",
     "2^x",
+    "3(1/2)^(x + 1) - 4",
+    "10^(x/2)",
+    "(-2)^x",
+    "log_2(x - 1) + 3",
+    "-2ln(x + 4)",
+    "log_(1/3)(2x)",
     "(x - 1)^0",
     "pi x + e",
     "sin(x) + cos(2x)",
@@ -161,7 +167,7 @@ TEST_P(CompiledFunction, BoundsHoldOverTheInterval)
 
 INSTANTIATE_TEST_SUITE_P(Kinds, CompiledFunction, ::testing::ValuesIn(kExpressions));
 
-TEST(CompiledFunctionBounds, CoverPolynomialsAndAbsoluteValuesOnly)
+TEST(CompiledFunctionBounds, CoverPolynomialsExponentialsAndAbsoluteValuesOnly)
 {
     struct Case
     {
@@ -169,11 +175,23 @@ TEST(CompiledFunctionBounds, CoverPolynomialsAndAbsoluteValuesOnly)
         bool certified;
     };
     const Case cases[] = {
-        {"3x - 4", true},         {"x^2 - 5x + 6", true}, {"abs(x - 2) + 1", true},
-        {"(x + 1)^3 - 2x", true}, {"(2x - 1)/4", true},   {"7", true},
-        {"1/(x - 2)", false},     {"sqrt(x + 3)", false}, {"x^(-2)", false},
-        {"2^x", false},           {"sin(x)", false},      {"y + 1", false},
-        {"x^(1/3)", false},       {"5/(x^2 + 1)", false},
+        {"3x - 4", true},
+        {"x^2 - 5x + 6", true},
+        {"abs(x - 2) + 1", true},
+        {"(x + 1)^3 - 2x", true},
+        {"(2x - 1)/4", true},
+        {"7", true},
+        {"1/(x - 2)", false},
+        {"sqrt(x + 3)", false},
+        {"x^(-2)", false},
+        {"2^x", true},
+        {"3(1/2)^(x + 1) - 4", true},
+        {"(-2)^x", false},
+        {"x^x", false},
+        {"sin(x)", false},
+        {"y + 1", false},
+        {"x^(1/3)", false},
+        {"5/(x^2 + 1)", false},
     };
     for (const Case& c : cases) {
         MExpression f(c.text);
