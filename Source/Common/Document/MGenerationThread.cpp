@@ -27,12 +27,6 @@ namespace {
 // millisecond, and a new thread's first font look-ups more.
 constexpr double spreadNs = 3.0e6;
 
-// The starting thread (the GUI thread) makes questions for at most this long,
-// and only questions that cost less than helpQuestionNs so far, so that the
-// window stays as responsive as when the pool made every question.
-constexpr qint64 helpBudgetNs = 4000000;
-constexpr double helpQuestionNs = 1.0e6;
-
 // What a question of each topic cost in its last set (per question made, kept
 // or not), so that the next set of a costly topic spreads from its start.
 std::mutex costMutex;
@@ -58,7 +52,7 @@ double knownCost(const MGenerator* set)
 // (which met a cold thread) when there were any, else every question made.
 void rememberCost(const MGenerationBatch& batch)
 {
-    if (batch.made + batch.helped <= 0)
+    if (batch.made <= 0)
         return;
     const int warm = batch.made - batch.firsts;
     const double cost = warm > 0 ? double(batch.spentNs - batch.firstNs) / warm : batch.costPerQuestionNs();
@@ -101,16 +95,6 @@ void warmFontsOfThisThread()
         int position[2] = {0, 0};
         list.render(extent, &painter, position, true);
     }
-}
-
-// The starting thread's seed, from the first runnable's. The draws are bits
-// 16 to 30 of the state, so a state that differs from another only in bit 31
-// draws the same numbers; this one, at 65536 or above in its low 31 bits, is
-// none of the runnables' (draws below 32768) and starts a sequence apart.
-unsigned int helperSeed(int firstSeed)
-{
-    const unsigned int mixed = static_cast<unsigned int>(firstSeed) * 2654435761u + 0x9E3779B9u;
-    return (mixed & 0x7FFFFFFFu) < 65536u ? mixed | 0x10000u : mixed;
 }
 
 // The calling thread's processor time: on a busy machine the wall time of a
@@ -238,9 +222,7 @@ int MGeneratorThreadController::launchFirstRunnables()
 
 int MGeneratorThreadController::start()
 {
-    const int requested = launchFirstRunnables();
-    helpOnThisThread();
-    return requested;
+    return launchFirstRunnables();
 }
 
 void MGeneratorThreadController::launchRunnable()
@@ -297,7 +279,7 @@ MGenerator* MGeneratorThreadController::takeJob(MGeneratorThread* runnable)
     m_states.insert(runnable, stateParked);
     m_running -= 1;
     if (m_running == 0)
-        emitFinished(false);
+        emitFinished();
     return nullptr;
 }
 
@@ -349,17 +331,17 @@ void MGeneratorThreadController::deliverQuestion(MGeneratorThread* runnable, MGe
         m_states.insert(runnable, stateParked);
         m_running -= 1;
         if (m_running == 0)
-            emitFinished(false);
+            emitFinished();
         return;
     }
-    const bool accepted = settleQuestion(batch, copy, question, Cost{costNs, first, false});
+    const bool accepted = settleQuestion(batch, copy, question, Cost{costNs, first});
     if (m_requested - m_writtenOff - m_done - m_running < 0) {
         m_states.insert(runnable, stateParked);
         m_running -= 1;
     } else {
         runnable->wake();
     }
-    afterDelivery(accepted, false);
+    afterDelivery(accepted);
 }
 
 bool MGeneratorThreadController::settleQuestion(MGenerationBatch* batch, MGenerator* copy,
@@ -367,20 +349,14 @@ bool MGeneratorThreadController::settleQuestion(MGenerationBatch* batch, MGenera
 {
     batch->releaseCopy(copy);
     batch->inFlight -= 1;
-    if (cost.helped) {
-        batch->helped += 1;
-        batch->helpedNs += cost.ns;
-    } else {
-        batch->made += 1;
-        batch->spentNs += cost.ns;
-    }
-    if (cost.first && !cost.helped) {
+    batch->made += 1;
+    batch->spentNs += cost.ns;
+    if (cost.first) {
         batch->firsts += 1;
         batch->firstNs += cost.ns;
     }
     if (question && batch->accepted >= batch->requested) {
-        // The starting thread's question for a set a runnable has just
-        // filled, or the other way round.
+        // A question for a set that another runnable has just filled.
         delete question;
         return false;
     }
@@ -403,116 +379,33 @@ bool MGeneratorThreadController::settleQuestion(MGenerationBatch* batch, MGenera
     return accepted;
 }
 
-void MGeneratorThreadController::afterDelivery(bool accepted, bool onStartingThread)
+void MGeneratorThreadController::afterDelivery(bool accepted)
 {
-    // Whether to spread is the runnables' measure: the starting thread's
-    // questions are few, and a topic that lets events run there pays for
-    // them too.
-    if (m_running > 0 && !m_stopping.load() && !onStartingThread)
+    if (m_running > 0 && !m_stopping.load())
         spreadAsTheCostSays();
     if (accepted && m_running > 0)
         emit progress(m_done, m_requested);
     else if (m_running == 0)
-        emitFinished(onStartingThread);
+        emitFinished();
     // A full request ends at once: a runnable that a busy machine has not yet
-    // let run would find nothing to do. Not while the starting thread is
-    // still inside start(): a topic that lets events run there would see the
-    // end before start() returned.
-    if (m_done >= m_requested && !m_helping.load())
-        emitFinished(onStartingThread);
+    // let run would find nothing to do.
+    if (m_done >= m_requested)
+        emitFinished();
 }
 
-// On the starting thread the end is posted: a receiver connected directly
-// there (an event loop's quit) must hear of it once its loop runs.
-void MGeneratorThreadController::emitFinished(bool onStartingThread)
+void MGeneratorThreadController::emitFinished()
 {
     if (m_announced)
         return;
     m_announced = true;
-    if (!onStartingThread) {
-        emit finished(m_done, m_requested);
-        return;
-    }
-    const int done = m_done;
-    const int requested = m_requested;
-    QMetaObject::invokeMethod(
-        this, [this, done, requested] { emit finished(done, requested); }, Qt::QueuedConnection);
+    emit finished(m_done, m_requested);
 }
 
-// The starting thread joins the runnables with its own seed and its own draws set
-// aside, for as long as the batches' questions are cheap and its budget
-// lasts. It does not wait on a runnable that a busy machine keeps from its
-// core: while a set lacks questions it makes one more even when the
-// runnables already make the last ones, and whichever comes second is
-// dropped.
-void MGeneratorThreadController::helpOnThisThread()
-{
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_seeds.empty() || m_stopping.load())
-            return;
-        m_running += 1;
-        m_helping.store(true);
-    }
-    warmFontsOfThisThread();
-    const unsigned int kept = randomState();
-    seedRandom(helperSeed(m_seeds.front()));
-    // The thread's clock is a system call: one reading a question, each
-    // question timed from the end of the one before.
-    const qint64 begun = threadNs();
-    qint64 last = begun;
-    while (MGenerator* copy = takeHelperJob(last - begun)) {
-        MQuestion* question = copy->makeQuestion();
-        const qint64 now = threadNs();
-        deliverHelped(copy, question, now - last);
-        last = now;
-    }
-    seedRandom(kept);
-    helpEnded();
-}
-
-MGenerator* MGeneratorThreadController::takeHelperJob(qint64 helpedNs)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_helping.load())
-        return nullptr;
-    if (!m_stopping.load() && helpedNs < helpBudgetNs) {
-        for (auto& batch : m_batches) {
-            const double cost =
-                batch->made + batch->helped > 0 ? batch->costPerQuestionNs() : knownCost(batch->set);
-            if (batch->exhausted || batch->accepted >= batch->requested || cost >= helpQuestionNs)
-                continue;
-            if (MGenerator* copy = checkOut(*batch))
-                return copy;
-        }
-    }
-    leaveHelping();
-    return nullptr;
-}
-
-void MGeneratorThreadController::deliverHelped(MGenerator* copy, MQuestion* question, qint64 costNs)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    MGenerationBatch* batch = batchOfCopy(copy);
-    afterDelivery(settleQuestion(batch, copy, question, Cost{costNs, false, true}), true);
-}
-
-// Under m_mutex: a runnable parked while this thread still counted as one
-// takes up the work this thread leaves.
+// Under m_mutex: a parked runnable takes up work that came back (a batch
+// written off that made a question again).
 void MGeneratorThreadController::wakeForWorkLeft()
 {
     wakeParked(std::min(m_requested - m_done - m_running - m_writtenOff, m_runnableCount - m_running));
-}
-
-// Under m_mutex.
-void MGeneratorThreadController::leaveHelping()
-{
-    if (!m_helping.exchange(false))
-        return;
-    m_running -= 1;
-    wakeForWorkLeft();
-    if (m_running == 0 || m_done >= m_requested)
-        emitFinished(true);
 }
 
 void MGeneratorThreadController::retry()

@@ -47,7 +47,7 @@ public:
     // The time a question of this batch costs so far, wherever it was made; 0 before the first.
     double costPerQuestionNs() const
     {
-        return made + helped > 0 ? double(spentNs + helpedNs) / (made + helped) : 0.0;
+        return made > 0 ? double(spentNs) / made : 0.0;
     }
     MGenerator* takeFreeCopy();
     void releaseCopy(MGenerator* copy);
@@ -68,14 +68,11 @@ public:
     std::vector<bool> busy;
     // Questions the runnables made for this batch (rejected ones too) and the
     // processor time they took, nanoseconds; of them, the first question of
-    // each runnable that made any (it meets the thread's caches cold). Apart,
-    // the questions the starting thread made and their time.
+    // each runnable that made any (it meets the thread's caches cold).
     qint32 made = 0;
     qint64 spentNs = 0;
     qint32 firsts = 0;
     qint64 firstNs = 0;
-    qint32 helped = 0;
-    qint64 helpedNs = 0;
 };
 
 class MGeneratorThread : public QRunnable
@@ -149,34 +146,23 @@ protected:
     // acceptQuestion on a half-destroyed controller.
     void stopAndWait();
 
-    // True while the starting thread makes questions inside start().
-    bool helping() const { return m_helping.load(); }
-    // Called on the starting thread when it stops making questions.
-    virtual void helpEnded() {}
-
     // Standard-library locks, so that thread checkers see every hand-over.
     mutable std::mutex m_mutex;
 
 private:
     // The runnables' seeds, and the runnables the known costs ask for.
     int launchFirstRunnables();
-    // The starting thread's part of the work, and its take and delivery.
-    void helpOnThisThread();
-    MGenerator* takeHelperJob(qint64 helpedNs);
-    void deliverHelped(MGenerator* copy, MQuestion* question, qint64 costNs);
-    void leaveHelping();
     void wakeForWorkLeft();
     // Files a delivered question with its batch; true when it was kept.
     struct Cost
     {
         qint64 ns;
         bool first;
-        bool helped;
     };
     bool settleQuestion(MGenerationBatch* batch, MGenerator* copy, MQuestion* question, const Cost& cost);
     // Under m_mutex, after a delivery: more runnables as the cost says, and the signals.
-    void afterDelivery(bool accepted, bool onStartingThread);
-    void emitFinished(bool onStartingThread);
+    void afterDelivery(bool accepted);
+    void emitFinished();
 
     MGenerationBatch* batchOfCopy(MGenerator* copy) const;
     // Under m_mutex: a free copy of the batch for one more question, or null.
@@ -205,7 +191,6 @@ private:
     QElapsedTimer m_timer;
     qint64 m_idleTimeout = 2000;
     std::atomic<bool> m_stopping{false};
-    std::atomic<bool> m_helping{false};
     std::condition_variable m_allEnded;
 };
 
@@ -229,7 +214,6 @@ public:
     bool replaceLayout() const { return m_replaceLayout != 0; }
 
 protected:
-    void helpEnded() override;
 
 public slots:
     // GUI thread: hands the accepted questions waiting here to their sets.

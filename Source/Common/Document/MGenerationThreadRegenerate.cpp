@@ -52,25 +52,8 @@ bool MRegenerateThreadController::acceptQuestion(MGenerator* set, MQuestion* que
     return true;
 }
 
-void MRegenerateThreadController::helpEnded()
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_handOverPosted) {
-        m_handOverPosted = true;
-        QMetaObject::invokeMethod(this, "handOverAccepted", Qt::QueuedConnection);
-    }
-}
-
 void MRegenerateThreadController::handOverAccepted()
 {
-    // While start() makes questions on this thread, a topic that lets events
-    // run must not see its set change under it: the questions wait for the
-    // hand-over posted when that ends.
-    if (helping()) {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_handOverPosted = false;
-        return;
-    }
     std::vector<std::pair<MGenerator*, std::vector<MQuestion*>>> ready;
     {
         std::lock_guard<std::mutex> lock(m_mutex);

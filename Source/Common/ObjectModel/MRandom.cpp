@@ -72,11 +72,6 @@ void seedRandom(unsigned int seed)
     t_randomState = seed;
 }
 
-unsigned int randomState()
-{
-    return t_randomState;
-}
-
 int randomInt(int lo, int hi, bool nonZero)
 {
     if (lo >= hi)

@@ -10,9 +10,6 @@
 int randomDraw();
 // Seeds the calling thread's generator.
 void seedRandom(unsigned int seed);
-// The calling thread's generator state: seedRandom of it goes on with the same
-// sequence, so a thread can set its own draws aside and take them up again.
-unsigned int randomState();
 
 int randomInt(int lo, int hi, bool nonZero = false);
 bool chance(int percent);

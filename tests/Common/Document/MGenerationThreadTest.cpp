@@ -1,9 +1,6 @@
 #include "Common/Document/MGenerationThread.h"
 
-#include <atomic>
-#include <chrono>
 #include <set>
-#include <thread>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -233,50 +230,6 @@ TEST_F(GenerationTest, RegeneratingKeepsTheLayoutOfTheOldQuestions)
     EXPECT_FALSE(set.containsQuestion(oldFirst));
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(set.questionAt(i)->workSpaceHeight, 100 * (i + 1));
-}
-
-// The thread that starts a cheap set makes it when no pool thread is free, and
-// the controller goes without waiting for the runnable still queued.
-TEST_F(GenerationTest, ACheapSetIsMadeOnTheStartingThreadWhileThePoolIsBusy)
-{
-    std::atomic<bool> release{false};
-    for (int i = 0; i < 8; ++i)
-        QThreadPool::globalInstance()->start([&release] {
-            while (!release.load())
-                QThread::msleep(1);
-        });
-    // Frees the pool whatever happens below, so that a failure cannot hang the run.
-    std::thread watchdog([&release] {
-        for (int i = 0; i < 10000 && !release.load(); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        release.store(true);
-    });
-    QElapsedTimer timer;
-    timer.start();
-    TestTopic set;
-    set.maxValue = 20;
-    set.optionsToDialog();
-    {
-        MRegenerateThreadController controller(true);
-        QSignalSpy finished(&controller, &MGeneratorThreadController::finished);
-        controller.addBatch(&set, 10);
-        controller.start();
-        EXPECT_TRUE(waitForFinished(finished, 1, 5000));
-        if (finished.count() == 1) {
-            EXPECT_EQ(finished.at(0).at(0).toInt(), 10);
-        }
-        controller.finishSets();
-    }
-    EXPECT_LT(timer.elapsed(), 5000);
-    EXPECT_FALSE(release.load());
-    release.store(true);
-    watchdog.join();
-    ASSERT_EQ(set.questionCount(), 10);
-    std::set<std::pair<int, int>> signatures;
-    for (int i = 0; i < 10; ++i)
-        signatures.insert({set.questionAt(i)->signatureParams[0], set.questionAt(i)->signatureParams[1]});
-    EXPECT_EQ(signatures.size(), 10u);
-    EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(5000));
 }
 
 TEST_F(GenerationTest, DestroyingARunningControllerStopsItsWorkers)
