@@ -102,7 +102,9 @@ public:
     int setCount() const { return sets.getCount(); }
 
     // File format (MDocumentFile.cpp).
-    QByteArray storeContent();
+    // With setBounds, also the offsets in the content where each set's bytes
+    // begin and, last, where the last set's end (none when it did not store).
+    QByteArray storeContent(std::vector<int>* setBounds = nullptr);
     bool loadContent(const QByteArray& bytes, bool showMessages);
     // Writes through a temporary file that replaces the old one only when
     // everything was written and flushed; false on any failure, the old file
@@ -209,7 +211,7 @@ private:
     // File format helpers (MDocumentFile.cpp).
     bool loadContainer(CArchive& ar);
     // The content; false when storing it failed part way (the bytes so far are given).
-    bool storeContentInto(QByteArray& content);
+    bool storeContentInto(QByteArray& content, std::vector<int>* setBounds = nullptr);
     bool applyContent(MHeading& loadedHeading, class MSerializeHelper& values, bool showMessages);
     void convertReadOnlySets();
     bool anyReadOnlySet() const;

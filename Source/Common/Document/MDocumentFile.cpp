@@ -4,6 +4,7 @@
 // page settings). The same content compressed is the undo snapshot. Loading
 // gives the two older forms a chance first.
 
+#include <algorithm>
 #include <memory>
 #include <new>
 
@@ -194,6 +195,31 @@ bool acceptedSetting(const char* name, qint32 value, bool possible)
     return possible;
 }
 
+// The list of the sets' stored forms, written as any list, that notes where
+// in the device each set begins and where the last one ends.
+class MarkedSetList : public CObList
+{
+public:
+    explicit MarkedSetList(std::vector<int>* marks) : m_marks(marks) {}
+
+    void serialize(CArchive& ar) override
+    {
+        if (!m_marks || !ar.isStoring() || !ar.device()) {
+            CObList::serialize(ar);
+            return;
+        }
+        ar.writeCount(static_cast<quint32>(getCount()));
+        for (ListPosition position = getHeadPosition(); position;) {
+            m_marks->push_back(int(ar.device()->pos()));
+            ar.writeObject(getNext(position));
+        }
+        m_marks->push_back(int(ar.device()->pos()));
+    }
+
+private:
+    std::vector<int>* m_marks;
+};
+
 } // namespace
 
 // Container (little-endian):
@@ -261,15 +287,16 @@ bool MDocument::loadContainer(CArchive& ar)
 // forms), "ProductName" and "ProductVersion" STRING, "SaveTime" STRING (not in
 // canonical mode), "StartNum", "PageSize", "Orientation" INT, "DesiredMargins"
 // RECT, "AnswersRevealed", "NumColumns" INT.
-QByteArray MDocument::storeContent()
+QByteArray MDocument::storeContent(std::vector<int>* setBounds)
 {
     QByteArray content;
-    storeContentInto(content);
+    storeContentInto(content, setBounds);
     return content;
 }
 
-bool MDocument::storeContentInto(QByteArray& content)
+bool MDocument::storeContentInto(QByteArray& content, std::vector<int>* setBounds)
 {
+    std::vector<int> marks;
     MByteSink buffer;
     bool stored = false;
     buffer.open(QIODevice::ReadWrite);
@@ -278,7 +305,7 @@ bool MDocument::storeContentInto(QByteArray& content)
         ar << kContentVersion;
         heading.serialize(ar);
         MSerializeHelper values;
-        auto* list = new CObList();
+        auto* list = new MarkedSetList(setBounds ? &marks : nullptr);
         values.addObject("GenericList", list, false, true);
         for (ListPosition p = sets.getHeadPosition(); p;) {
             auto* set = static_cast<MGenerator*>(sets.getNext(p));
@@ -302,6 +329,13 @@ bool MDocument::storeContentInto(QByteArray& content)
         appContext().log.log(3, "Storing EXCEPTION: %s", e.what());
     }
     content = buffer.data();
+    // Marks noted inside a record that was buffered on its own would not be
+    // offsets of the content: only ones in order within it are given.
+    if (setBounds) {
+        const bool inOrder = std::is_sorted(marks.begin(), marks.end()) &&
+                             (marks.empty() || (marks.front() > 0 && marks.back() <= content.size()));
+        *setBounds = stored && inOrder ? marks : std::vector<int>();
+    }
     return stored;
 }
 
