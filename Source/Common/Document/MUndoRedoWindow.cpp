@@ -1,5 +1,10 @@
 #include "Common/Document/MUndoRedoWindow.h"
 
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+
+#include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRunnable>
@@ -9,15 +14,94 @@
 #include "Common/Context/MAppContext.h"
 #include "Common/Document/MDocument.h"
 
+namespace {
+
+// One compressed piece of a snapshot, with what its content is recognised by.
+struct Piece
+{
+    QByteArray compressed;
+    int size = 0;
+    quint64 hash = 0;
+};
+
+quint64 pieceHash(const char* data, int size)
+{
+    const auto length = size_t(size);
+    return (quint64(qHashBits(data, length, 0x9E3779B9u)) << 32) | qHashBits(data, length, 0x7F4A7C15u);
+}
+
+// The content cut where the sets begin and end: the head, each set, the rest.
+std::vector<std::pair<int, int>> pieceRanges(int contentSize, const std::vector<int>& bounds)
+{
+    std::vector<std::pair<int, int>> ranges;
+    int from = 0;
+    for (int to : bounds) {
+        if (to > from && to <= contentSize)
+            ranges.emplace_back(from, to);
+        from = std::max(from, std::min(to, contentSize));
+    }
+    if (contentSize > from)
+        ranges.emplace_back(from, contentSize);
+    return ranges;
+}
+
+// A piece of the reference snapshot is taken over only when its content is
+// the same bytes, not merely of the same hash.
+std::vector<Piece> packPieces(const QByteArray& content, const std::vector<int>& bounds,
+                              const std::vector<Piece>& reference, int level)
+{
+    std::unordered_multimap<quint64, const Piece*> known;
+    for (const Piece& piece : reference)
+        known.emplace(piece.hash, &piece);
+    std::vector<Piece> pieces;
+    for (const auto& range : pieceRanges(content.size(), bounds)) {
+        Piece piece;
+        const char* data = content.constData() + range.first;
+        piece.size = range.second - range.first;
+        piece.hash = pieceHash(data, piece.size);
+        const QByteArray bytes = QByteArray::fromRawData(data, piece.size);
+        const auto candidates = known.equal_range(piece.hash);
+        for (auto it = candidates.first; it != candidates.second && piece.compressed.isEmpty(); ++it) {
+            if (it->second->size == piece.size && qUncompress(it->second->compressed) == bytes)
+                piece.compressed = it->second->compressed;
+        }
+        if (piece.compressed.isEmpty())
+            piece.compressed = MDocument::packSnapshot(bytes, level);
+        pieces.push_back(piece);
+    }
+    return pieces;
+}
+
+// The content again; false when a piece does not inflate to its size.
+bool joinPieces(const std::vector<Piece>& pieces, QByteArray& content)
+{
+    qint64 total = 0;
+    for (const Piece& piece : pieces)
+        total += piece.size;
+    if (total > 0x7FFFFFF0)
+        return false;
+    content.clear();
+    content.reserve(int(total));
+    for (const Piece& piece : pieces) {
+        const QByteArray bytes = qUncompress(piece.compressed);
+        if (bytes.size() != piece.size)
+            return false;
+        content.append(bytes);
+    }
+    return true;
+}
+
+} // namespace
+
 // One snapshot. The content is kept until the compressor has replaced it by
-// the compressed bytes; the mutex guards the exchange, since the GUI thread
+// the compressed pieces; the mutex guards the exchange, since the GUI thread
 // may read the snapshot while the compressor finishes it.
 struct MUndoRedoWindow::Snapshot
 {
     mutable QMutex mutex;
     mutable QWaitCondition done;
     QByteArray content;
-    QByteArray compressed;
+    std::vector<Piece> pieces;
     bool packed = false;
 };
 
@@ -35,21 +119,29 @@ MUndoRedoWindow::~MUndoRedoWindow()
     m_compressor->waitForDone();
 }
 
-MUndoRedoWindow::SnapshotPtr MUndoRedoWindow::takeSnapshot()
+// The compressor takes the snapshots in order, so the reference, taken
+// earlier, is packed when the new one is.
+MUndoRedoWindow::SnapshotPtr MUndoRedoWindow::takeSnapshot(const SnapshotPtr& reference)
 {
     if (m_waiting->load() > m_mostWaiting)
         m_compressor->waitForDone();
     auto snapshot = std::make_shared<Snapshot>();
-    snapshot->content = m_document->storeContent();
+    std::vector<int> bounds;
+    snapshot->content = m_document->storeContent(&bounds);
     const QByteArray content = snapshot->content;
     const int level = m_document->snapshotLevel();
     std::shared_ptr<std::atomic<qint64>> waiting = m_waiting;
     waiting->fetch_add(content.size());
-    m_compressor->start(QRunnable::create([snapshot, content, level, waiting]() {
-        const QByteArray compressed = MDocument::packSnapshot(content, level);
+    m_compressor->start(QRunnable::create([snapshot, reference, content, bounds, level, waiting]() {
+        std::vector<Piece> shared;
+        if (reference) {
+            QMutexLocker lock(&reference->mutex);
+            shared = reference->pieces;
+        }
+        std::vector<Piece> pieces = packPieces(content, bounds, shared, level);
         {
             QMutexLocker lock(&snapshot->mutex);
-            snapshot->compressed = compressed;
+            snapshot->pieces = std::move(pieces);
             snapshot->content.clear();
             snapshot->packed = true;
             snapshot->done.wakeAll();
@@ -62,11 +154,17 @@ MUndoRedoWindow::SnapshotPtr MUndoRedoWindow::takeSnapshot()
 qint64 MUndoRedoWindow::historyBytes() const
 {
     qint64 bytes = 0;
-    const auto add = [&bytes](const SnapshotPtr& snapshot) {
+    std::unordered_set<const char*> counted;
+    const auto add = [&](const SnapshotPtr& snapshot) {
         if (!snapshot)
             return;
         QMutexLocker lock(&snapshot->mutex);
-        bytes += snapshot->packed ? snapshot->compressed.size() : snapshot->content.size();
+        if (!snapshot->packed)
+            bytes += snapshot->content.size();
+        for (const Piece& piece : snapshot->pieces) {
+            if (counted.insert(piece.compressed.constData()).second)
+                bytes += piece.compressed.size();
+        }
     };
     for (const SnapshotPtr& snapshot : m_undoList)
         add(snapshot);
@@ -78,28 +176,49 @@ qint64 MUndoRedoWindow::historyBytes() const
 
 void MUndoRedoWindow::saveUndoState()
 {
+    SnapshotPtr snapshot = takeSnapshot(m_current);
     if (m_current)
         m_undoList.push_back(m_current);
-    m_current = takeSnapshot();
+    m_current = snapshot;
     m_redoList.clear();
 }
 
 void MUndoRedoWindow::resetUndoHistory()
 {
+    SnapshotPtr snapshot = takeSnapshot(m_current);
     m_undoList.clear();
     m_redoList.clear();
-    m_current = takeSnapshot();
+    m_current = snapshot;
     m_saved = m_current;
+}
+
+void MUndoRedoWindow::waitForPacking(const Snapshot& snapshot)
+{
+    QMutexLocker lock(&snapshot.mutex);
+    while (!snapshot.packed)
+        snapshot.done.wait(&snapshot.mutex);
 }
 
 QByteArray MUndoRedoWindow::currentSnapshot() const
 {
     if (!m_current)
         return QByteArray();
-    QMutexLocker lock(&m_current->mutex);
-    while (!m_current->packed)
-        m_current->done.wait(&m_current->mutex);
-    return m_current->compressed;
+    waitForPacking(*m_current);
+    QByteArray content;
+    if (!joinPieces(m_current->pieces, content))
+        return QByteArray();
+    return MDocument::packSnapshot(content, m_document->snapshotLevel());
+}
+
+std::vector<QByteArray> MUndoRedoWindow::currentPieces() const
+{
+    std::vector<QByteArray> pieces;
+    if (!m_current)
+        return pieces;
+    waitForPacking(*m_current);
+    for (const Piece& piece : m_current->pieces)
+        pieces.push_back(piece.compressed);
+    return pieces;
 }
 
 // The snapshots move between the lists only when the restore worked, so a
@@ -130,17 +249,16 @@ void MUndoRedoWindow::onRedo()
 bool MUndoRedoWindow::restoreSnapshot(const Snapshot& snapshot)
 {
     QByteArray content;
-    QByteArray compressed;
+    std::vector<Piece> pieces;
     bool packed = false;
     {
         QMutexLocker lock(&snapshot.mutex);
         packed = snapshot.packed;
         content = snapshot.content;
-        compressed = snapshot.compressed;
+        pieces = snapshot.pieces;
     }
-    if (packed)
-        return restoreState(compressed);
-    return restoreWith([&]() { return m_document->restoreContent(content, false); });
+    const bool whole = !packed || joinPieces(pieces, content);
+    return restoreWith([&]() { return whole && m_document->restoreContent(content, false); });
 }
 
 bool MUndoRedoWindow::restoreState(const QByteArray& snapshot)
