@@ -102,9 +102,11 @@ public:
     int setCount() const { return sets.getCount(); }
 
     // File format (MDocumentFile.cpp).
-    // With setBounds, also the offsets in the content where each set's bytes
-    // begin and, last, where the last set's end (none when it did not store).
-    QByteArray storeContent(std::vector<int>* setBounds = nullptr);
+    QByteArray storeContent();
+    // Writes the content into the device from its position, telling the
+    // device's position where each set's bytes begin and, last, where the
+    // last set's end; false when it did not store whole.
+    bool storeContentTo(QIODevice& device, const std::function<void(qint64)>& atSetBound = {});
     bool loadContent(const QByteArray& bytes, bool showMessages);
     // Writes through a temporary file that replaces the old one only when
     // everything was written and flushed; false on any failure, the old file
@@ -211,7 +213,7 @@ private:
     // File format helpers (MDocumentFile.cpp).
     bool loadContainer(CArchive& ar);
     // The content; false when storing it failed part way (the bytes so far are given).
-    bool storeContentInto(QByteArray& content, std::vector<int>* setBounds = nullptr);
+    bool storeContentInto(QByteArray& content);
     bool applyContent(MHeading& loadedHeading, class MSerializeHelper& values, bool showMessages);
     void convertReadOnlySets();
     bool anyReadOnlySet() const;

@@ -4,7 +4,7 @@
 // page settings). The same content compressed is the undo snapshot. Loading
 // gives the two older forms a chance first.
 
-#include <algorithm>
+#include <functional>
 #include <memory>
 #include <new>
 
@@ -195,29 +195,29 @@ bool acceptedSetting(const char* name, qint32 value, bool possible)
     return possible;
 }
 
-// The list of the sets' stored forms, written as any list, that notes where
-// in the device each set begins and where the last one ends.
+// The list of the sets' stored forms, written as any list, that tells the
+// device's position where each set begins and where the last one ends.
 class MarkedSetList : public CObList
 {
 public:
-    explicit MarkedSetList(std::vector<int>* marks) : m_marks(marks) {}
+    explicit MarkedSetList(const std::function<void(qint64)>& atSetBound) : m_atSetBound(atSetBound) {}
 
     void serialize(CArchive& ar) override
     {
-        if (!m_marks || !ar.isStoring() || !ar.device()) {
+        if (!m_atSetBound || !ar.isStoring() || !ar.device()) {
             CObList::serialize(ar);
             return;
         }
         ar.writeCount(static_cast<quint32>(getCount()));
         for (ListPosition position = getHeadPosition(); position;) {
-            m_marks->push_back(int(ar.device()->pos()));
+            m_atSetBound(ar.device()->pos());
             ar.writeObject(getNext(position));
         }
-        m_marks->push_back(int(ar.device()->pos()));
+        m_atSetBound(ar.device()->pos());
     }
 
 private:
-    std::vector<int>* m_marks;
+    std::function<void(qint64)> m_atSetBound;
 };
 
 } // namespace
@@ -287,25 +287,30 @@ bool MDocument::loadContainer(CArchive& ar)
 // forms), "ProductName" and "ProductVersion" STRING, "SaveTime" STRING (not in
 // canonical mode), "StartNum", "PageSize", "Orientation" INT, "DesiredMargins"
 // RECT, "AnswersRevealed", "NumColumns" INT.
-QByteArray MDocument::storeContent(std::vector<int>* setBounds)
+QByteArray MDocument::storeContent()
 {
     QByteArray content;
-    storeContentInto(content, setBounds);
+    storeContentInto(content);
     return content;
 }
 
-bool MDocument::storeContentInto(QByteArray& content, std::vector<int>* setBounds)
+bool MDocument::storeContentInto(QByteArray& content)
 {
-    std::vector<int> marks;
     MByteSink buffer;
-    bool stored = false;
     buffer.open(QIODevice::ReadWrite);
+    const bool stored = storeContentTo(buffer);
+    content = buffer.data();
+    return stored;
+}
+
+bool MDocument::storeContentTo(QIODevice& device, const std::function<void(qint64)>& atSetBound)
+{
     try {
-        CArchive ar(&buffer, CArchive::store);
+        CArchive ar(&device, CArchive::store);
         ar << kContentVersion;
         heading.serialize(ar);
         MSerializeHelper values;
-        auto* list = new MarkedSetList(setBounds ? &marks : nullptr);
+        auto* list = new MarkedSetList(atSetBound);
         values.addObject("GenericList", list, false, true);
         for (ListPosition p = sets.getHeadPosition(); p;) {
             auto* set = static_cast<MGenerator*>(sets.getNext(p));
@@ -323,20 +328,11 @@ bool MDocument::storeContentInto(QByteArray& content, std::vector<int>* setBound
         values.addInt("AnswersRevealed", answersRevealed);
         values.addInt("NumColumns", numColumns);
         values.store(ar);
-        ar.close();
-        stored = true;
+        return ar.close();
     } catch (const MException& e) {
         appContext().log.log(3, "Storing EXCEPTION: %s", e.what());
     }
-    content = buffer.data();
-    // Marks noted inside a record that was buffered on its own would not be
-    // offsets of the content: only ones in order within it are given.
-    if (setBounds) {
-        const bool inOrder = std::is_sorted(marks.begin(), marks.end()) &&
-                             (marks.empty() || (marks.front() > 0 && marks.back() <= content.size()));
-        *setBounds = stored && inOrder ? marks : std::vector<int>();
-    }
-    return stored;
+    return false;
 }
 
 bool MDocument::loadContent(const QByteArray& bytes, bool showMessages)

@@ -1,10 +1,12 @@
 #include "Common/Document/MUndoRedoWindow.h"
 
-#include <algorithm>
+#include <cstring>
+#include <utility>
 #include <unordered_map>
 #include <unordered_set>
 
 #include <QHash>
+#include <QIODevice>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRunnable>
@@ -16,92 +18,177 @@
 
 namespace {
 
-// One compressed piece of a snapshot, with what its content is recognised by.
+// One piece of a snapshot, shared by every snapshot in which it is the same:
+// its content until the compressor has compressed it, then the compressed
+// bytes, and what its content is recognised by. The pieces of all snapshots
+// change under one lock, since a piece may be compressed on the compressor's
+// thread while the GUI thread takes it into a new snapshot.
 struct Piece
 {
+    QByteArray content;
     QByteArray compressed;
     int size = 0;
     quint64 hash = 0;
 };
+using PiecePtr = std::shared_ptr<Piece>;
 
-quint64 pieceHash(const char* data, int size)
+QMutex& pieceMutex()
 {
-    const auto length = size_t(size);
-    return (quint64(qHashBits(data, length, 0x9E3779B9u)) << 32) | qHashBits(data, length, 0x7F4A7C15u);
+    static QMutex mutex;
+    return mutex;
 }
 
-// The content cut where the sets begin and end: the head, each set, the rest.
-std::vector<std::pair<int, int>> pieceRanges(int contentSize, const std::vector<int>& bounds)
+QWaitCondition& piecesPacked()
 {
-    std::vector<std::pair<int, int>> ranges;
-    int from = 0;
-    for (int to : bounds) {
-        if (to > from && to <= contentSize)
-            ranges.emplace_back(from, to);
-        from = std::max(from, std::min(to, contentSize));
-    }
-    if (contentSize > from)
-        ranges.emplace_back(from, contentSize);
-    return ranges;
+    static QWaitCondition packed;
+    return packed;
 }
 
-// A piece of the reference snapshot is taken over only when its content is
-// the same bytes, not merely of the same hash.
-std::vector<Piece> packPieces(const QByteArray& content, const std::vector<int>& bounds,
-                              const std::vector<Piece>& reference, int level)
+quint64 pieceHash(const QByteArray& bytes)
 {
-    std::unordered_multimap<quint64, const Piece*> known;
-    for (const Piece& piece : reference)
-        known.emplace(piece.hash, &piece);
-    std::vector<Piece> pieces;
-    for (const auto& range : pieceRanges(content.size(), bounds)) {
-        Piece piece;
-        const char* data = content.constData() + range.first;
-        piece.size = range.second - range.first;
-        piece.hash = pieceHash(data, piece.size);
-        const QByteArray bytes = QByteArray::fromRawData(data, piece.size);
-        const auto candidates = known.equal_range(piece.hash);
-        for (auto it = candidates.first; it != candidates.second && piece.compressed.isEmpty(); ++it) {
-            if (it->second->size == piece.size && qUncompress(it->second->compressed) == bytes)
-                piece.compressed = it->second->compressed;
-        }
-        if (piece.compressed.isEmpty())
-            piece.compressed = MDocument::packSnapshot(bytes, level);
-        pieces.push_back(piece);
-    }
-    return pieces;
+    const auto length = size_t(bytes.size());
+    return (quint64(qHashBits(bytes.constData(), length, 0x9E3779B9u)) << 32) |
+           qHashBits(bytes.constData(), length, 0x7F4A7C15u);
+}
+
+// What a piece holds now: its content, or else its compressed bytes.
+std::pair<QByteArray, bool> pieceBytes(const Piece& piece)
+{
+    QMutexLocker lock(&pieceMutex());
+    return piece.content.isEmpty() && piece.size > 0 ? std::make_pair(piece.compressed, true)
+                                                     : std::make_pair(piece.content, false);
+}
+
+QByteArray pieceContent(const Piece& piece)
+{
+    const std::pair<QByteArray, bool> held = pieceBytes(piece);
+    return held.second ? qUncompress(held.first) : held.first;
 }
 
 // The content again; false when a piece does not inflate to its size.
-bool joinPieces(const std::vector<Piece>& pieces, QByteArray& content)
+bool joinPieces(const std::vector<PiecePtr>& pieces, QByteArray& content)
 {
     qint64 total = 0;
-    for (const Piece& piece : pieces)
-        total += piece.size;
+    for (const PiecePtr& piece : pieces)
+        total += piece->size;
     if (total > 0x7FFFFFF0)
         return false;
     content.clear();
     content.reserve(int(total));
-    for (const Piece& piece : pieces) {
-        const QByteArray bytes = qUncompress(piece.compressed);
-        if (bytes.size() != piece.size)
+    for (const PiecePtr& piece : pieces) {
+        const QByteArray bytes = pieceContent(*piece);
+        if (bytes.size() != piece->size)
             return false;
         content.append(bytes);
     }
     return true;
 }
 
+// The pieces of the snapshot before, found by the hash of their content. A
+// piece is taken over only when its content is the same bytes.
+class PieceMatcher
+{
+public:
+    explicit PieceMatcher(const std::vector<PiecePtr>& reference)
+    {
+        for (const PiecePtr& piece : reference)
+            m_known.emplace(piece->hash, piece);
+    }
+
+    PiecePtr match(const QByteArray& bytes) const
+    {
+        const quint64 hash = pieceHash(bytes);
+        const auto candidates = m_known.equal_range(hash);
+        for (auto it = candidates.first; it != candidates.second; ++it) {
+            if (it->second->size == bytes.size() && pieceContent(*it->second) == bytes)
+                return it->second;
+        }
+        auto piece = std::make_shared<Piece>();
+        piece->content = bytes;
+        piece->size = bytes.size();
+        piece->hash = hash;
+        return piece;
+    }
+
+private:
+    std::unordered_multimap<quint64, PiecePtr> m_known;
+};
+
+// The device a snapshot's content is stored into. It keeps the head (the
+// bytes before the first set, whose list length is written last) and the bytes
+// after the last cut; at each cut the bytes since the cut before go to the
+// matcher, so the sets' bytes are never held all together.
+class PieceSink : public QIODevice
+{
+public:
+    explicit PieceSink(const PieceMatcher& matcher) : m_matcher(matcher) { open(QIODevice::WriteOnly); }
+
+    qint64 size() const override { return m_tailStart + m_tail.size(); }
+
+    // A cut is made only at the end of what was written.
+    void cut(qint64 at)
+    {
+        if (at != size() || at != pos())
+            return;
+        if (!m_headDone) {
+            m_head = m_tail;
+            m_headDone = true;
+        } else if (at > m_tailStart) {
+            m_pieces.push_back(m_matcher.match(m_tail));
+        }
+        m_tail.clear();
+        m_tailStart = at;
+    }
+
+    // The head, the sets and the rest, in order.
+    std::vector<PiecePtr> finish()
+    {
+        std::vector<PiecePtr> pieces;
+        if (!m_head.isEmpty())
+            pieces.push_back(m_matcher.match(m_head));
+        pieces.insert(pieces.end(), m_pieces.begin(), m_pieces.end());
+        if (!m_tail.isEmpty())
+            pieces.push_back(m_matcher.match(m_tail));
+        m_pieces.clear();
+        return pieces;
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 length) override
+    {
+        const qint64 at = pos();
+        if (length <= 0)
+            return 0;
+        if (m_headDone && at + length <= m_head.size()) {
+            std::memcpy(m_head.data() + at, data, size_t(length));
+            return length;
+        }
+        if (at < m_tailStart || at + length - m_tailStart > 0x7FFFFFF0)
+            return -1;
+        const int offset = int(at - m_tailStart);
+        if (offset + length > m_tail.size())
+            m_tail.resize(int(offset + length));
+        std::memcpy(m_tail.data() + offset, data, size_t(length));
+        return length;
+    }
+
+private:
+    const PieceMatcher& m_matcher;
+    QByteArray m_head;
+    bool m_headDone = false;
+    QByteArray m_tail;
+    qint64 m_tailStart = 0;
+    std::vector<PiecePtr> m_pieces;
+};
+
 } // namespace
 
-// One snapshot. The content is kept until the compressor has replaced it by
-// the compressed pieces; the mutex guards the exchange, since the GUI thread
-// may read the snapshot while the compressor finishes it.
+// One snapshot: its pieces, in order, and whether all are compressed (under
+// the pieces' lock).
 struct MUndoRedoWindow::Snapshot
 {
-    mutable QMutex mutex;
-    mutable QWaitCondition done;
-    QByteArray content;
-    std::vector<Piece> pieces;
+    std::vector<PiecePtr> pieces;
     bool packed = false;
 };
 
@@ -119,51 +206,58 @@ MUndoRedoWindow::~MUndoRedoWindow()
     m_compressor->waitForDone();
 }
 
-// The compressor takes the snapshots in order, so the reference, taken
-// earlier, is packed when the new one is.
 MUndoRedoWindow::SnapshotPtr MUndoRedoWindow::takeSnapshot(const SnapshotPtr& reference)
 {
     if (m_waiting->load() > m_mostWaiting)
         m_compressor->waitForDone();
+    const PieceMatcher matcher(reference ? reference->pieces : std::vector<PiecePtr>());
+    PieceSink sink(matcher);
+    m_document->storeContentTo(sink, [&sink](qint64 at) { sink.cut(at); });
     auto snapshot = std::make_shared<Snapshot>();
-    std::vector<int> bounds;
-    snapshot->content = m_document->storeContent(&bounds);
-    const QByteArray content = snapshot->content;
+    snapshot->pieces = sink.finish();
+    startPacking(snapshot);
+    return snapshot;
+}
+
+// The compressor takes the snapshots in order, so a piece shared with an
+// earlier snapshot is compressed by the time this one's turn comes or in it.
+void MUndoRedoWindow::startPacking(const SnapshotPtr& snapshot)
+{
+    qint64 newBytes = 0;
+    for (const PiecePtr& piece : snapshot->pieces)
+        newBytes += pieceBytes(*piece).second ? 0 : piece->size;
     const int level = m_document->snapshotLevel();
     std::shared_ptr<std::atomic<qint64>> waiting = m_waiting;
-    waiting->fetch_add(content.size());
-    m_compressor->start(QRunnable::create([snapshot, reference, content, bounds, level, waiting]() {
-        std::vector<Piece> shared;
-        if (reference) {
-            QMutexLocker lock(&reference->mutex);
-            shared = reference->pieces;
+    waiting->fetch_add(newBytes);
+    m_compressor->start(QRunnable::create([snapshot, newBytes, level, waiting]() {
+        for (const PiecePtr& piece : snapshot->pieces) {
+            const std::pair<QByteArray, bool> held = pieceBytes(*piece);
+            if (held.second || piece->size == 0)
+                continue;
+            const QByteArray compressed = MDocument::packSnapshot(held.first, level);
+            QMutexLocker lock(&pieceMutex());
+            piece->compressed = compressed;
+            piece->content.clear();
         }
-        std::vector<Piece> pieces = packPieces(content, bounds, shared, level);
         {
-            QMutexLocker lock(&snapshot->mutex);
-            snapshot->pieces = std::move(pieces);
-            snapshot->content.clear();
+            QMutexLocker lock(&pieceMutex());
             snapshot->packed = true;
-            snapshot->done.wakeAll();
+            piecesPacked().wakeAll();
         }
-        waiting->fetch_sub(content.size());
+        waiting->fetch_sub(newBytes);
     }));
-    return snapshot;
 }
 
 qint64 MUndoRedoWindow::historyBytes() const
 {
     qint64 bytes = 0;
-    std::unordered_set<const char*> counted;
+    std::unordered_set<const Piece*> counted;
     const auto add = [&](const SnapshotPtr& snapshot) {
         if (!snapshot)
             return;
-        QMutexLocker lock(&snapshot->mutex);
-        if (!snapshot->packed)
-            bytes += snapshot->content.size();
-        for (const Piece& piece : snapshot->pieces) {
-            if (counted.insert(piece.compressed.constData()).second)
-                bytes += piece.compressed.size();
+        for (const PiecePtr& piece : snapshot->pieces) {
+            if (counted.insert(piece.get()).second)
+                bytes += pieceBytes(*piece).first.size();
         }
     };
     for (const SnapshotPtr& snapshot : m_undoList)
@@ -194,9 +288,9 @@ void MUndoRedoWindow::resetUndoHistory()
 
 void MUndoRedoWindow::waitForPacking(const Snapshot& snapshot)
 {
-    QMutexLocker lock(&snapshot.mutex);
+    QMutexLocker lock(&pieceMutex());
     while (!snapshot.packed)
-        snapshot.done.wait(&snapshot.mutex);
+        piecesPacked().wait(&pieceMutex());
 }
 
 QByteArray MUndoRedoWindow::currentSnapshot() const
@@ -216,8 +310,8 @@ std::vector<QByteArray> MUndoRedoWindow::currentPieces() const
     if (!m_current)
         return pieces;
     waitForPacking(*m_current);
-    for (const Piece& piece : m_current->pieces)
-        pieces.push_back(piece.compressed);
+    for (const PiecePtr& piece : m_current->pieces)
+        pieces.push_back(pieceBytes(*piece).first);
     return pieces;
 }
 
@@ -249,15 +343,7 @@ void MUndoRedoWindow::onRedo()
 bool MUndoRedoWindow::restoreSnapshot(const Snapshot& snapshot)
 {
     QByteArray content;
-    std::vector<Piece> pieces;
-    bool packed = false;
-    {
-        QMutexLocker lock(&snapshot.mutex);
-        packed = snapshot.packed;
-        content = snapshot.content;
-        pieces = snapshot.pieces;
-    }
-    const bool whole = !packed || joinPieces(pieces, content);
+    const bool whole = joinPieces(snapshot.pieces, content);
     return restoreWith([&]() { return whole && m_document->restoreContent(content, false); });
 }
 

@@ -7,13 +7,14 @@
 //
 // A snapshot is kept in pieces compressed one by one: the worksheet's head,
 // each question set and the settings after them. A piece whose bytes are the
-// same as one of the snapshot before is not compressed again but shares that
-// snapshot's bytes, so a step that changed one set of many adds about one
-// set's bytes to the history.
+// same as one of the snapshot before shares that snapshot's compressed bytes,
+// so a step that changed one set of many adds about one set's bytes to the
+// history; it is recognised while the content is stored, so the whole content
+// is never held at once.
 //
-// A command does not wait for the compression: the content is stored at once
-// and compressed on a thread of the window's own, and a snapshot that is
-// restored before its compression finished is loaded from the content itself.
+// A command does not wait for the compression: the new pieces are compressed
+// on a thread of the window's own, and a snapshot that is restored before its
+// compression finished is loaded from their content.
 
 #include <atomic>
 #include <functional>
@@ -79,6 +80,7 @@ private:
 
     // The reference is the snapshot whose pieces the new one may share.
     SnapshotPtr takeSnapshot(const SnapshotPtr& reference);
+    void startPacking(const SnapshotPtr& snapshot);
     // Waits for the snapshot's compression.
     static void waitForPacking(const Snapshot& snapshot);
     bool restoreSnapshot(const Snapshot& snapshot);

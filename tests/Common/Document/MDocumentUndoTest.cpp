@@ -236,6 +236,16 @@ TEST_F(UndoRedo, AStepThatChangesOneSetSharesTheOthersPieces)
             EXPECT_EQ(shared, set != step.first) << "set " << set << " after changing set " << step.first;
         }
     }
+    // Held back, the compressor has only the changed set's content waiting,
+    // not the whole worksheet's; it still undoes from that content.
+    QSemaphore release;
+    window->compressionPool()->start(QRunnable::create([&release]() { release.acquire(); }));
+    change([&] { doc.setAt(3)->setSpacing(4321); });
+    EXPECT_LT(window->waitingBytes(), doc.storeContent().size() / 4);
+    window->onUndo();
+    EXPECT_EQ(doc.canonicalBytes(), states.back());
+    release.release();
+    window->compressionPool()->waitForDone();
     for (size_t i = states.size() - 1; i > 0; --i) {
         window->onUndo();
         EXPECT_EQ(doc.canonicalBytes(), states[i - 1]) << "undo to state " << i - 1;
