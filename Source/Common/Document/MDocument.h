@@ -108,6 +108,10 @@ public:
 
     // File format (MDocumentFile.cpp).
     QByteArray storeContent();
+    // Writes the content into the device from its position, telling the
+    // device's position where each set's bytes begin and, last, where the
+    // last set's end; false when it did not store whole.
+    bool storeContentTo(QIODevice& device, const std::function<void(qint64)>& atSetBound = {});
     bool loadContent(const QByteArray& bytes, bool showMessages);
     // Writes through a temporary file that replaces the old one only when
     // everything was written and flushed; false on any failure, the old file

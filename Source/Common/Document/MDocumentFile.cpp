@@ -4,6 +4,7 @@
 // page settings). The same content compressed is the undo snapshot. Loading
 // gives the two older forms a chance first.
 
+#include <functional>
 #include <memory>
 #include <new>
 
@@ -194,6 +195,31 @@ bool acceptedSetting(const char* name, qint32 value, bool possible)
     return possible;
 }
 
+// The list of the sets' stored forms, written as any list, that tells the
+// device's position where each set begins and where the last one ends.
+class MarkedSetList : public CObList
+{
+public:
+    explicit MarkedSetList(const std::function<void(qint64)>& atSetBound) : m_atSetBound(atSetBound) {}
+
+    void serialize(CArchive& ar) override
+    {
+        if (!m_atSetBound || !ar.isStoring() || !ar.device()) {
+            CObList::serialize(ar);
+            return;
+        }
+        ar.writeCount(static_cast<quint32>(getCount()));
+        for (ListPosition position = getHeadPosition(); position;) {
+            m_atSetBound(ar.device()->pos());
+            ar.writeObject(getNext(position));
+        }
+        m_atSetBound(ar.device()->pos());
+    }
+
+private:
+    std::function<void(qint64)> m_atSetBound;
+};
+
 } // namespace
 
 // Container (little-endian):
@@ -271,14 +297,20 @@ QByteArray MDocument::storeContent()
 bool MDocument::storeContentInto(QByteArray& content)
 {
     MByteSink buffer;
-    bool stored = false;
     buffer.open(QIODevice::ReadWrite);
+    const bool stored = storeContentTo(buffer);
+    content = buffer.data();
+    return stored;
+}
+
+bool MDocument::storeContentTo(QIODevice& device, const std::function<void(qint64)>& atSetBound)
+{
     try {
-        CArchive ar(&buffer, CArchive::store);
+        CArchive ar(&device, CArchive::store);
         ar << kContentVersion;
         heading.serialize(ar);
         MSerializeHelper values;
-        auto* list = new CObList();
+        auto* list = new MarkedSetList(atSetBound);
         values.addObject("GenericList", list, false, true);
         for (ListPosition p = sets.getHeadPosition(); p;) {
             auto* set = static_cast<MGenerator*>(sets.getNext(p));
@@ -296,13 +328,11 @@ bool MDocument::storeContentInto(QByteArray& content)
         values.addInt("AnswersRevealed", answersRevealed);
         values.addInt("NumColumns", numColumns);
         values.store(ar);
-        ar.close();
-        stored = true;
+        return ar.close();
     } catch (const MException& e) {
         appContext().log.log(3, "Storing EXCEPTION: %s", e.what());
     }
-    content = buffer.data();
-    return stored;
+    return false;
 }
 
 bool MDocument::loadContent(const QByteArray& bytes, bool showMessages)

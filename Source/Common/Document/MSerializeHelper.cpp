@@ -9,6 +9,7 @@
 #include "Common/Document/MByteSink.h"
 #include "Common/ObjectModel/MTextUtils.h"
 #include "Common/ObjectModel/CArchive.h"
+#include "Common/ObjectModel/MException.h"
 
 namespace {
 
@@ -96,6 +97,34 @@ QByteArray objectBytes(const CObject* object)
     return buffer.data();
 }
 
+// The same record written straight into the archive's own device: the length
+// is written as zero, the nested archive after it, and the length put in its
+// place afterwards, so a worksheet's sets are not held a second time in a
+// buffer of their own. A device that cannot seek back is given the buffer.
+void storeObject(CArchive& ar, const CObject* object)
+{
+    QIODevice* device = ar.device();
+    if (!device || device->isSequential() || device->pos() != device->size()) {
+        const QByteArray bytes = objectBytes(object);
+        ar << static_cast<qint64>(bytes.size());
+        ar.write(bytes.constData(), bytes.size());
+        return;
+    }
+    const qint64 lengthAt = device->pos();
+    ar << static_cast<qint64>(0);
+    const qint64 start = device->pos();
+    CArchive nested(device, CArchive::store);
+    nested << static_cast<qint32>(1);
+    nested.writeObject(object);
+    const bool sound = nested.close();
+    const qint64 end = device->pos();
+    if (!sound || start != lengthAt + 8 || !device->seek(lengthAt))
+        MArchiveException(QStringLiteral("a nested record was not written whole")).raise();
+    ar << static_cast<qint64>(end - start);
+    if (!device->seek(end))
+        MArchiveException(QStringLiteral("a nested record was not written whole")).raise();
+}
+
 CObject* objectFromBytes(const QByteArray& bytes)
 {
     QBuffer buffer;
@@ -163,10 +192,8 @@ void storeValue(CArchive& ar, const MSerializableData& d)
     case MSerializableData::typeObject: {
         log.log(0, "Helper - Storing datum {OBJECT %s going in buffer}", name);
         indentLog();
-        const QByteArray bytes = objectBytes(static_cast<const CObject*>(d.value));
+        storeObject(ar, static_cast<const CObject*>(d.value));
         unindentLog();
-        ar << static_cast<qint64>(bytes.size());
-        ar.write(bytes.constData(), bytes.size());
         break;
     }
     case MSerializableData::typeDateTime: {

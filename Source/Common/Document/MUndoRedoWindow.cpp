@@ -1,5 +1,12 @@
 #include "Common/Document/MUndoRedoWindow.h"
 
+#include <cstring>
+#include <utility>
+#include <unordered_map>
+#include <unordered_set>
+
+#include <QHash>
+#include <QIODevice>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRunnable>
@@ -9,15 +16,179 @@
 #include "Common/Context/MAppContext.h"
 #include "Common/Document/MDocument.h"
 
-// One snapshot. The content is kept until the compressor has replaced it by
-// the compressed bytes; the mutex guards the exchange, since the GUI thread
-// may read the snapshot while the compressor finishes it.
-struct MUndoRedoWindow::Snapshot
+namespace {
+
+// One piece of a snapshot, shared by every snapshot in which it is the same:
+// its content until the compressor has compressed it, then the compressed
+// bytes, and what its content is recognised by. The pieces of all snapshots
+// change under one lock, since a piece may be compressed on the compressor's
+// thread while the GUI thread takes it into a new snapshot.
+struct Piece
 {
-    mutable QMutex mutex;
-    mutable QWaitCondition done;
     QByteArray content;
     QByteArray compressed;
+    int size = 0;
+    quint64 hash = 0;
+};
+using PiecePtr = std::shared_ptr<Piece>;
+
+QMutex& pieceMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+QWaitCondition& piecesPacked()
+{
+    static QWaitCondition packed;
+    return packed;
+}
+
+quint64 pieceHash(const QByteArray& bytes)
+{
+    const auto length = size_t(bytes.size());
+    return (quint64(qHashBits(bytes.constData(), length, 0x9E3779B9u)) << 32) |
+           qHashBits(bytes.constData(), length, 0x7F4A7C15u);
+}
+
+// What a piece holds now: its content, or else its compressed bytes.
+std::pair<QByteArray, bool> pieceBytes(const Piece& piece)
+{
+    QMutexLocker lock(&pieceMutex());
+    return piece.content.isEmpty() && piece.size > 0 ? std::make_pair(piece.compressed, true)
+                                                     : std::make_pair(piece.content, false);
+}
+
+QByteArray pieceContent(const Piece& piece)
+{
+    const std::pair<QByteArray, bool> held = pieceBytes(piece);
+    return held.second ? qUncompress(held.first) : held.first;
+}
+
+// The content again; false when a piece does not inflate to its size.
+bool joinPieces(const std::vector<PiecePtr>& pieces, QByteArray& content)
+{
+    qint64 total = 0;
+    for (const PiecePtr& piece : pieces)
+        total += piece->size;
+    if (total > 0x7FFFFFF0)
+        return false;
+    content.clear();
+    content.reserve(int(total));
+    for (const PiecePtr& piece : pieces) {
+        const QByteArray bytes = pieceContent(*piece);
+        if (bytes.size() != piece->size)
+            return false;
+        content.append(bytes);
+    }
+    return true;
+}
+
+// The pieces of the snapshot before, found by the hash of their content. A
+// piece is taken over only when its content is the same bytes.
+class PieceMatcher
+{
+public:
+    explicit PieceMatcher(const std::vector<PiecePtr>& reference)
+    {
+        for (const PiecePtr& piece : reference)
+            m_known.emplace(piece->hash, piece);
+    }
+
+    PiecePtr match(const QByteArray& bytes) const
+    {
+        const quint64 hash = pieceHash(bytes);
+        const auto candidates = m_known.equal_range(hash);
+        for (auto it = candidates.first; it != candidates.second; ++it) {
+            if (it->second->size == bytes.size() && pieceContent(*it->second) == bytes)
+                return it->second;
+        }
+        auto piece = std::make_shared<Piece>();
+        piece->content = bytes;
+        piece->size = bytes.size();
+        piece->hash = hash;
+        return piece;
+    }
+
+private:
+    std::unordered_multimap<quint64, PiecePtr> m_known;
+};
+
+// The device a snapshot's content is stored into. It keeps the head (the
+// bytes before the first set, whose list length is written last) and the bytes
+// after the last cut; at each cut the bytes since the cut before go to the
+// matcher, so the sets' bytes are never held all together.
+class PieceSink : public QIODevice
+{
+public:
+    explicit PieceSink(const PieceMatcher& matcher) : m_matcher(matcher) { open(QIODevice::WriteOnly); }
+
+    qint64 size() const override { return m_tailStart + m_tail.size(); }
+
+    // A cut is made only at the end of what was written.
+    void cut(qint64 at)
+    {
+        if (at != size() || at != pos())
+            return;
+        if (!m_headDone) {
+            m_head = m_tail;
+            m_headDone = true;
+        } else if (at > m_tailStart) {
+            m_pieces.push_back(m_matcher.match(m_tail));
+        }
+        m_tail.clear();
+        m_tailStart = at;
+    }
+
+    // The head, the sets and the rest, in order.
+    std::vector<PiecePtr> finish()
+    {
+        std::vector<PiecePtr> pieces;
+        if (!m_head.isEmpty())
+            pieces.push_back(m_matcher.match(m_head));
+        pieces.insert(pieces.end(), m_pieces.begin(), m_pieces.end());
+        if (!m_tail.isEmpty())
+            pieces.push_back(m_matcher.match(m_tail));
+        m_pieces.clear();
+        return pieces;
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 length) override
+    {
+        const qint64 at = pos();
+        if (length <= 0)
+            return 0;
+        if (m_headDone && at + length <= m_head.size()) {
+            std::memcpy(m_head.data() + at, data, size_t(length));
+            return length;
+        }
+        if (at < m_tailStart || at + length - m_tailStart > 0x7FFFFFF0)
+            return -1;
+        const int offset = int(at - m_tailStart);
+        if (offset + length > m_tail.size())
+            m_tail.resize(int(offset + length));
+        std::memcpy(m_tail.data() + offset, data, size_t(length));
+        return length;
+    }
+
+private:
+    const PieceMatcher& m_matcher;
+    QByteArray m_head;
+    bool m_headDone = false;
+    QByteArray m_tail;
+    qint64 m_tailStart = 0;
+    std::vector<PiecePtr> m_pieces;
+};
+
+} // namespace
+
+// One snapshot: its pieces, in order, and whether all are compressed (under
+// the pieces' lock).
+struct MUndoRedoWindow::Snapshot
+{
+    std::vector<PiecePtr> pieces;
     bool packed = false;
 };
 
@@ -35,38 +206,59 @@ MUndoRedoWindow::~MUndoRedoWindow()
     m_compressor->waitForDone();
 }
 
-MUndoRedoWindow::SnapshotPtr MUndoRedoWindow::takeSnapshot()
+MUndoRedoWindow::SnapshotPtr MUndoRedoWindow::takeSnapshot(const SnapshotPtr& reference)
 {
     if (m_waiting->load() > m_mostWaiting)
         m_compressor->waitForDone();
+    const PieceMatcher matcher(reference ? reference->pieces : std::vector<PiecePtr>());
+    PieceSink sink(matcher);
+    m_document->storeContentTo(sink, [&sink](qint64 at) { sink.cut(at); });
     auto snapshot = std::make_shared<Snapshot>();
-    snapshot->content = m_document->storeContent();
-    const QByteArray content = snapshot->content;
+    snapshot->pieces = sink.finish();
+    startPacking(snapshot);
+    return snapshot;
+}
+
+// The compressor takes the snapshots in order, so a piece shared with an
+// earlier snapshot is compressed by the time this one's turn comes or in it.
+void MUndoRedoWindow::startPacking(const SnapshotPtr& snapshot)
+{
+    qint64 newBytes = 0;
+    for (const PiecePtr& piece : snapshot->pieces)
+        newBytes += pieceBytes(*piece).second ? 0 : piece->size;
     const int level = m_document->snapshotLevel();
     std::shared_ptr<std::atomic<qint64>> waiting = m_waiting;
-    waiting->fetch_add(content.size());
-    m_compressor->start(QRunnable::create([snapshot, content, level, waiting]() {
-        const QByteArray compressed = MDocument::packSnapshot(content, level);
-        {
-            QMutexLocker lock(&snapshot->mutex);
-            snapshot->compressed = compressed;
-            snapshot->content.clear();
-            snapshot->packed = true;
-            snapshot->done.wakeAll();
+    waiting->fetch_add(newBytes);
+    m_compressor->start(QRunnable::create([snapshot, newBytes, level, waiting]() {
+        for (const PiecePtr& piece : snapshot->pieces) {
+            const std::pair<QByteArray, bool> held = pieceBytes(*piece);
+            if (held.second || piece->size == 0)
+                continue;
+            const QByteArray compressed = MDocument::packSnapshot(held.first, level);
+            QMutexLocker lock(&pieceMutex());
+            piece->compressed = compressed;
+            piece->content.clear();
         }
-        waiting->fetch_sub(content.size());
+        {
+            QMutexLocker lock(&pieceMutex());
+            snapshot->packed = true;
+            piecesPacked().wakeAll();
+        }
+        waiting->fetch_sub(newBytes);
     }));
-    return snapshot;
 }
 
 qint64 MUndoRedoWindow::historyBytes() const
 {
     qint64 bytes = 0;
-    const auto add = [&bytes](const SnapshotPtr& snapshot) {
+    std::unordered_set<const Piece*> counted;
+    const auto add = [&](const SnapshotPtr& snapshot) {
         if (!snapshot)
             return;
-        QMutexLocker lock(&snapshot->mutex);
-        bytes += snapshot->packed ? snapshot->compressed.size() : snapshot->content.size();
+        for (const PiecePtr& piece : snapshot->pieces) {
+            if (counted.insert(piece.get()).second)
+                bytes += pieceBytes(*piece).first.size();
+        }
     };
     for (const SnapshotPtr& snapshot : m_undoList)
         add(snapshot);
@@ -78,28 +270,49 @@ qint64 MUndoRedoWindow::historyBytes() const
 
 void MUndoRedoWindow::saveUndoState()
 {
+    SnapshotPtr snapshot = takeSnapshot(m_current);
     if (m_current)
         m_undoList.push_back(m_current);
-    m_current = takeSnapshot();
+    m_current = snapshot;
     m_redoList.clear();
 }
 
 void MUndoRedoWindow::resetUndoHistory()
 {
+    SnapshotPtr snapshot = takeSnapshot(m_current);
     m_undoList.clear();
     m_redoList.clear();
-    m_current = takeSnapshot();
+    m_current = snapshot;
     m_saved = m_current;
+}
+
+void MUndoRedoWindow::waitForPacking(const Snapshot& snapshot)
+{
+    QMutexLocker lock(&pieceMutex());
+    while (!snapshot.packed)
+        piecesPacked().wait(&pieceMutex());
 }
 
 QByteArray MUndoRedoWindow::currentSnapshot() const
 {
     if (!m_current)
         return QByteArray();
-    QMutexLocker lock(&m_current->mutex);
-    while (!m_current->packed)
-        m_current->done.wait(&m_current->mutex);
-    return m_current->compressed;
+    waitForPacking(*m_current);
+    QByteArray content;
+    if (!joinPieces(m_current->pieces, content))
+        return QByteArray();
+    return MDocument::packSnapshot(content, m_document->snapshotLevel());
+}
+
+std::vector<QByteArray> MUndoRedoWindow::currentPieces() const
+{
+    std::vector<QByteArray> pieces;
+    if (!m_current)
+        return pieces;
+    waitForPacking(*m_current);
+    for (const PiecePtr& piece : m_current->pieces)
+        pieces.push_back(pieceBytes(*piece).first);
+    return pieces;
 }
 
 // The snapshots move between the lists only when the restore worked, so a
@@ -130,17 +343,8 @@ void MUndoRedoWindow::onRedo()
 bool MUndoRedoWindow::restoreSnapshot(const Snapshot& snapshot)
 {
     QByteArray content;
-    QByteArray compressed;
-    bool packed = false;
-    {
-        QMutexLocker lock(&snapshot.mutex);
-        packed = snapshot.packed;
-        content = snapshot.content;
-        compressed = snapshot.compressed;
-    }
-    if (packed)
-        return restoreState(compressed);
-    return restoreWith([&]() { return m_document->restoreContent(content, false); });
+    const bool whole = joinPieces(snapshot.pieces, content);
+    return restoreWith([&]() { return whole && m_document->restoreContent(content, false); });
 }
 
 bool MUndoRedoWindow::restoreState(const QByteArray& snapshot)

@@ -5,9 +5,16 @@
 // compressed content is kept; undoing loads the previous snapshot back. The
 // snapshots are bytes, not object copies, and their number is not limited.
 //
-// A command does not wait for the compression: the content is stored at once
-// and compressed on a thread of the window's own, and a snapshot that is
-// restored before its compression finished is loaded from the content itself.
+// A snapshot is kept in pieces compressed one by one: the worksheet's head,
+// each question set and the settings after them. A piece whose bytes are the
+// same as one of the snapshot before shares that snapshot's compressed bytes,
+// so a step that changed one set of many adds about one set's bytes to the
+// history; it is recognised while the content is stored, so the whole content
+// is never held at once.
+//
+// A command does not wait for the compression: the new pieces are compressed
+// on a thread of the window's own, and a snapshot that is restored before its
+// compression finished is loaded from their content.
 
 #include <atomic>
 #include <functional>
@@ -45,9 +52,12 @@ public:
     void markSavedState() { m_saved = m_current; }
     bool isAtSavedState() const { return m_current && m_current == m_saved; }
     MDocument* undoDocument() const { return m_document; }
-    // The compressed bytes of the current snapshot (waits for its compression);
-    // empty without one.
+    // The current snapshot compressed whole, as restoreState takes it (waits
+    // for its compression); empty without one.
     QByteArray currentSnapshot() const;
+    // The compressed pieces of the current snapshot, in order (waits for its
+    // compression); a piece shared with an earlier snapshot is the same array.
+    std::vector<QByteArray> currentPieces() const;
     // The one thread that compresses the snapshots, in the order they were taken.
     QThreadPool* compressionPool() const { return m_compressor.get(); }
     // The bytes of content still waiting for the compressor. A new snapshot
@@ -55,8 +65,8 @@ public:
     // a large worksheet changed quickly is not held as content many times over.
     qint64 waitingBytes() const { return m_waiting->load(); }
     void setMostWaitingBytes(qint64 bytes) { m_mostWaiting = bytes; }
-    // The bytes the snapshots hold: the compressed ones, and the content of
-    // those still waiting.
+    // The bytes the snapshots hold: the compressed pieces (each shared one
+    // once), and the content of those still waiting.
     qint64 historyBytes() const;
 
 public slots:
@@ -68,7 +78,11 @@ private:
     struct Snapshot;
     using SnapshotPtr = std::shared_ptr<Snapshot>;
 
-    SnapshotPtr takeSnapshot();
+    // The reference is the snapshot whose pieces the new one may share.
+    SnapshotPtr takeSnapshot(const SnapshotPtr& reference);
+    void startPacking(const SnapshotPtr& snapshot);
+    // Waits for the snapshot's compression.
+    static void waitForPacking(const Snapshot& snapshot);
     bool restoreSnapshot(const Snapshot& snapshot);
     bool restoreWith(const std::function<bool()>& load);
 

@@ -30,6 +30,8 @@ public:
     void setPointAt(int index, const MPoint& point);
     const QVector<MPoint>& points() const { return m_points; }
     void clearPoints() { m_points.clear(); }
+    // The vertices become the given ones, in their own array.
+    void setPoints(const QVector<MPoint>& points) { m_points = points; }
     // Appends every vertex to the target (last first when reversed) and
     // empties this figure. Nothing happens when the target is this figure.
     void movePointsTo(MSimplePointFigure& target, bool reverse);

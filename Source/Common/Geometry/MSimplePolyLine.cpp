@@ -49,9 +49,10 @@ void MSimplePolyLine::removeStraightVertices(double angleDegrees)
             kept.append(original.at(i));
     }
     kept.append(original.last());
-    clearPoints();
-    for (const MPoint& p : kept)
-        addPoint(p);
+    // The kept vertices take only their own room: emptying the old array in
+    // place would first copy it whole, shared as it is, and keep that room.
+    kept.squeeze();
+    setPoints(kept);
 }
 
 void MSimplePolyLine::draw(QPainter* painter, double dx, double dy) const

@@ -205,6 +205,60 @@ TEST_F(UndoRedo, ContentWaitingForCompressionStaysBounded)
     EXPECT_EQ(window->waitingBytes(), 0);
 }
 
+// A snapshot is kept in pieces: the head, one per set, the settings after
+// them. A step that changes one set of many compresses that set's piece anew
+// and shares every other set's piece with the snapshot before, and undo and
+// redo across such steps give back the same worksheet.
+TEST_F(UndoRedo, AStepThatChangesOneSetSharesTheOthersPieces)
+{
+    const int count = 12;
+    for (int i = 0; i < count; ++i)
+        addSet(4);
+    doc.renumber();
+    window->resetUndoHistory();
+    std::vector<QByteArray> states{doc.canonicalBytes()};
+    std::vector<std::vector<QByteArray>> pieces{window->currentPieces()};
+    const std::vector<std::pair<int, std::function<void()>>> steps = {
+        {5, [&] { doc.setAt(5)->setSpacing(1234); }},
+        {9, [&] { doc.setAt(9)->setDirections("Work out each of these, then check it."); }},
+        {0, [&] { doc.setAt(0)->setSpacing(777); }},
+    };
+    for (const auto& step : steps) {
+        change(step.second);
+        states.push_back(doc.canonicalBytes());
+        pieces.push_back(window->currentPieces());
+        const std::vector<QByteArray>& before = pieces[pieces.size() - 2];
+        const std::vector<QByteArray>& after = pieces.back();
+        ASSERT_EQ(after.size(), size_t(count + 2));
+        ASSERT_EQ(before.size(), after.size());
+        for (int set = 0; set < count; ++set) {
+            const bool shared = before[set + 1].constData() == after[set + 1].constData();
+            EXPECT_EQ(shared, set != step.first) << "set " << set << " after changing set " << step.first;
+        }
+    }
+    // Held back, the compressor has only the changed set's content waiting,
+    // not the whole worksheet's; it still undoes from that content.
+    QSemaphore release;
+    window->compressionPool()->start(QRunnable::create([&release]() { release.acquire(); }));
+    change([&] { doc.setAt(3)->setSpacing(4321); });
+    EXPECT_LT(window->waitingBytes(), doc.storeContent().size() / 4);
+    window->onUndo();
+    EXPECT_EQ(doc.canonicalBytes(), states.back());
+    release.release();
+    window->compressionPool()->waitForDone();
+    for (size_t i = states.size() - 1; i > 0; --i) {
+        window->onUndo();
+        EXPECT_EQ(doc.canonicalBytes(), states[i - 1]) << "undo to state " << i - 1;
+    }
+    for (size_t i = 1; i < states.size(); ++i) {
+        window->onRedo();
+        EXPECT_EQ(doc.canonicalBytes(), states[i]) << "redo to state " << i;
+    }
+    MDocument inflated;
+    ASSERT_TRUE(inflated.restoreSnapshot(window->currentSnapshot(), false));
+    EXPECT_EQ(inflated.canonicalBytes(), states.back());
+}
+
 TEST_F(UndoRedo, HistoryResetLeavesNothingToUndo)
 {
     change([&] { addSet(1); });

@@ -121,6 +121,66 @@ TEST(SerializeHelper, EveryKindRoundTrips)
     EXPECT_EQ(back.findObject("list", true), nullptr);
 }
 
+// A device that cannot seek back, as a pipe.
+class SequentialSink : public QIODevice
+{
+public:
+    SequentialSink() { open(QIODevice::WriteOnly); }
+    bool isSequential() const override { return true; }
+    QByteArray bytes;
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        bytes.append(data, int(size));
+        return size;
+    }
+};
+
+// An object is written in place where the device can seek back to put its
+// length before it, and through a buffer where it cannot: the bytes are the
+// same, the length counts exactly the nested record (its int32 marker, then the
+// object), and the values after it read back.
+TEST(SerializeHelper, AnObjectIsWrittenTheSameInPlaceAndThroughABuffer)
+{
+    CObList inner;
+    CObList outer;
+    outer.addTail(&inner);
+    outer.addTail(&inner);
+    MSerializeHelper values;
+    values.addInt("before", 3);
+    values.addObject("lists", &outer, false, false);
+    values.addInt("after", 4);
+    const QByteArray inPlace = stored(values);
+    SequentialSink pipe;
+    CArchive ar(&pipe, CArchive::store);
+    ASSERT_TRUE(values.store(ar));
+    ASSERT_TRUE(ar.close());
+    EXPECT_EQ(inPlace, pipe.bytes);
+
+    // Two values (4 + 4), the int (16 + name + 4), then the object datum's head.
+    const int lengthAt = 8 + 4 + 4 + 7 + 4 + 4 + 4 + 6;
+    QDataStream in(inPlace.mid(lengthAt));
+    in.setByteOrder(QDataStream::LittleEndian);
+    qint64 length = 0;
+    qint32 marker = 0;
+    in >> length >> marker;
+    EXPECT_EQ(marker, 1);
+    const int afterAt = lengthAt + 8 + int(length);
+    EXPECT_EQ(inPlace.mid(afterAt, 8), QByteArray("\x01\x00\x00\x00\xE1\x2E\x00\x00", 8));
+    MSerializeHelper back;
+    ASSERT_TRUE(loaded(inPlace, back));
+    qint32 after = 0;
+    EXPECT_TRUE(back.findInt("after", after));
+    EXPECT_EQ(after, 4);
+    std::unique_ptr<CObject> object(back.findObject("lists", true));
+    auto* list = dynamic_cast<CObList*>(object.get());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->getCount(), 2);
+    list->deleteOwnedElements();
+}
+
 TEST(SerializeHelper, InvalidDateTimeIsStoredAsAllOnes)
 {
     MSerializeHelper values;

@@ -230,6 +230,21 @@ TEST(SimplePolyLine, RemovesNearlyStraightVerticesOnly)
     EXPECT_EQ(kept[2].y, 600);
 }
 
+// A sampled curve copied into a question shares its vertices with the copy it
+// came from; the straightened one keeps room for its own vertices only, not
+// for every sample it was made from.
+TEST(SimplePolyLine, StraighteningACopyKeepsOnlyTheKeptVertices)
+{
+    MSimplePolyLine sampled;
+    for (int i = 0; i <= 1000; ++i)
+        sampled.addPoint(i, i == 1000 ? 5000 : 0);
+    MSimplePolyLine line(sampled);
+    line.removeStraightVertices(178);
+    ASSERT_EQ(line.pointCount(), 3);
+    EXPECT_LE(line.points().capacity(), 4);
+    EXPECT_EQ(sampled.pointCount(), 1001);
+}
+
 TEST(SimplePolyLine, StraighteningKeepsTheShapeOfAGentleCurve)
 {
     // A half circle of radius 1000 sampled every degree: each vertex alone is
