@@ -119,6 +119,31 @@ bool repeatsAfter(const MExpression& f, bool radians, double shift, int samples,
     return true;
 }
 
+// The crest (or trough) of a drawn wave at its highest (lowest) sample j: the
+// vertex of the parabola through the sample and its neighbours. A crest falls
+// between two samples as a rule, and the highest sample then lies below it by
+// up to a·(1 − cos(π·step/period)), over 0.02 for a = 4 with period 90° on a
+// small plane; the vertex is within a thousandth of the crest.
+double extremeNear(const std::vector<MPoint>& piece, size_t j, bool crest)
+{
+    const MPoint& at = piece[j];
+    if (j == 0 || j + 1 >= piece.size())
+        return at.y;
+    const MPoint& before = piece[j - 1];
+    const MPoint& after = piece[j + 1];
+    if (!(at.x > before.x) || !(after.x > at.x))
+        return at.y;
+    // Newton's form: y = before.y + rise·(x − before.x) + bend·(x − before.x)(x − at.x).
+    const double rise = (at.y - before.y) / (at.x - before.x);
+    const double bend = ((after.y - at.y) / (after.x - at.x) - rise) / (after.x - before.x);
+    if (crest ? !(bend < 0) : !(bend > 0))
+        return at.y;
+    const double x = (before.x + at.x) / 2 - rise / (2 * bend);
+    if (x < before.x || x > after.x)
+        return at.y;
+    return before.y + rise * (x - before.x) + bend * (x - before.x) * (x - at.x);
+}
+
 } // namespace
 
 bool readTrigPlane(const MMathList& list, TrigPlane& out)
@@ -228,9 +253,18 @@ double drawnAmplitude(const TrigPlane& plane)
     }
     // A curve with asymptotes is cut into pieces, or runs from the bottom of
     // the plane to its top.
-    if (plane.pieces.size() > 1 || high - low >= 2 * kEdge - 0.01 || high < low)
+    if (plane.pieces.size() != 1 || high - low >= 2 * kEdge - 0.01 || high < low)
         return std::nan("");
-    return (high - low) / 2;
+    const std::vector<MPoint>& piece = plane.pieces.front();
+    size_t lowest = 0;
+    size_t highest = 0;
+    for (size_t j = 1; j < piece.size(); ++j) {
+        if (piece[j].y < piece[lowest].y)
+            lowest = j;
+        if (piece[j].y > piece[highest].y)
+            highest = j;
+    }
+    return (extremeNear(piece, highest, true) - extremeNear(piece, lowest, false)) / 2;
 }
 
 bool drawnPeriodAgrees(const TrigPlane& plane, double period)

@@ -46,9 +46,9 @@ bool trigBodyValue(const MExpression& f, bool radians, double theta, double& out
 bool amplitudeAgrees(const MExpression& f, bool radians, double amplitude);
 bool periodAgrees(const MExpression& f, bool radians, double period);
 
-// The drawn curve's own amplitude (NaN when it runs from the bottom of the
-// plane to its top) and whether it repeats after the period and after no
-// whole fraction of it.
+// The drawn curve's own amplitude, read at its crest and trough between the
+// samples (NaN when it runs from the bottom of the plane to its top), and
+// whether it repeats after the period and after no whole fraction of it.
 double drawnAmplitude(const TrigPlane& plane);
 bool drawnPeriodAgrees(const TrigPlane& plane, double period);
 

@@ -5,6 +5,7 @@
 // from the answer, and planes built only for the questions that take them.
 
 #include <cmath>
+#include <cstdlib>
 
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "Common/Geometry/MElementStyle.h"
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Common/Expression/MEquation.h"
+#include "Common/ObjectModel/MRandom.h"
 #include "Topics/AnswerOracleTrigGraphs.h"
 #include "Topics/ClassicTopicFixture.h"
 #include "Topics/Trigonometry/MGraphTrig.h"
@@ -41,6 +43,13 @@ class GraphTrig : public ClassicTopicFixture<G>
 {
 protected:
     GraphTrig() : ClassicTopicFixture<G>("MGraphTrigGenerator") {}
+    // The shuffles restart with the draws, so that a seed makes the same
+    // question whichever tests ran before.
+    std::unique_ptr<MExpQuestion> make(int seed)
+    {
+        seedShuffles(static_cast<unsigned int>(seed));
+        return ClassicTopicFixture<G>::make(seed);
+    }
     bool radians() const { return set->angleUnit == G::radiansUnit; }
     // The window fitted to the curve: from -45 degrees (or -1 radian) to at
     // least a turn and one and a half periods.
@@ -339,6 +348,32 @@ TEST_F(GraphTrigChoices, AgreeWithTheirOwnCurves)
     }
 }
 
+// Steep waves on small planes: the crests fall between samples, and the
+// amplitude read off the drawing is still the labelled one.
+TEST_F(GraphTrigChoices, CrestsBetweenSamplesReadAsTheAmplitude)
+{
+    const struct
+    {
+        int unit;
+        int kind;
+        const char* a;
+        const char* b;
+        const char* c;
+    } cases[] = {{0, G::cosine, "4", "4", "90"}, {1, G::sine, "4", "4", "0"}, {0, G::sine, "-3", "-4", "30"}};
+    for (const auto& c : cases) {
+        use(withTasks(c.unit, 1, 1, 1, 0));
+        ASSERT_TRUE(make(1));
+        MTrigCurve curve;
+        curve.kind = c.kind;
+        curve.a = MExpression(c.a);
+        curve.b = MExpression(c.b);
+        curve.c = MExpression(c.c);
+        oracle::TrigPlane plane;
+        ASSERT_TRUE(oracle::readTrigPlane(set->buildChoice(curve), plane));
+        EXPECT_NEAR(oracle::drawnAmplitude(plane), std::fabs(std::atof(c.a)), 0.002) << c.a << " " << c.b;
+    }
+}
+
 TEST_F(GraphTrig, PeriodsOfKnownCoefficients)
 {
     const struct
@@ -380,6 +415,7 @@ TEST(GraphTrigKeys, RadianGraphsWithTheAmplitudeAloneAnswer)
     set->options = {1, 1, 0, 1, 1, 1, 1, 1, 0, 1, 0, 0, 1, 1, 1, 0, 1};
     set->optionsToDialog();
     for (unsigned seed = 1; seed <= 60; ++seed) {
+        seedShuffles(seed);
         auto q = questionFromSeed(*set, seed);
         ASSERT_TRUE(q) << seed;
         EXPECT_EQ(oracle::checkTrigGraph(*q, q->correctChoice()), oracle::Verdict::answers) << seed;
