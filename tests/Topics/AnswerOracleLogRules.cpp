@@ -225,19 +225,6 @@ bool roundedToTenThousandths(double x, double v)
            std::fabs(v * 10000.0 - std::round(v * 10000.0)) < 1e-6;
 }
 
-// The decimal places of the first number where the value is shown.
-int shownPlaces(const MExpression& e)
-{
-    const std::string text = MMathObject(e).mathText(0).constData();
-    const size_t point = text.find('.');
-    if (point == std::string::npos)
-        return 0;
-    size_t end = point + 1;
-    while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end])))
-        ++end;
-    return static_cast<int>(end - point - 1);
-}
-
 // Set while roundedPlacesForm asks whether the values alone are right.
 thread_local bool g_placesIgnored = false;
 
@@ -282,6 +269,19 @@ bool readExponentialSide(const MExpression& left, char letter, ExponentialSide& 
 }
 
 } // namespace
+
+// The decimal places of the first number where the value is shown.
+int shownPlaces(const MExpression& e)
+{
+    const std::string text = MMathObject(e).mathText(0).constData();
+    const size_t point = text.find('.');
+    if (point == std::string::npos)
+        return 0;
+    size_t end = point + 1;
+    while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end])))
+        ++end;
+    return static_cast<int>(end - point - 1);
+}
 
 Verdict checkExponentialEquationSolution(const MExpQuestion& q, int i)
 {

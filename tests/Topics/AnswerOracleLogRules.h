@@ -35,6 +35,9 @@ Verdict checkLogarithmicEquationSolutions(const MExpQuestion& q, int i);
 // The form of a rounded solution, for a check above: fails where the check
 // takes the values but not the places they are written with (-3.876 for
 // -3.8760), unknown where the values are wrong or nothing is rounded.
+// The decimal places of the first number where the value is shown.
+int shownPlaces(const MExpression& e);
+
 Verdict roundedPlacesForm(const MExpQuestion& q, int i, Verdict (*check)(const MExpQuestion&, int));
 
 } // namespace oracle

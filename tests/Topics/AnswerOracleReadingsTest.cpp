@@ -1,8 +1,8 @@
 // The answer oracle's readings of small fixtures, each one a question the
 // oracle once misjudged: a root only at the edge of a logarithm's domain, a
 // general solution with a family only the window's ends met, a whole-dollar
-// price read as rounded, a rounded value short of its places; and the
-// comparison of choices by value.
+// price read as rounded, a rounded value short of its places; the
+// comparison of choices by value, and the printed form of a choice.
 
 #include <string>
 #include <utility>
@@ -20,6 +20,7 @@
 #include "Common/Expression/MSolutionSet.h"
 #include "Topics/AnswerOracleLogRules.h"
 #include "Topics/AnswerOracleSeries.h"
+#include "Topics/AnswerOracleShownForm.h"
 #include "Topics/AnswerOracleSolve.h"
 
 namespace {
@@ -106,6 +107,34 @@ TEST(AnswerOracleReadings, ATenThousandthKeepsItsFourPlaces)
     EXPECT_EQ(oracle::checkExponentialEquationSolution(exact, 1), Verdict::fails);
 }
 
+// sin θ = 0.299 on [0, 360) has θ = 17.3965...° and 162.6034...°: to the
+// nearest hundredth 17.40 and 162.60, each with its two places; 17.4 and 162.6 read
+// as tenths. sin θ = 1/2 has the exact 30 and 150, which keep their own places.
+TEST(AnswerOracleReadings, AHundredthOfATrigRootKeepsItsTwoPlaces)
+{
+    const char* prompt = "Solve each equation for [0 <= theta < 360].  Round your answers to the nearest "
+                         "hundredth.:";
+    const auto rounded = [](std::vector<std::pair<double, int>> values) {
+        MSolutionSet set;
+        for (const auto& [v, places] : values)
+            set.addSolution(MExpression(MNumber::withPlaces(v, places)));
+        return MMathList(MMathObject(set));
+    };
+    const MMathList body(MMathObject(MEquation(MExpression("sin(theta)"), MExpression("0.299"))));
+    MExpQuestion tidy;
+    fill(tidy, prompt, body, {rounded({{17.4, 2}, {162.6, 2}})});
+    EXPECT_EQ(oracle::checkTrigEquationPlaces(tidy, 0), Verdict::answers);
+    MExpQuestion tenths;
+    fill(tenths, prompt, body, {setOf({"17.4", "162.6"})});
+    EXPECT_EQ(oracle::checkTrigEquation(tenths, 0), Verdict::answers);
+    EXPECT_EQ(oracle::checkTrigEquationPlaces(tenths, 0), Verdict::fails);
+    MExpQuestion exact;
+    fill(exact, prompt, MMathList(MMathObject(MEquation(MExpression("sin(theta)"), MExpression("1/2")))),
+         {setOf({"30", "150"}), rounded({{30.01, 2}, {150, 0}})});
+    EXPECT_EQ(oracle::checkTrigEquationPlaces(exact, 0), Verdict::answers);
+    EXPECT_EQ(oracle::checkTrigEquationPlaces(exact, 1), Verdict::unknown);
+}
+
 // 1.2 oz at p and 3.6 oz at $2.70 make a mixture at $2.40: p = $1.50. The
 // choice "$2/oz." is two dollars exactly, not a price rounded to dollars.
 TEST(AnswerOracleReadings, AWholeDollarPriceIsExact)
@@ -163,3 +192,42 @@ TEST(AnswerOracleReadings, ChoicesAreComparedByValue)
 }
 
 } // namespace
+
+// Odd printed forms that give a wrong choice away, and tidy forms beside them
+// that only look alike (a fraction 1/x, a subscript 1, 0.1x, a sign in a
+// power, a text run with a 1 in it, 4¹ where the power is the point, a
+// story's data inside a logarithm).
+TEST(AnswerOracleReadings, OddPrintedFormsAreFound)
+{
+    const std::vector<std::pair<const char*, const char*>> odd = {
+        {R"(y = \frac 1{-2}x^2)", "a negative denominator"},
+        {R"(y = \frac{3}{-x}+1)", "a negative denominator"},
+        {R"(y = \frac 51x^2)", "a denominator 1"},
+        {R"(x + -3)", "two signs in a row"},
+        {R"(x - \left(-3\right) - -2)", "two signs in a row"},
+        {R"(1x^2+3)", "a coefficient 1"},
+        {R"(2-1\sqrt 3)", "a coefficient 1"},
+        {R"(x^1y^2)", "a power 1"},
+        {R"(2y^{1})", "a power 1"},
+        {R"(x = 2(y+8)^2+0)", "a term 0"},
+        {R"(y = \frac 5{15}x^2)", "a fraction not in lowest terms"},
+    };
+    for (const auto& [latex, fault] : odd)
+        EXPECT_EQ(oracle::shownFormFault(latex), fault) << latex;
+    const std::vector<const char*> tidy = {
+        R"(y = -\frac 12x^2)",
+        R"(\frac 1x+\frac 1{2x^2})",
+        R"(x_1+x_{12})",
+        R"(0.1x+10x)",
+        R"(e^{-x+1})",
+        R"(n < -1\text{ or }n > 1)",
+        R"(4^1 = 4)",
+        R"(e^1 = 9)",
+        R"(\frac{-3t+1}{-t-6})",
+        R"(x^{10}-1)",
+        R"(\frac 3{10}x)",
+        R"(2022+\frac{\ln\frac{2391}{3090}}{\ln 0.98})",
+    };
+    for (const char* latex : tidy)
+        EXPECT_EQ(oracle::shownFormFault(latex), "") << latex;
+}

@@ -203,6 +203,7 @@ Verdict checkDoubleHalfAngle(const MExpQuestion& q, int i);
 // the interval of the directions, or the general solutions give exactly its
 // roots over two turns.
 Verdict checkTrigEquation(const MExpQuestion& q, int i);
+Verdict checkTrigEquationPlaces(const MExpQuestion& q, int i);
 
 // The first expression of a list; null when it holds none.
 const MExpression* firstExpression(const MMathList& list);

@@ -5,6 +5,9 @@
 // topic are also compared with each other by value, so that no wrong choice is
 // worth the key and no two wrong choices are worth the same; topics whose
 // checks tell the asked form apart from the value count keys out of form.
+// Every shown choice is also read for an odd printed form (a fraction over a
+// negative number, a coefficient or power 1, two signs in a row), which would
+// tell a wrong choice from a tidy key at a glance.
 // Every topic names its check in the table below; a registered topic without
 // one fails, so each new topic joins. PLETHIC_ORACLE_COUNT raises the
 // questions per preset for a longer local run, PLETHIC_ORACLE_FREE=1 judges
@@ -18,6 +21,7 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -60,6 +64,7 @@
 #include "Topics/AnswerOracleSelections.h"
 #include "Topics/AnswerOracleSequences.h"
 #include "Topics/AnswerOracleSeries.h"
+#include "Topics/AnswerOracleShownForm.h"
 #include "Topics/AnswerOracleSolve.h"
 #include "Topics/AnswerOracleStories.h"
 #include "Topics/AnswerOracleTable.h"
@@ -709,6 +714,7 @@ const std::map<std::string, Check>& formChecks()
         {"MGraphPolyFunctionsGenerator", oracle::checkTenthsOfPolynomialFacts},
         {"MApproxPolyZerosGenerator", oracle::checkTenthsOfPolynomialFacts},
         {"MPolynomialExtremesGenerator", oracle::checkTenthsOfPolynomialFacts},
+        {"MSimpleTrigEquationsGenerator", oracle::checkTrigEquationPlaces},
     };
     return table;
 }
@@ -732,6 +738,9 @@ struct Tally
     int keyValueTwice = 0;
     int wrongValueTwice = 0;
     int keysOutOfForm = 0;
+    // Shown choices in an odd printed form (AnswerOracleShownForm).
+    int oddKeys = 0;
+    int oddWrongChoices = 0;
 };
 
 void collectTexts(const MExpQuestion& q)
@@ -795,6 +804,40 @@ void judgeForm(const MExpQuestion& q, const Check& form, unsigned int seed, Tall
     ++tally.keysOutOfForm;
     ADD_FAILURE() << "seed " << seed << ": the key is out of the form asked "
                   << q.choiceList(q.correctChoice()).plainText().constData();
+}
+
+// Topics whose choices are still printed in an odd form now and then; they
+// are counted, not failed. Every other topic fails on an odd form.
+const std::set<std::string>& oddFormsCounted()
+{
+    static const std::set<std::string> names = {
+        "MExpGrowthDecayDiscreteZtGenerator",
+        "MExpGrowthDecayContinuousZtGenerator",
+        "MGeneralSeriesGenerator",
+    };
+    return names;
+}
+
+// Every shown choice (only the key in free response) in a tidy printed form.
+void judgeShownForms(const MExpQuestion& q, const char* className, unsigned int seed, Tally& tally)
+{
+    const bool failed = !oddFormsCounted().count(className);
+    const int key = q.correctChoice();
+    for (int i = 0; i < q.numChoices; ++i) {
+        if (i != key && !q.isMultipleChoice())
+            continue;
+        const std::string fault = oracle::shownFormFault(q.choiceList(i));
+        if (fault.empty())
+            continue;
+        ++(i == key ? tally.oddKeys : tally.oddWrongChoices);
+        if (failed)
+            ADD_FAILURE() << "seed " << seed << ": choice " << i << " is printed with " << fault << ": "
+                          << q.choiceList(i).mathText(0).constData();
+        else if (std::getenv("PLETHIC_ORACLE_SHOW_FORMS"))
+            std::printf("form %s seed %u choice %d%s: %s: %s\n", fault.c_str(), seed, i,
+                        i == key ? " (key)" : "", q.choiceList(i).mathText(0).constData(),
+                        q.body.plainText().constData());
+    }
 }
 
 void judge(const MExpQuestion& q, const Check& check, unsigned int seed, Tally& tally)
@@ -872,6 +915,7 @@ TEST_P(AnswerOracle, KeysAnswerAndNoOtherChoiceDoes)
             auto* q = dynamic_cast<MExpQuestion*>(made.get());
             ASSERT_NE(q, nullptr) << "seed " << seed;
             judge(*q, found->second, seed, tally);
+            judgeShownForms(*q, GetParam(), seed, tally);
             if (form != formChecks().end())
                 judgeForm(*q, form->second, seed, tally);
             if (alike != alikeChecks().end())
@@ -888,7 +932,7 @@ TEST_P(AnswerOracle, KeysAnswerAndNoOtherChoiceDoes)
                 tally.keyValueTwice, tally.wrongValueTwice);
     if (form != formChecks().end())
         std::printf(", %d keys out of form", tally.keysOutOfForm);
-    std::printf("\n");
+    std::printf(", shown in an odd form: %d keys, %d wrong choices\n", tally.oddKeys, tally.oddWrongChoices);
     set.reset();
     flushDeferredDeletes();
 }

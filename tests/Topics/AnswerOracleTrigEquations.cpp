@@ -14,6 +14,7 @@
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
 #include "Common/Expression/MSolutionSet.h"
+#include "Topics/AnswerOracleLogRules.h"
 #include "Topics/AnswerOracleSolve.h"
 
 namespace oracle {
@@ -227,6 +228,34 @@ Verdict checkTrigEquation(const MExpQuestion& q, int i)
     for (size_t k = 0; k < roots.size(); ++k)
         if (std::fabs(roots[k] - listed[k]) > tolerance)
             return verdictOf(false);
+    return Verdict::answers;
+}
+
+// Rounded answers to the nearest hundredth are written with their two
+// places (48.60, not 48.6); a value that is exact may keep fewer (30, 22.5).
+// Values are judged by checkTrigEquation: this asks only about the places.
+Verdict checkTrigEquationPlaces(const MExpQuestion& q, int i)
+{
+    if (std::string(q.prompt.constData()).find("Round your answers") == std::string::npos ||
+        checkTrigEquation(q, i) != Verdict::answers)
+        return Verdict::unknown;
+    const MEquation& given = *q.body.itemAt(0)->payload<MEquation>();
+    Equation eq{given.left(), given.right(), true};
+    eq.degrees = std::string(q.prompt.constData()).find("pi") == std::string::npos &&
+                 std::string(q.prompt.constData()).find("radians") == std::string::npos;
+    const int unit = eq.degrees ? MExpression::styleDegrees : MExpression::styleRadians;
+    markAngleUnit(eq.left, unit);
+    markAngleUnit(eq.right, unit);
+    const MSolutionSet& set = *q.choiceList(i).itemAt(0)->payload<MSolutionSet>();
+    for (int k = 0; k < set.count(); ++k) {
+        const int places = shownPlaces(*set.solutionAt(k));
+        double v = 0;
+        if (!valueAt(*set.solutionAt(k), 0, v))
+            return Verdict::unknown;
+        const bool exact = std::fabs(eq.at(v)) < 1e-9;
+        if (places != 2 && !(places < 2 && exact))
+            return Verdict::fails;
+    }
     return Verdict::answers;
 }
 

@@ -55,8 +55,16 @@ MExpression standardPart(const char* letter, const MExpression& centre, const ME
 {
     const MExpression u = simplified(centre.negated());
     MExpression base(letter);
-    if (!isZero(u))
+    if (u.kind == MExpression::kindSum) {
+        // x - 2sqrt(42) - 2, not x + (-2sqrt(42) - 2) shown as "x + -2sqrt(42) - 2".
+        MExpression sum(MExpression::kindSum, nullptr, nullptr);
+        sum.childNodes.append(new MExpression(base));
+        for (int i = 0; i < u.childCount(); ++i)
+            sum.childNodes.append(new MExpression(*u.child(i)));
+        base = sum;
+    } else if (!isZero(u)) {
         base = base + u;
+    }
     MExpression part = base ^ MExpression(2);
     if (square != MExpression(1))
         part = part / square;

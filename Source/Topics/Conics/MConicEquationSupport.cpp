@@ -7,6 +7,7 @@
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
 #include "Common/Expression/MNumber.h"
+#include "Common/Graphs/MParabola.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MMathList.h"
 #include "Topics/MWrongChoiceDraws.h"
@@ -72,7 +73,48 @@ bool valueAt(const MExpression& e, double x, double y, double& out)
     return bound.evaluate(&out, 0, 0.0);
 }
 
+// v as a fraction with a denominator up to 10000, when it is one.
+bool smallFraction(double v, MExpression& out)
+{
+    for (int d = 1; d <= 10000; ++d) {
+        const double n = std::round(v * d);
+        if (std::fabs(n / d - v) <= 1e-9 * (1 + std::fabs(v)) && std::fabs(n) < 1e9) {
+            out = MExpression(MNumber(static_cast<int>(n), d, false, false));
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
+
+bool parabolaWithValuesOf(const MExpression& difference, MParabola& out)
+{
+    double f[3][3];
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            if (!valueAt(difference, i - 1, j - 1, f[i][j]))
+                return false;
+    const double F = f[1][1];
+    const double values[5] = {(f[2][1] + f[0][1]) / 2 - F, (f[2][1] - f[0][1]) / 2,
+                              (f[1][2] + f[1][0]) / 2 - F, (f[1][2] - f[1][0]) / 2, F};
+    const double xy = (f[2][2] - f[2][0] - f[0][2] + f[0][0]) / 4;
+    MExpression c[5];
+    for (int k = 0; k < 5; ++k)
+        if (!smallFraction(values[k], c[k]))
+            return false;
+    if (std::fabs(xy) > 1e-9 || (std::fabs(values[0]) < 1e-12) == (std::fabs(values[2]) < 1e-12))
+        return false;
+    // A check away from the nine points read: no cube or other term left out.
+    double at = 0;
+    const double x = 1.75, y = -2.5;
+    if (!valueAt(difference, x, y, at) ||
+        std::fabs(at - (values[0] * x * x + values[1] * x + values[2] * y * y + values[3] * y + F)) >
+            1e-9 * (1 + std::fabs(at)))
+        return false;
+    out = MParabola(c[0], c[1], c[2], c[3], c[4]);
+    return out.isValid();
+}
 
 bool sameValuesInXY(const MExpression& first, const MExpression& second)
 {

@@ -12,6 +12,7 @@
 
 class MExpQuestion;
 class MExpression;
+class MParabola;
 class MMathList;
 
 struct MConicEquationTexts
@@ -42,6 +43,12 @@ CString translationText(int dx, int dy);
 // The two sides in x and y have the same values at a few scattered points: a
 // changed side that would still be the answer in another spelling.
 bool sameValuesInXY(const MExpression& first, const MExpression& second);
+
+// The parabola A x² + C y² + D x + E y + F = 0 whose values in x and y are
+// those of difference, with each coefficient a fraction in lowest terms;
+// false when difference is no such parabola (an xy term, both or neither
+// square, or a coefficient that is no small fraction).
+bool parabolaWithValuesOf(const MExpression& difference, MParabola& out);
 
 // Choices 1 to 4 from make, each drawn again until the question accepts it
 // (it refuses a repeat). False when the draws reach the bound or stop asks

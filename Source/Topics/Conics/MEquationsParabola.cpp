@@ -336,7 +336,8 @@ MMathList MEquationsParabolaGenerator::answerEquation(const MParabola& parabola,
 }
 
 // The key's equation with some numbers changed or negated, or the equation
-// of a changed parabola.
+// of a changed parabola. A changed equation is written again in the answer
+// form from its values, as tidily as the key (never (1/-2)x², 5/1 or + 0).
 bool MEquationsParabolaGenerator::drawWrongEquation(MEquation& out) const
 {
     const int form = answerForm();
@@ -349,8 +350,9 @@ bool MEquationsParabolaGenerator::drawWrongEquation(MEquation& out) const
             // The absolute values are kept on purpose: a changed number never
             // turns negative.
             side.perturbNumbers(4, 30, true, false);
-            if (holdsVariable(side)) {
-                out = MEquation(left, right);
+            MParabola changed;
+            if (holdsVariable(side) && parabolaWithValuesOf(left - right, changed)) {
+                out = equationInAnswerForm(changed);
                 return true;
             }
         }

@@ -333,7 +333,10 @@ MExpression MLogInversesGenerator::exponentialForm() const
         MExpression t = m_b ^ simplified((x - m_addend) / m_a);
         if (!isZero(m_d))
             t = t + simplified(m_d.negated());
-        if (!isOne(m_c))
+        // Over a negative number the minus goes in front: -(3^x + 7)/4.
+        if (m_c.isNegativeConstant())
+            t = (t / simplified(m_c.negated())).negated();
+        else if (!isOne(m_c))
             t = t / m_c;
         if (m_place == inExponent)
             makeLog(result, m_u, t);

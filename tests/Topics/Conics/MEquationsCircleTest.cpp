@@ -9,7 +9,11 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MMathList.h"
+#include "Common/Graphs/MConicCircle.h"
+#include "Common/Expression/MMathObject.h"
+#include "Common/Expression/MOrderedPair.h"
 #include "Topics/AnswerOracleConicEquations.h"
+#include "Topics/AnswerOracleShownForm.h"
 #include "Topics/ClassicTopicFixture.h"
 #include "Topics/Conics/ConicEquationOracleSupport.h"
 #include "Topics/Conics/MConicEquationSupport.h"
@@ -183,3 +187,14 @@ TEST_F(EquationsCircle, SignatureKeepsTheClueKindAndTranslation)
 }
 
 } // namespace
+
+// A centre whose coordinate is a sum is written term by term: (x - 2√42 - 2)²,
+// never "x + -2√42 - 2", which would give such a wrong choice away.
+TEST(EquationsCircleTexts, ACentreThatIsASumIsWrittenTermByTerm)
+{
+    const MConicCircle circle(MOrderedPair(MExpression("2sqrt(42) + 2"), MExpression("-5/2")),
+                              MExpression(81));
+    ASSERT_TRUE(circle.isValid());
+    const std::string latex = MMathObject(circle.standardForm()).mathText(0).constData();
+    EXPECT_EQ(oracle::shownFormFault(latex), "") << latex;
+}
