@@ -240,6 +240,9 @@ bool MDocument::serialize(CArchive& ar)
     if (!storeContentInto(content))
         return false;
     const QByteArray compressed = compactCompress(content, canonical ? 9 : -1);
+    // Compressing fails only without memory: no empty block stands in for the worksheet.
+    if (compressed.isEmpty())
+        return false;
     ar << static_cast<quint16>(qChecksum(compressed.constData(), uint(compressed.size())));
     ar << compressed;
     return true;

@@ -11,9 +11,6 @@
 // the controller starts one runnable and adds more only while the time the
 // questions cost so far says that the work left is worth spreading; what a
 // topic's questions cost in its last set lets the next set spread at once.
-// The thread that starts the controller makes cheap questions too, for a few
-// milliseconds at most, while the first runnable wakes: a cheap set is then
-// mostly made before a pool thread would have made its first questions.
 
 #include <atomic>
 #include <condition_variable>
@@ -44,7 +41,7 @@ public:
     ~MGenerationBatch();
 
     int workLeft() const { return exhausted ? 0 : requested - accepted - inFlight; }
-    // The time a question of this batch costs so far, wherever it was made; 0 before the first.
+    // The time a question of this batch costs so far; 0 before the first.
     double costPerQuestionNs() const
     {
         return made > 0 ? double(spentNs) / made : 0.0;
@@ -212,8 +209,6 @@ public:
     void finishSets();
 
     bool replaceLayout() const { return m_replaceLayout != 0; }
-
-protected:
 
 public slots:
     // GUI thread: hands the accepted questions waiting here to their sets.

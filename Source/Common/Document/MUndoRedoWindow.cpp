@@ -235,6 +235,9 @@ void MUndoRedoWindow::startPacking(const SnapshotPtr& snapshot)
             if (held.second || piece->size == 0)
                 continue;
             const QByteArray compressed = MDocument::packSnapshot(held.first, level);
+            // Without memory to compress it the piece stays as it is rather than lost.
+            if (compressed.isEmpty())
+                continue;
             QMutexLocker lock(&pieceMutex());
             piece->compressed = compressed;
             piece->content.clear();
