@@ -8,7 +8,9 @@
 # --profile also records callgrind profiles of both programs into the output
 # folder. --jobs N builds with at most N compile jobs (default: ninja's own
 # choice), for a machine shared with other builds. Output:
-# build-bench/bench-out/ (JSON of each run, report.txt).
+# build-bench/bench-out/ (JSON of each run, report.txt). GENERATE_CHECK_QUESTIONS
+# (default 10000) and GENERATE_REPETITIONS (default 9) set the generation
+# check pass's questions a topic and its timed repetitions, for a shorter run.
 set -euo pipefail
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
@@ -105,7 +107,8 @@ fi
 # Generating sets has no peer: the check pass (equal choices, spread of the
 # right letter) and the per-question times go to their own files.
 "$build/bench/bench_generate" --check-questions="${GENERATE_CHECK_QUESTIONS:-10000}" \
-    --check-out="$out/generate-check.tsv" --benchmark_repetitions=9 --benchmark_report_aggregates_only=true \
+    --check-out="$out/generate-check.tsv" --benchmark_repetitions="${GENERATE_REPETITIONS:-9}" \
+    --benchmark_report_aggregates_only=true \
     --benchmark_min_time=0.2 --benchmark_out="$out/generate.json" --benchmark_out_format=json \
     >"$out/generate.txt"
 
@@ -178,6 +181,8 @@ xvfb-run -a "$repo/bench/startup.sh" "$build/Source/plethic-algebra2" "$out/larg
     echo "Commit: $(git -C "$repo" rev-parse --short HEAD 2>/dev/null || echo unknown); run took" \
         "$(( ($(date +%s) - started) / 60 )) minutes; load average at the start $load_at_start," \
         "at the end $(cut -d' ' -f1-3 /proc/loadavg)"
+    echo "Generation: check pass ${GENERATE_CHECK_QUESTIONS:-10000} questions a topic," \
+        "timing ${GENERATE_REPETITIONS:-9} repetitions"
     echo
     /usr/bin/python3 "$repo/bench/report.py" "$out"
 } | tee "$out/report.txt"
