@@ -279,9 +279,26 @@ bool isPlainNumberLeaf(const MExpression& node)
     return node.kind == MExpression::kindTerm && !node.term.hasVariable(false) && !node.term.isImaginary();
 }
 
+// x / g read off without simplifying when x is a finished plain number times
+// g itself, c·g, the commonest pair of like summands; false when x is not
+// of that shape.
+bool shortcutRatio(const MExpression& x, const MExpression& g, MExpression& out)
+{
+    if (x.kind != MExpression::kindProduct || x.childCount() != 2)
+        return false;
+    const MExpression& c = *x.child(0);
+    if (!isPlainNumberLeaf(c) || c.simplifyState != MExpression::stateSimplest || !c.term.isNormalised() ||
+        c.term.isConstant(0) || !x.child(1)->isIdentical(g))
+        return false;
+    out = c;
+    return true;
+}
+
 // x / g simplified, when that is a plain number.
 bool numericRatio(const MExpression& x, const MExpression& g, MExpression& out)
 {
+    if (shortcutRatio(x, g, out))
+        return true;
     MExpression ratio(MExpression::kindQuotient, new MExpression(x), new MExpression(g));
     ratio.simplify();
     if (!isPlainNumberLeaf(ratio))
