@@ -155,29 +155,28 @@ MExpression& makeEvaluationBar(MExpression& out, const MExpression& expression, 
 
 namespace {
 
-// A constant operand: no variable at all (pi and e count as variables) and
-// mathematically equal to the value.
-bool isConstantOperand(const MExpression& operand, const MExpression& value)
+// An operand read once for the folding rules: whether it holds a variable
+// (pi and e count as variables) and, when it holds none, whether it equals 0
+// or 1 mathematically. The variable walk is the costly part, so each operand
+// is walked once however many rules ask.
+struct FoldOperand
 {
-    return !operand.containsVariable(false) && operand == value;
-}
+    explicit FoldOperand(const MExpression& operand) : node(operand), variable(operand.containsVariable(false))
+    {
+    }
+    bool isZero() const { return !variable && node == MExpression::constZero(); }
+    bool isOne() const { return !variable && node == MExpression::constOne(); }
 
-bool isConstantZero(const MExpression& operand)
-{
-    return isConstantOperand(operand, MExpression::constZero());
-}
-
-bool isConstantOne(const MExpression& operand)
-{
-    return isConstantOperand(operand, MExpression::constOne());
-}
+    const MExpression& node;
+    const bool variable;
+};
 
 } // namespace
 
 MExpression& MExpression::sumFolding(MExpression& out, const MExpression& a, const MExpression& b)
 {
-    const bool aZero = isConstantZero(a);
-    const bool bZero = isConstantZero(b);
+    const bool aZero = FoldOperand(a).isZero();
+    const bool bZero = FoldOperand(b).isZero();
     if (aZero && bZero)
         out = MExpression(0);
     else if (aZero)
@@ -191,8 +190,8 @@ MExpression& MExpression::sumFolding(MExpression& out, const MExpression& a, con
 
 MExpression& MExpression::differenceFolding(MExpression& out, const MExpression& a, const MExpression& b)
 {
-    const bool aZero = isConstantZero(a);
-    const bool bZero = isConstantZero(b);
+    const bool aZero = FoldOperand(a).isZero();
+    const bool bZero = FoldOperand(b).isZero();
     if (aZero && bZero)
         out = MExpression(0);
     else if (aZero)
@@ -206,13 +205,15 @@ MExpression& MExpression::differenceFolding(MExpression& out, const MExpression&
 
 MExpression& MExpression::productFolding(MExpression& out, const MExpression& a, const MExpression& b)
 {
-    if (a.containsVariable(false) && b.containsVariable(false))
+    const FoldOperand x(a);
+    const FoldOperand y(b);
+    if (x.variable && y.variable)
         out = a * b;
-    else if (isConstantZero(a) || isConstantZero(b))
+    else if (x.isZero() || y.isZero())
         out = MExpression(0);
-    else if (isConstantOne(a))
-        out = isConstantOne(b) ? MExpression(1) : MExpression(b);
-    else if (isConstantOne(b))
+    else if (x.isOne())
+        out = y.isOne() ? MExpression(1) : MExpression(b);
+    else if (y.isOne())
         out = a;
     else
         out = a * b;
@@ -221,7 +222,7 @@ MExpression& MExpression::productFolding(MExpression& out, const MExpression& a,
 
 MExpression& MExpression::quotientFolding(MExpression& out, const MExpression& a, const MExpression& b)
 {
-    if (isConstantOne(b))
+    if (FoldOperand(b).isOne())
         out = a;
     else
         out = a / b;
@@ -230,7 +231,7 @@ MExpression& MExpression::quotientFolding(MExpression& out, const MExpression& a
 
 MExpression& MExpression::powerFolding(MExpression& out, const MExpression& a, const MExpression& b)
 {
-    if (isConstantOne(b))
+    if (FoldOperand(b).isOne())
         out = a;
     else
         out = a ^ b;

@@ -35,6 +35,12 @@ MExpression derivativeOf(const MExpression& node, char letter)
     return copy;
 }
 
+// Zero as the folding builders read it: no variable and equal to 0.
+bool isFoldedZero(const MExpression& node)
+{
+    return !node.containsVariable(false) && node == MExpression::constZero();
+}
+
 bool equalsConstant(const MExpression& node, int value)
 {
     return node.isValid() && node == MExpression(value);
@@ -349,16 +355,32 @@ int MExpression::differentiateProduct(char letter)
         replaceByChild(0);
         return differentiate(letter);
     }
-    const MExpression f(*child(0));
-    MExpression g(*this);
-    g.childNodes.deleteAt(0);
+    // The node becomes the result, so its factors are moved out, not copied:
+    // f is the first factor and g the product of the others, with the node's
+    // own fields.
+    MExpression* first = childNodes.at(0);
+    childNodes.removeAt(0);
+    const MExpression f(std::move(*first));
+    delete first;
+    MExpression g(std::move(*this));
+    childNodes = MExpressionArray();
+    term = g.term;
     g.unwrapSingleChild();
     MExpression left;
-    MExpression right;
     productFolding(left, f, derivativeOf(g, letter));
-    productFolding(right, g, derivativeOf(f, letter));
+    const MExpression fPrime = derivativeOf(f, letter);
     MExpression result;
-    sumFolding(result, left, right);
+    if (isFoldedZero(fPrime)) {
+        // A constant first factor: g·f' folds to 0 and the sum to f·g' alone.
+        if (isFoldedZero(left))
+            result = MExpression(0);
+        else
+            result = std::move(left);
+    } else {
+        MExpression right;
+        productFolding(right, g, fPrime);
+        sumFolding(result, left, right);
+    }
     becomeResult(*this, result);
     return 1;
 }

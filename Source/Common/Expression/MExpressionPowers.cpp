@@ -28,6 +28,16 @@ bool isPowerNode(const MExpression* node)
     return node && node->kind == MExpression::kindPower && node->childCount() == 2;
 }
 
+// A normalised term leaf either pass has finished, with a coefficient other
+// than 0: passing it again changes nothing but its mark.
+bool isFinishedNonZeroLeaf(const MExpression& node)
+{
+    const bool finished = node.simplifyState == MExpression::stateSimplest ||
+                          node.simplifyState == MExpression::stateFactorMark;
+    return node.kind == MExpression::kindTerm && finished && node.term.isNormalised() &&
+           !node.term.numberPart.isZero();
+}
+
 // Continuation of A, C and D: 800 simplify-and-factor, anything else simplify.
 void continueByMode(MExpression& node, int mode, MSimplifyOptions* options)
 {
@@ -145,8 +155,19 @@ int MExpression::expandIntegerPower(int mode, MSimplifyOptions* options)
         return 0;
     childNodes.deleteAt(1);
     kind = kindProduct;
-    for (int k = 1; k < n; ++k)
-        childNodes.append(new MExpression(*child(0)));
+    MExpression* leaf = child(0);
+    if ((mode == modeSimplify || mode == modeFactor) && isFinishedNonZeroLeaf(*leaf)) {
+        // The pass over n copies of a finished leaf would only multiply their
+        // terms into the first one: that is done here at once, and the pass
+        // gets a product of that one factor, marked as the pass leaves it.
+        const MTerm factor(leaf->term);
+        for (int k = 1; k < n; ++k)
+            leaf->term *= factor;
+        leaf->simplifyState = mode == modeFactor ? stateFactorMark : stateSimplest;
+    } else {
+        for (int k = 1; k < n; ++k)
+            childNodes.append(new MExpression(*leaf));
+    }
     markChanged();
     continueByMode(*this, mode, options);
     return 1;
@@ -279,9 +300,26 @@ bool isPlainNumberLeaf(const MExpression& node)
     return node.kind == MExpression::kindTerm && !node.term.hasVariable(false) && !node.term.isImaginary();
 }
 
+// x / g read off without simplifying when x is a finished plain number times
+// g itself, c·g, the commonest pair of like summands; false when x is not
+// of that shape.
+bool shortcutRatio(const MExpression& x, const MExpression& g, MExpression& out)
+{
+    if (x.kind != MExpression::kindProduct || x.childCount() != 2)
+        return false;
+    const MExpression& c = *x.child(0);
+    if (!isPlainNumberLeaf(c) || c.simplifyState != MExpression::stateSimplest || !c.term.isNormalised() ||
+        c.term.isConstant(0) || !x.child(1)->isIdentical(g))
+        return false;
+    out = c;
+    return true;
+}
+
 // x / g simplified, when that is a plain number.
 bool numericRatio(const MExpression& x, const MExpression& g, MExpression& out)
 {
+    if (shortcutRatio(x, g, out))
+        return true;
     MExpression ratio(MExpression::kindQuotient, new MExpression(x), new MExpression(g));
     ratio.simplify();
     if (!isPlainNumberLeaf(ratio))

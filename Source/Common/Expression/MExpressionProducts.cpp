@@ -10,6 +10,7 @@
 #include "Common/Expression/MExpressionRuleSupport.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/Expression/MSimplifyOptions.h"
+#include "Common/ObjectModel/MNumberTheory.h"
 
 using namespace rules;
 
@@ -18,6 +19,39 @@ namespace {
 bool isKindWithTwo(const MExpression* node, int kind)
 {
     return node && node->kind == kind && node->childCount() == 2;
+}
+
+// A root index read as a small whole number: a plain term leaf, no variable.
+bool smallIndex(const MExpression& index, int& n)
+{
+    constexpr int kMaxIndex = 1000;
+    return index.isTermLeaf() && index.term.isNormalised() && !index.term.hasVariable(true) &&
+           index.getIntegerValue(&n) && n >= 1 && n <= kMaxIndex;
+}
+
+// 1/n + 1/m simplified, for the root indices n and m: when both are small
+// whole numbers the lowest-terms fraction is built as the simplifier gives it
+// (p/q of two finished leaves, or the leaf p when q is 1), without running the
+// passes over a sum of quotients; other indices go the general way.
+MExpression* reciprocalSum(MExpression* n, MExpression* m)
+{
+    int a = 0;
+    int b = 0;
+    if (smallIndex(*n, a) && smallIndex(*m, b)) {
+        delete n;
+        delete m;
+        const int g = gcd(a + b, a * b);
+        auto* top = new MExpression((a + b) / g);
+        if (a * b == g)
+            return top;
+        auto* fraction = new MExpression(MExpression::kindQuotient, top, new MExpression(a * b / g));
+        fraction->simplifyState = MExpression::stateSimplest;
+        return fraction;
+    }
+    MExpression* exponent =
+        makeSum(makeQuotient(new MExpression(1), n), makeQuotient(new MExpression(1), m));
+    exponent->applyOperation(MExpression::opSimplify);
+    return exponent;
 }
 
 // Index of the first factor identical to -1; -1 when there is none.
@@ -159,9 +193,7 @@ bool MExpression::mergeRoots(int mode, MSimplifyOptions* options)
                 continue;
             }
             // root(n, a) · root(m, a) = a^(1/n + 1/m).
-            MExpression* exponent = makeSum(makeQuotient(new MExpression(1), detachChild(*first, 0)),
-                                            makeQuotient(new MExpression(1), detachChild(*later, 0)));
-            exponent->applyOperation(opSimplify);
+            MExpression* exponent = reciprocalSum(detachChild(*first, 0), detachChild(*later, 0));
             MExpression* radicand = detachChild(*first, 0);
             first->childNodes.deleteAll();
             first->kind = kindPower;

@@ -8,6 +8,7 @@
 #include "Common/Expression/MNumber.h"
 #include "Common/Expression/MSimplifyOptions.h"
 #include "CpuTimer.h"
+#include "MExpressionShape.h"
 
 namespace {
 
@@ -100,6 +101,129 @@ TEST(MExpressionSimplify, CanonicalForms)
     };
     for (const Case& c : cases)
         EXPECT_EQ(applied(c.input), c.expected) << c.input;
+}
+
+// The exact trees the simplifier hands back, node for node, for the algebra
+// the topics ask most (expanding, combining and cancelling quotients, roots,
+// powers, complex numbers, derivatives and the logarithm rules): work on the
+// passes must not change a result's shape, only its cost. The operation is
+// s (simplify), d (differentiate by x), l (expand logarithms) or c (condense
+// logarithms), each followed by the simplification.
+TEST(MExpressionSimplify, ResultTreesKeepTheirShape)
+{
+    struct ShapeCase
+    {
+        const char* op;
+        const char* input;
+        const char* tree;
+    };
+    const ShapeCase cases[] = {
+        {"s", "(2x-3)^3", "(+ 8xxx -36xx 54x -27)"},
+        {"s", "(x+2)(x-5)(3x+1)", "(+ 3xxx -8xx -33x -10)"},
+        {"s", "(x^2+x+1)(x-1)", "(+ xxx -1)"},
+        {"s", "(x+4)^2-(x-1)^2", "(+ 15 10x)"},
+        {"s", "(x^2-9)/(x^2+5x+6)", "(/ (+ x -3) (+ x 2))"},
+        {"s", "(x^3-8)/(x^2-4)", "(/ (+ xx 2x 4) (+ x 2))"},
+        {"s", "(2x^2-8)/(4x+8)", "(/ (+ x -2) 2)"},
+        {"s", "1/(x+1)+2/(x-1)", "(/ (+ 3x 1) (+ xx -1))"},
+        {"s", "x/(x-2)-3/(x+2)", "(/ (+ xx -x 6) (+ xx -4))"},
+        {"s", "((x+1)/(x-2))/((x+3)/(x-2))", "(/ (+ x 1) (+ x 3))"},
+        {"s", "(x^2-1)/(x+3)*(x+3)/(x-1)", "(+ x 1)"},
+        {"d", "x^3-2x", "(+ 3xx -2)"},
+        {"d", "4x^5-3x^2+7", "(+ 20xxxx -6x)"},
+        {"s", "sqrt(72)", "(* 6 (root 2 2))"},
+        {"s", "root(3, 54x^4)", "(* 3x (root 3 2x))"},
+        {"s", "sqrt(12)+sqrt(27)", "(* 5 (root 2 3))"},
+        {"s", "sqrt(50x^3)", "(* 5 (abs x) (root 2 2x))"},
+        {"s", "sqrt(8)sqrt(6)", "(* 4 (root 2 3))"},
+        {"s", "x^(1/2)x^(1/3)", "(root 6 xxxxx)"},
+        {"s", "(x^3)^2/x^4", "xx"},
+        {"s", "8^(2/3)", "4"},
+        {"s", "(3-2i)/(1+i)", "(/ (+ 1 -5i) 2)"},
+        {"s", "(2+3i)(4-i)", "(+ 11 10i)"},
+        {"s", "(1+2i)/(3-4i)", "(/ (+ -1 2i) 5)"},
+        {"s", "log(2, 8)", "3"},
+        {"l", "log(3, 9x^2)", "(+ 2 (* 2 (log 3 x)))"},
+        {"l", "ln(x^3/5)", "(+ (* 3 (log e x)) (* -1 (log e 5)))"},
+        {"c", "2ln(x)+ln(3)", "(log e 3xx)"},
+        {"c", "ln(x)-ln(4)", "(log e (/ x 4))"},
+        {"s", "(x+1)(x-1)", "(+ xx -1)"},
+        {"s", "leibniz(2,x^3,x)", "6x"},
+        {"s", "leibniz(1,sin(x),y)", "0"},
+        {"s", "leibniz(12,x^3,x)", "(k33 12 xxx x)"},
+        {"s", "x(x+1)(x+2)", "(+ xxx 3xx 2x)"},
+        {"s", "(a+b)^3", "(+ aaa 3aab 3abb bbb)"},
+        {"s", "(x-1)^3", "(+ xxx -3xx 3x -1)"},
+        {"s", "1/x+1/y", "(/ (+ y x) xy)"},
+        {"s", "x/(x+1)+1/(x+1)", "1"},
+        {"s", "1/(x-1)-1/(x+1)", "(/ 2 (+ xx -1))"},
+        {"s", "(x+1)/(x^2-1)", "(/ 1 (+ x -1))"},
+        {"s", "2ln(x)+3ln(x)", "(* 5 (log e x))"},
+        {"s", "ln(x)-ln(x)", "0"},
+        {"s", "2sin(x)+3sin(x)", "(* 5 (sin x))"},
+        {"s", "abs(-3)", "3"},
+        {"s", "abs(x)", "(abs x)"},
+        {"s", "abs(x^2)", "xx"},
+        {"s", "root(2,(x+1)^3)", "(* (abs (+ x 1)) (root 2 (+ x 1)))"},
+        {"s", "sqrt(12x^3)", "(* 2 (abs x) (root 2 3x))"},
+        {"s", "sqrt(8)", "(* 2 (root 2 2))"},
+        {"s", "root(3,16x^4)", "(* 2x (root 3 2x))"},
+        {"s", "root(3,root(2,x))", "(root 6 x)"},
+        {"s", "2sqrt(3)*sqrt(6)", "(* 6 (root 2 2))"},
+        {"s", "(x+1)/(-2)", "(/ (+ -x -1) 2)"},
+        {"s", "1/(1+sqrt(2))", "(+ -1 (root 2 2))"},
+        {"s", "3/(2sqrt(5))", "(/ (* 3 (root 2 5)) 10)"},
+        {"s", "1/(3i)", "(/ -i 3)"},
+        {"s", "(2+i)/(1-i)", "(/ (+ 1 3i) 2)"},
+        {"s", "(x/y)^(-2)", "(/ yy xx)"},
+        {"s", "x^2*x^3", "xxxxx"},
+        {"s", "(2x)^3", "8xxx"},
+        {"s", "sin(30)", "(/ 1 2)"},
+        {"s", "cos(60)+sin(30)", "1"},
+        {"s", "comb(5,2)", "10"},
+        {"s", "log(2,8)", "3"},
+        {"s", "log(x,x)", "1"},
+        {"s", "lim(x,3,x^2+1)", "10"},
+        {"s", "lim(x,2,abs(x-2)/(x-2),-1)", "-1"},
+        {"s", "lim(x,2,abs(x-2)/(x-2),1)", "1"},
+        {"s", "lim(x,0,1/x)", "(k29 x 0 (/ 1 x))"},
+        {"s", "(x^2+3x+5)/(x+1)", "(/ (+ xx 3x 5) (+ x 1))"},
+        {"s", "x^(1/2)*x^(1/3)", "(root 6 xxxxx)"},
+        {"s", "(x^2-1)/(x-1)", "(+ x 1)"},
+        {"s", "sqrt(x)/x", "(/ (root 2 x) x)"},
+        {"s", "x^(-2)*y", "(/ y xx)"},
+        {"s", "root(4,x)*root(6,x)", "(root 12 xxxxx)"},
+        {"s", "sqrt(x)*root(3,x)*root(5,x)", "(* (root 6 xxxxx) (root 5 x))"},
+        {"s", "root(3,x+1)*sqrt(x+1)", "(root 6 (+ xxxxx 5xxxx 10xxx 10xx 5x 1))"},
+        {"s", "root(2,x)*root(2,y)", "(root 2 xy)"},
+        {"s", "x^(2/3)*x^(1/4)", "(* (root 3 xx) (root 4 x))"},
+        {"s", "root(3,2)*sqrt(2)", "(root 6 32)"},
+        {"s", "root(12,x)*root(8,x)*x", "(* x (root 24 xxxxx))"},
+        {"s", "x^4+4", "(+ xxxx 4)"},
+        {"s", "sqrt(x^4*y^3)", "(* xx (abs y) (root 2 y))"},
+        {"s", "(x+1)^2 + 1/(x+2) + sqrt(8)", "(/ (+ xxx 4xx 5x 3 (* 2x (root 2 2)) (* 4 (root 2 2))) (+ x 2))"},
+        {"s", "(x+1)(x-1) + 1/x", "(/ (+ xxx -x 1) x)"},
+        {"s", "3/(2sqrt(5))+x/(x+1)", "(/ (+ (* 3x (root 2 5)) (* 3 (root 2 5)) 10x) (+ 10x 10))"},
+        {"s", "(3-2i)/(1+i)+(2x^3)^2/(4x)", "(/ (+ 2xxxxx 1 -5i) 2)"},
+        {"d", "x^2*sin(x)", "(+ (* xx (k21 x)) (* 2x (sin x)))"},
+        {"d", "(x^2+1)/(x-1)", "(/ (+ xx -2x -1) (+ xx -2x 1))"},
+        {"d", "sqrt(x^3+1)", "(/ (* 3xx (root 2 (+ xxx 1))) (* 2 (abs (+ x 1)) (abs (+ xx -x 1))))"},
+        {"d", "ln(x^2)", "(/ 2 x)"},
+        {"l", "ln(x^2y/z)", "(+ (* 2y (log e x)) (* -1 (log e z)))"},
+        {"c", "3ln(x)-2ln(y)+ln(2)", "(log e (/ 2xxx yy))"},
+    };
+    for (const ShapeCase& c : cases) {
+        MExpression e(c.input);
+        const std::string op = c.op;
+        if (op == "d")
+            e.differentiate('x');
+        else if (op == "l")
+            e.expandLogarithm();
+        else if (op == "c")
+            e.condenseLogarithms();
+        e.apply(MExpression::opSimplify);
+        EXPECT_EQ(shape::text(e), c.tree) << c.op << " " << c.input;
+    }
 }
 
 TEST(MExpressionSimplify, FailuresAreInvalidNodes)
