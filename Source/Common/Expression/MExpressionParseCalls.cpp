@@ -137,8 +137,7 @@ void markRead(MExpression& node, int kind)
 
 // Arguments taken from a pre-passed text are read as pieces; a call text from
 // outside is read through the entry.
-bool readArguments(MExpression& node, int kind, View text, int minimum, int maximum,
-                   bool prepassed = true)
+bool readArguments(MExpression& node, int kind, View text, int minimum, int maximum, bool prepassed = true)
 {
     node.clear();
     std::vector<Range> ranges;

@@ -265,10 +265,9 @@ void subtractionAsAddition(const std::string& s, std::string& out)
 void preprocess(std::string& text)
 {
     using Pass = void (*)(const std::string&, std::string&);
-    static const Pass passes[] = {removeSpaces,      doubleMinusAsPlus, doublePlusAsPlus,
-                                  dropUnaryPlus,     bracketPowerBases, signAfterDigits,
-                                  signBetweenGroups, signBeforeGroups,  signAfterGroups,
-                                  subtractionAsAddition};
+    static const Pass passes[] = {
+        removeSpaces,    doubleMinusAsPlus, doublePlusAsPlus, dropUnaryPlus,   bracketPowerBases,
+        signAfterDigits, signBetweenGroups, signBeforeGroups, signAfterGroups, subtractionAsAddition};
     // Two buffers take turns; the room covers the usual growth, so the passes
     // seldom allocate.
     std::string other;
