@@ -260,21 +260,71 @@ void subtractionAsAddition(const std::string& s, std::string& out)
     }
 }
 
+// Whether some byte of s and the byte before it ('\0' for the first) match.
+template <typename Match> bool anyAdjacent(const std::string& s, Match match)
+{
+    char before = '\0';
+    for (char c : s) {
+        if (match(before, c))
+            return true;
+        before = c;
+    }
+    return false;
+}
+
+// A pass with the test that tells, without writing, whether it would change
+// the text at all: most texts need only a few of the passes.
+struct Pass
+{
+    bool (*changes)(const std::string&);
+    void (*run)(const std::string&, std::string&);
+};
+
+const Pass kPasses[] = {
+    {[](const std::string& s) { return s.find(' ') != std::string::npos; }, removeSpaces},
+    {[](const std::string& s) { return anyAdjacent(s, [](char b, char c) { return b == '-' && c == '-'; }); },
+     doubleMinusAsPlus},
+    {[](const std::string& s) { return anyAdjacent(s, [](char b, char c) { return b == '+' && c == '+'; }); },
+     doublePlusAsPlus},
+    {[](const std::string& s) {
+         return anyAdjacent(s, [](char b, char c) { return c == '+' && (b == '\0' || oneOf(b, "*/^")); });
+     },
+     dropUnaryPlus},
+    {[](const std::string& s) { return s.find('^') != std::string::npos; }, bracketPowerBases},
+    {[](const std::string& s) { return s.find('(') != std::string::npos; }, signAfterDigits},
+    {[](const std::string& s) { return anyAdjacent(s, [](char b, char c) { return b == ')' && c == '('; }); },
+     signBetweenGroups},
+    {[](const std::string& s) {
+         return anyAdjacent(s, [](char b, char c) { return c == '(' && isAlnum(b); });
+     },
+     signBeforeGroups},
+    {[](const std::string& s) {
+         return anyAdjacent(s, [](char b, char c) { return b == ')' && isAlnum(c); });
+     },
+     signAfterGroups},
+    {[](const std::string& s) {
+         return anyAdjacent(s, [](char b, char c) { return c == '-' && b != '\0' && !oneOf(b, "^(+/*"); });
+     },
+     subtractionAsAddition},
+};
+
 } // namespace
 
 void preprocess(std::string& text)
 {
-    using Pass = void (*)(const std::string&, std::string&);
-    static const Pass passes[] = {
-        removeSpaces,    doubleMinusAsPlus, doublePlusAsPlus, dropUnaryPlus,   bracketPowerBases,
-        signAfterDigits, signBetweenGroups, signBeforeGroups, signAfterGroups, subtractionAsAddition};
     // Two buffers take turns; the room covers the usual growth, so the passes
     // seldom allocate.
     std::string other;
-    other.reserve(text.size() + text.size() / 2 + 16);
-    text.reserve(other.capacity());
-    for (Pass pass : passes) {
-        pass(text, other);
+    bool reserved = false;
+    for (const Pass& pass : kPasses) {
+        if (!pass.changes(text))
+            continue;
+        if (!reserved) {
+            other.reserve(text.size() + text.size() / 2 + 16);
+            text.reserve(other.capacity());
+            reserved = true;
+        }
+        pass.run(text, other);
         text.swap(other);
     }
 }
