@@ -291,7 +291,11 @@ const Pass kPasses[] = {
      },
      dropUnaryPlus},
     {[](const std::string& s) { return s.find('^') != std::string::npos; }, bracketPowerBases},
-    {[](const std::string& s) { return s.find('(') != std::string::npos; }, signAfterDigits},
+    // A call after a digit starts with a letter right after the digit.
+    {[](const std::string& s) {
+         return anyAdjacent(s, [](char b, char c) { return isAsciiDigit(b) && isAsciiLetter(c); });
+     },
+     signAfterDigits},
     {[](const std::string& s) { return anyAdjacent(s, [](char b, char c) { return b == ')' && c == '('; }); },
      signBetweenGroups},
     {[](const std::string& s) {
