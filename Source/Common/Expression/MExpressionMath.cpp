@@ -1,9 +1,10 @@
 // The LaTeX and AsciiMath writer of expression trees, for web pages that render
 // math with MathJax or KaTeX. It follows the layout step by step: the same
 // brackets, signs, fraction bars and multiplication signs that the drawing
-// shows come out as text. Each node's text is made from its children's texts;
-// fragments are joined with joinMath so that a blank appears only where two
-// pieces would otherwise run together.
+// shows come out as text. The whole tree is written into one buffer: each node
+// appends its text after its parent's, a piece that needs grouping is wrapped
+// where it stands, and a blank goes in at a seam only where two pieces would
+// otherwise run together (the rule of joinMath).
 
 #include "Common/Expression/MExpression.h"
 
@@ -22,6 +23,8 @@
 #include "Common/Expression/MSummation.h"
 #include "Common/Expression/MVectorVar.h"
 
+#include <string>
+
 namespace {
 
 using K = MExpression::Kind;
@@ -37,36 +40,93 @@ bool isAscii(int notation)
     return notation == kAscii;
 }
 
-CString illegalText(int notation)
+const char* illegalText(int notation)
 {
-    return isAscii(notation) ? CString("text(Illegal Expression)") : CString("\\text(Illegal Expression)");
+    return isAscii(notation) ? "text(Illegal Expression)" : "\\text(Illegal Expression)";
 }
 
-CString parenthesised(const CString& text)
+// The buffer a tree is written into. Positions are byte offsets; a node
+// remembers where its own text starts.
+class MathOut
 {
-    return "(" + text + ")";
+public:
+    explicit MathOut(int notation) : notation(notation) { text.reserve(128); }
+
+    int size() const { return static_cast<int>(text.size()); }
+    void add(const char* s) { text += s; }
+    void add(const CString& s) { text.append(s.constData(), static_cast<size_t>(s.getLength())); }
+    // What joinMath does to the text from start to seam and the text after
+    // the seam: a blank at the seam where the two would run together.
+    void join(int start, int seam)
+    {
+        if (mathJoinNeedsBlank(notation, text.data() + start, seam - start, text.data() + seam,
+                               size() - seam))
+            text.insert(static_cast<size_t>(seam), 1, ' ');
+    }
+    // Appends s joined to the text from start.
+    void joinAdd(int start, const char* s)
+    {
+        const int seam = size();
+        add(s);
+        join(start, seam);
+    }
+    // Puts before and after around the text from start.
+    void wrap(int start, const char* before, const char* after)
+    {
+        text.insert(static_cast<size_t>(start), before);
+        text += after;
+    }
+    // The text from start is one unit as a script or argument.
+    bool isAtomicFrom(int start) const
+    {
+        if (isAscii(notation))
+            return isAtomicMath(piece(start), true, true);
+        return isAtomicLatex(text.data() + start, size() - start);
+    }
+    CString piece(int start) const { return CString(text.data() + start, size() - start); }
+    CString result() const { return CString(text.data(), size()); }
+
+    const int notation;
+    std::string text;
+};
+
+void write(MathOut& out, const MExpression& node, bool bracketed = false, bool omitSign = false,
+           bool omitOne = false, bool inStackedFraction = false, bool fracForm = false);
+
+// Writes child after the text from start, joined to it.
+void joinWrite(MathOut& out, int start, const MExpression& child, bool bracketed = false,
+               bool omitSign = false, bool omitOne = false, bool inStackedFraction = false)
+{
+    const int seam = out.size();
+    write(out, child, bracketed, omitSign, omitOne, inStackedFraction);
+    out.join(start, seam);
 }
+
+struct Brackets
+{
+    const char* open;
+    const char* close;
+};
 
 // Round brackets around a node's text; in LaTeX they grow with a content that
 // does not sit on one text line.
-CString bracketedText(const MExpression& node, int notation, const CString& text)
+Brackets roundBrackets(const MExpression& node, int notation)
 {
     if (isAscii(notation) || node.isSingleLine())
-        return parenthesised(text);
-    return "\\left(" + text + "\\right)";
+        return {"(", ")"};
+    return {"\\left(", "\\right)"};
 }
 
-bool isAtomic(int notation, const CString& text)
+// An exponent or subscript after a function name, from start: grouped unless
+// atomic.
+void groupScript(MathOut& out, int start)
 {
-    return isAscii(notation) ? isAtomicMath(text, true, true) : isAtomicLatex(text);
-}
-
-// An exponent or subscript after a function name: grouped unless atomic.
-CString scriptGroup(int notation, const CString& text)
-{
-    if (isAtomic(notation, text))
-        return text;
-    return isAscii(notation) ? parenthesised(text) : "{" + text + "}";
+    if (out.isAtomicFrom(start))
+        return;
+    if (isAscii(out.notation))
+        out.wrap(start, "(", ")");
+    else
+        out.wrap(start, "{", "}");
 }
 
 bool isInverseTrigKind(int kind)
@@ -102,51 +162,53 @@ int childrenNeeded(int kind)
 // The brackets of a term leaf: when asked; a negative constant in the
 // bracket style outside a fraction bar, unless the caller writes its sign;
 // an imaginary term in the bracket style.
-CString termLeafText(const MExpression& node, int notation, bool bracketed, bool omitSign, bool omitOne,
-                     bool inStackedFraction)
+void termLeafText(MathOut& out, const MExpression& node, bool bracketed, bool omitSign, bool omitOne,
+                  bool inStackedFraction)
 {
     const MTerm& t = node.term;
-    const CString text = t.writeMath(notation, omitSign, omitOne);
     const bool negativeConstant =
         !inStackedFraction && node.negativeStyle == MExpression::styleNegativeBrackets &&
         t.isVariableFree(true, true) && t.coefficient().isLessThan(MNumber::zero()) && !omitSign;
     const bool imaginary = node.imaginaryStyle == MExpression::styleImaginaryBrackets && t.isImaginary();
-    if (bracketed || negativeConstant || imaginary)
-        return bracketedText(node, notation, text);
-    return text;
+    if (!(bracketed || negativeConstant || imaginary)) {
+        out.add(t.writeMath(out.notation, omitSign, omitOne));
+        return;
+    }
+    const Brackets b = roundBrackets(node, out.notation);
+    out.add(b.open);
+    out.add(t.writeMath(out.notation, omitSign, omitOne));
+    out.add(b.close);
 }
 
-CString sumText(const MExpression& node, int notation)
+void sumText(MathOut& out, const MExpression& node)
 {
-    CString text;
+    const int start = out.size();
     for (int i = 0; i < node.childCount(); ++i) {
         const MExpression& summand = *node.child(i);
         const bool negative = summand.isNegativeLeading();
         if (i == 0) {
             const bool bracket = node.negativeStyle == MExpression::styleNegativeBrackets && negative &&
                                  summand.isNumericFraction();
-            text = summand.writeMathText(notation, bracket);
+            write(out, summand, bracket);
         } else if (negative) {
-            text = joinMath3(notation, text, "-", summand.writeMathText(notation, false, true));
+            out.joinAdd(start, "-");
+            joinWrite(out, start, summand, false, true);
         } else {
-            text = joinMath3(notation, text, "+", summand.writeMathText(notation));
+            out.joinAdd(start, "+");
+            joinWrite(out, start, summand);
         }
     }
-    return text;
 }
 
-// The sign between factors for the style; false for a style that is none of
+// The sign between factors for the style; null for a style that is none of
 // dot, times and no sign.
-bool productSign(int style, int notation, CString& sign)
+const char* productSign(int style, int notation)
 {
     if (style == MExpression::styleDot)
-        sign = isAscii(notation) ? "*" : "\\cdot";
-    else if (style == MExpression::styleTimes)
-        sign = isAscii(notation) ? "xx" : "\\times";
-    else
-        sign = CString();
-    return style == MExpression::styleDot || style == MExpression::styleTimes ||
-           style == MExpression::styleNoSign;
+        return isAscii(notation) ? "*" : "\\cdot";
+    if (style == MExpression::styleTimes)
+        return isAscii(notation) ? "xx" : "\\times";
+    return style == MExpression::styleNoSign ? "" : nullptr;
 }
 
 // A leading 1 or -1 is written as a bare sign (or not at all without a sign
@@ -161,15 +223,15 @@ bool isUnitFirstFactor(const MExpression& node, const MExpression& factor, bool 
     return !(!passSign && node.negativeStyle == MExpression::styleNegativeBrackets && minusOne);
 }
 
-CString productText(const MExpression& node, int notation, bool omitSign)
+void productText(MathOut& out, const MExpression& node, bool omitSign)
 {
     const int style = node.multiplicationSign;
-    CString sign;
-    if (!productSign(style, notation, sign))
-        return CString();
+    const char* sign = productSign(style, out.notation);
+    if (!sign)
+        return;
+    const int start = out.size();
     const int n = node.childCount();
     bool firstUnit = false;
-    CString text;
     for (int i = 0; i < n; ++i) {
         const MExpression& factor = *node.child(i);
         const bool passSign = MExpression::isSignOmittedFirstFactor(factor, i == 0, omitSign);
@@ -184,76 +246,107 @@ CString productText(const MExpression& node, int notation, bool omitSign)
             bracket = MExpression::factorNeedsBrackets(factor, false, omitSign, MExpression::styleDot);
         if (style == MExpression::styleNoSign && unit)
             continue;
-        text = joinMath(notation, text, factor.writeMathText(notation, bracket, passSign, unit));
+        joinWrite(out, start, factor, bracket, passSign, unit);
         if (style == MExpression::styleNoSign || i == n - 1)
             continue;
         if (MExpression::needsMultiplicationSign(factor, *node.child(i + 1), i, unit))
-            text = joinMath(notation, text, sign);
+            out.joinAdd(start, sign);
     }
-    return text;
 }
 
 // ---------------------------------------------------------------------------
 // Quotients
 
-CString inlineQuotientText(const MExpression& node, int notation, bool signOut)
+void inlineQuotientText(MathOut& out, const MExpression& node, bool signOut)
 {
-    const MExpression& num = *node.child(0);
-    const MExpression& den = *node.child(1);
     bool bracketN = false;
     bool bracketD = false;
     bracketrules::inlineQuotientBrackets(node, signOut, bracketN, bracketD);
-    const CString n = num.writeMathText(notation, bracketN, signOut);
-    const CString d = den.writeMathText(notation, bracketD);
-    return joinMath3(notation, n, isAscii(notation) ? "-:" : "\\div", d);
+    const int start = out.size();
+    write(out, *node.child(0), bracketN, signOut);
+    out.joinAdd(start, isAscii(out.notation) ? "-:" : "\\div");
+    joinWrite(out, start, *node.child(1), bracketD);
 }
 
 // A numerator or denominator under a LaTeX fraction bar; a sum, limit or
 // integral inside keeps its display size.
-CString latexFractionPart(const MExpression& part, const CString& text)
+void latexFractionPart(MathOut& out, const MExpression& part, bool bracketed, bool omitSign)
 {
-    if (part.containsBigOperator())
-        return joinMath(0, "{\\displaystyle", text) + "}";
-    return braceLatexArgument(text);
+    const int start = out.size();
+    if (part.containsBigOperator()) {
+        out.add("{\\displaystyle");
+        joinWrite(out, start, part, bracketed, omitSign, false, true);
+        out.add("}");
+        return;
+    }
+    write(out, part, bracketed, omitSign, false, true);
+    if (!isLatexArgumentUnit(out.text.data() + start, out.size() - start))
+        out.wrap(start, "{", "}");
 }
 
-CString stackedQuotientText(const MExpression& node, int notation, bool signOut, bool fracForm)
+// An AsciiMath numerator or denominator after "/": in brackets when asked or
+// when it is not one unit.
+void asciiFractionPart(MathOut& out, const MExpression& part, bool bracketed, bool omitSign)
+{
+    const int start = out.size();
+    write(out, part, false, omitSign, false, true);
+    if (bracketed || !isAtomicMath(out.piece(start), true, true))
+        out.wrap(start, "(", ")");
+}
+
+void stackedQuotientText(MathOut& out, const MExpression& node, bool signOut, bool fracForm)
 {
     const MExpression& num = *node.child(0);
     const MExpression& den = *node.child(1);
     bool bracketN = false;
     bool bracketD = false;
     bracketrules::stackedQuotientBrackets(node, signOut, bracketN, bracketD);
-    if (!isAscii(notation)) {
-        const CString n = latexFractionPart(num, num.writeMathText(0, bracketN, signOut, false, true));
-        const CString d = latexFractionPart(den, den.writeMathText(0, bracketD, false, false, true));
-        return joinMath3(0, "\\frac", n, d);
+    const int start = out.size();
+    if (!isAscii(out.notation)) {
+        out.add("\\frac");
+        int seam = out.size();
+        latexFractionPart(out, num, bracketN, signOut);
+        out.join(start, seam);
+        seam = out.size();
+        latexFractionPart(out, den, bracketD, false);
+        out.join(start, seam);
+        return;
     }
     if (fracForm) {
-        const CString n = num.writeMathText(kAscii, bracketN, signOut, false, true);
-        const CString d = den.writeMathText(kAscii, bracketD, false, false, true);
-        return "frac(" + n + ")(" + d + ")";
+        out.add("frac(");
+        write(out, num, bracketN, signOut, false, true);
+        out.add(")(");
+        write(out, den, bracketD, false, false, true);
+        out.add(")");
+        return;
     }
-    CString n = num.writeMathText(kAscii, false, signOut, false, true);
-    CString d = den.writeMathText(kAscii, false, false, false, true);
-    if (bracketN || !isAtomicMath(n, true, true) || (!signOut && num.isNegativeLeading()))
-        n = parenthesised(n);
-    if (bracketD || !isAtomicMath(d, true, true))
-        d = parenthesised(d);
-    return joinMath3(kAscii, n, "/", d);
+    asciiFractionPart(out, num, bracketN || (!signOut && num.isNegativeLeading()), signOut);
+    out.joinAdd(start, "/");
+    const int seam = out.size();
+    asciiFractionPart(out, den, bracketD, false);
+    out.join(start, seam);
 }
 
-CString quotientText(const MExpression& node, int notation, bool omitSign, bool fracForm)
+void quotientText(MathOut& out, const MExpression& node, bool omitSign, bool fracForm)
 {
     const MExpression& num = *node.child(0);
     const MExpression& den = *node.child(1);
     const bool pullSign = num.isNegativeLeading() && !den.isNegativeLeading() &&
                           num.kind != K::kindQuotient && node.divisionStyle == MExpression::styleFractionBar;
     const bool signOut = omitSign || pullSign;
-    if (!isStackedFraction(node))
-        return inlineQuotientText(node, notation, signOut);
-    const CString body = stackedQuotientText(node, notation, signOut, fracForm);
-    return pullSign && !omitSign ? joinMath(notation, "-", body) : body;
+    if (!isStackedFraction(node)) {
+        inlineQuotientText(out, node, signOut);
+        return;
+    }
+    if (!pullSign || omitSign) {
+        stackedQuotientText(out, node, signOut, fracForm);
+        return;
+    }
+    const int start = out.size();
+    out.add("-");
+    const int seam = out.size();
+    stackedQuotientText(out, node, signOut, fracForm);
+    out.join(start, seam);
 }
 
 // ---------------------------------------------------------------------------
@@ -261,214 +354,312 @@ CString quotientText(const MExpression& node, int notation, bool omitSign, bool 
 
 // A function argument: in brackets when asked; in AsciiMath a quotient
 // outside brackets is written frac(N)(D) so that it stays one argument.
-CString argumentText(const MExpression& argument, int notation, bool bracketed)
+void argumentText(MathOut& out, const MExpression& argument, bool bracketed)
 {
-    const bool fracForm = isAscii(notation) && !bracketed && argument.kind == K::kindQuotient;
-    return argument.writeMathText(notation, bracketed, false, false, false, fracForm);
+    const bool fracForm = isAscii(out.notation) && !bracketed && argument.kind == K::kindQuotient;
+    write(out, argument, bracketed, false, false, false, fracForm);
 }
 
 // A trigonometric function of the given kind (20 to 25) applied to the
 // node's first child, with an optional exponent on its name.
-CString trigText(const MExpression& node, int notation, int functionKind, const CString& exponent)
+void trigText(MathOut& out, const MExpression& node, int functionKind, const MExpression* exponent)
 {
-    CString name = trigFunctionName(trigFunctionIndex(functionKind));
-    if (!isAscii(notation))
-        name = "\\" + name;
-    if (!exponent.isEmpty())
-        name += "^" + scriptGroup(notation, exponent);
     // A power of a function node that lost its argument in a damaged file.
-    if (!layoutparts::hasChildren(node, 1))
-        return illegalText(notation);
+    if (!layoutparts::hasChildren(node, 1)) {
+        out.add(illegalText(out.notation));
+        return;
+    }
+    const int start = out.size();
+    if (!isAscii(out.notation))
+        out.add("\\");
+    out.add(trigFunctionName(trigFunctionIndex(functionKind)));
+    if (exponent) {
+        out.add("^");
+        const int script = out.size();
+        write(out, *exponent);
+        if (out.size() == script)
+            out.text.resize(static_cast<size_t>(script - 1));
+        else
+            groupScript(out, script);
+    }
     const MExpression& argument = *node.child(0);
     const bool bracketed =
         isSumOrProduct(argument) || argument.isTrigKind(argument.kind) || argument.isNegativeLeading();
-    return joinMath(notation, name, argumentText(argument, notation, bracketed));
+    const int seam = out.size();
+    argumentText(out, argument, bracketed);
+    out.join(start, seam);
 }
 
-CString inverseTrigText(const MExpression& node, int notation)
-{
-    const int direct = node.inverseFunctionKind();
-    return trigText(node, notation, direct, MExpression(-1).writeMathText(notation));
-}
-
-CString logarithmText(const MExpression& node, int notation)
+void logarithmText(MathOut& out, const MExpression& node)
 {
     const MExpression& base = *node.child(0);
     const MExpression& argument = *node.child(1);
     const bool natural = base == MExpression::constE();
-    CString name = natural ? "ln" : "log";
-    if (!isAscii(notation))
-        name = "\\" + name;
-    if (!natural && !(base == MExpression::constTen()))
-        name += "_" + scriptGroup(notation, base.writeMathText(notation));
+    const int start = out.size();
+    if (!isAscii(out.notation))
+        out.add("\\");
+    out.add(natural ? "ln" : "log");
+    if (!natural && !(base == MExpression::constTen())) {
+        out.add("_");
+        const int script = out.size();
+        write(out, base);
+        groupScript(out, script);
+    }
     const bool bracketed = isSumOrProduct(argument) || argument.isNegativeLeading();
-    return joinMath(notation, name, argumentText(argument, notation, bracketed));
+    const int seam = out.size();
+    argumentText(out, argument, bracketed);
+    out.join(start, seam);
 }
 
-CString powerText(const MExpression& node, int notation)
+void powerText(MathOut& out, const MExpression& node)
 {
     const MExpression& base = *node.child(0);
     const MExpression& exponent = *node.child(1);
-    if (node.isPositiveIntegerPowerOfTrig())
-        return trigText(base, notation, base.kind, exponent.writeMathText(notation));
-    const CString b = base.writeMathText(notation, base.needsBracketsAsBase());
-    CString e = exponent.writeMathText(notation);
-    if (isAscii(notation)) {
-        if (!isAtomicMath(e, false, false))
-            e = parenthesised(e);
-        return joinMath3(notation, b, "^", e);
+    if (node.isPositiveIntegerPowerOfTrig()) {
+        trigText(out, base, base.kind, &exponent);
+        return;
     }
-    if (exponent.containsBigOperator())
-        return joinMath(0, b, "^{\\displaystyle", e, "}");
-    if (isAtomicLatex(e))
-        return joinMath3(0, b, "^", e);
-    return joinMath(0, b, "^{", e, "}");
+    const int start = out.size();
+    write(out, base, base.needsBracketsAsBase());
+    if (isAscii(out.notation)) {
+        out.joinAdd(start, "^");
+        const int seam = out.size();
+        write(out, exponent);
+        if (!isAtomicMath(out.piece(seam), false, false))
+            out.wrap(seam, "(", ")");
+        out.join(start, seam);
+        return;
+    }
+    if (exponent.containsBigOperator()) {
+        out.joinAdd(start, "^{\\displaystyle");
+        joinWrite(out, start, exponent);
+        out.add("}");
+        return;
+    }
+    // Nothing ending in "^" or "{" runs into what follows, so the caret goes
+    // in once the exponent shows whether it needs braces.
+    const int script = out.size();
+    write(out, exponent);
+    if (isAtomicLatex(out.text.data() + script, out.size() - script))
+        out.wrap(script, "^", "");
+    else
+        out.wrap(script, "^{", "}");
 }
 
-CString absoluteValueText(const MExpression& node, int notation)
+void absoluteValueText(MathOut& out, const MExpression& node)
 {
     const MExpression& argument = *node.child(0);
-    const CString a = argument.writeMathText(notation);
-    if (isAscii(notation))
-        return argument.containsKind(K::kindAbsoluteValue) ? "abs(" + a + ")" : "|" + a + "|";
-    return argument.isSingleLine() ? "|" + a + "|" : "\\left|" + a + "\\right|";
+    Brackets bars = {"|", "|"};
+    if (isAscii(out.notation) ? argument.containsKind(K::kindAbsoluteValue) : !argument.isSingleLine())
+        bars = isAscii(out.notation) ? Brackets{"abs(", ")"} : Brackets{"\\left|", "\\right|"};
+    out.add(bars.open);
+    write(out, argument);
+    out.add(bars.close);
 }
 
-CString rootText(const MExpression& node, int notation)
+void rootText(MathOut& out, const MExpression& node)
 {
     const MExpression& index = *node.child(0);
     const MExpression& radicand = *node.child(1);
     const bool square = index == MExpression::constTwo();
-    CString r = radicand.writeMathText(notation);
-    if (isAscii(notation)) {
-        if (square)
-            return "sqrt(" + r + ")";
-        return "root(" + index.writeMathText(notation) + ")(" + r + ")";
+    if (isAscii(out.notation)) {
+        if (square) {
+            out.add("sqrt(");
+        } else {
+            out.add("root(");
+            write(out, index);
+            out.add(")(");
+        }
+        write(out, radicand);
+        out.add(")");
+        return;
     }
-    if (radicand.kind == K::kindRoot || !isAtomicLatex(r))
-        r = "{" + r + "}";
+    const int start = out.size();
+    if (square) {
+        out.add("\\sqrt");
+    } else {
+        out.add("\\sqrt[");
+        write(out, index);
+        out.add("]");
+    }
+    const int seam = out.size();
+    write(out, radicand);
+    if (radicand.kind == K::kindRoot || !isAtomicLatex(out.text.data() + seam, out.size() - seam))
+        out.wrap(seam, "{", "}");
     if (square)
-        return joinMath(0, "\\sqrt", r);
-    return "\\sqrt[" + index.writeMathText(notation) + "]" + r;
+        out.join(start, seam);
 }
 
 // ---------------------------------------------------------------------------
 // Notation that the greatest-integer preference selects
 
-CString greatestIntegerText(const MExpression& node, int notation)
+// before, the argument and after; joined as joinMath joins them when asked.
+void enclosedText(MathOut& out, const MExpression& argument, const char* before, const char* after,
+                  bool joined)
+{
+    const int start = out.size();
+    out.add(before);
+    if (!joined) {
+        write(out, argument);
+        out.add(after);
+        return;
+    }
+    joinWrite(out, start, argument);
+    out.joinAdd(start, after);
+}
+
+void greatestIntegerText(MathOut& out, const MExpression& node)
 {
     const MExpression& argument = *node.child(0);
-    const CString a = argument.writeMathText(notation);
     const int style = appContext().preferences.greatIntStyle;
-    const bool ascii = isAscii(notation);
+    const bool ascii = isAscii(out.notation);
     const bool single = argument.isSingleLine();
-    if (style == 1 || (style == 2 && ascii))
-        return ascii || single ? "[" + a + "]" : "\\left[" + a + "\\right]";
-    if (ascii)
-        return "|__" + a + "__|";
-    // The opening control words are joined so that an argument beginning with
-    // a letter does not run into them. Growing double brackets are two
-    // growing brackets drawn together: the double bracket is no delimiter
-    // that \\left accepts.
-    if (style == 2)
-        return single ? joinMath3(0, "\\llbracket", a, "\\rrbracket")
-                      : "\\left[\\!\\left[" + a + "\\right]\\!\\right]";
-    return single ? joinMath3(0, "\\lfloor", a, "\\rfloor")
-                  : joinMath3(0, "\\left\\lfloor", a, "\\right\\rfloor");
+    if (style == 1 || (style == 2 && ascii)) {
+        if (ascii || single)
+            enclosedText(out, argument, "[", "]", false);
+        else
+            enclosedText(out, argument, "\\left[", "\\right]", false);
+    } else if (ascii) {
+        enclosedText(out, argument, "|__", "__|", false);
+    } else if (style == 2) {
+        // The opening control words are joined so that an argument beginning
+        // with a letter does not run into them. Growing double brackets are
+        // two growing brackets drawn together: the double bracket is no
+        // delimiter that \\left accepts.
+        if (single)
+            enclosedText(out, argument, "\\llbracket", "\\rrbracket", true);
+        else
+            enclosedText(out, argument, "\\left[\\!\\left[", "\\right]\\!\\right]", false);
+    } else if (single) {
+        enclosedText(out, argument, "\\lfloor", "\\rfloor", true);
+    } else {
+        enclosedText(out, argument, "\\left\\lfloor", "\\right\\rfloor", true);
+    }
 }
 
-CString factorialText(const MExpression& node, int notation)
+void factorialText(MathOut& out, const MExpression& node)
 {
     const MExpression& argument = *node.child(0);
-    return joinMath(notation, argument.writeMathText(notation, argument.needsBracketsAsBase()), "!");
+    const int start = out.size();
+    write(out, argument, argument.needsBracketsAsBase());
+    out.joinAdd(start, "!");
 }
 
-CString payloadText(const MExpression& node, int notation)
+const MPrintable* payloadOf(const MExpression& node)
 {
-    const MPrintable* payload = nullptr;
     switch (node.kind) {
     case K::kindMatrix:
-        payload = node.matrix.get();
-        break;
+        return node.matrix.get();
     case K::kindSummation:
-        payload = node.summation.get();
-        break;
+        return node.summation.get();
     case K::kindEvaluationBar:
-        payload = node.evaluation.get();
-        break;
+        return node.evaluation.get();
     case K::kindIntegral:
-        payload = node.integral.get();
-        break;
+        return node.integral.get();
     case K::kindVectorVariable:
-        payload = node.vectorVariable.get();
-        break;
+        return node.vectorVariable.get();
     case K::kindVector2D:
-        payload = node.vector2D.get();
-        break;
+        return node.vector2D.get();
     case K::kindVector3D:
-        payload = node.vector3D.get();
-        break;
+        return node.vector3D.get();
     default:
-        break;
+        return nullptr;
     }
-    return payload ? payload->mathText(notation) : illegalText(notation);
 }
 
-CString functionKindText(const MExpression& node, int notation)
+void functionKindText(MathOut& out, const MExpression& node)
 {
+    const int notation = out.notation;
     switch (node.kind) {
     case K::kindLogarithm:
-        return logarithmText(node, notation);
+        logarithmText(out, node);
+        return;
     case K::kindLimit:
-        return mathparts::limitText(node, notation);
+        out.add(mathparts::limitText(node, notation));
+        return;
     case K::kindComposition:
-        return mathparts::compositionText(node, notation);
+        out.add(mathparts::compositionText(node, notation));
+        return;
     case K::kindLagrangeDerivative:
-        return mathparts::lagrangeDerivativeText(node, notation);
+        out.add(mathparts::lagrangeDerivativeText(node, notation));
+        return;
     case K::kindLeibnizDerivative:
-        return mathparts::leibnizDerivativeText(node, notation);
+        out.add(mathparts::leibnizDerivativeText(node, notation));
+        return;
     case K::kindPermutations:
-        return node.permutationOrCombinationMathText(notation, 'P');
+        out.add(node.permutationOrCombinationMathText(notation, 'P'));
+        return;
     case K::kindCombinations:
-        return node.permutationOrCombinationMathText(notation, 'C');
+        out.add(node.permutationOrCombinationMathText(notation, 'C'));
+        return;
     default:
         break;
     }
-    if (node.isTrigKind())
-        return trigText(node, notation, node.kind, CString());
-    if (isInverseTrigKind(node.kind))
-        return inverseTrigText(node, notation);
-    return illegalText(notation);
+    if (node.isTrigKind()) {
+        trigText(out, node, node.kind, nullptr);
+    } else if (isInverseTrigKind(node.kind)) {
+        const MExpression minusOne(-1);
+        trigText(out, node, node.inverseFunctionKind(), &minusOne);
+    } else {
+        out.add(illegalText(notation));
+    }
 }
 
-CString kindText(const MExpression& node, int notation, bool omitSign, bool fracForm)
+void kindText(MathOut& out, const MExpression& node, bool omitSign, bool fracForm)
 {
-    if (MExpression::isPayloadKind(node.kind))
-        return payloadText(node, notation);
+    if (MExpression::isPayloadKind(node.kind)) {
+        const MPrintable* payload = payloadOf(node);
+        if (payload)
+            out.add(payload->mathText(out.notation));
+        else
+            out.add(illegalText(out.notation));
+        return;
+    }
     switch (node.kind) {
     case K::kindSum:
-        return sumText(node, notation);
+        return sumText(out, node);
     case K::kindProduct:
-        return productText(node, notation, omitSign);
+        return productText(out, node, omitSign);
     case K::kindQuotient:
-        return quotientText(node, notation, omitSign, fracForm);
+        return quotientText(out, node, omitSign, fracForm);
     case K::kindPower:
-        return powerText(node, notation);
+        return powerText(out, node);
     case K::kindAbsoluteValue:
     case K::kindNorm:
-        return absoluteValueText(node, notation);
+        return absoluteValueText(out, node);
     case K::kindRoot:
-        return rootText(node, notation);
+        return rootText(out, node);
     case K::kindGreatestInteger:
-        return greatestIntegerText(node, notation);
+        return greatestIntegerText(out, node);
     case K::kindFactorial:
-        return factorialText(node, notation);
+        return factorialText(out, node);
     case K::kindInvalid:
     case K::kindUnparsedBracket:
-        return illegalText(notation);
+        return out.add(illegalText(out.notation));
     default:
-        return functionKindText(node, notation);
+        return functionKindText(out, node);
     }
+}
+
+void write(MathOut& out, const MExpression& node, bool bracketed, bool omitSign, bool omitOne,
+           bool inStackedFraction, bool fracForm)
+{
+    if (node.kind == K::kindTerm) {
+        termLeafText(out, node, bracketed, omitSign, omitOne, inStackedFraction);
+        return;
+    }
+    if (!layoutparts::hasChildren(node, childrenNeeded(node.kind))) {
+        out.add(illegalText(out.notation));
+        return;
+    }
+    if (!bracketed) {
+        kindText(out, node, omitSign, fracForm);
+        return;
+    }
+    const Brackets b = roundBrackets(node, out.notation);
+    out.add(b.open);
+    kindText(out, node, omitSign, fracForm);
+    out.add(b.close);
 }
 
 } // namespace
@@ -476,15 +667,9 @@ CString kindText(const MExpression& node, int notation, bool omitSign, bool frac
 CString MExpression::writeMathText(int notation, bool bracketed, bool omitSign, bool omitOne,
                                    bool inStackedFraction, bool fracForm) const
 {
-    if (kind == kindTerm)
-        return termLeafText(*this, notation, bracketed, omitSign, omitOne, inStackedFraction);
-    if (!layoutparts::hasChildren(*this, childrenNeeded(kind)))
-        return illegalText(notation);
-    if (bracketed) {
-        const CString inner = writeMathText(notation, false, omitSign, omitOne, inStackedFraction, fracForm);
-        return bracketedText(*this, notation, inner);
-    }
-    return kindText(*this, notation, omitSign, fracForm);
+    MathOut out(notation);
+    write(out, *this, bracketed, omitSign, omitOne, inStackedFraction, fracForm);
+    return out.result();
 }
 
 CString MExpression::mathText(int notation) const

@@ -18,8 +18,8 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <utility>
-#include <vector>
 
 #include "Common/Expression/MExpressionParseText.h"
 #include "Common/Expression/MTerm.h"
@@ -28,7 +28,6 @@
 using mathtext::isFunctionWord;
 using mathtext::parseBracketText;
 using mathtext::parseFunctionCall;
-using mathtext::topLevelPositions;
 
 namespace {
 
@@ -69,9 +68,11 @@ public:
     bool refused() const { return nesting.refused; }
 };
 
+using View = std::string_view;
+
 // The index of the ")" that closes the "(" at begin, looking before end only;
 // npos when it is not closed there. Quoted text is passed over.
-size_t closingParenthesis(const std::string& s, size_t begin, size_t end)
+size_t closingParenthesis(View s, size_t begin, size_t end)
 {
     int depth = 0;
     bool quoted = false;
@@ -91,7 +92,7 @@ size_t closingParenthesis(const std::string& s, size_t begin, size_t end)
 // Removes the parentheses that enclose the whole text (also one never closed),
 // and a unary plus that removing them uncovers, as often as they occur. The
 // check of the bracket depth at the entry bounds the layers.
-void stripOuterGroups(std::string& text)
+View stripOuterGroups(View text)
 {
     size_t begin = 0;
     size_t end = text.size();
@@ -112,36 +113,46 @@ void stripOuterGroups(std::string& text)
         ++begin;
         --end;
     }
-    if (begin > 0 || end < text.size())
-        text = text.substr(begin, end - begin);
+    return text.substr(begin, end - begin);
 }
 
 // A "-" before "(", "[" or a function call stands for -1 times what follows
-// (-(x+1) is -1*(x+1)). The entry rewrites every such "-"; a piece needs only
-// its first byte looked at, as the entry has seen every other "-" with the
-// same neighbours.
-std::string explicitNegations(const std::string& s, bool firstOnly)
+// (-(x+1) is -1*(x+1)): the "-" at i gets "1*" after it.
+bool negatesGroup(View s, size_t i)
 {
     // A function name is at most this long, so the "(" after it is near.
     constexpr size_t longestName = 9;
+    if (s[i] != '-' || i + 1 >= s.size() || (i > 0 && s[i - 1] == '^'))
+        return false;
+    if (s[i + 1] == '(' || s[i + 1] == '[')
+        return true;
+    size_t open = i + 1;
+    while (open < s.size() && open - i - 1 <= longestName && s[open] != '(')
+        ++open;
+    return open < s.size() && s[open] == '(' && isFunctionWord(s, i + 1, open - i - 1);
+}
+
+// The entry rewrites every such "-"; a piece needs only its first byte looked
+// at, as the entry has seen every other "-" with the same neighbours. The
+// text is copied into storage only when a "-" is rewritten.
+View explicitNegations(View s, bool firstOnly, std::string& storage)
+{
     const size_t count = firstOnly ? (s.empty() ? 0 : 1) : s.size();
+    size_t first = 0;
+    while (first < count && !negatesGroup(s, first))
+        ++first;
+    if (first >= count)
+        return s;
     std::string out;
     out.reserve(s.size() + 16);
-    for (size_t i = 0; i < s.size(); ++i) {
+    out.append(s.data(), first);
+    for (size_t i = first; i < s.size(); ++i) {
         out += s[i];
-        if (i >= count || s[i] != '-' || i + 1 >= s.size() || (i > 0 && s[i - 1] == '^'))
-            continue;
-        bool negatesGroup = s[i + 1] == '(' || s[i + 1] == '[';
-        if (!negatesGroup) {
-            size_t open = i + 1;
-            while (open < s.size() && open - i - 1 <= longestName && s[open] != '(')
-                ++open;
-            negatesGroup = open < s.size() && s[open] == '(' && isFunctionWord(s, i + 1, open - i - 1);
-        }
-        if (negatesGroup)
+        if (i < count && negatesGroup(s, i))
             out += "1*";
     }
-    return out;
+    storage = std::move(out);
+    return storage;
 }
 
 MExpression* invalidNode()
@@ -152,26 +163,103 @@ MExpression* invalidNode()
 }
 
 // An operand of a split; a missing operand (x+, *y) is invalid rather than 0.
-MExpression* parseOperand(const std::string& text, size_t begin, size_t end)
+MExpression* parseOperand(View text, size_t begin, size_t end)
 {
     if (end <= begin)
         return invalidNode();
     return mathtext::parsePiece(text.substr(begin, end - begin));
 }
 
-void makeOperatorNode(MExpression& node, int kind, const std::string& text, const std::vector<size_t>& cuts)
+// Calls visit(i, c) for each top-level "+", "*", "/" and "^" in text order.
+template <typename Visit> void forEachTopLevelOperator(View s, Visit visit)
 {
-    node.clear();
-    node.childNodes.reserve(static_cast<int>(cuts.size()) + 1);
-    size_t begin = 0;
-    for (size_t cut : cuts) {
-        node.childNodes.append(parseOperand(text, begin, cut));
-        begin = cut + 1;
+    int parentheses = 0;
+    int brackets = 0;
+    bool quoted = false;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c == '"')
+            quoted = !quoted;
+        else if (quoted)
+            continue;
+        else if (c == '(')
+            ++parentheses;
+        else if (c == ')')
+            --parentheses;
+        else if (c == '[')
+            ++brackets;
+        else if (c == ']')
+            --brackets;
+        else if (parentheses != 0 || brackets != 0)
+            continue;
+        else if (c == '+' || c == '*' || c == '/' || c == '^')
+            visit(i, c);
     }
-    node.childNodes.append(parseOperand(text, begin, text.size()));
+}
+
+// The top-level operators of a text: how many of each, the last "/" and the
+// first "^".
+struct OperatorCounts
+{
+    size_t plus = 0;
+    size_t times = 0;
+    size_t divide = 0;
+    size_t power = 0;
+    size_t lastDivide = 0;
+    size_t firstPower = 0;
+};
+
+OperatorCounts countOperators(View s)
+{
+    OperatorCounts n;
+    forEachTopLevelOperator(s, [&n](size_t i, char c) {
+        if (c == '+')
+            ++n.plus;
+        else if (c == '*')
+            ++n.times;
+        else if (c == '/') {
+            ++n.divide;
+            n.lastDivide = i;
+        } else if (n.power++ == 0) {
+            n.firstPower = i;
+        }
+    });
+    return n;
+}
+
+void markOperatorNode(MExpression& node, int kind)
+{
     node.kind = kind;
     node.simplifyState = MExpression::stateMaySimplify;
     node.layoutValid = 0;
+}
+
+// A sum or product split at every top-level sign of its kind at once: the
+// flattened tree is the same as splitting at the first sign and reading the
+// rest again.
+void makeChainNode(MExpression& node, int kind, View text, char sign, size_t signs)
+{
+    node.clear();
+    node.childNodes.reserve(static_cast<int>(signs) + 1);
+    size_t begin = 0;
+    forEachTopLevelOperator(text, [&](size_t i, char c) {
+        if (c != sign)
+            return;
+        node.childNodes.append(parseOperand(text, begin, i));
+        begin = i + 1;
+    });
+    node.childNodes.append(parseOperand(text, begin, text.size()));
+    markOperatorNode(node, kind);
+}
+
+// A quotient or power split at one sign.
+void makeBinaryNode(MExpression& node, int kind, View text, size_t cut)
+{
+    node.clear();
+    node.childNodes.reserve(2);
+    node.childNodes.append(parseOperand(text, 0, cut));
+    node.childNodes.append(parseOperand(text, cut + 1, text.size()));
+    markOperatorNode(node, kind);
 }
 
 // A chain of quotients or powers nests one level per operator; a chain longer
@@ -182,38 +270,48 @@ bool chainFits(size_t operators)
 }
 
 // The sum, product, quotient and power splits; false when no operator splits.
-// Sums and products are split at every top-level sign at once: the flattened
-// tree is the same as splitting at the first sign and reading the rest again.
-bool splitAtOperator(MExpression& node, const std::string& text)
+bool splitAtOperator(MExpression& node, View text)
 {
-    const mathtext::TopLevelOperators found = topLevelPositions(text);
-    if (!found.plus.empty()) {
-        makeOperatorNode(node, MExpression::kindSum, text, found.plus);
+    const OperatorCounts found = countOperators(text);
+    if (found.plus > 0) {
+        makeChainNode(node, MExpression::kindSum, text, '+', found.plus);
         return true;
     }
-    if (!found.times.empty()) {
-        makeOperatorNode(node, MExpression::kindProduct, text, found.times);
+    if (found.times > 0) {
+        makeChainNode(node, MExpression::kindProduct, text, '*', found.times);
         return true;
     }
-    const std::vector<size_t>& chain = !found.divide.empty() ? found.divide : found.power;
-    if (chain.empty())
+    const size_t chain = found.divide > 0 ? found.divide : found.power;
+    if (chain == 0)
         return false;
-    if (!chainFits(chain.size())) {
+    if (!chainFits(chain)) {
         nesting.refused = true;
         node.clear();
         return true;
     }
-    if (!found.divide.empty())
-        makeOperatorNode(node, MExpression::kindQuotient, text, {found.divide.back()});
+    if (found.divide > 0)
+        makeBinaryNode(node, MExpression::kindQuotient, text, found.lastDivide);
     else
-        makeOperatorNode(node, MExpression::kindPower, text, {found.power.front()});
+        makeBinaryNode(node, MExpression::kindPower, text, found.firstPower);
     return true;
 }
 
-bool parseTerm(MExpression& node, const std::string& text)
+bool parseTerm(MExpression& node, View text)
 {
+    // The term reader takes a terminated text; a short one is copied on the
+    // stack.
+    char shortText[64];
+    std::string longText;
+    const char* terminated = shortText;
+    if (text.size() < sizeof shortText) {
+        std::memcpy(shortText, text.data(), text.size());
+        shortText[text.size()] = '\0';
+    } else {
+        longText.assign(text.data(), text.size());
+        terminated = longText.c_str();
+    }
     MTerm parsed(1);
-    const bool read = parsed.parse(text.c_str());
+    const bool read = parsed.parse(terminated);
     node.clear();
     if (read) {
         node.term = std::move(parsed);
@@ -222,13 +320,15 @@ bool parseTerm(MExpression& node, const std::string& text)
     return true;
 }
 
-bool parseStep(MExpression& node, std::string& text, bool piece)
+// Reads text into node. text is left as the view that was split (outer
+// groups stripped, negations rewritten); storage holds it when rewritten.
+bool parseStep(MExpression& node, View& text, std::string& storage, bool piece)
 {
-    stripOuterGroups(text);
+    text = stripOuterGroups(text);
     // A piece only has its first byte looked at, so one that does not start
     // with "-" stays as it is.
     if (!piece || (!text.empty() && text[0] == '-'))
-        text = explicitNegations(text, piece);
+        text = explicitNegations(text, piece, storage);
     if (splitAtOperator(node, text))
         return true;
     bool result = false;
@@ -276,12 +376,14 @@ void finishNode(MExpression& node, const NestingGuard& guard, bool flatten)
 
 } // namespace
 
-MExpression* mathtext::parsePiece(std::string text)
+MExpression* mathtext::parsePiece(std::string_view text)
 {
     auto* node = new MExpression();
     NestingGuard guard(text.size());
-    if (!guard.refused())
-        parseStep(*node, text, true);
+    if (!guard.refused()) {
+        std::string storage;
+        parseStep(*node, text, storage, true);
+    }
     finishNode(*node, guard, false);
     return node;
 }
@@ -297,18 +399,22 @@ MExpression::MExpression(const char* text) : MExpression()
     } else {
         std::string buffer(text, length);
         mathtext::preprocess(buffer);
-        parseStep(*this, buffer, false);
+        std::string storage;
+        View view = buffer;
+        parseStep(*this, view, storage, false);
     }
     finishNode(*this, guard, true);
 }
 
 bool MExpression::parseInto(CString& text)
 {
-    std::string buffer(text.constData(), static_cast<size_t>(text.getLength()));
-    const bool result = parseStep(*this, buffer, false);
+    const std::string buffer(text.constData(), static_cast<size_t>(text.getLength()));
+    std::string storage;
+    View view = buffer;
+    const bool result = parseStep(*this, view, storage, false);
     for (int i = 0; i < childCount(); ++i)
         child(i)->flatten();
-    text = CString(buffer.c_str(), static_cast<int>(buffer.size()));
+    text = CString(std::string(view).c_str(), static_cast<int>(view.size()));
     return result;
 }
 

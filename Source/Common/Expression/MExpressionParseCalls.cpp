@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,7 @@
 namespace {
 
 using Range = std::pair<size_t, size_t>;
+using View = std::string_view;
 
 // The functions that take plain arguments, with their kinds and argument counts.
 struct FunctionRow
@@ -65,20 +67,25 @@ const FunctionRow functionRows[] = {
     {"magnitude", MExpression::kindNorm, 1, 1},
 };
 
-std::string lowerCase(std::string s)
+// The text is the lower-case name (any letter case).
+bool isNameNoCase(View text, const char* name)
 {
-    for (char& c : s) {
+    size_t k = 0;
+    for (; k < text.size() && name[k]; ++k) {
+        char c = text[k];
         if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c - 'A' + 'a');
+        if (c != name[k])
+            return false;
     }
-    return s;
+    return k == text.size() && !name[k];
 }
 
 // The argument texts of a call, from its first "(" to its last byte (the
 // closing parenthesis), split at the top-level commas; false when an argument
 // is empty or its brackets do not balance (as in sin(a),g(b)), which the entry
 // would refuse.
-bool argumentRanges(const std::string& text, std::vector<Range>& ranges)
+bool argumentRanges(View text, std::vector<Range>& ranges)
 {
     ranges.clear();
     const size_t open = text.find('(');
@@ -130,8 +137,7 @@ void markRead(MExpression& node, int kind)
 
 // Arguments taken from a pre-passed text are read as pieces; a call text from
 // outside is read through the entry.
-bool readArguments(MExpression& node, int kind, const std::string& text, int minimum, int maximum,
-                   bool prepassed = true)
+bool readArguments(MExpression& node, int kind, View text, int minimum, int maximum, bool prepassed = true)
 {
     node.clear();
     std::vector<Range> ranges;
@@ -140,9 +146,9 @@ bool readArguments(MExpression& node, int kind, const std::string& text, int min
         return false;
     node.childNodes.reserve(static_cast<int>(ranges.size()));
     for (const Range& range : ranges) {
-        const std::string piece = text.substr(range.first, range.second - range.first);
+        const View piece = text.substr(range.first, range.second - range.first);
         std::unique_ptr<MExpression> argument(prepassed ? mathtext::parsePiece(piece)
-                                                        : new MExpression(piece.c_str()));
+                                                        : new MExpression(std::string(piece).c_str()));
         if (!argument->isValid()) {
             node.clear();
             return false;
@@ -153,7 +159,7 @@ bool readArguments(MExpression& node, int kind, const std::string& text, int min
     return true;
 }
 
-int argumentCount(const std::string& text)
+int argumentCount(View text)
 {
     std::vector<Range> ranges;
     return argumentRanges(text, ranges) ? static_cast<int>(ranges.size()) : 0;
@@ -166,7 +172,7 @@ void normaliseChildren(MExpression& node)
 }
 
 // ln(x) is log(e, x) and sqrt(x) is root(2, x).
-bool readWithFirstChild(MExpression& node, int kind, const std::string& text, const MExpression& first)
+bool readWithFirstChild(MExpression& node, int kind, View text, const MExpression& first)
 {
     if (!readArguments(node, kind, text, 1, 1))
         return false;
@@ -175,10 +181,10 @@ bool readWithFirstChild(MExpression& node, int kind, const std::string& text, co
     return true;
 }
 
-bool readDeterminant(MExpression& node, const std::string& text)
+bool readDeterminant(MExpression& node, View text)
 {
     // The matrix text runs from after "det(" to before the final ")".
-    auto matrix = std::make_unique<MMatrix>(text.substr(4, text.size() - 5).c_str());
+    auto matrix = std::make_unique<MMatrix>(std::string(text.substr(4, text.size() - 5)).c_str());
     matrix->determinantFlag = 1;
     const bool valid = matrix->isValid();
     node.clear();
@@ -187,7 +193,7 @@ bool readDeterminant(MExpression& node, const std::string& text)
     return valid;
 }
 
-bool readEvaluation(MExpression& node, const std::string& text)
+bool readEvaluation(MExpression& node, View text)
 {
     if (!readArguments(node, MExpression::kindEvaluationBar, text, 2, 3))
         return false;
@@ -201,7 +207,7 @@ bool readEvaluation(MExpression& node, const std::string& text)
     return true;
 }
 
-bool readIntegral(MExpression& node, const std::string& text)
+bool readIntegral(MExpression& node, View text)
 {
     const int count = argumentCount(text);
     if (count < 1 || count > 4 || !readArguments(node, MExpression::kindIntegral, text, count, count))
@@ -226,7 +232,7 @@ bool readIntegral(MExpression& node, const std::string& text)
     return true;
 }
 
-bool readVector(MExpression& node, const std::string& text)
+bool readVector(MExpression& node, View text)
 {
     const size_t length = text.size();
     const int count = argumentCount(text);
@@ -246,7 +252,7 @@ bool readVector(MExpression& node, const std::string& text)
         return false;
     // "vector(" is 7 bytes; the name runs to before the final ")".
     MVectorVar variable;
-    if (!variable.readName(CString(text.substr(7, length - 8).c_str())))
+    if (!variable.readName(CString(std::string(text.substr(7, length - 8)).c_str())))
         return false;
     node.clear();
     node.vectorVariable = std::make_unique<MVectorVar>(variable);
@@ -254,14 +260,14 @@ bool readVector(MExpression& node, const std::string& text)
     return true;
 }
 
-bool readLimit(MExpression& node, const std::string& text)
+bool readLimit(MExpression& node, View text)
 {
     if (readArguments(node, MExpression::kindLimit, text, 3, 4))
         return true;
     if (text.size() <= 21)
         return false;
     MExpression limit;
-    parseLimit(limit, CString(text.c_str()));
+    parseLimit(limit, CString(std::string(text).c_str()));
     node = std::move(limit);
     return true;
 }
@@ -270,56 +276,57 @@ bool readLimit(MExpression& node, const std::string& text)
 
 namespace mathtext {
 
-bool parseFunctionCall(MExpression& node, const std::string& text, bool& result)
+bool parseFunctionCall(MExpression& node, View text, bool& result)
 {
     if (text.size() < 2 || text.back() != ')')
         return false;
     const size_t open = text.find('(');
     if (open == std::string::npos || open == 0)
         return false;
-    const std::string name = lowerCase(text.substr(0, open));
+    const View name = text.substr(0, open);
     for (const FunctionRow& row : functionRows) {
-        if (name == row.name) {
+        if (isNameNoCase(name, row.name)) {
             result = readArguments(node, row.kind, text, row.minimum, row.maximum);
             return true;
         }
     }
     const size_t length = text.size();
-    if (name == "det" && length >= 10) {
+    if (isNameNoCase(name, "det") && length >= 10) {
         result = readDeterminant(node, text);
         return true;
     }
-    if (name == "lim") {
+    if (isNameNoCase(name, "lim")) {
         if (!readLimit(node, text))
             return false;
         result = node.kind == MExpression::kindLimit;
         return true;
     }
-    if ((name == "ln" && length >= 5) || (name == "sqrt" && length >= 7)) {
-        if (name == "ln")
+    if ((isNameNoCase(name, "ln") && length >= 5) || (isNameNoCase(name, "sqrt") && length >= 7)) {
+        if (isNameNoCase(name, "ln"))
             result = readWithFirstChild(node, MExpression::kindLogarithm, text, MExpression::constE());
         else
             result = readWithFirstChild(node, MExpression::kindRoot, text, MExpression(2));
         return true;
     }
-    if (name == "eval" && length >= 9) {
+    if (isNameNoCase(name, "eval") && length >= 9) {
         result = readEvaluation(node, text);
         return true;
     }
-    if (name == "integral" && length >= 8 && readIntegral(node, text)) {
+    if (isNameNoCase(name, "integral") && length >= 8 && readIntegral(node, text)) {
         result = true;
         return true;
     }
-    if (name == "vector" && readVector(node, text)) {
+    if (isNameNoCase(name, "vector") && readVector(node, text)) {
         result = true;
         return true;
     }
     return false;
 }
 
-bool parseBracketText(MExpression& node, const std::string& text)
+bool parseBracketText(MExpression& node, View text)
 {
-    const char* data = text.c_str();
+    const std::string terminated(text);
+    const char* data = terminated.c_str();
     node.clear();
     auto matrix = std::make_unique<MMatrix>(data);
     if (matrix->isValid()) {

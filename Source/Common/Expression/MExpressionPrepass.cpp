@@ -3,14 +3,14 @@
 // explicit form: spaces removed (outside quotes and square brackets), signs
 // collapsed, power bases bracketed, implicit products made explicit and
 // subtraction turned into the addition of a negative. Each pass is one linear
-// walk that writes a new string.
+// walk from one buffer into the other.
 
 #include "Common/Expression/MExpression.h"
 
 #include <array>
 #include <cstring>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "Common/Expression/MExpressionParseText.h"
 #include "Common/ObjectModel/MTextUtils.h"
@@ -46,7 +46,7 @@ const size_t* functionNameLengths()
     return lengths.data();
 }
 
-bool matchesNoCase(const std::string& s, size_t begin, const char* name, size_t count)
+bool matchesNoCase(std::string_view s, size_t begin, const char* name, size_t count)
 {
     if (begin + count > s.size())
         return false;
@@ -57,10 +57,25 @@ bool matchesNoCase(const std::string& s, size_t begin, const char* name, size_t 
     return true;
 }
 
+bool isAsciiLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool isAsciiDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The longest function name.
+constexpr size_t kLongestName = 9;
+
 } // namespace
 
-bool isFunctionWord(const std::string& s, size_t begin, size_t count)
+bool isFunctionWord(std::string_view s, size_t begin, size_t count)
 {
+    if (count == 0 || count > kLongestName)
+        return false;
     const size_t* lengths = functionNameLengths();
     for (size_t k = 0; k < kFunctionCount; ++k) {
         if (lengths[k] == count && matchesNoCase(s, begin, functionNames[k], count))
@@ -69,57 +84,23 @@ bool isFunctionWord(const std::string& s, size_t begin, size_t count)
     return false;
 }
 
-size_t functionCallAt(const std::string& s, size_t position)
+// Every name is lower-case letters, so a name followed by "(" at the position
+// is the whole run of letters there: only names of that run's length can match.
+size_t functionCallAt(std::string_view s, size_t position)
 {
-    const size_t* lengths = functionNameLengths();
-    for (size_t k = 0; k < kFunctionCount; ++k) {
-        const size_t count = lengths[k];
-        if (position + count < s.size() && s[position + count] == '(' &&
-            matchesNoCase(s, position, functionNames[k], count))
-            return position + count;
-    }
-    return std::string::npos;
-}
-
-TopLevelOperators topLevelPositions(const std::string& s)
-{
-    TopLevelOperators found;
-    int parentheses = 0;
-    int brackets = 0;
-    bool quoted = false;
-    for (size_t i = 0; i < s.size(); ++i) {
-        const char c = s[i];
-        if (c == '"')
-            quoted = !quoted;
-        else if (quoted)
-            continue;
-        else if (c == '(')
-            ++parentheses;
-        else if (c == ')')
-            --parentheses;
-        else if (c == '[')
-            ++brackets;
-        else if (c == ']')
-            --brackets;
-        else if (parentheses != 0 || brackets != 0)
-            continue;
-        else if (c == '+')
-            found.plus.push_back(i);
-        else if (c == '*')
-            found.times.push_back(i);
-        else if (c == '/')
-            found.divide.push_back(i);
-        else if (c == '^')
-            found.power.push_back(i);
-    }
-    return found;
+    size_t end = position;
+    while (end < s.size() && end - position <= kLongestName && isAsciiLetter(s[end]))
+        ++end;
+    if (end >= s.size() || s[end] != '(' || !isFunctionWord(s, position, end - position))
+        return std::string::npos;
+    return end;
 }
 
 namespace {
 
 bool isAlnum(char c)
 {
-    return isLetter(c) || isDigit(c);
+    return isAsciiLetter(c) || isAsciiDigit(c);
 }
 
 bool oneOf(char c, const char* set)
@@ -127,11 +108,12 @@ bool oneOf(char c, const char* set)
     return c != '\0' && std::strchr(set, c) != nullptr;
 }
 
+// Each pass reads s and writes out, which it empties first.
+
 // Pass 1: spaces go, except between double quotes and inside square brackets.
-std::string removeSpaces(const std::string& s)
+void removeSpaces(const std::string& s, std::string& out)
 {
-    std::string out;
-    out.reserve(s.size());
+    out.clear();
     bool quoted = false;
     int depth = 0;
     for (char c : s) {
@@ -145,72 +127,73 @@ std::string removeSpaces(const std::string& s)
             continue;
         out += c;
     }
-    return out;
 }
 
-// Passes 2 to 4: "--" becomes "+", "++" becomes "+", and a "+" at the start or
-// after "*", "/" or "^" goes.
-std::string collapseSigns(const std::string& s)
+// Pass 2: "--" becomes "+".
+void doubleMinusAsPlus(const std::string& s, std::string& out)
 {
-    std::string pass2;
-    pass2.reserve(s.size());
+    out.clear();
     for (char c : s) {
-        if (c == '-' && !pass2.empty() && pass2.back() == '-')
-            pass2.back() = '+';
+        if (c == '-' && !out.empty() && out.back() == '-')
+            out.back() = '+';
         else
-            pass2 += c;
+            out += c;
     }
-    std::string pass3;
-    pass3.reserve(pass2.size());
-    for (char c : pass2) {
-        if (c == '+' && !pass3.empty() && pass3.back() == '+')
+}
+
+// Pass 3: "++" becomes "+".
+void doublePlusAsPlus(const std::string& s, std::string& out)
+{
+    out.clear();
+    for (char c : s) {
+        if (c == '+' && !out.empty() && out.back() == '+')
             continue;
-        pass3 += c;
+        out += c;
     }
-    std::string out;
-    out.reserve(pass3.size());
-    for (char c : pass3) {
+}
+
+// Pass 4: a "+" at the start or after "*", "/" or "^" goes.
+void dropUnaryPlus(const std::string& s, std::string& out)
+{
+    out.clear();
+    for (char c : s) {
         if (c == '+' && (out.empty() || oneOf(out.back(), "*/^")))
             continue;
         out += c;
     }
-    return out;
 }
 
 // Pass 5: the single letter or the number before "^" is bracketed, so that 3x^2
 // is 3(x)^2; a "^" at index 0 or 1 is left alone.
-std::string bracketPowerBases(const std::string& s)
+void bracketPowerBases(const std::string& s, std::string& out)
 {
-    std::string out;
-    out.reserve(s.size() + s.size() / 2);
+    out.clear();
     for (char c : s) {
         if (c == '^' && out.size() >= 2 && out.back() != ')') {
-            if (isDigit(out.back())) {
+            if (isAsciiDigit(out.back())) {
                 size_t start = out.size();
-                while (start > 0 && (isDigit(out[start - 1]) || out[start - 1] == '.'))
+                while (start > 0 && (isAsciiDigit(out[start - 1]) || out[start - 1] == '.'))
                     --start;
                 out.insert(start, 1, '(');
                 out += ')';
-            } else if (isLetter(out.back())) {
+            } else if (isAsciiLetter(out.back())) {
                 out.insert(out.size() - 1, 1, '(');
                 out += ')';
             }
         }
         out += c;
     }
-    return out;
 }
 
 // Pass 6: a digit before a function call gets a multiplication sign (3sin(x)).
-std::string signAfterDigits(const std::string& s)
+void signAfterDigits(const std::string& s, std::string& out)
 {
-    std::string out;
-    out.reserve(s.size() + s.size() / 4);
+    out.clear();
     size_t i = 0;
     while (i < s.size()) {
         const char c = s[i++];
         out += c;
-        if (isDigit(c) && s.size() - i >= 4) {
+        if (isAsciiDigit(c) && s.size() - i >= 4) {
             const size_t open = functionCallAt(s, i);
             if (open != std::string::npos) {
                 out += '*';
@@ -219,31 +202,27 @@ std::string signAfterDigits(const std::string& s)
             }
         }
     }
-    return out;
 }
 
 // Pass 7: ")(" becomes ")*(".
-std::string signBetweenGroups(const std::string& s)
+void signBetweenGroups(const std::string& s, std::string& out)
 {
-    std::string out;
-    out.reserve(s.size() + s.size() / 4);
+    out.clear();
     for (char c : s) {
         if (c == '(' && !out.empty() && out.back() == ')')
             out += '*';
         out += c;
     }
-    return out;
 }
 
 // Pass 8: a letter or digit before "(" gets a multiplication sign, except where
 // the letters before the "(" are a function name.
-std::string signBeforeGroups(const std::string& s)
+void signBeforeGroups(const std::string& s, std::string& out)
 {
-    std::string out;
-    out.reserve(s.size() + s.size() / 4);
+    out.clear();
     size_t i = 0;
     while (i < s.size()) {
-        if (isLetter(s[i])) {
+        if (isAsciiLetter(s[i])) {
             const size_t open = functionCallAt(s, i);
             if (open != std::string::npos) {
                 out.append(s, i, open + 1 - i);
@@ -257,47 +236,101 @@ std::string signBeforeGroups(const std::string& s)
             out += '*';
         ++i;
     }
-    return out;
 }
 
 // Pass 9: ")" before a letter or digit gets a multiplication sign.
-std::string signAfterGroups(const std::string& s)
+void signAfterGroups(const std::string& s, std::string& out)
 {
-    std::string out;
-    out.reserve(s.size() + s.size() / 4);
+    out.clear();
     for (char c : s) {
         if (isAlnum(c) && !out.empty() && out.back() == ')')
             out += '*';
         out += c;
     }
-    return out;
 }
 
 // Pass 10: subtraction becomes the addition of a negative (a-b is a+-b).
-std::string subtractionAsAddition(const std::string& s)
+void subtractionAsAddition(const std::string& s, std::string& out)
 {
-    std::string out;
-    out.reserve(s.size() + s.size() / 4);
+    out.clear();
     for (char c : s) {
         if (c == '-' && !out.empty() && !oneOf(out.back(), "^(+/*"))
             out += '+';
         out += c;
     }
-    return out;
 }
+
+// Whether some byte of s and the byte before it ('\0' for the first) match.
+template <typename Match> bool anyAdjacent(const std::string& s, Match match)
+{
+    char before = '\0';
+    for (char c : s) {
+        if (match(before, c))
+            return true;
+        before = c;
+    }
+    return false;
+}
+
+// A pass with the test that tells, without writing, whether it would change
+// the text at all: most texts need only a few of the passes.
+struct Pass
+{
+    bool (*changes)(const std::string&);
+    void (*run)(const std::string&, std::string&);
+};
+
+const Pass kPasses[] = {
+    {[](const std::string& s) { return s.find(' ') != std::string::npos; }, removeSpaces},
+    {[](const std::string& s) { return anyAdjacent(s, [](char b, char c) { return b == '-' && c == '-'; }); },
+     doubleMinusAsPlus},
+    {[](const std::string& s) { return anyAdjacent(s, [](char b, char c) { return b == '+' && c == '+'; }); },
+     doublePlusAsPlus},
+    {[](const std::string& s) {
+         return anyAdjacent(s, [](char b, char c) { return c == '+' && (b == '\0' || oneOf(b, "*/^")); });
+     },
+     dropUnaryPlus},
+    {[](const std::string& s) { return s.find('^') != std::string::npos; }, bracketPowerBases},
+    // A call after a digit starts with a letter right after the digit.
+    {[](const std::string& s) {
+         return anyAdjacent(s, [](char b, char c) { return isAsciiDigit(b) && isAsciiLetter(c); });
+     },
+     signAfterDigits},
+    {[](const std::string& s) { return anyAdjacent(s, [](char b, char c) { return b == ')' && c == '('; }); },
+     signBetweenGroups},
+    {[](const std::string& s) {
+         return anyAdjacent(s, [](char b, char c) { return c == '(' && isAlnum(b); });
+     },
+     signBeforeGroups},
+    {[](const std::string& s) {
+         return anyAdjacent(s, [](char b, char c) { return b == ')' && isAlnum(c); });
+     },
+     signAfterGroups},
+    {[](const std::string& s) {
+         return anyAdjacent(s, [](char b, char c) { return c == '-' && b != '\0' && !oneOf(b, "^(+/*"); });
+     },
+     subtractionAsAddition},
+};
 
 } // namespace
 
 void preprocess(std::string& text)
 {
-    std::string s = removeSpaces(text);
-    s = collapseSigns(s);
-    s = bracketPowerBases(s);
-    s = signAfterDigits(s);
-    s = signBetweenGroups(s);
-    s = signBeforeGroups(s);
-    s = signAfterGroups(s);
-    text = subtractionAsAddition(s);
+    // Two buffers take turns; the room covers the usual growth, so the passes
+    // seldom allocate.
+    std::string other;
+    bool reserved = false;
+    for (const Pass& pass : kPasses) {
+        if (!pass.changes(text))
+            continue;
+        if (!reserved) {
+            other.reserve(text.size() + text.size() / 2 + 16);
+            text.reserve(other.capacity());
+            reserved = true;
+        }
+        pass.run(text, other);
+        text.swap(other);
+    }
 }
 
 } // namespace mathtext
@@ -313,11 +346,11 @@ bool isKnownFunctionName(const char* text)
 {
     if (!text)
         return false;
-    return mathtext::functionCallAt(std::string(text), 0) != std::string::npos;
+    return mathtext::functionCallAt(std::string_view(text), 0) != std::string::npos;
 }
 
 bool isFunctionName(CString word)
 {
-    return mathtext::isFunctionWord(std::string(word.constData(), static_cast<size_t>(word.getLength())), 0,
-                                    static_cast<size_t>(word.getLength()));
+    const auto length = static_cast<size_t>(word.getLength());
+    return mathtext::isFunctionWord(std::string_view(word.constData(), length), 0, length);
 }

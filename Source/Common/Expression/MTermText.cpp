@@ -379,14 +379,15 @@ CString MTerm::writeMath(int notation, bool omitSign, bool omitOne) const
 {
     const bool lone = variables.isSingleFactor(symbolDegrees, 1);
     const bool hasVariables = !variables.isEmpty();
-    const CString coefficientText =
-        numberPart.writeMath(notation, omitSign, omitOne || (hasVariables && !lone));
-    const CString variablesText = variables.writeMath(notation);
-    if (coefficientText.isEmpty())
+    CString text = numberPart.writeMath(notation, omitSign, omitOne || (hasVariables && !lone));
+    CString variablesText = variables.writeMath(notation);
+    if (text.isEmpty())
         return variablesText;
-    if (variablesText.isEmpty())
-        return coefficientText;
-    return joinMath(notation, coefficientText, variablesText);
+    if (mathJoinNeedsBlank(notation, text.constData(), text.getLength(), variablesText.constData(),
+                           variablesText.getLength()))
+        text += ' ';
+    text += variablesText;
+    return text;
 }
 
 bool MTerm::isFlat() const

@@ -1,6 +1,9 @@
 #include "Common/Expression/MVariableSymbols.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "Common/Expression/MExpression.h"
 #include "Common/Expression/MVariableList.h"
@@ -118,18 +121,6 @@ namespace {
 // build a text of billions of letters.
 constexpr int kMaxWrittenPower = 1000;
 
-CString exponentText(int notation, int exponent)
-{
-    if (exponent == 1)
-        return CString();
-    CString text;
-    if (notation == 1 || (exponent > 1 && exponent <= 9))
-        text.format("^%i", exponent);
-    else
-        text.format("^{%i}", exponent);
-    return text;
-}
-
 // A term leaf without variables, real, with an integer coefficient.
 bool integerLeafValue(const MExpression& e, int& value)
 {
@@ -207,9 +198,41 @@ CString MVariableFactor::subscriptMathText(int notation) const
     return "ERROR";
 }
 
+namespace {
+
+// The factor's symbol, subscript and exponent after the text in out.
+void appendFactorMath(std::string& out, const MVariableFactor& f, int notation)
+{
+    if (const SymbolRow* row = rowOf(f.letter)) {
+        if (const char* symbol = notation == 1 ? row->asciiMath : row->latex)
+            out += symbol;
+    } else if (f.letter != 0) {
+        out += f.letter;
+    }
+    if (f.subscript) {
+        const CString subscript = f.subscriptMathText(notation);
+        out.append(subscript.constData(), static_cast<size_t>(subscript.getLength()));
+    }
+    if (f.exponent != 1) {
+        char text[32];
+        const bool braced = notation != 1 && !(f.exponent > 1 && f.exponent <= 9);
+        std::snprintf(text, sizeof text, braced ? "^{%i}" : "^%i", f.exponent);
+        out += text;
+    }
+}
+
+CString toCString(const std::string& text)
+{
+    return CString(text.data(), static_cast<int>(text.size()));
+}
+
+} // namespace
+
 CString MVariableFactor::mathText(int notation) const
 {
-    return symbolMathText(notation) + subscriptMathText(notation) + exponentText(notation, exponent);
+    std::string text;
+    appendFactorMath(text, *this, notation);
+    return toCString(text);
 }
 
 CString MVariableFactor::upperCaseName() const
@@ -283,20 +306,22 @@ bool MVariableFactor::canWriteMath(int notation) const
 
 CString MVariableList::writeMath(int notation) const
 {
-    CString result;
+    std::string result;
     for (size_t i = 0; i < m_factors.size(); ++i) {
         const MVariableFactor& f = m_factors[i];
-        const CString text = f.mathText(notation);
-        if (i == 0) {
-            result = text;
+        const size_t seam = result.size();
+        appendFactorMath(result, f, notation);
+        if (i == 0)
             continue;
-        }
         const MVariableFactor& previous = m_factors[i - 1];
         const bool differential = previous.isPlain('d') && previous.exponent == 1 && f.letter != 0 &&
-                                  CString("txyz").find(f.letter) >= 0;
-        result = (notation == 1 && differential) ? result + text : joinMath(notation, result, text);
+                                  std::strchr("txyz", f.letter) != nullptr;
+        if (!(notation == 1 && differential) &&
+            mathJoinNeedsBlank(notation, result.data(), static_cast<int>(seam), result.data() + seam,
+                               static_cast<int>(result.size() - seam)))
+            result.insert(seam, 1, ' ');
     }
-    return result;
+    return toCString(result);
 }
 
 // Powers are written by repetition, symbols by name between "*" signs. A

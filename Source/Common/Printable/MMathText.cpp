@@ -122,12 +122,12 @@ bool joinFormsName(const CString& a, const CString& b)
     return false;
 }
 
-bool endsWithControlWord(const CString& t)
+bool endsWithControlWord(const char* t, int length)
 {
-    int i = t.getLength();
-    while (i > 0 && isAsciiLetter(t.getAt(i - 1)))
+    int i = length;
+    while (i > 0 && isAsciiLetter(t[i - 1]))
         --i;
-    return i < t.getLength() && i > 0 && t.getAt(i - 1) == '\\';
+    return i < length && i > 0 && t[i - 1] == '\\';
 }
 
 bool isSignedAlphanumeric(const CString& t)
@@ -194,24 +194,23 @@ bool isTwoGroupCommand(const CString& t)
     return false;
 }
 
-bool isControlWord(const CString& t)
+bool isControlWord(const char* t, int length)
 {
-    if (t.getLength() < 2 || t.getAt(0) != '\\')
+    if (length < 2 || t[0] != '\\')
         return false;
-    for (int i = 1; i < t.getLength(); ++i) {
-        if (!isAsciiLetter(t.getAt(i)))
+    for (int i = 1; i < length; ++i) {
+        if (!isAsciiLetter(t[i]))
             return false;
     }
     return true;
 }
 
 // One byte, or one complete UTF-8 sequence.
-bool isSingleCharacter(const CString& t)
+bool isSingleCharacter(const char* t, int n)
 {
-    const int n = t.getLength();
     if (n == 1)
         return true;
-    return n > 1 && utf8SequenceLength(t.constData(), 0, n) == n;
+    return n > 1 && utf8SequenceLength(t, 0, n) == n;
 }
 
 } // namespace
@@ -237,17 +236,21 @@ int knownMathNameCount()
     return static_cast<int>(filledNames().sorted.size());
 }
 
+bool mathJoinNeedsBlank(int notation, const char* a, int aLength, const char* b, int bLength)
+{
+    if (aLength <= 0 || bLength <= 0)
+        return false;
+    if (notation == 1)
+        return (isAsciiAlphanumeric(a[aLength - 1]) && isAsciiAlphanumeric(b[0])) ||
+               joinFormsName(CString(a, aLength), CString(b, bLength));
+    return endsWithControlWord(a, aLength) && isAsciiAlphanumeric(b[0]);
+}
+
 CString joinMath(int notation, const CString& a, const CString& b)
 {
-    if (a.isEmpty() || b.isEmpty())
-        return a + b;
-    bool blank = false;
-    if (notation == 1)
-        blank = (isAsciiAlphanumeric(a.getAt(a.getLength() - 1)) && isAsciiAlphanumeric(b.getAt(0))) ||
-                joinFormsName(a, b);
-    else
-        blank = endsWithControlWord(a) && isAsciiAlphanumeric(b.getAt(0));
-    return blank ? a + " " + b : a + b;
+    if (mathJoinNeedsBlank(notation, a.constData(), a.getLength(), b.constData(), b.getLength()))
+        return a + " " + b;
+    return a + b;
 }
 
 CString joinMath3(int notation, const CString& a, const CString& b, const CString& c)
@@ -281,20 +284,31 @@ bool isAtomicMath(const CString& t, bool subscriptsAllowed, bool powersAllowed)
 // A number of more than one character is not one unit: TeX takes a single
 // token as a script or argument, so x_12 would show x with subscript 1
 // followed by 2.
+bool isAtomicLatex(const char* t, int length)
+{
+    if (isLatexArgumentUnit(t, length))
+        return true;
+    if (length < 5 || std::strncmp(t, "\\sqrt", 5) != 0)
+        return false;
+    const char* rest = t + 5;
+    const int n = length - 5;
+    return isSingleCharacter(rest, n) ||
+           (n >= 2 && rest[0] == '{' && rest[n - 1] == '}' && isSingleCharacter(rest + 1, n - 2));
+}
+
 bool isAtomicLatex(const CString& t)
 {
-    if (isSingleCharacter(t) || isControlWord(t))
-        return true;
-    if (!t.startsWith("\\sqrt"))
-        return false;
-    const CString rest = t.mid(5);
-    return isSingleCharacter(rest) || (rest.startsWith("{") && rest.endsWith("}") &&
-                                       isSingleCharacter(rest.mid(1, rest.getLength() - 2)));
+    return isAtomicLatex(t.constData(), t.getLength());
+}
+
+bool isLatexArgumentUnit(const char* t, int length)
+{
+    return isSingleCharacter(t, length) || isControlWord(t, length);
 }
 
 CString braceLatexArgument(const CString& fragment)
 {
-    if (isSingleCharacter(fragment) || isControlWord(fragment))
+    if (isLatexArgumentUnit(fragment.constData(), fragment.getLength()))
         return fragment;
     return "{" + fragment + "}";
 }

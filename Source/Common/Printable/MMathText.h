@@ -22,6 +22,8 @@ int knownMathNameCount();
 // known name that neither side holds alone at the seam; in LaTeX after a
 // control word that is followed by a letter or digit.
 CString joinMath(int notation, const CString& a, const CString& b);
+// The blank that joinMath puts between a and b (lengths in bytes).
+bool mathJoinNeedsBlank(int notation, const char* a, int aLength, const char* b, int bLength);
 CString joinMath3(int notation, const CString& a, const CString& b, const CString& c);
 CString joinMath(int notation, const CString& a, const CString& b, const CString& c, const CString& d);
 
@@ -30,6 +32,9 @@ bool isAtomicMath(const CString& fragment, bool subscriptsAllowed, bool powersAl
 // The LaTeX fragment is one unit: one character, a number, a control word, or
 // "\sqrt" of a single character.
 bool isAtomicLatex(const CString& fragment);
+bool isAtomicLatex(const char* fragment, int length);
+// One character or a control word: braceLatexArgument leaves it unbraced.
+bool isLatexArgumentUnit(const char* fragment, int length);
 // The fragment as one LaTeX argument: unchanged when it is one character or a
 // known control word, else in braces.
 CString braceLatexArgument(const CString& fragment);
