@@ -266,7 +266,8 @@ bool simplifiedToIntegerLinear(MExpression& e)
 
 // Sides that read as an integer polynomial of degree at most two are solved
 // from its coefficients; the solutions are the factored way's, node for
-// node, and they are checked against the equation the same way.
+// node, and they are checked against the equation the same way unless the
+// check is known to keep them all.
 bool solvedFromIntegerCoefficients(const MEquation& equation, int flag, MSolutionSet& out)
 {
     solving::IntegerQuadratic p;
@@ -282,7 +283,8 @@ bool solvedFromIntegerCoefficients(const MEquation& equation, int flag, MSolutio
         out.setState(MSolutionSet::stateAllReals);
         return true;
     }
-    dropFailingCandidates(equation, p.letter, flag, found);
+    if (outcome != solving::IntegerOutcome::exactRoots)
+        dropFailingCandidates(equation, p.letter, flag, found);
     for (int i = 0; i < found.count(); ++i)
         out.addSolution(*found.solutionAt(i), found.multiplicity(i));
     return true;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <numeric>
 #include <utility>
 
 #include "Common/Expression/MExpressionSimplifySupport.h"
@@ -101,15 +102,6 @@ bool addIntegerRoots(std::int64_t a, std::int64_t b, std::int64_t c, MSolutionSe
     return true;
 }
 
-// The root of k x + c, k not 0: -c / k, the quotient of two integers
-// simplified.
-MExpression integerLinearRoot(int k, int c)
-{
-    if (c % k == 0)
-        return MExpression(-(c / k));
-    return simplified(MExpression(MExpression::kindQuotient, new MExpression(-c), new MExpression(k)));
-}
-
 // (-b + and - the root of b^2 - 4ac) / 2a, each simplified.
 void addFormulaRoots(const MExpression& a, const MExpression& b, const MExpression& c, MSolutionSet& out)
 {
@@ -123,6 +115,25 @@ void addFormulaRoots(const MExpression& a, const MExpression& b, const MExpressi
 }
 
 } // namespace
+
+MExpression solving::integerLinearRoot(int k, int c)
+{
+    std::int64_t n = -static_cast<std::int64_t>(c);
+    std::int64_t d = k;
+    if (d < 0) {
+        n = -n;
+        d = -d;
+    }
+    const std::int64_t g = std::gcd(n, d);
+    n /= g;
+    d /= g;
+    if (d == 1)
+        return MExpression(static_cast<int>(n));
+    MExpression q(MExpression::kindQuotient, new MExpression(static_cast<int>(n)),
+                  new MExpression(static_cast<int>(d)));
+    q.simplifyState = MExpression::stateSimplest;
+    return q;
+}
 
 bool simplifying::integerLinear(const MExpression& e, int& k, int& c)
 {
@@ -152,7 +163,7 @@ int MExpression::solveLinear(MSolutionSet& out) const
     int k = 0;
     int c = 0;
     if (simplifying::integerLinear(*this, k, c) && c != std::numeric_limits<int>::min()) {
-        out.addSolution(integerLinearRoot(k, c), 1);
+        out.addSolution(solving::integerLinearRoot(k, c), 1);
         return k < 0 ? 2 : 1;
     }
     if (!isTermOrSum(*this) || degree(kConstant, kConstant) != 1)
@@ -230,6 +241,8 @@ namespace {
 // the sums and products below cannot overflow and the factoring's own bound
 // is never reached.
 constexpr std::int64_t kReadBound = 1000;
+// At most this many term leaves are read.
+constexpr int kLeafCount = 16;
 // The factoring's bound, as the factoring of a sum passes it.
 constexpr int kFactoringBound = 10000;
 
@@ -283,7 +296,7 @@ bool addPowerOfTerm(const MExpression& e, std::int64_t scale, solving::IntegerQu
     if (e.childCount() != 2 || !e.child(0)->isTermLeaf() || !readIntegerConstant(*e.child(1), power) ||
         power < 1 || power > 2)
         return false;
-    return addTermLeaf(*e.child(0), static_cast<int>(power), 2, scale, out);
+    return ++out.leaves <= kLeafCount && addTermLeaf(*e.child(0), static_cast<int>(power), 2, scale, out);
 }
 
 // scale times e added to out. A sum that is a product's factor may not hold
@@ -292,7 +305,7 @@ bool addPowerOfTerm(const MExpression& e, std::int64_t scale, solving::IntegerQu
 bool addIntegerTerms(const MExpression& e, std::int64_t scale, bool squares, solving::IntegerQuadratic& out)
 {
     if (e.isTermLeaf())
-        return addTermLeaf(e, 1, squares ? 2 : 1, scale, out);
+        return ++out.leaves <= kLeafCount && addTermLeaf(e, 1, squares ? 2 : 1, scale, out);
     if (e.isKind(MExpression::kindPower))
         return squares && addPowerOfTerm(e, scale, out);
     if (e.childCount() == 0)
@@ -310,12 +323,15 @@ bool addIntegerTerms(const MExpression& e, std::int64_t scale, bool squares, sol
     const MExpression* rest = nullptr;
     for (int i = 0; i < e.childCount(); ++i) {
         std::int64_t value = 0;
-        if (readIntegerConstant(*e.child(i), value))
+        if (readIntegerConstant(*e.child(i), value)) {
+            if (++out.leaves > kLeafCount)
+                return false;
             scale *= value;
-        else if (!rest)
+        } else if (!rest) {
             rest = e.child(i);
-        else
+        } else {
             return false;
+        }
         if (std::llabs(scale) > kReadBound)
             return false;
     }
@@ -327,11 +343,23 @@ bool addIntegerTerms(const MExpression& e, std::int64_t scale, bool squares, sol
 }
 
 // The roots of a x^2 + b x + c as the quadratic solver finds them for the
-// sum of those three term leaves.
-void addQuadraticRoots(int a, int b, int c, MSolutionSet& out)
+// sum of those three term leaves; true when they are imaginary.
+bool addQuadraticRoots(int a, int b, int c, MSolutionSet& out)
 {
     if (!addIntegerRoots(a, b, c, out))
         addFormulaRoots(MExpression(a), MExpression(b), MExpression(c), out);
+    return static_cast<std::int64_t>(b) * b - 4 * static_cast<std::int64_t>(a) * c < 0;
+}
+
+// Whether -c / k is a fraction over a power of two of size at most 16. With
+// the few leaves of bounded integers read, every value met while the sides
+// are evaluated there is then a double exactly (under 2^50 units of 2^-18),
+// so the sides agree exactly and the numeric check of the candidates keeps
+// the root.
+bool exactRoot(int k, int c)
+{
+    const std::int64_t d = std::llabs(k) / std::gcd(std::llabs(k), std::llabs(c));
+    return (d & (d - 1)) == 0 && std::llabs(c) <= 16 * std::llabs(static_cast<std::int64_t>(k));
 }
 
 bool sameFactor(const MIntegerPolynomial& f, const MIntegerPolynomial& g)
@@ -346,22 +374,27 @@ bool sameFactor(const MIntegerPolynomial& f, const MIntegerPolynomial& g)
 }
 
 // The roots of a factor that the factoring's list holds count times (as the
-// power the product writes it as), as its solver finds them.
-void addFactorRoots(const MIntegerPolynomial& f, int count, MSolutionSet& out)
+// power the product writes it as), as its solver finds them; true when each
+// is imaginary or an exact root.
+bool addFactorRoots(const MIntegerPolynomial& f, int count, MSolutionSet& out)
 {
     if (f.degree() == 0)
-        return;
+        return true;
     if (f.nonZeroCount() == 1) {
         out.addSolution(MExpression::constZero(), count);
-        return;
+        return true;
     }
     MSolutionSet part;
-    if (f.degree() == 1)
-        part.addSolution(integerLinearRoot(f.coefficient(1), f.coefficient(0)), 1);
-    else
-        addQuadraticRoots(f.coefficient(2), f.coefficient(1), f.coefficient(0), part);
+    bool exact = true;
+    if (f.degree() == 1) {
+        part.addSolution(solving::integerLinearRoot(f.coefficient(1), f.coefficient(0)), 1);
+        exact = exactRoot(f.coefficient(1), f.coefficient(0));
+    } else {
+        exact = addQuadraticRoots(f.coefficient(2), f.coefficient(1), f.coefficient(0), part);
+    }
     for (int i = 0; i < part.count(); ++i)
         out.addSolution(*part.solutionAt(i), part.multiplicity(i) * count);
+    return exact;
 }
 
 } // namespace
@@ -380,8 +413,8 @@ solving::IntegerOutcome solving::solveIntegerQuadratic(const IntegerQuadratic& p
     if (a == 0 && b == 0)
         return c == 0 ? IntegerOutcome::everyNumber : IntegerOutcome::roots;
     if (a == 0) {
-        found.addSolution(c == 0 ? MExpression::constZero() : integerLinearRoot(b, c), 1);
-        return IntegerOutcome::roots;
+        found.addSolution(c == 0 ? MExpression::constZero() : solving::integerLinearRoot(b, c), 1);
+        return exactRoot(b, c) ? IntegerOutcome::exactRoots : IntegerOutcome::roots;
     }
     // A single term a x^2 is left to the general way.
     if (b == 0 && c == 0)
@@ -389,27 +422,26 @@ solving::IntegerOutcome solving::solveIntegerQuadratic(const IntegerQuadratic& p
     MIntegerPolynomial polynomial(a, b, c);
     CPtrList factors;
     polynomial.factor(factors, kFactoringBound, true);
-    if (factors.isEmpty()) {
-        addQuadraticRoots(a, b, c, found);
-        return IntegerOutcome::roots;
-    }
+    if (factors.isEmpty())
+        return addQuadraticRoots(a, b, c, found) ? IntegerOutcome::exactRoots : IntegerOutcome::roots;
     if (polynomial.degree() > 0 || polynomial.coefficient(0) != 1)
         factors.addTail(new MIntegerPolynomial(polynomial));
     normaliseFactorSigns(factors, false);
     const MIntegerPolynomial* previous = nullptr;
     int count = 0;
+    bool exact = true;
     ListPosition position = factors.getHeadPosition();
     while (position) {
         const auto* f = static_cast<const MIntegerPolynomial*>(factors.getNext(position));
         if (previous && !sameFactor(*previous, *f)) {
-            addFactorRoots(*previous, count, found);
+            exact = addFactorRoots(*previous, count, found) && exact;
             count = 0;
         }
         previous = f;
         ++count;
     }
     if (previous)
-        addFactorRoots(*previous, count, found);
+        exact = addFactorRoots(*previous, count, found) && exact;
     MIntegerPolynomial::deleteFactors(factors);
-    return IntegerOutcome::roots;
+    return exact ? IntegerOutcome::exactRoots : IntegerOutcome::roots;
 }

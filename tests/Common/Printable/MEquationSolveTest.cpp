@@ -15,6 +15,8 @@
 #include "Common/Expression/MEquation.h"
 #include "Common/Expression/MSolutionSet.h"
 #include "Common/Expression/MExpressionSimplifySupport.h"
+#include "Common/Expression/MExpressionSolveSupport.h"
+#include "Common/Expression/MSimplified.h"
 
 namespace {
 
@@ -435,6 +437,38 @@ TEST(MEquationSolve, IntegerPolynomialSidesMatchTheFactoredWay)
                     std::to_string(a) + "x^2+" + std::to_string(b) + "x+" + std::to_string(c);
                 expectSameAsTheFactoredWay(left, "0", a % 2 == 0);
             }
+        }
+    }
+}
+
+// Every field that the simplifier or a writer reads, through the whole tree.
+::testing::AssertionResult sameNodes(const MExpression& a, const MExpression& b)
+{
+    if (a.kind != b.kind || !a.term.equals(b.term) || a.childCount() != b.childCount() ||
+        a.simplifyState != b.simplifyState || a.divisionStyle != b.divisionStyle ||
+        a.multiplicationSign != b.multiplicationSign || a.negativeStyle != b.negativeStyle ||
+        a.imaginaryStyle != b.imaginaryStyle || a.angleUnit != b.angleUnit)
+        return ::testing::AssertionFailure()
+               << a.mathText(0).constData() << " / " << b.mathText(0).constData();
+    for (int i = 0; i < a.childCount(); ++i) {
+        const ::testing::AssertionResult child = sameNodes(*a.child(i), *b.child(i));
+        if (!child)
+            return child;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The root of an integer linear factor is built in lowest terms at once; it
+// must be the tree that simplifying the quotient of the two integers gives.
+TEST(MEquationSolve, IntegerLinearRootIsTheSimplifiedQuotient)
+{
+    for (int k = -12; k <= 12; ++k) {
+        for (int c = -30; k != 0 && c <= 30; ++c) {
+            const MExpression general =
+                c % k == 0 ? MExpression(-(c / k))
+                           : simplified(MExpression(MExpression::kindQuotient, new MExpression(-c),
+                                                    new MExpression(k)));
+            EXPECT_TRUE(sameNodes(solving::integerLinearRoot(k, c), general)) << k << "x + " << c;
         }
     }
 }
