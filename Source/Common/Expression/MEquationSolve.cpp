@@ -14,6 +14,7 @@
 #include "Common/Expression/MSearchRange.h"
 #include "Common/Expression/MSolutionSet.h"
 #include "Common/Expression/MExpressionSimplifySupport.h"
+#include "Common/Expression/MExpressionSolveSupport.h"
 #include "Common/Expression/MNumber.h"
 
 namespace {
@@ -263,6 +264,32 @@ bool simplifiedToIntegerLinear(MExpression& e)
     return true;
 }
 
+// Sides that read as an integer polynomial of degree at most two are solved
+// from its coefficients; the solutions are the factored way's, node for
+// node, and they are checked against the equation the same way unless the
+// check is known to keep them all.
+bool solvedFromIntegerCoefficients(const MEquation& equation, int flag, MSolutionSet& out)
+{
+    solving::IntegerQuadratic p;
+    if (!simplifying::t_numberShortcuts ||
+        !solving::readIntegerQuadratic(equation.left(), equation.right(), p))
+        return false;
+    MSolutionSet found;
+    found.setCountMultiplicities(out.countsMultiplicities());
+    const solving::IntegerOutcome outcome = solving::solveIntegerQuadratic(p, found);
+    if (outcome == solving::IntegerOutcome::notHandled)
+        return false;
+    if (outcome == solving::IntegerOutcome::everyNumber) {
+        out.setState(MSolutionSet::stateAllReals);
+        return true;
+    }
+    if (outcome != solving::IntegerOutcome::exactRoots)
+        dropFailingCandidates(equation, p.letter, flag, found);
+    for (int i = 0; i < found.count(); ++i)
+        out.addSolution(*found.solutionAt(i), found.multiplicity(i));
+    return true;
+}
+
 } // namespace
 
 bool MEquation::solve(MSolutionSet* out, const MSearchRange* range, int flag) const
@@ -273,6 +300,8 @@ bool MEquation::solve(MSolutionSet* out, const MSearchRange* range, int flag) co
     DepthGuard guard;
     if (guard.tooDeep() || !isValid())
         return false;
+    if (solvedFromIntegerCoefficients(*this, flag, *out))
+        return true;
     MExpression e = left() + right().negated();
     if (e.variableCount(true, true) > 1)
         return false;

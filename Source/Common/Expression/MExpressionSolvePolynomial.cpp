@@ -7,12 +7,17 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <numeric>
 #include <utility>
 
 #include "Common/Expression/MExpressionSimplifySupport.h"
+#include "Common/Expression/MExpressionSolveSupport.h"
+#include "Common/Expression/MIntegerPolynomial.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/Expression/MSolutionSet.h"
 #include "Common/Expression/MSimplified.h"
+#include "Common/Expression/MVariableList.h"
+#include "Common/ObjectModel/CObList.h"
 
 namespace {
 
@@ -97,7 +102,38 @@ bool addIntegerRoots(std::int64_t a, std::int64_t b, std::int64_t c, MSolutionSe
     return true;
 }
 
+// (-b + and - the root of b^2 - 4ac) / 2a, each simplified.
+void addFormulaRoots(const MExpression& a, const MExpression& b, const MExpression& c, MSolutionSet& out)
+{
+    MExpression discriminant = b * b + (MExpression(4) * a * c).negated();
+    discriminant.simplify();
+    MExpression root;
+    makeSquareRoot(root, discriminant);
+    const MExpression twoA = MExpression(2) * a;
+    out.addSolution(simplified((b.negated() + root) / twoA), 1);
+    out.addSolution(simplified((b.negated() + root.negated()) / twoA), 1);
+}
+
 } // namespace
+
+MExpression solving::integerLinearRoot(int k, int c)
+{
+    std::int64_t n = -static_cast<std::int64_t>(c);
+    std::int64_t d = k;
+    if (d < 0) {
+        n = -n;
+        d = -d;
+    }
+    const std::int64_t g = std::gcd(n, d);
+    n /= g;
+    d /= g;
+    if (d == 1)
+        return MExpression(static_cast<int>(n));
+    MExpression q(MExpression::kindQuotient, new MExpression(static_cast<int>(n)),
+                  new MExpression(static_cast<int>(d)));
+    q.simplifyState = MExpression::stateSimplest;
+    return q;
+}
 
 bool simplifying::integerLinear(const MExpression& e, int& k, int& c)
 {
@@ -127,12 +163,7 @@ int MExpression::solveLinear(MSolutionSet& out) const
     int k = 0;
     int c = 0;
     if (simplifying::integerLinear(*this, k, c) && c != std::numeric_limits<int>::min()) {
-        if (c % k == 0) {
-            out.addSolution(MExpression(-(c / k)), 1);
-        } else {
-            MExpression q(kindQuotient, new MExpression(-c), new MExpression(k));
-            out.addSolution(simplified(std::move(q)), 1);
-        }
+        out.addSolution(solving::integerLinearRoot(k, c), 1);
         return k < 0 ? 2 : 1;
     }
     if (!isTermOrSum(*this) || degree(kConstant, kConstant) != 1)
@@ -174,13 +205,7 @@ int MExpression::solveQuadratic(MSolutionSet& out) const
     int ic = 0;
     if (integerLeaf(a, ia) && integerLeaf(b, ib) && integerLeaf(c, ic) && addIntegerRoots(ia, ib, ic, out))
         return 1;
-    MExpression discriminant = b * b + (MExpression(4) * a * c).negated();
-    discriminant.simplify();
-    MExpression root;
-    makeSquareRoot(root, discriminant);
-    const MExpression twoA = MExpression(2) * a;
-    out.addSolution(simplified((b.negated() + root) / twoA), 1);
-    out.addSolution(simplified((b.negated() + root.negated()) / twoA), 1);
+    addFormulaRoots(a, b, c, out);
     return 1;
 }
 
@@ -208,4 +233,215 @@ int MExpression::solveBinomialPower(MSolutionSet& out) const
     if (e % 2 == 0)
         out.addSolution(simplified(x.negated()), 1);
     return 1;
+}
+
+namespace {
+
+// Each number read, and each coefficient summed, stays within this size, so
+// the sums and products below cannot overflow and the factoring's own bound
+// is never reached.
+constexpr std::int64_t kReadBound = 1000;
+// At most this many term leaves are read.
+constexpr int kLeafCount = 16;
+// The factoring's bound, as the factoring of a sum passes it.
+constexpr int kFactoringBound = 10000;
+
+bool isPlainLetter(const MVariableFactor& f)
+{
+    return !f.hasSubscript() && !f.isSymbol() && f.letter != 'e' && f.letter != 'i';
+}
+
+bool readIntegerConstant(const MExpression& e, std::int64_t& value)
+{
+    if (!e.isTermLeaf() || e.term.variables.length() != 0)
+        return false;
+    const MNumber& n = e.term.numberPart;
+    if (!n.isReal() || n.kind() != MNumber::Integer || std::llabs(n.integerValue()) > kReadBound)
+        return false;
+    value = n.integerValue();
+    return true;
+}
+
+// scale times the term leaf e raised to power (1 or 2) added to out, when its
+// degree is at most largest.
+bool addTermLeaf(const MExpression& e, int power, int largest, std::int64_t scale,
+                 solving::IntegerQuadratic& out)
+{
+    const MNumber& n = e.term.numberPart;
+    if (!n.isReal() || n.kind() != MNumber::Integer || e.term.variables.length() > 1 ||
+        std::llabs(n.integerValue()) > kReadBound)
+        return false;
+    int d = 0;
+    if (e.term.variables.length() == 1) {
+        const MVariableFactor& f = e.term.variables.at(0);
+        if (!isPlainLetter(f) || (out.letter != 0 && f.letter != out.letter))
+            return false;
+        out.letter = f.letter;
+        d = f.exponent * power;
+    }
+    if (d < 0 || d > largest)
+        return false;
+    std::int64_t value = n.integerValue();
+    if (power == 2)
+        value *= value;
+    std::int64_t& slot = out.coefficients[d];
+    slot += scale * value;
+    return std::llabs(slot) <= kReadBound;
+}
+
+// A term leaf to the power 1 or 2, as x^2 is read.
+bool addPowerOfTerm(const MExpression& e, std::int64_t scale, solving::IntegerQuadratic& out)
+{
+    std::int64_t power = 0;
+    if (e.childCount() != 2 || !e.child(0)->isTermLeaf() || !readIntegerConstant(*e.child(1), power) ||
+        power < 1 || power > 2)
+        return false;
+    return ++out.leaves <= kLeafCount && addTermLeaf(*e.child(0), static_cast<int>(power), 2, scale, out);
+}
+
+// scale times e added to out. A sum that is a product's factor may not hold
+// a square: factoring keeps such a product as it is, with the roots of its
+// quadratic factor in that factor's order.
+bool addIntegerTerms(const MExpression& e, std::int64_t scale, bool squares, solving::IntegerQuadratic& out)
+{
+    if (e.isTermLeaf())
+        return ++out.leaves <= kLeafCount && addTermLeaf(e, 1, squares ? 2 : 1, scale, out);
+    if (e.isKind(MExpression::kindPower))
+        return squares && addPowerOfTerm(e, scale, out);
+    if (e.childCount() == 0)
+        return false;
+    if (e.isKind(MExpression::kindSum)) {
+        for (int i = 0; i < e.childCount(); ++i) {
+            if (!addIntegerTerms(*e.child(i), scale, squares, out))
+                return false;
+        }
+        return true;
+    }
+    if (!e.isKind(MExpression::kindProduct))
+        return false;
+    // Integers times at most one factor that is not an integer.
+    const MExpression* rest = nullptr;
+    for (int i = 0; i < e.childCount(); ++i) {
+        std::int64_t value = 0;
+        if (readIntegerConstant(*e.child(i), value)) {
+            if (++out.leaves > kLeafCount)
+                return false;
+            scale *= value;
+        } else if (!rest) {
+            rest = e.child(i);
+        } else {
+            return false;
+        }
+        if (std::llabs(scale) > kReadBound)
+            return false;
+    }
+    if (!rest) {
+        out.coefficients[0] += scale;
+        return std::llabs(out.coefficients[0]) <= kReadBound;
+    }
+    return addIntegerTerms(*rest, scale, squares && !rest->isKind(MExpression::kindSum), out);
+}
+
+// The roots of a x^2 + b x + c as the quadratic solver finds them for the
+// sum of those three term leaves; true when they are imaginary.
+bool addQuadraticRoots(int a, int b, int c, MSolutionSet& out)
+{
+    if (!addIntegerRoots(a, b, c, out))
+        addFormulaRoots(MExpression(a), MExpression(b), MExpression(c), out);
+    return static_cast<std::int64_t>(b) * b - 4 * static_cast<std::int64_t>(a) * c < 0;
+}
+
+// Whether -c / k is a fraction over a power of two of size at most 16. With
+// the few leaves of bounded integers read, every value met while the sides
+// are evaluated there is then a double exactly (under 2^50 units of 2^-18),
+// so the sides agree exactly and the numeric check of the candidates keeps
+// the root.
+bool exactRoot(int k, int c)
+{
+    const std::int64_t d = std::llabs(k) / std::gcd(std::llabs(k), std::llabs(c));
+    return (d & (d - 1)) == 0 && std::llabs(c) <= 16 * std::llabs(static_cast<std::int64_t>(k));
+}
+
+bool sameFactor(const MIntegerPolynomial& f, const MIntegerPolynomial& g)
+{
+    if (f.degree() != g.degree())
+        return false;
+    for (int i = 0; i <= f.degree(); ++i) {
+        if (f.coefficient(i) != g.coefficient(i))
+            return false;
+    }
+    return true;
+}
+
+// The roots of a factor that the factoring's list holds count times (as the
+// power the product writes it as), as its solver finds them; true when each
+// is imaginary or an exact root.
+bool addFactorRoots(const MIntegerPolynomial& f, int count, MSolutionSet& out)
+{
+    if (f.degree() == 0)
+        return true;
+    if (f.nonZeroCount() == 1) {
+        out.addSolution(MExpression::constZero(), count);
+        return true;
+    }
+    MSolutionSet part;
+    bool exact = true;
+    if (f.degree() == 1) {
+        part.addSolution(solving::integerLinearRoot(f.coefficient(1), f.coefficient(0)), 1);
+        exact = exactRoot(f.coefficient(1), f.coefficient(0));
+    } else {
+        exact = addQuadraticRoots(f.coefficient(2), f.coefficient(1), f.coefficient(0), part);
+    }
+    for (int i = 0; i < part.count(); ++i)
+        out.addSolution(*part.solutionAt(i), part.multiplicity(i) * count);
+    return exact;
+}
+
+} // namespace
+
+bool solving::readIntegerQuadratic(const MExpression& left, const MExpression& right, IntegerQuadratic& out)
+{
+    out = IntegerQuadratic();
+    return addIntegerTerms(left, 1, true, out) && addIntegerTerms(right, -1, true, out);
+}
+
+solving::IntegerOutcome solving::solveIntegerQuadratic(const IntegerQuadratic& p, MSolutionSet& found)
+{
+    const auto a = static_cast<int>(p.coefficients[2]);
+    const auto b = static_cast<int>(p.coefficients[1]);
+    const auto c = static_cast<int>(p.coefficients[0]);
+    if (a == 0 && b == 0)
+        return c == 0 ? IntegerOutcome::everyNumber : IntegerOutcome::roots;
+    if (a == 0) {
+        found.addSolution(c == 0 ? MExpression::constZero() : solving::integerLinearRoot(b, c), 1);
+        return exactRoot(b, c) ? IntegerOutcome::exactRoots : IntegerOutcome::roots;
+    }
+    // A single term a x^2 is left to the general way.
+    if (b == 0 && c == 0)
+        return IntegerOutcome::notHandled;
+    MIntegerPolynomial polynomial(a, b, c);
+    CPtrList factors;
+    polynomial.factor(factors, kFactoringBound, true);
+    if (factors.isEmpty())
+        return addQuadraticRoots(a, b, c, found) ? IntegerOutcome::exactRoots : IntegerOutcome::roots;
+    if (polynomial.degree() > 0 || polynomial.coefficient(0) != 1)
+        factors.addTail(new MIntegerPolynomial(polynomial));
+    normaliseFactorSigns(factors, false);
+    const MIntegerPolynomial* previous = nullptr;
+    int count = 0;
+    bool exact = true;
+    ListPosition position = factors.getHeadPosition();
+    while (position) {
+        const auto* f = static_cast<const MIntegerPolynomial*>(factors.getNext(position));
+        if (previous && !sameFactor(*previous, *f)) {
+            exact = addFactorRoots(*previous, count, found) && exact;
+            count = 0;
+        }
+        previous = f;
+        ++count;
+    }
+    if (previous)
+        exact = addFactorRoots(*previous, count, found) && exact;
+    MIntegerPolynomial::deleteFactors(factors);
+    return exact ? IntegerOutcome::exactRoots : IntegerOutcome::roots;
 }

@@ -15,6 +15,8 @@
 #include "Common/Expression/MEquation.h"
 #include "Common/Expression/MSolutionSet.h"
 #include "Common/Expression/MExpressionSimplifySupport.h"
+#include "Common/Expression/MExpressionSolveSupport.h"
+#include "Common/Expression/MSimplified.h"
 
 namespace {
 
@@ -378,33 +380,95 @@ TEST(MSolutionSetCore, MostDecimalPlacesOverTheValues)
     EXPECT_EQ(s.maxDecimalPlaces(), 3);
 }
 
-// A side that simplifies to an integer linear polynomial is solved without
-// factoring; the solutions must be the factored way's, node for node.
-TEST(MEquationSolve, IntegerLinearSidesMatchTheFactoredWay)
+// Both ways of solving left = right, the integer shortcuts on and off, give
+// the same solution trees, node for node, with the same multiplicities.
+void expectSameAsTheFactoredWay(const std::string& left, const std::string& right, bool counted)
+{
+    const MEquation e = equation(left, right);
+    MSolutionSet fast;
+    MSolutionSet general;
+    fast.setCountMultiplicities(counted);
+    general.setCountMultiplicities(counted);
+    const bool solvedFast = e.solve(&fast, nullptr, 1);
+    simplifying::t_numberShortcuts = false;
+    const bool solvedGeneral = e.solve(&general, nullptr, 1);
+    simplifying::t_numberShortcuts = true;
+    const std::string what = left + " = " + right + (counted ? " (counted)" : "");
+    ASSERT_EQ(solvedFast, solvedGeneral) << what;
+    ASSERT_EQ(fast.state(), general.state()) << what;
+    ASSERT_EQ(fast.count(), general.count()) << what << ": " << text(fast) << " / " << text(general);
+    for (int i = 0; i < fast.count(); ++i) {
+        EXPECT_TRUE(fast.solutionAt(i)->isIdentical(*general.solutionAt(i)))
+            << what << ": " << text(fast) << " / " << text(general);
+        EXPECT_EQ(std::string(fast.solutionAt(i)->mathText(0).constData()),
+                  general.solutionAt(i)->mathText(0).constData())
+            << what;
+        EXPECT_EQ(fast.multiplicity(i), general.multiplicity(i)) << what;
+    }
+}
+
+// Sides that read as integer polynomials of degree two at most are solved from
+// their coefficients; every kind of root, double, rational, irrational and
+// complex, with either sign of the leading coefficient, a common factor, no
+// solution or every number, must come out as the factored way has it.
+TEST(MEquationSolve, IntegerPolynomialSidesMatchTheFactoredWay)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"3x-7", "2x+5"}, {"4x+6", "0"},      {"2x-6", "0"},      {"-2x+8", "3"},
-        {"5", "2x+1"},    {"2(x+3)", "x-4"},  {"-(x-5)", "2x+1"}, {"6x-9", "3x"},
-        {"x", "7"},       {"12-4x", "0"},     {"3(2x-1)", "9"},   {"x+1", "x+3"},
-        {"x+1", "1+x"},   {"-6x+4", "2x-12"}, {"10x-15", "5"},    {"2x", "0"}};
+        {"3x-7", "2x+5"},     {"4x+6", "0"},        {"2x-6", "0"},      {"-2x+8", "3"},
+        {"5", "2x+1"},        {"2(x+3)", "x-4"},    {"-(x-5)", "2x+1"}, {"6x-9", "3x"},
+        {"x", "7"},           {"12-4x", "0"},       {"3(2x-1)", "9"},   {"x+1", "x+3"},
+        {"x+1", "1+x"},       {"-6x+4", "2x-12"},   {"10x-15", "5"},    {"2x", "0"},
+        {"x^2-5x+6", "0"},    {"2x^2+7x-15", "0"},  {"x^2-2x-1", "0"},  {"x^2+2x+5", "0"},
+        {"x^2+9", "0"},       {"x^2-6x+9", "0"},    {"4x^2+4x+1", "0"}, {"-x^2+5x-6", "0"},
+        {"-2x^2-7x+15", "0"}, {"2x^2-10x+12", "0"}, {"6-5x+x^2", "0"},  {"x^2", "5x-6"},
+        {"x^2-4x", "0"},      {"x^2-9", "0"},       {"-x^2+9", "0"},    {"3x^2", "12"},
+        {"x^2+x+1", "0"},     {"2x^2+2x+1", "0"},   {"-x^2-2x+1", "0"}, {"x^2-8", "0"},
+        {"5x^2-3x-7", "0"},   {"x^2+4x", "x^2-8"},  {"x^2+1", "x^2+1"}, {"x^2", "x^2+4"},
+        {"3x^2", "0"},        {"2(x^2-1)", "6"},    {"t^2-3t", "10"},   {"-3(x^2+1)", "0"},
+        {"9x^2-12x+4", "0"},  {"x^2-x", "0"},       {"16-x^2", "0"},    {"7", "7"}};
     for (const auto& [left, right] : cases) {
-        const MEquation e = equation(left, right);
-        MSolutionSet fast;
-        MSolutionSet general;
-        const bool solvedFast = e.solve(&fast, nullptr, 0);
-        simplifying::t_numberShortcuts = false;
-        const bool solvedGeneral = e.solve(&general, nullptr, 0);
-        simplifying::t_numberShortcuts = true;
-        const std::string what = std::string(left) + " = " + right;
-        ASSERT_EQ(solvedFast, solvedGeneral) << what;
-        ASSERT_EQ(fast.state(), general.state()) << what;
-        ASSERT_EQ(fast.count(), general.count()) << what;
-        for (int i = 0; i < fast.count(); ++i) {
-            EXPECT_TRUE(fast.solutionAt(i)->isIdentical(*general.solutionAt(i))) << what;
-            EXPECT_EQ(std::string(fast.solutionAt(i)->mathText(0).constData()),
-                      general.solutionAt(i)->mathText(0).constData())
-                << what;
-            EXPECT_EQ(fast.multiplicity(i), general.multiplicity(i)) << what;
+        expectSameAsTheFactoredWay(left, right, false);
+        expectSameAsTheFactoredWay(left, right, true);
+    }
+    for (int a = -3; a <= 3; ++a) {
+        for (int b = -6; b <= 6; ++b) {
+            for (int c = -9; c <= 9; c += 2) {
+                const std::string left =
+                    std::to_string(a) + "x^2+" + std::to_string(b) + "x+" + std::to_string(c);
+                expectSameAsTheFactoredWay(left, "0", a % 2 == 0);
+            }
+        }
+    }
+}
+
+// Every field that the simplifier or a writer reads, through the whole tree.
+::testing::AssertionResult sameNodes(const MExpression& a, const MExpression& b)
+{
+    if (a.kind != b.kind || !a.term.equals(b.term) || a.childCount() != b.childCount() ||
+        a.simplifyState != b.simplifyState || a.divisionStyle != b.divisionStyle ||
+        a.multiplicationSign != b.multiplicationSign || a.negativeStyle != b.negativeStyle ||
+        a.imaginaryStyle != b.imaginaryStyle || a.angleUnit != b.angleUnit)
+        return ::testing::AssertionFailure()
+               << a.mathText(0).constData() << " / " << b.mathText(0).constData();
+    for (int i = 0; i < a.childCount(); ++i) {
+        const ::testing::AssertionResult child = sameNodes(*a.child(i), *b.child(i));
+        if (!child)
+            return child;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The root of an integer linear factor is built in lowest terms at once; it
+// must be the tree that simplifying the quotient of the two integers gives.
+TEST(MEquationSolve, IntegerLinearRootIsTheSimplifiedQuotient)
+{
+    for (int k = -12; k <= 12; ++k) {
+        for (int c = -30; k != 0 && c <= 30; ++c) {
+            const MExpression general =
+                c % k == 0 ? MExpression(-(c / k))
+                           : simplified(MExpression(MExpression::kindQuotient, new MExpression(-c),
+                                                    new MExpression(k)));
+            EXPECT_TRUE(sameNodes(solving::integerLinearRoot(k, c), general)) << k << "x + " << c;
         }
     }
 }
