@@ -10,6 +10,11 @@
 #include <gtest/gtest.h>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MMathObject.h"
+#include "Common/Expression/MMathSet.h"
+#include "Common/Expression/MOrderedPair.h"
+#include "Common/Expression/MSolutionSet.h"
+#include "Common/Graphs/MCompiledAnalysis.h"
 #include "Common/Graphs/MCompiledFunction.h"
 #include "Common/Graphs/MGraphJumps.h"
 
@@ -190,15 +195,17 @@ TEST_P(CompiledFunction, StretchBoundsHoldAndCertifyNoJump)
             double v = 0.0;
             ASSERT_TRUE(compiled.evaluate(at, &v)) << GetParam() << " at " << at;
             EXPECT_LE(std::fabs(v), magnitude + rounding) << GetParam() << " at " << at;
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_LE(std::fabs(v - previous), slope * width / 8.0 + 2.0 * rounding)
                     << GetParam() << " at " << at;
+            }
             previous = v;
         }
         int codeA = 0;
         int codeB = 0;
-        if (graphJumpFreeOn(compiled, t, t + width))
+        if (graphJumpFreeOn(compiled, t, t + width)) {
             EXPECT_EQ(graphJumpBetween(f, 'x', t, t + width, &codeA, &codeB), 0) << GetParam() << " at " << t;
+        }
     }
 }
 
@@ -276,6 +283,47 @@ TEST(CompiledFunctionBounds, LeaveSteepFunctionsToTheSearch)
     ASSERT_EQ(graphJumpBetween(steep, 'x', 0.5, 0.6, &codeA, &codeB), 1);
     EXPECT_FALSE(graphJumpFreeOn(MCompiledFunction(steep, 'x'), -6.0, 6.0));
     EXPECT_TRUE(graphJumpFreeOn(MCompiledFunction(MExpression("40x - 3"), 'x'), -6.0, 6.0));
+}
+
+// The prepared analysis finds the zeros and turning points the tree's own
+// analysis finds, in the same order and to the last bit, and hands functions
+// with function kinds to the tree.
+TEST(CompiledAnalysis, FindsWhatTheTreesAnalysisFinds)
+{
+    const char* const cases[] = {
+        "x^2 - 5x + 6", "(x - 1)(x + 2)(2x - 3)", "0.1x^4 - x^2", "-x^5 + 4x^3 - 2x + 1",
+        "3x - 4", "x^3", "(x - 2)^2(x + 1)^2 - 3", "sin(x) + x/90", "abs(x - 2) + x^2",
+    };
+    for (const char* text : cases) {
+        MExpression f(text);
+        f.cleanUp();
+        MSolutionSet treeZeros;
+        MSolutionSet zeros;
+        ASSERT_EQ(compiledNumericZeros(f, zeros, -8, 8, 0.1, 0.05, 1.0),
+                  f.numericZeros(treeZeros, -8, 8, 0.1, 0.05, 1.0))
+            << text;
+        EXPECT_TRUE(zeros.equals(treeZeros)) << text;
+        MMathSet treeMinima;
+        MMathSet treeMaxima;
+        MMathSet minima;
+        MMathSet maxima;
+        ASSERT_EQ(compiledExtremePoints(f, minima, maxima, -8, 8, 0.1, 0.05, 1.0),
+                  f.extremePoints(treeMinima, treeMaxima, -8, 8, 0.1, 0.05, 1.0))
+            << text;
+        ASSERT_EQ(minima.count(), treeMinima.count()) << text;
+        ASSERT_EQ(maxima.count(), treeMaxima.count()) << text;
+        for (int i = 0; i < minima.count(); ++i)
+            EXPECT_TRUE(minima.itemAt(i)->equals(*treeMinima.itemAt(i))) << text;
+        for (int i = 0; i < maxima.count(); ++i)
+            EXPECT_TRUE(maxima.itemAt(i)->equals(*treeMaxima.itemAt(i))) << text;
+    }
+    MExpression cubic("x^3 - 3x");
+    MMathSet minima;
+    MMathSet maxima;
+    ASSERT_TRUE(compiledExtremePoints(cubic, minima, maxima, -8, 8, 0.1, 0.05, 1.0));
+    ASSERT_EQ(minima.count(), 1);
+    ASSERT_EQ(maxima.count(), 1);
+    EXPECT_TRUE(minima.itemAt(0)->equals(MMathObject(MOrderedPair(MExpression(1.0), MExpression(-2.0)))));
 }
 
 } // namespace
