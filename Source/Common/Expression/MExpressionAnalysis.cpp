@@ -9,6 +9,7 @@
 #include <cmath>
 #include <utility>
 
+#include "Common/Expression/MAnalysisSlope.h"
 #include "Common/Expression/MVariableSymbols.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/Expression/MEquation.h"
@@ -121,6 +122,11 @@ void writeCode(int* code, int value)
 }
 
 } // namespace
+
+bool analysisSlopeOf(const MExpression& f, MExpression& out)
+{
+    return derivativeOf(f, out);
+}
 
 int MExpression::solveForZero(MSolutionSet& out, const MSearchRange* range) const
 {

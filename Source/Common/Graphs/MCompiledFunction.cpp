@@ -1,7 +1,6 @@
 #include "Common/Graphs/MCompiledFunction.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 
 #include "Common/Expression/MExpression.h"
@@ -11,14 +10,6 @@
 // The evaluation below follows MExpressionEvaluate.cpp step for step and
 // shares its real arithmetic (MRealArithmetic), so that the values are the
 // same bit for bit (the tests compare the two).
-
-namespace {
-
-// Bounds beyond which the rounding estimate below no longer holds.
-constexpr double kLargestBound = 1e15;
-constexpr int kLargestPower = 64;
-
-} // namespace
 
 MCompiledFunction::MCompiledFunction(const MExpression& f, char letter) : m_letter(letter)
 {
@@ -270,107 +261,4 @@ bool MCompiledFunction::evaluateRoot(const Node& node, double value, double& out
     double n, r;
     return evaluateNode(child(node, 0), value, n) && evaluateNode(child(node, 1), value, r) &&
            realRoot(n, r, out);
-}
-
-bool MCompiledFunction::boundsOn(double low, double high, double* magnitude, double* slope,
-                                 double* roundingError) const
-{
-    const double radius = std::max(std::fabs(low), std::fabs(high));
-    Bound bound;
-    double total = 0.0;
-    if (!std::isfinite(radius) || !boundNode(m_root, radius, bound, total) || !(total < kLargestBound))
-        return false;
-    *magnitude = bound.magnitude;
-    *slope = bound.slope;
-    // Each node's result carries a relative error of a few units in the last
-    // place of at most its bound; summed over the tree, with room to spare.
-    *roundingError = 16.0 * DBL_EPSILON * static_cast<double>(m_nodes.size()) * total;
-    return true;
-}
-
-// Bounds of a node's magnitude and slope for |letter| <= radius; total adds up
-// the magnitudes of every node, for the rounding estimate.
-bool MCompiledFunction::boundNode(int index, double radius, Bound& out, double& total) const
-{
-    const Node& node = m_nodes[static_cast<size_t>(index)];
-    switch (node.op) {
-    case opConstant:
-        out = {std::fabs(node.number), 0.0};
-        break;
-    case opTerm: {
-        if (node.exponent < 0 || node.exponent > kLargestPower)
-            return false;
-        const double c = std::fabs(node.number);
-        const int n = node.exponent;
-        out = {c * std::pow(radius, n), n == 0 ? 0.0 : c * n * std::pow(radius, n - 1)};
-        break;
-    }
-    case opSum:
-    case opProduct: {
-        out = {node.op == opSum ? 0.0 : 1.0, 0.0};
-        for (int i = 0; i < node.childCount; ++i) {
-            Bound b;
-            if (!boundNode(child(node, i), radius, b, total))
-                return false;
-            if (node.op == opSum)
-                out = {out.magnitude + b.magnitude, out.slope + b.slope};
-            else
-                out = {out.magnitude * b.magnitude, out.slope * b.magnitude + out.magnitude * b.slope};
-        }
-        break;
-    }
-    case opQuotient: {
-        const Node& denominator = m_nodes[static_cast<size_t>(child(node, 1))];
-        if (denominator.op != opConstant || nearZeroValue(denominator.number) ||
-            !boundNode(child(node, 0), radius, out, total))
-            return false;
-        const double d = std::fabs(denominator.number);
-        out = {out.magnitude / d, out.slope / d};
-        break;
-    }
-    case opPower:
-        if (!boundPower(node, radius, out, total))
-            return false;
-        break;
-    case opAbs:
-        if (!boundNode(child(node, 0), radius, out, total))
-            return false;
-        break;
-    default:
-        return false;
-    }
-    if (!(out.magnitude < kLargestBound) || !(out.slope < kLargestBound))
-        return false;
-    total += out.magnitude;
-    return true;
-}
-
-// A base raised to a constant whole power of at least 1, or a positive
-// constant base raised to a bounded exponent u: |b^u| <= e^(|ln b| max|u|) and
-// its slope is |ln b| b^u u'.
-bool MCompiledFunction::boundPower(const Node& node, double radius, Bound& out, double& total) const
-{
-    const Node& exponent = m_nodes[static_cast<size_t>(child(node, 1))];
-    if (exponent.op != opConstant) {
-        const Node& base = m_nodes[static_cast<size_t>(child(node, 0))];
-        if (base.op != opConstant || !(base.number > 0.0) || nearZeroValue(base.number))
-            return false;
-        Bound u;
-        if (!boundNode(child(node, 1), radius, u, total))
-            return false;
-        const double logBase = std::fabs(std::log(base.number));
-        const double magnitude = std::exp(logBase * u.magnitude);
-        out = {magnitude, logBase * magnitude * u.slope};
-        total += std::fabs(base.number);
-        return true;
-    }
-    const double e = exponent.number;
-    if (!(e >= 1.0 && e <= kLargestPower && e == std::floor(e)))
-        return false;
-    Bound base;
-    if (!boundNode(child(node, 0), radius, base, total))
-        return false;
-    const int n = static_cast<int>(e);
-    out = {std::pow(base.magnitude, n), n * std::pow(base.magnitude, n - 1) * base.slope};
-    return true;
 }

@@ -8,10 +8,13 @@
 // operations in the same order); the kinds not prepared here are evaluated by
 // their own subtree.
 //
-// It also tells when the function is one whose value and slope are bounded on an
-// interval (sums, products and whole powers of the letter, a positive constant
-// raised to such a function, absolute values and quotients by a constant): such a function is defined everywhere there and has
-// neither jumps nor poles, so the plotter need not search for them.
+// It also tells when the function's value and slope are bounded on an interval
+// (sums, products, quotients whose denominator keeps away from zero there,
+// whole powers, a positive constant raised to such a function, roots and
+// logarithms of parts that keep away from zero, absolute values, and the six
+// trigonometric functions between their poles): such a function is defined
+// everywhere there and has neither jumps nor poles, so the plotter need not
+// search for them.
 
 #include <cstddef>
 #include <vector>
@@ -64,10 +67,16 @@ private:
         const MExpression* source = nullptr;
     };
 
-    struct Bound
+    // What holds for a node over an interval of the letter: its values lie in
+    // [low, high], its slope is at most `slope` in size, and one evaluation
+    // differs from the exact value by at most `error`.
+    struct Range
     {
-        double magnitude = 0.0;
+        double low = 0.0;
+        double high = 0.0;
         double slope = 0.0;
+        double error = 0.0;
+        double magnitude() const;
     };
 
     int compile(const MExpression* node);
@@ -79,8 +88,14 @@ private:
     bool evaluatePower(const Node& node, double value, double& out) const;
     bool evaluateRoot(const Node& node, double value, double& out) const;
     bool evaluateTrig(const Node& node, double value, double& out) const;
-    bool boundNode(int index, double radius, Bound& out, double& total) const;
-    bool boundPower(const Node& node, double radius, Bound& out, double& total) const;
+    bool boundNode(int index, double low, double high, Range& out) const;
+    bool boundKind(const Node& node, double low, double high, Range& out) const;
+    bool boundSumOrProduct(const Node& node, double low, double high, Range& out) const;
+    bool boundQuotient(const Node& node, double low, double high, Range& out) const;
+    bool boundPower(const Node& node, double low, double high, Range& out) const;
+    bool boundRoot(const Node& node, double low, double high, Range& out) const;
+    bool boundLog(const Node& node, double low, double high, Range& out) const;
+    bool boundTrig(const Node& node, double low, double high, Range& out) const;
     int child(const Node& node, int i) const
     {
         return m_children[static_cast<std::size_t>(node.firstChild + i)];

@@ -71,8 +71,6 @@ MShape* MGeometryGraph::markDiscontinuities(MExpression f, int markColour, int i
     const MSearchRange search(low - 1.0, 0, high + 1.0, 0);
     if (!f.analyseRationalFunction(&holeSet, &asymptoteSet, &search))
         return nullptr;
-    MExpression reduced(f);
-    reduced.apply(MExpression::opFactor);
     const char letter = f.soleVariable();
 
     std::unique_ptr<MShape> group;
@@ -93,10 +91,18 @@ MShape* MGeometryGraph::markDiscontinuities(MExpression f, int markColour, int i
         }
     }
     if (holes && letter != 0 && holeSet.state() == MSolutionSet::stateList) {
+        // Factored only when a hole lies in the window: most functions have none.
+        std::unique_ptr<MExpression> reduced;
         for (int i = 0; i < holeSet.count(); ++i) {
             double a = 0.0;
             double v = 0.0;
-            if (!valueOfSolution(holeSet, i, &a) || a < low || a > high || !holeValue(reduced, letter, a, &v))
+            if (!valueOfSolution(holeSet, i, &a) || a < low || a > high)
+                continue;
+            if (!reduced) {
+                reduced = std::make_unique<MExpression>(f);
+                reduced->apply(MExpression::opFactor);
+            }
+            if (!holeValue(*reduced, letter, a, &v))
                 continue;
             MShape* circle = addOpenCircle(isX ? MPoint(a, v) : MPoint(v, a), markColour);
             if (circle == nullptr)

@@ -461,12 +461,13 @@ MShape* MGeometryGraph::sampleCurve(MExpression f, int colour, double stepDrawin
             if (defined)
                 previousPoint = s.point(t, v);
             double previous = t;
+            const MGraphSample before{t, defined, v};
             advanceSample(&t, &previous, step, isX);
             stopAtCorner(corners, previous, &t);
             defined = s.evaluate(t, &v);
             int codeA = 2;
             int codeB = 2;
-            int jump = noJumps ? 0 : graphJumpBetween(compiled, previous, t, &codeA, &codeB);
+            int jump = noJumps ? 0 : graphJumpBetween(compiled, before, {t, defined, v}, &codeA, &codeB);
             if (jump && marks)
                 markJumpEnds(&f, isX, letter, t, previous, markColour, marks, jump, codeA, codeB, high);
             good = defined && s.inside(s.point(t, v));
@@ -503,10 +504,11 @@ MShape* MGeometryGraph::sampleCurve(MExpression f, int colour, double stepDrawin
         bool pole = false;
         MPoint beyondPole;
         for (;;) {
+            const MGraphSample before{t, defined, v};
             advanceSample(&t, &previous, step, isX);
             stopAtCorner(corners, previous, &t);
             defined = s.evaluate(t, &v);
-            jump = noJumps ? 0 : graphJumpBetween(compiled, previous, t, &codeA, &codeB);
+            jump = noJumps ? 0 : graphJumpBetween(compiled, before, {t, defined, v}, &codeA, &codeB);
             MPoint p = s.point(t, v);
             double nearLeft = 0.0;
             double nearRight = 0.0;

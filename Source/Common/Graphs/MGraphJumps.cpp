@@ -77,14 +77,31 @@ int graphJumpBetween(const MExpression& f, char letter, double lower, double upp
 
 int graphJumpBetween(const MCompiledFunction& f, double lower, double upper, int* codeLower, int* codeUpper)
 {
+    if (!(upper > lower)) {
+        *codeLower = 2;
+        *codeUpper = 2;
+        return 0;
+    }
+    MGraphSample a{lower, false, 0.0};
+    MGraphSample b{upper, false, 0.0};
+    a.defined = f.evaluate(lower, &a.value);
+    b.defined = f.evaluate(upper, &b.value);
+    return graphJumpBetween(f, a, b, codeLower, codeUpper);
+}
+
+int graphJumpBetween(const MCompiledFunction& f, const MGraphSample& a, const MGraphSample& b, int* codeLower,
+                     int* codeUpper)
+{
     *codeLower = 2;
     *codeUpper = 2;
+    const double lower = a.at;
+    const double upper = b.at;
     if (!(upper > lower))
         return 0;
-    double fLower = 0.0;
-    double fUpper = 0.0;
-    bool lowerDefined = f.evaluate(lower, &fLower);
-    bool upperDefined = f.evaluate(upper, &fUpper);
+    const double fLower = a.value;
+    const double fUpper = b.value;
+    const bool lowerDefined = a.defined;
+    const bool upperDefined = b.defined;
     if (lowerDefined && upperDefined) {
         if (std::fabs(fUpper - fLower) < kMinimumJump)
             return 0;

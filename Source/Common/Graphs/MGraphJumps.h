@@ -14,6 +14,16 @@ int graphJumpBetween(const MExpression& f, char letter, double lower, double upp
                      int* codeUpper);
 // The same for a function already prepared for evaluation, with its letter.
 int graphJumpBetween(const MCompiledFunction& f, double lower, double upper, int* codeLower, int* codeUpper);
+// The same again, given what evaluating f at the two ends gave (whether it is
+// defined there, and its value), as a sampler that has evaluated them knows.
+struct MGraphSample
+{
+    double at;
+    bool defined;
+    double value;
+};
+int graphJumpBetween(const MCompiledFunction& f, const MGraphSample& lower, const MGraphSample& upper,
+                     int* codeLower, int* codeUpper);
 // Whether graphJumpBetween finds no jump between any two values in [low, high]:
 // true when the function's value and slope are bounded there so tightly that
 // no change over the narrowest gap its search reaches amounts to a jump.

@@ -199,7 +199,7 @@ MPlaneKey MGraphExponentialGenerator::fitGraphWindow(double inches) const
 std::unique_ptr<MGeometryGraph> MGraphExponentialGenerator::graphOf(const MExpression& f, double inches,
                                                                     qint32 colour) const
 {
-    std::unique_ptr<MGeometryGraph> graph = MGraphQuestionPlanes::builtPlane(fitGraphWindow(inches));
+    std::unique_ptr<MGeometryGraph> graph = m_planes.choicePlane(fitGraphWindow(inches));
     graph->graphFunction(f, colour, kAsymptoteColour, 1, 1, 1, 1, kStep, nullptr);
     return graph;
 }
@@ -272,15 +272,15 @@ MQuestion* MGraphExponentialGenerator::generateQuestion()
     if (sketch) {
         question->setQuestion(equationLine(f));
         if (option(optProvideGraph) != 0) {
-            question->setWorkShape(
-                MGraphQuestionPlanes::builtPlane(fitGraphWindow(largeGraphSize)).release());
-            question->setAnswerShape(MGraphQuestionPlanes::overlayOn(
-                                         MGraphQuestionPlanes::builtPlane(fitGraphWindow(largeGraphSize)),
-                                         [&f](MGeometryGraph& g) {
-                                             g.graphFunction(f, kAnswerColour, kAsymptoteColour, 1, 1, 1, 1,
-                                                             kStep, nullptr);
-                                         },
-                                         MOverlayColours{false})
+            const MPlaneKey key = fitGraphWindow(largeGraphSize);
+            question->setWorkShape(m_planes.workPlane(key).release());
+            question->setAnswerShape(m_planes
+                                         .answerOverlay(
+                                             [&f](MGeometryGraph& g) {
+                                                 g.graphFunction(f, kAnswerColour, kAsymptoteColour, 1, 1, 1,
+                                                                 1, kStep, nullptr);
+                                             },
+                                             key, MOverlayColours{false})
                                          .release());
         }
         question->setChoice(0, MGraphQuestionPlanes::choiceItem(graphOf(f, smallGraphSize, kChoiceColour)),

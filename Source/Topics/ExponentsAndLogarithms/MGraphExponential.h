@@ -10,6 +10,7 @@
 #include "Common/Expression/MExpression.h"
 #include "Common/Graphs/MPlaneCache.h"
 #include "Topics/MClassicTopic.h"
+#include "Topics/MGraphQuestionPlanes.h"
 #include "Topics/MTopicRegistration.h"
 
 class MGeometryGraph;
@@ -90,4 +91,8 @@ private:
     MExpression drawWrongFunction(bool extraCoefficient);
     MMathList wrongChoice(const MExpression& f) const;
     bool anyShift() const;
+
+    // The empty planes of the windows met so far, copied for each graph: the
+    // choices of a question mostly share one window.
+    mutable MGraphQuestionPlanes m_planes;
 };

@@ -7,6 +7,7 @@
 #include "Common/Document/MGeneratorSettings.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/Geometry/MLabel.h"
+#include "Common/Graphs/MCompiledAnalysis.h"
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MEquation.h"
@@ -225,7 +226,7 @@ MMathList MGraphPolyFunctionsGenerator::answerText(const MExpression& p)
     if (flag(optMaxTurns))
         lines.addLine(textLine(formatted("Max # Turns: %i", p.degree() - 1)));
     if (flag(optZeroCount) || flag(optApproxZeros)) {
-        p.numericZeros(zeros, -8, 8, 0.1, 0.05, 1.0);
+        compiledNumericZeros(p, zeros, -8, 8, 0.1, 0.05, 1.0);
         if (flag(optZeroCount))
             lines.addLine(textLine(formatted("# Real Zeros: %i", zeros.count())));
         if (flag(optApproxZeros)) {
@@ -239,7 +240,7 @@ MMathList MGraphPolyFunctionsGenerator::answerText(const MExpression& p)
         }
     }
     if (flag(optApproxExtrema)) {
-        p.extremePoints(minima, maxima, -8, 8, 0.1, 0.05, 1.0);
+        compiledExtremePoints(p, minima, maxima, -8, 8, 0.1, 0.05, 1.0);
         const bool onePerLine = flag(optSketch);
         lines.addLine(pointsLine("Minima: ", extremesShown(p, minima), onePerLine));
         lines.addLine(pointsLine("Maxima: ", extremesShown(p, maxima), onePerLine));

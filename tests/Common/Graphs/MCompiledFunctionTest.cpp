@@ -10,6 +10,11 @@
 #include <gtest/gtest.h>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MMathObject.h"
+#include "Common/Expression/MMathSet.h"
+#include "Common/Expression/MOrderedPair.h"
+#include "Common/Expression/MSolutionSet.h"
+#include "Common/Graphs/MCompiledAnalysis.h"
 #include "Common/Graphs/MCompiledFunction.h"
 #include "Common/Graphs/MGraphJumps.h"
 
@@ -64,6 +69,10 @@ const char* const kExpressions[] = {
     "(x + 1)^3 - 2x",
     "0.1x^4 - x^2",
     "5/(x^2 + 1)",
+    "1/(x^2 - 4) + 2x",
+    "20tan(3x) - 1",
+    "-4ln(x + 5) + 2",
+    "3sin(40x) - 2cos(x/3)",
 };
 
 class CompiledFunction : public ::testing::TestWithParam<const char*>
@@ -165,33 +174,84 @@ TEST_P(CompiledFunction, BoundsHoldOverTheInterval)
     }
 }
 
+// The same on the short stretches between two samples, where the functions
+// with poles, logarithms and roots are certified away from them: the bounds
+// hold inside each stretch, and a certified stretch holds no jump.
+TEST_P(CompiledFunction, StretchBoundsHoldAndCertifyNoJump)
+{
+    MExpression f(GetParam());
+    f.cleanUp();
+    const MCompiledFunction compiled(f, 'x');
+    const double width = 0.0897;
+    for (double t = -6.9; t < 6.9; t += width) {
+        double magnitude = 0.0;
+        double slope = 0.0;
+        double rounding = 0.0;
+        if (!compiled.boundsOn(t, t + width, &magnitude, &slope, &rounding))
+            continue;
+        double previous = 0.0;
+        for (int i = 0; i <= 8; ++i) {
+            const double at = t + width * i / 8.0;
+            double v = 0.0;
+            ASSERT_TRUE(compiled.evaluate(at, &v)) << GetParam() << " at " << at;
+            EXPECT_LE(std::fabs(v), magnitude + rounding) << GetParam() << " at " << at;
+            if (i > 0) {
+                EXPECT_LE(std::fabs(v - previous), slope * width / 8.0 + 2.0 * rounding)
+                    << GetParam() << " at " << at;
+            }
+            previous = v;
+        }
+        int codeA = 0;
+        int codeB = 0;
+        if (graphJumpFreeOn(compiled, t, t + width)) {
+            EXPECT_EQ(graphJumpBetween(f, 'x', t, t + width, &codeA, &codeB), 0) << GetParam() << " at " << t;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, CompiledFunction, ::testing::ValuesIn(kExpressions));
 
-TEST(CompiledFunctionBounds, CoverPolynomialsExponentialsAndAbsoluteValuesOnly)
+TEST(CompiledFunctionBounds, CertifyOnlyWhereEveryPartIsDefinedAndSmooth)
 {
     struct Case
     {
         const char* text;
+        double low;
+        double high;
         bool certified;
     };
     const Case cases[] = {
-        {"3x - 4", true},
-        {"x^2 - 5x + 6", true},
-        {"abs(x - 2) + 1", true},
-        {"(x + 1)^3 - 2x", true},
-        {"(2x - 1)/4", true},
-        {"7", true},
-        {"1/(x - 2)", false},
-        {"sqrt(x + 3)", false},
-        {"x^(-2)", false},
-        {"2^x", true},
-        {"3(1/2)^(x + 1) - 4", true},
-        {"(-2)^x", false},
-        {"x^x", false},
-        {"sin(x)", false},
-        {"y + 1", false},
-        {"x^(1/3)", false},
-        {"5/(x^2 + 1)", false},
+        {"3x - 4", -6.0, 6.0, true},
+        {"x^2 - 5x + 6", -6.0, 6.0, true},
+        {"abs(x - 2) + 1", -6.0, 6.0, true},
+        {"(x + 1)^3 - 2x", -6.0, 6.0, true},
+        {"(2x - 1)/4", -6.0, 6.0, true},
+        {"7", -6.0, 6.0, true},
+        {"2^x", -6.0, 6.0, true},
+        {"3(1/2)^(x + 1) - 4", -6.0, 6.0, true},
+        {"sin(x) + cos(2x)", -6.0, 6.0, true},
+        {"5/(x^2 + 1)", -6.0, 6.0, true},
+        // A pole, the edge of a domain or a corner of the slope inside.
+        {"1/(x - 2)", -6.0, 6.0, false},
+        {"1/(x - 2)", 2.5, 6.0, true},
+        {"x^(-2)", -6.0, 6.0, false},
+        {"x^(-2)", 0.5, 6.0, true},
+        {"sqrt(x + 3)", -6.0, 6.0, false},
+        {"sqrt(x + 3)", -2.5, 6.0, true},
+        {"-2ln(x - 1) + 3", -6.0, 6.0, false},
+        {"-2ln(x - 1) + 3", 1.2, 6.0, true},
+        // Angles in degrees.
+        {"tan(x)", -80.0, 80.0, true},
+        {"tan(x)", 80.0, 100.0, false},
+        {"2sec(x/2) - csc(3x + 1)", 0.1, 0.6, true},
+        {"2sec(x/2) - csc(3x + 1)", -0.5, 0.6, false},
+        {"cot(x) + 1", 0.1, 3.0, true},
+        {"cot(x) + 1", -0.1, 0.1, false},
+        {"(-2)^x", -6.0, 6.0, false},
+        {"x^x", 1.0, 6.0, false},
+        {"y + 1", -6.0, 6.0, false},
+        {"x^(1/3)", -6.0, 6.0, false},
+        {"floor(x)", 0.2, 0.8, false},
     };
     for (const Case& c : cases) {
         MExpression f(c.text);
@@ -199,8 +259,9 @@ TEST(CompiledFunctionBounds, CoverPolynomialsExponentialsAndAbsoluteValuesOnly)
         double magnitude = 0.0;
         double slope = 0.0;
         double rounding = 0.0;
-        EXPECT_EQ(MCompiledFunction(f, 'x').boundsOn(-6.0, 6.0, &magnitude, &slope, &rounding), c.certified)
-            << c.text;
+        EXPECT_EQ(MCompiledFunction(f, 'x').boundsOn(c.low, c.high, &magnitude, &slope, &rounding),
+                  c.certified)
+            << c.text << " on " << c.low << ".." << c.high;
     }
     MExpression cubic("x^3 - 2x");
     double magnitude = 0.0;
@@ -222,6 +283,47 @@ TEST(CompiledFunctionBounds, LeaveSteepFunctionsToTheSearch)
     ASSERT_EQ(graphJumpBetween(steep, 'x', 0.5, 0.6, &codeA, &codeB), 1);
     EXPECT_FALSE(graphJumpFreeOn(MCompiledFunction(steep, 'x'), -6.0, 6.0));
     EXPECT_TRUE(graphJumpFreeOn(MCompiledFunction(MExpression("40x - 3"), 'x'), -6.0, 6.0));
+}
+
+// The prepared analysis finds the zeros and turning points the tree's own
+// analysis finds, in the same order and to the last bit, and hands functions
+// with function kinds to the tree.
+TEST(CompiledAnalysis, FindsWhatTheTreesAnalysisFinds)
+{
+    const char* const cases[] = {
+        "x^2 - 5x + 6", "(x - 1)(x + 2)(2x - 3)", "0.1x^4 - x^2", "-x^5 + 4x^3 - 2x + 1",
+        "3x - 4", "x^3", "(x - 2)^2(x + 1)^2 - 3", "sin(x) + x/90", "abs(x - 2) + x^2",
+    };
+    for (const char* text : cases) {
+        MExpression f(text);
+        f.cleanUp();
+        MSolutionSet treeZeros;
+        MSolutionSet zeros;
+        ASSERT_EQ(compiledNumericZeros(f, zeros, -8, 8, 0.1, 0.05, 1.0),
+                  f.numericZeros(treeZeros, -8, 8, 0.1, 0.05, 1.0))
+            << text;
+        EXPECT_TRUE(zeros.equals(treeZeros)) << text;
+        MMathSet treeMinima;
+        MMathSet treeMaxima;
+        MMathSet minima;
+        MMathSet maxima;
+        ASSERT_EQ(compiledExtremePoints(f, minima, maxima, -8, 8, 0.1, 0.05, 1.0),
+                  f.extremePoints(treeMinima, treeMaxima, -8, 8, 0.1, 0.05, 1.0))
+            << text;
+        ASSERT_EQ(minima.count(), treeMinima.count()) << text;
+        ASSERT_EQ(maxima.count(), treeMaxima.count()) << text;
+        for (int i = 0; i < minima.count(); ++i)
+            EXPECT_TRUE(minima.itemAt(i)->equals(*treeMinima.itemAt(i))) << text;
+        for (int i = 0; i < maxima.count(); ++i)
+            EXPECT_TRUE(maxima.itemAt(i)->equals(*treeMaxima.itemAt(i))) << text;
+    }
+    MExpression cubic("x^3 - 3x");
+    MMathSet minima;
+    MMathSet maxima;
+    ASSERT_TRUE(compiledExtremePoints(cubic, minima, maxima, -8, 8, 0.1, 0.05, 1.0));
+    ASSERT_EQ(minima.count(), 1);
+    ASSERT_EQ(maxima.count(), 1);
+    EXPECT_TRUE(minima.itemAt(0)->equals(MMathObject(MOrderedPair(MExpression(1.0), MExpression(-2.0)))));
 }
 
 } // namespace
