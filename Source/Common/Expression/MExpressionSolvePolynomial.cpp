@@ -93,9 +93,7 @@ bool addIntegerRoots(std::int64_t a, std::int64_t b, std::int64_t c, MSolutionSe
     if (d == 0 || size > kLargest || r * r != size || b % k != 0 || r % k != 0)
         return false;
     const auto root = [&](std::int64_t sign) {
-        MExpression sum(MExpression::kindSum, new MExpression(MNumber(static_cast<int>(-b / k), false)),
-                        new MExpression(MNumber(static_cast<int>(sign * r / k), d < 0)));
-        return simplified(std::move(sum));
+        return solving::gaussianRoot(static_cast<int>(-b / k), static_cast<int>(sign * r / k), d < 0);
     };
     out.addSolution(root(1), 1);
     out.addSolution(root(-1), 1);
@@ -178,6 +176,23 @@ bool addRadicalRoots(std::int64_t a, std::int64_t b, std::int64_t c, MSolutionSe
 }
 
 } // namespace
+
+MExpression solving::gaussianRoot(int p, int q, bool imaginary)
+{
+    if (!simplifying::t_numberShortcuts) {
+        MExpression sum(MExpression::kindSum, new MExpression(MNumber(p, false)),
+                        new MExpression(MNumber(q, imaginary)));
+        return simplified(std::move(sum));
+    }
+    if (!imaginary)
+        return MExpression(p + q);
+    MExpression part = simplest(MExpression(MNumber(q, true)));
+    if (p == 0)
+        return part;
+    return simplest(MExpression(MExpression::kindSum,
+                                new MExpression(simplest(MExpression(MNumber(p, false)))),
+                                new MExpression(std::move(part))));
+}
 
 MExpression solving::integerLinearRoot(int k, int c)
 {
@@ -448,14 +463,12 @@ bool addFactorRoots(const MIntegerPolynomial& f, int count, MSolutionSet& out)
         out.addSolution(MExpression::constZero(), count);
         return true;
     }
-    MSolutionSet part;
-    bool exact = true;
     if (f.degree() == 1) {
-        part.addSolution(solving::integerLinearRoot(f.coefficient(1), f.coefficient(0)), 1);
-        exact = exactRoot(f.coefficient(1), f.coefficient(0));
-    } else {
-        exact = addQuadraticRoots(f.coefficient(2), f.coefficient(1), f.coefficient(0), part);
+        out.addSolution(solving::integerLinearRoot(f.coefficient(1), f.coefficient(0)), count);
+        return exactRoot(f.coefficient(1), f.coefficient(0));
     }
+    MSolutionSet part;
+    const bool exact = addQuadraticRoots(f.coefficient(2), f.coefficient(1), f.coefficient(0), part);
     for (int i = 0; i < part.count(); ++i)
         out.addSolution(*part.solutionAt(i), part.multiplicity(i) * count);
     return exact;

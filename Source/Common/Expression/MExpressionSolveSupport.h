@@ -18,6 +18,11 @@ namespace solving {
 // quotient of the two integers writes it.
 MExpression integerLinearRoot(int k, int c);
 
+// p + q (times i when imaginary), p and q integers and q not 0, as
+// simplifying the sum of the two integer terms writes it; that sum
+// simplified when the shortcuts are off.
+MExpression gaussianRoot(int p, int q, bool imaginary);
+
 struct IntegerQuadratic
 {
     // The coefficient of letter^i, i from 0 to 2.

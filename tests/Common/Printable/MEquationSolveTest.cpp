@@ -388,7 +388,11 @@ TEST(MSolutionSetCore, MostDecimalPlacesOverTheValues)
         a.multiplicationSign != b.multiplicationSign || a.negativeStyle != b.negativeStyle ||
         a.imaginaryStyle != b.imaginaryStyle || a.angleUnit != b.angleUnit)
         return ::testing::AssertionFailure()
-               << a.mathText(0).constData() << " / " << b.mathText(0).constData();
+               << a.mathText(0).constData() << " / " << b.mathText(0).constData() << " (kind " << a.kind << "/"
+               << b.kind << ", state " << a.simplifyState << "/" << b.simplifyState << ", term "
+               << a.term.equals(b.term) << ", styles " << a.divisionStyle << a.multiplicationSign
+               << a.negativeStyle << a.imaginaryStyle << "/" << b.divisionStyle << b.multiplicationSign
+               << b.negativeStyle << b.imaginaryStyle << ")";
     for (int i = 0; i < a.childCount(); ++i) {
         const ::testing::AssertionResult child = sameNodes(*a.child(i), *b.child(i));
         if (!child)
@@ -470,6 +474,25 @@ TEST(MEquationSolve, IntegerLinearRootIsTheSimplifiedQuotient)
                            : simplified(MExpression(MExpression::kindQuotient, new MExpression(-c),
                                                     new MExpression(k)));
             EXPECT_TRUE(sameNodes(solving::integerLinearRoot(k, c), general)) << k << "x + " << c;
+        }
+    }
+}
+
+// A Gaussian integer root is built at once; it must be the tree that
+// simplifying the sum of its two integer terms gives.
+TEST(MEquationSolve, GaussianRootIsTheSimplifiedSum)
+{
+    for (int p = -20; p <= 20; ++p) {
+        for (int q = -20; q <= 20; ++q) {
+            for (const bool imaginary : {false, true}) {
+                if (q == 0)
+                    continue;
+                const MExpression fast = solving::gaussianRoot(p, q, imaginary);
+                simplifying::t_numberShortcuts = false;
+                const MExpression general = solving::gaussianRoot(p, q, imaginary);
+                simplifying::t_numberShortcuts = true;
+                EXPECT_TRUE(sameNodes(fast, general)) << p << " + " << q << (imaginary ? "i" : "");
+            }
         }
     }
 }
