@@ -479,7 +479,10 @@ bool addFactorRoots(const MIntegerPolynomial& f, int count, MSolutionSet& out)
 bool solving::readIntegerQuadratic(const MExpression& left, const MExpression& right, IntegerQuadratic& out)
 {
     out = IntegerQuadratic();
-    return addIntegerTerms(left, 1, true, out) && addIntegerTerms(right, -1, true, out);
+    // The general way solves left + (-1) (right), and factoring keeps a square
+    // inside that product as it is, as it keeps -3 (x^2 + 1): a square on
+    // the right is left to it.
+    return addIntegerTerms(left, 1, true, out) && addIntegerTerms(right, -1, false, out);
 }
 
 solving::IntegerOutcome solving::solveIntegerQuadratic(const IntegerQuadratic& p, MSolutionSet& found)

@@ -35,7 +35,8 @@ struct IntegerQuadratic
 
 // left - right read as an integer polynomial: term leaves with integer
 // coefficients in one plain letter to the power 0 to 2, in sums and in
-// products of integers with at most one polynomial factor. False for any
+// products of integers with at most one polynomial factor, squares on the
+// left only. False for any
 // other tree, for more than a few leaves or for coefficients out of the
 // small range read this way.
 bool readIntegerQuadratic(const MExpression& left, const MExpression& right, IntegerQuadratic& out);

@@ -388,8 +388,8 @@ TEST(MSolutionSetCore, MostDecimalPlacesOverTheValues)
         a.multiplicationSign != b.multiplicationSign || a.negativeStyle != b.negativeStyle ||
         a.imaginaryStyle != b.imaginaryStyle || a.angleUnit != b.angleUnit)
         return ::testing::AssertionFailure()
-               << a.mathText(0).constData() << " / " << b.mathText(0).constData() << " (kind " << a.kind << "/"
-               << b.kind << ", state " << a.simplifyState << "/" << b.simplifyState << ", term "
+               << a.mathText(0).constData() << " / " << b.mathText(0).constData() << " (kind " << a.kind
+               << "/" << b.kind << ", state " << a.simplifyState << "/" << b.simplifyState << ", term "
                << a.term.equals(b.term) << ", styles " << a.divisionStyle << a.multiplicationSign
                << a.negativeStyle << a.imaginaryStyle << "/" << b.divisionStyle << b.multiplicationSign
                << b.negativeStyle << b.imaginaryStyle << ")";
@@ -447,7 +447,8 @@ TEST(MEquationSolve, IntegerPolynomialSidesMatchTheFactoredWay)
         {"3x^2", "0"},        {"2(x^2-1)", "6"},    {"t^2-3t", "10"},   {"-3(x^2+1)", "0"},
         {"9x^2-12x+4", "0"},  {"x^2-x", "0"},       {"16-x^2", "0"},    {"7", "7"},
         {"2x^2", "3"},        {"4x^2-4x", "7"},     {"-5x^2+x+3", "0"}, {"x^2-2x-1000", "0"},
-        {"(x-1)^2", "2"},     {"x(x-2)", "1"},      {"(2x+1)^2", "5"}};
+        {"(x-1)^2", "2"},     {"x(x-2)", "1"},      {"(2x+1)^2", "5"},  {"0", "x^2-5x+6"},
+        {"0", "x^2+1"},       {"2x", "x^2+1"},      {"0", "-2x^2+3x+5"}};
     for (const auto& [left, right] : cases) {
         expectSameAsTheFactoredWay(left, right, false);
         expectSameAsTheFactoredWay(left, right, true);
