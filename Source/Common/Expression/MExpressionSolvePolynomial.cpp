@@ -93,9 +93,7 @@ bool addIntegerRoots(std::int64_t a, std::int64_t b, std::int64_t c, MSolutionSe
     if (d == 0 || size > kLargest || r * r != size || b % k != 0 || r % k != 0)
         return false;
     const auto root = [&](std::int64_t sign) {
-        MExpression sum(MExpression::kindSum, new MExpression(MNumber(static_cast<int>(-b / k), false)),
-                        new MExpression(MNumber(static_cast<int>(sign * r / k), d < 0)));
-        return simplified(std::move(sum));
+        return solving::gaussianRoot(static_cast<int>(-b / k), static_cast<int>(sign * r / k), d < 0);
     };
     out.addSolution(root(1), 1);
     out.addSolution(root(-1), 1);
@@ -114,7 +112,87 @@ void addFormulaRoots(const MExpression& a, const MExpression& b, const MExpressi
     out.addSolution(simplified((b.negated() + root.negated()) / twoA), 1);
 }
 
+MExpression simplest(MExpression e)
+{
+    e.simplifyState = MExpression::stateSimplest;
+    return e;
+}
+
+// (p + q sqrt(m)) / r, p, q and r without a common factor, r above 0 and m
+// above 1 without a square factor, as simplifying the formula writes it: the
+// root alone for q = 1, after q otherwise, after p unless p is 0, over r
+// unless r is 1. Only the shapes that simplifying is known to give are
+// built (p not 0 when r is above 1, q = 1 or -1 then); false otherwise.
+bool radicalRoot(std::int64_t p, std::int64_t q, std::int64_t m, std::int64_t r, MExpression& out)
+{
+    if (r > 1 && (p == 0 || std::llabs(q) != 1))
+        return false;
+    MExpression root = simplest(
+        MExpression(MExpression::kindRoot, new MExpression(2), new MExpression(static_cast<int>(m))));
+    if (q != 1)
+        root = simplest(MExpression(MExpression::kindProduct, new MExpression(static_cast<int>(q)),
+                                    new MExpression(std::move(root))));
+    if (p != 0)
+        root = simplest(MExpression(MExpression::kindSum, new MExpression(static_cast<int>(p)),
+                                    new MExpression(std::move(root))));
+    if (r != 1)
+        root = simplest(MExpression(MExpression::kindQuotient, new MExpression(std::move(root)),
+                                    new MExpression(static_cast<int>(r))));
+    out = std::move(root);
+    return true;
+}
+
+// The two real irrational roots of a x^2 + b x + c, built as simplifying
+// the formula writes them, when the discriminant is positive and not a
+// square; false, with out untouched, otherwise or for a shape not built.
+bool addRadicalRoots(std::int64_t a, std::int64_t b, std::int64_t c, MSolutionSet& out)
+{
+    const std::int64_t d = b * b - 4 * a * c;
+    if (!simplifying::t_numberShortcuts || d <= 1)
+        return false;
+    std::int64_t s = 1;
+    std::int64_t m = d;
+    for (std::int64_t f = 2; f * f <= m; ++f) {
+        while (m % (f * f) == 0) {
+            m /= f * f;
+            s *= f;
+        }
+    }
+    if (m == 1)
+        return false;
+    // (-b + and - s sqrt(m)) / 2a over a positive denominator.
+    const std::int64_t sign = a < 0 ? -1 : 1;
+    const std::int64_t g = std::gcd(std::gcd(std::llabs(b), s), 2 * std::llabs(a));
+    const std::int64_t p = -b * sign / g;
+    const std::int64_t q = s * sign / g;
+    const std::int64_t r = 2 * std::llabs(a) / g;
+    MExpression plus;
+    MExpression minus;
+    if (!radicalRoot(p, q, m, r, plus) || !radicalRoot(p, -q, m, r, minus))
+        return false;
+    out.addSolution(plus, 1);
+    out.addSolution(minus, 1);
+    return true;
+}
+
 } // namespace
+
+MExpression solving::gaussianRoot(int p, int q, bool imaginary)
+{
+    if (!simplifying::t_numberShortcuts) {
+        MExpression sum(MExpression::kindSum, new MExpression(MNumber(p, false)),
+                        new MExpression(MNumber(q, imaginary)));
+        return simplified(std::move(sum));
+    }
+    if (!imaginary)
+        return MExpression(p + q);
+    MExpression part = simplest(MExpression(MNumber(q, true)));
+    if (p == 0)
+        return part;
+    return simplest(MExpression(MExpression::kindSum,
+                                new MExpression(simplest(MExpression(MNumber(p, false)))),
+                                new MExpression(std::move(part))));
+}
 
 MExpression solving::integerLinearRoot(int k, int c)
 {
@@ -203,7 +281,8 @@ int MExpression::solveQuadratic(MSolutionSet& out) const
     int ia = 0;
     int ib = 0;
     int ic = 0;
-    if (integerLeaf(a, ia) && integerLeaf(b, ib) && integerLeaf(c, ic) && addIntegerRoots(ia, ib, ic, out))
+    if (integerLeaf(a, ia) && integerLeaf(b, ib) && integerLeaf(c, ic) &&
+        (addIntegerRoots(ia, ib, ic, out) || addRadicalRoots(ia, ib, ic, out)))
         return 1;
     addFormulaRoots(a, b, c, out);
     return 1;
@@ -346,7 +425,7 @@ bool addIntegerTerms(const MExpression& e, std::int64_t scale, bool squares, sol
 // sum of those three term leaves; true when they are imaginary.
 bool addQuadraticRoots(int a, int b, int c, MSolutionSet& out)
 {
-    if (!addIntegerRoots(a, b, c, out))
+    if (!addIntegerRoots(a, b, c, out) && !addRadicalRoots(a, b, c, out))
         addFormulaRoots(MExpression(a), MExpression(b), MExpression(c), out);
     return static_cast<std::int64_t>(b) * b - 4 * static_cast<std::int64_t>(a) * c < 0;
 }
@@ -384,14 +463,12 @@ bool addFactorRoots(const MIntegerPolynomial& f, int count, MSolutionSet& out)
         out.addSolution(MExpression::constZero(), count);
         return true;
     }
-    MSolutionSet part;
-    bool exact = true;
     if (f.degree() == 1) {
-        part.addSolution(solving::integerLinearRoot(f.coefficient(1), f.coefficient(0)), 1);
-        exact = exactRoot(f.coefficient(1), f.coefficient(0));
-    } else {
-        exact = addQuadraticRoots(f.coefficient(2), f.coefficient(1), f.coefficient(0), part);
+        out.addSolution(solving::integerLinearRoot(f.coefficient(1), f.coefficient(0)), count);
+        return exactRoot(f.coefficient(1), f.coefficient(0));
     }
+    MSolutionSet part;
+    const bool exact = addQuadraticRoots(f.coefficient(2), f.coefficient(1), f.coefficient(0), part);
     for (int i = 0; i < part.count(); ++i)
         out.addSolution(*part.solutionAt(i), part.multiplicity(i) * count);
     return exact;
@@ -402,7 +479,10 @@ bool addFactorRoots(const MIntegerPolynomial& f, int count, MSolutionSet& out)
 bool solving::readIntegerQuadratic(const MExpression& left, const MExpression& right, IntegerQuadratic& out)
 {
     out = IntegerQuadratic();
-    return addIntegerTerms(left, 1, true, out) && addIntegerTerms(right, -1, true, out);
+    // The general way solves left + (-1) (right), and factoring keeps a square
+    // inside that product as it is, as it keeps -3 (x^2 + 1): a square on
+    // the right is left to it.
+    return addIntegerTerms(left, 1, true, out) && addIntegerTerms(right, -1, false, out);
 }
 
 solving::IntegerOutcome solving::solveIntegerQuadratic(const IntegerQuadratic& p, MSolutionSet& found)

@@ -18,6 +18,11 @@ namespace solving {
 // quotient of the two integers writes it.
 MExpression integerLinearRoot(int k, int c);
 
+// p + q (times i when imaginary), p and q integers and q not 0, as
+// simplifying the sum of the two integer terms writes it; that sum
+// simplified when the shortcuts are off.
+MExpression gaussianRoot(int p, int q, bool imaginary);
+
 struct IntegerQuadratic
 {
     // The coefficient of letter^i, i from 0 to 2.
@@ -30,7 +35,8 @@ struct IntegerQuadratic
 
 // left - right read as an integer polynomial: term leaves with integer
 // coefficients in one plain letter to the power 0 to 2, in sums and in
-// products of integers with at most one polynomial factor. False for any
+// products of integers with at most one polynomial factor, squares on the
+// left only. False for any
 // other tree, for more than a few leaves or for coefficients out of the
 // small range read this way.
 bool readIntegerQuadratic(const MExpression& left, const MExpression& right, IntegerQuadratic& out);

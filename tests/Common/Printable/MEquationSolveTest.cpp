@@ -380,6 +380,27 @@ TEST(MSolutionSetCore, MostDecimalPlacesOverTheValues)
     EXPECT_EQ(s.maxDecimalPlaces(), 3);
 }
 
+// Every field that the simplifier or a writer reads, through the whole tree.
+::testing::AssertionResult sameNodes(const MExpression& a, const MExpression& b)
+{
+    if (a.kind != b.kind || !a.term.equals(b.term) || a.childCount() != b.childCount() ||
+        a.simplifyState != b.simplifyState || a.divisionStyle != b.divisionStyle ||
+        a.multiplicationSign != b.multiplicationSign || a.negativeStyle != b.negativeStyle ||
+        a.imaginaryStyle != b.imaginaryStyle || a.angleUnit != b.angleUnit)
+        return ::testing::AssertionFailure()
+               << a.mathText(0).constData() << " / " << b.mathText(0).constData() << " (kind " << a.kind
+               << "/" << b.kind << ", state " << a.simplifyState << "/" << b.simplifyState << ", term "
+               << a.term.equals(b.term) << ", styles " << a.divisionStyle << a.multiplicationSign
+               << a.negativeStyle << a.imaginaryStyle << "/" << b.divisionStyle << b.multiplicationSign
+               << b.negativeStyle << b.imaginaryStyle << ")";
+    for (int i = 0; i < a.childCount(); ++i) {
+        const ::testing::AssertionResult child = sameNodes(*a.child(i), *b.child(i));
+        if (!child)
+            return child;
+    }
+    return ::testing::AssertionSuccess();
+}
+
 // Both ways of solving left = right, the integer shortcuts on and off, give
 // the same solution trees, node for node, with the same multiplicities.
 void expectSameAsTheFactoredWay(const std::string& left, const std::string& right, bool counted)
@@ -398,8 +419,7 @@ void expectSameAsTheFactoredWay(const std::string& left, const std::string& righ
     ASSERT_EQ(fast.state(), general.state()) << what;
     ASSERT_EQ(fast.count(), general.count()) << what << ": " << text(fast) << " / " << text(general);
     for (int i = 0; i < fast.count(); ++i) {
-        EXPECT_TRUE(fast.solutionAt(i)->isIdentical(*general.solutionAt(i)))
-            << what << ": " << text(fast) << " / " << text(general);
+        EXPECT_TRUE(sameNodes(*fast.solutionAt(i), *general.solutionAt(i))) << what;
         EXPECT_EQ(std::string(fast.solutionAt(i)->mathText(0).constData()),
                   general.solutionAt(i)->mathText(0).constData())
             << what;
@@ -425,37 +445,23 @@ TEST(MEquationSolve, IntegerPolynomialSidesMatchTheFactoredWay)
         {"x^2+x+1", "0"},     {"2x^2+2x+1", "0"},   {"-x^2-2x+1", "0"}, {"x^2-8", "0"},
         {"5x^2-3x-7", "0"},   {"x^2+4x", "x^2-8"},  {"x^2+1", "x^2+1"}, {"x^2", "x^2+4"},
         {"3x^2", "0"},        {"2(x^2-1)", "6"},    {"t^2-3t", "10"},   {"-3(x^2+1)", "0"},
-        {"9x^2-12x+4", "0"},  {"x^2-x", "0"},       {"16-x^2", "0"},    {"7", "7"}};
+        {"9x^2-12x+4", "0"},  {"x^2-x", "0"},       {"16-x^2", "0"},    {"7", "7"},
+        {"2x^2", "3"},        {"4x^2-4x", "7"},     {"-5x^2+x+3", "0"}, {"x^2-2x-1000", "0"},
+        {"(x-1)^2", "2"},     {"x(x-2)", "1"},      {"(2x+1)^2", "5"},  {"0", "x^2-5x+6"},
+        {"0", "x^2+1"},       {"2x", "x^2+1"},      {"0", "-2x^2+3x+5"}};
     for (const auto& [left, right] : cases) {
         expectSameAsTheFactoredWay(left, right, false);
         expectSameAsTheFactoredWay(left, right, true);
     }
-    for (int a = -3; a <= 3; ++a) {
-        for (int b = -6; b <= 6; ++b) {
-            for (int c = -9; c <= 9; c += 2) {
+    for (int a = -4; a <= 4; ++a) {
+        for (int b = -9; b <= 9; ++b) {
+            for (int c = -12; c <= 12; ++c) {
                 const std::string left =
                     std::to_string(a) + "x^2+" + std::to_string(b) + "x+" + std::to_string(c);
                 expectSameAsTheFactoredWay(left, "0", a % 2 == 0);
             }
         }
     }
-}
-
-// Every field that the simplifier or a writer reads, through the whole tree.
-::testing::AssertionResult sameNodes(const MExpression& a, const MExpression& b)
-{
-    if (a.kind != b.kind || !a.term.equals(b.term) || a.childCount() != b.childCount() ||
-        a.simplifyState != b.simplifyState || a.divisionStyle != b.divisionStyle ||
-        a.multiplicationSign != b.multiplicationSign || a.negativeStyle != b.negativeStyle ||
-        a.imaginaryStyle != b.imaginaryStyle || a.angleUnit != b.angleUnit)
-        return ::testing::AssertionFailure()
-               << a.mathText(0).constData() << " / " << b.mathText(0).constData();
-    for (int i = 0; i < a.childCount(); ++i) {
-        const ::testing::AssertionResult child = sameNodes(*a.child(i), *b.child(i));
-        if (!child)
-            return child;
-    }
-    return ::testing::AssertionSuccess();
 }
 
 // The root of an integer linear factor is built in lowest terms at once; it
@@ -469,6 +475,25 @@ TEST(MEquationSolve, IntegerLinearRootIsTheSimplifiedQuotient)
                            : simplified(MExpression(MExpression::kindQuotient, new MExpression(-c),
                                                     new MExpression(k)));
             EXPECT_TRUE(sameNodes(solving::integerLinearRoot(k, c), general)) << k << "x + " << c;
+        }
+    }
+}
+
+// A Gaussian integer root is built at once; it must be the tree that
+// simplifying the sum of its two integer terms gives.
+TEST(MEquationSolve, GaussianRootIsTheSimplifiedSum)
+{
+    for (int p = -20; p <= 20; ++p) {
+        for (int q = -20; q <= 20; ++q) {
+            for (const bool imaginary : {false, true}) {
+                if (q == 0)
+                    continue;
+                const MExpression fast = solving::gaussianRoot(p, q, imaginary);
+                simplifying::t_numberShortcuts = false;
+                const MExpression general = solving::gaussianRoot(p, q, imaginary);
+                simplifying::t_numberShortcuts = true;
+                EXPECT_TRUE(sameNodes(fast, general)) << p << " + " << q << (imaginary ? "i" : "");
+            }
         }
     }
 }
