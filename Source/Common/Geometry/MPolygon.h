@@ -162,6 +162,10 @@ protected:
     // the other boxes by the label spacing.
     bool placeIsClear(const polygonclearance::Box& box, const QVector<polygonclearance::Box>& others,
                       double gap) const;
+    // 0 where placeIsClear holds; else how far at least the box must move
+    // before it can hold (every clearance changes by no more than the move).
+    double clearShortfall(const polygonclearance::Box& box, const QVector<polygonclearance::Box>& others,
+                          double gap) const;
 
 private:
     int cyclicIndex(int k) const;
@@ -177,10 +181,13 @@ private:
     // How far the marks of the angle at vertex k reach from the vertex.
     double markReach(int k) const;
     // The side room of the label's box (from labelBox) centred at a point,
-    // -1 where the place is taken or nearer another vertex; centre receives
-    // the box's centre now.
-    std::function<double(const MPoint&)> angleLabelRoom(const MLabel& label, const polygonclearance::Box& box,
-                                                        int k, MPoint* centre) const;
+    // -1 where the place is taken or nearer another vertex; the second
+    // argument receives the side room where it was measured, else -1 (the
+    // room is never more than it, and changes by no more than the point
+    // moves); centre receives the box's centre now.
+    std::function<double(const MPoint&, double*)> angleLabelRoom(const MLabel& label,
+                                                                 const polygonclearance::Box& box, int k,
+                                                                 MPoint* centre) const;
     // The nearest clear place for the label's centre inside the angle at
     // vertex k and the figure, at the full gap from the sides or a smaller
     // one; false when there is none.

@@ -70,6 +70,18 @@ bool boxesApart(const Box& a, const Box& b, double gap)
            b.bottom - a.top >= gap;
 }
 
+double boxesSeparation(const Box& a, const Box& b)
+{
+    return std::max({a.left - b.right, b.left - a.right, a.bottom - b.top, b.bottom - a.top});
+}
+
+double boxesDistance(const Box& a, const Box& b)
+{
+    const double dx = std::max({a.left - b.right, 0.0, b.left - a.right});
+    const double dy = std::max({a.bottom - b.top, 0.0, b.bottom - a.top});
+    return std::hypot(dx, dy);
+}
+
 // Apart from a segment reaching into the box, the nearest pair of points is
 // an end of the segment and the box, or a corner of the box and the segment.
 double boxSegmentDistance(const Box& box, const MPoint& a, const MPoint& b)

@@ -89,6 +89,64 @@ TEST(MPolygonLabels, VertexLabelsClearTheSidesOfABluntTriangle)
     EXPECT_EQ(ink.outside, 0);
 }
 
+// Opens the settling of a single label to a test.
+struct SettlingPolygon : MPolygon
+{
+    using MPolygon::MPolygon;
+    using MPolygon::otherLabelBoxes;
+    using MPolygon::placeIsClear;
+    using MPolygon::settleVertexLabel;
+};
+
+// A vertex label of a convex figure is pushed outward from the centroid in
+// whole steps to the first place clear of the sides and the other labels:
+// the walk that skips the steps a shortfall rules out stops where a walk
+// trying every step does, also where the labels of a short side crowd each
+// other.
+TEST(MPolygonLabels, VertexLabelStopsAtTheFirstClearStep)
+{
+    struct Case
+    {
+        const char* name;
+        std::initializer_list<MPoint> points;
+    };
+    const Case cases[] = {
+        {"blunt", {MPoint(0, 0), MPoint(2400, 150), MPoint(2600, 0)}},
+        {"acute", {MPoint(0, 0), MPoint(1000, 0), MPoint(500, 2600)}},
+        {"short side", {MPoint(0, 0), MPoint(90, 0), MPoint(45, 1800)}},
+        {"square", {MPoint(0, 0), MPoint(800, 0), MPoint(800, 800), MPoint(0, 800)}},
+    };
+    for (const Case& c : cases) {
+        SettlingPolygon p("S");
+        for (const MPoint& point : c.points)
+            p.addSide(point);
+        const MPoint centre = p.centroid();
+        for (int k = 1; k <= p.sideCount(); ++k) {
+            const MPoint v = p.vertex(k);
+            const double length = std::hypot(v.x - centre.x, v.y - centre.y);
+            const MPoint d((v.x - centre.x) / length, (v.y - centre.y) / length);
+            CString name;
+            name.format("S Vertex %d Label", k);
+            const MLabel proto(MMathObject(MFancyText(CString("W"), MFancyText::italic, 12, CString())),
+                               MPoint(0.0, 0.0), MLabel::alignCentred, CString());
+            MLabel* label = p.addLabelAt(proto, v, d, 30.0, 0, name);
+            ASSERT_NE(label, nullptr);
+            const polygonclearance::Box start = boxOf(*label);
+            const QVector<polygonclearance::Box> others = p.otherLabelBoxes(label);
+            double expected = -1.0;
+            for (double s = 0.0; s <= 3000.0 && expected < 0.0; s += 5.0) {
+                if (p.placeIsClear(start.moved(d.x * s, d.y * s), others, 40.0))
+                    expected = s;
+            }
+            ASSERT_GE(expected, 0.0) << c.name << " " << k;
+            p.settleVertexLabel(*label, k);
+            const polygonclearance::Box settled = boxOf(*label);
+            EXPECT_NEAR(settled.left, start.left + d.x * expected, 1.0) << c.name << " " << k;
+            EXPECT_NEAR(settled.bottom, start.bottom + d.y * expected, 1.0) << c.name << " " << k;
+        }
+    }
+}
+
 TEST(MPolygonLabels, AngleLabelsSitInsideTheirAngleBeyondItsMarks)
 {
     auto p = polygonOf({MPoint(0, 0), MPoint(3200, 0), MPoint(3200, 2400)}, "R");
