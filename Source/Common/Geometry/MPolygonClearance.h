@@ -34,5 +34,9 @@ double boxesSeparation(const Box& a, const Box& b);
 double boxesDistance(const Box& a, const Box& b);
 // 0 when the segment reaches into the box.
 double boxSegmentDistance(const Box& box, const MPoint& a, const MPoint& b);
+// How far at least the box must move to leave the segment, 0 when it
+// does not reach into the box: with the distance, a measure that changes by
+// no more than the box moves.
+double boxSegmentPenetration(const Box& box, const MPoint& a, const MPoint& b);
 
 } // namespace polygonclearance

@@ -168,10 +168,10 @@ bool nearestOnFan(const MPoint& vertex, const MPoint& direction, double spread, 
 }
 
 // How far a place of the given side room stands from any of the wanted
-// room: none where the room was not measured (negative).
+// room: none where the room was not measured (not finite).
 double roomShortfall(double measured, double wanted)
 {
-    return measured >= 0.0 && measured < wanted ? wanted - measured : 0.0;
+    return std::isfinite(measured) && measured < wanted ? wanted - measured : 0.0;
 }
 
 bool apartFromAll(const Box& box, const QVector<Box>& others)
@@ -391,7 +391,7 @@ std::function<double(const MPoint&, double*)> MPolygon::angleLabelRoom(const MLa
     const QVector<Box> others = otherLabelBoxes(&label);
     const QVector<MPoint> corners = vertices();
     return [this, box, k, from, vertex, reach, others, corners](const MPoint& at, double* measured) {
-        *measured = -1.0;
+        *measured = -std::numeric_limits<double>::infinity();
         const Box moved = box.moved(at.x - from.x, at.y - from.y);
         if (!nearerOwnVertex(corners, at, k) ||
             (reach > 0.0 && polygonclearance::pointBoxDistance(vertex, moved) < reach + kLabelGap))
@@ -428,7 +428,7 @@ bool MPolygon::angleLabelPlaceInside(const MLabel& label, int k, bool fullGap, M
     bool found[gaps] = {};
     MPoint point;
     nearestOnFan(corner.vertex, inward, interiorAngle(k) / 2.0, across, point, [&](const MPoint& p, double* fails) {
-        double measured = -1.0;
+        double measured = -std::numeric_limits<double>::infinity();
         const double room = insideCycle(corners, p) ? roomAt(p, &measured) : -1.0;
         // The gaps get smaller in turn: the last one not yet found is the
         // least room a place nearby could still be wanted for.
@@ -477,7 +477,7 @@ bool MPolygon::settleAngleLabel(MLabel& label, int k, bool mayGrow)
     const auto outsideAndClear = [&](const MPoint& p, double* fails) {
         if (insideCycle(corners, p))
             return false;
-        double measured = -1.0;
+        double measured = -std::numeric_limits<double>::infinity();
         if (roomAt(p, &measured) >= kLabelGap)
             return true;
         *fails = roomShortfall(measured, kLabelGap);
@@ -523,8 +523,11 @@ QVector<Box> MPolygon::otherLabelBoxes(const MLabel* except) const
     return boxes;
 }
 
-// A side whose own box stands further off than the room found so far
-// cannot lessen it, and is not measured exactly.
+// A side that reaches into the box counts the move that would part them
+// against the room, so that the room tells how far the box must move to
+// clear the sides. A side whose own box stands apart from the box, further
+// off than the room found so far, cannot lessen it and is not measured
+// exactly.
 double MPolygon::sideRoom(const Box& box) const
 {
     double room = std::numeric_limits<double>::max();
@@ -536,9 +539,12 @@ double MPolygon::sideRoom(const Box& box) const
         const MPoint b = s->endPoint();
         const double halfPen = s->style().drawnWidth() / 2.0;
         const Box bounds{std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y)};
-        if (polygonclearance::boxesDistance(box, bounds) - halfPen - kSkipTolerance >= room)
+        const double apart = polygonclearance::boxesDistance(box, bounds);
+        if (apart > 0.0 && apart - halfPen - kSkipTolerance >= room)
             continue;
-        room = std::min(room, polygonclearance::boxSegmentDistance(box, a, b) - halfPen);
+        const double distance = polygonclearance::boxSegmentDistance(box, a, b);
+        const double reach = distance > 0.0 ? 0.0 : polygonclearance::boxSegmentPenetration(box, a, b);
+        room = std::min(room, distance - reach - halfPen);
     }
     return room;
 }

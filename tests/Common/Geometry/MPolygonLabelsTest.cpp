@@ -10,6 +10,7 @@
 #include "Common/Geometry/MLabel.h"
 #include "Common/Geometry/MPointElement.h"
 #include "Common/Geometry/MPolygon.h"
+#include "Common/Geometry/MPolygonClearance.h"
 #include "Common/Geometry/MSimpleArc.h"
 #include "Common/Geometry/MSimpleLineSegment.h"
 #include "Common/Geometry/MSimplePolyLine.h"
@@ -145,6 +146,30 @@ TEST(MPolygonLabels, VertexLabelStopsAtTheFirstClearStep)
             EXPECT_NEAR(settled.bottom, start.bottom + d.y * expected, 1.0) << c.name << " " << k;
         }
     }
+}
+
+// The shortest move that parts a box from a segment reaching into it, the
+// bound by which a label's search skips places too near a side.
+TEST(MPolygonLabels, BoxLeavesASegmentByTheShortestMove)
+{
+    struct Case
+    {
+        const char* name;
+        MPoint a;
+        MPoint b;
+        double move;
+    };
+    const polygonclearance::Box box{0.0, 10.0, 0.0, 10.0};
+    const Case cases[] = {
+        {"across, near the bottom", MPoint(-5, 2), MPoint(15, 2), 2.0},
+        {"up, near the right", MPoint(9, -5), MPoint(9, 15), 1.0},
+        {"inside", MPoint(4, 5), MPoint(6, 5), 5.0},
+        {"across a corner", MPoint(-1, 8), MPoint(3, 12), 1.0 / std::sqrt(2.0)},
+        {"apart", MPoint(20, 0), MPoint(30, 10), 0.0},
+        {"touching", MPoint(10, -3), MPoint(10, 3), 0.0},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(polygonclearance::boxSegmentPenetration(box, c.a, c.b), c.move, 1e-9) << c.name;
 }
 
 TEST(MPolygonLabels, AngleLabelsSitInsideTheirAngleBeyondItsMarks)
