@@ -162,6 +162,10 @@ protected:
     // the other boxes by the label spacing.
     bool placeIsClear(const polygonclearance::Box& box, const QVector<polygonclearance::Box>& others,
                       double gap) const;
+    // 0 where placeIsClear holds; else how far at least the box must move
+    // before it can hold (every clearance changes by no more than the move).
+    double clearShortfall(const polygonclearance::Box& box, const QVector<polygonclearance::Box>& others,
+                          double gap) const;
 
 private:
     int cyclicIndex(int k) const;
@@ -172,15 +176,19 @@ private:
     // The text of a part's name after the polygon's name and a blank (all of
     // it for an unnamed polygon); false when the part is not named after it.
     bool partSuffix(const CString& partName, CString* suffix) const;
-    // How far the box stands from the nearest side, beyond half its pen.
+    // How far the box stands from the nearest side, beyond half its pen;
+    // where a side reaches into the box, less by the move that parts them.
     double sideRoom(const polygonclearance::Box& box) const;
     // How far the marks of the angle at vertex k reach from the vertex.
     double markReach(int k) const;
     // The side room of the label's box (from labelBox) centred at a point,
-    // -1 where the place is taken or nearer another vertex; centre receives
-    // the box's centre now.
-    std::function<double(const MPoint&)> angleLabelRoom(const MLabel& label, const polygonclearance::Box& box,
-                                                        int k, MPoint* centre) const;
+    // -1 where the place is taken or nearer another vertex; the second
+    // argument receives the side room where it was measured, else minus
+    // infinity (the room is never more than it, and changes by no more than
+    // the point moves); centre receives the box's centre now.
+    std::function<double(const MPoint&, double*)> angleLabelRoom(const MLabel& label,
+                                                                 const polygonclearance::Box& box, int k,
+                                                                 MPoint* centre) const;
     // The nearest clear place for the label's centre inside the angle at
     // vertex k and the figure, at the full gap from the sides or a smaller
     // one; false when there is none.

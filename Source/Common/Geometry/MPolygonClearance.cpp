@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "Common/Printable/MPoint.h"
 
@@ -70,6 +71,18 @@ bool boxesApart(const Box& a, const Box& b, double gap)
            b.bottom - a.top >= gap;
 }
 
+double boxesSeparation(const Box& a, const Box& b)
+{
+    return std::max({a.left - b.right, b.left - a.right, a.bottom - b.top, b.bottom - a.top});
+}
+
+double boxesDistance(const Box& a, const Box& b)
+{
+    const double dx = std::max({a.left - b.right, 0.0, b.left - a.right});
+    const double dy = std::max({a.bottom - b.top, 0.0, b.bottom - a.top});
+    return std::hypot(dx, dy);
+}
+
 // Apart from a segment reaching into the box, the nearest pair of points is
 // an end of the segment and the box, or a corner of the box and the segment.
 double boxSegmentDistance(const Box& box, const MPoint& a, const MPoint& b)
@@ -86,6 +99,34 @@ double boxSegmentDistance(const Box& box, const MPoint& a, const MPoint& b)
     for (const MPoint& corner : corners)
         best = std::min(best, pointSegmentDistance(corner, a, b));
     return best;
+}
+
+// Along each axis that can part two convex figures (the box's two and the
+// segment's normal) the box must move until their shadows part, the shorter
+// way; the least of these is the shortest move that parts them.
+double boxSegmentPenetration(const Box& box, const MPoint& a, const MPoint& b)
+{
+    const auto overlap = [](double lowA, double highA, double lowB, double highB) {
+        return std::min(highA - lowB, highB - lowA);
+    };
+    double least = std::min(overlap(box.left, box.right, std::min(a.x, b.x), std::max(a.x, b.x)),
+                            overlap(box.bottom, box.top, std::min(a.y, b.y), std::max(a.y, b.y)));
+    const double length = std::hypot(b.x - a.x, b.y - a.y);
+    if (length > 0.0) {
+        const double nx = -(b.y - a.y) / length;
+        const double ny = (b.x - a.x) / length;
+        double low = std::numeric_limits<double>::max();
+        double high = -std::numeric_limits<double>::max();
+        for (const MPoint& corner : {MPoint(box.left, box.bottom), MPoint(box.right, box.bottom),
+                                     MPoint(box.right, box.top), MPoint(box.left, box.top)}) {
+            const double along = corner.x * nx + corner.y * ny;
+            low = std::min(low, along);
+            high = std::max(high, along);
+        }
+        const double line = a.x * nx + a.y * ny;
+        least = std::min(least, overlap(low, high, line, line));
+    }
+    return least > 0.0 ? least : 0.0;
 }
 
 } // namespace polygonclearance

@@ -39,6 +39,9 @@ constexpr double kLabelSpacing = 20.0;
 // The push that settles a label is searched in these steps, up to the limit.
 constexpr double kPushStep = 5.0;
 constexpr double kPushLimit = 3000.0;
+// A clearance found short is trusted to hold for moves of up to the
+// shortfall less this much, so that rounding never skips a clear place.
+constexpr double kSkipTolerance = 1e-6;
 // The gaps to the sides an angle label tries inside the figure, in turn, and
 // the rays its centre is tried on, as fractions of half the angle either
 // side of the bisector.
@@ -75,15 +78,30 @@ bool labelBox(const MLabel& label, Box* box)
     return true;
 }
 
+// The push, in whole steps, that a shortfall measured at push s leaves
+// untried: those short of s plus the shortfall along a direction of the
+// given length.
+double firstUntried(double s, double shortfall, double length)
+{
+    return shortfall > kSkipTolerance && length > 0.0 ? s + (shortfall - kSkipTolerance) / length : s;
+}
+
 // The smallest push along the unit direction, in whole steps, after which
-// the box passes the test; negative when no push up to the limit does.
-double pushUntil(const Box& box, const MPoint& direction, const std::function<bool(const Box&)>& clear)
+// the box's shortfall is 0; negative when no push up to the limit clears
+// it. The steps a shortfall rules out are not tried.
+double pushUntil(const Box& box, const MPoint& direction, const std::function<double(const Box&)>& shortfall)
 {
     if (isZero(direction))
-        return clear(box) ? 0.0 : -1.0;
+        return shortfall(box) == 0.0 ? 0.0 : -1.0;
+    const double length = std::hypot(direction.x, direction.y);
+    double untried = 0.0;
     for (double s = 0.0; s <= kPushLimit; s += kPushStep) {
-        if (clear(box.moved(direction.x * s, direction.y * s)))
+        if (s < untried)
+            continue;
+        const double missing = shortfall(box.moved(direction.x * s, direction.y * s));
+        if (missing == 0.0)
             return s;
+        untried = firstUntried(s, missing, length);
     }
     return -1.0;
 }
@@ -117,25 +135,43 @@ bool nearerOwnVertex(const QVector<MPoint>& v, const MPoint& p, int k)
 // The point nearest the vertex, in whole steps out to the limit along rays
 // fanned by up to the spread (degrees) either side of the direction, that
 // passes the test; the rays nearer the direction first at each distance.
+// A failed test may give a distance from the point within which it fails
+// too (its second argument, 0 unless set); the steps of that ray within it
+// are not tried.
 bool nearestOnFan(const MPoint& vertex, const MPoint& direction, double spread, double limit, MPoint& out,
-                  const std::function<bool(const MPoint&)>& test)
+                  const std::function<bool(const MPoint&, double*)>& test)
 {
-    MPoint rays[std::size(kAngleLabelFan)];
-    for (size_t r = 0; r < std::size(kAngleLabelFan); ++r) {
+    constexpr size_t rayCount = std::size(kAngleLabelFan);
+    MPoint rays[rayCount];
+    double lengths[rayCount];
+    double untried[rayCount] = {};
+    for (size_t r = 0; r < rayCount; ++r) {
         const double turn = kAngleLabelFan[r] * spread * M_PI / 180.0;
         rays[r] = MPoint(direction.x * std::cos(turn) - direction.y * std::sin(turn),
                          direction.x * std::sin(turn) + direction.y * std::cos(turn));
+        lengths[r] = std::hypot(rays[r].x, rays[r].y);
     }
     for (double s = 0.0; s <= limit; s += kPushStep) {
-        for (const MPoint& ray : rays) {
-            const MPoint at(vertex.x + s * ray.x, vertex.y + s * ray.y);
-            if (test(at)) {
+        for (size_t r = 0; r < rayCount; ++r) {
+            if (s < untried[r])
+                continue;
+            const MPoint at(vertex.x + s * rays[r].x, vertex.y + s * rays[r].y);
+            double failsWithin = 0.0;
+            if (test(at, &failsWithin)) {
                 out = at;
                 return true;
             }
+            untried[r] = firstUntried(s, failsWithin, lengths[r]);
         }
     }
     return false;
+}
+
+// How far a place of the given side room stands from any of the wanted
+// room: none where the room was not measured (not finite).
+double roomShortfall(double measured, double wanted)
+{
+    return std::isfinite(measured) && measured < wanted ? wanted - measured : 0.0;
 }
 
 bool apartFromAll(const Box& box, const QVector<Box>& others)
@@ -325,7 +361,7 @@ bool MPolygon::settleVertexLabel(MLabel& label, int k) const
     if (!labelBox(label, &box))
         return false;
     const QVector<Box> others = otherLabelBoxes(&label);
-    const auto clear = [this, &others](const Box& b) { return placeIsClear(b, others, kLabelGap); };
+    const auto shortfall = [this, &others](const Box& b) { return clearShortfall(b, others, kLabelGap); };
     const MPoint v = vertex(k);
     const MPoint centre = centroid();
     const MPoint inward = cornerAt(k).bisectorDirection();
@@ -334,7 +370,7 @@ bool MPolygon::settleVertexLabel(MLabel& label, int k) const
     if (isZero(first) || interiorAngle(k) > 180.0 || first.x * inward.x + first.y * inward.y > 0.0)
         first = outward;
     for (const MPoint& d : {first, outward}) {
-        const double s = pushUntil(box, d, clear);
+        const double s = pushUntil(box, d, shortfall);
         if (s >= 0.0) {
             label.translate(d.x * s, d.y * s);
             return s > 0.0;
@@ -345,8 +381,8 @@ bool MPolygon::settleVertexLabel(MLabel& label, int k) const
 
 // The side room of the label's box moved to be centred at a point, or -1
 // where the place is taken or not this vertex's; the box's centre now.
-std::function<double(const MPoint&)> MPolygon::angleLabelRoom(const MLabel& label, const Box& box, int k,
-                                                              MPoint* centre) const
+std::function<double(const MPoint&, double*)> MPolygon::angleLabelRoom(const MLabel& label, const Box& box, int k,
+                                                                       MPoint* centre) const
 {
     const MPoint from((box.left + box.right) / 2.0, (box.bottom + box.top) / 2.0);
     *centre = from;
@@ -354,12 +390,14 @@ std::function<double(const MPoint&)> MPolygon::angleLabelRoom(const MLabel& labe
     const double reach = markReach(k);
     const QVector<Box> others = otherLabelBoxes(&label);
     const QVector<MPoint> corners = vertices();
-    return [this, box, k, from, vertex, reach, others, corners](const MPoint& at) {
+    return [this, box, k, from, vertex, reach, others, corners](const MPoint& at, double* measured) {
+        *measured = -std::numeric_limits<double>::infinity();
         const Box moved = box.moved(at.x - from.x, at.y - from.y);
         if (!nearerOwnVertex(corners, at, k) ||
             (reach > 0.0 && polygonclearance::pointBoxDistance(vertex, moved) < reach + kLabelGap))
             return -1.0;
         const double room = sideRoom(moved);
+        *measured = room;
         return room >= 0.0 && apartFromAll(moved, others) ? room : -1.0;
     };
 }
@@ -378,7 +416,7 @@ bool MPolygon::angleLabelPlaceInside(const MLabel& label, int k, bool fullGap, M
         return false;
     const MAngleCorner corner = cornerAt(k);
     const QVector<MPoint> corners = vertices();
-    const std::function<double(const MPoint&)> roomAt = angleLabelRoom(label, box, k, centre);
+    const std::function<double(const MPoint&, double*)> roomAt = angleLabelRoom(label, box, k, centre);
     const MPoint inward = corner.bisectorDirection();
     // No point of the figure lies further from the vertex than its furthest
     // vertex. One walk finds the nearest place for every gap.
@@ -389,14 +427,21 @@ bool MPolygon::angleLabelPlaceInside(const MLabel& label, int k, bool fullGap, M
     MPoint nearest[gaps];
     bool found[gaps] = {};
     MPoint point;
-    nearestOnFan(corner.vertex, inward, interiorAngle(k) / 2.0, across, point, [&](const MPoint& p) {
-        const double room = insideCycle(corners, p) ? roomAt(p) : -1.0;
+    nearestOnFan(corner.vertex, inward, interiorAngle(k) / 2.0, across, point, [&](const MPoint& p, double* fails) {
+        double measured = -std::numeric_limits<double>::infinity();
+        const double room = insideCycle(corners, p) ? roomAt(p, &measured) : -1.0;
+        // The gaps get smaller in turn: the last one not yet found is the
+        // least room a place nearby could still be wanted for.
+        double least = 0.0;
         for (size_t g = 0; g < gaps; ++g) {
             if (!found[g] && room >= kAngleLabelGaps[g]) {
                 found[g] = true;
                 nearest[g] = p;
             }
+            if (!found[g])
+                least = kAngleLabelGaps[g];
         }
+        *fails = roomShortfall(measured, least);
         return found[0];
     });
     for (size_t g = 0; g < (fullGap ? 1 : gaps); ++g) {
@@ -425,12 +470,20 @@ bool MPolygon::settleAngleLabel(MLabel& label, int k, bool mayGrow)
         return false;
     const MAngleCorner corner = cornerAt(k);
     const QVector<MPoint> corners = vertices();
-    const std::function<double(const MPoint&)> roomAt = angleLabelRoom(label, box, k, &centre);
+    const std::function<double(const MPoint&, double*)> roomAt = angleLabelRoom(label, box, k, &centre);
     const MPoint outward(-corner.bisectorDirection().x, -corner.bisectorDirection().y);
     const double halfAngle = interiorAngle(k) / 2.0;
     const double spread = corner.reflex ? 180.0 - halfAngle : halfAngle;
-    if (nearestOnFan(corner.vertex, outward, spread, kPushLimit, at,
-                     [&](const MPoint& p) { return !insideCycle(corners, p) && roomAt(p) >= kLabelGap; }))
+    const auto outsideAndClear = [&](const MPoint& p, double* fails) {
+        if (insideCycle(corners, p))
+            return false;
+        double measured = -std::numeric_limits<double>::infinity();
+        if (roomAt(p, &measured) >= kLabelGap)
+            return true;
+        *fails = roomShortfall(measured, kLabelGap);
+        return false;
+    };
+    if (nearestOnFan(corner.vertex, outward, spread, kPushLimit, at, outsideAndClear))
         return moveCentreTo(label, centre, at);
     return false;
 }
@@ -451,7 +504,7 @@ bool MPolygon::settleSideLabel(MLabel& label, int k) const
         n = MPoint(-n.x, -n.y);
     const QVector<Box> others = otherLabelBoxes(&label);
     const double push = pushUntil(
-        box, n, [this, &others](const Box& moved) { return placeIsClear(moved, others, kLabelGap); });
+        box, n, [this, &others](const Box& moved) { return clearShortfall(moved, others, kLabelGap); });
     if (push <= 0.0)
         return false;
     label.translate(n.x * push, n.y * push);
@@ -470,20 +523,49 @@ QVector<Box> MPolygon::otherLabelBoxes(const MLabel* except) const
     return boxes;
 }
 
+// A side that reaches into the box counts the move that would part them
+// against the room, so that the room tells how far the box must move to
+// clear the sides. A side whose own box stands apart from the box, further
+// off than the room found so far, cannot lessen it and is not measured
+// exactly.
 double MPolygon::sideRoom(const Box& box) const
 {
     double room = std::numeric_limits<double>::max();
     for (int k = 1; k <= m_sideCount; ++k) {
-        if (const MSimpleLineSegment* s = side(k))
-            room = std::min(room, polygonclearance::boxSegmentDistance(box, s->startPoint(), s->endPoint()) -
-                                      s->style().drawnWidth() / 2.0);
+        const MSimpleLineSegment* s = side(k);
+        if (!s)
+            continue;
+        const MPoint a = s->startPoint();
+        const MPoint b = s->endPoint();
+        const double halfPen = s->style().drawnWidth() / 2.0;
+        const Box bounds{std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y)};
+        const double apart = polygonclearance::boxesDistance(box, bounds);
+        if (apart > 0.0 && apart - halfPen - kSkipTolerance >= room)
+            continue;
+        const double distance = polygonclearance::boxSegmentDistance(box, a, b);
+        const double reach = distance > 0.0 ? 0.0 : polygonclearance::boxSegmentPenetration(box, a, b);
+        room = std::min(room, distance - reach - halfPen);
     }
     return room;
 }
 
 bool MPolygon::placeIsClear(const Box& box, const QVector<Box>& others, double gap) const
 {
-    return sideRoom(box) >= gap && apartFromAll(box, others);
+    return clearShortfall(box, others, gap) == 0.0;
+}
+
+double MPolygon::clearShortfall(const Box& box, const QVector<Box>& others, double gap) const
+{
+    // A room that is no number leaves no place clear, nor any bound.
+    const double room = sideRoom(box);
+    if (!(room >= gap))
+        return room < gap ? gap - room : kSkipTolerance;
+    for (const Box& other : others) {
+        const double apart = polygonclearance::boxesSeparation(box, other);
+        if (!(apart >= kLabelSpacing))
+            return apart < kLabelSpacing ? kLabelSpacing - apart : kSkipTolerance;
+    }
+    return 0.0;
 }
 
 namespace {

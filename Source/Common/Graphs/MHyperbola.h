@@ -103,17 +103,6 @@ public:
     MVector tangentAt(const MPoint& point) const;
     int xValuesAt(double y, double& x1, double& x2) const;
     int yValuesAt(double x, double& y1, double& y2) const;
-    // One branch from end e1 through the vertex v to end e2 (y values for a
-    // hyperbola that opens left and right, x values otherwise); the flag names
-    // the left (or upper) branch. The caller owns the figure.
-    MBezierFigure* branchFigureByY(double e1, double v, double e2, bool leftBranch, int limit) const;
-    MBezierFigure* branchFigureByX(double e1, double v, double e2, bool upperBranch, int limit) const;
-    // Cubic pieces from p0 to p1, halving by the free coordinate while the
-    // count is below the limit.
-    void addBranchSegmentsByY(const MPoint& p0, const MVector& t0, const MVector& t1, const MPoint& p1,
-                              MBezierFigure& figure, int count, int limit, bool leftBranch) const;
-    void addBranchSegmentsByX(const MPoint& p0, const MVector& t0, const MVector& t1, const MPoint& p1,
-                              MBezierFigure& figure, int count, int limit, bool upperBranch) const;
 
     // Changes the hyperbola into a similar, different one: a wrong answer.
     void makeVariant(bool mayFlip);

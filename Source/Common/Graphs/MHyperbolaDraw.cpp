@@ -64,101 +64,108 @@ void addPiece(MBezierFigure& figure, const MPoint& c0, const MPoint& c1, const M
         figure.appendCubic(c1, c2, c3);
 }
 
+// The coefficients of A x^2 + C y^2 + D x + E y + F = 0 as numbers, read
+// once for the many points a branch is drawn through.
+struct HyperbolaCurve
+{
+    double A, C, D, E, F;
+
+    // The gradient turned a quarter turn clockwise.
+    MVector tangentAt(const MPoint& point) const
+    {
+        return MVector(2.0 * C * point.y + E, -2.0 * A * point.x - D);
+    }
+    int xValuesAt(double y, double& x1, double& x2) const
+    {
+        const double c = C * y * y + E * y + F;
+        return solveQuadraticReal(&x1, &x2, A, D, c);
+    }
+    int yValuesAt(double x, double& y1, double& y2) const
+    {
+        const double c = A * x * x + D * x + F;
+        return solveQuadraticReal(&y1, &y2, C, E, c);
+    }
+};
+
+HyperbolaCurve curveOf(const MExpression& A, const MExpression& C, const MExpression& D, const MExpression& E,
+                       const MExpression& F)
+{
+    return {valueOr0(A), valueOr0(C), valueOr0(D), valueOr0(E), valueOr0(F)};
+}
+
+// Cubic pieces from p0 to p1, halving by the free coordinate (y for a
+// hyperbola that opens left and right, x otherwise) while the count is below
+// the limit; the flag names the left (or upper) branch.
+void addBranchSegments(const HyperbolaCurve& curve, bool byY, const MPoint& p0, const MVector& t0,
+                       const MVector& t1, const MPoint& p1, MBezierFigure& figure, int count, int limit,
+                       bool firstBranch)
+{
+    double r1 = 0.0, r2 = 0.0;
+    MPoint m;
+    if (byY) {
+        const double my = (p1.y + p0.y) * 0.5;
+        curve.xValuesAt(my, r1, r2);
+        m = MPoint(pickRoot(r1, r2, firstBranch), my);
+    } else {
+        const double mx = (p1.x + p0.x) * 0.5;
+        curve.yValuesAt(mx, r1, r2);
+        m = MPoint(mx, pickRoot(r1, r2, !firstBranch));
+    }
+    if (count < limit) {
+        const MVector tm = curve.tangentAt(m);
+        addBranchSegments(curve, byY, p0, t0, tm, m, figure, 2 * count, limit, firstBranch);
+        addBranchSegments(curve, byY, m, tm, t1, p1, figure, 2 * count, limit, firstBranch);
+        return;
+    }
+    MPoint c0, c1, c2, c3;
+    fitPiece(p0, t0, m, t1, p1, c0, c1, c2, c3);
+    addPiece(figure, c0, c1, c2, c3);
+}
+
+// One branch from end e1 through the vertex v to end e2. By y the left
+// chain runs from its lower end up through the vertex, the right chain from
+// its upper end down; by x the upper chain runs from left to right, the
+// lower chain from right to left, so that each follows the tangent
+// direction. The caller owns the figure.
+MBezierFigure* branchFigure(const HyperbolaCurve& curve, bool byY, double e1, double v, double e2,
+                            bool firstBranch, int limit)
+{
+    auto figure = std::make_unique<MBezierFigure>(CString());
+    const double along[3] = {byY ? e2 : e1, v, byY ? e1 : e2};
+    MPoint p[3];
+    for (int i = 0; i < 3; ++i) {
+        double r1 = 0.0, r2 = 0.0;
+        if (byY) {
+            curve.xValuesAt(along[i], r1, r2);
+            p[i] = MPoint(pickRoot(r1, r2, firstBranch), along[i]);
+        } else {
+            curve.yValuesAt(along[i], r1, r2);
+            p[i] = MPoint(along[i], pickRoot(r1, r2, !firstBranch));
+        }
+    }
+    if (!firstBranch)
+        std::swap(p[0], p[2]);
+    const MVector t[3] = {curve.tangentAt(p[0]), curve.tangentAt(p[1]), curve.tangentAt(p[2])};
+    addBranchSegments(curve, byY, p[0], t[0], t[1], p[1], *figure, 2, limit, firstBranch);
+    addBranchSegments(curve, byY, p[1], t[1], t[2], p[2], *figure, 2, limit, firstBranch);
+    return figure.release();
+}
+
 } // namespace
 
 MVector MHyperbola::tangentAt(const MPoint& point) const
 {
-    return MVector(2.0 * valueOr0(m_C) * point.y + valueOr0(m_E),
-                   -2.0 * valueOr0(m_A) * point.x - valueOr0(m_D));
+    return curveOf(m_A, m_C, m_D, m_E, m_F).tangentAt(point);
 }
 
 int MHyperbola::xValuesAt(double y, double& x1, double& x2) const
 {
-    const double c = valueOr0(m_C) * y * y + valueOr0(m_E) * y + valueOr0(m_F);
-    return solveQuadraticReal(&x1, &x2, valueOr0(m_A), valueOr0(m_D), c);
+    return curveOf(m_A, m_C, m_D, m_E, m_F).xValuesAt(y, x1, x2);
 }
 
 int MHyperbola::yValuesAt(double x, double& y1, double& y2) const
 {
-    const double c = valueOr0(m_A) * x * x + valueOr0(m_D) * x + valueOr0(m_F);
-    return solveQuadraticReal(&y1, &y2, valueOr0(m_C), valueOr0(m_E), c);
-}
-
-void MHyperbola::addBranchSegmentsByY(const MPoint& p0, const MVector& t0, const MVector& t1,
-                                      const MPoint& p1, MBezierFigure& figure, int count, int limit,
-                                      bool leftBranch) const
-{
-    double r1 = 0.0, r2 = 0.0;
-    const double my = (p1.y + p0.y) * 0.5;
-    xValuesAt(my, r1, r2);
-    const MPoint m(pickRoot(r1, r2, leftBranch), my);
-    if (count < limit) {
-        const MVector tm = tangentAt(m);
-        addBranchSegmentsByY(p0, t0, tm, m, figure, 2 * count, limit, leftBranch);
-        addBranchSegmentsByY(m, tm, t1, p1, figure, 2 * count, limit, leftBranch);
-        return;
-    }
-    MPoint c0, c1, c2, c3;
-    fitPiece(p0, t0, m, t1, p1, c0, c1, c2, c3);
-    addPiece(figure, c0, c1, c2, c3);
-}
-
-void MHyperbola::addBranchSegmentsByX(const MPoint& p0, const MVector& t0, const MVector& t1,
-                                      const MPoint& p1, MBezierFigure& figure, int count, int limit,
-                                      bool upperBranch) const
-{
-    double r1 = 0.0, r2 = 0.0;
-    const double mx = (p1.x + p0.x) * 0.5;
-    yValuesAt(mx, r1, r2);
-    const MPoint m(mx, pickRoot(r1, r2, !upperBranch));
-    if (count < limit) {
-        const MVector tm = tangentAt(m);
-        addBranchSegmentsByX(p0, t0, tm, m, figure, 2 * count, limit, upperBranch);
-        addBranchSegmentsByX(m, tm, t1, p1, figure, 2 * count, limit, upperBranch);
-        return;
-    }
-    MPoint c0, c1, c2, c3;
-    fitPiece(p0, t0, m, t1, p1, c0, c1, c2, c3);
-    addPiece(figure, c0, c1, c2, c3);
-}
-
-// The left chain runs from its lower end up through the vertex; the right
-// chain from its upper end down, so that both follow the tangent direction.
-MBezierFigure* MHyperbola::branchFigureByY(double e1, double v, double e2, bool leftBranch, int limit) const
-{
-    auto figure = std::make_unique<MBezierFigure>(CString());
-    const double ys[3] = {e2, v, e1};
-    MPoint p[3];
-    for (int i = 0; i < 3; ++i) {
-        double r1 = 0.0, r2 = 0.0;
-        xValuesAt(ys[i], r1, r2);
-        p[i] = MPoint(pickRoot(r1, r2, leftBranch), ys[i]);
-    }
-    if (!leftBranch)
-        std::swap(p[0], p[2]);
-    const MVector t[3] = {tangentAt(p[0]), tangentAt(p[1]), tangentAt(p[2])};
-    addBranchSegmentsByY(p[0], t[0], t[1], p[1], *figure, 2, limit, leftBranch);
-    addBranchSegmentsByY(p[1], t[1], t[2], p[2], *figure, 2, limit, leftBranch);
-    return figure.release();
-}
-
-// The upper chain runs from left to right, the lower chain from right to left.
-MBezierFigure* MHyperbola::branchFigureByX(double e1, double v, double e2, bool upperBranch, int limit) const
-{
-    auto figure = std::make_unique<MBezierFigure>(CString());
-    const double xs[3] = {e1, v, e2};
-    MPoint p[3];
-    for (int i = 0; i < 3; ++i) {
-        double r1 = 0.0, r2 = 0.0;
-        yValuesAt(xs[i], r1, r2);
-        p[i] = MPoint(xs[i], pickRoot(r1, r2, !upperBranch));
-    }
-    if (!upperBranch)
-        std::swap(p[0], p[2]);
-    const MVector t[3] = {tangentAt(p[0]), tangentAt(p[1]), tangentAt(p[2])};
-    addBranchSegmentsByX(p[0], t[0], t[1], p[1], *figure, 2, limit, upperBranch);
-    addBranchSegmentsByX(p[1], t[1], t[2], p[2], *figure, 2, limit, upperBranch);
-    return figure.release();
+    return curveOf(m_A, m_C, m_D, m_E, m_F).yValuesAt(x, y1, y2);
 }
 
 MShape* MHyperbola::drawOnGraph(MGeometryGraph* graph) const
@@ -177,9 +184,12 @@ MShape* MHyperbola::drawOnGraph(MGeometryGraph* graph) const
             return nullptr;
     }
     // Crossings with the edges x = xMin, x = xMax, y = yMin, y = yMax.
+    const HyperbolaCurve curve = curveOf(m_A, m_C, m_D, m_E, m_F);
     EdgeCut cut[4];
-    if (yValuesAt(xMin, cut[0].low, cut[0].high) != 2 || yValuesAt(xMax, cut[1].low, cut[1].high) != 2 ||
-        xValuesAt(yMin, cut[2].low, cut[2].high) != 2 || xValuesAt(yMax, cut[3].low, cut[3].high) != 2)
+    if (curve.yValuesAt(xMin, cut[0].low, cut[0].high) != 2 ||
+        curve.yValuesAt(xMax, cut[1].low, cut[1].high) != 2 ||
+        curve.xValuesAt(yMin, cut[2].low, cut[2].high) != 2 ||
+        curve.xValuesAt(yMax, cut[3].low, cut[3].high) != 2)
         return nullptr;
     for (EdgeCut& c : cut)
         sort2Doubles(c.low, c.high);
@@ -198,8 +208,8 @@ MShape* MHyperbola::drawOnGraph(MGeometryGraph* graph) const
         const double lowerRight = bottom.high <= xMax ? yMin : right.low;
         if (v[1].x < v[0].x)
             std::swap(v[0], v[1]);
-        chains[0].reset(branchFigureByY(upperLeft, v[0].y, lowerLeft, true, kSegmentLimit));
-        chains[1].reset(branchFigureByY(upperRight, v[1].y, lowerRight, false, kSegmentLimit));
+        chains[0].reset(branchFigure(curve, true, upperLeft, v[0].y, lowerLeft, true, kSegmentLimit));
+        chains[1].reset(branchFigure(curve, true, upperRight, v[1].y, lowerRight, false, kSegmentLimit));
     } else {
         // The x where each end leaves the window, through the top or bottom
         // edge or a side.
@@ -209,8 +219,8 @@ MShape* MHyperbola::drawOnGraph(MGeometryGraph* graph) const
         const double lowerRight = bottom.high <= xMax ? bottom.high : xMax;
         if (v[1].y > v[0].y)
             std::swap(v[0], v[1]);
-        chains[0].reset(branchFigureByX(upperLeft, v[0].x, upperRight, true, kSegmentLimit));
-        chains[1].reset(branchFigureByX(lowerLeft, v[1].x, lowerRight, false, kSegmentLimit));
+        chains[0].reset(branchFigure(curve, false, upperLeft, v[0].x, upperRight, true, kSegmentLimit));
+        chains[1].reset(branchFigure(curve, false, lowerLeft, v[1].x, lowerRight, false, kSegmentLimit));
     }
     auto group = std::make_unique<MShape>(CString());
     for (std::unique_ptr<MBezierFigure>& chain : chains) {

@@ -241,9 +241,7 @@ void MTransformationsGenerator::buildLists(MMathList& body, MMathList& answer)
             body = MMathList(MMathObject(lines));
         }
         m_workShape = std::move(work);
-        std::unique_ptr<MGeometryGraph> shown(plane(1872, "Work Shape"));
-        shown->addElement(drawnPolygon(*image, imageLetters, "'", shown->unitsPerX()));
-        answer = MMathList(MMathObject(std::unique_ptr<MShape>(std::move(shown))));
+        buildChoice(answer);
         return;
     }
     lines.addLine(rule);
@@ -252,8 +250,30 @@ void MTransformationsGenerator::buildLists(MMathList& body, MMathList& answer)
     else
         lines.addLine(figureGiven());
     body = MMathList(MMathObject(lines));
-    answer = given == 2 ? MMathList(MMathObject(image->vertexMatrix(kind != kindDilation, reflection, true)))
-                        : image->vertexPointList(imageLetters, CString("'"), kind != kindDilation);
+    buildChoice(answer);
+}
+
+// What buildLists gives as the answer, without the body and the shapes
+// that only the question itself shows.
+void MTransformationsGenerator::buildChoice(MMathList& answer) const
+{
+    const int complexity = std::clamp(option(optComplexity), 0, 2);
+    if (complexity == 0) {
+        MMathList rule;
+        ruleText(rule);
+        answer = rule;
+        return;
+    }
+    if (complexity == 1) {
+        std::unique_ptr<MGeometryGraph> shown(plane(1872, "Work Shape"));
+        shown->addElement(drawnPolygon(*image, imageLetters, "'", shown->unitsPerX()));
+        answer = MMathList(MMathObject(std::unique_ptr<MShape>(std::move(shown))));
+        return;
+    }
+    const bool reflection = kind == kindReflection;
+    answer = option(optGiven) == 2
+                 ? MMathList(MMathObject(image->vertexMatrix(kind != kindDilation, reflection, true)))
+                 : image->vertexPointList(imageLetters, CString("'"), kind != kindDilation);
 }
 
 // When dilation is the only transformation of a rule question, the wrong
@@ -324,7 +344,6 @@ MQuestion* MTransformationsGenerator::generateQuestion()
     for (int attempt = 1; i < 5; ++attempt) {
         if (attempt > kWrongAttempts || stopRequested())
             return nullptr;
-        MMathList scratch;
         MMathList candidate;
         for (int redraw = 0; redraw < kWrongAttempts; ++redraw) {
             if (attempt <= 20)
@@ -337,9 +356,7 @@ MQuestion* MTransformationsGenerator::generateQuestion()
             // are drawn and lettered, the costly part of a candidate.
             if (rules && (image->isEqual(comparison) || anyTaken(taken, image->vertices())))
                 continue;
-            buildLists(scratch, candidate);
-            m_workShape.reset();
-            m_answerShape.reset();
+            buildChoice(candidate);
             break;
         }
         if (rules && (image->isEqual(comparison) || anyTaken(taken, image->vertices())))

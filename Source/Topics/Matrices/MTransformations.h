@@ -97,7 +97,10 @@ private:
     bool makeFigure(int& s1, int& s2, int& s3);
     void makeParameters(int& p1, int& p2, bool forWrongChoice);
     void applyTransformation();
+    // The question's body and its answer, with the work and answer shapes a
+    // figure question shows; a wrong choice asks for the answer alone.
     void buildLists(MMathList& body, MMathList& answer);
+    void buildChoice(MMathList& answer) const;
     void figureBounds(int& left, int& right, int& bottom, int& top) const;
     MPolygon* drawnPolygon(const MPolygon& polygon, const CString& names, const char* suffix,
                            double units) const;

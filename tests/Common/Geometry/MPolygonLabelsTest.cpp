@@ -10,6 +10,7 @@
 #include "Common/Geometry/MLabel.h"
 #include "Common/Geometry/MPointElement.h"
 #include "Common/Geometry/MPolygon.h"
+#include "Common/Geometry/MPolygonClearance.h"
 #include "Common/Geometry/MSimpleArc.h"
 #include "Common/Geometry/MSimpleLineSegment.h"
 #include "Common/Geometry/MSimplePolyLine.h"
@@ -87,6 +88,88 @@ TEST(MPolygonLabels, VertexLabelsClearTheSidesOfABluntTriangle)
         EXPECT_FALSE(insidePolygon(*p, boxCentre(boxOf(*label))));
     const DrawnInk ink = drawAndCompareWithBounds(*p, QStringLiteral("polygon-blunt-vertex-labels.png"));
     EXPECT_EQ(ink.outside, 0);
+}
+
+// Opens the settling of a single label to a test.
+struct SettlingPolygon : MPolygon
+{
+    using MPolygon::MPolygon;
+    using MPolygon::otherLabelBoxes;
+    using MPolygon::placeIsClear;
+    using MPolygon::settleVertexLabel;
+};
+
+// A vertex label of a convex figure is pushed outward from the centroid in
+// whole steps to the first place clear of the sides and the other labels:
+// the walk that skips the steps a shortfall rules out stops where a walk
+// trying every step does, also where the labels of a short side crowd each
+// other.
+TEST(MPolygonLabels, VertexLabelStopsAtTheFirstClearStep)
+{
+    struct Case
+    {
+        const char* name;
+        std::initializer_list<MPoint> points;
+    };
+    const Case cases[] = {
+        {"blunt", {MPoint(0, 0), MPoint(2400, 150), MPoint(2600, 0)}},
+        {"acute", {MPoint(0, 0), MPoint(1000, 0), MPoint(500, 2600)}},
+        {"short side", {MPoint(0, 0), MPoint(90, 0), MPoint(45, 1800)}},
+        {"square", {MPoint(0, 0), MPoint(800, 0), MPoint(800, 800), MPoint(0, 800)}},
+    };
+    for (const Case& c : cases) {
+        SettlingPolygon p("S");
+        for (const MPoint& point : c.points)
+            p.addSide(point);
+        const MPoint centre = p.centroid();
+        for (int k = 1; k <= p.sideCount(); ++k) {
+            const MPoint v = p.vertex(k);
+            const double length = std::hypot(v.x - centre.x, v.y - centre.y);
+            const MPoint d((v.x - centre.x) / length, (v.y - centre.y) / length);
+            CString name;
+            name.format("S Vertex %d Label", k);
+            const MLabel proto(MMathObject(MFancyText(CString("W"), MFancyText::italic, 12, CString())),
+                               MPoint(0.0, 0.0), MLabel::alignCentred, CString());
+            MLabel* label = p.addLabelAt(proto, v, d, 30.0, 0, name);
+            ASSERT_NE(label, nullptr);
+            const polygonclearance::Box start = boxOf(*label);
+            const QVector<polygonclearance::Box> others = p.otherLabelBoxes(label);
+            double expected = -1.0;
+            for (double s = 0.0; s <= 3000.0 && expected < 0.0; s += 5.0) {
+                if (p.placeIsClear(start.moved(d.x * s, d.y * s), others, 40.0))
+                    expected = s;
+            }
+            ASSERT_GE(expected, 0.0) << c.name << " " << k;
+            p.settleVertexLabel(*label, k);
+            const polygonclearance::Box settled = boxOf(*label);
+            EXPECT_NEAR(settled.left, start.left + d.x * expected, 1.0) << c.name << " " << k;
+            EXPECT_NEAR(settled.bottom, start.bottom + d.y * expected, 1.0) << c.name << " " << k;
+        }
+    }
+}
+
+// The shortest move that parts a box from a segment reaching into it, the
+// bound by which a label's search skips places too near a side.
+TEST(MPolygonLabels, BoxLeavesASegmentByTheShortestMove)
+{
+    struct Case
+    {
+        const char* name;
+        MPoint a;
+        MPoint b;
+        double move;
+    };
+    const polygonclearance::Box box{0.0, 10.0, 0.0, 10.0};
+    const Case cases[] = {
+        {"across, near the bottom", MPoint(-5, 2), MPoint(15, 2), 2.0},
+        {"up, near the right", MPoint(9, -5), MPoint(9, 15), 1.0},
+        {"inside", MPoint(4, 5), MPoint(6, 5), 5.0},
+        {"across a corner", MPoint(-1, 8), MPoint(3, 12), 1.0 / std::sqrt(2.0)},
+        {"apart", MPoint(20, 0), MPoint(30, 10), 0.0},
+        {"touching", MPoint(10, -3), MPoint(10, 3), 0.0},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(polygonclearance::boxSegmentPenetration(box, c.a, c.b), c.move, 1e-9) << c.name;
 }
 
 TEST(MPolygonLabels, AngleLabelsSitInsideTheirAngleBeyondItsMarks)
