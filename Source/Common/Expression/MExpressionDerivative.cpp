@@ -5,6 +5,7 @@
 
 #include "Common/Expression/MExpression.h"
 
+#include <climits>
 #include <utility>
 
 #include "Common/Expression/MNumber.h"
@@ -33,6 +34,22 @@ MExpression derivativeOf(const MExpression& node, char letter)
     MExpression copy(node);
     copy.differentiate(letter);
     return copy;
+}
+
+// e - 1 simplified; a whole-number exponent is lowered as a number, which is
+// what simplifying the difference gives.
+MExpression loweredExponent(const MExpression& e)
+{
+    if (e.isTermLeaf()) {
+        MTerm t(e.term);
+        t.normalise();
+        if (t.variables.isEmpty() && !t.isImaginary() && t.numberPart.kind() == MNumber::Integer &&
+            t.numberPart.integerValue() > INT_MIN + 1)
+            return MExpression(t.numberPart.integerValue() - 1);
+    }
+    MExpression lowered = e - MExpression::constOne();
+    lowered.simplify();
+    return lowered;
 }
 
 // Zero as the folding builders read it: no variable and equal to 0.
@@ -429,8 +446,7 @@ int MExpression::differentiatePower(char letter)
     const MExpression ePrime = derivativeOf(e, letter);
     MExpression result;
     if (equalsConstant(ePrime, 0)) {
-        MExpression lowered = e - constOne();
-        lowered.simplify();
+        MExpression lowered = loweredExponent(e);
         MExpression power;
         MExpression scaled;
         powerFolding(power, b, lowered);
