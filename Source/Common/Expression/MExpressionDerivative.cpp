@@ -8,6 +8,7 @@
 #include <climits>
 #include <utility>
 
+#include "Common/Expression/MExpressionSimplifySupport.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/Expression/MVariableList.h"
 
@@ -40,7 +41,7 @@ MExpression derivativeOf(const MExpression& node, char letter)
 // what simplifying the difference gives.
 MExpression loweredExponent(const MExpression& e)
 {
-    if (e.isTermLeaf()) {
+    if (e.isTermLeaf() && simplifying::nestedPassesFit(nullptr, simplifying::kShortcutLevels)) {
         MTerm t(e.term);
         t.normalise();
         if (t.variables.isEmpty() && !t.isImaginary() && t.numberPart.kind() == MNumber::Integer &&

@@ -109,6 +109,29 @@ bool isPlainExponent(const MExpression& exponent, int& n)
     return n >= 2 && n <= kMaxMultinomialExponent;
 }
 
+// A term leaf the driver has finished, with a coefficient other than 0.
+bool isFinishedTermLeaf(const MExpression& node)
+{
+    return node.kind == MExpression::kindTerm && node.simplifyState == MExpression::stateSimplest &&
+           !node.term.numberPart.isZero();
+}
+
+// previous · factor simplified. For two finished term leaves the product's
+// pass would only multiply the second term into a copy of the first, so that
+// is done directly.
+MExpression nextPower(const MExpression& previous, const MExpression& factor, MSimplifyOptions* options)
+{
+    if (isFinishedTermLeaf(previous) && isFinishedTermLeaf(factor) && simplifying::nestedPassesFit(options, 1)) {
+        MExpression next(previous);
+        next.term *= factor.term;
+        next.layoutValid = 0;
+        return next;
+    }
+    MExpression next(MExpression::kindProduct, new MExpression(previous), new MExpression(factor));
+    next.simplify(options);
+    return next;
+}
+
 // One summand of the expansion: the multinomial coefficient and the powers
 // of the terms that occur in the distribution.
 MExpression* expansionTerm(const std::vector<int>& counts, int n,
@@ -143,12 +166,8 @@ void MExpression::expandPowerOfSum(MSimplifyOptions* options)
     for (int j = 0; j < m; ++j) {
         powers[size_t(j)].push_back(MExpression(*base->child(j)));
         powers[size_t(j)].back().simplify(options);
-        for (int k = 2; k <= n; ++k) {
-            MExpression next(kindProduct, new MExpression(powers[size_t(j)].back()),
-                             new MExpression(*base->child(j)));
-            next.simplify(options);
-            powers[size_t(j)].push_back(std::move(next));
-        }
+        for (int k = 2; k <= n; ++k)
+            powers[size_t(j)].push_back(nextPower(powers[size_t(j)].back(), *base->child(j), options));
     }
     MExpressionArray terms;
     terms.reserve(int(nCr(n + m - 1, n)));
