@@ -121,7 +121,8 @@ bool isFinishedTermLeaf(const MExpression& node)
 // is done directly.
 MExpression nextPower(const MExpression& previous, const MExpression& factor, MSimplifyOptions* options)
 {
-    if (isFinishedTermLeaf(previous) && isFinishedTermLeaf(factor) && simplifying::nestedPassesFit(options, 1)) {
+    if (isFinishedTermLeaf(previous) && isFinishedTermLeaf(factor) &&
+        simplifying::nestedPassesFit(options, 1)) {
         MExpression next(previous);
         next.term *= factor.term;
         next.layoutValid = 0;

@@ -156,7 +156,8 @@ int MExpression::expandIntegerPower(int mode, MSimplifyOptions* options)
     childNodes.deleteAt(1);
     kind = kindProduct;
     MExpression* leaf = child(0);
-    const bool passesFit = mode == modeSimplify || (mode == modeFactor && simplifying::nestedPassesFit(options, 2));
+    const bool passesFit =
+        mode == modeSimplify || (mode == modeFactor && simplifying::nestedPassesFit(options, 2));
     if (passesFit && isFinishedNonZeroLeaf(*leaf)) {
         // The pass over n copies of a finished leaf would only multiply their
         // terms into the first one: that is done here at once, and the pass
