@@ -18,6 +18,13 @@ using namespace rules;
 
 namespace {
 
+// A term leaf the driver has finished, with a coefficient other than 0.
+bool isFinishedTermLeaf(const MExpression& node)
+{
+    return node.kind == MExpression::kindTerm && node.simplifyState == MExpression::stateSimplest &&
+           !node.term.numberPart.isZero();
+}
+
 // The multinomial expansion uses factorials up to this exponent (12! is the
 // largest that fits in 32 bits).
 constexpr int kMaxMultinomialExponent = 12;
@@ -76,9 +83,21 @@ int MExpression::distributeOverSum(int mode, MSimplifyOptions* options, bool sim
     childNodes.deleteAll();
     kind = kindSum;
     childNodes.reserve(n);
+    // The pass over a product of two finished term leaves would only multiply
+    // them, so such summands are made as their product leaves at once.
+    const bool leafProducts =
+        mode == modeSimplify && isFinishedTermLeaf(*rest) && simplifying::nestedPassesFit(options, 2);
     for (int k = 0; k < n; ++k) {
         MExpression* part = k + 1 < n ? new MExpression(*rest) : rest;
-        childNodes.append(makeProduct(part, sum->child(k)));
+        MExpression* factor = sum->child(k);
+        if (leafProducts && isFinishedTermLeaf(*factor)) {
+            part->term *= factor->term;
+            part->layoutValid = 0;
+            delete factor;
+            childNodes.append(part);
+        } else {
+            childNodes.append(makeProduct(part, factor));
+        }
     }
     if (n == 0) {
         delete rest;
@@ -107,13 +126,6 @@ bool isPlainExponent(const MExpression& exponent, int& n)
         return false;
     n = c.integerValue();
     return n >= 2 && n <= kMaxMultinomialExponent;
-}
-
-// A term leaf the driver has finished, with a coefficient other than 0.
-bool isFinishedTermLeaf(const MExpression& node)
-{
-    return node.kind == MExpression::kindTerm && node.simplifyState == MExpression::stateSimplest &&
-           !node.term.numberPart.isZero();
 }
 
 // previous · factor simplified. For two finished term leaves the product's
