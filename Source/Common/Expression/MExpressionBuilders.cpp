@@ -161,7 +161,8 @@ namespace {
 // is walked once however many rules ask.
 struct FoldOperand
 {
-    explicit FoldOperand(const MExpression& operand) : node(operand), variable(operand.containsVariable(false))
+    explicit FoldOperand(const MExpression& operand)
+        : node(operand), variable(operand.containsVariable(false))
     {
     }
     bool isZero() const { return !variable && node == MExpression::constZero(); }

@@ -5,8 +5,10 @@
 
 #include "Common/Expression/MExpression.h"
 
+#include <climits>
 #include <utility>
 
+#include "Common/Expression/MExpressionSimplifySupport.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/Expression/MVariableList.h"
 
@@ -33,6 +35,22 @@ MExpression derivativeOf(const MExpression& node, char letter)
     MExpression copy(node);
     copy.differentiate(letter);
     return copy;
+}
+
+// e - 1 simplified; a whole-number exponent is lowered as a number, which is
+// what simplifying the difference gives.
+MExpression loweredExponent(const MExpression& e)
+{
+    if (e.isTermLeaf() && simplifying::nestedPassesFit(nullptr, simplifying::kShortcutLevels)) {
+        MTerm t(e.term);
+        t.normalise();
+        if (t.variables.isEmpty() && !t.isImaginary() && t.numberPart.kind() == MNumber::Integer &&
+            t.numberPart.integerValue() > INT_MIN + 1)
+            return MExpression(t.numberPart.integerValue() - 1);
+    }
+    MExpression lowered = e - MExpression::constOne();
+    lowered.simplify();
+    return lowered;
 }
 
 // Zero as the folding builders read it: no variable and equal to 0.
@@ -429,8 +447,7 @@ int MExpression::differentiatePower(char letter)
     const MExpression ePrime = derivativeOf(e, letter);
     MExpression result;
     if (equalsConstant(ePrime, 0)) {
-        MExpression lowered = e - constOne();
-        lowered.simplify();
+        MExpression lowered = loweredExponent(e);
         MExpression power;
         MExpression scaled;
         powerFolding(power, b, lowered);

@@ -18,6 +18,13 @@ using namespace rules;
 
 namespace {
 
+// A term leaf the driver has finished, with a coefficient other than 0.
+bool isFinishedTermLeaf(const MExpression& node)
+{
+    return node.kind == MExpression::kindTerm && node.simplifyState == MExpression::stateSimplest &&
+           !node.term.numberPart.isZero();
+}
+
 // The multinomial expansion uses factorials up to this exponent (12! is the
 // largest that fits in 32 bits).
 constexpr int kMaxMultinomialExponent = 12;
@@ -76,9 +83,21 @@ int MExpression::distributeOverSum(int mode, MSimplifyOptions* options, bool sim
     childNodes.deleteAll();
     kind = kindSum;
     childNodes.reserve(n);
+    // The pass over a product of two finished term leaves would only multiply
+    // them, so such summands are made as their product leaves at once.
+    const bool leafProducts =
+        mode == modeSimplify && isFinishedTermLeaf(*rest) && simplifying::nestedPassesFit(options, 2);
     for (int k = 0; k < n; ++k) {
         MExpression* part = k + 1 < n ? new MExpression(*rest) : rest;
-        childNodes.append(makeProduct(part, sum->child(k)));
+        MExpression* factor = sum->child(k);
+        if (leafProducts && isFinishedTermLeaf(*factor)) {
+            part->term *= factor->term;
+            part->layoutValid = 0;
+            delete factor;
+            childNodes.append(part);
+        } else {
+            childNodes.append(makeProduct(part, factor));
+        }
     }
     if (n == 0) {
         delete rest;
@@ -107,6 +126,23 @@ bool isPlainExponent(const MExpression& exponent, int& n)
         return false;
     n = c.integerValue();
     return n >= 2 && n <= kMaxMultinomialExponent;
+}
+
+// previous · factor simplified. For two finished term leaves the product's
+// pass would only multiply the second term into a copy of the first, so that
+// is done directly.
+MExpression nextPower(const MExpression& previous, const MExpression& factor, MSimplifyOptions* options)
+{
+    if (isFinishedTermLeaf(previous) && isFinishedTermLeaf(factor) &&
+        simplifying::nestedPassesFit(options, 1)) {
+        MExpression next(previous);
+        next.term *= factor.term;
+        next.layoutValid = 0;
+        return next;
+    }
+    MExpression next(MExpression::kindProduct, new MExpression(previous), new MExpression(factor));
+    next.simplify(options);
+    return next;
 }
 
 // One summand of the expansion: the multinomial coefficient and the powers
@@ -143,12 +179,8 @@ void MExpression::expandPowerOfSum(MSimplifyOptions* options)
     for (int j = 0; j < m; ++j) {
         powers[size_t(j)].push_back(MExpression(*base->child(j)));
         powers[size_t(j)].back().simplify(options);
-        for (int k = 2; k <= n; ++k) {
-            MExpression next(kindProduct, new MExpression(powers[size_t(j)].back()),
-                             new MExpression(*base->child(j)));
-            next.simplify(options);
-            powers[size_t(j)].push_back(std::move(next));
-        }
+        for (int k = 2; k <= n; ++k)
+            powers[size_t(j)].push_back(nextPower(powers[size_t(j)].back(), *base->child(j), options));
     }
     MExpressionArray terms;
     terms.reserve(int(nCr(n + m - 1, n)));

@@ -293,6 +293,17 @@ MExpression simplifiedValue(const MExpression& node, MSimplifyOptions* options)
     return copy;
 }
 
+// The simplified form of a node to read: the node itself when the pass has
+// finished it (simplifying a copy of it would hand the same tree back), else
+// a simplified copy kept in holder.
+const MExpression& simplifiedView(const MExpression& node, MSimplifyOptions* options, MExpression& holder)
+{
+    if (node.simplifyState == MExpression::stateSimplest)
+        return node;
+    holder = simplifiedValue(node, options);
+    return holder;
+}
+
 MExpression negationSimplified(const MExpression& node, MSimplifyOptions* options)
 {
     MExpression flipped;
@@ -480,8 +491,10 @@ void MExpression::cancelCommonFactorsInQuotient(MSimplifyOptions* options)
     const std::vector<MExpression*> nf = sideFactors(child(0));
     const std::vector<MExpression*> df = sideFactors(child(1));
     if (nf.size() == 1 && df.size() == 1) {
-        const MExpression sN = simplifiedValue(*nf[0], options);
-        const MExpression sD = simplifiedValue(*df[0], options);
+        MExpression heldN;
+        MExpression heldD;
+        const MExpression& sN = simplifiedView(*nf[0], options, heldN);
+        const MExpression& sD = simplifiedView(*df[0], options, heldD);
         const bool equal = sN == sD;
         if (equal || (!simplifying::clearlyNotOpposite(sN, sD) && sN == negationSimplified(sD, options))) {
             // 0/0 has no value.

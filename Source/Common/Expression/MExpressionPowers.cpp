@@ -156,7 +156,9 @@ int MExpression::expandIntegerPower(int mode, MSimplifyOptions* options)
     childNodes.deleteAt(1);
     kind = kindProduct;
     MExpression* leaf = child(0);
-    if ((mode == modeSimplify || mode == modeFactor) && isFinishedNonZeroLeaf(*leaf)) {
+    const bool passesFit =
+        mode == modeSimplify || (mode == modeFactor && simplifying::nestedPassesFit(options, 2));
+    if (passesFit && isFinishedNonZeroLeaf(*leaf)) {
         // The pass over n copies of a finished leaf would only multiply their
         // terms into the first one: that is done here at once, and the pass
         // gets a product of that one factor, marked as the pass leaves it.
@@ -305,7 +307,8 @@ bool isPlainNumberLeaf(const MExpression& node)
 // of that shape.
 bool shortcutRatio(const MExpression& x, const MExpression& g, MExpression& out)
 {
-    if (x.kind != MExpression::kindProduct || x.childCount() != 2)
+    if (x.kind != MExpression::kindProduct || x.childCount() != 2 ||
+        !simplifying::nestedPassesFit(nullptr, simplifying::kShortcutLevels))
         return false;
     const MExpression& c = *x.child(0);
     if (!isPlainNumberLeaf(c) || c.simplifyState != MExpression::stateSimplest || !c.term.isNormalised() ||

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Common/Expression/MExpressionRuleSupport.h"
+#include "Common/Expression/MExpressionSimplifySupport.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/Expression/MSimplifyOptions.h"
 #include "Common/ObjectModel/MNumberTheory.h"
@@ -37,7 +38,8 @@ MExpression* reciprocalSum(MExpression* n, MExpression* m)
 {
     int a = 0;
     int b = 0;
-    if (smallIndex(*n, a) && smallIndex(*m, b)) {
+    if (smallIndex(*n, a) && smallIndex(*m, b) &&
+        simplifying::nestedPassesFit(nullptr, simplifying::kShortcutLevels)) {
         delete n;
         delete m;
         const int g = gcd(a + b, a * b);
@@ -48,8 +50,7 @@ MExpression* reciprocalSum(MExpression* n, MExpression* m)
         fraction->simplifyState = MExpression::stateSimplest;
         return fraction;
     }
-    MExpression* exponent =
-        makeSum(makeQuotient(new MExpression(1), n), makeQuotient(new MExpression(1), m));
+    MExpression* exponent = makeSum(makeQuotient(new MExpression(1), n), makeQuotient(new MExpression(1), m));
     exponent->applyOperation(MExpression::opSimplify);
     return exponent;
 }

@@ -36,6 +36,12 @@ bool workExhausted()
     return t_nesting > 0 && (t_passes > kMaxPasses || t_nodesTouched > kMaxNodesTouched);
 }
 
+bool nestedPassesFit(const MSimplifyOptions* options, int levels)
+{
+    const bool budgetFits = !options || options->stepBudget < 0 || options->stepBudget >= levels;
+    return t_nesting + levels <= kMaxNesting && budgetFits && !workExhausted();
+}
+
 NestingGuard::NestingGuard() : m_entered(++t_nesting <= kMaxNesting) {}
 
 NestingGuard::~NestingGuard()

@@ -37,6 +37,15 @@ constexpr unsigned long long kMaxNodesTouched = 1000000ULL;
 // would go on comparing parts stop early.
 bool workExhausted();
 
+// Whether passes nested up to levels below the current one would run in full:
+// no nesting guard, step budget or spent work would cut them short. A shortcut
+// that leaves such passes out is taken only then, so that the caps keep their
+// effect on the result.
+bool nestedPassesFit(const MSimplifyOptions* options, int levels);
+
+// The levels a shortcut reserves for passes that run no budgeted options.
+constexpr int kShortcutLevels = 16;
+
 // One level of nesting for the lifetime of the object; entered() is false
 // when the level is beyond kMaxNesting (the level is still counted, and given
 // back by the destructor).
