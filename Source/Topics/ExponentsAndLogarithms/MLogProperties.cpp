@@ -1,5 +1,6 @@
 #include "Topics/ExponentsAndLogarithms/MLogProperties.h"
 
+#include "Common/Toolkit/MExpressionCompare.h"
 #include "Common/Document/MExpQuestion.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
@@ -190,13 +191,9 @@ MExpression manyStepRow(int row, const MExpression* p)
 // The list is refused when its hash is that of an earlier choice, and also
 // when it equals one: two templates can give one logarithm in two trees
 // (log 210 and log of 7 times 30) whose hashes differ.
-bool offerWrongAnswer(MExpQuestion& question, int index, const MMathList& list)
+bool offerWrongAnswer(MExpQuestion& question, MDistinctChoices& choices, int index, const MMathList& list)
 {
-    for (int k = 0; k < index; ++k) {
-        if (question.choiceList(k).equals(list))
-            return false;
-    }
-    return question.setChoiceText(index, list, false);
+    return choices.admit(index, list) && question.setChoiceText(index, list, false);
 }
 
 } // namespace
@@ -393,9 +390,12 @@ MQuestion* MLogPropertiesGenerator::generateQuestion()
     auto question = startQuestion(kindCode, signature, "");
     setTexts(*question);
     question->setQuestion(MMathList(MMathObject(body)));
-    question->setChoiceList(0, answerList(), true);
+    const MMathList answer = answerList();
+    MDistinctChoices choices;
+    choices.admit(0, answer);
+    question->replaceChoice(0, answer, true);
     const bool filled = placeWrongChoices(*this, 1, [&](int choice) {
-        return buildForms(true) && offerWrongAnswer(*question, choice, answerList());
+        return buildForms(true) && offerWrongAnswer(*question, choices, choice, answerList());
     });
     if (!filled)
         return nullptr;
