@@ -135,22 +135,20 @@ bool sameLinearRelation(const MEquation& first, const MEquation& second)
 
 const MExpression& MDistinctChoices::simplifiedOf(const MExpression& e, Item& item)
 {
-    if (!item.haveSimplified) {
-        item.simplified = e;
-        item.simplified.simplify();
-        item.haveSimplified = true;
+    if (!item.simplified) {
+        item.simplified = std::make_unique<MExpression>(e);
+        item.simplified->simplify();
     }
-    return item.simplified;
+    return *item.simplified;
 }
 
 const MExpression& MDistinctChoices::tidiedOf(const MExpression& e, Item& item)
 {
-    if (!item.haveTidied) {
-        item.tidied = e;
-        item.tidied.apply(MExpression::opSimplify);
-        item.haveTidied = true;
+    if (!item.tidied) {
+        item.tidied = std::make_unique<MExpression>(e);
+        item.tidied->apply(MExpression::opSimplify);
     }
-    return item.tidied;
+    return *item.tidied;
 }
 
 // Two choice expressions are equal as trees, or else when simplified copies
@@ -167,17 +165,17 @@ bool MDistinctChoices::sameExpression(const MExpression& a, Item& cachedA, const
     return tidiedOf(a, cachedA) == tidiedOf(b, cachedB);
 }
 
-bool MDistinctChoices::sameChoice(Choice& earlier, Choice& candidate)
+bool MDistinctChoices::sameChoice(Choice& earlier, const MMathList& candidate, std::vector<Item>& items)
 {
     const int n = earlier.list.count();
-    if (n != candidate.list.count())
+    if (n != candidate.count())
         return false;
     for (int k = 0; k < n; ++k) {
         const MMathObject& a = *earlier.list.itemAt(k);
-        const MMathObject& b = *candidate.list.itemAt(k);
+        const MMathObject& b = *candidate.itemAt(k);
         const bool same = a.kind() == MMathObject::kindExpression && b.kind() == MMathObject::kindExpression
                               ? sameExpression(*a.expression(), earlier.items[static_cast<size_t>(k)],
-                                               *b.expression(), candidate.items[static_cast<size_t>(k)])
+                                               *b.expression(), items[static_cast<size_t>(k)])
                               : a.equals(b);
         if (!same)
             return false;
@@ -189,12 +187,13 @@ bool MDistinctChoices::admit(int i, const MMathList& list)
 {
     if (i < 0 || i > static_cast<int>(m_choices.size()))
         return false;
-    Choice candidate{list, std::vector<Item>(static_cast<size_t>(list.count()))};
+    // The list is copied only once it is kept.
+    std::vector<Item> items(static_cast<size_t>(list.count()));
     for (int k = 0; k < i; ++k) {
-        if (sameChoice(m_choices[static_cast<size_t>(k)], candidate))
+        if (sameChoice(m_choices[static_cast<size_t>(k)], list, items))
             return false;
     }
     m_choices.resize(static_cast<size_t>(i));
-    m_choices.push_back(std::move(candidate));
+    m_choices.push_back(Choice{list, std::move(items)});
     return true;
 }

@@ -49,11 +49,10 @@ public:
     bool admit(int i, const MMathList& list);
 
 private:
+    // Made when first needed: most items are never simplified.
     struct Item {
-        MExpression simplified;
-        MExpression tidied;
-        bool haveSimplified = false;
-        bool haveTidied = false;
+        std::unique_ptr<MExpression> simplified;
+        std::unique_ptr<MExpression> tidied;
     };
     struct Choice {
         MMathList list;
@@ -62,7 +61,7 @@ private:
     static const MExpression& simplifiedOf(const MExpression& e, Item& item);
     static const MExpression& tidiedOf(const MExpression& e, Item& item);
     static bool sameExpression(const MExpression& a, Item& cachedA, const MExpression& b, Item& cachedB);
-    static bool sameChoice(Choice& earlier, Choice& candidate);
+    static bool sameChoice(Choice& earlier, const MMathList& candidate, std::vector<Item>& items);
 
     std::vector<Choice> m_choices;
 };
