@@ -332,23 +332,33 @@ bool MLogPropertiesGenerator::buildForms(bool wrongAnswer)
     const int numParts = option(optNumParts);
     const int table = numParts >= 0 && numParts <= 3 ? numParts : 3;
     const int rows = wrongAnswer && table == 0 ? kSimplestWrongRows : kRowCounts[table];
+    // A wrong answer needs only the form the answer is shown in.
+    const bool condense = option(optCondense) == 1;
+    const bool needExpanded = !wrongAnswer || !condense;
+    const bool needCondensed = !wrongAnswer || condense;
     for (int tries = 0; tries < maxRedraws && !stopRequested(); ++tries) {
         const MExpression pattern = templateRow(table, randomInt(1, rows));
         if (!wrongAnswer)
             drawBaseAndValues();
         makeLog(single, base, pattern);
-        expanded = single;
-        expanded.expandLogarithm();
-        condensed = single;
-        substituteCounts(condensed);
-        condensed.apply(MExpression::opSimplify);
-        substituteArguments(single);
-        substituteArguments(expanded);
-        substituteArguments(condensed);
-        substituteCounts(single);
-        substituteCounts(expanded);
-        condensed.apply(MExpression::opNormaliseProducts);
-        if (wrongAnswer || option(optCondense) != 1 || !refusedForCondensing())
+        if (needExpanded) {
+            expanded = single;
+            expanded.expandLogarithm();
+            substituteArguments(expanded);
+            substituteCounts(expanded);
+        }
+        if (needCondensed) {
+            condensed = single;
+            substituteCounts(condensed);
+            condensed.apply(MExpression::opSimplify);
+            substituteArguments(condensed);
+            condensed.apply(MExpression::opNormaliseProducts);
+        }
+        if (!wrongAnswer) {
+            substituteArguments(single);
+            substituteCounts(single);
+        }
+        if (wrongAnswer || !condense || !refusedForCondensing())
             return true;
     }
     return false;
