@@ -155,7 +155,8 @@ const MExpression& MDistinctChoices::tidiedOf(const MExpression& e, Item& item)
 // are: first the comparison's own simplification, then the full one. Terms,
 // identical trees and powers of numbers are decided as they stand, as the
 // comparison does before it simplifies.
-bool MDistinctChoices::sameExpression(const MExpression& a, Item& cachedA, const MExpression& b, Item& cachedB)
+bool MDistinctChoices::sameExpression(const MExpression& a, Item& cachedA, const MExpression& b,
+                                      Item& cachedB)
 {
     const bool asGiven = (a.isTermLeaf() && b.isTermLeaf()) || a.isIdentical(b) ||
                          (a.kind == MExpression::kindPower && b.kind == MExpression::kindPower &&

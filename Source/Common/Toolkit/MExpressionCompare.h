@@ -50,11 +50,13 @@ public:
 
 private:
     // Made when first needed: most items are never simplified.
-    struct Item {
+    struct Item
+    {
         std::unique_ptr<MExpression> simplified;
         std::unique_ptr<MExpression> tidied;
     };
-    struct Choice {
+    struct Choice
+    {
         MMathList list;
         std::vector<Item> items;
     };

@@ -125,7 +125,8 @@ public:
     // polynomial is simplified once and only when the other lines are the
     // same, so that a new wrong choice does not simplify every earlier
     // choice's factoring again.
-    struct ChoiceKey {
+    struct ChoiceKey
+    {
         MVerticalList lines;
         MMathList single; // a choice that is not a list of lines
         int factoringLine = -1;

@@ -181,7 +181,8 @@ static void solveFactorsInto(const MExpression& f, int times, MSolutionSet& set,
     }
     if (!f.containsVariable(false))
         return;
-    auto known = std::find_if(solved.begin(), solved.end(), [&](const auto& s) { return s.first.isIdentical(f); });
+    auto known =
+        std::find_if(solved.begin(), solved.end(), [&](const auto& s) { return s.first.isIdentical(f); });
     if (known == solved.end()) {
         MSolutionSet part;
         part.setCountMultiplicities(true);

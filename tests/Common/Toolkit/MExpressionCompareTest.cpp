@@ -119,7 +119,8 @@ MMathList choiceOf(const char* expression, const char* text = nullptr)
 // form, as numbers and with text beside them.
 TEST(MExpressionCompareTest, DistinctChoicesAgreeWithListEquality)
 {
-    struct Case {
+    struct Case
+    {
         const char* earlier;
         const char* candidate;
         const char* textEarlier;
@@ -151,7 +152,8 @@ TEST(MExpressionCompareTest, DistinctChoicesAgreeWithListEquality)
         const MMathList candidate = choiceOf(c.candidate, c.textCandidate);
         MDistinctChoices choices;
         ASSERT_TRUE(choices.admit(0, earlier));
-        EXPECT_EQ(choices.admit(1, candidate), !earlier.equals(candidate)) << c.earlier << " / " << c.candidate;
+        EXPECT_EQ(choices.admit(1, candidate), !earlier.equals(candidate))
+            << c.earlier << " / " << c.candidate;
     }
 }
 

@@ -321,7 +321,8 @@ TEST_F(ZeroAnalysis, ChoicesAreToldApartAsTheirPrintedLines)
         set->addFactoringLine(k.lines, k, MExpression(factoring));
         return k;
     };
-    struct Case {
+    struct Case
+    {
         const char* countA;
         const char* factoringA;
         const char* countB;
