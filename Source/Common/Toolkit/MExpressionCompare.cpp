@@ -8,6 +8,7 @@
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MTextUtils.h"
 #include "Common/Expression/MEquation.h"
+#include "Common/Expression/MMathObject.h"
 
 namespace {
 
@@ -130,4 +131,70 @@ bool sameLinearRelation(const MEquation& first, const MEquation& second)
     return std::fabs(p[0] * q[1] - p[1] * q[0]) <= tolerance &&
            std::fabs(p[0] * q[2] - p[2] * q[0]) <= tolerance &&
            std::fabs(p[1] * q[2] - p[2] * q[1]) <= tolerance;
+}
+
+const MExpression& MDistinctChoices::simplifiedOf(const MExpression& e, Item& item)
+{
+    if (!item.simplified) {
+        item.simplified = std::make_unique<MExpression>(e);
+        item.simplified->simplify();
+    }
+    return *item.simplified;
+}
+
+const MExpression& MDistinctChoices::tidiedOf(const MExpression& e, Item& item)
+{
+    if (!item.tidied) {
+        item.tidied = std::make_unique<MExpression>(e);
+        item.tidied->apply(MExpression::opSimplify);
+    }
+    return *item.tidied;
+}
+
+// Two choice expressions are equal as trees, or else when simplified copies
+// are: first the comparison's own simplification, then the full one. Terms,
+// identical trees and powers of numbers are decided as they stand, as the
+// comparison does before it simplifies.
+bool MDistinctChoices::sameExpression(const MExpression& a, Item& cachedA, const MExpression& b,
+                                      Item& cachedB)
+{
+    const bool asGiven = (a.isTermLeaf() && b.isTermLeaf()) || a.isIdentical(b) ||
+                         (a.kind == MExpression::kindPower && b.kind == MExpression::kindPower &&
+                          a.variableCount(true, true) == 0 && b.variableCount(true, true) == 0);
+    if (asGiven ? a == b : simplifiedOf(a, cachedA) == simplifiedOf(b, cachedB))
+        return true;
+    return tidiedOf(a, cachedA) == tidiedOf(b, cachedB);
+}
+
+bool MDistinctChoices::sameChoice(Choice& earlier, const MMathList& candidate, std::vector<Item>& items)
+{
+    const int n = earlier.list.count();
+    if (n != candidate.count())
+        return false;
+    for (int k = 0; k < n; ++k) {
+        const MMathObject& a = *earlier.list.itemAt(k);
+        const MMathObject& b = *candidate.itemAt(k);
+        const bool same = a.kind() == MMathObject::kindExpression && b.kind() == MMathObject::kindExpression
+                              ? sameExpression(*a.expression(), earlier.items[static_cast<size_t>(k)],
+                                               *b.expression(), items[static_cast<size_t>(k)])
+                              : a.equals(b);
+        if (!same)
+            return false;
+    }
+    return true;
+}
+
+bool MDistinctChoices::admit(int i, const MMathList& list)
+{
+    if (i < 0 || i > static_cast<int>(m_choices.size()))
+        return false;
+    // The list is copied only once it is kept.
+    std::vector<Item> items(static_cast<size_t>(list.count()));
+    for (int k = 0; k < i; ++k) {
+        if (sameChoice(m_choices[static_cast<size_t>(k)], list, items))
+            return false;
+    }
+    m_choices.resize(static_cast<size_t>(i));
+    m_choices.push_back(Choice{list, std::move(items)});
+    return true;
 }

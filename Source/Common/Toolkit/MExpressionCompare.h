@@ -1,15 +1,18 @@
 #pragma once
 
-// Comparisons of expressions by value, sign tests, and the reading of the
-// numbers of a graph command's arguments with the messages that the graph
-// command language reports.
+// Comparisons of expressions by value, sign tests, the choices of a question
+// told apart with each choice simplified once, and the reading of the numbers
+// of a graph command's arguments with the messages that the graph command
+// language reports.
 
 #include <memory>
+#include <vector>
 
+#include "Common/Expression/MExpression.h"
+#include "Common/Expression/MMathList.h"
 #include "Common/ObjectModel/CString.h"
 
 class MEquation;
-class MExpression;
 
 // Equal expressions, or both evaluate and x is greater (smaller) than y.
 bool isGreaterOrEqualExpression(const MExpression& x, const MExpression& y);
@@ -33,3 +36,34 @@ bool evaluateText(const CString& text, double& value, CString& message, int angl
 // function name; none, with count 0 and the reason in message, on failure.
 std::unique_ptr<double[]> parseFunctionCall(const CString& text, CString& name, int& count, CString& message,
                                             int angleStyle);
+
+// The choices of one question as they are told apart: admit refuses a list
+// that equals (MMathList::equals) one of the choices before place i and keeps
+// it as choice i otherwise. The verdict is the same, but each expression of a
+// choice is simplified once, when first compared, instead of on both sides of
+// every comparison. A question's choices are admitted here in place order
+// (choice 0 first) and set with MExpQuestion::replaceChoice once admitted.
+class MDistinctChoices
+{
+public:
+    bool admit(int i, const MMathList& list);
+
+private:
+    // Made when first needed: most items are never simplified.
+    struct Item
+    {
+        std::unique_ptr<MExpression> simplified;
+        std::unique_ptr<MExpression> tidied;
+    };
+    struct Choice
+    {
+        MMathList list;
+        std::vector<Item> items;
+    };
+    static const MExpression& simplifiedOf(const MExpression& e, Item& item);
+    static const MExpression& tidiedOf(const MExpression& e, Item& item);
+    static bool sameExpression(const MExpression& a, Item& cachedA, const MExpression& b, Item& cachedB);
+    static bool sameChoice(Choice& earlier, const MMathList& candidate, std::vector<Item>& items);
+
+    std::vector<Choice> m_choices;
+};

@@ -1,5 +1,6 @@
 #include "Topics/ExponentsAndLogarithms/MLogProperties.h"
 
+#include "Common/Toolkit/MExpressionCompare.h"
 #include "Common/Document/MExpQuestion.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
@@ -190,13 +191,9 @@ MExpression manyStepRow(int row, const MExpression* p)
 // The list is refused when its hash is that of an earlier choice, and also
 // when it equals one: two templates can give one logarithm in two trees
 // (log 210 and log of 7 times 30) whose hashes differ.
-bool offerWrongAnswer(MExpQuestion& question, int index, const MMathList& list)
+bool offerWrongAnswer(MExpQuestion& question, MDistinctChoices& choices, int index, const MMathList& list)
 {
-    for (int k = 0; k < index; ++k) {
-        if (question.choiceList(k).equals(list))
-            return false;
-    }
-    return question.setChoiceText(index, list, false);
+    return choices.admit(index, list) && question.setChoiceText(index, list, false);
 }
 
 } // namespace
@@ -335,23 +332,33 @@ bool MLogPropertiesGenerator::buildForms(bool wrongAnswer)
     const int numParts = option(optNumParts);
     const int table = numParts >= 0 && numParts <= 3 ? numParts : 3;
     const int rows = wrongAnswer && table == 0 ? kSimplestWrongRows : kRowCounts[table];
+    // A wrong answer needs only the form the answer is shown in.
+    const bool condense = option(optCondense) == 1;
+    const bool needExpanded = !wrongAnswer || !condense;
+    const bool needCondensed = !wrongAnswer || condense;
     for (int tries = 0; tries < maxRedraws && !stopRequested(); ++tries) {
         const MExpression pattern = templateRow(table, randomInt(1, rows));
         if (!wrongAnswer)
             drawBaseAndValues();
         makeLog(single, base, pattern);
-        expanded = single;
-        expanded.expandLogarithm();
-        condensed = single;
-        substituteCounts(condensed);
-        condensed.apply(MExpression::opSimplify);
-        substituteArguments(single);
-        substituteArguments(expanded);
-        substituteArguments(condensed);
-        substituteCounts(single);
-        substituteCounts(expanded);
-        condensed.apply(MExpression::opNormaliseProducts);
-        if (wrongAnswer || option(optCondense) != 1 || !refusedForCondensing())
+        if (needExpanded) {
+            expanded = single;
+            expanded.expandLogarithm();
+            substituteArguments(expanded);
+            substituteCounts(expanded);
+        }
+        if (needCondensed) {
+            condensed = single;
+            substituteCounts(condensed);
+            condensed.apply(MExpression::opSimplify);
+            substituteArguments(condensed);
+            condensed.apply(MExpression::opNormaliseProducts);
+        }
+        if (!wrongAnswer) {
+            substituteArguments(single);
+            substituteCounts(single);
+        }
+        if (wrongAnswer || !condense || !refusedForCondensing())
             return true;
     }
     return false;
@@ -393,9 +400,12 @@ MQuestion* MLogPropertiesGenerator::generateQuestion()
     auto question = startQuestion(kindCode, signature, "");
     setTexts(*question);
     question->setQuestion(MMathList(MMathObject(body)));
-    question->setChoiceList(0, answerList(), true);
+    const MMathList answer = answerList();
+    MDistinctChoices choices;
+    choices.admit(0, answer);
+    question->replaceChoice(0, answer, true);
     const bool filled = placeWrongChoices(*this, 1, [&](int choice) {
-        return buildForms(true) && offerWrongAnswer(*question, choice, answerList());
+        return buildForms(true) && offerWrongAnswer(*question, choices, choice, answerList());
     });
     if (!filled)
         return nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -371,6 +372,7 @@ const char* MPolynomialFunctionsGenerator::word() const
 MQuestion* MPolynomialFunctionsGenerator::generateQuestion()
 {
     correctZeros = MSolutionSet();
+    solvedFactors.clear();
     partCount = 0;
     for (int i = stateComplex; i <= findZeros; ++i)
         partCount += flag(i) ? 1 : 0;
@@ -391,7 +393,8 @@ MQuestion* MPolynomialFunctionsGenerator::generateQuestion()
         body.append(MMathObject(givenItem));
     }
     bodyWidth = body.measure(nullptr).width();
-    const MMathList answer = buildAnswer(factored);
+    std::vector<ChoiceKey> keys(1);
+    const MMathList answer = buildAnswer(factored, keys[0]);
     double largest = 0;
     multipliedOut.largestNumber(&largest);
     const qint32 signature[6] = {multipliedOut.hash(), roundToInt(100 * largest), 0, 0, 0, 0};
@@ -402,21 +405,28 @@ MQuestion* MPolynomialFunctionsGenerator::generateQuestion()
     question->setQuestion(body);
     question->setChoiceList(0, answer, true);
     factored.apply(MExpression::opFactor);
+    factoredSimplified = false;
     int attempts = 0;
     for (int next = 1; next < 5;) {
         if (attempts > 200 + maxRedraws || stopRequested())
             return nullptr;
         MMathList wrong;
+        ChoiceKey key;
         if (++attempts > 200) {
             MSolutionSet single;
             single.setCountMultiplicities(true);
             single.addSolution(MExpression(randomInt(1, 5)));
             wrong = MMathList(MMathObject(single));
+            key.single = wrong;
         } else {
-            wrong = makeWrongAnswer();
+            wrong = makeWrongAnswer(key);
         }
-        if (question->setChoiceList(next, wrong, false))
+        const bool repeated =
+            std::any_of(keys.begin(), keys.end(), [&](ChoiceKey& earlier) { return earlier.sameAs(key); });
+        if (!repeated && question->replaceChoice(next, wrong, false)) {
+            keys.push_back(std::move(key));
             ++next;
+        }
     }
     int count = partCount + (flag(findZeros) ? 1 : 0) + (flag(statePossibleRational) ? 1 : 0) +
                 (flag(stateSigns) ? 1 : 0);

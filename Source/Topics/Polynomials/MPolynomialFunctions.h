@@ -11,15 +11,18 @@
 
 #include <array>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MMathList.h"
+#include "Common/Expression/MVerticalList.h"
 #include "Common/Expression/MSolutionSet.h"
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
 class MExpQuestion;
 class MMathList;
-class MVerticalList;
 
 namespace Ui {
 class MPolynomialFunctionsOptions;
@@ -118,13 +121,40 @@ public:
     MExpression quadraticFormCubesProduct() const;
 
     MMathList presentPolynomial(const MExpression& p) const;
-    MMathList buildAnswer(const MExpression& p);
-    MSolutionSet solveZeros(const MExpression& p, bool rationalOnly) const;
-    MMathList makeWrongAnswer();
-    MSolutionSet wrongSolutionSet(const MExpression& p) const;
+    // A choice's lines as the choices are told apart: the factoring line's
+    // polynomial is simplified once and only when the other lines are the
+    // same, so that a new wrong choice does not simplify every earlier
+    // choice's factoring again.
+    struct ChoiceKey
+    {
+        MVerticalList lines;
+        MMathList single; // a choice that is not a list of lines
+        int factoringLine = -1;
+        MExpression factoring;
+        MExpression simplifiedFactoring;
+        bool simplified = false;
+
+        const MExpression& value();
+        bool sameAs(ChoiceKey& other);
+    };
+
+    MMathList buildAnswer(const MExpression& p, ChoiceKey& key);
+    MSolutionSet solveZeros(const MExpression& p, bool rationalOnly);
+    MMathList makeWrongAnswer(ChoiceKey& key);
+    void addFactoringLine(MVerticalList& lines, ChoiceKey& key, const MExpression& shown) const;
+    // The zeros of the factored polynomial with a number changed.
+    MSolutionSet wrongSolutionSet();
     void composeDirectionsAndTitle(MExpQuestion& question);
 
     MExpression factored;
+    // factored simplified, made at the first comparison of a question, so
+    // that a wrong factoring or a changed polynomial is compared with it
+    // without simplifying it again each draw.
+    const MExpression& factoredValue();
+    MExpression factoredSimplest;
+    bool factoredSimplified = false;
+    // The factors solved in this question and their zeros.
+    std::vector<std::pair<MExpression, MSolutionSet>> solvedFactors;
     MExpression multipliedOut;
     MExpression variable;
     int mainDegree = 0;

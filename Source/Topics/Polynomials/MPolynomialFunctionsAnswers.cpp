@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
@@ -98,6 +100,29 @@ MMathList wrongRationalCandidateList(const MExpression& polynomial, int width, i
     return rationalRootCandidatesList(out, lead, constant, width, indent, withZero);
 }
 
+// Whether a changed polynomial is of the given degree and differs in value
+// from the original, also given simplified (and, when asked, is not zero):
+// a change that left the tree as it was is refused as it stands, any other
+// is simplified once for all the comparisons.
+bool differsFrom(const MExpression& changed, const MExpression& original, const MExpression& simplest,
+                 int degree, bool notZero)
+{
+    if (changed.isIdentical(original))
+        return false;
+    MExpression value(changed);
+    value.simplify();
+    if (notZero && value == MExpression(0))
+        return false;
+    return changed.degree() == degree && value != simplest;
+}
+
+MExpression factoredForm(const MExpression& p)
+{
+    MExpression f(p);
+    f.apply(MExpression::opFactor);
+    return f;
+}
+
 } // namespace
 
 // n, n - 2, ... down to 0 or 1, the last after ", or ", and one comma left
@@ -137,34 +162,44 @@ MMathList MPolynomialFunctionsGenerator::presentPolynomial(const MExpression& p)
 
 // Solves a product factor by factor, a power as its base taken that many
 // times, so that every zero of a long product is found and repeated factors
-// add up their multiplicities.
-static void solveFactorsInto(const MExpression& f, int times, MSolutionSet& set)
+// add up their multiplicities. A factor solved before in the question is
+// taken from solved: a wrong choice changes one number, so most of its
+// factors are the answer's.
+static void solveFactorsInto(const MExpression& f, int times, MSolutionSet& set,
+                             std::vector<std::pair<MExpression, MSolutionSet>>& solved)
 {
     int exponent = 0;
     if (f.kind == MExpression::kindProduct) {
         for (int i = 0; i < f.childCount(); ++i)
-            solveFactorsInto(*f.child(i), times, set);
+            solveFactorsInto(*f.child(i), times, set, solved);
         return;
     }
     if (f.kind == MExpression::kindPower && f.childCount() == 2 && f.child(1)->isIntegerConstant(&exponent) &&
         exponent > 0 && exponent <= 64) {
-        solveFactorsInto(*f.child(0), times * exponent, set);
+        solveFactorsInto(*f.child(0), times * exponent, set, solved);
         return;
     }
     if (!f.containsVariable(false))
         return;
-    MSolutionSet part;
-    part.setCountMultiplicities(true);
-    MEquation(f, MExpression(0)).solve(&part);
+    auto known =
+        std::find_if(solved.begin(), solved.end(), [&](const auto& s) { return s.first.isIdentical(f); });
+    if (known == solved.end()) {
+        MSolutionSet part;
+        part.setCountMultiplicities(true);
+        MEquation(f, MExpression(0)).solve(&part);
+        solved.emplace_back(f, std::move(part));
+        known = solved.end() - 1;
+    }
+    const MSolutionSet& part = known->second;
     for (int i = 0; i < part.count(); ++i)
         set.addSolution(*part.solutionAt(i), part.multiplicity(i) * times);
 }
 
-MSolutionSet MPolynomialFunctionsGenerator::solveZeros(const MExpression& p, bool rationalOnly) const
+MSolutionSet MPolynomialFunctionsGenerator::solveZeros(const MExpression& p, bool rationalOnly)
 {
     MSolutionSet set;
     set.setCountMultiplicities(true);
-    solveFactorsInto(p, 1, set);
+    solveFactorsInto(p, 1, set, solvedFactors);
     set.setEmptySetText("None");
     if (rationalOnly)
         set.keepRationalSolutions();
@@ -201,12 +236,12 @@ void MPolynomialFunctionsGenerator::addRationalLines(MVerticalList& lines, const
     lines.addLine(indented);
 }
 
-MMathList MPolynomialFunctionsGenerator::buildAnswer(const MExpression& p)
+MMathList MPolynomialFunctionsGenerator::buildAnswer(const MExpression& p, ChoiceKey& key)
 {
     const CString w = word();
     const int degree = p.degree();
     const int width = std::max(bodyWidth, kLeastWidth);
-    MVerticalList lines;
+    MVerticalList& lines = key.lines;
     if (flag(stateComplex))
         addLine(lines, "# of complex " + w + "s: ", textList(possibleCountText(degree, true)), false);
     if (flag(stateReal))
@@ -225,11 +260,8 @@ MMathList MPolynomialFunctionsGenerator::buildAnswer(const MExpression& p)
         rationalRootCandidatesOf(candidates, p, width, kIndent);
         addRationalLines(lines, candidates);
     }
-    if (flag(factorCompletely)) {
-        MExpression f(p);
-        f.apply(MExpression::opFactor);
-        addLine(lines, "Factors to: ", presentPolynomial(f), false);
-    }
+    if (flag(factorCompletely))
+        addFactoringLine(lines, key, factoredForm(p));
     if (flag(findZeros)) {
         correctZeros = solveZeros(p, option(typeToFind) == 1);
         const CString label = option(typeToFind) == 1 ? "Rational " + w + "s: " : capitalizeFirst(w) + "s: ";
@@ -238,14 +270,14 @@ MMathList MPolynomialFunctionsGenerator::buildAnswer(const MExpression& p)
     return MMathList(MMathObject(lines));
 }
 
-MMathList MPolynomialFunctionsGenerator::makeWrongAnswer()
+MMathList MPolynomialFunctionsGenerator::makeWrongAnswer(ChoiceKey& key)
 {
     const CString w = word();
     const int deg = multipliedOut.degree();
     const int terms = multipliedOut.termCount();
     const int width = std::max(bodyWidth, kLeastWidth);
     auto guessed = [&]() { return chance(50) ? terms : randomInt(std::max(2, deg - 2), deg + 2); };
-    MVerticalList lines;
+    MVerticalList& lines = key.lines;
     if (flag(stateComplex)) {
         CString value = possibleCountText(deg, true);
         if (!chance(50)) {
@@ -296,8 +328,7 @@ MMathList MPolynomialFunctionsGenerator::makeWrongAnswer()
             for (int i = 0; i < kDraws; ++i) {
                 wrongFactoring = factored;
                 wrongFactoring.perturbNumbers(2, 10, true, false);
-                if (wrongFactoring != MExpression(0) && wrongFactoring.degree() == deg &&
-                    wrongFactoring != factored) {
+                if (differsFrom(wrongFactoring, factored, factoredValue(), deg, true)) {
                     factoringWrong = true;
                     break;
                 }
@@ -305,9 +336,7 @@ MMathList MPolynomialFunctionsGenerator::makeWrongAnswer()
             if (!factoringWrong)
                 wrongFactoring = factored;
         }
-        MExpression shown(wrongFactoring);
-        shown.apply(MExpression::opFactor);
-        addLine(lines, "Factors to: ", presentPolynomial(shown), false);
+        addFactoringLine(lines, key, factoredForm(wrongFactoring));
     }
     if (flag(findZeros)) {
         const bool c = chance(50);
@@ -316,15 +345,68 @@ MMathList MPolynomialFunctionsGenerator::makeWrongAnswer()
         if (factoringWrong)
             zeros = solveZeros(wrongFactoring, rationalOnly);
         else if (!c)
-            zeros = wrongSolutionSet(factored);
+            zeros = wrongSolutionSet();
         const CString label = rationalOnly ? "Rational " + w + "s: " : capitalizeFirst(w) + "s: ";
         addLine(lines, label, MMathList(MMathObject(zeros)), false);
     }
     return MMathList(MMathObject(lines));
 }
 
-MSolutionSet MPolynomialFunctionsGenerator::wrongSolutionSet(const MExpression& p) const
+void MPolynomialFunctionsGenerator::addFactoringLine(MVerticalList& lines, ChoiceKey& key,
+                                                     const MExpression& shown) const
 {
+    addLine(lines, "Factors to: ", presentPolynomial(shown), false);
+    key.factoringLine = lines.lineCount() - 1;
+    key.factoring = shown;
+}
+
+const MExpression& MPolynomialFunctionsGenerator::ChoiceKey::value()
+{
+    if (!simplified) {
+        simplifiedFactoring = factoring;
+        simplifiedFactoring.simplify();
+        simplified = true;
+    }
+    return simplifiedFactoring;
+}
+
+// The same verdict as comparing the two printed choices line by line, in
+// another order: the factorings last, and only they are simplified.
+bool MPolynomialFunctionsGenerator::ChoiceKey::sameAs(ChoiceKey& other)
+{
+    if (single.count() > 0 || other.single.count() > 0)
+        return single.count() > 0 && other.single.count() > 0 && single.equals(other.single);
+    if (lines.lineCount() != other.lines.lineCount() || lines.bracketStyle() != other.lines.bracketStyle() ||
+        factoringLine != other.factoringLine)
+        return false;
+    for (int i = 0; i < lines.lineCount(); ++i) {
+        if (i != factoringLine && !lines.lineAt(i)->equals(*other.lines.lineAt(i)))
+            return false;
+    }
+    if (factoringLine < 0)
+        return true;
+    // The label and the left side are the same; the factorings are compared
+    // as the printed equations compare them. Terms, identical trees and
+    // numbers are told apart as they stand.
+    if ((factoring.isTermLeaf() && other.factoring.isTermLeaf()) || factoring.isIdentical(other.factoring) ||
+        !factoring.containsVariable(false) || !other.factoring.containsVariable(false))
+        return factoring == other.factoring;
+    return value() == other.value();
+}
+
+const MExpression& MPolynomialFunctionsGenerator::factoredValue()
+{
+    if (!factoredSimplified) {
+        factoredSimplest = factored;
+        factoredSimplest.simplify();
+        factoredSimplified = true;
+    }
+    return factoredSimplest;
+}
+
+MSolutionSet MPolynomialFunctionsGenerator::wrongSolutionSet()
+{
+    const MExpression& p = factored;
     const bool rationalOnly = option(typeToFind) == 1;
     if (correctZeros.count() > 0) {
         const int degree = p.degree();
@@ -332,7 +414,7 @@ MSolutionSet MPolynomialFunctionsGenerator::wrongSolutionSet(const MExpression& 
         for (int i = 0; i < kDraws; ++i) {
             changed = p;
             changed.perturbNumbers(2, 10, true, false);
-            if (changed != p && changed.degree() == degree)
+            if (differsFrom(changed, p, factoredValue(), degree, false))
                 break;
         }
         return solveZeros(changed, rationalOnly);

@@ -1,5 +1,6 @@
 #include "Topics/Radicals/MExponent.h"
 
+#include "Common/Toolkit/MExpressionCompare.h"
 #include "Common/Document/MExpQuestion.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MMathList.h"
@@ -215,7 +216,10 @@ MQuestion* MExponentGenerator::generateQuestion()
     auto question = startQuestion(kindCode, signature, "Simplify: ");
     setTexts(*question);
     question->setQuestion(MMathList(MMathObject(problem)));
-    question->setChoice(0, MMathObject(answer), true);
+    MDistinctChoices choices;
+    const MMathList answerList{MMathObject(answer)};
+    choices.admit(0, answerList);
+    question->replaceChoice(0, answerList, true);
     int attempts = 0;
     for (int place = 1; place < 5;) {
         if (attempts >= maxRedraws || stopRequested())
@@ -235,7 +239,8 @@ MQuestion* MExponentGenerator::generateQuestion()
             wrong.apply(MExpression::opSimplifyPreset);
             writeMonomialInForm(wrong, flag(optUseFractionalExponents));
         }
-        if (question->setChoice(place, MMathObject(wrong), false))
+        const MMathList wrongList{MMathObject(wrong)};
+        if (choices.admit(place, wrongList) && question->replaceChoice(place, wrongList, false))
             ++place;
     }
     finishQuestion(*question, false);

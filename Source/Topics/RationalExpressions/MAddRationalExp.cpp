@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "Common/Toolkit/MExpressionCompare.h"
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MSimplified.h"
 #include "Common/ObjectModel/MRandom.h"
@@ -319,14 +320,14 @@ bool MAddRationalExpGenerator::acceptableCandidate(const MExpression& candidate)
     return numerator.degree() <= 3 && denominator.degree() <= 2;
 }
 
-bool MAddRationalExpGenerator::addWrongChoices(MExpQuestion& question)
+bool MAddRationalExpGenerator::addWrongChoices(MExpQuestion& question, MDistinctChoices& choices)
 {
     for (int place = 1; place <= 4; ++place) {
         bool placed = false;
         for (int tries = 0; tries < kChoiceTries && !placed && !stopRequested(); ++tries) {
-            const MExpression candidate = wrongCandidate();
-            placed =
-                acceptableCandidate(candidate) && question.setChoice(place, MMathObject(candidate), false);
+            const MMathList candidate{MMathObject(wrongCandidate())};
+            placed = acceptableCandidate(*candidate.singleExpression()) && choices.admit(place, candidate) &&
+                     question.replaceChoice(place, candidate, false);
         }
         if (!placed)
             return false;
@@ -344,8 +345,11 @@ MQuestion* MAddRationalExpGenerator::generateQuestion()
     const qint32 signature[6] = {reports[0], reports[1], reports[2], reports[3], reports[4], reports[5]};
     auto question = startQuestion(kindCode, signature, "");
     question->setQuestion(MMathList(MMathObject(body)));
-    question->setChoice(0, MMathObject(answer), true);
-    if (!addWrongChoices(*question))
+    const MMathList answerList{MMathObject(answer)};
+    MDistinctChoices choices;
+    choices.admit(0, answerList);
+    question->replaceChoice(0, answerList, true);
+    if (!addWrongChoices(*question, choices))
         return nullptr;
     finishQuestion(*question, true);
     return question.release();

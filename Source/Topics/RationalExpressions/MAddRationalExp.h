@@ -11,6 +11,8 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
+class MDistinctChoices;
+
 namespace Ui {
 class MAddRationalExpOptions;
 }
@@ -68,7 +70,7 @@ private:
     bool buildBodyAndAnswer(MExpression& body, MExpression& answer, int signature[6], bool newVariables);
     MExpression wrongCandidate();
     bool acceptableCandidate(const MExpression& candidate) const;
-    bool addWrongChoices(MExpQuestion& question);
+    bool addWrongChoices(MExpQuestion& question, MDistinctChoices& choices);
 
     // The parts of the problem being built; the wrong-choice loop changes them.
     MExpression m_x;

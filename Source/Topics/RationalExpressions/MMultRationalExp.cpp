@@ -1,5 +1,6 @@
 #include "Topics/RationalExpressions/MMultRationalExp.h"
 
+#include "Common/Toolkit/MExpressionCompare.h"
 #include "Common/Document/MExpQuestion.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MMathObject.h"
@@ -358,6 +359,8 @@ MQuestion* MMultRationalExpGenerator::generateQuestion()
 // keep coming.
 bool MMultRationalExpGenerator::addWrongChoices(MExpQuestion& question, const MExpression& x) const
 {
+    MDistinctChoices choices;
+    choices.admit(0, question.choiceList(0));
     int attempts = 0;
     for (int place = 1; place <= 4; ++place) {
         bool placed = false;
@@ -368,12 +371,14 @@ bool MMultRationalExpGenerator::addWrongChoices(MExpQuestion& question, const ME
                 s = MExpression::constOne();
             addDistinctFactors(x, parts);
             const MExpression wrong = assembleExpression(parts, false);
+            MMathList list;
             if (option(optDirectionsMode) == 1 && attempts > 100) {
                 const MExpression extra(randomInt(-8, 8));
-                placed = question.setChoiceList(place, answerList(wrong, &extra), false);
+                list = answerList(wrong, &extra);
             } else {
-                placed = question.setChoiceList(place, answerList(wrong), false);
+                list = answerList(wrong);
             }
+            placed = choices.admit(place, list) && question.replaceChoice(place, list, false);
         }
         if (!placed)
             return false;

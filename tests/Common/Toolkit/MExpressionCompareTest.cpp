@@ -2,6 +2,8 @@
 
 #include "Common/Expression/MExpression.h"
 #include "Common/Expression/MEquation.h"
+#include "Common/Expression/MMathList.h"
+#include "Common/Expression/MMathObject.h"
 #include "Common/Toolkit/MExpressionCompare.h"
 
 TEST(MExpressionCompareTest, OrderByValue)
@@ -97,4 +99,74 @@ TEST(MExpressionCompareTest, SameLinearRelation)
         EXPECT_EQ(sameLinearRelation(a, b), c.same)
             << c.left1 << " = " << c.right1 << " vs " << c.left2 << " = " << c.right2;
     }
+}
+
+namespace {
+
+MMathList choiceOf(const char* expression, const char* text = nullptr)
+{
+    MMathList list;
+    if (text)
+        list.append(MMathObject(CString(text)));
+    list.append(MMathObject(MExpression(expression)));
+    return list;
+}
+
+} // namespace
+
+// The choices told apart with each one simplified once give the verdict of
+// comparing the lists themselves, for repeats in another tree, in a simpler
+// form, as numbers and with text beside them.
+TEST(MExpressionCompareTest, DistinctChoicesAgreeWithListEquality)
+{
+    struct Case
+    {
+        const char* earlier;
+        const char* candidate;
+        const char* textEarlier;
+        const char* textCandidate;
+    } const cases[] = {
+        {"2x+3", "3+2x", nullptr, nullptr},
+        {"x/2", "(1/2)x", nullptr, nullptr},
+        {"(x+1)/(x^2-1)", "1/(x-1)", nullptr, nullptr},
+        {"(x+1)/(x-1)", "(x-1)/(x+1)", nullptr, nullptr},
+        {"2^3", "8", nullptr, nullptr},
+        {"4^(1/2)", "2^1", nullptr, nullptr},
+        {"3x^2", "3x^2", nullptr, nullptr},
+        {"3x^2", "2x^3", nullptr, nullptr},
+        {"x^(1/2)", "sqrt(x)", nullptr, nullptr},
+        {"log(2)+log(3)", "log(6)", nullptr, nullptr},
+        {"sqrt(8)", "2sqrt(2)", nullptr, nullptr},
+        {"(x^2-1)/(x-1)", "x+1", nullptr, nullptr},
+        {"1/sqrt(2)", "sqrt(2)/2", nullptr, nullptr},
+        {"x^(-2)", "1/x^2", nullptr, nullptr},
+        {"(2x)^3", "8x^3", nullptr, nullptr},
+        {"x^(2/4)", "x^(1/2)", nullptr, nullptr},
+        {"root(3, x^6)", "x^2", nullptr, nullptr},
+        {"(x^(1/3))^3", "x", nullptr, nullptr},
+        {"x+1", "x+1", "a", "b"},
+        {"x+1", "1+x", "a", "a"},
+    };
+    for (const Case& c : cases) {
+        const MMathList earlier = choiceOf(c.earlier, c.textEarlier);
+        const MMathList candidate = choiceOf(c.candidate, c.textCandidate);
+        MDistinctChoices choices;
+        ASSERT_TRUE(choices.admit(0, earlier));
+        EXPECT_EQ(choices.admit(1, candidate), !earlier.equals(candidate))
+            << c.earlier << " / " << c.candidate;
+    }
+}
+
+TEST(MExpressionCompareTest, DistinctChoicesKeepThePlacesInOrder)
+{
+    MDistinctChoices choices;
+    EXPECT_FALSE(choices.admit(1, choiceOf("x"))) << "a place after one not admitted";
+    ASSERT_TRUE(choices.admit(0, choiceOf("x+1")));
+    ASSERT_TRUE(choices.admit(1, choiceOf("x+2")));
+    EXPECT_FALSE(choices.admit(2, choiceOf("2+x")));
+    EXPECT_FALSE(choices.admit(2, choiceOf("1+x")));
+    // Admitting place 1 again replaces the choice kept there.
+    ASSERT_TRUE(choices.admit(1, choiceOf("x+3")));
+    EXPECT_TRUE(choices.admit(2, choiceOf("2+x")));
+    EXPECT_FALSE(choices.admit(3, choiceOf("3+x")));
 }

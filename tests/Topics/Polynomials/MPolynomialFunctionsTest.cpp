@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include "Common/Document/MExpQuestion.h"
+#include "Common/Expression/MMathList.h"
+#include "Common/Expression/MMathObject.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Topics/AnswerOracleSolve.h"
 #include "Topics/Polynomials/MPolynomialFunctions.h"
@@ -306,6 +308,49 @@ TEST(PossibleCountText, ListsEveryOtherCount)
     EXPECT_EQ(possibleCountText(1, false), CString("1"));
     EXPECT_EQ(possibleCountText(0, false), CString("0"));
     EXPECT_EQ(possibleCountText(5, true), CString("5"));
+}
+
+// Telling a new choice from the earlier ones by the lines and, last, the
+// factorings must give the printed lists' own verdict.
+TEST_F(ZeroAnalysis, ChoicesAreToldApartAsTheirPrintedLines)
+{
+    set->partCount = 2;
+    auto key = [&](const char* count, const char* factoring) {
+        G::ChoiceKey k;
+        k.lines.addLine(MMathList(MMathObject(CString(count))));
+        set->addFactoringLine(k.lines, k, MExpression(factoring));
+        return k;
+    };
+    struct Case
+    {
+        const char* countA;
+        const char* factoringA;
+        const char* countB;
+        const char* factoringB;
+        bool same;
+    } const cases[] = {
+        {"3 or 1", "(x-1)(x+2)", "3 or 1", "(x+2)(x-1)", true},
+        {"3 or 1", "(x-1)(x+2)", "3 or 1", "x^2+x-2", true},
+        {"3 or 1", "(x-1)(x+2)", "3 or 1", "(x-1)(x+3)", false},
+        {"3 or 1", "(x-1)(x+2)", "2 or 0", "(x-1)(x+2)", false},
+        {"3 or 1", "2(x-1)^2", "3 or 1", "(2x-2)(x-1)", true},
+        {"3 or 1", "x^3", "3 or 1", "x^3", true},
+        {"3 or 1", "x^3", "3 or 1", "2x^3", false},
+    };
+    for (const Case& c : cases) {
+        G::ChoiceKey a = key(c.countA, c.factoringA);
+        G::ChoiceKey b = key(c.countB, c.factoringB);
+        const bool printed = MMathList(MMathObject(a.lines)).equals(MMathList(MMathObject(b.lines)));
+        EXPECT_EQ(printed, c.same) << c.factoringA << " / " << c.factoringB;
+        EXPECT_EQ(a.sameAs(b), c.same) << c.factoringA << " / " << c.factoringB;
+        EXPECT_EQ(b.sameAs(a), c.same) << c.factoringB << " / " << c.factoringA;
+    }
+    G::ChoiceKey lines = key("3 or 1", "(x-1)(x+2)");
+    G::ChoiceKey single;
+    single.single = MMathList(MMathObject(CString("3 or 1")));
+    EXPECT_FALSE(lines.sameAs(single));
+    EXPECT_FALSE(single.sameAs(lines));
+    EXPECT_TRUE(single.sameAs(single));
 }
 
 TEST_F(ZeroAnalysis, WorkingSpaceCountsTheTasks)
