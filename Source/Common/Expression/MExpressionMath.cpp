@@ -8,7 +8,6 @@
 
 #include "Common/Expression/MExpression.h"
 
-#include "Common/Context/MAppContext.h"
 #include "Common/Expression/MExpressionBracketRules.h"
 #include "Common/Expression/MExpressionLayoutParts.h"
 #include "Common/Expression/MExpressionMathParts.h"
@@ -29,9 +28,14 @@ namespace {
 
 using K = MExpression::Kind;
 using bracketrules::isStackedFraction;
-using bracketrules::isSumOrProduct;
 using bracketrules::isTermMinusOne;
 using bracketrules::isTermOneOrMinusOne;
+using mathparts::Brackets;
+using mathparts::illegalText;
+using mathparts::isInverseTrigKind;
+using mathparts::joinWrite;
+using mathparts::MathOut;
+using mathparts::write;
 
 constexpr int kAscii = 1;
 
@@ -40,74 +44,6 @@ bool isAscii(int notation)
     return notation == kAscii;
 }
 
-const char* illegalText(int notation)
-{
-    return isAscii(notation) ? "text(Illegal Expression)" : "\\text(Illegal Expression)";
-}
-
-// The buffer a tree is written into. Positions are byte offsets; a node
-// remembers where its own text starts.
-class MathOut
-{
-public:
-    explicit MathOut(int notation) : notation(notation) { text.reserve(128); }
-
-    int size() const { return static_cast<int>(text.size()); }
-    void add(const char* s) { text += s; }
-    void add(const CString& s) { text.append(s.constData(), static_cast<size_t>(s.getLength())); }
-    // What joinMath does to the text from start to seam and the text after
-    // the seam: a blank at the seam where the two would run together.
-    void join(int start, int seam)
-    {
-        if (mathJoinNeedsBlank(notation, text.data() + start, seam - start, text.data() + seam,
-                               size() - seam))
-            text.insert(static_cast<size_t>(seam), 1, ' ');
-    }
-    // Appends s joined to the text from start.
-    void joinAdd(int start, const char* s)
-    {
-        const int seam = size();
-        add(s);
-        join(start, seam);
-    }
-    // Puts before and after around the text from start.
-    void wrap(int start, const char* before, const char* after)
-    {
-        text.insert(static_cast<size_t>(start), before);
-        text += after;
-    }
-    // The text from start is one unit as a script or argument.
-    bool isAtomicFrom(int start) const
-    {
-        if (isAscii(notation))
-            return isAtomicMath(piece(start), true, true);
-        return isAtomicLatex(text.data() + start, size() - start);
-    }
-    CString piece(int start) const { return CString(text.data() + start, size() - start); }
-    CString result() const { return CString(text.data(), size()); }
-
-    const int notation;
-    std::string text;
-};
-
-void write(MathOut& out, const MExpression& node, bool bracketed = false, bool omitSign = false,
-           bool omitOne = false, bool inStackedFraction = false, bool fracForm = false);
-
-// Writes child after the text from start, joined to it.
-void joinWrite(MathOut& out, int start, const MExpression& child, bool bracketed = false,
-               bool omitSign = false, bool omitOne = false, bool inStackedFraction = false)
-{
-    const int seam = out.size();
-    write(out, child, bracketed, omitSign, omitOne, inStackedFraction);
-    out.join(start, seam);
-}
-
-struct Brackets
-{
-    const char* open;
-    const char* close;
-};
-
 // Round brackets around a node's text; in LaTeX they grow with a content that
 // does not sit on one text line.
 Brackets roundBrackets(const MExpression& node, int notation)
@@ -115,24 +51,6 @@ Brackets roundBrackets(const MExpression& node, int notation)
     if (isAscii(notation) || node.isSingleLine())
         return {"(", ")"};
     return {"\\left(", "\\right)"};
-}
-
-// An exponent or subscript after a function name, from start: grouped unless
-// atomic.
-void groupScript(MathOut& out, int start)
-{
-    if (out.isAtomicFrom(start))
-        return;
-    if (isAscii(out.notation))
-        out.wrap(start, "(", ")");
-    else
-        out.wrap(start, "{", "}");
-}
-
-bool isInverseTrigKind(int kind)
-{
-    return (kind >= K::kindArcsine && kind <= K::kindArctangent) ||
-           (kind >= K::kindArcsecant && kind <= K::kindArccotangent);
 }
 
 // The children a kind cannot be written without; a node read from a damaged
@@ -349,202 +267,6 @@ void quotientText(MathOut& out, const MExpression& node, bool omitSign, bool fra
     out.join(start, seam);
 }
 
-// ---------------------------------------------------------------------------
-// Functions
-
-// A function argument: in brackets when asked; in AsciiMath a quotient
-// outside brackets is written frac(N)(D) so that it stays one argument.
-void argumentText(MathOut& out, const MExpression& argument, bool bracketed)
-{
-    const bool fracForm = isAscii(out.notation) && !bracketed && argument.kind == K::kindQuotient;
-    write(out, argument, bracketed, false, false, false, fracForm);
-}
-
-// A trigonometric function of the given kind (20 to 25) applied to the
-// node's first child, with an optional exponent on its name.
-void trigText(MathOut& out, const MExpression& node, int functionKind, const MExpression* exponent)
-{
-    // A power of a function node that lost its argument in a damaged file.
-    if (!layoutparts::hasChildren(node, 1)) {
-        out.add(illegalText(out.notation));
-        return;
-    }
-    const int start = out.size();
-    if (!isAscii(out.notation))
-        out.add("\\");
-    out.add(trigFunctionName(trigFunctionIndex(functionKind)));
-    if (exponent) {
-        out.add("^");
-        const int script = out.size();
-        write(out, *exponent);
-        if (out.size() == script)
-            out.text.resize(static_cast<size_t>(script - 1));
-        else
-            groupScript(out, script);
-    }
-    const MExpression& argument = *node.child(0);
-    const bool bracketed =
-        isSumOrProduct(argument) || argument.isTrigKind(argument.kind) || argument.isNegativeLeading();
-    const int seam = out.size();
-    argumentText(out, argument, bracketed);
-    out.join(start, seam);
-}
-
-void logarithmText(MathOut& out, const MExpression& node)
-{
-    const MExpression& base = *node.child(0);
-    const MExpression& argument = *node.child(1);
-    const bool natural = base == MExpression::constE();
-    const int start = out.size();
-    if (!isAscii(out.notation))
-        out.add("\\");
-    out.add(natural ? "ln" : "log");
-    if (!natural && !(base == MExpression::constTen())) {
-        out.add("_");
-        const int script = out.size();
-        write(out, base);
-        groupScript(out, script);
-    }
-    const bool bracketed = isSumOrProduct(argument) || argument.isNegativeLeading();
-    const int seam = out.size();
-    argumentText(out, argument, bracketed);
-    out.join(start, seam);
-}
-
-void powerText(MathOut& out, const MExpression& node)
-{
-    const MExpression& base = *node.child(0);
-    const MExpression& exponent = *node.child(1);
-    if (node.isPositiveIntegerPowerOfTrig()) {
-        trigText(out, base, base.kind, &exponent);
-        return;
-    }
-    const int start = out.size();
-    write(out, base, base.needsBracketsAsBase());
-    if (isAscii(out.notation)) {
-        out.joinAdd(start, "^");
-        const int seam = out.size();
-        write(out, exponent);
-        if (!isAtomicMath(out.piece(seam), false, false))
-            out.wrap(seam, "(", ")");
-        out.join(start, seam);
-        return;
-    }
-    if (exponent.containsBigOperator()) {
-        out.joinAdd(start, "^{\\displaystyle");
-        joinWrite(out, start, exponent);
-        out.add("}");
-        return;
-    }
-    // Nothing ending in "^" or "{" runs into what follows, so the caret goes
-    // in once the exponent shows whether it needs braces.
-    const int script = out.size();
-    write(out, exponent);
-    if (isAtomicLatex(out.text.data() + script, out.size() - script))
-        out.wrap(script, "^", "");
-    else
-        out.wrap(script, "^{", "}");
-}
-
-void absoluteValueText(MathOut& out, const MExpression& node)
-{
-    const MExpression& argument = *node.child(0);
-    Brackets bars = {"|", "|"};
-    if (isAscii(out.notation) ? argument.containsKind(K::kindAbsoluteValue) : !argument.isSingleLine())
-        bars = isAscii(out.notation) ? Brackets{"abs(", ")"} : Brackets{"\\left|", "\\right|"};
-    out.add(bars.open);
-    write(out, argument);
-    out.add(bars.close);
-}
-
-void rootText(MathOut& out, const MExpression& node)
-{
-    const MExpression& index = *node.child(0);
-    const MExpression& radicand = *node.child(1);
-    const bool square = index == MExpression::constTwo();
-    if (isAscii(out.notation)) {
-        if (square) {
-            out.add("sqrt(");
-        } else {
-            out.add("root(");
-            write(out, index);
-            out.add(")(");
-        }
-        write(out, radicand);
-        out.add(")");
-        return;
-    }
-    const int start = out.size();
-    if (square) {
-        out.add("\\sqrt");
-    } else {
-        out.add("\\sqrt[");
-        write(out, index);
-        out.add("]");
-    }
-    const int seam = out.size();
-    write(out, radicand);
-    if (radicand.kind == K::kindRoot || !isAtomicLatex(out.text.data() + seam, out.size() - seam))
-        out.wrap(seam, "{", "}");
-    if (square)
-        out.join(start, seam);
-}
-
-// ---------------------------------------------------------------------------
-// Notation that the greatest-integer preference selects
-
-// before, the argument and after; joined as joinMath joins them when asked.
-void enclosedText(MathOut& out, const MExpression& argument, const char* before, const char* after,
-                  bool joined)
-{
-    const int start = out.size();
-    out.add(before);
-    if (!joined) {
-        write(out, argument);
-        out.add(after);
-        return;
-    }
-    joinWrite(out, start, argument);
-    out.joinAdd(start, after);
-}
-
-void greatestIntegerText(MathOut& out, const MExpression& node)
-{
-    const MExpression& argument = *node.child(0);
-    const int style = appContext().preferences.greatIntStyle;
-    const bool ascii = isAscii(out.notation);
-    const bool single = argument.isSingleLine();
-    if (style == 1 || (style == 2 && ascii)) {
-        if (ascii || single)
-            enclosedText(out, argument, "[", "]", false);
-        else
-            enclosedText(out, argument, "\\left[", "\\right]", false);
-    } else if (ascii) {
-        enclosedText(out, argument, "|__", "__|", false);
-    } else if (style == 2) {
-        // The opening control words are joined so that an argument beginning
-        // with a letter does not run into them. Growing double brackets are
-        // two growing brackets drawn together: the double bracket is no
-        // delimiter that \\left accepts.
-        if (single)
-            enclosedText(out, argument, "\\llbracket", "\\rrbracket", true);
-        else
-            enclosedText(out, argument, "\\left[\\!\\left[", "\\right]\\!\\right]", false);
-    } else if (single) {
-        enclosedText(out, argument, "\\lfloor", "\\rfloor", true);
-    } else {
-        enclosedText(out, argument, "\\left\\lfloor", "\\right\\rfloor", true);
-    }
-}
-
-void factorialText(MathOut& out, const MExpression& node)
-{
-    const MExpression& argument = *node.child(0);
-    const int start = out.size();
-    write(out, argument, argument.needsBracketsAsBase());
-    out.joinAdd(start, "!");
-}
-
 const MPrintable* payloadOf(const MExpression& node)
 {
     switch (node.kind) {
@@ -567,44 +289,6 @@ const MPrintable* payloadOf(const MExpression& node)
     }
 }
 
-void functionKindText(MathOut& out, const MExpression& node)
-{
-    const int notation = out.notation;
-    switch (node.kind) {
-    case K::kindLogarithm:
-        logarithmText(out, node);
-        return;
-    case K::kindLimit:
-        out.add(mathparts::limitText(node, notation));
-        return;
-    case K::kindComposition:
-        out.add(mathparts::compositionText(node, notation));
-        return;
-    case K::kindLagrangeDerivative:
-        out.add(mathparts::lagrangeDerivativeText(node, notation));
-        return;
-    case K::kindLeibnizDerivative:
-        out.add(mathparts::leibnizDerivativeText(node, notation));
-        return;
-    case K::kindPermutations:
-        out.add(node.permutationOrCombinationMathText(notation, 'P'));
-        return;
-    case K::kindCombinations:
-        out.add(node.permutationOrCombinationMathText(notation, 'C'));
-        return;
-    default:
-        break;
-    }
-    if (node.isTrigKind()) {
-        trigText(out, node, node.kind, nullptr);
-    } else if (isInverseTrigKind(node.kind)) {
-        const MExpression minusOne(-1);
-        trigText(out, node, node.inverseFunctionKind(), &minusOne);
-    } else {
-        out.add(illegalText(notation));
-    }
-}
-
 void kindText(MathOut& out, const MExpression& node, bool omitSign, bool fracForm)
 {
     if (MExpression::isPayloadKind(node.kind)) {
@@ -623,22 +307,57 @@ void kindText(MathOut& out, const MExpression& node, bool omitSign, bool fracFor
     case K::kindQuotient:
         return quotientText(out, node, omitSign, fracForm);
     case K::kindPower:
-        return powerText(out, node);
+        return mathparts::powerText(out, node);
     case K::kindAbsoluteValue:
     case K::kindNorm:
-        return absoluteValueText(out, node);
+        return mathparts::absoluteValueText(out, node);
     case K::kindRoot:
-        return rootText(out, node);
+        return mathparts::rootText(out, node);
     case K::kindGreatestInteger:
-        return greatestIntegerText(out, node);
+        return mathparts::greatestIntegerText(out, node);
     case K::kindFactorial:
-        return factorialText(out, node);
+        return mathparts::factorialText(out, node);
     case K::kindInvalid:
     case K::kindUnparsedBracket:
         return out.add(illegalText(out.notation));
     default:
-        return functionKindText(out, node);
+        return mathparts::functionKindText(out, node);
     }
+}
+
+} // namespace
+
+namespace mathparts {
+
+const char* illegalText(int notation)
+{
+    return isAscii(notation) ? "text(Illegal Expression)" : "\\text(Illegal Expression)";
+}
+
+bool isInverseTrigKind(int kind)
+{
+    return (kind >= K::kindArcsine && kind <= K::kindArctangent) ||
+           (kind >= K::kindArcsecant && kind <= K::kindArccotangent);
+}
+
+// An exponent or subscript after a function name, from start: grouped unless
+// atomic.
+void groupScript(MathOut& out, int start)
+{
+    if (out.isAtomicFrom(start))
+        return;
+    if (out.ascii())
+        out.wrap(start, "(", ")");
+    else
+        out.wrap(start, "{", "}");
+}
+
+void joinWrite(MathOut& out, int start, const MExpression& child, bool bracketed, bool omitSign, bool omitOne,
+               bool inStackedFraction)
+{
+    const int seam = out.size();
+    write(out, child, bracketed, omitSign, omitOne, inStackedFraction);
+    out.join(start, seam);
 }
 
 void write(MathOut& out, const MExpression& node, bool bracketed, bool omitSign, bool omitOne,
@@ -662,7 +381,7 @@ void write(MathOut& out, const MExpression& node, bool bracketed, bool omitSign,
     out.add(b.close);
 }
 
-} // namespace
+} // namespace mathparts
 
 CString MExpression::writeMathText(int notation, bool bracketed, bool omitSign, bool omitOne,
                                    bool inStackedFraction, bool fracForm) const

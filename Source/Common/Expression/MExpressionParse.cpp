@@ -197,27 +197,35 @@ template <typename Visit> void forEachTopLevelOperator(View s, Visit visit)
     }
 }
 
-// The top-level operators of a text: how many of each, the last "/" and the
-// first "^".
+// The top-level operators of a text: how many of each, the last "/", the
+// first "^", and where the first signs of a sum or product stand (a longer
+// chain is walked again when it is split).
 struct OperatorCounts
 {
+    static constexpr size_t kKept = 16;
     size_t plus = 0;
     size_t times = 0;
     size_t divide = 0;
     size_t power = 0;
     size_t lastDivide = 0;
     size_t firstPower = 0;
+    size_t plusAt[kKept];
+    size_t timesAt[kKept];
 };
 
 OperatorCounts countOperators(View s)
 {
     OperatorCounts n;
     forEachTopLevelOperator(s, [&n](size_t i, char c) {
-        if (c == '+')
+        if (c == '+') {
+            if (n.plus < OperatorCounts::kKept)
+                n.plusAt[n.plus] = i;
             ++n.plus;
-        else if (c == '*')
+        } else if (c == '*') {
+            if (n.times < OperatorCounts::kKept)
+                n.timesAt[n.times] = i;
             ++n.times;
-        else if (c == '/') {
+        } else if (c == '/') {
             ++n.divide;
             n.lastDivide = i;
         } else if (n.power++ == 0) {
@@ -236,18 +244,25 @@ void markOperatorNode(MExpression& node, int kind)
 
 // A sum or product split at every top-level sign of its kind at once: the
 // flattened tree is the same as splitting at the first sign and reading the
-// rest again.
-void makeChainNode(MExpression& node, int kind, View text, char sign, size_t signs)
+// rest again. kept holds the first signs' positions.
+void makeChainNode(MExpression& node, int kind, View text, char sign, size_t signs, const size_t* kept)
 {
     node.clear();
     node.childNodes.reserve(static_cast<int>(signs) + 1);
     size_t begin = 0;
-    forEachTopLevelOperator(text, [&](size_t i, char c) {
-        if (c != sign)
-            return;
+    const auto cut = [&](size_t i) {
         node.childNodes.append(parseOperand(text, begin, i));
         begin = i + 1;
-    });
+    };
+    if (signs <= OperatorCounts::kKept) {
+        for (size_t k = 0; k < signs; ++k)
+            cut(kept[k]);
+    } else {
+        forEachTopLevelOperator(text, [&](size_t i, char c) {
+            if (c == sign)
+                cut(i);
+        });
+    }
     node.childNodes.append(parseOperand(text, begin, text.size()));
     markOperatorNode(node, kind);
 }
@@ -274,11 +289,11 @@ bool splitAtOperator(MExpression& node, View text)
 {
     const OperatorCounts found = countOperators(text);
     if (found.plus > 0) {
-        makeChainNode(node, MExpression::kindSum, text, '+', found.plus);
+        makeChainNode(node, MExpression::kindSum, text, '+', found.plus, found.plusAt);
         return true;
     }
     if (found.times > 0) {
-        makeChainNode(node, MExpression::kindProduct, text, '*', found.times);
+        makeChainNode(node, MExpression::kindProduct, text, '*', found.times, found.timesAt);
         return true;
     }
     const size_t chain = found.divide > 0 ? found.divide : found.power;

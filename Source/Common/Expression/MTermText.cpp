@@ -12,11 +12,13 @@
 #include "Common/Expression/MTerm.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <QFont>
 
@@ -91,6 +93,19 @@ public:
 char lowerAscii(char c)
 {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// The symbol names that start with a letter, in the order they are tried: a
+// name can match only a text that starts with its first letter.
+const std::vector<const SymbolName*>& symbolNamesStartingWith(char letter)
+{
+    static const auto byLetter = [] {
+        std::array<std::vector<const SymbolName*>, 26> lists;
+        for (const SymbolName& entry : kSymbolNames)
+            lists[static_cast<size_t>(entry.name[0] - 'a')].push_back(&entry);
+        return lists;
+    }();
+    return byLetter[static_cast<size_t>(letter - 'a')];
 }
 
 char charAt(const CString& text, int position)
@@ -302,7 +317,11 @@ bool MTerm::matchSymbolName(const char* text, MVariableFactor& out, int& length)
 {
     if (!text)
         return false;
-    for (const SymbolName& entry : kSymbolNames) {
+    const char first = lowerAscii(text[0]);
+    if (first < 'a' || first > 'z')
+        return false;
+    for (const SymbolName* candidate : symbolNamesStartingWith(first)) {
+        const SymbolName& entry = *candidate;
         int k = 0;
         while (entry.name[k] != '\0' && text[k] != '\0' && lowerAscii(text[k]) == entry.name[k])
             ++k;
