@@ -7,6 +7,7 @@
 
 #include "Common/Expression/MExpression.h"
 #include "Common/Geometry/MLabel.h"
+#include "Common/Geometry/MShape.h"
 #include "Common/ObjectModel/MException.h"
 #include "Common/Expression/MFancyText.h"
 #include "Common/Expression/MMathList.h"
@@ -299,6 +300,24 @@ TEST(MLabelArchive, StoreLoadStoreGivesTheSameBytes)
     EXPECT_EQ(storedObject(copy), first);
     std::unique_ptr<MGeometryElement> cloned(label.clone());
     EXPECT_EQ(storedObject(cloned.get()), first);
+}
+
+// Copies sharing one text are stored as labels with texts of their own.
+TEST(MLabelArchive, CopiesSharingATextAreStoredInFull)
+{
+    MShape shared;
+    MShape apart;
+    const MLabel label = textLabel("12", 0);
+    for (int i = 0; i < 3; ++i) {
+        shared.addElement(new MLabel(label));
+        apart.addElement(new MLabel(textLabel("12", 0)));
+    }
+    const QByteArray bytes = storedObject(&shared);
+    EXPECT_EQ(bytes, storedObject(&apart));
+    std::unique_ptr<CObject> loaded = loadedObject(bytes);
+    auto* group = dynamic_cast<MShape*>(loaded.get());
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(storedObject(group), bytes);
 }
 
 TEST(MLabelArchive, DamagedRecordsAreRefused)
