@@ -16,6 +16,8 @@
 #include <set>
 #include <vector>
 
+#include <malloc.h>
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QFile>
@@ -60,6 +62,14 @@ double statusMb(const char* field)
     }
     std::fclose(status);
     return mb;
+}
+
+// The bytes the allocator hands out at the moment (all arenas), in MB: the
+// live heap, apart from what the allocator keeps of freed blocks.
+double heapInUseMb()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return (info.uordblks + info.hblkhd) / 1048576.0;
 }
 
 // The topic rows in the course's order, one row a topic.
@@ -129,6 +139,7 @@ struct Figures
     double startedMb = 0; // the application started, before the window
     double windowMb = 0;  // the main window shown and painted
     double generatedMb = 0;
+    double generatedHeapMb = 0; // the live heap then
     double peakMb = 0;
     double endRssMb = 0;
     int questions = 0;
@@ -166,6 +177,7 @@ bool run(int count, const QString& pdf, Figures& figures)
         }
     }
     figures.generatedMb = statusMb("VmHWM");
+    figures.generatedHeapMb = heapInUseMb();
     figures.questions = doc.questionCount();
     if (ok) {
         answerPrintDialogs(pdf, doc, figures.pages);
@@ -213,10 +225,10 @@ bool benchSetUp(int& argc, char** argv)
     const bool ok = run(count, pdf, f);
     theApp().shutDown();
     std::printf("{\"questions\": %d, \"pages\": %d, \"pdf_bytes\": %lld, \"start_mb\": %.1f, "
-                "\"window_mb\": %.1f, \"generated_mb\": %.1f, \"peak_mb\": %.1f, \"end_rss_mb\": %.1f, "
+                "\"window_mb\": %.1f, \"generated_mb\": %.1f, \"generated_heap_mb\": %.1f, \"peak_mb\": %.1f, \"end_rss_mb\": %.1f, "
                 "\"undo_steps\": %d, \"content_mb\": %.2f, \"snapshot_mb\": %.2f, \"history_mb\": %.1f}\n",
                 f.questions, f.pages, static_cast<long long>(f.pdfBytes), f.startedMb, f.windowMb,
-                f.generatedMb, f.peakMb, f.endRssMb, f.undoSteps, f.contentMb, f.snapshotMb, f.historyMb);
+                f.generatedMb, f.generatedHeapMb, f.peakMb, f.endRssMb, f.undoSteps, f.contentMb, f.snapshotMb, f.historyMb);
     if (!ok) {
         std::fprintf(stderr, "could not make and print the worksheet through the main window\n");
         std::fflush(stdout);

@@ -19,34 +19,34 @@ namespace {
 constexpr qint32 kSchema = 1;
 const char* const kPlainTextFamily = "Arial";
 
-std::unique_ptr<MMathList> plainTextList(const CString& text, int pointSize)
+std::shared_ptr<MMathList> plainTextList(const CString& text, int pointSize)
 {
-    return std::make_unique<MMathList>(
+    return std::make_shared<MMathList>(
         MMathObject(MFancyText(text, 0, pointSize, CString(kPlainTextFamily))));
 }
 
 } // namespace
 
-MLabel::MLabel() : m_text(std::make_unique<MMathList>()) {}
+MLabel::MLabel() : m_text(std::make_shared<MMathList>()) {}
 
 MLabel::MLabel(const MMathList& text, const MPoint& anchor, qint32 flags, const CString& name)
-    : MGeometryElement(name), m_text(std::make_unique<MMathList>(text)), m_anchor(anchor), m_alignment(flags)
+    : MGeometryElement(name), m_text(std::make_shared<MMathList>(text)), m_anchor(anchor), m_alignment(flags)
 {
 }
 
 MLabel::MLabel(const MMathObject& item, const MPoint& anchor, qint32 flags, const CString& name)
-    : MGeometryElement(name), m_text(std::make_unique<MMathList>(item)), m_anchor(anchor), m_alignment(flags)
+    : MGeometryElement(name), m_text(std::make_shared<MMathList>(item)), m_anchor(anchor), m_alignment(flags)
 {
 }
 
 MLabel::MLabel(const MMathList& text, const MPoint& anchor, const MVector& direction, const CString& name)
-    : MGeometryElement(name), m_text(std::make_unique<MMathList>(text)), m_anchor(anchor),
+    : MGeometryElement(name), m_text(std::make_shared<MMathList>(text)), m_anchor(anchor),
       m_direction(direction), m_alignment(alignDirection)
 {
 }
 
 MLabel::MLabel(const MMathObject& item, const MPoint& anchor, const MVector& direction, const CString& name)
-    : MGeometryElement(name), m_text(std::make_unique<MMathList>(item)), m_anchor(anchor),
+    : MGeometryElement(name), m_text(std::make_shared<MMathList>(item)), m_anchor(anchor),
       m_direction(direction), m_alignment(alignDirection)
 {
 }
@@ -62,7 +62,7 @@ MLabel::MLabel(const char* text, const MPoint& anchor, qint32 flags, const CStri
 }
 
 MLabel::MLabel(const MLabel& other)
-    : MGeometryElement(other), m_text(std::make_unique<MMathList>(*other.m_text)),
+    : MGeometryElement(other), m_text((other.prepareToShare(), other.m_text)),
       m_measured(other.m_measured), m_hashed(other.m_hashed), m_textHash(other.m_textHash),
       m_width(other.m_width), m_ascent(other.m_ascent), m_descent(other.m_descent), m_anchor(other.m_anchor),
       m_direction(other.m_direction), m_alignment(other.m_alignment)
@@ -73,7 +73,8 @@ MLabel& MLabel::operator=(const MLabel& other)
 {
     if (this != &other) {
         MGeometryElement::operator=(other);
-        *m_text = *other.m_text;
+        other.prepareToShare();
+        m_text = other.m_text;
         m_measured = other.m_measured;
         m_hashed = other.m_hashed;
         m_textHash = other.m_textHash;
@@ -96,8 +97,27 @@ MGeometryElement* MLabel::clone() const
 
 void MLabel::setText(const MMathList& text)
 {
-    *m_text = text;
+    m_text = std::make_shared<MMathList>(text);
     forgetTextMeasures();
+}
+
+MMathList& MLabel::ownText()
+{
+    if (m_text.use_count() > 1)
+        m_text = std::make_shared<MMathList>(*m_text);
+    return *m_text;
+}
+
+void MLabel::prepareToShare() const
+{
+    int width = 0;
+    int ascent = 0;
+    int descent = 0;
+    measureText(&width, &ascent, &descent);
+    if (!m_hashed) {
+        m_textHash = m_text->hash();
+        m_hashed = true;
+    }
 }
 
 void MLabel::setAlignment(qint32 flags)
@@ -171,7 +191,7 @@ MPoint MLabel::originFor(int width, int ascent, int descent) const
 void MLabel::applyColor(qint32 colour, qint32 alpha)
 {
     MGeometryElement::applyColor(colour, alpha);
-    m_text->setColor(colour & 0x00FFFFFF);
+    ownText().setColor(colour & 0x00FFFFFF);
     forgetTextMeasures();
 }
 
@@ -255,6 +275,8 @@ void MLabel::serialize(CArchive& ar)
     MGeometryElement::serialize(ar);
     if (ar.isStoring()) {
         ar << kSchema << m_anchor.x << m_anchor.y << m_direction.x << m_direction.y << m_alignment;
+        // A text shared with copies of the label is written in full for each.
+        const CArchive::SharedPart shared(ar);
         m_text->serialize(ar);
         return;
     }
@@ -267,7 +289,7 @@ void MLabel::serialize(CArchive& ar)
     ar >> anchor.x >> anchor.y >> direction.x >> direction.y >> alignment;
     MMathList text;
     text.serialize(ar);
-    *m_text = std::move(text);
+    m_text = std::make_shared<MMathList>(std::move(text));
     forgetTextMeasures();
     m_anchor = anchor;
     m_direction = direction;

@@ -52,11 +52,13 @@ public:
 
     MGeometryElement* clone() const override;
 
-    // The changeable text: the label measures it afresh after this call.
+    // The changeable text: the label measures it afresh after this call. A
+    // text shared with copies of the label is copied first, so changing it
+    // never changes another label.
     MMathList& text()
     {
         forgetTextMeasures();
-        return *m_text;
+        return ownText();
     }
     const MMathList& text() const { return *m_text; }
     // Replaces the text by a copy.
@@ -98,7 +100,14 @@ private:
     void measureText(int* width, int* ascent, int* descent) const;
     MPoint originFor(int width, int ascent, int descent) const;
 
-    std::unique_ptr<MMathList> m_text;
+    // Copies of a label share its text until one of them changes it (ownText):
+    // the planes of a question's choices repeat the same tick labels, and a
+    // text is many times the size of the label. Before a text is shared it is
+    // measured and hashed, and its layout kept, so that the labels sharing it
+    // (which may go to other threads) only read it.
+    MMathList& ownText();
+    void prepareToShare() const;
+    std::shared_ptr<MMathList> m_text;
     // The text's measured box, kept until the text may have changed: a figure
     // is bounded many times (every plane of a choice, every fit of a question)
     // and each measure lays the text out.

@@ -65,13 +65,60 @@ MGeometryElement* MShape::clone() const
 
 void MShape::copyChildrenFrom(const MShape& other)
 {
-    for (const auto& child : other.m_children) {
-        if (MGeometryElement* copy = child->clone())
-            m_children.emplace_back(copy);
+    m_children.reserve(other.m_children.size());
+    for (const Child& child : other.m_children) {
+        if (child.shared) {
+            m_children.push_back(Child{nullptr, child.shared});
+        } else if (MGeometryElement* copy = child.owned->clone()) {
+            m_children.push_back(Child{std::unique_ptr<MGeometryElement>(copy), nullptr});
+        }
+    }
+}
+
+MGeometryElement* MShape::own(size_t index) const
+{
+    Child& child = m_children[index];
+    if (child.shared) {
+        child.owned.reset(child.shared->clone());
+        child.shared.reset();
+    }
+    return child.owned.get();
+}
+
+std::unique_ptr<MGeometryElement> MShape::release(Child& child)
+{
+    if (child.shared)
+        return std::unique_ptr<MGeometryElement>(child.shared->clone());
+    return std::move(child.owned);
+}
+
+void MShape::shareChildren()
+{
+    for (Child& child : m_children) {
+        if (!child.owned)
+            continue;
+        int left = 0;
+        int right = 0;
+        int bottom = 0;
+        int top = 0;
+        child.owned->getBounds(0, 0, &left, &right, &bottom, &top, false);
+        child.owned->geometryKey();
+        // A group is shared with its children shared too, so that taking it
+        // over copies the group alone and its children stay where they were.
+        if (auto* group = dynamic_cast<MShape*>(child.owned.get()))
+            group->shareChildren();
+        child.shared = std::shared_ptr<const MGeometryElement>(std::move(child.owned));
     }
 }
 
 MGeometryElement* MShape::elementAt(int index) const
+{
+    if (index < 0 || index >= count())
+        return nullptr;
+    return own(static_cast<size_t>(index));
+}
+
+const MGeometryElement* MShape::childAt(int index) const
 {
     if (index < 0 || index >= count())
         return nullptr;
@@ -86,7 +133,7 @@ bool treeHolds(const MShape& shape, const MGeometryElement* element)
     if (&shape == element)
         return true;
     for (int i = 0; i < shape.count(); ++i) {
-        const MGeometryElement* child = shape.elementAt(i);
+        const MGeometryElement* child = shape.childAt(i);
         if (child == element)
             return true;
         if (auto* group = dynamic_cast<const MShape*>(child); group && treeHolds(*group, element))
@@ -108,7 +155,7 @@ void MShape::appendElement(MGeometryElement* element)
 {
     if (!element || wouldMakeCycle(*this, element))
         return;
-    m_children.emplace_back(element);
+    m_children.push_back(Child{std::unique_ptr<MGeometryElement>(element), nullptr});
 }
 
 MGeometryElement* MShape::insertAt(int index, MGeometryElement* element)
@@ -116,7 +163,7 @@ MGeometryElement* MShape::insertAt(int index, MGeometryElement* element)
     if (!element || wouldMakeCycle(*this, element))
         return element;
     const int at = std::max(0, std::min(index, count()));
-    m_children.emplace(m_children.begin() + at, element);
+    m_children.insert(m_children.begin() + at, Child{std::unique_ptr<MGeometryElement>(element), nullptr});
     return element;
 }
 
@@ -133,14 +180,15 @@ MGeometryElement* MShape::detachElement(const MGeometryElement* element)
         return nullptr;
     for (auto it = m_children.begin(); it != m_children.end(); ++it) {
         if (it->get() == element) {
-            MGeometryElement* detached = it->release();
+            std::unique_ptr<MGeometryElement> detached = release(*it);
             m_children.erase(it);
-            return detached;
+            return detached.release();
         }
     }
-    for (const auto& child : m_children) {
-        if (auto* group = dynamic_cast<MShape*>(child.get())) {
-            if (MGeometryElement* detached = group->detachElement(element))
+    for (size_t i = 0; i < m_children.size(); ++i) {
+        auto* group = dynamic_cast<const MShape*>(m_children[i].get());
+        if (group && treeHolds(*group, element)) {
+            if (MGeometryElement* detached = static_cast<MShape*>(own(i))->detachElement(element))
                 return detached;
         }
     }
@@ -156,18 +204,31 @@ bool MShape::deleteElement(const MGeometryElement* element)
 MGeometryElement* MShape::findInTree(const CString& name, bool ignoreCase, MShape** parent, int* index) const
 {
     for (int i = 0; i < count(); ++i) {
-        MGeometryElement* child = m_children[static_cast<size_t>(i)].get();
+        const MGeometryElement* child = m_children[static_cast<size_t>(i)].get();
         if (namesMatch(child->name(), name, ignoreCase)) {
             if (parent)
                 *parent = const_cast<MShape*>(this);
             if (index)
                 *index = i;
+            return own(static_cast<size_t>(i));
+        }
+        // Only the groups on the way to the element are taken over.
+        auto* group = dynamic_cast<const MShape*>(child);
+        if (group && group->findConst(name, ignoreCase))
+            return static_cast<MShape*>(own(static_cast<size_t>(i)))->findInTree(name, ignoreCase, parent, index);
+    }
+    return nullptr;
+}
+
+const MGeometryElement* MShape::findConst(const CString& name, bool ignoreCase) const
+{
+    for (const Child& entry : m_children) {
+        const MGeometryElement* child = entry.get();
+        if (namesMatch(child->name(), name, ignoreCase))
             return child;
-        }
-        if (auto* group = dynamic_cast<MShape*>(child)) {
-            if (MGeometryElement* found = group->findInTree(name, ignoreCase, parent, index))
-                return found;
-        }
+        auto* group = dynamic_cast<const MShape*>(child);
+        if (const MGeometryElement* found = group ? group->findConst(name, ignoreCase) : nullptr)
+            return found;
     }
     return nullptr;
 }
@@ -209,19 +270,37 @@ void MShape::moveAllFrom(MShape& other)
     other.m_children.clear();
 }
 
+namespace {
+
+template <class T> bool holdsLeafOf(const MShape& group)
+{
+    for (int i = 0; i < group.count(); ++i) {
+        const MGeometryElement* child = group.childAt(i);
+        if (dynamic_cast<const T*>(child))
+            return true;
+        auto* inner = dynamic_cast<const MShape*>(child);
+        if (inner && holdsLeafOf<T>(*inner))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 template <class T> void MShape::extractElementsOf(MShape* target)
 {
     for (size_t i = 0; i < m_children.size();) {
-        MGeometryElement* child = m_children[i].get();
-        if (dynamic_cast<T*>(child)) {
-            std::unique_ptr<MGeometryElement> moved = std::move(m_children[i]);
+        const MGeometryElement* child = m_children[i].get();
+        if (dynamic_cast<const T*>(child)) {
+            std::unique_ptr<MGeometryElement> moved = release(m_children[i]);
             m_children.erase(m_children.begin() + static_cast<std::ptrdiff_t>(i));
             if (target && target != this)
                 target->appendElement(moved.release());
             continue;
         }
-        if (auto* group = dynamic_cast<MShape*>(child); group && group != target)
-            group->extractElementsOf<T>(target);
+        auto* group = dynamic_cast<const MShape*>(child);
+        if (group && group != target && holdsLeafOf<T>(*group))
+            static_cast<MShape*>(own(i))->extractElementsOf<T>(target);
         ++i;
     }
 }
@@ -243,7 +322,7 @@ void MShape::extractPolygons(MShape* target)
 
 void MShape::collectLeaves(QVector<const MGeometryElement*>& out) const
 {
-    for (const auto& child : m_children) {
+    for (const Child& child : m_children) {
         if (auto* group = dynamic_cast<const MShape*>(child.get()))
             group->collectLeaves(out);
         else
@@ -301,9 +380,9 @@ bool matchesAny(const KeyedLeaf& leaf, const QVector<KeyedLeaf>& others)
 void removeMatchingLeaves(MShape& shape, const QVector<KeyedLeaf>& others)
 {
     for (int i = shape.count() - 1; i >= 0; --i) {
-        MGeometryElement* child = shape.elementAt(i);
-        if (auto* group = dynamic_cast<MShape*>(child)) {
-            removeMatchingLeaves(*group, others);
+        const MGeometryElement* child = shape.childAt(i);
+        if (dynamic_cast<const MShape*>(child)) {
+            removeMatchingLeaves(*static_cast<MShape*>(shape.elementAt(i)), others);
         } else if (matchesAny({child->geometryKey(), child}, others)) {
             shape.deleteAt(i);
         }
@@ -374,8 +453,8 @@ bool MShape::containsFigure() const
 
 bool MShape::containsNodeKind(int kind) const
 {
-    for (const auto& child : m_children) {
-        if (child->containsNodeKind(kind))
+    for (const Child& child : m_children) {
+        if (child.get()->containsNodeKind(kind))
             return true;
     }
     return false;
@@ -383,9 +462,10 @@ bool MShape::containsNodeKind(int kind) const
 
 void MShape::applyStyleToChildren()
 {
-    for (const auto& child : m_children) {
+    for (size_t i = 0; i < m_children.size(); ++i) {
+        MGeometryElement* child = own(i);
         child->setElementStyle(style());
-        if (auto* group = dynamic_cast<MShape*>(child.get()))
+        if (auto* group = dynamic_cast<MShape*>(child))
             group->applyStyleToChildren();
     }
 }
@@ -394,8 +474,13 @@ void MShape::scaleLineWidths(double factor)
 {
     if (factor == 1.0)
         return;
-    for (const MGeometryElement* leaf : leaves())
-        const_cast<MGeometryElement*>(leaf)->style().scaleWidth(factor);
+    for (size_t i = 0; i < m_children.size(); ++i) {
+        MGeometryElement* child = own(i);
+        if (auto* group = dynamic_cast<MShape*>(child))
+            group->scaleLineWidths(factor);
+        else
+            child->style().scaleWidth(factor);
+    }
 }
 
 namespace {
@@ -429,12 +514,12 @@ bool MShape::getBounds(int originX, int originY, int* left, int* right, int* bot
                        bool flag) const
 {
     bool any = false;
-    for (const auto& child : m_children) {
+    for (const Child& child : m_children) {
         int l = 0;
         int r = 0;
         int b = 0;
         int t = 0;
-        if (!child->getBounds(originX, originY, &l, &r, &b, &t, flag))
+        if (!child.get()->getBounds(originX, originY, &l, &r, &b, &t, flag))
             continue;
         if (!any) {
             *left = l;
@@ -458,8 +543,8 @@ void MShape::draw(QPainter* painter, double dx, double dy) const
     // must find the painter as it was.
     if (painter)
         painter->save();
-    for (const auto& child : m_children)
-        child->draw(painter, dx, dy);
+    for (const Child& child : m_children)
+        child.get()->draw(painter, dx, dy);
     if (painter)
         painter->restore();
 }
@@ -515,8 +600,8 @@ CString MShape::mathText(int notation) const
 CString MShape::dump(int depth) const
 {
     CString text = MGeometryElement::dump(depth);
-    for (const auto& child : m_children)
-        text += child->dump(depth + 1);
+    for (const Child& child : m_children)
+        text += child.get()->dump(depth + 1);
     return text;
 }
 
@@ -525,7 +610,7 @@ void MShape::readChildren(CArchive& ar)
     const int childCount = ar.readCount();
     m_children.reserve(static_cast<size_t>(childCount));
     for (int i = 0; i < childCount; ++i)
-        m_children.emplace_back(readOwnedElement(ar));
+        m_children.push_back(Child{std::unique_ptr<MGeometryElement>(readOwnedElement(ar)), nullptr});
 }
 
 // Field order: the element part, int32 schema (1), int32 in-text alignment
@@ -538,8 +623,15 @@ void MShape::serialize(CArchive& ar)
     if (ar.isStoring()) {
         ar << kSchema << m_alignmentMode;
         ar.writeCount(static_cast<quint32>(m_children.size()));
-        for (const auto& child : m_children)
-            ar.writeObject(child.get());
+        for (const Child& child : m_children) {
+            if (child.shared) {
+                // Written in full for every group that shares it.
+                const CArchive::SharedPart shared(ar);
+                ar.writeObject(child.get());
+            } else {
+                ar.writeObject(child.get());
+            }
+        }
         return;
     }
     ar.checkAvailable(4 + 4 + 2);

@@ -54,7 +54,11 @@ public:
 
     // Children.
     int count() const { return static_cast<int>(m_children.size()); }
+    // The child, changeable: a child shared with copies of the group is
+    // copied first, and is not shared by later copies.
     MGeometryElement* elementAt(int index) const;
+    // The child to read only; a shared child stays shared.
+    const MGeometryElement* childAt(int index) const;
     // Appends as the last child and takes ownership; returns the element.
     template <class T> T* addElement(T* element)
     {
@@ -171,14 +175,39 @@ public:
 
 protected:
     void appendElement(MGeometryElement* element);
+    // The children become shared with every copy of the group made from now
+    // on: a copy holds them without copying them, until a change through
+    // either group copies the child it changes (a shared group's children are
+    // shared too, so that only the group itself is copied). For children that
+    // many copies repeat unchanged, such as the grid and labels of a plane.
+    // Their measures are taken first, so that the groups sharing them (which
+    // may live on other threads) only read them. The stored form is that of
+    // groups holding copies of their own.
+    void shareChildren();
 
 private:
+    // A child is held either alone (owned) or shared, read-only, with copies
+    // of the group (shared); exactly one of the two is set.
+    struct Child
+    {
+        std::unique_ptr<MGeometryElement> owned;
+        std::shared_ptr<const MGeometryElement> shared;
+        const MGeometryElement* get() const { return owned ? owned.get() : shared.get(); }
+    };
+    // The child held alone from now on (a shared one is copied).
+    MGeometryElement* own(size_t index) const;
+    // The child taken out of the group, held by the caller (a shared one is copied).
+    static std::unique_ptr<MGeometryElement> release(Child& child);
+    const MGeometryElement* findConst(const CString& name, bool ignoreCase) const;
+
     void copyChildrenFrom(const MShape& other);
     void collectLeaves(QVector<const MGeometryElement*>& out) const;
     MGeometryElement* findInTree(const CString& name, bool ignoreCase, MShape** parent, int* index) const;
     void readChildren(CArchive& ar);
 
     template <class T> void extractElementsOf(MShape* target);
-    std::vector<std::unique_ptr<MGeometryElement>> m_children;
+    // Mutable: elementAt hands out changeable children from a const group, as
+    // it always did, and takes a shared child over first.
+    mutable std::vector<Child> m_children;
     qint32 m_alignmentMode = 1;
 };

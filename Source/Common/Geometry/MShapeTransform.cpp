@@ -22,50 +22,50 @@ constexpr int kShrinkPasses = 8;
 
 void MShape::translate(double dx, double dy)
 {
-    for (const auto& child : m_children)
-        child->translate(dx, dy);
+    for (size_t i = 0; i < m_children.size(); ++i)
+        own(i)->translate(dx, dy);
 }
 
 void MShape::mapLinear(const MPoint& u, const MPoint& v)
 {
-    for (const auto& child : m_children)
-        child->mapLinear(u, v);
+    for (size_t i = 0; i < m_children.size(); ++i)
+        own(i)->mapLinear(u, v);
 }
 
 void MShape::shear(double degrees)
 {
-    for (const auto& child : m_children)
-        child->shear(degrees);
+    for (size_t i = 0; i < m_children.size(); ++i)
+        own(i)->shear(degrees);
 }
 
 void MShape::flipVertically()
 {
-    for (const auto& child : m_children)
-        child->flipVertically();
+    for (size_t i = 0; i < m_children.size(); ++i)
+        own(i)->flipVertically();
 }
 
 void MShape::flipHorizontally()
 {
-    for (const auto& child : m_children)
-        child->flipHorizontally();
+    for (size_t i = 0; i < m_children.size(); ++i)
+        own(i)->flipHorizontally();
 }
 
 void MShape::rotate(const MPoint& centre, double degrees)
 {
-    for (const auto& child : m_children)
-        child->rotate(centre, degrees);
+    for (size_t i = 0; i < m_children.size(); ++i)
+        own(i)->rotate(centre, degrees);
 }
 
 void MShape::scale(double factor)
 {
-    for (const auto& child : m_children)
-        child->scale(factor);
+    for (size_t i = 0; i < m_children.size(); ++i)
+        own(i)->scale(factor);
 }
 
 void MShape::reflect(const MSimpleLineSegment& line)
 {
-    for (const auto& child : m_children)
-        child->reflect(line);
+    for (size_t i = 0; i < m_children.size(); ++i)
+        own(i)->reflect(line);
 }
 
 // Pens and label text keep their size, so the extent does not grow in

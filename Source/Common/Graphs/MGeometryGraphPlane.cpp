@@ -128,6 +128,9 @@ void MGeometryGraph::buildPlane(int axisNames, int grid, int equalScale, int tic
         addGrid(left, right, below, above, integerSteps);
     if (tickLabels)
         addTickLabels(integerSteps);
+    // Every copy of the plane (each choice drawn on it, each copy of such a
+    // choice) holds these once.
+    shareChildren();
 }
 
 void MGeometryGraph::addAxes(double left, double right, double below, double above)

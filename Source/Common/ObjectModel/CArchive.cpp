@@ -469,6 +469,22 @@ void CArchive::mapEntry(void* pointer, EntryKind kind)
 void CArchive::mapObject(const void* pointer)
 {
     mapEntry(const_cast<void*>(pointer), objectEntry);
+    if (m_sharedDepth > 0 && m_mode == store && pointer)
+        m_sharedObjects.push_back(pointer);
+}
+
+CArchive::SharedPart::SharedPart(CArchive& ar) : m_archive(ar), m_first(ar.m_sharedObjects.size())
+{
+    ++m_archive.m_sharedDepth;
+}
+
+CArchive::SharedPart::~SharedPart()
+{
+    if (--m_archive.m_sharedDepth > 0 || !m_archive.m_storeMap)
+        return;
+    for (size_t i = m_first; i < m_archive.m_sharedObjects.size(); ++i)
+        m_archive.m_storeMap->remove(m_archive.m_sharedObjects[i]);
+    m_archive.m_sharedObjects.resize(m_first);
 }
 
 void CArchive::writeObject(const CObject* object)

@@ -5,6 +5,7 @@
 // name and each object is written once per stream and referred to by index later.
 
 #include <memory>
+#include <vector>
 
 #include <QDataStream>
 #include <QHash>
@@ -97,6 +98,22 @@ public:
     CArchive& operator<<(const CRect& rect);
 
     void writeObject(const CObject* object);
+    // Objects that several owners share stand in the stream once for each
+    // owner, in full, as if each held a copy of its own: the objects written
+    // while a SharedPart lives are forgotten when it ends, so that the next
+    // owner writes them afresh (with new indices, as a reader numbers them).
+    class SharedPart
+    {
+    public:
+        explicit SharedPart(CArchive& ar);
+        ~SharedPart();
+        SharedPart(const SharedPart&) = delete;
+        SharedPart& operator=(const SharedPart&) = delete;
+
+    private:
+        CArchive& m_archive;
+        size_t m_first;
+    };
     CObject* readObject(const CRuntimeClass* expected);
     // The same, telling whether the object was made by this read (and so
     // belongs to the reader) or is a reference to one met earlier.
@@ -137,6 +154,9 @@ private:
     int m_mode;
     qint32 m_nextIndex = 0;
     std::unique_ptr<QHash<const void*, qint32>> m_storeMap;
+    // The objects mapped while a SharedPart is open, in order; empty otherwise.
+    int m_sharedDepth = 0;
+    std::vector<const void*> m_sharedObjects;
     std::unique_ptr<QVector<void*>> m_loadTable;
     std::unique_ptr<QVector<quint8>> m_loadKinds;
     QIODevice* m_device;

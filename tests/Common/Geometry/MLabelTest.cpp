@@ -7,6 +7,7 @@
 
 #include "Common/Expression/MExpression.h"
 #include "Common/Geometry/MLabel.h"
+#include "Common/Geometry/MShape.h"
 #include "Common/ObjectModel/MException.h"
 #include "Common/Expression/MFancyText.h"
 #include "Common/Expression/MMathList.h"
@@ -193,6 +194,54 @@ TEST(MLabel, BoundsFollowEveryChangeOfTheText)
     }
 }
 
+// Copies share their text until one changes it: a change through any path,
+// made on either side, reaches neither the other label's text, nor its
+// bounds, nor its stored bytes.
+TEST(MLabel, ChangingACopyLeavesTheOriginalAlone)
+{
+    const std::pair<const char*, void (*)(MLabel&)> changes[] = {
+        {"text()", [](MLabel& l) { l.text().append(MMathObject(" and more")); }},
+        {"setText", [](MLabel& l) { l.setText(MMathList(MMathObject("other"))); }},
+        {"applyColor", [](MLabel& l) { l.applyColor(0x000000FF, 255); }},
+        {"font size", [](MLabel& l) { l.text().setFontSize(-400); }},
+        {"load", [](MLabel& l) {
+             MLabel source = textLabel("loaded text", 0);
+             QByteArray bytes;
+             QBuffer out(&bytes);
+             out.open(QIODevice::WriteOnly);
+             CArchive store(&out, CArchive::store);
+             source.serialize(store);
+             store.close();
+             QBuffer in(&bytes);
+             in.open(QIODevice::ReadOnly);
+             CArchive load(&in, CArchive::load);
+             l.serialize(load);
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        for (const bool changeOriginal : {false, true}) {
+            MLabel original = textLabel("12", MLabel::alignCentreX | MLabel::alignTop);
+            MLabel copy(original);
+            MLabel assigned = textLabel("x", 0);
+            assigned = original;
+            const QByteArray bytes = storedObject(&original);
+            const Bounds bounds = boundsOf(original);
+            const qint32 colour = original.text().itemAt(0)->color();
+            MLabel& changed = changeOriginal ? original : copy;
+            const MLabel& kept = changeOriginal ? copy : original;
+            change(changed);
+            EXPECT_NE(storedObject(&changed), bytes) << name;
+            for (const MLabel* other : {&kept, static_cast<const MLabel*>(&assigned)}) {
+                EXPECT_EQ(storedObject(other), bytes) << name << " " << changeOriginal;
+                const Bounds now = boundsOf(*other);
+                EXPECT_EQ(now.right - now.left, bounds.right - bounds.left) << name;
+                EXPECT_EQ(now.top - now.bottom, bounds.top - bounds.bottom) << name;
+                EXPECT_EQ(other->text().itemAt(0)->color(), colour) << name;
+            }
+        }
+    }
+}
+
 TEST(MLabel, PlainTextIsOneArialItemAndAnEmptyLabelHasNoBounds)
 {
     const MLabel plain("30°", MPoint(0, 0), MLabel::alignCentred, "");
@@ -251,6 +300,24 @@ TEST(MLabelArchive, StoreLoadStoreGivesTheSameBytes)
     EXPECT_EQ(storedObject(copy), first);
     std::unique_ptr<MGeometryElement> cloned(label.clone());
     EXPECT_EQ(storedObject(cloned.get()), first);
+}
+
+// Copies sharing one text are stored as labels with texts of their own.
+TEST(MLabelArchive, CopiesSharingATextAreStoredInFull)
+{
+    MShape shared;
+    MShape apart;
+    const MLabel label = textLabel("12", 0);
+    for (int i = 0; i < 3; ++i) {
+        shared.addElement(new MLabel(label));
+        apart.addElement(new MLabel(textLabel("12", 0)));
+    }
+    const QByteArray bytes = storedObject(&shared);
+    EXPECT_EQ(bytes, storedObject(&apart));
+    std::unique_ptr<CObject> loaded = loadedObject(bytes);
+    auto* group = dynamic_cast<MShape*>(loaded.get());
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(storedObject(group), bytes);
 }
 
 TEST(MLabelArchive, DamagedRecordsAreRefused)
