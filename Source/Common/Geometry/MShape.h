@@ -171,12 +171,19 @@ public:
 
 protected:
     void appendElement(MGeometryElement* element);
+    // True when the group's box is the union of its children's, so that a
+    // containing group may gather them itself; false for a group that
+    // computes its own.
+    virtual bool boundsAreChildren() const { return true; }
 
 private:
     void copyChildrenFrom(const MShape& other);
     void collectLeaves(QVector<const MGeometryElement*>& out) const;
     MGeometryElement* findInTree(const CString& name, bool ignoreCase, MShape** parent, int* index) const;
     void readChildren(CArchive& ar);
+    struct BoundsBox;
+    void gatherBounds(int originX, int originY, bool flag, BoundsBox& box,
+                      std::vector<const MGeometryElement*>& stroked) const;
 
     template <class T> void extractElementsOf(MShape* target);
     std::vector<std::unique_ptr<MGeometryElement>> m_children;
