@@ -333,8 +333,17 @@ bool MShape::isEqual(const MShape& other) const
     if (myLeaves.size() != theirLeaves.size())
         return false;
     const QVector<KeyedLeaf> mine = keyedLeaves(myLeaves);
-    const QVector<KeyedLeaf> theirs = keyedLeaves(theirLeaves);
-    if (distinctKeys(mine) != distinctKeys(theirs))
+    const std::vector<qint32> myKeys = distinctKeys(mine);
+    // A key of the other's that this group lacks parts them at once. The
+    // last leaves are the ones drawn last, a plane's curves after its axes
+    // and labels, so they are tried first.
+    QVector<KeyedLeaf> theirs(theirLeaves.size());
+    for (int i = theirLeaves.size() - 1; i >= 0; --i) {
+        theirs[i] = {theirLeaves[i]->geometryKey(), theirLeaves[i]};
+        if (!std::binary_search(myKeys.begin(), myKeys.end(), theirs[i].key))
+            return false;
+    }
+    if (myKeys != distinctKeys(theirs))
         return false;
     for (const KeyedLeaf& leaf : mine) {
         if (!matchesAny(leaf, theirs))

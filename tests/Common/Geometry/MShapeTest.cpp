@@ -160,6 +160,19 @@ TEST(MShape, EqualityComparesLeavesInAnyOrder)
     EXPECT_FALSE(a.isEqual(c));
     EXPECT_NE(a.geometryKey(), c.geometryKey());
     EXPECT_FALSE(a.isEqual(*a.elementAt(0)));
+
+    // Leaves repeat in any number: the same three leaves' kinds in other counts.
+    MShape twice(a);
+    twice.addElement(segment(0, 0, 10, 10));
+    MShape other("other");
+    other.addElement(new MSimpleCircle(5.0, 5.0, 3.0));
+    other.addElement(segment(0, 0, 10, 10));
+    other.addElement(new MSimpleCircle(5.0, 5.0, 3.0));
+    EXPECT_TRUE(twice.isEqual(other));
+    EXPECT_TRUE(other.isEqual(twice));
+    static_cast<MSimpleCircle*>(other.elementAt(0))->translate(0.0, 1.0);
+    EXPECT_FALSE(twice.isEqual(other));
+    EXPECT_FALSE(other.isEqual(twice));
 }
 
 TEST(MShape, RemoveCommonElementsDropsMatchingLeavesAnywhere)
