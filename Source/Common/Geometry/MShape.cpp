@@ -8,6 +8,7 @@
 
 #include "Common/Geometry/MGeometryMath.h"
 #include "Common/Geometry/MPointElement.h"
+#include "Common/Geometry/MSimplePointFigure.h"
 #include "Common/Geometry/MSimplePolyLine.h"
 #include "Common/Geometry/MSimplePolygon.h"
 #include "Common/Printable/MFigureNotationMath.h"
@@ -411,8 +412,17 @@ bool MShape::isEqual(const MShape& other) const
     if (myLeaves.size() != theirLeaves.size())
         return false;
     const QVector<KeyedLeaf> mine = keyedLeaves(myLeaves);
-    const QVector<KeyedLeaf> theirs = keyedLeaves(theirLeaves);
-    if (distinctKeys(mine) != distinctKeys(theirs))
+    const std::vector<qint32> myKeys = distinctKeys(mine);
+    // A key of the other's that this group lacks parts them at once. The
+    // last leaves are the ones drawn last, a plane's curves after its axes
+    // and labels, so they are tried first.
+    QVector<KeyedLeaf> theirs(theirLeaves.size());
+    for (int i = theirLeaves.size() - 1; i >= 0; --i) {
+        theirs[i] = {theirLeaves[i]->geometryKey(), theirLeaves[i]};
+        if (!std::binary_search(myKeys.begin(), myKeys.end(), theirs[i].key))
+            return false;
+    }
+    if (myKeys != distinctKeys(theirs))
         return false;
     for (const KeyedLeaf& leaf : mine) {
         if (!matchesAny(leaf, theirs))
@@ -510,31 +520,99 @@ void MShape::applyColor(qint32 colour, qint32 alpha)
     MGeometryElement::applyColor(colour, alpha);
 }
 
-bool MShape::getBounds(int originX, int originY, int* left, int* right, int* bottom, int* top,
-                       bool flag) const
+struct MShape::BoundsBox
 {
     bool any = false;
-    for (const Child& child : m_children) {
+    int left = 0;
+    int right = 0;
+    int bottom = 0;
+    int top = 0;
+
+    void merge(int l, int r, int b, int t)
+    {
+        if (!any) {
+            *this = {true, l, r, b, t};
+            return;
+        }
+        left = std::min(left, l);
+        right = std::max(right, r);
+        bottom = std::min(bottom, b);
+        top = std::max(top, t);
+    }
+
+    bool holds(int l, int r, int b, int t) const
+    {
+        return any && l >= left && r <= right && b >= bottom && t <= top;
+    }
+};
+
+// Plain children are measured at once; stroked vertex figures, whose exact
+// box needs the outline of the whole stroke, wait until the rest is known.
+void MShape::gatherBounds(int originX, int originY, bool flag, BoundsBox& box,
+                          std::vector<const MGeometryElement*>& stroked) const
+{
+    for (const auto& child : m_children) {
+        if (dynamic_cast<const MSimplePointFigure*>(child.get())) {
+            stroked.push_back(child.get());
+            continue;
+        }
+        if (auto* group = dynamic_cast<const MShape*>(child.get()); group && group->boundsAreChildren()) {
+            group->gatherBounds(originX, originY, flag, box, stroked);
+            continue;
+        }
         int l = 0;
         int r = 0;
         int b = 0;
         int t = 0;
-        if (!child.get()->getBounds(originX, originY, &l, &r, &b, &t, flag))
-            continue;
-        if (!any) {
-            *left = l;
-            *right = r;
-            *bottom = b;
-            *top = t;
-            any = true;
-            continue;
-        }
-        *left = std::min(*left, l);
-        *right = std::max(*right, r);
-        *bottom = std::min(*bottom, b);
-        *top = std::max(*top, t);
+        if (child.get()->getBounds(originX, originY, &l, &r, &b, &t, flag))
+            box.merge(l, r, b, t);
     }
-    return any;
+}
+
+// The union of the children's boxes, taken in any order: a figure whose
+// stroke cannot reach past what is already known (its vertices grown by the
+// most any pen, join or cap adds) leaves the box as it is and is not stroked.
+// The widest figures go first, so that a frame holds the curves inside it.
+bool MShape::getBounds(int originX, int originY, int* left, int* right, int* bottom, int* top,
+                       bool flag) const
+{
+    BoundsBox box;
+    std::vector<const MGeometryElement*> stroked;
+    gatherBounds(originX, originY, flag, box, stroked);
+    struct Pending
+    {
+        const MGeometryElement* element;
+        bool bounded;
+        int l, r, b, t;
+        qint64 span() const { return bounded ? qint64(r) - l + qint64(t) - b : -1; }
+    };
+    std::vector<Pending> pending;
+    pending.reserve(stroked.size());
+    for (const MGeometryElement* element : stroked) {
+        Pending p{element, false, 0, 0, 0, 0};
+        p.bounded = static_cast<const MSimplePointFigure*>(element)->getOuterBounds(originX, originY, &p.l,
+                                                                                    &p.r, &p.b, &p.t);
+        pending.push_back(p);
+    }
+    std::stable_sort(pending.begin(), pending.end(),
+                     [](const Pending& a, const Pending& b) { return a.span() > b.span(); });
+    for (const Pending& p : pending) {
+        if (p.bounded && box.holds(p.l, p.r, p.b, p.t))
+            continue;
+        int l = 0;
+        int r = 0;
+        int b = 0;
+        int t = 0;
+        if (p.element->getBounds(originX, originY, &l, &r, &b, &t, flag))
+            box.merge(l, r, b, t);
+    }
+    if (!box.any)
+        return false;
+    *left = box.left;
+    *right = box.right;
+    *bottom = box.bottom;
+    *top = box.top;
+    return true;
 }
 
 void MShape::draw(QPainter* painter, double dx, double dy) const

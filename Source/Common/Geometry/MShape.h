@@ -184,6 +184,10 @@ protected:
     // may live on other threads) only read them. The stored form is that of
     // groups holding copies of their own.
     void shareChildren();
+    // True when the group's box is the union of its children's, so that a
+    // containing group may gather them itself; false for a group that
+    // computes its own.
+    virtual bool boundsAreChildren() const { return true; }
 
 private:
     // A child is held either alone (owned) or shared, read-only, with copies
@@ -204,6 +208,9 @@ private:
     void collectLeaves(QVector<const MGeometryElement*>& out) const;
     MGeometryElement* findInTree(const CString& name, bool ignoreCase, MShape** parent, int* index) const;
     void readChildren(CArchive& ar);
+    struct BoundsBox;
+    void gatherBounds(int originX, int originY, bool flag, BoundsBox& box,
+                      std::vector<const MGeometryElement*>& stroked) const;
 
     template <class T> void extractElementsOf(MShape* target);
     // Mutable: elementAt hands out changeable children from a const group, as

@@ -48,6 +48,21 @@ bool strokedPathBounds(const QPainterPath& path, const MElementStyle& style, boo
     return std::isfinite(*minX) && std::isfinite(*maxX) && std::isfinite(*minY) && std::isfinite(*maxY);
 }
 
+double strokeReach(const MElementStyle& style, bool stroked)
+{
+    const QPen pen = style.pen();
+    if (!stroked || pen.style() == Qt::NoPen || !(pen.widthF() > 0.0))
+        return 0.0;
+    // Half the width on each side, a square cap's corner at most 0.71 widths
+    // out and a miter join at most its limit in widths from the vertex; one
+    // unit more for the rounding of the outline.
+    const double width = pen.widthF();
+    const double miter = pen.joinStyle() == Qt::MiterJoin || pen.joinStyle() == Qt::SvgMiterJoin
+                             ? std::max(pen.miterLimit(), 1.0)
+                             : 1.0;
+    return width * (miter + 1.0) + 1.0;
+}
+
 MSimplePointFigure::MSimplePointFigure() = default;
 
 MSimplePointFigure::MSimplePointFigure(const CString& name) : MGeometryElement(name) {}
@@ -136,6 +151,31 @@ bool MSimplePointFigure::getBounds(int originX, int originY, int* left, int* rig
     if (!strokedPathBounds(path(0.0, 0.0), style(), hasOutline(), &minX, &maxX, &minY, &maxY))
         return false;
     return storeBounds(minX, maxX, minY, maxY, originX, originY, left, right, bottom, top);
+}
+
+bool MSimplePointFigure::getOuterBounds(int originX, int originY, int* left, int* right, int* bottom,
+                                        int* top) const
+{
+    if (m_points.isEmpty())
+        return false;
+    double minX = HUGE_VAL;
+    double maxX = -HUGE_VAL;
+    double minY = HUGE_VAL;
+    double maxY = -HUGE_VAL;
+    for (const MPoint& p : m_points) {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y))
+            return false;
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    const double reach = strokeReach(style(), hasOutline());
+    if (!std::isfinite(minX - reach) || !std::isfinite(maxX + reach) || !std::isfinite(minY - reach) ||
+        !std::isfinite(maxY + reach))
+        return false;
+    return storeBounds(minX - reach, maxX + reach, minY - reach, maxY + reach, originX, originY, left, right,
+                       bottom, top);
 }
 
 void MSimplePointFigure::geometryValues(QVector<double>& values) const

@@ -44,6 +44,10 @@ public:
     // included, and of the filled area; false without vertices.
     bool getBounds(int originX, int originY, int* left, int* right, int* bottom, int* top,
                    bool flag) const override;
+    // A box that holds the one getBounds gives, from the vertices alone:
+    // grown by the widest reach of the pen, its joins and caps. False
+    // without vertices or with a coordinate that is not finite.
+    bool getOuterBounds(int originX, int originY, int* left, int* right, int* bottom, int* top) const;
 
 protected:
     // The path through the vertices moved by (dx, dy).
@@ -67,3 +71,6 @@ private:
 // stroked; false for an empty path. Shared by the figures drawn through a path.
 bool strokedPathBounds(const QPainterPath& path, const MElementStyle& style, bool stroked, double* minX,
                        double* maxX, double* minY, double* maxY);
+// How far past the path's vertices the stroke of strokedPathBounds may reach:
+// more than any join, cap or miter of the style's pen adds; 0 unstroked.
+double strokeReach(const MElementStyle& style, bool stroked);

@@ -68,6 +68,7 @@ public:
     bool getBounds(int originX, int originY, int* left, int* right, int* bottom, int* top,
                    bool flag) const override;
     void draw(QPainter* painter, double dx, double dy) const override;
+    bool boundsAreChildren() const override { return false; }
 
     bool isEqual(const MGeometryElement& other) const override;
     qint32 geometryKey() const override;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include <QBuffer>
 #include <QPainter>
@@ -14,6 +15,7 @@
 #include "Common/Geometry/MSimpleArc.h"
 #include "Common/Geometry/MSimpleCircle.h"
 #include "Common/Geometry/MSimpleLineSegment.h"
+#include "Common/Geometry/MSimplePolyLine.h"
 #include "Common/Geometry/MSimplePolygon.h"
 #include "Common/Geometry/MAngleGeometry.h"
 #include "Common/ObjectModel/MException.h"
@@ -158,6 +160,19 @@ TEST(MShape, EqualityComparesLeavesInAnyOrder)
     EXPECT_FALSE(a.isEqual(c));
     EXPECT_NE(a.geometryKey(), c.geometryKey());
     EXPECT_FALSE(a.isEqual(*a.elementAt(0)));
+
+    // Leaves repeat in any number: the same three leaves' kinds in other counts.
+    MShape twice(a);
+    twice.addElement(segment(0, 0, 10, 10));
+    MShape other("other");
+    other.addElement(new MSimpleCircle(5.0, 5.0, 3.0));
+    other.addElement(segment(0, 0, 10, 10));
+    other.addElement(new MSimpleCircle(5.0, 5.0, 3.0));
+    EXPECT_TRUE(twice.isEqual(other));
+    EXPECT_TRUE(other.isEqual(twice));
+    static_cast<MSimpleCircle*>(other.elementAt(0))->translate(0.0, 1.0);
+    EXPECT_FALSE(twice.isEqual(other));
+    EXPECT_FALSE(other.isEqual(twice));
 }
 
 TEST(MShape, RemoveCommonElementsDropsMatchingLeavesAnywhere)
@@ -238,6 +253,53 @@ TEST(MShape, BoundsAreTheUnionOfTheChildren)
     EXPECT_EQ(b, 1940);
     EXPECT_EQ(t, 2020);
     EXPECT_EQ(shape.extent(), CSize(401, 81));
+}
+
+// A group's box is taken without stroking the figures that cannot widen it;
+// a sharp corner close to the edge of a frame must still be stroked, whatever
+// the pen's join, cap and width.
+TEST(MShape, BoundsOfStrokedFiguresNearTheEdgeMatchTheirStroke)
+{
+    const qint32 pens[][2] = {
+        {40, MElementStyle::capRound | MElementStyle::joinRound},
+        {40, MElementStyle::capFlat | MElementStyle::joinMiter},
+        {40, MElementStyle::capSquare | MElementStyle::joinBevel},
+        {25, MElementStyle::capSquare | MElementStyle::joinMiter | MElementStyle::dashDot},
+        {0, MElementStyle::capRound | MElementStyle::joinMiter},
+    };
+    for (const auto& pen : pens) {
+        for (double margin : {0.0, 5.0, 20.0, 45.0, 80.0, 130.0, 300.0}) {
+            SCOPED_TRACE(testing::Message()
+                         << "width " << pen[0] << " style " << pen[1] << " margin " << margin);
+            MShape shape("plane");
+            shape.addElement(segment(0, 0, 1000, 1000))->style().setWidth(0);
+            auto* curves = shape.addElement(new MShape("curves"));
+            // A corner pointing at each edge of the frame.
+            const double corners[][6] = {{400, 480, margin, 500, 400, 520},
+                                         {600, 480, 1000 - margin, 500, 600, 520},
+                                         {480, 400, 500, margin, 520, 400},
+                                         {480, 600, 500, 1000 - margin, 520, 600}};
+            int expected[4] = {0, 1000, 0, 1000};
+            for (const auto& c : corners) {
+                auto* line = curves->addElement(new MSimplePolyLine());
+                line->style().setWidth(pen[0]).setStyle(pen[1]);
+                for (int k = 0; k < 6; k += 2)
+                    line->addPoint(c[k], c[k + 1]);
+                int l = 0;
+                int r = 0;
+                int b = 0;
+                int t = 0;
+                ASSERT_TRUE(line->getBounds(0, 0, &l, &r, &b, &t, false));
+                expected[0] = std::min(expected[0], l);
+                expected[1] = std::max(expected[1], r);
+                expected[2] = std::min(expected[2], b);
+                expected[3] = std::max(expected[3], t);
+            }
+            int got[4] = {};
+            ASSERT_TRUE(shape.getBounds(0, 0, &got[0], &got[1], &got[2], &got[3], false));
+            EXPECT_EQ(std::vector<int>(got, got + 4), std::vector<int>(expected, expected + 4));
+        }
+    }
 }
 
 TEST(MShape, ScalingAndPlacementFollowTheBox)
