@@ -175,18 +175,22 @@ bool MCompiledFunction::evaluateKind(const Node& node, double value, double& out
         out = node.number;
         return true;
     case opTerm:
-        // The first power is the value itself, exactly as pow gives it.
-        if (node.exponent == 1)
-            out = node.number * value;
-        else
-            out = node.exponent != 0 ? node.number * std::pow(value, node.exponent) : node.number;
+        out = termValue(node, value);
         return true;
     case opSum: {
         double total = 0.0;
         for (int i = 0; i < node.childCount; ++i) {
             double v;
-            if (!evaluateNode(child(node, i), value, v))
+            // A polynomial is a sum of terms: each is worked out here rather
+            // than through a call a term, with the same finiteness check.
+            const Node& part = m_nodes[static_cast<size_t>(child(node, i))];
+            if (part.op == opTerm || part.op == opConstant) {
+                v = termValue(part, value);
+                if (!std::isfinite(v))
+                    return false;
+            } else if (!evaluateNode(child(node, i), value, v)) {
                 return false;
+            }
             total += v;
         }
         out = total;
@@ -241,6 +245,15 @@ bool MCompiledFunction::evaluateKind(const Node& node, double value, double& out
         return node.source->evaluate(&out, m_letter, value);
     }
     return false;
+}
+
+double MCompiledFunction::termValue(const Node& node, double value)
+{
+    // A constant has no power of the letter: its value is its number.
+    // The first power is the value itself, exactly as pow gives it.
+    if (node.exponent == 1)
+        return node.number * value;
+    return node.exponent != 0 ? node.number * std::pow(value, node.exponent) : node.number;
 }
 
 bool MCompiledFunction::evaluateTrig(const Node& node, double value, double& out) const

@@ -85,6 +85,7 @@ private:
     bool dependsOnLetter(int index) const;
     bool evaluateNode(int index, double value, double& out) const;
     bool evaluateKind(const Node& node, double value, double& out) const;
+    static double termValue(const Node& node, double value);
     bool evaluatePower(const Node& node, double value, double& out) const;
     bool evaluateRoot(const Node& node, double value, double& out) const;
     bool evaluateTrig(const Node& node, double value, double& out) const;

@@ -5,7 +5,6 @@
 // continuous.
 
 #include <algorithm>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -20,9 +19,6 @@ namespace {
 
 constexpr double kShadeStep = 0.01;
 constexpr double kStraightAngle = 179.5;
-
-// The band of the dependent variable at t: false when the sample is out.
-using BandFunction = std::function<bool(double t, double* bottom, double* top)>;
 
 // Cleans the expression up and finds its letter: x when it has no variable,
 // 0 when it has several.
@@ -61,17 +57,20 @@ void closeRun(ShadeRun& run, std::unique_ptr<MShape>& result, int colour, int al
     result->addElement(polygon.release());
 }
 
-// Samples t from lo to hi and turns the stretches where band() holds into
-// filled polygons; appends the group to the plane, or returns null when
-// nothing was shaded.
-MShape* shadeRuns(MGeometryGraph& graph, double lo, double hi, int tIsX, int colour, int alpha,
-                  const BandFunction& band)
+// Samples t from lo to hi and turns the stretches where band(t, &bottom,
+// &top) holds into filled polygons; appends the group to the plane, or returns
+// null when nothing was shaded. The band is called once a sample, so it is a
+// template parameter rather than a type-erased function.
+template <typename Band>
+MShape* shadeRuns(MGeometryGraph& graph, double lo, double hi, int tIsX, int colour, int alpha, const Band& band)
 {
     std::unique_ptr<MShape> result;
     ShadeRun run;
+    // The products toDrawingPoint forms, with its scales taken once.
+    const double sx = graph.unitsPerX();
+    const double sy = graph.unitsPerY();
     auto point = [&](double t, double value) {
-        MPoint p = tIsX ? MPoint(t, value) : MPoint(value, t);
-        return graph.toDrawingPoint(p);
+        return tIsX ? MPoint(t * sx, value * sy) : MPoint(value * sx, t * sy);
     };
     for (int k = 0;; ++k) {
         double t = lo + k * kShadeStep;
