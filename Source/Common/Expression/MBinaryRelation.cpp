@@ -1,6 +1,9 @@
 #include "Common/Expression/MBinaryRelation.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <algorithm>
+#include <array>
 
 #include "Common/Expression/MVariableList.h"
 #include "Common/ObjectModel/CArchive.h"
@@ -59,9 +62,72 @@ bool MBinaryRelation::sidesValid() const
     return true;
 }
 
+namespace {
+
+// The stored record of a tree: every field simplify() reads (styles, kinds,
+// simplification states, terms, payloads).
+QByteArray recordOf(const MExpression& side)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    CArchive ar(&buffer, CArchive::store);
+    ar << side;
+    ar.close();
+    return buffer.data();
+}
+
+// The simplified forms of the sides compared last on this thread. A choice
+// is compared with every earlier one and drawn again after a clash, so the
+// same few trees come back many times; an entry is taken only for a tree
+// whose record and shape match the one it was made from, so it is what
+// simplify() makes of that tree.
+class SimplifiedSides
+{
+public:
+    const MExpression& of(const MExpression& side)
+    {
+        if (side.simplifyState == MExpression::stateSimplest)
+            return side;
+        const QByteArray record = recordOf(side);
+        for (Entry& entry : m_entries) {
+            if (entry.record == record && entry.original.isIdentical(side))
+                return entry.simplified;
+        }
+        Entry& entry = m_entries[m_next];
+        m_next = (m_next + 1) % m_entries.size();
+        entry.record = record;
+        entry.original = side;
+        entry.simplified = side;
+        entry.simplified.simplify();
+        return entry.simplified;
+    }
+
+private:
+    struct Entry
+    {
+        QByteArray record;
+        MExpression original;
+        MExpression simplified;
+    };
+    std::array<Entry, 16> m_entries;
+    size_t m_next = 0;
+};
+
+bool sideEqual(const MExpression& a, const MExpression& b)
+{
+    if (a.isIdentical(b))
+        return a == b;
+    thread_local SimplifiedSides cache;
+    // The first form is copied: taking the second may reuse its entry.
+    const MExpression simplifiedA(cache.of(a));
+    return a.equalsGivenSimplified(b, simplifiedA, cache.of(b));
+}
+
+} // namespace
+
 bool MBinaryRelation::sidesEqual(const MBinaryRelation& other) const
 {
-    return m_left == other.m_left && m_right == other.m_right;
+    return sideEqual(m_left, other.m_left) && sideEqual(m_right, other.m_right);
 }
 
 bool MBinaryRelation::containsNodeKind(int nodeKind) const

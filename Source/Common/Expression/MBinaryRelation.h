@@ -42,7 +42,9 @@ public:
     bool sidesValid() const;
     bool hasInvalidExpression() const { return !sidesValid(); }
     // Both sides equal to the other's (MExpression::operator==: as trees, or
-    // through simplified copies).
+    // through simplified copies). The simplified forms of recently compared
+    // sides are kept per thread, so a side compared again is not simplified
+    // again; the answer is operator=='s.
     bool sidesEqual(const MBinaryRelation& other) const;
     bool containsNodeKind(int nodeKind) const;
 

@@ -282,6 +282,12 @@ public:
     // forms, sums and products with their children in any order.
     bool operator==(const MExpression& other) const;
     bool operator!=(const MExpression& other) const { return !(*this == other); }
+    // operator== with the simplified forms given: simplifiedThis and
+    // simplifiedOther are what simplify() makes of copies of the two operands
+    // (the operands themselves when already marked simplest). A caller that
+    // compares one tree many times simplifies it once.
+    bool equalsGivenSimplified(const MExpression& other, const MExpression& simplifiedThis,
+                               const MExpression& simplifiedOther) const;
 
     // Read-only questions about the tree (MExpressionQuery.cpp and
     // MExpressionQueryParts.cpp). Children and term leaves are searched;

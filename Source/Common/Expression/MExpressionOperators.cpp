@@ -137,6 +137,21 @@ bool MExpression::operator==(const MExpression& other) const
     return decided ? result : a.structurallyEqual(b);
 }
 
+// The same steps as operator==: a tree marked simplest is its own simplified
+// form, so every branch there compares the two simplified forms.
+bool MExpression::equalsGivenSimplified(const MExpression& other, const MExpression& simplifiedThis,
+                                        const MExpression& simplifiedOther) const
+{
+    bool decided = false;
+    const bool equal = equalAsGiven(*this, other, decided);
+    if (decided)
+        return equal;
+    if (simplifyState == stateSimplest && other.simplifyState == stateSimplest)
+        return structurallyEqual(other);
+    const bool result = equalAsGiven(simplifiedThis, simplifiedOther, decided);
+    return decided ? result : simplifiedThis.structurallyEqual(simplifiedOther);
+}
+
 bool MExpression::structurallyEqual(const MExpression& other) const
 {
     const int n = childNodes.count();

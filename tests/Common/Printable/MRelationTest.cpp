@@ -64,6 +64,55 @@ TEST(MEquation, EqualityComparesTheSidesMathematically)
     EXPECT_FALSE(MMathObject(a).equals(MMathObject(MApproximation(e("x+1"), e("3")))));
 }
 
+// The relation keeps the simplified forms of sides it has compared: every
+// answer, first or repeated, in either order, is the one operator== gives on
+// fresh copies of the sides.
+TEST(MBinaryRelation, SidesEqualAnswersAsTheExpressionEquality)
+{
+    struct Case
+    {
+        const char* a;
+        const char* b;
+        bool equal;
+    };
+    const Case cases[] = {
+        {"(x-2)^2/9+(y+1)^2/4", "(y+1)^2/4+(x-2)^2/9", true},
+        {"(x-2)^2/9+(y+1)^2/4", "(x-2)^2/9+(y+1)^2/4+1", false},
+        {"2(x+1)", "2x+2", true},
+        {"x^2/x", "x", true},
+        {"x^2+y^2", "y^2+x^2", true},
+        {"x^2+y^2", "x^2-y^2", false},
+        {"(x+3)^2/16-(y-1)^2/9", "(x+3)^2/16-(y-1)^2/4", false},
+        {"sqrt(x^2)", "x", false},
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.a) + " vs " + c.b);
+            const bool reference = MExpression(c.a) == MExpression(c.b);
+            EXPECT_EQ(reference, c.equal);
+            const MEquation p(e(c.a), e("1"));
+            const MEquation q(e(c.b), e("1"));
+            EXPECT_EQ(p.equals(q), reference);
+            EXPECT_EQ(q.equals(p), reference);
+            EXPECT_EQ(MEquation(e("1"), e(c.a)).equals(MEquation(e("1"), e(c.b))), reference);
+        }
+    }
+}
+
+TEST(MBinaryRelation, SidesEqualSeesASideChangedInPlace)
+{
+    MEquation p(e("2(x+1)"), e("4"));
+    const MEquation q(e("2x+2"), e("4"));
+    ASSERT_TRUE(p.equals(q));
+    // The same object with an edited side must not answer from what was
+    // simplified before the edit.
+    p.left() = e("2(x+5)");
+    EXPECT_FALSE(p.equals(q));
+    EXPECT_FALSE(q.equals(p));
+    p.left() = e("2(x+1)");
+    EXPECT_TRUE(p.equals(q));
+}
+
 TEST(MBinaryRelation, VariablesOfBothSidesTogether)
 {
     struct Case
