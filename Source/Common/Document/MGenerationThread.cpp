@@ -32,6 +32,9 @@ constexpr double warmSpreadNs = 1.0e6;
 // back under one lock, and a stop or a full set waits at most this long.
 constexpr double jobNs = 3.0e5;
 
+// How long an idle pool thread stays, milliseconds.
+constexpr int keepWarmMs = 15 * 60 * 1000;
+
 // Pool threads alive that have looked their fonts up.
 std::atomic<int> warmThreads{0};
 
@@ -244,6 +247,12 @@ void MGeneratorThreadController::addBatch(MGenerator* set, int count)
 
 int MGeneratorThreadController::launchFirstRunnables()
 {
+    // A pool thread that has looked its fonts up stays for the teacher's next
+    // sets instead of leaving after the pool's half minute, so that a set made
+    // a few minutes later spreads at once without any thread looking up its
+    // fonts again.
+    static std::once_flag keptWarm;
+    std::call_once(keptWarm, [] { QThreadPool::globalInstance()->setExpiryTimeout(keepWarmMs); });
     std::lock_guard<std::mutex> lock(m_mutex);
     m_runnableCount = std::min(m_requested, QThreadPool::globalInstance()->maxThreadCount());
     // Every runnable's seed is drawn now, the started ones' and the others',
