@@ -13,6 +13,14 @@ MGenerationBatch::MGenerationBatch(MGenerator* target, int count, int limit, con
 
 MGenerationBatch::~MGenerationBatch() = default;
 
+double MGenerationBatch::warmCostNs() const
+{
+    const int warm = made - firsts;
+    if (warm > 0)
+        return double(spentNs - firstNs) / warm;
+    return made > 0 ? costPerQuestionNs() : expectedNs;
+}
+
 // A copy costs about as much as a cheap question to read, so one is made only
 // when a thread needs one and every copy made is busy.
 MGenerator* MGenerationBatch::takeFreeCopy()

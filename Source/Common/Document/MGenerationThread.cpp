@@ -23,9 +23,42 @@
 namespace {
 
 // The question time a runnable should have before another one is worth
-// starting: waking a pool thread on a busy machine costs a fair part of a
-// millisecond, and a new thread's first font look-ups more.
+// starting: a new pool thread's first font look-ups cost some milliseconds,
+// while waking one that has run a generation before, and reading its copy,
+// costs a fair part of a millisecond on a busy machine.
 constexpr double spreadNs = 3.0e6;
+constexpr double warmSpreadNs = 1.0e6;
+// The question time of one job: the questions of a job are taken and handed
+// back under one lock, and a stop or a full set waits at most this long.
+constexpr double jobNs = 3.0e5;
+
+// How long an idle pool thread stays, milliseconds.
+constexpr int keepWarmMs = 15 * 60 * 1000;
+
+// Pool threads alive that have looked their fonts up.
+std::atomic<int> warmThreads{0};
+
+struct WarmThreadMark
+{
+    WarmThreadMark() { warmThreads.fetch_add(1); }
+    ~WarmThreadMark() { warmThreads.fetch_sub(1); }
+};
+
+// Runnables a set may start at once at the cheaper price: pool threads alive
+// and warm that run nothing now.
+int idleWarmThreads()
+{
+    return std::max(0, warmThreads.load() - QThreadPool::globalInstance()->activeThreadCount());
+}
+
+// The runnables that work of left nanoseconds is worth, started already
+// included: the warm threads that are idle come at the cheaper price, each
+// for a whole warmSpreadNs of work.
+double runnablesWorth(double left, int started)
+{
+    const double warm = std::min(std::floor(left / warmSpreadNs), double(started + idleWarmThreads()));
+    return std::max(warm, std::ceil(left / spreadNs));
+}
 
 // What a question of each topic cost in its last set (per question made, kept
 // or not), so that the next set of a costly topic spreads from its start.
@@ -54,8 +87,7 @@ void rememberCost(const MGenerationBatch& batch)
 {
     if (batch.made <= 0)
         return;
-    const int warm = batch.made - batch.firsts;
-    const double cost = warm > 0 ? double(batch.spentNs - batch.firstNs) / warm : batch.costPerQuestionNs();
+    const double cost = batch.warmCostNs();
     std::lock_guard<std::mutex> lock(costMutex);
     knownCosts()[costKey(batch.set)] = cost;
 }
@@ -86,6 +118,7 @@ void warmFontsOfThisThread()
     if (warm)
         return;
     warm = true;
+    thread_local WarmThreadMark mark;
     QImage image(5, 5, QImage::Format_ARGB32);
     QPainter painter(&image);
     setUpPainterForZoom(&painter, 0, 1.0);
@@ -138,18 +171,29 @@ void MGeneratorThread::run()
     // wait takes no processor time).
     qint64 last = threadNs();
     bool first = true;
+    const std::atomic<bool>* stopping = m_controller->stopFlag();
+    MGenerationDelivery delivery;
     for (;;) {
         waitForPermit();
         if (stop.load())
             break;
-        MGenerator* copy = m_controller->takeJob(this);
-        if (!copy)
+        const MGeneratorThreadController::Job job = m_controller->takeJob(this);
+        if (!job.copy)
             continue;
-        MQuestion* question = copy->makeQuestion();
+        delivery.questions.clear();
+        delivery.asked = job.count;
+        delivery.hasFirst = first;
+        for (int i = 0; i < job.count && (i == 0 || !(stop.load() || stopping->load())); ++i) {
+            delivery.questions.push_back(job.copy->makeQuestion());
+            if (first) {
+                delivery.firstNs = threadNs() - last;
+                first = false;
+            }
+        }
         const qint64 now = threadNs();
-        m_controller->deliverQuestion(this, copy, question, now - last, first);
+        delivery.ns = now - last;
         last = now;
-        first = false;
+        m_controller->deliverQuestions(this, job.copy, delivery);
     }
     m_controller->runnableEnded();
 }
@@ -203,6 +247,12 @@ void MGeneratorThreadController::addBatch(MGenerator* set, int count)
 
 int MGeneratorThreadController::launchFirstRunnables()
 {
+    // A pool thread that has looked its fonts up stays for the teacher's next
+    // sets instead of leaving after the pool's half minute, so that a set made
+    // a few minutes later spreads at once without any thread looking up its
+    // fonts again.
+    static std::once_flag keptWarm;
+    std::call_once(keptWarm, [] { QThreadPool::globalInstance()->setExpiryTimeout(keepWarmMs); });
     std::lock_guard<std::mutex> lock(m_mutex);
     m_runnableCount = std::min(m_requested, QThreadPool::globalInstance()->maxThreadCount());
     // Every runnable's seed is drawn now, the started ones' and the others',
@@ -211,9 +261,11 @@ int MGeneratorThreadController::launchFirstRunnables()
         m_seeds.push_back(randomDraw());
     m_timer.start();
     double known = 0.0;
-    for (const auto& batch : m_batches)
-        known += knownCost(batch->set) * batch->requested;
-    const double wanted = std::ceil(known / spreadNs);
+    for (const auto& batch : m_batches) {
+        batch->expectedNs = knownCost(batch->set);
+        known += batch->expectedNs * batch->requested;
+    }
+    const double wanted = runnablesWorth(known, 0);
     do
         launchRunnable();
     while (int(m_runnables.size()) < std::min(double(m_runnableCount), wanted));
@@ -247,40 +299,60 @@ void MGeneratorThreadController::spreadAsTheCostSays()
         left += workLeftNs(*batch);
         questionsLeft += std::max(batch->workLeft(), 0);
     }
-    const int wanted = int(std::min(double(m_runnableCount), std::ceil(left / spreadNs)));
+    if (questionsLeft <= m_running)
+        return;
+    const int started = int(m_runnables.size());
+    const int wanted = int(std::min(double(m_runnableCount), runnablesWorth(left, started)));
     // The runnables running take a question each; start others only for the rest.
     int idle = questionsLeft - m_running;
     while (int(m_runnables.size()) < wanted && idle-- > 0)
         launchRunnable();
 }
 
-MGenerator* MGeneratorThreadController::checkOut(MGenerationBatch& batch)
+// A job's questions: as many as jobNs allows at the batch's cost, the first
+// job of a topic of unknown cost one question, and no more than the runnable's
+// share of the work left, so that a set that spreads spreads evenly.
+int MGeneratorThreadController::jobSize(const MGenerationBatch& batch) const
 {
-    MGenerator* copy = batch.takeFreeCopy();
-    if (!copy)
-        return nullptr;
-    batch.inFlight += 1;
-    if (batch.lastSuccess == 0)
-        batch.lastSuccess = m_timer.elapsed();
-    return copy;
+    const int left = batch.workLeft();
+    const double cost = batch.warmCostNs();
+    if (cost <= 0.0 || left <= 1)
+        return 1;
+    const int share = (left + std::max(m_running, 1) - 1) / std::max(m_running, 1);
+    const double byCost = std::floor(jobNs / cost);
+    return int(std::max(1.0, std::min(byCost, double(share))));
 }
 
-MGenerator* MGeneratorThreadController::takeJob(MGeneratorThread* runnable)
+MGeneratorThreadController::Job MGeneratorThreadController::checkOut(MGenerationBatch& batch)
+{
+    Job job;
+    job.copy = batch.takeFreeCopy();
+    if (!job.copy)
+        return job;
+    job.count = jobSize(batch);
+    batch.inFlight += job.count;
+    if (batch.lastSuccess == 0)
+        batch.lastSuccess = m_timer.elapsed();
+    return job;
+}
+
+MGeneratorThreadController::Job MGeneratorThreadController::takeJob(MGeneratorThread* runnable)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_stopping.load()) {
         for (auto& batch : m_batches) {
             if (batch->workLeft() <= 0)
                 continue;
-            if (MGenerator* copy = checkOut(*batch))
-                return copy;
+            const Job job = checkOut(*batch);
+            if (job.copy)
+                return job;
         }
     }
     m_states.insert(runnable, stateParked);
     m_running -= 1;
     if (m_running == 0)
         emitFinished();
-    return nullptr;
+    return Job();
 }
 
 MGenerationBatch* MGeneratorThreadController::batchOfCopy(MGenerator* copy) const
@@ -319,22 +391,34 @@ void MGeneratorThreadController::markRejected(MGenerationBatch* batch)
     }
 }
 
-void MGeneratorThreadController::deliverQuestion(MGeneratorThread* runnable, MGenerator* copy,
-                                                 MQuestion* question, qint64 costNs, bool first)
+void MGeneratorThreadController::deliverQuestions(MGeneratorThread* runnable, MGenerator* copy,
+                                                  MGenerationDelivery& delivery)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     MGenerationBatch* batch = batchOfCopy(copy);
     if (!batch) {
-        // Not a copy of this controller: drop the question and park the runnable,
+        // Not a copy of this controller: drop the questions and park the runnable,
         // so the count of running runnables still reaches 0.
-        delete question;
+        for (MQuestion* question : delivery.questions)
+            delete question;
+        delivery.questions.clear();
         m_states.insert(runnable, stateParked);
         m_running -= 1;
         if (m_running == 0)
             emitFinished();
         return;
     }
-    const bool accepted = settleQuestion(batch, copy, question, Cost{costNs, first});
+    batch->releaseCopy(copy);
+    // Each question leaves the flight as it is settled: a batch written off on
+    // one of them counts the rest of the delivery as they come.
+    batch->inFlight -= delivery.asked - int(delivery.questions.size());
+    countCost(batch, delivery);
+    bool accepted = false;
+    for (MQuestion* question : delivery.questions) {
+        batch->inFlight -= 1;
+        accepted = settleQuestion(batch, question) || accepted;
+    }
+    delivery.questions.clear();
     if (m_requested - m_writtenOff - m_done - m_running < 0) {
         m_states.insert(runnable, stateParked);
         m_running -= 1;
@@ -344,17 +428,18 @@ void MGeneratorThreadController::deliverQuestion(MGeneratorThread* runnable, MGe
     afterDelivery(accepted);
 }
 
-bool MGeneratorThreadController::settleQuestion(MGenerationBatch* batch, MGenerator* copy,
-                                                MQuestion* question, const Cost& cost)
+void MGeneratorThreadController::countCost(MGenerationBatch* batch, const MGenerationDelivery& delivery)
 {
-    batch->releaseCopy(copy);
-    batch->inFlight -= 1;
-    batch->made += 1;
-    batch->spentNs += cost.ns;
-    if (cost.first) {
+    batch->made += int(delivery.questions.size());
+    batch->spentNs += delivery.ns;
+    if (delivery.hasFirst && !delivery.questions.empty()) {
         batch->firsts += 1;
-        batch->firstNs += cost.ns;
+        batch->firstNs += delivery.firstNs;
     }
+}
+
+bool MGeneratorThreadController::settleQuestion(MGenerationBatch* batch, MQuestion* question)
+{
     if (question && batch->accepted >= batch->requested) {
         // A question for a set that another runnable has just filled.
         delete question;

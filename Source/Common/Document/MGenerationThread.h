@@ -9,8 +9,11 @@
 //
 // A set of a cheap topic is over before a second thread would have started, so
 // the controller starts one runnable and adds more only while the time the
-// questions cost so far says that the work left is worth spreading; what a
-// topic's questions cost in its last set lets the next set spread at once.
+// questions cost so far says that the work left is worth spreading (waking a
+// pool thread that has already run a generation costs far less than starting
+// a new one); what a topic's questions cost in its last set lets the next set
+// spread at once. A runnable is handed as many questions at a time as a
+// fraction of a millisecond allows, and delivers them together.
 
 #include <atomic>
 #include <condition_variable>
@@ -46,6 +49,10 @@ public:
     {
         return made > 0 ? double(spentNs) / made : 0.0;
     }
+    // What a question costs on a warm thread: the runnables' questions after
+    // their first when there were any, else every question made, else what
+    // the topic's last set said; 0 when nothing tells.
+    double warmCostNs() const;
     MGenerator* takeFreeCopy();
     void releaseCopy(MGenerator* copy);
     bool ownsCopy(MGenerator* copy) const;
@@ -69,6 +76,21 @@ public:
     qint32 made = 0;
     qint64 spentNs = 0;
     qint32 firsts = 0;
+    qint64 firstNs = 0;
+    // What a question of the topic cost in its last set, 0 if unknown.
+    double expectedNs = 0.0;
+};
+
+// Questions a runnable made on one job, with the thread time they took.
+struct MGenerationDelivery
+{
+    std::vector<MQuestion*> questions;
+    // The questions the job asked for; a stopped runnable makes fewer.
+    qint32 asked = 0;
+    qint64 ns = 0;
+    // The runnable's first question, which meets the thread's caches cold:
+    // its time, counted in ns too.
+    bool hasFirst = false;
     qint64 firstNs = 0;
 };
 
@@ -110,10 +132,16 @@ public:
     // delivered question stays; takes ownership of the question either way.
     virtual bool acceptQuestion(MGenerator* set, MQuestion* question) = 0;
 
-    MGenerator* takeJob(MGeneratorThread* runnable);
-    // costNs: the thread time the question took to make; first: the runnable's first question.
-    void deliverQuestion(MGeneratorThread* runnable, MGenerator* copy, MQuestion* question, qint64 costNs = 0,
-                         bool first = false);
+    // A copy to make questions on and how many to make; no copy when there is
+    // nothing to do (the runnable is parked then).
+    struct Job
+    {
+        MGenerator* copy = nullptr;
+        int count = 0;
+    };
+    Job takeJob(MGeneratorThread* runnable);
+    // Hands back a job's copy with the questions made on it; takes them over.
+    void deliverQuestions(MGeneratorThread* runnable, MGenerator* copy, MGenerationDelivery& delivery);
     void runnableBegan(MGeneratorThread* runnable);
     void runnableEnded();
 
@@ -151,19 +179,16 @@ private:
     int launchFirstRunnables();
     void wakeForWorkLeft();
     // Files a delivered question with its batch; true when it was kept.
-    struct Cost
-    {
-        qint64 ns;
-        bool first;
-    };
-    bool settleQuestion(MGenerationBatch* batch, MGenerator* copy, MQuestion* question, const Cost& cost);
+    bool settleQuestion(MGenerationBatch* batch, MQuestion* question);
+    void countCost(MGenerationBatch* batch, const MGenerationDelivery& delivery);
     // Under m_mutex, after a delivery: more runnables as the cost says, and the signals.
     void afterDelivery(bool accepted);
     void emitFinished();
 
     MGenerationBatch* batchOfCopy(MGenerator* copy) const;
-    // Under m_mutex: a free copy of the batch for one more question, or null.
-    MGenerator* checkOut(MGenerationBatch& batch);
+    // Under m_mutex: a free copy of the batch and the questions to make on it.
+    Job checkOut(MGenerationBatch& batch);
+    int jobSize(const MGenerationBatch& batch) const;
     void wakeParked(int count);
     void markRejected(MGenerationBatch* batch);
     // Both under m_mutex.

@@ -149,6 +149,45 @@ TEST_F(GenerationTest, SpreadsOverThePoolOnlyWhenTheQuestionsCostEnough)
     TestTopic::busyMicroseconds = 0;
 }
 
+// A runnable making cheap questions is handed several at a time and reports
+// them together: far fewer progress signals than questions, the counts still
+// rising to the full set, every question distinct. A first set tells the
+// controller what the topic's questions cost, as a teacher's earlier set does.
+TEST_F(GenerationTest, HandsCheapQuestionsOverSeveralAtATime)
+{
+    TestTopic set;
+    set.maxValue = 20;
+    set.optionsToDialog();
+    {
+        MRegenerateThreadController earlier(false);
+        QSignalSpy done(&earlier, &MGeneratorThreadController::finished);
+        earlier.addBatch(&set, 30);
+        earlier.start();
+        ASSERT_TRUE(waitForFinished(done, 1, 20000));
+    }
+    MRegenerateThreadController controller(false);
+    QSignalSpy progress(&controller, &MGeneratorThreadController::progress);
+    QSignalSpy finished(&controller, &MGeneratorThreadController::finished);
+    controller.addBatch(&set, 30);
+    controller.start();
+    ASSERT_TRUE(waitForFinished(finished, 1, 20000));
+    EXPECT_EQ(finished.at(0).at(0).toInt(), 30);
+    int last = 0;
+    for (const QList<QVariant>& signal : progress) {
+        EXPECT_GT(signal.at(0).toInt(), last);
+        EXPECT_EQ(signal.at(1).toInt(), 30);
+        last = signal.at(0).toInt();
+    }
+    if (!kSanitized) {
+        EXPECT_LT(progress.count(), 15);
+    }
+    controller.finishSets();
+    std::set<std::pair<int, int>> signatures;
+    for (int i = 0; i < set.questionCount(); ++i)
+        signatures.insert({set.questionAt(i)->signatureParams[0], set.questionAt(i)->signatureParams[1]});
+    EXPECT_EQ(signatures.size(), 30u);
+}
+
 // Accepted questions reach the set only through the GUI thread's event loop.
 TEST_F(GenerationTest, WorkersNeverTouchTheSetsQuestionList)
 {

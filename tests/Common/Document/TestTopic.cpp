@@ -142,7 +142,13 @@ TestTopic::TestTopic()
 {
     questionKindCode = 999;
     description = "adding small numbers";
-    setOptionsDialog(new TestTopicOptions());
+    // A worker copy made on a pool thread builds no dialog, as no widget may
+    // be built off the GUI thread (its buttons' shortcuts would go into the
+    // application's shortcut table from two threads at once): it makes its
+    // questions from the options it read.
+    const bool onGui = QThread::currentThread() == QCoreApplication::instance()->thread();
+    if (onGui || !makingCopyWithoutDialog())
+        setOptionsDialog(new TestTopicOptions());
     optionsToDialog();
 }
 
@@ -163,6 +169,8 @@ void TestTopic::serialize(CArchive& ar)
 
 void TestTopic::optionsToDialog()
 {
+    if (!dialog())
+        return;
     dialog()->maxValue = maxValue;
     dialog()->withDirections = withDirections;
     dialog()->freeResponseIndex = multipleChoice ? 1 : 0;
@@ -170,6 +178,8 @@ void TestTopic::optionsToDialog()
 
 void TestTopic::dialogToOptions()
 {
+    if (!dialog())
+        return;
     maxValue = dialog()->maxValue;
     withDirections = dialog()->withDirections;
     multipleChoice = dialog()->freeResponseIndex == 1 ? 1 : 0;
@@ -192,7 +202,7 @@ void TestTopic::buildQuestion(bool)
     if (hopeless) {
         restartRequested = true;
     } else {
-        const int limit = dialog()->maxValue;
+        const int limit = dialog() ? dialog()->maxValue : maxValue;
         const int a = randomInt(1, limit);
         const int b = randomInt(1, limit);
         signature[0] = a;
