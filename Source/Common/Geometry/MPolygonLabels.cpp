@@ -106,9 +106,85 @@ double pushUntil(const Box& box, const MPoint& direction, const std::function<do
     return -1.0;
 }
 
-// Even-odd test of the point against the vertex cycle.
-bool insideCycle(const QVector<MPoint>& v, const MPoint& p)
+// A side as the room of a box is measured against it: its ends, half its
+// drawn width and its bounding box, read once for many boxes.
+struct SideLine
 {
+    MPoint a;
+    MPoint b;
+    double halfPen;
+    Box bounds;
+};
+
+Box segmentBounds(const MPoint& a, const MPoint& b)
+{
+    return Box{std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y)};
+}
+
+QVector<SideLine> sideLines(const MPolygon& polygon)
+{
+    QVector<SideLine> lines;
+    lines.reserve(polygon.sideCount());
+    for (int k = 1; k <= polygon.sideCount(); ++k) {
+        if (const MSimpleLineSegment* s = polygon.side(k))
+            lines.append(SideLine{s->startPoint(), s->endPoint(), s->style().drawnWidth() / 2.0,
+                                  segmentBounds(s->startPoint(), s->endPoint())});
+    }
+    return lines;
+}
+
+// The room found so far (start from the largest double) less what the side
+// a-b takes of it. A side that reaches into the box counts the move that
+// would part them against the room, so that the room tells how far the box
+// must move to clear the sides. A side whose own box stands apart from the
+// box, further off than the room found so far, cannot lessen it and is not
+// measured exactly.
+double roomBeside(const MPoint& a, const MPoint& b, double halfPen, const Box& bounds, const Box& box, double room)
+{
+    const double apart = polygonclearance::boxesDistance(box, bounds);
+    if (apart > 0.0 && apart - halfPen - kSkipTolerance >= room)
+        return room;
+    const double distance = polygonclearance::boxSegmentDistance(box, a, b);
+    const double reach = distance > 0.0 ? 0.0 : polygonclearance::boxSegmentPenetration(box, a, b);
+    return std::min(room, distance - reach - halfPen);
+}
+
+double roomAmong(const QVector<SideLine>& sides, const Box& box)
+{
+    double room = std::numeric_limits<double>::max();
+    for (const SideLine& line : sides)
+        room = roomBeside(line.a, line.b, line.halfPen, line.bounds, box, room);
+    return room;
+}
+
+// The cycle's bounding box widened by more than the crossing sums of
+// insideCycle could round by.
+Box cycleBounds(const QVector<MPoint>& v)
+{
+    Box b{0.0, 0.0, 0.0, 0.0};
+    if (v.isEmpty())
+        return b;
+    b = Box{v[0].x, v[0].x, v[0].y, v[0].y};
+    for (const MPoint& q : v) {
+        b.left = std::min(b.left, q.x);
+        b.right = std::max(b.right, q.x);
+        b.bottom = std::min(b.bottom, q.y);
+        b.top = std::max(b.top, q.y);
+    }
+    const double slack = 1e-9 * (1.0 + b.right - b.left + std::abs(b.left) + std::abs(b.right));
+    b.left -= slack;
+    b.right += slack;
+    return b;
+}
+
+// Even-odd test of the point against the vertex cycle. A point clear of the
+// cycle's bounds is outside without the walk: above or below them no side
+// straddles the point's height, beside them the crossings are all or none
+// of an even count.
+bool insideCycle(const QVector<MPoint>& v, const Box& bounds, const MPoint& p)
+{
+    if (p.y < bounds.bottom || p.y >= bounds.top || p.x < bounds.left || p.x > bounds.right)
+        return false;
     bool inside = false;
     for (int i = 0, j = v.size() - 1; i < v.size(); j = i++) {
         if ((v[i].y > p.y) != (v[j].y > p.y) &&
@@ -124,9 +200,20 @@ bool nearerOwnVertex(const QVector<MPoint>& v, const MPoint& p, int k)
 {
     constexpr double kMargin = 4.0;
     const MPoint& own = v[k - 1];
-    const double ownDistance = std::hypot(own.x - p.x, own.y - p.y);
+    const double bound = std::hypot(own.x - p.x, own.y - p.y) + kMargin;
+    // Squares far enough either side of the bound's square settle the test
+    // without the exact distance; only a near tie is measured exactly.
+    const double boundSquared = bound * bound;
+    const double tie = 1e-9 * boundSquared;
     for (int i = 0; i < v.size(); ++i) {
-        if (i != k - 1 && std::hypot(v[i].x - p.x, v[i].y - p.y) < ownDistance + kMargin)
+        if (i == k - 1)
+            continue;
+        const double dx = v[i].x - p.x;
+        const double dy = v[i].y - p.y;
+        const double squared = dx * dx + dy * dy;
+        if (squared > boundSquared + tie)
+            continue;
+        if (squared < boundSquared - tie || std::hypot(dx, dy) < bound)
             return false;
     }
     return true;
@@ -390,13 +477,14 @@ std::function<double(const MPoint&, double*)> MPolygon::angleLabelRoom(const MLa
     const double reach = markReach(k);
     const QVector<Box> others = otherLabelBoxes(&label);
     const QVector<MPoint> corners = vertices();
-    return [this, box, k, from, vertex, reach, others, corners](const MPoint& at, double* measured) {
+    const QVector<SideLine> sides = sideLines(*this);
+    return [box, k, from, vertex, reach, others, corners, sides](const MPoint& at, double* measured) {
         *measured = -std::numeric_limits<double>::infinity();
         const Box moved = box.moved(at.x - from.x, at.y - from.y);
         if (!nearerOwnVertex(corners, at, k) ||
             (reach > 0.0 && polygonclearance::pointBoxDistance(vertex, moved) < reach + kLabelGap))
             return -1.0;
-        const double room = sideRoom(moved);
+        const double room = roomAmong(sides, moved);
         *measured = room;
         return room >= 0.0 && apartFromAll(moved, others) ? room : -1.0;
     };
@@ -417,6 +505,7 @@ bool MPolygon::angleLabelPlaceInside(const MLabel& label, int k, bool fullGap, M
     const MAngleCorner corner = cornerAt(k);
     const QVector<MPoint> corners = vertices();
     const std::function<double(const MPoint&, double*)> roomAt = angleLabelRoom(label, box, k, centre);
+    const Box bounds = cycleBounds(corners);
     const MPoint inward = corner.bisectorDirection();
     // No point of the figure lies further from the vertex than its furthest
     // vertex. One walk finds the nearest place for every gap.
@@ -429,7 +518,7 @@ bool MPolygon::angleLabelPlaceInside(const MLabel& label, int k, bool fullGap, M
     MPoint point;
     nearestOnFan(corner.vertex, inward, interiorAngle(k) / 2.0, across, point, [&](const MPoint& p, double* fails) {
         double measured = -std::numeric_limits<double>::infinity();
-        const double room = insideCycle(corners, p) ? roomAt(p, &measured) : -1.0;
+        const double room = insideCycle(corners, bounds, p) ? roomAt(p, &measured) : -1.0;
         // The gaps get smaller in turn: the last one not yet found is the
         // least room a place nearby could still be wanted for.
         double least = 0.0;
@@ -471,11 +560,12 @@ bool MPolygon::settleAngleLabel(MLabel& label, int k, bool mayGrow)
     const MAngleCorner corner = cornerAt(k);
     const QVector<MPoint> corners = vertices();
     const std::function<double(const MPoint&, double*)> roomAt = angleLabelRoom(label, box, k, &centre);
+    const Box bounds = cycleBounds(corners);
     const MPoint outward(-corner.bisectorDirection().x, -corner.bisectorDirection().y);
     const double halfAngle = interiorAngle(k) / 2.0;
     const double spread = corner.reflex ? 180.0 - halfAngle : halfAngle;
     const auto outsideAndClear = [&](const MPoint& p, double* fails) {
-        if (insideCycle(corners, p))
+        if (insideCycle(corners, bounds, p))
             return false;
         double measured = -std::numeric_limits<double>::infinity();
         if (roomAt(p, &measured) >= kLabelGap)
@@ -523,28 +613,14 @@ QVector<Box> MPolygon::otherLabelBoxes(const MLabel* except) const
     return boxes;
 }
 
-// A side that reaches into the box counts the move that would part them
-// against the room, so that the room tells how far the box must move to
-// clear the sides. A side whose own box stands apart from the box, further
-// off than the room found so far, cannot lessen it and is not measured
-// exactly.
+// The room the sides leave the box (see roomBeside).
 double MPolygon::sideRoom(const Box& box) const
 {
     double room = std::numeric_limits<double>::max();
     for (int k = 1; k <= m_sideCount; ++k) {
-        const MSimpleLineSegment* s = side(k);
-        if (!s)
-            continue;
-        const MPoint a = s->startPoint();
-        const MPoint b = s->endPoint();
-        const double halfPen = s->style().drawnWidth() / 2.0;
-        const Box bounds{std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y)};
-        const double apart = polygonclearance::boxesDistance(box, bounds);
-        if (apart > 0.0 && apart - halfPen - kSkipTolerance >= room)
-            continue;
-        const double distance = polygonclearance::boxSegmentDistance(box, a, b);
-        const double reach = distance > 0.0 ? 0.0 : polygonclearance::boxSegmentPenetration(box, a, b);
-        room = std::min(room, distance - reach - halfPen);
+        if (const MSimpleLineSegment* s = side(k))
+            room = roomBeside(s->startPoint(), s->endPoint(), s->style().drawnWidth() / 2.0,
+                              segmentBounds(s->startPoint(), s->endPoint()), box, room);
     }
     return room;
 }
