@@ -173,26 +173,10 @@ MExpression* parseOperand(View text, size_t begin, size_t end)
 // Calls visit(i, c) for each top-level "+", "*", "/" and "^" in text order.
 template <typename Visit> void forEachTopLevelOperator(View s, Visit visit)
 {
-    int parentheses = 0;
-    int brackets = 0;
-    bool quoted = false;
+    mathtext::NestingScan scan;
     for (size_t i = 0; i < s.size(); ++i) {
         const char c = s[i];
-        if (c == '"')
-            quoted = !quoted;
-        else if (quoted)
-            continue;
-        else if (c == '(')
-            ++parentheses;
-        else if (c == ')')
-            --parentheses;
-        else if (c == '[')
-            ++brackets;
-        else if (c == ']')
-            --brackets;
-        else if (parentheses != 0 || brackets != 0)
-            continue;
-        else if (c == '+' || c == '*' || c == '/' || c == '^')
+        if (scan.topLevel(c) && (c == '+' || c == '*' || c == '/' || c == '^'))
             visit(i, c);
     }
 }

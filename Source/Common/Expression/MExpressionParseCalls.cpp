@@ -95,31 +95,16 @@ bool argumentRanges(View text, std::vector<Range>& ranges)
     size_t start = open;
     for (;;) {
         size_t end = last;
-        int parentheses = 0;
-        int brackets = 0;
-        bool quoted = false;
+        mathtext::NestingScan scan;
         for (size_t i = start + 1; i < last; ++i) {
-            const char c = text[i];
-            if (c == '"')
-                quoted = !quoted;
-            else if (quoted)
-                continue;
-            else if (c == '(')
-                ++parentheses;
-            else if (c == ')')
-                --parentheses;
-            else if (c == '[')
-                ++brackets;
-            else if (c == ']')
-                --brackets;
-            else if (c == ',' && parentheses == 0 && brackets == 0) {
+            if (scan.topLevel(text[i]) && text[i] == ',') {
                 end = i;
                 break;
             }
-            if (parentheses < 0 || brackets < 0)
+            if (scan.closedTooSoon())
                 return false;
         }
-        if (end == start + 1 || parentheses != 0 || brackets != 0)
+        if (end == start + 1 || !scan.balanced())
             return false;
         ranges.emplace_back(start + 1, end);
         if (end >= last)

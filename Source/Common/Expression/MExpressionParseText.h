@@ -33,4 +33,43 @@ bool parseFunctionCall(MExpression& node, std::string_view text, bool& result);
 // integral; kind 8 and false when none accepts it.
 bool parseBracketText(MExpression& node, std::string_view text);
 
+// Follows the nesting of a text character by character: parentheses,
+// brackets and quoted names.
+struct NestingScan
+{
+    int parentheses = 0;
+    int brackets = 0;
+    bool quoted = false;
+
+    // Takes the next character; true when it stands outside every bracket
+    // and quote and is not itself a bracket or quote mark.
+    bool topLevel(char c)
+    {
+        if (c == '"') {
+            quoted = !quoted;
+            return false;
+        }
+        if (quoted)
+            return false;
+        switch (c) {
+        case '(':
+            ++parentheses;
+            return false;
+        case ')':
+            --parentheses;
+            return false;
+        case '[':
+            ++brackets;
+            return false;
+        case ']':
+            --brackets;
+            return false;
+        default:
+            return parentheses == 0 && brackets == 0;
+        }
+    }
+    bool closedTooSoon() const { return parentheses < 0 || brackets < 0; }
+    bool balanced() const { return parentheses == 0 && brackets == 0; }
+};
+
 } // namespace mathtext
