@@ -131,27 +131,36 @@ def typesetting(out):
     print(f"{'':52} {'ours':>8} {'KaTeX':>8} {'ratio':>7} {'ours cold':>10} {'KaTeX cold':>11}")
     pairs = (("text to finished page: PDF / renderToString html", "ours/pdf", "html", "pdf"),
              ("layout alone: parse+measure / HTML tree", "ours/layout", "layout", "layout"))
+    # The like-for-like goal: layout against layout, and our page against the
+    # peer's page when the browser printed one; renderToString gives markup,
+    # not a page, so that line counts only when there is no browser figure.
+    browser = load(out, "katex-browser.json")
     ratios = []
     for label, ours_name, peer, cold_name in pairs:
         if ours_name not in times or not katex[peer]:
             continue
         per = micros(times[ours_name]) / n
         theirs = katex[peer]["us"]
-        ratios.append(per / theirs)
+        if peer == "layout" or not browser:
+            ratios.append(per / theirs)
         ours_cold = cold[cold_name]["cold_ms"] if cold[cold_name] else float("nan")
         print(f"{label:52} {per:8.1f} {theirs:8.1f} {per / theirs:7.2f} {ours_cold:10.1f} "
               f"{katex[peer]['cold_ms']:11.1f}")
-    browser = load(out, "katex-browser.json")
     if browser and "ours/pdf" in times:
         # The browser's own start-up (an empty page printed) is taken off its time.
         per = (browser["page_ms"] - browser["empty_ms"]) * 1e3 / n
         ours = micros(times["ours/pdf"]) / n
+        if per > 0:
+            ratios.append(ours / per)
         print(f"{'finished page both sides: PDF / KaTeX + browser print':52} {ours:8.1f} {per:8.1f} "
               f"{ours / per if per > 0 else float('nan'):7.2f}   ({browser['pages']} pages; browser "
               f"{browser['page_ms']:.0f} ms, empty page {browser['empty_ms']:.0f} ms)")
+        print("  (the first line puts our page against the peer's markup: ours does more there,"
+              " and the goal takes the page both sides)")
     else:
         print("  (renderToString gives markup, not a laid-out page: ours does more on the first line)")
-    goal("at most KaTeX's time per expression, both ways", bool(ratios) and max(ratios) <= 1.0)
+    goal("at most KaTeX's time per expression, layout alone and the finished page both sides",
+         bool(ratios) and max(ratios) <= 1.0)
 
 
 def worksheet(out):
