@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "Common/Expression/MVariableList.h"
 #include "Common/ObjectModel/CArchive.h"
@@ -115,12 +116,12 @@ private:
 
 bool sideEqual(const MExpression& a, const MExpression& b)
 {
-    if (a.isIdentical(b))
-        return a == b;
     thread_local SimplifiedSides cache;
     // The first form is copied: taking the second may reuse its entry.
-    const MExpression simplifiedA(cache.of(a));
-    return a.equalsGivenSimplified(b, simplifiedA, cache.of(b));
+    std::optional<MExpression> simplifiedA;
+    return a.equalsGivenSimplified(
+        b, [&]() -> const MExpression& { return simplifiedA.emplace(cache.of(a)); },
+        [&]() -> const MExpression& { return cache.of(b); });
 }
 
 } // namespace

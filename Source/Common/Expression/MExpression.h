@@ -10,6 +10,7 @@
 // kind invalid (-99), which every caller tests. Trees are used by one thread at a
 // time; the shared constants (constZero() ...) are only read.
 
+#include <functional>
 #include <memory>
 
 #include "Common/Expression/MExpressionArray.h"
@@ -282,12 +283,14 @@ public:
     // forms, sums and products with their children in any order.
     bool operator==(const MExpression& other) const;
     bool operator!=(const MExpression& other) const { return !(*this == other); }
-    // operator== with the simplified forms given: simplifiedThis and
-    // simplifiedOther are what simplify() makes of copies of the two operands
-    // (the operands themselves when already marked simplest). A caller that
-    // compares one tree many times simplifies it once.
-    bool equalsGivenSimplified(const MExpression& other, const MExpression& simplifiedThis,
-                               const MExpression& simplifiedOther) const;
+    // operator== with the simplified forms given on demand: simplifiedThis()
+    // and simplifiedOther() return what simplify() makes of copies of the two
+    // operands, and are called only when the trees cannot be told apart as
+    // they stand. A caller that compares one tree many times simplifies it
+    // once.
+    using SimplifiedForm = std::function<const MExpression&()>;
+    bool equalsGivenSimplified(const MExpression& other, const SimplifiedForm& simplifiedThis,
+                               const SimplifiedForm& simplifiedOther) const;
 
     // Read-only questions about the tree (MExpressionQuery.cpp and
     // MExpressionQueryParts.cpp). Children and term leaves are searched;

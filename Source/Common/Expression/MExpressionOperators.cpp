@@ -139,8 +139,8 @@ bool MExpression::operator==(const MExpression& other) const
 
 // The same steps as operator==: a tree marked simplest is its own simplified
 // form, so every branch there compares the two simplified forms.
-bool MExpression::equalsGivenSimplified(const MExpression& other, const MExpression& simplifiedThis,
-                                        const MExpression& simplifiedOther) const
+bool MExpression::equalsGivenSimplified(const MExpression& other, const SimplifiedForm& simplifiedThis,
+                                        const SimplifiedForm& simplifiedOther) const
 {
     bool decided = false;
     const bool equal = equalAsGiven(*this, other, decided);
@@ -148,8 +148,10 @@ bool MExpression::equalsGivenSimplified(const MExpression& other, const MExpress
         return equal;
     if (simplifyState == stateSimplest && other.simplifyState == stateSimplest)
         return structurallyEqual(other);
-    const bool result = equalAsGiven(simplifiedThis, simplifiedOther, decided);
-    return decided ? result : simplifiedThis.structurallyEqual(simplifiedOther);
+    const MExpression& a = simplifiedThis();
+    const MExpression& b = simplifiedOther();
+    const bool result = equalAsGiven(a, b, decided);
+    return decided ? result : a.structurallyEqual(b);
 }
 
 bool MExpression::structurallyEqual(const MExpression& other) const

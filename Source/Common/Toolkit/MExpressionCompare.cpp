@@ -151,17 +151,15 @@ const MExpression& MDistinctChoices::tidiedOf(const MExpression& e, Item& item)
     return *item.tidied;
 }
 
-// Two choice expressions are equal as trees, or else when simplified copies
-// are: first the comparison's own simplification, then the full one. Terms,
-// identical trees and powers of numbers are decided as they stand, as the
-// comparison does before it simplifies.
+// Two choice expressions are equal as the expression equality has it, or
+// else when their tidied copies are, as a list compares its expressions; the
+// simplified and tidied forms of each are made once, when first needed.
 bool MDistinctChoices::sameExpression(const MExpression& a, Item& cachedA, const MExpression& b,
                                       Item& cachedB)
 {
-    const bool asGiven = (a.isTermLeaf() && b.isTermLeaf()) || a.isIdentical(b) ||
-                         (a.kind == MExpression::kindPower && b.kind == MExpression::kindPower &&
-                          a.variableCount(true, true) == 0 && b.variableCount(true, true) == 0);
-    if (asGiven ? a == b : simplifiedOf(a, cachedA) == simplifiedOf(b, cachedB))
+    if (a.equalsGivenSimplified(
+            b, [&]() -> const MExpression& { return simplifiedOf(a, cachedA); },
+            [&]() -> const MExpression& { return simplifiedOf(b, cachedB); }))
         return true;
     return tidiedOf(a, cachedA) == tidiedOf(b, cachedB);
 }
