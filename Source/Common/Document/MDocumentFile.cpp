@@ -154,10 +154,10 @@ bool readCompressedBlock(CArchive& ar, QByteArray& compressed)
     return true;
 }
 
-// A temporary file of a save cut short: the start of a container as this
-// program writes it (empty, cut inside the header, or with a block shorter
-// than announced). A whole worksheet under such a name is somebody's copy.
-bool isCutShortSheet(const QString& path)
+// A temporary file of a save that did not finish: the start of a container
+// as this program writes it (empty, cut inside the header, or with a block
+// shorter than announced) or, when 'whole' is set, all of it.
+bool isSaveLeftover(const QString& path, bool whole)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -173,7 +173,9 @@ bool isCutShortSheet(const QString& path)
         return head.startsWith(magic);
     const qint32 headerBytes = qFromLittleEndian<qint32>(head.constData() + magic.size() + 4);
     const qint32 length = qFromLittleEndian<qint32>(head.constData() + lengthAt);
-    return headerBytes == kHeaderBytes && length >= 0 && file.size() < lengthAt + 4 + qint64(length);
+    const qint64 wholeSize = lengthAt + 4 + qint64(length);
+    return headerBytes == kHeaderBytes && length >= 0 &&
+           (file.size() < wholeSize || (whole && file.size() == wholeSize));
 }
 
 bool isPageSizeCode(qint32 code)
@@ -469,15 +471,22 @@ bool MDocument::storeFileBytes(QByteArray& bytes)
 
 bool MDocument::saveToFile(const QString& path, QString* reason)
 {
-    removeSaveLeftovers(path, isCutShortSheet);
+    // A cut-short copy is of no use to anyone and goes first, leaving its
+    // room on the disk to this save.
+    removeSaveLeftovers(path, [](const QString& leftover) { return isSaveLeftover(leftover, false); });
     QByteArray bytes;
     if (!storeFileBytes(bytes)) {
         if (reason)
             *reason = tr("The worksheet could not be stored.");
         return false;
     }
-    if (writeWholeFile(path, bytes, reason))
+    if (writeWholeFile(path, bytes, reason)) {
+        // A whole copy left by a save killed before its rename may hold work
+        // the worksheet file lacks, so it goes only once the file holds this
+        // worksheet.
+        removeSaveLeftovers(path, [](const QString& leftover) { return isSaveLeftover(leftover, true); });
         return true;
+    }
     appContext().log.log(2, "Saving error - '%s' not written: %s", path.toUtf8().constData(),
                          reason ? reason->toUtf8().constData() : "");
     return false;

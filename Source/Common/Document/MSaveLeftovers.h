@@ -1,15 +1,18 @@
 #pragma once
 
-// A save writes a temporary file beside its target, named after it with a dot
-// and six letters or digits ("quiz.ov-zt.AbC12x"), and renames it over the
-// target when every byte is written. A save that was killed in between leaves
-// that file behind; the next save of the same file clears it away.
+// A save writes its worksheet into a temporary file beside the target and
+// renames it over the target once every byte is flushed. The temporary file
+// is named after the target: its name, a dot and six random letters
+// ("quiz.ov-zt.AbCxYz"). A save killed before the rename leaves that file
+// behind, cut short when it died while writing, whole when it died between
+// writing and renaming; saves of the same worksheet clear such files away.
 
 #include <functional>
 
 #include <QString>
 
-// Removes, beside 'path', the files of that naming that 'isLeftover' (given
-// the file's path) takes for a cut-short temporary file; ordinary files only.
-// Returns how many were removed.
+// Removes, beside 'path', the ordinary files of that naming that
+// 'isLeftover' (given the file's path) takes for one left by a save, and
+// names each in the log. A file changed within the last minute is kept: it
+// may belong to a save still running. Returns how many were removed.
 int removeSaveLeftovers(const QString& path, const std::function<bool(const QString&)>& isLeftover);

@@ -1,20 +1,26 @@
 // A worksheet survives what goes wrong around it: a save onto a full disk
-// keeps the old file and says why, and files that would block the program or
-// exhaust its memory are refused at once.
+// keeps the old file and says why, files that would block the program or
+// exhaust its memory are refused at once, and what a killed save left beside
+// the worksheet is cleared away by the next saves.
 
 #include "Common/Document/MDocument.h"
 
 #include <chrono>
+#include <utility>
+#include <vector>
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "Common/Context/MAppContext.h"
+#include "Common/Document/MSaveLeftovers.h"
 #include "Common/ObjectModel/CArchive.h"
 #include "FailingDevice.h"
 #include "FileSizeLimit.h"
@@ -139,44 +145,184 @@ TEST_F(DocumentSafety, ASuccessfulLoadLogsNoWarning)
     EXPECT_FALSE(log.contains(QStringLiteral("(W)"))) << log.toStdString();
 }
 
-} // namespace
-
-// A save killed while its temporary file was written leaves that file beside
-// the worksheet; the next save of the worksheet clears it away, and nothing
-// else: not a whole worksheet under such a name, not another file's, not a
-// name of another shape, not a file that is no worksheet.
-TEST_F(DocumentSafety, TheNextSaveRemovesTheCutShortTemporaryFileOfAnEarlierOne)
+// A save killed before it renamed its temporary file leaves that file beside
+// the worksheet. Saves of the worksheet clear such files away and name each in
+// the log: a cut-short one before writing, a whole one once the worksheet file
+// holds the saved worksheet. Nothing else goes: not another worksheet's
+// leftover, not a name of another shape, not a file that is no worksheet, not
+// a file a save still running may be writing.
+class SaveLeftovers : public DocumentTest
 {
-    addSet(3);
-    QByteArray sheet;
-    ASSERT_TRUE(doc.storeFileBytes(sheet));
-    QTemporaryDir dir;
-    const QString path = dir.filePath("quiz.ov-zt");
-    struct Case
+protected:
+    void SetUp() override
     {
-        const char* name;
-        QByteArray bytes;
-        bool removed;
-    };
-    const Case cases[] = {
-        {"quiz.ov-zt.AbCdEf", sheet.left(sheet.size() / 2), true},
-        {"quiz.ov-zt.Qx7mZp", QByteArray(), true},
-        {"quiz.ov-zt.kLmNoP", sheet.left(10), true},
-        {"quiz.ov-zt.backup", sheet, false},
-        {"quiz.ov-zt.notes1", "my own notes", false},
-        {"quiz.ov-zt.AbCdE", sheet.left(40), false},
-        {"quiz.ov-zt.AbCdEfG", sheet.left(40), false},
-        {"other.ov-zt.AbCdEf", sheet.left(40), false},
-    };
-    for (const Case& c : cases) {
-        QFile file(dir.filePath(c.name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(c.bytes), c.bytes.size());
+        DocumentTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        keptLog = appContext().log.path();
+        appContext().log.setPath(CString(dir.filePath("debug.log")));
+        addSet(3);
+        // Without the time of saving every store gives the same bytes.
+        doc.canonical = true;
+        ASSERT_TRUE(doc.storeFileBytes(sheet));
     }
+    void TearDown() override
+    {
+        appContext().log.setPath(keptLog);
+        DocumentTest::TearDown();
+    }
+
+    // Writes a file beside the worksheet, last changed an hour ago unless 'fresh'.
+    void writeFile(const QString& name, const QByteArray& bytes, bool fresh = false)
+    {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
+        ASSERT_EQ(file.write(bytes), bytes.size());
+        if (!fresh)
+            age(file);
+    }
+    static void age(QFileDevice& file)
+    {
+        // Written out first: bytes still buffered would touch the file again on closing.
+        ASSERT_TRUE(file.flush());
+        ASSERT_TRUE(
+            file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
+    // A temporary file named by Qt for a save of 'target', as a killed save leaves it.
+    QString qtLeftover(const QString& target, const QByteArray& bytes)
+    {
+        QTemporaryFile file(dir.filePath(target));
+        file.setAutoRemove(false);
+        EXPECT_TRUE(file.open());
+        EXPECT_EQ(file.write(bytes), bytes.size());
+        age(file);
+        return QFileInfo(file.fileName()).fileName();
+    }
+    QString log() const { return QString::fromUtf8(readFile(dir.filePath("debug.log"))); }
+    static QString removedLine(const QString& path)
+    {
+        return QStringLiteral("removed '%1', left by a save that did not finish").arg(path);
+    }
+    QTemporaryDir dir;
+    CString keptLog;
+    QByteArray sheet;
+};
+
+struct Case
+{
+    const char* name;
+    QByteArray bytes;
+    bool removed;
+};
+
+TEST_F(SaveLeftovers, ASuccessfulSaveRemovesTheWorksheetsOwnLeftoversAndNamesEachInTheLog)
+{
+    const QString path = dir.filePath("quiz.ov-zt");
     ASSERT_TRUE(doc.saveToFile(path));
-    for (const Case& c : cases)
-        EXPECT_EQ(QFile::exists(dir.filePath(c.name)), !c.removed) << c.name;
-    QFile saved(path);
-    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    EXPECT_EQ(saved.readAll(), sheet);
+    const QByteArray half = sheet.left(sheet.size() / 2);
+    const Case cases[] = {
+        {"quiz.ov-zt.AbCdEf", half, true},
+        {"quiz.ov-zt.QxYmZp", QByteArray(), true},
+        {"quiz.ov-zt.kLmNoP", sheet.left(10), true},
+        {"quiz.ov-zt.backup", sheet, true},
+        {".quiz.ov-zt.HidDen", sheet, false},
+        {"quiz.ov-zt.Qx7mZp", sheet, false},
+        {"quiz.ov-zt.notesA", "my own notes", false},
+        {"quiz.ov-zt.LonGer", sheet + "x", false},
+        {"quiz.ov-zt.AbCdE", sheet, false},
+        {"quiz.ov-zt.AbCdEfG", sheet, false},
+        {"quiz.ov-zt-AbCdEf", sheet, false},
+        {"Quiz.ov-zt.AbCdEf", sheet, false},
+        {"other.ov-zt.AbCdEf", sheet, false},
+    };
+    std::vector<std::pair<QString, bool>> expected;
+    for (const Case& c : cases) {
+        writeFile(c.name, c.bytes);
+        expected.emplace_back(c.name, c.removed);
+    }
+    expected.emplace_back(qtLeftover("quiz.ov-zt", sheet), true);
+    expected.emplace_back(qtLeftover("quiz.ov-zt", half), true);
+    expected.emplace_back(qtLeftover("other.ov-zt", sheet), false);
+    // Another program's save of the same worksheet, writing right now.
+    writeFile("quiz.ov-zt.LiveUp", sheet, true);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("quiz.ov-zt.FolDer"));
+    ASSERT_TRUE(QFile::link(dir.filePath("quiz.ov-zt.backup"), dir.filePath("quiz.ov-zt.LinkUp")));
+
+    addSet(2);
+    QByteArray saved;
+    ASSERT_TRUE(doc.storeFileBytes(saved));
+    ASSERT_TRUE(doc.saveToFile(path));
+
+    const QString text = log();
+    for (const auto& [name, removed] : expected) {
+        const QString leftover = dir.filePath(name);
+        EXPECT_EQ(QFile::exists(leftover), !removed) << name.toStdString();
+        EXPECT_EQ(text.contains(removedLine(leftover)), removed) << name.toStdString();
+    }
+    EXPECT_TRUE(QFile::exists(dir.filePath("quiz.ov-zt.LiveUp")));
+    EXPECT_TRUE(text.contains(QStringLiteral("kept '%1' for now").arg(dir.filePath("quiz.ov-zt.LiveUp"))))
+        << text.toStdString();
+    EXPECT_TRUE(QFileInfo(dir.filePath("quiz.ov-zt.FolDer")).isDir());
+    EXPECT_TRUE(QFileInfo(dir.filePath("quiz.ov-zt.LinkUp")).isSymLink());
+    EXPECT_EQ(readFile(path), saved);
 }
+
+// Until a save has put the worksheet into its file, a whole leftover may hold
+// the only copy of work: a failed save keeps it, and removes only cut-short
+// leftovers, as every save does before it writes.
+TEST_F(SaveLeftovers, AFailedSaveKeepsWholeLeftovers)
+{
+    const QString path = dir.filePath("quiz.ov-zt");
+    ASSERT_TRUE(doc.saveToFile(path));
+    const QByteArray before = readFile(path);
+    const QString whole = qtLeftover("quiz.ov-zt", sheet);
+    const QString cutShort = qtLeftover("quiz.ov-zt", sheet.left(sheet.size() - 1));
+    addSet(30);
+    QByteArray larger;
+    ASSERT_TRUE(doc.storeFileBytes(larger));
+    // Room for the log's few lines, not for the worksheet.
+    ASSERT_GT(larger.size(), 1000);
+    {
+        const FileSizeLimit full{rlim_t(larger.size() - 1)};
+        EXPECT_FALSE(doc.saveToFile(path));
+    }
+    EXPECT_EQ(readFile(path), before);
+    EXPECT_TRUE(QFile::exists(dir.filePath(whole)));
+    EXPECT_FALSE(QFile::exists(dir.filePath(cutShort)));
+    EXPECT_FALSE(log().contains(removedLine(dir.filePath(whole))));
+    EXPECT_TRUE(log().contains(removedLine(dir.filePath(cutShort))));
+}
+
+// With six X in a row in its name, Qt fills them in place for the temporary
+// file ("quizAbCdEf.ov-zt"), which looks like another worksheet: nothing beside
+// such a worksheet is taken for its leftover.
+TEST_F(SaveLeftovers, AWorksheetNamedWithQtsPlaceholderLeavesEveryFileAlone)
+{
+    const QString path = dir.filePath("quizXXXXXX.ov-zt");
+    ASSERT_TRUE(doc.saveToFile(path));
+    const QString filledIn = qtLeftover("quizXXXXXX.ov-zt", sheet);
+    EXPECT_FALSE(filledIn.startsWith(QLatin1String("quizXXXXXX.ov-zt"))) << filledIn.toStdString();
+    writeFile("quizXXXXXX.ov-zt.AbCdEf", sheet);
+    ASSERT_TRUE(doc.saveToFile(path));
+    EXPECT_TRUE(QFile::exists(dir.filePath(filledIn)));
+    EXPECT_TRUE(QFile::exists(dir.filePath("quizXXXXXX.ov-zt.AbCdEf")));
+}
+
+TEST_F(SaveLeftovers, ARemovalThatFailsIsLoggedAndNotCounted)
+{
+    const QString path = dir.filePath("quiz.ov-zt");
+    writeFile("quiz.ov-zt.AbCdEf", sheet);
+    writeFile("quiz.ov-zt.GhIjKl", sheet);
+    // Someone else takes the first file away between the look and the removal.
+    const QString gone = dir.filePath("quiz.ov-zt.AbCdEf");
+    const int removed = removeSaveLeftovers(
+        path, [&](const QString& leftover) { return leftover != gone || QFile::remove(leftover); });
+    EXPECT_EQ(removed, 1);
+    const QString text = log();
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("'%1', left by a save that did not finish, not removed").arg(gone)))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(removedLine(gone))) << text.toStdString();
+    EXPECT_TRUE(text.contains(removedLine(dir.filePath("quiz.ov-zt.GhIjKl")))) << text.toStdString();
+}
+
+} // namespace
