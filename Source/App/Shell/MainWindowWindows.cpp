@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDockWidget>
+#include <QListWidget>
 #include <QPointer>
 #include <QToolBar>
 #include <QUrl>
@@ -181,5 +182,10 @@ void MainWindow::on_actionAboutOrvelWorks_triggered()
 
 void MainWindow::on_listWidget_itemActivated(QListWidgetItem* item)
 {
+    const int setsBefore = document().setCount();
     addQuestionSetsFromRow(item, document(), this);
+    // Ctrl+Z after adding a set means the set: the filter would take it for
+    // its own typing, so the focus moves on to the worksheet's set list.
+    if (document().setCount() != setsBefore)
+        ui->currentGenerators->setFocus(Qt::OtherFocusReason);
 }

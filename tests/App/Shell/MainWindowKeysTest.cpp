@@ -71,3 +71,45 @@ TEST_F(MainWindowKeysTest, TabLeadsFromTheFilterThroughTheTopicsToTheSets)
     if (!qEnvironmentVariableIsEmpty("PLETHIC_PICTURE_DIR"))
         ui->dockWidget->grab().save(qEnvironmentVariable("PLETHIC_PICTURE_DIR") + "/topic-list-focus.png");
 }
+
+// Typing in the filter, then adding a set from it: Ctrl+Z removes the set
+// and leaves the filter's text alone.
+TEST_F(MainWindowKeysTest, UndoAfterAddingASetTakesBackTheSet)
+{
+    MainWindowForm* ui = window->form();
+    ui->searchFilter->setFocus();
+    QTest::keyClicks(ui->searchFilter, QStringLiteral("sum"));
+    const QString typed = ui->searchFilter->text();
+    std::unique_ptr<QListWidgetItem> row(
+        MTopicCatalogue::makeTopicItem(QStringLiteral("   Sums"), "TestTopic"));
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&answer] {
+        auto* options = qobject_cast<TestTopicOptions*>(QApplication::activeModalWidget());
+        if (!options || !options->isVisible())
+            return;
+        answer.stop();
+        options->quantityEdit->setText(QStringLiteral("4"));
+        options->okButton->click();
+    });
+    answer.start(10);
+    window->on_listWidget_itemActivated(row.get());
+    ASSERT_EQ(doc().setCount(), 1);
+    // The window is active again once the options dialog has gone.
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_NE(focus, ui->searchFilter);
+    QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(doc().setCount(), 0);
+    EXPECT_EQ(ui->searchFilter->text(), typed);
+
+    // Back in the filter, Ctrl+Z undoes its own typing and leaves the sets.
+    ui->actionRedo->trigger();
+    ASSERT_EQ(doc().setCount(), 1);
+    ui->searchFilter->setFocus();
+    QTest::keyClicks(ui->searchFilter, QStringLiteral("x"));
+    QTest::keyClick(ui->searchFilter, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_NE(ui->searchFilter->text(), typed + QStringLiteral("x"));
+    EXPECT_EQ(doc().setCount(), 1);
+}
