@@ -90,5 +90,6 @@ struct MCustomQuestionContent
 };
 
 // The question texts in math text: text items as they are ("[" written "\["),
-// every other item in square brackets, lines joined by line feeds.
+// every other item in square brackets as the page shows it, lines joined by
+// line feeds.
 CString mathTextOf(const MMathList& list);
