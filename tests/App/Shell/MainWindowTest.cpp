@@ -25,6 +25,7 @@
 #include "App/Shell/MainWindowForm.h"
 #include "App/Shell/MWindowFit.h"
 #include "App/Shell/MainWindowTestSupport.h"
+#include "Online/MOnlineConfig.h"
 
 namespace {
 
@@ -435,4 +436,26 @@ TEST_F(MainWindowLayoutTest, HelpPagesAndTheirAddresses)
     EXPECT_TRUE(helpPageUrl(0).startsWith(QStringLiteral("https://")));
     EXPECT_TRUE(helpPageUrl(5).isEmpty());
     EXPECT_TRUE(helpPageUrl(-1).isEmpty());
+
+    // Without a browser, Help and the maker's page say so and give the address.
+    QStringList asked;
+    bool starts = false;
+    setExternalUrlOpener([&](const QUrl& url) {
+        asked << url.toString();
+        return starts;
+    });
+    window->form()->actionHelp->trigger();
+    window->form()->actionAboutOrvelWorks->trigger();
+    ASSERT_EQ(asked.size(), 2);
+    ASSERT_EQ(messages.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(messages[i].startsWith(QStringLiteral("Web Page: No web browser could be started")));
+        EXPECT_TRUE(messages[i].endsWith(asked[i])) << messages[i].toStdString();
+    }
+    EXPECT_EQ(asked[0], helpPageUrl(0));
+    starts = true;
+    window->form()->actionHelp->trigger();
+    EXPECT_EQ(asked.size(), 3);
+    EXPECT_EQ(messages.size(), 2) << "a browser that starts needs no word";
+    setExternalUrlOpener({});
 }
