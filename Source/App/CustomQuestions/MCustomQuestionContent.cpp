@@ -185,11 +185,11 @@ MMathList MCustomQuestionContent::choiceList(int index)
     return list;
 }
 
-std::unique_ptr<MExpQuestion> MCustomQuestionContent::buildQuestion(int shownChoices)
+std::unique_ptr<MExpQuestion> MCustomQuestionContent::buildQuestion(int shownChoices, int wrapWidth)
 {
     auto question = std::make_unique<MExpQuestion>();
     MMathList body;
-    body.setText(questionText, bodyWidth, nullptr);
+    body.setText(questionText, qBound(1440, wrapWidth, int(bodyWidth)), nullptr);
     question->setQuestion(body);
     if (questionGraph) {
         question->createWorkShape(*questionGraph->makePlane(false));

@@ -74,7 +74,10 @@ MQuestion* MCustomQuestionGenerator::generateQuestion()
         question->answerRevealed = answersRevealed;
         return question.release();
     }
-    std::unique_ptr<MExpQuestion> question = working.buildQuestion(preferenceNumChoices());
+    // The preview wraps a long question to its own width, which may be less
+    // than the page's line.
+    const int width = m_editor ? m_editor->previewWrapWidth() : MCustomQuestionContent::bodyWidth;
+    std::unique_ptr<MExpQuestion> question = working.buildQuestion(preferenceNumChoices(), width);
     question->answerRevealed = answersRevealed;
     question->setWorkSpaceHeight(m_nSpaceTrailing);
     question->scrambleChoices(true);
