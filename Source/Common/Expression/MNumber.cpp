@@ -75,13 +75,19 @@ MNumber MNumber::withPlaces(double value, int places)
 {
     const double scale = std::pow(10.0, places);
     MNumber n(std::round(value * scale) / scale, false);
-    if (places < 0 || places > 9 || !std::isfinite(value))
+    if (places < 0 || places > maxShownPlaces || !std::isfinite(value))
         return n;
     if (n.m_kind == Integer)
         n.m_decimalValue = n.m_integerValue;
     n.m_kind = Decimal;
     n.m_places = places;
     return n;
+}
+
+void MNumber::setShownPlaces(int places)
+{
+    if (m_kind == Decimal && places >= 0 && places <= maxShownPlaces)
+        m_places = places;
 }
 
 MNumber::~MNumber() = default;
@@ -560,6 +566,8 @@ CArchive& operator<<(CArchive& ar, const MNumber& number)
 CArchive& operator>>(CArchive& ar, MNumber& number)
 {
     MNumber read(number);
+    // Places are no part of this record: a number read writes as its value needs.
+    read.m_places = -1;
     qint32 marker = 0;
     ar.checkAvailable(4);
     ar >> marker;
