@@ -540,6 +540,8 @@ int MNumber::hash() const
 //   kind 3: int32 value; invalid: nothing.
 // Schema 1 had no imaginary field. The oldest form starts with the kind itself
 // (at most 100) and carries neither schema nor flag.
+// The places a decimal is written with are no part of this record (a schema
+// 3 would make older programs refuse the file): the term record carries them.
 CArchive& operator<<(CArchive& ar, const MNumber& number)
 {
     ar << qint32(number.m_kind + 1000) << qint32(2) << qint32(number.m_imaginary ? 1 : 0);
