@@ -110,6 +110,7 @@ QVariant value(const QSettings& settings, const QString& key, const QVariant& fa
         return fallback;
     const QVariant raw = settings.value(key);
     const MSettingKeys::Key* rule = MSettingKeys::find(fullKey(settings, key));
+    // Every key the program reads is listed; another is handed back as stored.
     if (!rule)
         return raw.isValid() ? raw : fallback;
     const QVariant sound = MSettingKeys::soundValue(*rule, raw);
