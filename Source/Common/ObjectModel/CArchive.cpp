@@ -5,6 +5,7 @@
 #include <QIODevice>
 #include <QTransform>
 
+#include "Common/ObjectModel/CObList.h"
 #include "Common/ObjectModel/MException.h"
 #include "Common/ObjectModel/MExtent.h"
 
@@ -101,6 +102,14 @@ void CArchive::checkAvailable(qint64 count, qint64 unitSize) const
     // Divide rather than multiply: count comes from the stream and may be huge.
     if (count < 0 || count > bytesLeft() / unit)
         MArchiveTruncated().raise();
+}
+
+void CArchive::checkReadWhole() const
+{
+    if (m_stream.status() != QDataStream::Ok)
+        MArchiveTruncated().raise();
+    if (const qint64 left = bytesLeft(); left > 0)
+        MArchiveException(QStringLiteral("%1 bytes after the end of a record").arg(left)).raise();
 }
 
 CArchive& CArchive::operator>>(qint8& value)
@@ -653,6 +662,14 @@ CObject* CArchive::readNestedObject(qint64 length)
     qint32 marker = 0;
     nested >> marker;
     std::unique_ptr<CObject> object(nested.readObject(nullptr));
+    try {
+        nested.checkReadWhole();
+    } catch (...) {
+        // A list frees what its load made; deleting it alone would leak that.
+        if (auto* list = dynamic_cast<CObList*>(object.get()))
+            list->deleteOwnedElements();
+        throw;
+    }
     nested.close();
     if (auto* window = dynamic_cast<DeviceWindow*>(source.get()); window && !window->skipRest())
         MArchiveTruncated().raise();
