@@ -104,7 +104,9 @@ public:
                 return it->second;
         }
         auto piece = std::make_shared<Piece>();
-        piece->content = bytes;
+        // A copy of its own size: the bytes come from a buffer grown write by
+        // write, whose spare room would be held until the piece is compressed.
+        piece->content = QByteArray(bytes.constData(), bytes.size());
         piece->size = bytes.size();
         piece->hash = hash;
         return piece;
