@@ -5,6 +5,8 @@
 #include <typeindex>
 
 #include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTransform>
 
 #include <gtest/gtest.h>
@@ -602,6 +604,49 @@ TEST(CArchiveObjects, ANestedArchiveIsReadWholeAndOnlyItsOwnBytes)
         loadWith(c.bytes,
                  [&](CArchive& ar) { EXPECT_THROW(ar.readObject(nullptr), MArchiveException) << c.name; });
         EXPECT_EQ(ArNested::liveCount(), 2) << c.name;
+    }
+}
+
+// Nested archives in a buffer are read from its bytes directly, those in a
+// file through the file: both read the same objects and leave the outer
+// stream at the same place.
+TEST(CArchiveObjects, NestedArchivesReadTheSameFromMemoryAndFromAFile)
+{
+    auto top = std::make_unique<ArNested>();
+    auto* middle = new ArNested();
+    top->child = middle;
+    middle->child = new ArPoint(5, -6);
+    const QByteArray bytes = archiveBytes([&](CArchive& ar) {
+        ar << top.get();
+        ar << qint32(77);
+    });
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("nested.bin")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+    file.close();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    for (QIODevice* device : {static_cast<QIODevice*>(&buffer), static_cast<QIODevice*>(&file)}) {
+        CArchive ar(device, CArchive::load);
+        std::unique_ptr<CObject> read(ar.readObject(nullptr));
+        auto* outer = dynamic_cast<ArNested*>(read.get());
+        ASSERT_TRUE(outer);
+        auto* inner = dynamic_cast<ArNested*>(outer->child);
+        ASSERT_TRUE(inner);
+        auto* point = dynamic_cast<ArPoint*>(inner->child);
+        ASSERT_TRUE(point);
+        EXPECT_EQ(point->x, 5);
+        EXPECT_EQ(point->y, -6);
+        EXPECT_EQ(inner->trailer, ArNested::kTrailer);
+        EXPECT_EQ(outer->trailer, ArNested::kTrailer);
+        qint32 after = 0;
+        ar >> after;
+        EXPECT_EQ(after, 77);
+        EXPECT_EQ(ar.bytesLeft(), 0);
+        EXPECT_TRUE(ar.close());
     }
 }
 
