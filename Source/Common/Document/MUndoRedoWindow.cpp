@@ -199,10 +199,13 @@ MUndoRedoWindow::MUndoRedoWindow(QWidget* parent, MDocument* document)
     m_compressor->setMaxThreadCount(1);
 }
 
-// The pool waits for the compressions still running; each holds its snapshot,
-// so none outlives what it writes to.
+// The history goes with the window, so compressions not yet begun are
+// dropped and the one running stops at its next piece; each holds its
+// snapshot, so none outlives what it writes to.
 MUndoRedoWindow::~MUndoRedoWindow()
 {
+    m_closing->store(true);
+    m_compressor->clear();
     m_compressor->waitForDone();
 }
 
@@ -228,9 +231,12 @@ void MUndoRedoWindow::startPacking(const SnapshotPtr& snapshot)
         newBytes += pieceBytes(*piece).second ? 0 : piece->size;
     const int level = m_document->snapshotLevel();
     std::shared_ptr<std::atomic<qint64>> waiting = m_waiting;
+    std::shared_ptr<std::atomic<bool>> closing = m_closing;
     waiting->fetch_add(newBytes);
-    m_compressor->start(QRunnable::create([snapshot, newBytes, level, waiting]() {
+    m_compressor->start(QRunnable::create([snapshot, newBytes, level, waiting, closing]() {
         for (const PiecePtr& piece : snapshot->pieces) {
+            if (closing->load())
+                return;
             const std::pair<QByteArray, bool> held = pieceBytes(*piece);
             if (held.second || piece->size == 0)
                 continue;

@@ -89,6 +89,8 @@ private:
     MDocument* m_document;
     std::unique_ptr<QThreadPool> m_compressor;
     std::shared_ptr<std::atomic<qint64>> m_waiting = std::make_shared<std::atomic<qint64>>(0);
+    // Set when the window goes: the compressor stops instead of finishing the history.
+    std::shared_ptr<std::atomic<bool>> m_closing = std::make_shared<std::atomic<bool>>(false);
     qint64 m_mostWaiting = 16 * 1024 * 1024;
     std::vector<SnapshotPtr> m_undoList;
     std::vector<SnapshotPtr> m_redoList;
