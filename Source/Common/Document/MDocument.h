@@ -140,7 +140,9 @@ public:
     void paintPage(QPainter* painter, int page, bool oddOnly, bool showAnswerKey,
                    MPageLayout* cursor = nullptr);
     void paintScreenPage(QPainter* painter, int page);
-    void printPages(QPainter* painter, int first, int last, bool oddOnly, bool noNewPageBeforeFirst);
+    // After each page pagePrinted is asked whether to go on; false when it stopped the print.
+    bool printPages(QPainter* painter, int first, int last, bool oddOnly, bool noNewPageBeforeFirst,
+                    const std::function<bool()>& pagePrinted = {});
     double measureLayout(bool showAnswerKey, bool oddOnly);
     MGenerator* directionsSetAt(int page, const CSize& point) const;
     MGenerator* directionsHit(int page, const CSize& point, CRect* rect) const;

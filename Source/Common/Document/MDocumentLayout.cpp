@@ -298,16 +298,20 @@ void MDocument::paintScreenPage(QPainter* painter, int page)
     paintPage(painter, page, false, true);
 }
 
-void MDocument::printPages(QPainter* painter, int first, int last, bool oddOnly, bool noNewPageBeforeFirst)
+bool MDocument::printPages(QPainter* painter, int first, int last, bool oddOnly, bool noNewPageBeforeFirst,
+                           const std::function<bool()>& pagePrinted)
 {
     auto* device = painter ? dynamic_cast<QPagedPaintDevice*>(painter->device()) : nullptr;
     if (!device)
-        return;
+        return true;
     for (int i = first; i <= last; ++i) {
         if (!(noNewPageBeforeFirst && i == first))
             device->newPage();
         paintPage(painter, i, oddOnly, true);
+        if (pagePrinted && !pagePrinted())
+            return false;
     }
+    return true;
 }
 
 double MDocument::measureLayout(bool showAnswerKey, bool oddOnly)
