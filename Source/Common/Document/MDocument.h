@@ -13,6 +13,7 @@
 // scaling and fitting (MDocumentScaling.cpp).
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include <QByteArray>
@@ -27,6 +28,7 @@
 
 class CArchive;
 class MGenerator;
+struct MLayoutMarks;
 class MPageLayout;
 class MQuestion;
 class QIODevice;
@@ -84,6 +86,14 @@ public:
     void setNumChoicesShownAll(int n);
     void setSpacingAll(int h);
     void setModified(bool m);
+    // Marks the worksheet modified by a change that leaves the sets before
+    // index first as they were (sets appended at the end, say): while its
+    // change signal is handled, the length is measured again only from the
+    // first set that change can reach.
+    void setModifiedFrom(int first);
+    // The set from which the last measureLayout laid the questions out (0:
+    // the whole worksheet).
+    int lastLayoutStart() const { return m_layoutStart; }
     void updatePaperSize();
 
     // Queries.
@@ -151,7 +161,9 @@ public:
     MQuestion* questionHit(int page, const CSize& point) const;
 
     // Question-set operations (MDocumentOperations.cpp).
-    void renumber();
+    // Numbers the questions on from the starting number; the first set whose
+    // numbers changed (the set count when none did).
+    int renumber();
     bool consolidateSets();
     bool groupSetsBySettings(CObList& list);
     bool regroupByDirections();
@@ -214,8 +226,16 @@ private:
                               MPageLayout& target);
     bool directionsBlockContinuesRow(MGenerator& set, QPainter* painter, const MPageLayout& cursor);
     CSize directionsBlockSize(MGenerator& set, QPainter* painter);
-    void paintAnswerKey(QPainter* painter, MPageLayout& cursor, int page, bool oddOnly);
+    void paintAnswerKey(QPainter* painter, MPageLayout& cursor, int page, bool oddOnly,
+                        MLayoutMarks* marks = nullptr, int from = 0);
     void paintPageNumber(QPainter* painter, int page);
+    void placeHeading(QPainter* painter, MPageLayout& cursor, int page);
+    void layOutSets(QPainter* painter, MPageLayout& cursor, int page, int from, CString previous,
+                    MLayoutMarks* marks);
+    void layOutAnswerKeyFrom(QPainter* painter, MPageLayout& cursor, int page, bool oddOnly, int from,
+                             MLayoutMarks* marks);
+    int measureQuestionsFrom(QPainter* painter, MPageLayout& cursor);
+    void emitModified(bool m);
 
     // File format helpers (MDocumentFile.cpp).
     bool loadContainer(CArchive& ar);
@@ -227,4 +247,10 @@ private:
 
     // Operation helpers (MDocumentOperations.cpp).
     void scrambleRunsByDirections();
+
+    // The marks of the last measurement, and the first set of a change being
+    // signalled by setModifiedFrom (-1 for none).
+    std::unique_ptr<MLayoutMarks> m_layoutMarks;
+    int m_changedFrom = -1;
+    int m_layoutStart = 0;
 };
