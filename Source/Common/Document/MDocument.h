@@ -31,6 +31,7 @@ class MGenerator;
 struct MLayoutMarks;
 class MPageLayout;
 class MQuestion;
+class MSetStoreReuse;
 class QIODevice;
 class QPainter;
 
@@ -94,6 +95,9 @@ public:
     // The set from which the last measureLayout laid the questions out (0:
     // the whole worksheet).
     int lastLayoutStart() const { return m_layoutStart; }
+    // While the change signal of setModifiedFrom is handled, its first set;
+    // -1 otherwise.
+    int signalledChangeFrom() const { return m_changedFrom; }
     void updatePaperSize();
 
     // Queries.
@@ -120,8 +124,10 @@ public:
     QByteArray storeContent();
     // Writes the content into the device from its position, telling the
     // device's position where each set's bytes begin and, last, where the
-    // last set's end; false when it did not store whole.
-    bool storeContentTo(QIODevice& device, const std::function<void(qint64)>& atSetBound = {});
+    // last set's end; false when it did not store whole. With reuse, a set's
+    // bytes stored before may stand in for storing it again.
+    bool storeContentTo(QIODevice& device, const std::function<void(qint64)>& atSetBound = {},
+                        MSetStoreReuse* reuse = nullptr);
     bool loadContent(const QByteArray& bytes, bool showMessages);
     // Writes through a temporary file that replaces the old one only when
     // everything was written and flushed; false on any failure, the old file
