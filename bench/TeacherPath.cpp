@@ -14,7 +14,7 @@
 //     progress and to the worksheet shown);
 //   - with --versions-sheet, that sheet opened and printed as --versions
 //     versions with their keys by the print command;
-//   - quitting: the window closed, then everything torn down as main() does;
+//   - quitting: the window closed, then the process ended as main() ends it;
 //     "window closed" is printed on standard output at the close, so a caller
 //     times the process's end from it.
 // The figures are one JSON line on standard output before "window closed".
@@ -41,6 +41,7 @@
 #include "App/CustomQuestions/MCustomQuestionGenerator.h"
 #include "App/Shell/MDialogRunner.h"
 #include "App/Shell/MGlobalObject.h"
+#include "App/Shell/MProcessEnd.h"
 #include "App/Shell/MTopicCatalogue.h"
 #include "App/Shell/MainWindow.h"
 #include "Common/Document/MDocument.h"
@@ -349,8 +350,10 @@ int main(int argc, char** argv)
         window.reset();
         theApp().setMainWindow(nullptr);
         theApp().shutDown();
+        // The program's own end once its window has closed.
+        if (!ok)
+            std::fprintf(stderr, "a step of the teacher's path failed\n");
+        endProcessAfterClose(ok ? 0 : 1);
     }
-    if (!ok)
-        std::fprintf(stderr, "a step of the teacher's path failed\n");
     return ok ? 0 : 1;
 }
