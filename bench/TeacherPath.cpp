@@ -30,6 +30,8 @@
 #include <vector>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -209,8 +211,24 @@ bool timeSets(MainWindow& window, int rounds, PaintWatch& paints)
     return true;
 }
 
-// "Print to PDF..." with the options as they open (questions and key) and
-// versions as given; the file dialog answered with the path.
+// Versions as the versions row makes them: the questions with the answer
+// sheet, each version's choices and the questions within each set scrambled,
+// nothing regenerated.
+void chooseVersions(MPrintOptionsDlg& options, int versions)
+{
+    const MPrintOptionsDlg::Ui& ui = options.widgets();
+    ui.toPrint->setCurrentIndex(0);
+    ui.ansFormat->setCurrentIndex(0);
+    ui.numVersions->setText(QString::number(versions));
+    ui.regenQuestions->setChecked(false);
+    ui.scrambleChoices->setChecked(true);
+    ui.scrambleQuestions->setChecked(true);
+    ui.scrambleType->setCurrentIndex(0);
+    ui.saveVersions->setChecked(false);
+}
+
+// "Print to PDF..." with the options as they open (questions and key), or
+// versions as the versions row makes them; the file dialog answered with the path.
 bool timePrint(MainWindow& window, const QString& path, int versions, const char* name, PaintWatch& paints)
 {
     MDocument& doc = window.document();
@@ -221,7 +239,8 @@ bool timePrint(MainWindow& window, const QString& path, int versions, const char
             save->selectFile(path);
             accepted = Clock::now();
         } else if (auto* options = qobject_cast<MPrintOptionsDlg*>(&dialog)) {
-            options->widgets().numVersions->setText(QString::number(versions));
+            if (versions > 1)
+                chooseVersions(*options, versions);
             pages = doc.lengthFigure(options->answerFormat(), options->printsAssignment()) * versions;
         } else {
             return int(QDialog::Rejected);
