@@ -63,16 +63,12 @@ double msSince(Clock::time_point start)
 
 // The ten slowest topics on the pool that fill a set of 30 under their
 // defaults (bench/README.md, the generation table).
-const char* const kSlowTopics[] = {"MPropertiesHyperbolasGenerator",
-                                   "MTransformationDilationGenerator",
-                                   "MGraphQuadraticInequalityGenerator",
-                                   "MLawOfCosinesGenerator",
-                                   "MTransformationRotationGenerator",
-                                   "MTransformationReflectionGenerator",
-                                   "MGraphExponentialGenerator",
-                                   "MFactoringAllTypesGenerator",
-                                   "MPolynomialEquationsGenerator",
-                                   "MProbabilityIndependenceWordProblemsGenerator"};
+const char* const kSlowTopics[] = {
+    "MPropertiesHyperbolasGenerator",     "MTransformationDilationGenerator",
+    "MGraphQuadraticInequalityGenerator", "MLawOfCosinesGenerator",
+    "MTransformationRotationGenerator",   "MTransformationReflectionGenerator",
+    "MGraphExponentialGenerator",         "MFactoringAllTypesGenerator",
+    "MPolynomialEquationsGenerator",      "MProbabilityIndependenceWordProblemsGenerator"};
 
 // Every paint and every other event, for as long as the event loop still has
 // work: what a teacher sees once the program is idle again. Paints of the
@@ -257,7 +253,8 @@ bool timePrint(MainWindow& window, const QString& path, int versions, const char
     addFigure((base + "_pages").c_str(), pages);
     addFigure((base + "_ms").c_str(), total);
     addFigure((base + "_progress_ms").c_str(),
-              progress.seen ? std::chrono::duration<double, std::milli>(progress.shown - accepted).count() : -1);
+              progress.seen ? std::chrono::duration<double, std::milli>(progress.shown - accepted).count()
+                            : -1);
     return QFile(path).size() > 0;
 }
 

@@ -252,7 +252,8 @@ bool MainWindow::printVersions(QPainter& painter, const MPrintOptionsDlg& option
 }
 
 bool MainWindow::printPageRange(QPainter& painter, int fromPage, int toPage, int answerFormat,
-                                bool withQuestions, bool firstPageOfJob, const std::function<bool()>& pagePrinted)
+                                bool withQuestions, bool firstPageOfJob,
+                                const std::function<bool()>& pagePrinted)
 {
     MDocument& doc = document();
     const int total = doc.lengthFigure(answerFormat, withQuestions);
@@ -264,8 +265,8 @@ bool MainWindow::printPageRange(QPainter& painter, int fromPage, int toPage, int
 
     if (withQuestions && first <= questionPages) {
         doc.setAnswersRevealed(false);
-        const bool whole =
-            doc.printPages(&painter, first, qMax(first, qMin(questionPages, last)), false, firstPage, pagePrinted);
+        const bool whole = doc.printPages(&painter, first, qMax(first, qMin(questionPages, last)), false,
+                                          firstPage, pagePrinted);
         doc.setAnswersRevealed(revealed);
         if (!whole)
             return false;

@@ -427,9 +427,15 @@ bool MDocument::printPages(QPainter* painter, int first, int last, bool oddOnly,
 int MDocument::measureQuestionsFrom(QPainter* painter, MPageLayout& cursor)
 {
     MLayoutMarks& marks = *m_layoutMarks;
-    MLayoutMarks::Setting setting{pageSizeTwips(), margins,         tightLayout,       numColumns,
-                                  startNum,        answersRevealed, appContext().unicodeFontMode,
-                                  defaultMathFont(), cursor};
+    MLayoutMarks::Setting setting{pageSizeTwips(),
+                                  margins,
+                                  tightLayout,
+                                  numColumns,
+                                  startNum,
+                                  answersRevealed,
+                                  appContext().unicodeFontMode,
+                                  defaultMathFont(),
+                                  cursor};
     int from = 0;
     if (m_changedFrom >= 0 && marks.valid && marks.setting == setting) {
         from = firstReachedSet(sets, m_changedFrom);

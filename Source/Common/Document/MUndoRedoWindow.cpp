@@ -258,14 +258,16 @@ public:
         if (!m_sink.placeKnown((*m_pieces)[size_t(index) + 1]))
             return false;
         ++placed;
-        ar.adoptEntries(was.entries, std::vector<CArchive::ClassEntry>(m_classes->begin() + long(was.classesBegin),
-                                                                       m_classes->begin() + long(was.classesEnd)));
+        ar.adoptEntries(was.entries,
+                        std::vector<CArchive::ClassEntry>(m_classes->begin() + long(was.classesBegin),
+                                                          m_classes->begin() + long(was.classesEnd)));
         return true;
     }
 
     void stored(int, const MGenerator& set, CArchive& ar, qint32 firstEntry) override
     {
-        records.push_back({&set, firstEntry, ar.nextEntry() - firstEntry, m_classesBefore, ar.storedClasses().size()});
+        records.push_back(
+            {&set, firstEntry, ar.nextEntry() - firstEntry, m_classesBefore, ar.storedClasses().size()});
         classes = ar.storedClasses();
     }
 
@@ -313,7 +315,8 @@ MUndoRedoWindow::SnapshotPtr MUndoRedoWindow::takeSnapshot(const SnapshotPtr& re
                          reference->answersRevealed == m_document->answersRevealed;
     SetPlacer placer(sink, placing ? &reference->pieces : nullptr, placing ? &reference->sets : nullptr,
                      placing ? &reference->classes : nullptr, m_document->signalledChangeFrom());
-    m_document->storeContentTo(sink, [&sink](qint64 at) { sink.cut(at); }, &placer);
+    m_document->storeContentTo(
+        sink, [&sink](qint64 at) { sink.cut(at); }, &placer);
     auto snapshot = std::make_shared<Snapshot>();
     snapshot->pieces = sink.finish();
     snapshot->answersRevealed = m_document->answersRevealed;

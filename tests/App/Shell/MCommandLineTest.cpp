@@ -165,7 +165,8 @@ TEST(CommandLine, TheProgramEndsWhenItsWindowCloses)
         EXPECT_EQ(process.exitCode(), 0);
         EXPECT_LT(sinceClosing.elapsed(), 1000) << "ms from closing to the end of the process";
         const QDir settings(dir.filePath(QStringLiteral("config")));
-        EXPECT_FALSE(settings.entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty()) << "the settings are written";
+        EXPECT_FALSE(settings.entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty())
+            << "the settings are written";
         if (hangingLookup) {
             EXPECT_TRUE(QFileInfo::exists(note)) << "the update check looked its host up";
         }

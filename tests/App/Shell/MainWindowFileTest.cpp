@@ -278,6 +278,9 @@ TEST_F(MainWindowFileTest, ALargeWorksheetOpensBehindItsProgressAndCancelKeepsTh
         MWorkProgress::setStepObserver([&](MWorkProgress& progress, int) {
             labels << progress.dialog()->labelText();
             shown = progress.dialog()->isVisible();
+            if (!qEnvironmentVariableIsEmpty("PLETHIC_KEEP_PAGES"))
+                progress.dialog()->grab().save(qEnvironmentVariable("PLETHIC_KEEP_PAGES") +
+                                               QStringLiteral("/open-progress.png"));
             if (cancel)
                 progress.dialog()->cancel();
         });

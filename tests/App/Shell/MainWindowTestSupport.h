@@ -63,7 +63,8 @@ protected:
         QObject::connect(&m_watchdog, &QTimer::timeout, [this] {
             if (QWidget* modal = QApplication::activeModalWidget()) {
                 auto* dialog = qobject_cast<QDialog*>(modal);
-                if (dialog && !qobject_cast<MGenerateProgress*>(dialog) && !qobject_cast<QProgressDialog*>(dialog)) {
+                if (dialog && !qobject_cast<MGenerateProgress*>(dialog) &&
+                    !qobject_cast<QProgressDialog*>(dialog)) {
                     unexpectedDialogs << dialog->metaObject()->className();
                     dialog->reject();
                 }

@@ -276,7 +276,8 @@ TEST_F(UndoRedo, AnAddedSetIsStoredAloneAndTheSnapshotStaysWhole)
     const auto addOne = [&](int questions) {
         addSet(questions);
         doc.setModifiedFrom(std::min(doc.renumber(), doc.setCount() - 1));
-        EXPECT_EQ(window->currentSnapshot(), MDocument::packSnapshot(doc.storeContent(), doc.snapshotLevel()));
+        EXPECT_EQ(window->currentSnapshot(),
+                  MDocument::packSnapshot(doc.storeContent(), doc.snapshotLevel()));
         states.push_back(doc.storeContent());
     };
     for (int round = 0; round < 6; ++round) {
