@@ -34,6 +34,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "ProgramWindow.h"
 #include "SheetSupport.h"
 #include "App/CustomQuestions/MCustomQuestionGenerator.h"
 #include "App/Shell/MDialogRunner.h"
@@ -49,54 +50,6 @@
 
 namespace {
 
-// The topic rows in the course's order, one row a topic.
-std::vector<QListWidgetItem*> topicRows(const MTopicCatalogue& catalogue)
-{
-    std::vector<QListWidgetItem*> rows;
-    std::set<CRuntimeClass*> seen;
-    for (QListWidgetItem* row : catalogue.suggestedOrderRows) {
-        CRuntimeClass* record = MTopicCatalogue::classOfRow(row);
-        if (record && seen.insert(record).second)
-            rows.push_back(row);
-    }
-    return rows;
-}
-
-// Answers every topic options dialog that opens as a teacher adding a set of
-// 30 would: the quantity typed in, then OK; the notice of a set left short
-// is answered OK.
-class OptionsAnswerer : public QObject
-{
-public:
-    OptionsAnswerer()
-    {
-        connect(&m_timer, &QTimer::timeout, this, &OptionsAnswerer::poll);
-        m_timer.start(2);
-    }
-
-private:
-    void poll()
-    {
-        QWidget* modal = QApplication::activeModalWidget();
-        // A topic that cannot fill the set: the questions made are kept.
-        if (auto* shortfall = qobject_cast<MRegenerateFailedDlg*>(modal)) {
-            if (shortfall->isVisible())
-                shortfall->okButton()->click();
-            return;
-        }
-        auto* dialog = qobject_cast<MQueryOptions*>(modal);
-        if (!dialog || !dialog->isVisible() || dialog == m_last)
-            return;
-        m_last = dialog;
-        dialog->quantityEdit->setText(QStringLiteral("30"));
-        dialog->okButton->click();
-    }
-    QTimer m_timer;
-    QPointer<MQueryOptions> m_last;
-};
-
-// The print options as they open (questions and answer key, one version) and
-// the file named in the save dialog; pages is set to the length they print.
 void answerPrintDialogs(const QString& file, MDocument& doc, int& pages)
 {
     setModalDialogRunner([file, &doc, &pages](QDialog& dialog) {

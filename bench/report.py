@@ -314,6 +314,74 @@ def startup(out):
              0 <= painted <= 150 and painted < shown)
 
 
+def quits(out):
+    """The quitting of the program itself (startup.sh's runs): closed window to the end of the process."""
+    data = load(out, "startup.json")
+    if not data or not data.get("quit_ms"):
+        return []
+    return [q for q in data["quit_ms"] if q >= 0]
+
+
+def teacher(out):
+    data = load(out, "teacher.json")
+    if not data:
+        return
+    where = "under a virtual X server" if data.get("x_server") else "offscreen"
+    print()
+    print(f"The teacher's waits in the program's own window ({where}; ms)")
+    if "set_p95_ms" in data:
+        print(f"Sets of 30 of the ten slowest topics added on a sheet of {data.get('sheet_questions', 0):.0f} questions,"
+              f" {data.get('set_count', 0):.0f} adds (OK in the options dialog to the painted page), each undone")
+        print(f"{'':44} {'p50':>8} {'p95':>8} {'max':>8}")
+        for key, label in (("set", "add a set"), ("undo", "undo it")):
+            print(f"{label:44} {data[key + '_p50_ms']:8.1f} {data[key + '_p95_ms']:8.1f} {data[key + '_max_ms']:8.1f}")
+        goal("a set added in at most 100 ms (p95)", data["set_p95_ms"] <= 100)
+    for key, label in (("print", "Print to PDF of that sheet with its key"),
+                       ("versions", "the versions sheet, 30 versions through the print command")):
+        if key + "_ms" in data:
+            shown = data[key + "_progress_ms"]
+            print(f"{label + ' (' + str(int(data[key + '_pages'])) + ' pages)':60} {data[key + '_ms']:8.1f}"
+                  + (f"   progress shown at {shown:.0f} ms" if shown >= 0 else "   no progress shown"))
+    if "print_ms" in data:
+        shown = data["print_progress_ms"]
+        goal("a print of more than half a second shows its progress within half a second of the file dialog",
+             data["print_ms"] <= 500 or 0 <= shown <= 500)
+    if "open_ms" in data:
+        shown = data["open_progress_ms"]
+        print(f"{'opening the saved sheet (' + str(int(data['open_questions'])) + ' questions)':60} {data['open_ms']:8.1f}"
+              + (f"   progress shown at {shown:.0f} ms" if shown >= 0 else "   no progress shown"))
+        goal("an opening of more than half a second shows its progress within half a second",
+             data["open_ms"] <= 500 or 0 <= shown <= 500)
+    versions = load(out, "versions.json")
+    if "versions_ms" in data and versions and versions.get("amc_s_ms") and versions.get("amc_k_ms"):
+        both = data["versions_ms"] / (versions["amc_s_ms"] + versions["amc_k_ms"])
+        print(f"{'ratio, the print command / (--mode s + --mode k)':60} {both:8.3f}")
+        goal("versions through the print command at most 0.05x auto-multiple-choice's --mode s + --mode k",
+             both <= 0.05)
+    program = quits(out)
+    print(f"{'quitting after this work: closed window to process end':60} {data.get('quit_ms', -1):8.1f}")
+    if program:
+        print(f"{'quitting the program itself (' + str(len(program)) + ' runs): median / max':60}"
+              f" {sorted(program)[len(program) // 2]:8.1f} / {max(program):.1f}")
+    goal("the process ends within 300 ms of its window closing",
+         0 <= data.get("quit_ms", -1) <= 300 and all(q <= 300 for q in program))
+
+
+def sheets(out):
+    """One JSON line a size, from the open/undo/redo benchmark of large sheets."""
+    path = os.path.join(out, "scrambled-sheet.jsonl")
+    if not os.path.exists(path):
+        return
+    with open(path, encoding="utf-8") as f:
+        lines = [json.loads(line) for line in f if line.strip().startswith("{")]
+    if not lines:
+        return
+    print()
+    print("Large scrambled sheets in the program's window (bench_scrambled_sheet), one line a size")
+    for line in lines:
+        print("  " + ", ".join(f"{k} {v}" for k, v in line.items()))
+
+
 def memory(out):
     program = load(out, "memory-program.json")
     bare = load(out, "memory.json")
@@ -349,6 +417,8 @@ def main():
     generation(out)
     startup(out)
     memory(out)
+    teacher(out)
+    sheets(out)
 
 
 if __name__ == "__main__":

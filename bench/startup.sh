@@ -8,8 +8,9 @@
 # program's binary and the libraries it loads dropped from the page cache
 # before each (only those files, not the whole cache of a shared machine);
 # and, when a saved worksheet is given, 5 warm runs opening it from the
-# command line: its first painted window and the worksheet shown. Prints
-# JSON. Run inside xvfb-run by bench/run.sh.
+# command line: its first painted window and the worksheet shown; and over
+# all those runs, the time from the closed window ("window closed") to the end
+# of the process. Prints JSON. Run inside xvfb-run by bench/run.sh.
 #
 #   startup.sh PROGRAM [SHEET QUESTIONS]
 set -euo pipefail
@@ -35,8 +36,9 @@ for path in sys.argv[1:]:
 PY
 }
 
-# One run: "PAINTED_MS FINISHED_MS" from the process start (-1 when the line
-# never came).
+# One run: "PAINTED_MS FINISHED_MS QUIT_MS", the first two from the process
+# start, the last from the closed window to the process's end (-1 when a line
+# never came). Each run's QUIT_MS is also appended to $home/quits.
 run_marks() {
     /usr/bin/python3 - "$app" "$@" <<'PY'
 import subprocess, sys, time
@@ -46,29 +48,41 @@ marks = {}
 for line in process.stdout:
     marks.setdefault(line.strip(), (time.perf_counter() - start) * 1000)
 process.wait()
-print(round(marks.get("window painted", -1)), round(marks.get("start-up finished", -1)))
+ended = (time.perf_counter() - start) * 1000
+closed = marks.get("window closed")
+quit_ms = round(ended - closed) if closed is not None else -1
+print(round(marks.get("window painted", -1)), round(marks.get("start-up finished", -1)), quit_ms)
 PY
+}
+
+# run_marks, keeping each run's quit time.
+run() {
+    local line
+    line=$(run_marks "$@")
+    echo "${line##* }" >>"$home/quits"
+    echo "$line"
 }
 
 median() { printf '%s\n' "$@" | sort -n | sed -n 3p; }
 
 run_marks >/dev/null || true
 warm=() cold=()
-for _ in 1 2 3 4 5; do warm+=("$(run_marks | cut -d' ' -f1)"); done
+for _ in 1 2 3 4 5; do warm+=("$(run | cut -d' ' -f1)"); done
 for _ in 1 2 3 4 5; do
     drop_cache
-    cold+=("$(run_marks | cut -d' ' -f1)")
+    cold+=("$(run | cut -d' ' -f1)")
 done
 json="\"warm_ms\": $(median "${warm[@]}"), \"cold_ms\": $(median "${cold[@]}")"
 if [ -n "$sheet" ]; then
     run_marks "$sheet" >/dev/null
     painted=() shown=()
     for _ in 1 2 3 4 5; do
-        read -r p s < <(run_marks "$sheet")
+        read -r p s _ < <(run "$sheet")
         painted+=("$p")
         shown+=("$s")
     done
     json="$json, \"sheet_questions\": $questions, \"sheet_painted_ms\": $(median "${painted[@]}")"
     json="$json, \"sheet_shown_ms\": $(median "${shown[@]}")"
 fi
+json="$json, \"quit_ms\": [$(sort -n "$home/quits" | paste -sd, -)]"
 echo "{$json}"

@@ -1,5 +1,6 @@
 #include "App/Shell/MAddQuestionSet.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <QCoreApplication>
@@ -69,8 +70,8 @@ void addQuestionSetsFromRow(QListWidgetItem* item, MDocument& document, QWidget*
             break;
         MGenerator* added = set.release();
         document.sets.addTail(added);
-        document.renumber();
-        document.setModified(true);
+        // The sets before the new one keep their layout unless renumbering changed them.
+        document.setModifiedFrom(std::min(document.renumber(), document.setCount() - 1));
         if (result == resultOk)
             break;
         // The question count travels before the questions are dropped.

@@ -9,6 +9,7 @@
 // worksheet commands and the secondary windows.
 
 #include <array>
+#include <functional>
 #include <memory>
 
 #include <QMainWindow>
@@ -72,11 +73,14 @@ public:
     QString defaultFileName() const;
     void updateRecentFilesMenu();
 
-    // Printing: paints one or several versions on a printer or PDF writer;
-    // page numbers below 1 mean no limit.
-    void printDocument(QPagedPaintDevice* device, const MPrintOptionsDlg& options, int fromPage, int toPage);
-    void printPageRange(QPainter& painter, int fromPage, int toPage, int answerFormat, bool withQuestions,
-                        bool firstPageOfJob);
+    // Printing: paints one or several versions on a printer or PDF writer
+    // behind a progress dialog with a Cancel; page numbers below 1 mean no
+    // limit. False when nothing or not all was printed (a printer's job is
+    // then aborted).
+    bool printDocument(QPagedPaintDevice* device, const MPrintOptionsDlg& options, int fromPage, int toPage);
+    // After each page pagePrinted is asked whether to go on; false when it stopped.
+    bool printPageRange(QPainter& painter, int fromPage, int toPage, int answerFormat, bool withQuestions,
+                        bool firstPageOfJob, const std::function<bool()>& pagePrinted = {});
 
     // The list of current question sets.
     void createSetActions();
@@ -249,6 +253,7 @@ private:
     // saving change nothing a teacher could take back.
     void markUnmodifiedWithoutUndoStep();
     void fitToPagesAndMark(double pages);
+    bool printVersions(QPainter& painter, const MPrintOptionsDlg& options, int fromPage, int toPage);
 
     // The set of the current row, and the row to make current again after a change.
     MGenerator* currentSet() const;

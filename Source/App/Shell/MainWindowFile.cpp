@@ -19,11 +19,17 @@
 #include "App/Shell/MDialogRunner.h"
 #include "App/Shell/MGlobalObject.h"
 #include "App/Shell/MScreenAssignment.h"
+#include "App/Shell/MWorkProgress.h"
 #include "App/Shell/MainWindowForm.h"
 #include "Common/Document/MDocument.h"
 #include "Common/Document/MGenerator.h"
 
 namespace {
+
+// A worksheet file from this size on (some hundreds of questions) takes about
+// half a second or more to read, keep for undo and lay out: its opening shows
+// its progress.
+constexpr qint64 kLargeSheetBytes = 192 * 1024;
 
 bool hasWorksheetExtension(const QString& path)
 {
@@ -100,11 +106,22 @@ void MainWindow::on_actionOpen_triggered()
 // The file is read into a worksheet of its own, which replaces the open one
 // only when it loaded: a damaged file leaves the teacher's worksheet, its
 // name, its modified mark and its undo history as they were.
+// A large worksheet is read behind a progress dialog into a worksheet of its
+// own: a Cancel pressed while it is read leaves the open worksheet as it was.
 bool MainWindow::openFile(const QString& path)
 {
     MDocument& doc = document();
-    if (!doc.loadFromFile(path))
+    std::unique_ptr<MWorkProgress> progress;
+    if (QFileInfo(path).size() >= kLargeSheetBytes) {
+        progress = std::make_unique<MWorkProgress>(this, QStringLiteral("MOpenProgress"), tr("Opening"), 2);
+        progress->showNow(tr("Opening %1...").arg(QFileInfo(path).fileName()));
+    }
+    MDocument loaded;
+    if (!loaded.loadFromFile(path))
         return false;
+    if (progress && !progress->step(1, tr("Laying out the pages...")))
+        return false;
+    doc.takeContentFrom(loaded);
     setWindowModified(false);
     updateWindowTitle(path);
     markUnmodifiedWithoutUndoStep();

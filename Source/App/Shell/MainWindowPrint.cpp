@@ -16,11 +16,13 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 #include "App/Shell/MDialogRunner.h"
 #include "App/Shell/MGlobalObject.h"
 #include "App/Shell/MOperatingSystem.h"
+#include "App/Shell/MWorkProgress.h"
 #include "Common/Document/MDocument.h"
 #include "Common/Document/MPrintOptionsDlg.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
@@ -104,10 +106,14 @@ void MainWindow::on_actionPrint_triggered()
     }
     if (runModalDialog(dialog) != QDialog::Accepted)
         return;
+    repaintUnderClosedDialog(&dialog);
     const bool range = printer.printRange() == QPrinter::PageRange;
     printDocument(&printer, options, range ? printer.fromPage() : 0, range ? printer.toPage() : 0);
 }
 
+// The PDF is written to a temporary file beside the chosen one, which takes
+// the chosen name only when the whole PDF is written: a cancelled or failed
+// print leaves the old file, or none.
 void MainWindow::on_actionPrint_to_PDF_triggered()
 {
     MPrintOptionsDlg options(this);
@@ -121,47 +127,62 @@ void MainWindow::on_actionPrint_to_PDF_triggered()
     dialog.selectFile(defaultFileName());
     if (runModalDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().size() != 1)
         return;
+    repaintUnderClosedDialog(&dialog);
+    const QString path = dialog.selectedFiles().constFirst();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        showMessageBox(this, QMessageBox::Warning, tr("Unable to Print"),
+                       tr("The PDF file '%1' could not be written (%2).")
+                           .arg(QDir::toNativeSeparators(path), file.errorString()));
+        return;
+    }
     MDocument& doc = document();
-    QPdfWriter writer(dialog.selectedFiles().constFirst());
-    writer.setPageSize(pageSizeOf(doc));
-    writer.setPageOrientation(orientationOf(doc));
-    // The document's margins are measured from the paper's edge; the writer adds none.
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setTitle(theApp().programInfo.title.toQString() + QStringLiteral(" - ") +
-                    doc.heading.Title.toQString());
-    const int total = doc.lengthFigure(options.answerFormat(), options.printsAssignment());
-    printDocument(&writer, options, 1, total);
+    bool written = false;
+    {
+        QPdfWriter writer(&file);
+        writer.setPageSize(pageSizeOf(doc));
+        writer.setPageOrientation(orientationOf(doc));
+        // The document's margins are measured from the paper's edge; the writer adds none.
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer.setTitle(theApp().programInfo.title.toQString() + QStringLiteral(" - ") +
+                        doc.heading.Title.toQString());
+        const int total = doc.lengthFigure(options.answerFormat(), options.printsAssignment());
+        written = printDocument(&writer, options, 1, total);
+    }
+    if (!written) {
+        file.cancelWriting();
+        return;
+    }
+    if (!file.commit())
+        showMessageBox(this, QMessageBox::Warning, tr("Unable to Print"),
+                       tr("The PDF file '%1' could not be written (%2).")
+                           .arg(QDir::toNativeSeparators(path), file.errorString()));
 }
 
-void MainWindow::printDocument(QPagedPaintDevice* device, const MPrintOptionsDlg& options, int fromPage,
+bool MainWindow::printDocument(QPagedPaintDevice* device, const MPrintOptionsDlg& options, int fromPage,
                                int toPage)
 {
     MDocument& doc = document();
     const int versions = options.numVersions();
-    const int answerFormat = options.answerFormat();
-    const bool withQuestions = options.printsAssignment();
-    const int flags = options.regenerateFlags();
     const bool saveVersions = options.saveVersions();
-    const double length = doc.measureLayout(false, false);
     auto* printer = dynamic_cast<QPrinter*>(device);
 
     if (versions > 1 && saveVersions && currentFile.isEmpty() && !on_actionSaveAs_triggered()) {
         if (printer)
             printer->abort();
-        return;
+        return false;
     }
     QPainter painter;
     if (!painter.begin(device)) {
         showMessageBox(this, QMessageBox::Warning, tr("Unable to Print"),
                        tr("The printer or the PDF file could not be opened, so nothing was printed."));
-        return;
+        return false;
     }
     setUpPainterForZoom(&painter, 0, 1.0);
     const QPointF origin = paintOriginInches(*device);
     painter.translate(-origin.x() * twipsPerInch, origin.y() * twipsPerInch);
 
     const bool wasModified = doc.modified;
-    const VersionFileName names = versionFileName(currentFile, doc);
     QBuffer saved;
     // The versions change the worksheet in place; without a copy to come back
     // to, they are not printed.
@@ -172,22 +193,12 @@ void MainWindow::printDocument(QPagedPaintDevice* device, const MPrintOptionsDlg
         showMessageBox(this, QMessageBox::Warning, tr("Unable to Print"),
                        tr("The worksheet could not be kept aside while the versions print, so nothing "
                           "was printed."));
-        return;
+        return false;
     }
-    QString saveFailure;
-    for (int i = 0; i < versions; ++i) {
-        printPageRange(painter, fromPage, toPage, answerFormat, withQuestions, i == 0);
-        QString reason;
-        if (versions > 1 && i > 0 && saveVersions &&
-            !doc.saveToFile(names.forVersion(doc.heading.Version), &reason) && saveFailure.isEmpty())
-            saveFailure = reason;
-        if (versions > 1 && i + 1 < versions) {
-            doc.regenerate(flags);
-            doc.fitToPages(length, false);
-            doc.setVersionNumber(doc.heading.Version + 1);
-        }
-    }
-    painter.end();
+    const bool whole = printVersions(painter, options, fromPage, toPage);
+    if (!whole && printer)
+        printer->abort();
+    const bool ended = painter.end();
     releaseFreedMemory();
     if (versions > 1) {
         doc.loadFromDevice(&saved);
@@ -197,14 +208,52 @@ void MainWindow::printDocument(QPagedPaintDevice* device, const MPrintOptionsDlg
         connect(&doc, &MDocument::changed, this, qOverload<>(&MainWindow::onDocumentChanged));
         refreshAfterReload();
     }
+    return whole && ended;
+}
+
+// Every version in turn behind the progress dialog; false when Cancel stopped it.
+bool MainWindow::printVersions(QPainter& painter, const MPrintOptionsDlg& options, int fromPage, int toPage)
+{
+    MDocument& doc = document();
+    const int versions = options.numVersions();
+    const int answerFormat = options.answerFormat();
+    const bool withQuestions = options.printsAssignment();
+    const double length = doc.measureLayout(false, false);
+    const VersionFileName names = versionFileName(currentFile, doc);
+    const int total = doc.lengthFigure(answerFormat, withQuestions);
+    const int first = fromPage >= 1 ? fromPage : 1;
+    const int last = toPage >= 1 ? qMin(toPage, total) : total;
+    const int pages = qMax(1, last - first + 1) * versions;
+    MWorkProgress progress(this, QStringLiteral("MPrintProgress"), tr("Printing"), pages);
+    int printed = 0;
+    const std::function<bool()> pagePrinted = [&]() {
+        ++printed;
+        return progress.step(printed, tr("Printing page %1 of %2...").arg(printed).arg(qMax(printed, pages)));
+    };
+    QString saveFailure;
+    bool whole = true;
+    for (int i = 0; i < versions && whole; ++i) {
+        whole = printPageRange(painter, fromPage, toPage, answerFormat, withQuestions, i == 0, pagePrinted);
+        QString reason;
+        if (whole && versions > 1 && i > 0 && options.saveVersions() &&
+            !doc.saveToFile(names.forVersion(doc.heading.Version), &reason) && saveFailure.isEmpty())
+            saveFailure = reason;
+        if (whole && versions > 1 && i + 1 < versions) {
+            doc.regenerate(options.regenerateFlags());
+            doc.fitToPages(length, false);
+            doc.setVersionNumber(doc.heading.Version + 1);
+        }
+    }
     if (!saveFailure.isEmpty())
         showMessageBox(this, QMessageBox::Warning, tr("Unable to Save"),
                        tr("Some of the new versions could not be saved in '%1' (%2).")
                            .arg(QDir::toNativeSeparators(names.folder), saveFailure));
+    return whole;
 }
 
-void MainWindow::printPageRange(QPainter& painter, int fromPage, int toPage, int answerFormat,
-                                bool withQuestions, bool firstPageOfJob)
+bool MainWindow::printPageRange(QPainter& painter, int fromPage, int toPage, int answerFormat,
+                                bool withQuestions, bool firstPageOfJob,
+                                const std::function<bool()>& pagePrinted)
 {
     MDocument& doc = document();
     const int total = doc.lengthFigure(answerFormat, withQuestions);
@@ -216,13 +265,16 @@ void MainWindow::printPageRange(QPainter& painter, int fromPage, int toPage, int
 
     if (withQuestions && first <= questionPages) {
         doc.setAnswersRevealed(false);
-        doc.printPages(&painter, first, qMax(first, qMin(questionPages, last)), false, firstPage);
+        const bool whole = doc.printPages(&painter, first, qMax(first, qMin(questionPages, last)), false,
+                                          firstPage, pagePrinted);
         doc.setAnswersRevealed(revealed);
+        if (!whole)
+            return false;
         firstPage = false;
     }
     const int answerStart = withQuestions ? questionPages + 1 : 1;
     if (last < answerStart)
-        return;
+        return true;
     int start = qMax(answerStart, qMin(first, last));
     int end = last;
     if (answerFormat == 0 || answerFormat == 1) {
@@ -230,16 +282,18 @@ void MainWindow::printPageRange(QPainter& painter, int fromPage, int toPage, int
             start += questionPages;
             end += questionPages;
         }
-        doc.printPages(&painter, start, end, answerFormat == 1, firstPage);
-    } else if (answerFormat == 2) {
-        if (withQuestions) {
-            start -= questionPages;
-            end -= questionPages;
-        }
-        doc.setAnswersRevealed(true);
-        doc.printPages(&painter, start, end, false, firstPage);
-        doc.setAnswersRevealed(revealed);
+        return doc.printPages(&painter, start, end, answerFormat == 1, firstPage, pagePrinted);
     }
+    if (answerFormat != 2)
+        return true;
+    if (withQuestions) {
+        start -= questionPages;
+        end -= questionPages;
+    }
+    doc.setAnswersRevealed(true);
+    const bool whole = doc.printPages(&painter, start, end, false, firstPage, pagePrinted);
+    doc.setAnswersRevealed(revealed);
+    return whole;
 }
 
 void MainWindow::on_actionPageSetup_triggered()

@@ -13,6 +13,7 @@
 #include "App/CustomQuestions/MCustomQuestionGenerator.h"
 #include "App/Shell/MCommandLine.h"
 #include "App/Shell/MGlobalObject.h"
+#include "App/Shell/MProcessEnd.h"
 #include "App/Shell/MainWindow.h"
 #include "Topics/MTopicRegistration.h"
 
@@ -88,20 +89,26 @@ int main(int argc, char** argv)
         QTimer::singleShot(0, window.get(), qOverload<>(&MainWindow::applicationStartup));
         // Scripted runs (smoke tests, the start-up benchmark) say on standard
         // output when each start-up step is done, start up fully and then
-        // close as a user would.
+        // close as a user would (PLETHIC_QUIT_DELAY_MS later, default at
+        // once), and say when the window has closed.
         if (!qEnvironmentVariableIsEmpty("PLETHIC_QUIT_AFTER_START")) {
             QObject::connect(window.get(), &MainWindow::windowPainted,
                              []() { QTextStream(stdout) << "window painted" << Qt::endl; });
-            QObject::connect(window.get(), &MainWindow::startupFinished,
-                             []() { QTextStream(stdout) << "start-up finished" << Qt::endl; });
-            QObject::connect(window.get(), &MainWindow::startupFinished, window.get(), &QWidget::close,
-                             Qt::QueuedConnection);
+            MainWindow* shown = window.get();
+            QObject::connect(shown, &MainWindow::startupFinished, shown, [shown]() {
+                QTextStream(stdout) << "start-up finished" << Qt::endl;
+                const int delay = qBound(0, qEnvironmentVariableIntValue("PLETHIC_QUIT_DELAY_MS"), 600000);
+                QTimer::singleShot(delay, shown, &QWidget::close);
+            });
         }
         exitCode = application.exec();
+        if (!qEnvironmentVariableIsEmpty("PLETHIC_QUIT_AFTER_START"))
+            QTextStream(stdout) << "window closed" << Qt::endl;
 
         window.reset();
         theApp().setMainWindow(nullptr);
         theApp().shutDown();
+        endProcessAfterClose(exitCode);
     }
     return exitCode;
 }

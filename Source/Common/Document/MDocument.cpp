@@ -1,5 +1,6 @@
 #include "Common/Document/MDocument.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QPageSize>
@@ -7,6 +8,7 @@
 #include "Common/Context/MAppContext.h"
 #include "Common/Context/MMessageReport.h"
 #include "Common/Document/MGenerator.h"
+#include "Common/Document/MLayoutMarks.h"
 #include "Common/Document/MQuestion.h"
 #include "Common/Document/MReadOnlyGenerator.h"
 
@@ -31,7 +33,7 @@ int figureWidthFor(int width)
 
 } // namespace
 
-MDocument::MDocument(QObject* parent) : QObject(parent)
+MDocument::MDocument(QObject* parent) : QObject(parent), m_layoutMarks(std::make_unique<MLayoutMarks>())
 {
     // The notified page pair is left at 0 here: the document is built before
     // the preferences (both are members of the application object), and the
@@ -221,6 +223,20 @@ void MDocument::setSpacingAll(int h)
 }
 
 void MDocument::setModified(bool m)
+{
+    // A change that says nothing of what it left alone may have changed anything.
+    m_changedFrom = -1;
+    emitModified(m);
+}
+
+void MDocument::setModifiedFrom(int first)
+{
+    m_changedFrom = std::max(0, first);
+    emitModified(true);
+    m_changedFrom = -1;
+}
+
+void MDocument::emitModified(bool m)
 {
     modified = m;
     if (pageSizeCode != notifiedPageSizeCode || orientation != notifiedOrientation) {

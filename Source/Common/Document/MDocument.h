@@ -13,6 +13,7 @@
 // scaling and fitting (MDocumentScaling.cpp).
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include <QByteArray>
@@ -27,8 +28,10 @@
 
 class CArchive;
 class MGenerator;
+struct MLayoutMarks;
 class MPageLayout;
 class MQuestion;
+class MSetStoreReuse;
 class QIODevice;
 class QPainter;
 
@@ -84,6 +87,17 @@ public:
     void setNumChoicesShownAll(int n);
     void setSpacingAll(int h);
     void setModified(bool m);
+    // Marks the worksheet modified by a change that leaves the sets before
+    // index first as they were (sets appended at the end, say): while its
+    // change signal is handled, the length is measured again only from the
+    // first set that change can reach.
+    void setModifiedFrom(int first);
+    // The set from which the last measureLayout laid the questions out (0:
+    // the whole worksheet).
+    int lastLayoutStart() const { return m_layoutStart; }
+    // While the change signal of setModifiedFrom is handled, its first set;
+    // -1 otherwise.
+    int signalledChangeFrom() const { return m_changedFrom; }
     void updatePaperSize();
 
     // Queries.
@@ -110,8 +124,10 @@ public:
     QByteArray storeContent();
     // Writes the content into the device from its position, telling the
     // device's position where each set's bytes begin and, last, where the
-    // last set's end; false when it did not store whole.
-    bool storeContentTo(QIODevice& device, const std::function<void(qint64)>& atSetBound = {});
+    // last set's end; false when it did not store whole. With reuse, a set's
+    // bytes stored before may stand in for storing it again.
+    bool storeContentTo(QIODevice& device, const std::function<void(qint64)>& atSetBound = {},
+                        MSetStoreReuse* reuse = nullptr);
     bool loadContent(const QByteArray& bytes, bool showMessages);
     // Writes through a temporary file that replaces the old one only when
     // everything was written and flushed; false on any failure, the old file
@@ -140,7 +156,9 @@ public:
     void paintPage(QPainter* painter, int page, bool oddOnly, bool showAnswerKey,
                    MPageLayout* cursor = nullptr);
     void paintScreenPage(QPainter* painter, int page);
-    void printPages(QPainter* painter, int first, int last, bool oddOnly, bool noNewPageBeforeFirst);
+    // After each page pagePrinted is asked whether to go on; false when it stopped the print.
+    bool printPages(QPainter* painter, int first, int last, bool oddOnly, bool noNewPageBeforeFirst,
+                    const std::function<bool()>& pagePrinted = {});
     double measureLayout(bool showAnswerKey, bool oddOnly);
     MGenerator* directionsSetAt(int page, const CSize& point) const;
     MGenerator* directionsHit(int page, const CSize& point, CRect* rect) const;
@@ -149,7 +167,9 @@ public:
     MQuestion* questionHit(int page, const CSize& point) const;
 
     // Question-set operations (MDocumentOperations.cpp).
-    void renumber();
+    // Numbers the questions on from the starting number; the first set whose
+    // numbers changed (the set count when none did).
+    int renumber();
     bool consolidateSets();
     bool groupSetsBySettings(CObList& list);
     bool regroupByDirections();
@@ -212,8 +232,16 @@ private:
                               MPageLayout& target);
     bool directionsBlockContinuesRow(MGenerator& set, QPainter* painter, const MPageLayout& cursor);
     CSize directionsBlockSize(MGenerator& set, QPainter* painter);
-    void paintAnswerKey(QPainter* painter, MPageLayout& cursor, int page, bool oddOnly);
+    void paintAnswerKey(QPainter* painter, MPageLayout& cursor, int page, bool oddOnly,
+                        MLayoutMarks* marks = nullptr, int from = 0);
     void paintPageNumber(QPainter* painter, int page);
+    void placeHeading(QPainter* painter, MPageLayout& cursor, int page);
+    void layOutSets(QPainter* painter, MPageLayout& cursor, int page, int from, CString previous,
+                    MLayoutMarks* marks);
+    void layOutAnswerKeyFrom(QPainter* painter, MPageLayout& cursor, int page, bool oddOnly, int from,
+                             MLayoutMarks* marks);
+    int measureQuestionsFrom(QPainter* painter, MPageLayout& cursor);
+    void emitModified(bool m);
 
     // File format helpers (MDocumentFile.cpp).
     bool loadContainer(CArchive& ar);
@@ -225,4 +253,10 @@ private:
 
     // Operation helpers (MDocumentOperations.cpp).
     void scrambleRunsByDirections();
+
+    // The marks of the last measurement, and the first set of a change being
+    // signalled by setModifiedFrom (-1 for none).
+    std::unique_ptr<MLayoutMarks> m_layoutMarks;
+    int m_changedFrom = -1;
+    int m_layoutStart = 0;
 };

@@ -27,6 +27,7 @@
 #include "Common/Document/MReadOnlyGenerator.h"
 #include "Common/Document/MSaveLeftovers.h"
 #include "Common/Document/MSerializeHelper.h"
+#include "Common/Document/MSetStoreReuse.h"
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MException.h"
 #include "Common/ObjectModel/MWholeFile.h"
@@ -198,11 +199,21 @@ bool acceptedSetting(const char* name, qint32 value, bool possible)
 }
 
 // The list of the sets' stored forms, written as any list, that tells the
-// device's position where each set begins and where the last one ends.
+// device's position where each set begins and where the last one ends, and
+// lets a caller place a set's bytes stored before instead of storing it.
 class MarkedSetList : public CObList
 {
 public:
-    explicit MarkedSetList(const std::function<void(qint64)>& atSetBound) : m_atSetBound(atSetBound) {}
+    MarkedSetList(const std::function<void(qint64)>& atSetBound, MSetStoreReuse* reuse)
+        : m_atSetBound(atSetBound), m_reuse(reuse)
+    {
+    }
+
+    void addSet(MGenerator& set)
+    {
+        addTail(MReadOnlyGenerator::makeStorageFormOf(set).release());
+        m_sets.push_back(&set);
+    }
 
     void serialize(CArchive& ar) override
     {
@@ -211,15 +222,23 @@ public:
             return;
         }
         ar.writeCount(static_cast<quint32>(getCount()));
-        for (ListPosition position = getHeadPosition(); position;) {
+        int index = 0;
+        for (ListPosition position = getHeadPosition(); position; ++index) {
             m_atSetBound(ar.device()->pos());
-            ar.writeObject(getNext(position));
+            const CObject* form = getNext(position);
+            const qint32 first = ar.nextEntry();
+            if (!m_reuse || !m_reuse->place(index, *m_sets[size_t(index)], ar))
+                ar.writeObject(form);
+            if (m_reuse)
+                m_reuse->stored(index, *m_sets[size_t(index)], ar, first);
         }
         m_atSetBound(ar.device()->pos());
     }
 
 private:
     std::function<void(qint64)> m_atSetBound;
+    MSetStoreReuse* m_reuse;
+    std::vector<const MGenerator*> m_sets;
 };
 
 } // namespace
@@ -311,19 +330,18 @@ bool MDocument::storeContentInto(QByteArray& content)
     return stored;
 }
 
-bool MDocument::storeContentTo(QIODevice& device, const std::function<void(qint64)>& atSetBound)
+bool MDocument::storeContentTo(QIODevice& device, const std::function<void(qint64)>& atSetBound,
+                               MSetStoreReuse* reuse)
 {
     try {
         CArchive ar(&device, CArchive::store);
         ar << kContentVersion;
         heading.serialize(ar);
         MSerializeHelper values;
-        auto* list = new MarkedSetList(atSetBound);
+        auto* list = new MarkedSetList(atSetBound, reuse);
         values.addObject("GenericList", list, false, true);
-        for (ListPosition p = sets.getHeadPosition(); p;) {
-            auto* set = static_cast<MGenerator*>(sets.getNext(p));
-            list->addTail(MReadOnlyGenerator::makeStorageFormOf(*set).release());
-        }
+        for (ListPosition p = sets.getHeadPosition(); p;)
+            list->addSet(*static_cast<MGenerator*>(sets.getNext(p)));
         const ProgramInfo& program = appContext().programInfo;
         values.addString("ProductName", program.title);
         values.addString("ProductVersion", program.version.printAtLeast(2));

@@ -2,10 +2,14 @@
 // directions, questions and answer-key entries with the page cursor, the tight
 // layout of single-question directions blocks, the page itself with heading,
 // page number and answer key, the measurement of the worksheet's length and
-// the hit tests of the page view. Nothing is cached: every paint lays out from
-// the top of page 1.
+// the hit tests of the page view. Every paint lays out from the top of page 1;
+// the measurement of the length keeps the cursor before each set
+// (MLayoutMarks), and after a change declared to leave the sets before a
+// given one alone it lays out only from the first set the change can reach.
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -14,6 +18,7 @@
 #include "Common/Context/MAppContext.h"
 #include "Common/Document/MDocument.h"
 #include "Common/Document/MGenerator.h"
+#include "Common/Document/MLayoutMarks.h"
 #include "Common/Document/MPageLayout.h"
 #include "Common/Document/MQuestion.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
@@ -62,7 +67,52 @@ void drawText(QPainter* painter, const QFont& font, const QString& text, int x, 
     drawOrMeasureText(&extent, painter, font, text, position, false);
 }
 
+// The page a measurement lays out to: past any worksheet's last page.
+constexpr int kMeasurePage = 9999;
+
+// The first set whose layout a change of the sets from index first on can
+// reach: the set before it, whose layout looks at the set after it, and
+// before that every set whose run of following sets with its own directions
+// reaches the change (a one-question directions block counts the questions of
+// that run).
+int firstReachedSet(const CObList& sets, int first)
+{
+    std::vector<CString> directions;
+    for (ListPosition p = sets.getHeadPosition(); p && int(directions.size()) < first;)
+        directions.push_back(static_cast<const MGenerator*>(sets.getNext(p))->currentDirections());
+    int reached = int(directions.size()) - 1;
+    while (reached > 0 && directions[reached - 1] == directions[reached])
+        --reached;
+    return std::max(0, reached);
+}
+
+// The marks before index count stay only where each still names the set at
+// its place.
+int matchingPrefix(const std::vector<MLayoutMarks::Mark>& marks, const CObList& sets, int count)
+{
+    int index = 0;
+    for (ListPosition p = sets.getHeadPosition(); p && index < count && index < int(marks.size()); ++index) {
+        if (marks[index].set != sets.getNext(p))
+            break;
+    }
+    return index;
+}
+
 } // namespace
+
+bool operator==(const MPageLayout& a, const MPageLayout& b)
+{
+    return a.pageSize == b.pageSize && a.margins == b.margins && a.page == b.page && a.rowTop == b.rowTop &&
+           a.rowBottom == b.rowBottom && a.x == b.x;
+}
+
+bool MLayoutMarks::Setting::operator==(const Setting& other) const
+{
+    return paper == other.paper && margins == other.margins && tightLayout == other.tightLayout &&
+           numColumns == other.numColumns && startNum == other.startNum &&
+           answersRevealed == other.answersRevealed && unicodeFonts == other.unicodeFonts &&
+           font == other.font && afterHeading == other.afterHeading;
+}
 
 MPageLayout MDocument::makePageLayout() const
 {
@@ -249,7 +299,8 @@ void MDocument::paintPageNumber(QPainter* painter, int page)
     drawText(painter, font, text, (r.left + r.right - extent.width()) / 2, r.bottom + extent.descent());
 }
 
-void MDocument::paintAnswerKey(QPainter* painter, MPageLayout& cursor, int page, bool oddOnly)
+void MDocument::paintAnswerKey(QPainter* painter, MPageLayout& cursor, int page, bool oddOnly,
+                               MLayoutMarks* marks, int from)
 {
     cursor.newPage();
     const CString title = CString(heading.Title).trim(" \t");
@@ -268,14 +319,50 @@ void MDocument::paintAnswerKey(QPainter* painter, MPageLayout& cursor, int page,
     }
     CSize gap(extent.width(), extent.height() / 2);
     cursor.place(gap, 1, position);
-    for (ListPosition p = sets.getHeadPosition(); p && cursor.page <= page;)
-        layOutAnswers(*static_cast<MGenerator*>(sets.getNext(p)), painter, cursor, page, oddOnly);
+    layOutAnswerKeyFrom(painter, cursor, page, oddOnly, from, marks);
 }
 
-void MDocument::paintPage(QPainter* painter, int page, bool oddOnly, bool showAnswerKey, MPageLayout* given)
+// The answers of the sets from index from on, the cursor standing where the
+// key's title left it. With marks, the answers resume at the mark before
+// that set where the marks before it still name the same sets (their pages
+// counted from the key's first page), and the cursor before each set and at
+// the end is kept.
+void MDocument::layOutAnswerKeyFrom(QPainter* painter, MPageLayout& cursor, int page, bool oddOnly, int from,
+                                    MLayoutMarks* marks)
 {
-    MPageLayout own = makePageLayout();
-    MPageLayout& cursor = given ? *given : own;
+    const int keyPage = cursor.page;
+    if (marks) {
+        MPageLayout start = cursor;
+        start.page = 0;
+        std::vector<MLayoutMarks::Mark>& kept = marks->answers;
+        const bool same = marks->answersOddOnly == int(oddOnly) && marks->answersStart == start;
+        from = same && from < int(kept.size()) ? matchingPrefix(kept, sets, from) : 0;
+        if (from > 0) {
+            cursor = kept[size_t(from)].cursor;
+            cursor.page += keyPage;
+        }
+        kept.resize(size_t(from));
+        marks->answersOddOnly = int(oddOnly);
+        marks->answersStart = start;
+    }
+    const auto mark = [&](const MGenerator* set) {
+        MLayoutMarks::Mark entry{set, cursor, CString()};
+        entry.cursor.page -= keyPage;
+        marks->answers.push_back(entry);
+    };
+    ListPosition p = from > 0 ? sets.findIndex(from) : sets.getHeadPosition();
+    while (p && cursor.page <= page) {
+        auto* set = static_cast<MGenerator*>(sets.getNext(p));
+        if (marks)
+            mark(set);
+        layOutAnswers(*set, painter, cursor, page, oddOnly);
+    }
+    if (marks)
+        mark(nullptr);
+}
+
+void MDocument::placeHeading(QPainter* painter, MPageLayout& cursor, int page)
+{
     const CRect r = printableRect();
     heading.setPrintableArea(r.left, r.top, r.right);
     MExtent headingExtent;
@@ -284,17 +371,37 @@ void MDocument::paintPage(QPainter* painter, int page, bool oddOnly, bool showAn
     CSize item(headingExtent.width(), headingExtent.height());
     CSize position;
     cursor.place(item, 1, position);
-    if (appContext().preferences.pageNum && pageCount > 1)
-        paintPageNumber(painter, page);
-    CString previous;
-    for (ListPosition p = sets.getHeadPosition(); p && cursor.page <= page;) {
+}
+
+// The question sets from index from on; previous is the directions of the
+// last set with questions before it. With marks, the cursor before each set
+// and at the end is kept.
+void MDocument::layOutSets(QPainter* painter, MPageLayout& cursor, int page, int from, CString previous,
+                           MLayoutMarks* marks)
+{
+    ListPosition p = from > 0 ? sets.findIndex(from) : sets.getHeadPosition();
+    while (p && cursor.page <= page) {
         auto* set = static_cast<MGenerator*>(sets.getNext(p));
         auto* next = p ? static_cast<MGenerator*>(sets.getAt(p)) : nullptr;
+        if (marks)
+            marks->questions.push_back({set, cursor, previous});
         const CString directions = set->currentDirections();
         layOutQuestions(*set, painter, cursor, directions == previous, page, next);
         if (set->questionCount() > 0)
             previous = directions;
     }
+    if (marks)
+        marks->questions.push_back({nullptr, cursor, previous});
+}
+
+void MDocument::paintPage(QPainter* painter, int page, bool oddOnly, bool showAnswerKey, MPageLayout* given)
+{
+    MPageLayout own = makePageLayout();
+    MPageLayout& cursor = given ? *given : own;
+    placeHeading(painter, cursor, page);
+    if (appContext().preferences.pageNum && pageCount > 1)
+        paintPageNumber(painter, page);
+    layOutSets(painter, cursor, page, 0, CString(), nullptr);
     if (cursor.page <= page && showAnswerKey)
         paintAnswerKey(painter, cursor, page, oddOnly);
 }
@@ -304,16 +411,52 @@ void MDocument::paintScreenPage(QPainter* painter, int page)
     paintPage(painter, page, false, true);
 }
 
-void MDocument::printPages(QPainter* painter, int first, int last, bool oddOnly, bool noNewPageBeforeFirst)
+bool MDocument::printPages(QPainter* painter, int first, int last, bool oddOnly, bool noNewPageBeforeFirst,
+                           const std::function<bool()>& pagePrinted)
 {
     auto* device = painter ? dynamic_cast<QPagedPaintDevice*>(painter->device()) : nullptr;
     if (!device)
-        return;
+        return true;
     for (int i = first; i <= last; ++i) {
         if (!(noNewPageBeforeFirst && i == first))
             device->newPage();
         paintPage(painter, i, oddOnly, true);
+        if (pagePrinted && !pagePrinted())
+            return false;
     }
+    return true;
+}
+
+// The questions laid out from the first set that the change being signalled
+// can reach, resumed at the mark before it where the marks still hold (the
+// same settings, the same sets before it); the set laid out from.
+int MDocument::measureQuestionsFrom(QPainter* painter, MPageLayout& cursor)
+{
+    MLayoutMarks& marks = *m_layoutMarks;
+    MLayoutMarks::Setting setting{pageSizeTwips(),
+                                  margins,
+                                  tightLayout,
+                                  numColumns,
+                                  startNum,
+                                  answersRevealed,
+                                  appContext().unicodeFontMode,
+                                  defaultMathFont(),
+                                  cursor};
+    int from = 0;
+    if (m_changedFrom >= 0 && marks.valid && marks.setting == setting) {
+        from = firstReachedSet(sets, m_changedFrom);
+        from = from < int(marks.questions.size()) ? matchingPrefix(marks.questions, sets, from) : 0;
+    }
+    CString previous;
+    if (from > 0) {
+        cursor = marks.questions[size_t(from)].cursor;
+        previous = marks.questions[size_t(from)].previous;
+    }
+    marks.questions.resize(size_t(from));
+    marks.setting = setting;
+    marks.valid = true;
+    layOutSets(painter, cursor, kMeasurePage, from, previous, &marks);
+    return from;
 }
 
 double MDocument::measureLayout(bool showAnswerKey, bool oddOnly)
@@ -322,7 +465,20 @@ double MDocument::measureLayout(bool showAnswerKey, bool oddOnly)
     QPainter painter(&pixmap);
     setUpPainterForZoom(&painter, 0, 1.0);
     MPageLayout cursor = makePageLayout();
-    paintPage(&painter, 9999, oddOnly, showAnswerKey, &cursor);
+    placeHeading(&painter, cursor, kMeasurePage);
+    m_layoutStart = measureQuestionsFrom(&painter, cursor);
+    MLayoutMarks& marks = *m_layoutMarks;
+    // The answers' marks hold only for the sets that the change being
+    // signalled leaves alone; a measurement without the key keeps no more.
+    const int answersFrom = std::max(0, m_changedFrom);
+    if (showAnswerKey) {
+        paintAnswerKey(&painter, cursor, kMeasurePage, oddOnly, &marks, answersFrom);
+    } else if (m_changedFrom < 0) {
+        marks.answers.clear();
+    } else if (int(marks.answers.size()) > answersFrom + 1) {
+        // The mark before the first set the change reaches still holds.
+        marks.answers.resize(size_t(answersFrom + 1));
+    }
     const double used = cursor.pagesUsed();
     if (!showAnswerKey)
         pageCount = static_cast<int>(std::ceil(used));

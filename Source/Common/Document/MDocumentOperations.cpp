@@ -49,14 +49,30 @@ bool nothingToScramble(const CObList& list)
 
 } // namespace
 
-void MDocument::renumber()
+int MDocument::renumber()
 {
     int n = startNum;
-    for (ListPosition p = sets.getHeadPosition(); p;) {
+    int index = 0;
+    int firstChanged = -1;
+    std::vector<qint32> numbers;
+    for (ListPosition p = sets.getHeadPosition(); p; ++index) {
         MGenerator* set = asSet(sets.getNext(p));
+        numbers.clear();
+        for (ListPosition q = set->questionList.getHeadPosition(); q;)
+            numbers.push_back(static_cast<MQuestion*>(set->questionList.getNext(q))->number);
         set->setStartNumber(n);
         n += set->numberedQuestionCount();
+        if (firstChanged >= 0)
+            continue;
+        size_t i = 0;
+        for (ListPosition q = set->questionList.getHeadPosition(); q; ++i) {
+            if (static_cast<MQuestion*>(set->questionList.getNext(q))->number != numbers[i]) {
+                firstChanged = index;
+                break;
+            }
+        }
     }
+    return firstChanged >= 0 ? firstChanged : index;
 }
 
 bool MDocument::groupSetsBySettings(CObList& list)

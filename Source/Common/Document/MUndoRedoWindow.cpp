@@ -1,5 +1,6 @@
 #include "Common/Document/MUndoRedoWindow.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 #include <unordered_map>
@@ -19,6 +20,9 @@
 
 #include "Common/Context/MAppContext.h"
 #include "Common/Document/MDocument.h"
+#include "Common/Document/MGenerator.h"
+#include "Common/Document/MSetStoreReuse.h"
+#include "Common/ObjectModel/CArchive.h"
 
 namespace {
 
@@ -155,11 +159,25 @@ public:
         if (!m_headDone) {
             m_head = m_tail;
             m_headDone = true;
+        } else if (m_known) {
+            m_pieces.push_back(std::move(m_known));
+            m_known.reset();
         } else if (at > m_tailStart) {
             m_pieces.push_back(m_matcher.match(m_tail));
         }
         m_tail.clear();
         m_tailStart = at;
+    }
+
+    // Right after a cut: the bytes up to the next cut are those of a piece
+    // kept before, which that cut takes as they are; the position moves past them.
+    bool placeKnown(const PiecePtr& piece)
+    {
+        if (!m_headDone || !m_tail.isEmpty() || pos() != size() || m_known)
+            return false;
+        m_known = piece;
+        m_tailStart += piece->size;
+        return seek(m_tailStart);
     }
 
     // The head, the sets and the rest, in order.
@@ -202,17 +220,93 @@ private:
     QByteArray m_tail;
     qint64 m_tailStart = 0;
     std::vector<PiecePtr> m_pieces;
+    PiecePtr m_known;
 };
 
 } // namespace
 
-// One snapshot: its pieces, in order, and whether all are compressed (under
-// the pieces' lock).
+// What one set's piece numbers in its snapshot's archive: the set it was
+// stored from (the set loaded from it, after a restore), the number of its
+// first entry, how many it numbers, and the classes among them (a range of
+// the snapshot's classes).
+struct SetRecord
+{
+    const MGenerator* set = nullptr;
+    qint32 firstEntry = 0;
+    qint32 entries = 0;
+    size_t classesBegin = 0;
+    size_t classesEnd = 0;
+};
+
+// One snapshot: its pieces, in order (the head, each set's, the rest), and
+// whether all are compressed (under the pieces' lock); what each set's piece
+// numbers, every class the content numbered in order, and whether answers
+// were shown (the questions store it).
 struct MUndoRedoWindow::Snapshot
 {
     std::vector<PiecePtr> pieces;
     bool packed = false;
+    std::vector<SetRecord> sets;
+    std::vector<CArchive::ClassEntry> classes;
+    int answersRevealed = -1;
 };
+
+namespace {
+
+// Places, for each set that the change being signalled left alone, the piece
+// the reference snapshot stored it as, where the archive stands as it stood
+// for that piece (the same next entry and the same classes numbered); and
+// records what each set's piece numbers for the next snapshot.
+class SetPlacer : public MSetStoreReuse
+{
+public:
+    SetPlacer(PieceSink& sink, const std::vector<PiecePtr>* pieces, const std::vector<SetRecord>* sets,
+              const std::vector<CArchive::ClassEntry>* classes, int unchangedBefore)
+        : m_sink(sink), m_pieces(pieces), m_sets(sets), m_classes(classes), m_unchangedBefore(unchangedBefore)
+    {
+    }
+
+    bool place(int index, const MGenerator& set, CArchive& ar) override
+    {
+        m_classesBefore = ar.storedClasses().size();
+        if (!m_sets || index >= m_unchangedBefore || index >= int(m_sets->size()) ||
+            size_t(index) + 1 >= m_pieces->size())
+            return false;
+        const SetRecord& was = (*m_sets)[size_t(index)];
+        const std::vector<CArchive::ClassEntry>& now = ar.storedClasses();
+        if (was.set != &set || was.firstEntry != ar.nextEntry() || now.size() != was.classesBegin ||
+            !std::equal(now.begin(), now.end(), m_classes->begin()))
+            return false;
+        if (!m_sink.placeKnown((*m_pieces)[size_t(index) + 1]))
+            return false;
+        ++placed;
+        ar.adoptEntries(was.entries,
+                        std::vector<CArchive::ClassEntry>(m_classes->begin() + long(was.classesBegin),
+                                                          m_classes->begin() + long(was.classesEnd)));
+        return true;
+    }
+
+    void stored(int, const MGenerator& set, CArchive& ar, qint32 firstEntry) override
+    {
+        records.push_back(
+            {&set, firstEntry, ar.nextEntry() - firstEntry, m_classesBefore, ar.storedClasses().size()});
+        classes = ar.storedClasses();
+    }
+
+    std::vector<SetRecord> records;
+    std::vector<CArchive::ClassEntry> classes;
+    int placed = 0;
+
+private:
+    PieceSink& m_sink;
+    const std::vector<PiecePtr>* m_pieces;
+    const std::vector<SetRecord>* m_sets;
+    const std::vector<CArchive::ClassEntry>* m_classes;
+    int m_unchangedBefore;
+    size_t m_classesBefore = 0;
+};
+
+} // namespace
 
 MUndoRedoWindow::MUndoRedoWindow(QWidget* parent, MDocument* document)
     : QMainWindow(parent), m_document(document ? document : &appContext().document),
@@ -221,10 +315,13 @@ MUndoRedoWindow::MUndoRedoWindow(QWidget* parent, MDocument* document)
     m_compressor->setMaxThreadCount(1);
 }
 
-// The pool waits for the compressions still running; each holds its snapshot,
-// so none outlives what it writes to.
+// The history goes with the window, so compressions not yet begun are
+// dropped and the one running stops at its next piece; each holds its
+// snapshot, so none outlives what it writes to.
 MUndoRedoWindow::~MUndoRedoWindow()
 {
+    m_closing->store(true);
+    m_compressor->clear();
     m_compressor->waitForDone();
 }
 
@@ -234,9 +331,23 @@ MUndoRedoWindow::SnapshotPtr MUndoRedoWindow::takeSnapshot(const SnapshotPtr& re
         m_compressor->waitForDone();
     const PieceMatcher matcher(reference ? reference->pieces : std::vector<PiecePtr>());
     PieceSink sink(matcher);
-    m_document->storeContentTo(sink, [&sink](qint64 at) { sink.cut(at); });
+    // The sets before the first one the change touched, when the reference is
+    // the worksheet as it was before the change, are placed as they were stored.
+    const bool placing = reference && m_document->signalledChangeFrom() >= 0 &&
+                         reference->answersRevealed == m_document->answersRevealed;
+    SetPlacer placer(sink, placing ? &reference->pieces : nullptr, placing ? &reference->sets : nullptr,
+                     placing ? &reference->classes : nullptr, m_document->signalledChangeFrom());
+    m_document->storeContentTo(
+        sink, [&sink](qint64 at) { sink.cut(at); }, &placer);
     auto snapshot = std::make_shared<Snapshot>();
     snapshot->pieces = sink.finish();
+    snapshot->answersRevealed = m_document->answersRevealed;
+    m_lastPlaced = placer.placed;
+    // Each set's piece stands between the head and the rest.
+    if (snapshot->pieces.size() == placer.records.size() + 2) {
+        snapshot->sets = std::move(placer.records);
+        snapshot->classes = std::move(placer.classes);
+    }
     startPacking(snapshot);
     return snapshot;
 }
@@ -250,9 +361,12 @@ void MUndoRedoWindow::startPacking(const SnapshotPtr& snapshot)
         newBytes += pieceBytes(*piece).second ? 0 : piece->size;
     const int level = m_document->snapshotLevel();
     std::shared_ptr<std::atomic<qint64>> waiting = m_waiting;
+    std::shared_ptr<std::atomic<bool>> closing = m_closing;
     waiting->fetch_add(newBytes);
-    m_compressor->start(QRunnable::create([snapshot, newBytes, level, waiting]() {
+    m_compressor->start(QRunnable::create([snapshot, newBytes, level, waiting, closing]() {
         for (const PiecePtr& piece : snapshot->pieces) {
+            if (closing->load())
+                return;
             const std::pair<QByteArray, bool> held = pieceBytes(*piece);
             if (held.second || piece->size == 0)
                 continue;
@@ -366,7 +480,9 @@ void MUndoRedoWindow::onRedo()
     m_redoList.pop_back();
 }
 
-bool MUndoRedoWindow::restoreSnapshot(const Snapshot& snapshot)
+// The sets loaded from a snapshot stand for its sets' pieces from then on:
+// stored again they give the same bytes.
+bool MUndoRedoWindow::restoreSnapshot(Snapshot& snapshot)
 {
     QByteArray content;
     const bool whole = joinPieces(snapshot.pieces, content);
@@ -374,7 +490,19 @@ bool MUndoRedoWindow::restoreSnapshot(const Snapshot& snapshot)
     const qint64 size = content.size();
     content = QByteArray();
     releaseFreedMemoryAfter(size);
-    return restored;
+    if (!restored)
+        return false;
+    if (int(snapshot.sets.size()) != m_document->setCount()) {
+        snapshot.sets.clear();
+        return true;
+    }
+    int index = 0;
+    for (ListPosition p = m_document->sets.getHeadPosition(); p; ++index)
+        snapshot.sets[size_t(index)].set = static_cast<const MGenerator*>(m_document->sets.getNext(p));
+    // Showing or hiding the answers was kept through the restore.
+    if (snapshot.answersRevealed != m_document->answersRevealed)
+        snapshot.answersRevealed = -1;
+    return true;
 }
 
 bool MUndoRedoWindow::restoreState(const QByteArray& snapshot)

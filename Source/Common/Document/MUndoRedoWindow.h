@@ -12,6 +12,11 @@
 // history; it is recognised while the content is stored, so the whole content
 // is never held at once.
 //
+// The sets that a change declared to leave alone (MDocument::setModifiedFrom)
+// are not stored again: the piece of the snapshot before stands in for each,
+// where its archive numbering is the same, so adding a set to a long
+// worksheet stores about that set alone.
+//
 // A command does not wait for the compression: the new pieces are compressed
 // on a thread of the window's own, and a snapshot that is restored before its
 // compression finished is loaded from their content.
@@ -68,6 +73,8 @@ public:
     // The bytes the snapshots hold: the compressed pieces (each shared one
     // once), and the content of those still waiting.
     qint64 historyBytes() const;
+    // How many sets the last snapshot placed as the snapshot before stored them.
+    int lastPlacedSets() const { return m_lastPlaced; }
 
 public slots:
     void onUndo();
@@ -83,15 +90,18 @@ private:
     void startPacking(const SnapshotPtr& snapshot);
     // Waits for the snapshot's compression.
     static void waitForPacking(const Snapshot& snapshot);
-    bool restoreSnapshot(const Snapshot& snapshot);
+    bool restoreSnapshot(Snapshot& snapshot);
     bool restoreWith(const std::function<bool()>& load);
 
     MDocument* m_document;
     std::unique_ptr<QThreadPool> m_compressor;
     std::shared_ptr<std::atomic<qint64>> m_waiting = std::make_shared<std::atomic<qint64>>(0);
+    // Set when the window goes: the compressor stops instead of finishing the history.
+    std::shared_ptr<std::atomic<bool>> m_closing = std::make_shared<std::atomic<bool>>(false);
     qint64 m_mostWaiting = 16 * 1024 * 1024;
     std::vector<SnapshotPtr> m_undoList;
     std::vector<SnapshotPtr> m_redoList;
     SnapshotPtr m_current;
     SnapshotPtr m_saved;
+    int m_lastPlaced = 0;
 };

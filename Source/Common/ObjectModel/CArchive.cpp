@@ -538,6 +538,19 @@ CArchive::SharedPart::~SharedPart()
     m_archive.m_sharedObjects.resize(m_first);
 }
 
+void CArchive::adoptEntries(qint32 entries, const std::vector<ClassEntry>& classes)
+{
+    if (m_mode != store)
+        MArchiveWrongMode().raise();
+    makeMaps();
+    for (const ClassEntry& entry : classes) {
+        m_storeMap->insert(entry.first, entry.second);
+        m_classLog.push_back(entry);
+    }
+    m_nextIndex += entries;
+    checkCount();
+}
+
 void CArchive::writeObject(const CObject* object)
 {
     if (m_mode != store)
@@ -573,6 +586,7 @@ void CArchive::writeClass(const CRuntimeClass* cls)
     if (known == m_storeMap->constEnd()) {
         *this << kNewClassTag;
         cls->store(*this);
+        m_classLog.emplace_back(cls, m_nextIndex);
         mapEntry(const_cast<CRuntimeClass*>(cls), classEntry);
         return;
     }

@@ -5,6 +5,7 @@
 // name and each object is written once per stream and referred to by index later.
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <QDataStream>
@@ -135,6 +136,16 @@ public:
     // nested beyond any sane depth.
     int loadDepth() const { return m_load->depth; }
 
+    // Storing: the classes numbered so far with their numbers, in order, and
+    // the number the next entry gets.
+    using ClassEntry = std::pair<const void*, qint32>;
+    const std::vector<ClassEntry>& storedClasses() const { return m_classLog; }
+    qint32 nextEntry() const { return m_nextIndex; }
+    // Storing: takes over what bytes written to the device by other means
+    // number, bytes that an archive in this one's state stored before:
+    // `entries` entries, among them these classes.
+    void adoptEntries(qint32 entries, const std::vector<ClassEntry>& classes);
+
     // Reads a nested archive of 'length' bytes (int32 marker, not checked, then
     // one object reference with its class tag) in place, without copying it.
     // The nested archive has its own class and object numbering but shares
@@ -159,6 +170,7 @@ private:
     int m_mode;
     qint32 m_nextIndex = 0;
     std::unique_ptr<QHash<const void*, qint32>> m_storeMap;
+    std::vector<ClassEntry> m_classLog;
     // The objects mapped while a SharedPart is open, in order; empty otherwise.
     int m_sharedDepth = 0;
     std::vector<const void*> m_sharedObjects;

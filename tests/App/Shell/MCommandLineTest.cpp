@@ -127,27 +127,50 @@ TEST(CommandLine, TheProgramPrintsHelpAndVersionAndRefusesAWrongOption)
         << "nothing started up";
 }
 
-// Once its window has closed the program ends at once.
+// Once its window has closed the program ends at once, its settings written,
+// also while the update check's host look-up still hangs in Qt's look-up
+// threads (a look-up that never answers, as on a network whose name server is
+// gone: the teardown would wait for it).
 TEST(CommandLine, TheProgramEndsWhenItsWindowCloses)
 {
     const QString program = builtProgram();
     if (!QFileInfo::exists(program))
         GTEST_SKIP() << "program not built: " << program.toStdString();
-    QTemporaryDir dir;
-    QProcessEnvironment environment = programEnvironment(dir, true);
-    environment.insert(QStringLiteral("PLETHIC_QUIT_AFTER_START"), QStringLiteral("1"));
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(program, QStringList());
-    QElapsedTimer sinceClosing;
-    QByteArray out;
-    while (!out.contains("start-up finished") && process.waitForReadyRead(60000))
-        out += process.readAllStandardOutput();
-    ASSERT_TRUE(out.contains("start-up finished")) << out.toStdString();
-    sinceClosing.start();
-    ASSERT_TRUE(process.waitForFinished(60000));
-    EXPECT_EQ(process.exitCode(), 0);
-    EXPECT_LT(sinceClosing.elapsed(), 1000) << "ms from closing to the end of the process";
+    for (const bool hangingLookup : {false, true}) {
+        SCOPED_TRACE(hangingLookup ? "host look-up hanging" : "plain");
+        QTemporaryDir dir;
+        QProcessEnvironment environment = programEnvironment(dir, true);
+        environment.insert(QStringLiteral("PLETHIC_QUIT_AFTER_START"), QStringLiteral("1"));
+        const QString note = dir.filePath(QStringLiteral("lookups.txt"));
+        if (hangingLookup) {
+            environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(PLETHIC_HANGING_LOOKUP));
+            environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("verify_asan_link_order=0"));
+            environment.insert(QStringLiteral("PLETHIC_LOOKUP_NOTE"), note);
+            environment.insert(QStringLiteral("PLETHIC_LOOKUP_HANG_MS"), QStringLiteral("30000"));
+            // A name to look up that leads to the closed port on this machine.
+            environment.insert(QStringLiteral("PLETHIC_WEB_HOST"), QStringLiteral("https://localhost:9"));
+            // Time for the update check to reach its look-up before the window closes.
+            environment.insert(QStringLiteral("PLETHIC_QUIT_DELAY_MS"), QStringLiteral("1500"));
+        }
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(program, QStringList());
+        QElapsedTimer sinceClosing;
+        QByteArray out;
+        while (!out.contains("window closed") && process.waitForReadyRead(60000))
+            out += process.readAllStandardOutput();
+        ASSERT_TRUE(out.contains("window closed")) << out.toStdString();
+        sinceClosing.start();
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitCode(), 0);
+        EXPECT_LT(sinceClosing.elapsed(), 1000) << "ms from closing to the end of the process";
+        const QDir settings(dir.filePath(QStringLiteral("config")));
+        EXPECT_FALSE(settings.entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty())
+            << "the settings are written";
+        if (hangingLookup) {
+            EXPECT_TRUE(QFileInfo::exists(note)) << "the update check looked its host up";
+        }
+    }
 }
 
 // Started without a display, the run script says how to give the program

@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <QProgressDialog>
+
+#include "App/Shell/MWorkProgress.h"
 #include "App/Shell/MainWindowTestSupport.h"
 #include "FileSizeLimit.h"
 
@@ -250,6 +253,56 @@ TEST_F(MainWindowFileTest, AFileThatFailsToOpenKeepsTheOpenWorksheet)
         EXPECT_EQ(window->windowTitle(), title);
         EXPECT_EQ(window->undoCount(), undoSteps);
         EXPECT_FALSE(window->recentFiles.contains(failing));
+    }
+}
+
+// A large worksheet opens behind a progress dialog, shown before the reading
+// starts; a Cancel pressed while it is read keeps the open worksheet as it was.
+TEST_F(MainWindowFileTest, ALargeWorksheetOpensBehindItsProgressAndCancelKeepsTheOpenOne)
+{
+    const QString large = path(QStringLiteral("large.ov-zt"));
+    {
+        // No undo step or view refresh for each set.
+        const QSignalBlocker quiet(&doc());
+        for (int i = 0; i < 400 && QFileInfo(large).size() < 200 * 1024; ++i) {
+            addSet(30);
+            if (i % 20 == 19) {
+                ASSERT_TRUE(doc().saveToFile(large));
+            }
+        }
+    }
+    ASSERT_GE(QFileInfo(large).size(), 200 * 1024);
+    const int largeSets = doc().sets.getCount();
+    doc().reset();
+    const QString small = writeWorksheet(QStringLiteral("small.ov-zt"), 2, true);
+    ASSERT_TRUE(window->openFile(small));
+    const QByteArray before = state();
+    const int undoSteps = window->undoCount();
+    for (const bool cancel : {true, false}) {
+        SCOPED_TRACE(cancel ? "cancelled" : "opened");
+        QStringList labels;
+        bool shown = false;
+        MWorkProgress::setStepObserver([&](MWorkProgress& progress, int) {
+            labels << progress.dialog()->labelText();
+            shown = progress.dialog()->isVisible();
+            if (!qEnvironmentVariableIsEmpty("PLETHIC_KEEP_PAGES"))
+                progress.dialog()->grab().save(qEnvironmentVariable("PLETHIC_KEEP_PAGES") +
+                                               QStringLiteral("/open-progress.png"));
+            if (cancel)
+                progress.dialog()->cancel();
+        });
+        EXPECT_EQ(window->openFile(large), !cancel);
+        MWorkProgress::setStepObserver({});
+        EXPECT_EQ(labels, QStringList({QStringLiteral("Laying out the pages...")}));
+        EXPECT_TRUE(shown);
+        if (cancel) {
+            EXPECT_EQ(state(), before);
+            EXPECT_EQ(window->currentFile, small);
+            EXPECT_EQ(window->undoCount(), undoSteps);
+        } else {
+            EXPECT_EQ(doc().sets.getCount(), largeSets);
+            EXPECT_EQ(window->currentFile, large);
+        }
     }
 }
 

@@ -532,9 +532,10 @@ TEST_F(MainWindowGuiTest, TheProgramOpensTheFileOfItsCommandLine)
     process.start(program, {file});
     ASSERT_TRUE(process.waitForFinished(60000));
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-    // Scripted runs report the window's first paint before the end of start-up.
+    // Scripted runs report the window's first paint before the end of start-up,
+    // and the close after it.
     EXPECT_EQ(QString::fromUtf8(process.readAllStandardOutput()),
-              QStringLiteral("window painted\nstart-up finished\n"));
+              QStringLiteral("window painted\nstart-up finished\nwindow closed\n"));
     QSettings stored(m_dir.filePath(QStringLiteral("config/Orvel Software/Plethic Algebra 2.conf")),
                      QSettings::IniFormat);
     EXPECT_EQ(stored.value(QStringLiteral("recentFiles")).toStringList(), QStringList({file}));

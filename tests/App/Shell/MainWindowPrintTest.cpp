@@ -9,11 +9,13 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QCheckBox>
 #include <QComboBox>
 
+#include "App/Shell/MWorkProgress.h"
 #include "App/Shell/MainWindowTestSupport.h"
 #include "Common/Document/MPrintOptionsDlg.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
@@ -151,6 +153,58 @@ TEST_F(MainWindowPrintTest, APdfOfTwoSetsWithAnswersAndTwoVersions)
     EXPECT_EQ(state(), before);
     EXPECT_TRUE(doc().modified);
     EXPECT_EQ(window->undoCount(), undoSteps);
+}
+
+// The PDF is written behind a progress dialog that counts the pages of the
+// whole job, after the file dialog has gone. Cancel stops it and leaves the
+// old file as it was and no other, and the versions' worksheet as it was; an
+// uncancelled print replaces the old file with the whole PDF and leaves no
+// temporary beside it.
+TEST_F(MainWindowPrintTest, CancellingAPdfLeavesTheOldFileAndNoOther)
+{
+    makeTwoPageWorksheet();
+    const QByteArray before = state();
+    const int undoSteps = window->undoCount();
+    const int jobPages = doc().lengthFigure(0, true);
+    QDir folder(m_dir.filePath(QStringLiteral("pdfs")));
+    ASSERT_TRUE(folder.mkpath(QStringLiteral(".")));
+    const QString file = folder.filePath(QStringLiteral("job.pdf"));
+    {
+        QFile old(file);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        ASSERT_EQ(old.write("the old file"), 12);
+    }
+    PrintChoice choice;
+    choice.versions = 2;
+    choice.regenerate = true;
+    for (const int cancelAt : {2, 0}) {
+        SCOPED_TRACE(cancelAt ? "cancelled" : "whole");
+        QStringList labels;
+        bool fileDialogShown = false;
+        MWorkProgress::setStepObserver([&](MWorkProgress& progress, int done) {
+            labels << progress.dialog()->labelText();
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                fileDialogShown |= qobject_cast<QFileDialog*>(widget) && widget->isVisible();
+            if (done == cancelAt)
+                progress.dialog()->cancel();
+        });
+        printToPdf(file, choice);
+        MWorkProgress::setStepObserver({});
+        ASSERT_FALSE(labels.isEmpty());
+        EXPECT_EQ(labels.first(), QStringLiteral("Printing page 1 of %1...").arg(2 * jobPages));
+        EXPECT_FALSE(fileDialogShown);
+        EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("job.pdf")}));
+        if (cancelAt) {
+            EXPECT_EQ(labels.size(), cancelAt);
+            QFile old(file);
+            ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+            EXPECT_EQ(old.readAll(), QByteArray("the old file"));
+        } else {
+            EXPECT_EQ(pdfPageCount(file), 2 * jobPages);
+        }
+        EXPECT_EQ(state(), before);
+        EXPECT_EQ(window->undoCount(), undoSteps);
+    }
 }
 
 TEST_F(MainWindowPrintTest, PageRangesOfAJob)

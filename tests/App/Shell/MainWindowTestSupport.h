@@ -19,6 +19,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QDialog>
+#include <QProgressDialog>
 #include <QTimer>
 #include <QMessageBox>
 #include <QStringList>
@@ -57,11 +58,13 @@ protected:
         window = std::make_unique<MainWindow>();
         theApp().setMainWindow(window.get());
         // A dialog that another part runs with its own exec() would wait for a
-        // person; it is recorded and closed instead.
+        // person; it is recorded and closed instead. Progress dialogs close
+        // by themselves.
         QObject::connect(&m_watchdog, &QTimer::timeout, [this] {
             if (QWidget* modal = QApplication::activeModalWidget()) {
                 auto* dialog = qobject_cast<QDialog*>(modal);
-                if (dialog && !qobject_cast<MGenerateProgress*>(dialog)) {
+                if (dialog && !qobject_cast<MGenerateProgress*>(dialog) &&
+                    !qobject_cast<QProgressDialog*>(dialog)) {
                     unexpectedDialogs << dialog->metaObject()->className();
                     dialog->reject();
                 }

@@ -259,6 +259,54 @@ TEST_F(UndoRedo, AStepThatChangesOneSetSharesTheOthersPieces)
     EXPECT_EQ(inflated.canonicalBytes(), states.back());
 }
 
+// A set added as the add command adds it (declared to leave the sets before it
+// alone) is the only one stored again: every earlier set's piece is placed as
+// the snapshot before stored it, also right after an undo and a redo, and the
+// snapshot is still the whole content byte for byte; undo and redo go back
+// and forth through exactly those contents. Where the questions changed in
+// between without an undo step (answers shown), nothing is placed.
+TEST_F(UndoRedo, AnAddedSetIsStoredAloneAndTheSnapshotStaysWhole)
+{
+    doc.canonical = true;
+    for (int i = 0; i < 12; ++i)
+        addSet(4);
+    doc.renumber();
+    window->resetUndoHistory();
+    std::vector<QByteArray> states{doc.storeContent()};
+    const auto addOne = [&](int questions) {
+        addSet(questions);
+        doc.setModifiedFrom(std::min(doc.renumber(), doc.setCount() - 1));
+        EXPECT_EQ(window->currentSnapshot(),
+                  MDocument::packSnapshot(doc.storeContent(), doc.snapshotLevel()));
+        states.push_back(doc.storeContent());
+    };
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(round);
+        addOne(3 + round);
+        EXPECT_EQ(window->lastPlacedSets(), doc.setCount() - 1);
+        if (round % 2 == 1) {
+            window->onUndo();
+            EXPECT_EQ(doc.storeContent(), states[states.size() - 2]);
+            window->onRedo();
+            EXPECT_EQ(doc.storeContent(), states.back());
+        }
+    }
+    for (size_t i = states.size() - 1; i > 0; --i) {
+        window->onUndo();
+        EXPECT_EQ(doc.storeContent(), states[i - 1]) << "undo to state " << i - 1;
+    }
+    for (size_t i = 1; i < states.size(); ++i) {
+        window->onRedo();
+        EXPECT_EQ(doc.storeContent(), states[i]) << "redo to state " << i;
+    }
+    doc.toggleAnswers();
+    addOne(2);
+    EXPECT_EQ(window->lastPlacedSets(), 0) << "the questions changed since the snapshot before";
+    change([&] { doc.setAt(2)->setSpacing(1500); });
+    EXPECT_EQ(window->lastPlacedSets(), 0) << "a change that says nothing of what it left alone";
+    EXPECT_EQ(window->currentSnapshot(), MDocument::packSnapshot(doc.storeContent(), doc.snapshotLevel()));
+}
+
 TEST_F(UndoRedo, HistoryResetLeavesNothingToUndo)
 {
     change([&] { addSet(1); });
