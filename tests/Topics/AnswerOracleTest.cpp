@@ -54,6 +54,7 @@
 #include "Topics/AnswerOracleLogRules.h"
 #include "Topics/AnswerOracleLogarithms.h"
 #include "Topics/AnswerOracleIndependence.h"
+#include "Topics/AnswerOracleKeyForm.h"
 #include "Topics/AnswerOracleMatrices.h"
 #include "Topics/AnswerOraclePolynomialDivision.h"
 #include "Topics/AnswerOraclePolynomialPowers.h"
@@ -797,13 +798,24 @@ void judgeValues(const MExpQuestion& q, const oracle::ChoiceVerdicts& verdicts, 
     }
 }
 
-void judgeForm(const MExpQuestion& q, const Check& form, unsigned int seed, Tally& tally)
+// The form every key is judged for, and the topic's own where it has one.
+void judgeForm(const MExpQuestion& q, const MGenerator& set, const char* className, unsigned int seed,
+               Tally& tally)
 {
-    if (form(q, q.correctChoice()) != Verdict::fails)
+    const Check* form = oracle::formCheckOfTopic(className);
+    std::string fault = oracle::keyFormFault(q, set.currentDirections().constData(), form != nullptr);
+    if (fault.empty() && form && (*form)(q, q.correctChoice()) == Verdict::fails)
+        fault = "out of the topic's form";
+    if (fault.empty())
         return;
     ++tally.keysOutOfForm;
-    ADD_FAILURE() << "seed " << seed << ": the key is out of the form asked "
-                  << q.choiceList(q.correctChoice()).plainText().constData();
+    std::string others;
+    for (int i = 0; i < q.numChoices && q.isMultipleChoice(); ++i)
+        others += i == q.correctChoice() ? "" : std::string(" / ") + q.choiceList(i).plainText().constData();
+    ADD_FAILURE() << "seed " << seed << ": the key is out of the form asked (" << fault << ") "
+                  << q.body.plainText().constData() << " -> "
+                  << q.choiceList(q.correctChoice()).plainText().constData() << " (other choices" << others
+                  << ")";
 }
 
 // Topics whose choices are still printed in an odd form now and then; they
@@ -873,6 +885,12 @@ const Check* oracle::checkOfTopic(const char* className)
     return found == checks().end() ? nullptr : &found->second;
 }
 
+const Check* oracle::formCheckOfTopic(const char* className)
+{
+    const auto found = formChecks().find(className);
+    return found == formChecks().end() ? nullptr : &found->second;
+}
+
 oracle::ChoiceVerdicts oracle::judgeChoices(const MExpQuestion& q, const Check& check)
 {
     ChoiceVerdicts verdicts;
@@ -898,7 +916,6 @@ TEST_P(AnswerOracle, KeysAnswerAndNoOtherChoiceDoes)
     std::unique_ptr<MGenerator> set = createTopic(GetParam());
     ASSERT_TRUE(set);
     const auto alike = alikeChecks().find(GetParam());
-    const auto form = formChecks().find(GetParam());
     // PLETHIC_ORACLE_FREE=1 judges the free-response questions, whose
     // choices are drawn all the same.
     const bool freeResponse =
@@ -916,8 +933,7 @@ TEST_P(AnswerOracle, KeysAnswerAndNoOtherChoiceDoes)
             ASSERT_NE(q, nullptr) << "seed " << seed;
             judge(*q, found->second, seed, tally);
             judgeShownForms(*q, GetParam(), seed, tally);
-            if (form != formChecks().end())
-                judgeForm(*q, form->second, seed, tally);
+            judgeForm(*q, *set, GetParam(), seed, tally);
             if (alike != alikeChecks().end())
                 judgeAlike(*q, alike->second, seed, tally);
             if (n < 8)
@@ -930,8 +946,7 @@ TEST_P(AnswerOracle, KeysAnswerAndNoOtherChoiceDoes)
         std::printf(", %d alike wrong choices", tally.alikeWrong);
     std::printf(", %d wrong choices worth the key, %d pairs of wrong choices worth the same",
                 tally.keyValueTwice, tally.wrongValueTwice);
-    if (form != formChecks().end())
-        std::printf(", %d keys out of form", tally.keysOutOfForm);
+    std::printf(", %d keys out of form", tally.keysOutOfForm);
     std::printf(", shown in an odd form: %d keys, %d wrong choices\n", tally.oddKeys, tally.oddWrongChoices);
     set.reset();
     flushDeferredDeletes();
