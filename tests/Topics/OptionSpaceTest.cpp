@@ -7,8 +7,9 @@
 // Every question must exist, hold no invalid expression and no empty slot,
 // show no two equal choices, satisfy the answer oracle where it judges the
 // topic, and show its key in the form the directions ask (the oracle's form
-// checks of every topic and of its own). Each topic runs in a child process under a time limit, so a hang or
-// a crash is reported for that topic with the combination it was in.
+// checks of every topic and of its own). Each topic runs in a child process
+// under a time limit, so a hang or a crash is reported for that topic with the
+// combination it was in.
 //
 // PLETHIC_OPTION_SPACE_COMBINATIONS and PLETHIC_OPTION_SPACE_QUESTIONS raise
 // the counts for a long run, PLETHIC_OPTION_SPACE_SECONDS the time limit;
