@@ -3,12 +3,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# --help and --version answer on the console; everything else opens a window,
-# which needs a display (or a platform chosen in QT_QPA_PLATFORM).
+# The program answers every option on the console and ends: --help and
+# --version, and an option it does not know with its error. Only a run that
+# opens the window needs a display (or a platform chosen in QT_QPA_PLATFORM).
 console=false
 for argument in "$@"; do
     case "$argument" in
-    -h | --help | -v | --version) console=true ;;
+    --) break ;;
+    -?*) console=true ;;
     esac
 done
 if ! $console && [ -z "${QT_QPA_PLATFORM:-}" ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

@@ -1,6 +1,7 @@
 #include "Online/MVeltraDialogs.h"
 
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,6 +53,22 @@ MVeltraSignInDlg::MVeltraSignInDlg(MVeltraInterface& platform, QWidget* parent)
     layout->addWidget(m_buttons);
     if (!m_email->text().isEmpty())
         m_password->setFocus();
+    fitTitleAndAddress();
+}
+
+// At its layout's own size the dialog is narrower than its title, which the
+// title bar then cuts, and a school address scrolls in its field.
+void MVeltraSignInDlg::fitTitleAndAddress()
+{
+    const QFontMetrics metrics = m_email->fontMetrics();
+    m_email->setMinimumWidth(
+        metrics.horizontalAdvance(QStringLiteral("firstname.lastname@district.k12.example")));
+    // Title bars commonly set the title in bold; their icon and buttons take
+    // about this much beside it.
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    const int titleBar = 8 * metrics.averageCharWidth() + 96;
+    setMinimumWidth(QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + titleBar);
 }
 
 QString MVeltraSignInDlg::message() const

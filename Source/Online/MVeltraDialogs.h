@@ -26,6 +26,7 @@ public slots:
     void accept() override;
 
 private:
+    void fitTitleAndAddress();
     void setBusy(bool busy);
 
     MVeltraInterface& m_platform;

@@ -1,6 +1,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -166,6 +167,23 @@ TEST_F(VeltraSignIn, AWrongPasswordIsToldAndChangesNothing)
     ASSERT_TRUE(waitUntil([&] { return dialog.result() == QDialog::Accepted; }));
     EXPECT_TRUE(client.isSignedIn());
     EXPECT_TRUE(dialog.findChild<QLineEdit*>(QStringLiteral("password"))->text().isEmpty());
+}
+
+// The whole title fits over the dialog, and a long school address fits its
+// field without scrolling (MVeltraSignInDlg.png under PLETHIC_PICTURE_DIR).
+TEST_F(VeltraSignIn, TheDialogShowsItsTitleAndAWholeAddress)
+{
+    MVeltraSignInDlg dialog(client);
+    auto* email = dialog.findChild<QLineEdit*>(QStringLiteral("email"));
+    email->setText(QStringLiteral("margaret.hamilton@lincoln.k12.example"));
+    dialog.show();
+    QCoreApplication::processEvents();
+    QFont bold = dialog.font();
+    bold.setBold(true);
+    EXPECT_GT(dialog.width(), QFontMetrics(bold).horizontalAdvance(dialog.windowTitle()) + 64);
+    EXPECT_GE(email->width(), email->fontMetrics().horizontalAdvance(email->text()) + 8);
+    if (!qEnvironmentVariableIsEmpty("PLETHIC_PICTURE_DIR"))
+        dialog.grab().save(qEnvironmentVariable("PLETHIC_PICTURE_DIR") + "/MVeltraSignInDlg.png");
 }
 
 TEST_F(VeltraSignIn, ASignInOutlivesTheRunOnlyThroughTheSecretStore)

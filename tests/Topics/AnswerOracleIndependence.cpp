@@ -326,7 +326,9 @@ bool poolStory(const std::string& s, SelectionStory& out)
 }
 
 // The decimal of numerator/denominator to three places, as the digits after
-// the point with trailing zeros dropped, and whether it is exact.
+// the point, and whether it is exact. An exact value drops its trailing zeros
+// (1/4 = 0.25); a rounded one shows all three places (≈ 0.110), as every
+// rounded choice of the question does.
 std::string threePlaces(long long n, long long d, bool& exact)
 {
     const long long scaled = n * 1000;
@@ -336,7 +338,7 @@ std::string threePlaces(long long n, long long d, bool& exact)
     if (2 * rest >= d)
         ++thousandths;
     std::string digits = std::to_string(1000 + thousandths).substr(1);
-    while (!digits.empty() && digits.back() == '0')
+    while (exact && !digits.empty() && digits.back() == '0')
         digits.pop_back();
     return digits;
 }

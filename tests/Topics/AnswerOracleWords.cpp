@@ -47,6 +47,16 @@ std::vector<double> timesIn(const std::string& text)
 
 } // namespace
 
+namespace {
+
+// n / d rounded half away from zero, for d > 0.
+long long roundedQuotient(long long n, long long d)
+{
+    return n >= 0 ? (2 * n + d) / (2 * d) : -((-2 * n + d) / (2 * d));
+}
+
+} // namespace
+
 Verdict checkWorkTogether(const MExpQuestion& q, int i)
 {
     // "One day her friend helped her" tells when, not how long.
@@ -54,27 +64,33 @@ Verdict checkWorkTogether(const MExpQuestion& q, int i)
     const std::vector<double> times = timesIn(story);
     const size_t lastSentence = story.find_last_of(".", story.size() >= 2 ? story.size() - 2 : 0);
     const std::string asked = story.substr(lastSentence == std::string::npos ? 0 : lastSentence);
-    const std::vector<double> answer = timesIn(oneLine(q.choiceList(i)));
+    const std::string shown = oneLine(q.choiceList(i));
+    const std::vector<double> answer = timesIn(shown);
     if (times.size() != 2 || answer.size() != 1)
         return Verdict::unknown;
-    const double a = times[0];
-    const double b = times[1];
-    double expected = 0;
+    // The directions ask for the nearest hundredth: the answer shows two places.
+    static const std::regex hundredths("^\\d+\\.\\d\\d(?: |\xc2\xa0)");
+    if (!std::regex_search(shown, hundredths))
+        return Verdict::fails;
+    // The story's times are whole hundredths; the time asked is worked out
+    // exactly from them and rounded half away from zero, as a student does.
+    const long long a = std::llround(times[0] * 100);
+    const long long b = std::llround(times[1] * 100);
+    long long expected = 0;
     if (asked.find("together") != std::string::npos) {
-        expected = 1.0 / (1.0 / a + 1.0 / b);
+        expected = roundedQuotient(a * b, a + b);
     } else if (asked.find("alone") != std::string::npos) {
         // Working together is quicker than either alone: the shorter time is
         // the time together.
-        const double together = std::min(a, b);
-        const double known = std::max(a, b);
+        const long long together = std::min(a, b);
+        const long long known = std::max(a, b);
         if (!(known > together))
             return Verdict::unknown;
-        expected = 1.0 / (1.0 / together - 1.0 / known);
+        expected = roundedQuotient(together * known, known - together);
     } else {
         return Verdict::unknown;
     }
-    // The answer is shown rounded to hundredths.
-    return std::fabs(answer[0] - expected) <= 0.0051 ? Verdict::answers : Verdict::fails;
+    return std::llround(answer[0] * 100) == expected ? Verdict::answers : Verdict::fails;
 }
 
 } // namespace oracle

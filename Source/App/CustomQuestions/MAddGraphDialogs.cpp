@@ -70,7 +70,14 @@ QGroupBox* makeElementRowsBox(const QString& title, MGraphElementRows* rows, con
     auto* area = new MWholeWidgetArea(box);
     area->setWidget(rows);
     area->setWidgetResizable(true);
-    area->setMinimumHeight(120);
+    // A row is never cut at its right: its × stays in reach and the rows
+    // scroll only up and down. Two rows, an error under one of them and the
+    // "Add element" button stand in view without scrolling.
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int frame = 2 * area->frameWidth();
+    area->setMinimumWidth(rows->minimumSizeHint().width() + area->verticalScrollBar()->sizeHint().width() +
+                          frame);
+    area->setMinimumHeight(9 * area->fontMetrics().lineSpacing() + frame);
     auto* layout = new QVBoxLayout(box);
     layout->addWidget(area);
     return box;
@@ -123,6 +130,7 @@ MAddGraphToQuestionDlg::MAddGraphToQuestionDlg(const MCustomGraph& graph, bool r
                       1, 1);
     layout->addWidget(makePreviewArea(m_questionPreview, this), 2, 0);
     layout->addWidget(makePreviewArea(m_answerPreview, this), 2, 1);
+    layout->setRowStretch(1, 1);
     layout->setRowStretch(2, 1);
     layout->addWidget(m_buttons, 3, 0, 1, 2);
     connect(m_buttons, &QDialogButtonBox::helpRequested, this,

@@ -185,11 +185,11 @@ MMathList MCustomQuestionContent::choiceList(int index)
     return list;
 }
 
-std::unique_ptr<MExpQuestion> MCustomQuestionContent::buildQuestion(int shownChoices)
+std::unique_ptr<MExpQuestion> MCustomQuestionContent::buildQuestion(int shownChoices, int wrapWidth)
 {
     auto question = std::make_unique<MExpQuestion>();
     MMathList body;
-    body.setText(questionText, bodyWidth, nullptr);
+    body.setText(questionText, qBound(1440, wrapWidth, int(bodyWidth)), nullptr);
     question->setQuestion(body);
     if (questionGraph) {
         question->createWorkShape(*questionGraph->makePlane(false));
@@ -228,6 +228,33 @@ qint32 MCustomQuestionContent::fingerprint() const
     return qint32(qHash(buffer.data()));
 }
 
+namespace {
+
+// A math item as the page shows it: the item's own math text takes the
+// page's decisions (the parentheses it draws, no coefficient 1, x^2 for x
+// times x) and is taken when it reads back to the same math. Read back, it
+// may draw fewer parentheses, which the editor keeps for an untouched text.
+// The parser's source form, which spells out the tree, serves where the
+// page's text reads as something else (a times sign, a function value).
+CString mathItemText(const MMathObject& item)
+{
+    const CString shown = item.mathText(1);
+    if (!shown.isEmpty() && item.canWriteMath(1)) {
+        MMathObject readBack;
+        readBack.setFromText(shown);
+        if (readBack.kind() == item.kind() && readBack.equals(item))
+            return CString("[") + shown + CString("]");
+    }
+    // Expressions write their own brackets; other math items are given them.
+    CString math = item.plainText();
+    math.trim(" ");
+    if (math.getLength() >= 2 && math.getAt(0) == '[' && math.getAt(math.getLength() - 1) == ']')
+        return math;
+    return CString("[") + math + CString("]");
+}
+
+} // namespace
+
 CString mathTextOf(const MMathList& list)
 {
     if (list.lineCount() > 1) {
@@ -246,13 +273,7 @@ CString mathTextOf(const MMathList& list)
             text += item->plainText();
             continue;
         }
-        // Expressions write their own brackets; other math items are given them.
-        CString math = item->plainText();
-        math.trim(" ");
-        if (math.getLength() >= 2 && math.getAt(0) == '[' && math.getAt(math.getLength() - 1) == ']')
-            text += math;
-        else
-            text += CString("[") + math + CString("]");
+        text += mathItemText(*item);
     }
     return text;
 }

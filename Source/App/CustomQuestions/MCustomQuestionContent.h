@@ -83,12 +83,14 @@ struct MCustomQuestionContent
     MMathList choiceList(int index);
     // The question built from the content, showing at most shownChoices
     // choices; empty wrong choices and repeats are left out, and a question
-    // without a wrong choice is free response.
-    std::unique_ptr<MExpQuestion> buildQuestion(int shownChoices);
+    // without a wrong choice is free response. The question text wraps at
+    // wrapWidth (drawing units), at most at bodyWidth.
+    std::unique_ptr<MExpQuestion> buildQuestion(int shownChoices, int wrapWidth = bodyWidth);
     // A number for the question's signature, the same for equal contents.
     qint32 fingerprint() const;
 };
 
 // The question texts in math text: text items as they are ("[" written "\["),
-// every other item in square brackets, lines joined by line feeds.
+// every other item in square brackets as the page shows it, lines joined by
+// line feeds.
 CString mathTextOf(const MMathList& list);

@@ -68,7 +68,16 @@ MQuestion* MCustomQuestionGenerator::generateQuestion()
     // Like a topic, the question follows the editor's working copy while the
     // editor is open (its preview), and the set's own content otherwise.
     MCustomQuestionContent working = m_editor ? m_editor->working : content;
-    std::unique_ptr<MExpQuestion> question = working.buildQuestion(preferenceNumChoices());
+    if (m_converting) {
+        auto question = std::make_unique<MExpQuestion>(*m_converting->question);
+        applyEdits(*question, m_converting->original, working);
+        question->answerRevealed = answersRevealed;
+        return question.release();
+    }
+    // The preview wraps a long question to its own width, which may be less
+    // than the page's line.
+    const int width = m_editor ? m_editor->previewWrapWidth() : MCustomQuestionContent::bodyWidth;
+    std::unique_ptr<MExpQuestion> question = working.buildQuestion(preferenceNumChoices(), width);
     question->answerRevealed = answersRevealed;
     question->setWorkSpaceHeight(m_nSpaceTrailing);
     question->scrambleChoices(true);
@@ -180,15 +189,30 @@ void writeBackChoices(MExpQuestion& target, MCustomQuestionContent& content, con
 
 } // namespace
 
+void MCustomQuestionGenerator::applyEdits(MExpQuestion& target, const MCustomQuestionContent& original,
+                                          MCustomQuestionContent& now)
+{
+    std::unique_ptr<MExpQuestion> edited = now.buildQuestion(preferenceNumChoices());
+    // What the teacher left alone keeps the question's own math: the text
+    // form has one product sign, so a rebuilt × would come back as a dot, and
+    // the reader drops parentheses that the page draws for clarity.
+    if (now.questionText != original.questionText)
+        target.body = edited->body;
+    writeBackChoices(target, now, *edited,
+                     now.answerText == original.answerText && now.wrongChoices == original.wrongChoices);
+    target.setQuestionType(edited->questionType);
+    target.invalidateLayout();
+}
+
 bool MCustomQuestionGenerator::fromQuestion(MQuestion* question)
 {
     if (!canConvertQuestion(question))
         return false;
     auto* target = static_cast<MExpQuestion*>(question);
     MCustomQuestionGenerator temporary;
-    const MCustomQuestionContent original = contentOf(*target);
-    temporary.content = original;
+    temporary.content = contentOf(*target);
     temporary.m_nSpaceTrailing = target->workSpaceHeight;
+    temporary.m_converting.reset(new Converting{std::make_unique<MExpQuestion>(*target), temporary.content});
     MCustomQuestionOptions* dialog = temporary.editor();
     dialog->setConvertingQuestion(true);
     if (runModalDialog(*dialog) != QDialog::Accepted)
@@ -197,15 +221,6 @@ bool MCustomQuestionGenerator::fromQuestion(MQuestion* question)
     // accept has not taken them yet.
     dialog->updateData(true);
     temporary.dialogToOptions();
-    MCustomQuestionContent& now = temporary.content;
-    std::unique_ptr<MExpQuestion> edited = temporary.content.buildQuestion(preferenceNumChoices());
-    // What the teacher left alone keeps the question's own math: the text
-    // form has one product sign, so a rebuilt × would come back as a dot.
-    if (now.questionText != original.questionText)
-        target->body = edited->body;
-    writeBackChoices(*target, now, *edited,
-                     now.answerText == original.answerText && now.wrongChoices == original.wrongChoices);
-    target->setQuestionType(edited->questionType);
-    target->invalidateLayout();
+    applyEdits(*target, temporary.m_converting->original, temporary.content);
     return true;
 }

@@ -8,12 +8,15 @@
 // class list and receives the creation function from
 // registerCustomQuestionClasses.
 
+#include <memory>
+
 #include <QPointer>
 
 #include "App/CustomQuestions/MCustomQuestionContent.h"
 #include "Common/Document/MGenerator.h"
 
 class MCustomQuestionOptions;
+class MExpQuestion;
 
 class MCustomQuestionGenerator : public MGenerator
 {
@@ -55,7 +58,23 @@ public:
     MCustomQuestionContent content;
 
 private:
+    // Writes the edited type, texts and choices into a converted question;
+    // what the teacher left alone stays as the topic made it.
+    static void applyEdits(MExpQuestion& target, const MCustomQuestionContent& original,
+                           MCustomQuestionContent& now);
+
+    // A topic's question opened in the editor: the question as the page has
+    // it, and the content it converted to.
+    struct Converting
+    {
+        std::unique_ptr<MExpQuestion> question;
+        MCustomQuestionContent original;
+    };
+
     QPointer<MCustomQuestionOptions> m_editor;
+    // Set while a topic's question is converted: the preview then shows what
+    // OK would write back into it, in the page's order. Never stored.
+    std::unique_ptr<Converting> m_converting;
 };
 
 // Installs the creation function of the custom question set into its record;

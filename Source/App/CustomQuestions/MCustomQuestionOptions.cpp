@@ -120,6 +120,8 @@ void MCustomQuestionOptions::buildForm()
     auto* preview = new QScrollArea(this);
     preview->setObjectName(QStringLiteral("preview"));
     preview->setMinimumSize(360, 240);
+    m_previewViewport = preview->viewport();
+    m_previewViewport->installEventFilter(this);
     auto* body = new QHBoxLayout();
     body->addLayout(left, 3);
     body->addWidget(preview, 2);
@@ -180,6 +182,12 @@ QHBoxLayout* MCustomQuestionOptions::buildButtons()
 
 bool MCustomQuestionOptions::eventFilter(QObject* watched, QEvent* event)
 {
+    // A preview that changes its width wraps the question again.
+    if (watched == m_previewViewport && event->type() == QEvent::Resize && generator &&
+        m_previewViewport->width() != m_previewWidth) {
+        m_previewWidth = m_previewViewport->width();
+        updateExamples();
+    }
     if (event->type() == QEvent::FocusIn) {
         for (MResizingPlainTextEdit* field : m_fields) {
             if (watched == field)
@@ -187,6 +195,17 @@ bool MCustomQuestionOptions::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return MQueryOptions::eventFilter(watched, event);
+}
+
+int MCustomQuestionOptions::previewWrapWidth() const
+{
+    if (!m_previewViewport || !m_previewViewport->isVisible())
+        return MCustomQuestionContent::bodyWidth;
+    // The preview's margins and the question number ("10) ") take this much.
+    const int besides = 20 + 3 * fontMetrics().horizontalAdvance(QStringLiteral("10)"));
+    const int dotsPerInch = qMax(1, m_previewViewport->logicalDpiX());
+    const int units = (m_previewViewport->width() - besides) * 1440 / dotsPerInch;
+    return qBound(1440, units, int(MCustomQuestionContent::bodyWidth));
 }
 
 int MCustomQuestionOptions::shownWrongChoices() const

@@ -47,6 +47,10 @@ public:
     QMenu* symbolMenu() const { return m_symbolMenu; }
     // Puts math text into the text field that last had the focus.
     void insertMathText(const QString& text);
+    // The width in drawing units at which the preview wraps the question
+    // text: the preview's width less the question number, at most the page's
+    // line.
+    int previewWrapWidth() const;
 
     MCustomQuestionContent working;
     // 0 free response, 1 multiple choice.
@@ -80,6 +84,8 @@ private:
     QToolButton* m_insertMath = nullptr;
     QToolButton* m_insertSymbol = nullptr;
     bool m_converting = false;
+    QWidget* m_previewViewport = nullptr;
+    int m_previewWidth = 0;
 };
 
 // The insert-menu entries of the editor: entry name to the math text it

@@ -130,6 +130,8 @@ MGraphElementRows::MGraphElementRows(QWidget* parent) : QWidget(parent)
     auto* add = new QPushButton(tr("Add element"), this);
     add->setObjectName(QStringLiteral("addElement"));
     layout->addWidget(add, 0, Qt::AlignLeft);
+    // Rows stand together at the top of a taller area.
+    layout->addStretch(1);
     connect(add, &QPushButton::clicked, this, [this] { addRow(); });
 }
 

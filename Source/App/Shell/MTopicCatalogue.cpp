@@ -233,7 +233,11 @@ void MTopicCatalogue::updateTopicList()
         m_shownRows.remove(m_listWidget->takeItem(m_listWidget->count() - 1));
 
     QColor background;
-    if (m_listWidget->count() == 0) {
+    if (m_listWidget->count() == 0 && rowMatches(noMatchRows.last(), words)) {
+        // The search names the custom question itself: it is the match.
+        appendRows({noMatchRows.last()});
+        background = QColor(245, 245, 255);
+    } else if (m_listWidget->count() == 0) {
         appendRows(noMatchRows);
         background = QColor(255, 245, 245);
     } else {

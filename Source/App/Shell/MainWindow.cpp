@@ -31,6 +31,7 @@
 #include "App/Shell/MGlobalObject.h"
 #include "App/Shell/MScreenAssignment.h"
 #include "App/Shell/MTopicCatalogue.h"
+#include "App/Shell/MWindowFit.h"
 #include "App/Shell/MainWindowForm.h"
 #include "Common/Context/MSettingsFile.h"
 #include "Common/Document/MDocument.h"
@@ -216,6 +217,7 @@ void MainWindow::loadSettings()
         theApp().log.log(2, "Settings - the window settings could not be read (%s); defaults are used",
                          e.what());
     }
+    fitWindowToScreen(*this);
     ui->dockWidget->setVisible(true);
     updateRecentFilesMenu();
     int index = zoomBox->findData(zoom);
@@ -434,10 +436,13 @@ void MainWindow::applicationStartup(const QStringList& arguments)
     // painted, so the window shows at once; the wait cursor says it is reading.
     if (opening)
         QApplication::setOverrideCursor(Qt::WaitCursor);
-    if (noStoredGeometry)
+    if (noStoredGeometry) {
         showMaximized();
-    else
+    } else {
         show();
+        // Now that the window has its frame, the frame too is kept on the screen.
+        fitWindowToScreen(*this);
+    }
     runAfterNextPaint(pageView(), [this, arguments, opening]() {
         emit windowPainted();
         if (!opening) {

@@ -275,5 +275,8 @@ Q_DECLARE_METATYPE(MGenerator*)
 // Opens a page of the help site in the web browser: 0 home, 1 custom
 // questions, 2 and 3 graphs of questions and choices, 4 the graph window.
 void openHelpPage(int page);
+// Opens an address in the web browser; when none starts, a message says so
+// and gives the address (over parent, else the active window).
+void openWebPage(const QString& url, QWidget* parent);
 // The address openHelpPage opens; empty for a page that does not exist.
 QString helpPageUrl(int page);

@@ -10,7 +10,9 @@
 #include <QAction>
 #include <QComboBox>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QSpinBox>
 
 #include "App/Shell/MDialogRunner.h"
 #include "App/Shell/MGlobalObject.h"
@@ -216,6 +218,12 @@ void MainWindow::on_actionAllMultipleChoice_triggered()
     markModified();
 }
 
+namespace {
+
+constexpr int kLargestStartNumber = 999;
+
+} // namespace
+
 void MainWindow::on_actionStartingNumber_triggered()
 {
     MDocument& doc = document();
@@ -223,12 +231,21 @@ void MainWindow::on_actionStartingNumber_triggered()
     dialog.setInputMode(QInputDialog::IntInput);
     dialog.setWindowTitle(tr("Starting Number"));
     dialog.setLabelText(tr("Enter number for first question"));
-    dialog.setIntRange(1, 999);
+    dialog.setIntRange(1, kLargestStartNumber);
     dialog.setIntStep(1);
     dialog.setIntValue(doc.startNum);
+    // The box refuses a digit that would pass the largest number without a
+    // sign; the dialog says where the limit is, as the question count does.
+    if (auto* box = dialog.findChild<QSpinBox*>()) {
+        const QString label = dialog.labelText();
+        connect(box->findChild<QLineEdit*>(), &QLineEdit::inputRejected, &dialog, [&dialog, label] {
+            dialog.setLabelText(label + QLatin1Char('\n') +
+                                tr("The first question's number is at most %1.").arg(kLargestStartNumber));
+        });
+    }
     if (runModalDialog(dialog) != QDialog::Accepted)
         return;
-    doc.setStartNum(qBound(1, dialog.intValue(), 999));
+    doc.setStartNum(qBound(1, dialog.intValue(), kLargestStartNumber));
     doc.renumber();
     markModified();
 }

@@ -56,7 +56,12 @@ QString MainWindow::lastDirectory() const
         if (parent.exists())
             return parent.absolutePath();
     }
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // A documents folder that was never made would leave the file dialog in
+    // the working folder while the name it offers says the documents folder.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QDir(documents).exists())
+        return documents;
+    return QDir::homePath();
 }
 
 QString MainWindow::defaultFileName() const

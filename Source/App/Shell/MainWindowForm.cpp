@@ -20,6 +20,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "App/Shell/MFocusMark.h"
 #include "App/Shell/MScreenAssignment.h"
 
 namespace {
@@ -145,7 +146,11 @@ void MainWindowForm::setupUi(QMainWindow* window)
     createMenus(window);
     createToolBar(window);
     createDock(window);
-    QWidget::setTabOrder(searchFilter, listOrder);
+    new MFocusMark({listWidget, currentGenerators}, window);
+    // The filter leads to the topics it filters, then to their order, then
+    // to the worksheet's sets and its pages.
+    QWidget::setTabOrder(searchFilter, listWidget);
+    QWidget::setTabOrder(listWidget, listOrder);
     QWidget::setTabOrder(listOrder, currentGenerators);
     QWidget::setTabOrder(currentGenerators, scrollArea);
     QMetaObject::connectSlotsByName(window);

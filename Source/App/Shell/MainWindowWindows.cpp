@@ -6,8 +6,11 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QDesktopServices>
+#include <QApplication>
+#include <QCoreApplication>
 #include <QDockWidget>
+#include <QListWidget>
+#include <QMessageBox>
 #include <QPointer>
 #include <QToolBar>
 #include <QUrl>
@@ -25,6 +28,7 @@
 #include "Common/Document/MDocument.h"
 #include "Common/Document/MHeadingOptions.h"
 #include "Common/Document/MQuestion.h"
+#include "Online/MOnlineConfig.h"
 #include "Online/MVeltraAssignment.h"
 #include "Online/MWinUpdateAvailableDlg.h"
 #include "Online/MWinUpdateCheckTask.h"
@@ -47,11 +51,26 @@ QString helpPageUrl(int page)
     return QString::fromLatin1(helpSite) + QLatin1String(fragments[page]);
 }
 
+void openWebPage(const QString& url, QWidget* parent)
+{
+    if (openExternalUrl(QUrl(url)))
+        return;
+    theApp().log.log(2, "No web browser started for %s", url.toUtf8().constData());
+    QMessageBox box(QMessageBox::Information, QCoreApplication::translate("MainWindow", "Web Page"),
+                    QCoreApplication::translate("MainWindow", "No web browser could be started to show the "
+                                                              "page.  You can open it yourself at:\n\n%1")
+                        .arg(url),
+                    QMessageBox::Ok, parent ? parent : QApplication::activeWindow());
+    // The address can be selected and copied.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    runModalDialog(box);
+}
+
 void openHelpPage(int page)
 {
     const QString url = helpPageUrl(page);
     if (!url.isEmpty())
-        QDesktopServices::openUrl(QUrl(url));
+        openWebPage(url, nullptr);
 }
 
 void MainWindow::on_actionAbout_triggered()
@@ -176,10 +195,15 @@ void MainWindow::on_actionVeltraPostAssignment_triggered()
 
 void MainWindow::on_actionAboutOrvelWorks_triggered()
 {
-    QDesktopServices::openUrl(QUrl(QString::fromLatin1(serviceSite)));
+    openWebPage(QString::fromLatin1(serviceSite), this);
 }
 
 void MainWindow::on_listWidget_itemActivated(QListWidgetItem* item)
 {
+    const int setsBefore = document().setCount();
     addQuestionSetsFromRow(item, document(), this);
+    // Ctrl+Z after adding a set means the set: the filter would take it for
+    // its own typing, so the focus moves on to the worksheet's set list.
+    if (document().setCount() != setsBefore)
+        ui->currentGenerators->setFocus(Qt::OtherFocusReason);
 }

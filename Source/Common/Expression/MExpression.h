@@ -727,7 +727,8 @@ public:
     int differentiateFunction(char letter);
 
     // Expression utilities (MExpressionUtilities.cpp).
-    void removeAbsoluteValues();
+    // Replaces every absolute value by its argument; true when one was removed.
+    bool removeAbsoluteValues();
     void dropDenominator();
     bool extractFirstQuotient(MExpression& out);
     void splitFraction(MExpression& numerator, MExpression& denominator) const;

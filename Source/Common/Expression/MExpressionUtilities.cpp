@@ -207,14 +207,21 @@ bool MExpression::findFirstOfKind(int searchedKind, MExpression& out, bool needV
 // ---------------------------------------------------------------------------
 // Splitting and moving parts
 
-void MExpression::removeAbsoluteValues()
+// Every node above a removed bar is marked changed too: a parent still marked
+// simplified would be skipped by the next simplification, which would leave
+// x - x where the bars stood.
+bool MExpression::removeAbsoluteValues()
 {
+    bool removed = false;
     for (int i = 0; i < childNodes.count(); ++i)
-        childNodes.at(i)->removeAbsoluteValues();
+        removed = childNodes.at(i)->removeAbsoluteValues() || removed;
     if (kind == kindAbsoluteValue && childNodes.count() == 1) {
         replaceByChild(0);
-        markChanged();
+        removed = true;
     }
+    if (removed)
+        markChanged();
+    return removed;
 }
 
 void MExpression::dropDenominator()

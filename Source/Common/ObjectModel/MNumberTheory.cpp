@@ -75,7 +75,16 @@ int ceilToInt(double x)
 
 double roundToMultiple(double x, double step)
 {
-    return double(roundToInt(x / step)) * step;
+    const double q = x / step;
+    // An exact decimal such as 4.875 is stored a hair off itself, so its
+    // quotient by the step can fall just short of a half (487.4999...). A
+    // quotient that close to a half is taken as the half and rounded away
+    // from zero, as a student rounds it; a true value that near a half has far
+    // more digits than any value shown here.
+    const double below = std::floor(q);
+    if (std::isfinite(q) && std::fabs(q - below - 0.5) <= 1e-9 * std::max(1.0, std::fabs(q)))
+        return double(roundToInt(q >= 0 ? below + 1 : below)) * step;
+    return double(roundToInt(q)) * step;
 }
 
 double roundToScale(double x, int scale)

@@ -44,6 +44,19 @@ MExpression decimal(double x)
     return MExpression(MNumber(x, false));
 }
 
+// The decimal places of rounding to 1/scale (3 for 1000); -1 when the scale
+// is not a power of ten.
+int placesOfScale(int scale)
+{
+    int places = 0;
+    for (int s = scale; s > 1 && s % 10 == 0; s /= 10)
+        ++places;
+    int power = 1;
+    for (int i = 0; i < places; ++i)
+        power *= 10;
+    return power == scale ? places : -1;
+}
+
 } // namespace
 
 CString symbolFamily()
@@ -128,7 +141,7 @@ MMathList valueOrApproximation(const MExpression& e, int scale, bool percent)
     if (exact)
         list.append(MMathObject(MEquation(e, decimal(d))));
     else
-        list.append(MMathObject(MApproximation(e, decimal(a))));
+        list.append(MMathObject(MApproximation(e, MExpression(MNumber::withPlaces(a, placesOfScale(scale))))));
     if (percent)
         list.append(MMathObject("%"));
     return list;

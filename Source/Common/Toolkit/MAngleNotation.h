@@ -27,7 +27,8 @@ MMathList angleListFromInt(int value, bool valueInDegrees, bool showDegrees);
 MMathList angleListFromDouble(double value, bool valueInDegrees, bool showDegrees);
 
 // "e = d" when the value d of e is exactly a multiple of 1/scale, else
-// "e ≈ a" with a rounded to 1/scale; an integer constant alone when not a
+// "e ≈ a" with a rounded to 1/scale and shown with all its places (0.350
+// beside 0.298); an integer constant alone when not a
 // percent; "%" follows a percent. "Expression not numeric" when e has no value.
 MMathList valueOrApproximation(const MExpression& e, int scale, bool percent);
 // The italic letter, " = " and the value with its unit.

@@ -59,6 +59,34 @@ const MOptionTable kTable = {kFields,
 
 constexpr int kWrongChoices = 4;
 
+bool hasFractionCoefficients(const MExpression& e)
+{
+    return e.containsKind(MExpression::kindQuotient);
+}
+
+void markEveryNodeChanged(MExpression& e)
+{
+    for (int i = 0; i < e.childCount(); ++i)
+        markEveryNodeChanged(*e.child(i));
+    e.markChanged();
+}
+
+void writeLettersAsTheSlots(MExpression& e, const std::vector<MExpression>& monomialSlots)
+{
+    for (int i = 0; i < e.childCount(); ++i)
+        writeLettersAsTheSlots(*e.child(i), monomialSlots);
+    if (!e.isTermLeaf() || e.term.variables.length() < 2)
+        return;
+    for (const MExpression& slot : monomialSlots) {
+        if (slot.isTermLeaf() && slot.term.variables.equals(e.term.variables)) {
+            e.term.variables = slot.term.variables;
+            e.layoutValid = 0;
+            e.term.layoutValid = 0;
+            return;
+        }
+    }
+}
+
 void writePreset(MClassicOptions& dialog, const qint32 (&values)[G::optionCount - 1])
 {
     for (int n = 1; n < G::optionCount; ++n)
@@ -289,7 +317,18 @@ MQuestion* MAddPolynomialGenerator::generateQuestion()
         signature.clear();
         sum = buildSum(d, signature);
         answer = sum;
+        // Terms with fraction coefficients are shown as a fraction times a
+        // monomial and stay marked simplest in that form, so dividing out
+        // would pass them over and leave like terms apart: they are marked
+        // for simplifying again.
+        const bool fractions = hasFractionCoefficients(answer);
+        if (fractions)
+            markEveryNodeChanged(answer);
         answer.apply(MExpression::opDivideOut);
+        // Simplifying again can turn a term's letters round (v^2 u^3); the
+        // key writes them as the addends do.
+        if (fractions)
+            writeLettersAsTheSlots(answer, monomials);
         answer.sortTermsByDegree();
         answer.pullNumericDenominators(0);
     }

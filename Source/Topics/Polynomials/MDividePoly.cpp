@@ -422,7 +422,9 @@ MQuestion* MDividePolyGenerator::generateQuestion()
         answer = answerFromQuotient(division);
     }
 
-    std::unique_ptr<MExpQuestion> question = startQuestion(kindCode, s, "Divide: ");
+    // A factor test asks no division of the student: its directions say what to
+    // state, so it carries no "Divide" prompt.
+    std::unique_ptr<MExpQuestion> question = startQuestion(kindCode, s, kind == factorTest ? "" : "Divide: ");
     directions = kDirections[kind];
     description = kTitles[kind];
     question->setQuestion(MMathList(MMathObject(division)));

@@ -145,6 +145,21 @@ MExpression randomRadicalTerm(int& a, int& b, int B, int E, int P, int useVariab
                              true);
 }
 
+namespace {
+
+// The binomial keeps two unlike terms once simplified with its letters taken
+// as positive (an absolute value of a letter is the letter).
+bool staysTwoTermsForPositiveLetters(const MExpression& binomial)
+{
+    MExpression e(binomial);
+    e.apply(MExpression::opSimplify);
+    e.removeAbsoluteValues();
+    e.apply(MExpression::opSimplify);
+    return e.kind == MExpression::kindSum;
+}
+
+} // namespace
+
 MExpression randomRadicalBinomial(int& a, int& b, int& c, int B, int E, int P, int useVariables,
                                   const MExpression& first, const MExpression& second,
                                   const MExpression& third, int n)
@@ -158,22 +173,28 @@ MExpression randomRadicalBinomial(int& a, int& b, int& c, int B, int E, int P, i
         for (int tries = 0; tries < kRedrawBound && !unlike; ++tries) {
             int dropped = 0;
             t2 = randomRadicalTerm(c, dropped, B, E, P, useVariables, first, second, third, n);
-            MExpression sum = t1 + t2;
-            sum.apply(MExpression::opSimplify);
-            unlike = sum.kind == MExpression::kindSum;
+            unlike = staysTwoTermsForPositiveLetters(t1 + t2);
         }
         if (!unlike) {
             t1.kind = MExpression::kindInvalid;
             return t1;
         }
-    } else {
+        return chance(50) ? t1 - t2 : t1 + t2;
+    }
+    // A monomial beside a radical of the same letters can cancel it where the
+    // letters are positive (2x - 2 sqrt(x^2)): such a pair is drawn again.
+    for (int tries = 0; tries < kRedrawBound; ++tries) {
         t2 = randomRadicalTerm(a, b, B, E, P, useVariables, first, second, third, n);
         MExpression coefficient;
         t1 = monomialTerm(c, coefficient, first, second, B, E, chance(50));
         if (chance(15) && isPositive(coefficient))
             std::swap(t1, t2);
+        MExpression binomial = chance(50) ? t1 - t2 : t1 + t2;
+        if (staysTwoTermsForPositiveLetters(binomial))
+            return binomial;
     }
-    return chance(50) ? t1 - t2 : t1 + t2;
+    t1.kind = MExpression::kindInvalid;
+    return t1;
 }
 
 bool buildMonomialOverMonomial(MExpression& numerator, MExpression& denominator, int32_t ints[6], int B,

@@ -1,6 +1,8 @@
 #include "Topics/WordProblems/MMixture.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 
 #include "Common/Context/MAppContext.h"
@@ -349,6 +351,58 @@ void MMixtureGenerator::drawQuantities(double minAmount, double maxAmount, doubl
         if (acceptDraw(minAmount, maxAmount, minRate, maxRate, fixedRate2, integers))
             return;
     }
+    // No drawn attempt was clean: the last one may show a price or a rate
+    // outside its range (a free ingredient) or a key that needs rounding, so
+    // a clean one is built instead.
+    buildCleanValues(minAmount, maxAmount, minRate, maxRate, fixedRate2, integers);
+}
+
+// A clean draw built directly: two rates on the loop's grid (whole dollars for
+// the cost scenario with integers, hundredths otherwise), a mixture rate on
+// the grid strictly between them, and whole amounts in the ratio that mixes
+// to it, (M - R2) : (R1 - M), scaled into the amount range. Every product of
+// a rate and an amount is then a whole number of grid steps, as the
+// cleanness test asks. False, with the record as it was, when the ranges
+// leave no such draw.
+bool MMixtureGenerator::buildCleanValues(double minAmount, double maxAmount, double minRate, double maxRate,
+                                         double fixedRate2, bool integers)
+{
+    constexpr int kBuildAttempts = 1000;
+    const double grid = integers && scenario == cost ? 1 : 100;
+    const int lowRate = static_cast<int>(std::ceil(minRate * grid - 1e-9));
+    const int highRate = static_cast<int>(std::floor(maxRate * grid + 1e-9));
+    const int lowAmount = std::max(1, static_cast<int>(std::ceil(minAmount - 1e-9)));
+    const int highAmount = static_cast<int>(std::floor(maxAmount + 1e-9));
+    const double kept[4] = {amount1, amount2, rate1, rate2};
+    for (int attempt = 0; attempt < kBuildAttempts && lowRate < highRate; ++attempt) {
+        const int r1 = randomInt(lowRate, highRate);
+        const int r2 = fixedRate2 >= 0 ? static_cast<int>(std::lround(fixedRate2 * grid))
+                                       : randomInt(lowRate, highRate);
+        if (std::abs(r1 - r2) < 2)
+            continue;
+        const int m = randomInt(std::min(r1, r2) + 1, std::max(r1, r2) - 1);
+        const int g = gcd(std::abs(m - r2), std::abs(r1 - m));
+        const int a = std::abs(m - r2) / g;
+        const int b = std::abs(r1 - m) / g;
+        const int fewest = (lowAmount + std::min(a, b) - 1) / std::min(a, b);
+        const int most = highAmount / std::max(a, b);
+        if (fewest > most)
+            continue;
+        const int k = randomInt(fewest, most);
+        amount1 = a * k;
+        amount2 = b * k;
+        rate1 = r1 / grid;
+        rate2 = fixedRate2 >= 0 ? fixedRate2 : r2 / grid;
+        deriveQuantities();
+        if (acceptDraw(minAmount, maxAmount, minRate, maxRate, fixedRate2, integers))
+            return true;
+    }
+    amount1 = kept[0];
+    amount2 = kept[1];
+    rate1 = kept[2];
+    rate2 = kept[3];
+    deriveQuantities();
+    return false;
 }
 
 MMathList MMixtureGenerator::answerText(double value1, double value2) const

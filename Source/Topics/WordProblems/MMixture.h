@@ -113,6 +113,8 @@ private:
                     bool integers);
     void drawDecimalValues(double minAmount, double maxAmount, double minRate, double maxRate);
     void drawIntegerValues(double minAmount, double maxAmount, double minRate, double maxRate);
+    bool buildCleanValues(double minAmount, double maxAmount, double minRate, double maxRate,
+                          double fixedRate2, bool integers);
     void exchangeIngredients();
     CString possessiveSuffix() const;
 };

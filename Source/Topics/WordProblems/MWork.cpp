@@ -300,6 +300,8 @@ void MWorkGenerator::buildIndividualProblem()
 MMathList MWorkGenerator::answerText(double value) const
 {
     CString text;
-    text.format("%g %ss", value, unit.constData());
+    // The directions ask for the nearest hundredth: every choice shows both
+    // places, a whole number of hours too.
+    text.format("%.2f %ss", value, unit.constData());
     return MMathList(MMathObject(wordProblemTypography(text)));
 }

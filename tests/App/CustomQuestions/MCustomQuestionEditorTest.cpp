@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -27,7 +28,9 @@
 #include "App/CustomQuestions/MMathTextHighlighter.h"
 #include "App/CustomQuestions/MResizingPlainTextEdit.h"
 #include "App/Shell/MainWindow.h"
+#include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MQuestion.h"
+#include "Common/Document/MSamplePreview.h"
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
 
@@ -251,6 +254,36 @@ TEST_F(CustomQuestionEditor, DrawsTheEditorWithItsPreview)
     const QImage image = editor->grab().toImage();
     EXPECT_TRUE(image.save(QDir::temp().filePath(QStringLiteral("custom-editor.png"))));
     editor->hide();
+}
+
+// A long question wraps to the preview's width, which is less than the
+// page's line: nothing of it lies beyond the preview's right edge.
+TEST_F(CustomQuestionEditor, ThePreviewWrapsALongQuestion)
+{
+    MCustomQuestionGenerator set;
+    set.content.questionText =
+        "A train leaves the station at noon travelling at [60] miles per hour, and a second "
+        "train leaves two hours later at [80] miles per hour on the same track.  When does "
+        "the second train catch up with the first one?";
+    set.content.answerText = "[6] pm";
+    MCustomQuestionOptions* editor = set.editor();
+    editor->resize(900, 420);
+    editor->show();
+    QCoreApplication::processEvents();
+    auto* area = editor->findChild<QScrollArea*>(QStringLiteral("preview"));
+    ASSERT_NE(area, nullptr);
+    const QList<MQuestionWidget*> shown = area->findChildren<MQuestionWidget*>();
+    ASSERT_FALSE(shown.isEmpty());
+    ASSERT_NE(shown.first()->question(), nullptr);
+    EXPECT_LE(shown.first()->geometry().right(), area->viewport()->width());
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    auto* question = dynamic_cast<MExpQuestion*>(shown.first()->question());
+    ASSERT_NE(question, nullptr);
+    EXPECT_GE(question->body.lineCount(), 3);
+    // The set's own question keeps the page's line once the editor is gone.
+    editor->hide();
+    std::unique_ptr<MExpQuestion> printed = set.content.buildQuestion(4);
+    EXPECT_LT(printed->body.lineCount(), question->body.lineCount());
 }
 
 } // namespace

@@ -12,6 +12,9 @@
 #include "Common/Graphs/MGraph.h"
 #include "Common/Graphs/MLineGraph.h"
 #include "Common/ObjectModel/MException.h"
+#include "Common/ObjectModel/MRandom.h"
+#include "Topics/ComplexNumbers/MComplexOperations.h"
+#include "Topics/MTopicRegistration.h"
 
 namespace {
 
@@ -267,6 +270,74 @@ TEST_F(CustomQuestionSet, OnlyTextOnlyExpQuestionsConvert)
     plane.append(MMathObject(MGeometryGraph(-5, 5, -5, 5, 1440, 1440, CString())));
     graphChoice->setChoiceList(1, plane, false);
     EXPECT_FALSE(MCustomQuestionGenerator::canConvertQuestion(graphChoice.get()));
+}
+
+// Converting a topic's question shows its math as the page writes it: no
+// coefficient 1 before a parenthesis, the parentheses the page draws, x^2 for
+// x times x; the text reads back to the same math. Where the page's writing
+// reads as something else (a times sign, a function value), the parser's
+// exact form is shown instead.
+TEST_F(CustomQuestionSet, ConvertedTextsAreWhatThePageShows)
+{
+    registerTopicClasses();
+    const char* topics[] = {
+        "MComplexOperationsGenerator", "MFactorGenerator",          "MMultiplyPolyGenerator",
+        "MAddRadicalsGenerator",       "MEquationsCircleGenerator", "MAddRationalExpGenerator",
+        "MExponentGenerator",          "MMatrixAddGenerator",       "MOrderOfOpGenerator",
+        "MFunctionsEvalZtGenerator",   "MLogPropertiesGenerator"};
+    int items = 0;
+    int asShown = 0;
+    for (const char* topic : topics) {
+        std::unique_ptr<CObject> object(CRuntimeClass::fromName(CString(topic))->createObject());
+        auto* set = dynamic_cast<MGenerator*>(object.get());
+        ASSERT_NE(set, nullptr) << topic;
+        for (unsigned seed = 1; seed <= 6; ++seed) {
+            seedRandom(seed);
+            std::unique_ptr<MQuestion> made(set->makeQuestion());
+            auto* question = dynamic_cast<MExpQuestion*>(made.get());
+            ASSERT_NE(question, nullptr) << topic;
+            std::vector<const MMathList*> lists = {&question->body};
+            for (int i = 0; i < question->numChoices; ++i)
+                lists.push_back(&question->choices[i]);
+            for (const MMathList* list : lists) {
+                for (int i = 0; i < list->count(); ++i) {
+                    const MMathObject& item = *list->itemAt(i);
+                    if (item.kind() == MMathObject::kindText || item.kind() == MMathObject::kindEmpty)
+                        continue;
+                    ++items;
+                    const CString text = mathTextOf(MMathList(item));
+                    MMathList read;
+                    read.setText(text, 0, nullptr);
+                    if (text == CString("[") + item.mathText(1) + CString("]")) {
+                        ++asShown;
+                        ASSERT_EQ(read.count(), 1) << topic << ": " << text.constData();
+                        EXPECT_TRUE(read.itemAt(0)->equals(item)) << topic << ": " << text.constData();
+                    }
+                    EXPECT_EQ(text.find("(1 ("), -1) << topic << ": " << text.constData();
+                }
+            }
+        }
+    }
+    EXPECT_GT(asShown, items * 3 / 4) << asShown << " of " << items;
+
+    // The sums of complex numbers the page shows as 5 + (8 - 7i) + (4i).
+    std::unique_ptr<CObject> object(
+        CRuntimeClass::fromName(CString("MComplexOperationsGenerator"))->createObject());
+    auto* set = dynamic_cast<MComplexOperationsGenerator*>(object.get());
+    ASSERT_NE(set, nullptr);
+    set->options = {0, 2, 0, 1, 1};
+    set->optionsToDialog();
+    int bracketed = 0;
+    for (unsigned seed = 1; seed <= 10; ++seed) {
+        seedRandom(seed);
+        std::unique_ptr<MQuestion> made(set->makeQuestion());
+        auto* question = dynamic_cast<MExpQuestion*>(made.get());
+        ASSERT_NE(question, nullptr);
+        const MCustomQuestionContent content = MCustomQuestionGenerator::contentOf(*question);
+        EXPECT_EQ(content.questionText, CString("[") + question->body.mathText(1) + CString("]"));
+        bracketed += QString(content.questionText.constData()).contains(QRegularExpression("\\(-?\\d*i\\)"));
+    }
+    EXPECT_GT(bracketed, 0) << "a lone imaginary term keeps the parentheses the page draws";
 }
 
 } // namespace

@@ -178,8 +178,8 @@ TEST_F(CustomQuestionGui, ACustomAndAConvertedQuestionPrintAndReopen)
     view().onActionQuestionEdit();
     auto* edited = dynamic_cast<MExpQuestion*>(topic->questionAt(0));
     ASSERT_EQ(edited, converted);
-    EXPECT_EQ(mathTextOf(edited->body), CString("Add: [ 40 + 2 ]"));
-    EXPECT_EQ(mathTextOf(edited->choiceList(edited->correctChoice())), CString("[ 42 ]"));
+    EXPECT_EQ(mathTextOf(edited->body), CString("Add: [40+2]"));
+    EXPECT_EQ(mathTextOf(edited->choiceList(edited->correctChoice())), CString("[42]"));
     // The fourth wrong choice, which NumChoices hides in the editor, is kept.
     EXPECT_EQ(edited->numChoices, 4);
     EXPECT_EQ(edited->modificationStatus, 0);
@@ -197,7 +197,7 @@ TEST_F(CustomQuestionGui, ACustomAndAConvertedQuestionPrintAndReopen)
     QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
     QCoreApplication::sendEvent(&view(), &click);
-    EXPECT_EQ(mathTextOf(edited->body), CString("Add: [ 40 + 3 ]"));
+    EXPECT_EQ(mathTextOf(edited->body), CString("Add: [40+3]"));
     EXPECT_TRUE(answers.empty());
     const QByteArray made2 = state();
 
@@ -248,16 +248,35 @@ TEST_F(CustomQuestionGui, AConvertedQuestionKeepsWhatTheEditorLeftAlone)
             texts << mathTextOf(question->choices[i]).toQString();
         return texts;
     };
-    const auto timesSign = [question] {
-        const MMathObject* item = question->body.itemAt(1);
+    const auto timesSignOf = [](const MExpQuestion* shown) {
+        const MMathObject* item = shown->body.itemAt(1);
         return item && item->kind() == MMathObject::kindExpression ? item->expression()->multiplicationSign
                                                                    : -1;
     };
+    const auto timesSign = [&] { return timesSignOf(question); };
 
-    // OK with nothing changed.
+    // The editor's preview lists the choices as the page has them, the
+    // answer at its letter; OK with nothing changed keeps them.
     const QStringList before = letters();
-    answerNext([](QDialog&) { return int(QDialog::Accepted); });
+    QStringList previewed;
+    int previewAnswer = -1;
+    int previewSign = -1;
+    answerNext([&](QDialog& dialog) {
+        dialog.show();
+        QCoreApplication::processEvents();
+        if (auto* sample = dynamic_cast<MExpQuestion*>(static_cast<MQueryOptions&>(dialog).sample(0))) {
+            for (int i = 0; i < sample->numChoices; ++i)
+                previewed << mathTextOf(sample->choices[i]).toQString();
+            previewAnswer = sample->correctChoice();
+            previewSign = timesSignOf(sample);
+        }
+        dialog.hide();
+        return int(QDialog::Accepted);
+    });
     ASSERT_TRUE(MCustomQuestionGenerator::fromQuestion(question));
+    EXPECT_EQ(previewed, before);
+    EXPECT_EQ(previewAnswer, 2);
+    EXPECT_EQ(previewSign, MExpression::styleTimes) << "the preview shows the page's own math";
     EXPECT_EQ(timesSign(), MExpression::styleTimes);
     EXPECT_EQ(letters(), before);
     EXPECT_EQ(question->correctChoice(), 2);
@@ -270,7 +289,7 @@ TEST_F(CustomQuestionGui, AConvertedQuestionKeepsWhatTheEditorLeftAlone)
     ASSERT_TRUE(MCustomQuestionGenerator::fromQuestion(question));
     EXPECT_EQ(timesSign(), MExpression::styleTimes) << "the body was left alone";
     EXPECT_EQ(question->correctChoice(), 2);
-    EXPECT_EQ(letters(), QStringList({"[ 7 ]", "[ 43 ]", "[ 12 ]", "[ 1 ]"}));
+    EXPECT_EQ(letters(), QStringList({"[7]", "[43]", "[12]", "[1]"}));
     EXPECT_TRUE(unexpectedDialogs.isEmpty()) << unexpectedDialogs.join(',').toStdString();
 }
 

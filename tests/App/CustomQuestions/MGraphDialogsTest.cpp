@@ -13,6 +13,9 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
 #include <QStandardPaths>
 
 #include "App/CustomQuestions/CustomQuestionTestSupport.h"
@@ -132,6 +135,39 @@ TEST_F(GraphDialogs, TheQuestionGraphHasAQuestionPartAndAnAnswerPart)
     EXPECT_EQ(dialog.result(), MAddGraphToQuestionDlg::removeResult);
     MAddGraphToQuestionDlg fresh(MCustomGraph(), false);
     EXPECT_EQ(fresh.findChild<QPushButton*>(QStringLiteral("removeGraph")), nullptr);
+}
+
+// Each element row stands whole in its area: its × in view without a
+// sideways scroll bar, and the error under a row wholly above "Add element".
+TEST_F(GraphDialogs, ElementRowsStandWholeInTheQuestionGraph)
+{
+    MCustomGraph graph;
+    graph.elements.add(element("y = 2x + 1"));
+    graph.elements.add(element("y = 2x +"));
+    MAddGraphToQuestionDlg dialog(graph, false);
+    dialog.show();
+    QCoreApplication::processEvents();
+    MGraphElementRows* rows = dialog.questionRows();
+    auto* area = qobject_cast<QScrollArea*>(rows->parentWidget()->parentWidget());
+    ASSERT_NE(area, nullptr);
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    QWidget* viewport = area->viewport();
+    const auto inView = [viewport](QWidget* widget) {
+        return QRect(widget->mapTo(viewport, QPoint(0, 0)), widget->size());
+    };
+    for (int i = 0; i < 2; ++i) {
+        auto* remove = rows->rowAt(i)->findChild<QToolButton*>(QStringLiteral("remove"));
+        ASSERT_NE(remove, nullptr);
+        EXPECT_TRUE(viewport->rect().contains(inView(remove))) << i;
+    }
+    auto* error = rows->rowAt(1)->findChild<QLabel*>(QStringLiteral("error"));
+    auto* add = rows->findChild<QPushButton*>(QStringLiteral("addElement"));
+    ASSERT_TRUE(error && add);
+    ASSERT_TRUE(error->isVisible());
+    EXPECT_LE(inView(error).bottom(), inView(add).top());
+    EXPECT_GE(error->height(), error->heightForWidth(error->width()));
+    if (!qEnvironmentVariableIsEmpty("PLETHIC_PICTURE_DIR"))
+        dialog.grab().save(qEnvironmentVariable("PLETHIC_PICTURE_DIR") + "/graph-for-the-question.png");
 }
 
 class GraphPaperWindow : public MainWindowFixture

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <QSignalSpy>
 #include <QTest>
 
@@ -26,7 +28,37 @@ protected:
     {
         return parent->findChildren<MPresentationView*>(QString(), Qt::FindDirectChildrenOnly);
     }
+    // A set of a real topic with count questions of the type, appended to
+    // the worksheet; null when the topic is not known.
+    MGenerator* addTopicSet(const char* className, int count, int type)
+    {
+        registerTopicClasses();
+        const CRuntimeClass* topic = CRuntimeClass::fromName(CString(className));
+        auto* set = topic ? dynamic_cast<MGenerator*>(topic->createObject()) : nullptr;
+        if (!set)
+            return nullptr;
+        set->setQuestionType(type);
+        for (int guard = 0; set->questionCount() < count && guard < 100; ++guard) {
+            if (MQuestion* question = set->makeQuestion()) {
+                question->setQuestionType(type);
+                if (set->addQuestionIfUnique(question) == 0)
+                    delete question;
+            }
+        }
+        doc().sets.addTail(set);
+        doc().renumber();
+        return set;
+    }
 };
+
+// Rows of the image from y on, as far as the part holds them, equal the part.
+bool holdsAt(const QImage& whole, const QImage& part, int y)
+{
+    if (part.isNull() || y + part.height() > whole.height() || part.width() > whole.width())
+        return false;
+    const QImage window = whole.copy(0, y, part.width(), part.height()).convertToFormat(part.format());
+    return window == part;
+}
 
 } // namespace
 
@@ -138,21 +170,8 @@ TEST_F(PresentationView, PictureHoldsTheDrawnQuestionOnly)
 // choices two by two and fills the screen's room, at more than its printed size.
 TEST_F(PresentationView, AGraphQuestionKeepsTheRoomOfTheScreen)
 {
-    registerTopicClasses();
-    const CRuntimeClass* topic = CRuntimeClass::fromName(CString("MGraphQuadraticGenerator"));
-    ASSERT_NE(topic, nullptr);
-    auto* set = dynamic_cast<MGenerator*>(topic->createObject());
+    MGenerator* set = addTopicSet("MGraphQuadraticGenerator", 1, MGenerator::multipleChoiceType);
     ASSERT_NE(set, nullptr);
-    set->setQuestionType(MGenerator::multipleChoiceType);
-    for (int guard = 0; set->questionCount() < 1 && guard < 100; ++guard) {
-        if (MQuestion* question = set->makeQuestion()) {
-            question->setQuestionType(MGenerator::multipleChoiceType);
-            if (set->addQuestionIfUnique(question) == 0)
-                delete question;
-        }
-    }
-    doc().sets.addTail(set);
-    doc().renumber();
     MQuestion* question = set->questionAt(0);
     ASSERT_NE(question, nullptr);
     ASSERT_EQ(question->questionType, MGenerator::multipleChoiceType);
@@ -182,4 +201,76 @@ TEST_F(PresentationView, AGraphQuestionKeepsTheRoomOfTheScreen)
     // Two by two: the picture is wider than it is tall.
     EXPECT_GT(drawn.width(), drawn.height());
     view->close();
+}
+
+// The class needs the directions to know what to do with "log(uv)" or a
+// triangle: every question of a set stands under the set's directions, as on
+// the page, and a set without directions shows its question alone.
+TEST_F(PresentationView, QuestionsStandUnderTheirSetsDirections)
+{
+    struct Case
+    {
+        const char* topic;
+        int type;
+        const char* picture;
+    };
+    const Case cases[] = {
+        {"MLawOfCosinesGenerator", MGenerator::freeResponseType, "presentation-law-of-cosines.png"},
+        {"MLogPropertiesGenerator", MGenerator::freeResponseType, "presentation-expand-logarithm.png"},
+    };
+    for (const Case& c : cases) {
+        doc().reset();
+        MGenerator* set = addTopicSet(c.topic, 2, c.type);
+        ASSERT_NE(set, nullptr) << c.topic;
+        ASSERT_EQ(set->questionCount(), 2) << c.topic;
+        ASSERT_TRUE(set->hasDirections()) << c.topic;
+        for (int index : {0, 1}) {
+            MQuestion* question = set->questionAt(index);
+            auto* view = new MPresentationView(window.get(), question->number);
+            view->setWindowState(Qt::WindowNoState);
+            view->resize(1366, 768);
+            view->show();
+            QCoreApplication::processEvents();
+            const QImage& shown = view->picture();
+            const QImage body = renderQuestionPicture(*question, 300, false);
+            // The directions on top, wrapped to the question's width (five units
+            // a pixel at 300 % on a 96-dot image) but no narrower than half the
+            // page's line.
+            const int width = std::max(body.width() * 5, doc().printableSize().cx / 2);
+            const QImage words = renderDirectionsPicture(set->currentDirections(), width, 300);
+            ASSERT_FALSE(words.isNull()) << c.topic;
+            EXPECT_TRUE(holdsAt(shown, words, 0)) << c.topic;
+            EXPECT_TRUE(holdsAt(shown, body, shown.height() - body.height())) << c.topic;
+            EXPECT_GT(shown.height(), body.height() + words.height()) << c.topic;
+            if (index == 0) {
+                EXPECT_TRUE(view->grab().save(picturePath(m_dir.path(), QLatin1String(c.picture))));
+            }
+            view->close();
+        }
+    }
+    // The test topic's set without directions: the question alone.
+    doc().reset();
+    TestTopic* plain = addSet(1);
+    plain->directions = CString();
+    plain->p_bUseCustomDirections = 0;
+    MQuestion* question = plain->questionAt(0);
+    auto* view = new MPresentationView(window.get(), question->number);
+    EXPECT_EQ(view->picture(), renderQuestionPicture(*question, 300, false));
+    view->close();
+}
+
+// Long directions wrap to the width they are given, bold as on the page.
+TEST_F(PresentationView, DirectionsWrapToTheirWidth)
+{
+    const CString text("Solve each triangle.  Round your answers to the nearest tenth.  Draw a sketch "
+                       "of each triangle first and label every side and angle you find.");
+    const QImage wide = renderDirectionsPicture(text, 14000, 300);
+    const QImage narrow = renderDirectionsPicture(text, 4000, 300);
+    ASSERT_FALSE(wide.isNull());
+    ASSERT_FALSE(narrow.isNull());
+    EXPECT_GT(narrow.height(), wide.height() * 2);
+    EXPECT_LT(narrow.width(), wide.width());
+    // 4000 units at 300 % on a 96-dot screen: 800 pixels.
+    EXPECT_LE(narrow.width(), 4000 * 3 * 96 / 1440);
+    EXPECT_TRUE(renderDirectionsPicture(CString(), 4000, 300).isNull());
 }

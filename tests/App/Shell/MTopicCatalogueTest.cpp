@@ -185,6 +185,14 @@ TEST_F(TopicCatalogueTest, NoMatchShowsTheMessageOnRed)
     search.clear();
     EXPECT_TRUE(list.styleSheet().isEmpty());
     EXPECT_EQ(shown().size(), 343);
+
+    // A search that only the custom question's row matches finds that row
+    // and says nothing of no match.
+    for (const char* words : {"own question", "YOUR OWN"}) {
+        search.setText(words);
+        EXPECT_EQ(shown(), QStringList({"Enter your own question"})) << words;
+        EXPECT_EQ(list.styleSheet(), "QListWidget{background:#f5f5ff;}") << words;
+    }
 }
 
 TEST_F(TopicCatalogueTest, FilteringReusesTheSameRows)

@@ -5,6 +5,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QtTest/QTest>
 
 #include "App/Shell/MDirectionsEditor.h"
 #include "App/Shell/MainWindowForm.h"
@@ -295,11 +297,19 @@ TEST_F(MainWindowCommandsTest, ScalingAndStartingNumberDialogs)
         EXPECT_EQ(input.intValue(), 1);
         EXPECT_EQ(input.intMinimum(), 1);
         EXPECT_EQ(input.intMaximum(), 999);
+        // Typing past the largest number is refused, and the dialog says why.
+        auto* field = input.findChild<QSpinBox*>()->findChild<QLineEdit*>();
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("99999"));
+        EXPECT_EQ(input.intValue(), 999);
+        EXPECT_EQ(input.labelText(), QStringLiteral("Enter number for first question\n"
+                                                    "The first question's number is at most 999."));
         return int(QDialog::Accepted);
     });
     const int undoSteps = window->undoCount();
     window->on_actionStartingNumber_triggered();
     EXPECT_EQ(window->undoCount(), undoSteps + 1);
+    EXPECT_EQ(doc().startNum, 999);
     EXPECT_TRUE(answers.empty());
 }
 

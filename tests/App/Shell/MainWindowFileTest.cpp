@@ -116,7 +116,14 @@ TEST_F(MainWindowFileTest, SuggestedFileNameAndDialogFolder)
     QDir(path(QStringLiteral("a"))).rmdir(QStringLiteral("b"));
     EXPECT_EQ(window->lastDirectory(), path(QStringLiteral("a")));
     window->lastDir = path(QStringLiteral("gone/too"));
-    EXPECT_EQ(window->lastDirectory(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    // Then the documents folder, or the home folder while there is none.
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", path(QStringLiteral("home")).toUtf8());
+    QDir(m_dir.path()).mkpath(QStringLiteral("home"));
+    EXPECT_EQ(window->lastDirectory(), path(QStringLiteral("home")));
+    QDir(m_dir.path()).mkpath(QStringLiteral("home/Documents"));
+    EXPECT_EQ(window->lastDirectory(), path(QStringLiteral("home/Documents")));
+    qputenv("HOME", home);
 }
 
 // The first save of a new worksheet offers its title as the name, in the

@@ -13,6 +13,8 @@
 #include <QToolButton>
 #include <QtTest/QTest>
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -21,7 +23,9 @@
 #include "App/Shell/ShellTestSupport.h"
 #include "App/Shell/MScreenAssignment.h"
 #include "App/Shell/MainWindowForm.h"
+#include "App/Shell/MWindowFit.h"
 #include "App/Shell/MainWindowTestSupport.h"
+#include "Online/MOnlineConfig.h"
 
 namespace {
 
@@ -67,7 +71,8 @@ TEST_F(MainWindowTest, FirstRunOpensMaximisedAndLaterRunsAtTheStoredGeometry)
         window.applicationStartup();
         EXPECT_TRUE(window.isMaximized());
         window.showNormal();
-        window.setGeometry(40, 60, 800, 500);
+        // Within the test screen (800 x 600) with the frame.
+        window.setGeometry(40, 60, 700, 500);
         window.close();
     }
     EXPECT_TRUE(QSettings().contains(QStringLiteral("mwGeometry")));
@@ -78,7 +83,52 @@ TEST_F(MainWindowTest, FirstRunOpensMaximisedAndLaterRunsAtTheStoredGeometry)
     again.applicationStartup();
     EXPECT_TRUE(again.isVisible());
     EXPECT_FALSE(again.isMaximized());
-    EXPECT_EQ(again.size(), QSize(800, 500));
+    EXPECT_EQ(again.geometry(), QRect(40, 60, 700, 500));
+}
+
+TEST(WindowFit, ShrinksAndMovesOnlyAsFarAsNeeded)
+{
+    const QRect screen(0, 0, 1920, 1040);
+    struct Case
+    {
+        QRect frame;
+        QRect fitted;
+    };
+    const Case cases[] = {
+        {QRect(40, 60, 800, 500), QRect(40, 60, 800, 500)},       // inside: unchanged
+        {QRect(0, 0, 2040, 1300), QRect(0, 0, 1920, 1040)},       // larger: the whole area
+        {QRect(1500, 900, 800, 500), QRect(1120, 540, 800, 500)}, // off the corner: moved back
+        {QRect(-300, -50, 800, 500), QRect(0, 0, 800, 500)},
+        {QRect(100, 200, 2500, 400), QRect(0, 200, 1920, 400)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fitWithin(c.frame, screen), c.fitted) << c.frame.x() << "," << c.frame.y();
+    // An area that does not start at the origin (a panel on the left or top).
+    EXPECT_EQ(fitWithin(QRect(0, 0, 2040, 1300), QRect(64, 28, 1856, 1052)), QRect(64, 28, 1856, 1052));
+}
+
+// A geometry stored on a larger screen, or at another screen scale, and the
+// designed size on a small screen open within the screen's available area.
+TEST_F(MainWindowTest, RestoredGeometryFitsTheScreen)
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    {
+        MainWindow window;
+        window.loadSettings();
+        EXPECT_TRUE(available.contains(window.geometry())) << window.width() << "x" << window.height();
+        window.setGeometry(20, 30, available.width() * 2, available.height() * 2);
+        window.askOnClose = false;
+        window.saveSettings();
+    }
+    MainWindow again;
+    again.loadSettings();
+    EXPECT_TRUE(available.contains(again.geometry())) << again.width() << "x" << again.height();
+    EXPECT_GT(again.width(), available.width() / 2);
+    theApp().preferences.autoCheckForUpdates = 0;
+    theApp().preferences.showNotifications = 0;
+    again.applicationStartup();
+    EXPECT_TRUE(available.contains(again.frameGeometry()));
+    again.askOnClose = false;
 }
 
 TEST_F(MainWindowTest, StartUpChoosesTheUpdateOrTheNotificationCheck)
@@ -386,4 +436,26 @@ TEST_F(MainWindowLayoutTest, HelpPagesAndTheirAddresses)
     EXPECT_TRUE(helpPageUrl(0).startsWith(QStringLiteral("https://")));
     EXPECT_TRUE(helpPageUrl(5).isEmpty());
     EXPECT_TRUE(helpPageUrl(-1).isEmpty());
+
+    // Without a browser, Help and the maker's page say so and give the address.
+    QStringList asked;
+    bool starts = false;
+    setExternalUrlOpener([&](const QUrl& url) {
+        asked << url.toString();
+        return starts;
+    });
+    window->form()->actionHelp->trigger();
+    window->form()->actionAboutOrvelWorks->trigger();
+    ASSERT_EQ(asked.size(), 2);
+    ASSERT_EQ(messages.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(messages[i].startsWith(QStringLiteral("Web Page: No web browser could be started")));
+        EXPECT_TRUE(messages[i].endsWith(asked[i])) << messages[i].toStdString();
+    }
+    EXPECT_EQ(asked[0], helpPageUrl(0));
+    starts = true;
+    window->form()->actionHelp->trigger();
+    EXPECT_EQ(asked.size(), 3);
+    EXPECT_EQ(messages.size(), 2) << "a browser that starts needs no word";
+    setExternalUrlOpener({});
 }

@@ -200,6 +200,13 @@ TEST(MExpressionUtilities, SplittingParts)
     E a("abs(abs(x)+1)*2");
     a.removeAbsoluteValues();
     expectTree(a, E("(x+1)*2"));
+    // A simplified sum whose bars go simplifies again: -x + |x| becomes 0.
+    E sum("-x+sqrt(x*x)");
+    sum.apply(E::opSimplify);
+    EXPECT_TRUE(sum.removeAbsoluteValues());
+    sum.apply(E::opSimplify);
+    expectTree(sum, E("0"));
+    EXPECT_FALSE(sum.removeAbsoluteValues());
 }
 
 TEST(MExpressionUtilities, ReplaceSubexpression)

@@ -72,6 +72,13 @@ TEST(MNumberTheoryRounding, RoundsHalfAwayFromZero)
     }
     EXPECT_DOUBLE_EQ(roundToMultiple(7.4, 2.5), 7.5);
     EXPECT_DOUBLE_EQ(roundToMultiple(-3.75, 2.5), -5.0);
+    // Exact decimals at a tie that doubles store a hair below or above the
+    // half still round away from zero, as a student rounds them.
+    const double hundredths[][2] = {{95.55 / 19.6, 4.88}, {-95.55 / 19.6, -4.88}, {2.125, 2.13},
+                                    {0.285, 0.29},        {1.005, 1.01},          {-1.005, -1.01},
+                                    {4.874, 4.87},        {4.876, 4.88}};
+    for (const auto& c : hundredths)
+        EXPECT_NEAR(roundToMultiple(c[0], 0.01), c[1], 1e-12) << c[0];
 }
 
 TEST(MNumberTheoryRounding, OutOfRangeValuesSaturateInsteadOfWrapping)

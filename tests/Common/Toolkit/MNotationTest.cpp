@@ -88,6 +88,12 @@ TEST(MNotationTest, ValuesOrApproximations)
     EXPECT_DOUBLE_EQ(valueOf(&percent.itemAt(0)->payload<MEquation>()->right()), 25);
     EXPECT_EQ(textOf(percent, 1), CString("%"));
 
+    // A rounded value shows every place of its rounding, so choices rounded
+    // alike show alike: 7/20 of a percent to thousandths is 0.350, not 0.35.
+    const MMathList rounded = valueOrApproximation(MExpression("7/2000+1/3000000"), 1000, true);
+    ASSERT_TRUE(rounded.itemAt(0)->payload<MApproximation>());
+    EXPECT_NE(rounded.plainText().find("0.350"), -1) << rounded.plainText().constData();
+
     const MMathList seven = valueOrApproximation(MExpression(7), 100, false);
     ASSERT_EQ(seven.count(), 1);
     EXPECT_TRUE(seven.itemAt(0)->expression());

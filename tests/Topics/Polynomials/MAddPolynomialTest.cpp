@@ -4,6 +4,8 @@
 // generation, the directions of each operation, the shown form with and
 // without parentheses, and the drawn monomials.
 
+#include <map>
+#include <set>
 #include <string>
 
 #include <QAbstractButton>
@@ -237,6 +239,55 @@ TEST_F(AddPolynomial, TwoVariablesBoundEachExponent)
         squaredBoth |= a.degree() == 4;
     }
     EXPECT_TRUE(squaredBoth);
+}
+
+} // namespace
+
+namespace {
+
+// The letters and exponents of one term of a polynomial as shown: numbers,
+// numeric quotients and signs are passed over.
+void collectMonomial(const MExpression& e, std::map<char, int>& powers)
+{
+    if (e.isTermLeaf()) {
+        for (const MVariableFactor& f : e.term.factorArray(true))
+            powers[f.letter] += f.exponent;
+        return;
+    }
+    for (int i = 0; i < e.childCount(); ++i)
+        collectMonomial(*e.child(i), powers);
+}
+
+std::string monomialOf(const MExpression& term)
+{
+    std::map<char, int> powers;
+    collectMonomial(term, powers);
+    std::string key;
+    for (const auto& [letter, exponent] : powers) {
+        if (exponent != 0)
+            key += letter + std::to_string(exponent);
+    }
+    return key;
+}
+
+// Like terms of the key are combined whatever the number format: no two
+// terms of the key share their letters and exponents.
+TEST_F(AddPolynomial, KeysCombineLikeTermsWithFractionCoefficients)
+{
+    for (int format : {0, 1, 2}) {
+        for (int twoVariables : {0, 1}) {
+            use({1, 0, format, 0, 1, 1, twoVariables, 2, 2, 0, 3});
+            for (int seed = 9030034; seed < 9030074; ++seed) {
+                auto q = make(seed);
+                ASSERT_TRUE(q);
+                const MExpression& key = answerOf(*q);
+                std::set<std::string> seen;
+                for (int i = 0; key.kind == MExpression::kindSum && i < key.childCount(); ++i)
+                    EXPECT_TRUE(seen.insert(monomialOf(*key.child(i))).second)
+                        << "format " << format << " seed " << seed << ": " << key.toPlainText().constData();
+            }
+        }
+    }
 }
 
 } // namespace

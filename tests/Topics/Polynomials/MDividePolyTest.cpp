@@ -157,6 +157,7 @@ TEST_F(DividePoly, FactorTestsShowYesAndNo)
         EXPECT_EQ(q->signatureParams[5], 807);
         EXPECT_EQ(set->directions,
                   CString("State if the given binomial is a factor of the given polynomial."));
+        EXPECT_EQ(q->prompt, CString());
         EXPECT_EQ(set->description, CString("Testing if a Binomial Is a Factor"));
         const std::string key = text(q->choiceList(q->correctChoice()));
         yes += key == "Yes" ? 1 : 0;

@@ -92,6 +92,13 @@ TEST(SampleSpaceTables, EveryRowCountsItsStoryTruly)
             const std::vector<std::string> elements = elementsOf(s.sampleSpace);
             EXPECT_EQ(static_cast<int>(elements.size()), s.outcomeCount);
             EXPECT_EQ(std::set<std::string>(elements.begin(), elements.end()).size(), elements.size());
+            // One stage with its outcomes listed in the story ("four flavors:
+            // ..."): every outcome is written as the story names it, never
+            // shortened to a word the story does not use.
+            if (c.stages == G::oneStage && text.find(':') != std::string::npos) {
+                for (const std::string& element : elements)
+                    EXPECT_NE(text.find(element), std::string::npos) << element;
+            }
             // Two stages: one line per first-stage element, and every element
             // with a number writes it as a subscript digit.
             if (c.stages == G::twoStages) {

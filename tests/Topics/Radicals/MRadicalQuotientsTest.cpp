@@ -276,6 +276,32 @@ TEST(RadicalQuotients, BinomialTermsAreUnlikeAndMonomialFirst)
     EXPECT_GT(monomialSecond, 0);
 }
 
+// With letters, a binomial never vanishes where its letters are positive: a
+// monomial and a radical of the same letters (2x - 2 sqrt(x^2)) are drawn again.
+TEST(RadicalQuotients, BinomialsWithLettersNeverVanishForPositiveLetters)
+{
+    const MExpression x("x");
+    for (int seed = 1; seed <= kSeeds * 2; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        seedRandom(seed);
+        int a = 0;
+        int b = 0;
+        int c = 0;
+        const MExpression binomial = randomRadicalBinomial(a, b, c, 6, 2, 50, 1, x, one, one, 2);
+        ASSERT_TRUE(binomial.isValid());
+        bool nonZero = false;
+        for (double at : {1.3, 2.7}) {
+            MExpression bound(binomial);
+            bound.substitute('x', MExpression(MNumber(at, false)), false);
+            double value = 0;
+            nonZero = nonZero || (bound.evaluate(&value, 0, 0.0) && std::fabs(value) > 1e-9);
+        }
+        MExpression simplified(binomial);
+        simplified.apply(MExpression::opSimplify);
+        EXPECT_TRUE(nonZero) << binomial.toPlainText().constData() << " -> " << simplified.toPlainText().constData() << " kind " << simplified.kind;
+    }
+}
+
 // Square-root radicands are never negative; odd-index ones sometimes are.
 TEST(RadicalQuotients, OnlyOddRootsTakeNegativeRadicands)
 {

@@ -9,6 +9,7 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MMathList.h"
+#include "Topics/Radicals/MRadicalAnswers.h"
 #include "Topics/Radicals/MSimplifyRadical.h"
 #include "Topics/StoredRecordSupport.h"
 #include "Topics/TopicTestSupport.h"
@@ -105,6 +106,29 @@ TEST_F(SimplifyRadical, AbsoluteValueSignsOnlyWhenAsked)
         }
         EXPECT_EQ(set->directions,
                   CString(useAbs == 1 ? "Simplify.  Use absolute value signs when necessary." : "Simplify."));
+    }
+}
+
+// Absolute value signs "when necessary" stand only on what can be negative
+// where the problem is defined: an even root of a positive number times a
+// letter to an odd power already keeps that letter at least 0.
+TEST(RadicalAnswers, AbsoluteValuesOnlyWhereALetterCanBeNegative)
+{
+    struct Case
+    {
+        const char* problem;
+        bool signs;
+    };
+    const Case cases[] = {
+        {"sqrt(6x)*sqrt(2x)", false}, {"sqrt(45v^3)", false},        {"sqrt(x^2)", true},
+        {"sqrt(12x^2)", true},        {"sqrt(x^3*y)", true},        {"sqrt(3x)*sqrt(5x^3)", false},
+        {"sqrt(8x^3)*sqrt(2y^2)", true}, {"root(4, 32v^5)", false},   {"root(3, 16x^4)", false},
+    };
+    for (const Case& c : cases) {
+        const MExpression key = simplifiedRadicalAnswer(MExpression(c.problem), true);
+        const std::string shown = key.toPlainText().constData();
+        EXPECT_EQ(shown.find('|') != std::string::npos, c.signs) << c.problem << " -> " << shown;
+        EXPECT_TRUE(agreeAtPositiveValues(key, MExpression(c.problem))) << c.problem << " -> " << shown;
     }
 }
 

@@ -187,6 +187,56 @@ TEST_F(Mixture, CleanDrawsAndSignature)
     }
 }
 
+// Where no drawn attempt is clean the draw is built clean: no price or rate
+// outside its row's range (a free ingredient), no key that needs rounding.
+TEST_F(Mixture, DrawsThatFindNoCleanAttemptAreBuiltClean)
+{
+    auto g = makeTopic();
+    struct Case
+    {
+        int scenario, format;
+        double minAmount, maxAmount, minRate, maxRate, fixedRate2;
+    };
+    const Case cases[] = {
+        {M::cost, 0, 0.5, 15, 0.8, 4, -1},  {M::cost, 0, 0.4, 20, 0.64, 5, -1},
+        {M::cost, 1, 0.5, 15, 0.8, 4, -1},  {M::chemistry, 0, 0.5, 12, 0.01, 0.9, 0},
+        {M::metals, 0, 0.5, 12, 0.01, 0.9, 1}, {M::juices, 1, 2, 10, 0.05, 0.6, -1},
+    };
+    for (const Case& c : cases) {
+        Options v = kDefaults;
+        v[M::optNumberFormat] = c.format;
+        setOptions(*g, v);
+        g->scenario = c.scenario;
+        for (int kind = 0; kind < 4; ++kind) {
+            g->problemKind = kind;
+            // Seeds past 150 are ones whose thousand attempts found nothing
+            // clean in the cheap rows of the cost table.
+            std::vector<unsigned int> seeds = {9651, 10271, 10457, 16846};
+            for (unsigned int seed = 1; seed <= 150; ++seed)
+                seeds.push_back(seed);
+            for (const unsigned int seed : seeds) {
+                seedRandom(seed);
+                g->drawQuantities(c.minAmount, c.maxAmount, c.minRate, c.maxRate, c.fixedRate2);
+                SCOPED_TRACE(testing::Message() << "scenario " << c.scenario << " format " << c.format
+                                                << " kind " << kind << " seed " << seed);
+                EXPECT_GE(g->rate1, c.minRate - 1e-9);
+                EXPECT_LE(g->rate1, c.maxRate + 1e-9);
+                if (c.fixedRate2 < 0) {
+                    EXPECT_GE(g->rate2, c.minRate - 1e-9);
+                    EXPECT_LE(g->rate2, c.maxRate + 1e-9);
+                }
+                EXPECT_GE(g->amount1, c.minAmount);
+                EXPECT_GE(g->amount2, c.minAmount);
+                const bool whole = c.format == 1 ? isWhole(100 * g->substance1) && isWhole(100 * g->mixRate)
+                                   : c.scenario == M::cost ? isWhole(g->mixRate)
+                                                           : isWhole(100 * g->mixRate);
+                EXPECT_TRUE(whole) << g->amount1 << " at " << g->rate1 << ", " << g->amount2 << " at "
+                                   << g->rate2;
+            }
+        }
+    }
+}
+
 // The Hard preset asks for two amounts; the answer joins them with their
 // labels and every wrong pair keeps the correct total.
 TEST_F(Mixture, TwoAmountsKeepTheTotal)
