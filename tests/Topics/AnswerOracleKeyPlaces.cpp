@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Common/Document/MExpQuestion.h"
+#include "Common/Expression/MExpression.h"
 #include "Common/Expression/MMathList.h"
 #include "Topics/AnswerOracleKeyForm.h"
 #include "Topics/AnswerOracleSolve.h"
@@ -94,6 +95,22 @@ std::string placesOfOneChoice(const std::vector<ShownNumber>& numbers, const Ask
     return {};
 }
 
+// A decimal coefficient of an expression that holds a variable (10.648t³ +
+// 2.1): an exact value, which no rounding of the directions reaches.
+bool showsDecimalCoefficient(const MMathList& choice)
+{
+    std::vector<const MExpression*> shown;
+    expressionsIn(choice, shown);
+    for (const MExpression* e : shown) {
+        const std::string text = e->toPlainText().constData();
+        const size_t point = text.find('.');
+        if (e->containsVariable(false) && point != std::string::npos && point + 1 < text.size() &&
+            isDigit(text[point + 1]))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 std::string placesFault(const MExpQuestion& q, const AskedForm& asked)
@@ -103,7 +120,13 @@ std::string placesFault(const MExpQuestion& q, const AskedForm& asked)
         if (!q.isMultipleChoice() && i != q.correctChoice())
             continue;
         const std::string text = q.choiceList(i).mathText(0).constData();
-        const std::string fault = placesOfOneChoice(numbersShown(text), asked, approximations);
+        // A formula and its value show the story's data as given: the value
+        // after the last approximation sign is what is rounded.
+        const size_t value = text.rfind("\\approx");
+        if (value == std::string::npos && showsDecimalCoefficient(q.choiceList(i)))
+            continue;
+        const std::string shown = value == std::string::npos ? text : text.substr(value);
+        const std::string fault = placesOfOneChoice(numbersShown(shown), asked, approximations);
         if (!fault.empty())
             return fault + ": " + text;
     }

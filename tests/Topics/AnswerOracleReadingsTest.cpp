@@ -1,7 +1,8 @@
 // The answer oracle's readings of small fixtures, each one a question the
 // oracle once misjudged: a root only at the edge of a logarithm's domain, a
 // general solution with a family only the window's ends met, a whole-dollar
-// price read as rounded, a rounded value short of its places; the
+// price read as rounded, a rounded value short of its places, an inequality
+// answered by one value, a value asked at a point; the
 // comparison of choices by value, and the printed form of a choice.
 
 #include <string>
@@ -13,7 +14,9 @@
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
 #include "Common/Expression/MNumber.h"
+#include "Common/Expression/MCompoundInequality.h"
 #include "Common/Expression/MEquation.h"
+#include "Common/Expression/MInequality.h"
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
 #include "Common/Expression/MOrderedPair.h"
@@ -22,6 +25,7 @@
 #include "Topics/AnswerOracleSeries.h"
 #include "Topics/AnswerOracleShownForm.h"
 #include "Topics/AnswerOracleSolve.h"
+#include "Topics/AnswerOracleTable.h"
 
 namespace {
 
@@ -230,4 +234,38 @@ TEST(AnswerOracleReadings, OddPrintedFormsAreFound)
     };
     for (const char* latex : tidy)
         EXPECT_EQ(oracle::shownFormFault(latex), "") << latex;
+}
+
+MMathList equationList(const char* left, const char* right)
+{
+    return MMathList(MMathObject(MEquation(MExpression(left), MExpression(right))));
+}
+
+// -3b - 2 ≤ 3b - 2 ≤ b - 2 holds at 0 alone, which the key states as b = 0.
+TEST(AnswerOracleReadings, AnInequalityThatHoldsAtOneValueIsAnsweredByAnEquation)
+{
+    MExpQuestion q;
+    fill(q, "Solve each compound inequality.",
+         MMathList(MMathObject(MCompoundInequality("-3b - 2 <= 3b - 2 <= b - 2"))),
+         {equationList("b", "0"), equationList("b", "1"), MMathList(MMathObject(MInequality("b >= 0")))});
+    const oracle::Check& check = *oracle::checkOfTopic("MCompoundInequalitiesGenerator");
+    EXPECT_EQ(check(q, 0), Verdict::answers);
+    EXPECT_EQ(check(q, 1), Verdict::fails);
+    EXPECT_EQ(check(q, 2), Verdict::fails);
+}
+
+// "y = -|x - 3| + 7.  Find y at x = 7.9": the right side at 7.9.
+TEST(AnswerOracleReadings, AValueAskedAtAPointIsTheDefinitionThere)
+{
+    MExpQuestion q;
+    MMathList body = equationList("y", "-abs(x - 3) + 7");
+    body.append(MMathObject(CString("Find ")));
+    body.append(MMathObject(MExpression("y")));
+    body.append(MMathObject(CString(" at ")));
+    body.append(MMathObject(MEquation(MExpression("x"), MExpression("7.9"))));
+    fill(q, "Evaluate each function.", body,
+         {MMathList(MMathObject(MExpression("2.1"))), MMathList(MMathObject(MExpression("11.9")))});
+    const oracle::Check& check = *oracle::checkOfTopic("MFunctionsEvalZtGenerator");
+    EXPECT_EQ(check(q, 0), Verdict::answers);
+    EXPECT_EQ(check(q, 1), Verdict::fails);
 }

@@ -150,6 +150,13 @@ bool relationPredicate(const MMathObject& item, char letter, oracle::Predicate& 
     case MMathObject::kindSolutionSet:
         out = oracle::truthOf(*item.payload<MSolutionSet>());
         return true;
+    case MMathObject::kindEquation: {
+        // One value left ("x = 2"), or an equation to solve.
+        const MEquation& r = *item.payload<MEquation>();
+        oracle::criticalPoints(r.left(), r.right(), letter, points);
+        out = oracle::truthOf(r, letter);
+        return true;
+    }
     default:
         return false;
     }
@@ -437,6 +444,28 @@ Verdict checkFunctionValue(const MExpQuestion& q, int i)
     return ok ? verdict(nearlySame(expected, got)) : Verdict::unknown;
 }
 
+// y = ... ; find y at x = v: the right side of the definition at v.
+Verdict checkValueAtPoint(const MExpQuestion& q, int i)
+{
+    const MMathObject* definition = firstOfKind(q.body, MMathObject::kindEquation);
+    const MMathObject* at = nullptr;
+    for (int k = 0; k < q.body.count(); ++k) {
+        if (q.body.itemAt(k)->kind() == MMathObject::kindEquation && q.body.itemAt(k) != definition)
+            at = q.body.itemAt(k);
+    }
+    if (!definition || !at)
+        return Verdict::unknown;
+    const MEquation& point = *at->payload<MEquation>();
+    const char letter = point.left().soleVariable();
+    double v = 0, expected = 0;
+    if (!letter || point.left().kind != MExpression::kindTerm || !valueWith(point.right(), {}, v) ||
+        !valueWith(definition->payload<MEquation>()->right(), {{letter, v}}, expected))
+        return Verdict::unknown;
+    bool ok = false;
+    const double got = choiceValue(q, i, {}, ok);
+    return ok ? verdict(nearlySame(expected, got)) : Verdict::unknown;
+}
+
 // A graph choice: every drawn point of its curves lies on the question's
 // equation in x and y, and it draws a piece of curve at all.
 Verdict checkGraphOfEquation(const MExpQuestion& q, int i)
@@ -475,7 +504,8 @@ const std::map<std::string, Check>& checks()
         {"MDirectInverseVariationZtGenerator", checkVariation},
         {"MExpGrowthDecayDiscreteZtGenerator", oracle::checkDiscreteGrowthStory},
         {"MExpGrowthDecayContinuousZtGenerator", oracle::checkContinuousGrowthStory},
-        {"MFunctionsEvalZtGenerator", eitherOf(checkFunctionValue, oracle::checkFunctionOnDomain)},
+        {"MFunctionsEvalZtGenerator",
+         eitherOf(checkFunctionValue, eitherOf(checkValueAtPoint, oracle::checkFunctionOnDomain))},
         {"MOrderOfOpGenerator", checkEvaluation},
         {"MDistributivePropGenerator", checkEquivalentExpression},
         {"MMultiStepEquationsGenerator", checkEquationSolutions},

@@ -477,8 +477,11 @@ private:
     {
         if (++m_printed[what] > 3)
             return;
+        // The text on one line, so that each problem is two lines of the report.
+        std::string shown = text;
+        std::replace(shown.begin(), shown.end(), '\n', ' ');
         const std::string line = "  " + std::string(m_className) + " combination " + std::to_string(index) +
-                                 " seed " + std::to_string(seed) + ": " + what + ": " + text +
+                                 " seed " + std::to_string(seed) + ": " + what + ": " + shown +
                                  "\n    controls:" + m_controls + "\n";
         std::fputs(line.c_str(), stderr);
         appendToReport(line);
