@@ -2,7 +2,9 @@
 // oracle once misjudged: a root only at the edge of a logarithm's domain, a
 // general solution with a family only the window's ends met, a whole-dollar
 // price read as rounded, a rounded value short of its places, an inequality
-// answered by one value, a value asked at a point; the
+// answered by one value, a value asked at a point, growth stories answered
+// from the quantities shown, a drawn exponential read to the plotter's
+// precision; the
 // comparison of choices by value, and the printed form of a choice.
 
 #include <string>
@@ -26,6 +28,8 @@
 #include "Topics/AnswerOracleShownForm.h"
 #include "Topics/AnswerOracleSolve.h"
 #include "Topics/AnswerOracleTable.h"
+#include "Topics/ExponentsAndLogarithms/MGraphExponential.h"
+#include "Topics/TopicTestSupport.h"
 
 namespace {
 
@@ -268,4 +272,53 @@ TEST(AnswerOracleReadings, AValueAskedAtAPointIsTheDefinitionThere)
     const oracle::Check& check = *oracle::checkOfTopic("MFunctionsEvalZtGenerator");
     EXPECT_EQ(check(q, 0), Verdict::answers);
     EXPECT_EQ(check(q, 1), Verdict::fails);
+}
+
+// A robot vacuum's dirt from 14.00 oz to 0.30 oz in 17 passes: the rate
+// worked out from what is shown is 20.23%, so 20.2% per pass, though the story
+// was drawn with 20.3%. A half-life story whose time works out to 6.100001
+// thousand years is answered 6.1.
+TEST(AnswerOracleReadings, GrowthStoriesAreAnsweredFromTheQuantitiesShown)
+{
+    const auto text = [](const char* words) { return MMathList(MMathObject(CString(words))); };
+    MExpQuestion vacuum;
+    fill(vacuum, "Solve each problem.",
+         text("A robot vacuum cleans a dirty floor using multiple passes. During each pass, a constant "
+              "percentage of the dirt is removed.  After 17 passes, the amount of dirt is reduced from "
+              "14.00 oz to 0.30 oz.  What percentage of the dirt is removed during each pass?"),
+         {text("20.2% per pass"), text("20.3% per pass")});
+    const oracle::Check& discrete = *oracle::checkOfTopic("MExpGrowthDecayDiscreteZtGenerator");
+    EXPECT_EQ(discrete(vacuum, 0), Verdict::answers);
+    EXPECT_EQ(discrete(vacuum, 1), Verdict::fails);
+    MExpQuestion isotope;
+    fill(isotope, "Solve each problem.",
+         text("Radioactive isotope Carbon-14 decays exponentially.  If the half-life is 5.7 thousand years "
+              "and the current mass is 850.50 ounces, in how many years will the mass diminish to 405.06 "
+              "ounces?"),
+         {text("6.1 thousand years"), text("6.2 thousand years")});
+    const oracle::Check& continuous = *oracle::checkOfTopic("MExpGrowthDecayContinuousZtGenerator");
+    EXPECT_EQ(continuous(isotope, 0), Verdict::answers);
+    EXPECT_EQ(continuous(isotope, 1), Verdict::fails);
+}
+
+// A graph to write the equation of, y = 4(1/2)^x in a window 20 high: the
+// drawn points lie within a ten-thousandth of the window's width of the curve,
+// though at the window's edges their heights differ from its values by more
+// than the values' tolerance.
+TEST(AnswerOracleReadings, ADrawnExponentialIsReadToThePlottersPrecision)
+{
+    auto set = createTopicAs<MGraphExponentialGenerator>("MGraphExponentialGenerator");
+    ASSERT_TRUE(set);
+    // Either growth or decay, write the equation, coefficients, no shifts.
+    set->options = {0, 2, 0, 1, 1, 1, 0, 0, 0};
+    set->optionsToDialog();
+    const oracle::Check& check = *oracle::checkOfTopic("MGraphExponentialGenerator");
+    for (unsigned int seed = 1; seed <= 60; ++seed) {
+        std::unique_ptr<MExpQuestion> q = questionFromSeed(*set, seed);
+        ASSERT_TRUE(q);
+        EXPECT_EQ(check(*q, q->correctChoice()), Verdict::answers)
+            << "seed " << seed << ": " << q->choiceList(q->correctChoice()).plainText().constData();
+    }
+    set.reset();
+    flushDeferredDeletes();
 }
