@@ -52,6 +52,7 @@
 #include "Common/Document/MGenerator.h"
 #include "Common/Document/MQueryOptions.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MMathList.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Topics/AnswerOracleKeyForm.h"
 #include "Topics/AnswerOracleTable.h"
@@ -455,7 +456,8 @@ private:
         }
         if (!verdicts.alsoAnswer.empty()) {
             ++figures.secondCorrect;
-            problem(index, seed, "another choice also answers", text);
+            const MMathList& other = q->choiceList(verdicts.alsoAnswer.front());
+            problem(index, seed, "another choice also answers", text + " / also " + other.plainText().constData());
         }
     }
 
