@@ -325,6 +325,25 @@ std::string absoluteValueFault(const MExpQuestion& q, const AskedForm& asked)
     return {};
 }
 
+// d is zero at p: exactly, or a sum whose terms cancel (x - |x|), its value
+// lost among theirs. A small product such as 8^-15 is no zero.
+bool vanishesAt(const MExpression& d, const Point& p, bool& read)
+{
+    double v = 0;
+    read = valueWith(d, p, v);
+    if (!read || v == 0)
+        return read;
+    if (d.kind != MExpression::kindSum)
+        return false;
+    double terms = 0;
+    for (int k = 0; k < d.childCount(); ++k) {
+        double t = 0;
+        if (d.child(k) && valueWith(*d.child(k), p, t))
+            terms += std::fabs(t);
+    }
+    return std::fabs(v) <= 1e-9 * terms;
+}
+
 // A quotient whose denominator is zero at every point where it has a value.
 std::string zeroDenominatorIn(const MExpression& e, const std::vector<Point>& points)
 {
@@ -336,11 +355,10 @@ std::string zeroDenominatorIn(const MExpression& e, const std::vector<Point>& po
         int read = 0;
         bool nonZero = false;
         for (const Point& p : points) {
-            double v = 0;
-            if (!valueWith(*n->child(1), p, v))
-                continue;
-            ++read;
-            nonZero = nonZero || std::fabs(v) > 1e-9;
+            bool defined = false;
+            const bool zero = vanishesAt(*n->child(1), p, defined);
+            read += defined ? 1 : 0;
+            nonZero = nonZero || (defined && !zero);
         }
         if (read >= 3 && !nonZero)
             return "a zero denominator in " + std::string(n->toPlainText().constData());

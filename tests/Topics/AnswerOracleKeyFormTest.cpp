@@ -124,6 +124,7 @@ TEST(AnswerOracleKeyForm, KeysAreJudgedForTheFormTheDirectionsAsk)
          "zero denominator"},
         {"the key's denominator x - x", simplify, "6/(2x + 2)", {"3/(x - x)", "3/(x + 1)"}, "like terms"},
         {"a denominator that vanishes only at a point", positive, "6/(2x - 2)", {"3/(x - 1)", "3"}, ""},
+        {"a small denominator", simplify, "8^9/(8^-9*8^-6)", {"8^24", "8^23"}, ""},
     };
     for (const Case& c : cases) {
         const std::string fault = faultOf(c.directions, c.body, c.choices);

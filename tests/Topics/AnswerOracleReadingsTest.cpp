@@ -29,6 +29,7 @@
 #include "Topics/AnswerOracleSolve.h"
 #include "Topics/AnswerOracleTable.h"
 #include "Topics/ExponentsAndLogarithms/MGraphExponential.h"
+#include "Topics/GeneralFunctions/MEvalFunction.h"
 #include "Topics/TopicTestSupport.h"
 
 namespace {
@@ -318,6 +319,33 @@ TEST(AnswerOracleReadings, ADrawnExponentialIsReadToThePlottersPrecision)
         ASSERT_TRUE(q);
         EXPECT_EQ(check(*q, q->correctChoice()), Verdict::answers)
             << "seed " << seed << ": " << q->choiceList(q->correctChoice()).plainText().constData();
+    }
+    set.reset();
+    flushDeferredDeletes();
+}
+
+// Function values: a decimal value on a half of its last place rounds away
+// from zero (w(3.5) = 58.975 is 58.98), and an exponential at an expression
+// is judged where the engine gives its key a value (1/3^(12t) has none where
+// 3^(12t) is all but 0).
+TEST(AnswerOracleReadings, FunctionValuesAreReadAsShown)
+{
+    auto set = createTopicAs<MEvalFunctionGenerator>("MEvalFunctionGenerator");
+    ASSERT_TRUE(set);
+    const oracle::Check& check = *oracle::checkOfTopic("MEvalFunctionGenerator");
+    // Decimals at numbers with every family but lines; integers at expressions
+    // with lines and exponentials.
+    for (const std::vector<qint32>& options :
+         {std::vector<qint32>{1, 2, 0, 0, 1, 1, 1}, {1, 0, 1, 1, 0, 0, 1}}) {
+        set->options = options;
+        set->optionsToDialog();
+        for (unsigned int seed = 1; seed <= 1500; ++seed) {
+            std::unique_ptr<MExpQuestion> q = questionFromSeed(*set, seed);
+            ASSERT_TRUE(q);
+            EXPECT_EQ(check(*q, q->correctChoice()), Verdict::answers)
+                << "seed " << seed << ": " << q->body.plainText().constData() << " -> "
+                << q->choiceList(q->correctChoice()).plainText().constData();
+        }
     }
     set.reset();
     flushDeferredDeletes();
