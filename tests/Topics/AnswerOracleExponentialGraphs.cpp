@@ -119,18 +119,6 @@ std::vector<MPoint> asymptotePoints(const MGeometryGraph& plane)
     return out;
 }
 
-// g takes the value y within a ten-thousandth of the window's width of x: the
-// plotter's points lie that close to the curve, though where the curve is
-// steep or nearly flat their heights differ by more than the values' own
-// tolerance.
-bool takesNear(const MGeometryGraph& plane, const MExpression& g, double x, double y)
-{
-    const double reach = 1e-4 * (plane.xMax() - plane.xMin());
-    double before = 0, after = 0;
-    return valueWith(g, {{'x', x - reach}}, before) && valueWith(g, {{'x', x + reach}}, after) &&
-           (before - y) * (after - y) <= 0;
-}
-
 // The drawn curve lies on g (where it leaves the window, g crosses the
 // edge close by) and spans at least one unit of x.
 bool curveFollows(const MGeometryGraph& plane, const std::vector<MPoint>& points, const MExpression& g)
@@ -141,7 +129,8 @@ bool curveFollows(const MGeometryGraph& plane, const std::vector<MPoint>& points
         if (!valueWith(g, {{'x', p.x}}, v))
             return false;
         const bool onEdge = near(p.y, plane.yMin()) || near(p.y, plane.yMax());
-        if (!near(v, p.y) && !takesNear(plane, g, p.x, p.y) && !(onEdge && crossesNear(g, p.x, p.y)))
+        if (!near(v, p.y) && !curveTakesNear(plane, g, 'x', p.x, p.y) &&
+            !(onEdge && crossesNear(g, p.x, p.y)))
             return false;
         spread = std::max(spread, std::fabs(p.x - points.front().x));
     }

@@ -350,3 +350,49 @@ TEST(AnswerOracleReadings, FunctionValuesAreReadAsShown)
     set.reset();
     flushDeferredDeletes();
 }
+
+// Stories whose one number is asked: a price of two things bought together
+// (the thing named by a word the other lacks), a boat's speed in still water,
+// the smaller of two numbers, a mixture's part that is not the substance
+// itself ("of a sugar solution") or is pure already ("of pure gold").
+TEST(AnswerOracleReadings, StoriesAskingOneNumberAreRead)
+{
+    const auto text = [](const char* words) { return MMathList(MMathObject(CString(words))); };
+    struct Case
+    {
+        const char* topic;
+        const char* story;
+        const char* key;
+        const char* wrong;
+    };
+    const std::vector<Case> cases = {
+        {"MEqSystemWordsGenerator",
+         "Sumalee and Nicole are selling wrapping paper for a school fundraiser.  Sumalee sold 1 roll of "
+         "plain "
+         "wrapping paper and 4 rolls of shiny wrapping paper for a total of $73.30.  Nicole sold 7 rolls of "
+         "plain wrapping paper and 4 rolls of shiny wrapping paper for a total of $157.90. How much does one "
+         "roll of plain wrapping paper cost?",
+         "$14.10", "$14.80"},
+        {"MEqSystemWordsGenerator",
+         "A boat traveled 303.05 kilometers each way downstream and back.  The trip downstream took 14.5 "
+         "hours. The trip back took 31.9 hours. What is the speed of the boat in still water?",
+         "15.2 km/h", "5.7 km/h"},
+        {"MEqSystemWordsGenerator",
+         "The sum of two numbers is 8.8. Their difference is 2.4.  Find the smaller number.", "3.2", "5.6"},
+        {"MMixtureGenerator",
+         "7.2 qt. of a sugar solution was mixed with 3.6 qt. of a 70% sugar solution to make a 30% sugar "
+         "solution.  Find the percent concentration of the first solution.",
+         "10%", "50%"},
+        {"MMixtureGenerator",
+         "How many lb. of a metal containing 66% gold must be combined with 8 lb. of pure gold to form an "
+         "alloy containing 98% gold?",
+         "0.5 lb.", "2 lb."},
+    };
+    for (const Case& c : cases) {
+        MExpQuestion q;
+        fill(q, "Solve each problem.", text(c.story), {text(c.key), text(c.wrong)});
+        const oracle::Check& check = *oracle::checkOfTopic(c.topic);
+        EXPECT_EQ(check(q, 0), Verdict::answers) << c.story;
+        EXPECT_EQ(check(q, 1), Verdict::fails) << c.story;
+    }
+}

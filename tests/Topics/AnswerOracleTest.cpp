@@ -485,6 +485,27 @@ Verdict checkGraphOfEquation(const MExpQuestion& q, int i)
     return verdict(points.size() >= 2);
 }
 
+// f(x) = ... to sketch: every drawn point of the choice's curves lies on
+// y = f(x), and it draws a piece of curve at all.
+Verdict checkGraphOfFunction(const MExpQuestion& q, int i)
+{
+    const MMathObject* body = firstOfKind(q.body, MMathObject::kindEquation);
+    std::vector<MPoint> points;
+    if (!body || !curvePoints(q.choiceList(i), points))
+        return Verdict::unknown;
+    const MExpression& f = body->payload<MEquation>()->right();
+    const char letter = f.soleVariable();
+    const MGeometryGraph* plane = oracle::planeOf(q.choiceList(i));
+    for (const MPoint& p : points) {
+        double v = 0;
+        const bool onCurve =
+            valueWith(f, {{letter, p.x}}, v) && std::fabs(v - p.y) <= 1e-6 * (1.0 + std::fabs(v));
+        if (!onCurve && !(plane && oracle::curveTakesNear(*plane, f, letter, p.x, p.y)))
+            return Verdict::fails;
+    }
+    return verdict(points.size() >= 2);
+}
+
 // The first check's verdict, or the second's where the first cannot tell.
 Check eitherOf(Check first, Check second)
 {
@@ -505,7 +526,8 @@ const std::map<std::string, Check>& checks()
         {"MExpGrowthDecayDiscreteZtGenerator", oracle::checkDiscreteGrowthStory},
         {"MExpGrowthDecayContinuousZtGenerator", oracle::checkContinuousGrowthStory},
         {"MFunctionsEvalZtGenerator",
-         eitherOf(checkFunctionValue, eitherOf(checkValueAtPoint, oracle::checkFunctionOnDomain))},
+         eitherOf(eitherOf(checkFunctionValue, checkValueAtPoint),
+                  eitherOf(oracle::checkFunctionOnDomain, checkGraphOfFunction))},
         {"MOrderOfOpGenerator", checkEvaluation},
         {"MDistributivePropGenerator", checkEquivalentExpression},
         {"MMultiStepEquationsGenerator", checkEquationSolutions},
