@@ -5,9 +5,12 @@
 // thread pool behind its progress dialog), topic after topic until the count
 // is reached, then the whole worksheet with its key printed through "Print to
 // PDF...". The peak resident set (VmHWM) at each step, as JSON on standard
-// output.
+// output. --sheet-out=PATH saves the worksheet made; --open-sheet=PATH opens a
+// saved worksheet from the command line instead of making one, as the program
+// does at start-up, for the memory a sheet read back holds beside the same
+// sheet made in the window.
 //
-//   bench_program_memory [--questions=N] [--pdf-out=PATH]
+//   bench_program_memory [--questions=N] [--pdf-out=PATH] [--sheet-out=PATH] [--open-sheet=PATH]
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +22,7 @@
 #include <malloc.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
@@ -30,6 +34,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "SheetSupport.h"
 #include "App/CustomQuestions/MCustomQuestionGenerator.h"
 #include "App/Shell/MDialogRunner.h"
 #include "App/Shell/MGlobalObject.h"
@@ -43,34 +48,6 @@
 #include "Topics/MTopicRegistration.h"
 
 namespace {
-
-// A figure of /proc/self/status in MB ("VmHWM", the peak resident set so far,
-// or "VmRSS"); -1 where the file does not give it.
-double statusMb(const char* field)
-{
-    FILE* status = std::fopen("/proc/self/status", "r");
-    if (!status)
-        return -1;
-    char line[256];
-    double mb = -1;
-    const size_t length = std::strlen(field);
-    while (std::fgets(line, sizeof line, status)) {
-        if (std::strncmp(line, field, length) == 0 && line[length] == ':') {
-            mb = std::atof(line + length + 1) / 1024.0;
-            break;
-        }
-    }
-    std::fclose(status);
-    return mb;
-}
-
-// The bytes the allocator hands out at the moment (all arenas), in MB: the
-// live heap, apart from what the allocator keeps of freed blocks.
-double heapInUseMb()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return (info.uordblks + info.hblkhd) / 1048576.0;
-}
 
 // The topic rows in the course's order, one row a topic.
 std::vector<QListWidgetItem*> topicRows(const MTopicCatalogue& catalogue)
@@ -139,7 +116,9 @@ struct Figures
     double startedMb = 0; // the application started, before the window
     double windowMb = 0;  // the main window shown and painted
     double generatedMb = 0;
+    double generatedRssMb = 0;
     double generatedHeapMb = 0; // the live heap then
+    double openMs = 0;          // from the painted window to the opened sheet shown
     double peakMb = 0;
     double endRssMb = 0;
     int questions = 0;
@@ -151,8 +130,26 @@ struct Figures
     qint64 pdfBytes = 0;
 };
 
-// Builds the worksheet through the window and prints it; false when a step fails.
-bool run(int count, const QString& pdf, Figures& figures)
+// Sets of 30 added from the topic list until count questions are made.
+bool generate(MainWindow& window, int count)
+{
+    MDocument& doc = window.document();
+    const std::vector<QListWidgetItem*> rows = topicRows(*window.topicCatalogue());
+    bool ok = !rows.empty();
+    OptionsAnswerer answerer;
+    for (size_t i = 0; ok && doc.questionCount() < count; ++i) {
+        const int before = doc.questionCount();
+        window.on_listWidget_itemActivated(rows[i % rows.size()]);
+        QCoreApplication::processEvents();
+        ok = doc.questionCount() > before;
+    }
+    return ok;
+}
+
+// Builds the worksheet through the window, or opens the saved one from the
+// command line as the program does at start-up, and prints it; false when a
+// step fails. With a sheet to save, the worksheet made is saved too.
+bool run(int count, const QString& pdf, const QString& open, const QString& save, Figures& figures)
 {
     figures.startedMb = statusMb("VmHWM");
     MainWindow window;
@@ -160,23 +157,24 @@ bool run(int count, const QString& pdf, Figures& figures)
     theApp().setMainWindow(&window);
     QEventLoop started;
     QObject::connect(&window, &MainWindow::startupFinished, &started, &QEventLoop::quit);
-    QTimer::singleShot(0, &window, qOverload<>(&MainWindow::applicationStartup));
+    QStringList arguments{QStringLiteral("plethic-algebra2")};
+    if (!open.isEmpty())
+        arguments << open;
+    QElapsedTimer timer;
+    double painted = 0;
+    QObject::connect(&window, &MainWindow::windowPainted, [&]() { painted = timer.nsecsElapsed() / 1e6; });
+    timer.start();
+    QTimer::singleShot(0, &window, [&window, arguments]() { window.applicationStartup(arguments); });
     started.exec();
+    figures.openMs = open.isEmpty() ? 0 : timer.nsecsElapsed() / 1e6 - painted;
     figures.windowMb = statusMb("VmHWM");
 
     MDocument& doc = window.document();
-    const std::vector<QListWidgetItem*> rows = topicRows(*window.topicCatalogue());
-    bool ok = !rows.empty();
-    {
-        OptionsAnswerer answerer;
-        for (size_t i = 0; ok && doc.questionCount() < count; ++i) {
-            const int before = doc.questionCount();
-            window.on_listWidget_itemActivated(rows[i % rows.size()]);
-            QCoreApplication::processEvents();
-            ok = doc.questionCount() > before;
-        }
-    }
+    bool ok = open.isEmpty() ? generate(window, count) : doc.questionCount() > 0;
+    window.compressionPool()->waitForDone();
+    QCoreApplication::processEvents();
     figures.generatedMb = statusMb("VmHWM");
+    figures.generatedRssMb = statusMb("VmRSS");
     figures.generatedHeapMb = heapInUseMb();
     figures.questions = doc.questionCount();
     if (ok) {
@@ -188,6 +186,9 @@ bool run(int count, const QString& pdf, Figures& figures)
     QCoreApplication::processEvents();
     figures.peakMb = statusMb("VmHWM");
     figures.endRssMb = statusMb("VmRSS");
+    // Saved after the peak is read: storing holds the whole content once more.
+    if (ok && !save.isEmpty())
+        ok = doc.saveToFile(save);
     // What one undo step of the finished worksheet holds, after the peak is read.
     figures.undoSteps = window.undoCount();
     window.compressionPool()->waitForDone();
@@ -206,11 +207,17 @@ bool benchSetUp(int& argc, char** argv)
 {
     int count = 6600;
     QString pdf;
+    QString open;
+    QString save;
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--questions=", 12) == 0)
             count = std::max(1, std::atoi(argv[i] + 12));
         else if (std::strncmp(argv[i], "--pdf-out=", 10) == 0)
             pdf = QString::fromLocal8Bit(argv[i] + 10);
+        else if (std::strncmp(argv[i], "--open-sheet=", 13) == 0)
+            open = QString::fromLocal8Bit(argv[i] + 13);
+        else if (std::strncmp(argv[i], "--sheet-out=", 12) == 0)
+            save = QString::fromLocal8Bit(argv[i] + 12);
     }
     QTemporaryDir folder;
     if (pdf.isEmpty())
@@ -222,13 +229,16 @@ bool benchSetUp(int& argc, char** argv)
     theApp().preferences.showNotifications = 0;
     seedRandom(2026);
     Figures f;
-    const bool ok = run(count, pdf, f);
+    const bool ok = run(count, pdf, open, save, f);
     theApp().shutDown();
     std::printf("{\"questions\": %d, \"pages\": %d, \"pdf_bytes\": %lld, \"start_mb\": %.1f, "
-                "\"window_mb\": %.1f, \"generated_mb\": %.1f, \"generated_heap_mb\": %.1f, \"peak_mb\": %.1f, \"end_rss_mb\": %.1f, "
+                "\"window_mb\": %.1f, \"generated_mb\": %.1f, \"generated_rss_mb\": %.1f, "
+                "\"generated_heap_mb\": %.1f, "
+                "\"open_ms\": %.1f, \"peak_mb\": %.1f, \"end_rss_mb\": %.1f, "
                 "\"undo_steps\": %d, \"content_mb\": %.2f, \"snapshot_mb\": %.2f, \"history_mb\": %.1f}\n",
                 f.questions, f.pages, static_cast<long long>(f.pdfBytes), f.startedMb, f.windowMb,
-                f.generatedMb, f.generatedHeapMb, f.peakMb, f.endRssMb, f.undoSteps, f.contentMb, f.snapshotMb, f.historyMb);
+                f.generatedMb, f.generatedRssMb, f.generatedHeapMb, f.openMs, f.peakMb, f.endRssMb,
+                f.undoSteps, f.contentMb, f.snapshotMb, f.historyMb);
     if (!ok) {
         std::fprintf(stderr, "could not make and print the worksheet through the main window\n");
         std::fflush(stdout);

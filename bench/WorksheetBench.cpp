@@ -43,6 +43,7 @@
 #endif
 
 #include "BenchSupport.h"
+#include "SheetSupport.h"
 #include "WorksheetLatex.h"
 #include "WorksheetPrint.h"
 #include "Common/Context/MAppContext.h"
@@ -83,11 +84,7 @@ MGenerator* createSet(const char* className)
 // Fills a set up to its size, as generating does, without the progress dialog.
 void fillSet(MGenerator& set)
 {
-    for (int guard = 0; set.questionCount() < questionsPerSet && guard < 8 * questionsPerSet; ++guard) {
-        MQuestion* question = set.makeQuestion();
-        if (question && !set.addQuestionIfUnique(question))
-            delete question;
-    }
+    fillSetTo(set, questionsPerSet, 8 * questionsPerSet);
     set.renumberQuestions();
 }
 
@@ -297,11 +294,7 @@ bool buildLargeWorksheet(MDocument& doc, int count)
         MGenerator* set = createSet(names[i % names.size()]);
         if (!set)
             return false;
-        for (int guard = 0; set->questionCount() < 30 && guard < 240; ++guard) {
-            MQuestion* question = set->makeQuestion();
-            if (question && !set->addQuestionIfUnique(question))
-                delete question;
-        }
+        fillSetTo(*set, 30, 240);
         doc.sets.addTail(set);
         deliverPostedEvents();
     }

@@ -2,14 +2,18 @@
 // of every undo snapshot), read into a document as a restore does. The
 // loader target reaches this reader only through a checksum and an inflate
 // that stop almost every mutation; here every input is read as content. A
-// content that loads is saved again.
+// content that loads must have been read whole: what the program writes of
+// the worksheet must load and store back to the same bytes; otherwise the
+// target stops as on a crash.
 
 #include "FuzzDocumentSetUp.h"
 
-#include <QBuffer>
+#include <cstdlib>
+
 #include <QByteArray>
 
 #include "Common/Document/MDocument.h"
+#include "Common/Document/MStoreBack.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -24,8 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     doc.reset();
     if (doc.restoreContent(content, true)) {
         doc.questionCount();
-        QBuffer output;
-        doc.saveToDevice(&output);
+        if (!storesBackWhole(doc))
+            std::abort();
     }
     return 0;
 }

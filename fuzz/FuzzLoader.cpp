@@ -1,14 +1,19 @@
 // The worksheet loader: file bytes read into a document, as opening a file
 // does (the current container and the older forms through the legacy reader).
-// A worksheet that loads is saved again, so that what a damaged file leaves in
-// the document is also walked by the writer.
+// A load that reports success must have taken the file whole: a file that
+// the program wrote in canonical form stores back to its own bytes, and what
+// the program writes of any worksheet that loaded loads and stores back to
+// the same bytes; otherwise the target stops as on a crash.
 
 #include "FuzzDocumentSetUp.h"
+
+#include <cstdlib>
 
 #include <QBuffer>
 #include <QByteArray>
 
 #include "Common/Document/MDocument.h"
+#include "Common/Document/MStoreBack.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -24,8 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     doc.reset();
     if (doc.loadFromDevice(&input)) {
         doc.questionCount();
-        QBuffer output;
-        doc.saveToDevice(&output);
+        if (!storesBackWhole(doc, bytes))
+            std::abort();
     }
     return 0;
 }

@@ -1,6 +1,6 @@
 // The settings file: the text of the program's settings file, checked and
 // read at start as the program does (the check that puts a damaged file
-// aside, the preferences, the window's stored states and lists).
+// aside, the preferences, every other key, the window's stored states).
 
 #include "FuzzSetUp.h"
 
@@ -14,30 +14,33 @@
 
 #include "Common/Context/MAppContext.h"
 #include "Common/Context/MPreferences.h"
+#include "Common/Context/MSettingKeys.h"
 #include "Common/Context/MSettingsFile.h"
 
 namespace {
 
 QString settingsPath;
 
-void readWindowKeys()
+// Every key the program reads, through the program's one reader of stored
+// values, and the window's stored states handed to Qt as the window does.
+void readEveryKey()
 {
     // One window and splitter for the whole run, as the program has.
     static QMainWindow* window = new QMainWindow();
     static QSplitter* splitter = new QSplitter(window);
-    QSettings settings;
-    const QByteArray geometry = settings.value(QStringLiteral("mwGeometry")).toByteArray();
-    if (MSettingsFile::isSaneWindowBlob(geometry))
+    const QSettings settings;
+    for (const MSettingKeys::Key& key : MSettingKeys::all())
+        MSettingsFile::value(settings, QLatin1String(key.path));
+    const QByteArray geometry = MSettingsFile::value(settings, QStringLiteral("mwGeometry")).toByteArray();
+    if (!geometry.isEmpty())
         window->restoreGeometry(geometry);
-    const QByteArray state = settings.value(QStringLiteral("mwState")).toByteArray();
-    if (MSettingsFile::isSaneWindowBlob(state))
+    const QByteArray state = MSettingsFile::value(settings, QStringLiteral("mwState")).toByteArray();
+    if (!state.isEmpty())
         window->restoreState(state, 1);
-    const QByteArray splitterState = settings.value(QStringLiteral("dwSplitterState")).toByteArray();
-    if (MSettingsFile::isSaneSplitterState(splitterState))
+    const QByteArray splitterState =
+        MSettingsFile::value(settings, QStringLiteral("dwSplitterState")).toByteArray();
+    if (!splitterState.isEmpty())
         splitter->restoreState(splitterState);
-    settings.value(QStringLiteral("recentFiles")).toStringList();
-    settings.value(QStringLiteral("zoom"), 100).toInt();
-    settings.value(QStringLiteral("lastDir")).toString();
 }
 
 } // namespace
@@ -71,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     preferences.setDefaults();
     preferences.load();
     try {
-        readWindowKeys();
+        readEveryKey();
     } catch (const std::exception&) {
         // The window's own reading catches the same; only crashes count here.
     }

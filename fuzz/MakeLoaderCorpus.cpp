@@ -2,7 +2,8 @@
 // the first argument: worksheets of two question sets each, made by the
 // program's own topics and saved as the program saves them, the two older
 // forms that the legacy reader takes, worksheets with custom questions, and
-// damaged copies (cut short, bytes changed, a length made huge). With two
+// damaged copies (cut short, bytes changed, a length made huge, values of
+// the content that cannot all be read or bytes after them). With two
 // more folders it also writes the content of every sheet (what the content
 // target reads) and settings files as the program writes them (the settings
 // target's seeds).
@@ -29,7 +30,10 @@
 #include "Common/ObjectModel/MRandom.h"
 #include "Topics/MTopicRegistration.h"
 
-// The nesting seeds are the ones the loader tests build.
+// The nesting seeds and the damage inside a content are the ones the loader
+// tests build.
+#include "Common/Document/MContentDamage.h"
+#include "Common/Document/MDocumentBombs.h"
 #include "Common/Document/MDocumentNesting.h"
 
 namespace {
@@ -119,6 +123,17 @@ void writeDamaged(const QDir& out, const QString& name, const QByteArray& bytes)
     for (int i = 24; i < 28; ++i)
         huge[i] = '\xff';
     write(out, name + "-huge", huge);
+}
+
+// Damage inside the content under a true checksum: values that cannot all
+// be read, or bytes after them.
+void writeContentDamage(const QDir& out, const QString& name, const QByteArray& bytes)
+{
+    const QByteArray content = qUncompress(bytes.mid(30));
+    if (sheetDamage::setListNameAt(content) < 0)
+        return;
+    for (const sheetDamage::DamagedContent& damaged : sheetDamage::damagedContents(content))
+        write(out, name + "-" + damaged.name, containerAround(qCompress(damaged.content)));
 }
 
 MUserGraphElement* graphElement(const char* command)
@@ -237,11 +252,16 @@ int main(int argc, char** argv)
         const QByteArray bytes = readAll(saved);
         const QString name = QStringLiteral("sheet-%1").arg(i / 2, 2, 10, QChar('0'));
         write(out, name, bytes);
+        // The canonical form, which the loader target expects to store back
+        // to its own bytes.
+        write(out, name + "-canonical", doc.canonicalBytes());
         if (argc == 4)
             write(QDir(QString::fromLocal8Bit(argv[2])),
                   QStringLiteral("content-%1").arg(i / 2, 2, 10, QChar('0')), doc.storeContent());
-        if (i == 0)
+        if (i == 0) {
             writeDamaged(out, name, bytes);
+            writeContentDamage(out, name, bytes);
+        }
         if (i == 2) {
             // The older forms store uncompressed; one question a set keeps them small.
             CObList small;

@@ -29,7 +29,8 @@ int MNotificationsTask::checkIntervalDays()
 
 QStringList MNotificationsTask::shownIds()
 {
-    return QSettings().value(QLatin1String(kShownKey)).toStringList();
+    const QSettings settings;
+    return MSettingsFile::value(settings, QLatin1String(kShownKey), QStringList()).toStringList();
 }
 
 void MNotificationsTask::start()

@@ -6,6 +6,7 @@
 #include <QSslSocket>
 
 #include "Common/Context/MAppContext.h"
+#include "Common/Context/MSettingsFile.h"
 
 namespace {
 
@@ -22,7 +23,8 @@ QString configuredOnlineValue(const char* environment, const char* key, const ch
     const QString fromEnvironment = qEnvironmentVariable(environment);
     if (!fromEnvironment.isEmpty())
         return fromEnvironment;
-    const QString stored = QSettings().value(QLatin1String(key)).toString();
+    const QSettings settings;
+    const QString stored = MSettingsFile::value(settings, QLatin1String(key), QString()).toString();
     return stored.isEmpty() ? QString::fromLatin1(fallback) : stored;
 }
 

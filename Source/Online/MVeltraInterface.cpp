@@ -12,6 +12,7 @@
 #include <QSettings>
 
 #include "Common/Context/MAppContext.h"
+#include "Common/Context/MSettingsFile.h"
 #include "Online/MSecretStore.h"
 #include "Online/MVeltraDialogs.h"
 #include "Online/MVeltraProtocol.h"
@@ -69,8 +70,10 @@ MSecretStore* MVeltraInterface::store() const
 void MVeltraInterface::loadStoredSignIn()
 {
     const MPreferences& preferences = appContext().preferences;
-    m_email =
-        preferences.veltraRememberEmail ? QSettings().value(QLatin1String(kEmailKey)).toString() : QString();
+    const QSettings settings;
+    m_email = preferences.veltraRememberEmail
+                  ? MSettingsFile::value(settings, QLatin1String(kEmailKey), QString()).toString()
+                  : QString();
     MSecretStore* secrets = store();
     if (!secrets)
         return;
@@ -95,10 +98,10 @@ void MVeltraInterface::saveOnClose()
         settings.setValue(QLatin1String(kEmailKey), m_email);
     else
         settings.remove(QLatin1String(kEmailKey));
-    settings.sync();
-    if (settings.status() != QSettings::NoError)
+    int settingsStatus = QSettings::NoError;
+    if (!MSettingsFile::syncChecked(settings, &settingsStatus))
         appContext().log.log(2, "The platform e-mail could not be stored (settings status %d)",
-                             int(settings.status()));
+                             settingsStatus);
     MSecretStore* secrets = store();
     if (!secrets)
         return;

@@ -24,9 +24,11 @@
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MGenerator.h"
 #include "Common/Document/MQueryOptions.h"
+#include "Common/Document/MReadOnlyGenerator.h"
 #include "Common/Document/MSamplePreview.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/ObjectModel/MRandom.h"
+#include "Common/Toolkit/MRandomChoices.h"
 #include "Common/Toolkit/MDrawingHelpers.h"
 #include "Topics/TopicTestSupport.h"
 #include "Topics/MClassicTopic.h"
@@ -212,6 +214,38 @@ TEST_P(AllTopics, SetSurvivesTheArchiveByteForByte)
     EXPECT_EQ(loaded->questionCount(), set->questionCount());
     EXPECT_EQ(storeSet(*loaded), stored);
     EXPECT_EQ(loaded->optionsKey(), set->optionsKey());
+}
+
+// A set read back from a stored worksheet builds no options dialog (a sheet
+// of thousands of sets would build thousands on every open, undo and redo):
+// it makes the very questions the set with its dialog makes, stores the same
+// bytes, and builds its dialog, showing its options, when first opened.
+TEST_P(AllTopics, SetReadBackFromAWorksheetMakesTheSameQuestionsWithoutItsDialog)
+{
+    applyPreset(medium);
+    set->setQuestionType(MGenerator::multipleChoiceType);
+    std::unique_ptr<MGenerator> back(MReadOnlyGenerator::makeCopyOf(*set)->convertBack());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->optionsDialog, nullptr);
+    for (MGenerator* each : {set.get(), back.get()}) {
+        for (unsigned int seed = 300; seed < 305; ++seed) {
+            seedRandom(seed);
+            seedShuffles(seed);
+            seedFavoringSmall(seed);
+            if (MQuestion* question = each->makeQuestion())
+                each->questionList.addTail(question);
+        }
+    }
+    EXPECT_EQ(back->questionCount(), set->questionCount());
+    EXPECT_EQ(storeSet(*back), storeSet(*set));
+    ASSERT_TRUE(back->createOptionsDialog());
+    ASSERT_TRUE(back->optionsDialog);
+    EXPECT_EQ(back->optionsDialog->generator, back.get());
+    const QByteArray key = set->optionsKey();
+    back->optionsDialog->updateData(false);
+    back->optionsDialog->updateData(true);
+    back->dialogToOptions();
+    EXPECT_EQ(back->optionsKey(), key);
 }
 
 TEST_P(AllTopics, OptionsSurviveTheDialog)

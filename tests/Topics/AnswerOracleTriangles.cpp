@@ -242,12 +242,13 @@ bool wholeExactly(double x)
 }
 
 // The directions ask for the nearest tenth: a number shows its tenths place
-// ("42.0") unless the exact value is whole.
-bool tenthForm(const std::string& number, double exact)
+// ("42.0") unless the exact value is whole, or the question gives only whole
+// numbers and the value is whole at tenths (a triangle of integers).
+bool tenthForm(const std::string& number, double exact, bool wholeGivens)
 {
     const size_t point = number.find('.');
     if (point == std::string::npos)
-        return wholeExactly(exact);
+        return wholeExactly(exact) || (wholeGivens && std::fabs(exact - std::round(exact)) < 0.05);
     return number.size() == point + 2;
 }
 
@@ -531,12 +532,19 @@ Verdict checkTriangleArea(const MExpQuestion& q, int i)
 
 // The exact values a choice may state: the missing parts of every triangle
 // the givens allow, or the area.
-bool exactValuesOf(const MExpQuestion& q, bool area, std::vector<double>& out)
+bool exactValuesOf(const MExpQuestion& q, bool area, std::vector<double>& out, bool* wholeGivens = nullptr)
 {
     GivenTriangle given;
     SolvedTriangle solved[2];
     if (!readQuestionTriangle(q, given))
         return false;
+    if (wholeGivens) {
+        *wholeGivens = true;
+        for (int k = 0; k < 3; ++k) {
+            for (const double v : {given.angles[k], given.sides[k]})
+                *wholeGivens = *wholeGivens && (std::isnan(v) || wholeExactly(v));
+        }
+    }
     const int n = solveTriangles(given, solved);
     if (n < 0)
         return false;
@@ -558,7 +566,8 @@ bool exactValuesOf(const MExpQuestion& q, bool area, std::vector<double>& out)
 Verdict checkTriangleForm(const MExpQuestion& q, int i, bool area)
 {
     std::vector<double> exact;
-    if (!exactValuesOf(q, area, exact))
+    bool wholeGivens = false;
+    if (!exactValuesOf(q, area, exact, &wholeGivens))
         return Verdict::unknown;
     for (const std::string& number : numbersInText(oneLine(q.choiceList(i)))) {
         const double value = std::stod(number);
@@ -566,7 +575,7 @@ Verdict checkTriangleForm(const MExpQuestion& q, int i, bool area)
         for (const double& e : exact)
             if (!nearest || std::fabs(e - value) < std::fabs(*nearest - value))
                 nearest = &e;
-        if (!nearest || !tenthForm(number, *nearest))
+        if (!nearest || !tenthForm(number, *nearest, wholeGivens))
             return Verdict::fails;
     }
     return Verdict::answers;

@@ -1,7 +1,8 @@
 // Damage of every kind, many variants each, on a sheet of the program's own
-// topics: every variant is refused with one clear message or loads, none
-// takes long, and a refused file leaves the open worksheet as it was. The
-// figures of each kind are printed.
+// topics: every variant is refused with one clear message or loads whole
+// (what the program then writes loads and stores back to the same bytes),
+// none takes long, and a refused file leaves the open worksheet as it was.
+// The figures of each kind are printed.
 
 #include <cstdio>
 #include <functional>
@@ -13,6 +14,7 @@
 #include "Common/Document/MDocumentBombs.h"
 #include "Common/Document/MDocumentTestSupport.h"
 #include "Common/Document/MGenerator.h"
+#include "Common/Document/MStoreBack.h"
 #include "Common/ObjectModel/CObject.h"
 #include "CpuTimer.h"
 #include "Topics/MTopicRegistration.h"
@@ -72,8 +74,7 @@ protected:
             f.slow += seconds > 1.0 ? 1 : 0;
             if (ok) {
                 ++f.loaded;
-                QBuffer output;
-                f.lost += keeper.saveToDevice(&output) ? 0 : 1;
+                f.lost += storesBackWhole(keeper, bytes) ? 0 : 1;
             } else {
                 f.refused += messages.size() == 1 ? 1 : 0;
                 f.lost += keeper.questionCount() == 2 && keeper.startNum == 41 ? 0 : 1;
@@ -106,6 +107,8 @@ TEST_F(DocumentDamageSweep, EveryKindOfDamageIsRefusedClearlyOrLoads)
     QBuffer input(&same);
     ASSERT_TRUE(loaded.loadFromDevice(&input));
     EXPECT_EQ(loaded.canonicalBytes(), doc.canonicalBytes());
+    EXPECT_TRUE(isCanonicalSheet(doc.canonicalBytes()));
+    EXPECT_FALSE(isCanonicalSheet(file));
 
     std::mt19937 random(20261228);
     const int size = file.size();

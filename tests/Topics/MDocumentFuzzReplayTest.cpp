@@ -1,8 +1,9 @@
 // Replays the worksheet files kept in tests/data/fuzz/loader/ (damaged sheets
-// of every kind, and files that once crashed, hung or leaked in the loader),
-// and the bomb shapes built here, through the loader target's entry point:
-// each must be refused with a message or load, and leave a document that saves.
-// The files hold topic sets, so the replay runs with the topics registered.
+// of every kind, and files that once crashed, hung, leaked or loaded with less
+// in the loader), and the bomb shapes built here, through the loader target's
+// entry point: each must be refused with a message or load whole, so that what
+// the program then writes loads and stores back to the same bytes. The files
+// hold topic sets, so the replay runs with the topics registered.
 
 #include <chrono>
 #include <string>
@@ -15,6 +16,8 @@
 #include "FuzzReplaySupport.h"
 #include "Common/Document/MDocumentBombs.h"
 #include "Common/Document/MDocumentTestSupport.h"
+#include "Common/Document/MStoreBack.h"
+#include "Common/Document/MGenerator.h"
 #include "Topics/MTopicRegistration.h"
 
 using MDocumentFuzzReplay = DocumentTest;
@@ -52,8 +55,33 @@ TEST_F(MDocumentFuzzReplay, EveryKeptFileIsRefusedWithAMessageOrLoads)
             EXPECT_EQ(loaded.setCount(), 0) << path;
             continue;
         }
-        QBuffer output;
-        EXPECT_TRUE(loaded.saveToDevice(&output)) << path;
+        EXPECT_TRUE(storesBackWhole(loaded, bytes)) << path;
+    }
+}
+
+// Sheets whose content holds values that cannot all be read, or bytes after
+// them, under a true checksum: each once opened as a worksheet with fewer
+// sets (or none) and no word. Each is damage, and the open worksheet stays.
+TEST_F(MDocumentFuzzReplay, KeptContentDamageIsRefusedAsCorrupted)
+{
+    registerTopicClasses();
+    const char* const damaged[] = {
+        "renamed-generic-list", "zeroed-datum-versions", "content-random-tail",
+        "content-appended-ee",  "value-count-one-short", "set-list-bytes-left",
+    };
+    for (const char* name : damaged) {
+        QFile file(QString(PLETHIC_TEST_DATA) + "/fuzz/loader/" + name + ".ov-zt");
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        QByteArray bytes = file.readAll();
+        QBuffer input(&bytes);
+        messages.clear();
+        MDocument keeper;
+        keeper.reset();
+        keeper.sets.addTail(makeSet(2));
+        EXPECT_FALSE(keeper.loadFromDevice(&input)) << name;
+        ASSERT_EQ(messages.size(), 1u) << name;
+        EXPECT_EQ(messages[0].title, QStringLiteral("Corrupted File")) << name;
+        EXPECT_EQ(keeper.questionCount(), 2) << name;
     }
 }
 
@@ -74,7 +102,6 @@ TEST_F(MDocumentFuzzReplay, EveryKeptContentIsRefusedOrRestores)
             EXPECT_EQ(restored.questionCount(), 2) << path.toStdString();
             continue;
         }
-        QBuffer output;
-        EXPECT_TRUE(restored.saveToDevice(&output)) << path.toStdString();
+        EXPECT_TRUE(storesBackWhole(restored)) << path.toStdString();
     }
 }

@@ -116,14 +116,14 @@ void flushDeferredDeletes()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-bool saveQuestionPage(MGenerator& set, const QString& path)
+bool saveQuestionPage(MGenerator& set, const QString& path, double zoom)
 {
-    const int dpi = 96;
+    const int dpi = qRound(96 * zoom);
     QImage image(dpi * 8, dpi * 11, QImage::Format_ARGB32);
     image.fill(Qt::white);
     {
         QPainter painter(&image);
-        setUpPainterForZoom(&painter, 0, 1.0);
+        setUpPainterForZoom(&painter, 0, zoom);
         int y = -360;
         for (int i = 0; i < set.questionCount() && y > -15000; ++i) {
             auto* question = dynamic_cast<MExpQuestion*>(set.questionAt(i));

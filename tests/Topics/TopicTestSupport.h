@@ -45,8 +45,9 @@ std::unique_ptr<MGenerator> loadSet(const char* className, const QByteArray& byt
 void choosePreset(MGenerator& set, int preset);
 // Drops the dialogs released with deferred deletion.
 void flushDeferredDeletes();
-// Draws the questions one below the other on a white page and saves it.
-bool saveQuestionPage(MGenerator& set, const QString& path);
+// Draws the questions one below the other on a white page, at 96 dpi times
+// the zoom, and saves it.
+bool saveQuestionPage(MGenerator& set, const QString& path, double zoom = 1.0);
 // The plane a question's work or answer shape holds (the shape itself or its
 // first element); null when it holds none.
 const MGeometryGraph* planeInShape(const MShape* shape);

@@ -78,7 +78,7 @@ void MConfigureProxy::loadState()
     m_port->setValue(custom.port());
     m_user->setText(custom.user());
     m_password->setText(custom.password());
-    const int choice = QSettings().value(QStringLiteral("Proxy/ProxyChoice"), 1).toInt();
+    const int choice = storedProxyChoice();
     (choice == 0 ? m_none : choice == 2 ? m_custom : m_system)->setChecked(true);
     updateEnabled();
 }

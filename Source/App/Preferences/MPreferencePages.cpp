@@ -13,6 +13,7 @@
 
 #include "App/Shell/MPrintableWidget.h"
 #include "Common/Context/MAppContext.h"
+#include "Common/Context/MSettingsFile.h"
 #include "Common/Graphs/MGeometryGraph.h"
 
 namespace {
@@ -242,7 +243,8 @@ void MPreferencePageChoices::load(const MPreferences& p)
 {
     selectComboValue(m_numChoices, p.numChoices);
     const QString letters = p.letters.toQString();
-    m_customLetters->setText(QSettings().value(QLatin1String(kCustomLettersKey)).toString());
+    const QSettings settings;
+    m_customLetters->setText(MSettingsFile::value(settings, QLatin1String(kCustomLettersKey)).toString());
     int preset = kCustomLetters;
     for (int i = 0; i < kCustomLetters; ++i) {
         if (letters == QLatin1String(kLetterPresets[i]))

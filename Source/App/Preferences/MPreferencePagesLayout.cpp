@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QSettings>
 
+#include "Common/Context/MSettingsFile.h"
+
 namespace {
 
 const char* const kMarginUnitsKey = "Defaults/MarginUnits";
@@ -117,7 +119,8 @@ MPreferencePageMargins::MPreferencePageMargins(QWidget* parent) : MPreferencePag
 
 int MPreferencePageMargins::storedUnits()
 {
-    return QSettings().value(QLatin1String(kMarginUnitsKey), 0).toInt() == 1 ? 1 : 0;
+    const QSettings settings;
+    return MSettingsFile::value(settings, QLatin1String(kMarginUnitsKey), 0).toInt();
 }
 
 // Converts the shown values to the other unit; the twips they stand for stay.

@@ -50,20 +50,22 @@ void MGlobalObject::setMainWindow(MainWindow* window)
 void MGlobalObject::startUp()
 {
     programInfo.initialize();
+    isKnownMathName();
+    buildSvgDefaultStyleTable();
+    // The log before the settings: the check of the settings and the reading
+    // of every value log what they find damaged.
+    setUpLog();
+    logBanner();
     // Before anything reads the settings: a damaged file is put aside here.
     const QString settingsNotice = MSettingsFile::checkAtStart();
+    if (!settingsNotice.isEmpty())
+        log.log(2, "%s", settingsNotice.toUtf8().constData());
     preferences.setDefaults();
     preferences.load();
     document.reset();
     veltra.setSecretStore([this] { return &secretStore(); });
     veltra.loadStoredSignIn();
     document.setModified(false);
-    isKnownMathName();
-    buildSvgDefaultStyleTable();
-    setUpLog();
-    logBanner();
-    if (!settingsNotice.isEmpty())
-        log.log(2, "%s", settingsNotice.toUtf8().constData());
     if (!networkAccess)
         networkAccess = new QNetworkAccessManager(QCoreApplication::instance());
     applyProxySettings();

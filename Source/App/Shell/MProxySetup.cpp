@@ -7,6 +7,7 @@
 #include <QSettings>
 
 #include "App/Shell/MGlobalObject.h"
+#include "Common/Context/MSettingsFile.h"
 
 namespace {
 
@@ -57,10 +58,11 @@ QNetworkProxy readCustomProxy()
 {
     QSettings settings;
     settings.beginGroup(QLatin1String(kGroup));
-    const QString host = settings.value(QStringLiteral("HostName"), QString()).toString();
-    const quint16 port = quint16(settings.value(QStringLiteral("Port"), 0u).toUInt());
-    const int type = settings.value(QStringLiteral("Type"), 0).toInt();
-    const QString user = settings.value(QStringLiteral("UserName"), QString()).toString();
+    using MSettingsFile::value;
+    const QString host = value(settings, "HostName", QString()).toString();
+    const quint16 port = quint16(value(settings, "Port", 0).toInt());
+    const int type = value(settings, "Type", 0).toInt();
+    const QString user = value(settings, "UserName", QString()).toString();
     QString password;
     if (theApp().secretStore().read(proxyPasswordKey(), password) != MSecretStore::Status::Ok)
         password.clear();
@@ -68,13 +70,15 @@ QNetworkProxy readCustomProxy()
                          password);
 }
 
+int storedProxyChoice()
+{
+    const QSettings settings;
+    return MSettingsFile::value(settings, QStringLiteral("Proxy/ProxyChoice"), 1).toInt();
+}
+
 void applyProxySettings(QNetworkAccessManager& manager)
 {
-    // A stored choice that does not read as a number counts as missing.
-    bool readable = false;
-    int choice = QSettings().value(QStringLiteral("Proxy/ProxyChoice"), 1).toInt(&readable);
-    if (!readable)
-        choice = 1;
+    const int choice = storedProxyChoice();
     if (choice == 0) {
         logLine(QStringLiteral("Proxy selection: None"));
         manager.setProxy(noProxy());

@@ -20,8 +20,11 @@ QNetworkProxy findSystemProxy();
 QNetworkProxy preferredProxy(const QList<QNetworkProxy>& candidates);
 // The custom proxy of the settings, with its password from the secret store.
 QNetworkProxy readCustomProxy();
-// Applies the stored choice to the manager and logs it; a choice outside 0 to 2
-// leaves the manager's proxy as it is.
+// The stored choice: 0 no proxy, 1 the system's proxy, 2 the custom proxy;
+// -1 for a number outside these that the last good copy cannot replace.
+int storedProxyChoice();
+// Applies the stored choice to the manager and logs it; no choice leaves the
+// manager's proxy as it is.
 void applyProxySettings(QNetworkAccessManager& manager);
 
 // One log line describing the proxy; the password shows as "***".

@@ -28,6 +28,10 @@ MScreenAssignment::MScreenAssignment(QWidget* parent) : QWidget(parent)
     outer->addStretch();
     outer->addLayout(pageColumn);
     outer->addStretch();
+    // The view grows to hold its pages as soon as the layout runs: pages added
+    // while it still has its old height would otherwise be squeezed together,
+    // all lie in view for a paint and each be drawn and keep its picture.
+    outer->setSizeConstraint(QLayout::SetMinimumSize);
     setMouseTracking(true);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 

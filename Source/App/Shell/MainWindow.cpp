@@ -33,6 +33,7 @@
 #include "App/Shell/MTopicCatalogue.h"
 #include "App/Shell/MWindowFit.h"
 #include "App/Shell/MainWindowForm.h"
+#include "Common/Context/MSettingKeys.h"
 #include "Common/Context/MSettingsFile.h"
 #include "Common/Document/MDocument.h"
 #include "Common/Document/MGenerator.h"
@@ -106,7 +107,7 @@ void MainWindow::addToolbarExtras()
     bar->addWidget(new QLabel(tr("Zoom:") + QLatin1Char(' '), bar));
     zoomBox = new QComboBox(bar);
     zoomBox->setObjectName(QStringLiteral("zoomBox"));
-    for (int percent : {25, 50, 80, 100, 120, 150, 200})
+    for (int percent : MSettingKeys::zoomPercents())
         zoomBox->addItem(QStringLiteral("%1%").arg(percent), percent);
     zoomBox->setCurrentIndex(zoomBox->findData(100));
     bar->addWidget(zoomBox);
@@ -230,30 +231,30 @@ void MainWindow::loadSettings()
     pageView()->setZoom(zoomBox->itemData(index).toInt());
 }
 
-// Restores what the settings hold and returns the stored zoom.
+// Restores what the settings hold and returns the stored zoom. A stored
+// state that Qt would not restore as it is reads as damage
+// (MSettingsFile::value), so what comes back is the last good copy's.
 int MainWindow::loadWindowSettings()
 {
-    using namespace MSettingsFile;
-    QSettings settings;
-    const QByteArray geometry = settings.value(QStringLiteral("mwGeometry")).toByteArray();
-    if (isSaneWindowBlob(geometry))
+    using MSettingsFile::value;
+    const QSettings settings;
+    const QByteArray geometry = value(settings, "mwGeometry").toByteArray();
+    if (!geometry.isEmpty())
         restoreGeometry(geometry);
-    const QByteArray state = settings.value(QStringLiteral("mwState")).toByteArray();
-    if (isSaneWindowBlob(state))
+    const QByteArray state = value(settings, "mwState").toByteArray();
+    if (!state.isEmpty())
         QMainWindow::restoreState(state, 1);
-    const QByteArray splitterGeometry = settings.value(QStringLiteral("dwSplitterGeometry")).toByteArray();
-    if (isSaneWindowBlob(splitterGeometry))
+    const QByteArray splitterGeometry = value(settings, "dwSplitterGeometry").toByteArray();
+    if (!splitterGeometry.isEmpty())
         ui->splitter->restoreGeometry(splitterGeometry);
-    const QByteArray splitterState = settings.value(QStringLiteral("dwSplitterState")).toByteArray();
-    if (isSaneSplitterState(splitterState))
+    const QByteArray splitterState = value(settings, "dwSplitterState").toByteArray();
+    if (!splitterState.isEmpty())
         ui->splitter->restoreState(splitterState);
-    ui->listOrder->setCurrentIndex(settings.value(QStringLiteral("topicOrder"), 0).toInt());
-    lastDir = settings.value(QStringLiteral("lastDir")).toString();
+    ui->listOrder->setCurrentIndex(value(settings, "topicOrder", 0).toInt());
+    lastDir = value(settings, "lastDir").toString();
     noStoredGeometry = !settings.contains(QStringLiteral("mwGeometry"));
-    recentFiles = settings.value(QStringLiteral("recentFiles")).toStringList();
-    bool isNumber = false;
-    const int zoom = settings.value(QStringLiteral("zoom"), 100).toInt(&isNumber);
-    return isNumber ? zoom : 100;
+    recentFiles = value(settings, "recentFiles").toStringList();
+    return value(settings, "zoom", 100).toInt();
 }
 void MainWindow::saveSettings()
 {

@@ -245,6 +245,9 @@ private:
     void refreshAfterReload();
     void setColumnsBoxFromDocument();
     void markModified();
+    // Clears the modified mark without storing an undo step: opening and
+    // saving change nothing a teacher could take back.
+    void markUnmodifiedWithoutUndoStep();
     void fitToPagesAndMark(double pages);
 
     // The set of the current row, and the row to make current again after a change.

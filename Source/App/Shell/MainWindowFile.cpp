@@ -107,10 +107,18 @@ bool MainWindow::openFile(const QString& path)
         return false;
     setWindowModified(false);
     updateWindowTitle(path);
-    doc.setModified(false);
+    markUnmodifiedWithoutUndoStep();
     resetUndoHistory();
     refreshAfterReload();
     return true;
+}
+
+void MainWindow::markUnmodifiedWithoutUndoStep()
+{
+    MDocument& doc = document();
+    disconnect(&doc, &MDocument::changed, this, qOverload<>(&MainWindow::onDocumentChanged));
+    doc.setModified(false);
+    connect(&doc, &MDocument::changed, this, qOverload<>(&MainWindow::onDocumentChanged));
 }
 
 bool MainWindow::on_actionSave_triggered()
@@ -157,10 +165,7 @@ bool MainWindow::saveFile(QString path)
     QString reason;
     const bool saved = doc.saveToFile(path, &reason);
     if (saved) {
-        // Saving is no change of the worksheet: it must not become an undo step.
-        disconnect(&doc, &MDocument::changed, this, qOverload<>(&MainWindow::onDocumentChanged));
-        doc.setModified(false);
-        connect(&doc, &MDocument::changed, this, qOverload<>(&MainWindow::onDocumentChanged));
+        markUnmodifiedWithoutUndoStep();
         markSavedState();
     } else {
         showMessageBox(this, QMessageBox::Warning, tr("Unable to Save"),

@@ -6,8 +6,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHash>
 #include <QListWidget>
 #include <QMenu>
+#include <QSet>
 
 #include "App/Shell/MDialogRunner.h"
 #include "App/Shell/MDirectionsEditor.h"
@@ -414,6 +416,9 @@ void MainWindow::selectGenerator(MGenerator* set)
     }
 }
 
+// A set keeps its row while the row's text stays the same. The rows are found
+// by the set they show, so a worksheet of thousands of sets is listed in one
+// pass rather than one search of the whole list a set.
 void MainWindow::updateCurrentSetsList()
 {
     QListWidget* list = ui->currentGenerators;
@@ -423,27 +428,30 @@ void MainWindow::updateCurrentSetsList()
         return;
     }
     QListWidgetItem* current = list->currentItem();
+    QHash<const MGenerator*, QListWidgetItem*> rowOfSet;
+    for (int i = list->count() - 1; i >= 0; --i)
+        rowOfSet.insert(setOfRow(list->item(i)), list->item(i));
     QList<QListWidgetItem*> rows;
+    QSet<QListWidgetItem*> kept;
     for (ListPosition position = sets.getHeadPosition(); position;) {
         auto* set = static_cast<MGenerator*>(sets.getNext(position));
         const QString text = rowText(set);
-        QListWidgetItem* row = nullptr;
-        for (int i = 0; i < list->count(); ++i) {
-            QListWidgetItem* candidate = list->item(i);
-            if (candidate->text() == text && setOfRow(candidate) == set) {
-                row = list->takeItem(i);
-                break;
-            }
-        }
-        if (!row) {
+        QListWidgetItem* row = rowOfSet.value(set, nullptr);
+        if (row && row->text() == text && !kept.contains(row)) {
+            kept.insert(row);
+        } else {
             row = new QListWidgetItem(text);
             row->setData(Qt::UserRole, QVariant::fromValue(set));
             row->setToolTip(text);
         }
         rows.append(row);
     }
-    list->clear();
+    while (list->count() > 0) {
+        QListWidgetItem* row = list->takeItem(list->count() - 1);
+        if (!kept.contains(row))
+            delete row;
+    }
     for (int i = 0; i < rows.size(); ++i)
         list->insertItem(i, rows.at(i));
-    list->setCurrentItem(rows.contains(current) ? current : nullptr);
+    list->setCurrentItem(kept.contains(current) ? current : nullptr);
 }

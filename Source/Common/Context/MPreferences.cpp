@@ -19,61 +19,32 @@ QString translated(const char* text, const char* disambiguation = nullptr)
     return QCoreApplication::translate("MPreferences", text, disambiguation);
 }
 
-// Settings are outside input: a stored value is taken only when it reads as
-// the key's kind (an INI file gives every value back as text).
+// Settings are outside input: every value goes through the one reader of
+// stored values, which takes a value only when it reads whole as what the
+// program writes for the key (MSettingKeys) and otherwise takes the last good
+// copy's value, or the key's conversion, or the default given here.
 class Reader
 {
 public:
     explicit Reader(const QSettings& settings) : m_settings(settings) {}
 
-    bool readsAsInt(const char* key, qint32& value) const
-    {
-        const QVariant stored = m_settings.value(QLatin1String(key));
-        if (!stored.isValid() || stored.userType() == QMetaType::QStringList)
-            return false;
-        bool ok = false;
-        const int number = stored.toInt(&ok);
-        if (ok)
-            value = number;
-        return ok;
-    }
-    qint32 integer(const char* key, qint32 fallback) const
-    {
-        qint32 value = fallback;
-        return readsAsInt(key, value) ? value : fallback;
-    }
-    qint32 ranged(const char* key, qint32 fallback, qint32 low, qint32 high) const
-    {
-        const qint32 value = integer(key, fallback);
-        return (value >= low && value <= high) ? value : fallback;
-    }
-    qint32 flag(const char* key, qint32 fallback) const { return ranged(key, fallback, 0, 1); }
+    qint32 integer(const char* key, qint32 fallback) const { return stored(key, fallback).toInt(); }
     qint32 boolean(const char* key, qint32 fallback) const
     {
-        const QVariant stored = m_settings.value(QLatin1String(key));
-        if (stored.userType() == QMetaType::Bool)
-            return stored.toBool() ? 1 : 0;
-        const QString text = stored.toString().trimmed().toLower();
-        if (text == QLatin1String("true") || text == QLatin1String("1"))
-            return 1;
-        if (text == QLatin1String("false") || text == QLatin1String("0"))
-            return 0;
-        return fallback;
+        return stored(key, fallback == 1).toBool() ? 1 : 0;
     }
     CString text(const char* key, const CString& fallback) const
     {
-        const QVariant stored = m_settings.value(QLatin1String(key));
-        if (!stored.isValid() || stored.userType() == QMetaType::QStringList || !stored.canConvert<QString>())
-            return fallback;
-        return CString(stored.toString());
+        return CString(stored(key, fallback.toQString()).toString());
     }
-    QDate date(const char* key, const QDate& fallback) const
-    {
-        const QDate stored = m_settings.value(QLatin1String(key)).toDate();
-        return stored.isValid() ? stored : fallback;
-    }
+    QDate date(const char* key, const QDate& fallback) const { return stored(key, fallback).toDate(); }
 
 private:
+    QVariant stored(const char* key, const QVariant& fallback) const
+    {
+        return MSettingsFile::value(m_settings, QLatin1String(key), fallback);
+    }
+
     const QSettings& m_settings;
 };
 
@@ -96,21 +67,6 @@ bool isChoiceLetterSet(const CString& letters)
     return text.size() == 13 && text.mid(5, 3) == QLatin1String(" - ") && fiveLetters(text.left(5)) &&
            fiveLetters(text.mid(8));
 }
-
-namespace {
-
-bool isDefaultPageSize(int id)
-{
-    return id == 0 || id == 2 || id == 3 || id == 8 || id == 9;
-}
-
-// Largest margin the preferences accept: three inches.
-const qint32 kMaxMargin = 4320;
-// Line-weight factors from 0.1 to 10.
-const qint32 kMinLineHundredths = 10;
-const qint32 kMaxLineHundredths = 1000;
-
-} // namespace
 
 MPreferences::MPreferences() = default;
 
@@ -164,64 +120,48 @@ namespace {
 
 void loadNotations(MPreferences& p, const MPreferences& d, const Reader& r)
 {
-    qint32 value = 0;
-    if (r.readsAsInt("NoneOfThese", value))
-        p.noneOfThese = (value == 0 || value == 1) ? value : 2;
-    if (r.readsAsInt("GreatIntStyle", value))
-        p.greatIntStyle = (value == 2 || value == 3) ? value : 1;
-    if (r.readsAsInt("CombinatoricsStyle", value))
-        p.combinatoricsStyle = value != 0 ? 1 : 0;
-    if (r.readsAsInt("VectorStyle", value))
-        p.vectorStyle = value != 0 ? 1 : 0;
-    if (r.readsAsInt("Units", value))
-        p.units = (value == 0 || value == 1) ? value : 2;
-    if (r.readsAsInt("VariablePreference", value))
-        p.variablePreference = value != 0 ? 1 : 0;
-    if (r.readsAsInt("Sort By", value))
-        p.sortBy = value != 0 ? 1 : 0;
-    if (r.readsAsInt("MergeMethod", value))
-        p.mergeMethod = (value >= 0 && value <= 2) ? value : 1;
-    if (r.readsAsInt("UseHttps", value))
-        p.useHttps = (value == 1 || value == 2) ? value : 0;
-    const qint32 hundredths = r.ranged("LineThickness", qint32(std::lround(d.lineThickness * 100.0)),
-                                       kMinLineHundredths, kMaxLineHundredths);
-    p.lineThickness = hundredths / 100.0;
+    p.noneOfThese = r.integer("NoneOfThese", d.noneOfThese);
+    p.greatIntStyle = r.integer("GreatIntStyle", d.greatIntStyle);
+    p.combinatoricsStyle = r.integer("CombinatoricsStyle", d.combinatoricsStyle);
+    p.vectorStyle = r.integer("VectorStyle", d.vectorStyle);
+    p.units = r.integer("Units", d.units);
+    p.variablePreference = r.integer("VariablePreference", d.variablePreference);
+    p.sortBy = r.integer("Sort By", d.sortBy);
+    p.mergeMethod = r.integer("MergeMethod", d.mergeMethod);
+    p.useHttps = r.integer("UseHttps", d.useHttps);
+    p.lineThickness = r.integer("LineThickness", qint32(std::lround(d.lineThickness * 100.0))) / 100.0;
 }
 
 void loadFlags(MPreferences& p, const MPreferences& d, const Reader& r)
 {
-    p.scramble = r.flag("Scramble", d.scramble);
-    p.pageNum = r.flag("PageNum", d.pageNum);
-    p.showTips = r.flag("ShowTips", d.showTips);
-    p.multiThreaded = r.flag("MultiThreaded", d.multiThreaded);
-    p.showNotifications = r.flag("ShowNotifications", d.showNotifications);
+    p.scramble = r.integer("Scramble", d.scramble);
+    p.pageNum = r.integer("PageNum", d.pageNum);
+    p.showTips = r.integer("ShowTips", d.showTips);
+    p.multiThreaded = r.integer("MultiThreaded", d.multiThreaded);
+    p.showNotifications = r.integer("ShowNotifications", d.showNotifications);
     p.tightLayout = r.boolean("TightLayout", d.tightLayout);
-    p.autoCheckForUpdates = r.flag("Auto check for updates", d.autoCheckForUpdates);
-    p.warnOnHeadingClick = r.flag("WarnOnHeadingClick", d.warnOnHeadingClick);
-    p.showReadOnlyNotice = r.flag("ShowReadOnlyNotice", d.showReadOnlyNotice);
-    p.nameLine = r.flag("NameLine", d.nameLine);
-    p.dateLine = r.flag("DateLine", d.dateLine);
-    p.periodLine = r.flag("PeriodLine", d.periodLine);
-    p.additionalLine = r.flag("AdditionalLine", d.additionalLine);
-    p.includeVersion = r.flag("Version", d.includeVersion);
-    p.showPunchHoles = r.flag("ShowPunchHoles", d.showPunchHoles);
-    p.largeToolbarIcons = r.flag("LargeToolbarIcons", d.largeToolbarIcons);
-    p.veltraRememberEmail = r.flag("VeltraRememberEmail", d.veltraRememberEmail);
-    p.veltraAutoSignOut = r.flag("VeltraAutoSignOut", d.veltraAutoSignOut);
+    p.autoCheckForUpdates = r.integer("Auto check for updates", d.autoCheckForUpdates);
+    p.warnOnHeadingClick = r.integer("WarnOnHeadingClick", d.warnOnHeadingClick);
+    p.showReadOnlyNotice = r.integer("ShowReadOnlyNotice", d.showReadOnlyNotice);
+    p.nameLine = r.integer("NameLine", d.nameLine);
+    p.dateLine = r.integer("DateLine", d.dateLine);
+    p.periodLine = r.integer("PeriodLine", d.periodLine);
+    p.additionalLine = r.integer("AdditionalLine", d.additionalLine);
+    p.includeVersion = r.integer("Version", d.includeVersion);
+    p.showPunchHoles = r.integer("ShowPunchHoles", d.showPunchHoles);
+    p.largeToolbarIcons = r.integer("LargeToolbarIcons", d.largeToolbarIcons);
+    p.veltraRememberEmail = r.integer("VeltraRememberEmail", d.veltraRememberEmail);
+    p.veltraAutoSignOut = r.integer("VeltraAutoSignOut", d.veltraAutoSignOut);
 }
 
 void loadPage(MPreferences& p, const MPreferences& d, const Reader& r)
 {
-    p.numChoices = r.ranged("NumChoices", d.numChoices, 2, 5);
-    const CString letters = r.text("Letters", d.letters);
-    p.letters = isChoiceLetterSet(letters) ? letters : d.letters;
-    p.margins = QMargins(r.ranged("Left", d.margins.left(), 0, kMaxMargin),
-                         r.ranged("Top", d.margins.top(), 0, kMaxMargin),
-                         r.ranged("Right", d.margins.right(), 0, kMaxMargin),
-                         r.ranged("Bottom", d.margins.bottom(), 0, kMaxMargin));
-    const qint32 pageSize = r.integer("DefaultPageSize", d.defaultPageSize);
-    p.defaultPageSize = isDefaultPageSize(pageSize) ? pageSize : d.defaultPageSize;
-    p.defaultPageOrientation = r.flag("DefaultPageOrientation", d.defaultPageOrientation);
+    p.numChoices = r.integer("NumChoices", d.numChoices);
+    p.letters = r.text("Letters", d.letters);
+    p.margins = QMargins(r.integer("Left", d.margins.left()), r.integer("Top", d.margins.top()),
+                         r.integer("Right", d.margins.right()), r.integer("Bottom", d.margins.bottom()));
+    p.defaultPageSize = r.integer("DefaultPageSize", d.defaultPageSize);
+    p.defaultPageOrientation = r.integer("DefaultPageOrientation", d.defaultPageOrientation);
     p.lastUpdateCheck = r.date("LastUpdateCheck", d.lastUpdateCheck);
     p.nextNotificationCheck = r.date("NextNotificationCheck", d.nextNotificationCheck);
     p.lastRunVersion = r.text("LastRunVersion", d.lastRunVersion);

@@ -23,9 +23,11 @@ public:
     MPreferences();
 
     void setDefaults();
-    // Reads every key of "Defaults". A missing key, a value that does not read
-    // as its kind, or a value outside what the preferences dialog can produce
-    // gives the default; the keys with a conversion rule apply that rule.
+    // Reads every key of "Defaults". A missing key gives the default. A value
+    // that does not read as its kind, or lies outside what the preferences
+    // dialog can produce, is damage: the last good copy's value of the key
+    // stands in, else the key's conversion rule or the default
+    // (MSettingsFile::value).
     void load();
     // Writes every key through the checked sync; false when the file could not
     // be written ('status' as MSettingsFile::syncChecked gives it).

@@ -17,6 +17,7 @@
 
 #include "Common/Context/MAppContext.h"
 #include "Common/Context/MMessageReport.h"
+#include "Common/Context/MSettingsFileKeys.h"
 #include "Common/ObjectModel/MWholeFile.h"
 
 namespace MSettingsFile {
@@ -93,13 +94,13 @@ bool variantsAreOfKnownKinds(const QByteArray& text)
     return true;
 }
 
+} // namespace
+
 QByteArray fileBytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-} // namespace
 
 QString lastGoodPath(const QString& path)
 {
@@ -163,6 +164,15 @@ bool usable(const QFileInfo& info)
     return info.isFile() && info.size() > 0 && info.size() <= kMaxSettingsBytes && reads(info.filePath());
 }
 
+} // namespace
+
+bool isUsable(const QString& path)
+{
+    return usable(QFileInfo(path));
+}
+
+namespace {
+
 // Why the settings file cannot be used as it stands; empty when it can. A
 // file that reads but lacks preferences the last good copy holds was cut
 // short or lost its group header: the program never removes a preference.
@@ -188,15 +198,18 @@ QString damageOf(const QFileInfo& info, const QString& good)
 
 // Moves the file aside under a name the user can find; a file that cannot be
 // moved is copied, or (a FIFO, which copying would block on) left alone.
-QString putAside(const QString& path, const QFileInfo& info)
+// 'reason' says why the file could not be moved.
+QString putAside(const QString& path, const QFileInfo& info, QString& reason)
 {
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral(".'damaged'-yyyyMMdd-hhmmss"));
     QString kept = besideWith(path, stamp);
     // Never over a file kept earlier in the same second.
     for (int n = 2; QFileInfo::exists(kept) || QFileInfo(kept).isSymLink(); ++n)
         kept = besideWith(path, stamp + QStringLiteral("-%1").arg(n));
-    if (QFile::rename(path, kept))
+    QFile file(path);
+    if (file.rename(kept))
         return kept;
+    reason = file.errorString();
     if (info.isFile() && QFile::copy(path, kept))
         return kept;
     return QString();
@@ -221,7 +234,8 @@ QString danglingLinkNotice(const QString& path, const QString& good)
     const bool restored = runOnSessionCopy(good);
     const QString target = QFileInfo(path).symLinkTarget();
     MMessageReport::report(
-        MMessageReport::warningMessage, QCoreApplication::translate("MSettingsFile", "Settings Cannot Be Saved"),
+        MMessageReport::warningMessage,
+        QCoreApplication::translate("MSettingsFile", "Settings Cannot Be Saved"),
         QCoreApplication::translate("MSettingsFile",
                                     "The settings file %1 points to %2, which does not exist, so changes to "
                                     "the settings will not be kept after the program closes.")
@@ -245,9 +259,34 @@ QString settingsPath()
     return QFileInfo(probe.fileName()).dir().filePath(application + QStringLiteral(".conf"));
 }
 
+namespace {
+
+// The damaged file stays where it is (a folder the program may not write
+// to): this run works on a copy of its own of the last good copy, and the
+// teacher is told once that the settings cannot be saved.
+QString stuckNotice(const QString& path, const QString& good, const QString& reason)
+{
+    const bool restored = runOnSessionCopy(good);
+    MMessageReport::report(
+        MMessageReport::warningMessage,
+        QCoreApplication::translate("MSettingsFile", "Settings Cannot Be Saved"),
+        QCoreApplication::translate("MSettingsFile",
+                                    "The settings file %1 is damaged and could not be replaced (%2), so "
+                                    "changes to the settings will not be kept after the program closes.")
+            .arg(QDir::toNativeSeparators(path), reason));
+    const QString next = QStringLiteral("this run %1 and saves nothing there")
+                             .arg(restored ? QStringLiteral("uses the last good copy")
+                                           : QStringLiteral("starts with the defaults"));
+    return usable(QFileInfo(good))
+               ? QStringLiteral(
+                     "the last good copy could not be restored: it could not be moved aside (%1); %2")
+                     .arg(reason, next)
+               : QStringLiteral("it could not be moved aside (%1); %2").arg(reason, next);
+}
+
 // Nothing here opens the settings file before it is known to be an ordinary
 // file of a sane size: Qt would block for ever on a FIFO.
-QString checkAtStart()
+QString checkFile()
 {
     s_keepLastGood = false;
     if (sessionFolder()) {
@@ -265,19 +304,39 @@ QString checkAtStart()
     if (what.isEmpty())
         return QString();
     const bool keep = info.size() > 0 || !info.isFile();
-    const QString kept = keep ? putAside(path, info) : QString();
-    if (!keep)
-        QFile::remove(path);
+    QString reason;
+    const QString kept = keep ? putAside(path, info, reason) : QString();
+    QFile empty(path);
+    if (!keep && !empty.remove())
+        reason = empty.errorString();
     bool restored = false;
-    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
-        restored = runOnSessionCopy(good);
-    else
-        restored = usable(QFileInfo(good)) && writeWholeFile(path, fileBytes(good));
+    QString next;
+    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
+        // This run writes to a copy of its own, never beside the damaged file.
+        restored = true;
+        next = stuckNotice(path, good, reason);
+    } else if (!usable(QFileInfo(good))) {
+        next = QStringLiteral("the program starts with its defaults");
+    } else if (writeWholeFile(path, fileBytes(good), &reason)) {
+        restored = true;
+        next = QStringLiteral("the last good copy was restored");
+    } else {
+        next = QStringLiteral(
+                   "the last good copy could not be restored: %1; the program starts with its defaults")
+                   .arg(reason);
+    }
     s_keepLastGood = !restored && QFileInfo::exists(good);
     const QString where = kept.isEmpty() ? QString() : QStringLiteral(" and was kept as '%1'").arg(kept);
-    const QString next = restored ? QStringLiteral("the last good copy was restored")
-                                  : QStringLiteral("the program starts with its defaults");
     return QStringLiteral("Settings - '%1' %2%3; %4").arg(path, what, where, next);
+}
+
+} // namespace
+
+QString checkAtStart()
+{
+    const QString notice = checkFile();
+    checkKeys();
+    return notice;
 }
 
 bool syncChecked(QSettings& settings, int* status)
@@ -292,6 +351,13 @@ bool syncChecked(QSettings& settings, int* status)
                              path.toUtf8().constData(), int(settings.status()));
         return false;
     }
+    if (!mendDamagedKeys(path)) {
+        appContext().log.log(2, "Settings - the damaged values of '%s' could not be written over",
+                             path.toUtf8().constData());
+        if (status)
+            *status = int(QSettings::AccessError);
+        return false;
+    }
     const QByteArray bytes = fileBytes(path);
     if (bytes.isEmpty() || !reads(path)) {
         if (status)
@@ -301,7 +367,10 @@ bool syncChecked(QSettings& settings, int* status)
     if (s_keepLastGood)
         return true;
     QString reason;
-    if (!writeWholeFile(lastGoodPath(path), bytes, &reason))
+    const QByteArray kept = lastGoodBytes(path, bytes);
+    if (kept.isEmpty())
+        appContext().log.log(2, "Settings - the last good copy is kept: it could not be brought up to date");
+    else if (!writeWholeFile(lastGoodPath(path), kept, &reason))
         appContext().log.log(2, "Settings - the last good copy could not be written: %s",
                              reason.toUtf8().constData());
     return true;

@@ -9,6 +9,7 @@
 // through a checked sync.
 
 #include <QString>
+#include <QVariant>
 
 class QByteArray;
 class QSettings;
@@ -31,15 +32,31 @@ QString settingsPath();
 // (not an ordinary file, empty, far too large, unreadable, or lacking
 // preferences the last good copy holds) is moved aside and replaced by the
 // last good copy when that reads, else the program starts with defaults and
-// this run leaves the last good copy as it is. A link into nowhere is left
-// alone: the run works on a copy of its own of the last good copy and the
-// teacher is told once that the settings cannot be saved. Returns the one
-// line to log (empty when the file was sound or absent).
+// this run leaves the last good copy as it is. A link into nowhere, or a
+// damaged file that cannot be moved, is left alone: the run works on a copy
+// of its own of the last good copy and the teacher is told once that the
+// settings cannot be saved. Then every key is checked as 'value' checks it.
+// Returns the one line to log about the file (empty when it was sound or
+// absent); a damaged key is logged as it is found.
 QString checkAtStart();
 
-// Writes what 'settings' holds and checks the result; after a good write the
-// file becomes the last good copy. False, with the reason logged, when the
-// file could not be written; 'status' (when given) then says how it failed.
+// The value of 'key' (a name within the group 'settings' is in) as the
+// program may use it, of the kind MSettingKeys gives: the stored value when
+// it is sound; else the last good copy's value of the key, the damage logged
+// once; else (no sound value there either) the key's conversion of an older
+// number, or 'fallback'. 'fallback' also stands for a missing key.
+QVariant value(const QSettings& settings, const QString& key, const QVariant& fallback = QVariant());
+inline QVariant value(const QSettings& settings, const char* key, const QVariant& fallback = QVariant())
+{
+    return value(settings, QString::fromLatin1(key), fallback);
+}
+
+// Writes what 'settings' holds and checks the result; a damaged value that
+// nothing wrote over is then replaced by the last good copy's, and after a
+// good write the file becomes the last good copy, except for the keys whose
+// damage the last good copy could not mend: it keeps its own entries for
+// them. False, with the reason logged, when the file could not be written;
+// 'status' (when given) then says how it failed.
 bool syncChecked(QSettings& settings, int* status = nullptr);
 
 // A stored window or splitter state or geometry that Qt may be given: at most

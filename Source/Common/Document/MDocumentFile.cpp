@@ -291,7 +291,10 @@ bool MDocument::loadContainer(CArchive& ar)
 // one named-value list: "GenericList" OBJECT (a CObList of the sets' read-only
 // forms), "ProductName" and "ProductVersion" STRING, "SaveTime" STRING (not in
 // canonical mode), "StartNum", "PageSize", "Orientation" INT, "DesiredMargins"
-// RECT, "AnswersRevealed", "NumColumns" INT.
+// RECT, "AnswersRevealed", "NumColumns" INT. Nothing follows the list. A
+// content without "GenericList", with bytes after the list or with a value
+// that cannot be read is refused as damaged; the other values keep the
+// worksheet's own when missing.
 QByteArray MDocument::storeContent()
 {
     QByteArray content;
@@ -367,6 +370,9 @@ bool MDocument::loadContent(const QByteArray& bytes, bool showMessages)
         loadedHeading.serialize(ar);
         if (!values.load(ar))
             MArchiveInvalidSchema().raise();
+        // The list ends the content: a byte after it is damage, not a part of
+        // the worksheet left unread.
+        ar.checkReadWhole();
         return applyContent(loadedHeading, values, showMessages);
     } catch (const MLoadingFutureVersionException& e) {
         reportReadFailure(e.what(), true, showMessages);
@@ -382,17 +388,7 @@ bool MDocument::loadContent(const QByteArray& bytes, bool showMessages)
 bool MDocument::applyContent(MHeading& loadedHeading, MSerializeHelper& values, bool)
 {
     CObList loadedSets;
-    std::unique_ptr<CObject> generic(values.findObject("GenericList", true));
-    if (generic) {
-        auto* list = dynamic_cast<CObList*>(generic.get());
-        if (!list) {
-            // Not a list: it is not walked or trusted as one.
-            generic.release();
-            MArchiveUnexpectedTagType().raise();
-        }
-        if (!takeQuestionSets(*list, loadedSets))
-            MArchiveUnexpectedTagType().raise();
-    }
+    takeSetListValue(values, loadedSets);
     CString unused;
     values.findString("ProductName", unused);
     values.findString("ProductVersion", unused);
@@ -623,6 +619,10 @@ bool MDocument::loadLegacy(CArchive& ar)
     }
     if (!ok) {
         device->seek(start);
+        // The current reader would take it for a current file of another
+        // layout and blame a newer version.
+        if (legacy.version2Form)
+            MArchiveInvalidSchema().raise();
         return false;
     }
     const MPreferences& preferences = appContext().preferences;

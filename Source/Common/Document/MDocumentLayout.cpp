@@ -105,8 +105,14 @@ CSize MDocument::layOutQuestions(MGenerator& set, QPainter* painter, MPageLayout
         const int ascent = directions.ascent();
         const int height = directions.height() + kDirectionsGap;
         const CSize first = measureQuestion(set.questionAt(0), painter);
-        // Directions never stand alone at the bottom of a page.
-        if (!cursor.fits(CSize(directions.width(), height + first.cy), 1))
+        // Directions never stand alone at the bottom of a page: they move on
+        // with their first question. Where the two are too tall for any page
+        // the move would only leave this page empty and the directions alone
+        // on the next, so they stay.
+        const CSize together(directions.width(), height + first.cy);
+        MPageLayout freshPage(cursor);
+        freshPage.newPage();
+        if (!cursor.fits(together, 1) && freshPage.fits(together, 1))
             cursor.newPage();
         CSize item(directions.width(), height);
         CSize position;

@@ -124,6 +124,21 @@ public:
     // True on this thread while a worker copy is being made: a topic's
     // constructor then builds no options dialog.
     static bool makingCopyWithoutDialog();
+    // Marks the making of dialog-less sets on this thread for the life of the
+    // guard, also when reading throws: the worker copies, and the sets a
+    // stored worksheet is read back into, which build their dialog when first
+    // opened like a copy that joined the worksheet.
+    class WithoutDialogs
+    {
+    public:
+        WithoutDialogs();
+        ~WithoutDialogs();
+        WithoutDialogs(const WithoutDialogs&) = delete;
+        WithoutDialogs& operator=(const WithoutDialogs&) = delete;
+
+    private:
+        bool m_kept;
+    };
 
     // The set written with its questions aside and start number 0; sets with
     // equal keys have equal options and presentation.

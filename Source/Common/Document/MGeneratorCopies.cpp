@@ -51,21 +51,17 @@ QMutex& settingsBytesMutex()
 
 thread_local bool copyingWithoutDialog = false;
 
-// Marks the making of dialog-less copies on this thread for the life of the
-// guard, also when reading throws.
-class WithoutDialogs
-{
-public:
-    explicit WithoutDialogs(bool on) : m_kept(copyingWithoutDialog) { copyingWithoutDialog = on; }
-    ~WithoutDialogs() { copyingWithoutDialog = m_kept; }
-    WithoutDialogs(const WithoutDialogs&) = delete;
-    WithoutDialogs& operator=(const WithoutDialogs&) = delete;
-
-private:
-    bool m_kept;
-};
-
 } // namespace
+
+MGenerator::WithoutDialogs::WithoutDialogs() : m_kept(copyingWithoutDialog)
+{
+    copyingWithoutDialog = true;
+}
+
+MGenerator::WithoutDialogs::~WithoutDialogs()
+{
+    copyingWithoutDialog = m_kept;
+}
 
 bool MGenerator::makingCopyWithoutDialog()
 {
@@ -80,7 +76,7 @@ QByteArray MGenerator::workerImage()
 
 std::unique_ptr<MGenerator> MGenerator::copyFromWorkerImage(const QByteArray& image) const
 {
-    const WithoutDialogs guard(true);
+    const WithoutDialogs guard;
     std::unique_ptr<CObject> object(getRuntimeClass()->createObject());
     auto* copy = dynamic_cast<MGenerator*>(object.get());
     if (!copy)

@@ -109,6 +109,20 @@ bool takeQuestionSets(CObList& list, CObList& out)
     return sound;
 }
 
+void takeSetListValue(MSerializeHelper& values, CObList& out)
+{
+    std::unique_ptr<CObject> generic(values.findObject("GenericList", true));
+    auto* list = dynamic_cast<CObList*>(generic.get());
+    if (!list) {
+        // What stands where the set list belongs may hold anything; it is
+        // not freed as if it were ours to walk.
+        generic.release();
+        MArchiveUnexpectedTagType().raise();
+    }
+    if (!takeQuestionSets(*list, out))
+        MArchiveUnexpectedTagType().raise();
+}
+
 MMFCDocument::MMFCDocument() : physicalPageSize(12240, 15840), minMargins(360, 360, 360, 360)
 {
     const MPreferences& preferences = appContext().preferences;
@@ -183,7 +197,7 @@ bool MMFCDocument::load(CArchive& ar, bool, bool suppressNotice)
 // int32 start number, CSize page size, CSize physical page size, int16 paper
 // size code, int16 orientation, CString subtitle, CString title, int32
 // docVersion and four int32 flags (name, date, period, version lines), CRect
-// desired margins, CRect minimum margins.
+// desired margins, CRect minimum margins; nothing after them.
 void MMFCDocument::loadVersion1(CArchive& ar)
 {
     CObList loaded;
@@ -210,12 +224,15 @@ void MMFCDocument::loadVersion1(CArchive& ar)
     ar.checkAvailable(5 * 4 + 2 * 16);
     ar >> docVersion >> IncludeNameLine >> IncludeDateLine >> IncludePeriodLine >> IncludeVersion;
     ar >> desiredMargins >> minMargins;
+    // The fields end the file.
+    ar.checkReadWhole();
     if (const auto* first = dynamic_cast<const MGenerator*>(sets.getAt(sets.getHeadPosition())))
         answersRevealed = first->answersRevealed;
 }
 
 // Version 2: the four magic numbers, int32 serial version 1, then one
-// named-value list (see readNamedFields).
+// named-value list (see readNamedFields) that ends the file and always holds
+// "GenericList".
 bool MMFCDocument::loadVersion2(CArchive& ar, const char* source, int level, bool showNotice)
 {
     MLogFile& log = appContext().log;
@@ -234,24 +251,16 @@ bool MMFCDocument::loadVersion2(CArchive& ar, const char* source, int level, boo
         log.log(2, "Loading from %s - Version %i is unknown. Failing.", source, serialVersion);
         return false;
     }
+    version2Form = true;
     MSerializeHelper values;
     if (!values.load(ar))
         MArchiveInvalidSchema().raise();
+    // The list ends the file.
+    ar.checkReadWhole();
     log.log(level, "Loading from %s - Phase 2", source);
-    std::unique_ptr<CObject> generic(values.findObject("GenericList", true));
+    takeSetListValue(values, sets);
     log.log(level, "Loading from %s - Phase 3", source);
     readNamedFields(values);
-    if (generic) {
-        auto* list = dynamic_cast<CObList*>(generic.get());
-        if (!list) {
-            // What stands where the set list belongs may hold anything; it is
-            // not freed as if it were ours to walk.
-            generic.release();
-            MArchiveUnexpectedTagType().raise();
-        }
-        if (!takeQuestionSets(*list, sets))
-            MArchiveUnexpectedTagType().raise();
-    }
     if (const auto* first = dynamic_cast<const MGenerator*>(sets.getAt(sets.getHeadPosition())))
         answersRevealed = first->answersRevealed;
     log.log(level, "Loading from %s - Phase 4", source);

@@ -26,6 +26,11 @@ public:
     // MLoadingFutureVersionException is left to the caller.
     bool load(CArchive& ar, bool silent, bool suppressNotice);
 
+    // Set once the data is known to be of the version-2 form (the magic
+    // numbers and serial version 1): a failure after that is a damaged older
+    // file, not a file of another form.
+    bool version2Form = false;
+
     // Owned question sets, in worksheet order.
     CObList sets;
     qint32 answersRevealed = 0;
@@ -62,3 +67,10 @@ private:
 // that every element is a distinct question set. False for anything else: the
 // file is damaged; the sets found are then deleted and 'out' is left alone.
 bool takeQuestionSets(CObList& list, CObList& out);
+
+// Takes the set list out of named values ("GenericList" OBJECT, which every
+// save of the current form and of the version-2 form writes, an empty
+// worksheet's an empty list) and moves its sets into 'out'. Raises
+// MArchiveUnexpectedTagType when it is missing (the sets are lost, not
+// absent), is not a list, or holds anything but distinct question sets.
+void takeSetListValue(MSerializeHelper& values, CObList& out);

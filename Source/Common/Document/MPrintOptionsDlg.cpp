@@ -109,23 +109,20 @@ void MPrintOptionsDlg::setUpVariationBox()
     grid->addWidget(ui->saveVersions, 3, 0, 1, 2);
 }
 
-// Indexes outside a combo box's range (a damaged settings file) fall back to
-// the defaults.
+// An index outside a list's items or a value of another kind (a damaged
+// settings file) is damage: the last good copy's value, else the default.
 void MPrintOptionsDlg::loadOptions()
 {
     QSettings settings;
     settings.beginGroup(QLatin1String(kGroup));
-    const auto index = [&settings](const char* key, int fallback, int count) {
-        const int value = settings.value(QLatin1String(key), fallback).toInt();
-        return value >= 0 && value < count ? value : fallback;
-    };
-    ui->toPrint->setCurrentIndex(index("WhatToPrint", 0, ui->toPrint->count()));
-    ui->ansFormat->setCurrentIndex(index("ansFormat", 2, ui->ansFormat->count()));
-    ui->scrambleChoices->setChecked(settings.value(QStringLiteral("scrambleChoices"), false).toBool());
-    ui->scrambleQuestions->setChecked(settings.value(QStringLiteral("scrambleQuestions"), false).toBool());
+    using MSettingsFile::value;
+    ui->toPrint->setCurrentIndex(value(settings, "WhatToPrint", 0).toInt());
+    ui->ansFormat->setCurrentIndex(value(settings, "ansFormat", 2).toInt());
+    ui->scrambleChoices->setChecked(value(settings, "scrambleChoices", false).toBool());
+    ui->scrambleQuestions->setChecked(value(settings, "scrambleQuestions", false).toBool());
     ui->scrambleType->setEnabled(ui->scrambleQuestions->isChecked());
-    ui->scrambleType->setCurrentIndex(index("scrambleType", 0, ui->scrambleType->count()));
-    ui->regenQuestions->setChecked(settings.value(QStringLiteral("regenQuestions"), true).toBool());
+    ui->scrambleType->setCurrentIndex(value(settings, "scrambleType", 0).toInt());
+    ui->regenQuestions->setChecked(value(settings, "regenQuestions", true).toBool());
     settings.endGroup();
     on_toPrint_currentIndexChanged(ui->toPrint->currentIndex());
 }

@@ -216,6 +216,10 @@ MGenerator* MReadOnlyGenerator::convertBack()
     buffer.setData(OriginalOptions->data());
     buffer.open(QIODevice::ReadOnly);
     std::unique_ptr<CObject> object;
+    // A worksheet of thousands of sets would otherwise build thousands of
+    // option dialogs on every open, undo and redo; each set builds its own
+    // when the teacher first opens it.
+    const MGenerator::WithoutDialogs guard;
     try {
         CArchive ar(&buffer, CArchive::load);
         qint32 marker = 0;

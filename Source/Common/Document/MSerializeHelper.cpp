@@ -542,9 +542,11 @@ MSerializableData* loadSerializableDatum(CArchive& ar)
     ar.checkAvailable(1, 4);
     qint32 version = 0;
     ar >> version;
+    // Every writer writes 1; after another version nothing tells where the
+    // datum ends, so the rest of the list cannot be read.
     if (version != 1) {
         log.log(2, "%s: Can't load datum because version (%i) is not 1", "loadSerializableDatum", version);
-        return nullptr;
+        MArchiveInvalidSchema().raise();
     }
     ar.checkAvailable(1, 5);
     qint32 type = 0;
@@ -577,7 +579,10 @@ MSerializableData* loadSerializableDatum(CArchive& ar)
 // top, bottom, left, right; SIZE/POINT two int32; BUFFER int64 n and n bytes;
 // OBJECT like BUFFER holding a nested archive of int32 1 and the object
 // reference; DATETIME int64 seconds since 1970 UTC, 4294967295 when invalid;
-// LONG LONG int64; BOOL one byte). Version 1 is the only schema.
+// LONG LONG int64; BOOL one byte). Version 1 is the only schema, of the list
+// and of a datum, in every form ever written: another version is damage and
+// raises MArchiveInvalidSchema, as does a value that cannot be read. A datum
+// of a type code this program does not know is skipped by its length.
 bool MSerializeHelper::store(CArchive& ar) const
 {
     if (!ar.isStoring())
@@ -607,7 +612,7 @@ bool MSerializeHelper::load(CArchive& ar)
     if (version != 1) {
         log.log(2, "%s: Can't load data because version is %i", "MSerializeHelper::load", version);
         unindentLog();
-        return false;
+        MArchiveInvalidSchema().raise();
     }
     qint32 count = 0;
     ar >> count;

@@ -79,6 +79,8 @@ public:
     bool findBytes(const CString& name, QByteArray& out, bool take);
 
     // Both return false, touching nothing, on an archive of the other direction.
+    // Loading raises MArchiveInvalidSchema for a list or datum version other
+    // than 1 and the archive's exceptions for a value that cannot be read.
     bool store(CArchive& ar) const;
     bool load(CArchive& ar);
 
@@ -90,8 +92,8 @@ private:
 };
 
 void storeSerializableDatum(CArchive& ar, const MSerializableData& datum);
-// One datum, or null when its version or type is not known (the bytes of an
-// unknown type are skipped).
+// One datum, or null when its type is not known (its bytes are skipped) or
+// it holds a null object; a version other than 1 raises MArchiveInvalidSchema.
 MSerializableData* loadSerializableDatum(CArchive& ar);
 
 // A deep copy of an object made by storing it and reading it back.

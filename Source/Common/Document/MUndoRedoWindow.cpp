@@ -5,6 +5,10 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <QHash>
 #include <QIODevice>
 #include <QMutex>
@@ -42,6 +46,22 @@ QWaitCondition& piecesPacked()
 {
     static QWaitCondition packed;
     return packed;
+}
+
+// After work on this much content (a snapshot compressed, a worksheet
+// restored) the memory it used lies free among the worksheet's own, where the
+// allocator keeps it: it is asked to give the free pages back, or a worksheet
+// opened or undone would hold the room of its passing copies for good.
+constexpr qint64 kReleaseAfterBytes = 8 << 20;
+
+void releaseFreedMemoryAfter(qint64 bytes)
+{
+#ifdef __GLIBC__
+    if (bytes >= kReleaseAfterBytes)
+        malloc_trim(0);
+#else
+    Q_UNUSED(bytes);
+#endif
 }
 
 quint64 pieceHash(const QByteArray& bytes)
@@ -104,7 +124,9 @@ public:
                 return it->second;
         }
         auto piece = std::make_shared<Piece>();
-        piece->content = bytes;
+        // A copy of its own size: the bytes come from a buffer grown write by
+        // write, whose spare room would be held until the piece is compressed.
+        piece->content = QByteArray(bytes.constData(), bytes.size());
         piece->size = bytes.size();
         piece->hash = hash;
         return piece;
@@ -248,6 +270,7 @@ void MUndoRedoWindow::startPacking(const SnapshotPtr& snapshot)
             piecesPacked().wakeAll();
         }
         waiting->fetch_sub(newBytes);
+        releaseFreedMemoryAfter(newBytes);
     }));
 }
 
@@ -347,7 +370,11 @@ bool MUndoRedoWindow::restoreSnapshot(const Snapshot& snapshot)
 {
     QByteArray content;
     const bool whole = joinPieces(snapshot.pieces, content);
-    return restoreWith([&]() { return whole && m_document->restoreContent(content, false); });
+    const bool restored = restoreWith([&]() { return whole && m_document->restoreContent(content, false); });
+    const qint64 size = content.size();
+    content = QByteArray();
+    releaseFreedMemoryAfter(size);
+    return restored;
 }
 
 bool MUndoRedoWindow::restoreState(const QByteArray& snapshot)

@@ -75,13 +75,19 @@ MNumber MNumber::withPlaces(double value, int places)
 {
     const double scale = std::pow(10.0, places);
     MNumber n(std::round(value * scale) / scale, false);
-    if (places < 0 || places > 9 || !std::isfinite(value))
+    if (places < 0 || places > maxShownPlaces || !std::isfinite(value))
         return n;
     if (n.m_kind == Integer)
         n.m_decimalValue = n.m_integerValue;
     n.m_kind = Decimal;
     n.m_places = places;
     return n;
+}
+
+void MNumber::setShownPlaces(int places)
+{
+    if (m_kind == Decimal && places >= 0 && places <= maxShownPlaces)
+        m_places = places;
 }
 
 MNumber::~MNumber() = default;
@@ -534,6 +540,8 @@ int MNumber::hash() const
 //   kind 3: int32 value; invalid: nothing.
 // Schema 1 had no imaginary field. The oldest form starts with the kind itself
 // (at most 100) and carries neither schema nor flag.
+// The places a decimal is written with are no part of this record (a schema
+// 3 would make older programs refuse the file): the term record carries them.
 CArchive& operator<<(CArchive& ar, const MNumber& number)
 {
     ar << qint32(number.m_kind + 1000) << qint32(2) << qint32(number.m_imaginary ? 1 : 0);
@@ -560,6 +568,8 @@ CArchive& operator<<(CArchive& ar, const MNumber& number)
 CArchive& operator>>(CArchive& ar, MNumber& number)
 {
     MNumber read(number);
+    // Places are no part of this record: a number read writes as its value needs.
+    read.m_places = -1;
     qint32 marker = 0;
     ar.checkAvailable(4);
     ar >> marker;

@@ -18,6 +18,8 @@ class MNumber : public MPrintable
 {
 public:
     enum Kind { Decimal = 1, Fraction = 2, Integer = 3, Mixed = 4, Invalid = -99 };
+    // The most places a decimal is written with (withPlaces, setShownPlaces).
+    static constexpr int maxShownPlaces = 9;
 
     // The integer 1.
     MNumber();
@@ -33,9 +35,15 @@ public:
 
     // A real decimal written with exactly the given places, trailing zeros
     // kept (2.010, 7.0), as a value rounded "to the nearest thousandth" is
-    // shown. The places are a matter of the text only and are not stored.
+    // shown. The places are a matter of the text only: the number's own
+    // record leaves them out, and the term record carries them (MTerm.cpp).
     static MNumber withPlaces(double value, int places);
-    int shownPlaces() const { return m_places; }
+    // Places written for a decimal, 0 to maxShownPlaces; -1 when it writes
+    // as many as its value needs, and for the other kinds.
+    int shownPlaces() const { return m_kind == Decimal ? m_places : -1; }
+    // Gives a decimal the places it is written with; ignored for the other
+    // kinds and for places outside 0 to maxShownPlaces.
+    void setShownPlaces(int places);
 
     // The shared constants 0, 1, -1 and i; never modified.
     static const MNumber& zero();

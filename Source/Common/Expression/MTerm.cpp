@@ -492,15 +492,56 @@ QList<const MPrintable*> MTerm::children() const
     return variables.children();
 }
 
-// Record: the MNumber record, the MVariableList record, then normalState as
-// int32 (40 normal, 45 possibly not). The layout cache is not stored. Any
-// state other than 40 read back is taken as 45, so a damaged record is
-// normalised again rather than trusted.
+namespace {
+
+// A coefficient written to fixed places adds (places + 1) x this to the stored
+// state word; the word stays below 100 for every other term.
+constexpr qint32 kPlacesStep = 100;
+
+qint32 storedState(const MTerm& term)
+{
+    const int places = term.numberPart.shownPlaces();
+    return term.normalState + (places < 0 ? 0 : (places + 1) * kPlacesStep);
+}
+
+// The normal state a stored word gives, and the places it carries (-1 for
+// none). A word of no known form is a term that may not be normal.
+MTerm::NormalState readState(qint32 word, int& places)
+{
+    places = -1;
+    const qint32 state = word % kPlacesStep;
+    const qint32 step = word / kPlacesStep;
+    const bool known = word > 0 && (state == MTerm::stateNormal || state == MTerm::stateMayNotBeNormal) &&
+                       step <= MNumber::maxShownPlaces + 1;
+    if (!known)
+        return MTerm::stateMayNotBeNormal;
+    places = step - 1;
+    return state == MTerm::stateNormal ? MTerm::stateNormal : MTerm::stateMayNotBeNormal;
+}
+
+} // namespace
+
+// Record: the MNumber record, the MVariableList record, then the state word as
+// int32. The layout cache is not stored.
+// The state word is normalState (40 normal, 45 possibly not), plus, for a
+// decimal coefficient written to fixed places (2.010, -2.0; MNumber::
+// withPlaces), 100 x (places + 1): 140 to 1040 normal, 145 to 1045 possibly
+// not. The number record has no room for the places: a newer number schema
+// makes older programs refuse the whole file.
+// History: the places were first kept in memory only, so the state word was
+// 40 or 45 and a reopened term lost them (4.000 came back as 4); such records
+// read as before. Older readers take any word but 40 as 45: they read a term
+// with places as a term that may not be normal, whose value is the decimal of
+// its number record, and normalising it keeps that value (an integral one,
+// 4.000, becomes the integer 4); they only write it without its places. Any
+// word of no known form, or one that gives places to a coefficient that is no
+// decimal, reads as 45 without places, so a damaged record is normalised
+// again rather than trusted.
 CArchive& operator<<(CArchive& ar, const MTerm& term)
 {
     ar << term.numberPart;
     ar << term.variables;
-    ar << qint32(term.normalState);
+    ar << storedState(term);
     return ar;
 }
 
@@ -513,9 +554,15 @@ CArchive& operator>>(CArchive& ar, MTerm& term)
     ar >> list;
     ar.checkAvailable(4);
     ar >> state;
+    int places = -1;
+    term.normalState = readState(state, places);
+    // Places belong to a decimal only: a word that gives them to another kind
+    // does not fit its record and is not trusted.
+    if (places >= 0 && number.kind() != MNumber::Decimal)
+        term.normalState = MTerm::stateMayNotBeNormal;
+    number.setShownPlaces(places);
     term.numberPart = number;
     term.variables = std::move(list);
-    term.normalState = state == MTerm::stateNormal ? MTerm::stateNormal : MTerm::stateMayNotBeNormal;
     term.layoutValid = 0;
     return ar;
 }

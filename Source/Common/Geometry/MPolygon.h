@@ -115,15 +115,16 @@ public:
     // vertex the polygon does not have.
     void vertexSignature(int& a, int& b, int& c) const;
 
-    // A copy of the label inside the angle at the vertex, named "%s Angle %i
-    // Label", at the place inside the angle nearest the vertex (and nearer it
-    // than any other vertex) that keeps it clear of the sides, the other
-    // labels and the angle's marks. Where the corner is too narrow for it the
-    // figure grows (its labels and marks keeping their size and places)
-    // until the label fits; just outside the vertex where even the largest
-    // figure has no room. With
-    // mark set, arcCount arcs (at least one) mark the angle first. Null for a
-    // vertex that does not exist.
+    // A copy of the label for the angle at the vertex, named "%s Angle %i
+    // Label", where it reads as that angle's: at the place inside the angle
+    // nearest the vertex that keeps it clear of the sides, the other labels
+    // and the angle's marks, when that place lies within about the label's
+    // own length of the vertex; else at the nearest such place just outside
+    // the vertex, in the vertical angle. Either way nearer its vertex than
+    // any other vertex or side label. Only where neither has room does the
+    // figure grow, by a tenth at most (its labels and marks keeping their
+    // size and places). With mark set, arcCount arcs (at least one) mark the
+    // angle first. Null for a vertex that does not exist.
     MLabel* addAngleLabel(int vertex, const MLabel& label, int arcCount = 1, double distance = 0.0,
                           int placement = 'A', bool mark = false);
     // The same at vertex 1.
@@ -147,17 +148,25 @@ protected:
     // The corner of the interior angle at vertex k.
     MAngleCorner cornerAt(int k) const;
     // Moves the labels the polygon placed until each is clear of the sides
-    // and of the other labels:
-    // a vertex label outward, an angle label to the nearest place inside its
-    // angle (and past the angle's marks), a side label along the side's outer
+    // and of the other labels (a vertex label, when asked, of all but the
+    // angle labels): a vertex label outward, an angle label to its place by
+    // its vertex (see addAngleLabel), a side label along the side's outer
     // normal. Each returns true when it moved the label. Only a label being
     // placed may grow the figure; a transform keeps its size.
     void settleLabels();
-    bool settleVertexLabel(MLabel& label, int k) const;
+    bool settleVertexLabel(MLabel& label, int k, bool besideAngleLabels = true) const;
     bool settleAngleLabel(MLabel& label, int k, bool mayGrow);
     bool settleSideLabel(MLabel& label, int k) const;
-    // The boxes of the polygon's labels other than the one given.
-    QVector<polygonclearance::Box> otherLabelBoxes(const MLabel* except) const;
+    // The boxes of the polygon's labels other than the one given, its angle
+    // labels left out when asked.
+    QVector<polygonclearance::Box> otherLabelBoxes(const MLabel* except, bool withAngleLabels = true) const;
+    // The label is one the polygon placed for an angle ("Angle k Label").
+    bool isAngleLabel(const MLabel& label) const;
+    // The boxes of its side labels.
+    QVector<polygonclearance::Box> sideLabelBoxes() const;
+    // Settles again each angle label whose place a side label placed after
+    // it has come to stand nearer than its vertex.
+    void resettleAngleLabelsBesideSideLabels();
     // The box keeps clear of every side by the gap and half the pen, and of
     // the other boxes by the label spacing.
     bool placeIsClear(const polygonclearance::Box& box, const QVector<polygonclearance::Box>& others,
@@ -181,22 +190,45 @@ private:
     double sideRoom(const polygonclearance::Box& box) const;
     // How far the marks of the angle at vertex k reach from the vertex.
     double markReach(int k) const;
+    // What a place for an angle label must keep to besides clearing the
+    // sides, the other labels and the angle's marks: its box within the
+    // reach of the vertex and nearer it than any other vertex, and its
+    // centre nearer the vertex by the factor than the other vertices and,
+    // when asked, the centres of the side labels.
+    struct AngleLabelRule
+    {
+        double reach;
+        double nearerBy;
+        bool apartFromSideLabels;
+    };
+    // How far from its vertex an angle label's box may stand and still read
+    // as that angle's.
+    double angleLabelReach(const polygonclearance::Box& box, int k) const;
     // The side room of the label's box (from labelBox) centred at a point,
-    // -1 where the place is taken or nearer another vertex; the second
+    // -1 where the place is taken, further from the vertex than the reach,
+    // or nearer another vertex or a side label than its own; the second
     // argument receives the side room where it was measured, else minus
     // infinity (the room is never more than it, and changes by no more than
     // the point moves); centre receives the box's centre now.
     std::function<double(const MPoint&, double*)> angleLabelRoom(const MLabel& label,
                                                                  const polygonclearance::Box& box, int k,
+                                                                 const AngleLabelRule& rule,
                                                                  MPoint* centre) const;
-    // The nearest clear place for the label's centre inside the angle at
-    // vertex k and the figure, at the full gap from the sides or a smaller
-    // one; false when there is none.
-    bool angleLabelPlaceInside(const MLabel& label, int k, bool fullGap, MPoint* centre, MPoint* at) const;
-    // Grows the figure in steps, up to its largest drawn size, until the
-    // label finds a place inside its angle at the full gap; back to the size
-    // it had, and false, when it finds none.
-    bool growForAngleLabel(const MLabel& label, int k, MPoint* centre, MPoint* at);
+    // The angle label at vertex k stands where the first rule of its
+    // settling would still take it: clear, near its vertex and clearly
+    // nearer it than the other vertices and the side labels.
+    bool angleLabelKeepsItsPlace(const MLabel& label, int k) const;
+    // The nearest clear place within the reach for the label's centre:
+    // inside the angle at vertex k and the figure, at the full gap from the
+    // sides or a smaller one; or else just outside the vertex, in the
+    // vertical angle, at the full gap. False when there is none.
+    bool angleLabelPlace(const MLabel& label, int k, const AngleLabelRule& rule, bool inside, MPoint* centre,
+                         MPoint* at) const;
+    // Grows the figure in small steps, by a little at most, until the label
+    // finds a place within the reach inside its angle or just outside its
+    // vertex; back to the size it had, and false, when it finds none.
+    bool growForAngleLabel(const MLabel& label, int k, const AngleLabelRule& rule, MPoint* centre,
+                           MPoint* at);
     // Scales the sides about the origin and carries every other part along
     // with the vertex or side it belongs to, so that labels and marks keep
     // their size and their place beside it.

@@ -1,6 +1,6 @@
-// Growing a polygon whose angle is too narrow for its label: the sides
-// scale, while labels, marks and dots keep their size and stay beside the
-// vertex or side they belong to.
+// Growing a polygon a little where an angle's label finds no place near its
+// vertex: the sides scale, while labels, marks and dots keep their size and
+// stay beside the vertex or side they belong to.
 
 #include <algorithm>
 #include <cmath>
@@ -13,11 +13,11 @@
 
 namespace {
 
-// Each step grows the figure by a tenth; it never grows beyond this drawn
-// width or height (5.5 inches), which a question of a letter or A4 page with
-// one-inch margins still has room for beside its number.
-constexpr double kGrowStep = 1.1;
-constexpr double kGrownExtentLimit = 8000.0;
+// Each step grows the figure by a fortieth, and all steps together by a
+// tenth at most: enough to part a measure from the labels crowding its
+// vertex, while the figure keeps about the size it was drawn at.
+constexpr double kGrowStep = 1.025;
+constexpr double kGrowLimit = 1.1;
 
 } // namespace
 
@@ -58,7 +58,8 @@ void MPolygon::growKeepingParts(double factor)
     }
 }
 
-bool MPolygon::growForAngleLabel(const MLabel& label, int k, MPoint* centre, MPoint* at)
+bool MPolygon::growForAngleLabel(const MLabel& label, int k, const AngleLabelRule& rule, MPoint* centre,
+                                 MPoint* at)
 {
     const auto drawnSize = [this] {
         double left = 0.0, right = 0.0, bottom = 0.0, top = 0.0;
@@ -76,10 +77,11 @@ bool MPolygon::growForAngleLabel(const MLabel& label, int k, MPoint* centre, MPo
     if (!(drawnSize() > 1.0))
         return false;
     double grown = 1.0;
-    while (drawnSize() * kGrowStep <= kGrownExtentLimit) {
+    while (grown * kGrowStep <= kGrowLimit + 1e-9) {
         growKeepingParts(kGrowStep);
         grown *= kGrowStep;
-        if (angleLabelPlaceInside(label, k, true, centre, at))
+        if (angleLabelPlace(label, k, rule, true, centre, at) ||
+            angleLabelPlace(label, k, rule, false, centre, at))
             return true;
     }
     if (grown != 1.0)

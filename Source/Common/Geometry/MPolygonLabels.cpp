@@ -18,6 +18,7 @@
 #include "Common/Geometry/MLabel.h"
 #include "Common/Geometry/MPointElement.h"
 #include "Common/Geometry/MPolygonClearance.h"
+#include "Common/Geometry/MPolygonLabelSearch.h"
 #include "Common/Geometry/MSimpleArc.h"
 #include "Common/Geometry/MSimpleLineSegment.h"
 #include "Common/Geometry/MSimplePolyLine.h"
@@ -28,25 +29,10 @@
 #include "Common/Expression/MMatrix.h"
 
 using polygonclearance::Box;
+using namespace polygonlabelsearch;
 
 namespace {
 
-// Room left between a label's box and a side (beyond half the side's pen):
-// more than the radius of a vertex dot, so labels clear the dots as well.
-constexpr double kLabelGap = 40.0;
-// Room left between two labels of the polygon.
-constexpr double kLabelSpacing = 20.0;
-// The push that settles a label is searched in these steps, up to the limit.
-constexpr double kPushStep = 5.0;
-constexpr double kPushLimit = 3000.0;
-// A clearance found short is trusted to hold for moves of up to the
-// shortfall less this much, so that rounding never skips a clear place.
-constexpr double kSkipTolerance = 1e-6;
-// The gaps to the sides an angle label tries inside the figure, in turn, and
-// the rays its centre is tried on, as fractions of half the angle either
-// side of the bisector.
-constexpr double kAngleLabelGaps[] = {kLabelGap, 20.0, 8.0};
-constexpr double kAngleLabelFan[] = {0.0, 0.25, -0.25, 0.5, -0.5, 0.75, -0.75, 0.9, -0.9};
 constexpr double kBracketArm = 140.0;
 const char* const kVertexFamily = "Times New Roman";
 constexpr int kListPointSize = 12;
@@ -64,26 +50,6 @@ MPoint unitVector(double x, double y)
 bool isZero(const MPoint& p)
 {
     return p.x == 0.0 && p.y == 0.0;
-}
-
-bool labelBox(const MLabel& label, Box* box)
-{
-    int l = 0;
-    int r = 0;
-    int b = 0;
-    int t = 0;
-    if (!label.getBounds(0, 0, &l, &r, &b, &t, false))
-        return false;
-    *box = {double(l), double(r), double(b), double(t)};
-    return true;
-}
-
-// The push, in whole steps, that a shortfall measured at push s leaves
-// untried: those short of s plus the shortfall along a direction of the
-// given length.
-double firstUntried(double s, double shortfall, double length)
-{
-    return shortfall > kSkipTolerance && length > 0.0 ? s + (shortfall - kSkipTolerance) / length : s;
 }
 
 // The smallest push along the unit direction, in whole steps, after which
@@ -104,180 +70,6 @@ double pushUntil(const Box& box, const MPoint& direction, const std::function<do
         untried = firstUntried(s, missing, length);
     }
     return -1.0;
-}
-
-// A side as the room of a box is measured against it: its ends, half its
-// drawn width and its bounding box, read once for many boxes.
-struct SideLine
-{
-    MPoint a;
-    MPoint b;
-    double halfPen;
-    Box bounds;
-};
-
-Box segmentBounds(const MPoint& a, const MPoint& b)
-{
-    return Box{std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y)};
-}
-
-QVector<SideLine> sideLines(const MPolygon& polygon)
-{
-    QVector<SideLine> lines;
-    lines.reserve(polygon.sideCount());
-    for (int k = 1; k <= polygon.sideCount(); ++k) {
-        if (const MSimpleLineSegment* s = polygon.side(k))
-            lines.append(SideLine{s->startPoint(), s->endPoint(), s->style().drawnWidth() / 2.0,
-                                  segmentBounds(s->startPoint(), s->endPoint())});
-    }
-    return lines;
-}
-
-// The room found so far (start from the largest double) less what the side
-// a-b takes of it. A side that reaches into the box counts the move that
-// would part them against the room, so that the room tells how far the box
-// must move to clear the sides. A side whose own box stands apart from the
-// box, further off than the room found so far, cannot lessen it and is not
-// measured exactly.
-double roomBeside(const MPoint& a, const MPoint& b, double halfPen, const Box& bounds, const Box& box, double room)
-{
-    const double apart = polygonclearance::boxesDistance(box, bounds);
-    if (apart > 0.0 && apart - halfPen - kSkipTolerance >= room)
-        return room;
-    const double distance = polygonclearance::boxSegmentDistance(box, a, b);
-    const double reach = distance > 0.0 ? 0.0 : polygonclearance::boxSegmentPenetration(box, a, b);
-    return std::min(room, distance - reach - halfPen);
-}
-
-double roomAmong(const QVector<SideLine>& sides, const Box& box)
-{
-    double room = std::numeric_limits<double>::max();
-    for (const SideLine& line : sides)
-        room = roomBeside(line.a, line.b, line.halfPen, line.bounds, box, room);
-    return room;
-}
-
-// The cycle's bounding box widened by more than the crossing sums of
-// insideCycle could round by.
-Box cycleBounds(const QVector<MPoint>& v)
-{
-    Box b{0.0, 0.0, 0.0, 0.0};
-    if (v.isEmpty())
-        return b;
-    b = Box{v[0].x, v[0].x, v[0].y, v[0].y};
-    for (const MPoint& q : v) {
-        b.left = std::min(b.left, q.x);
-        b.right = std::max(b.right, q.x);
-        b.bottom = std::min(b.bottom, q.y);
-        b.top = std::max(b.top, q.y);
-    }
-    const double slack = 1e-9 * (1.0 + b.right - b.left + std::abs(b.left) + std::abs(b.right));
-    b.left -= slack;
-    b.right += slack;
-    return b;
-}
-
-// Even-odd test of the point against the vertex cycle. A point clear of the
-// cycle's bounds is outside without the walk: above or below them no side
-// straddles the point's height, beside them the crossings are all or none
-// of an even count.
-bool insideCycle(const QVector<MPoint>& v, const Box& bounds, const MPoint& p)
-{
-    if (p.y < bounds.bottom || p.y >= bounds.top || p.x < bounds.left || p.x > bounds.right)
-        return false;
-    bool inside = false;
-    for (int i = 0, j = v.size() - 1; i < v.size(); j = i++) {
-        if ((v[i].y > p.y) != (v[j].y > p.y) &&
-            p.x < (v[j].x - v[i].x) * (p.y - v[i].y) / (v[j].y - v[i].y) + v[i].x)
-            inside = !inside;
-    }
-    return inside;
-}
-
-// The point is nearer vertex k (from 1) than any other by at least a few
-// units, so that the whole-unit bounds a moved box reports keep it so.
-bool nearerOwnVertex(const QVector<MPoint>& v, const MPoint& p, int k)
-{
-    constexpr double kMargin = 4.0;
-    const MPoint& own = v[k - 1];
-    const double bound = std::hypot(own.x - p.x, own.y - p.y) + kMargin;
-    // Squares far enough either side of the bound's square settle the test
-    // without the exact distance; only a near tie is measured exactly.
-    const double boundSquared = bound * bound;
-    const double tie = 1e-9 * boundSquared;
-    for (int i = 0; i < v.size(); ++i) {
-        if (i == k - 1)
-            continue;
-        const double dx = v[i].x - p.x;
-        const double dy = v[i].y - p.y;
-        const double squared = dx * dx + dy * dy;
-        if (squared > boundSquared + tie)
-            continue;
-        if (squared < boundSquared - tie || std::hypot(dx, dy) < bound)
-            return false;
-    }
-    return true;
-}
-
-// The point nearest the vertex, in whole steps out to the limit along rays
-// fanned by up to the spread (degrees) either side of the direction, that
-// passes the test; the rays nearer the direction first at each distance.
-// A failed test may give a distance from the point within which it fails
-// too (its second argument, 0 unless set); the steps of that ray within it
-// are not tried.
-bool nearestOnFan(const MPoint& vertex, const MPoint& direction, double spread, double limit, MPoint& out,
-                  const std::function<bool(const MPoint&, double*)>& test)
-{
-    constexpr size_t rayCount = std::size(kAngleLabelFan);
-    MPoint rays[rayCount];
-    double lengths[rayCount];
-    double untried[rayCount] = {};
-    for (size_t r = 0; r < rayCount; ++r) {
-        const double turn = kAngleLabelFan[r] * spread * M_PI / 180.0;
-        rays[r] = MPoint(direction.x * std::cos(turn) - direction.y * std::sin(turn),
-                         direction.x * std::sin(turn) + direction.y * std::cos(turn));
-        lengths[r] = std::hypot(rays[r].x, rays[r].y);
-    }
-    for (double s = 0.0; s <= limit; s += kPushStep) {
-        for (size_t r = 0; r < rayCount; ++r) {
-            if (s < untried[r])
-                continue;
-            const MPoint at(vertex.x + s * rays[r].x, vertex.y + s * rays[r].y);
-            double failsWithin = 0.0;
-            if (test(at, &failsWithin)) {
-                out = at;
-                return true;
-            }
-            untried[r] = firstUntried(s, failsWithin, lengths[r]);
-        }
-    }
-    return false;
-}
-
-// How far a place of the given side room stands from any of the wanted
-// room: none where the room was not measured (not finite).
-double roomShortfall(double measured, double wanted)
-{
-    return std::isfinite(measured) && measured < wanted ? wanted - measured : 0.0;
-}
-
-bool apartFromAll(const Box& box, const QVector<Box>& others)
-{
-    for (const Box& other : others) {
-        if (!polygonclearance::boxesApart(box, other, kLabelSpacing))
-            return false;
-    }
-    return true;
-}
-
-// Moves the label so that its box's centre (now at from) stands at the
-// point; true when it moved.
-bool moveCentreTo(MLabel& label, const MPoint& from, const MPoint& to)
-{
-    if (from.x == to.x && from.y == to.y)
-        return false;
-    label.translate(to.x - from.x, to.y - from.y);
-    return true;
 }
 
 // The item a vertex is named by: the letter and the suffix in italic
@@ -416,38 +208,16 @@ double MPolygon::addAngleArc(int vertexNumber, int count, double factor, qint32 
                         colour);
 }
 
-// The marks of an angle are the children named after it (" Angle k Arc",
-// " Angle k Right Angle Bracket" and the like) other than labels.
-double MPolygon::markReach(int k) const
-{
-    const CString prefix = partName(" Angle %i ", k);
-    const MPoint v = vertex(k);
-    double reach = 0.0;
-    for (int i = m_sideCount; i < count(); ++i) {
-        const MGeometryElement* child = elementAt(i);
-        if (dynamic_cast<const MLabel*>(child) || !child->name().startsWith(prefix.constData()))
-            continue;
-        QVector<MPoint> points;
-        if (auto* arc = dynamic_cast<const MSimpleArc*>(child))
-            points << arc->startPoint() << arc->endPoint();
-        else if (auto* figure = dynamic_cast<const MSimplePointFigure*>(child))
-            points = figure->points();
-        for (const MPoint& p : points)
-            reach = std::max(reach, std::hypot(p.x - v.x, p.y - v.y) + child->style().drawnWidth() / 2.0);
-    }
-    return reach;
-}
-
 // A convex vertex's label goes outward from the centroid; where that
 // direction points into the angle (at a reflex vertex, or from a centroid
 // outside the figure) it goes along the outer bisector instead, which is
 // also the way out when the first direction finds no clear place.
-bool MPolygon::settleVertexLabel(MLabel& label, int k) const
+bool MPolygon::settleVertexLabel(MLabel& label, int k, bool besideAngleLabels) const
 {
     Box box;
     if (!labelBox(label, &box))
         return false;
-    const QVector<Box> others = otherLabelBoxes(&label);
+    const QVector<Box> others = otherLabelBoxes(&label, besideAngleLabels);
     const auto shortfall = [this, &others](const Box& b) { return clearShortfall(b, others, kLabelGap); };
     const MPoint v = vertex(k);
     const MPoint centre = centroid();
@@ -463,118 +233,6 @@ bool MPolygon::settleVertexLabel(MLabel& label, int k) const
             return s > 0.0;
         }
     }
-    return false;
-}
-
-// The side room of the label's box moved to be centred at a point, or -1
-// where the place is taken or not this vertex's; the box's centre now.
-std::function<double(const MPoint&, double*)> MPolygon::angleLabelRoom(const MLabel& label, const Box& box, int k,
-                                                                       MPoint* centre) const
-{
-    const MPoint from((box.left + box.right) / 2.0, (box.bottom + box.top) / 2.0);
-    *centre = from;
-    const MPoint vertex = cornerAt(k).vertex;
-    const double reach = markReach(k);
-    const QVector<Box> others = otherLabelBoxes(&label);
-    const QVector<MPoint> corners = vertices();
-    const QVector<SideLine> sides = sideLines(*this);
-    return [box, k, from, vertex, reach, others, corners, sides](const MPoint& at, double* measured) {
-        *measured = -std::numeric_limits<double>::infinity();
-        const Box moved = box.moved(at.x - from.x, at.y - from.y);
-        if (!nearerOwnVertex(corners, at, k) ||
-            (reach > 0.0 && polygonclearance::pointBoxDistance(vertex, moved) < reach + kLabelGap))
-            return -1.0;
-        const double room = roomAmong(sides, moved);
-        *measured = room;
-        return room >= 0.0 && apartFromAll(moved, others) ? room : -1.0;
-    };
-}
-
-// The measure must read as this angle's: the label's centre is tried on
-// rays fanned across the angle, nearest the vertex first, for a place inside
-// the figure and nearer this vertex than any other where the box keeps clear
-// of the sides, the other labels and the angle's marks, at the full gap and
-// then, unless the full gap is asked for, at smaller ones. False, with the
-// place untouched, when none fits.
-bool MPolygon::angleLabelPlaceInside(const MLabel& label, int k, bool fullGap, MPoint* centre,
-                                     MPoint* at) const
-{
-    Box box;
-    if (!labelBox(label, &box))
-        return false;
-    const MAngleCorner corner = cornerAt(k);
-    const QVector<MPoint> corners = vertices();
-    const std::function<double(const MPoint&, double*)> roomAt = angleLabelRoom(label, box, k, centre);
-    const Box bounds = cycleBounds(corners);
-    const MPoint inward = corner.bisectorDirection();
-    // No point of the figure lies further from the vertex than its furthest
-    // vertex. One walk finds the nearest place for every gap.
-    double across = 0.0;
-    for (const MPoint& p : corners)
-        across = std::max(across, std::hypot(p.x - corner.vertex.x, p.y - corner.vertex.y));
-    constexpr size_t gaps = std::size(kAngleLabelGaps);
-    MPoint nearest[gaps];
-    bool found[gaps] = {};
-    MPoint point;
-    nearestOnFan(corner.vertex, inward, interiorAngle(k) / 2.0, across, point, [&](const MPoint& p, double* fails) {
-        double measured = -std::numeric_limits<double>::infinity();
-        const double room = insideCycle(corners, bounds, p) ? roomAt(p, &measured) : -1.0;
-        // The gaps get smaller in turn: the last one not yet found is the
-        // least room a place nearby could still be wanted for.
-        double least = 0.0;
-        for (size_t g = 0; g < gaps; ++g) {
-            if (!found[g] && room >= kAngleLabelGaps[g]) {
-                found[g] = true;
-                nearest[g] = p;
-            }
-            if (!found[g])
-                least = kAngleLabelGaps[g];
-        }
-        *fails = roomShortfall(measured, least);
-        return found[0];
-    });
-    for (size_t g = 0; g < (fullGap ? 1 : gaps); ++g) {
-        if (found[g]) {
-            *at = nearest[g];
-            return true;
-        }
-    }
-    return false;
-}
-
-// Inside the angle where it fits, else (when the figure may grow) inside the
-// angle of the figure grown until it fits at the full gap; where the corner
-// is too narrow for the label even so, just outside the vertex, across from
-// the angle, where the vertical angle of the same measure opens; never
-// beside the far side.
-bool MPolygon::settleAngleLabel(MLabel& label, int k, bool mayGrow)
-{
-    MPoint centre;
-    MPoint at;
-    if (angleLabelPlaceInside(label, k, false, &centre, &at) ||
-        (mayGrow && growForAngleLabel(label, k, &centre, &at)))
-        return moveCentreTo(label, centre, at);
-    Box box;
-    if (!labelBox(label, &box))
-        return false;
-    const MAngleCorner corner = cornerAt(k);
-    const QVector<MPoint> corners = vertices();
-    const std::function<double(const MPoint&, double*)> roomAt = angleLabelRoom(label, box, k, &centre);
-    const Box bounds = cycleBounds(corners);
-    const MPoint outward(-corner.bisectorDirection().x, -corner.bisectorDirection().y);
-    const double halfAngle = interiorAngle(k) / 2.0;
-    const double spread = corner.reflex ? 180.0 - halfAngle : halfAngle;
-    const auto outsideAndClear = [&](const MPoint& p, double* fails) {
-        if (insideCycle(corners, bounds, p))
-            return false;
-        double measured = -std::numeric_limits<double>::infinity();
-        if (roomAt(p, &measured) >= kLabelGap)
-            return true;
-        *fails = roomShortfall(measured, kLabelGap);
-        return false;
-    };
-    if (nearestOnFan(corner.vertex, outward, spread, kPushLimit, at, outsideAndClear))
-        return moveCentreTo(label, centre, at);
     return false;
 }
 
@@ -601,13 +259,13 @@ bool MPolygon::settleSideLabel(MLabel& label, int k) const
     return true;
 }
 
-QVector<Box> MPolygon::otherLabelBoxes(const MLabel* except) const
+QVector<Box> MPolygon::otherLabelBoxes(const MLabel* except, bool withAngleLabels) const
 {
     QVector<Box> boxes;
     for (int i = m_sideCount; i < count(); ++i) {
         auto* label = dynamic_cast<const MLabel*>(elementAt(i));
         Box box;
-        if (label && label != except && labelBox(*label, &box))
+        if (label && label != except && (withAngleLabels || !isAngleLabel(*label)) && labelBox(*label, &box))
             boxes.append(box);
     }
     return boxes;
@@ -668,6 +326,28 @@ LabelRole labelRole(const CString& rest, int* k)
 
 } // namespace
 
+bool MPolygon::isAngleLabel(const MLabel& label) const
+{
+    CString rest;
+    int k = 0;
+    return partSuffix(label.name(), &rest) && labelRole(rest, &k) == roleAngle;
+}
+
+QVector<Box> MPolygon::sideLabelBoxes() const
+{
+    QVector<Box> boxes;
+    for (int i = m_sideCount; i < count(); ++i) {
+        auto* label = dynamic_cast<const MLabel*>(elementAt(i));
+        CString rest;
+        int k = 0;
+        Box box;
+        if (label && partSuffix(label->name(), &rest) && labelRole(rest, &k) == roleSide &&
+            labelBox(*label, &box))
+            boxes.append(box);
+    }
+    return boxes;
+}
+
 // The text of a part's name after the polygon's own name; false when the
 // part is not named after the polygon.
 bool MPolygon::partSuffix(const CString& partName, CString* suffix) const
@@ -711,22 +391,39 @@ void MPolygon::renumberVertexParts(int shift)
     }
 }
 
-void MPolygon::settleLabels()
+void MPolygon::resettleAngleLabelsBesideSideLabels()
 {
-    if (m_sideCount < 3)
-        return;
     for (int i = m_sideCount; i < count(); ++i) {
         auto* label = dynamic_cast<MLabel*>(elementAt(i));
         CString rest;
         int k = 0;
-        const LabelRole role = label && partSuffix(label->name(), &rest) ? labelRole(rest, &k) : roleNone;
-        if (role == roleNone || k < 1 || k > m_sideCount)
-            continue;
-        if (role == roleVertex)
-            settleVertexLabel(*label, k);
-        else if (role == roleAngle)
+        if (label && partSuffix(label->name(), &rest) && labelRole(rest, &k) == roleAngle && k >= 1 &&
+            k <= m_sideCount && !angleLabelKeepsItsPlace(*label, k))
             settleAngleLabel(*label, k, false);
-        else
-            settleSideLabel(*label, k);
+    }
+}
+
+// The vertex letters first, kept clear of the sides and the other labels
+// but the angle labels: a measure makes way for its vertex's letter, which
+// a transform may have moved by a unit or two, never the other way round.
+void MPolygon::settleLabels()
+{
+    if (m_sideCount < 3)
+        return;
+    for (const bool letters : {true, false}) {
+        for (int i = m_sideCount; i < count(); ++i) {
+            auto* label = dynamic_cast<MLabel*>(elementAt(i));
+            CString rest;
+            int k = 0;
+            const LabelRole role = label && partSuffix(label->name(), &rest) ? labelRole(rest, &k) : roleNone;
+            if (role == roleNone || k < 1 || k > m_sideCount || (role == roleVertex) != letters)
+                continue;
+            if (role == roleVertex)
+                settleVertexLabel(*label, k, false);
+            else if (role == roleAngle)
+                settleAngleLabel(*label, k, false);
+            else
+                settleSideLabel(*label, k);
+        }
     }
 }

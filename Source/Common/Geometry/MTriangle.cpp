@@ -106,6 +106,7 @@ MLabel* MTriangle::addSideLabel(int sideNumber, const MLabel& label, double offs
     std::unique_ptr<MGeometryElement> line(carrier.detachElement(carrier.segment()));
     moveAllFrom(carrier);
     settleSideLabel(*placed, sideNumber);
+    resettleAngleLabelsBesideSideLabels();
     return placed;
 }
 

@@ -1,10 +1,14 @@
 #include "Common/ObjectModel/CArchive.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QIODevice>
 #include <QTransform>
 
+#include "Common/ObjectModel/CObList.h"
 #include "Common/ObjectModel/MException.h"
 #include "Common/ObjectModel/MExtent.h"
 
@@ -34,30 +38,63 @@ private:
 
 // The next bytes of a seekable device, up to a fixed end, as a device of their
 // own. It reads its root device directly (a window in a window shares the
-// root), so reading at any nesting depth costs the same.
+// root), so reading at any nesting depth costs the same. Over a buffer in
+// memory a window copies the buffer's bytes itself, keeping its own place, and
+// a window in it reads the same bytes: a value read costs one copy rather than
+// a pass through the root device's own reading.
 class DeviceWindow : public QIODevice
 {
 public:
     DeviceWindow(QIODevice* device, qint64 length)
     {
-        auto* outer = dynamic_cast<DeviceWindow*>(device);
-        m_root = outer ? outer->m_root : device;
-        m_end = m_root->pos() + length;
+        m_outer = dynamic_cast<DeviceWindow*>(device);
+        m_root = m_outer ? m_outer->m_root : device;
+        if (m_outer && m_outer->m_bytes) {
+            m_bytes = m_outer->m_bytes;
+            m_size = m_outer->m_size;
+            // Bytes the outer window took ahead for a peek are not read yet.
+            m_place = m_outer->m_place - m_outer->QIODevice::bytesAvailable();
+        } else if (auto* buffer = m_outer ? nullptr : qobject_cast<QBuffer*>(device)) {
+            m_bytes = buffer->data().constData();
+            m_size = buffer->data().size();
+            m_place = buffer->pos();
+        } else {
+            m_place = m_root->pos();
+        }
+        m_end = m_place + length;
         open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
     bool isSequential() const override { return true; }
     qint64 bytesAvailable() const override
     {
-        return qMax<qint64>(qMin(left(), m_root->bytesAvailable()), 0) + QIODevice::bytesAvailable();
+        const qint64 held =
+            m_bytes ? std::min(m_end, m_size) - m_place : qMin(left(), m_root->bytesAvailable());
+        return qMax<qint64>(held, 0) + QIODevice::bytesAvailable();
     }
-    // Moves the root to the end of the window, past what was not read.
-    bool skipRest() { return m_root->seek(m_end); }
+    // Moves the device around the window to its end, past what was not read.
+    bool skipRest()
+    {
+        if (!m_bytes || !m_outer)
+            return m_root->seek(m_end);
+        if (m_end > m_size)
+            return false;
+        m_outer->m_place = m_end;
+        return true;
+    }
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override
     {
-        const qint64 wanted = qMin(maxSize, left());
-        return wanted > 0 ? m_root->read(data, wanted) : 0;
+        if (!m_bytes) {
+            const qint64 wanted = qMin(maxSize, left());
+            return wanted > 0 ? m_root->read(data, wanted) : 0;
+        }
+        const qint64 wanted = std::min(maxSize, std::min(m_end, m_size) - m_place);
+        if (wanted <= 0)
+            return 0;
+        std::memcpy(data, m_bytes + m_place, size_t(wanted));
+        m_place += wanted;
+        return wanted;
     }
     qint64 writeData(const char*, qint64) override { return -1; }
 
@@ -65,6 +102,12 @@ private:
     qint64 left() const { return m_end - m_root->pos(); }
 
     QIODevice* m_root = nullptr;
+    DeviceWindow* m_outer = nullptr;
+    // The root buffer's bytes and this window's place in them, when the root
+    // is a buffer in memory.
+    const char* m_bytes = nullptr;
+    qint64 m_size = 0;
+    qint64 m_place = 0;
     qint64 m_end = 0;
 };
 
@@ -101,6 +144,14 @@ void CArchive::checkAvailable(qint64 count, qint64 unitSize) const
     // Divide rather than multiply: count comes from the stream and may be huge.
     if (count < 0 || count > bytesLeft() / unit)
         MArchiveTruncated().raise();
+}
+
+void CArchive::checkReadWhole() const
+{
+    if (m_stream.status() != QDataStream::Ok)
+        MArchiveTruncated().raise();
+    if (const qint64 left = bytesLeft(); left > 0)
+        MArchiveException(QStringLiteral("%1 bytes after the end of a record").arg(left)).raise();
 }
 
 CArchive& CArchive::operator>>(qint8& value)
@@ -653,6 +704,14 @@ CObject* CArchive::readNestedObject(qint64 length)
     qint32 marker = 0;
     nested >> marker;
     std::unique_ptr<CObject> object(nested.readObject(nullptr));
+    try {
+        nested.checkReadWhole();
+    } catch (...) {
+        // A list frees what its load made; deleting it alone would leak that.
+        if (auto* list = dynamic_cast<CObList*>(object.get()))
+            list->deleteOwnedElements();
+        throw;
+    }
     nested.close();
     if (auto* window = dynamic_cast<DeviceWindow*>(source.get()); window && !window->skipRest())
         MArchiveTruncated().raise();

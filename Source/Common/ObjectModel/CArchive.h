@@ -50,6 +50,10 @@ public:
     // (items of at least 'unitSize' bytes each) is negative or cannot be
     // satisfied by what is left.
     void checkAvailable(qint64 count, qint64 unitSize = 1) const;
+    // Throws when a record that fills its device was not read whole: bytes
+    // left after it (MArchiveException), or a read past its end
+    // (MArchiveTruncated). The program writes no byte after a record.
+    void checkReadWhole() const;
 
     CArchive& operator>>(qint8& value);
     CArchive& operator>>(quint8& value);
@@ -137,8 +141,9 @@ public:
     // this archive's depth count (where it counts as one level itself), and it
     // reads only the bytes this archive has left: one depth limit and one byte
     // budget hold for the whole load.
-    // Afterwards the stream stands after the nested bytes, however many of
-    // them the object took.
+    // The object must take exactly the nested bytes: bytes left inside the
+    // record, or a read past its end, are damage (MArchiveException).
+    // Afterwards the stream stands after the nested bytes.
     CObject* readNestedObject(qint64 length);
 
 private:

@@ -263,19 +263,28 @@ bool MLawOfCosinesGenerator::anglesDistinct() const
     return true;
 }
 
+double MLawOfCosinesGenerator::asShown(double x) const
+{
+    if (allowDecimals)
+        return x;
+    const double tenths = shownTenths(x);
+    return isExactInteger(tenths) ? std::round(tenths) : x;
+}
+
 CString MLawOfCosinesGenerator::sideText(double x) const
 {
-    return triangleSideText(x, option(optIncludeUnits) != 0, unitText);
+    return triangleSideText(asShown(x), option(optIncludeUnits) != 0, unitText);
 }
 
 CString MLawOfCosinesGenerator::sideTextLike(int k) const
 {
-    return triangleSideTextLike(sides[k], m_savedSides[k], option(optIncludeUnits) != 0, unitText);
+    return triangleSideTextLike(asShown(sides[k]), asShown(m_savedSides[k]), option(optIncludeUnits) != 0,
+                                unitText);
 }
 
 CString MLawOfCosinesGenerator::angleTextLike(int k) const
 {
-    return triangleDegreeTextLike(angles[k], m_savedAngles[k]);
+    return triangleDegreeTextLike(asShown(angles[k]), asShown(m_savedAngles[k]));
 }
 
 void MLawOfCosinesGenerator::makeFigure()
@@ -286,7 +295,7 @@ void MLawOfCosinesGenerator::makeFigure()
     if (givenKind == givenSas) {
         addTriangleSideLabel(work, 2, sideText(sides[2]));
         addTriangleSideLabel(work, 0, sideText(sides[0]));
-        addTriangleAngleLabel(work, 0, angles[0]);
+        addTriangleAngleLabel(work, 0, asShown(angles[0]));
     } else {
         for (int k = 0; k < 3; ++k)
             addTriangleSideLabel(work, k, sideText(sides[k]));
@@ -299,16 +308,16 @@ void MLawOfCosinesGenerator::makeFigure()
         found.push_back(addTriangleSideLabel(work, askedIndex, sideText(sides[askedIndex])));
         break;
     case findAngle:
-        found.push_back(addTriangleAngleLabel(work, askedIndex, angles[askedIndex]));
+        found.push_back(addTriangleAngleLabel(work, askedIndex, asShown(angles[askedIndex])));
         break;
     default:
         if (givenKind == givenSas) {
-            found.push_back(addTriangleAngleLabel(work, 1, angles[1]));
+            found.push_back(addTriangleAngleLabel(work, 1, asShown(angles[1])));
             found.push_back(addTriangleSideLabel(work, 1, sideText(sides[1])));
-            found.push_back(addTriangleAngleLabel(work, 2, angles[2]));
+            found.push_back(addTriangleAngleLabel(work, 2, asShown(angles[2])));
         } else {
             for (int k = 0; k < 3; ++k)
-                found.push_back(addTriangleAngleLabel(work, k, angles[k]));
+                found.push_back(addTriangleAngleLabel(work, k, asShown(angles[k])));
         }
     }
     if (chance(20))
@@ -367,7 +376,8 @@ MMathList MLawOfCosinesGenerator::makeAnswer() const
     if (givenKind == givenSas) {
         parts[0] = angleMeasureEquationText(vertexLetters[1], angleTextLike(1), true);
         parts[1] = angleMeasureEquationText(vertexLetters[2], angleTextLike(2), true);
-        parts[2] = labelEqualsText(sideLetters[1], tenthsTextLike(sides[1], m_savedSides[1]), unitText);
+        parts[2] = labelEqualsText(sideLetters[1], tenthsTextLike(asShown(sides[1]), asShown(m_savedSides[1])),
+                                   unitText);
     } else {
         for (int k = 0; k < 3; ++k)
             parts[k] = angleMeasureEquationText(vertexLetters[k], angleTextLike(k), true);
@@ -425,10 +435,11 @@ MMathList MLawOfCosinesGenerator::makeWrongChoice()
 {
     switch (option(optComplexity)) {
     case findSide:
-        return MMathList(MMathObject(triangleSideTextLike(wrongSide(askedIndex), sides[askedIndex],
+        return MMathList(MMathObject(triangleSideTextLike(wrongSide(askedIndex), asShown(sides[askedIndex]),
                                                           option(optIncludeUnits) != 0, unitText)));
     case findAngle:
-        return MMathList(MMathObject(triangleDegreeTextLike(wrongAngle(askedIndex), angles[askedIndex])));
+        return MMathList(
+            MMathObject(triangleDegreeTextLike(wrongAngle(askedIndex), asShown(angles[askedIndex]))));
     default:
         break;
     }

@@ -96,6 +96,9 @@ private:
     void makeFigure();
     MMathList makeAnswer() const;
     CString sideText(double x) const;
+    // A value as the question shows it: with only integers allowed, a found
+    // value that rounds to a whole number at tenths is that whole number.
+    double asShown(double x) const;
     // Part k of the triangle in hand in the form of the true part k.
     CString sideTextLike(int k) const;
     CString angleTextLike(int k) const;

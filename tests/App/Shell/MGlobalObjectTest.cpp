@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QJsonObject>
@@ -94,7 +95,18 @@ TEST_F(StartUp, ObjectBuiltBeforeMainIsCompletedByStartUp)
     EXPECT_TRUE(app.log.log(1, "before the path"));
     EXPECT_TRUE(QDir(m_dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
 
+    // A damaged value start-up reads is logged after the banner.
+    const QString settingsFile =
+        m_dir.filePath(QStringLiteral("config/Orvel Software/Plethic Algebra 2.conf"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(settingsFile).path()));
+    {
+        QFile file(settingsFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write("[Defaults]\nNumChoices=hello\n"), 28);
+    }
+
     app.startUp();
+    EXPECT_EQ(QSettings().fileName(), settingsFile);
     EXPECT_EQ(QCoreApplication::organizationName(), QStringLiteral("Orvel Software"));
     EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Plethic Algebra 2"));
     EXPECT_EQ(app.programInfo.productId, 5);
@@ -118,6 +130,9 @@ TEST_F(StartUp, ObjectBuiltBeforeMainIsCompletedByStartUp)
     EXPECT_EQ(lines[4], QStringLiteral("(I) ") + operatingSystemDescription());
     EXPECT_TRUE(lines[5].startsWith(QStringLiteral("(I) Built with Qt " QT_VERSION_STR " (")));
     EXPECT_EQ(lines[6], QStringLiteral("(I) Running on Qt ") + QString::fromLatin1(qVersion()));
+    const QStringList damage = lines.mid(7).filter(QStringLiteral("Settings - 'Defaults/NumChoices' holds"));
+    EXPECT_EQ(damage.size(), 1) << lines.join('\n').toStdString();
+    EXPECT_EQ(app.preferences.numChoices, 4);
 
     // Qt's own messages now reach the log.
     qWarning("%s", "a warning after start-up");

@@ -137,23 +137,34 @@ TEST_F(ProxySetup, EachChoiceSetsTheManagerAndLogsIt)
     EXPECT_EQ(manager.proxy().type(), QNetworkProxy::NoProxy);
     EXPECT_EQ(logMessages().last(), QStringLiteral("Proxy selection: None"));
 
-    // A choice outside 0 to 2 leaves the manager's proxy alone and logs nothing.
+    // A choice outside 0 to 2, with no last good copy to take the choice
+    // from, leaves the manager's proxy alone; only the damage is logged.
     manager.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("kept"), 1));
     const int linesBefore = logMessages().size();
     storeProxy(3, 0, QString());
     applyProxySettings(manager);
     EXPECT_EQ(manager.proxy().hostName(), QStringLiteral("kept"));
-    EXPECT_EQ(logMessages().size(), linesBefore);
+    ASSERT_EQ(logMessages().size(), linesBefore + 1);
+    EXPECT_TRUE(logMessages().last().startsWith(QStringLiteral("Settings - 'Proxy/ProxyChoice' holds 3")))
+        << logMessages().last().toStdString();
 }
 
+// A port beyond 16 bits is damage: never cut to another port (70000 is not
+// 4464). With no last good copy the port is the default.
 TEST_F(ProxySetup, CustomProxyTypeAndPortAsStored)
 {
     storeProxy(2, 1, QString());
-    QSettings().setValue(QStringLiteral("Proxy/Port"), 65536u + 21u);
-    const QNetworkProxy proxy = readCustomProxy();
+    QNetworkProxy proxy = readCustomProxy();
     EXPECT_EQ(proxy.type(), QNetworkProxy::HttpProxy);
-    EXPECT_EQ(proxy.port(), 21) << "the port is used as a 16-bit value";
+    EXPECT_EQ(proxy.port(), 8080);
     EXPECT_TRUE(proxy.password().isEmpty());
+    for (const QVariant& port : {QVariant(70000u), QVariant(QStringLiteral("4294975376")), QVariant(-1)}) {
+        QSettings().setValue(QStringLiteral("Proxy/Port"), port);
+        proxy = readCustomProxy();
+        EXPECT_EQ(proxy.port(), 0) << port.toString().toStdString();
+        EXPECT_EQ(proxy.type(), QNetworkProxy::HttpProxy);
+    }
+    EXPECT_EQ(logMessages().filter(QStringLiteral("'Proxy/Port'")).size(), 3);
 }
 
 // The password is never written to the settings, in any form.

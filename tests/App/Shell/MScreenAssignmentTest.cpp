@@ -166,6 +166,29 @@ TEST_F(ScreenViewTest, AChangeDrawsOnlyThePagesInView)
     EXPECT_TRUE(far->isDrawn());
 }
 
+// Many pages added at once take their full size before they are first
+// painted: squeezed into the view's old height they would all lie in view,
+// and each would be drawn and keep its picture.
+TEST_F(ScreenViewTest, PagesAddedAtOnceAreNeverSqueezedIntoView)
+{
+    for (int i = 0; i < 6; ++i)
+        addSet(5);
+    document().renumber();
+    document().setSpacingAll(6000);
+    document().setModified(true);
+    ASSERT_GE(view->pageCount(), 20);
+    for (int page = 1; page <= view->pageCount(); ++page)
+        EXPECT_EQ(view->pageWidget(page)->height(), view->pageWidget(page)->sizeHint().height()) << page;
+    QApplication::processEvents();
+    int drawn = 0;
+    for (int page = 1; page <= view->pageCount(); ++page)
+        drawn += view->pageWidget(page)->isDrawn() ? 1 : 0;
+    const int pageHeight = view->pageWidget(1)->height();
+    EXPECT_LE(drawn, area.viewport()->height() / pageHeight + 2);
+    while (document().setCount() > 2)
+        delete document().sets.removeTail();
+}
+
 TEST_F(ScreenViewTest, PageWidgetIsThePaperWithItsMargin)
 {
     const int dpi = QPixmap(5, 5).logicalDpiX();

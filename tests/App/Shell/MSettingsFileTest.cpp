@@ -10,7 +10,9 @@
 #include <QFileInfo>
 #include <QSplitter>
 
+#include <sys/fsuid.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "App/Shell/MainWindowTestSupport.h"
 #include "Common/Context/MPreferences.h"
@@ -280,6 +282,20 @@ protected:
         EXPECT_EQ(stored.value(QStringLiteral("NameLineLabel")).toString(), QStringLiteral("Student"));
     }
 
+    // The teacher's values saved, then a run that starts cleanly and leaves
+    // them as the last good copy; the bytes of that copy.
+    QByteArray teacherRun()
+    {
+        MPreferences teacher;
+        teacher.setDefaults();
+        setTeacherValues(teacher);
+        EXPECT_TRUE(teacher.save());
+        QString notice;
+        startAndClose(notice);
+        EXPECT_TRUE(notice.isEmpty()) << notice.toStdString();
+        return fileBytes(MSettingsFile::lastGoodPath(path()));
+    }
+
     // Starts the program: the check, then the preferences as start-up reads
     // them, then what closing writes.
     MPreferences startAndClose(QString& notice)
@@ -354,17 +370,11 @@ TEST_F(SettingsDamageTest, EveryDamageKeepsTheTeachersValuesWhereAGoodCopyExists
         SCOPED_TRACE(c.name);
         clearSettings();
         messages.clear();
-        MPreferences teacher;
-        teacher.setDefaults();
-        setTeacherValues(teacher);
-        ASSERT_TRUE(teacher.save());
-        QString notice;
-        startAndClose(notice);
-        ASSERT_TRUE(notice.isEmpty()) << notice.toStdString();
+        const QByteArray goodBytes = teacherRun();
+        ASSERT_FALSE(goodBytes.isEmpty());
         const QString file = path();
         const QString good = MSettingsFile::lastGoodPath(file);
-        const QByteArray goodBytes = fileBytes(good);
-        ASSERT_FALSE(goodBytes.isEmpty());
+        QString notice;
         c.damage(file, goodBytes);
 
         const CpuTimer timer;
@@ -389,8 +399,8 @@ TEST_F(SettingsDamageTest, EveryDamageKeepsTheTeachersValuesWhereAGoodCopyExists
 
 // Wrong-typed values. A stored variant the reader cannot take makes the file
 // unreadable: it is put aside and the last good copy comes back whole. A
-// plain text where a number belongs reads: that value alone takes its
-// default, and every other value of the teacher's stays.
+// plain text where a number belongs reads: that value alone comes from the
+// last good copy, and every other value of the teacher's stays.
 TEST_F(SettingsDamageTest, WrongTypedValuesKeepTheTeachersOtherValues)
 {
     struct Case
@@ -404,7 +414,7 @@ TEST_F(SettingsDamageTest, WrongTypedValuesKeepTheTeachersOtherValues)
     const Case cases[] = {
         {"a garbled variant", "GreatIntStyle=2", "GreatIntStyle=@Variant(x)", 3,
          "last good copy was restored"},
-        {"a word for a number", "NumChoices=3", "NumChoices=three", 4, ""},
+        {"a word for a number", "NumChoices=3", "NumChoices=three", 3, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -445,6 +455,83 @@ TEST_F(SettingsDamageTest, DefaultsFromDamageNeverReplaceTheLastGoodCopy)
     startAndClose(notice);
     EXPECT_TRUE(notice.contains(QLatin1String("defaults"))) << notice.toStdString();
     EXPECT_EQ(fileBytes(MSettingsFile::lastGoodPath(path())), unreadable);
+}
+
+// A folder the program may read but not write to. Root passes over a
+// folder's permissions, so a root run takes another file system user for the
+// thread (setfsuid) for as long as the folder is read-only.
+class ReadOnlyFolder
+{
+public:
+    explicit ReadOnlyFolder(const QString& folder) : m_folder(folder)
+    {
+        QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                            QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+        if (geteuid() == 0)
+            setfsuid(kNobody);
+    }
+    ~ReadOnlyFolder()
+    {
+        if (geteuid() == 0)
+            setfsuid(0);
+        QFile::setPermissions(m_folder, QFile::permissions(m_folder) | QFile::WriteOwner);
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+    // Whether the folder refuses a new file.
+    bool refusesWrites() const
+    {
+        QFile probe(m_folder + QStringLiteral("/probe"));
+        if (!probe.open(QIODevice::WriteOnly))
+            return true;
+        probe.remove();
+        return false;
+    }
+
+private:
+    static constexpr uid_t kNobody = 65534;
+    QString m_folder;
+};
+
+// A cut settings file in a folder the program cannot write to stays where it
+// is: the start says that the last good copy could not be restored and why,
+// and runs on a copy of its own of the last good copy.
+TEST_F(SettingsDamageTest, AReadOnlyFolderSaysTheLastGoodCopyCouldNotBeRestored)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    // Open to every user down to the settings folder.
+    QFile::setPermissions(root.path(), QFile::permissions(root.path()) | QFile::ReadGroup | QFile::ExeGroup |
+                                           QFile::ReadOther | QFile::ExeOther);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, root.path());
+    const QByteArray goodBytes = teacherRun();
+    ASSERT_FALSE(goodBytes.isEmpty());
+    const QString file = path();
+    QString notice;
+    const QByteArray cut = goodBytes.left(goodBytes.lastIndexOf('\n', goodBytes.size() / 2) + 1);
+    writeBytes(file, cut);
+    messages.clear();
+    {
+        const ReadOnlyFolder readOnly(QFileInfo(file).path());
+        if (!readOnly.refusesWrites())
+            GTEST_SKIP() << "no way here to make a folder read-only for this process";
+        const MPreferences loaded = startAndClose(notice);
+        EXPECT_TRUE(notice.contains(
+            QLatin1String("; the last good copy could not be restored: it could not be moved aside (")))
+            << notice.toStdString();
+        EXPECT_TRUE(
+            notice.endsWith(QLatin1String("); this run uses the last good copy and saves nothing there")))
+            << notice.toStdString();
+        EXPECT_FALSE(notice.contains(QLatin1String("was restored"))) << notice.toStdString();
+        expectTeacherValues(loaded);
+        EXPECT_EQ(messages.size(), 1) << messages.join('\n').toStdString();
+    }
+    EXPECT_EQ(fileBytes(file), cut);
+    EXPECT_EQ(fileBytes(MSettingsFile::lastGoodPath(file)), goodBytes);
+    // Writable again, the next start mends the file.
+    EXPECT_TRUE(MSettingsFile::checkAtStart().contains(QLatin1String("the last good copy was restored")));
+    EXPECT_EQ(fileBytes(file), goodBytes);
 }
 
 TEST_F(SettingsDamageTest, TheSettingsPathIsFoundWithoutOpeningIt)

@@ -176,6 +176,18 @@ TEST_F(MainWindowCommandsTest, SetListRowsFollowTheWorksheet)
 
     window->selectGenerator(third);
     EXPECT_EQ(list->currentRow(), 2);
+    // A row stays the same item, and current, while its set and text stay;
+    // a set whose text changed gets a row of its own.
+    QListWidgetItem* thirdRow = list->item(2);
+    QListWidgetItem* firstRow = list->item(0);
+    delete first->questionList.removeTail();
+    addSet(1, 5, false);
+    ASSERT_EQ(list->count(), 4);
+    EXPECT_EQ(list->item(2), thirdRow);
+    EXPECT_EQ(list->currentItem(), thirdRow);
+    EXPECT_NE(list->item(0), firstRow);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("2 \u00d7 Adding Small Numbers"));
+    EXPECT_EQ(MainWindow::setOfRow(list->item(0)), first);
     while (doc().setCount() > 0) {
         selectRow(0);
         window->onSetDelete();

@@ -1,8 +1,9 @@
 #pragma once
 
 // Shared parts of the tests that use the application context: an empty
-// settings store for each test and a log written to a temporary file that the
-// test can read back.
+// settings store for each test, with no last good copy beside it and no
+// damage noted by an earlier test's run, and a log written to a temporary
+// file that the test can read back.
 
 #include <QFile>
 #include <QSettings>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/Context/MAppContext.h"
+#include "Common/Context/MSettingsFile.h"
 
 class ContextTest : public ::testing::Test
 {
@@ -21,6 +23,8 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         appContext().programInfo.initialize();
         QSettings().clear();
+        QFile::remove(MSettingsFile::lastGoodPath(QSettings().fileName()));
+        MSettingsFile::checkAtStart();
         m_savedLogPath = appContext().log.path();
         appContext().log.setPath(CString(logPath()));
     }

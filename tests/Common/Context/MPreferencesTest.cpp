@@ -155,9 +155,9 @@ TEST_F(Preferences, SaveThenLoadKeepsEveryField)
     EXPECT_EQ(q.nextNotificationCheck, p.nextNotificationCheck);
 }
 
-// A stored value goes through the key's conversion rule; a value that does not
-// read as the key's kind, or that the preferences dialog cannot produce, gives
-// the default.
+// With no last good copy: a value that does not read as the key's kind, or
+// that the preferences dialog cannot produce, gives the key's conversion rule
+// or the default.
 TEST_F(Preferences, StoredValuesAreConvertedOrReplacedByTheDefault)
 {
     using Field = std::function<int(const MPreferences&)>;
@@ -198,6 +198,8 @@ TEST_F(Preferences, StoredValuesAreConvertedOrReplacedByTheDefault)
         {"NumChoices", 9, field(&MPreferences::numChoices), 4},
         {"NumChoices", -1, field(&MPreferences::numChoices), 4},
         {"NumChoices", notANumber, field(&MPreferences::numChoices), 4},
+        // Beyond 32 bits: never cut to 2.
+        {"NumChoices", QStringLiteral("4294967298"), field(&MPreferences::numChoices), 4},
         {"Scramble", 0, field(&MPreferences::scramble), 0},
         {"Scramble", 7, field(&MPreferences::scramble), 1},
         {"PageNum", notANumber, field(&MPreferences::pageNum), 1},
@@ -215,6 +217,7 @@ TEST_F(Preferences, StoredValuesAreConvertedOrReplacedByTheDefault)
         {"DefaultPageOrientation", 2, field(&MPreferences::defaultPageOrientation), 0},
         {"Left", 100, [](const MPreferences& p) { return p.margins.left(); }, 100},
         {"Left", -5, [](const MPreferences& p) { return p.margins.left(); }, 972},
+        {"Left", QStringLiteral("4294968736"), [](const MPreferences& p) { return p.margins.left(); }, 972},
         {"Bottom", 99999, [](const MPreferences& p) { return p.margins.bottom(); }, 432},
         {"Top", notANumber, [](const MPreferences& p) { return p.margins.top(); }, 576},
         {"LineThickness", 150, [](const MPreferences& p) { return int(p.lineThickness * 100); }, 150},

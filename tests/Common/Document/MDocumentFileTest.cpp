@@ -9,6 +9,7 @@
 #include <QtEndian>
 
 #include "ArchiveBytes.h"
+#include "Common/Document/MContentDamage.h"
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MReadOnlyGenerator.h"
 #include "Common/Document/MSerializeHelper.h"
@@ -204,6 +205,47 @@ std::vector<DamagedCase> contentDamage(const QByteArray& content, MGenerator* aS
     return cases;
 }
 
+// A saved content whose values cannot all be read, or that holds more than
+// its values: each is damage, never a worksheet with fewer sets or settings.
+std::vector<DamagedCase> unreadValues(const QByteArray& content)
+{
+    using namespace sheetDamage;
+    using Case = DamagedCase;
+    std::vector<Case> cases;
+    for (const DamagedContent& damaged : damagedContents(content))
+        cases.push_back({damaged.name, container(damaged.content), "Corrupted File", kCorrupted});
+    const QByteArray noList = archiveBytes([](CArchive& ar) {
+        ar << qint32(1);
+        MHeading().serialize(ar);
+        MSerializeHelper values;
+        values.addInt("StartNum", 12);
+        values.store(ar);
+    });
+    cases.push_back({"content without a set list", container(noList), "Corrupted File", kCorrupted});
+    // One version word alone: a page setting, a heading list, a question's value.
+    const struct
+    {
+        const char* name;
+        int at;
+        qint32 version;
+    } versions[] = {
+        {"page setting of datum version 0", datumAt(content, "StartNum"), 0},
+        {"page setting of datum version 2", datumAt(content, "StartNum"), 2},
+        {"heading list of version 2", 4 + 4, 2},
+        {"question value of datum version 0", datumAt(content, "choiceIsNoneOfThese"), 0},
+    };
+    for (const auto& v : versions) {
+        QByteArray bytes = content;
+        putInt32(bytes, v.at, v.version);
+        cases.push_back({v.name, container(bytes), "Corrupted File", kCorrupted});
+    }
+    for (int size : {1, 7, 4096})
+        cases.push_back({"random bytes after the content",
+                         container(content + randomBytes(size, unsigned(size))), "Corrupted File",
+                         kCorrupted});
+    return cases;
+}
+
 class DocumentFile : public DocumentTest
 {
 protected:
@@ -358,6 +400,8 @@ TEST_F(DocumentFile, DamagedFilesAreRefused)
     std::vector<DamagedCase> cases = containerDamage(good);
     for (DamagedCase& c : contentDamage(qUncompress(good.mid(30)), first))
         cases.push_back(c);
+    for (DamagedCase& c : unreadValues(qUncompress(good.mid(30))))
+        cases.push_back(c);
     for (const DamagedCase& c : cases) {
         MDocument keeper;
         messages.clear();
@@ -396,6 +440,8 @@ TEST_F(DocumentFile, ImpossibleSettingsKeepTheWorksheetValues)
         ar << qint32(1);
         MHeading().serialize(ar);
         MSerializeHelper values;
+        CObList noSets;
+        values.addObject("GenericList", &noSets, false, false);
         values.addInt("PageSize", 99999);
         values.addInt("Orientation", 7);
         values.addInt("NumColumns", 40);
@@ -411,7 +457,7 @@ TEST_F(DocumentFile, ImpossibleSettingsKeepTheWorksheetValues)
     EXPECT_EQ(doc.answersRevealed, 1);
 }
 
-TEST_F(DocumentFile, ContentWithoutListOrPaperKeepsTheWorksheetValues)
+TEST_F(DocumentFile, ContentWithoutPaperKeepsTheWorksheetValues)
 {
     const QByteArray content = archiveBytes([](CArchive& ar) {
         ar << qint32(1);
@@ -419,6 +465,8 @@ TEST_F(DocumentFile, ContentWithoutListOrPaperKeepsTheWorksheetValues)
         heading.Title = "Bare";
         heading.serialize(ar);
         MSerializeHelper values;
+        CObList noSets;
+        values.addObject("GenericList", &noSets, false, false);
         values.addInt("StartNum", 12);
         values.store(ar);
     });

@@ -7,8 +7,10 @@
 #include <QCryptographicHash>
 #include <QLabel>
 #include <QSet>
+#include <QtEndian>
 
 #include "ArchiveBytes.h"
+#include "Common/Document/MContentDamage.h"
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MReadOnlyGenerator.h"
 #include "Common/Document/MSerializeHelper.h"
@@ -175,6 +177,47 @@ TEST_F(LegacyFiles, WrongListObjectIsDamage)
     });
     EXPECT_FALSE(load(bytes));
     ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].title, QStringLiteral("Corrupted File"));
+}
+
+// Both older forms end with their last field, and the second always held its
+// set list: a file of either form that holds less or more is damaged, and
+// the open worksheet stays as it was.
+TEST_F(LegacyFiles, OlderFormsAreReadWholeOrRefused)
+{
+    CObList sets;
+    sets.addTail(makeSet(2));
+    const QByteArray first = version1File(sets);
+    const QByteArray second = version2File(&sets, CSize(12240, 15840), 1);
+    QByteArray zeroedVersion = second;
+    qToLittleEndian<qint32>(0, zeroedVersion.data() + sheetDamage::datumAt(second, "StartNum"));
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"first form with bytes after it", first + QByteArray(16, '\xEE')},
+        {"second form with bytes after it", second + QByteArray(16, '\xEE')},
+        {"second form without its set list", version2File(nullptr, CSize(12240, 15840), 1)},
+        {"second form with a datum of version 0", zeroedVersion},
+    };
+    for (const auto& c : cases) {
+        doc.reset();
+        doc.sets.addTail(makeSet(1));
+        doc.heading.Title = "Keep";
+        messages.clear();
+        EXPECT_FALSE(load(c.bytes)) << c.name;
+        ASSERT_EQ(messages.size(), 1u) << c.name;
+        EXPECT_EQ(messages[0].title, QStringLiteral("Corrupted File")) << c.name;
+        EXPECT_EQ(doc.questionCount(), 1) << c.name;
+        EXPECT_STREQ(doc.heading.Title.constData(), "Keep") << c.name;
+    }
+    for (const QByteArray& whole : {first, second}) {
+        doc.reset();
+        ASSERT_TRUE(load(whole));
+        EXPECT_EQ(doc.questionCount(), 2);
+    }
+    deleteAll(sets);
 }
 
 // Read-only sets: what stays read-only, how it is marked, and the notice.

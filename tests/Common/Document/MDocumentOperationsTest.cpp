@@ -374,6 +374,30 @@ TEST_F(Layout, DirectionsMoveWithTheirFirstQuestion)
     EXPECT_EQ(doc.questionHit(1, inQuestion), nullptr);
 }
 
+// Directions whose first question is taller than any page stay where they
+// come: a new page would hold them alone, the question would start yet
+// another, and the page they left would stand empty below the first set.
+TEST_F(Layout, DirectionsOfAQuestionTallerThanAPageLeaveNoPageEmpty)
+{
+    TestTopic* a = addSet(1);
+    TestTopic* b = addSet(1);
+    b->setDirections("Work in the space below.");
+    b->setSpacing(16000);
+    doc.renumber();
+    const double pages = doc.measureLayout(false, false);
+    render(1);
+    EXPECT_EQ(a->questionAt(0)->hitArea.page, 1);
+    EXPECT_EQ(b->directionsArea.page, 1);
+    EXPECT_EQ(b->questionAt(0)->hitArea.page, 2);
+    EXPECT_LT(pages, 3.0);
+    // A question that fits on a page still takes its directions along.
+    b->setSpacing(12000);
+    doc.measureLayout(false, false);
+    render(2);
+    EXPECT_EQ(b->directionsArea.page, 2);
+    EXPECT_EQ(b->questionAt(0)->hitArea.page, 2);
+}
+
 TEST_F(Layout, AnswerKeyOnItsOwnPageWithOddEntriesOnly)
 {
     addSet(5);

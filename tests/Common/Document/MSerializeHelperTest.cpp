@@ -230,9 +230,19 @@ TEST(SerializeHelper, SkipsUnknownTypesByTheirLength)
 TEST(SerializeHelper, BadInputIsRefused)
 {
     MSerializeHelper values;
-    Bytes wrongVersion;
-    wrongVersion.i32(2).i32(0);
-    EXPECT_FALSE(loaded(wrongVersion.data, values));
+    // Every writer writes version 1 for the list and for each datum: after
+    // another version nothing tells where the datum ends, and the values
+    // that follow would be read from its middle.
+    for (qint32 version : {0, 2, -1}) {
+        Bytes wrongList;
+        wrongList.i32(version).i32(0);
+        EXPECT_THROW(loaded(wrongList.data, values), MArchiveInvalidSchema) << version;
+        Bytes wrongDatum;
+        wrongDatum.i32(1).i32(2);
+        wrongDatum.i32(1).i32(12001).name("a").i32(11);
+        wrongDatum.i32(version).i32(12001).name("b").i32(22);
+        EXPECT_THROW(loaded(wrongDatum.data, values), MArchiveInvalidSchema) << version;
+    }
 
     Bytes hugeCount;
     hugeCount.i32(1).i32(0x7FFFFFFF);

@@ -581,6 +581,32 @@ TEST(MNumberArchive, RoundTripOfEveryKind)
     EXPECT_EQ(store(decimal(0.5)).size(), 20);
 }
 
+// The number record has no places: a number written to places stores the
+// bytes of its plain decimal, and one read into a number with places writes
+// as its value needs (the term record carries the places).
+TEST(MNumberArchive, PlacesAreNoPartOfTheRecord)
+{
+    const MNumber shown = MNumber::withPlaces(2.01, 3);
+    ASSERT_EQ(shown.toText(), "2.010");
+    EXPECT_EQ(store(shown), store(decimal(2.01)));
+    const MNumber back = load(store(decimal(2.5)), shown);
+    EXPECT_EQ(back.shownPlaces(), -1);
+    EXPECT_EQ(back.toText(), "2.5");
+
+    MNumber placed = decimal(4.5);
+    placed.setShownPlaces(2);
+    EXPECT_EQ(placed.toText(), "4.50");
+    for (int outside : {-1, 10}) {
+        MNumber kept = decimal(1.5);
+        kept.setShownPlaces(outside);
+        EXPECT_EQ(kept.toText(), "1.5") << outside;
+    }
+    MNumber whole = integer(4);
+    whole.setShownPlaces(2);
+    EXPECT_EQ(whole.shownPlaces(), -1);
+    EXPECT_EQ(whole.toText(), "4");
+}
+
 TEST(MNumberArchive, OlderSchemas)
 {
     // Schema 1 has no flag: the number read into keeps its own.

@@ -3,9 +3,11 @@
 #include <vector>
 
 #include <QBuffer>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
+#include "ArchiveBytes.h"
 #include "Common/Expression/MExpression.h"
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MException.h"
@@ -415,4 +417,138 @@ TEST(MTermArchive, BadRecordsNeverTrustTheStateOrHalfChangeTheTerm)
         EXPECT_THROW(load(full.left(cut), partial), MArchiveException) << "cut at " << cut;
         EXPECT_TRUE(partial.equals(MTerm(integer(9), factor('z', 2)))) << "cut at " << cut;
     }
+}
+
+namespace {
+
+// A value shown to fixed places: the places travel in the state word, the
+// number record stays as it is.
+struct PlacesCase
+{
+    double value;
+    int places;
+    const char* shown;
+    // The text an older reader gives once it has normalised the term.
+    const char* olderReader;
+};
+
+const PlacesCase kPlacesCases[] = {
+    {2.01, 3, "2.010", "2.01"},     {4.0, 3, "4.000", "4"}, {-3.876, 4, "-3.8760", "-3.876"},
+    {-2.0, 1, "-2.0", "-2"},        {0.0, 3, "0.000", "0"}, {1.4, 1, "1.4", "1.4"},
+    {0.5, 9, "0.500000000", "0.5"}, {13.0, 0, "13", "13"},
+};
+
+// The number record alone, as the term record begins.
+QByteArray numberRecord(const MNumber& number)
+{
+    return archiveBytes([&number](CArchive& ar) { ar << number; });
+}
+
+QByteArray int32s(std::initializer_list<qint32> values)
+{
+    return archiveBytes([values](CArchive& ar) {
+        for (qint32 v : values)
+            ar << v;
+    });
+}
+
+qint32 stateWordOf(const QByteArray& record)
+{
+    return qFromLittleEndian<qint32>(record.constData() + record.size() - 4);
+}
+
+const QByteArray& emptyList()
+{
+    static const QByteArray list = archiveBytes([](CArchive& ar) { ar << MVariableList(); });
+    return list;
+}
+
+} // namespace
+
+TEST(MTermArchive, ShownPlacesSurviveTheRecord)
+{
+    for (const PlacesCase& c : kPlacesCases) {
+        SCOPED_TRACE(c.shown);
+        for (bool normal : {true, false}) {
+            MTerm t(MNumber::withPlaces(c.value, c.places));
+            if (normal)
+                t.normalise();
+            ASSERT_EQ(t.coefficient().toText(), c.shown);
+            const QByteArray bytes = stored(t);
+            EXPECT_TRUE(bytes.startsWith(numberRecord(t.coefficient())));
+            EXPECT_EQ(stateWordOf(bytes), t.normalState + 100 * (c.places + 1));
+            MTerm back;
+            load(bytes, back);
+            EXPECT_EQ(back.coefficient().toText(), c.shown);
+            EXPECT_EQ(back.coefficient().shownPlaces(), c.places);
+            EXPECT_EQ(back.normalState, t.normalState);
+            EXPECT_EQ(stored(back), bytes);
+            back.normalise();
+            EXPECT_EQ(back.coefficient().toText(), c.shown) << "normalising keeps the places";
+        }
+    }
+}
+
+// An older program reads the number record, the list and the state word, and
+// takes every word but 40 as "may not be normal": the file opens, and the
+// term normalised again has its value, written without the places.
+TEST(MTermArchive, OlderReadersTakeTermsWithPlacesAtTheirValue)
+{
+    for (const PlacesCase& c : kPlacesCases) {
+        SCOPED_TRACE(c.shown);
+        MTerm t(MNumber::withPlaces(c.value, c.places));
+        t.normalise();
+        QBuffer buffer;
+        buffer.setData(stored(t));
+        buffer.open(QIODevice::ReadOnly);
+        CArchive ar(&buffer, CArchive::load);
+        MNumber number;
+        MVariableList list;
+        qint32 word = 0;
+        ASSERT_NO_THROW(ar >> number >> list >> word);
+        EXPECT_TRUE(buffer.atEnd());
+        EXPECT_NE(word, MTerm::stateNormal);
+        MTerm older(number);
+        older.variables = list;
+        older.setNormalised(false);
+        older.normalise();
+        EXPECT_EQ(older.coefficient().toText(), c.olderReader);
+        EXPECT_DOUBLE_EQ(older.coefficient().toDouble(), t.coefficient().toDouble());
+    }
+}
+
+// Terms without places store the bytes they always had, and records written
+// before the places were stored read as they did.
+TEST(MTermArchive, RecordsWithoutPlacesKeepTheirBytes)
+{
+    EXPECT_EQ(stored(MTerm(7)), int32s({1003, 2, 0, 7}) + emptyList() + int32s({40}));
+    const QByteArray half =
+        archiveBytes([](CArchive& ar) { ar << qint32(1001) << qint32(2) << qint32(0) << 2.5; });
+    EXPECT_EQ(stored(MTerm(MNumber(2.5, false))), half + emptyList() + int32s({45}));
+
+    // A record of an older program: a decimal written to places came back
+    // without them.
+    MTerm older;
+    load(numberRecord(MNumber::withPlaces(4.0, 3)) + emptyList() + int32s({40}), older);
+    EXPECT_EQ(older.normalState, MTerm::stateNormal);
+    EXPECT_EQ(older.coefficient().shownPlaces(), -1);
+    EXPECT_EQ(older.coefficient().toText(), "4");
+}
+
+// A state word of no known form, or one that gives places to a coefficient
+// that is no decimal, is a term that may not be normal, without places.
+TEST(MTermArchive, StateWordsOfNoKnownFormGiveNoPlaces)
+{
+    const QByteArray decimalRecord = numberRecord(MNumber(2.5, false));
+    for (qint32 word : {1140, 1145, 141, 99, 0, -60, -360, 100, 2147483647}) {
+        MTerm t;
+        load(decimalRecord + emptyList() + int32s({word}), t);
+        EXPECT_EQ(t.normalState, MTerm::stateMayNotBeNormal) << word;
+        EXPECT_EQ(t.coefficient().shownPlaces(), -1) << word;
+        EXPECT_EQ(t.coefficient().toText(), "2.5") << word;
+    }
+    MTerm integral;
+    load(numberRecord(MNumber(7, false)) + emptyList() + int32s({440}), integral);
+    EXPECT_EQ(integral.normalState, MTerm::stateMayNotBeNormal);
+    EXPECT_EQ(integral.coefficient().toText(), "7");
 }

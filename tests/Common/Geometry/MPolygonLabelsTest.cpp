@@ -209,24 +209,27 @@ TEST(MPolygonLabels, AngleLabelsSitInsideTheirAngleBeyondItsMarks)
     EXPECT_EQ(p->count(), children);
 }
 
-// Each angle's measure reads as that angle's: inside it, nearer its vertex
-// than any other, clear of the sides; a corner too flat or small for it at
-// the figure's size grows the figure until it fits, the labels placed before
-// keeping their places beside their vertices and sides.
-TEST(MPolygonLabels, AngleLabelsStandInsideTheirOwnAngle)
+// Each angle's measure reads as that angle's: inside it near its vertex
+// where the corner has room, else just outside its vertex, across from the
+// angle; near its vertex for its size, nearer it than any other vertex,
+// clear of the sides. The figure keeps its size, or grows by a tenth at
+// most, and the vertex letters stay by their vertices, a mirror image
+// included.
+TEST(MPolygonLabels, AngleLabelsStandByTheirOwnVertex)
 {
     struct Case
     {
         const char* name;
         std::initializer_list<MPoint> points;
-        bool grows;
+        // Per vertex: 'I' inside the angle, 'X' across the vertex.
+        const char* places;
     };
     const Case cases[] = {
-        {"roomy acute", {MPoint(0, 0), MPoint(3000, 0), MPoint(1500, 2600)}, false},
-        {"long and narrow", {MPoint(0, 0), MPoint(5200, 0), MPoint(3900, 1300)}, false},
-        {"flat obtuse", {MPoint(0, 0), MPoint(638, 383), MPoint(1717, 0)}, true},
-        {"small obtuse", {MPoint(0, 0), MPoint(1600, 0), MPoint(400, 500)}, true},
-        {"narrow", {MPoint(0, 0), MPoint(1728, 0), MPoint(1500, 300)}, true},
+        {"roomy acute", {MPoint(0, 0), MPoint(3000, 0), MPoint(1500, 2600)}, "III"},
+        {"long and narrow", {MPoint(0, 0), MPoint(5200, 0), MPoint(3900, 1300)}, "XII"},
+        {"flat obtuse", {MPoint(0, 0), MPoint(638, 383), MPoint(1717, 0)}, "XXX"},
+        {"small obtuse", {MPoint(0, 0), MPoint(1600, 0), MPoint(400, 500)}, "XXI"},
+        {"narrow", {MPoint(0, 0), MPoint(1728, 0), MPoint(1500, 300)}, "XXX"},
     };
     for (const Case& c : cases) {
         auto p = polygonOf(c.points, "T");
@@ -234,7 +237,7 @@ TEST(MPolygonLabels, AngleLabelsStandInsideTheirOwnAngle)
         p->labelVertices("ABC", "", 9, 30.0);
         for (int k = 1; k <= 3; ++k)
             p->addAngleLabel(k, wideLabel(), 0, 40.0, 65, false);
-        EXPECT_EQ(firstSide(*p) > before + 1.0, c.grows) << c.name;
+        EXPECT_LE(firstSide(*p), before * 1.1 + 1.0) << c.name;
         p->flipHorizontally();
         for (int k = 1; k <= 3; ++k) {
             CString name;
@@ -242,7 +245,14 @@ TEST(MPolygonLabels, AngleLabelsStandInsideTheirOwnAngle)
             const auto* label = dynamic_cast<const MLabel*>(p->findByName(name));
             ASSERT_NE(label, nullptr) << c.name;
             const polygonclearance::Box box = boxOf(*label);
-            EXPECT_EQ(anglePlaceOf(*p, k, box), AnglePlace::inside) << c.name << " " << k;
+            const AnglePlace expected =
+                c.places[k - 1] == 'I' ? AnglePlace::inside : AnglePlace::acrossVertex;
+            EXPECT_EQ(anglePlaceOf(*p, k, box), expected) << c.name << " " << k;
+            // Within the label's own length and two of its heights.
+            const double width = box.right - box.left;
+            const double height = box.top - box.bottom;
+            EXPECT_LE(polygonclearance::pointBoxDistance(p->vertex(k), box), width + 2.0 * height)
+                << c.name << " " << k;
             EXPECT_TRUE(nearestToVertex(*p, k, boxCentre(box))) << c.name << " " << k;
             EXPECT_GE(clearanceFromSides(*p, *label), 8.0) << c.name << " " << k;
             CString vertexName;

@@ -5,6 +5,8 @@
 #include <typeindex>
 
 #include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTransform>
 
 #include <gtest/gtest.h>
@@ -567,12 +569,11 @@ TEST(CArchiveObjects, OneDepthCountHoldsAcrossNestedArchives)
 
 // The nested bytes are read in place: the outer stream goes on after them
 // however many the object took, and the object cannot read beyond them.
-TEST(CArchiveObjects, ANestedArchiveReadsOnlyItsOwnBytes)
+TEST(CArchiveObjects, ANestedArchiveIsReadWholeAndOnlyItsOwnBytes)
 {
-    ArNested spare;
-    spare.child = new ArPoint(3, 4);
-    spare.extraBytes = 5;
-    loadWith(archiveBytes([&](CArchive& ar) { ar << &spare; }), [](CArchive& ar) {
+    ArNested exact;
+    exact.child = new ArPoint(3, 4);
+    loadWith(archiveBytes([&](CArchive& ar) { ar << &exact; }), [](CArchive& ar) {
         std::unique_ptr<CObject> top(ar.readObject(nullptr));
         auto* nested = static_cast<ArNested*>(top.get());
         auto* point = dynamic_cast<ArPoint*>(nested->child);
@@ -583,25 +584,70 @@ TEST(CArchiveObjects, ANestedArchiveReadsOnlyItsOwnBytes)
         EXPECT_EQ(ar.bytesLeft(), 0);
     });
 
-    // A point cut after its x: y reads as past the end, and the trailer
-    // after the nested bytes stays the outer stream's.
+    // Bytes the object left unread inside its record, a point cut after its
+    // x (y would read past the end) and a length beyond what the outer
+    // archive holds: each is damage, and nothing read is kept.
+    ArNested spare;
+    spare.child = new ArPoint(3, 4);
+    spare.extraBytes = 5;
     const QByteArray cutPoint = u32(1) + newClass("ArPoint", 1) + u32(7);
-    const QByteArray cut =
-        newClass("ArNested", 1) + u64(quint64(cutPoint.size())) + cutPoint + u32(0x5A5A5A5A);
-    loadWith(cut, [](CArchive& ar) {
-        std::unique_ptr<CObject> top(ar.readObject(nullptr));
-        auto* nested = static_cast<ArNested*>(top.get());
-        auto* point = dynamic_cast<ArPoint*>(nested->child);
-        ASSERT_TRUE(point);
-        EXPECT_EQ(point->x, 7);
-        EXPECT_EQ(point->y, 0);
-        EXPECT_EQ(nested->trailer, ArNested::kTrailer);
-    });
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+    } damaged[] = {
+        {"bytes left", archiveBytes([&](CArchive& ar) { ar << &spare; })},
+        {"cut", newClass("ArNested", 1) + u64(quint64(cutPoint.size())) + cutPoint + u32(0x5A5A5A5A)},
+        {"too long", newClass("ArNested", 1) + u64(1000) + cutPoint},
+    };
+    for (const auto& c : damaged) {
+        loadWith(c.bytes,
+                 [&](CArchive& ar) { EXPECT_THROW(ar.readObject(nullptr), MArchiveException) << c.name; });
+        EXPECT_EQ(ArNested::liveCount(), 2) << c.name;
+    }
+}
 
-    // A nested length beyond what the outer archive holds is refused.
-    const QByteArray tooLong = newClass("ArNested", 1) + u64(1000) + cutPoint;
-    loadWith(tooLong, [](CArchive& ar) { EXPECT_THROW(ar.readObject(nullptr), MArchiveTruncated); });
-    EXPECT_EQ(ArNested::liveCount(), 1);
+// Nested archives in a buffer are read from its bytes directly, those in a
+// file through the file: both read the same objects and leave the outer
+// stream at the same place.
+TEST(CArchiveObjects, NestedArchivesReadTheSameFromMemoryAndFromAFile)
+{
+    auto top = std::make_unique<ArNested>();
+    auto* middle = new ArNested();
+    top->child = middle;
+    middle->child = new ArPoint(5, -6);
+    const QByteArray bytes = archiveBytes([&](CArchive& ar) {
+        ar << top.get();
+        ar << qint32(77);
+    });
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("nested.bin")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+    file.close();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    for (QIODevice* device : {static_cast<QIODevice*>(&buffer), static_cast<QIODevice*>(&file)}) {
+        CArchive ar(device, CArchive::load);
+        std::unique_ptr<CObject> read(ar.readObject(nullptr));
+        auto* outer = dynamic_cast<ArNested*>(read.get());
+        ASSERT_TRUE(outer);
+        auto* inner = dynamic_cast<ArNested*>(outer->child);
+        ASSERT_TRUE(inner);
+        auto* point = dynamic_cast<ArPoint*>(inner->child);
+        ASSERT_TRUE(point);
+        EXPECT_EQ(point->x, 5);
+        EXPECT_EQ(point->y, -6);
+        EXPECT_EQ(inner->trailer, ArNested::kTrailer);
+        EXPECT_EQ(outer->trailer, ArNested::kTrailer);
+        qint32 after = 0;
+        ar >> after;
+        EXPECT_EQ(after, 77);
+        EXPECT_EQ(ar.bytesLeft(), 0);
+        EXPECT_TRUE(ar.close());
+    }
 }
 
 struct BadInput

@@ -193,6 +193,30 @@ TEST_F(LawOfCosines, TrianglesAreSolvedAndWrongValuesKeepTheirRank)
     }
 }
 
+// "Only allow integers in the question and answer": every found value of
+// every choice shows as a whole number, in the figure's answer labels too.
+TEST_F(LawOfCosines, OnlyIntegersShowEveryFoundValueWhole)
+{
+    const std::regex decimal("[0-9]\\.[0-9]");
+    for (int complexity : {0, 1, 2}) {
+        for (int givens : {0, 1}) {
+            for (int provide : {0, 1}) {
+                use({1, 2, provide, complexity, givens, 0, 1, 1});
+                for (int seed = 1; seed <= 12; ++seed) {
+                    auto q = make(seed * 7 + complexity);
+                    ASSERT_TRUE(q);
+                    for (int i = 0; i < q->numChoices; ++i) {
+                        const std::string shown = q->choiceList(i).plainText().constData();
+                        EXPECT_FALSE(std::regex_search(shown, decimal))
+                            << "c" << complexity << " g" << givens << " p" << provide << " seed " << seed
+                            << ": " << shown;
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST_F(LawOfCosines, TextGivensStandInRandomOrderAfterTheName)
 {
     use({0, 3, 1, 2, 1, 1, 0, 0});
