@@ -376,7 +376,7 @@ TEST(AnswerOracleReadings, StoriesAskingOneNumberAreRead)
         {"MEqSystemWordsGenerator",
          "A boat traveled 303.05 kilometers each way downstream and back.  The trip downstream took 14.5 "
          "hours. The trip back took 31.9 hours. What is the speed of the boat in still water?",
-         "15.2 km/h", "5.7 km/h"},
+         "15.2 km/h", "15 km/h"},
         {"MEqSystemWordsGenerator",
          "The sum of two numbers is 8.8. Their difference is 2.4.  Find the smaller number.", "3.2", "5.6"},
         {"MMixtureGenerator",

@@ -4,7 +4,6 @@
 // sum and difference, and counts of two things at equal sizes or prices.
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <map>
 #include <regex>
@@ -55,8 +54,7 @@ bool near(double a, double b)
 }
 
 // One speed asked ("What is the speed of the boat in still water?"): the
-// choice's one number is the still speed or the current's, to the places it
-// is written with.
+// choice's one number is the still speed or the current's.
 Verdict oneSpeedAsked(const std::string& story, const std::string& choice, double with, double against)
 {
     const std::vector<double> picked = numbersIn(choice);
@@ -67,13 +65,7 @@ Verdict oneSpeedAsked(const std::string& story, const std::string& choice, doubl
     if (picked.size() != 1 || ofMoving == ofStill)
         return Verdict::unknown;
     const double expected = ofMoving ? (with - against) / 2 : (with + against) / 2;
-    const size_t point = choice.find('.');
-    int places = 0;
-    while (point != std::string::npos && point + 1 + places < choice.size() &&
-           std::isdigit(static_cast<unsigned char>(choice[point + 1 + places])))
-        ++places;
-    return std::fabs(picked[0] - expected) <= 0.5 * std::pow(10.0, -places) + 1e-9 ? Verdict::answers
-                                                                                   : Verdict::fails;
+    return near(picked[0], expected) ? Verdict::answers : Verdict::fails;
 }
 
 // Speeds with and against the wind or current: the still speed is their
