@@ -129,7 +129,8 @@ bool curveFollows(const MGeometryGraph& plane, const std::vector<MPoint>& points
         if (!valueWith(g, {{'x', p.x}}, v))
             return false;
         const bool onEdge = near(p.y, plane.yMin()) || near(p.y, plane.yMax());
-        if (!near(v, p.y) && !(onEdge && crossesNear(g, p.x, p.y)))
+        if (!near(v, p.y) && !curveTakesNear(plane, g, 'x', p.x, p.y) &&
+            !(onEdge && crossesNear(g, p.x, p.y)))
             return false;
         spread = std::max(spread, std::fabs(p.x - points.front().x));
     }

@@ -25,6 +25,8 @@
 #include "Common/Expression/MInequality.h"
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
+#include "Common/Expression/MSolutionSet.h"
+#include "Common/Expression/MVerticalList.h"
 #include "Topics/AnswerOracleSolve.h"
 
 namespace oracle {
@@ -424,10 +426,73 @@ std::string itemText(const MMathObject& item)
                                                 : std::string();
 }
 
+// One end of an interval: a value, or the engine's infinity (printed so).
+bool intervalEnd(const MMathObject& item, double& out)
+{
+    if (item.kind() != MMathObject::kindExpression)
+        return false;
+    const std::string text = item.payload<MExpression>()->toPlainText().constData();
+    if (text.find("INFINITY") != std::string::npos) {
+        out = (text.find('-') != std::string::npos ? -1 : 1) * std::numeric_limits<double>::infinity();
+        return true;
+    }
+    return valueAt(*item.payload<MExpression>(), 0, 0, out);
+}
+
+// Interval notation, one line between brackets ([a, b), (-∞, b]) or a set of
+// one value ({c}).
+bool intervalSet(const MVerticalList& list, Predicate& out)
+{
+    if (list.lineCount() != 1)
+        return false;
+    const MMathList& line = *list.lineAt(0);
+    if (line.count() == 1 && line.itemAt(0)->kind() == MMathObject::kindSolutionSet &&
+        list.bracketStyle() == MVerticalList::bracketsNone) {
+        out = truthOf(*line.itemAt(0)->payload<MSolutionSet>());
+        return true;
+    }
+    const int style = list.bracketStyle();
+    double low = 0, high = 0;
+    if (line.count() != 3 || itemText(*line.itemAt(1)) != ", " || style == MVerticalList::bracketsNone ||
+        !intervalEnd(*line.itemAt(0), low) || !intervalEnd(*line.itemAt(2), high))
+        return false;
+    const bool lowIn =
+        style == MVerticalList::bracketsSquare || style == MVerticalList::bracketsSquareParenthesis;
+    const bool highIn =
+        style == MVerticalList::bracketsSquare || style == MVerticalList::bracketsParenthesisSquare;
+    out = [low, high, lowIn, highIn](double v) {
+        return (v > low || (lowIn && v == low)) && (v < high || (highIn && v == high));
+    };
+    return true;
+}
+
+// The items of a choice with the lines of vertical lists read in order, but
+// an interval in brackets or a set of one value kept whole.
+void flattenKeepingIntervals(const MMathList& list, std::vector<const MMathObject*>& out)
+{
+    for (int i = 0; i < list.count(); ++i) {
+        const MMathObject* item = list.itemAt(i);
+        Predicate unused;
+        if (item->kind() != MMathObject::kindVerticalList ||
+            intervalSet(*item->payload<MVerticalList>(), unused)) {
+            out.push_back(item);
+            continue;
+        }
+        const MVerticalList& lines = *item->payload<MVerticalList>();
+        for (int k = 0; k < lines.lineCount(); ++k)
+            flattenKeepingIntervals(*lines.lineAt(k), out);
+    }
+}
+
 // The set that the item after a "Domain: " or "Range: " states.
 bool statedSet(const MMathObject& item, char letter, Predicate& out)
 {
     switch (item.kind()) {
+    case MMathObject::kindVerticalList:
+        return intervalSet(*item.payload<MVerticalList>(), out);
+    case MMathObject::kindSolutionSet:
+        out = truthOf(*item.payload<MSolutionSet>());
+        return true;
     case MMathObject::kindCompoundInequality:
         out = truthOf(*item.payload<MCompoundInequality>(), letter);
         return true;
@@ -470,7 +535,7 @@ Verdict checkDrawnRelation(const MExpQuestion& q, int i)
     if (!plane || !readDrawnRelation(*plane, drawn))
         return Verdict::unknown;
     std::vector<const MMathObject*> items;
-    flatten(q.choiceList(i), items);
+    flattenKeepingIntervals(q.choiceList(i), items);
     int stated = 0;
     for (size_t k = 0; k < items.size(); ++k) {
         const std::string text = itemText(*items[k]);

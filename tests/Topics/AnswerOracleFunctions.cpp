@@ -35,10 +35,15 @@ bool near(double a, double b)
     return std::fabs(a - b) <= 1e-7 * (1.0 + std::fabs(a) + std::fabs(b));
 }
 
-// Rounded to hundredths, as decimal answers are.
+// Rounded to hundredths, as decimal answers are: a half rounds away from
+// zero (58.975 is 58.98), though its double may fall a hair short of it.
 bool nearRounded(double exact, double shown)
 {
-    return std::fabs(std::round(exact * 100) / 100 - shown) < 1e-9 * (1.0 + std::fabs(shown));
+    const double hundredths = exact * 100;
+    const double below = std::floor(hundredths);
+    const bool half = std::fabs(hundredths - below - 0.5) <= 1e-7 * (1.0 + std::fabs(hundredths));
+    const double rounded = half ? (hundredths > 0 ? below + 1 : below) : std::round(hundredths);
+    return std::fabs(rounded / 100 - shown) < 1e-9 * (1.0 + std::fabs(shown));
 }
 
 const MEvaluation* evaluationOf(const MExpression& e)
@@ -202,9 +207,11 @@ Verdict checkFunctionResult(const MExpQuestion& q, int i)
     for (double t : kSamples) {
         double expected = 0;
         double got = 0;
-        if (!Worker(rules, letter, t).value(*asked, expected))
+        // The engine gives no value where a denominator is all but 0
+        // (1/3^(12t) at t = -2.37): such a sample tells nothing.
+        if (!Worker(rules, letter, t).value(*asked, expected) || !valueWith(choice, {{letter, t}}, got))
             continue;
-        if (!valueWith(choice, {{letter, t}}, got) || !near(expected, got))
+        if (!near(expected, got))
             return Verdict::fails;
         ++sampled;
     }

@@ -30,6 +30,14 @@ bool valueWith(const MExpression& e, const std::map<char, double>& values, doubl
     return bound.evaluate(&out, 0, 0.0) && std::isfinite(out);
 }
 
+bool curveTakesNear(const MGeometryGraph& plane, const MExpression& g, char letter, double x, double y)
+{
+    const double reach = 1e-4 * (plane.xMax() - plane.xMin());
+    double before = 0, after = 0;
+    return valueWith(g, {{letter, x - reach}}, before) && valueWith(g, {{letter, x + reach}}, after) &&
+           (before - y) * (after - y) <= 0;
+}
+
 bool curvePoints(const MMathList& list, std::vector<MPoint>& out)
 {
     const MGeometryGraph* plane = nullptr;

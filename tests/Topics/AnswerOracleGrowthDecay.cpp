@@ -1,5 +1,6 @@
 #include "Topics/AnswerOracleGrowthDecay.h"
 
+#include <algorithm>
 #include <cmath>
 #include <regex>
 #include <utility>
@@ -210,10 +211,12 @@ Verdict checkDiscreteGrowthStory(const MExpQuestion& q, int i)
         const bool exact = !shown.hasExact || roundsTo(shownExact, shownPeriods, 0);
         return holds && exact ? Verdict::answers : Verdict::fails;
     }
+    // The rate a student works out from the quantities shown, rounded to the
+    // nearest: where the later quantity is rounded coarsely (0.08 oz) it can
+    // lie below the rate the story was drawn with.
     const double percent = 100 * std::fabs(std::pow(story.later / A, 1 / story.periods) - 1);
-    // The stated rate is the exact one rounded up, for growth and decay alike.
     const bool holds = shown.decimals <= 1 && contains(shown.text, "% per ") &&
-                       roundsTo(percent, shown.rounded, shown.decimals) && shown.rounded >= percent - kSlack;
+                       roundsTo(percent, shown.rounded, shown.decimals);
     return holds && exactAgrees(shown, 100) ? Verdict::answers : Verdict::fails;
 }
 
@@ -308,8 +311,9 @@ Verdict checkContinuousGrowthStory(const MExpQuestion& q, int i)
     const double exact = continuousAnswer(story);
     const bool time = story.form % 2 == 1;
     const bool precision = time ? shown.decimals <= 1 : shown.decimals == story.currentDecimals;
-    // Growth answers are never rounded up, decay answers never down.
-    const double slack = kSlack * (1 + std::fabs(exact));
+    // Growth answers are never rounded up, decay answers never down, by more
+    // than a millionth (6.1 years for 6.100001).
+    const double slack = std::max(kSlack * (1 + std::fabs(exact)), 1e-6);
     const bool side = story.code > 100 ? shown.rounded >= exact - slack : shown.rounded <= exact + slack;
     const bool holds = precision && side && roundsTo(exact, shown.rounded, shown.decimals);
     return holds && exactAgrees(shown, 1) ? Verdict::answers : Verdict::fails;

@@ -51,8 +51,8 @@ std::vector<Quantity> amountsIn(const std::string& text)
 std::string substanceOf(const std::string& text)
 {
     static const std::regex named("\\d%(?: |\xc2\xa0)([a-z]+)(?: ([a-z]+))?");
-    static const char* const notNames[] = {"content", "solution", "and", "by", "is",
-                                           "then",    "to",       "if",  "in"};
+    static const char* const notNames[] = {"content", "solution", "and",  "by",  "is",   "then", "to",
+                                           "if",      "in",       "must", "was", "were", "will"};
     std::smatch m;
     if (!std::regex_search(text, m, named))
         return std::string();
@@ -72,7 +72,9 @@ void addUnmixedParts(const std::string& text, std::vector<Quantity>& shares)
     const std::string substance = substanceOf(text);
     if (substance.empty())
         return;
-    const std::regex part("(?:\\d(?: |\xc2\xa0)\\S+ of |How much )([a-z]+)(?: ([a-z]+))?");
+    // "of a sugar solution" is a mixture, not the substance itself, and "of
+    // pure gold" is read as pure already.
+    const std::regex part("(?:\\d(?: |\xc2\xa0)\\S+ of |How much )(?!an? |pure )([a-z]+)(?: ([a-z]+))?");
     for (auto it = std::sregex_iterator(text.begin(), text.end(), part); it != std::sregex_iterator(); ++it) {
         const std::smatch& m = *it;
         if (m[1].str() == substance || (m[2].matched && m[2].str() == substance))

@@ -1,7 +1,10 @@
 // The answer oracle's readings of small fixtures, each one a question the
 // oracle once misjudged: a root only at the edge of a logarithm's domain, a
 // general solution with a family only the window's ends met, a whole-dollar
-// price read as rounded, a rounded value short of its places; the
+// price read as rounded, a rounded value short of its places, an inequality
+// answered by one value, a value asked at a point, growth stories answered
+// from the quantities shown, a drawn exponential read to the plotter's
+// precision; the
 // comparison of choices by value, and the printed form of a choice.
 
 #include <string>
@@ -13,7 +16,9 @@
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
 #include "Common/Expression/MNumber.h"
+#include "Common/Expression/MCompoundInequality.h"
 #include "Common/Expression/MEquation.h"
+#include "Common/Expression/MInequality.h"
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
 #include "Common/Expression/MOrderedPair.h"
@@ -22,6 +27,10 @@
 #include "Topics/AnswerOracleSeries.h"
 #include "Topics/AnswerOracleShownForm.h"
 #include "Topics/AnswerOracleSolve.h"
+#include "Topics/AnswerOracleTable.h"
+#include "Topics/ExponentsAndLogarithms/MGraphExponential.h"
+#include "Topics/GeneralFunctions/MEvalFunction.h"
+#include "Topics/TopicTestSupport.h"
 
 namespace {
 
@@ -230,4 +239,160 @@ TEST(AnswerOracleReadings, OddPrintedFormsAreFound)
     };
     for (const char* latex : tidy)
         EXPECT_EQ(oracle::shownFormFault(latex), "") << latex;
+}
+
+MMathList equationList(const char* left, const char* right)
+{
+    return MMathList(MMathObject(MEquation(MExpression(left), MExpression(right))));
+}
+
+// -3b - 2 ≤ 3b - 2 ≤ b - 2 holds at 0 alone, which the key states as b = 0.
+TEST(AnswerOracleReadings, AnInequalityThatHoldsAtOneValueIsAnsweredByAnEquation)
+{
+    MExpQuestion q;
+    fill(q, "Solve each compound inequality.",
+         MMathList(MMathObject(MCompoundInequality("-3b - 2 <= 3b - 2 <= b - 2"))),
+         {equationList("b", "0"), equationList("b", "1"), MMathList(MMathObject(MInequality("b >= 0")))});
+    const oracle::Check& check = *oracle::checkOfTopic("MCompoundInequalitiesGenerator");
+    EXPECT_EQ(check(q, 0), Verdict::answers);
+    EXPECT_EQ(check(q, 1), Verdict::fails);
+    EXPECT_EQ(check(q, 2), Verdict::fails);
+}
+
+// "y = -|x - 3| + 7.  Find y at x = 7.9": the right side at 7.9.
+TEST(AnswerOracleReadings, AValueAskedAtAPointIsTheDefinitionThere)
+{
+    MExpQuestion q;
+    MMathList body = equationList("y", "-abs(x - 3) + 7");
+    body.append(MMathObject(CString("Find ")));
+    body.append(MMathObject(MExpression("y")));
+    body.append(MMathObject(CString(" at ")));
+    body.append(MMathObject(MEquation(MExpression("x"), MExpression("7.9"))));
+    fill(q, "Evaluate each function.", body,
+         {MMathList(MMathObject(MExpression("2.1"))), MMathList(MMathObject(MExpression("11.9")))});
+    const oracle::Check& check = *oracle::checkOfTopic("MFunctionsEvalZtGenerator");
+    EXPECT_EQ(check(q, 0), Verdict::answers);
+    EXPECT_EQ(check(q, 1), Verdict::fails);
+}
+
+// A robot vacuum's dirt from 14.00 oz to 0.30 oz in 17 passes: the rate
+// worked out from what is shown is 20.23%, so 20.2% per pass, though the story
+// was drawn with 20.3%. A half-life story whose time works out to 6.100001
+// thousand years is answered 6.1.
+TEST(AnswerOracleReadings, GrowthStoriesAreAnsweredFromTheQuantitiesShown)
+{
+    const auto text = [](const char* words) { return MMathList(MMathObject(CString(words))); };
+    MExpQuestion vacuum;
+    fill(vacuum, "Solve each problem.",
+         text("A robot vacuum cleans a dirty floor using multiple passes. During each pass, a constant "
+              "percentage of the dirt is removed.  After 17 passes, the amount of dirt is reduced from "
+              "14.00 oz to 0.30 oz.  What percentage of the dirt is removed during each pass?"),
+         {text("20.2% per pass"), text("20.3% per pass")});
+    const oracle::Check& discrete = *oracle::checkOfTopic("MExpGrowthDecayDiscreteZtGenerator");
+    EXPECT_EQ(discrete(vacuum, 0), Verdict::answers);
+    EXPECT_EQ(discrete(vacuum, 1), Verdict::fails);
+    MExpQuestion isotope;
+    fill(isotope, "Solve each problem.",
+         text("Radioactive isotope Carbon-14 decays exponentially.  If the half-life is 5.7 thousand years "
+              "and the current mass is 850.50 ounces, in how many years will the mass diminish to 405.06 "
+              "ounces?"),
+         {text("6.1 thousand years"), text("6.2 thousand years")});
+    const oracle::Check& continuous = *oracle::checkOfTopic("MExpGrowthDecayContinuousZtGenerator");
+    EXPECT_EQ(continuous(isotope, 0), Verdict::answers);
+    EXPECT_EQ(continuous(isotope, 1), Verdict::fails);
+}
+
+// A graph to write the equation of, y = 4(1/2)^x in a window 20 high: the
+// drawn points lie within a ten-thousandth of the window's width of the curve,
+// though at the window's edges their heights differ from its values by more
+// than the values' tolerance.
+TEST(AnswerOracleReadings, ADrawnExponentialIsReadToThePlottersPrecision)
+{
+    auto set = createTopicAs<MGraphExponentialGenerator>("MGraphExponentialGenerator");
+    ASSERT_TRUE(set);
+    // Either growth or decay, write the equation, coefficients, no shifts.
+    set->options = {0, 2, 0, 1, 1, 1, 0, 0, 0};
+    set->optionsToDialog();
+    const oracle::Check& check = *oracle::checkOfTopic("MGraphExponentialGenerator");
+    for (unsigned int seed = 1; seed <= 60; ++seed) {
+        std::unique_ptr<MExpQuestion> q = questionFromSeed(*set, seed);
+        ASSERT_TRUE(q);
+        EXPECT_EQ(check(*q, q->correctChoice()), Verdict::answers)
+            << "seed " << seed << ": " << q->choiceList(q->correctChoice()).plainText().constData();
+    }
+    set.reset();
+    flushDeferredDeletes();
+}
+
+// Function values: a decimal value on a half of its last place rounds away
+// from zero (w(3.5) = 58.975 is 58.98), and an exponential at an expression
+// is judged where the engine gives its key a value (1/3^(12t) has none where
+// 3^(12t) is all but 0).
+TEST(AnswerOracleReadings, FunctionValuesAreReadAsShown)
+{
+    auto set = createTopicAs<MEvalFunctionGenerator>("MEvalFunctionGenerator");
+    ASSERT_TRUE(set);
+    const oracle::Check& check = *oracle::checkOfTopic("MEvalFunctionGenerator");
+    // Decimals at numbers with every family but lines; integers at expressions
+    // with lines and exponentials.
+    for (const std::vector<qint32>& options :
+         {std::vector<qint32>{1, 2, 0, 0, 1, 1, 1}, {1, 0, 1, 1, 0, 0, 1}}) {
+        set->options = options;
+        set->optionsToDialog();
+        for (unsigned int seed = 1; seed <= 1500; ++seed) {
+            std::unique_ptr<MExpQuestion> q = questionFromSeed(*set, seed);
+            ASSERT_TRUE(q);
+            EXPECT_EQ(check(*q, q->correctChoice()), Verdict::answers)
+                << "seed " << seed << ": " << q->body.plainText().constData() << " -> "
+                << q->choiceList(q->correctChoice()).plainText().constData();
+        }
+    }
+    set.reset();
+    flushDeferredDeletes();
+}
+
+// Stories whose one number is asked: a price of two things bought together
+// (the thing named by a word the other lacks), a boat's speed in still water,
+// the smaller of two numbers, a mixture's part that is not the substance
+// itself ("of a sugar solution") or is pure already ("of pure gold").
+TEST(AnswerOracleReadings, StoriesAskingOneNumberAreRead)
+{
+    const auto text = [](const char* words) { return MMathList(MMathObject(CString(words))); };
+    struct Case
+    {
+        const char* topic;
+        const char* story;
+        const char* key;
+        const char* wrong;
+    };
+    const std::vector<Case> cases = {
+        {"MEqSystemWordsGenerator",
+         "Sumalee and Nicole are selling wrapping paper for a school fundraiser.  Sumalee sold 1 roll of "
+         "plain "
+         "wrapping paper and 4 rolls of shiny wrapping paper for a total of $73.30.  Nicole sold 7 rolls of "
+         "plain wrapping paper and 4 rolls of shiny wrapping paper for a total of $157.90. How much does one "
+         "roll of plain wrapping paper cost?",
+         "$14.10", "$14.80"},
+        {"MEqSystemWordsGenerator",
+         "A boat traveled 303.05 kilometers each way downstream and back.  The trip downstream took 14.5 "
+         "hours. The trip back took 31.9 hours. What is the speed of the boat in still water?",
+         "15.2 km/h", "15 km/h"},
+        {"MEqSystemWordsGenerator",
+         "The sum of two numbers is 8.8. Their difference is 2.4.  Find the smaller number.", "3.2", "5.6"},
+        {"MMixtureGenerator",
+         "7.2 qt. of a sugar solution was mixed with 3.6 qt. of a 70% sugar solution to make a 30% sugar "
+         "solution.  Find the percent concentration of the first solution.",
+         "10%", "50%"},
+        {"MMixtureGenerator",
+         "How many lb. of a metal containing 66% gold must be combined with 8 lb. of pure gold to form an "
+         "alloy containing 98% gold?",
+         "0.5 lb.", "2 lb."},
+    };
+    for (const Case& c : cases) {
+        MExpQuestion q;
+        fill(q, "Solve each problem.", text(c.story), {text(c.key), text(c.wrong)});
+        const oracle::Check& check = *oracle::checkOfTopic(c.topic);
+        EXPECT_EQ(check(q, 0), Verdict::answers) << c.story;
+        EXPECT_EQ(check(q, 1), Verdict::fails) << c.story;
+    }
 }

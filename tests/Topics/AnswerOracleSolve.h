@@ -115,6 +115,11 @@ bool readSystemLines(const MMathList& body, double first[3], double second[3]);
 // The value of e with every letter replaced as given; false where it has none.
 bool valueWith(const MExpression& e, const std::map<char, double>& values, double& out);
 
+// g(letter) takes the value y within a ten-thousandth of the plane's width of
+// x: the plotter's points lie that close to the curve, though where the curve
+// is steep or nearly flat their heights differ by more than a value's own
+// tolerance.
+bool curveTakesNear(const MGeometryGraph& plane, const MExpression& g, char letter, double x, double y);
 // The points of the plotted curves of the first plane in the list, in plane
 // units; false when it has no plane.
 bool curvePoints(const MMathList& list, std::vector<MPoint>& out);

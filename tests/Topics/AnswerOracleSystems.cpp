@@ -53,6 +53,21 @@ bool near(double a, double b)
     return std::fabs(a - b) <= 1e-6 * (1.0 + std::fabs(a) + std::fabs(b));
 }
 
+// One speed asked ("What is the speed of the boat in still water?"): the
+// choice's one number is the still speed or the current's.
+Verdict oneSpeedAsked(const std::string& story, const std::string& choice, double with, double against)
+{
+    const std::vector<double> picked = numbersIn(choice);
+    const size_t lastStop = story.find_last_of(".", story.size() >= 2 ? story.size() - 2 : 0);
+    const std::string asked = story.substr(lastStop == std::string::npos ? 0 : lastStop);
+    const bool ofMoving = has(asked, "of the current") || has(asked, "of the wind");
+    const bool ofStill = has(asked, "still") || has(asked, "no wind") || has(asked, "no current");
+    if (picked.size() != 1 || ofMoving == ofStill)
+        return Verdict::unknown;
+    const double expected = ofMoving ? (with - against) / 2 : (with + against) / 2;
+    return near(picked[0], expected) ? Verdict::answers : Verdict::fails;
+}
+
 // Speeds with and against the wind or current: the still speed is their
 // mean, the wind's or current's half their difference.
 Verdict stillAndMoving(const std::string& story, const std::string& choice)
@@ -73,6 +88,8 @@ Verdict stillAndMoving(const std::string& story, const std::string& choice)
     const std::map<std::string, double> v = namedValues(choice);
     const auto still = v.count("plane") ? v.find("plane") : v.find("boat");
     const auto moving = v.count("wind") ? v.find("wind") : v.find("current");
+    if (v.empty())
+        return oneSpeedAsked(story, choice, with, against);
     if (v.size() != 2 || still == v.end() || moving == v.end())
         return Verdict::unknown;
     return near(still->second + moving->second, with) && near(still->second - moving->second, against)
@@ -109,7 +126,8 @@ Verdict sumAndDifference(const std::string& story, const std::string& choice)
                                        "difference of two numbers is (\\d+(?:\\.\\d+)?)");
     std::smatch s, d;
     const std::vector<double> picked = numbersIn(choice);
-    if (!std::regex_search(story, s, sum) || !std::regex_search(story, d, difference) || picked.size() != 2)
+    if (!std::regex_search(story, s, sum) || !std::regex_search(story, d, difference) || picked.empty() ||
+        picked.size() > 2)
         return Verdict::unknown;
     auto firstGroup = [](const std::smatch& m) {
         for (size_t k = 1; k < m.size(); ++k) {
@@ -118,6 +136,15 @@ Verdict sumAndDifference(const std::string& story, const std::string& choice)
         }
         return std::nan("");
     };
+    if (picked.size() == 1) {
+        // One number asked: the larger is half the sum and difference
+        // together, the smaller half their gap.
+        const bool larger = has(story, "larger number") || has(story, "greater number");
+        if (!larger && !has(story, "smaller number"))
+            return Verdict::unknown;
+        const double expected = (firstGroup(s) + (larger ? 1 : -1) * firstGroup(d)) / 2;
+        return near(picked[0], expected) ? Verdict::answers : Verdict::fails;
+    }
     return near(picked[0] + picked[1], firstGroup(s)) && near(std::fabs(picked[0] - picked[1]), firstGroup(d))
                ? Verdict::answers
                : Verdict::fails;

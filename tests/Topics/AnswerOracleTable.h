@@ -18,6 +18,9 @@ using Check = std::function<Verdict(const MExpQuestion&, int)>;
 
 // The oracle's check of the topic class; null when the table has none.
 const Check* checkOfTopic(const char* className);
+// The oracle's check of the form the topic's directions ask, beside the form
+// every key is judged for (AnswerOracleKeyForm); null when it has none.
+const Check* formCheckOfTopic(const char* className);
 
 struct ChoiceVerdicts
 {

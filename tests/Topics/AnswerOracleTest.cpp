@@ -54,6 +54,7 @@
 #include "Topics/AnswerOracleLogRules.h"
 #include "Topics/AnswerOracleLogarithms.h"
 #include "Topics/AnswerOracleIndependence.h"
+#include "Topics/AnswerOracleKeyForm.h"
 #include "Topics/AnswerOracleMatrices.h"
 #include "Topics/AnswerOraclePolynomialDivision.h"
 #include "Topics/AnswerOraclePolynomialPowers.h"
@@ -149,6 +150,13 @@ bool relationPredicate(const MMathObject& item, char letter, oracle::Predicate& 
     case MMathObject::kindSolutionSet:
         out = oracle::truthOf(*item.payload<MSolutionSet>());
         return true;
+    case MMathObject::kindEquation: {
+        // One value left ("x = 2"), or an equation to solve.
+        const MEquation& r = *item.payload<MEquation>();
+        oracle::criticalPoints(r.left(), r.right(), letter, points);
+        out = oracle::truthOf(r, letter);
+        return true;
+    }
     default:
         return false;
     }
@@ -436,6 +444,28 @@ Verdict checkFunctionValue(const MExpQuestion& q, int i)
     return ok ? verdict(nearlySame(expected, got)) : Verdict::unknown;
 }
 
+// y = ... ; find y at x = v: the right side of the definition at v.
+Verdict checkValueAtPoint(const MExpQuestion& q, int i)
+{
+    const MMathObject* definition = firstOfKind(q.body, MMathObject::kindEquation);
+    const MMathObject* at = nullptr;
+    for (int k = 0; k < q.body.count(); ++k) {
+        if (q.body.itemAt(k)->kind() == MMathObject::kindEquation && q.body.itemAt(k) != definition)
+            at = q.body.itemAt(k);
+    }
+    if (!definition || !at)
+        return Verdict::unknown;
+    const MEquation& point = *at->payload<MEquation>();
+    const char letter = point.left().soleVariable();
+    double v = 0, expected = 0;
+    if (!letter || point.left().kind != MExpression::kindTerm || !valueWith(point.right(), {}, v) ||
+        !valueWith(definition->payload<MEquation>()->right(), {{letter, v}}, expected))
+        return Verdict::unknown;
+    bool ok = false;
+    const double got = choiceValue(q, i, {}, ok);
+    return ok ? verdict(nearlySame(expected, got)) : Verdict::unknown;
+}
+
 // A graph choice: every drawn point of its curves lies on the question's
 // equation in x and y, and it draws a piece of curve at all.
 Verdict checkGraphOfEquation(const MExpQuestion& q, int i)
@@ -450,6 +480,27 @@ Verdict checkGraphOfEquation(const MExpQuestion& q, int i)
         double v = 0;
         if (!valueWith(f, {{'x', p.x}, {'y', p.y}}, v) ||
             std::fabs(v) > 1e-6 * (1.0 + std::fabs(p.x) + std::fabs(p.y)))
+            return Verdict::fails;
+    }
+    return verdict(points.size() >= 2);
+}
+
+// f(x) = ... to sketch: every drawn point of the choice's curves lies on
+// y = f(x), and it draws a piece of curve at all.
+Verdict checkGraphOfFunction(const MExpQuestion& q, int i)
+{
+    const MMathObject* body = firstOfKind(q.body, MMathObject::kindEquation);
+    std::vector<MPoint> points;
+    if (!body || !curvePoints(q.choiceList(i), points))
+        return Verdict::unknown;
+    const MExpression& f = body->payload<MEquation>()->right();
+    const char letter = f.soleVariable();
+    const MGeometryGraph* plane = oracle::planeOf(q.choiceList(i));
+    for (const MPoint& p : points) {
+        double v = 0;
+        const bool onCurve =
+            valueWith(f, {{letter, p.x}}, v) && std::fabs(v - p.y) <= 1e-6 * (1.0 + std::fabs(v));
+        if (!onCurve && !(plane && oracle::curveTakesNear(*plane, f, letter, p.x, p.y)))
             return Verdict::fails;
     }
     return verdict(points.size() >= 2);
@@ -474,7 +525,9 @@ const std::map<std::string, Check>& checks()
         {"MDirectInverseVariationZtGenerator", checkVariation},
         {"MExpGrowthDecayDiscreteZtGenerator", oracle::checkDiscreteGrowthStory},
         {"MExpGrowthDecayContinuousZtGenerator", oracle::checkContinuousGrowthStory},
-        {"MFunctionsEvalZtGenerator", eitherOf(checkFunctionValue, oracle::checkFunctionOnDomain)},
+        {"MFunctionsEvalZtGenerator",
+         eitherOf(eitherOf(checkFunctionValue, checkValueAtPoint),
+                  eitherOf(oracle::checkFunctionOnDomain, checkGraphOfFunction))},
         {"MOrderOfOpGenerator", checkEvaluation},
         {"MDistributivePropGenerator", checkEquivalentExpression},
         {"MMultiStepEquationsGenerator", checkEquationSolutions},
@@ -797,13 +850,24 @@ void judgeValues(const MExpQuestion& q, const oracle::ChoiceVerdicts& verdicts, 
     }
 }
 
-void judgeForm(const MExpQuestion& q, const Check& form, unsigned int seed, Tally& tally)
+// The form every key is judged for, and the topic's own where it has one.
+void judgeForm(const MExpQuestion& q, const MGenerator& set, const char* className, unsigned int seed,
+               Tally& tally)
 {
-    if (form(q, q.correctChoice()) != Verdict::fails)
+    const Check* form = oracle::formCheckOfTopic(className);
+    std::string fault = oracle::keyFormFault(q, set.currentDirections().constData(), form != nullptr);
+    if (fault.empty() && form && (*form)(q, q.correctChoice()) == Verdict::fails)
+        fault = "out of the topic's form";
+    if (fault.empty())
         return;
     ++tally.keysOutOfForm;
-    ADD_FAILURE() << "seed " << seed << ": the key is out of the form asked "
-                  << q.choiceList(q.correctChoice()).plainText().constData();
+    std::string others;
+    for (int i = 0; i < q.numChoices && q.isMultipleChoice(); ++i)
+        others += i == q.correctChoice() ? "" : std::string(" / ") + q.choiceList(i).plainText().constData();
+    ADD_FAILURE() << "seed " << seed << ": the key is out of the form asked (" << fault << ") "
+                  << q.body.plainText().constData() << " -> "
+                  << q.choiceList(q.correctChoice()).plainText().constData() << " (other choices" << others
+                  << ")";
 }
 
 // Topics whose choices are still printed in an odd form now and then; they
@@ -873,6 +937,12 @@ const Check* oracle::checkOfTopic(const char* className)
     return found == checks().end() ? nullptr : &found->second;
 }
 
+const Check* oracle::formCheckOfTopic(const char* className)
+{
+    const auto found = formChecks().find(className);
+    return found == formChecks().end() ? nullptr : &found->second;
+}
+
 oracle::ChoiceVerdicts oracle::judgeChoices(const MExpQuestion& q, const Check& check)
 {
     ChoiceVerdicts verdicts;
@@ -898,7 +968,6 @@ TEST_P(AnswerOracle, KeysAnswerAndNoOtherChoiceDoes)
     std::unique_ptr<MGenerator> set = createTopic(GetParam());
     ASSERT_TRUE(set);
     const auto alike = alikeChecks().find(GetParam());
-    const auto form = formChecks().find(GetParam());
     // PLETHIC_ORACLE_FREE=1 judges the free-response questions, whose
     // choices are drawn all the same.
     const bool freeResponse =
@@ -916,8 +985,7 @@ TEST_P(AnswerOracle, KeysAnswerAndNoOtherChoiceDoes)
             ASSERT_NE(q, nullptr) << "seed " << seed;
             judge(*q, found->second, seed, tally);
             judgeShownForms(*q, GetParam(), seed, tally);
-            if (form != formChecks().end())
-                judgeForm(*q, form->second, seed, tally);
+            judgeForm(*q, *set, GetParam(), seed, tally);
             if (alike != alikeChecks().end())
                 judgeAlike(*q, alike->second, seed, tally);
             if (n < 8)
@@ -930,8 +998,7 @@ TEST_P(AnswerOracle, KeysAnswerAndNoOtherChoiceDoes)
         std::printf(", %d alike wrong choices", tally.alikeWrong);
     std::printf(", %d wrong choices worth the key, %d pairs of wrong choices worth the same",
                 tally.keyValueTwice, tally.wrongValueTwice);
-    if (form != formChecks().end())
-        std::printf(", %d keys out of form", tally.keysOutOfForm);
+    std::printf(", %d keys out of form", tally.keysOutOfForm);
     std::printf(", shown in an odd form: %d keys, %d wrong choices\n", tally.oddKeys, tally.oddWrongChoices);
     set.reset();
     flushDeferredDeletes();

@@ -1,6 +1,7 @@
 // The answer oracle's reading of word problems: the numbers of the story are
 // read from its sentences and the problem is solved again from them.
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
@@ -99,6 +100,68 @@ namespace oracle {
 
 namespace {
 
+// The words of the name after each count of the text, each without its
+// plural ("5 rose bushes and 16 pots of ivy" names rose, bushe and pot, ivy),
+// up to the next count, sum or stop.
+std::vector<std::vector<std::string>> namesAfterCounts(const std::string& text)
+{
+    static const std::regex named("(?:^|[^$\\d.])\\d+(?: |\xc2\xa0)([^\\d$.?,]+?)(?= and | for |[.?,]|$)");
+    // Words of three letters or more: "of" and units such as "ft" tell nothing.
+    static const std::regex word("[A-Za-z]{3,}");
+    std::vector<std::vector<std::string>> out;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), named); it != std::sregex_iterator();
+         ++it) {
+        const std::string phrase = (*it)[1].str();
+        std::vector<std::string> words;
+        for (auto w = std::sregex_iterator(phrase.begin(), phrase.end(), word); w != std::sregex_iterator();
+             ++w) {
+            std::string one = w->str();
+            if (one.size() > 3 && one.compare(one.size() - 3, 3, "ies") == 0)
+                one.replace(one.size() - 3, 3, "y");
+            else if (one.size() > 2 && one.back() == 's' && one[one.size() - 2] != 's')
+                one.pop_back();
+            if (one != "the" && one != "and")
+                words.push_back(one);
+        }
+        out.push_back(words);
+    }
+    return out;
+}
+
+// Whether the question names a word of the one name that the other lacks.
+bool asksFor(const std::string& asked, const std::vector<std::string>& name,
+             const std::vector<std::string>& other)
+{
+    for (const std::string& w : name) {
+        if (std::find(other.begin(), other.end(), w) == other.end() && asked.find(w) != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+// One price asked ("What is the cost of one rose bush?"): the two sums solved
+// for both prices, and the choice's one price that of the thing the question
+// names.
+Verdict onePriceAsked(const std::string& story, const std::vector<std::array<double, 3>>& sums, double price)
+{
+    const double det = sums[0][0] * sums[1][1] - sums[0][1] * sums[1][0];
+    const size_t lastStop = story.find_last_of(".", story.size() >= 2 ? story.size() - 2 : 0);
+    const std::string asked = story.substr(lastStop == std::string::npos ? 0 : lastStop);
+    // The things in the order the sums count them, from the first sum's
+    // sentence on.
+    const size_t firstSum = story.rfind(". ", story.find('$'));
+    const auto names = namesAfterCounts(story.substr(firstSum == std::string::npos ? 0 : firstSum));
+    if (std::fabs(det) < 1e-12 || names.size() < 2)
+        return Verdict::unknown;
+    const bool asksFirst = asksFor(asked, names[0], names[1]);
+    const bool asksSecond = asksFor(asked, names[1], names[0]);
+    if (asksFirst == asksSecond)
+        return Verdict::unknown;
+    const double p1 = (sums[0][2] * sums[1][1] - sums[0][1] * sums[1][2]) / det;
+    const double p2 = (sums[0][0] * sums[1][2] - sums[0][2] * sums[1][0]) / det;
+    return std::fabs((asksFirst ? p1 : p2) - price) <= 0.0051 ? Verdict::answers : Verdict::fails;
+}
+
 } // namespace
 
 // Two purchases or sales of the same two things: every sentence with two
@@ -128,6 +191,8 @@ Verdict checkTwoPrices(const MExpQuestion& q, int i)
         from = end + 1;
     }
     const std::vector<double> prices = matchesOf(oneLine(q.choiceList(i)), money);
+    if (sums.size() == 2 && prices.size() == 1)
+        return onePriceAsked(story, sums, prices[0]);
     if (sums.size() != 2 || prices.size() != 2)
         return Verdict::unknown;
     for (const auto& sum : sums) {

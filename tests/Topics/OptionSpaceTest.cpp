@@ -5,14 +5,19 @@
 // in random order, so the dialog's rules apply after each change; then OK, and
 // seeded questions are made on a worker copy, as the worksheet gets them.
 // Every question must exist, hold no invalid expression and no empty slot,
-// show no two equal choices, and satisfy the answer oracle where it judges the
-// topic. Each topic runs in a child process under a time limit, so a hang or a
-// crash is reported for that topic with the combination it was in.
+// show no two equal choices, satisfy the answer oracle where it judges the
+// topic, and show its key in the form the directions ask (the oracle's form
+// checks of every topic and of its own). Each topic runs in a child process
+// under a time limit, so a hang or a crash is reported for that topic with the
+// combination it was in.
 //
 // PLETHIC_OPTION_SPACE_COMBINATIONS and PLETHIC_OPTION_SPACE_QUESTIONS raise
 // the counts for a long run, PLETHIC_OPTION_SPACE_SECONDS the time limit;
-// PLETHIC_OPTION_SPACE_REPORT names a file that gets one line of figures per
-// topic.
+// PLETHIC_OPTION_SPACE_SEED_OFFSET moves every combination's seed to draw
+// other combinations and questions; PLETHIC_OPTION_SPACE_REPORT names a file
+// that gets one line of figures per topic, and with
+// PLETHIC_OPTION_SPACE_UNJUDGED=1 the first questions the oracle could not
+// judge.
 
 #include <algorithm>
 #include <csignal>
@@ -47,7 +52,9 @@
 #include "Common/Document/MGenerator.h"
 #include "Common/Document/MQueryOptions.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MMathList.h"
 #include "Common/ObjectModel/MRandom.h"
+#include "Topics/AnswerOracleKeyForm.h"
 #include "Topics/AnswerOracleTable.h"
 #include "Topics/MTopicRegistration.h"
 #include "Topics/TopicTestSupport.h"
@@ -76,13 +83,16 @@ struct Figures
     int judged = 0;
     int wrongKeys = 0;
     int secondCorrect = 0;
+    // Keys out of the form the directions ask, and choices in other places.
+    int outOfForm = 0;
     // Combinations whose options a worker copy did not carry unchanged.
     int lostOptions = 0;
     double seconds = 0;
 
     int problems() const
     {
-        return notAccepted + nulls + invalid + empty + equalChoices + wrongKeys + secondCorrect + lostOptions;
+        return notAccepted + nulls + invalid + empty + equalChoices + wrongKeys + secondCorrect + outOfForm +
+               lostOptions;
     }
 };
 
@@ -350,11 +360,12 @@ void appendToReport(const std::string& line)
 void reportFigures(const char* className, const Figures& f)
 {
     char line[512];
-    std::snprintf(line, sizeof line,
-                  "%s combinations %d notaccepted %d questions %d nulls %d refused %d invalid %d empty %d "
-                  "equal %d judged %d wrongkeys %d secondcorrect %d lostoptions %d seconds %.1f\n",
-                  className, f.combinations, f.notAccepted, f.questions, f.nulls, f.refusedDraws, f.invalid,
-                  f.empty, f.equalChoices, f.judged, f.wrongKeys, f.secondCorrect, f.lostOptions, f.seconds);
+    std::snprintf(
+        line, sizeof line,
+        "%s combinations %d notaccepted %d questions %d nulls %d refused %d invalid %d empty %d "
+        "equal %d judged %d wrongkeys %d secondcorrect %d outofform %d lostoptions %d seconds %.1f\n",
+        className, f.combinations, f.notAccepted, f.questions, f.nulls, f.refusedDraws, f.invalid, f.empty,
+        f.equalChoices, f.judged, f.wrongKeys, f.secondCorrect, f.outOfForm, f.lostOptions, f.seconds);
     std::fputs(line, stdout);
     std::fflush(stdout);
     appendToReport(line);
@@ -363,7 +374,9 @@ void reportFigures(const char* className, const Figures& f)
 class Sweep
 {
 public:
-    explicit Sweep(const char* className) : m_className(className), m_check(oracle::checkOfTopic(className))
+    explicit Sweep(const char* className)
+        : m_className(className), m_check(oracle::checkOfTopic(className)),
+          m_formCheck(oracle::formCheckOfTopic(className))
     {
     }
 
@@ -400,15 +413,16 @@ public:
                 problem(index, seed, "a draw refused", line.toStdString());
             }
             ++figures.questions;
-            checkQuestion(made.get(), copies[0]->isExemptFromEqualChoices(), index, seed);
+            checkQuestion(made.get(), *copies[0], index, seed);
         }
     }
 
     Figures figures;
 
 private:
-    void checkQuestion(const MQuestion* made, bool exempt, int index, unsigned int seed)
+    void checkQuestion(const MQuestion* made, const MGenerator& set, int index, unsigned int seed)
     {
+        const bool exempt = set.isExemptFromEqualChoices();
         const auto* q = dynamic_cast<const MExpQuestion*>(made);
         if (!q) {
             ++figures.nulls;
@@ -429,18 +443,35 @@ private:
             ++figures.equalChoices;
             problem(index, seed, "two equal choices", text);
         }
+        checkForm(*q, set, index, seed, text);
         if (!m_check)
             return;
         const oracle::ChoiceVerdicts verdicts = oracle::judgeChoices(*q, *m_check);
         figures.judged += verdicts.judged ? 1 : 0;
+        if (!verdicts.judged && std::getenv("PLETHIC_OPTION_SPACE_UNJUDGED"))
+            problem(index, seed, "not judged", text);
         if (verdicts.keyFails) {
             ++figures.wrongKeys;
             problem(index, seed, "the key does not answer", text);
         }
         if (!verdicts.alsoAnswer.empty()) {
             ++figures.secondCorrect;
-            problem(index, seed, "another choice also answers", text);
+            const MMathList& other = q->choiceList(verdicts.alsoAnswer.front());
+            problem(index, seed, "another choice also answers", text + " / also " + other.plainText().constData());
         }
+    }
+
+    void checkForm(const MExpQuestion& q, const MGenerator& set, int index, unsigned int seed,
+                   const std::string& text)
+    {
+        std::string fault =
+            oracle::keyFormFault(q, set.currentDirections().constData(), m_formCheck != nullptr);
+        if (fault.empty() && m_formCheck && (*m_formCheck)(q, q.correctChoice()) == oracle::Verdict::fails)
+            fault = "out of the topic's form";
+        if (fault.empty())
+            return;
+        ++figures.outOfForm;
+        problem(index, seed, "the key is out of form", fault + ": " + text);
     }
 
     // Printed for the first problems of each kind; the figures count them all.
@@ -448,8 +479,11 @@ private:
     {
         if (++m_printed[what] > 3)
             return;
+        // The text on one line, so that each problem is two lines of the report.
+        std::string shown = text;
+        std::replace(shown.begin(), shown.end(), '\n', ' ');
         const std::string line = "  " + std::string(m_className) + " combination " + std::to_string(index) +
-                                 " seed " + std::to_string(seed) + ": " + what + ": " + text +
+                                 " seed " + std::to_string(seed) + ": " + what + ": " + shown +
                                  "\n    controls:" + m_controls + "\n";
         std::fputs(line.c_str(), stderr);
         appendToReport(line);
@@ -457,6 +491,7 @@ private:
 
     const char* m_className;
     const oracle::Check* m_check;
+    const oracle::Check* m_formCheck;
     std::string m_controls;
     std::map<std::string, int> m_printed;
 };
@@ -469,9 +504,11 @@ private:
     watchChild(envCount("PLETHIC_OPTION_SPACE_SECONDS", 60 + combinations * (questions + 1) / 2));
     QElapsedTimer clock;
     clock.start();
+    const char* offsetText = std::getenv("PLETHIC_OPTION_SPACE_SEED_OFFSET");
+    const auto offset = static_cast<unsigned int>(offsetText ? std::strtoul(offsetText, nullptr, 10) : 0);
     Sweep sweep(className);
     for (int c = 0; c < combinations; ++c)
-        sweep.runCombination(c, 7001u + 7919u * static_cast<unsigned int>(c), questions);
+        sweep.runCombination(c, 7001u + offset + 7919u * static_cast<unsigned int>(c), questions);
     sweep.figures.seconds = static_cast<double>(clock.elapsed()) / 1000.0;
     reportFigures(className, sweep.figures);
     std::fflush(stdout);

@@ -120,6 +120,12 @@ MQuestion* MDistributivePropGenerator::generateQuestion()
     for (int tries = 0; tries < maxRedraws && (tries == 0 || answer.containsKind(invalid)); ++tries) {
         expression = buildExpression(variable, reports);
         answer = expression;
+        // A fraction coefficient stands as a fraction times the variable and
+        // is marked simplest in that form, so dividing out would pass it over
+        // and leave like terms apart (4/3 a - 3a - 1): the whole tree is
+        // marked for simplifying again.
+        if (answer.containsKind(MExpression::kindQuotient))
+            answer.setSimplifyState(MExpression::stateMaySimplify, false);
         answer.apply(MExpression::opDivideOut);
         answer.pullNumericDenominators(0);
         if (expression.containsKind(invalid))

@@ -173,6 +173,15 @@ bool wholeAndValid(const MExpression& expression)
     return !expression.containsKind(MExpression::kindInvalid);
 }
 
+// The exact answer has the value worked out in doubles: exact fraction
+// arithmetic that passes the int32 range wraps without a sign and leaves a
+// wrong answer that is still valid ((16/5)^6 under a fraction).
+bool keepsValue(const MExpression& answer, double value)
+{
+    double shown = 0.0;
+    return answer.evaluate(&shown, 0, 0.0) && std::fabs(shown - value) <= 1e-9 * (1.0 + std::fabs(value));
+}
+
 } // namespace
 
 bool MOrderOfOpGenerator::buildNumericQuestion(int places, MExpression& expression, MExpression& answer,
@@ -197,7 +206,7 @@ bool MOrderOfOpGenerator::buildNumericQuestion(int places, MExpression& expressi
         answer.setDisplayStyle(MExpression::styleNegativePlain);
         if (option(optNumberFormat) == 2 && answer.isKind(MExpression::kindQuotient))
             answer = MExpression(value);
-        if (wholeAndValid(answer) && !tooManyPlaces(answer, places))
+        if (wholeAndValid(answer) && keepsValue(answer, value) && !tooManyPlaces(answer, places))
             return true;
     }
     return false;
@@ -231,7 +240,7 @@ bool MOrderOfOpGenerator::buildAlgebraicQuestion(int places, MExpression variabl
         answer.setDisplayStyle(MExpression::styleNegativePlain);
         if (option(optNumberFormat) == 2 && answer.isKind(MExpression::kindQuotient))
             answer = MExpression(value);
-        if (wholeAndValid(answer) && !tooManyPlaces(answer, places))
+        if (wholeAndValid(answer) && keepsValue(answer, value) && !tooManyPlaces(answer, places))
             return true;
     }
     return false;

@@ -116,16 +116,30 @@ bool parabolaWithValuesOf(const MExpression& difference, MParabola& out)
     return out.isValid();
 }
 
-bool sameValuesInXY(const MExpression& first, const MExpression& second)
+bool sameEquationInXY(const MExpression& first, const MExpression& second)
 {
     const double points[3][2] = {{1.25, -0.75}, {2.5, 0.5}, {-1.75, 2.25}};
+    double ratio = 0;
+    bool ratioKnown = false;
     for (const auto& p : points) {
         double a = 0;
         double b = 0;
         if (!valueAt(first, p[0], p[1], a) || !valueAt(second, p[0], p[1], b))
             return false;
-        if (std::fabs(a - b) > 1e-9 * (1 + std::fabs(a) + std::fabs(b)))
+        const double tolerance = 1e-9 * (1 + std::fabs(a) + std::fabs(b));
+        if (std::fabs(b) <= tolerance) {
+            if (std::fabs(a) > tolerance)
+                return false;
+            continue;
+        }
+        if (!ratioKnown) {
+            ratio = a / b;
+            ratioKnown = ratio != 0;
+            if (!ratioKnown)
+                return false;
+        } else if (std::fabs(a - ratio * b) > tolerance * (1 + std::fabs(ratio))) {
             return false;
+        }
     }
     return true;
 }

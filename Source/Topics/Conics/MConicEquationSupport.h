@@ -40,9 +40,11 @@ void spoilTranslation(int& dx, int& dy);
 // "Translated 3 left, 2 up", leaving out a zero direction.
 CString translationText(int dx, int dy);
 
-// The two sides in x and y have the same values at a few scattered points: a
-// changed side that would still be the answer in another spelling.
-bool sameValuesInXY(const MExpression& first, const MExpression& second);
+// first = 0 and second = 0 are one equation in x and y: their values stand in
+// one ratio at a few scattered points. A changed side that would still be the
+// answer in another spelling, or multiplied through (-x² - y² + 36 beside
+// x² + y² - 36).
+bool sameEquationInXY(const MExpression& first, const MExpression& second);
 
 // The parabola A x² + C y² + D x + E y + F = 0 whose values in x and y are
 // those of difference, with each coefficient a fraction in lowest terms;

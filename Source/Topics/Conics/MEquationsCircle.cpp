@@ -370,8 +370,9 @@ MMathList MEquationsCircleGenerator::numberChangedChoice() const
     left.perturbNumbers(4, 30, false, false);
     left.apply(MExpression::opDivideOut);
     left.pullNumericDenominators(1);
-    // A change that cancels out would give the answer again.
-    if (sameValuesInXY(left, answerEquation.left()))
+    // A change that cancels out, or that negates every term, would give the
+    // answer again.
+    if (sameEquationInXY(left, answerEquation.left()))
         return MMathList();
     return MMathList(MMathObject(MEquation(left, answerEquation.right())));
 }

@@ -374,7 +374,7 @@ MMathList MEquationsParabolaGenerator::makeWrongChoice()
         return MMathList();
     const MExpression difference = wrong.left() - wrong.right();
     for (const MExpression& offered : m_offered) {
-        if (sameValuesInXY(difference, offered))
+        if (sameEquationInXY(difference, offered))
             return MMathList();
     }
     m_offered.push_back(difference);

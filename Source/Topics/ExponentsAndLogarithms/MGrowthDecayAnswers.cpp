@@ -82,8 +82,11 @@ MMathList& growthDecayAnswerLine(const MGenerator& generator, MMathList& list, M
 MMathList& growthDecayAmountAnswer(const MGenerator& generator, MMathList& list, MExpression expression,
                                    int scale, const CString& unit)
 {
-    const CString digits =
-        groupDigitsText(formatText("%.*lf", decimalsOfScale(scale), valueOrZero(expression)));
+    // Printing the value as it stands would cut a half of the last place
+    // whose double falls a hair short (102.425 as 102.42): it is rounded as a
+    // student rounds it first.
+    const CString digits = groupDigitsText(
+        formatText("%.*lf", decimalsOfScale(scale), roundToScale(valueOrZero(expression), scale)));
     const CString text = unit == "dollars" ? "$" + digits : digits + " " + unit;
     return growthDecayAnswerLine(generator, list, std::move(expression), text);
 }
@@ -100,7 +103,7 @@ MMathList& growthDecayRateAnswer(const MGenerator& generator, MMathList& list, M
                                  int rateScale, const CString& unit)
 {
     const CString text = formatText("%.*lf%% per %s", decimalsOfScale(rateScale),
-                                    100 * valueOrZero(expression), unit.constData());
+                                    roundToScale(100 * valueOrZero(expression), rateScale), unit.constData());
     return growthDecayAnswerLine(generator, list, std::move(expression), text);
 }
 

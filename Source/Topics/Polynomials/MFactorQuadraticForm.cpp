@@ -333,6 +333,9 @@ MQuestion* MFactorQuadraticFormGenerator::generateQuestion()
     description = kTitles[kind >= 0 && kind <= 2 ? kind : 0];
     question->setQuestion(MMathList(MMathObject(body)));
     question->setChoiceList(0, *answer, true);
+    // A trinomial that does not factor, answered with only its sign taken
+    // out: "Not factorable" would answer it as well.
+    const bool onlySignTakenOut = unfactorable && commonFactor == MExpression(-1);
     if (unfactorable) {
         // A false factorization for the wrong choices: a·c keeps the leading
         // coefficient and b·d the constant.
@@ -345,7 +348,7 @@ MQuestion* MFactorQuadraticFormGenerator::generateQuestion()
         unfactorable = false;
     }
     int next = 1;
-    if (chance(10) && question->setChoice(1, MMathObject(kNotFactorable), false))
+    if (!onlySignTakenOut && chance(10) && question->setChoice(1, MMathObject(kNotFactorable), false))
         next = 2;
     if (!fillWrongChoicesWithin(*question, *this, next, maxRedraws,
                                 [this] { return MMathList(MMathObject(randomWrongAnswer())); }))

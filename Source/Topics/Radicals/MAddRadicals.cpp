@@ -16,6 +16,18 @@ namespace {
 
 using G = MAddRadicalsGenerator;
 
+// The radicand is a perfect power whose exponent divides the index, so the
+// root has a smaller index (the sixth root of 8 is the square root of 2): the
+// engine leaves such a root as it stands, and like radicals would stay apart.
+bool rootReduces(int radicand, int index)
+{
+    for (int p = 2; p <= index; ++p) {
+        if (index % p == 0 && isPerfectPower(radicand, p))
+            return true;
+    }
+    return false;
+}
+
 // Schemas 0 and 1 store the first five fields; their sums were square roots
 // of one index.
 const MOptionField kFields[G::optionCount] = {
@@ -136,7 +148,7 @@ int MAddRadicalsGenerator::drawRadicand(int bound) const
 {
     for (int n = 0; n < kRadicandDraws; ++n) {
         const int radicand = randomInt(2, bound);
-        if (!isPerfectPower(radicand, rootIndex))
+        if (!rootReduces(radicand, rootIndex))
             return radicand;
     }
     return 2;
@@ -150,12 +162,15 @@ void MAddRadicalsGenerator::buildSum(MExpression& problem, MExpression& answer, 
     const int q = drawRadicand(c);
     const int r = drawRadicand(c);
     const int s = drawRadicand(c);
-    const int factors[4] = {q, q, r, s};
+    int factors[4] = {q, q, r, s};
     int reports[4][2] = {};
     for (int k = 0; k < 4; ++k) {
         const bool fixedPart = option(optLikeTerms) == 1 || chance(40);
         if (k > 0 && option(optMixRoots) == 1 && chance(20))
             rootIndex = pickRootIndex();
+        // A radicand drawn for another index may reduce under this one.
+        if (rootReduces(factors[k], rootIndex))
+            factors[k] = drawRadicand(c);
         const bool negatives = chance(40);
         term(k + 1) =
             randomRootRadicalNumber(reports[k][0], reports[k][1], rootIndex, negatives, 0,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MGeneratorSettings.h"
@@ -522,7 +523,14 @@ MQuestion* MRadicalEquationGenerator::generateQuestion()
     MEquation equation;
     MSolutionSet solutions;
     int ints[6] = {0, 0, 0, 0, 0, 0};
-    if (!buildEquation(equation, solutions, ints))
+    // A draft the equation solver cannot solve (a single radical over the
+    // largest numbers, now and then) is drawn again.
+    bool built = false;
+    for (int tries = 0; !built && tries < maxRedraws && !stopRequested(); ++tries) {
+        std::fill(std::begin(ints), std::end(ints), 0);
+        built = buildEquation(equation, solutions, ints);
+    }
+    if (!built)
         return nullptr;
     const qint32 signature[6] = {ints[0], ints[1], ints[2], ints[3], ints[4], ints[5]};
     auto question = startQuestion(kindCode, signature, "Solve: ");

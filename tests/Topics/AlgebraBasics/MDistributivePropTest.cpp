@@ -5,6 +5,7 @@
 #include "Common/Document/MExpQuestion.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Topics/AlgebraBasics/MDistributiveProp.h"
+#include "Topics/AnswerOracleKeyForm.h"
 #include "Topics/TopicTestSupport.h"
 
 namespace {
@@ -87,6 +88,26 @@ TEST_F(DistributiveProp, DistributingAVariableCanGiveAQuadratic)
         quadratic = q->choiceList(q->correctChoice()).singleExpression()->degree() == 2;
     }
     EXPECT_TRUE(quadratic);
+}
+
+// With fraction coefficients the key combines its like terms: (4/3)a - 3(a +
+// 1/3) is -5/3 a - 1, not 4/3 a - 3a - 1, whatever the complexity.
+TEST_F(DistributiveProp, FractionKeysCombineLikeTerms)
+{
+    dialog->values[G::optNumberFormat] = 1;
+    for (int complexity = 0; complexity <= 3; ++complexity) {
+        dialog->values[G::optComplexity] = complexity;
+        for (unsigned int seed = 0; seed < 60; ++seed) {
+            seedRandom(seed);
+            std::unique_ptr<MQuestion> made(set->generateQuestion());
+            auto* q = static_cast<MExpQuestion*>(made.get());
+            ASSERT_TRUE(q);
+            const MExpression* key = q->choiceList(q->correctChoice()).singleExpression();
+            ASSERT_TRUE(key);
+            EXPECT_EQ(oracle::uncombinedLikeTerms(*key), "")
+                << "complexity " << complexity << " seed " << seed << ": " << key->toPlainText().constData();
+        }
+    }
 }
 
 // Fraction products of the largest numbers pass the int32 range: such a

@@ -175,6 +175,27 @@ TEST_F(OrderOfOp, DecimalAnswersKeepFewPlaces)
 // Sums and quotients of many large fractions pass the int32 range: such a
 // draw is drawn again inside the topic, so neither the key nor a wrong choice
 // of any question holds an invalid expression.
+// The exact arithmetic of fractions wraps past the int32 range without a
+// sign ((16/5)^6 under a fraction gives 1/7 for about 1.425): the key always
+// has the value of the expression it answers.
+TEST_F(OrderOfOp, FractionKeysKeepTheExpressionsValue)
+{
+    dialog->values[G::optNumberFormat] = 1;
+    dialog->values[G::optOperations] = 4;
+    dialog->values[G::optUseParentheses] = 0;
+    for (int size : {3, 5}) {
+        dialog->values[G::optNumberSize] = size;
+        for (unsigned int seed = 0; seed < 1500; ++seed) {
+            auto q = make(seed);
+            ASSERT_TRUE(q) << "seed " << seed;
+            const double given = valueOf(q->body);
+            const double key = valueOf(q->choiceList(q->correctChoice()));
+            EXPECT_NEAR(key, given, 1e-9 * (1 + std::fabs(given)))
+                << "size " << size << " seed " << seed << ": " << q->body.plainText().constData();
+        }
+    }
+}
+
 TEST_F(OrderOfOp, LargeFractionDrawsNeverMakeAnInvalidExpression)
 {
     dialog->values[G::optNumberFormat] = 1;

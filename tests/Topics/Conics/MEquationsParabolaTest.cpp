@@ -213,9 +213,13 @@ TEST(ConicEquationSupport, AChangeThatCancelsOutIsKnownForTheAnswer)
         {"x^2+y^2-4x", "-4x+y^2+x^2", true},
         {"x^2+1", "x^2", false},
         {"(x-2)^2", "(x+2)^2", false},
+        // Every term negated, or the whole side doubled: the same equation = 0.
+        {"-x^2-y^2+36", "x^2+y^2-36", true},
+        {"2x^2+2y^2-72", "x^2+y^2-36", true},
+        {"-x^2-y^2+35", "x^2+y^2-36", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(sameValuesInXY(MExpression(c.first), MExpression(c.second)), c.same) << c.first;
+        EXPECT_EQ(sameEquationInXY(MExpression(c.first), MExpression(c.second)), c.same) << c.first;
 }
 
 } // namespace

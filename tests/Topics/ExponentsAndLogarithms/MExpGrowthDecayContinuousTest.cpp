@@ -22,6 +22,7 @@
 #include "Topics/ClassicTopicFixture.h"
 #include "Topics/ExponentsAndLogarithms/GrowthDecayTestSupport.h"
 #include "Topics/ExponentsAndLogarithms/MExpGrowthDecayContinuous.h"
+#include "Topics/ExponentsAndLogarithms/MGrowthDecayAnswers.h"
 
 namespace {
 
@@ -536,6 +537,33 @@ TEST_F(GrowthDecayContinuous, PlanesOfTheGraphOptions)
             }
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// The text of the last item of an answer line.
+std::string lastText(const MMathList& line)
+{
+    return line.count() > 0 ? std::string(line.itemAt(line.count() - 1)->plainText().constData()) : "";
+}
+
+// A value on the half of its last shown place is shown rounded away from zero,
+// as a student rounds it: 819.40 / 8 = 102.425 is 102.43 ounces, though its
+// double falls a hair short and printing it as it stands gives 102.42; a rate
+// of 2.45% to tenths is 2.5%.
+TEST_F(GrowthDecayContinuous, ValuesOnAHalfAreShownRoundedAwayFromZero)
+{
+    MMathList amount;
+    growthDecayAmountAnswer(*set, amount, MExpression("819.4 / 8"), 100, "ounces");
+    EXPECT_EQ(lastText(amount), "102.43 ounces");
+    MMathList dollars;
+    growthDecayAmountAnswer(*set, dollars, MExpression("2.675"), 100, "dollars");
+    EXPECT_EQ(lastText(dollars), "$2.68");
+    MMathList rate;
+    growthDecayRateAnswer(*set, rate, MExpression("0.0245"), 10, "year");
+    EXPECT_EQ(lastText(rate), "2.5% per year");
 }
 
 } // namespace

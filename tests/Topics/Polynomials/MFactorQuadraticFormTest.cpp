@@ -114,6 +114,29 @@ TEST_F(FactorQuadraticForm, UnfactorableTrinomialsDoNotFactor)
     EXPECT_GT(notFactorable, 20);
 }
 
+// A trinomial that does not factor, with a negative lead and no other common
+// factor, is answered -1(...): "Not factorable" would answer it too, so it is
+// not offered beside that key.
+TEST_F(FactorQuadraticForm, ASignTakenOutIsNotOfferedBesideNotFactorable)
+{
+    use({1, 4, 0, 2, 0, 0, 0, 0, 1, 1, 0, 0});
+    int signOnly = 0;
+    for (int seed = 1; seed <= 3000; ++seed) {
+        auto q = make(seed);
+        ASSERT_TRUE(q);
+        const MExpression* key = q->choiceList(q->correctChoice()).singleExpression();
+        int factor = 0;
+        if (!key || key->kind != MExpression::kindProduct || key->childCount() != 2 ||
+            !key->child(0)->isIntegerConstant(&factor) || factor != -1 ||
+            key->child(1)->kind != MExpression::kindSum)
+            continue;
+        ++signOnly;
+        for (int i = 0; i < q->numChoices; ++i)
+            EXPECT_NE(text(q->choiceList(i)), "Not factorable") << "seed " << seed << ": " << text(q->body);
+    }
+    EXPECT_GT(signOnly, 10);
+}
+
 TEST_F(FactorQuadraticForm, HardPresetWithNegativeLeadAndHigherDegrees)
 {
     use({1, 3, 1, 0, 1, 1, 1, 0, 1, 1, 0, 1});

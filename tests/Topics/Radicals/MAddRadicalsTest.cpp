@@ -1,12 +1,15 @@
 // Adding and subtracting radicals: the option table and its older schemas,
 // the presets and the dialog's rule, the indexes and signs of the radicals,
-// like terms and the signature.
+// like terms, radicals in simplest form and the signature.
+
+#include <cmath>
 
 #include <QLabel>
 
 #include <gtest/gtest.h>
 
 #include "Common/Document/MExpQuestion.h"
+#include "Topics/AnswerOracleKeyForm.h"
 #include "Topics/ClassicTopicFixture.h"
 #include "Topics/Radicals/MAddRadicals.h"
 #include "Topics/StoredRecordSupport.h"
@@ -110,6 +113,51 @@ TEST_F(AddRadicals, LikeTermsCombineIntoOneRadicalAndTwoRadicalsLeaveTheLastInts
         // The two radicals that the sum leaves out are still built.
         EXPECT_TRUE(set->term3.isValid());
         EXPECT_TRUE(set->term4.isValid());
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A radical whose index a power of its radicand shares (the sixth root of 8
+// is the square root of 2, the fourth root of 9 the square root of 3).
+bool indexReduces(const MExpression& e)
+{
+    if (e.kind == MExpression::kindRoot && e.childCount() == 2) {
+        int index = 0, radicand = 0;
+        if (e.child(0)->isIntegerConstant(&index) && e.child(1)->isIntegerConstant(&radicand)) {
+            for (int p = 2; p <= index; ++p) {
+                const int root = static_cast<int>(std::lround(std::pow(radicand, 1.0 / p)));
+                if (index % p == 0 && std::lround(std::pow(root, p)) == radicand)
+                    return true;
+            }
+        }
+    }
+    for (int k = 0; k < e.childCount(); ++k) {
+        if (indexReduces(*e.child(k)))
+            return true;
+    }
+    return false;
+}
+
+// Higher roots, mixed or not: every radical of the key is in simplest form,
+// so like radicals are combined (10 ⁶√8 - 12√2 is -2√2).
+TEST_F(AddRadicals, KeysOfHigherRootsKeepNoIndexThatReduces)
+{
+    for (int mix : {0, 1}) {
+        for (int type : {1, 2}) {
+            use({0, 6, 2, 1, 0, type, mix});
+            for (int seed = 1; seed <= 150; ++seed) {
+                auto q = make(seed);
+                ASSERT_TRUE(q);
+                const MExpression* key = q->choiceList(q->correctChoice()).singleExpression();
+                ASSERT_TRUE(key);
+                EXPECT_FALSE(indexReduces(*key))
+                    << "seed " << seed << ": " << text(q->choiceList(q->correctChoice()));
+                EXPECT_EQ(oracle::uncombinedLikeTerms(*key), "") << "seed " << seed;
+            }
+        }
     }
 }
 

@@ -15,6 +15,7 @@
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
 #include "Common/Expression/MSolutionSet.h"
+#include "Common/ObjectModel/MRandom.h"
 #include "Topics/Radicals/MRadicalEquation.h"
 #include "Topics/ClassicTopicFixture.h"
 #include "Topics/StoredRecordSupport.h"
@@ -184,6 +185,21 @@ TEST_F(RadicalEquation, RationalExponentsReplaceEveryRadicalOfSomeQuestions)
     }
     EXPECT_GT(powers, 10);
     EXPECT_LT(powers, 40);
+}
+
+// Single radicals over the largest numbers (√(a/285) = 271) now and then
+// leave the equation solver without a solution: the draft is drawn again, so
+// every question is made.
+TEST_F(RadicalEquation, SingleRadicalsOverTheLargestNumbersAreAlwaysMade)
+{
+    for (qint32 rational : {0, 1}) {
+        use({0, 10, 0, 1, 0, 0, 0, 0, 0, rational});
+        for (int seed = 1; seed <= 1500; ++seed) {
+            seedRandom(static_cast<unsigned int>(seed));
+            std::unique_ptr<MQuestion> q(set->generateQuestion());
+            EXPECT_TRUE(q) << "seed " << seed;
+        }
+    }
 }
 
 } // namespace
