@@ -64,13 +64,6 @@ bool hasFractionCoefficients(const MExpression& e)
     return e.containsKind(MExpression::kindQuotient);
 }
 
-void markEveryNodeChanged(MExpression& e)
-{
-    for (int i = 0; i < e.childCount(); ++i)
-        markEveryNodeChanged(*e.child(i));
-    e.markChanged();
-}
-
 void writeLettersAsTheSlots(MExpression& e, const std::vector<MExpression>& monomialSlots)
 {
     for (int i = 0; i < e.childCount(); ++i)
@@ -323,7 +316,7 @@ MQuestion* MAddPolynomialGenerator::generateQuestion()
         // for simplifying again.
         const bool fractions = hasFractionCoefficients(answer);
         if (fractions)
-            markEveryNodeChanged(answer);
+            answer.setSimplifyState(MExpression::stateMaySimplify, false);
         answer.apply(MExpression::opDivideOut);
         // Simplifying again can turn a term's letters round (v^2 u^3); the
         // key writes them as the addends do.
