@@ -49,12 +49,10 @@ MExpression decimal(double x)
 int placesOfScale(int scale)
 {
     int places = 0;
-    for (int s = scale; s > 1 && s % 10 == 0; s /= 10)
+    int s = scale;
+    for (; s > 1 && s % 10 == 0; s /= 10)
         ++places;
-    int power = 1;
-    for (int i = 0; i < places; ++i)
-        power *= 10;
-    return power == scale ? places : -1;
+    return s == 1 ? places : -1;
 }
 
 } // namespace
