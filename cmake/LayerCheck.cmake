@@ -1,122 +1,100 @@
 # Include direction of the libraries: a folder may include headers of its own
 # layer and of those below it, never of one above. The chain is
 #   Common -> Topics -> Online -> App
-# and the tests of a layer follow the same rule as its sources.
+# and the tests of a layer follow the same rule as its sources (tests/Topics
+# includes nothing of Online or App, and so on).
 #
 # Inside Common the folders form a chain of their own (Source/Common/README.md):
 #   ObjectModel -> Context -> Printable -> Expression -> Geometry -> Toolkit ->
 #   Graphs -> Document -> Registry
-# A source file of Common includes only its own folder and those before it; a
-# break is named with its file and line. Common's tests are not held to it:
-# each test program links the whole library and checks its classes together.
+# A source file of Common includes only its own folder and those before it.
+# Common's tests may include any of Common's sources (each test program links
+# the whole library and checks its classes together), but their own helpers
+# keep the order: a test of tests/Common/Printable includes no helper of
+# tests/Common/Expression. A source includes no test file. A folder of Common
+# left out of the order is named too.
 #
-# Used two ways: included by the build, whose plethic_check_layers(<Source dir>)
-# stops configuring on a break, and run as a test,
-#   cmake -DREPOSITORY=<top folder> -P LayerCheck.cmake
-# so that a break added after configuring fails in the test run too.
-
-# Lists every include of a higher layer under <folder> into <out>.
-function(plethic_find_upward_includes folder forbidden out)
-    set(found "")
-    file(GLOB_RECURSE files LIST_DIRECTORIES false
-        "${folder}/*.h" "${folder}/*.cpp" "${folder}/*.inc")
-    foreach(file IN LISTS files)
-        file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
-        foreach(line IN LISTS lines)
-            foreach(layer IN LISTS forbidden)
-                if(line MATCHES "\"${layer}/")
-                    file(RELATIVE_PATH name "${folder}/.." "${file}")
-                    string(STRIP "${line}" line)
-                    list(APPEND found "${name}: ${line}")
-                endif()
-            endforeach()
-        endforeach()
-    endforeach()
-    set(${out} "${found}" PARENT_SCOPE)
-endfunction()
+# The check reads what the compiler resolved, not the text of the include
+# lines: for every unit in compile_commands.json it takes the files the
+# compiler opened (Ninja's record, ninja -t deps, or the dependency file that
+# the Makefile generator leaves beside each object), reads the include lines of
+# each file of the repository among them, resolves each against the unit's
+# include paths as the compiler does, and names every include that reached a
+# file of a higher layer with its file and line, however it is spelled
+# ("../Graphs/MGraph.h", <Common/Graphs/MGraph.h>, a path through "..", a
+# comment before it, any file name). A higher file that no include line leads
+# to (one named by a macro) is named with the unit that reached it.
+# LayerCheck.cpp is the check.
+#
+# Used two ways: plethic_add_layer_check(<top folder>), called at the end of the
+# top CMakeLists.txt, builds the check and runs it after every other target,
+# again whenever a library or program of the build changes, so a break fails
+# the build; and the test layer_check runs it on the build folder.
 
 set(PLETHIC_COMMON_LAYERS
     ObjectModel Context Printable Expression Geometry Toolkit Graphs Document Registry)
+set(PLETHIC_LAYER_CHECK_SOURCE ${CMAKE_CURRENT_LIST_DIR}/LayerCheck.cpp)
 
-# The line number of the first line of <file> that reads <line>.
-function(plethic_line_number file line out)
-    file(READ "${file}" content)
-    string(FIND "${content}" "${line}" at)
-    set(number 0)
-    if(at GREATER_EQUAL 0)
-        string(SUBSTRING "${content}" 0 ${at} before)
-        string(REGEX MATCHALL "\n" breaks "${before}")
-        list(LENGTH breaks number)
-    endif()
-    math(EXPR number "${number} + 1")
-    set(${out} ${number} PARENT_SCOPE)
+# Every target of <directory> and the directories below it, into <out>.
+function(plethic_targets_below directory out)
+    get_property(targets DIRECTORY "${directory}" PROPERTY BUILDSYSTEM_TARGETS)
+    get_property(subdirectories DIRECTORY "${directory}" PROPERTY SUBDIRECTORIES)
+    foreach(subdirectory IN LISTS subdirectories)
+        plethic_targets_below("${subdirectory}" below)
+        list(APPEND targets ${below})
+    endforeach()
+    set(${out} ${targets} PARENT_SCOPE)
 endfunction()
 
-# Lists every include under <common> (Source/Common) of a folder later in
-# Common's chain, and every folder missing from the chain, into <out>.
-function(plethic_common_breaks common out)
-    set(found "")
-    file(GLOB folders LIST_DIRECTORIES true RELATIVE "${common}" "${common}/*")
-    foreach(folder IN LISTS folders)
-        list(FIND PLETHIC_COMMON_LAYERS "${folder}" known)
-        if(IS_DIRECTORY "${common}/${folder}" AND known EQUAL -1)
-            list(APPEND found "Common/${folder}: a folder missing from Common's layer order")
+# The command line of the check on the build folder of this project, into <out>.
+# The tool is PLETHIC_LAYER_CHECK_TOOL when set (the fixture's build uses the
+# project's), else the target plethic_layer_check.
+function(plethic_layer_check_command repository out)
+    if(PLETHIC_LAYER_CHECK_TOOL)
+        set(tool "${PLETHIC_LAYER_CHECK_TOOL}")
+    else()
+        set(tool $<TARGET_FILE:plethic_layer_check>)
+    endif()
+    list(JOIN PLETHIC_COMMON_LAYERS "," order)
+    set(command "${tool}" --repository "${repository}" --build "${CMAKE_BINARY_DIR}" --common-order "${order}")
+    if(CMAKE_GENERATOR MATCHES "Ninja")
+        list(APPEND command --ninja "${CMAKE_MAKE_PROGRAM}")
+    endif()
+    set(${out} "${command}" PARENT_SCOPE)
+endfunction()
+
+# Builds the check and runs it once every library and program of the build is
+# built, and again whenever one of them changes. Call it after every target is
+# defined.
+function(plethic_add_layer_check repository)
+    if(NOT CMAKE_EXPORT_COMPILE_COMMANDS)
+        message(FATAL_ERROR "The layer check reads compile_commands.json: set CMAKE_EXPORT_COMPILE_COMMANDS")
+    endif()
+    plethic_targets_below("${CMAKE_SOURCE_DIR}" targets)
+    if(NOT PLETHIC_LAYER_CHECK_TOOL)
+        add_executable(plethic_layer_check ${PLETHIC_LAYER_CHECK_SOURCE})
+        if(TARGET plethic_settings)
+            target_link_libraries(plethic_layer_check PRIVATE plethic_settings)
+        endif()
+        set(tool_dependency plethic_layer_check)
+    endif()
+    # A static library is written again whenever one of its objects is, so
+    # the built files of the libraries and programs tell when to check again.
+    set(built "")
+    foreach(target IN LISTS targets)
+        get_target_property(type ${target} TYPE)
+        get_target_property(excluded ${target} EXCLUDE_FROM_ALL)
+        if(type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY)$" AND NOT excluded)
+            list(APPEND built ${target})
         endif()
     endforeach()
-    set(above ${PLETHIC_COMMON_LAYERS})
-    foreach(layer IN LISTS PLETHIC_COMMON_LAYERS)
-        list(REMOVE_AT above 0)
-        if(NOT above OR NOT IS_DIRECTORY "${common}/${layer}")
-            continue()
-        endif()
-        list(JOIN above "|" higher)
-        file(GLOB_RECURSE files LIST_DIRECTORIES false
-            "${common}/${layer}/*.h" "${common}/${layer}/*.cpp" "${common}/${layer}/*.inc")
-        foreach(file IN LISTS files)
-            file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"Common/(${higher})/")
-            foreach(line IN LISTS lines)
-                plethic_line_number("${file}" "${line}" number)
-                file(RELATIVE_PATH name "${common}/.." "${file}")
-                string(STRIP "${line}" line)
-                list(APPEND found "${name}:${number}: ${line}")
-            endforeach()
-        endforeach()
-    endforeach()
-    set(${out} "${found}" PARENT_SCOPE)
+    plethic_layer_check_command("${repository}" command)
+    set(stamp ${CMAKE_BINARY_DIR}/layer_check.stamp)
+    add_custom_command(OUTPUT ${stamp}
+        COMMAND ${command}
+        COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+        DEPENDS ${built} ${tool_dependency} ${CMAKE_BINARY_DIR}/compile_commands.json
+        COMMENT "Checking the include direction of the layers"
+        VERBATIM)
+    add_custom_target(layer_check_includes ALL DEPENDS ${stamp})
 endfunction()
-
-# Checks the Source tree (and the tests beside it when <tests> is given).
-function(plethic_layer_breaks source tests out)
-    set(breaks "")
-    foreach(root IN ITEMS "${source}" "${tests}")
-        if(root STREQUAL "" OR NOT IS_DIRECTORY "${root}")
-            continue()
-        endif()
-        plethic_find_upward_includes("${root}/Common" "Topics;Online;App" common)
-        plethic_find_upward_includes("${root}/Topics" "Online;App" topics)
-        plethic_find_upward_includes("${root}/Online" "App" online)
-        list(APPEND breaks ${common} ${topics} ${online})
-    endforeach()
-    if(IS_DIRECTORY "${source}/Common")
-        plethic_common_breaks("${source}/Common" inside)
-        list(APPEND breaks ${inside})
-    endif()
-    set(${out} "${breaks}" PARENT_SCOPE)
-endfunction()
-
-function(plethic_check_layers source)
-    plethic_layer_breaks("${source}" "" breaks)
-    if(breaks)
-        list(JOIN breaks "\n  " text)
-        message(FATAL_ERROR "Includes of a higher layer:\n  ${text}")
-    endif()
-endfunction()
-
-if(CMAKE_SCRIPT_MODE_FILE AND DEFINED REPOSITORY)
-    plethic_layer_breaks("${REPOSITORY}/Source" "${REPOSITORY}/tests" breaks)
-    if(breaks)
-        list(JOIN breaks "\n  " text)
-        message(FATAL_ERROR "Includes of a higher layer:\n  ${text}")
-    endif()
-    message(STATUS "Layers: no include of a higher layer")
-endif()

@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-    g++ cmake ninja-build pkg-config
+    g++ cmake ninja-build make pkg-config
     qtbase5-dev libqt5svg5-dev qttools5-dev qttools5-dev-tools
     zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation fonts-urw-base35 fonts-dejavu-core fontconfig

@@ -1,0 +1,3 @@
+// Fixture of the layer check: a later folder reached by an include in angle
+// brackets.
+#include <Common/Graphs/MGraph.h>

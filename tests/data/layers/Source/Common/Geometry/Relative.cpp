@@ -1,0 +1,3 @@
+// Fixture of the layer check: a later folder reached by a path relative to
+// this file.
+#include "../Graphs/MGraph.h"

@@ -1,0 +1,3 @@
+#pragma once
+
+// Fixture of the layer check: a helper of the expression tests.
