@@ -80,6 +80,10 @@ bool multipliesBack(const MExpression& dividend, const MExpression& divisor, con
     return tested >= 12;
 }
 
+// The divisor c1 x + c2 is a factor exactly when the dividend is 0 at -c2/c1:
+// c1^n P(-c2/c1) from the dividend's integer coefficients, in 128-bit
+// integers, where the engine's 32-bit fractions would wrap on a zero such as
+// 75/98 to the fourth power.
 Verdict judgeFactorTest(const MExpression& dividend, const MExpression& divisor, char x,
                         const std::string& word)
 {
@@ -87,19 +91,11 @@ Verdict judgeFactorTest(const MExpression& dividend, const MExpression& divisor,
     int at1 = 0;
     if (!integerAt(divisor, x, 0, c2) || !integerAt(divisor, x, 1, at1) || at1 == c2)
         return Verdict::unknown;
-    bool divides = false;
-    double value = 0;
-    if (at1 - c2 == 1 || at1 - c2 == -1) {
-        // A whole zero: the dividend's value there is a whole number, exact in
-        // a double, while the engine's 32-bit arithmetic would wrap on large
-        // zeros (81 to the fifth).
-        const double zero = double(-c2) / double(at1 - c2);
-        if (!valueWith(dividend, {{x, zero}}, value))
-            return Verdict::unknown;
-        divides = std::fabs(value) < 0.5;
-    } else {
-        divides = exactAt(dividend, x, MNumber(-c2, at1 - c2, false, false)) == MExpression(0);
-    }
+    std::vector<long long> coefficients;
+    const int n = dividend.degree();
+    if (n < 1 || !integerCoefficients(dividend, x, n, coefficients))
+        return Verdict::unknown;
+    const bool divides = scaledValue(coefficients, -c2, at1 - c2) == 0;
     return (word == "Yes") == divides ? Verdict::answers : Verdict::fails;
 }
 

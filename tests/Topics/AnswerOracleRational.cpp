@@ -25,9 +25,8 @@ bool close(double a, double b)
     return std::fabs(a - b) <= 1e-7 * (1.0 + std::fabs(a) + std::fabs(b));
 }
 
-// Integer coefficients c[0..n] of a polynomial from its values at 0..n
-// (Newton's forward differences turned into the power basis); false when the
-// values are not those of an integer polynomial of that degree.
+} // namespace
+
 bool integerCoefficients(const MExpression& p, char letter, int n, std::vector<long long>& c)
 {
     std::vector<double> values(n + 2);
@@ -61,7 +60,6 @@ bool integerCoefficients(const MExpression& p, char letter, int n, std::vector<l
     return close(static_cast<double>(check), values[n + 1]);
 }
 
-// q^n P(p/q), exactly.
 __int128 scaledValue(const std::vector<long long>& c, long long p, long long q)
 {
     __int128 sum = 0;
@@ -75,6 +73,8 @@ __int128 scaledValue(const std::vector<long long>& c, long long p, long long q)
     }
     return sum;
 }
+
+namespace {
 
 std::vector<long long> divisors(long long v)
 {

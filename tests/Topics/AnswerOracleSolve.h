@@ -187,6 +187,12 @@ Verdict checkSimplifiedRational(const MExpQuestion& q, int i);
 // exactly by the rational root test; false when a denominator is outside what
 // the test reads.
 bool denominatorZeros(const MExpression& given, char letter, std::vector<double>& zeros);
+// Integer coefficients c[0..n] of a polynomial of degree n from its values at
+// 0..n + 1 (the last one checks the degree); false when the values are not
+// those of an integer polynomial of that degree.
+bool integerCoefficients(const MExpression& p, char letter, int n, std::vector<long long>& c);
+// q^n P(p/q) of the polynomial of coefficients c, exactly.
+__int128 scaledValue(const std::vector<long long>& c, long long p, long long q);
 // A rational function to graph or whose properties are stated: the drawn
 // curve lies on f, and each stated discontinuity, asymptote, hole, intercept,
 // domain and range agrees with f evaluated near and at those values.

@@ -93,13 +93,16 @@ bool valueAtPositivePoint(const MExpression& e, int point, double& out)
     return bound.evaluate(&out, 0, 0.0) && std::isfinite(out);
 }
 
+// Relative to the values alone: high powers of the letters leave values far
+// below 1 (49 sqrt(89v) / (267 u^14 v^15) is near 1e-14), which a tolerance
+// with an absolute part would find equal to every other such choice.
 bool sameValue(const MExpression& a, const MExpression& b)
 {
     for (int point = 0; point < 2; ++point) {
         double va = 0;
         double vb = 0;
         if (!valueAtPositivePoint(a, point, va) || !valueAtPositivePoint(b, point, vb) ||
-            std::fabs(va - vb) > 1e-9 * (1 + std::fabs(va) + std::fabs(vb)))
+            std::fabs(va - vb) > 1e-9 * std::max(std::fabs(va), std::fabs(vb)))
             return false;
     }
     return true;

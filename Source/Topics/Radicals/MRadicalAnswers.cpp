@@ -1,7 +1,8 @@
 #include "Topics/Radicals/MRadicalAnswers.h"
 
+#include <array>
 #include <cmath>
-#include <set>
+#include <vector>
 
 #include "Common/Expression/MSolutionSet.h"
 
@@ -12,52 +13,154 @@ bool hasPositiveRealCoefficient(const MTerm& term)
     return !term.numberPart.isImaginary() && term.numberPart.toDouble() > 0;
 }
 
-// Letters the problem's own even roots keep from being negative: a radicand
-// that is a positive number times powers of letters, one letter of them to an
-// odd power, is at least 0 only where that letter is.
-void collectLettersKeptNonNegative(const MExpression& e, std::set<char>& letters)
+// The letters of a term to an odd power as bits (a..z, then A..Z); false
+// when one of them has a subscript or is no plain letter, so that its sign
+// is not followed.
+bool addOddLetters(const MTerm& term, quint64& bits)
 {
-    for (int i = 0; i < e.childCount(); ++i)
-        collectLettersKeptNonNegative(*e.child(i), letters);
-    int index = 0;
-    if (e.kind != MExpression::kindRoot || e.childCount() != 2 || !e.child(0)->isIntegerConstant(&index) ||
-        index % 2 != 0)
-        return;
-    // The radicand as one term (45v^3 may stand as a product of a number and a power).
-    MExpression radicand = *e.child(1);
-    if (!radicand.isTermLeaf())
-        radicand.apply(MExpression::opSimplify);
-    if (!radicand.isTermLeaf() || !hasPositiveRealCoefficient(radicand.term))
-        return;
-    int oddLetters = 0;
-    char odd = 0;
-    for (const MVariableFactor& f : radicand.term.factorArray(true)) {
-        if (f.exponent % 2 != 0) {
-            ++oddLetters;
-            odd = f.hasSubscript() ? 0 : f.letter;
-        }
+    for (const MVariableFactor& f : term.factorArray(true)) {
+        if (f.exponent % 2 == 0)
+            continue;
+        int bit = -1;
+        if (f.letter >= 'a' && f.letter <= 'z')
+            bit = f.letter - 'a';
+        else if (f.letter >= 'A' && f.letter <= 'Z')
+            bit = 26 + (f.letter - 'A');
+        if (bit < 0 || f.hasSubscript() || f.isSymbol())
+            return false;
+        bits ^= quint64(1) << bit;
     }
-    if (oddLetters == 1 && odd != 0)
-        letters.insert(odd);
+    return true;
 }
 
-// An absolute value of a term with a positive coefficient whose odd powers
-// are all of letters kept at least 0 is the term itself.
-bool dropNeedlessAbsoluteValues(MExpression& e, const std::set<char>& nonNegative)
+// What the problem's own even roots say of the signs of its letters. A
+// radicand that is a positive number times powers of letters (or a quotient
+// of two such terms) is at least 0 only where the product of its letters to
+// odd powers is: each radicand gives such a product, as the set of its
+// letters. Products of them are known too, so a set of letters is known to
+// have a product at least 0 when it is the sum, modulo 2, of radicands' sets:
+// 5u^3 v under a root with v in 5u^4 v^3 under another keeps u at least 0, as
+// x^3 y^3 keeps x y. (A letter so found may be negative where another letter
+// is 0; the roots that hold the other letter are 0 there as well.)
+class KnownSigns
+{
+public:
+    void addRadicand(MExpression radicand)
+    {
+        // 45v^3 may stand as a product of a number and a power.
+        if (!radicand.isTermLeaf())
+            radicand.apply(MExpression::opSimplify);
+        quint64 bits = 0;
+        if (radicand.isTermLeaf()) {
+            if (!hasPositiveRealCoefficient(radicand.term) || !addOddLetters(radicand.term, bits))
+                return;
+        } else if (radicand.kind == MExpression::kindQuotient && radicand.childCount() == 2) {
+            const MExpression& top = *radicand.child(0);
+            const MExpression& bottom = *radicand.child(1);
+            if (!top.isTermLeaf() || !bottom.isTermLeaf() || !hasPositiveRealCoefficient(top.term) ||
+                !hasPositiveRealCoefficient(bottom.term) || !addOddLetters(top.term, bits) ||
+                !addOddLetters(bottom.term, bits))
+                return;
+        } else {
+            return;
+        }
+        insert(bits);
+    }
+
+    bool any() const { return m_any; }
+
+    // The product of the letters is known to be at least 0.
+    bool knownNonNegative(quint64 letters) const { return reduced(letters) == 0; }
+
+private:
+    // Row b, when set, has b as its highest bit: reducing from the highest
+    // bit down leaves 0 exactly for the sums of rows.
+    quint64 reduced(quint64 bits) const
+    {
+        for (int b = kBits - 1; b >= 0; --b) {
+            if ((bits >> b & 1) != 0 && m_rows[static_cast<size_t>(b)] != 0)
+                bits ^= m_rows[static_cast<size_t>(b)];
+        }
+        return bits;
+    }
+
+    void insert(quint64 bits)
+    {
+        bits = reduced(bits);
+        for (int b = kBits - 1; b >= 0 && bits != 0; --b) {
+            if ((bits >> b & 1) != 0) {
+                m_rows[static_cast<size_t>(b)] = bits;
+                m_any = true;
+                return;
+            }
+        }
+    }
+
+    static constexpr int kBits = 52;
+    std::array<quint64, kBits> m_rows{};
+    bool m_any = false;
+};
+
+void collectKnownSigns(const MExpression& e, KnownSigns& signs)
+{
+    for (int i = 0; i < e.childCount(); ++i)
+        collectKnownSigns(*e.child(i), signs);
+    int index = 0;
+    if (e.kind == MExpression::kindRoot && e.childCount() == 2 && e.child(0)->isIntegerConstant(&index) &&
+        index % 2 == 0)
+        signs.addRadicand(*e.child(1));
+}
+
+// The letters to odd powers of an absolute value of a term with a positive
+// coefficient; false for any other node.
+bool absoluteValueOfTerm(const MExpression& e, quint64& letters)
+{
+    letters = 0;
+    return e.kind == MExpression::kindAbsoluteValue && e.childCount() == 1 && e.child(0)->isTermLeaf() &&
+           hasPositiveRealCoefficient(e.child(0)->term) && addOddLetters(e.child(0)->term, letters);
+}
+
+// The bars of the node itself, when they are needless: an absolute value of
+// a term whose letters to odd powers have a product known to be at least 0 is
+// the term itself; so is a product of absolute values of terms (|x| |y| with
+// x y kept at least 0).
+bool dropOwnNeedlessBars(MExpression& e, const KnownSigns& signs)
+{
+    quint64 letters = 0;
+    if (absoluteValueOfTerm(e, letters)) {
+        if (!signs.knownNonNegative(letters))
+            return false;
+        e.replaceByChild(0);
+        return true;
+    }
+    if (e.kind != MExpression::kindProduct)
+        return false;
+    std::vector<MExpression*> bars;
+    quint64 product = 0;
+    for (int i = 0; i < e.childCount(); ++i) {
+        if (absoluteValueOfTerm(*e.child(i), letters)) {
+            bars.push_back(e.child(i));
+            product ^= letters;
+        }
+    }
+    if (bars.size() < 2 || !signs.knownNonNegative(product))
+        return false;
+    for (MExpression* bar : bars)
+        bar->replaceByChild(0);
+    return true;
+}
+
+// Every node above a dropped bar is marked changed, so that simplifying again
+// joins what the bars kept apart (a^2 b |a^3| becomes a^5 b).
+bool dropNeedlessAbsoluteValues(MExpression& e, const KnownSigns& signs)
 {
     bool dropped = false;
     for (int i = 0; i < e.childCount(); ++i)
-        dropped = dropNeedlessAbsoluteValues(*e.child(i), nonNegative) || dropped;
-    if (e.kind != MExpression::kindAbsoluteValue || e.childCount() != 1 || !e.child(0)->isTermLeaf() ||
-        !hasPositiveRealCoefficient(e.child(0)->term))
-        return dropped;
-    for (const MVariableFactor& f : e.child(0)->term.factorArray(true)) {
-        if (f.exponent % 2 != 0 && (f.hasSubscript() || nonNegative.count(f.letter) == 0))
-            return dropped;
-    }
-    e.replaceByChild(0);
-    e.markChanged();
-    return true;
+        dropped = dropNeedlessAbsoluteValues(*e.child(i), signs) || dropped;
+    dropped = dropOwnNeedlessBars(e, signs) || dropped;
+    if (dropped)
+        e.markChanged();
+    return dropped;
 }
 
 } // namespace
@@ -67,14 +170,14 @@ MExpression simplifiedRadicalAnswer(MExpression e, bool keepAbsoluteValues)
     // "Use absolute value signs when necessary": they stay only on what can
     // be negative where the problem is defined, so a letter that an even root
     // of the problem already keeps at least 0 loses its bars.
-    std::set<char> nonNegative;
+    KnownSigns signs;
     if (keepAbsoluteValues)
-        collectLettersKeptNonNegative(e, nonNegative);
+        collectKnownSigns(e, signs);
     e.apply(MExpression::opSimplify);
     if (!keepAbsoluteValues) {
         e.removeAbsoluteValues();
         e.apply(MExpression::opSimplify);
-    } else if (!nonNegative.empty() && dropNeedlessAbsoluteValues(e, nonNegative)) {
+    } else if (signs.any() && dropNeedlessAbsoluteValues(e, signs)) {
         e.apply(MExpression::opSimplify);
     }
     return e;

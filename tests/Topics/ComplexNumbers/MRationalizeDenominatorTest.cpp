@@ -3,6 +3,7 @@
 // answers, the texts, and the dividing preset.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QAbstractButton>
@@ -245,6 +246,19 @@ TEST_F(RationalizeDenominator, VariablesArePositive)
         EXPECT_EQ(set->directions, CString("Simplify.  Assume that all variables are positive."));
     }
     EXPECT_EQ(set->description, CString("Rationalizing Denominators Containing Roots Above Two"));
+}
+
+// The largest numbers with variables: high powers of the letters leave the
+// answers' values far below 1, and the wrong answers must still be told
+// apart from the key by those values, so every seed makes a question.
+TEST_F(RationalizeDenominator, LargestNumbersWithVariablesMakeEveryQuestion)
+{
+    // Monomial over monomial, and either over binomial.
+    for (const auto& [numerator, denominator] : {std::pair{0, 0}, std::pair{2, 1}}) {
+        use({0, 9, numerator, denominator, 1, 0, 1});
+        for (int seed = 1; seed <= 150; ++seed)
+            EXPECT_TRUE(make(seed)) << numerator << " over " << denominator << ", seed " << seed;
+    }
 }
 
 // Square roots: the builders' ints stand after the three hashes.

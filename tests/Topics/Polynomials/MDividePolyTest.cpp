@@ -146,27 +146,31 @@ TEST_F(DividePoly, MonomialDivisionsAtTheSmallestSize)
     }
 }
 
+// At the largest size the divisor's zero is a fraction such as 75/98, whose
+// fourth power the oracle must not take in 32-bit fractions.
 TEST_F(DividePoly, FactorTestsShowYesAndNo)
 {
-    use({1, 1, 0, 0, 0, 0, 3, 0, 1, 1, 1, 1});
-    int yes = 0;
-    for (int seed = 1; seed <= 40; ++seed) {
-        auto q = make(seed);
-        ASSERT_TRUE(q);
-        EXPECT_EQ(q->numChoices, 2);
-        EXPECT_EQ(q->signatureParams[5], 807);
-        EXPECT_EQ(set->directions,
-                  CString("State if the given binomial is a factor of the given polynomial."));
-        EXPECT_EQ(q->prompt, CString());
-        EXPECT_EQ(set->description, CString("Testing if a Binomial Is a Factor"));
-        const std::string key = text(q->choiceList(q->correctChoice()));
-        yes += key == "Yes" ? 1 : 0;
-        EXPECT_EQ(key == "Yes", q->signatureParams[3] == 0);
-        EXPECT_EQ(text(q->choiceList(1 - q->correctChoice())), key == "Yes" ? "No" : "Yes");
-        expectEveryChoiceJudged(*q);
+    for (qint32 size : {3, 8}) {
+        use({1, 1, 0, 0, 0, 0, size, 0, 1, 1, 1, 1});
+        int yes = 0;
+        for (int seed = 1; seed <= 40; ++seed) {
+            auto q = make(seed);
+            ASSERT_TRUE(q);
+            EXPECT_EQ(q->numChoices, 2);
+            EXPECT_EQ(q->signatureParams[5], 807);
+            EXPECT_EQ(set->directions,
+                      CString("State if the given binomial is a factor of the given polynomial."));
+            EXPECT_EQ(q->prompt, CString());
+            EXPECT_EQ(set->description, CString("Testing if a Binomial Is a Factor"));
+            const std::string key = text(q->choiceList(q->correctChoice()));
+            yes += key == "Yes" ? 1 : 0;
+            EXPECT_EQ(key == "Yes", q->signatureParams[3] == 0);
+            EXPECT_EQ(text(q->choiceList(1 - q->correctChoice())), key == "Yes" ? "No" : "Yes");
+            expectEveryChoiceJudged(*q);
+        }
+        EXPECT_GT(yes, 5);
+        EXPECT_LT(yes, 35);
     }
-    EXPECT_GT(yes, 5);
-    EXPECT_LT(yes, 35);
 }
 
 TEST_F(DividePoly, BinomialDivisionsWithRemaindersAsFractionsOrValues)

@@ -109,9 +109,24 @@ TEST_F(SimplifyRadical, AbsoluteValueSignsOnlyWhenAsked)
     }
 }
 
+// A product of two terms with letters: the powers of a letter that dropped
+// bars left apart (a^2 b a^3).
+bool holdsSplitTerms(const MExpression& e)
+{
+    int terms = 0;
+    for (int i = 0; i < e.childCount(); ++i) {
+        if (holdsSplitTerms(*e.child(i)))
+            return true;
+        terms += e.child(i)->isTermLeaf() && e.child(i)->containsVariable(false) ? 1 : 0;
+    }
+    return e.kind == MExpression::kindProduct && terms >= 2;
+}
+
 // Absolute value signs "when necessary" stand only on what can be negative
 // where the problem is defined: an even root of a positive number times a
-// letter to an odd power already keeps that letter at least 0.
+// letter to an odd power already keeps that letter at least 0, and one of
+// letters to odd powers keeps their product at least 0. The key is simplified
+// again where bars were dropped.
 TEST(RadicalAnswers, AbsoluteValuesOnlyWhereALetterCanBeNegative)
 {
     struct Case
@@ -123,11 +138,22 @@ TEST(RadicalAnswers, AbsoluteValuesOnlyWhereALetterCanBeNegative)
         {"sqrt(6x)*sqrt(2x)", false}, {"sqrt(45v^3)", false},        {"sqrt(x^2)", true},
         {"sqrt(12x^2)", true},        {"sqrt(x^3*y)", true},        {"sqrt(3x)*sqrt(5x^3)", false},
         {"sqrt(8x^3)*sqrt(2y^2)", true}, {"root(4, 32v^5)", false},   {"root(3, 16x^4)", false},
+        // Letters whose product is kept at least 0, alone or with one that is.
+        {"sqrt(3x^2*y^3)/sqrt(2x^3*y^3)", false},
+        {"(sqrt(5u^4*v^3) - 2)/(6 + sqrt(5u^3*v))", false},
+        {"(12 - 4sqrt(10a^5*b))/(-17a - sqrt(17a^6*b))", false},
+        {"sqrt(x^3*y^3)", false},
+        {"sqrt(x^5*y)*sqrt(x*y)", false},
+        {"sqrt(x^3*y)*sqrt(z^2)", true},
+        // A radicand that is a quotient of terms.
+        {"sqrt(x^3/y)*sqrt(y)", false},
+        {"sqrt(x^3/y)", true},
     };
     for (const Case& c : cases) {
         const MExpression key = simplifiedRadicalAnswer(MExpression(c.problem), true);
         const std::string shown = key.toPlainText().constData();
         EXPECT_EQ(shown.find('|') != std::string::npos, c.signs) << c.problem << " -> " << shown;
+        EXPECT_FALSE(holdsSplitTerms(key)) << c.problem << " -> " << shown;
         EXPECT_TRUE(agreeAtPositiveValues(key, MExpression(c.problem))) << c.problem << " -> " << shown;
     }
 }
