@@ -20,6 +20,7 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/TopicTestSupport.h"
 #include "Topics/WorksheetTestSupport.h"
+#include "TestPictures.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ TEST(ConicEquationsWorksheet, PrintsSavesAndReopens)
             << entry.name;
     }
     doc.renumber();
-    const QString pdf = QDir::temp().filePath(QStringLiteral("worksheet-conic-equations.pdf"));
+    const QString pdf = testPicturePath(QStringLiteral("worksheet-conic-equations.pdf"));
     printWorksheetPdf(doc, pdf);
     EXPECT_GT(QFileInfo(pdf).size(), 10000);
 

@@ -17,6 +17,7 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/TopicTestSupport.h"
 #include "Topics/WorksheetTestSupport.h"
+#include "TestPictures.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ TEST(FunctionsAndSpaceWorksheet, PrintsSavesAndReopens)
         seed += 10;
     }
     doc.renumber();
-    const QString pdf = QDir::temp().filePath(QStringLiteral("worksheet-functions-space.pdf"));
+    const QString pdf = testPicturePath(QStringLiteral("worksheet-functions-space.pdf"));
     printWorksheetPdf(doc, pdf);
     EXPECT_GT(QFileInfo(pdf).size(), 10000);
 

@@ -19,6 +19,7 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/TopicTestSupport.h"
 #include "Topics/WorksheetTestSupport.h"
+#include "TestPictures.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ TEST(PolynomialArithmeticWorksheet, PrintsSavesAndReopens)
         names.push_back(sheet.className);
     }
     doc.renumber();
-    const QString pdf = QDir::temp().filePath(QStringLiteral("worksheet-polynomial-arithmetic.pdf"));
+    const QString pdf = testPicturePath(QStringLiteral("worksheet-polynomial-arithmetic.pdf"));
     printWorksheetPdf(doc, pdf);
     EXPECT_GT(QFileInfo(pdf).size(), 10000);
 

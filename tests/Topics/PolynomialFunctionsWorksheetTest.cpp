@@ -23,6 +23,7 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/TopicTestSupport.h"
 #include "Topics/WorksheetTestSupport.h"
+#include "TestPictures.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ TEST(PolynomialFunctionsWorksheet, PrintsSavesAndReopens)
         names.push_back(older ? "MDividePolyGenerator" : sheet.className);
     }
     doc.renumber();
-    const QString pdf = QDir::temp().filePath(QStringLiteral("worksheet-polynomial-functions.pdf"));
+    const QString pdf = testPicturePath(QStringLiteral("worksheet-polynomial-functions.pdf"));
     printWorksheetPdf(doc, pdf);
     EXPECT_GT(QFileInfo(pdf).size(), 10000);
 

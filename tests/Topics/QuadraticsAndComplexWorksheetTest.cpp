@@ -18,6 +18,7 @@
 #include "Common/Document/MGenerator.h"
 #include "Topics/TopicTestSupport.h"
 #include "Topics/WorksheetTestSupport.h"
+#include "TestPictures.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ TEST(QuadraticsAndComplexWorksheet, PrintsSavesAndReopens)
         names.push_back(topic.name);
     }
     doc.renumber();
-    const QString pdf = QDir::temp().filePath(QStringLiteral("worksheet-quadratics-complex.pdf"));
+    const QString pdf = testPicturePath(QStringLiteral("worksheet-quadratics-complex.pdf"));
     printWorksheetPdf(doc, pdf);
     EXPECT_GT(QFileInfo(pdf).size(), 10000);
     ASSERT_NO_FATAL_FAILURE(expectWorksheetReopens(doc, names));

@@ -19,6 +19,7 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/TopicTestSupport.h"
 #include "Topics/WorksheetTestSupport.h"
+#include "TestPictures.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ TEST(RadicalExpressionsWorksheet, PrintsSavesAndReopens)
         names.push_back(sheet.className);
     }
     doc.renumber();
-    const QString pdf = QDir::temp().filePath(QStringLiteral("worksheet-radical-expressions.pdf"));
+    const QString pdf = testPicturePath(QStringLiteral("worksheet-radical-expressions.pdf"));
     printWorksheetPdf(doc, pdf);
     EXPECT_GT(QFileInfo(pdf).size(), 10000);
 

@@ -20,6 +20,7 @@
 #include "Common/Document/MGenerator.h"
 #include "Topics/TopicTestSupport.h"
 #include "Topics/WorksheetTestSupport.h"
+#include "TestPictures.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ TEST(RadicalsAndConicsWorksheet, PrintsSavesAndReopensUnchanged)
         EXPECT_NE(doc.setAt(doc.setCount() - 1)->description, CString("DESCRIPTION NOT SET")) << name;
     }
     doc.renumber();
-    const QString pdf = QDir::temp().filePath(QStringLiteral("worksheet-radicals-conics.pdf"));
+    const QString pdf = testPicturePath(QStringLiteral("worksheet-radicals-conics.pdf"));
     printWorksheetPdf(doc, pdf);
     EXPECT_GT(QFileInfo(pdf).size(), 10000);
 

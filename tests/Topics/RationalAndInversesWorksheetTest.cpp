@@ -20,6 +20,7 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/TopicTestSupport.h"
 #include "Topics/WorksheetTestSupport.h"
+#include "TestPictures.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ TEST(RationalAndInversesWorksheet, PrintsSavesAndReopens)
         ++index;
     }
     doc.renumber();
-    const QString pdf = QDir::temp().filePath(QStringLiteral("worksheet-rational-and-inverses.pdf"));
+    const QString pdf = testPicturePath(QStringLiteral("worksheet-rational-and-inverses.pdf"));
     printWorksheetPdf(doc, pdf);
     EXPECT_GT(QFileInfo(pdf).size(), 10000);
 

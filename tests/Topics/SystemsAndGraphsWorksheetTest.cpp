@@ -18,6 +18,7 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/TopicTestSupport.h"
 #include "Topics/WorksheetTestSupport.h"
+#include "TestPictures.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ TEST(SystemsAndGraphsWorksheet, PrintsSavesAndReopens)
             << name;
     }
     doc.renumber();
-    const QString pdf = QDir::temp().filePath(QStringLiteral("worksheet-systems-graphs.pdf"));
+    const QString pdf = testPicturePath(QStringLiteral("worksheet-systems-graphs.pdf"));
     printWorksheetPdf(doc, pdf);
     EXPECT_GT(QFileInfo(pdf).size(), 10000);
 

@@ -16,6 +16,7 @@
 #include "Common/Document/MGenerator.h"
 #include "Topics/TopicTestSupport.h"
 #include "Topics/WorksheetTestSupport.h"
+#include "TestPictures.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ TEST(TrigonometryWorksheet, PrintsAndReopensWithItsPresets)
         ++index;
     }
     doc.renumber();
-    const QString pdf = QDir::temp().filePath(QStringLiteral("worksheet-trigonometry.pdf"));
+    const QString pdf = testPicturePath(QStringLiteral("worksheet-trigonometry.pdf"));
     printWorksheetPdf(doc, pdf);
     EXPECT_GT(QFileInfo(pdf).size(), 10000);
     expectWorksheetReopens(doc, kTopics);

@@ -5,13 +5,18 @@
 // past their advance), so nothing is drawn on the wrong side of a baseline, a
 // fraction bar or a bracket.
 
+#include <string>
+#include <vector>
+
 #include <QImage>
 #include <QPainter>
+#include <QRect>
 
 #include <gtest/gtest.h>
 
 #include "Common/Expression/MExpression.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
+#include "TestPictures.h"
 
 inline void expectInkInsideExtent(const char* text, int canvasWidth, int canvasHeight, int x, int y)
 {
@@ -34,4 +39,42 @@ inline void expectInkInsideExtent(const char* text, int canvasWidth, int canvasH
     EXPECT_LE(canvas.width() - right, int((x + extent.width()) / unit) + slack) << text;
     EXPECT_GE(top, int((y - extent.ascent()) / unit) - slack) << text;
     EXPECT_LE(canvas.height() - bottom, int((y + extent.descent()) / unit) + slack) << text;
+}
+
+// One sample of a sheet drawn for a look: what it shows, where it was drawn
+// (left edge and baseline, in drawing units with y up) and its extent.
+struct SheetSample
+{
+    std::string text;
+    int x;
+    int baseline;
+    MExtent extent;
+};
+
+// Each sample of the sheet drew ink inside its box (with the same allowance
+// as above), the box lies on the sheet, and no ink lies outside every box.
+inline void expectSamplesInkedOnTheSheet(const QImage& sheet, double zoom, const std::vector<SheetSample>& samples)
+{
+    const double unit = 1440.0 / (sheet.logicalDpiY() * zoom);
+    const int slack = 4;
+    std::vector<QRect> boxes;
+    for (const SheetSample& sample : samples) {
+        const QRect box(int(sample.x / unit), int((-sample.baseline - sample.extent.ascent()) / unit),
+                        int(sample.extent.width() / unit) + 1, int(sample.extent.height() / unit) + 1);
+        EXPECT_TRUE(sheet.rect().contains(box)) << sample.text << ": off the sheet";
+        EXPECT_GT(pixelsWhere(sheet, box, isInk), 0) << sample.text << ": nothing drawn";
+        boxes.push_back(box.adjusted(-slack, -slack, slack, slack));
+    }
+    int outside = 0;
+    for (int y = 0; y < sheet.height(); ++y) {
+        for (int x = 0; x < sheet.width(); ++x) {
+            if (!isInk(sheet.pixelColor(x, y)))
+                continue;
+            bool inside = false;
+            for (const QRect& box : boxes)
+                inside = inside || box.contains(x, y);
+            outside += inside ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(outside, 0) << "ink outside every sample";
 }

@@ -18,6 +18,7 @@
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/ObjectModel/MException.h"
 #include "Common/Printable/MMathFont.h"
+#include "TestPictures.h"
 
 namespace {
 
@@ -716,7 +717,7 @@ TEST(MNumberRender, PictureOfEveryForm)
         position[0] += 400;
     }
     painter.end();
-    const QString path = QDir::tempPath() + "/mnumber-render.png";
+    const QString path = testPicturePath(QStringLiteral("mnumber-render.png"));
     ASSERT_TRUE(image.save(path));
     int top = 0, bottom = 0, left = 0, right = 0;
     findImageMargins(image, &top, &bottom, &left, &right, qRgb(255, 255, 255));

@@ -19,6 +19,7 @@
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/ObjectModel/MException.h"
+#include "TestPictures.h"
 
 // The bytes of the object written with its class tag.
 inline QByteArray storedObject(const CObject* object)
@@ -55,9 +56,7 @@ inline bool loadIsRefused(const QByteArray& bytes)
 
 inline QString figurePicturePath(const QString& name)
 {
-    const QString folder = QDir::temp().filePath(QStringLiteral("plethic-figure-pictures"));
-    QDir().mkpath(folder);
-    return folder + QLatin1Char('/') + name;
+    return testPicturePath(name);
 }
 
 // What a drawing showed: inked pixels in all, and those lying more than one

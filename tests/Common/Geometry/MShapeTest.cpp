@@ -21,6 +21,7 @@
 #include "Common/ObjectModel/MException.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "GeometryTestSupport.h"
+#include "TestPictures.h"
 
 namespace {
 
@@ -568,7 +569,8 @@ TEST(MShape, NestingDepthIsBounded)
     EXPECT_THROW(loadShape(storeObject(nested(400).get())), MArchiveTooDeep);
 }
 
-// A group of every primitive drawn for a look at the picture.
+// A group of every primitive draws each in its colour (the picture is left
+// for a look).
 TEST(MShape, DrawsAFigureOfEveryPrimitive)
 {
     MShape shape("figure");
@@ -592,7 +594,23 @@ TEST(MShape, DrawsAFigureOfEveryPrimitive)
     setUpPainterForZoom(&painter, 0, 2.0);
     shape.drawAt(&painter, 300, -300);
     painter.end();
-    EXPECT_TRUE(image.save(QStringLiteral("/tmp/g1_shape.png")));
+    // Each primitive left ink of its own colour: the blue circle, the orange
+    // stretched one, the green angle arcs, the purple point, and the black
+    // segments, arrowhead and dotted arc.
+    const struct
+    {
+        const char* part;
+        QColor colour;
+        int least;
+    } inks[] = {{"circle", QColor(0, 0, 255), 200},      {"stretched circle", QColor(255, 128, 0), 200},
+                {"angle arcs", QColor(0, 128, 0), 40},   {"point", QColor(128, 0, 128), 10},
+                {"segments and arc", QColor(0, 0, 0), 400}};
+    for (const auto& ink : inks) {
+        const QColor wanted = ink.colour;
+        EXPECT_GE(pixelsWhere(image, image.rect(), [&](const QColor& c) { return isInkOf(c, wanted); }), ink.least)
+            << ink.part;
+    }
+    EXPECT_TRUE(image.save(testPicturePath(QStringLiteral("g1_shape.png"))));
 }
 
 } // namespace

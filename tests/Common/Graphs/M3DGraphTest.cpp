@@ -14,6 +14,7 @@
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/ObjectModel/MException.h"
+#include "TestPictures.h"
 
 namespace {
 
@@ -168,7 +169,7 @@ TEST(M3DGraphDraw, RendersAxesWithAPointAndAPlane)
         setUpPainterForZoom(&painter, 0, 1.0);
         graph.drawAt(&painter, 100, -100);
     }
-    image.save("/tmp/gr1-3d.png");
+    image.save(testPicturePath("gr1-3d.png"));
     int dark = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)

@@ -23,6 +23,7 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/TopicTestSupport.h"
 #include "Topics/WorksheetTestSupport.h"
+#include "TestPictures.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ TEST(ExponentialGraphsWorksheet, PrintsSavesAndReopens)
         ASSERT_TRUE(addSetFromThreadPool(doc, std::move(set), 4)) << name;
     }
     doc.renumber();
-    const QString pdf = QDir::temp().filePath(QStringLiteral("worksheet-exponential-graphs.pdf"));
+    const QString pdf = testPicturePath(QStringLiteral("worksheet-exponential-graphs.pdf"));
     printWorksheetPdf(doc, pdf);
     EXPECT_GT(QFileInfo(pdf).size(), 10000);
 

@@ -15,6 +15,7 @@
 #include "Common/Document/MGenerator.h"
 #include "Topics/TopicTestSupport.h"
 #include "Topics/WorksheetTestSupport.h"
+#include "TestPictures.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ TEST(LogarithmRulesWorksheet, PrintsSavesAndReopens)
         ASSERT_TRUE(addSetWithQuestions(doc, std::move(set), 3, seed += 10)) << name;
     }
     doc.renumber();
-    const QString pdf = QDir::temp().filePath(QStringLiteral("worksheet-logarithm-rules.pdf"));
+    const QString pdf = testPicturePath(QStringLiteral("worksheet-logarithm-rules.pdf"));
     printWorksheetPdf(doc, pdf);
     EXPECT_GT(QFileInfo(pdf).size(), 10000);
 

@@ -23,6 +23,7 @@
 #include "Topics/RationalExpressions/MGraphRational.h"
 #include "Topics/TopicTestSupport.h"
 #include "Topics/WorksheetTestSupport.h"
+#include "TestPictures.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ TEST(RationalWorksheet, PrintsSavesAndReopens)
             << name;
     }
     doc.renumber();
-    const QString pdf = QDir::temp().filePath(QStringLiteral("worksheet-rational.pdf"));
+    const QString pdf = testPicturePath(QStringLiteral("worksheet-rational.pdf"));
     printWorksheetPdf(doc, pdf);
     EXPECT_GT(QFileInfo(pdf).size(), 10000);
 
