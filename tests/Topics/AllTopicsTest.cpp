@@ -400,8 +400,7 @@ TEST_P(AllTopics, DrawsAPageOfQuestions)
         seedRandom(static_cast<unsigned int>(300 + i));
         checkAndKeep(set->makeQuestion(), 300 + i);
     }
-    const QString path = testPicturePath(QStringLiteral("topic-%1.png").arg(QLatin1String(GetParam())));
-    EXPECT_TRUE(saveQuestionPage(*set, path));
+    EXPECT_TRUE(saveQuestionPage(*set, QStringLiteral("topic-%1.png").arg(QLatin1String(GetParam()))));
 }
 
 bool isControl(QWidget* widget)

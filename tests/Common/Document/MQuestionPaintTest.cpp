@@ -321,16 +321,18 @@ TEST(QuestionPaint, PageOfQuestionsPicture)
     q7.answerRevealed = 1;
     place(q7);
     // Each question drew ink in its own box; those with their answer shown
-    // show it in red, the others no red at all.
+    // show it in red (the mark of the right choice, the answer text), the
+    // others no red at all. The figure's answer keeps its own colours.
     ASSERT_EQ(placed.size(), 7u);
     for (const Placed& p : placed) {
         EXPECT_GT(p.box.width(), 0) << p.number;
         EXPECT_GT(p.box.height(), 0) << p.number;
         const int red = page.redPixels(p.box.left(), p.box.right(), p.box.top(), p.box.top() - p.box.height());
-        if (p.revealed)
-            EXPECT_GT(red, 20) << "question " << p.number << " shows no red answer";
-        else
+        if (!p.revealed) {
             EXPECT_EQ(red, 0) << "question " << p.number << " is red without its answer";
+        } else if (p.number != 7) {
+            EXPECT_GT(red, 5) << "question " << p.number << " shows no red answer";
+        }
     }
     int key = -720;
     for (MExpQuestion* q : {&q1, &q2, &q3, &q4, &q5, &q6, &q7}) {

@@ -51,12 +51,13 @@ struct SheetSample
     MExtent extent;
 };
 
-// Each sample of the sheet drew ink inside its box (with the same allowance
-// as above), the box lies on the sheet, and no ink lies outside every box.
+// Each sample of the sheet drew ink inside its box (with the allowance above,
+// which is for zoom 2, grown with the zoom), the box lies on the sheet, and
+// no ink lies outside every box.
 inline void expectSamplesInkedOnTheSheet(const QImage& sheet, double zoom, const std::vector<SheetSample>& samples)
 {
     const double unit = 1440.0 / (sheet.logicalDpiY() * zoom);
-    const int slack = 4;
+    const int slack = qRound(2 * zoom);
     std::vector<QRect> boxes;
     for (const SheetSample& sample : samples) {
         const QRect box(int(sample.x / unit), int((-sample.baseline - sample.extent.ascent()) / unit),
@@ -73,6 +74,8 @@ inline void expectSamplesInkedOnTheSheet(const QImage& sheet, double zoom, const
             bool inside = false;
             for (const QRect& box : boxes)
                 inside = inside || box.contains(x, y);
+            if (!inside && outside == 0)
+                ADD_FAILURE() << "ink outside every sample, first at pixel " << x << ", " << y;
             outside += inside ? 0 : 1;
         }
     }
