@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../Expression/ExpressionInkCheck.h"
+#include "ExpressionInkCheck.h"
 
 #include "Common/Context/MAppContext.h"
 #include "Common/Expression/MExpression.h"
