@@ -25,17 +25,15 @@
 #include "Common/ObjectModel/MException.h"
 #include "Common/Printable/MMathFont.h"
 #include "TestPictures.h"
+#include "ArchiveBytes.h"
 
 namespace {
 
 QByteArray stored(MHeading& heading)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::ReadWrite);
-    CArchive ar(&buffer, CArchive::store);
-    heading.serialize(ar);
-    ar.close();
-    return buffer.data();
+    return archiveBytes([&](CArchive& ar) {
+        heading.serialize(ar);
+    });
 }
 
 void load(const QByteArray& bytes, MHeading& heading)

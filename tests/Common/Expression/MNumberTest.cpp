@@ -19,6 +19,7 @@
 #include "Common/ObjectModel/MException.h"
 #include "Common/Printable/MMathFont.h"
 #include "TestPictures.h"
+#include "ArchiveBytes.h"
 
 namespace {
 
@@ -62,12 +63,9 @@ void expectShown(const MNumber& number, const Shown& expected, const char* label
 
 QByteArray store(const MNumber& number)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    CArchive ar(&buffer, CArchive::store);
-    ar << number;
-    ar.close();
-    return buffer.data();
+    return archiveBytes([&](CArchive& ar) {
+        ar << number;
+    });
 }
 
 MNumber load(const QByteArray& bytes, MNumber into = MNumber())
@@ -82,13 +80,10 @@ MNumber load(const QByteArray& bytes, MNumber into = MNumber())
 
 QByteArray ints(std::initializer_list<qint32> values)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    CArchive ar(&buffer, CArchive::store);
-    for (qint32 v : values)
-        ar << v;
-    ar.close();
-    return buffer.data();
+    return archiveBytes([&](CArchive& ar) {
+        for (qint32 v : values)
+            ar << v;
+    });
 }
 
 } // namespace

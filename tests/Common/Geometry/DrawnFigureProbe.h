@@ -20,17 +20,12 @@
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/ObjectModel/MException.h"
 #include "TestPictures.h"
+#include "ArchiveBytes.h"
 
 // The bytes of the object written with its class tag.
 inline QByteArray storedObject(const CObject* object)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    CArchive ar(&buffer, CArchive::store);
-    ar.writeObject(object);
-    ar.close();
-    return bytes;
+    return archiveBytes([&](CArchive& ar) { ar.writeObject(object); });
 }
 
 // The object read back from such bytes; exceptions pass to the caller.

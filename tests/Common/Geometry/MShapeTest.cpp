@@ -22,6 +22,7 @@
 #include "Common/ObjectModel/MRandom.h"
 #include "GeometryTestSupport.h"
 #include "TestPictures.h"
+#include "ArchiveBytes.h"
 
 namespace {
 
@@ -517,18 +518,15 @@ TEST(MShape, StoreLoadStoreGivesTheSameBytes)
 // Writes a group record by hand whose children are written by 'children'.
 QByteArray handMadeShape(const std::function<void(CArchive&, MShape&)>& children, qint32 count)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    CArchive ar(&buffer, CArchive::store);
-    MShape shape("hand made");
-    ar.writeClass(&MShape::classRecord);
-    ar.mapObject(&shape);
-    shape.MGeometryElement::serialize(ar);
-    ar << qint32(1) << qint32(1);
-    ar.writeCount(static_cast<quint32>(count));
-    children(ar, shape);
-    ar.close();
-    return buffer.data();
+    return archiveBytes([&](CArchive& ar) {
+        MShape shape("hand made");
+        ar.writeClass(&MShape::classRecord);
+        ar.mapObject(&shape);
+        shape.MGeometryElement::serialize(ar);
+        ar << qint32(1) << qint32(1);
+        ar.writeCount(static_cast<quint32>(count));
+        children(ar, shape);
+    });
 }
 
 TEST(MShape, DamagedGroupRecordsAreRefused)
