@@ -15,6 +15,7 @@
 #include "MHttpsStandIn.h"
 #include "Online/MMessageWithDetailsDlg.h"
 #include "Online/MOnlineConfig.h"
+#include "TestPictures.h"
 
 class OnlineTest : public ContextTest
 {
@@ -72,7 +73,5 @@ protected:
 
 inline QString picturePathFor(const QString& name)
 {
-    const QString dir = qEnvironmentVariable("PLETHIC_PICTURE_DIR", QDir::tempPath());
-    QDir().mkpath(dir);
-    return dir + QLatin1Char('/') + name;
+    return testPicturePath(name);
 }

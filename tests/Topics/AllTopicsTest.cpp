@@ -34,6 +34,7 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MModernTopic.h"
 #include "Topics/MTopicRegistration.h"
+#include "TestPictures.h"
 
 namespace {
 
@@ -399,8 +400,7 @@ TEST_P(AllTopics, DrawsAPageOfQuestions)
         seedRandom(static_cast<unsigned int>(300 + i));
         checkAndKeep(set->makeQuestion(), 300 + i);
     }
-    const QString path = QDir::temp().filePath(QStringLiteral("topic-%1.png").arg(QLatin1String(GetParam())));
-    EXPECT_TRUE(saveQuestionPage(*set, path));
+    EXPECT_TRUE(saveQuestionPage(*set, QStringLiteral("topic-%1.png").arg(QLatin1String(GetParam()))));
 }
 
 bool isControl(QWidget* widget)
@@ -431,7 +431,7 @@ TEST_P(AllTopics, OptionsDialogFitsALaptopScreen)
     EXPECT_GE(preview->viewport()->height(), 200) << "the samples keep room to show";
     const QRect inDialog = dialog->rect();
     const QString path =
-        QDir::temp().filePath(QStringLiteral("dialog-%1.png").arg(QLatin1String(GetParam())));
+        testPicturePath(QStringLiteral("dialog-%1.png").arg(QLatin1String(GetParam())));
     EXPECT_TRUE(dialog->grab().save(path));
     int controls = 0;
     for (QWidget* widget : dialog->findChildren<QWidget*>()) {
@@ -523,7 +523,7 @@ TEST_P(AllTopics, SamplesShowAllTheirInk)
         EXPECT_NEAR(seen.box.height(), whole.box.height(), 1);
         EXPECT_NEAR(seen.dark, whole.dark, whole.dark / 200 + 3);
         if (i == 0)
-            shown.save(QDir::temp().filePath(QStringLiteral("sample-%1.png").arg(QLatin1String(GetParam()))));
+            shown.save(testPicturePath(QStringLiteral("sample-%1.png").arg(QLatin1String(GetParam()))));
     }
     dialog->hide();
 }

@@ -18,6 +18,7 @@
 #include "Topics/FrameFixtureTopics.h"
 #include "Topics/TopicTestSupport.h"
 #include "Topics/AlgebraBasics/MOrderOfOp.h"
+#include "ArchiveBytes.h"
 
 namespace {
 
@@ -37,12 +38,7 @@ protected:
     // Bytes of the base part alone, which precede the topic part.
     int basePartLength()
     {
-        QBuffer buffer;
-        buffer.open(QIODevice::ReadWrite);
-        CArchive ar(&buffer, CArchive::store);
-        set->MGenerator::serialize(ar);
-        ar.close();
-        return buffer.data().size();
+        return archiveBytes([&](CArchive& ar) { set->MGenerator::serialize(ar); }).size();
     }
 
     MClassicOptions* dialog = nullptr;

@@ -138,7 +138,7 @@ TEST(GraphQuestionPlanes, PageShowsTheRedAnswerOverTheWorkPlane)
     question->setAnswerShape(
         new MShape(planes.answerOverlay(drawAnswer, P::workKey(), {true, kHoleCover}).release(), CString()));
     set.questionList.addTail(question);
-    EXPECT_TRUE(saveQuestionPage(set, QDir::temp().filePath(QStringLiteral("graph-question-overlay.png"))));
+    expectRedOnlyWithTheAnswers(set, 1, QStringLiteral("graph-question-overlay.png"));
 }
 
 } // namespace

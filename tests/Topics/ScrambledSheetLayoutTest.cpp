@@ -27,6 +27,7 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/TopicTestSupport.h"
 #include "Topics/WorksheetTestSupport.h"
+#include "TestPictures.h"
 
 namespace {
 
@@ -141,7 +142,7 @@ TEST(ScrambledSheetLayout, PagesFillAsFarAsTheirDirectionsLet)
         ASSERT_TRUE(doc.scrambleAllQuestions());
         EXPECT_EQ(emptyPageFault(doc), "") << "shuffle " << shuffle;
         if (shuffle == 1)
-            printWorksheetPdf(doc, QDir::temp().filePath(QStringLiteral("worksheet-scrambled.pdf")));
+            printWorksheetPdf(doc, testPicturePath(QStringLiteral("worksheet-scrambled.pdf")));
     }
     doc.reset();
     flushDeferredDeletes();

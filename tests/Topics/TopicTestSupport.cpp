@@ -7,6 +7,9 @@
 #include <QImage>
 #include <QMutex>
 #include <QPainter>
+#include <QtMath>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +22,7 @@
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/ObjectModel/MException.h"
 #include "Common/ObjectModel/MRandom.h"
+#include "TestPictures.h"
 #include "Topics/MTopicRegistration.h"
 
 namespace {
@@ -116,25 +120,72 @@ void flushDeferredDeletes()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-bool saveQuestionPage(MGenerator& set, const QString& path, double zoom)
+QuestionPage drawQuestionPage(MGenerator& set, double zoom, bool answers)
 {
+    QuestionPage page;
     const int dpi = qRound(96 * zoom);
-    QImage image(dpi * 8, dpi * 11, QImage::Format_ARGB32);
+    const double pixelsPerUnit = dpi / 1440.0;
+    // Tall enough for any set a test draws; cut to the questions (at least a
+    // letter page) once they are drawn.
+    QImage image(dpi * 8, dpi * 44, QImage::Format_ARGB32);
     image.fill(Qt::white);
+    int y = -360;
     {
         QPainter painter(&image);
         setUpPainterForZoom(&painter, 0, zoom);
-        int y = -360;
-        for (int i = 0; i < set.questionCount() && y > -15000; ++i) {
+        for (int i = 0; i < set.questionCount(); ++i) {
             auto* question = dynamic_cast<MExpQuestion*>(set.questionAt(i));
-            if (!question)
+            if (!question || -y * pixelsPerUnit >= image.height()) {
+                page.missing.push_back(i);
                 continue;
+            }
             question->setNumber(i + 1);
-            question->answerRevealed = 1;
-            y -= question->paintQuestion(&painter, CSize(360, y), false, true, false).cy + 120;
+            question->answerRevealed = answers ? 1 : 0;
+            const int height = question->paintQuestion(&painter, CSize(360, y), false, true, false).cy;
+            const int top = qFloor(-y * pixelsPerUnit);
+            const int bottom = qCeil((-y + height) * pixelsPerUnit);
+            page.questions.push_back(QRect(0, top, image.width(), std::max(1, bottom - top)));
+            y -= height + 120;
         }
     }
-    return image.save(path);
+    if (set.questionCount() == 0)
+        page.missing.push_back(0);
+    page.image = image.copy(0, 0, image.width(), std::max(dpi * 11, qCeil(-y * pixelsPerUnit)));
+    return page;
+}
+
+bool saveQuestionPage(MGenerator& set, const QString& name, double zoom)
+{
+    const QuestionPage page = drawQuestionPage(set, zoom);
+    for (int i : page.missing)
+        ADD_FAILURE() << "question " << i + 1 << " of " << set.questionCount() << " is missing from the page";
+    return page.missing.empty() && page.image.save(testPicturePath(name));
+}
+
+void expectEveryQuestionInked(const QuestionPage& page, int count)
+{
+    EXPECT_TRUE(page.missing.empty()) << page.missing.size() << " questions missing";
+    ASSERT_EQ(static_cast<int>(page.questions.size()), count);
+    for (int i = 0; i < count; ++i)
+        EXPECT_GT(pixelsWhere(page.image, page.questions[i], isInk), 50) << "question " << i + 1 << " drew nothing";
+}
+
+int redInkOf(const QuestionPage& page, int question)
+{
+    return pixelsWhere(page.image, page.questions.at(question), isRedInk);
+}
+
+void expectRedOnlyWithTheAnswers(MGenerator& set, int count, const QString& name)
+{
+    const QuestionPage hidden = drawQuestionPage(set, 1.0, false);
+    const QuestionPage shown = drawQuestionPage(set, 1.0, true);
+    expectEveryQuestionInked(shown, count);
+    ASSERT_EQ(static_cast<int>(hidden.questions.size()), count);
+    for (int i = 0; i < count; ++i) {
+        EXPECT_GT(redInkOf(shown, i), 5) << "question " << i + 1 << " shows no red answer";
+        EXPECT_EQ(redInkOf(hidden, i), 0) << "question " << i + 1 << " is red without its answer";
+    }
+    EXPECT_TRUE(shown.image.save(testPicturePath(name)));
 }
 
 WarningCatcher::WarningCatcher()

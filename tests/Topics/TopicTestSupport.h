@@ -9,6 +9,8 @@
 #include <vector>
 
 #include <QByteArray>
+#include <QImage>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -45,9 +47,29 @@ std::unique_ptr<MGenerator> loadSet(const char* className, const QByteArray& byt
 void choosePreset(MGenerator& set, int preset);
 // Drops the dialogs released with deferred deletion.
 void flushDeferredDeletes();
-// Draws the questions one below the other on a white page, at 96 dpi times
-// the zoom, and saves it.
-bool saveQuestionPage(MGenerator& set, const QString& path, double zoom = 1.0);
+// The set's questions drawn one below the other on a white page, at 96 dpi
+// times the zoom, with or without their answers: the picture, the band of
+// pixel rows each question took, and the places of the set that held no
+// question to draw.
+struct QuestionPage
+{
+    QImage image;
+    std::vector<QRect> questions;
+    std::vector<int> missing;
+};
+QuestionPage drawQuestionPage(MGenerator& set, double zoom = 1.0, bool answers = true);
+// Draws the page with the answers and leaves it under the name in the test
+// pictures' folder (TestPictures.h) for a look; a set without questions, or
+// a place without one, is a failure.
+bool saveQuestionPage(MGenerator& set, const QString& name, double zoom = 1.0);
+// Every one of the count questions is on the page and drew ink in its band.
+void expectEveryQuestionInked(const QuestionPage& page, int count);
+// The red answer ink in the band of a question (0 the first).
+int redInkOf(const QuestionPage& page, int question);
+// Each of the count questions of the set is drawn, shows red ink with its
+// answer (a drawing or text in red, or the red mark of the right choice) and
+// none without it; the page is left for a look under the name.
+void expectRedOnlyWithTheAnswers(MGenerator& set, int count, const QString& name);
 // The plane a question's work or answer shape holds (the shape itself or its
 // first element); null when it holds none.
 const MGeometryGraph* planeInShape(const MShape* shape);

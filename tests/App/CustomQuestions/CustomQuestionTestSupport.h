@@ -15,6 +15,7 @@
 #include "Common/Document/MDocument.h"
 #include "Common/Document/MQuestion.h"
 #include "Common/ObjectModel/CArchive.h"
+#include "ArchiveBytes.h"
 
 inline void PrintTo(const CString& text, std::ostream* out)
 {
@@ -92,12 +93,9 @@ protected:
 
     static QByteArray stored(CObject& object)
     {
-        QBuffer buffer;
-        buffer.open(QIODevice::ReadWrite);
-        CArchive ar(&buffer, CArchive::store);
-        object.serialize(ar);
-        ar.close();
-        return buffer.data();
+        return archiveBytes([&](CArchive& ar) {
+            object.serialize(ar);
+        });
     }
 
     static void load(CObject& object, QByteArray bytes)

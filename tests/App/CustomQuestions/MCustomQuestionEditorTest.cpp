@@ -33,6 +33,7 @@
 #include "Common/Document/MSamplePreview.h"
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
+#include "TestPictures.h"
 
 class UrlRecorder : public QObject
 {
@@ -252,7 +253,7 @@ TEST_F(CustomQuestionEditor, DrawsTheEditorWithItsPreview)
     ASSERT_NE(editor->sample(0), nullptr);
     EXPECT_EQ(editor->sample(0)->questionType, MGenerator::multipleChoiceType);
     const QImage image = editor->grab().toImage();
-    EXPECT_TRUE(image.save(QDir::temp().filePath(QStringLiteral("custom-editor.png"))));
+    EXPECT_TRUE(image.save(testPicturePath(QStringLiteral("custom-editor.png"))));
     editor->hide();
 }
 

@@ -15,6 +15,7 @@
 #include "Common/ObjectModel/MRandom.h"
 #include "Topics/ComplexNumbers/MComplexOperations.h"
 #include "Topics/MTopicRegistration.h"
+#include "ArchiveBytes.h"
 
 namespace {
 
@@ -151,12 +152,9 @@ TEST_F(CustomQuestionSet, TheSetRefusesANewerRecordAndKeepsItsContent)
     std::unique_ptr<MCustomQuestionGenerator> set(makeSet(sampleContent()));
     QByteArray bytes = stored(*set);
     const QByteArray base = [&] {
-        QBuffer buffer;
-        buffer.open(QIODevice::ReadWrite);
-        CArchive ar(&buffer, CArchive::store);
-        set->MGenerator::serialize(ar);
-        ar.close();
-        return buffer.data();
+        return archiveBytes([&](CArchive& ar) {
+            set->MGenerator::serialize(ar);
+        });
     }();
     ASSERT_EQ(bytes.mid(base.size(), 4), QByteArray("\x01\x00\x00\x00", 4));
     bytes[base.size()] = 2;

@@ -30,6 +30,7 @@
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
 #include "Common/Document/MPrintOptionsDlg.h"
+#include "TestPictures.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ protected:
             editor->findChild<QPushButton*>(QStringLiteral("answerGraph"))->click();
             answerGraphDialog<MAddGraphToChoiceDlg>({QStringLiteral("y = (x - 2)^2 - 4")});
             editor->findChild<QPushButton*>(QStringLiteral("wrongChoiceGraph1"))->click();
-            editor->grab().save(QDir::temp().filePath(QStringLiteral("custom-editor-filled.png")));
+            editor->grab().save(testPicturePath(QStringLiteral("custom-editor-filled.png")));
             editor->okButton->click();
         });
         timer->start(10);
@@ -209,7 +210,7 @@ TEST_F(CustomQuestionGui, ACustomAndAConvertedQuestionPrintAndReopen)
     if (!QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
         QProcess::execute(QStringLiteral("pdftoppm"),
                           {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), pdf,
-                           QDir::temp().filePath(QStringLiteral("custom-printed"))});
+                           testPicturePath(QStringLiteral("custom-printed"))});
 
     const QString file = m_dir.filePath(QStringLiteral("custom.ov-zt"));
     ASSERT_TRUE(saveCloseAndReopen(file));

@@ -26,6 +26,7 @@
 #include "App/Shell/MainWindowForm.h"
 #include "App/Shell/MainWindowTestSupport.h"
 #include "Common/Graphs/MGeometryGraph.h"
+#include "TestPictures.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ TEST_F(GraphDialogs, AnElementWithABadCommandShowsItsErrorAndDrawsNothing)
     dialog.show();
     QCoreApplication::processEvents();
     EXPECT_TRUE(
-        dialog.grab().toImage().save(QDir::temp().filePath(QStringLiteral("graph-choice-dialog.png"))));
+        dialog.grab().toImage().save(testPicturePath(QStringLiteral("graph-choice-dialog.png"))));
 }
 
 TEST_F(GraphDialogs, TheQuestionGraphHasAQuestionPartAndAnAnswerPart)
@@ -128,7 +129,7 @@ TEST_F(GraphDialogs, TheQuestionGraphHasAQuestionPartAndAnAnswerPart)
     dialog.show();
     QCoreApplication::processEvents();
     EXPECT_TRUE(
-        dialog.grab().toImage().save(QDir::temp().filePath(QStringLiteral("graph-question-dialog.png"))));
+        dialog.grab().toImage().save(testPicturePath(QStringLiteral("graph-question-dialog.png"))));
     auto* remove = dialog.findChild<QPushButton*>(QStringLiteral("removeGraph"));
     ASSERT_NE(remove, nullptr);
     remove->click();
@@ -189,7 +190,7 @@ TEST_F(GraphPaperWindow, OpensModelessFromTheMainWindowPrintsAndIsGoneWhenClosed
     EXPECT_TRUE(dialog->rows()->rowAt(0)->errorText().isEmpty());
     QCoreApplication::processEvents();
     EXPECT_TRUE(
-        dialog->grab().toImage().save(QDir::temp().filePath(QStringLiteral("graph-paper-window.png"))));
+        dialog->grab().toImage().save(testPicturePath(QStringLiteral("graph-paper-window.png"))));
 
     const QString pdf = m_dir.filePath(QStringLiteral("graph paper.pdf"));
     answerNext([pdf](QDialog& shown) {
@@ -205,7 +206,7 @@ TEST_F(GraphPaperWindow, OpensModelessFromTheMainWindowPrintsAndIsGoneWhenClosed
     if (!QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) {
         QProcess::execute(QStringLiteral("pdftoppm"),
                           {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"), pdf,
-                           QDir::temp().filePath(QStringLiteral("graph-paper-print"))});
+                           testPicturePath(QStringLiteral("graph-paper-print"))});
     }
 
     dialog->close();

@@ -34,6 +34,7 @@
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/CObject.h"
 #include "Topics/MTopicRegistration.h"
+#include "ArchiveBytes.h"
 
 namespace {
 
@@ -126,16 +127,11 @@ protected:
     {
         const CRuntimeClass* topic = CRuntimeClass::fromName(CString(className));
         std::unique_ptr<MGenerator> fresh(dynamic_cast<MGenerator*>(topic->createObject()));
-        QByteArray bytes;
-        {
-            QBuffer buffer(&bytes);
-            buffer.open(QIODevice::WriteOnly);
-            CArchive ar(&buffer, CArchive::store);
+        QByteArray bytes = archiveBytes([&](CArchive& ar) {
             fresh->MGenerator::serialize(ar);
             for (qint32 v : ints)
                 ar << v;
-            ar.close();
-        }
+        });
         auto* set = dynamic_cast<MGenerator*>(topic->createObject());
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::ReadOnly);

@@ -18,6 +18,7 @@
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Topics/MTopicRegistration.h"
+#include "ArchiveBytes.h"
 
 namespace {
 
@@ -78,14 +79,9 @@ protected:
         std::unique_ptr<MReadOnlyGenerator> written = MReadOnlyGenerator::makeCopyOf(source);
         written->ImportedFrom = "Plethic Geometry";
         written->OriginalClass = "MAreaOfPolygonsGenerator";
-        QBuffer buffer;
-        buffer.open(QIODevice::ReadWrite);
-        {
-            CArchive ar(&buffer, CArchive::store);
-            written->serialize(ar);
-            ar.close();
-        }
-        buffer.seek(0);
+        QByteArray bytes = archiveBytes([&](CArchive& ar) { written->serialize(ar); });
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
         auto set = std::make_unique<MReadOnlyGenerator>();
         CArchive ar(&buffer, CArchive::load);
         set->serialize(ar);

@@ -16,6 +16,7 @@
 #include "Common/Expression/MExpression.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/Expression/MMathList.h"
+#include "TestPictures.h"
 
 // Revealed answers drawn in their questions on a printed worksheet: a long
 // answer stays inside the column its question is given, and answers that fit
@@ -178,7 +179,7 @@ TEST_F(AnswerInContext, LongAnswersStayInsideTheirColumnAndQuestion)
         q->answerRevealed = 0;
     }
     doc.setAnswersRevealed(true);
-    render(1).save(QDir::temp().filePath(QStringLiteral("answers-in-context-long.png")));
+    render(1).save(testPicturePath(QStringLiteral("answers-in-context-long.png")));
 }
 
 // Answers that fit beside their questions or in their working space give the

@@ -15,6 +15,7 @@
 #include <zlib.h>
 
 #include "Common/ObjectModel/CArchive.h"
+#include "ArchiveBytes.h"
 
 constexpr qint64 kMiB = 1024 * 1024;
 
@@ -60,14 +61,11 @@ inline QByteArray noise(int size)
 // The file container around a compressed block, with a true checksum.
 inline QByteArray containerAround(const QByteArray& compressed)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    CArchive ar(&buffer, CArchive::store);
-    ar << qint32(8012006) << qint32(3132007) << qint32(8152008) << qint32(4082010) << qint32(3) << qint32(2);
-    ar << quint16(qChecksum(compressed.constData(), uint(compressed.size())));
-    ar << compressed;
-    ar.close();
-    return buffer.data();
+    return archiveBytes([&](CArchive& ar) {
+        ar << qint32(8012006) << qint32(3132007) << qint32(8152008) << qint32(4082010) << qint32(3) << qint32(2);
+        ar << quint16(qChecksum(compressed.constData(), uint(compressed.size())));
+        ar << compressed;
+    });
 }
 
 struct BombShape

@@ -327,14 +327,11 @@ TEST_F(ReadOnlySets, OptionsThatAreNoSetStayReadOnly)
 {
     auto* set = foreignSet("Plethic Algebra 2", 1);
     const QByteArray notASet = [] {
-        QBuffer buffer;
-        buffer.open(QIODevice::ReadWrite);
-        CArchive ar(&buffer, CArchive::store);
-        ar << qint32(1);
-        MExpQuestion question;
-        ar.writeObject(&question);
-        ar.close();
-        return buffer.data();
+        return archiveBytes([&](CArchive& ar) {
+            ar << qint32(1);
+            MExpQuestion question;
+            ar.writeObject(&question);
+        });
     }();
     set->setOriginalOptions(notASet);
     EXPECT_EQ(set->convertBack(), nullptr);

@@ -19,6 +19,7 @@
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MException.h"
 #include "Common/ObjectModel/MRandom.h"
+#include "ArchiveBytes.h"
 
 namespace {
 
@@ -48,12 +49,9 @@ void fillChoices(MExpQuestion& q)
 
 QByteArray stored(MExpQuestion& q)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::ReadWrite);
-    CArchive ar(&buffer, CArchive::store);
-    ar.writeObject(&q);
-    ar.close();
-    return buffer.data();
+    return archiveBytes([&](CArchive& ar) {
+        ar.writeObject(&q);
+    });
 }
 
 std::unique_ptr<MExpQuestion> loaded(const QByteArray& bytes)

@@ -13,6 +13,7 @@
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MMathObject.h"
 #include "TestTopic.h"
+#include "ArchiveBytes.h"
 
 namespace {
 
@@ -29,12 +30,9 @@ MExpQuestion* makeQuestionWithSignature(int a, int b, int type = 8)
 
 QByteArray storedSet(MGenerator& set)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::ReadWrite);
-    CArchive ar(&buffer, CArchive::store);
-    set.serialize(ar);
-    ar.close();
-    return buffer.data();
+    return archiveBytes([&](CArchive& ar) {
+        set.serialize(ar);
+    });
 }
 
 void loadSet(MGenerator& set, const QByteArray& bytes)
@@ -50,19 +48,16 @@ void loadSet(MGenerator& set, const QByteArray& bytes)
 // An old-style base part (schema 1 or 2) with no questions, then the topic part.
 QByteArray oldStyleSet(qint32 schema)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::ReadWrite);
-    CArchive ar(&buffer, CArchive::store);
-    ar << schema << static_cast<qint32>(7) << CString("Old directions") << static_cast<qint32>(300)
-       << CString("Mine") << static_cast<qint32>(1);
-    if (schema == 2)
-        ar << CString("Old title");
-    CObList empty;
-    empty.serialize(ar);
-    ar << static_cast<qint32>(1) << static_cast<qint32>(0) << static_cast<qint32>(4) << static_cast<qint32>(0)
-       << static_cast<qint32>(0);
-    ar.close();
-    return buffer.data();
+    return archiveBytes([&](CArchive& ar) {
+        ar << schema << static_cast<qint32>(7) << CString("Old directions") << static_cast<qint32>(300)
+           << CString("Mine") << static_cast<qint32>(1);
+        if (schema == 2)
+            ar << CString("Old title");
+        CObList empty;
+        empty.serialize(ar);
+        ar << static_cast<qint32>(1) << static_cast<qint32>(0) << static_cast<qint32>(4) << static_cast<qint32>(0)
+           << static_cast<qint32>(0);
+    });
 }
 
 class GeneratorTest : public ::testing::Test
@@ -133,19 +128,16 @@ TEST_F(GeneratorTest, ReadsOlderSchemasAndRefusesNewerOnes)
 TEST_F(GeneratorTest, RefusesAQuestionListThatIsMissingOrHoldsOtherObjects)
 {
     const auto baseWith = [](CObList* list) {
-        QBuffer buffer;
-        buffer.open(QIODevice::ReadWrite);
-        CArchive ar(&buffer, CArchive::store);
-        ar << static_cast<qint32>(3);
-        MSerializeHelper values;
-        values.addInt("startNum", 2);
-        if (list)
-            values.addObject("questionList", list, false, false);
-        values.store(ar);
-        ar << static_cast<qint32>(1) << static_cast<qint32>(0) << static_cast<qint32>(5)
-           << static_cast<qint32>(1) << static_cast<qint32>(0);
-        ar.close();
-        return buffer.data();
+        return archiveBytes([&](CArchive& ar) {
+            ar << static_cast<qint32>(3);
+            MSerializeHelper values;
+            values.addInt("startNum", 2);
+            if (list)
+                values.addObject("questionList", list, false, false);
+            values.store(ar);
+            ar << static_cast<qint32>(1) << static_cast<qint32>(0) << static_cast<qint32>(5)
+               << static_cast<qint32>(1) << static_cast<qint32>(0);
+        });
     };
     CObList list;
     MMathList stray;

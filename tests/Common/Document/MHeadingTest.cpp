@@ -24,17 +24,16 @@
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/ObjectModel/MException.h"
 #include "Common/Printable/MMathFont.h"
+#include "TestPictures.h"
+#include "ArchiveBytes.h"
 
 namespace {
 
 QByteArray stored(MHeading& heading)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::ReadWrite);
-    CArchive ar(&buffer, CArchive::store);
-    heading.serialize(ar);
-    ar.close();
-    return buffer.data();
+    return archiveBytes([&](CArchive& ar) {
+        heading.serialize(ar);
+    });
 }
 
 void load(const QByteArray& bytes, MHeading& heading)
@@ -193,7 +192,7 @@ TEST(Heading, HeadingPicture)
     int position[2] = {0, 0};
     h.render(extent, &painter, position, false);
     painter.end();
-    EXPECT_TRUE(image.save(QStringLiteral("/tmp/q1_heading.png")));
+    EXPECT_TRUE(image.save(testPicturePath(QStringLiteral("q1_heading.png"))));
     EXPECT_GT(extent.width(), 5000);
 }
 
@@ -270,7 +269,7 @@ TEST(HeadingOptions, EditsGoIntoTheHeadingAndCancelKeepsTheCallers)
     preview.findChild<QCheckBox*>("showDate")->setChecked(true);
     preview.findChild<QLineEdit*>("dateLabel")->setText(QStringLiteral("Date"));
     preview.render(&shot);
-    EXPECT_TRUE(shot.save(QStringLiteral("/tmp/q1_heading_dialog.png")));
+    EXPECT_TRUE(shot.save(testPicturePath(QStringLiteral("q1_heading_dialog.png"))));
 }
 
 namespace {
@@ -315,7 +314,7 @@ TEST(HeadingOptions, PreviewShowsEveryLineWhole)
     EXPECT_GE(preview->width(), preview->sizeHint().width());
     EXPECT_GE(preview->height(), preview->sizeHint().height());
     const QImage shot = preview->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_TRUE(shot.save(QDir::temp().filePath(QStringLiteral("heading-preview.png"))));
+    EXPECT_TRUE(shot.save(testPicturePath(QStringLiteral("heading-preview.png"))));
     // The white strip of the page, found along the middle column below the
     // preview's frame.
     const int middle = shot.width() / 2;

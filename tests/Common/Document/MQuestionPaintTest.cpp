@@ -19,6 +19,7 @@
 #include "Common/Graphs/MGraph.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/Printable/MMathFont.h"
+#include "TestPictures.h"
 
 // Painting. A page of questions is drawn at zoom 1 on a white image; answers
 // in context and correct-choice markers are the only red ink.
@@ -250,8 +251,16 @@ TEST(QuestionPaint, PageOfQuestionsPicture)
     Page page(9, 13);
     page.painter.fillRect(QRect(0, 0, 144000, -144000), Qt::white);
     int cursor = -720;
+    struct Placed
+    {
+        int number;
+        bool revealed;
+        QRect box; // drawing units, y up: top-left corner and size
+    };
+    std::vector<Placed> placed;
     auto place = [&](MExpQuestion& q) {
         const CSize size = q.paintQuestion(&page.painter, CSize(720, cursor), false, true, false);
+        placed.push_back({q.number, q.answerRevealed != 0, QRect(720, cursor, size.cx, size.cy)});
         page.painter.save();
         page.painter.setPen(QPen(QColor(200, 200, 255), 0));
         page.painter.drawRect(QRect(720, cursor, size.cx, -size.cy));
@@ -311,12 +320,33 @@ TEST(QuestionPaint, PageOfQuestionsPicture)
     q7.setAnswerShape(new MShape(new MSimpleCircle(720.0, 360.0, 360.0, CString("top")), CString("answer")));
     q7.answerRevealed = 1;
     place(q7);
+    // Each question drew ink in its own box; those with their answer shown
+    // show it in red (the mark of the right choice, the answer text), the
+    // others no red at all. The figure's answer keeps its own colours.
+    ASSERT_EQ(placed.size(), 7u);
+    for (const Placed& p : placed) {
+        EXPECT_GT(p.box.width(), 0) << p.number;
+        EXPECT_GT(p.box.height(), 0) << p.number;
+        const int red = page.redPixels(p.box.left(), p.box.right(), p.box.top(), p.box.top() - p.box.height());
+        if (!p.revealed) {
+            EXPECT_EQ(red, 0) << "question " << p.number << " is red without its answer";
+        } else if (p.number != 7) {
+            EXPECT_GT(red, 5) << "question " << p.number << " shows no red answer";
+        }
+    }
     int key = -720;
-    for (MExpQuestion* q : {&q1, &q2, &q3, &q4, &q5, &q6, &q7})
-        key -= q->paintAnswer(&page.painter, CSize(9000, key), false).cy + 40;
+    for (MExpQuestion* q : {&q1, &q2, &q3, &q4, &q5, &q6, &q7}) {
+        const int height = q->paintAnswer(&page.painter, CSize(9000, key), false).cy;
+        EXPECT_GT(height, 0) << "the answer key has no line for question " << q->number;
+        key -= height + 40;
+    }
     page.painter.end();
-    const QString path = QStringLiteral("/tmp/q1_question_page.png");
-    EXPECT_TRUE(page.image.save(path));
+    const auto pixels = [](int units) { return units * 96 / 1440; };
+    for (const Placed& p : placed) {
+        const QRect area(pixels(p.box.left()), pixels(-p.box.top()), pixels(p.box.width()), pixels(p.box.height()));
+        EXPECT_GT(pixelsWhere(page.image, area, isInk), 50) << "question " << p.number << " drew nothing";
+    }
+    EXPECT_TRUE(page.image.save(testPicturePath(QStringLiteral("q1_question_page.png"))));
     page.painter.begin(&page.image);
 }
 

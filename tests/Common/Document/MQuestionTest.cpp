@@ -13,18 +13,16 @@
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MException.h"
 #include "Common/ObjectModel/MRandom.h"
+#include "ArchiveBytes.h"
 
 namespace {
 
 // The base part of a question alone, written or read through MQuestion::serialize.
 QByteArray storedBase(MExpQuestion& q)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::ReadWrite);
-    CArchive ar(&buffer, CArchive::store);
-    q.MQuestion::serialize(ar);
-    ar.close();
-    return buffer.data();
+    return archiveBytes([&](CArchive& ar) {
+        q.MQuestion::serialize(ar);
+    });
 }
 
 void loadBase(const QByteArray& bytes, MExpQuestion& q)

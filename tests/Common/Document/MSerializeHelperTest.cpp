@@ -7,17 +7,15 @@
 
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MException.h"
+#include "ArchiveBytes.h"
 
 namespace {
 
 QByteArray stored(const MSerializeHelper& values)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::ReadWrite);
-    CArchive ar(&buffer, CArchive::store);
-    EXPECT_TRUE(values.store(ar));
-    ar.close();
-    return buffer.data();
+    return archiveBytes([&](CArchive& ar) {
+        EXPECT_TRUE(values.store(ar));
+    });
 }
 
 bool loaded(const QByteArray& bytes, MSerializeHelper& values)

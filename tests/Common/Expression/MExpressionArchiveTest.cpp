@@ -16,6 +16,7 @@
 #include "Common/ObjectModel/MException.h"
 #include "Common/Expression/MMatrix.h"
 #include "Common/Expression/MSummation.h"
+#include "ArchiveBytes.h"
 
 namespace {
 
@@ -41,12 +42,7 @@ MExpression* node(int kind, std::initializer_list<MExpression*> children)
 
 template <class T> QByteArray stored(const T& value)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    CArchive ar(&buffer, CArchive::store);
-    ar << value;
-    return bytes;
+    return archiveBytes([&](CArchive& ar) { ar << value; });
 }
 
 void load(const QByteArray& bytes, MExpression& into)

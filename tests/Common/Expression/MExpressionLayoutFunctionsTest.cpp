@@ -537,7 +537,7 @@ TEST(FunctionNotation, PermutationMathText)
 
 namespace {
 
-void drawFunctionSheet(const QString& path)
+void drawFunctionSheet(const QString& name)
 {
     QImage sheet(2600, 2400, QImage::Format_ARGB32_Premultiplied);
     sheet.fill(Qt::white);
@@ -545,12 +545,14 @@ void drawFunctionSheet(const QString& path)
     setUpPainterForZoom(&p, 0, 4.0);
     int y = -500;
     int x = 150;
+    std::vector<SheetSample> samples;
     const auto drawNext = [&](MExpression& e) {
         MExtent out;
         int position[2] = {x, y};
         MExtent extent;
         e.render(extent, &p, position, true);
         position[1] -= extent.ascent();
+        samples.push_back({e.toPlainText().constData(), x, position[1], extent});
         e.render(out, &p, position, false);
         y -= extent.height() + 160;
         if (y < -7600) {
@@ -569,20 +571,21 @@ void drawFunctionSheet(const QString& path)
         }
     }
     p.end();
-    ASSERT_TRUE(sheet.save(path));
+    expectSamplesInkedOnTheSheet(sheet, 4.0, samples);
+    EXPECT_TRUE(sheet.save(testPicturePath(name)));
 }
 
 } // namespace
 
-// Sheets of sample layouts for looking at, in the test binary's folder: with
-// the Symbol-font code points and with the Unicode characters.
+// Sheets of sample layouts, with the Symbol-font code points and with the
+// Unicode characters: every sample draws inside its box on the sheet. The
+// sheets are left for a look (TestPictures.h).
 TEST_F(FunctionLayout, SampleSheetPictures)
 {
     const bool unicode = appContext().unicodeFontMode;
-    const QString folder = QCoreApplication::applicationDirPath();
     appContext().unicodeFontMode = false;
-    drawFunctionSheet(folder + "/function-layout.png");
+    drawFunctionSheet(QStringLiteral("function-layout.png"));
     appContext().unicodeFontMode = true;
-    drawFunctionSheet(folder + "/function-layout-unicode.png");
+    drawFunctionSheet(QStringLiteral("function-layout-unicode.png"));
     appContext().unicodeFontMode = unicode;
 }

@@ -11,6 +11,7 @@
 #include "Common/Expression/MTerm.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/ObjectModel/MExtent.h"
+#include "TestPictures.h"
 
 TEST(ExpressionLayoutRules, MultiplicationSignRulesInOrder)
 {
@@ -160,9 +161,8 @@ TEST(ExpressionLayoutRules, AMinusBeforeADivisionIsOneBlank)
     MExpression division = MExpression(8) - MExpression(6) / MExpression(2);
     division.setDisplayStyleDeep(MExpression::styleDivisionSign);
     MExpression plain = MExpression(8) - MExpression(6);
-    const QString folder = QDir::tempPath();
-    const QVector<int> withDivision = gapsOf(division, folder + QStringLiteral("/minus-division.png"));
-    const QVector<int> withNumber = gapsOf(plain, folder + QStringLiteral("/minus-number.png"));
+    const QVector<int> withDivision = gapsOf(division, testPicturePath(QStringLiteral("minus-division.png")));
+    const QVector<int> withNumber = gapsOf(plain, testPicturePath(QStringLiteral("minus-number.png")));
     ASSERT_GE(withDivision.size(), 2);
     ASSERT_GE(withNumber.size(), 2);
     EXPECT_NEAR(withDivision[1], withNumber[1], 2) << "the gap after the minus";

@@ -491,7 +491,7 @@ TEST_F(ExpressionLayout, InkStaysInsideTheExtent)
 
 namespace {
 
-void drawSampleSheet(const QString& path)
+void drawSampleSheet(const QString& name)
 {
     QImage sheet(2400, 2200, QImage::Format_ARGB32_Premultiplied);
     sheet.fill(Qt::white);
@@ -499,10 +499,13 @@ void drawSampleSheet(const QString& path)
     setUpPainterForZoom(&p, 0, 4.0);
     int y = -600;
     int x = 150;
+    std::vector<SheetSample> samples;
     const auto drawNext = [&](MExpression& e) {
         MExtent out;
         int position[2] = {x, y};
-        y -= e.render(out, &p, position, false).height() + 180;
+        const MExtent extent = e.render(out, &p, position, false);
+        samples.push_back({e.toPlainText().constData(), x, y, extent});
+        y -= extent.height() + 180;
         if (y < -7000) {
             y = -600;
             x += 3400;
@@ -533,20 +536,21 @@ void drawSampleSheet(const QString& path)
         drawNext(e);
     }
     p.end();
-    ASSERT_TRUE(sheet.save(path));
+    expectSamplesInkedOnTheSheet(sheet, 4.0, samples);
+    EXPECT_TRUE(sheet.save(testPicturePath(name)));
 }
 
 } // namespace
 
-// Sheets of sample layouts for looking at, in the test binary's folder: with
-// the Symbol-font code points and with the Unicode characters.
+// Sheets of sample layouts, with the Symbol-font code points and with the
+// Unicode characters: every sample draws inside its box on the sheet. The
+// sheets are left for a look (TestPictures.h).
 TEST_F(ExpressionLayout, SampleSheetPictures)
 {
     const bool unicode = appContext().unicodeFontMode;
-    const QString folder = QCoreApplication::applicationDirPath();
     appContext().unicodeFontMode = false;
-    drawSampleSheet(folder + "/expression-layout.png");
+    drawSampleSheet(QStringLiteral("expression-layout.png"));
     appContext().unicodeFontMode = true;
-    drawSampleSheet(folder + "/expression-layout-unicode.png");
+    drawSampleSheet(QStringLiteral("expression-layout-unicode.png"));
     appContext().unicodeFontMode = unicode;
 }

@@ -18,6 +18,8 @@
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/ObjectModel/MException.h"
 #include "Common/Printable/MMathFont.h"
+#include "TestPictures.h"
+#include "ArchiveBytes.h"
 
 namespace {
 
@@ -61,12 +63,9 @@ void expectShown(const MNumber& number, const Shown& expected, const char* label
 
 QByteArray store(const MNumber& number)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    CArchive ar(&buffer, CArchive::store);
-    ar << number;
-    ar.close();
-    return buffer.data();
+    return archiveBytes([&](CArchive& ar) {
+        ar << number;
+    });
 }
 
 MNumber load(const QByteArray& bytes, MNumber into = MNumber())
@@ -81,13 +80,10 @@ MNumber load(const QByteArray& bytes, MNumber into = MNumber())
 
 QByteArray ints(std::initializer_list<qint32> values)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    CArchive ar(&buffer, CArchive::store);
-    for (qint32 v : values)
-        ar << v;
-    ar.close();
-    return buffer.data();
+    return archiveBytes([&](CArchive& ar) {
+        for (qint32 v : values)
+            ar << v;
+    });
 }
 
 } // namespace
@@ -716,7 +712,7 @@ TEST(MNumberRender, PictureOfEveryForm)
         position[0] += 400;
     }
     painter.end();
-    const QString path = QDir::tempPath() + "/mnumber-render.png";
+    const QString path = testPicturePath(QStringLiteral("mnumber-render.png"));
     ASSERT_TRUE(image.save(path));
     int top = 0, bottom = 0, left = 0, right = 0;
     findImageMargins(image, &top, &bottom, &left, &right, qRgb(255, 255, 255));

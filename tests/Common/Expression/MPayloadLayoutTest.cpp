@@ -370,7 +370,7 @@ const SheetRow kSheetRows[] = {
     {"vector(3,x+1)", 0, 0},
 };
 
-void drawPayloadSheet(const QString& path)
+void drawPayloadSheet(const QString& name)
 {
     QImage sheet(2700, 2600, QImage::Format_ARGB32_Premultiplied);
     sheet.fill(Qt::white);
@@ -378,6 +378,7 @@ void drawPayloadSheet(const QString& path)
     setUpPainterForZoom(&p, 0, 4.0);
     int y = -400;
     int x = 150;
+    std::vector<SheetSample> samples;
     const auto next = [&](const MExtent& extent) {
         y -= extent.height() + 140;
         if (y < -7800) {
@@ -394,10 +395,15 @@ void drawPayloadSheet(const QString& path)
         left.render(measured, &p, at, true);
         at[1] -= measured.ascent();
         MExtent out;
+        const int baseline = at[1];
         left.render(out, &p, at, false);
         drawOrMeasureText(&out, &p, symbolFont(defaultMathFont(), QFont::StyleNormal), QStringLiteral(" = "),
                           at, false);
         right.render(out, &p, at, false);
+        // The equation reaches from the left side to past the right one.
+        MExtent equation = measured;
+        equation.setWidth(at[0] - x);
+        samples.push_back({"log(2,x+1) = 3", x, baseline, equation});
         next(measured);
     }
     for (const SheetRow& row : kSheetRows) {
@@ -408,25 +414,27 @@ void drawPayloadSheet(const QString& path)
         int at[2] = {x, y};
         e.render(measured, &p, at, true);
         at[1] -= measured.ascent();
+        samples.push_back({row.text, x, at[1], measured});
         MExtent out;
         e.render(out, &p, at, false);
         next(measured);
     }
     p.end();
-    ASSERT_TRUE(sheet.save(path));
+    expectSamplesInkedOnTheSheet(sheet, 4.0, samples);
+    EXPECT_TRUE(sheet.save(testPicturePath(name)));
 }
 
 } // namespace
 
-// A sheet of the notation for looking at, in the test binary's folder, with
-// the Symbol-font code points and with the Unicode characters.
+// A sheet of the notation, with the Symbol-font code points and with the
+// Unicode characters: every sample draws inside its box on the sheet. The
+// sheets are left for a look (TestPictures.h).
 TEST_F(PayloadLayout, SampleSheetPictures)
 {
     const bool unicode = appContext().unicodeFontMode;
-    const QString folder = QCoreApplication::applicationDirPath();
     appContext().unicodeFontMode = false;
-    drawPayloadSheet(folder + "/payload-layout.png");
+    drawPayloadSheet(QStringLiteral("payload-layout.png"));
     appContext().unicodeFontMode = true;
-    drawPayloadSheet(folder + "/payload-layout-unicode.png");
+    drawPayloadSheet(QStringLiteral("payload-layout-unicode.png"));
     appContext().unicodeFontMode = unicode;
 }

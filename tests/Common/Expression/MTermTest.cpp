@@ -27,12 +27,9 @@ MTerm normalised(MTerm t)
 
 QByteArray stored(const MTerm& t)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    CArchive ar(&buffer, CArchive::store);
-    ar << t;
-    ar.close();
-    return buffer.data();
+    return archiveBytes([&](CArchive& ar) {
+        ar << t;
+    });
 }
 
 void load(const QByteArray& bytes, MTerm& t)

@@ -18,6 +18,7 @@
 #include "Common/Expression/MMathObject.h"
 #include "Common/Printable/MMathFont.h"
 #include "MTermTestSupport.h"
+#include "TestPictures.h"
 
 using namespace termtest;
 
@@ -367,7 +368,7 @@ TEST(MTermRender, DrawsOnAPageAndAdvances)
         position[0] += 600;
     }
     painter.end();
-    const QString path = QDir::temp().filePath("plethic-mterm-render.png");
+    const QString path = testPicturePath("plethic-mterm-render.png");
     EXPECT_TRUE(image.save(path));
     int inked = 0;
     for (int y = 0; y < image.height(); ++y)

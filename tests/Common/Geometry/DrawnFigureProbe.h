@@ -19,17 +19,13 @@
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/ObjectModel/MException.h"
+#include "TestPictures.h"
+#include "ArchiveBytes.h"
 
 // The bytes of the object written with its class tag.
 inline QByteArray storedObject(const CObject* object)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    CArchive ar(&buffer, CArchive::store);
-    ar.writeObject(object);
-    ar.close();
-    return bytes;
+    return archiveBytes([&](CArchive& ar) { ar.writeObject(object); });
 }
 
 // The object read back from such bytes; exceptions pass to the caller.
@@ -55,9 +51,7 @@ inline bool loadIsRefused(const QByteArray& bytes)
 
 inline QString figurePicturePath(const QString& name)
 {
-    const QString folder = QDir::temp().filePath(QStringLiteral("plethic-figure-pictures"));
-    QDir().mkpath(folder);
-    return folder + QLatin1Char('/') + name;
+    return testPicturePath(name);
 }
 
 // What a drawing showed: inked pixels in all, and those lying more than one

@@ -14,17 +14,15 @@
 #include "Common/Geometry/MGeometryElement.h"
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
+#include "ArchiveBytes.h"
 
 namespace geometrytest {
 
 inline QByteArray storeObject(const CObject* object)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    CArchive ar(&buffer, CArchive::store);
-    ar.writeObject(object);
-    ar.close();
-    return buffer.data();
+    return archiveBytes([&](CArchive& ar) {
+        ar.writeObject(object);
+    });
 }
 
 inline std::unique_ptr<CObject> loadObject(const QByteArray& bytes)

@@ -13,6 +13,7 @@
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
 #include "DrawnFigureProbe.h"
+#include "ArchiveBytes.h"
 
 namespace {
 
@@ -206,12 +207,7 @@ TEST(MLabel, ChangingACopyLeavesTheOriginalAlone)
         {"font size", [](MLabel& l) { l.text().setFontSize(-400); }},
         {"load", [](MLabel& l) {
              MLabel source = textLabel("loaded text", 0);
-             QByteArray bytes;
-             QBuffer out(&bytes);
-             out.open(QIODevice::WriteOnly);
-             CArchive store(&out, CArchive::store);
-             source.serialize(store);
-             store.close();
+             QByteArray bytes = archiveBytes([&](CArchive& ar) { source.serialize(ar); });
              QBuffer in(&bytes);
              in.open(QIODevice::ReadOnly);
              CArchive load(&in, CArchive::load);
@@ -331,14 +327,7 @@ TEST(MLabelArchive, DamagedRecordsAreRefused)
     // direction and flags, then the text's record.
     const MLabel bare;
     const QByteArray bareBytes = storedObject(&bare);
-    QByteArray listBytes;
-    {
-        QBuffer buffer(&listBytes);
-        buffer.open(QIODevice::WriteOnly);
-        CArchive ar(&buffer, CArchive::store);
-        MMathList().serialize(ar);
-        ar.close();
-    }
+    const QByteArray listBytes = archiveBytes([](CArchive& ar) { MMathList().serialize(ar); });
     const int schemaAt = bareBytes.size() - listBytes.size() - 40;
     ASSERT_GT(schemaAt, 0);
     ASSERT_EQ(bareBytes[schemaAt], '\x01');

@@ -18,6 +18,7 @@
 #include "Common/Geometry/MSimpleLineSegment.h"
 #include "Common/ObjectModel/MException.h"
 #include "GeometryTestSupport.h"
+#include "TestPictures.h"
 
 namespace {
 
@@ -243,7 +244,7 @@ TEST(MPrimitives, BoundsEncloseWhatIsDrawn)
         }
     }
     overview.end();
-    sheet.save(QStringLiteral("/tmp/g1_primitive_bounds.png"));
+    sheet.save(testPicturePath(QStringLiteral("g1_primitive_bounds.png")));
 }
 
 TEST(MPrimitives, RenderDrawsAtAbsoluteCoordinatesAndReturnsTheExtent)

@@ -21,6 +21,8 @@
 #include "Common/ObjectModel/MException.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "GeometryTestSupport.h"
+#include "TestPictures.h"
+#include "ArchiveBytes.h"
 
 namespace {
 
@@ -516,18 +518,15 @@ TEST(MShape, StoreLoadStoreGivesTheSameBytes)
 // Writes a group record by hand whose children are written by 'children'.
 QByteArray handMadeShape(const std::function<void(CArchive&, MShape&)>& children, qint32 count)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    CArchive ar(&buffer, CArchive::store);
-    MShape shape("hand made");
-    ar.writeClass(&MShape::classRecord);
-    ar.mapObject(&shape);
-    shape.MGeometryElement::serialize(ar);
-    ar << qint32(1) << qint32(1);
-    ar.writeCount(static_cast<quint32>(count));
-    children(ar, shape);
-    ar.close();
-    return buffer.data();
+    return archiveBytes([&](CArchive& ar) {
+        MShape shape("hand made");
+        ar.writeClass(&MShape::classRecord);
+        ar.mapObject(&shape);
+        shape.MGeometryElement::serialize(ar);
+        ar << qint32(1) << qint32(1);
+        ar.writeCount(static_cast<quint32>(count));
+        children(ar, shape);
+    });
 }
 
 TEST(MShape, DamagedGroupRecordsAreRefused)
@@ -568,7 +567,8 @@ TEST(MShape, NestingDepthIsBounded)
     EXPECT_THROW(loadShape(storeObject(nested(400).get())), MArchiveTooDeep);
 }
 
-// A group of every primitive drawn for a look at the picture.
+// A group of every primitive draws each in its colour (the picture is left
+// for a look).
 TEST(MShape, DrawsAFigureOfEveryPrimitive)
 {
     MShape shape("figure");
@@ -592,7 +592,23 @@ TEST(MShape, DrawsAFigureOfEveryPrimitive)
     setUpPainterForZoom(&painter, 0, 2.0);
     shape.drawAt(&painter, 300, -300);
     painter.end();
-    EXPECT_TRUE(image.save(QStringLiteral("/tmp/g1_shape.png")));
+    // Each primitive left ink of its own colour: the blue circle, the orange
+    // stretched one, the green angle arcs, the purple point, and the black
+    // segments, arrowhead and dotted arc.
+    const struct
+    {
+        const char* part;
+        QColor colour;
+        int least;
+    } inks[] = {{"circle", QColor(0, 0, 255), 200},      {"stretched circle", QColor(255, 128, 0), 200},
+                {"angle arcs", QColor(0, 128, 0), 40},   {"point", QColor(128, 0, 128), 10},
+                {"segments and arc", QColor(0, 0, 0), 400}};
+    for (const auto& ink : inks) {
+        const QColor wanted = ink.colour;
+        EXPECT_GE(pixelsWhere(image, image.rect(), [&](const QColor& c) { return isInkOf(c, wanted); }), ink.least)
+            << ink.part;
+    }
+    EXPECT_TRUE(image.save(testPicturePath(QStringLiteral("g1_shape.png"))));
 }
 
 } // namespace

@@ -83,7 +83,7 @@ struct Picture
 
 // The plane drawn with its centre at the picture's centre, 96 dots per inch;
 // the picture is saved to the file for looking at.
-inline Picture render(const MGeometryGraph& graph, const char* file)
+inline Picture render(const MGeometryGraph& graph, const QString& file)
 {
     Picture picture;
     const int pixels = 360;
@@ -98,7 +98,7 @@ inline Picture render(const MGeometryGraph& graph, const char* file)
     painter.translate(picture.half, -picture.half);
     graph.draw(&painter, 0, 0);
     painter.end();
-    picture.image.save(QString::fromLatin1(file));
+    picture.image.save(file);
     return picture;
 }
 

@@ -14,17 +14,16 @@
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/ObjectModel/MException.h"
+#include "TestPictures.h"
+#include "ArchiveBytes.h"
 
 namespace {
 
 QByteArray store(const CObject* object)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    CArchive ar(&buffer, CArchive::store);
-    ar.writeObject(object);
-    ar.close();
-    return buffer.data();
+    return archiveBytes([&](CArchive& ar) {
+        ar.writeObject(object);
+    });
 }
 
 std::unique_ptr<CObject> load(const QByteArray& bytes)
@@ -168,7 +167,7 @@ TEST(M3DGraphDraw, RendersAxesWithAPointAndAPlane)
         setUpPainterForZoom(&painter, 0, 1.0);
         graph.drawAt(&painter, 100, -100);
     }
-    image.save("/tmp/gr1-3d.png");
+    image.save(testPicturePath("gr1-3d.png"));
     int dark = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)

@@ -21,6 +21,7 @@
 #include "Common/ObjectModel/MRandom.h"
 #include "ConicTestSupport.h"
 #include "NumberLineTestSupport.h"
+#include "TestPictures.h"
 
 using numberlinetest::loadObject;
 using numberlinetest::storeObject;
@@ -183,7 +184,7 @@ TEST(MConicSection, DrawnEllipseAndCirclePassThroughTheirComputedPoints)
     EXPECT_EQ(graph.elementAt(graph.count() - 1), drawn);
     const MConicCircle circle(MOrderedPair(ex(-3), ex(3)), ex(4));
     ASSERT_NE(circle.drawOnGraph(&graph), nullptr);
-    const Picture picture = render(graph, "/tmp/conic-ellipse-circle.png");
+    const Picture picture = render(graph, testPicturePath("conic-ellipse-circle.png"));
 
     MOrderedPair points[6];
     ellipse.vertices(points[0], points[1]);

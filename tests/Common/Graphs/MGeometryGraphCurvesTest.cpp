@@ -15,6 +15,7 @@
 #include "Common/Geometry/MSimplePolygon.h"
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
+#include "TestPictures.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ MShape* graph(MGeometryGraph& g, const char* text, int marks = 0, const MSearchR
     return g.graphFunction(&f, 255, 0x00FF0000, 1, marks, 0, 0, 0.01, domain);
 }
 
-void savePicture(const MShape& shape, const char* file)
+void savePicture(const MShape& shape, const QString& file)
 {
     QImage image(240, 240, QImage::Format_ARGB32);
     image.fill(Qt::white);
@@ -88,7 +89,7 @@ TEST(MGeometryGraphCurves, ReciprocalSplitsAtTheAsymptoteWithEdgeEndsAndArrows)
             EXPECT_LE(std::abs(p.y), 1440.0 + 1e-6);
         }
     }
-    savePicture(*g, "/tmp/gr2-reciprocal.png");
+    savePicture(*g, testPicturePath("gr2-reciprocal.png"));
 }
 
 TEST(MGeometryGraphCurves, SquareRootStartsAtTheOriginWithoutArrow)
@@ -150,7 +151,7 @@ TEST(MGeometryGraphCurves, GreatestIntegerHasOnePiecePerStepAndJumpMarks)
     }
     EXPECT_GE(openCircles, 19);
     EXPECT_GE(closedDots, 19);
-    savePicture(*g, "/tmp/gr2-floor.png");
+    savePicture(*g, testPicturePath("gr2-floor.png"));
 }
 
 TEST(MGeometryGraphCurves, RefusesTwoVariablesAndEmptyDomains)
@@ -437,6 +438,6 @@ TEST(MGeometryGraphCurves, AbsoluteValueCurvesPassThroughTheirCorners)
         EXPECT_LT(gap, 1e-6) << "plane " << size.width << " step " << size.step;
         EXPECT_NEAR(lowest, vertex.y, 1e-6) << "plane " << size.width << " step " << size.step;
         if (size.width == 720.0 && size.step == 0.25)
-            savePicture(g, "/tmp/gr2-abs-corner.png");
+            savePicture(g, testPicturePath("gr2-abs-corner.png"));
     }
 }

@@ -16,6 +16,7 @@
 #include "Common/Geometry/MSimplePolygon.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/Expression/MMathList.h"
+#include "TestPictures.h"
 
 namespace {
 
@@ -196,7 +197,7 @@ TEST(MGeometryGraphBuild, RendersAPlane)
         plane.drawAt(&painter, 100, -60);
         radians.drawAt(&painter, 100, -2600);
     }
-    image.save("/tmp/gr1-plane.png");
+    image.save(testPicturePath("gr1-plane.png"));
     int dark = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)

@@ -10,6 +10,7 @@
 #include "Common/Geometry/MSimplePolygon.h"
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
+#include "TestPictures.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void graphBounds(const MSimplePolygon* polygon, double* left, double* right, dou
     }
 }
 
-void savePicture(const MShape& shape, const char* file)
+void savePicture(const MShape& shape, const QString& file)
 {
     QImage image(240, 240, QImage::Format_ARGB32);
     image.fill(Qt::white);
@@ -97,7 +98,7 @@ TEST(MGeometryGraphShading, UndefinedBoundarySplitsTheShading)
     MShape* s = g->shadeInequality(MExpression("1/x"), 0, -10, 10, 1, 255, 50);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(polygonsOf(s).size(), 2);
-    savePicture(*g, "/tmp/gr2-shade-reciprocal.png");
+    savePicture(*g, testPicturePath("gr2-shade-reciprocal.png"));
 }
 
 TEST(MGeometryGraphShading, VerticalBoundaryShadesAsAFunctionOfY)
@@ -147,7 +148,7 @@ TEST(MGeometryGraphShading, SystemShadesWhereEveryBoundaryHolds)
     EXPECT_NEAR(r, 4.0, 0.011);
     EXPECT_NEAR(b, -2.0, 1e-9);
     EXPECT_NEAR(t, 4.0, 1e-9);
-    savePicture(*g, "/tmp/gr2-shade-system.png");
+    savePicture(*g, testPicturePath("gr2-shade-system.png"));
 
     // No boundaries: the whole strip.
     MShape* strip = g->shadeSystem(nullptr, nullptr, 0, -1, 1, 1, 255, 50);

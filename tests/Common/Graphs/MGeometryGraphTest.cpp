@@ -17,17 +17,16 @@
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/ObjectModel/MException.h"
 #include "Common/Expression/MOrderedPair.h"
+#include "TestPictures.h"
+#include "ArchiveBytes.h"
 
 namespace {
 
 QByteArray store(const CObject* object)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    CArchive ar(&buffer, CArchive::store);
-    ar.writeObject(object);
-    ar.close();
-    return buffer.data();
+    return archiveBytes([&](CArchive& ar) {
+        ar.writeObject(object);
+    });
 }
 
 std::unique_ptr<CObject> load(const QByteArray& bytes)
@@ -210,7 +209,7 @@ struct PlanePicture
     MGeometryGraph plane{-10, 10, -10, 10, 2880.0, 2880.0, 1, 1, 0, 1, CString("P"), 1, 1, 1};
     QImage image;
 
-    void paint(const char* file)
+    void paint(const QString& file)
     {
         image = QImage(600, 600, QImage::Format_ARGB32);
         image.fill(Qt::white);
@@ -260,14 +259,14 @@ TEST(MGeometryGraphPictures, LineParabolaAndRationalFunction)
     CString error;
     PlanePicture line;
     line.plane.runCommand(CString("y = 2x + 1"), 0x000000FF, 1.0, CString(), error);
-    line.paint("/tmp/f1-line.png");
+    line.paint(testPicturePath("f1-line.png"));
     EXPECT_TRUE(line.near(1.0, 3.0, isRed));
     EXPECT_TRUE(line.near(-3.0, -5.0, isRed));
     EXPECT_FALSE(line.near(3.0, 1.0, isRed));
 
     PlanePicture parabola;
     parabola.plane.runCommand(CString("y = x^2/2 - 4"), 0x000000FF, 1.0, CString(), error);
-    parabola.paint("/tmp/f1-parabola.png");
+    parabola.paint(testPicturePath("f1-parabola.png"));
     EXPECT_TRUE(parabola.near(2.0, -2.0, isRed));
     EXPECT_TRUE(parabola.near(0.0, -4.0, isRed));
     EXPECT_FALSE(parabola.near(0.0, 0.5, isRed));
@@ -275,7 +274,7 @@ TEST(MGeometryGraphPictures, LineParabolaAndRationalFunction)
     PlanePicture rational;
     MExpression f("(2x + 1)/(x - 3)");
     rational.plane.graphFunction(f, 0x000000FF, 0x0000A000, 1, 1, 1, 1, 0.01, nullptr);
-    rational.paint("/tmp/f1-rational.png");
+    rational.paint(testPicturePath("f1-rational.png"));
     EXPECT_TRUE(rational.near(5.0, 5.5, isRed));
     EXPECT_TRUE(rational.near(0.0, -1.0 / 3.0, isRed));
     // No stroke of the curve bridges the pole: the column x = 3 holds only the
@@ -301,7 +300,7 @@ TEST(MGeometryGraphPictures, ShadedSystemOfInequalities)
     MShape* group = system.plane.runCommand(CString("system(y < x + 1, y > x^2/4 - 5)"), 0x00FF0000, 1.0,
                                             CString(), error);
     ASSERT_NE(group, nullptr) << error.constData();
-    system.paint("/tmp/f1-system.png");
+    system.paint(testPicturePath("f1-system.png"));
     const QPoint inside = system.pixel(2.3, 0.3);
     const QPoint above = system.pixel(-4.3, 6.3);
     const QPoint below = system.pixel(0.3, -7.3);

@@ -12,6 +12,7 @@
 #include "Common/Geometry/MSpiral.h"
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Common/Graphs/MUserGraphElement.h"
+#include "TestPictures.h"
 
 namespace {
 
@@ -368,7 +369,7 @@ TEST_F(GraphCommands, RendersToPicture)
     painter.scale(600.0 / 3200.0, -600.0 / 3200.0);
     full.draw(&painter, 0.0, 0.0);
     painter.end();
-    image.save("/tmp/gr4_commands3.png");
+    image.save(testPicturePath("gr4_commands3.png"));
 }
 
 } // namespace

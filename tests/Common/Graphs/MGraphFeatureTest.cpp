@@ -9,17 +9,15 @@
 
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MException.h"
+#include "ArchiveBytes.h"
 
 namespace {
 
 QByteArray store(const CObject* object)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    CArchive ar(&buffer, CArchive::store);
-    ar.writeObject(object);
-    ar.close();
-    return buffer.data();
+    return archiveBytes([&](CArchive& ar) {
+        ar.writeObject(object);
+    });
 }
 
 std::unique_ptr<CObject> load(const QByteArray& bytes)

@@ -26,6 +26,7 @@
 #include "Common/ObjectModel/MRandom.h"
 #include "ConicTestSupport.h"
 #include "NumberLineTestSupport.h"
+#include "TestPictures.h"
 
 using numberlinetest::loadObject;
 using numberlinetest::storeObject;
@@ -293,7 +294,7 @@ TEST(MHyperbola, BranchesRunFromEdgeThroughTheVertexToEdge)
             EXPECT_EQ(leaf->style().width(), 20);
         }
     }
-    const Picture picture = render(graph, "/tmp/hyperbola-left-right.png");
+    const Picture picture = render(graph, testPicturePath("hyperbola-left-right.png"));
     for (double y : {0.0, 2.5, -4.0, 6.0, -8.5, 9.5}) {
         const double x = 3.0 * std::sqrt(1.0 + y * y / 16.0);
         EXPECT_TRUE(blueInkAt(picture, graph, x, y)) << x << ", " << y;
@@ -318,7 +319,7 @@ TEST(MHyperbola, UpDownBranchesAndTheirFittingGraph)
     EXPECT_EQ(rangesOf(*graph), (std::vector<int>{-5, 7, -8, 4}));
     h.plotCentralRectangle(graph.get(), 0x00969696);
     h.plotAsymptotes(graph.get(), 0, 0x00969696);
-    const Picture picture = render(*graph, "/tmp/hyperbola-up-down.png");
+    const Picture picture = render(*graph, testPicturePath("hyperbola-up-down.png"));
     // (y + 2)²/4 − (x − 1)²/9 = 1 at several x on both branches.
     for (double x : {1.0, -1.5, 3.0, 5.5, -4.0}) {
         const double rise = 2.0 * std::sqrt(1.0 + (x - 1.0) * (x - 1.0) / 9.0);
@@ -328,7 +329,7 @@ TEST(MHyperbola, UpDownBranchesAndTheirFittingGraph)
     EXPECT_FALSE(blueInkAt(picture, *graph, 1, -2));
     h.plotVertices(graph.get(), 0, 0x0000FF);
     h.plotFoci(graph.get(), 0, 0x0000FF);
-    render(*graph, "/tmp/hyperbola-up-down-marked.png");
+    render(*graph, testPicturePath("hyperbola-up-down-marked.png"));
 }
 
 TEST(MHyperbola, PlottingHelpersDrawWithTheirColours)

@@ -26,6 +26,7 @@
 #include "Common/ObjectModel/MRandom.h"
 #include "ConicTestSupport.h"
 #include "NumberLineTestSupport.h"
+#include "TestPictures.h"
 
 using numberlinetest::loadObject;
 using numberlinetest::storeObject;
@@ -376,7 +377,7 @@ TEST(MParabola, DrawnCurveRunsEdgeToEdgeThroughTheParabola)
     MParabola left;
     ASSERT_TRUE(left.setFromVertexForm(MOrderedPair(ex(3), ex(1)), ex("-1/2"), false));
     ASSERT_NE(left.drawOnGraph(&graph), nullptr);
-    const Picture picture = render(graph, "/tmp/parabola-up-left.png");
+    const Picture picture = render(graph, testPicturePath("parabola-up-left.png"));
     const double onUp[][2] = {{0, 0}, {1, 1}, {-2, 4}, {2.5, 6.25}, {-3, 9}};
     for (const auto& p : onUp)
         EXPECT_TRUE(blueInkAt(picture, graph, p[0], p[1])) << p[0] << ", " << p[1];
@@ -487,7 +488,7 @@ TEST(MParabola, MarksWithLabelsOnTheSidesTheOpeningGives)
     ASSERT_NE(axis, nullptr);
     EXPECT_NEAR(axis->startPoint().x, 0.0, 1e-9);
     EXPECT_EQ(graph.count(), beforeLines + 3); // directrix, its label, axis
-    render(graph, "/tmp/parabola-marks.png");
+    render(graph, testPicturePath("parabola-marks.png"));
 
     // A focus outside the window is not marked.
     MGeometryGraph small(-1, 1, -1, 1, 1440.0, 1440.0, CString());

@@ -7,17 +7,15 @@
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MException.h"
+#include "ArchiveBytes.h"
 
 namespace {
 
 QByteArray store(MUserGraphElementList& list)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    CArchive ar(&buffer, CArchive::store);
-    list.serialize(ar);
-    ar.close();
-    return buffer.data();
+    return archiveBytes([&](CArchive& ar) {
+        list.serialize(ar);
+    });
 }
 
 void load(MUserGraphElementList& list, const QByteArray& bytes)

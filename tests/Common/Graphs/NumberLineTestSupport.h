@@ -21,6 +21,7 @@
 #include "Common/Context/MAppContext.h"
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
+#include "TestPictures.h"
 
 namespace numberlinetest {
 
@@ -65,9 +66,7 @@ protected:
 
 inline QString picturePath(const QString& name)
 {
-    const QString folder = QDir::temp().filePath(QStringLiteral("plethic-number-lines"));
-    QDir().mkpath(folder);
-    return folder + QLatin1Char('/') + name;
+    return testPicturePath(name);
 }
 
 // A white picture at zoom 3 (5 drawing units per pixel at 96 dpi) that the

@@ -10,6 +10,7 @@
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/CStringArray.h"
 #include "Common/ObjectModel/MException.h"
+#include "ArchiveBytes.h"
 
 namespace {
 
@@ -145,12 +146,9 @@ TEST(CObList, NullPositionsGiveNullElements)
 
 QByteArray store(CObList& list)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    CArchive ar(&buffer, CArchive::store);
-    list.serialize(ar);
-    ar.close();
-    return buffer.data();
+    return archiveBytes([&](CArchive& ar) {
+        list.serialize(ar);
+    });
 }
 
 TEST(CObList, NullElementAndAppendOnLoad)

@@ -11,6 +11,7 @@
 #include "Common/ObjectModel/CObList.h"
 #include "Common/ObjectModel/CStringArray.h"
 #include "Common/ObjectModel/MException.h"
+#include "ArchiveBytes.h"
 
 namespace {
 
@@ -82,12 +83,9 @@ TEST(ClassRegistry, ClassesWithoutRecordReportTheirAncestor)
     EXPECT_EQ(archive.getRuntimeClass(), &CObject::classRecord);
 
     // Stored under the ancestor's name, it comes back as the ancestor.
-    QBuffer buffer;
-    buffer.open(QIODevice::ReadWrite);
-    CArchive out(&buffer, CArchive::store);
-    out << static_cast<const CObject*>(&shape);
-    out.close();
-    buffer.seek(0);
+    QByteArray bytes = archiveBytes([&](CArchive& out) { out << static_cast<const CObject*>(&shape); });
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
     CArchive in(&buffer, CArchive::load);
     std::unique_ptr<CObject> back(in.readObject(nullptr));
     ASSERT_NE(back, nullptr);

@@ -13,18 +13,13 @@
 
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MException.h"
+#include "ArchiveBytes.h"
 
 namespace {
 
 QByteArray stored(CString text)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        CArchive ar(&buffer, CArchive::store);
-        text.serialize(ar);
-    }
-    return buffer.data();
+    return archiveBytes([&](CArchive& ar) { text.serialize(ar); });
 }
 
 // Reads one string from the bytes into target; returns the bytes left unread.

@@ -20,6 +20,7 @@
 #include "Common/Expression/MExpression.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/ObjectModel/MExtent.h"
+#include "TestPictures.h"
 
 namespace {
 
@@ -134,7 +135,7 @@ TEST(PdfSymbols, TextTakenFromThePageIsUnicode)
 
     // The page as a picture beside the screen's drawing, for a look; the
     // signs keep their places.
-    const QString png = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("pdf-signs"));
+    const QString png = testPicturePath(QStringLiteral("pdf-signs"));
     run(QStringLiteral("pdftoppm"),
         {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-singlefile"),
          QStringLiteral("-x"), QStringLiteral("0"), QStringLiteral("-y"), QStringLiteral("0"),

@@ -12,6 +12,7 @@
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MVerticalList.h"
 #include "Common/Toolkit/MNumberHelpers.h"
+#include "TestPictures.h"
 
 namespace {
 
@@ -159,7 +160,7 @@ TEST(NumberHelpers, RationalRootListDrawsPlusMinusSigns)
     MExtent extent;
     list.render(extent, &painter, position, false);
     painter.end();
-    image.save("/tmp/t1-rational-roots.png");
+    image.save(testPicturePath("t1-rational-roots.png"));
     EXPECT_GT(extent.width(), 2000);
 }
 

@@ -140,7 +140,7 @@ TEST_F(ComplexGraph, TheAnswerKeyShowsTheRedPointOnTheWorkPlane)
         set->addQuestionIfUnique(set->makeQuestion());
     }
     EXPECT_TRUE(loadSet("MComplexGraphGenerator", storeSet(*set)));
-    EXPECT_TRUE(saveQuestionPage(*set, QDir::temp().filePath(QStringLiteral("complex-graph-key.png"))));
+    EXPECT_TRUE(saveQuestionPage(*set, QStringLiteral("complex-graph-key.png")));
 }
 
 // Numbers on an axis are written as a real integer, a pure imaginary number

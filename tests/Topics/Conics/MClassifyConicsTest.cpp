@@ -353,7 +353,7 @@ TEST_F(ClassifyConics, PageOfChoicePlanesWithSideLabels)
     use({1, 2, 1, 1, 1, 1, 0, 1, 1, 1, 1, 0, 1, 0, 0, 0, 0});
     for (int seed = 1; seed <= 2; ++seed)
         set->questionList.addTail(make(seed).release());
-    EXPECT_TRUE(saveQuestionPage(*set, QDir::temp().filePath("classify-conics.png")));
+    expectRedOnlyWithTheAnswers(*set, 2, "classify-conics.png");
 }
 
 } // namespace

@@ -135,7 +135,7 @@ TEST_F(EquationsHyperbola, TheGraphCarriesItsGuidesAndATitleOfItsOwn)
         set->questionList.addTail(q.release());
     }
     EXPECT_EQ(set->description, CString("Hyperbolas: Finding Standard Form Given The graph"));
-    EXPECT_TRUE(saveQuestionPage(*set, QDir::temp().filePath("hyperbola-graph-clues.png")));
+    EXPECT_TRUE(saveQuestionPage(*set, "hyperbola-graph-clues.png"));
 }
 
 TEST_F(EquationsHyperbola, TextsAndSignature)

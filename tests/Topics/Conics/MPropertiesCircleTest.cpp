@@ -185,7 +185,7 @@ TEST_F(PropertiesCircle, PageOfTheOverlay)
     use({0, 2, 0, 1, 1, 1, 1, 1});
     for (int seed = 1; seed <= 2; ++seed)
         set->questionList.addTail(make(seed).release());
-    EXPECT_TRUE(saveQuestionPage(*set, QDir::temp().filePath("circle-overlay.png")));
+    expectRedOnlyWithTheAnswers(*set, 2, "circle-overlay.png");
 }
 
 } // namespace

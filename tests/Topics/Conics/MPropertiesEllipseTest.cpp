@@ -266,7 +266,7 @@ TEST_F(PropertiesEllipse, PageOfTheOverlay)
     use({0, 2, 0, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 1});
     for (int seed = 1; seed <= 2; ++seed)
         set->questionList.addTail(make(seed).release());
-    EXPECT_TRUE(saveQuestionPage(*set, QDir::temp().filePath("ellipse-overlay.png")));
+    expectRedOnlyWithTheAnswers(*set, 2, "ellipse-overlay.png");
 }
 
 } // namespace

@@ -209,7 +209,7 @@ TEST_F(PropertiesHyperbolas, PageOfTheOverlay)
     use({0, 2, 2, 0, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 1});
     for (int seed = 1; seed <= 2; ++seed)
         set->questionList.addTail(make(seed).release());
-    EXPECT_TRUE(saveQuestionPage(*set, QDir::temp().filePath("hyperbola-overlay.png")));
+    expectRedOnlyWithTheAnswers(*set, 2, "hyperbola-overlay.png");
 }
 
 } // namespace

@@ -268,7 +268,7 @@ TEST_F(PropertiesParabola, PagesOfChoicePlanesAndOfTheOverlay)
     set->setQuestionType(MGenerator::multipleChoiceType);
     for (int seed = 1; seed <= 2; ++seed)
         set->questionList.addTail(make(seed).release());
-    EXPECT_TRUE(saveQuestionPage(*set, QDir::temp().filePath("parabola-choices.png")));
+    EXPECT_TRUE(saveQuestionPage(*set, "parabola-choices.png"));
     // Free response: the red answer over the student's plane.
     auto overlay = createTopicAs<G>("MPropertiesParabolaGenerator");
     overlay->options = set->options;
@@ -276,7 +276,7 @@ TEST_F(PropertiesParabola, PagesOfChoicePlanesAndOfTheOverlay)
     overlay->optionsToDialog();
     for (int seed = 3; seed <= 4; ++seed)
         overlay->questionList.addTail(questionFromSeed(*overlay, seed).release());
-    EXPECT_TRUE(saveQuestionPage(*overlay, QDir::temp().filePath("parabola-overlay.png")));
+    expectRedOnlyWithTheAnswers(*overlay, 2, "parabola-overlay.png");
 }
 
 } // namespace

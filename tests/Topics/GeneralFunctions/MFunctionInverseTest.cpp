@@ -116,7 +116,7 @@ TEST_F(FunctionInverse, PowerRulesShowNoUnitFactorOrZeroTerm)
         if (seed < 8)
             set->addQuestionIfUnique(q.release());
     }
-    EXPECT_TRUE(saveQuestionPage(*set, QDir::temp().filePath(QStringLiteral("topic-inverse-powers.png"))));
+    EXPECT_TRUE(saveQuestionPage(*set, QStringLiteral("topic-inverse-powers.png")));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "Common/ObjectModel/MRandom.h"
 #include "Topics/LinearRelations/MGraphAbs.h"
 #include "Topics/TopicTestSupport.h"
+#include "ArchiveBytes.h"
 
 namespace {
 
@@ -34,12 +35,7 @@ protected:
     }
     int basePartLength()
     {
-        QBuffer buffer;
-        buffer.open(QIODevice::ReadWrite);
-        CArchive ar(&buffer, CArchive::store);
-        set->MGenerator::serialize(ar);
-        ar.close();
-        return buffer.data().size();
+        return archiveBytes([&](CArchive& ar) { set->MGenerator::serialize(ar); }).size();
     }
     static qint32 wordAt(const QByteArray& bytes, int offset)
     {

@@ -105,7 +105,7 @@ TEST_F(MatrixInverse, InversesInBothForms)
         EXPECT_EQ(q->workSpaceHeight, 950);
         set->questionList.addTail(q);
     }
-    EXPECT_TRUE(saveQuestionPage(*set, QDir::temp().filePath("matrix-inverse-factored.png")));
+    EXPECT_TRUE(saveQuestionPage(*set, "matrix-inverse-factored.png"));
 }
 
 TEST_F(MatrixInverse, AStopGivesUp)

@@ -137,7 +137,7 @@ TEST_F(Transformations, APageOfGraphingQuestions)
         q->answerRevealed = 1;
         set->questionList.addTail(q);
     }
-    EXPECT_TRUE(saveQuestionPage(*set, QDir::temp().filePath("transformations-graphs.png")));
+    EXPECT_TRUE(saveQuestionPage(*set, "transformations-graphs.png"));
 }
 
 TEST_F(Transformations, AStopGivesUp)

@@ -252,7 +252,7 @@ TEST_F(GraphPoly, DrawsTheRedAnswerOnTheBlankGraph)
     use(0, {0, 1, 1, 1, 1, 1, 1, 1, 1, 1});
     for (int seed = 1; seed <= 3; ++seed)
         set->questionList.addTail(make(seed).release());
-    EXPECT_TRUE(saveQuestionPage(*set, QDir::temp().filePath(QStringLiteral("graph-poly-answers.png"))));
+    expectRedOnlyWithTheAnswers(*set, 3, QStringLiteral("graph-poly-answers.png"));
 }
 
 // "Approximate ... to the nearest tenth": a zero, or a coordinate of a

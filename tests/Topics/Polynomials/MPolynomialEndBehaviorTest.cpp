@@ -182,7 +182,7 @@ TEST_F(EndBehavior, DrawsArrowsAndWordsOnAPage)
         for (int seed = 1; seed <= 3; ++seed)
             set->questionList.addTail(make(seed).release());
     }
-    EXPECT_TRUE(saveQuestionPage(*set, QDir::temp().filePath(QStringLiteral("end-behavior-arrows.png"))));
+    expectRedOnlyWithTheAnswers(*set, 6, QStringLiteral("end-behavior-arrows.png"));
 }
 
 } // namespace

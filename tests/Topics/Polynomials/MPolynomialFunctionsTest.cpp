@@ -420,7 +420,7 @@ TEST_F(ZeroAnalysis, DrawsEveryTaskOnAPage)
         2, 4, 6);
     for (int seed = 1; seed <= 3; ++seed)
         set->questionList.addTail(make(seed).release());
-    EXPECT_TRUE(saveQuestionPage(*set, QDir::temp().filePath(QStringLiteral("zero-analysis-page.png"))));
+    expectRedOnlyWithTheAnswers(*set, 3, QStringLiteral("zero-analysis-page.png"));
 }
 
 } // namespace

@@ -129,7 +129,7 @@ TEST_F(Combinations, AListingPageForALook)
     use({1, 2, 0, 0});
     for (int seed = 1; seed <= 6; ++seed)
         set->questionList.addTail(make(60 + seed).release());
-    EXPECT_TRUE(saveQuestionPage(*set, QDir::temp().filePath(QStringLiteral("combinations-listing.png"))));
+    expectRedOnlyWithTheAnswers(*set, 6, QStringLiteral("combinations-listing.png"));
 }
 
 } // namespace

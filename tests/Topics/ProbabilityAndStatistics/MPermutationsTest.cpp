@@ -315,7 +315,7 @@ TEST_F(Permutations, AllSixSymbolsDrawOnTheirPage)
     }
     ASSERT_EQ(set->questionCount(), 1);
     set->setAnswersRevealed(true);
-    EXPECT_TRUE(saveQuestionPage(*set, QDir::temp().filePath(QStringLiteral("permutations-symbols.png"))));
+    EXPECT_TRUE(saveQuestionPage(*set, QStringLiteral("permutations-symbols.png")));
 }
 
 TEST_F(Permutations, PagesOfEachKindForALook)
@@ -324,8 +324,7 @@ TEST_F(Permutations, PagesOfEachKindForALook)
         use({1, complexity == 0 ? 2 : 6, complexity, 1, 1});
         for (int seed = 1; seed <= 5; ++seed)
             set->questionList.addTail(make(40 + seed + 10 * complexity).release());
-        EXPECT_TRUE(saveQuestionPage(
-            *set, QDir::temp().filePath(QStringLiteral("permutations-kind-%1.png").arg(complexity))));
+        expectRedOnlyWithTheAnswers(*set, 5, QStringLiteral("permutations-kind-%1.png").arg(complexity));
         CObList taken;
         set->takeQuestions(taken);
         for (ListPosition p = taken.getHeadPosition(); p;)

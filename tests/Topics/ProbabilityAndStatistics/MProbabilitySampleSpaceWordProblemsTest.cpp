@@ -331,7 +331,7 @@ TEST_F(SampleSpaces, DrawsTwoStageSampleSpacesOnAPage)
         ASSERT_TRUE(q);
         set->addQuestionIfUnique(q.release());
     }
-    EXPECT_TRUE(saveQuestionPage(*set, QDir::temp().filePath("topic-sample-spaces-two-stages.png")));
+    EXPECT_TRUE(saveQuestionPage(*set, "topic-sample-spaces-two-stages.png"));
 }
 
 } // namespace

@@ -181,7 +181,7 @@ TEST_F(Quadratic, DrawsAPageOfAnswerPlanes)
         }
     }
     EXPECT_TRUE(
-        saveQuestionPage(*set, QDir::temp().filePath(QStringLiteral("topic-MGraphQuadratic-answers.png"))));
+        saveQuestionPage(*set, QStringLiteral("topic-MGraphQuadratic-answers.png")));
 }
 
 } // namespace

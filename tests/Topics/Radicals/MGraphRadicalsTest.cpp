@@ -349,7 +349,7 @@ TEST_F(GraphRadicals, PageOfEachTask)
         use({task == 1 ? 1 : 0, 2, 2, 2, 2, task, 1, 1, 1, 1});
         set->questionList.addTail(make(11 + task).release());
     }
-    EXPECT_TRUE(saveQuestionPage(*set, QDir::temp().filePath("graph-radicals.png")));
+    expectRedOnlyWithTheAnswers(*set, 3, "graph-radicals.png");
 }
 
 } // namespace

@@ -240,7 +240,15 @@ TEST_F(GraphRational, DrawsTheRedAnswerWithHolesOnTheBlankGraph)
     use({0, 1, 0, 1, 0, 1, 1, 1, 1, 1, 0, 1});
     for (int seed : {4, 5, 8})
         set->questionList.addTail(make(seed).release());
-    EXPECT_TRUE(saveQuestionPage(*set, QDir::temp().filePath(QStringLiteral("graph-rational-answers.png"))));
+    expectRedOnlyWithTheAnswers(*set, 3, QStringLiteral("graph-rational-answers.png"));
+    int covers = 0;
+    for (int i = 0; i < set->questionCount(); ++i) {
+        const auto* q = dynamic_cast<const MExpQuestion*>(set->questionAt(i));
+        ASSERT_TRUE(q && q->answerShape);
+        for (const MGeometryElement* leaf : q->answerShape->leaves())
+            covers += (leaf->style().color() & 0xFFFFFF) == G::holeCoverColour ? 1 : 0;
+    }
+    EXPECT_GT(covers, 0) << "no answer on the page has an open hole";
 }
 
 } // namespace

@@ -219,7 +219,7 @@ TEST_F(Continuous, LooksRightOnAPage)
         ASSERT_TRUE(q);
         set->questionList.addTail(q);
     }
-    EXPECT_TRUE(saveQuestionPage(*set, QDir::temp().filePath("continuous-relations.png")));
+    EXPECT_TRUE(saveQuestionPage(*set, "continuous-relations.png"));
 }
 
 } // namespace

@@ -513,7 +513,7 @@ TEST_F(Discrete, LooksRightOnAPage)
         ASSERT_TRUE(q);
         set->questionList.addTail(q);
     }
-    EXPECT_TRUE(saveQuestionPage(*set, QDir::temp().filePath("discrete-relations-graph.png")));
+    EXPECT_TRUE(saveQuestionPage(*set, "discrete-relations-graph.png"));
 }
 
 } // namespace

@@ -247,5 +247,5 @@ bool drawSequencePage(T& set, const std::vector<std::vector<qint32>>& optionSets
             return false;
         set.questionList.addTail(q);
     }
-    return saveQuestionPage(set, QDir::temp().filePath(QString::fromLatin1(name) + ".png"));
+    return saveQuestionPage(set, QString::fromLatin1(name) + ".png");
 }

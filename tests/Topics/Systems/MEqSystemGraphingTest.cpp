@@ -195,7 +195,7 @@ TEST_F(Graphing, DrawsAPageWithPlanes)
         set->questionList.addTail(q.release());
     }
     EXPECT_TRUE(
-        saveQuestionPage(*set, QDir::temp().filePath(QStringLiteral("topic-MEqSystemGraphing-planes.png"))));
+        saveQuestionPage(*set, QStringLiteral("topic-MEqSystemGraphing-planes.png")));
 }
 
 } // namespace

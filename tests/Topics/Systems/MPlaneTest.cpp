@@ -87,7 +87,7 @@ TEST_F(Plane, SketchesCarryBlankAxesAndARedFigure)
         if (seed < 4)
             set->addQuestionIfUnique(q.release());
     }
-    EXPECT_TRUE(saveQuestionPage(*set, QDir::temp().filePath(QStringLiteral("topic-plane-traces.png"))));
+    EXPECT_TRUE(saveQuestionPage(*set, QStringLiteral("topic-plane-traces.png")));
     use({0, 1, 0});
     auto plain = make(3);
     ASSERT_TRUE(plain);

@@ -113,7 +113,7 @@ TEST_F(PointsIn3D, EachGuideStyleDraws)
         }
     }
     EXPECT_TRUE(
-        saveQuestionPage(*set, QDir::temp().filePath(QStringLiteral("topic-points-guide-styles.png"))));
+        saveQuestionPage(*set, QStringLiteral("topic-points-guide-styles.png")));
 }
 
 } // namespace

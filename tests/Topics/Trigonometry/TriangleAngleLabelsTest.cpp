@@ -306,7 +306,7 @@ TEST(TriangleAngleLabels, DrawsPagesOfNarrowAndObtuseFigures)
         }
         EXPECT_GE(narrow + obtuse, 4) << sweep.className;
         EXPECT_TRUE(saveQuestionPage(
-            *set, QDir::temp().filePath(QStringLiteral("triangle-labels-%1.png").arg(sweep.className)), 1.5));
+            *set, QStringLiteral("triangle-labels-%1.png").arg(sweep.className), 1.5));
         set.reset();
         flushDeferredDeletes();
     }

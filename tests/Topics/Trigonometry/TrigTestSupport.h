@@ -68,5 +68,5 @@ template <class T> bool drawTrigPage(T& set, std::vector<qint32> options, int co
             return false;
         set.questionList.addTail(q);
     }
-    return saveQuestionPage(set, QDir::temp().filePath(QString::fromLatin1(name) + ".png"));
+    return saveQuestionPage(set, QString::fromLatin1(name) + ".png");
 }

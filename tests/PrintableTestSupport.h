@@ -12,6 +12,7 @@
 
 #include "ArchiveBytes.h"
 #include "Common/ObjectModel/CArchive.h"
+#include "TestPictures.h"
 
 // Runs read() on an archive loading the bytes.
 inline void loadBytes(const QByteArray& bytes, const std::function<void(CArchive&)>& read)
@@ -26,9 +27,7 @@ inline void loadBytes(const QByteArray& bytes, const std::function<void(CArchive
 // Where the tests leave the pictures they draw, for a look by eye.
 inline QString picturePath(const char* name)
 {
-    const QString folder = QDir::temp().filePath(QStringLiteral("plethic-printable-pictures"));
-    QDir().mkpath(folder);
-    return folder + QLatin1Char('/') + QLatin1String(name);
+    return testPicturePath(QLatin1String(name));
 }
 
 // Pixels that are not fully transparent.

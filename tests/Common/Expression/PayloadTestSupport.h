@@ -12,15 +12,11 @@
 
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/CString.h"
+#include "ArchiveBytes.h"
 
 template <class T> QByteArray storedRecord(T& object)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    CArchive ar(&buffer, CArchive::store);
-    object.serialize(ar);
-    return bytes;
+    return archiveBytes([&](CArchive& ar) { object.serialize(ar); });
 }
 
 template <class T> void loadRecord(const QByteArray& bytes, T& object)
