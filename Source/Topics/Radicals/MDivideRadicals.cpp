@@ -225,20 +225,28 @@ MQuestion* MDivideRadicalsGenerator::generateQuestion()
     auto question = startQuestion(kindCode, signature, "Simplify: ");
     question->setQuestion(MMathList(MMathObject(problem)));
     question->setChoice(0, MMathObject(answer), true);
+    // A wrong choice is read where the problem is defined, and one with the
+    // key's value at positive letters is none: beside 3k over the root of
+    // 3k², the root of 3 differs from the key only where k is negative.
+    const bool keepAbsoluteValues = option(optUseAbsoluteValue) == 1;
+    auto offer = [&](int place, const MExpression& drawn) {
+        if (!drawn.isValid())
+            return false;
+        const MExpression wrong = simplifiedRadicalChoice(drawn, problem, keepAbsoluteValues);
+        return !agreeAtPositiveValues(wrong, answer) && question->setChoice(place, MMathObject(wrong), false);
+    };
     int place = 1;
-    if (chance(60)) {
-        const MExpression flipped = reciprocal(numerator, denominator);
-        if (flipped.isValid() && question->setChoice(1, MMathObject(flipped), false))
-            place = 2;
-    }
+    if (chance(60) && offer(1, reciprocal(numerator, denominator)))
+        place = 2;
     for (int attempt = 0; place < 5; ++attempt) {
         if (attempt >= maxRedraws || stopRequested())
             return nullptr;
         qint32 ints[6] = {0, 0, 0, 0, 0, 0};
-        if (!buildQuotient(numerator, denominator, problem, answer, ints, false))
+        MExpression otherProblem;
+        MExpression otherAnswer;
+        if (!buildQuotient(numerator, denominator, otherProblem, otherAnswer, ints, false))
             return nullptr;
-        const MExpression candidate = chance(75) ? answer : reciprocal(numerator, denominator);
-        if (candidate.isValid() && question->setChoice(place, MMathObject(candidate), false))
+        if (offer(place, chance(75) ? otherAnswer : reciprocal(numerator, denominator)))
             ++place;
     }
     finishQuestion(*question, false);

@@ -382,14 +382,28 @@ MQuestion* MMultiplyRadicalsGenerator::generateQuestion()
     question->setQuestion(MMathList(MMathObject(problem)));
     question->setChoice(0, MMathObject(answer), true);
 
+    // A wrong choice is read where the problem is defined, and one with the
+    // key's value there is none: beside the root of 2x, -4|x| is the key -4x.
+    auto wrongChoice = [&](const MExpression& drawn) {
+        const MExpression wrong =
+            simplifiedRadicalChoice(drawn, problem, option(optUseAbsoluteValue) == 1);
+        return agreeAtPositiveValues(wrong, answer) ? MMathList() : MMathList(MMathObject(wrong));
+    };
     int place = 1;
     for (int slot = 0; slot < typicalSlots && place < 5 && wrongAnswers[slot] != MExpression(0); ++slot) {
-        if (question->setChoice(place, MMathObject(finished(wrongAnswers[slot])), false))
+        const MMathList wrong = wrongChoice(wrongAnswers[slot]);
+        if (!wrong.isEmpty() && question->setChoiceList(place, wrong, false))
             ++place;
     }
     const int bound = numberSizeBound();
-    if (!fillWrongChoicesWithin(*question, *this, place, maxRedraws,
-                                [&] { return MMathList(MMathObject(finished(randomWrongChoice(bound)))); }))
+    MWrongChoiceRule rule;
+    rule.bound = maxRedraws;
+    rule.firstPlace = place;
+    rule.boundShared = true;
+    rule.emptyDraw = MWrongChoiceRule::emptySkipped;
+    if (!drawWrongChoices(
+            *question, [this] { return stopRequested(); }, [&] { return wrongChoice(randomWrongChoice(bound)); },
+            rule))
         return nullptr;
     // Every question gives the set its working space.
     m_nSpaceTrailing = questionSpacing;

@@ -79,7 +79,7 @@ private:
     void buildBinomialProduct(MExpression& problem, qint32 ints[6], int bound);
     MExpression squareRoot(int fixedPart, int factor, int maxExponent, qint32& first, qint32& second) const;
     MExpression randomWrongChoice(int bound) const;
-    // The answer's treatment: simplified, without absolute values unless the
+    // The key's treatment: simplified, without absolute values unless the
     // options keep them.
     MExpression finished(MExpression e) const;
 };

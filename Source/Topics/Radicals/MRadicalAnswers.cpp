@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "Common/Expression/MSolutionSet.h"
@@ -163,16 +164,11 @@ bool dropNeedlessAbsoluteValues(MExpression& e, const KnownSigns& signs)
     return dropped;
 }
 
-} // namespace
-
-MExpression simplifiedRadicalAnswer(MExpression e, bool keepAbsoluteValues)
+// "Use absolute value signs when necessary": they stay only on what can be
+// negative where the problem is defined, so a letter that an even root of the
+// problem already keeps at least 0 loses its bars.
+MExpression simplifiedWithin(MExpression e, const KnownSigns& signs, bool keepAbsoluteValues)
 {
-    // "Use absolute value signs when necessary": they stay only on what can
-    // be negative where the problem is defined, so a letter that an even root
-    // of the problem already keeps at least 0 loses its bars.
-    KnownSigns signs;
-    if (keepAbsoluteValues)
-        collectKnownSigns(e, signs);
     e.apply(MExpression::opSimplify);
     if (!keepAbsoluteValues) {
         e.removeAbsoluteValues();
@@ -181,6 +177,26 @@ MExpression simplifiedRadicalAnswer(MExpression e, bool keepAbsoluteValues)
         e.apply(MExpression::opSimplify);
     }
     return e;
+}
+
+} // namespace
+
+MExpression simplifiedRadicalAnswer(MExpression e, bool keepAbsoluteValues)
+{
+    KnownSigns signs;
+    if (keepAbsoluteValues)
+        collectKnownSigns(e, signs);
+    return simplifiedWithin(std::move(e), signs, keepAbsoluteValues);
+}
+
+MExpression simplifiedRadicalChoice(MExpression choice, const MExpression& problem, bool keepAbsoluteValues)
+{
+    KnownSigns signs;
+    if (keepAbsoluteValues) {
+        collectKnownSigns(problem, signs);
+        collectKnownSigns(choice, signs);
+    }
+    return simplifiedWithin(std::move(choice), signs, keepAbsoluteValues);
 }
 
 bool sameSolutionValues(const MSolutionSet& a, const MSolutionSet& b)

@@ -11,6 +11,12 @@ class MSolutionSet;
 
 MExpression simplifiedRadicalAnswer(MExpression e, bool keepAbsoluteValues);
 
+// A wrong choice read where the problem is defined: simplified as the key is,
+// and without the bars that the problem's even roots make needless (beside
+// the root of 2x, |x| is x), so that it shows the value it has there and a
+// choice equal to the key there is seen to be.
+MExpression simplifiedRadicalChoice(MExpression choice, const MExpression& problem, bool keepAbsoluteValues);
+
 // Two solution sets show the same values, in any order, whatever their
 // multiplicities: choices of the equation topics are told apart by the
 // values shown.

@@ -1,7 +1,7 @@
 // Dividing radicals: the option table and its older schemas, the presets and
 // the dialog's rules, rationalized answers over every shape and root type
-// with no choice divided by zero, and the variables kept to the question's
-// own quotient.
+// with no choice divided by zero, the variables kept to the question's own
+// quotient, and no wrong choice with the key's value at positive letters.
 
 #include <QLabel>
 
@@ -122,6 +122,25 @@ TEST_F(DivideRadicals, OnlyTheQuestionsOwnQuotientCarriesVariables)
         }
         EXPECT_LE(withLetters, 2) << text(q->body);
         EXPECT_TRUE(set->firstVariable == MExpression(1));
+    }
+}
+
+TEST_F(DivideRadicals, NoWrongChoiceHasTheKeysValueAtPositiveLetters)
+{
+    // Small numbers, one letter, absolute values kept: 3v over 2√(2v²) is
+    // 3v√2 / (4|v|), and 3√2 / 4 drawn from a quotient of numbers differs
+    // from it only where v is negative.
+    use({1, 0, 1, 1, 0, 1, 1, 0});
+    for (int seed = 1; seed <= 400; ++seed) {
+        auto q = make(seed);
+        ASSERT_TRUE(q);
+        for (int i = 0; i < q->numChoices; ++i) {
+            if (i != q->correctChoice()) {
+                EXPECT_NE(oracle::checkRationalizedQuotient(*q, i), oracle::Verdict::answers)
+                    << text(q->body) << " -> " << text(q->choiceList(q->correctChoice())) << " / also "
+                    << text(q->choiceList(i));
+            }
+        }
     }
 }
 

@@ -1,7 +1,8 @@
 // Multiplying radicals: the option table and its older schemas, the presets
 // (Medium and Hard keep the radical type) and the dialog's rules, the typical
-// wrong answers of each shape, the set's working space, and products that
-// stay exact with the largest numbers and indexes.
+// wrong answers of each shape, the set's working space, products that stay
+// exact with the largest numbers and indexes, and wrong choices read where
+// the problem is defined.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include "Topics/AnswerOracleSolve.h"
 #include "Topics/ClassicTopicFixture.h"
 #include "Topics/Radicals/MMultiplyRadicals.h"
+#include "Topics/Radicals/MRadicalAnswers.h"
 #include "Topics/StoredRecordSupport.h"
 
 namespace {
@@ -100,6 +102,54 @@ TEST_F(MultiplyRadicals, ProductsOfLargeHigherRootsStayExact)
             ASSERT_TRUE(q);
             EXPECT_EQ(oracle::checkSimplifiedRadical(*q, q->correctChoice()), oracle::Verdict::answers)
                 << text(q->body) << " -> " << text(q->choiceList(q->correctChoice()));
+        }
+    }
+}
+
+TEST(MultiplyRadicalsChoices, WrongChoicesLoseTheBarsTheProblemsRootsMakeNeedless)
+{
+    struct Case
+    {
+        const char* choice;
+        const char* problem;
+        bool bars;
+    };
+    const Case cases[] = {
+        {"-4*abs(x)", "(sqrt(2x)-sqrt(6x))*(sqrt(2x)+sqrt(6x))", false},
+        {"abs(x)*abs(y)+3", "sqrt(5x^3*y)", false},
+        // An even power under the root says nothing of the sign.
+        {"-4*abs(x)", "(sqrt(2x^2)-sqrt(6))*(sqrt(2x^2)+sqrt(6))", true},
+        {"abs(x)+sqrt(x)", "sqrt(3)", false},
+    };
+    for (const Case& c : cases) {
+        const MExpression shown = simplifiedRadicalChoice(MExpression(c.choice), MExpression(c.problem), true);
+        const std::string text = shown.toPlainText().constData();
+        EXPECT_EQ(text.find('|') != std::string::npos, c.bars) << c.choice << " beside " << c.problem << ": " << text;
+        EXPECT_TRUE(agreeAtPositiveValues(shown, MExpression(c.choice))) << c.choice << ": " << text;
+        // Without the option every bar goes.
+        const std::string plain =
+            simplifiedRadicalChoice(MExpression(c.choice), MExpression(c.problem), false).toPlainText().constData();
+        EXPECT_EQ(plain.find('|'), std::string::npos) << plain;
+    }
+}
+
+TEST_F(MultiplyRadicals, NoWrongChoiceHasTheKeysValueWhereTheProblemIsDefined)
+{
+    // Binomials of square roots of one letter, with absolute values kept:
+    // (√(2x) − √(6x))(√(2x) + √(6x)) is −4x, and its product without the
+    // middle terms, −4|x|, is the same there.
+    for (int complexity : {1, 2}) {
+        use({1, 5, 1, 1, 1, complexity, 0});
+        for (int seed = 1; seed <= 300; ++seed) {
+            auto q = make(seed);
+            ASSERT_TRUE(q);
+            for (int i = 0; i < q->numChoices; ++i) {
+                if (i != q->correctChoice()) {
+                    EXPECT_NE(oracle::checkSimplifiedRadical(*q, i), oracle::Verdict::answers)
+                        << text(q->body) << " -> " << text(q->choiceList(q->correctChoice())) << " / also "
+                        << text(q->choiceList(i));
+                }
+            }
         }
     }
 }
