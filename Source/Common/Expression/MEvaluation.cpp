@@ -48,7 +48,7 @@ MEvaluation::MEvaluation(const MExpression& body, const MExpression& from, const
 }
 
 MEvaluation::MEvaluation(const MEvaluation& other)
-    : CObject(), MPrintable(other), expression(payload::copyOf(other.expression)),
+    : MNodePayload(other), expression(payload::copyOf(other.expression)),
       lowerBound(payload::copyOf(other.lowerBound)), upperBound(payload::copyOf(other.upperBound)),
       mode(other.mode)
 {
@@ -66,6 +66,31 @@ MEvaluation& MEvaluation::operator=(const MEvaluation& other)
 }
 
 MEvaluation::~MEvaluation() = default;
+
+int MEvaluation::nodeKind() const
+{
+    return MExpression::kindEvaluationBar;
+}
+
+std::unique_ptr<MNodePayload> MEvaluation::clone() const
+{
+    return std::make_unique<MEvaluation>(*this);
+}
+
+void MEvaluation::assignPayload(const MNodePayload& other)
+{
+    *this = static_cast<const MEvaluation&>(other);
+}
+
+bool MEvaluation::equalsPayload(const MNodePayload& other) const
+{
+    return equals(static_cast<const MEvaluation&>(other));
+}
+
+bool MEvaluation::isWellFormed() const
+{
+    return isComplete();
+}
 
 // Record, schema 1: int32 schema, int32 mode (0 for an empty bar, 1 at a
 // bound, 2 from a bound to another), int32 mask of the parts present (bit 0 the

@@ -14,7 +14,7 @@ constexpr qint32 kVectorSchema = 1;
 MExpVectorBase::MExpVectorBase() = default;
 
 MExpVectorBase::MExpVectorBase(const MExpVectorBase& other)
-    : CObject(), MPrintable(other), count(other.count), components(other.components)
+    : MNodePayload(other), count(other.count), components(other.components)
 {
 }
 
@@ -28,6 +28,16 @@ MExpVectorBase& MExpVectorBase::operator=(const MExpVectorBase& other)
 }
 
 MExpVectorBase::~MExpVectorBase() = default;
+
+void MExpVectorBase::assignPayload(const MNodePayload& other)
+{
+    *this = static_cast<const MExpVectorBase&>(other);
+}
+
+bool MExpVectorBase::equalsPayload(const MNodePayload& other) const
+{
+    return equals(static_cast<const MExpVectorBase&>(other));
+}
 
 void MExpVectorBase::setComponents(const MExpression* const* values, int n)
 {
@@ -138,6 +148,16 @@ MExpVector2D::MExpVector2D(const MExpression& x, const MExpression& y)
 
 MExpVector2D::~MExpVector2D() = default;
 
+int MExpVector2D::nodeKind() const
+{
+    return MExpression::kindVector2D;
+}
+
+std::unique_ptr<MNodePayload> MExpVector2D::clone() const
+{
+    return std::make_unique<MExpVector2D>(*this);
+}
+
 MExpVector3D::MExpVector3D(const MExpression& x, const MExpression& y, const MExpression& z)
 {
     const MExpression* values[] = {&x, &y, &z};
@@ -145,6 +165,16 @@ MExpVector3D::MExpVector3D(const MExpression& x, const MExpression& y, const MEx
 }
 
 MExpVector3D::~MExpVector3D() = default;
+
+int MExpVector3D::nodeKind() const
+{
+    return MExpression::kindVector3D;
+}
+
+std::unique_ptr<MNodePayload> MExpVector3D::clone() const
+{
+    return std::make_unique<MExpVector3D>(*this);
+}
 
 bool MExpVectorBase::canWriteMath(int notation) const
 {

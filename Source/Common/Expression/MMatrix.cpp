@@ -32,7 +32,7 @@ MMatrix::MMatrix(int rows, int columns)
 }
 
 MMatrix::MMatrix(const MMatrix& other)
-    : CObject(), MPrintable(other), determinantFlag(other.determinantFlag), m_rows(other.m_rows),
+    : MNodePayload(other), determinantFlag(other.determinantFlag), m_rows(other.m_rows),
       m_columns(other.m_columns)
 {
     m_entries.reserve(other.m_entries.size());
@@ -41,7 +41,7 @@ MMatrix::MMatrix(const MMatrix& other)
 }
 
 MMatrix::MMatrix(MMatrix&& other) noexcept
-    : CObject(), MPrintable(other), determinantFlag(other.determinantFlag), m_rows(other.m_rows),
+    : MNodePayload(other), determinantFlag(other.determinantFlag), m_rows(other.m_rows),
       m_columns(other.m_columns), m_entries(std::move(other.m_entries))
 {
     other.m_rows = 0;
@@ -79,6 +79,31 @@ MMatrix& MMatrix::operator=(MMatrix&& other) noexcept
 }
 
 MMatrix::~MMatrix() = default;
+
+int MMatrix::nodeKind() const
+{
+    return MExpression::kindMatrix;
+}
+
+std::unique_ptr<MNodePayload> MMatrix::clone() const
+{
+    return std::make_unique<MMatrix>(*this);
+}
+
+void MMatrix::assignPayload(const MNodePayload& other)
+{
+    *this = static_cast<const MMatrix&>(other);
+}
+
+bool MMatrix::equalsPayload(const MNodePayload& other) const
+{
+    return equals(static_cast<const MMatrix&>(other));
+}
+
+bool MMatrix::isWellFormed() const
+{
+    return allEntriesValid();
+}
 
 void MMatrix::resize(int rows, int columns)
 {
