@@ -48,7 +48,7 @@ MEvaluation::MEvaluation(const MExpression& body, const MExpression& from, const
 }
 
 MEvaluation::MEvaluation(const MEvaluation& other)
-    : MNodePayload(other), expression(payload::copyOf(other.expression)),
+    : MNodePayloadOf(other), expression(payload::copyOf(other.expression)),
       lowerBound(payload::copyOf(other.lowerBound)), upperBound(payload::copyOf(other.upperBound)),
       mode(other.mode)
 {
@@ -70,21 +70,6 @@ MEvaluation::~MEvaluation() = default;
 int MEvaluation::nodeKind() const
 {
     return MExpression::kindEvaluationBar;
-}
-
-std::unique_ptr<MNodePayload> MEvaluation::clone() const
-{
-    return std::make_unique<MEvaluation>(*this);
-}
-
-void MEvaluation::assignPayload(const MNodePayload& other)
-{
-    *this = static_cast<const MEvaluation&>(other);
-}
-
-bool MEvaluation::equalsPayload(const MNodePayload& other) const
-{
-    return equals(static_cast<const MEvaluation&>(other));
 }
 
 bool MEvaluation::isWellFormed() const

@@ -12,7 +12,7 @@
 class MExpression;
 class QFont;
 
-class MEvaluation : public MNodePayload
+class MEvaluation : public MNodePayloadOf<MEvaluation>
 {
     PLETHIC_REGISTERED_CLASS(MEvaluation)
 
@@ -51,12 +51,11 @@ public:
     bool isComplete() const;
     // An incomplete evaluation bar counts as equal to any.
     bool equals(const MEvaluation& other) const;
-    // The node payload interface.
+
+    // The node kind, and the parts the node needs well formed (MNodePayload).
     int nodeKind() const override;
-    std::unique_ptr<MNodePayload> clone() const override;
-    void assignPayload(const MNodePayload& other) override;
-    bool equalsPayload(const MNodePayload& other) const override;
     bool isWellFormed() const override;
+
     // The from-to form with its expression and both bounds present and well formed.
     bool canEvaluate() const;
     // The value the bar stands for, substituted and simplified: f(a) in mode

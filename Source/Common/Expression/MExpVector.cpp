@@ -29,16 +29,6 @@ MExpVectorBase& MExpVectorBase::operator=(const MExpVectorBase& other)
 
 MExpVectorBase::~MExpVectorBase() = default;
 
-void MExpVectorBase::assignPayload(const MNodePayload& other)
-{
-    *this = static_cast<const MExpVectorBase&>(other);
-}
-
-bool MExpVectorBase::equalsPayload(const MNodePayload& other) const
-{
-    return equals(static_cast<const MExpVectorBase&>(other));
-}
-
 void MExpVectorBase::setComponents(const MExpression* const* values, int n)
 {
     count = n;
@@ -153,11 +143,6 @@ int MExpVector2D::nodeKind() const
     return MExpression::kindVector2D;
 }
 
-std::unique_ptr<MNodePayload> MExpVector2D::clone() const
-{
-    return std::make_unique<MExpVector2D>(*this);
-}
-
 MExpVector3D::MExpVector3D(const MExpression& x, const MExpression& y, const MExpression& z)
 {
     const MExpression* values[] = {&x, &y, &z};
@@ -169,11 +154,6 @@ MExpVector3D::~MExpVector3D() = default;
 int MExpVector3D::nodeKind() const
 {
     return MExpression::kindVector3D;
-}
-
-std::unique_ptr<MNodePayload> MExpVector3D::clone() const
-{
-    return std::make_unique<MExpVector3D>(*this);
 }
 
 bool MExpVectorBase::canWriteMath(int notation) const

@@ -31,8 +31,6 @@ public:
     MExpression* component(int index) const { return components.cell(index, 0); }
 
     bool equals(const MExpVectorBase& other) const { return components.equals(other.components); }
-    void assignPayload(const MNodePayload& other) override;
-    bool equalsPayload(const MNodePayload& other) const override;
     bool canAdd(const MExpVectorBase& other) const { return count == other.count; }
     // Adds the other's components entry by entry, nothing simplified; false when
     // the counts differ.
@@ -73,7 +71,7 @@ protected:
     virtual int storedDimension() const { return 0; }
 };
 
-class MExpVector2D : public MExpVectorBase
+class MExpVector2D : public MNodePayloadOf<MExpVector2D, MExpVectorBase>
 {
     PLETHIC_REGISTERED_CLASS(MExpVector2D)
 
@@ -85,13 +83,12 @@ public:
     ~MExpVector2D() override;
 
     int nodeKind() const override;
-    std::unique_ptr<MNodePayload> clone() const override;
 
 protected:
     int storedDimension() const override { return 2; }
 };
 
-class MExpVector3D : public MExpVectorBase
+class MExpVector3D : public MNodePayloadOf<MExpVector3D, MExpVectorBase>
 {
     PLETHIC_REGISTERED_CLASS(MExpVector3D)
 
@@ -103,7 +100,6 @@ public:
     ~MExpVector3D() override;
 
     int nodeKind() const override;
-    std::unique_ptr<MNodePayload> clone() const override;
 
 protected:
     int storedDimension() const override { return 3; }

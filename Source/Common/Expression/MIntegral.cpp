@@ -63,7 +63,7 @@ MIntegral::MIntegral(const MExpression& integrandValue, const MExpression& varia
 }
 
 MIntegral::MIntegral(const MIntegral& other)
-    : MNodePayload(other), integrand(payload::copyOf(other.integrand)),
+    : MNodePayloadOf(other), integrand(payload::copyOf(other.integrand)),
       variable(payload::copyOf(other.variable)), lowerBound(payload::copyOf(other.lowerBound)),
       upperBound(payload::copyOf(other.upperBound))
 {
@@ -85,21 +85,6 @@ MIntegral::~MIntegral() = default;
 int MIntegral::nodeKind() const
 {
     return MExpression::kindIntegral;
-}
-
-std::unique_ptr<MNodePayload> MIntegral::clone() const
-{
-    return std::make_unique<MIntegral>(*this);
-}
-
-void MIntegral::assignPayload(const MNodePayload& other)
-{
-    *this = static_cast<const MIntegral&>(other);
-}
-
-bool MIntegral::equalsPayload(const MNodePayload& other) const
-{
-    return equals(static_cast<const MIntegral&>(other));
 }
 
 bool MIntegral::isWellFormed() const

@@ -10,7 +10,7 @@
 class MExpression;
 class QFont;
 
-class MIntegral : public MNodePayload
+class MIntegral : public MNodePayloadOf<MIntegral>
 {
     PLETHIC_REGISTERED_CLASS(MIntegral)
 
@@ -48,12 +48,11 @@ public:
     // Integrand and variable structurally equal.
     bool equivalent(const MIntegral& other) const;
     bool equals(const MIntegral& other) const { return equivalent(other); }
-    // The node payload interface.
+
+    // The node kind, and the parts the node needs well formed (MNodePayload).
     int nodeKind() const override;
-    std::unique_ptr<MNodePayload> clone() const override;
-    void assignPayload(const MNodePayload& other) override;
-    bool equalsPayload(const MNodePayload& other) const override;
     bool isWellFormed() const override;
+
     void invalidateLayout() override;
     int hash() const override;
     bool containsNodeKind(int kind) const override;

@@ -32,7 +32,7 @@ MMatrix::MMatrix(int rows, int columns)
 }
 
 MMatrix::MMatrix(const MMatrix& other)
-    : MNodePayload(other), determinantFlag(other.determinantFlag), m_rows(other.m_rows),
+    : MNodePayloadOf(other), determinantFlag(other.determinantFlag), m_rows(other.m_rows),
       m_columns(other.m_columns)
 {
     m_entries.reserve(other.m_entries.size());
@@ -41,7 +41,7 @@ MMatrix::MMatrix(const MMatrix& other)
 }
 
 MMatrix::MMatrix(MMatrix&& other) noexcept
-    : MNodePayload(other), determinantFlag(other.determinantFlag), m_rows(other.m_rows),
+    : MNodePayloadOf(other), determinantFlag(other.determinantFlag), m_rows(other.m_rows),
       m_columns(other.m_columns), m_entries(std::move(other.m_entries))
 {
     other.m_rows = 0;
@@ -83,21 +83,6 @@ MMatrix::~MMatrix() = default;
 int MMatrix::nodeKind() const
 {
     return MExpression::kindMatrix;
-}
-
-std::unique_ptr<MNodePayload> MMatrix::clone() const
-{
-    return std::make_unique<MMatrix>(*this);
-}
-
-void MMatrix::assignPayload(const MNodePayload& other)
-{
-    *this = static_cast<const MMatrix&>(other);
-}
-
-bool MMatrix::equalsPayload(const MNodePayload& other) const
-{
-    return equals(static_cast<const MMatrix&>(other));
 }
 
 bool MMatrix::isWellFormed() const

@@ -17,7 +17,7 @@
 class MExpression;
 class QFont;
 
-class MMatrix : public MNodePayload
+class MMatrix : public MNodePayloadOf<MMatrix>
 {
     PLETHIC_REGISTERED_CLASS(MMatrix)
 
@@ -67,12 +67,11 @@ public:
     bool allEntriesValid() const;
     // Same size, flag and entries (entries compared as trees).
     bool equals(const MMatrix& other) const;
-    // The node payload interface.
+
+    // The node kind, and the parts the node needs well formed (MNodePayload).
     int nodeKind() const override;
-    std::unique_ptr<MNodePayload> clone() const override;
-    void assignPayload(const MNodePayload& other) override;
-    bool equalsPayload(const MNodePayload& other) const override;
     bool isWellFormed() const override;
+
     bool sameSize(const MMatrix& other) const;
 
     // Arithmetic that builds unsimplified trees; callers simplify the entries.

@@ -40,3 +40,26 @@ public:
     virtual MExtent render(MExtent& out, QPainter* painter, int position[2], const QFont* font,
                            bool measureOnly) = 0;
 };
+
+// The copying and comparing members of a payload class T, from its copy
+// constructor, its copy assignment and equals(const T&). T derives from
+// MNodePayloadOf<T>, or from MNodePayloadOf<T, Base> for a Base that is a
+// payload class itself.
+template <class T, class Base = MNodePayload> class MNodePayloadOf : public Base
+{
+public:
+    using Base::Base;
+
+    std::unique_ptr<MNodePayload> clone() const override { return std::make_unique<T>(self()); }
+    void assignPayload(const MNodePayload& other) override
+    {
+        static_cast<T&>(*this) = static_cast<const T&>(other);
+    }
+    bool equalsPayload(const MNodePayload& other) const override
+    {
+        return self().equals(static_cast<const T&>(other));
+    }
+
+private:
+    const T& self() const { return static_cast<const T&>(*this); }
+};

@@ -55,7 +55,7 @@ MSummation::MSummation(const char* text)
 }
 
 MSummation::MSummation(const MSummation& other)
-    : MNodePayload(other), indexVariable(payload::copyOf(other.indexVariable)),
+    : MNodePayloadOf(other), indexVariable(payload::copyOf(other.indexVariable)),
       lowerBound(payload::copyOf(other.lowerBound)), upperBound(payload::copyOf(other.upperBound)),
       body(payload::copyOf(other.body))
 {
@@ -77,21 +77,6 @@ MSummation::~MSummation() = default;
 int MSummation::nodeKind() const
 {
     return MExpression::kindSummation;
-}
-
-std::unique_ptr<MNodePayload> MSummation::clone() const
-{
-    return std::make_unique<MSummation>(*this);
-}
-
-void MSummation::assignPayload(const MNodePayload& other)
-{
-    *this = static_cast<const MSummation&>(other);
-}
-
-bool MSummation::equalsPayload(const MNodePayload& other) const
-{
-    return equals(static_cast<const MSummation&>(other));
 }
 
 bool MSummation::isWellFormed() const

@@ -13,7 +13,7 @@ class MEquation;
 class MExpression;
 class QFont;
 
-class MSummation : public MNodePayload
+class MSummation : public MNodePayloadOf<MSummation>
 {
     PLETHIC_REGISTERED_CLASS(MSummation)
 
@@ -70,12 +70,11 @@ public:
     // An incomplete summation counts as equal to any; complete ones compare
     // their parts as trees.
     bool equals(const MSummation& other) const;
-    // The node payload interface.
+
+    // The node kind, and the parts the node needs well formed (MNodePayload).
     int nodeKind() const override;
-    std::unique_ptr<MNodePayload> clone() const override;
-    void assignPayload(const MNodePayload& other) override;
-    bool equalsPayload(const MNodePayload& other) const override;
     bool isWellFormed() const override;
+
     void invalidateLayout() override;
     // hash(index equation) x 30000 + hash(upper bound) x 200 + hash(body),
     // the index equation's hash made from its two sides; wraps.

@@ -31,7 +31,7 @@ MVectorVar::MVectorVar(char letterValue, const MMathObject* subscriptValue)
 }
 
 MVectorVar::MVectorVar(const MVectorVar& other)
-    : MNodePayload(other), letter(other.letter), subscript(copyOf(other.subscript.get())), name(other.name)
+    : MNodePayloadOf(other), letter(other.letter), subscript(copyOf(other.subscript.get())), name(other.name)
 {
 }
 
@@ -50,21 +50,6 @@ MVectorVar::~MVectorVar() = default;
 int MVectorVar::nodeKind() const
 {
     return MExpression::kindVectorVariable;
-}
-
-std::unique_ptr<MNodePayload> MVectorVar::clone() const
-{
-    return std::make_unique<MVectorVar>(*this);
-}
-
-void MVectorVar::assignPayload(const MNodePayload& other)
-{
-    *this = static_cast<const MVectorVar&>(other);
-}
-
-bool MVectorVar::equalsPayload(const MNodePayload& other) const
-{
-    return equals(static_cast<const MVectorVar&>(other));
 }
 
 bool MVectorVar::isWellFormed() const

@@ -12,7 +12,7 @@
 class MMathObject;
 class QFont;
 
-class MVectorVar : public MNodePayload
+class MVectorVar : public MNodePayloadOf<MVectorVar>
 {
     PLETHIC_REGISTERED_CLASS(MVectorVar)
 
@@ -42,12 +42,11 @@ public:
     bool isValid() const { return letter != 0 || !name.isEmpty(); }
     // The same letter and name, and subscripts both absent or equal.
     bool equals(const MVectorVar& other) const;
-    // The node payload interface.
+
+    // The node kind, and the parts the node needs well formed (MNodePayload).
     int nodeKind() const override;
-    std::unique_ptr<MNodePayload> clone() const override;
-    void assignPayload(const MNodePayload& other) override;
-    bool equalsPayload(const MNodePayload& other) const override;
     bool isWellFormed() const override;
+
     // Without a subscript, or with one drawn on one line.
     bool isSingleLine() const override;
     void invalidateLayout() override;
