@@ -48,9 +48,9 @@ bool nearRounded(double exact, double shown)
 
 const MEvaluation* evaluationOf(const MExpression& e)
 {
-    return e.isKind(MExpression::kindEvaluationBar) && e.evaluation && e.evaluation->expression &&
-                   e.evaluation->lowerBound
-               ? e.evaluation.get()
+    return e.isKind(MExpression::kindEvaluationBar) && e.evaluation() && e.evaluation()->expression &&
+                   e.evaluation()->lowerBound
+               ? e.evaluation()
                : nullptr;
 }
 

@@ -181,8 +181,8 @@ bool readDescription(const MMathList& line, Described& out)
 
 const MSummation* summationIn(const MExpression& e)
 {
-    return e.kind == MExpression::kindSummation && e.summation && e.summation->isComplete()
-               ? e.summation.get()
+    return e.kind == MExpression::kindSummation && e.summation() && e.summation()->isComplete()
+               ? e.summation()
                : nullptr;
 }
 

@@ -32,8 +32,6 @@ public:
     MAppContext(const MAppContext&) = delete;
     MAppContext& operator=(const MAppContext&) = delete;
 
-    bool isDarkMode() const { return false; }
-
     // Members in the order of construction.
     MThreadFontCache fontCache;
     ProgramInfo programInfo;

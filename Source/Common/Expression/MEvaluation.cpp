@@ -48,7 +48,7 @@ MEvaluation::MEvaluation(const MExpression& body, const MExpression& from, const
 }
 
 MEvaluation::MEvaluation(const MEvaluation& other)
-    : CObject(), MPrintable(other), expression(payload::copyOf(other.expression)),
+    : MNodePayloadOf(other), expression(payload::copyOf(other.expression)),
       lowerBound(payload::copyOf(other.lowerBound)), upperBound(payload::copyOf(other.upperBound)),
       mode(other.mode)
 {
@@ -66,6 +66,16 @@ MEvaluation& MEvaluation::operator=(const MEvaluation& other)
 }
 
 MEvaluation::~MEvaluation() = default;
+
+int MEvaluation::nodeKind() const
+{
+    return MExpression::kindEvaluationBar;
+}
+
+bool MEvaluation::isWellFormed() const
+{
+    return isComplete();
+}
 
 // Record, schema 1: int32 schema, int32 mode (0 for an empty bar, 1 at a
 // bound, 2 from a bound to another), int32 mask of the parts present (bit 0 the

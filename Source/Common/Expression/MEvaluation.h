@@ -7,13 +7,12 @@
 
 #include <memory>
 
-#include "Common/ObjectModel/CObject.h"
-#include "Common/Printable/MPrintable.h"
+#include "Common/Expression/MNodePayload.h"
 
 class MExpression;
 class QFont;
 
-class MEvaluation : public CObject, public MPrintable
+class MEvaluation : public MNodePayloadOf<MEvaluation>
 {
     PLETHIC_REGISTERED_CLASS(MEvaluation)
 
@@ -40,7 +39,8 @@ public:
     // mode 2 the expression, a vertical bar, and the bounds centred on its
     // lower and upper ends; "Invalid Evaluation" when incomplete.
     MExtent render(MExtent& out, QPainter* painter, int position[2], bool measureOnly) override;
-    MExtent render(MExtent& out, QPainter* painter, int position[2], const QFont* font, bool measureOnly);
+    MExtent render(MExtent& out, QPainter* painter, int position[2], const QFont* font,
+                   bool measureOnly) override;
     // A term, a power or a derivative stands before the argument's brackets
     // as it is; any other function is bracketed in function notation.
     static bool isFunctionName(const MExpression& function);
@@ -51,6 +51,11 @@ public:
     bool isComplete() const;
     // An incomplete evaluation bar counts as equal to any.
     bool equals(const MEvaluation& other) const;
+
+    // The node kind, and the parts the node needs well formed (MNodePayload).
+    int nodeKind() const override;
+    bool isWellFormed() const override;
+
     // The from-to form with its expression and both bounds present and well formed.
     bool canEvaluate() const;
     // The value the bar stands for, substituted and simplified: f(a) in mode
@@ -63,18 +68,18 @@ public:
     // (MExpression::evaluate); false when it cannot be formed or has no number.
     bool numericValue(double* out, char letter, double value) const;
     // Mode 1 with its expression and bound drawn on one line.
-    bool isSingleLine() const;
-    void invalidateLayout();
-    int hash() const;
-    bool containsNodeKind(int kind) const;
-    bool largestValue(double* out) const;
+    bool isSingleLine() const override;
+    void invalidateLayout() override;
+    int hash() const override;
+    bool containsNodeKind(int kind) const override;
+    bool largestValue(double* out) const override;
 
     // The source text "eval(f, a)" or "eval(f, a, b)", every part in source
     // syntax; "[Invalid Evaluation]" when incomplete.
-    CString plainText() const;
+    CString plainText() const override;
     // The display text "eval f at [a]" or "eval f from [a] to [b]";
     // "Invalid Evaluation" when incomplete.
-    CString description() const;
+    CString description() const override;
     // As drawn: in mode 1 f(a) in both notations (LaTeX grows the brackets
     // around a bound of several lines); in mode 2 LaTeX
     // \\left. f \\right|_{a}^{b} and AsciiMath f|_(a)^(b), f in brackets

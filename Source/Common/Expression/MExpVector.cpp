@@ -14,7 +14,7 @@ constexpr qint32 kVectorSchema = 1;
 MExpVectorBase::MExpVectorBase() = default;
 
 MExpVectorBase::MExpVectorBase(const MExpVectorBase& other)
-    : CObject(), MPrintable(other), count(other.count), components(other.components)
+    : MNodePayload(other), count(other.count), components(other.components)
 {
 }
 
@@ -138,6 +138,11 @@ MExpVector2D::MExpVector2D(const MExpression& x, const MExpression& y)
 
 MExpVector2D::~MExpVector2D() = default;
 
+int MExpVector2D::nodeKind() const
+{
+    return MExpression::kindVector2D;
+}
+
 MExpVector3D::MExpVector3D(const MExpression& x, const MExpression& y, const MExpression& z)
 {
     const MExpression* values[] = {&x, &y, &z};
@@ -145,6 +150,11 @@ MExpVector3D::MExpVector3D(const MExpression& x, const MExpression& y, const MEx
 }
 
 MExpVector3D::~MExpVector3D() = default;
+
+int MExpVector3D::nodeKind() const
+{
+    return MExpression::kindVector3D;
+}
 
 bool MExpVectorBase::canWriteMath(int notation) const
 {

@@ -3,14 +3,13 @@
 // Vectors with expression components, the payloads of the 2-D and 3-D vector
 // nodes (kinds 43 and 44). The components are kept as a one-column matrix.
 
-#include "Common/ObjectModel/CObject.h"
 #include "Common/Expression/MMatrix.h"
-#include "Common/Printable/MPrintable.h"
+#include "Common/Expression/MNodePayload.h"
 
 class MExpression;
 class QFont;
 
-class MExpVectorBase : public CObject, public MPrintable
+class MExpVectorBase : public MNodePayload
 {
 public:
     MExpVectorBase();
@@ -22,7 +21,8 @@ public:
     // Lays the vector out in the default math font or in the given one (null
     // for the default): the components between angle brackets.
     MExtent render(MExtent& out, QPainter* painter, int position[2], bool measureOnly) override;
-    MExtent render(MExtent& out, QPainter* painter, int position[2], const QFont* font, bool measureOnly);
+    MExtent render(MExtent& out, QPainter* painter, int position[2], const QFont* font,
+                   bool measureOnly) override;
     // The children of the component matrix.
     QList<const MPrintable*> children() const override;
 
@@ -42,18 +42,19 @@ public:
     MExpression magnitude() const;
     // Components present and all well formed; also the single-line test.
     bool allComponentsValid() const;
-    bool isSingleLine() const { return allComponentsValid(); }
-    void invalidateLayout() { components.invalidateLayout(); }
+    bool isWellFormed() const override { return allComponentsValid(); }
+    bool isSingleLine() const override { return allComponentsValid(); }
+    void invalidateLayout() override { components.invalidateLayout(); }
     // From the count and the matrix dimensions.
-    int hash() const;
-    bool containsNodeKind(int kind) const { return components.containsNodeKind(kind); }
-    bool largestValue(double* out) const { return components.largestValue(out); }
+    int hash() const override;
+    bool containsNodeKind(int kind) const override { return components.containsNodeKind(kind); }
+    bool largestValue(double* out) const override { return components.largestValue(out); }
 
     // The source text "vector(x, y)" or "vector(x, y, z)", every component in
     // source syntax.
-    CString plainText() const;
+    CString plainText() const override;
     // The display text "<x, y>" or "<x, y, z>".
-    CString description() const;
+    CString description() const override;
     // The components between angle brackets, as drawn: \\langle x, y
     // \\rangle in LaTeX (growing brackets around components that are not on
     // one line) and (: x, y :) in AsciiMath.
@@ -70,7 +71,7 @@ protected:
     virtual int storedDimension() const { return 0; }
 };
 
-class MExpVector2D : public MExpVectorBase
+class MExpVector2D : public MNodePayloadOf<MExpVector2D, MExpVectorBase>
 {
     PLETHIC_REGISTERED_CLASS(MExpVector2D)
 
@@ -81,11 +82,13 @@ public:
     MExpVector2D& operator=(const MExpVector2D& other) = default;
     ~MExpVector2D() override;
 
+    int nodeKind() const override;
+
 protected:
     int storedDimension() const override { return 2; }
 };
 
-class MExpVector3D : public MExpVectorBase
+class MExpVector3D : public MNodePayloadOf<MExpVector3D, MExpVectorBase>
 {
     PLETHIC_REGISTERED_CLASS(MExpVector3D)
 
@@ -95,6 +98,8 @@ public:
     MExpVector3D(const MExpVector3D& other) = default;
     MExpVector3D& operator=(const MExpVector3D& other) = default;
     ~MExpVector3D() override;
+
+    int nodeKind() const override;
 
 protected:
     int storedDimension() const override { return 3; }

@@ -19,9 +19,10 @@
 
 namespace {
 
-template <class T> std::unique_ptr<T> copyPayload(const std::unique_ptr<T>& payload)
+// The payload as its class, when it is the class of the kind.
+template <class T> T* payloadAs(const std::unique_ptr<MNodePayload>& payload, int kind)
 {
-    return payload ? std::make_unique<T>(*payload) : nullptr;
+    return payload && payload->nodeKind() == kind ? static_cast<T*>(payload.get()) : nullptr;
 }
 
 } // namespace
@@ -78,19 +79,19 @@ MExpression::MExpression(char letter, const MExpression& subscript, int exponent
     setDefaultFields();
 }
 
-MExpression::MExpression(const MMatrix& payload) : matrix(std::make_unique<MMatrix>(payload))
+MExpression::MExpression(const MMatrix& payload) : m_payload(std::make_unique<MMatrix>(payload))
 {
     setDefaultFields();
     kind = kindMatrix;
 }
 
-MExpression::MExpression(const MSummation& payload) : summation(std::make_unique<MSummation>(payload))
+MExpression::MExpression(const MSummation& payload) : m_payload(std::make_unique<MSummation>(payload))
 {
     setDefaultFields();
     kind = kindSummation;
 }
 
-MExpression::MExpression(const MEvaluation& payload) : evaluation(std::make_unique<MEvaluation>(payload))
+MExpression::MExpression(const MEvaluation& payload) : m_payload(std::make_unique<MEvaluation>(payload))
 {
     setDefaultFields();
     kind = kindEvaluationBar;
@@ -107,10 +108,10 @@ MExpression::MExpression(int nodeKind, MExpression* first, MExpression* second)
 }
 
 MExpression::MExpression(const MExpression& other)
-    : MPrintable(other), kind(other.kind), term(other.term), divisionStyle(other.divisionStyle),
+    : MPrintable(other), kind(other.kind), divisionStyle(other.divisionStyle),
       multiplicationSign(other.multiplicationSign), negativeStyle(other.negativeStyle),
       imaginaryStyle(other.imaginaryStyle), angleUnit(other.angleUnit), simplifyState(other.simplifyState),
-      layoutValid(other.layoutValid), layoutExtent(other.layoutExtent)
+      layoutValid(other.layoutValid), layoutExtent(other.layoutExtent), term(other.term)
 {
     ++simplifying::t_nodesTouched;
     copyPayloadFrom(other);
@@ -120,14 +121,11 @@ MExpression::MExpression(const MExpression& other)
 }
 
 MExpression::MExpression(MExpression&& other) noexcept
-    : MPrintable(other), kind(other.kind), term(std::move(other.term)), matrix(std::move(other.matrix)),
-      summation(std::move(other.summation)), evaluation(std::move(other.evaluation)),
-      integral(std::move(other.integral)), vectorVariable(std::move(other.vectorVariable)),
-      vector2D(std::move(other.vector2D)), vector3D(std::move(other.vector3D)),
-      childNodes(std::move(other.childNodes)), divisionStyle(other.divisionStyle),
+    : MPrintable(other), kind(other.kind), divisionStyle(other.divisionStyle),
       multiplicationSign(other.multiplicationSign), negativeStyle(other.negativeStyle),
       imaginaryStyle(other.imaginaryStyle), angleUnit(other.angleUnit), simplifyState(other.simplifyState),
-      layoutValid(other.layoutValid), layoutExtent(other.layoutExtent)
+      layoutValid(other.layoutValid), layoutExtent(other.layoutExtent), term(std::move(other.term)),
+      childNodes(std::move(other.childNodes)), m_payload(std::move(other.m_payload))
 {
 }
 
@@ -150,17 +148,11 @@ MExpression& MExpression::operator=(MExpression&& other) noexcept
     // deleted, since the source may be one of them or lie below them.
     const int newKind = other.kind;
     MExpressionArray takenChildren(std::move(other.childNodes));
-    auto takenMatrix = std::move(other.matrix);
-    auto takenSummation = std::move(other.summation);
-    auto takenEvaluation = std::move(other.evaluation);
-    auto takenIntegral = std::move(other.integral);
-    auto takenVectorVariable = std::move(other.vectorVariable);
-    auto takenVector2D = std::move(other.vector2D);
-    auto takenVector3D = std::move(other.vector3D);
-    const qint32 styles[5] = {other.divisionStyle, other.multiplicationSign, other.negativeStyle,
+    std::unique_ptr<MNodePayload> takenPayload = std::move(other.m_payload);
+    const qint16 styles[5] = {other.divisionStyle, other.multiplicationSign, other.negativeStyle,
                               other.imaginaryStyle, other.angleUnit};
-    const qint32 state = other.simplifyState;
-    const qint32 valid = other.layoutValid;
+    const qint16 state = other.simplifyState;
+    const bool valid = other.layoutValid;
     const MExtent extent = other.layoutExtent;
     MTerm takenTerm;
     if (newKind == kindTerm)
@@ -177,13 +169,7 @@ MExpression& MExpression::operator=(MExpression&& other) noexcept
     negativeStyle = styles[2];
     imaginaryStyle = styles[3];
     angleUnit = styles[4];
-    matrix = std::move(takenMatrix);
-    summation = std::move(takenSummation);
-    evaluation = std::move(takenEvaluation);
-    integral = std::move(takenIntegral);
-    vectorVariable = std::move(takenVectorVariable);
-    vector2D = std::move(takenVector2D);
-    vector3D = std::move(takenVector3D);
+    m_payload = std::move(takenPayload);
     childNodes = std::move(takenChildren);
     if (newKind == kindTerm)
         term = std::move(takenTerm);
@@ -205,13 +191,7 @@ void swap(MExpression& a, MExpression& b)
 
 void MExpression::deletePayloads()
 {
-    evaluation.reset();
-    matrix.reset();
-    summation.reset();
-    integral.reset();
-    vectorVariable.reset();
-    vector2D.reset();
-    vector3D.reset();
+    m_payload.reset();
 }
 
 void MExpression::deleteChildren()
@@ -222,31 +202,60 @@ void MExpression::deleteChildren()
 // Only the payload that belongs to the source's kind is copied.
 void MExpression::copyPayloadFrom(const MExpression& source)
 {
-    switch (source.kind) {
-    case kindMatrix:
-        matrix = copyPayload(source.matrix);
-        break;
-    case kindSummation:
-        summation = copyPayload(source.summation);
-        break;
-    case kindEvaluationBar:
-        evaluation = copyPayload(source.evaluation);
-        break;
-    case kindIntegral:
-        integral = copyPayload(source.integral);
-        break;
-    case kindVectorVariable:
-        vectorVariable = copyPayload(source.vectorVariable);
-        break;
-    case kindVector2D:
-        vector2D = copyPayload(source.vector2D);
-        break;
-    case kindVector3D:
-        vector3D = copyPayload(source.vector3D);
-        break;
-    default:
-        break;
-    }
+    if (const MNodePayload* payload = source.heldPayload())
+        m_payload = payload->clone();
+}
+
+MNodePayload* MExpression::heldPayload() const
+{
+    return m_payload && m_payload->nodeKind() == kind ? m_payload.get() : nullptr;
+}
+
+MMatrix* MExpression::matrix() const
+{
+    return payloadAs<MMatrix>(m_payload, kindMatrix);
+}
+
+MSummation* MExpression::summation() const
+{
+    return payloadAs<MSummation>(m_payload, kindSummation);
+}
+
+MEvaluation* MExpression::evaluation() const
+{
+    return payloadAs<MEvaluation>(m_payload, kindEvaluationBar);
+}
+
+MIntegral* MExpression::integral() const
+{
+    return payloadAs<MIntegral>(m_payload, kindIntegral);
+}
+
+MVectorVar* MExpression::vectorVariable() const
+{
+    return payloadAs<MVectorVar>(m_payload, kindVectorVariable);
+}
+
+MExpVector2D* MExpression::vector2D() const
+{
+    return payloadAs<MExpVector2D>(m_payload, kindVector2D);
+}
+
+MExpVector3D* MExpression::vector3D() const
+{
+    return payloadAs<MExpVector3D>(m_payload, kindVector3D);
+}
+
+MExpVectorBase* MExpression::vectorPayload() const
+{
+    if (kind != kindVector2D && kind != kindVector3D)
+        return nullptr;
+    return static_cast<MExpVectorBase*>(heldPayload());
+}
+
+void MExpression::setPayload(std::unique_ptr<MNodePayload> newPayload)
+{
+    m_payload = std::move(newPayload);
 }
 
 bool MExpression::isPayloadKind(int k)

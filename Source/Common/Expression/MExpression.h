@@ -30,7 +30,7 @@ class MMathSet;
 class MMatrix;
 class MNumber;
 struct MSearchRange;
-class MSolutionSet;
+class MNodePayload;
 class MSimplifyOptions;
 class MSolutionSet;
 class MSummation;
@@ -386,7 +386,6 @@ public:
     bool largestNumberExceeds(double limit) const;
     int firstNonTermGrandchildKind() const;
     bool getMatrix(MMatrix* out) const;
-    MExpVectorBase* vectorPayload() const;
     QList<const MPrintable*> payloadChildren() const;
     // out: a copy with every sub-tree equal to the pattern replaced; true when a
     // simplified copy of out is usable.
@@ -823,29 +822,42 @@ public:
     // node in place first.
     int solveTrigonometric(MSolutionSet& out, bool degrees);
 
-    // Fields, in the order of the node record.
+    // The payload object of a payload node (MNodePayload.h). A node owns at
+    // most one. It serves the node while its class belongs to the node's kind:
+    // heldPayload gives it then, and null otherwise. The typed accessors give
+    // it whenever it is of their class; vectorPayload, for a vector node only.
+    MNodePayload* heldPayload() const;
+    MMatrix* matrix() const;
+    MSummation* summation() const;
+    MEvaluation* evaluation() const;
+    MIntegral* integral() const;
+    MVectorVar* vectorVariable() const;
+    MExpVector2D* vector2D() const;
+    MExpVector3D* vector3D() const;
+    MExpVectorBase* vectorPayload() const;
+    // Replaces the payload object (null: none), whatever the kind.
+    void setPayload(std::unique_ptr<MNodePayload> newPayload);
+
+    // Fields. The codes of the kind, the styles and the state are kept small and
+    // together (every style and state code fits 16 bits; the archive reader
+    // refuses others), so that a node takes little memory.
     qint32 kind;
+    qint16 divisionStyle;
+    qint16 multiplicationSign;
+    qint16 negativeStyle;
+    qint16 imaginaryStyle;
+    qint16 angleUnit;
+    qint16 simplifyState;
+    bool layoutValid;
+    MExtent layoutExtent;
     MTerm term;
-    std::unique_ptr<MMatrix> matrix;
-    std::unique_ptr<MSummation> summation;
-    std::unique_ptr<MEvaluation> evaluation;
-    std::unique_ptr<MIntegral> integral;
-    std::unique_ptr<MVectorVar> vectorVariable;
-    std::unique_ptr<MExpVector2D> vector2D;
-    std::unique_ptr<MExpVector3D> vector3D;
     // The owned children in order (named apart from MPrintable::children, the
     // list of contained printables).
     MExpressionArray childNodes;
-    qint32 divisionStyle;
-    qint32 multiplicationSign;
-    qint32 negativeStyle;
-    qint32 imaginaryStyle;
-    qint32 angleUnit;
-    qint32 simplifyState;
-    qint32 layoutValid;
-    MExtent layoutExtent;
 
 private:
+    std::unique_ptr<MNodePayload> m_payload;
+
     void setDefaultFields();
     void deleteChildren();
     void copyPayloadFrom(const MExpression& source);

@@ -5,6 +5,7 @@
 
 #include "Common/Expression/MExpression.h"
 
+#include <limits>
 #include <memory>
 
 #include "Common/ObjectModel/CArchive.h"
@@ -13,6 +14,7 @@
 #include "Common/Expression/MExpVector.h"
 #include "Common/Expression/MIntegral.h"
 #include "Common/Expression/MMatrix.h"
+#include "Common/Expression/MPayloadSupport.h"
 #include "Common/Expression/MSummation.h"
 #include "Common/Expression/MVectorVar.h"
 
@@ -48,6 +50,20 @@ qint32 readInt(CArchive& ar)
     qint32 value = 0;
     ar >> value;
     return value;
+}
+
+// A style or state code, stored as int32 and held in 16 bits: every code the
+// program knows fits, so a value beyond is a damaged record.
+qint16 codeOf(qint32 value)
+{
+    if (value < std::numeric_limits<qint16>::min() || value > std::numeric_limits<qint16>::max())
+        payload::throwDamaged();
+    return static_cast<qint16>(value);
+}
+
+qint16 readCode(CArchive& ar)
+{
+    return codeOf(readInt(ar));
 }
 
 bool hasStoredCount(int kind)
@@ -92,24 +108,24 @@ int fixedChildRecords(int kind)
     }
 }
 
-// The payload object of the node's kind; null when the node has none.
-CObject* existingPayload(const MExpression& node)
+// An empty payload object of the kind; null for the kinds without one.
+std::unique_ptr<MNodePayload> emptyPayload(int kind)
 {
-    switch (node.kind) {
+    switch (kind) {
     case MExpression::kindMatrix:
-        return node.matrix.get();
+        return std::make_unique<MMatrix>();
     case MExpression::kindSummation:
-        return node.summation.get();
+        return std::make_unique<MSummation>();
     case MExpression::kindEvaluationBar:
-        return node.evaluation.get();
+        return std::make_unique<MEvaluation>();
     case MExpression::kindIntegral:
-        return node.integral.get();
+        return std::make_unique<MIntegral>();
     case MExpression::kindVectorVariable:
-        return node.vectorVariable.get();
+        return std::make_unique<MVectorVar>();
     case MExpression::kindVector2D:
-        return node.vector2D.get();
+        return std::make_unique<MExpVector2D>();
     case MExpression::kindVector3D:
-        return node.vector3D.get();
+        return std::make_unique<MExpVector3D>();
     default:
         return nullptr;
     }
@@ -117,53 +133,25 @@ CObject* existingPayload(const MExpression& node)
 
 // Creates an empty payload object of the node's kind when it has none yet, so
 // that reading into a node reuses the object it already owns.
-CObject* payloadToRead(MExpression& node)
+MNodePayload* payloadToRead(MExpression& node)
 {
-    switch (node.kind) {
-    case MExpression::kindMatrix:
-        if (!node.matrix)
-            node.matrix = std::make_unique<MMatrix>();
-        break;
-    case MExpression::kindSummation:
-        if (!node.summation)
-            node.summation = std::make_unique<MSummation>();
-        break;
-    case MExpression::kindEvaluationBar:
-        if (!node.evaluation)
-            node.evaluation = std::make_unique<MEvaluation>();
-        break;
-    case MExpression::kindIntegral:
-        if (!node.integral)
-            node.integral = std::make_unique<MIntegral>();
-        break;
-    case MExpression::kindVectorVariable:
-        if (!node.vectorVariable)
-            node.vectorVariable = std::make_unique<MVectorVar>();
-        break;
-    case MExpression::kindVector2D:
-        if (!node.vector2D)
-            node.vector2D = std::make_unique<MExpVector2D>();
-        break;
-    case MExpression::kindVector3D:
-        if (!node.vector3D)
-            node.vector3D = std::make_unique<MExpVector3D>();
-        break;
-    default:
-        break;
+    if (!node.heldPayload()) {
+        std::unique_ptr<MNodePayload> created = emptyPayload(node.kind);
+        if (!created)
+            return nullptr;
+        node.setPayload(std::move(created));
     }
-    return existingPayload(node);
+    return node.heldPayload();
 }
 
 void writePayload(CArchive& ar, const MExpression& node)
 {
-    if (CObject* payload = existingPayload(node)) {
+    if (MNodePayload* payload = node.heldPayload()) {
         payload->serialize(ar);
         return;
     }
     // A payload node without its object writes the record of an empty one.
-    MExpression empty;
-    empty.kind = node.kind;
-    payloadToRead(empty)->serialize(ar);
+    emptyPayload(node.kind)->serialize(ar);
 }
 
 // The number of child records written for a node: the stored count for the
@@ -181,20 +169,24 @@ void readHeader(CArchive& ar, MExpression& node)
         if (version > kRecordVersion)
             throwFutureVersion();
         ar.checkAvailable(5, 4);
-        ar >> node.divisionStyle >> node.multiplicationSign >> node.negativeStyle >> node.imaginaryStyle >>
-            node.angleUnit;
+        node.divisionStyle = readCode(ar);
+        node.multiplicationSign = readCode(ar);
+        node.negativeStyle = readCode(ar);
+        node.imaginaryStyle = readCode(ar);
+        node.angleUnit = readCode(ar);
         return;
     }
     // Older layout: no marker, no angle unit, the negative and imaginary
     // styles packed into one value.
-    node.divisionStyle = first;
-    node.multiplicationSign = readInt(ar);
+    node.divisionStyle = codeOf(first);
+    node.multiplicationSign = readCode(ar);
     const qint32 packed = readInt(ar);
     if (packed > kPackedStyleFactor) {
-        node.imaginaryStyle = packed % kPackedStyleFactor;
-        node.negativeStyle = (packed - node.imaginaryStyle) / kPackedStyleFactor;
+        const qint32 imaginary = packed % kPackedStyleFactor;
+        node.imaginaryStyle = codeOf(imaginary);
+        node.negativeStyle = codeOf((packed - imaginary) / kPackedStyleFactor);
     } else {
-        node.negativeStyle = packed;
+        node.negativeStyle = codeOf(packed);
     }
 }
 
@@ -221,13 +213,13 @@ void readNode(CArchive& ar, MExpression& node)
     node.clear();
     readHeader(ar, node);
     node.kind = readInt(ar);
-    node.simplifyState = readInt(ar);
+    node.simplifyState = readCode(ar);
     const int count = hasStoredCount(node.kind) ? readInt(ar) : fixedChildRecords(node.kind);
     if (node.kind == MExpression::kindTerm) {
         ar >> node.term;
         return;
     }
-    if (CObject* payload = payloadToRead(node)) {
+    if (MNodePayload* payload = payloadToRead(node)) {
         payload->serialize(ar);
         return;
     }
@@ -249,10 +241,12 @@ void readNode(CArchive& ar, MExpression& node)
 // division style and the multiplication sign, then one value holding the
 // negative style, or negative style x 1000 + imaginary style when above 1000;
 // they store no angle unit. Versions 1 to 3 of the current layout read alike.
+// A style or state code outside the 16-bit range marks a damaged record.
 CArchive& operator<<(CArchive& ar, const MExpression& node)
 {
-    ar << kRecordMarker << kRecordVersion << node.divisionStyle << node.multiplicationSign
-       << node.negativeStyle << node.imaginaryStyle << node.angleUnit << node.kind << node.simplifyState;
+    ar << kRecordMarker << kRecordVersion << qint32(node.divisionStyle) << qint32(node.multiplicationSign)
+       << qint32(node.negativeStyle) << qint32(node.imaginaryStyle) << qint32(node.angleUnit) << node.kind
+       << qint32(node.simplifyState);
     if (hasStoredCount(node.kind))
         ar << static_cast<qint32>(node.childCount());
     if (node.kind == MExpression::kindTerm) {

@@ -25,7 +25,8 @@ bool isTermMinusOne(const MExpression& node)
 
 bool isValueEvaluationBar(const MExpression& node)
 {
-    return node.kind == K::kindEvaluationBar && node.evaluation && node.evaluation->mode == 1;
+    const MEvaluation* evaluation = node.kind == K::kindEvaluationBar ? node.evaluation() : nullptr;
+    return evaluation && evaluation->mode == 1;
 }
 
 bool negativeFractionInBrackets(const MExpression& owner, const MExpression& part)

@@ -16,18 +16,8 @@ namespace {
 // would change their value, so the matrix folding leaves them alone.
 MMatrix* plainMatrixOf(MExpression* node)
 {
-    if (node->kind != MExpression::kindMatrix || !node->matrix || node->matrix->determinantFlag != 0)
-        return nullptr;
-    return node->matrix.get();
-}
-
-MExpVectorBase* vectorOf(MExpression* node)
-{
-    if (node->kind == MExpression::kindVector2D)
-        return node->vector2D.get();
-    if (node->kind == MExpression::kindVector3D)
-        return node->vector3D.get();
-    return nullptr;
+    MMatrix* matrix = node->kind == MExpression::kindMatrix ? node->matrix() : nullptr;
+    return matrix && matrix->determinantFlag == 0 ? matrix : nullptr;
 }
 
 // Sign of a constant built from real term leaves (a leaf, a quotient or a
@@ -117,11 +107,11 @@ bool MExpression::combineVectorChildren()
 {
     bool changed = false;
     for (int i = 0; i < childNodes.count(); ++i) {
-        MExpVectorBase* first = vectorOf(childNodes.at(i));
+        MExpVectorBase* first = childNodes.at(i)->vectorPayload();
         if (!first)
             continue;
         for (int j = i + 1; j < childNodes.count();) {
-            MExpVectorBase* later = vectorOf(childNodes.at(j));
+            MExpVectorBase* later = childNodes.at(j)->vectorPayload();
             if (!later || !first->addVector(*later)) {
                 ++j;
                 continue;
@@ -362,7 +352,7 @@ bool MExpression::multiplyVectorByScalar(int mode)
     const int termIndex = childNodes.at(0)->kind == kindTerm ? 0 : 1;
     MExpression* scalar = childNodes.at(termIndex);
     MExpression* other = childNodes.at(1 - termIndex);
-    MExpVectorBase* vector = vectorOf(other);
+    MExpVectorBase* vector = other->vectorPayload();
     if (scalar->kind != kindTerm || !vector)
         return false;
     vector->timesExpression(*scalar);

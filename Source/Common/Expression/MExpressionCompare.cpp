@@ -3,28 +3,11 @@
 
 #include "Common/Expression/MExpression.h"
 
-#include "Common/Expression/MEvaluation.h"
-#include "Common/Expression/MExpVector.h"
-#include "Common/Expression/MIntegral.h"
-#include "Common/Expression/MMatrix.h"
-#include "Common/Expression/MSummation.h"
-#include "Common/Expression/MVectorVar.h"
+#include "Common/Expression/MNodePayload.h"
 
 namespace {
 
 constexpr quint32 kInvalidHash = 0xF0F0F0F0u;
-
-template <class T> bool payloadsEqual(const std::unique_ptr<T>& a, const std::unique_ptr<T>& b)
-{
-    if (!a || !b)
-        return !a && !b;
-    return a->equals(*b);
-}
-
-template <class T> int hashOf(const std::unique_ptr<T>& payload)
-{
-    return payload ? payload->hash() : 0;
-}
 
 // The prime that scales a node's hash, chosen by its kind.
 quint32 kindPrime(int kind)
@@ -48,25 +31,11 @@ bool MExpression::containsKind(int searchedKind) const
 {
     if (kind == searchedKind)
         return true;
-    switch (kind) {
-    case kindTerm:
+    if (kind == kindTerm)
         return term.subscriptsContainKind(searchedKind);
-    case kindMatrix:
-        return matrix && matrix->containsNodeKind(searchedKind);
-    case kindSummation:
-        return summation && summation->containsNodeKind(searchedKind);
-    case kindEvaluationBar:
-        return evaluation && evaluation->containsNodeKind(searchedKind);
-    case kindIntegral:
-        return integral && integral->containsNodeKind(searchedKind);
-    case kindVectorVariable:
-        return vectorVariable && vectorVariable->containsNodeKind(searchedKind);
-    case kindVector2D:
-        return vector2D && vector2D->containsNodeKind(searchedKind);
-    case kindVector3D:
-        return vector3D && vector3D->containsNodeKind(searchedKind);
-    default:
-        break;
+    if (isPayloadKind(kind)) {
+        const MNodePayload* payload = heldPayload();
+        return payload && payload->containsNodeKind(searchedKind);
     }
     for (int i = 0; i < childNodes.count(); ++i) {
         if (childNodes.at(i)->containsKind(searchedKind))
@@ -77,24 +46,11 @@ bool MExpression::containsKind(int searchedKind) const
 
 bool MExpression::payloadsIdentical(const MExpression& other) const
 {
-    switch (kind) {
-    case kindMatrix:
-        return payloadsEqual(matrix, other.matrix);
-    case kindSummation:
-        return payloadsEqual(summation, other.summation);
-    case kindEvaluationBar:
-        return payloadsEqual(evaluation, other.evaluation);
-    case kindIntegral:
-        return payloadsEqual(integral, other.integral);
-    case kindVectorVariable:
-        return payloadsEqual(vectorVariable, other.vectorVariable);
-    case kindVector2D:
-        return payloadsEqual(vector2D, other.vector2D);
-    case kindVector3D:
-        return payloadsEqual(vector3D, other.vector3D);
-    default:
-        return false;
-    }
+    const MNodePayload* a = heldPayload();
+    const MNodePayload* b = other.heldPayload();
+    if (!a || !b)
+        return !a && !b;
+    return a->equalsPayload(*b);
 }
 
 bool MExpression::isIdentical(const MExpression& other) const
@@ -118,24 +74,8 @@ namespace {
 
 int payloadHashOf(const MExpression& node)
 {
-    switch (node.kind) {
-    case MExpression::kindMatrix:
-        return hashOf(node.matrix);
-    case MExpression::kindSummation:
-        return hashOf(node.summation);
-    case MExpression::kindEvaluationBar:
-        return hashOf(node.evaluation);
-    case MExpression::kindIntegral:
-        return hashOf(node.integral);
-    case MExpression::kindVectorVariable:
-        return hashOf(node.vectorVariable);
-    case MExpression::kindVector2D:
-        return hashOf(node.vector2D);
-    case MExpression::kindVector3D:
-        return hashOf(node.vector3D);
-    default:
-        return 0;
-    }
+    const MNodePayload* payload = node.heldPayload();
+    return payload ? payload->hash() : 0;
 }
 
 quint32 flatHash(const MExpression& node);

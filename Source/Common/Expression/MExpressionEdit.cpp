@@ -6,25 +6,9 @@
 
 #include "Common/Expression/MNumber.h"
 #include "Common/Expression/MVariableList.h"
-#include "Common/Expression/MEvaluation.h"
-#include "Common/Expression/MExpVector.h"
-#include "Common/Expression/MIntegral.h"
-#include "Common/Expression/MMatrix.h"
-#include "Common/Expression/MSummation.h"
-#include "Common/Expression/MVectorVar.h"
+#include "Common/Expression/MNodePayload.h"
 
 namespace {
-
-// Assigns into an existing payload of the destination, or copies the source's.
-template <class T> void copyPayloadInto(const std::unique_ptr<T>& source, std::unique_ptr<T>& destination)
-{
-    if (!source)
-        return;
-    if (destination)
-        *destination = *source;
-    else
-        destination = std::make_unique<T>(*source);
-}
 
 bool isConstantLeaf(const MExpression* node, int value)
 {
@@ -48,30 +32,14 @@ void MExpression::copyInto(MExpression* destination) const
     destination->kind = kind;
     if (kind == kindTerm)
         destination->term = term;
-    switch (kind) {
-    case kindMatrix:
-        copyPayloadInto(matrix, destination->matrix);
-        break;
-    case kindSummation:
-        copyPayloadInto(summation, destination->summation);
-        break;
-    case kindEvaluationBar:
-        copyPayloadInto(evaluation, destination->evaluation);
-        break;
-    case kindIntegral:
-        copyPayloadInto(integral, destination->integral);
-        break;
-    case kindVectorVariable:
-        copyPayloadInto(vectorVariable, destination->vectorVariable);
-        break;
-    case kindVector2D:
-        copyPayloadInto(vector2D, destination->vector2D);
-        break;
-    case kindVector3D:
-        copyPayloadInto(vector3D, destination->vector3D);
-        break;
-    default:
-        break;
+    // A payload of the same class in the destination is assigned into; the
+    // destination keeps its payload when this node has none.
+    if (const MNodePayload* payload = heldPayload()) {
+        MNodePayload* existing = destination->m_payload.get();
+        if (existing && existing->nodeKind() == payload->nodeKind())
+            existing->assignPayload(*payload);
+        else
+            destination->m_payload = payload->clone();
     }
     destination->simplifyState = simplifyState;
     destination->layoutValid = layoutValid;
@@ -98,31 +66,8 @@ void MExpression::takeOver(MExpression* source)
     kind = source->kind;
     if (kind == kindTerm)
         term = source->term;
-    switch (kind) {
-    case kindSummation:
-        summation = std::move(source->summation);
-        break;
-    case kindMatrix:
-        matrix = std::move(source->matrix);
-        break;
-    case kindEvaluationBar:
-        evaluation = std::move(source->evaluation);
-        break;
-    case kindIntegral:
-        integral = std::move(source->integral);
-        break;
-    case kindVectorVariable:
-        vectorVariable = std::move(source->vectorVariable);
-        break;
-    case kindVector2D:
-        vector2D = std::move(source->vector2D);
-        break;
-    case kindVector3D:
-        vector3D = std::move(source->vector3D);
-        break;
-    default:
-        break;
-    }
+    if (isPayloadKind(kind))
+        m_payload = source->heldPayload() ? std::move(source->m_payload) : nullptr;
     simplifyState = source->simplifyState;
     layoutValid = source->layoutValid;
     layoutExtent = source->layoutExtent;

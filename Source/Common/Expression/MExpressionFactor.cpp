@@ -412,11 +412,7 @@ bool MExpression::normOfVector()
     if (kind != kindNorm || childNodes.count() != 1)
         return false;
     const MExpression* argument = child(0);
-    const MExpVectorBase* vector = nullptr;
-    if (argument->kind == kindVector2D)
-        vector = argument->vector2D.get();
-    else if (argument->kind == kindVector3D)
-        vector = argument->vector3D.get();
+    const MExpVectorBase* vector = argument->vectorPayload();
     if (!vector)
         return false;
     MExpression magnitude = vector->magnitude();

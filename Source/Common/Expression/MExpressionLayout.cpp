@@ -22,12 +22,7 @@
 #include "Common/Expression/MNumber.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/ObjectModel/MNumberTheory.h"
-#include "Common/Expression/MEvaluation.h"
-#include "Common/Expression/MExpVector.h"
-#include "Common/Expression/MIntegral.h"
-#include "Common/Expression/MMatrix.h"
-#include "Common/Expression/MSummation.h"
-#include "Common/Expression/MVectorVar.h"
+#include "Common/Expression/MNodePayload.h"
 #include "Common/Printable/MMathFont.h"
 #include "Common/Printable/MStretchedText.h"
 
@@ -89,37 +84,15 @@ MExtent renderIllegal(QPainter* painter, int position[2], const QFont& font, boo
 
 // The payload draws itself in the node's font; a payload node without its
 // object is shown as an illegal expression.
-template <class T>
-MExtent renderHeld(T* payload, QPainter* painter, int position[2], const QFont& font, bool measureOnly)
+MExtent renderPayload(MExpression& node, QPainter* painter, int position[2], const QFont& font,
+                      bool measureOnly)
 {
+    MNodePayload* payload = node.heldPayload();
     if (!payload)
         return renderIllegal(painter, position, font, measureOnly);
     MExtent extent;
     const MTextRun::Pause pause(painter);
     return payload->render(extent, painter, position, &font, measureOnly);
-}
-
-MExtent renderPayload(MExpression& node, QPainter* painter, int position[2], const QFont& font,
-                      bool measureOnly)
-{
-    switch (node.kind) {
-    case K::kindMatrix:
-        return renderHeld(node.matrix.get(), painter, position, font, measureOnly);
-    case K::kindSummation:
-        return renderHeld(node.summation.get(), painter, position, font, measureOnly);
-    case K::kindEvaluationBar:
-        return renderHeld(node.evaluation.get(), painter, position, font, measureOnly);
-    case K::kindIntegral:
-        return renderHeld(node.integral.get(), painter, position, font, measureOnly);
-    case K::kindVectorVariable:
-        return renderHeld(node.vectorVariable.get(), painter, position, font, measureOnly);
-    case K::kindVector2D:
-        return renderHeld(node.vector2D.get(), painter, position, font, measureOnly);
-    case K::kindVector3D:
-        return renderHeld(node.vector3D.get(), painter, position, font, measureOnly);
-    default:
-        return renderIllegal(painter, position, font, measureOnly);
-    }
 }
 
 // The brackets are drawn as scaled glyphs, outside any run of text.

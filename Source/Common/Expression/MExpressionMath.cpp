@@ -13,14 +13,9 @@
 #include "Common/Expression/MExpressionMathParts.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/ObjectModel/MTextUtils.h"
-#include "Common/Expression/MEvaluation.h"
-#include "Common/Expression/MExpVector.h"
+#include "Common/Expression/MNodePayload.h"
 #include "Common/Expression/MFancyText.h"
-#include "Common/Expression/MIntegral.h"
 #include "Common/Printable/MMathText.h"
-#include "Common/Expression/MMatrix.h"
-#include "Common/Expression/MSummation.h"
-#include "Common/Expression/MVectorVar.h"
 
 #include <string>
 
@@ -267,32 +262,10 @@ void quotientText(MathOut& out, const MExpression& node, bool omitSign, bool fra
     out.join(start, seam);
 }
 
-const MPrintable* payloadOf(const MExpression& node)
-{
-    switch (node.kind) {
-    case K::kindMatrix:
-        return node.matrix.get();
-    case K::kindSummation:
-        return node.summation.get();
-    case K::kindEvaluationBar:
-        return node.evaluation.get();
-    case K::kindIntegral:
-        return node.integral.get();
-    case K::kindVectorVariable:
-        return node.vectorVariable.get();
-    case K::kindVector2D:
-        return node.vector2D.get();
-    case K::kindVector3D:
-        return node.vector3D.get();
-    default:
-        return nullptr;
-    }
-}
-
 void kindText(MathOut& out, const MExpression& node, bool omitSign, bool fracForm)
 {
     if (MExpression::isPayloadKind(node.kind)) {
-        const MPrintable* payload = payloadOf(node);
+        const MPrintable* payload = node.heldPayload();
         if (payload)
             out.add(payload->mathText(out.notation));
         else

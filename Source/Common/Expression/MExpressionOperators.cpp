@@ -164,20 +164,14 @@ bool MExpression::structurallyEqual(const MExpression& other) const
     }
     if (kind != other.kind || kind < kindSum || kind > kindNorm || n != other.childCount())
         return false;
+    if (isPayloadKind(kind))
+        return payloadsIdentical(other);
     switch (kind) {
     case kindSum:
     case kindProduct:
         return unorderedChildrenEqual(*this, other);
     case kindTerm:
         return term.equals(other.term);
-    case kindMatrix:
-    case kindSummation:
-    case kindEvaluationBar:
-    case kindIntegral:
-    case kindVectorVariable:
-    case kindVector2D:
-    case kindVector3D:
-        return payloadsIdentical(other);
     case kindLimit:
         return limitSide(*this) == limitSide(other) && orderedChildrenEqual(*this, other, 3);
     case kindCombinations:

@@ -484,19 +484,23 @@ bool cancelInMatrix(const MMatrix& matrix)
 bool cancelInPayload(MExpression& node)
 {
     switch (node.kind) {
-    case K::kindMatrix:
-        return node.matrix && cancelInMatrix(*node.matrix);
-    case K::kindIntegral: {
-        if (!node.integral)
-            return false;
-        bool changed = cancelInNode(node.integral->integrand.get());
-        changed = cancelInNode(node.integral->variable.get()) || changed;
-        changed = cancelInNode(node.integral->lowerBound.get()) || changed;
-        return cancelInNode(node.integral->upperBound.get()) || changed;
+    case K::kindMatrix: {
+        const MMatrix* matrix = node.matrix();
+        return matrix && cancelInMatrix(*matrix);
     }
-    case K::kindVectorVariable:
-        return node.vectorVariable && node.vectorVariable->subscript &&
-               cancelInNode(node.vectorVariable->subscript->expression());
+    case K::kindIntegral: {
+        const MIntegral* integral = node.integral();
+        if (!integral)
+            return false;
+        bool changed = cancelInNode(integral->integrand.get());
+        changed = cancelInNode(integral->variable.get()) || changed;
+        changed = cancelInNode(integral->lowerBound.get()) || changed;
+        return cancelInNode(integral->upperBound.get()) || changed;
+    }
+    case K::kindVectorVariable: {
+        const MVectorVar* variable = node.vectorVariable();
+        return variable && variable->subscript && cancelInNode(variable->subscript->expression());
+    }
     case K::kindVector2D:
     case K::kindVector3D: {
         const MExpVectorBase* vector = node.vectorPayload();

@@ -173,7 +173,7 @@ bool readDeterminant(MExpression& node, View text)
     matrix->determinantFlag = 1;
     const bool valid = matrix->isValid();
     node.clear();
-    node.matrix = std::move(matrix);
+    node.setPayload(std::move(matrix));
     markRead(node, MExpression::kindMatrix);
     return valid;
 }
@@ -184,9 +184,9 @@ bool readEvaluation(MExpression& node, View text)
         return false;
     normaliseChildren(node);
     if (node.childCount() == 2)
-        node.evaluation = std::make_unique<MEvaluation>(*node.child(0), *node.child(1), 1);
+        node.setPayload(std::make_unique<MEvaluation>(*node.child(0), *node.child(1), 1));
     else
-        node.evaluation = std::make_unique<MEvaluation>(*node.child(0), *node.child(1), *node.child(2));
+        node.setPayload(std::make_unique<MEvaluation>(*node.child(0), *node.child(1), *node.child(2)));
     node.clear();
     markRead(node, MExpression::kindEvaluationBar);
     return true;
@@ -212,7 +212,7 @@ bool readIntegral(MExpression& node, View text)
         integral = std::make_unique<MIntegral>(*node.child(0));
     }
     node.clear();
-    node.integral = std::move(integral);
+    node.setPayload(std::move(integral));
     markRead(node, MExpression::kindIntegral);
     return true;
 }
@@ -222,13 +222,13 @@ bool readVector(MExpression& node, View text)
     const size_t length = text.size();
     const int count = argumentCount(text);
     if (length >= 13 && count == 3 && readArguments(node, MExpression::kindVector3D, text, 3, 3)) {
-        node.vector3D = std::make_unique<MExpVector3D>(*node.child(0), *node.child(1), *node.child(2));
+        node.setPayload(std::make_unique<MExpVector3D>(*node.child(0), *node.child(1), *node.child(2)));
         node.clear();
         markRead(node, MExpression::kindVector3D);
         return true;
     }
     if (length >= 11 && count == 2 && readArguments(node, MExpression::kindVector2D, text, 2, 2)) {
-        node.vector2D = std::make_unique<MExpVector2D>(*node.child(0), *node.child(1));
+        node.setPayload(std::make_unique<MExpVector2D>(*node.child(0), *node.child(1)));
         node.clear();
         markRead(node, MExpression::kindVector2D);
         return true;
@@ -240,7 +240,7 @@ bool readVector(MExpression& node, View text)
     if (!variable.readName(CString(std::string(text.substr(7, length - 8)).c_str())))
         return false;
     node.clear();
-    node.vectorVariable = std::make_unique<MVectorVar>(variable);
+    node.setPayload(std::make_unique<MVectorVar>(variable));
     markRead(node, MExpression::kindVectorVariable);
     return true;
 }
@@ -315,28 +315,28 @@ bool parseBracketText(MExpression& node, View text)
     node.clear();
     auto matrix = std::make_unique<MMatrix>(data);
     if (matrix->isValid()) {
-        node.matrix = std::move(matrix);
+        node.setPayload(std::move(matrix));
         markRead(node, MExpression::kindMatrix);
         return true;
     }
     matrix.reset();
     auto summation = std::make_unique<MSummation>(data);
     if (summation->isComplete()) {
-        node.summation = std::move(summation);
+        node.setPayload(std::move(summation));
         markRead(node, MExpression::kindSummation);
         return true;
     }
     summation.reset();
     auto evaluation = std::make_unique<MEvaluation>(data);
     if (evaluation->isComplete()) {
-        node.evaluation = std::move(evaluation);
+        node.setPayload(std::move(evaluation));
         markRead(node, MExpression::kindEvaluationBar);
         return true;
     }
     evaluation.reset();
     auto integral = std::make_unique<MIntegral>(data);
     if (integral->isComplete()) {
-        node.integral = std::move(integral);
+        node.setPayload(std::move(integral));
         markRead(node, MExpression::kindIntegral);
         return true;
     }

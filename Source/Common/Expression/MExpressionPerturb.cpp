@@ -62,8 +62,8 @@ void MExpression::perturbNumbers(int range, int percent, bool keepNonNegative, b
     markChanged();
     switch (kind) {
     case kindMatrix:
-        if (matrix) {
-            forEachMatrixEntry(*matrix, [&](MExpression& entry) {
+        if (MMatrix* held = matrix()) {
+            forEachMatrixEntry(*held, [&](MExpression& entry) {
                 entry.perturbNumbers(range, percent, keepNonNegative, false);
             });
         }
@@ -116,8 +116,8 @@ void MExpression::randomlyNegateTerms(int percent)
     markChanged();
     switch (kind) {
     case kindMatrix:
-        if (matrix)
-            forEachMatrixEntry(*matrix, [&](MExpression& entry) { entry.randomlyNegateTerms(percent); });
+        if (MMatrix* held = matrix())
+            forEachMatrixEntry(*held, [&](MExpression& entry) { entry.randomlyNegateTerms(percent); });
         return;
     case kindTerm:
         if (chance(percent)) {

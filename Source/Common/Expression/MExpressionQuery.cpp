@@ -12,12 +12,7 @@
 #include "Common/Expression/MNumber.h"
 #include "Common/Expression/MVariableList.h"
 #include "Common/Expression/MVariableSymbols.h"
-#include "Common/Expression/MEvaluation.h"
-#include "Common/Expression/MExpVector.h"
-#include "Common/Expression/MIntegral.h"
-#include "Common/Expression/MMatrix.h"
-#include "Common/Expression/MSummation.h"
-#include "Common/Expression/MVectorVar.h"
+#include "Common/Expression/MNodePayload.h"
 
 namespace {
 
@@ -118,25 +113,8 @@ bool containsPattern(const MExpression& node, const MExpression& pattern)
 
 bool payloadValid(const MExpression& node)
 {
-    switch (node.kind) {
-    case K::kindMatrix:
-        return node.matrix && node.matrix->allEntriesValid();
-    case K::kindSummation:
-        return node.summation && node.summation->isComplete();
-    case K::kindEvaluationBar:
-        return node.evaluation && node.evaluation->isComplete();
-    case K::kindIntegral:
-        return node.integral && node.integral->isComplete();
-    case K::kindVectorVariable:
-        return node.vectorVariable && node.vectorVariable->isValid();
-    case K::kindVector2D:
-    case K::kindVector3D: {
-        const MExpVectorBase* v = node.vectorPayload();
-        return v && v->allComponentsValid();
-    }
-    default:
-        return false;
-    }
+    const MNodePayload* payload = node.heldPayload();
+    return payload && payload->isWellFormed();
 }
 
 bool isUnitTerm(const MExpression* node)

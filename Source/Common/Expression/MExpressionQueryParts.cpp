@@ -9,12 +9,8 @@
 #include "Common/Context/MAppContext.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/Expression/MVariableList.h"
-#include "Common/Expression/MEvaluation.h"
-#include "Common/Expression/MExpVector.h"
-#include "Common/Expression/MIntegral.h"
+#include "Common/Expression/MNodePayload.h"
 #include "Common/Expression/MMatrix.h"
-#include "Common/Expression/MSummation.h"
-#include "Common/Expression/MVectorVar.h"
 
 namespace {
 
@@ -72,22 +68,8 @@ enum class Largest { failed, none, found };
 
 bool payloadLargest(const MExpression& node, double* out)
 {
-    switch (node.kind) {
-    case K::kindMatrix:
-        return node.matrix && node.matrix->largestValue(out);
-    case K::kindSummation:
-        return node.summation && node.summation->largestValue(out);
-    case K::kindEvaluationBar:
-        return node.evaluation && node.evaluation->largestValue(out);
-    case K::kindIntegral:
-        return node.integral && node.integral->largestValue(out);
-    case K::kindVectorVariable:
-        return node.vectorVariable && node.vectorVariable->largestValue(out);
-    default: {
-        const MExpVectorBase* v = node.vectorPayload();
-        return v && v->largestValue(out);
-    }
-    }
+    const MNodePayload* payload = node.heldPayload();
+    return payload && payload->largestValue(out);
 }
 
 Largest largestOf(const MExpression& node, double& out)
@@ -112,24 +94,6 @@ Largest largestOf(const MExpression& node, double& out)
         }
     }
     return found ? Largest::found : Largest::none;
-}
-
-const MPrintable* payloadOf(const MExpression& node)
-{
-    switch (node.kind) {
-    case K::kindMatrix:
-        return node.matrix.get();
-    case K::kindSummation:
-        return node.summation.get();
-    case K::kindEvaluationBar:
-        return node.evaluation.get();
-    case K::kindIntegral:
-        return node.integral.get();
-    case K::kindVectorVariable:
-        return node.vectorVariable.get();
-    default:
-        return node.vectorPayload();
-    }
 }
 
 bool hasBigOperatorChild(const MExpression& node)
@@ -285,19 +249,11 @@ int MExpression::firstNonTermGrandchildKind() const
 
 bool MExpression::getMatrix(MMatrix* out) const
 {
-    if (kind != kindMatrix || !matrix || !out)
+    const MMatrix* held = kind == kindMatrix ? matrix() : nullptr;
+    if (!held || !out)
         return false;
-    *out = *matrix;
+    *out = *held;
     return true;
-}
-
-MExpVectorBase* MExpression::vectorPayload() const
-{
-    if (kind == kindVector2D)
-        return vector2D.get();
-    if (kind == kindVector3D)
-        return vector3D.get();
-    return nullptr;
 }
 
 QList<const MPrintable*> MExpression::payloadChildren() const
@@ -306,7 +262,7 @@ QList<const MPrintable*> MExpression::payloadChildren() const
         return term.children();
     if (!isPayloadKind(kind))
         return {};
-    const MPrintable* payload = payloadOf(*this);
+    const MPrintable* payload = heldPayload();
     return payload ? payload->children() : QList<const MPrintable*>();
 }
 
@@ -349,16 +305,9 @@ bool MExpression::isSingleLine() const
         return divisionStyle == styleDivisionSign && everyChild(*this, singleLine);
     case kindTerm:
         return term.isFlat();
-    case kindEvaluationBar:
-        return evaluation && evaluation->isSingleLine();
-    case kindVectorVariable:
-        return vectorVariable && vectorVariable->isSingleLine();
-    case kindVector2D:
-    case kindVector3D: {
-        const MExpVectorBase* v = vectorPayload();
-        return v && v->isSingleLine();
-    }
     default:
+        if (const MNodePayload* payload = heldPayload())
+            return payload->isSingleLine();
         return false;
     }
 }
@@ -370,7 +319,7 @@ bool MExpression::canWriteMath(int notation) const
     if (kind == kindTerm)
         return term.canWriteMath(notation);
     if (isPayloadKind(kind)) {
-        const MPrintable* payload = payloadOf(*this);
+        const MPrintable* payload = heldPayload();
         return payload && payload->canWriteMath(notation);
     }
     if (notation == 1 && blocksAsciiMath(*this))

@@ -151,12 +151,10 @@ void normaliseTermLeaf(MExpression& node)
 
 void applyToPayload(MExpression& node, int code)
 {
-    if (node.kind == MExpression::kindMatrix && node.matrix)
-        node.matrix->applyOperation(code);
-    else if (node.kind == MExpression::kindVector2D && node.vector2D)
-        node.vector2D->components.applyOperation(code);
-    else if (node.kind == MExpression::kindVector3D && node.vector3D)
-        node.vector3D->components.applyOperation(code);
+    if (MMatrix* matrix = node.kind == MExpression::kindMatrix ? node.matrix() : nullptr)
+        matrix->applyOperation(code);
+    else if (MExpVectorBase* vector = node.vectorPayload())
+        vector->components.applyOperation(code);
 }
 
 void logarithmStep(MExpression& node, MSimplifyOptions* options, bool factorPass)

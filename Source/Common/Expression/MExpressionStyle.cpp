@@ -2,17 +2,13 @@
 
 #include "Common/Expression/MExpression.h"
 
-#include "Common/Expression/MEvaluation.h"
-#include "Common/Expression/MExpVector.h"
-#include "Common/Expression/MIntegral.h"
 #include "Common/Expression/MMatrix.h"
-#include "Common/Expression/MSummation.h"
-#include "Common/Expression/MVectorVar.h"
+#include "Common/Expression/MNodePayload.h"
 
 namespace {
 
 // The style field that a display-style code sets; null for a code in no group.
-qint32* styleFieldFor(MExpression& node, int code)
+qint16* styleFieldFor(MExpression& node, int code)
 {
     switch (code) {
     case MExpression::styleFractionBar:
@@ -41,14 +37,14 @@ qint32* styleFieldFor(MExpression& node, int code)
 
 void MExpression::setDisplayStyle(int code, bool shallow)
 {
-    qint32* field = styleFieldFor(*this, code);
+    qint16* field = styleFieldFor(*this, code);
     if (!field)
         return;
     *field = code;
     layoutValid = 0;
     if (kind == kindMatrix) {
-        if (matrix)
-            matrix->setDisplayStyle(code);
+        if (MMatrix* held = matrix())
+            held->setDisplayStyle(code);
         return;
     }
     if (shallow)
@@ -60,40 +56,14 @@ void MExpression::setDisplayStyle(int code, bool shallow)
 void MExpression::invalidateLayout()
 {
     layoutValid = 0;
-    switch (kind) {
-    case kindTerm:
+    if (kind == kindTerm) {
         term.invalidateLayout();
         return;
-    case kindMatrix:
-        if (matrix)
-            matrix->invalidateLayout();
+    }
+    if (isPayloadKind(kind)) {
+        if (MNodePayload* payload = heldPayload())
+            payload->invalidateLayout();
         return;
-    case kindSummation:
-        if (summation)
-            summation->invalidateLayout();
-        return;
-    case kindEvaluationBar:
-        if (evaluation)
-            evaluation->invalidateLayout();
-        return;
-    case kindIntegral:
-        if (integral)
-            integral->invalidateLayout();
-        return;
-    case kindVectorVariable:
-        if (vectorVariable)
-            vectorVariable->invalidateLayout();
-        return;
-    case kindVector2D:
-        if (vector2D)
-            vector2D->invalidateLayout();
-        return;
-    case kindVector3D:
-        if (vector3D)
-            vector3D->invalidateLayout();
-        return;
-    default:
-        break;
     }
     for (int i = 0; i < childNodes.count(); ++i)
         childNodes.at(i)->invalidateLayout();

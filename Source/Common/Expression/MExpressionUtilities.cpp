@@ -489,25 +489,9 @@ template <class Count> int largestOver(const QList<const MPrintable*>& items, co
     return most;
 }
 
-bool countsThroughPayload(int kind)
-{
-    switch (kind) {
-    case K::kindMatrix:
-    case K::kindSummation:
-    case K::kindEvaluationBar:
-    case K::kindIntegral:
-    case K::kindVectorVariable:
-    case K::kindVector2D:
-    case K::kindVector3D:
-        return true;
-    default:
-        return false;
-    }
-}
-
 template <class Count> int largestOverNode(const MExpression& node, const Count& count)
 {
-    if (countsThroughPayload(node.kind))
+    if (MExpression::isPayloadKind(node.kind))
         return largestOver(node.payloadChildren(), count);
     QList<const MPrintable*> items;
     for (int i = 0; i < node.childCount(); ++i)

@@ -12,12 +12,7 @@
 #include "Common/Expression/MExpressionParseText.h"
 #include "Common/Expression/MTerm.h"
 #include "Common/ObjectModel/MTextUtils.h"
-#include "Common/Expression/MEvaluation.h"
-#include "Common/Expression/MExpVector.h"
-#include "Common/Expression/MIntegral.h"
-#include "Common/Expression/MMatrix.h"
-#include "Common/Expression/MSummation.h"
-#include "Common/Expression/MVectorVar.h"
+#include "Common/Expression/MNodePayload.h"
 
 namespace {
 
@@ -251,31 +246,12 @@ std::string writeLimit(MExpression& node, Form form, int depth)
 
 // The payload classes write their own texts: the source text, and the
 // description for the display form.
-template <typename Payload> std::string payloadText(const std::unique_ptr<Payload>& payload, Form form)
+std::string writePayload(MExpression& node, Form form)
 {
+    const MNodePayload* payload = node.heldPayload();
     if (!payload)
         return form == Form::Source ? invalidSourceText : invalidPlainText;
     return toStd(form == Form::Source ? payload->plainText() : payload->description());
-}
-
-std::string writePayload(MExpression& node, Form form)
-{
-    switch (node.kind) {
-    case MExpression::kindMatrix:
-        return payloadText(node.matrix, form);
-    case MExpression::kindSummation:
-        return payloadText(node.summation, form);
-    case MExpression::kindEvaluationBar:
-        return payloadText(node.evaluation, form);
-    case MExpression::kindIntegral:
-        return payloadText(node.integral, form);
-    case MExpression::kindVectorVariable:
-        return payloadText(node.vectorVariable, form);
-    case MExpression::kindVector2D:
-        return payloadText(node.vector2D, form);
-    default:
-        return payloadText(node.vector3D, form);
-    }
 }
 
 const char* functionName(int kind)
@@ -332,6 +308,8 @@ const char* functionName(int kind)
 
 std::string writeNode(MExpression& node, Form form, int depth)
 {
+    if (MExpression::isPayloadKind(node.kind))
+        return writePayload(node, form);
     switch (node.kind) {
     case MExpression::kindSum:
         return "(" + joinChildren(node, " + ", form, depth) + ")";
@@ -349,14 +327,6 @@ std::string writeNode(MExpression& node, Form form, int depth)
         return writeCall(node, "abs", form, depth);
     case MExpression::kindLimit:
         return writeLimit(node, form, depth);
-    case MExpression::kindMatrix:
-    case MExpression::kindSummation:
-    case MExpression::kindEvaluationBar:
-    case MExpression::kindIntegral:
-    case MExpression::kindVectorVariable:
-    case MExpression::kindVector2D:
-    case MExpression::kindVector3D:
-        return writePayload(node, form);
     case MExpression::kindInvalid:
         return form == Form::Source ? invalidSourceText : invalidPlainText;
     default:

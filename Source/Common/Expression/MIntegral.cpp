@@ -63,7 +63,7 @@ MIntegral::MIntegral(const MExpression& integrandValue, const MExpression& varia
 }
 
 MIntegral::MIntegral(const MIntegral& other)
-    : CObject(), MPrintable(other), integrand(payload::copyOf(other.integrand)),
+    : MNodePayloadOf(other), integrand(payload::copyOf(other.integrand)),
       variable(payload::copyOf(other.variable)), lowerBound(payload::copyOf(other.lowerBound)),
       upperBound(payload::copyOf(other.upperBound))
 {
@@ -81,6 +81,16 @@ MIntegral& MIntegral::operator=(const MIntegral& other)
 }
 
 MIntegral::~MIntegral() = default;
+
+int MIntegral::nodeKind() const
+{
+    return MExpression::kindIntegral;
+}
+
+bool MIntegral::isWellFormed() const
+{
+    return isComplete();
+}
 
 // Record, schema 1: int32 schema, int32 mask of the parts present (bit 0 the
 // integrand, 1 the variable, 2 the lower bound, 3 the upper bound), then the

@@ -5,13 +5,12 @@
 
 #include <memory>
 
-#include "Common/ObjectModel/CObject.h"
-#include "Common/Printable/MPrintable.h"
+#include "Common/Expression/MNodePayload.h"
 
 class MExpression;
 class QFont;
 
-class MIntegral : public CObject, public MPrintable
+class MIntegral : public MNodePayloadOf<MIntegral>
 {
     PLETHIC_REGISTERED_CLASS(MIntegral)
 
@@ -38,7 +37,8 @@ public:
     // for the default): the sign with the bounds beside it, the integrand and
     // the differential; "Invalid Integral" without an integrand.
     MExtent render(MExtent& out, QPainter* painter, int position[2], bool measureOnly) override;
-    MExtent render(MExtent& out, QPainter* painter, int position[2], const QFont* font, bool measureOnly);
+    MExtent render(MExtent& out, QPainter* painter, int position[2], const QFont* font,
+                   bool measureOnly) override;
     // The integrand, variable and bounds present.
     QList<const MPrintable*> children() const override;
 
@@ -48,19 +48,24 @@ public:
     // Integrand and variable structurally equal.
     bool equivalent(const MIntegral& other) const;
     bool equals(const MIntegral& other) const { return equivalent(other); }
-    void invalidateLayout();
-    int hash() const;
-    bool containsNodeKind(int kind) const;
-    bool largestValue(double* out) const;
+
+    // The node kind, and the parts the node needs well formed (MNodePayload).
+    int nodeKind() const override;
+    bool isWellFormed() const override;
+
+    void invalidateLayout() override;
+    int hash() const override;
+    bool containsNodeKind(int kind) const override;
+    bool largestValue(double* out) const override;
 
     // The source text "integral(f)", "integral(f, x)", "integral(f, x, a)" or
     // "integral(f, x, a, b)" by the parts present (each part after the first
     // counts only when the one before it is present), every part in source
     // syntax; "[Invalid Integral]" without an integrand.
-    CString plainText() const;
+    CString plainText() const override;
     // The display text "Integral of f" + " with respect to x" + " from [a]" +
     // " to [b]" by the parts present; "Invalid integral (AM77)" without an integrand.
-    CString description() const;
+    CString description() const override;
     // The integral as drawn: LaTeX \\int_{a}^{b} f \\,dx and AsciiMath
     // int_(a)^(b) f dx, the bounds and the differential by the parts present,
     // f in brackets when it is a sum; only an integral with an integrand.

@@ -55,7 +55,7 @@ MEquation MLinearEquation::standardForm() const
         terms.push_back(termOf(Ratio(m_a), 'x'));
     if (m_b != 0)
         terms.push_back(termOf(Ratio(m_b), 'y'));
-    return MEquation(simplified(sumOf(terms), MExpression::opSimplify), MExpression(int(m_c)));
+    return MEquation(simplified(sumOf(terms)), MExpression(int(m_c)));
 }
 
 MEquation MLinearEquation::slopeInterceptForm(const MExpression* xReplacement) const
@@ -89,19 +89,18 @@ MEquation MLinearEquation::pointSlopeForm(const MOrderedPair& point) const
     const MExpression xPart = letter('x') - point.x();
     const MExpression yPart = letter('y') - point.y();
     if (m_b == 0)
-        return MEquation(MExpression(0), simplified(xPart, MExpression::opDivideOut));
+        return MEquation(MExpression(0), dividedOut(xPart));
     const Ratio m(-qint64(m_a), m_b);
     if (m.isZero())
-        return MEquation(simplified(yPart, MExpression::opDivideOut), MExpression(0));
+        return MEquation(dividedOut(yPart), MExpression(0));
     // The bracket is simplified on its own and m stays outside it: simplifying
     // the product would multiply it out.
-    const MExpression bracket = simplified(xPart, MExpression::opDivideOut);
+    const MExpression bracket = dividedOut(xPart);
     MExpression right = bracket;
     if (!(m == Ratio(1)))
-        right = bracket.isTermLeaf()
-                    ? simplified(linearline::expressionOf(m) * bracket, MExpression::opSimplify)
-                    : linearline::expressionOf(m) * bracket;
-    return MEquation(simplified(yPart, MExpression::opDivideOut), right);
+        right = bracket.isTermLeaf() ? simplified(linearline::expressionOf(m) * bracket)
+                                     : linearline::expressionOf(m) * bracket;
+    return MEquation(dividedOut(yPart), right);
 }
 
 // The terms A x, B y and -C of A x + B y - C = 0 are negated together with
@@ -139,6 +138,5 @@ MEquation MLinearEquation::randomEquivalentEquation() const
         else
             left.push_back(termOf(t[i], names[i]));
     }
-    return MEquation(simplified(sumOf(left), MExpression::opDivideOut),
-                     simplified(sumOf(right), MExpression::opDivideOut));
+    return MEquation(dividedOut(sumOf(left)), dividedOut(sumOf(right)));
 }

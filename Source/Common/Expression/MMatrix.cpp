@@ -32,7 +32,7 @@ MMatrix::MMatrix(int rows, int columns)
 }
 
 MMatrix::MMatrix(const MMatrix& other)
-    : CObject(), MPrintable(other), determinantFlag(other.determinantFlag), m_rows(other.m_rows),
+    : MNodePayloadOf(other), determinantFlag(other.determinantFlag), m_rows(other.m_rows),
       m_columns(other.m_columns)
 {
     m_entries.reserve(other.m_entries.size());
@@ -41,7 +41,7 @@ MMatrix::MMatrix(const MMatrix& other)
 }
 
 MMatrix::MMatrix(MMatrix&& other) noexcept
-    : CObject(), MPrintable(other), determinantFlag(other.determinantFlag), m_rows(other.m_rows),
+    : MNodePayloadOf(other), determinantFlag(other.determinantFlag), m_rows(other.m_rows),
       m_columns(other.m_columns), m_entries(std::move(other.m_entries))
 {
     other.m_rows = 0;
@@ -79,6 +79,16 @@ MMatrix& MMatrix::operator=(MMatrix&& other) noexcept
 }
 
 MMatrix::~MMatrix() = default;
+
+int MMatrix::nodeKind() const
+{
+    return MExpression::kindMatrix;
+}
+
+bool MMatrix::isWellFormed() const
+{
+    return allEntriesValid();
+}
 
 void MMatrix::resize(int rows, int columns)
 {

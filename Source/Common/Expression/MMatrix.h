@@ -12,13 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "Common/ObjectModel/CObject.h"
-#include "Common/Printable/MPrintable.h"
+#include "Common/Expression/MNodePayload.h"
 
 class MExpression;
 class QFont;
 
-class MMatrix : public CObject, public MPrintable
+class MMatrix : public MNodePayloadOf<MMatrix>
 {
     PLETHIC_REGISTERED_CLASS(MMatrix)
 
@@ -42,7 +41,8 @@ public:
     // for the default): entries in centred columns, the grid centred on the
     // fraction-bar height, between square brackets or determinant bars.
     MExtent render(MExtent& out, QPainter* painter, int position[2], bool measureOnly) override;
-    MExtent render(MExtent& out, QPainter* painter, int position[2], const QFont* font, bool measureOnly);
+    MExtent render(MExtent& out, QPainter* painter, int position[2], const QFont* font,
+                   bool measureOnly) override;
     // The entries, row by row.
     QList<const MPrintable*> children() const override;
 
@@ -67,6 +67,11 @@ public:
     bool allEntriesValid() const;
     // Same size, flag and entries (entries compared as trees).
     bool equals(const MMatrix& other) const;
+
+    // The node kind, and the parts the node needs well formed (MNodePayload).
+    int nodeKind() const override;
+    bool isWellFormed() const override;
+
     bool sameSize(const MMatrix& other) const;
 
     // Arithmetic that builds unsimplified trees; callers simplify the entries.
@@ -81,7 +86,7 @@ public:
     void timesExpressionInPlace(const MExpression& factor);
     void applyOperation(int code);
     void setDisplayStyle(int code);
-    void invalidateLayout();
+    void invalidateLayout() override;
 
     // Shape.
     MMatrix transposed() const;
@@ -123,19 +128,19 @@ public:
     // entry's hash added to one of them by (row + column) mod 3; zeros when invalid.
     void signatureInts(int& a, int& b, int& c) const;
 
-    int hash() const;
+    int hash() const override;
     void hash(int* out) const { *out = hash(); }
-    bool containsNodeKind(int kind) const;
+    bool containsNodeKind(int kind) const override;
     // The largest number over the entries; false when invalid or an entry has none.
-    bool largestValue(double* out) const;
+    bool largestValue(double* out) const override;
 
     // The source text, which the math-text reader reads back: "det([" or "[",
     // the rows joined by ", ", each "[" + its entries in source syntax joined
     // by ", " + "]", then "])" or "]"; "Empty Matrix" in place of the rows
     // when invalid.
-    CString plainText() const;
+    CString plainText() const override;
     // The same with the entries in their display form.
-    CString description() const;
+    CString description() const override;
     // LaTeX and AsciiMath as the matrix is drawn: a bmatrix (in brackets) or
     // a vmatrix (determinant bars) in LaTeX, [[a, b], [c, d]] or
     // |(a, b), (c, d)| in AsciiMath. Only a valid matrix whose entries can all

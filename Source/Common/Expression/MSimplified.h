@@ -1,14 +1,30 @@
 #pragma once
 
-// The copy of an expression with one operation applied, for building a value
-// in one expression without a named temporary.
+// Copies of an expression with one operation applied, for building a value in
+// one expression without a named temporary. The caller's expression is left as
+// it was.
 
 #include "Common/Expression/MExpression.h"
 
-// The expression with the operation applied (simplification unless another
-// is named); the caller's expression is left as it was.
-inline MExpression simplified(MExpression e, int operation = MExpression::opSimplify)
+// Simplified (operation opSimplify).
+inline MExpression simplified(MExpression e)
 {
-    e.apply(operation);
+    e.apply(MExpression::opSimplify);
+    return e;
+}
+
+// Simplified and factored (operation opFactor).
+inline MExpression factored(MExpression e)
+{
+    e.apply(MExpression::opFactor);
+    return e;
+}
+
+// Simplified, then a quotient whose numerator is a sum divided out: over a
+// term it becomes one quotient per summand, over a polynomial the quotient and
+// remainder of the long division (operation opDivideOut).
+inline MExpression dividedOut(MExpression e)
+{
+    e.apply(MExpression::opDivideOut);
     return e;
 }

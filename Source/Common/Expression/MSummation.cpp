@@ -55,7 +55,7 @@ MSummation::MSummation(const char* text)
 }
 
 MSummation::MSummation(const MSummation& other)
-    : CObject(), MPrintable(other), indexVariable(payload::copyOf(other.indexVariable)),
+    : MNodePayloadOf(other), indexVariable(payload::copyOf(other.indexVariable)),
       lowerBound(payload::copyOf(other.lowerBound)), upperBound(payload::copyOf(other.upperBound)),
       body(payload::copyOf(other.body))
 {
@@ -73,6 +73,16 @@ MSummation& MSummation::operator=(const MSummation& other)
 }
 
 MSummation::~MSummation() = default;
+
+int MSummation::nodeKind() const
+{
+    return MExpression::kindSummation;
+}
+
+bool MSummation::isWellFormed() const
+{
+    return isComplete();
+}
 
 // Record, schema 1: int32 schema, int32 mask of the parts present (bit 0 the
 // index, 1 the lower bound, 2 the upper bound, 3 the body), then the expression

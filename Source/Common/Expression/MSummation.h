@@ -7,14 +7,13 @@
 
 #include <memory>
 
-#include "Common/ObjectModel/CObject.h"
-#include "Common/Printable/MPrintable.h"
+#include "Common/Expression/MNodePayload.h"
 
 class MEquation;
 class MExpression;
 class QFont;
 
-class MSummation : public CObject, public MPrintable
+class MSummation : public MNodePayloadOf<MSummation>
 {
     PLETHIC_REGISTERED_CLASS(MSummation)
 
@@ -35,7 +34,8 @@ public:
     // (null for the default): the sigma with the index equation below and the
     // upper bound above it, then the body; "Invalid Summation" when incomplete.
     MExtent render(MExtent& out, QPainter* painter, int position[2], bool measureOnly) override;
-    MExtent render(MExtent& out, QPainter* painter, int position[2], const QFont* font, bool measureOnly);
+    MExtent render(MExtent& out, QPainter* painter, int position[2], const QFont* font,
+                   bool measureOnly) override;
     // The index, lower bound, upper bound and body present.
     QList<const MPrintable*> children() const override;
 
@@ -70,18 +70,23 @@ public:
     // An incomplete summation counts as equal to any; complete ones compare
     // their parts as trees.
     bool equals(const MSummation& other) const;
-    void invalidateLayout();
+
+    // The node kind, and the parts the node needs well formed (MNodePayload).
+    int nodeKind() const override;
+    bool isWellFormed() const override;
+
+    void invalidateLayout() override;
     // hash(index equation) x 30000 + hash(upper bound) x 200 + hash(body),
     // the index equation's hash made from its two sides; wraps.
-    int hash() const;
-    bool containsNodeKind(int kind) const;
-    bool largestValue(double* out) const;
+    int hash() const override;
+    bool containsNodeKind(int kind) const override;
+    bool largestValue(double* out) const override;
 
     // The source text: "[sum from [ i = 1 ] to [ n ] of [ body ]]", every part
     // in source syntax, or "[Invalid Summation]" when incomplete.
-    CString plainText() const;
+    CString plainText() const override;
     // The display text: "sum from [i = 1] to [n] of [body]", or "Invalid Summation".
-    CString description() const;
+    CString description() const override;
     // LaTeX \\sum_{i=1}^{n} body and AsciiMath sum_(i=1)^(n) body, the body in
     // brackets when it is a sum, as drawn; only a complete summation.
     bool canWriteMath(int notation) const override;

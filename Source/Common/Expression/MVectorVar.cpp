@@ -31,8 +31,7 @@ MVectorVar::MVectorVar(char letterValue, const MMathObject* subscriptValue)
 }
 
 MVectorVar::MVectorVar(const MVectorVar& other)
-    : CObject(), MPrintable(other), letter(other.letter), subscript(copyOf(other.subscript.get())),
-      name(other.name)
+    : MNodePayloadOf(other), letter(other.letter), subscript(copyOf(other.subscript.get())), name(other.name)
 {
 }
 
@@ -47,6 +46,16 @@ MVectorVar& MVectorVar::operator=(const MVectorVar& other)
 }
 
 MVectorVar::~MVectorVar() = default;
+
+int MVectorVar::nodeKind() const
+{
+    return MExpression::kindVectorVariable;
+}
+
+bool MVectorVar::isWellFormed() const
+{
+    return isValid();
+}
 
 bool MVectorVar::readName(const CString& text)
 {

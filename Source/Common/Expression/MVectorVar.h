@@ -6,14 +6,13 @@
 
 #include <memory>
 
-#include "Common/ObjectModel/CObject.h"
 #include "Common/ObjectModel/CString.h"
-#include "Common/Printable/MPrintable.h"
+#include "Common/Expression/MNodePayload.h"
 
 class MMathObject;
 class QFont;
 
-class MVectorVar : public CObject, public MPrintable
+class MVectorVar : public MNodePayloadOf<MVectorVar>
 {
     PLETHIC_REGISTERED_CLASS(MVectorVar)
 
@@ -36,24 +35,30 @@ public:
     // for the default): bold, or with an arrow above it, as the vector-style
     // preference says.
     MExtent render(MExtent& out, QPainter* painter, int position[2], bool measureOnly) override;
-    MExtent render(MExtent& out, QPainter* painter, int position[2], const QFont* font, bool measureOnly);
+    MExtent render(MExtent& out, QPainter* painter, int position[2], const QFont* font,
+                   bool measureOnly) override;
 
     // A letter or a name is present.
     bool isValid() const { return letter != 0 || !name.isEmpty(); }
     // The same letter and name, and subscripts both absent or equal.
     bool equals(const MVectorVar& other) const;
+
+    // The node kind, and the parts the node needs well formed (MNodePayload).
+    int nodeKind() const override;
+    bool isWellFormed() const override;
+
     // Without a subscript, or with one drawn on one line.
-    bool isSingleLine() const;
-    void invalidateLayout();
-    int hash() const;
-    bool containsNodeKind(int kind) const;
+    bool isSingleLine() const override;
+    void invalidateLayout() override;
+    int hash() const override;
+    bool containsNodeKind(int kind) const override;
     // A vector variable counts as a letter: the number 1.
-    bool largestValue(double* out) const;
+    bool largestValue(double* out) const override;
 
     // The source text "vector(v)", "vector(v_n)" or "vector(AB)".
-    CString plainText() const;
+    CString plainText() const override;
     // The display text: the name, or the letter with its subscript.
-    CString description() const;
+    CString description() const override;
     // As drawn by the vector-style preference: bold, \\boldsymbol{v} and
     // bb(v), or with an arrow, \\vec{v} (\\overrightarrow{AB} for a name) and
     // vec(v); a subscript follows the letter. A name can be written when it

@@ -10,8 +10,8 @@ using conicsupport::valueOr0;
 
 namespace {
 
-// opDivideOut, then numeric denominators pulled into the coefficients.
-MExpression dividedOut(MExpression value)
+// dividedOut, then numeric denominators pulled into the coefficients.
+MExpression dividedOutWithCoefficientFractions(MExpression value)
 {
     value.apply(MExpression::opDivideOut);
     value.pullNumericDenominators(0);
@@ -50,7 +50,7 @@ MExpression shiftedLetter(const char* letter, const MExpression& centre)
     if (isZero(centre))
         return MExpression(letter);
     MExpression part = MExpression(letter) - centre;
-    return dividedOut(part);
+    return dividedOutWithCoefficientFractions(part);
 }
 
 } // namespace
@@ -260,7 +260,7 @@ MEquation MParabola::standardForm() const
     if (a != MExpression(1))
         c = a * c;
     if (isZero(along))
-        c = dividedOut(c);
+        c = dividedOutWithCoefficientFractions(c);
     if (!isZero(level))
         c = c + level;
     return MEquation(MExpression(vertical ? "y" : "x"), c);
@@ -294,11 +294,11 @@ MEquation MParabola::expandedForm() const
     if (opensVertically()) {
         const MExpression x("x");
         MExpression right = ((m_A.negated() * x) * x - m_D * x - m_F) / m_E;
-        return MEquation(MExpression("y"), dividedOut(right));
+        return MEquation(MExpression("y"), dividedOutWithCoefficientFractions(right));
     }
     const MExpression y("y");
     MExpression right = ((m_C.negated() * y) * y - m_E * y - m_F) / m_D;
-    return MEquation(MExpression("x"), dividedOut(right));
+    return MEquation(MExpression("x"), dividedOutWithCoefficientFractions(right));
 }
 
 // The curve solved for y (or x) with the right side factored so that the
@@ -331,12 +331,12 @@ MEquation MParabola::factoredForm() const
             numerator->isKind(MExpression::kindPower))
             r.pullNumericFactor();
         else
-            r = dividedOut(r);
+            r = dividedOutWithCoefficientFractions(r);
     }
     const bool gPlain = !g.isKind(MExpression::kindProduct) && !g.isKind(MExpression::kindPower) &&
                         !g.isKind(MExpression::kindTerm);
     if (!r.isKind(MExpression::kindQuotient) && gPlain && negate)
-        r = dividedOut(MExpression(-1) * g);
+        r = dividedOutWithCoefficientFractions(MExpression(-1) * g);
     if (r.isKind(MExpression::kindSum))
         factorFromZeros(r, t, vertical);
     return MEquation(MExpression(vertical ? "y" : "x"), r);

@@ -37,7 +37,6 @@ public:
     virtual ~CObject() = default;
     virtual void serialize(CArchive& ar);
     virtual CRuntimeClass* getRuntimeClass() const;
-    virtual void assertValid() const {}
 
     // CObject has a record but no creation function: a plain CObject is never
     // created from its name.

@@ -299,8 +299,8 @@ bool makeQuadraticQuadraticSystem(MExpression& first, MExpression& second, MMath
         const bool sLinear = p != q && chance(44);
         const bool vLinear = p == 0 && q == 0 && !sLinear && chance(44);
         const MExpression curve = makeCurveThroughPoints(l.v, l.u, r1, r2, num(h), p, q, vLinear, sLinear);
-        const MExpression one = simplified(curve, MExpression::opDivideOut);
-        const MExpression two = simplified(curve + poly, MExpression::opDivideOut);
+        const MExpression one = dividedOut(curve);
+        const MExpression two = dividedOut(curve + poly);
         const std::unique_ptr<MConicSection> conic1 = checkedConic(one, coefficientLimit);
         const std::unique_ptr<MConicSection> conic2 = checkedConic(two, coefficientLimit);
         if (!conic1 || !conic2)

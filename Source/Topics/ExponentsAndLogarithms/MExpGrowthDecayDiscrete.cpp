@@ -125,7 +125,7 @@ bool MExpGrowthDecayDiscreteZtGenerator::buildAnswer(int form, bool decay, MMath
                                                      MExpression r, MExpression t,
                                                      const MDiscreteScenario& s) const
 {
-    const MExpression g = simplified(MExpression(1) + r, MExpression::opDivideOut);
+    const MExpression g = dividedOut(MExpression(1) + r);
     MExpression e;
     int scale = s.quantityScale;
     MMathList items;

@@ -152,7 +152,7 @@ MExpression MDirectInverseVariationZtGenerator::raiseToPower(const MExpression& 
     } else if (chance(20)) {
         power = 2;
     }
-    return simplified(x ^ MExpression(power), MExpression::opDivideOut);
+    return dividedOut(x ^ MExpression(power));
 }
 
 double MDirectInverseVariationZtGenerator::buildEquationQuestion(int bound)
@@ -185,11 +185,10 @@ double MDirectInverseVariationZtGenerator::buildEquationQuestion(int bound)
         answer.append(MMathObject(kind == 0 ? "Direct" : "Inverse"));
         answerExpression = constant;
     } else {
-        answerExpression = simplified(constant, MExpression::opDivideOut);
+        answerExpression = dividedOut(constant);
         answer.append(MMathObject(answerExpression));
         if (chance(25))
-            addCandidateChoice(
-                MMathList(MMathObject(simplified(answerExpression.negated(), MExpression::opDivideOut))));
+            addCandidateChoice(MMathList(MMathObject(dividedOut(answerExpression.negated()))));
     }
     return k;
 }
@@ -203,11 +202,11 @@ MEquation MDirectInverseVariationZtGenerator::directEquation(int form, const MEx
     case 1:
         return MEquation(eb * y, ea * xn);
     case 2:
-        return MEquation(y / xn, simplified(ea / eb, MExpression::opDivideOut));
+        return MEquation(y / xn, dividedOut(ea / eb));
     case 3:
         return MEquation(MExpression(-a) * xn + eb * y, MExpression(0));
     default:
-        return MEquation(y, simplified(ea / eb, MExpression::opDivideOut) * xn);
+        return MEquation(y, dividedOut(ea / eb) * xn);
     }
 }
 
@@ -234,8 +233,7 @@ MEquation MDirectInverseVariationZtGenerator::inverseEquation(int form, const ME
         equation = MEquation(y, (ea / eb) / xn);
         break;
     }
-    return MEquation(simplified(equation.left(), MExpression::opDivideOut),
-                     simplified(equation.right(), MExpression::opDivideOut));
+    return MEquation(dividedOut(equation.left()), dividedOut(equation.right()));
 }
 
 namespace {
@@ -300,9 +298,9 @@ double MDirectInverseVariationZtGenerator::buildSolveQuestion(int bound)
         const double v1 = v(n1, 0);
         const double v2 = v(n2, 1);
         const double v3 = v(n3, 2);
-        const MExpression e1 = simplified(MExpression(n1) / MExpression(d[0]), MExpression::opFactor);
-        const MExpression e2 = simplified(MExpression(n2) / MExpression(d[1]), MExpression::opFactor);
-        const MExpression e3 = simplified(MExpression(n3) / MExpression(d[2]), MExpression::opFactor);
+        const MExpression e1 = factored(MExpression(n1) / MExpression(d[0]));
+        const MExpression e2 = factored(MExpression(n2) / MExpression(d[1]));
+        const MExpression e3 = factored(MExpression(n3) / MExpression(d[2]));
         MExpression result;
         double p = 0;
         double q = 0;
@@ -346,7 +344,7 @@ MMathList MDirectInverseVariationZtGenerator::makeWrongAnswer()
         if (chance(10))
             n = -n;
         const int d = isNearlyInteger(resultValue, 400) ? 1 : randomInt(2, 10);
-        return MMathList(MMathObject(simplified(MExpression(n) / MExpression(d), MExpression::opDivideOut)));
+        return MMathList(MMathObject(dividedOut(MExpression(n) / MExpression(d))));
     }
     MExpression wrong = answerExpression;
     MExpression top;

@@ -164,7 +164,7 @@ MExpression MGraphAbsGenerator::randomParameter(qint32& valueOut, bool isCoeffic
 
 MExpression MGraphAbsGenerator::absFunction(const MAbsFunctionParameters& f)
 {
-    MExpression inner = simplified(f.a * MExpression("x") + f.c, MExpression::opDivideOut);
+    MExpression inner = dividedOut(f.a * MExpression("x") + f.c);
     inner.pullNumericDenominators(1);
     MExpression absolute;
     makeAbs(absolute, inner);

@@ -203,7 +203,7 @@ bool MFactorCubesGenerator::buildBodyAndAnswer(MExpression& body, MExpression& a
             break;
     }
     body = simplified(cubesFactorisation());
-    answer = simplified(cubesFactorisation(), MExpression::opFactor);
+    answer = factored(cubesFactorisation());
     return true;
 }
 
@@ -222,7 +222,7 @@ int MFactorCubesGenerator::addPatternWrongAnswers(MExpQuestion& question) const
     const MExpression h = MExpression(b) * yPart;
     int next = 1;
     auto offer = [&](const MExpression& e) {
-        if (question.setChoice(next, MMathObject(simplified(withFactor(e), MExpression::opFactor)), false))
+        if (question.setChoice(next, MMathObject(factored(withFactor(e))), false))
             ++next;
     };
     offer((f + h) ^ MExpression(3));
@@ -261,7 +261,7 @@ MExpression MFactorCubesGenerator::randomWrongAnswer() const
         e = (f + h) * (f - two * f * h + h);
         break;
     }
-    return simplified(chance(85) ? withFactor(e) : e, MExpression::opFactor);
+    return factored(chance(85) ? withFactor(e) : e);
 }
 
 MQuestion* MFactorCubesGenerator::generateQuestion()

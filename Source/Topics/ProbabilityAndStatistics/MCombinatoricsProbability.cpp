@@ -77,14 +77,12 @@ MExpression MCombinatoricsProbabilityGenerator::makeWrongProbability(int categor
     case selection:
         if (chance(50)) {
             if (chance(50))
-                return simplified(MExpression(1) / MExpression(nPr(randomInt(3, 10) + 2, 2)),
-                                  MExpression::opFactor);
-            return simplified(MExpression(1) / MExpression(nPr(randomInt(3, 14) + 3, 3)),
-                              MExpression::opFactor);
+                return factored(MExpression(1) / MExpression(nPr(randomInt(3, 10) + 2, 2)));
+            return factored(MExpression(1) / MExpression(nPr(randomInt(3, 14) + 3, 3)));
         } else {
             const int a = randomInt(4, 10);
             const int b = randomInt(2, 5);
-            return simplified(MExpression(1) / MExpression(nCr(a + b, a)), MExpression::opFactor);
+            return factored(MExpression(1) / MExpression(nCr(a + b, a)));
         }
     case trials:
     case trialsBound: {

@@ -343,7 +343,7 @@ MExpression MCombinatoricsProbabilityGenerator::ofAKindProbability(int mode, int
     int favourable = 0;
     for (int j = from; j <= to; ++j)
         favourable += nCr(a, j) * nCr(b, p - j);
-    return simplified(MExpression(favourable) / MExpression(nCr(a + b, p)), MExpression::opFactor);
+    return factored(MExpression(favourable) / MExpression(nCr(a + b, p)));
 }
 
 // k of n fair trials: exactly, at least or at most k successes.
@@ -354,7 +354,7 @@ MExpression MCombinatoricsProbabilityGenerator::trialsProbability(int mode, int 
     int favourable = 0;
     for (int i = from; i <= to; ++i)
         favourable += nCr(n, i);
-    return simplified(MExpression(favourable) / MExpression(1 << n), MExpression::opFactor);
+    return factored(MExpression(favourable) / MExpression(1 << n));
 }
 
 void MCombinatoricsProbabilityGenerator::buildTypeCountScenario(int mode)

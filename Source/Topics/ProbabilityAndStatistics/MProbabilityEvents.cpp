@@ -48,7 +48,7 @@ bool MProbabilityEvents::drawOnce(int relation, const MExpression& step)
     const double a = numberOf(probA);
     const double b = numberOf(probB);
     const double ab = numberOf(probAAndB);
-    const double c = numberOf(simplified(probAAndB / probB, MExpression::opFactor));
+    const double c = numberOf(factored(probAAndB / probB));
     CString written;
     written.format("%g", c);
     if (written.getLength() > 5)
@@ -62,14 +62,14 @@ bool MProbabilityEvents::drawOnce(int relation, const MExpression& step)
 // (dependent) 1/4.
 void MProbabilityEvents::takeFallback(int relation, const MExpression& step)
 {
-    probA = simplified(step * MExpression(10), MExpression::opFactor);
-    probB = simplified(step * MExpression(8), MExpression::opFactor);
+    probA = factored(step * MExpression(10));
+    probB = factored(step * MExpression(8));
     if (relation == mutuallyExclusive)
         probAAndB = MExpression(0);
     else if (relation == independent || relation == independentOrDependent)
-        probAAndB = simplified(probA * probB, MExpression::opFactor);
+        probAAndB = factored(probA * probB);
     else
-        probAAndB = simplified(step * MExpression(5), MExpression::opFactor);
+        probAAndB = factored(step * MExpression(5));
 }
 
 MExpression MProbabilityEvents::valueA() const
@@ -89,27 +89,27 @@ MExpression MProbabilityEvents::valueAAndB() const
 
 MExpression MProbabilityEvents::valueAGivenB() const
 {
-    return simplified(probAAndB / probB, MExpression::opFactor);
+    return factored(probAAndB / probB);
 }
 
 MExpression MProbabilityEvents::valueBGivenA() const
 {
-    return simplified(probAAndB / probA, MExpression::opFactor);
+    return factored(probAAndB / probA);
 }
 
 MExpression MProbabilityEvents::valueAOrB() const
 {
-    return simplified((probA + probB) - probAAndB, MExpression::opFactor);
+    return factored((probA + probB) - probAAndB);
 }
 
 MExpression MProbabilityEvents::valueNotA() const
 {
-    return simplified(MExpression(1) - probA, MExpression::opFactor);
+    return factored(MExpression(1) - probA);
 }
 
 MExpression MProbabilityEvents::valueNotB() const
 {
-    return simplified(MExpression(1) - probB, MExpression::opFactor);
+    return factored(MExpression(1) - probB);
 }
 
 MMathList MProbabilityEvents::statementLine(int kind, int notationKind, MExpression value, MExpression x,

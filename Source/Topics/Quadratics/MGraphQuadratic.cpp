@@ -88,7 +88,7 @@ int nonZeroSmall()
 MExpression standardFunction(const MExpression& a, const MExpression& b, const MExpression& c)
 {
     const MExpression x("x");
-    MExpression f = simplified(a * x * x + b * x + c, MExpression::opDivideOut);
+    MExpression f = dividedOut(a * x * x + b * x + c);
     f.sortTermsByDegree();
     f.pullNumericDenominators(0);
     return f;

@@ -80,7 +80,6 @@ TEST_F(StartUp, ObjectBuiltBeforeMainIsCompletedByStartUp)
     EXPECT_EQ(app.dialogParent, nullptr);
     EXPECT_FALSE(app.unicodeFontMode);
     EXPECT_EQ(app.platformName, QStringLiteral("Win"));
-    EXPECT_FALSE(app.isDarkMode());
     EXPECT_EQ(app.log.minimumLevel(), 1);
     EXPECT_TRUE(app.log.timeStamps());
     // Start-up runs once per process; a repeated run of this test sees it done.

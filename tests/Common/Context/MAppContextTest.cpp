@@ -22,7 +22,6 @@ TEST(MAppContext, WithoutTheShellAPlainContextServesEveryCaller)
     EXPECT_EQ(context.dialogParent, nullptr);
     EXPECT_FALSE(context.unicodeFontMode);
     EXPECT_EQ(context.platformName, QStringLiteral("Win"));
-    EXPECT_FALSE(context.isDarkMode());
     EXPECT_EQ(context.log.minimumLevel(), 1);
     EXPECT_TRUE(context.log.timeStamps());
     EXPECT_EQ(context.document.parent(), nullptr);

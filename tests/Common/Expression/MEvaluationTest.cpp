@@ -65,8 +65,8 @@ TEST(MEvaluationText, SourceAndDisplayTexts)
     for (const MEvaluation* e : {&at, &fromTo}) {
         const MExpression parsed(e->plainText().constData());
         ASSERT_EQ(parsed.kind, MExpression::kindEvaluationBar) << e->plainText().constData();
-        EXPECT_TRUE(parsed.evaluation->equals(*e));
-        EXPECT_EQ(parsed.evaluation->mode, e->mode);
+        EXPECT_TRUE(parsed.evaluation()->equals(*e));
+        EXPECT_EQ(parsed.evaluation()->mode, e->mode);
     }
 }
 

@@ -117,8 +117,8 @@ TEST(MExpressionArchive, RoundTripKeepsTreeStylesAndState)
     EXPECT_EQ(back.child(2)->angleUnit, 91);
     EXPECT_EQ(back.child(0)->negativeStyle, 301);
     EXPECT_EQ(back.child(0)->simplifyState, 852);
-    ASSERT_TRUE(back.child(1)->matrix);
-    EXPECT_EQ(back.child(1)->matrix->determinantFlag, 1);
+    ASSERT_TRUE(back.child(1)->matrix());
+    EXPECT_EQ(back.child(1)->matrix()->determinantFlag, 1);
     EXPECT_EQ(stored(back), stored(*tree));
 }
 
@@ -169,11 +169,11 @@ TEST(MExpressionArchive, OlderLayoutWithPackedStyles)
 TEST(MExpressionArchive, ReadingReusesTheNodesMatrix)
 {
     MExpression target(MMatrix(3, 3));
-    MMatrix* existing = target.matrix.get();
+    MMatrix* existing = target.matrix();
     load(stored(MExpression(MMatrix(1, 2))), target);
     EXPECT_EQ(target.kind, MExpression::kindMatrix);
-    EXPECT_EQ(target.matrix.get(), existing);
-    EXPECT_EQ(target.matrix->columnCount(), 2);
+    EXPECT_EQ(target.matrix(), existing);
+    EXPECT_EQ(target.matrix()->columnCount(), 2);
 }
 
 TEST(MExpressionArchive, NewerVersionThrowsAndLeavesNodeCleared)
@@ -244,6 +244,32 @@ TEST(MExpressionArchive, DamagedCountsAndDeepNestingThrow)
     MExpression fine;
     load(shallow, fine);
     EXPECT_EQ(fine.kind, MExpression::kindAbsoluteValue);
+}
+
+// Nodes hold the style and state codes in 16 bits: a code beyond is a damaged
+// record, and any code within reads back and is stored again unchanged.
+TEST(MExpressionArchive, StyleAndStateCodesOutside16BitsThrow)
+{
+    const QByteArray term = stored(MTerm());
+    const QByteArray damaged[] = {
+        ints({50, 3, 70000, 201, 302, 402, 90, 14, 851}) + term,
+        ints({50, 3, 101, 201, 302, 402, -40000, 14, 851}) + term,
+        ints({50, 3, 101, 201, 302, 402, 90, 14, 65536 + 851}) + term,
+        ints({65536 + 101, 201, 302, 14, 851}) + term,
+        ints({101, 201, 70000 * 1000 + 401, 14, 851}) + term,
+    };
+    for (const QByteArray& bytes : damaged) {
+        MExpression target;
+        EXPECT_THROW(load(bytes, target), MArchiveException);
+    }
+
+    const QByteArray edge = ints({50, 3, 32767, -32768, 0, 402, 91, 14, -1}) + term;
+    MExpression reread;
+    load(edge, reread);
+    EXPECT_EQ(reread.divisionStyle, 32767);
+    EXPECT_EQ(reread.multiplicationSign, -32768);
+    EXPECT_EQ(reread.simplifyState, -1);
+    EXPECT_EQ(stored(reread), edge);
 }
 
 TEST(MExpressionArchive, PayloadNodesReadBackByteForByte)

@@ -169,7 +169,7 @@ TEST(MExpressionEvaluate, NormOfAVector)
     EXPECT_DOUBLE_EQ(out, 5.0);
 
     MExpression vector3(MExpression::kindVector3D, nullptr, nullptr);
-    vector3.vector3D = std::make_unique<MExpVector3D>(MExpression("x"), MExpression(2), MExpression(2));
+    vector3.setPayload(std::make_unique<MExpVector3D>(MExpression("x"), MExpression(2), MExpression(2)));
     MExpression norm(MExpression::kindNorm, new MExpression(vector3), nullptr);
     ASSERT_TRUE(norm.evaluate(&out, 'x', -1));
     EXPECT_DOUBLE_EQ(out, 3.0);
@@ -187,7 +187,7 @@ TEST(MExpressionEvaluate, KindsWithoutAValueFail)
     nodes.push_back(node(MExpression::kindLagrangeDerivative, new MExpression(1), new MExpression("x")));
     nodes.push_back(node(MExpression::kindComposition, new MExpression("x"), new MExpression("x")));
     MExpression integral(MExpression::kindIntegral, nullptr, nullptr);
-    integral.integral = std::make_unique<MIntegral>(MExpression(2));
+    integral.setPayload(std::make_unique<MIntegral>(MExpression(2)));
     nodes.push_back(integral);
     MExpression invalid;
     invalid.kind = MExpression::kindInvalid;

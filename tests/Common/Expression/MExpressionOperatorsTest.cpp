@@ -214,8 +214,8 @@ TEST(MExpressionBuilders, LimitSidesAndEvaluationBar)
     makeEvaluationBar(out, E("x^2"), leaf(3));
     EXPECT_EQ(out.kind, E::kindEvaluationBar);
     EXPECT_EQ(out.childCount(), 0);
-    ASSERT_TRUE(out.evaluation);
-    EXPECT_EQ(out.evaluation->mode, 1);
+    ASSERT_TRUE(out.evaluation());
+    EXPECT_EQ(out.evaluation()->mode, 1);
     expectFresh(out);
 }
 

@@ -304,7 +304,7 @@ TEST(MExpressionOrder, CancelDoubleNegatives)
     m.setCell(0, 1, leaf(7));
     E matrix(m);
     EXPECT_TRUE(matrix.cancelDoubleNegatives());
-    E cell(*matrix.matrix->cell(0, 0));
+    E cell(*matrix.matrix()->cell(0, 0));
     cell.flatten();
     expectTree(cell, leaf(5));
 }

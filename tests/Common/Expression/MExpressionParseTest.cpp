@@ -202,42 +202,42 @@ TEST(MExpressionParseTest, EvaluationIntegralAndVectorPayloads)
 {
     MExpression at("eval(x^2,3)");
     ASSERT_EQ(at.kind, MExpression::kindEvaluationBar);
-    ASSERT_TRUE(at.evaluation);
-    EXPECT_EQ(at.evaluation->mode, 1);
+    ASSERT_TRUE(at.evaluation());
+    EXPECT_EQ(at.evaluation()->mode, 1);
     EXPECT_EQ(at.childCount(), 0);
-    EXPECT_EQ(shape(*at.evaluation->expression), "^(x,2)");
+    EXPECT_EQ(shape(*at.evaluation()->expression), "^(x,2)");
 
     MExpression fromTo("eval(x^2,1,3)");
-    ASSERT_TRUE(fromTo.evaluation);
-    EXPECT_EQ(fromTo.evaluation->mode, 2);
+    ASSERT_TRUE(fromTo.evaluation());
+    EXPECT_EQ(fromTo.evaluation()->mode, 2);
 
     EXPECT_EQ(parsed("eval(x)"), "#");
 
     MExpression bounded("integral(x^2,x,0,1)");
     ASSERT_EQ(bounded.kind, MExpression::kindIntegral);
-    ASSERT_TRUE(bounded.integral);
-    EXPECT_TRUE(bounded.integral->lowerBound && bounded.integral->upperBound);
+    ASSERT_TRUE(bounded.integral());
+    EXPECT_TRUE(bounded.integral()->lowerBound && bounded.integral()->upperBound);
 
     MExpression plain("integral(x^2,x)");
-    ASSERT_TRUE(plain.integral);
-    EXPECT_EQ(shape(*plain.integral->integrand), "^(x,2)");
-    EXPECT_EQ(shape(*plain.integral->variable), "x");
-    EXPECT_FALSE(plain.integral->lowerBound);
+    ASSERT_TRUE(plain.integral());
+    EXPECT_EQ(shape(*plain.integral()->integrand), "^(x,2)");
+    EXPECT_EQ(shape(*plain.integral()->variable), "x");
+    EXPECT_FALSE(plain.integral()->lowerBound);
     EXPECT_EQ(plain.childCount(), 0);
 
     MExpression alone("integral(x)");
-    ASSERT_TRUE(alone.integral);
-    EXPECT_FALSE(alone.integral->variable);
+    ASSERT_TRUE(alone.integral());
+    EXPECT_FALSE(alone.integral()->variable);
 
     MExpression flat("vector(1,2)");
     ASSERT_EQ(flat.kind, MExpression::kindVector2D);
-    ASSERT_TRUE(flat.vector2D);
-    EXPECT_EQ(flat.vector2D->componentCount(), 2);
+    ASSERT_TRUE(flat.vector2D());
+    EXPECT_EQ(flat.vector2D()->componentCount(), 2);
 
     MExpression space("vector(1,x,3)");
     ASSERT_EQ(space.kind, MExpression::kindVector3D);
-    ASSERT_TRUE(space.vector3D);
-    EXPECT_EQ(space.vector3D->componentCount(), 3);
+    ASSERT_TRUE(space.vector3D());
+    EXPECT_EQ(space.vector3D()->componentCount(), 3);
 }
 
 TEST(MExpressionParseTest, UnknownSquareBracketTextIsKindEight)
@@ -245,7 +245,7 @@ TEST(MExpressionParseTest, UnknownSquareBracketTextIsKindEight)
     MExpression e("[hello]");
     EXPECT_EQ(e.kind, MExpression::kindUnparsedBracket);
     EXPECT_EQ(e.childCount(), 0);
-    EXPECT_FALSE(e.matrix || e.summation || e.evaluation || e.integral);
+    EXPECT_FALSE(e.matrix() || e.summation() || e.evaluation() || e.integral());
 }
 
 TEST(MExpressionParseTest, ParseIntoRewritesTheTextItSplits)
@@ -493,26 +493,26 @@ TEST(MExpressionParseTest, SquareBracketPayloads)
 {
     MExpression matrix("[[1,2],[3,4]]");
     ASSERT_EQ(matrix.kind, MExpression::kindMatrix);
-    ASSERT_TRUE(matrix.matrix);
-    EXPECT_EQ(matrix.matrix->rowCount(), 2);
-    EXPECT_EQ(matrix.matrix->columnCount(), 2);
-    EXPECT_EQ(matrix.matrix->determinantFlag, 0);
+    ASSERT_TRUE(matrix.matrix());
+    EXPECT_EQ(matrix.matrix()->rowCount(), 2);
+    EXPECT_EQ(matrix.matrix()->columnCount(), 2);
+    EXPECT_EQ(matrix.matrix()->determinantFlag, 0);
 
     MExpression determinant("det([[1,2],[3,4]])");
     ASSERT_EQ(determinant.kind, MExpression::kindMatrix);
-    ASSERT_TRUE(determinant.matrix);
-    EXPECT_EQ(determinant.matrix->determinantFlag, 1);
-    EXPECT_TRUE(determinant.matrix->isValid());
+    ASSERT_TRUE(determinant.matrix());
+    EXPECT_EQ(determinant.matrix()->determinantFlag, 1);
+    EXPECT_TRUE(determinant.matrix()->isValid());
 
     // A determinant of no matrix keeps its kind; the matrix is invalid.
     MExpression broken("det([1,2,3])");
     ASSERT_EQ(broken.kind, MExpression::kindMatrix);
-    EXPECT_FALSE(broken.matrix && broken.matrix->isValid());
+    EXPECT_FALSE(broken.matrix() && broken.matrix()->isValid());
 
     MExpression sum("[sum from [i=1] to [n] of [i^2]]");
     ASSERT_EQ(sum.kind, MExpression::kindSummation);
-    ASSERT_TRUE(sum.summation);
-    EXPECT_TRUE(sum.summation->isComplete());
+    ASSERT_TRUE(sum.summation());
+    EXPECT_TRUE(sum.summation()->isComplete());
 
     MExpression product("2*[[1],[x]]");
     ASSERT_EQ(product.kind, MExpression::kindProduct);
@@ -520,7 +520,7 @@ TEST(MExpressionParseTest, SquareBracketPayloads)
 
     MExpression named("vector(AB)");
     ASSERT_EQ(named.kind, MExpression::kindVectorVariable);
-    ASSERT_TRUE(named.vectorVariable);
+    ASSERT_TRUE(named.vectorVariable());
     MExpression letter("vector(v)");
     EXPECT_EQ(letter.kind, MExpression::kindVectorVariable);
 }

@@ -52,7 +52,7 @@ double valueAt(const E& e, double x)
 }
 
 // Every node's field equals the code.
-bool allNodesHave(const E& e, qint32 E::*field, int code)
+bool allNodesHave(const E& e, qint16 E::*field, int code)
 {
     if (e.*field != code)
         return false;
@@ -200,12 +200,12 @@ TEST(MExpressionPerturb, MatrixEntriesAreMoved)
     E m(MMatrix("[[1, 2], [3, 4]]"));
     seedRandom(5);
     m.perturbNumbers(2, 100, true, false);
-    ASSERT_TRUE(m.matrix);
+    ASSERT_TRUE(m.matrix());
     ASSERT_TRUE(m.isWellFormed());
     for (int row = 1; row <= 2; ++row) {
         for (int column = 1; column <= 2; ++column) {
             const double original = (row - 1) * 2 + column;
-            const double v = m.matrix->entry(row, column)->term.coefficient().toDouble();
+            const double v = m.matrix()->entry(row, column)->term.coefficient().toDouble();
             EXPECT_LE(std::fabs(v - original), 2.0);
             EXPECT_GE(v, 0.0);
         }
@@ -279,8 +279,8 @@ TEST(MExpressionNegateTerms, NegatesLeavesButNotRootsOrExponents)
 
     E m(MMatrix("[[1, -2]]"));
     m.randomlyNegateTerms(100);
-    EXPECT_TRUE(m.matrix->entry(1, 1)->isConstantValue(-1));
-    EXPECT_TRUE(m.matrix->entry(1, 2)->isConstantValue(2));
+    EXPECT_TRUE(m.matrix()->entry(1, 1)->isConstantValue(-1));
+    EXPECT_TRUE(m.matrix()->entry(1, 2)->isConstantValue(2));
 }
 
 TEST(MExpressionShuffle, ReordersTheTermsOfASumOnly)

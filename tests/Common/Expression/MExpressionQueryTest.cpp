@@ -57,8 +57,8 @@ MExpression invalidNode()
 MExpression integralNode()
 {
     MExpression n(E::kindIntegral, nullptr, nullptr);
-    n.integral =
-        std::make_unique<MIntegral>(MExpression("x"), MExpression("x"), MExpression(0), MExpression(1));
+    n.setPayload(
+        std::make_unique<MIntegral>(MExpression("x"), MExpression("x"), MExpression(0), MExpression(1)));
     return n;
 }
 

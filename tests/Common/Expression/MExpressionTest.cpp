@@ -123,14 +123,19 @@ TEST(MExpressionTree, SubscriptedLetterAndSharedConstants)
 TEST(MExpressionTree, CopiesAreDeepAndCopyOnlyTheKindsPayload)
 {
     MExpression original(MMatrix(2, 2));
-    original.matrix->setCell(0, 0, MExpression(5));
-    original.vector2D = std::make_unique<MExpVector2D>(MExpression(1), MExpression(2));
+    original.matrix()->setCell(0, 0, MExpression(5));
     MExpression copy(original);
-    ASSERT_TRUE(copy.matrix);
-    EXPECT_NE(copy.matrix.get(), original.matrix.get());
-    EXPECT_FALSE(copy.vector2D) << "a payload of another kind is not copied";
-    copy.matrix->setCell(0, 0, MExpression(9));
-    EXPECT_TRUE(original.matrix->cell(0, 0)->term.isConstant(5));
+    ASSERT_TRUE(copy.matrix());
+    EXPECT_NE(copy.matrix(), original.matrix());
+    copy.matrix()->setCell(0, 0, MExpression(9));
+    EXPECT_TRUE(original.matrix()->cell(0, 0)->term.isConstant(5));
+
+    MExpression mismatched(MMatrix(1, 1));
+    mismatched.setPayload(std::make_unique<MExpVector2D>(MExpression(1), MExpression(2)));
+    ASSERT_TRUE(mismatched.vector2D());
+    EXPECT_FALSE(mismatched.heldPayload()) << "a vector does not serve a matrix node";
+    const MExpression mismatchedCopy(mismatched);
+    EXPECT_FALSE(mismatchedCopy.vector2D()) << "a payload of another kind is not copied";
 
     Node sum(node(kSum, {letter('x'), node(kProduct, {leaf(2), letter('y')})}));
     const MExpression deep(*sum);
@@ -142,10 +147,10 @@ TEST(MExpressionTree, CopiesAreDeepAndCopyOnlyTheKindsPayload)
 TEST(MExpressionTree, MovesTakeEverythingAndLeaveAnEmptySource)
 {
     MExpression source(MMatrix(1, 2));
-    MMatrix* payload = source.matrix.get();
+    MMatrix* payload = source.matrix();
     MExpression moved(std::move(source));
-    EXPECT_EQ(moved.matrix.get(), payload);
-    EXPECT_FALSE(source.matrix);
+    EXPECT_EQ(moved.matrix(), payload);
+    EXPECT_FALSE(source.matrix());
 
     Node sum(node(kSum, {letter('x'), leaf(1)}));
     MExpression* firstChild = sum->child(0);
@@ -297,17 +302,17 @@ TEST(MExpressionEdit, ClearCopyIntoAndTakeOver)
 
     Node source(node(kQuotient, {letter('x'), leaf(2)}));
     MExpression target(MMatrix(1, 1));
-    MMatrix* kept = target.matrix.get();
+    MMatrix* kept = target.matrix();
     target.clear();
     source->copyInto(&target);
     EXPECT_TRUE(target.isIdentical(*source));
-    EXPECT_EQ(target.matrix.get(), kept) << "a payload of another kind survives";
+    EXPECT_EQ(target.matrix(), kept) << "a payload of another kind survives";
 
     MExpression matrixSource(MMatrix(2, 1));
     target.clear();
     matrixSource.copyInto(&target);
-    EXPECT_EQ(target.matrix.get(), kept) << "an existing payload is assigned into";
-    EXPECT_EQ(target.matrix->rowCount(), 2);
+    EXPECT_EQ(target.matrix(), kept) << "an existing payload is assigned into";
+    EXPECT_EQ(target.matrix()->rowCount(), 2);
 
     MExpression holder(5);
     MExpression shell(std::move(*source));
@@ -427,7 +432,7 @@ TEST(MExpressionCleanUp, SumsOfMatricesAndVectorsAreAdded)
     sum->cleanUpPass();
     ASSERT_EQ(sum->childCount(), 2) << "only the matrices of the same size are added";
     // The entry is 2 + 2, or 4 once the sum is simplified.
-    const MExpression* entry = sum->child(0)->matrix->cell(0, 1);
+    const MExpression* entry = sum->child(0)->matrix()->cell(0, 1);
     const bool added = isTermLeaf(*entry, MTerm(4)) || (entry->kind == kSum && entry->childCount() == 2 &&
                                                         isTermLeaf(*entry->child(1), MTerm(2)));
     EXPECT_TRUE(added);
@@ -441,16 +446,16 @@ TEST(MExpressionCleanUp, SumsOfMatricesAndVectorsAreAdded)
     Node scaled(node(kProduct, {leaf(2), new MExpression(det)}));
     scaled->cleanUpPass();
     ASSERT_EQ(scaled->kind, kProduct);
-    EXPECT_TRUE(scaled->child(1)->matrix->equals(det));
+    EXPECT_TRUE(scaled->child(1)->matrix()->equals(det));
 
     auto* v = new MExpression(MTerm(0));
     v->clear();
     v->kind = MExpression::kindVector2D;
-    v->vector2D = std::make_unique<MExpVector2D>(MExpression(1), MExpression(2));
+    v->setPayload(std::make_unique<MExpVector2D>(MExpression(1), MExpression(2)));
     Node vectors(node(kSum, {v, new MExpression(*v)}));
     vectors->cleanUpPass();
     ASSERT_EQ(vectors->kind, MExpression::kindVector2D);
-    const MExpression* first = vectors->vector2D->component(0);
+    const MExpression* first = vectors->vector2D()->component(0);
     EXPECT_TRUE(isTermLeaf(*first, MTerm(2)) || (first->kind == kSum && first->childCount() == 2));
 }
 
@@ -526,7 +531,7 @@ TEST(MExpressionStyle, DisplayStylesAndLayoutInvalidation)
     Node tree(node(kSum, {node(kProduct, {leaf(2), letter('x')}), matrixNode(1, 1)}));
     tree->setDisplayStyle(91);
     EXPECT_EQ(tree->child(0)->child(1)->angleUnit, 91);
-    EXPECT_EQ(tree->child(1)->matrix->cell(0, 0)->angleUnit, 91);
+    EXPECT_EQ(tree->child(1)->matrix()->cell(0, 0)->angleUnit, 91);
 
     tree->setDisplayStyle(202, true);
     EXPECT_EQ(tree->multiplicationSign, 202);

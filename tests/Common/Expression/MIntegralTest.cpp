@@ -75,7 +75,7 @@ TEST(MIntegralText, SourceAndDisplayTextsByThePartsPresent)
             continue;
         const MExpression parsed(c.integral.plainText().constData());
         ASSERT_EQ(parsed.kind, MExpression::kindIntegral) << c.source;
-        EXPECT_EQ(str(parsed.integral->plainText()), c.source);
+        EXPECT_EQ(str(parsed.integral()->plainText()), c.source);
     }
 }
 

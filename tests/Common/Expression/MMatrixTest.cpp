@@ -101,14 +101,14 @@ TEST(MMatrixText, SourceTextReadsBack)
         EXPECT_TRUE(MMatrix(m.plainText().constData()).equals(m)) << c.text;
         const MExpression parsed(m.plainText().constData());
         ASSERT_EQ(parsed.kind, MExpression::kindMatrix) << c.text;
-        EXPECT_TRUE(parsed.matrix->equals(m)) << c.text;
+        EXPECT_TRUE(parsed.matrix()->equals(m)) << c.text;
     }
     MMatrix det("[[1, 2], [3, 4]]");
     det.determinantFlag = 1;
     EXPECT_EQ(str(det.plainText()), "det([[1, 2], [3, 4]])");
     const MExpression parsed(det.plainText().constData());
     ASSERT_EQ(parsed.kind, MExpression::kindMatrix);
-    EXPECT_TRUE(parsed.matrix->equals(det));
+    EXPECT_TRUE(parsed.matrix()->equals(det));
 
     EXPECT_EQ(str(MMatrix().plainText()), "[Empty Matrix]");
     MMatrix emptyDet;

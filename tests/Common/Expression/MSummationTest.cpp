@@ -65,7 +65,7 @@ TEST(MSummationText, SourceAndDisplayTexts)
     EXPECT_EQ(str(back.plainText()), str(s.plainText()));
     const MExpression parsed(s.plainText().constData());
     ASSERT_EQ(parsed.kind, MExpression::kindSummation);
-    EXPECT_EQ(str(parsed.summation->plainText()), str(s.plainText()));
+    EXPECT_EQ(str(parsed.summation()->plainText()), str(s.plainText()));
 }
 
 TEST(MSummation, PartsAreCopiesAndIncompleteSummationsCountAsEqual)

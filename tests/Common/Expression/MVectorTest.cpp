@@ -111,10 +111,10 @@ TEST(MVectorComponents, TextsReadBackThroughTheExpressionReader)
 
     const MExpression readPlane(plane.plainText().constData());
     ASSERT_EQ(readPlane.kind, MExpression::kindVector2D);
-    EXPECT_TRUE(readPlane.vector2D->equals(plane));
+    EXPECT_TRUE(readPlane.vector2D()->equals(plane));
     const MExpression readSpace(space.plainText().constData());
     ASSERT_EQ(readSpace.kind, MExpression::kindVector3D);
-    EXPECT_TRUE(readSpace.vector3D->equals(space));
+    EXPECT_TRUE(readSpace.vector3D()->equals(space));
 }
 
 TEST(MVectorComponents, ArithmeticAndMagnitude)

@@ -215,15 +215,15 @@ TEST(MPolygon, VertexSignatureListAndMatrix)
 
     const MExpression matrix = small->vertexMatrix(true, false, false);
     ASSERT_EQ(matrix.kind, MExpression::kindMatrix);
-    const MMatrix* m = matrix.matrix.get();
+    const MMatrix* m = matrix.matrix();
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->rowCount(), 2);
     EXPECT_EQ(m->columnCount(), 3);
     EXPECT_EQ(m->entry(1, 1)->toPlainText(), "2");
     EXPECT_EQ(m->entry(2, 2)->toPlainText(), "5");
     const MExpression rotated = small->vertexMatrix(true, true, true);
-    EXPECT_EQ(rotated.matrix->entry(1, 1)->toPlainText(), "0");
-    EXPECT_EQ(rotated.matrix->entry(1, 2)->toPlainText(), "2");
+    EXPECT_EQ(rotated.matrix()->entry(1, 1)->toPlainText(), "0");
+    EXPECT_EQ(rotated.matrix()->entry(1, 2)->toPlainText(), "2");
 }
 
 TEST(MPolygon, CopiesAreDeepAndKeepTheSideCount)

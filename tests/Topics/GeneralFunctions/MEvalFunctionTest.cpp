@@ -25,7 +25,7 @@ protected:
     MClassicOptions& dialog() { return *set->classicDialog(); }
     static const MExpression& input(const MExpQuestion& q)
     {
-        return *q.body.itemAt(2)->payload<MExpression>()->evaluation->lowerBound;
+        return *q.body.itemAt(2)->payload<MExpression>()->evaluation()->lowerBound;
     }
     static double largest(const MExpression& e)
     {

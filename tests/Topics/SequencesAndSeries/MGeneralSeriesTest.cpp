@@ -57,7 +57,7 @@ const MSummation* summationOf(const MMathList& list)
     if (list.count() != 1 || list.itemAt(0)->kind() != MMathObject::kindExpression)
         return nullptr;
     const MExpression& e = *list.itemAt(0)->expression();
-    return e.kind == MExpression::kindSummation ? e.summation.get() : nullptr;
+    return e.kind == MExpression::kindSummation ? e.summation() : nullptr;
 }
 
 TEST_F(GeneralSeries, TablePresetsAndStoredOrder)
