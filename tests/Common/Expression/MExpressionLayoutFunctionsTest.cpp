@@ -578,11 +578,8 @@ void drawFunctionSheet(const QString& path)
 // the Symbol-font code points and with the Unicode characters.
 TEST_F(FunctionLayout, SampleSheetPictures)
 {
-    const bool unicode = appContext().unicodeFontMode;
     const QString folder = QCoreApplication::applicationDirPath();
-    appContext().unicodeFontMode = false;
     drawFunctionSheet(folder + "/function-layout.png");
-    appContext().unicodeFontMode = true;
+    const MUnicodeSymbolsScope unicode;
     drawFunctionSheet(folder + "/function-layout-unicode.png");
-    appContext().unicodeFontMode = unicode;
 }

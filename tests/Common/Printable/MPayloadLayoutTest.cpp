@@ -422,11 +422,8 @@ void drawPayloadSheet(const QString& path)
 // the Symbol-font code points and with the Unicode characters.
 TEST_F(PayloadLayout, SampleSheetPictures)
 {
-    const bool unicode = appContext().unicodeFontMode;
     const QString folder = QCoreApplication::applicationDirPath();
-    appContext().unicodeFontMode = false;
     drawPayloadSheet(folder + "/payload-layout.png");
-    appContext().unicodeFontMode = true;
+    const MUnicodeSymbolsScope unicode;
     drawPayloadSheet(folder + "/payload-layout-unicode.png");
-    appContext().unicodeFontMode = unicode;
 }
