@@ -6,12 +6,12 @@
 #include <QPointer>
 #include <QRunnable>
 
-#include "Common/Context/MAppContext.h"
 #include "Common/Document/MDocument.h"
 #include "Common/Document/MGenerator.h"
 #include "Common/Document/MQuestion.h"
 #include "Common/Document/MVeltraQuestionContent.h"
 #include "Common/Document/MVeltraQuestionSetRecord.h"
+#include "Common/ObjectModel/MDrawingUnits.h"
 #include "Online/MMessageWithDetailsDlg.h"
 #include "Online/MVeltraAdditionalQuestions.h"
 #include "Online/MVeltraInterface.h"
@@ -62,11 +62,8 @@ QByteArray veltraAssignmentBody(const QString& courseId, const QString& title, c
 MVeltraAssignment::MVeltraAssignment(MDocument& document, MVeltraInterface& platform)
     : m_document(document), m_platform(platform)
 {
-    // Switched on the GUI thread before the export's worker starts; switched
-    // back once it has ended (waitForExport).
-    appContext().unicodeFontMode = true;
     m_exportThread.setMaxThreadCount(1);
-    m_exportThread.start(QRunnable::create([this] { exportAll(); }));
+    startExport([this] { exportAll(); });
 }
 
 MVeltraAssignment::~MVeltraAssignment()
@@ -74,9 +71,18 @@ MVeltraAssignment::~MVeltraAssignment()
     waitForExport();
 }
 
+void MVeltraAssignment::startExport(std::function<void()> work)
+{
+    // The platform's pictures show Unicode symbols. The scope is the export
+    // thread's alone, so the window's layouts keep the classic ones meanwhile.
+    m_exportThread.start(QRunnable::create([work = std::move(work)] {
+        const MUnicodeSymbolsScope unicode;
+        work();
+    }));
+}
+
 void MVeltraAssignment::exportAll()
 {
-    bool unicode = appContext().unicodeFontMode;
     m_canonical = m_document.canonicalBytes();
     for (MGenerator* set : setsOf(m_document)) {
         MVeltraExportedSet exported;
@@ -86,7 +92,6 @@ void MVeltraAssignment::exportAll()
                 static_cast<MQuestion*>(set->questionList.getNext(p))->exportContent());
         m_sets.push_back(std::move(exported));
     }
-    m_sawUnicode = unicode && appContext().unicodeFontMode;
 }
 
 void MVeltraAssignment::waitForExport()
@@ -95,7 +100,6 @@ void MVeltraAssignment::waitForExport()
         return;
     m_exportThread.waitForDone();
     m_waited = true;
-    appContext().unicodeFontMode = false;
 }
 
 QString MVeltraAssignment::refusal() const
@@ -159,15 +163,20 @@ bool MVeltraAssignment::makeAdditionalQuestions(QWidget* parent, int perSet)
     QObject::connect(&controller, &MGeneratorThreadController::finished, &loop, &QEventLoop::quit);
     controller.start();
     loop.exec(QEventLoop::ExcludeUserInputEvents);
+    std::vector<std::vector<std::unique_ptr<MQuestion>>> extra;
+    for (size_t i = 0; i < sets.size() && i < m_sets.size(); ++i)
+        extra.push_back(controller.takeQuestions(sets[i]));
+    // Exported, like the worksheet's own questions, on the export's thread.
     int made = 0;
-    appContext().unicodeFontMode = true;
-    for (size_t i = 0; i < sets.size() && i < m_sets.size(); ++i) {
-        for (auto& question : controller.takeQuestions(sets[i])) {
-            m_sets[i].additional.push_back(question->exportContent());
-            ++made;
+    startExport([this, &extra, &made] {
+        for (size_t i = 0; i < extra.size(); ++i) {
+            for (auto& question : extra[i]) {
+                m_sets[i].additional.push_back(question->exportContent());
+                ++made;
+            }
         }
-    }
-    appContext().unicodeFontMode = false;
+    });
+    m_exportThread.waitForDone();
     const int requested = perSet * int(sets.size());
     if (made >= requested)
         return true;

@@ -2,15 +2,15 @@
 
 // Posting the open worksheet to the online classroom as an assignment.
 //
-// Made on the document, the assignment switches the symbol functions to
-// Unicode (on the GUI thread) and exports, on a pool thread, the canonical
-// worksheet bytes, every set's record and every question's content. post()
-// waits for that export and switches the symbols back, refuses a worksheet
-// with identical questions or with free-response questions only, makes sure
-// the teacher is signed in, asks the posting options (course, title, extra
-// questions), makes the extra questions and hands everything to a posting
-// task that uploads the pictures the platform lacks and posts the signed
-// assignment. The document must not change between the constructor and post().
+// Made on the document, the assignment exports, on a pool thread, the
+// canonical worksheet bytes, every set's record and every question's content,
+// its pictures drawn with Unicode symbols (a mode of that thread's layouts
+// only). post() waits for that export, refuses a worksheet with identical
+// questions or with free-response questions only, makes sure the teacher is
+// signed in, asks the posting options (course, title, extra questions), makes
+// the extra questions and hands everything to a posting task that uploads the
+// pictures the platform lacks and posts the signed assignment. The document
+// must not change between the constructor and post().
 
 #include <functional>
 #include <memory>
@@ -52,11 +52,10 @@ public:
     QString refusal() const;
     const QByteArray& canonicalBytes() const { return m_canonical; }
     const std::vector<MVeltraExportedSet>& sets() const { return m_sets; }
-    // Whether the export's worker saw the Unicode symbols switched on for
-    // its whole run.
-    bool exportSawUnicodeSymbols() const { return m_sawUnicode; }
 
 private:
+    // Runs the work on the export's thread, whose layouts draw Unicode symbols.
+    void startExport(std::function<void()> work);
     void exportAll();
     bool ensureSignedIn(QWidget* parent);
     bool makeAdditionalQuestions(QWidget* parent, int perSet);
@@ -69,7 +68,6 @@ private:
     Notifier m_notify;
     QThreadPool m_exportThread;
     bool m_waited = false;
-    bool m_sawUnicode = false;
     QByteArray m_canonical;
     std::vector<MVeltraExportedSet> m_sets;
 };

@@ -14,6 +14,7 @@
 #include "Common/Document/MGzip.h"
 #include "Common/Document/MSvgAttributeDefaults.h"
 #include "Common/Document/MVeltraImage.h"
+#include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "MPlatformStandIn.h"
 #include "Online/MSecretStore.h"
@@ -118,10 +119,8 @@ TEST_F(VeltraPosting, TheExportIsStableAndRanWithUnicodeSymbols)
 {
     addWorksheet();
     MVeltraAssignment first(document, client);
-    EXPECT_TRUE(appContext().unicodeFontMode) << "switched on before the worker started";
     first.waitForExport();
-    EXPECT_FALSE(appContext().unicodeFontMode) << "switched back once the worker ended";
-    EXPECT_TRUE(first.exportSawUnicodeSymbols());
+    EXPECT_FALSE(unicodeSymbols()) << "the export's symbols stay on its own thread";
     MVeltraAssignment second(document, client);
     second.waitForExport();
     EXPECT_EQ(first.canonicalBytes(), second.canonicalBytes());

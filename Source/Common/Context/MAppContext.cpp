@@ -1,7 +1,6 @@
 #include "Common/Context/MAppContext.h"
 
 #include "Common/ObjectModel/CObject.h"
-#include "Common/ObjectModel/MDrawingUnits.h"
 
 namespace {
 
@@ -36,11 +35,6 @@ void MAppContext::releaseProcessState()
 MLogFile& programLog()
 {
     return appContext().log;
-}
-
-bool unicodeSymbols()
-{
-    return appContext().unicodeFontMode;
 }
 
 MAppContext& appContext()

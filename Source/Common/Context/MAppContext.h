@@ -2,8 +2,8 @@
 
 // MAppContext: what the shared code needs of the running program, in one
 // place below every library that uses it: the description of this program,
-// the one open worksheet, the preferences, the diagnostic log, the font cache,
-// the symbol font mode and the window that parents dialogs. The application
+// the one open worksheet, the preferences, the diagnostic log, the font cache
+// and the window that parents dialogs. The application
 // shell derives its application object from it and fills it; a program
 // without the shell (the tests of the shared code, benchmarks, fuzz targets)
 // gets a plain context of its own on first use.
@@ -51,10 +51,6 @@ public:
     // The parent of every dialog the shared code opens: the main window while it
     // exists, set by the shell; null otherwise.
     QWidget* dialogParent = nullptr;
-    // While true, symbols come from "Times New Roman" as Unicode characters
-    // instead of Symbol-font code points. Changed only on the GUI thread while no
-    // worker that draws is running.
-    bool unicodeFontMode = false;
     QString platformName;
 
 protected:

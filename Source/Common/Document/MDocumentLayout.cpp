@@ -433,15 +433,8 @@ bool MDocument::printPages(QPainter* painter, int first, int last, bool oddOnly,
 int MDocument::measureQuestionsFrom(QPainter* painter, MPageLayout& cursor)
 {
     MLayoutMarks& marks = *m_layoutMarks;
-    MLayoutMarks::Setting setting{pageSizeTwips(),
-                                  margins,
-                                  tightLayout,
-                                  numColumns,
-                                  startNum,
-                                  answersRevealed,
-                                  appContext().unicodeFontMode,
-                                  defaultMathFont(),
-                                  cursor};
+    MLayoutMarks::Setting setting{pageSizeTwips(), margins,          tightLayout,       numColumns, startNum,
+                                  answersRevealed, unicodeSymbols(), defaultMathFont(), cursor};
     int from = 0;
     if (m_changedFrom >= 0 && marks.valid && marks.setting == setting) {
         from = firstReachedSet(sets, m_changedFrom);

@@ -159,7 +159,9 @@ public:
     // drawing units with y up, and returns the same extent in both modes;
     // drawing advances position[0] by the width, measuring leaves it alone.
     // A node keeps the extent of its first unbracketed layout until the tree
-    // changes (layoutValid), whatever font or flags later calls pass.
+    // changes (layoutValid), whatever font or flags later calls pass; only an
+    // extent that Unicode symbols left is laid out anew by a classic layout
+    // (layoutCacheServes).
     MExtent render(MExtent& out, QPainter* painter, int position[2], bool measureOnly) override;
     // bracketed: in round brackets; omitSign: the caller has drawn the leading
     // minus; omitOne: a coefficient 1 or -1 of a term leaf draws no digit;

@@ -266,7 +266,8 @@ MExtent MExpression::renderNode(MExtent& out, QPainter* painter, int position[2]
                                 bool bracketed, bool omitSign, bool omitOne, bool measureOnly,
                                 bool inStackedFraction)
 {
-    if (layoutValid && measureOnly && !bracketed) {
+    const bool cached = layoutCacheServes(layoutValid);
+    if (cached && measureOnly && !bracketed) {
         out = layoutExtent;
         return out;
     }
@@ -280,9 +281,9 @@ MExtent MExpression::renderNode(MExtent& out, QPainter* painter, int position[2]
         // content's goes to the cache: the node keeps waiting for a layout of
         // its own without brackets (a valid cache still wins).
         int origin[2] = {position[0], position[1]};
-        const MExtent inner = layoutValid ? layoutExtent
-                                          : layOutKind(*this, painter, origin, font, false, omitSign, omitOne,
-                                                       true, inStackedFraction);
+        const MExtent inner = cached ? layoutExtent
+                                     : layOutKind(*this, painter, origin, font, false, omitSign, omitOne,
+                                                  true, inStackedFraction);
         MExtent extent = pausedParenthesis(painter, position, font, inner, true, measureOnly);
         if (!measureOnly)
             layOutKind(*this, painter, position, font, false, omitSign, omitOne, false, inStackedFraction);
@@ -293,8 +294,8 @@ MExtent MExpression::renderNode(MExtent& out, QPainter* painter, int position[2]
     }
     const MExtent extent = layOutKind(*this, painter, position, font, bracketed, omitSign, omitOne,
                                       measureOnly, inStackedFraction);
-    if (!layoutValid) {
-        layoutValid = 1;
+    if (!layoutCacheServes(layoutValid)) {
+        layoutValid = layoutCacheMark();
         layoutExtent = extent;
     }
     out = layoutExtent;

@@ -16,7 +16,6 @@
 #include <QPen>
 #include <QPointF>
 
-#include "Common/Context/MAppContext.h"
 #include "Common/Expression/MExpression.h"
 #include "Common/Expression/MExpressionLayoutParts.h"
 #include "Common/Expression/MVariableList.h"
@@ -278,7 +277,7 @@ MExtent MIntegral::render(MExtent& out, QPainter* painter, int position[2], cons
     }
     const QFont sc = scriptFont(f);
     // The integral glyph of the Symbol font reaches lower than the Unicode one.
-    const bool unicode = appContext().unicodeFontMode;
+    const bool unicode = unicodeSymbols();
     const BigSign sign = bigSign(painter, f, 79, 7, 4, unicode ? 172 : 220, unicode ? 64 : 26);
     const MExtent lower = lowerBound ? measured(*lowerBound, painter, sc, false) : MExtent();
     const MExtent upper = upperBound ? measured(*upperBound, painter, sc, false) : MExtent();

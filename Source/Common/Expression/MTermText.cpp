@@ -456,7 +456,7 @@ MExtent MTerm::renderCoefficient(QPainter* painter, int position[2], const QFont
 MExtent MTerm::render(MExtent& out, QPainter* painter, int position[2], const QFont* font, bool omitSign,
                       bool omitOne, bool measureOnly)
 {
-    if (layoutValid && measureOnly) {
+    if (layoutCacheServes(layoutValid) && measureOnly) {
         out = layoutCache;
         return out;
     }
@@ -469,9 +469,9 @@ MExtent MTerm::render(MExtent& out, QPainter* painter, int position[2], const QF
     MExtent variablesExtent;
     variables.render(variablesExtent, painter, position, &useFont, measureOnly);
     extent += variablesExtent;
-    if (!layoutValid) {
+    if (!layoutCacheServes(layoutValid)) {
         layoutCache = extent;
-        layoutValid = 1;
+        layoutValid = layoutCacheMark();
     }
     out = layoutCache;
     return out;

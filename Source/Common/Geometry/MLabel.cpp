@@ -8,6 +8,7 @@
 
 #include "Common/Geometry/MGeometryMath.h"
 #include "Common/ObjectModel/CArchive.h"
+#include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/ObjectModel/MException.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/Expression/MFancyText.h"
@@ -63,7 +64,7 @@ MLabel::MLabel(const char* text, const MPoint& anchor, qint32 flags, const CStri
 
 MLabel::MLabel(const MLabel& other)
     : MGeometryElement(other), m_text((other.prepareToShare(), other.m_text)),
-      m_measured(other.m_measured), m_hashed(other.m_hashed), m_textHash(other.m_textHash),
+      m_measuredMark(other.m_measuredMark), m_hashed(other.m_hashed), m_textHash(other.m_textHash),
       m_width(other.m_width), m_ascent(other.m_ascent), m_descent(other.m_descent), m_anchor(other.m_anchor),
       m_direction(other.m_direction), m_alignment(other.m_alignment)
 {
@@ -75,7 +76,7 @@ MLabel& MLabel::operator=(const MLabel& other)
         MGeometryElement::operator=(other);
         other.prepareToShare();
         m_text = other.m_text;
-        m_measured = other.m_measured;
+        m_measuredMark = other.m_measuredMark;
         m_hashed = other.m_hashed;
         m_textHash = other.m_textHash;
         m_width = other.m_width;
@@ -134,12 +135,12 @@ void MLabel::setDirection(const MVector& direction)
 
 void MLabel::measureText(int* width, int* ascent, int* descent) const
 {
-    if (!m_measured) {
+    if (!layoutCacheServes(m_measuredMark)) {
         const MExtent extent = m_text->measure(nullptr);
         m_width = std::max(extent.width(), 0);
         m_descent = std::max(extent.descent(), 0);
         m_ascent = std::max(extent.height() - m_descent, 0);
-        m_measured = true;
+        m_measuredMark = layoutCacheMark();
     }
     *width = m_width;
     *ascent = m_ascent;

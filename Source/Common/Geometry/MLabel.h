@@ -110,14 +110,16 @@ private:
     std::shared_ptr<MMathList> m_text;
     // The text's measured box, kept until the text may have changed: a figure
     // is bounded many times (every plane of a choice, every fit of a question)
-    // and each measure lays the text out.
-    mutable bool m_measured = false;
+    // and each measure lays the text out. It holds the layoutCacheMark() of the
+    // symbols it was measured with (0 before the first measure): see
+    // layoutCacheServes.
+    mutable int m_measuredMark = 0;
     // The text's hash, which every comparison of figures asks for, kept alike.
     mutable bool m_hashed = false;
     mutable int m_textHash = 0;
     void forgetTextMeasures()
     {
-        m_measured = false;
+        m_measuredMark = 0;
         m_hashed = false;
     }
     mutable int m_width = 0;

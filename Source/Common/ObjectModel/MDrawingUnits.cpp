@@ -26,6 +26,8 @@ namespace {
 const char* const kTimesFamily = "Times New Roman";
 const char* const kSymbolFamily = "Symbol";
 
+thread_local bool t_unicodeSymbols = false;
+
 // num / den of a 64-bit product, rounded half away from zero.
 int roundedRatio(int value, int num, int den)
 {
@@ -296,6 +298,31 @@ QChar unicodeOfSymbolCodePoint(QChar c)
             return QChar(kGreekUnicode[i]);
     }
     return c;
+}
+
+MUnicodeSymbolsScope::MUnicodeSymbolsScope(bool unicode) : m_previous(t_unicodeSymbols)
+{
+    t_unicodeSymbols = unicode;
+}
+
+MUnicodeSymbolsScope::~MUnicodeSymbolsScope()
+{
+    t_unicodeSymbols = m_previous;
+}
+
+bool unicodeSymbols()
+{
+    return t_unicodeSymbols;
+}
+
+int layoutCacheMark()
+{
+    return t_unicodeSymbols ? 2 : 1;
+}
+
+bool layoutCacheServes(int mark)
+{
+    return t_unicodeSymbols ? mark != 0 : mark == 1;
 }
 
 QString symbolCharacter(int code)

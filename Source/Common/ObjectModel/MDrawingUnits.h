@@ -95,13 +95,39 @@ private:
     Flip m_flip;
 };
 
-// Whether symbols come as Unicode characters: the application context's symbol
-// font mode (defined in Context/MAppContext.cpp).
-bool unicodeSymbols();
+// The symbols of a layout: the classic Symbol-font code points (the window,
+// printing, PDF) or Unicode characters from "Times New Roman" (the pictures
+// the online export makes). A drawing that wants Unicode symbols makes its
+// layouts inside a scope of its own; the scope holds for the thread that opened
+// it until it ends, so layouts on every other thread, the window painting while
+// an export draws among them, keep the classic symbols.
+class MUnicodeSymbolsScope
+{
+public:
+    explicit MUnicodeSymbolsScope(bool unicode = true);
+    ~MUnicodeSymbolsScope();
+    MUnicodeSymbolsScope(const MUnicodeSymbolsScope&) = delete;
+    MUnicodeSymbolsScope& operator=(const MUnicodeSymbolsScope&) = delete;
 
-// One character for a symbol code of the math layout: the Unicode character while
-// the application's Unicode-symbols flag is on, else the classic Symbol-font code
-// point; "?" for an unknown code.
+private:
+    bool m_previous;
+};
+
+// Whether the layouts this thread makes now draw Unicode symbols.
+bool unicodeSymbols();
+// What a node's layout cache holds when the extent in it was laid out with this
+// thread's symbols (1 classic, 2 Unicode; an empty cache holds 0).
+int layoutCacheMark();
+// Whether a cached extent of that mark serves a layout made now. A classic
+// layout takes only a classic extent, and replaces one that Unicode symbols
+// left, so the window never lays out with the export's extents. A Unicode layout
+// takes any cached extent, as the online pictures always have, and fills only an
+// empty cache.
+bool layoutCacheServes(int mark);
+
+// One character for a symbol code of the math layout: the Unicode character in
+// a layout with Unicode symbols, else the classic Symbol-font code point; "?"
+// for an unknown code.
 QString symbolCharacter(int code);
 // The Unicode character that a code point of the Symbol font shows (0xB4 is
 // the multiplication sign); other characters are their own.

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "Common/Context/MAppContext.h"
+#include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/Expression/MExpression.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/Expression/MTerm.h"
@@ -59,7 +59,7 @@ int placesOfScale(int scale)
 
 CString symbolFamily()
 {
-    return appContext().unicodeFontMode ? CString("Times New Roman") : CString("Symbol");
+    return unicodeSymbols() ? CString("Times New Roman") : CString("Symbol");
 }
 
 CString integerDegreeText(int n, bool degreeSign)

@@ -51,5 +51,5 @@ void numberLabel(MLabel& label, double value, const CString& unit, int pointSize
 void valueLabel(MLabel& label, const MExpression& e, const CString& unit, int pointSize, int colour);
 void labelFromText(MLabel& label, const CString& text, int pointSize, const CString& family);
 
-// "Symbol", or "Times New Roman" while the Unicode font mode is on.
+// "Symbol", or "Times New Roman" in a layout with Unicode symbols.
 CString symbolFamily();

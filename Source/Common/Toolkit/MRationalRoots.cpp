@@ -2,7 +2,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "Common/Context/MAppContext.h"
+#include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/Expression/MExpression.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/Expression/MFancyText.h"
@@ -63,7 +63,7 @@ bool leadAndConstant(const MExpression& simplified, int& lead, int& constant, in
 
 MMathObject plusMinusSign(int fontSize)
 {
-    const CString family = appContext().unicodeFontMode ? "Times New Roman" : "Symbol";
+    const CString family = unicodeSymbols() ? "Times New Roman" : "Symbol";
     return MMathObject(MFancyText("\xC2\xB1 ", 0, fontSize / -20, family));
 }
 

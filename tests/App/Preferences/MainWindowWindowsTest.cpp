@@ -13,6 +13,7 @@
 #include "App/Shell/MainWindowForm.h"
 #include "App/Shell/MainWindowTestSupport.h"
 #include "Common/Document/MWorksheetHeading.h"
+#include "Common/ObjectModel/MDrawingUnits.h"
 #include "Online/MWinUpdateCheckTask.h"
 #include "Online/MWinUpdateWizard.h"
 
@@ -146,7 +147,7 @@ TEST_F(WindowsCommands, ClassroomCommandsReachTheClassroomClient)
     window->on_actionVeltraPostAssignment_triggered();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages.first().contains(QStringLiteral("no questions"))) << qPrintable(messages.first());
-    EXPECT_FALSE(theApp().unicodeFontMode);
+    EXPECT_FALSE(unicodeSymbols()) << "the window's thread keeps the classic symbols";
     window->on_actionVeltraSignOut_triggered();
     EXPECT_FALSE(theApp().veltra.isSignedIn());
     EXPECT_TRUE(unexpectedDialogs.isEmpty());

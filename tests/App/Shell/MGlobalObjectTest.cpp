@@ -78,7 +78,6 @@ TEST_F(StartUp, ObjectBuiltBeforeMainIsCompletedByStartUp)
     EXPECT_EQ(app.veltra.parent(), nullptr);
     EXPECT_EQ(app.mainWindow, nullptr);
     EXPECT_EQ(app.dialogParent, nullptr);
-    EXPECT_FALSE(app.unicodeFontMode);
     EXPECT_EQ(app.platformName, QStringLiteral("Win"));
     EXPECT_EQ(app.log.minimumLevel(), 1);
     EXPECT_TRUE(app.log.timeStamps());

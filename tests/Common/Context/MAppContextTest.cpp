@@ -20,7 +20,6 @@ TEST(MAppContext, WithoutTheShellAPlainContextServesEveryCaller)
     EXPECT_EQ(fromThread, &context);
 
     EXPECT_EQ(context.dialogParent, nullptr);
-    EXPECT_FALSE(context.unicodeFontMode);
     EXPECT_EQ(context.platformName, QStringLiteral("Win"));
     EXPECT_EQ(context.log.minimumLevel(), 1);
     EXPECT_TRUE(context.log.timeStamps());

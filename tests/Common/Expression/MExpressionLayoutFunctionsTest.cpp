@@ -582,10 +582,7 @@ void drawFunctionSheet(const QString& name)
 // sheets are left for a look (TestPictures.h).
 TEST_F(FunctionLayout, SampleSheetPictures)
 {
-    const bool unicode = appContext().unicodeFontMode;
-    appContext().unicodeFontMode = false;
     drawFunctionSheet(QStringLiteral("function-layout.png"));
-    appContext().unicodeFontMode = true;
+    const MUnicodeSymbolsScope unicode;
     drawFunctionSheet(QStringLiteral("function-layout-unicode.png"));
-    appContext().unicodeFontMode = unicode;
 }

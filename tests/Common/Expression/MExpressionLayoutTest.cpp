@@ -1,8 +1,10 @@
 #include "Common/Expression/MExpression.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <memory>
+#include <thread>
 
 #include <QCoreApplication>
 #include <QFont>
@@ -144,6 +146,96 @@ TEST_F(ExpressionLayout, StretchedGlyphWidthFollowsTargetHeight)
     const qint64 tallWide = glyph.width() + qint64(100000000) * glyph.width() * 15 / glyph.height() / 100;
     EXPECT_EQ(drawStretchedText(&painter, font, open, position, tall, true, true, 15, 0.0).width(),
               mulDiv(int(tallWide), 82, 100));
+}
+
+namespace {
+
+// An expression measured and drawn on a sheet of its own, as a window page or an
+// export's picture would lay it out.
+struct Layout
+{
+    MExtent extent;
+    QImage picture;
+};
+
+Layout laidOut(MExpression& e)
+{
+    Layout layout{MExtent(), QImage(700, 260, QImage::Format_ARGB32_Premultiplied)};
+    layout.picture.fill(Qt::white);
+    QPainter p(&layout.picture);
+    setUpPainterForZoom(&p, 0, 2.0);
+    layout.extent = e.measure(&p);
+    int position[2] = {100, -2000};
+    MExtent drawn;
+    e.render(drawn, &p, position, false);
+    return layout;
+}
+
+void expectSameLayout(const Layout& got, const Layout& want, const char* text, const char* what)
+{
+    EXPECT_EQ(got.extent, want.extent) << text << ": " << what;
+    EXPECT_TRUE(got.picture == want.picture) << text << ": " << what;
+}
+
+// Expressions whose minus signs, Greek letters and radicals come out otherwise
+// with Unicode symbols.
+const char* const kSymbolTexts[] = {"-3pi*theta/(x-2)", "(-b+sqrt(b^2-4*a*c))/(2*a)", "2(x-1)-theta"};
+
+} // namespace
+
+// While an export lays out the worksheet's trees with Unicode symbols, the
+// window's layouts of them stay classic: on the window's thread the export's
+// mode never applies, and the window does not take the extent an export left in
+// a tree's cache.
+TEST_F(ExpressionLayout, TheWindowsLayoutsStayClassicWhileAnExportLaysOut)
+{
+    for (const char* text : kSymbolTexts) {
+        MExpression freshClassic(text);
+        MExpression freshUnicode(text);
+        const Layout classic = laidOut(freshClassic);
+        Layout unicode;
+        {
+            const MUnicodeSymbolsScope symbols;
+            unicode = laidOut(freshUnicode);
+        }
+        ASSERT_NE(classic.extent, unicode.extent) << text;
+
+        MExpression shared(text);
+        {
+            const MUnicodeSymbolsScope symbols;
+            expectSameLayout(laidOut(shared), unicode, text, "the export first");
+        }
+        expectSameLayout(laidOut(shared), classic, text, "the window after the export");
+        {
+            const MUnicodeSymbolsScope symbols;
+            laidOut(shared);
+        }
+        expectSameLayout(laidOut(shared), classic, text, "the window after another export");
+
+        // The export on a thread of its own, the window on this one, at once.
+        std::atomic<bool> exporting{true};
+        int exportMismatches = 0;
+        std::thread exporter([&] {
+            const MUnicodeSymbolsScope symbols;
+            for (int i = 0; i < 40; ++i) {
+                MExpression e(text);
+                const Layout made = laidOut(e);
+                exportMismatches += made.extent == unicode.extent && made.picture == unicode.picture ? 0 : 1;
+            }
+            exporting = false;
+        });
+        int windowLayouts = 0;
+        int windowMismatches = 0;
+        while (exporting || windowLayouts == 0) {
+            MExpression e(text);
+            const Layout made = laidOut(e);
+            windowMismatches += made.extent == classic.extent && made.picture == classic.picture ? 0 : 1;
+            ++windowLayouts;
+        }
+        exporter.join();
+        EXPECT_EQ(exportMismatches, 0) << text;
+        EXPECT_EQ(windowMismatches, 0) << text << " in " << windowLayouts << " window layouts";
+    }
 }
 
 TEST_F(ExpressionLayout, CacheHoldsTheFirstExtentUntilTheTreeChanges)
@@ -547,10 +639,7 @@ void drawSampleSheet(const QString& name)
 // sheets are left for a look (TestPictures.h).
 TEST_F(ExpressionLayout, SampleSheetPictures)
 {
-    const bool unicode = appContext().unicodeFontMode;
-    appContext().unicodeFontMode = false;
     drawSampleSheet(QStringLiteral("expression-layout.png"));
-    appContext().unicodeFontMode = true;
+    const MUnicodeSymbolsScope unicode;
     drawSampleSheet(QStringLiteral("expression-layout-unicode.png"));
-    appContext().unicodeFontMode = unicode;
 }

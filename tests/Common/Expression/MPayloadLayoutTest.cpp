@@ -431,10 +431,7 @@ void drawPayloadSheet(const QString& name)
 // sheets are left for a look (TestPictures.h).
 TEST_F(PayloadLayout, SampleSheetPictures)
 {
-    const bool unicode = appContext().unicodeFontMode;
-    appContext().unicodeFontMode = false;
     drawPayloadSheet(QStringLiteral("payload-layout.png"));
-    appContext().unicodeFontMode = true;
+    const MUnicodeSymbolsScope unicode;
     drawPayloadSheet(QStringLiteral("payload-layout-unicode.png"));
-    appContext().unicodeFontMode = unicode;
 }

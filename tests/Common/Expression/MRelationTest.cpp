@@ -341,9 +341,8 @@ TEST(MRelation, DrawsLeftSignRightOnOneBaseline)
     MInequality ne("x<>4");
     MInequality lt("3x<y");
     MPrintable* rows[] = {&equation, &approximation, &le, &ge, &ne, &lt};
-    const bool savedMode = appContext().unicodeFontMode;
     for (bool unicode : {false, true}) {
-        appContext().unicodeFontMode = unicode;
+        const MUnicodeSymbolsScope symbols(unicode);
         for (MPrintable* row : rows)
             dynamic_cast<MBinaryRelation*>(row)->invalidateLayout();
         QImage image(1000, 700, QImage::Format_ARGB32_Premultiplied);
@@ -365,7 +364,6 @@ TEST(MRelation, DrawsLeftSignRightOnOneBaseline)
         ASSERT_TRUE(image.save(picturePath(unicode ? "relations-unicode.png" : "relations.png")));
         EXPECT_GT(darkPixelCount(image), 500);
     }
-    appContext().unicodeFontMode = savedMode;
 
     // The sign and its blanks add to the sides' widths.
     const MExtent left = MExpression("2x+1").measure(nullptr);

@@ -36,17 +36,6 @@ QFont pixelFont(const char* family, int pixels)
     return font;
 }
 
-// Switches the application's Unicode-symbols flag for one scope.
-class UnicodeSymbols
-{
-public:
-    explicit UnicodeSymbols(bool on) : m_saved(appContext().unicodeFontMode) { appContext().unicodeFontMode = on; }
-    ~UnicodeSymbols() { appContext().unicodeFontMode = m_saved; }
-
-private:
-    bool m_saved;
-};
-
 // Saves a picture for looking at when PLETHIC_RENDER_DIR names a folder.
 void keepPicture(const QImage& image, const char* name)
 {
@@ -235,17 +224,17 @@ TEST(MDrawingUnits, SymbolCharactersInBothModes)
     };
     for (const Case& c : cases) {
         {
-            UnicodeSymbols mode(true);
+            MUnicodeSymbolsScope mode(true);
             EXPECT_EQ(symbolCharacter(c.code), QString(QChar(c.unicode))) << c.code;
         }
-        UnicodeSymbols mode(false);
+        MUnicodeSymbolsScope mode(false);
         EXPECT_EQ(symbolCharacter(c.code), QString(QChar(c.symbol))) << c.code;
     }
 }
 
 TEST(MDrawingUnits, GreekLettersSkipThetaPiAndFinalSigma)
 {
-    UnicodeSymbols mode(true);
+    MUnicodeSymbolsScope mode(true);
     QString letters;
     for (int code = 52; code <= 73; ++code)
         letters += symbolCharacter(code);
@@ -261,7 +250,7 @@ TEST(MDrawingUnits, SymbolFontsFollowTheUnicodeFlag)
 {
     const QFont base = pixelFont("Times New Roman", 240);
     {
-        UnicodeSymbols mode(false);
+        MUnicodeSymbolsScope mode(false);
         const QFont symbol = symbolFont(italicFont(base), QFont::StyleNormal);
         EXPECT_EQ(symbol.family(), QStringLiteral("Symbol"));
         EXPECT_EQ(symbol.style(), QFont::StyleNormal);
@@ -270,7 +259,7 @@ TEST(MDrawingUnits, SymbolFontsFollowTheUnicodeFlag)
         EXPECT_EQ(smallSymbolFont().pixelSize(), 140);
         EXPECT_EQ(smallSymbolFont().styleStrategy(), QFont::PreferQuality);
     }
-    UnicodeSymbols mode(true);
+    MUnicodeSymbolsScope mode(true);
     EXPECT_EQ(symbolFont(base, QFont::StyleItalic).family(), QStringLiteral("Times New Roman"));
     EXPECT_EQ(symbolFont(base, QFont::StyleItalic).style(), QFont::StyleItalic);
     EXPECT_EQ(smallSymbolFont().family(), QStringLiteral("Times New Roman"));
@@ -475,7 +464,7 @@ TEST(MDrawingUnitsFonts, SymbolResolvesToASymbolFontWithGreekGlyphs)
 
 TEST(MDrawingUnitsFonts, SymbolCodeDrawsAGreekLetterNotALatinOne)
 {
-    UnicodeSymbols mode(false);
+    MUnicodeSymbolsScope mode(false);
     auto render = [](const QFont& font, const QString& text) {
         QImage image = imageAt96Dpi(60, 60);
         QPainter painter(&image);
@@ -491,14 +480,14 @@ TEST(MDrawingUnitsFonts, SymbolCodeDrawsAGreekLetterNotALatinOne)
     EXPECT_NE(alpha, render(times, QStringLiteral("a")));
     keepPicture(alpha, "symbol-alpha.png");
     {
-        UnicodeSymbols unicode(true);
+        MUnicodeSymbolsScope unicode(true);
         keepPicture(render(symbolFont(times, QFont::StyleNormal), symbolCharacter(52)), "unicode-alpha.png");
     }
 }
 
 TEST(MDrawingUnitsFonts, RenderedPageOfTextAndSymbols)
 {
-    UnicodeSymbols mode(false);
+    MUnicodeSymbolsScope mode(false);
     QImage image = imageAt96Dpi(640, 200);
     QPainter painter(&image);
     setUpPainterForZoom(&painter, 0x00000000, 1.0);

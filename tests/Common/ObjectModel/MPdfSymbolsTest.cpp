@@ -108,8 +108,7 @@ TEST(PdfSymbols, TextTakenFromThePageIsUnicode)
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() ||
         QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
         GTEST_SKIP() << "poppler-utils are not installed";
-    const bool unicode = appContext().unicodeFontMode;
-    appContext().unicodeFontMode = false;
+    const MUnicodeSymbolsScope classic(false);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("signs.pdf"));
     {
@@ -173,7 +172,6 @@ TEST(PdfSymbols, TextTakenFromThePageIsUnicode)
         const int apart = onScreen[i] - onScreen.first();
         EXPECT_NEAR(onPage[i] - onPage.first(), apart, 3 + apart / 20) << "ink run " << i;
     }
-    appContext().unicodeFontMode = unicode;
 }
 
 } // namespace
