@@ -520,7 +520,7 @@ QByteArray handMadeShape(const std::function<void(CArchive&, MShape&)>& children
     buffer.open(QIODevice::WriteOnly);
     CArchive ar(&buffer, CArchive::store);
     MShape shape("hand made");
-    ar.writeClass(&MShape::classRecord);
+    ar.writeClass(&MShape::classRecord());
     ar.mapObject(&shape);
     shape.MGeometryElement::serialize(ar);
     ar << qint32(1) << qint32(1);
