@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "Common/Registry/MClassRegistration.h"
+
 // Defined by each benchmark program: handles its own options and returns
 // false when it has done its work and no benchmark is to run.
 bool benchSetUp(int& argc, char** argv);
@@ -22,6 +24,7 @@ int main(int argc, char** argv)
     qputenv("XDG_CACHE_HOME", (home.path() + "/cache").toUtf8());
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
+    registerCommonClasses();
     if (!benchSetUp(argc, argv))
         return 0;
     benchmark::Initialize(&argc, argv);

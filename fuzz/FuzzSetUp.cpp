@@ -8,6 +8,8 @@
 #include <QFontMetrics>
 #include <QStandardPaths>
 
+#include "Common/Registry/MClassRegistration.h"
+
 void fuzzSetUpApplication()
 {
     static int argc = 1;
@@ -22,6 +24,7 @@ void fuzzSetUpApplication()
     // Lives for the whole run; libFuzzer never returns to a place to free it.
     static QApplication* app = new QApplication(argc, argv);
     (void)app;
+    registerCommonClasses();
     // The font caches fill on first use; filling them here keeps them out of
     // the leak check of the first input.
     for (const char* family : {"Times New Roman", "Symbol"})

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/ObjectModel/MRandom.h"
+#include "Common/Registry/MClassRegistration.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // The sanitizer build's settings where no ASAN_OPTIONS is given, as when the
@@ -47,6 +48,8 @@ int main(int argc, char** argv)
 
     // The program seeds its shuffles from the clock; a test run repeats them.
     seedShuffles(20261227u);
+    // The shared classes are found by name from the first test on.
+    registerCommonClasses();
 
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

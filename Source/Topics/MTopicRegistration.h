@@ -1,11 +1,11 @@
 #pragma once
 
-// Registration of the topic generator classes. The records of the shared code
-// are built before main by its own registration unit; the topics live in a
-// library of their own, which that unit cannot see, so their records are built
-// by registerTopicClasses, called once at start-up before the first look-up by
-// name. The records are made in the order of TopicClassList.inc, the tail of
-// the one central class list.
+// Registration of the topic generator classes. The shared code registers its
+// records with registerCommonClasses; the topics live in a library of their
+// own, which that unit cannot see, so their records are built by
+// registerTopicClasses, called once at start-up before the first look-up by
+// name. It registers the shared records first, then the topic records in the
+// order of TopicClassList.inc, the tail of the one central class list.
 
 #include <vector>
 
@@ -26,8 +26,8 @@ public:                                                                         
         return &classRecord();                                                                               \
     }
 
-// Builds and registers every topic record in list order; later calls change
-// nothing. Returns the number of topic classes.
+// Builds and registers every shared record, then every topic record, in list
+// order; later calls change nothing. Returns the number of topic classes.
 int registerTopicClasses();
 
 // The registered topic class names in list order.

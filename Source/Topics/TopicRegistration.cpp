@@ -4,6 +4,8 @@
 
 #include "Topics/MTopicRegistration.h"
 
+#include "Common/Registry/MClassRegistration.h"
+
 #include "Topics/AlgebraBasics/MAbsValueEquations.h"
 #include "Topics/AlgebraBasics/MAbsValueInequalities.h"
 #include "Topics/AlgebraBasics/MCompoundInequalities.h"
@@ -149,6 +151,8 @@
 
 int registerTopicClasses()
 {
+    // The topic list continues the shared one.
+    registerCommonClasses();
     int count = 0;
 #define PLETHIC_CLASS(name, base, Type)                                                                      \
     Type::classRecord();                                                                                     \

@@ -17,6 +17,8 @@
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
 
+PLETHIC_CLASS_RECORD("MExpQuestion", "CObject", MExpQuestion)
+
 namespace {
 
 MMathList zeroList()

@@ -15,6 +15,8 @@
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MException.h"
 
+PLETHIC_CLASS_RECORD("MMFCDocument", "CObject", MMFCDocument)
+
 namespace {
 
 const qint32 kMagic[4] = {8012006, 3132007, 8152008, 4082010};

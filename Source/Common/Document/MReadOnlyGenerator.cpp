@@ -17,6 +17,8 @@
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MException.h"
 
+PLETHIC_CLASS_RECORD("MReadOnlyGenerator", "CObject", MReadOnlyGenerator)
+
 namespace {
 
 // The programs of the family, this one among them. Titles are what the

@@ -13,6 +13,8 @@
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/Printable/MMathFont.h"
 
+PLETHIC_CLASS_RECORD("MHeading", "CObject", MHeading)
+
 namespace {
 
 const char* const kNotices[] = {"COPYRIGHT", "\xC2\xA9", "(C)",       "[C]",      "{C}",      "{C)",

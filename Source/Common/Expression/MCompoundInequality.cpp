@@ -11,6 +11,8 @@
 #include "Common/ObjectModel/MException.h"
 #include "Common/Printable/MMathFont.h"
 
+PLETHIC_CLASS_RECORD("MCompoundInequality", "CObject", MCompoundInequality)
+
 namespace {
 
 // No compound of a question has more connective words than this.

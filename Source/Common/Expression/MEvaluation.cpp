@@ -6,6 +6,8 @@
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/Expression/MPayloadSupport.h"
 
+PLETHIC_CLASS_RECORD("MEvaluation", "CObject", MEvaluation)
+
 namespace {
 
 constexpr qint32 kEvaluationSchema = 1;

@@ -5,6 +5,9 @@
 #include "Common/ObjectModel/MException.h"
 #include "Common/Expression/MPayloadSupport.h"
 
+PLETHIC_CLASS_RECORD("MExpVector2D", "CObject", MExpVector2D)
+PLETHIC_CLASS_RECORD("MExpVector3D", "CObject", MExpVector3D)
+
 namespace {
 
 constexpr qint32 kVectorSchema = 1;

@@ -7,6 +7,8 @@
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/ObjectModel/MTextUtils.h"
 
+PLETHIC_CLASS_RECORD("MFancyText", "CObject", MFancyText)
+
 namespace {
 
 constexpr qint32 kSchema = 1;

@@ -6,6 +6,8 @@
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/Expression/MPayloadSupport.h"
 
+PLETHIC_CLASS_RECORD("MIntegral", "CObject", MIntegral)
+
 namespace {
 
 constexpr qint32 kIntegralSchema = 1;

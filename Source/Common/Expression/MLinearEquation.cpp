@@ -11,6 +11,8 @@
 #include "Common/Expression/MLinearEquationSupport.h"
 #include "Common/Expression/MOrderedPair.h"
 
+PLETHIC_CLASS_RECORD("MLinearEquation", "CObject", MLinearEquation)
+
 using linearline::Ratio;
 
 namespace {

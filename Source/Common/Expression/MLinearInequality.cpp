@@ -8,6 +8,8 @@
 #include "Common/Expression/MEquation.h"
 #include "Common/Expression/MInequality.h"
 
+PLETHIC_CLASS_RECORD("MLinearInequality", "MLinearEquation", MLinearInequality)
+
 namespace {
 
 bool isLineSign(int sign)

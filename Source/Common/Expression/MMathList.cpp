@@ -12,18 +12,14 @@
 #include "Common/ObjectModel/MException.h"
 #include "Common/Expression/MVerticalList.h"
 
+PLETHIC_CLASS_RECORD("MMathList", "CObject", MMathList)
+
 namespace {
 
 // The payload of an item when it is a vertical list.
 MVerticalList* verticalListOf(const MMathObject& item)
 {
     return item.payload<MVerticalList>();
-}
-
-bool drawsFigure(const MMathObject& item)
-{
-    const MShape* shape = item.payload<MShape>();
-    return shape && MMathPayloadTraits<MShape>::containsFigure(*shape);
 }
 
 } // namespace
@@ -109,12 +105,6 @@ void MMathList::appendOwned(std::unique_ptr<MMathObject> item)
     if (!item)
         return;
     m_items.push_back(std::move(item));
-}
-
-void MMathList::appendShape(MShape* shape)
-{
-    if (shape)
-        m_items.push_back(std::make_unique<MMathObject>(shape));
 }
 
 void MMathList::appendCopies(const MMathList& other)
@@ -334,21 +324,6 @@ bool MMathList::hasInvalidExpression() const
     return false;
 }
 
-bool MMathList::containsFigure() const
-{
-    for (const auto& item : m_items) {
-        if (drawsFigure(*item))
-            return true;
-        if (const MVerticalList* stack = verticalListOf(*item)) {
-            for (int i = 0; i < stack->lineCount(); ++i) {
-                if (stack->lineAt(i)->containsFigure())
-                    return true;
-            }
-        }
-    }
-    return false;
-}
-
 bool MMathList::containsNodeKind(int nodeKind) const
 {
     for (const auto& item : m_items) {
@@ -489,7 +464,7 @@ void MMathList::readRecord(CArchive& ar)
     for (qint32 i = 0; i < itemCount; ++i) {
         if (!nextObjectIsNew(ar))
             refuseItem();
-        std::unique_ptr<CObject> object(ar.readObject(&MMathObject::classRecord));
+        std::unique_ptr<CObject> object(ar.readObject(&MMathObject::classRecord()));
         auto* item = dynamic_cast<MMathObject*>(object.get());
         if (!item)
             refuseItem();

@@ -48,7 +48,7 @@ public:
     void append(const MMathObject& item);
     // Takes ownership; a null item is ignored.
     void appendOwned(std::unique_ptr<MMathObject> item);
-    // The figure becomes a figure item, owned from then on; null is ignored.
+    // The figure becomes a figure item, owned from then on; null is ignored (Geometry/MMathFigureItem.cpp).
     void appendShape(MShape* shape);
     void appendCopies(const MMathList& other);
     // The other list's lines become new last lines (its items the first line
@@ -92,8 +92,8 @@ public:
     CString plainText() const;
     bool isEditableAsText() const;
     bool hasInvalidExpression() const;
-    // Some figure item, also inside lines, draws something. Older graphs and
-    // number lines are pictures of another kind and do not count.
+    // Some figure item, also inside lines, draws something (Geometry/MMathFigureItem.cpp). Older graphs
+    // and number lines are pictures of another kind and do not count.
     bool containsFigure() const;
     bool containsNodeKind(int nodeKind) const;
     // The items' texts, concatenated.

@@ -14,6 +14,8 @@
 #include "Common/Printable/MMathText.h"
 #include "Common/Printable/MMathFont.h"
 
+PLETHIC_CLASS_RECORD("MMathObject", "CObject", MMathObject)
+
 namespace {
 
 // Subscripts nest through expressions, terms and variable factors back into
@@ -336,6 +338,22 @@ void MMathObject::takeOver(MMathObject& loaded)
     m_italic = loaded.m_italic;
     m_bold = loaded.m_bold;
     m_underline = loaded.m_underline;
+}
+
+namespace {
+
+MathPayloadMaker g_payloadMaker = nullptr;
+
+} // namespace
+
+void installMathPayloadMaker(MathPayloadMaker maker)
+{
+    g_payloadMaker = maker;
+}
+
+std::unique_ptr<MMathPayload> createMathPayload(int kind)
+{
+    return g_payloadMaker ? g_payloadMaker(kind) : nullptr;
 }
 
 void MMathObject::readPayload(CArchive& ar, int storedKind)

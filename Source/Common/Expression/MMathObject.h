@@ -10,7 +10,7 @@
 //   1. beside the class, specialise MMathPayloadTraits (derive it from
 //      MMathPayloadDefaults and give `kind` and whatever differs from the
 //      defaults, e.g. description or plainText);
-//   2. add one case to createMathPayload in Registry/MMathObjectKinds.cpp, so that
+//   2. add one case to makeMathPayload in Registry/MMathObjectKinds.cpp, so that
 //      archives can create the payload by its kind code.
 // The item is then built with MMathObject(const T&) (a copy) or
 // MMathObject(std::unique_ptr<T>) (taking ownership), and payload<T>() gives the
@@ -178,8 +178,12 @@ private:
 };
 
 // A new, empty payload of a kind, ready to read its record; null for the kinds
-// held directly and for kinds no payload class serves yet. It names classes of
-// every folder, so it sits with the class registry (Registry/MMathObjectKinds.cpp).
+// held directly and for kinds no payload class serves yet. The maker names
+// classes of every folder, so it sits with the class registry
+// (Registry/MMathObjectKinds.cpp), and registerCommonClasses installs it; before
+// that no payload is made.
+using MathPayloadMaker = std::unique_ptr<MMathPayload> (*)(int kind);
+void installMathPayloadMaker(MathPayloadMaker maker);
 std::unique_ptr<MMathPayload> createMathPayload(int kind);
 
 class MMathObject : public CObject, public MPrintable

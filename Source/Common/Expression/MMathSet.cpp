@@ -4,6 +4,8 @@
 
 #include "Common/ObjectModel/CArchive.h"
 
+PLETHIC_CLASS_RECORD("MMathSet", "CObject", MMathSet)
+
 MMathSet::MMathSet() = default;
 
 MMathSet::MMathSet(const MMathSet& other) : CObject()

@@ -5,6 +5,8 @@
 #include "Common/ObjectModel/MException.h"
 #include "Common/Expression/MPayloadSupport.h"
 
+PLETHIC_CLASS_RECORD("MMatrix", "CObject", MMatrix)
+
 namespace {
 
 // The smallest expression record (older layout header) is five int32 values.

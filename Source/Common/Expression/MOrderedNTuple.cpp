@@ -11,6 +11,8 @@
 #include "Common/Expression/MPayloadSupport.h"
 #include "Common/Printable/MMathFont.h"
 
+PLETHIC_CLASS_RECORD("MOrderedNTuple", "CObject", MOrderedNTuple)
+
 namespace {
 
 // Drops one pair of round brackets that encloses the whole text.

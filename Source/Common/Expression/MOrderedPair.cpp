@@ -9,6 +9,8 @@
 #include "Common/Expression/MMathSequenceLayout.h"
 #include "Common/Printable/MMathFont.h"
 
+PLETHIC_CLASS_RECORD("MOrderedPair", "CObject", MOrderedPair)
+
 namespace {
 
 // One step of perturb on a coordinate, simplified as the other changes are.

@@ -6,6 +6,8 @@
 #include "Common/Expression/MNumber.h"
 #include "Common/ObjectModel/CArchive.h"
 
+PLETHIC_CLASS_RECORD("MSciNumber", "CObject", MSciNumber)
+
 namespace {
 
 constexpr qint32 kSchema = 1;

@@ -9,6 +9,8 @@
 #include "Common/Expression/MEquation.h"
 #include "Common/Expression/MPayloadSupport.h"
 
+PLETHIC_CLASS_RECORD("MSummation", "CObject", MSummation)
+
 namespace {
 
 constexpr qint32 kSummationSchema = 1;

@@ -12,6 +12,8 @@
 #include "Common/Expression/MMathObject.h"
 #include "Common/Expression/MPayloadSupport.h"
 
+PLETHIC_CLASS_RECORD("MVectorVar", "CObject", MVectorVar)
+
 namespace {
 
 constexpr qint32 kVectorVarSchema = 1;

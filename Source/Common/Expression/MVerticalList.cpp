@@ -8,6 +8,8 @@
 
 #include "Common/ObjectModel/CArchive.h"
 
+PLETHIC_CLASS_RECORD("MVerticalList", "CObject", MVerticalList)
+
 namespace {
 
 bool isKnownBracketStyle(int style)

@@ -15,6 +15,8 @@
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
 
+PLETHIC_CLASS_RECORD("MLabel", "CObject", MLabel)
+
 namespace {
 
 constexpr qint32 kSchema = 1;

@@ -11,6 +11,8 @@
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MException.h"
 
+PLETHIC_CLASS_RECORD("MLineSegment", "MShape", MLineSegment)
+
 namespace {
 
 constexpr qint32 kSchema = 1;

@@ -11,6 +11,7 @@
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MException.h"
 #include "Common/Expression/MMathList.h"
+#include "Common/Expression/MVerticalList.h"
 
 namespace {
 
@@ -125,4 +126,27 @@ void MMathPayloadTraits<MShape>::invalidateLayout(MShape& value)
 bool MMathPayloadTraits<MShape>::containsFigure(const MShape& value)
 {
     return value.containsFigure();
+}
+
+// The members of MMathList that make or look into figure items.
+void MMathList::appendShape(MShape* shape)
+{
+    if (shape)
+        m_items.push_back(std::make_unique<MMathObject>(shape));
+}
+
+bool MMathList::containsFigure() const
+{
+    for (const auto& item : m_items) {
+        const MShape* shape = item->payload<MShape>();
+        if (shape && MMathPayloadTraits<MShape>::containsFigure(*shape))
+            return true;
+        if (const MVerticalList* stack = item->payload<MVerticalList>()) {
+            for (int i = 0; i < stack->lineCount(); ++i) {
+                if (stack->lineAt(i)->containsFigure())
+                    return true;
+            }
+        }
+    }
+    return false;
 }

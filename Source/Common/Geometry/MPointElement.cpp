@@ -6,6 +6,8 @@
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MException.h"
 
+PLETHIC_CLASS_RECORD("MPointElement", "CObject", MPointElement)
+
 namespace {
 
 constexpr qint32 kSchema = 1;

@@ -8,6 +8,8 @@
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MException.h"
 
+PLETHIC_CLASS_RECORD("MPolyLine", "MShape", MPolyLine)
+
 namespace {
 
 constexpr qint32 kSchema = 1;

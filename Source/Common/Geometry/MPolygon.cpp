@@ -18,6 +18,8 @@
 #include "Common/ObjectModel/MException.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 
+PLETHIC_CLASS_RECORD("MPolygon", "MShape", MPolygon)
+
 namespace {
 
 constexpr qint32 kSchema = 1;

@@ -7,6 +7,12 @@
 #include "Common/Geometry/MAngleGeometry.h"
 #include "Common/ObjectModel/MException.h"
 
+PLETHIC_CLASS_RECORD("MTrapezoid", "MPolygon", MTrapezoid)
+PLETHIC_CLASS_RECORD("MParallelogram", "MPolygon", MParallelogram)
+PLETHIC_CLASS_RECORD("MQuadrilateral", "MPolygon", MQuadrilateral)
+PLETHIC_CLASS_RECORD("MRhombus", "MParallelogram", MRhombus)
+PLETHIC_CLASS_RECORD("MKite", "MPolygon", MKite)
+
 namespace {
 
 constexpr qint32 kSchema = 1;

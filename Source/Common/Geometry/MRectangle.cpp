@@ -5,6 +5,9 @@
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MException.h"
 
+PLETHIC_CLASS_RECORD("MRectangle", "MPolygon", MRectangle)
+PLETHIC_CLASS_RECORD("MSquare", "MRectangle", MSquare)
+
 namespace {
 
 constexpr qint32 kSchema = 1;

@@ -3,6 +3,22 @@
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MException.h"
 
+PLETHIC_CLASS_RECORD("MRectangularPyramid", "MPyramid", MRectangularPyramid)
+PLETHIC_CLASS_RECORD("MRectangularPrism", "MPrism", MRectangularPrism)
+PLETHIC_CLASS_RECORD("MParallelAndTransversal", "MShape", MParallelAndTransversal)
+PLETHIC_CLASS_RECORD("MPrism", "MShape", MPrism)
+PLETHIC_CLASS_RECORD("MPyramid", "MShape", MPyramid)
+PLETHIC_CLASS_RECORD("MSphere", "MShape", MSphere)
+PLETHIC_CLASS_RECORD("MCylinder", "MShape", MCylinder)
+PLETHIC_CLASS_RECORD("MCone", "MShape", MCone)
+PLETHIC_CLASS_RECORD("MPolygonPyramidEx", "MPyramid", MPolygonPyramidEx)
+PLETHIC_CLASS_RECORD("MPolygonPrismEx", "MPrism", MPolygonPrismEx)
+PLETHIC_CLASS_RECORD("MTriangularPrismEx", "MPrism", MTriangularPrismEx)
+PLETHIC_CLASS_RECORD("MRectangularPyramidEx", "MPyramid", MRectangularPyramidEx)
+PLETHIC_CLASS_RECORD("MRectangularPrismEx", "MPrism", MRectangularPrismEx)
+PLETHIC_CLASS_RECORD("MTriangularPyramidEx", "MPyramid", MTriangularPyramidEx)
+PLETHIC_CLASS_RECORD("MFixedCharacterGrid", "MShape", MFixedCharacterGrid)
+
 namespace {
 
 constexpr qint32 kSchema = 1;

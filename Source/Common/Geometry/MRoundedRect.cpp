@@ -4,6 +4,8 @@
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MException.h"
 
+PLETHIC_CLASS_RECORD("MRoundedRect", "MBezierFigure", MRoundedRect)
+
 namespace {
 
 constexpr qint32 kSchema = 1;

@@ -15,6 +15,8 @@
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MException.h"
 
+PLETHIC_CLASS_RECORD("MShape", "CObject", MShape)
+
 namespace {
 
 constexpr qint32 kSchema = 1;

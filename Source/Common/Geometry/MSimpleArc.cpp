@@ -3,6 +3,8 @@
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MException.h"
 
+PLETHIC_CLASS_RECORD("MSimpleArc", "CObject", MSimpleArc)
+
 namespace {
 
 constexpr qint32 kSchema = 1;

@@ -11,6 +11,8 @@
 #include "Common/ObjectModel/MException.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 
+PLETHIC_CLASS_RECORD("MSimpleBezierFigure", "CObject", MSimpleBezierFigure)
+
 namespace {
 
 constexpr qint32 kSchema = 1;

@@ -5,6 +5,8 @@
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MException.h"
 
+PLETHIC_CLASS_RECORD("MSimpleCircle", "CObject", MSimpleCircle)
+
 namespace {
 
 constexpr qint32 kSchema = 1;

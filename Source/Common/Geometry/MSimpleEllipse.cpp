@@ -3,6 +3,8 @@
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MException.h"
 
+PLETHIC_CLASS_RECORD("MSimpleEllipse", "CObject", MSimpleEllipse)
+
 namespace {
 
 constexpr qint32 kSchema = 1;

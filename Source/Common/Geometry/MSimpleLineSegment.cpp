@@ -10,6 +10,8 @@
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MException.h"
 
+PLETHIC_CLASS_RECORD("MSimpleLineSegment", "CObject", MSimpleLineSegment)
+
 namespace {
 
 constexpr qint32 kSchema = 1;

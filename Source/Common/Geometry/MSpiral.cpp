@@ -7,6 +7,8 @@
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MException.h"
 
+PLETHIC_CLASS_RECORD("MSpiral", "MBezierFigure", MSpiral)
+
 namespace {
 
 constexpr qint32 kSchema = 1;

@@ -13,6 +13,8 @@
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MException.h"
 
+PLETHIC_CLASS_RECORD("MSvgElement", "CObject", MSvgElement)
+
 namespace {
 
 constexpr qint32 kSchema = 2;

@@ -13,6 +13,8 @@
 #include "Common/Geometry/MAngleGeometry.h"
 #include "Common/ObjectModel/MException.h"
 
+PLETHIC_CLASS_RECORD("MTriangle", "MPolygon", MTriangle)
+
 namespace {
 
 constexpr qint32 kSchema = 1;

@@ -15,6 +15,8 @@
 #include "Common/Expression/MFancyText.h"
 #include "Common/Expression/MMathObject.h"
 
+PLETHIC_CLASS_RECORD("M3DGraph", "MShape", M3DGraph)
+
 namespace {
 
 constexpr qint32 kSchema = 1;

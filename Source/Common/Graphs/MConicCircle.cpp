@@ -7,6 +7,8 @@
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/Printable/MPoint.h"
 
+PLETHIC_CLASS_RECORD("MConicCircle", "MConicSection", MConicCircle)
+
 using conicsupport::standardPart;
 using conicsupport::valueOf;
 

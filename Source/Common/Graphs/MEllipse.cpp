@@ -3,6 +3,8 @@
 #include "Common/Graphs/MConicSupport.h"
 #include "Common/Toolkit/MExpressionCompare.h"
 
+PLETHIC_CLASS_RECORD("MEllipse", "MConicSection", MEllipse)
+
 using Cache = MConicAxesCache;
 using conicsupport::pointsAlong;
 using conicsupport::squareRoot;

@@ -8,6 +8,8 @@
 #include "Common/Expression/MOrderedPair.h"
 #include "Common/ObjectModel/CArchive.h"
 
+PLETHIC_CLASS_RECORD("MGeometryGraph", "MShape", MGeometryGraph)
+
 namespace {
 
 constexpr qint32 kSchema = 2;

@@ -12,6 +12,8 @@
 #include "Common/Expression/MEquation.h"
 #include "Common/Expression/MLinearEquation.h"
 
+PLETHIC_CLASS_RECORD("MGraph", "CObject", MGraph)
+
 namespace {
 
 constexpr qint32 kAnswerFunction = 0x000A0AFF;
@@ -71,8 +73,8 @@ template <typename T> std::vector<std::unique_ptr<T>> readList(CArchive& ar)
     std::vector<std::unique_ptr<T>> list;
     for (int i = 0; i < count; ++i) {
         qint32 index = 0;
-        CRuntimeClass* cls = ar.readClass(&T::classRecord, &index);
-        if (cls != &T::classRecord) {
+        CRuntimeClass* cls = ar.readClass(&T::classRecord(), &index);
+        if (cls != &T::classRecord()) {
             throw MArchiveException(QCoreApplication::translate(
                 "MGraph", "A graph's feature list holds something other than its own kind of feature."));
         }

@@ -6,6 +6,11 @@
 
 #include "Common/ObjectModel/CArchive.h"
 
+PLETHIC_CLASS_RECORD("MGraphFeature", "CObject", MGraphFeature)
+PLETHIC_CLASS_RECORD("MVerticalLine", "MGraphFeature", MVerticalLine)
+PLETHIC_CLASS_RECORD("MGraphFunction", "MGraphFeature", MGraphFunction)
+PLETHIC_CLASS_RECORD("MGraphPoint", "MGraphFeature", MGraphPoint)
+
 namespace {
 
 constexpr qint32 kSchema = 1;

@@ -5,6 +5,8 @@
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/Toolkit/MExpressionCompare.h"
 
+PLETHIC_CLASS_RECORD("MHyperbola", "MConicSection", MHyperbola)
+
 using Cache = MConicAxesCache;
 using conicsupport::isZero;
 using conicsupport::pointsAlong;

@@ -7,6 +7,8 @@
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/Expression/MInequality.h"
 
+PLETHIC_CLASS_RECORD("MInterval", "CObject", MInterval)
+
 namespace {
 
 constexpr qint32 kSchema = 1;

@@ -12,6 +12,8 @@
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
 
+PLETHIC_CLASS_RECORD("MLineGraph", "CObject", MLineGraph)
+
 namespace {
 
 constexpr qint32 kSchema = 1;
@@ -300,8 +302,8 @@ void MLineGraph::readIntervals(CArchive& ar)
     std::vector<std::unique_ptr<MInterval>> intervals;
     for (qint64 i = 0; i < count; ++i) {
         qint32 index = 0;
-        CRuntimeClass* cls = ar.readClass(&MInterval::classRecord, &index);
-        if (cls != &MInterval::classRecord) {
+        CRuntimeClass* cls = ar.readClass(&MInterval::classRecord(), &index);
+        if (cls != &MInterval::classRecord()) {
             throw MArchiveException(QCoreApplication::translate(
                 "MLineGraph", "A number line holds something other than an interval of its own."));
         }

@@ -5,6 +5,8 @@
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/Expression/MSolutionSet.h"
 
+PLETHIC_CLASS_RECORD("MParabola", "MConicSection", MParabola)
+
 using conicsupport::isZero;
 using conicsupport::valueOr0;
 

@@ -2,6 +2,13 @@
 
 #include "Common/ObjectModel/CArchive.h"
 
+// The list record has schema 0 (every other registered class but CObject has 1).
+CRuntimeClass& CObList::classRecord()
+{
+    static CRuntimeClass record("CObList", "CObject", &CObList::createObject, 0);
+    return record;
+}
+
 CPtrList::~CPtrList()
 {
     removeAll();

@@ -18,9 +18,17 @@ constexpr int kStoredNameLimit = 64;
 
 void CObject::serialize(CArchive&) {}
 
+CRuntimeClass& CObject::classRecord()
+{
+    // Schema -1 and no creation function: a plain CObject is never stored or
+    // created by name.
+    static CRuntimeClass record("CObject", "", nullptr, -1);
+    return record;
+}
+
 CRuntimeClass* CObject::getRuntimeClass() const
 {
-    return &classRecord;
+    return &classRecord();
 }
 
 CRuntimeClass::CRuntimeClass(const char* className, const char* baseClassName, CreateObjectFunction create,

@@ -13,21 +13,34 @@ class CRuntimeClass;
 
 using CreateObjectFunction = CObject* (*)();
 
-// Declares the members of a registered class: its static record, the creation
-// function the record calls and the getRuntimeClass override. Put it first in the
-// class body (it leaves the access public). The record itself is defined by the
-// registration unit from its line in ClassList.inc; a class used only by tests
-// defines its record in the test file instead.
+// Declares the members of a registered class: its record (made on first use,
+// normally by registerCommonClasses), the creation function the record calls
+// and the getRuntimeClass override. Put it first in the class body (it leaves
+// the access public). The class's own source file defines the record with
+// PLETHIC_CLASS_RECORD, from its line in Registry/ClassList.inc; a class used
+// only by tests defines its record in the test file instead.
 #define PLETHIC_REGISTERED_CLASS(Type)                                                                       \
 public:                                                                                                      \
-    static CRuntimeClass classRecord;                                                                        \
+    static CRuntimeClass& classRecord();                                                                     \
     static CObject* createObject()                                                                           \
     {                                                                                                        \
         return new Type;                                                                                     \
     }                                                                                                        \
     CRuntimeClass* getRuntimeClass() const override                                                          \
     {                                                                                                        \
-        return &classRecord;                                                                                 \
+        return &classRecord();                                                                               \
+    }
+
+// Defines the record of a registered class with schema 1, as its line in
+// Registry/ClassList.inc gives it (the same exact class name and base-class
+// name). The record is a function-local static: it is made and registered once,
+// on the first call, which registerCommonClasses makes in list order at
+// start-up.
+#define PLETHIC_CLASS_RECORD(name, base, Type)                                                               \
+    CRuntimeClass& Type::classRecord()                                                                       \
+    {                                                                                                        \
+        static CRuntimeClass record(name, base, &Type::createObject, 1);                                     \
+        return record;                                                                                       \
     }
 
 class CObject
@@ -40,7 +53,7 @@ public:
 
     // CObject has a record but no creation function: a plain CObject is never
     // created from its name.
-    static CRuntimeClass classRecord;
+    static CRuntimeClass& classRecord();
 };
 
 class CRuntimeClass

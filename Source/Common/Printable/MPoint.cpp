@@ -6,6 +6,9 @@
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 
+PLETHIC_CLASS_RECORD("MPoint", "CObject", MPoint)
+PLETHIC_CLASS_RECORD("MVector", "CObject", MVector)
+
 namespace {
 
 constexpr qint32 kSchema = 1;

@@ -1,9 +1,9 @@
-// Builds the class records in the order of ClassList.inc. Defining every record in
-// this one unit fixes the registration order (static objects of one unit are
-// built in definition order) and keeps the unit linked: each getRuntimeClass
-// refers to its record here.
+// Builds the class records in the order of ClassList.inc. Every record is
+// defined beside its class; calling it here makes it, so the records are made
+// and registered in list order, and every registered class is linked into a
+// program that registers them.
 
-#include "Common/ObjectModel/CObject.h"
+#include "Common/Registry/MClassRegistration.h"
 
 #include "Common/ObjectModel/CObList.h"
 #include "Common/Geometry/MArc.h"
@@ -64,43 +64,35 @@
 #include "Common/Expression/MVerticalList.h"
 #include "Common/Expression/MVectorVar.h"
 
-namespace {
-
-template <class T> constexpr int registeredSchema()
+int registerCommonClasses()
 {
-    return 1;
-}
-
-template <> constexpr int registeredSchema<CObject>()
-{
-    return -1;
-}
-
-template <> constexpr int registeredSchema<CObList>()
-{
-    return 0;
-}
-
-template <class T> constexpr CreateObjectFunction creationFunction()
-{
-    return &T::createObject;
-}
-
-template <> constexpr CreateObjectFunction creationFunction<CObject>()
-{
-    return nullptr;
-}
-
-} // namespace
-
-// A placed record is named after its class in a namespace of its own, which
-// this unit never declares the class in.
+    installMathObjectKinds();
+    int count = 0;
+    // A placed record is a static of this function, named after its class,
+    // which this unit never declares.
 #define PLETHIC_CLASS(name, base, Type)                                                                      \
-    CRuntimeClass Type::classRecord(name, base, creationFunction<Type>(), registeredSchema<Type>());
+    Type::classRecord();                                                                                     \
+    ++count;
 #define PLETHIC_PLACED_CLASS(name, base, Type)                                                               \
-    namespace placedRecords {                                                                                \
-    CRuntimeClass Type(name, base, nullptr, 1);                                                              \
-    }
+    {                                                                                                        \
+        static CRuntimeClass Type(name, base, nullptr, 1);                                                   \
+    }                                                                                                        \
+    ++count;
 #include "Common/Registry/ClassList.inc"
 #undef PLETHIC_PLACED_CLASS
 #undef PLETHIC_CLASS
+    return count;
+}
+
+const std::vector<MListedClass>& commonClassList()
+{
+    registerCommonClasses();
+    static const std::vector<MListedClass> lines = {
+#define PLETHIC_CLASS(name, base, Type) {name, base, &Type::classRecord()},
+#define PLETHIC_PLACED_CLASS(name, base, Type) {name, base, CRuntimeClass::fromName(name)},
+#include "Common/Registry/ClassList.inc"
+#undef PLETHIC_PLACED_CLASS
+#undef PLETHIC_CLASS
+    };
+    return lines;
+}

@@ -2,10 +2,11 @@
 // an archive is read. One case per payload class; the class's header gives its
 // MMathPayloadTraits (the figure kind's are in Geometry/MMathFigureItem.cpp).
 
-#include "Common/Expression/MMathObject.h"
+#include "Common/Registry/MClassRegistration.h"
 
 #include <QCoreApplication>
 
+#include "Common/Expression/MMathObject.h"
 #include "Common/Expression/MExpression.h"
 #include "Common/Geometry/MShape.h"
 #include "Common/Graphs/MGraph.h"
@@ -29,9 +30,8 @@ template <class T> std::unique_ptr<MMathPayload> emptyPayload()
     return std::make_unique<MMathPayloadOf<T>>(MMathPayloadTraits<T>::create());
 }
 
-} // namespace
-
-std::unique_ptr<MMathPayload> createMathPayload(int kind)
+// The payload maker of MMathObject.
+std::unique_ptr<MMathPayload> makeMathPayload(int kind)
 {
     switch (kind) {
     case MMathObject::kindEquation:
@@ -61,4 +61,11 @@ std::unique_ptr<MMathPayload> createMathPayload(int kind)
     default:
         return nullptr;
     }
+}
+
+} // namespace
+
+void installMathObjectKinds()
+{
+    installMathPayloadMaker(&makeMathPayload);
 }

@@ -26,7 +26,7 @@ protected:
 
     TestTopic* addTopic(int count)
     {
-        registerRuntimeClass("TestTopic", &TestTopic::classRecord);
+        registerRuntimeClass("TestTopic", &TestTopic::classRecord());
         auto* set = new TestTopic();
         set->optionsToDialog();
         set->setDirectionsAndTitle();

@@ -44,7 +44,7 @@ protected:
     void SetUp() override
     {
         ShellTest::SetUp();
-        registerRuntimeClass("TestTopic", &TestTopic::classRecord);
+        registerRuntimeClass("TestTopic", &TestTopic::classRecord());
         theApp().preferences.setDefaults();
         theApp().preferences.autoCheckForUpdates = 0;
         theApp().preferences.showNotifications = 0;

@@ -34,7 +34,11 @@ public:
     bool throwOnStore = false;
 };
 
-CRuntimeClass ThrowingTopic::classRecord("ThrowingTopic", "CObject", &ThrowingTopic::createObject, 1);
+CRuntimeClass throwingTopicRecord("ThrowingTopic", "CObject", &ThrowingTopic::createObject, 1);
+CRuntimeClass& ThrowingTopic::classRecord()
+{
+    return throwingTopicRecord;
+}
 
 const QString kCorrupted = QStringLiteral("has been corrupted");
 const QString kNotValid = QStringLiteral("does not appear to be a valid assignment file");

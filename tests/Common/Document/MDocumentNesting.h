@@ -28,7 +28,7 @@ inline QByteArray setHead(bool marker, qint64 nested)
     return archiveBytes([&](CArchive& ar) {
         if (marker)
             ar << qint32(1);
-        ar.writeClass(&MReadOnlyGenerator::classRecord);
+        ar.writeClass(&MReadOnlyGenerator::classRecord());
         ar << qint32(3) << qint32(1) << qint32(nested < 0 ? 0 : 1);
         if (nested >= 0)
             ar << qint32(1) << qint32(MSerializableData::typeObject) << CString("questionList") << nested;
@@ -54,7 +54,7 @@ inline QByteArray nestedContent(int depth)
         sizes[size_t(k)] = headSize + sizes[size_t(k + 1)] + tail.size();
     QByteArray chain = archiveBytes([](CArchive& ar) {
         ar << qint32(1);
-        ar.writeClass(&CObList::classRecord);
+        ar.writeClass(&CObList::classRecord());
         ar.writeCount(1);
     });
     chain += setHead(false, depth > 1 ? sizes[2] : -1);

@@ -60,7 +60,7 @@ std::unique_ptr<MExpQuestion> loaded(const QByteArray& bytes)
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     CArchive ar(&buffer, CArchive::load);
-    std::unique_ptr<CObject> object(ar.readObject(&MExpQuestion::classRecord));
+    std::unique_ptr<CObject> object(ar.readObject(&MExpQuestion::classRecord()));
     ar.close();
     auto* question = dynamic_cast<MExpQuestion*>(object.get());
     if (question)

@@ -129,7 +129,7 @@ TEST(Heading, StoresAndLoadsByName)
     load(bytes, back);
     EXPECT_TRUE(back == h);
     EXPECT_EQ(stored(back), bytes);
-    EXPECT_EQ(MHeading::classRecord.className(), CString("MHeading"));
+    EXPECT_EQ(MHeading::classRecord().className(), CString("MHeading"));
 
     QByteArray future = bytes;
     future[0] = 2;

@@ -22,7 +22,15 @@
 #include "Common/ObjectModel/MTextUtils.h"
 #include "Common/Expression/MMathObject.h"
 
-CRuntimeClass TestTopic::classRecord("TestTopic", "CObject", &TestTopic::createObject, 1);
+namespace {
+// Built before main, so the tests find the class by name from the start.
+CRuntimeClass testTopicRecord("TestTopic", "CObject", &TestTopic::createObject, 1);
+} // namespace
+CRuntimeClass& TestTopic::classRecord()
+{
+    return testTopicRecord;
+}
+
 std::atomic<int> TestTopic::guiNesting{0};
 std::atomic<int> TestTopic::maxGuiNesting{0};
 std::atomic<int> TestTopic::wrongAnswersMade{0};

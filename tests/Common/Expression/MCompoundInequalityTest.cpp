@@ -463,7 +463,7 @@ TEST(MCompoundInequality, StoreLoadStoreGivesTheSameBytes)
     MCompoundInequality original("x<-1 or x>=4");
     const QByteArray tagged = archiveBytes([&](CArchive& ar) { ar.writeObject(&original); });
     std::unique_ptr<CObject> read;
-    loadBytes(tagged, [&](CArchive& ar) { read.reset(ar.readObject(&MCompoundInequality::classRecord)); });
+    loadBytes(tagged, [&](CArchive& ar) { read.reset(ar.readObject(&MCompoundInequality::classRecord())); });
     auto* compound = dynamic_cast<MCompoundInequality*>(read.get());
     ASSERT_NE(compound, nullptr);
     EXPECT_TRUE(compound->equals(original));

@@ -332,11 +332,11 @@ TEST(MMathListArchive, StoresAsAClassTaggedObject)
     MMathList list = sentence();
     const QByteArray bytes = archiveBytes([&](CArchive& ar) { ar.writeObject(&list); });
     std::unique_ptr<CObject> object;
-    loadBytes(bytes, [&](CArchive& ar) { object.reset(ar.readObject(&MMathList::classRecord)); });
+    loadBytes(bytes, [&](CArchive& ar) { object.reset(ar.readObject(&MMathList::classRecord())); });
     auto* read = dynamic_cast<MMathList*>(object.get());
     ASSERT_NE(read, nullptr);
     EXPECT_TRUE(read->equals(list));
-    EXPECT_EQ(CRuntimeClass::fromName("MMathList"), &MMathList::classRecord);
+    EXPECT_EQ(CRuntimeClass::fromName("MMathList"), &MMathList::classRecord());
 }
 
 TEST(MMathListArchive, DamagedRecordsThrowAndLeaveTheListAsItWas)

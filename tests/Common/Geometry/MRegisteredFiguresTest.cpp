@@ -124,16 +124,16 @@ TEST(MRegisteredFigures, UnregisteredIntermediatesAreStoredAsTheirRegisteredBase
 {
     MPrismEx prism("Prism");
     fill(prism);
-    EXPECT_EQ(prism.getRuntimeClass(), &MPrism::classRecord);
+    EXPECT_EQ(prism.getRuntimeClass(), &MPrism::classRecord());
     std::unique_ptr<CObject> loaded = loadedObject(storedObject(&prism));
     ASSERT_NE(loaded, nullptr);
-    EXPECT_EQ(loaded->getRuntimeClass(), &MPrism::classRecord);
+    EXPECT_EQ(loaded->getRuntimeClass(), &MPrism::classRecord());
     EXPECT_EQ(dynamic_cast<MPrismEx*>(loaded.get()), nullptr);
     EXPECT_EQ(static_cast<MShape*>(loaded.get())->count(), 2);
 
     MPyramidEx pyramid("Pyramid");
-    EXPECT_EQ(pyramid.getRuntimeClass(), &MPyramid::classRecord);
-    EXPECT_EQ(MTriangularPyramidEx().getRuntimeClass(), &MTriangularPyramidEx::classRecord);
+    EXPECT_EQ(pyramid.getRuntimeClass(), &MPyramid::classRecord());
+    EXPECT_EQ(MTriangularPyramidEx().getRuntimeClass(), &MTriangularPyramidEx::classRecord());
 }
 
 TEST(MRegisteredFigures, DamagedAndNewerRecordsAreRefused)

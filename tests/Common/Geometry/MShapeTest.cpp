@@ -520,7 +520,7 @@ QByteArray handMadeShape(const std::function<void(CArchive&, MShape&)>& children
 {
     return archiveBytes([&](CArchive& ar) {
         MShape shape("hand made");
-        ar.writeClass(&MShape::classRecord);
+        ar.writeClass(&MShape::classRecord());
         ar.mapObject(&shape);
         shape.MGeometryElement::serialize(ar);
         ar << qint32(1) << qint32(1);

@@ -49,7 +49,7 @@ void expectCoefficients(const MConicSection& conic, const char* a, const char* d
 QByteArray ellipseRecord(qint32 conicSchema, const char* b, qint32 kindSchema)
 {
     return archiveBytes([&](CArchive& ar) {
-        ar.writeClass(&MEllipse::classRecord);
+        ar.writeClass(&MEllipse::classRecord());
         ar << conicSchema << ex(9) << ex(0) << ex(25) << ex(0) << ex(-225);
         if (conicSchema >= 2)
             ar << ex(b);

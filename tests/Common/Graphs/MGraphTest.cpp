@@ -193,14 +193,14 @@ TEST(MGraph, BadRecordsThrowTypedExceptions)
         EXPECT_THROW(loadObject(good.left(n)), MArchiveException) << "truncated at " << n;
 
     const QByteArray future = archiveBytes([](CArchive& ar) {
-        ar.writeClass(&MGraph::classRecord);
+        ar.writeClass(&MGraph::classRecord());
         ar << qint32(2);
     });
     EXPECT_THROW(loadObject(future), MLoadingFutureVersionException);
 
     // A point where a function belongs, and a huge list count.
     const auto header = [](CArchive& ar) {
-        ar.writeClass(&MGraph::classRecord);
+        ar.writeClass(&MGraph::classRecord());
         ar << qint32(1) << qint32(-5) << qint32(5) << qint32(-5) << qint32(5) << 3.0 << 3.0 << qint32(1)
            << qint32(1);
     };
@@ -231,7 +231,7 @@ TEST(MGraph, BadRecordsThrowTypedExceptions)
         header(ar);
         ar.writeCount(0);
         ar.writeCount(1);
-        ar.writeClass(&MVerticalLine::classRecord);
+        ar.writeClass(&MVerticalLine::classRecord());
         ar << qint32(1) << qint32(0) << qint32(18) << qint32(10) << qint32(2) << 1.0 << qint32(90);
         ar.writeCount(0);
     });

@@ -248,7 +248,7 @@ TEST(MHyperbola, FitTestCopiesAndArchive)
     EXPECT_TRUE(target.xSemiAxis() == ex(3));
 
     const QByteArray newer = archiveBytes([&](CArchive& ar) {
-        ar.writeClass(&MHyperbola::classRecord);
+        ar.writeClass(&MHyperbola::classRecord());
         ar << qint32(2) << ex(16) << ex(0) << ex(-9) << ex(0) << ex(-144) << ex(0) << qint32(2);
     });
     EXPECT_THROW(loadObject(newer), MLoadingFutureVersionException);

@@ -181,7 +181,7 @@ TEST_F(MIntervalLoading, ReadsAReversedOrNotANumberRecordAsTheEmptyIntervalAndLo
     const double nan = std::numeric_limits<double>::quiet_NaN();
     for (const Parts& bad : {Parts{1, 5.0, 1.0, 1}, Parts{1, nan, 1.0, 0}}) {
         const QByteArray bytes = archiveBytes([&](CArchive& ar) {
-            ar.writeClass(&MInterval::classRecord);
+            ar.writeClass(&MInterval::classRecord());
             ar << qint32(1) << bad.start << bad.end << qint32(bad.startClosed) << qint32(bad.endClosed);
         });
         const std::unique_ptr<CObject> loaded = loadObject(bytes);

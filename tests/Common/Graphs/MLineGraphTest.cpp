@@ -228,7 +228,7 @@ TEST(MLineGraph, RefusesDamagedRecordsWithArchiveExceptions)
     }
 
     const auto header = [](CArchive& ar, qint32 schema) {
-        ar.writeClass(&MLineGraph::classRecord);
+        ar.writeClass(&MLineGraph::classRecord());
         ar << schema << qint32(-10) << qint32(10) << 2.0 << qint32(0);
     };
     EXPECT_THROW(loadObject(archiveBytes([&](CArchive& ar) {
@@ -302,7 +302,7 @@ TEST_F(MLineGraphLoading, RepairsStoredLinesThatCouldNotBeDrawnAndLogsThem)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.start << ".." << c.end << " over " << c.length);
         const QByteArray bytes = archiveBytes([&](CArchive& ar) {
-            ar.writeClass(&MLineGraph::classRecord);
+            ar.writeClass(&MLineGraph::classRecord());
             ar << qint32(1) << c.start << c.end << c.length << qint32(0);
             ar.writeCount(0);
         });

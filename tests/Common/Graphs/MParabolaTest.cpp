@@ -332,7 +332,7 @@ TEST(MParabola, ArchiveRoundTripAndBadRecords)
     EXPECT_EQ(storeObject(copy), stored);
 
     const QByteArray newer = archiveBytes([&](CArchive& ar) {
-        ar.writeClass(&MParabola::classRecord);
+        ar.writeClass(&MParabola::classRecord());
         ar << qint32(2) << ex(1) << ex(0) << ex(0) << ex(-1) << ex(0) << ex(0) << qint32(2);
     });
     EXPECT_THROW(loadObject(newer), MLoadingFutureVersionException);

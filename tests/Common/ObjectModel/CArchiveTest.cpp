@@ -36,7 +36,11 @@ class ArPoint : public CObject
     qint32 x = 0;
     qint32 y = 0;
 };
-CRuntimeClass ArPoint::classRecord("ArPoint", "CObject", &ArPoint::createObject, 1);
+CRuntimeClass arPointRecord("ArPoint", "CObject", &ArPoint::createObject, 1);
+CRuntimeClass& ArPoint::classRecord()
+{
+    return arPointRecord;
+}
 
 // A node with one child reference. It does not own the child: corrupted input can
 // make any reference shared, so the tests free every live node themselves.
@@ -74,7 +78,11 @@ class ArNode : public CObject
 
     CObject* child = nullptr;
 };
-CRuntimeClass ArNode::classRecord("ArNode", "CObject", &ArNode::createObject, 1);
+CRuntimeClass arNodeRecord("ArNode", "CObject", &ArNode::createObject, 1);
+CRuntimeClass& ArNode::classRecord()
+{
+    return arNodeRecord;
+}
 
 // A node whose child sits in a nested archive of its own (int64 length, then
 // int32 1 and the child), followed by a trailer that shows where the outer
@@ -121,7 +129,11 @@ class ArNested : public CObject
     int extraBytes = 0;
     qint32 trailer = 0;
 };
-CRuntimeClass ArNested::classRecord("ArNested", "CObject", &ArNested::createObject, 1);
+CRuntimeClass arNestedRecord("ArNested", "CObject", &ArNested::createObject, 1);
+CRuntimeClass& ArNested::classRecord()
+{
+    return arNestedRecord;
+}
 
 // Every primitive form behind its own version number.
 class ArRecord : public CObject
@@ -151,21 +163,33 @@ class ArRecord : public CObject
     QTransform transform;
     QBuffer content;
 };
-CRuntimeClass ArRecord::classRecord("ArRecord", "CObject", &ArRecord::createObject, 1);
+CRuntimeClass arRecordRecord("ArRecord", "CObject", &ArRecord::createObject, 1);
+CRuntimeClass& ArRecord::classRecord()
+{
+    return arRecordRecord;
+}
 
 // Versionable: bit 31 set, schema 3.
 class ArVersioned : public ArPoint
 {
     PLETHIC_REGISTERED_CLASS(ArVersioned)
 };
-CRuntimeClass ArVersioned::classRecord("ArVersioned", "ArPoint", &ArVersioned::createObject,
-                                       static_cast<int>(0x80000003u));
+CRuntimeClass arVersionedRecord("ArVersioned", "ArPoint", &ArVersioned::createObject,
+                                 static_cast<int>(0x80000003u));
+CRuntimeClass& ArVersioned::classRecord()
+{
+    return arVersionedRecord;
+}
 
 class ArNotStorable : public CObject
 {
     PLETHIC_REGISTERED_CLASS(ArNotStorable)
 };
-CRuntimeClass ArNotStorable::classRecord("ArNotStorable", "CObject", &ArNotStorable::createObject, 0xFFFF);
+CRuntimeClass arNotStorableRecord("ArNotStorable", "CObject", &ArNotStorable::createObject, 0xFFFF);
+CRuntimeClass& ArNotStorable::classRecord()
+{
+    return arNotStorableRecord;
+}
 
 const char kName63[] = "ArName63_______________________________________________________";
 const char kName64[] = "ArName64________________________________________________________";
@@ -375,15 +399,15 @@ TEST(CArchiveObjects, LongTagsAtIndex0x7FFF)
     ArPoint point;
     const QByteArray classAt7FFE = archiveBytes([&](CArchive& ar) {
         mapUpTo(ar, dummies, 0x7FFE);
-        ar.writeClass(&ArPoint::classRecord);
-        ar.writeClass(&ArPoint::classRecord);
+        ar.writeClass(&ArPoint::classRecord());
+        ar.writeClass(&ArPoint::classRecord());
     });
     EXPECT_EQ(classAt7FFE.right(2), hex("FE FF"));
 
     const QByteArray classAt7FFF = archiveBytes([&](CArchive& ar) {
         mapUpTo(ar, dummies, 0x7FFF);
-        ar.writeClass(&ArPoint::classRecord);
-        ar.writeClass(&ArPoint::classRecord);
+        ar.writeClass(&ArPoint::classRecord());
+        ar.writeClass(&ArPoint::classRecord());
     });
     EXPECT_EQ(classAt7FFF.right(6), hex("FF 7F FF 7F 00 80"));
 
@@ -428,9 +452,9 @@ TEST(CArchiveObjects, SchemaRules)
     // A versionable class accepts any stored schema.
     loadWith(newClass("ArVersioned", 9) + QByteArray(8, '\0'), [](CArchive& ar) {
         std::unique_ptr<CObject> object(ar.readObject(nullptr));
-        EXPECT_EQ(object->getRuntimeClass(), &ArVersioned::classRecord);
+        EXPECT_EQ(object->getRuntimeClass(), &ArVersioned::classRecord());
     });
-    EXPECT_EQ(archiveBytes([](CArchive& ar) { ar.writeClass(&ArVersioned::classRecord); }),
+    EXPECT_EQ(archiveBytes([](CArchive& ar) { ar.writeClass(&ArVersioned::classRecord()); }),
               newClass("ArVersioned", 3));
 
     ArNotStorable notStorable;
@@ -439,7 +463,7 @@ TEST(CArchiveObjects, SchemaRules)
         EXPECT_THROW(ar.writeClass(nullptr), MArchiveNullClass);
     });
     loadWith(u16(0), [](CArchive& ar) {
-        EXPECT_THROW(ar.readObject(&ArNotStorable::classRecord), MArchiveInvalidSchema);
+        EXPECT_THROW(ar.readObject(&ArNotStorable::classRecord()), MArchiveInvalidSchema);
     });
 }
 
@@ -484,7 +508,7 @@ TEST(CArchiveObjects, WrongModeFailsBeforeTouchingTheDevice)
     {
         CArchive ar(&buffer, CArchive::load);
         EXPECT_THROW(ar.writeObject(&point), MArchiveWrongMode);
-        EXPECT_THROW(ar.writeClass(&ArPoint::classRecord), MArchiveWrongMode);
+        EXPECT_THROW(ar.writeClass(&ArPoint::classRecord()), MArchiveWrongMode);
         EXPECT_EQ(buffer.data(), hex("00 00 00 00"));
     }
     {

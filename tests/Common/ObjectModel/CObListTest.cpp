@@ -34,7 +34,11 @@ class LiTag : public CObject
     static int live;
 };
 int LiTag::live = 0;
-CRuntimeClass LiTag::classRecord("LiTag", "CObject", &LiTag::createObject, 1);
+CRuntimeClass liTagRecord("LiTag", "CObject", &LiTag::createObject, 1);
+CRuntimeClass& LiTag::classRecord()
+{
+    return liTagRecord;
+}
 
 // Elements of a pointer list as ints, walking forward and, as a check of the
 // links, backward.

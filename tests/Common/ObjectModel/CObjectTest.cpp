@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include <QBuffer>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "Common/ObjectModel/CStringArray.h"
 #include "Common/ObjectModel/MException.h"
 #include "ArchiveBytes.h"
+#include "Common/Registry/MClassRegistration.h"
 
 namespace {
 
@@ -19,7 +21,12 @@ class ObShape : public CObject
 {
     PLETHIC_REGISTERED_CLASS(ObShape)
 };
-CRuntimeClass ObShape::classRecord("ObShape", "CObject", &ObShape::createObject, 1);
+// A test class's record is made before main, so the tests find it by name.
+CRuntimeClass obShapeRecord("ObShape", "CObject", &ObShape::createObject, 1);
+CRuntimeClass& ObShape::classRecord()
+{
+    return obShapeRecord;
+}
 
 // Derived without a record of its own: reports its nearest registered ancestor.
 class ObUnregisteredShape : public ObShape
@@ -37,26 +44,26 @@ CRuntimeClass g_copied(g_copiedName, nullptr, &ObShape::createObject, 1);
 
 TEST(ClassRegistry, BuiltInRecords)
 {
-    const CRuntimeClass& object = CObject::classRecord;
+    const CRuntimeClass& object = CObject::classRecord();
     EXPECT_EQ(object.className(), CString("CObject"));
     EXPECT_TRUE(object.baseClassName().isEmpty());
     EXPECT_EQ(object.schema(), -1);
     EXPECT_EQ(object.createObject(), nullptr);
 
-    const CRuntimeClass& list = CObList::classRecord;
+    const CRuntimeClass& list = CObList::classRecord();
     EXPECT_EQ(list.className(), CString("CObList"));
     EXPECT_EQ(list.baseClassName(), CString("CObject"));
     EXPECT_EQ(list.schema(), 0);
     std::unique_ptr<CObject> made(list.createObject());
     ASSERT_NE(dynamic_cast<CObList*>(made.get()), nullptr);
-    EXPECT_EQ(made->getRuntimeClass(), &CObList::classRecord);
+    EXPECT_EQ(made->getRuntimeClass(), &CObList::classRecord());
 }
 
 TEST(ClassRegistry, LookUpIsExact)
 {
-    EXPECT_EQ(CRuntimeClass::fromName("CObList"), &CObList::classRecord);
-    EXPECT_EQ(CRuntimeClass::fromName("CObject"), &CObject::classRecord);
-    EXPECT_EQ(CRuntimeClass::fromName("ObShape"), &ObShape::classRecord);
+    EXPECT_EQ(CRuntimeClass::fromName("CObList"), &CObList::classRecord());
+    EXPECT_EQ(CRuntimeClass::fromName("CObject"), &CObject::classRecord());
+    EXPECT_EQ(CRuntimeClass::fromName("ObShape"), &ObShape::classRecord());
     for (const char* name : {"coblist", "COBLIST", "CObList ", " CObList", "CObLis", ""})
         EXPECT_EQ(CRuntimeClass::fromName(name), nullptr) << '"' << name << '"';
 }
@@ -74,13 +81,13 @@ TEST(ClassRegistry, LaterRegistrationReplacesWithoutNewEntry)
 TEST(ClassRegistry, ClassesWithoutRecordReportTheirAncestor)
 {
     ObUnregisteredShape shape;
-    EXPECT_EQ(shape.getRuntimeClass(), &ObShape::classRecord);
+    EXPECT_EQ(shape.getRuntimeClass(), &ObShape::classRecord());
     CPtrList pointers;
     CStringArray strings;
     CArchive archive(nullptr, CArchive::store);
-    EXPECT_EQ(pointers.getRuntimeClass(), &CObject::classRecord);
-    EXPECT_EQ(strings.getRuntimeClass(), &CObject::classRecord);
-    EXPECT_EQ(archive.getRuntimeClass(), &CObject::classRecord);
+    EXPECT_EQ(pointers.getRuntimeClass(), &CObject::classRecord());
+    EXPECT_EQ(strings.getRuntimeClass(), &CObject::classRecord());
+    EXPECT_EQ(archive.getRuntimeClass(), &CObject::classRecord());
 
     // Stored under the ancestor's name, it comes back as the ancestor.
     QByteArray bytes = archiveBytes([&](CArchive& out) { out << static_cast<const CObject*>(&shape); });
@@ -99,6 +106,32 @@ TEST(ClassRegistry, NamesAreCopied)
     EXPECT_TRUE(g_copied.baseClassName().isEmpty());
     EXPECT_EQ(CRuntimeClass::fromName("ObCopied"), &g_copied);
     g_copiedName[0] = 'O';
+}
+
+// Each record is defined beside its class from the class's line in the list:
+// the two must give the same names, and the record must be the one its
+// objects report.
+TEST(ClassRegistry, EveryListedClassHasTheRecordOfItsLine)
+{
+    const std::vector<MListedClass>& lines = commonClassList();
+    EXPECT_EQ(int(lines.size()), registerCommonClasses());
+    QSet<QByteArray> names;
+    for (const MListedClass& line : lines) {
+        SCOPED_TRACE(line.name);
+        ASSERT_NE(line.record, nullptr);
+        EXPECT_STREQ(line.record->className().constData(), line.name);
+        EXPECT_STREQ(line.record->baseClassName().constData(), line.baseName);
+        EXPECT_EQ(CRuntimeClass::fromName(line.name), line.record);
+        EXPECT_TRUE(line.record == &CObject::classRecord() || line.record == &CObList::classRecord() ||
+                    line.record->schema() == 1);
+        EXPECT_FALSE(names.contains(line.name));
+        names.insert(line.name);
+        if (line.record->canCreate()) {
+            std::unique_ptr<CObject> made(line.record->createObject());
+            ASSERT_NE(made, nullptr);
+            EXPECT_EQ(made->getRuntimeClass(), line.record);
+        }
+    }
 }
 
 TEST(Exceptions, MessagesAndFamily)
