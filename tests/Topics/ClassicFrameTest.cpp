@@ -336,6 +336,41 @@ TEST_F(ClassicFrameFields, ControlsExchangeBytesAndTextsByTheUntranslatedText)
     EXPECT_EQ(dialog.values[F::optCount], 42);
 }
 
+TEST_F(ClassicFrameFields, PresetsWriteTheTablesListsAndNothingElse)
+{
+    MClassicOptions& dialog = *set->classicDialog();
+    const struct
+    {
+        void (MClassicOptions::*preset)();
+        std::vector<qint32> values;
+    } cases[] = {
+        {&MClassicOptions::setEasyOptions, {1, 0, 0, 6, 1}},
+        {&MClassicOptions::setMediumOptions, {1, 1, 1, 6, 1}},
+        {&MClassicOptions::setHardOptions, {1, 3, 1, 8, 2}},
+    };
+    for (const auto& c : cases) {
+        dialog.values = {1, 2, 1, 6, 1};
+        (dialog.*c.preset)();
+        EXPECT_EQ(dialog.values, c.values);
+    }
+}
+
+TEST(OptionPresets, RowsWriteTheOptionsFromTheFirstOnward)
+{
+    const qint32 rows[3][2] = {{1, 2}, {3, 4}, {5, 6}};
+    const MOptionPresets presets(rows, 2);
+    for (int preset = 0; preset < 3; ++preset) {
+        std::vector<qint32> values(5, 9);
+        writeOptionPreset(presets, preset, values);
+        EXPECT_EQ(values, std::vector<qint32>({9, 9, rows[preset][0], rows[preset][1], 9})) << preset;
+    }
+    // Another preset index, or an option past the record, changes nothing.
+    std::vector<qint32> values(3, 9);
+    writeOptionPreset(presets, 3, values);
+    writeOptionPreset(presets, 0, values);
+    EXPECT_EQ(values, std::vector<qint32>({9, 9, 1}));
+}
+
 TEST_F(ClassicFrameFields, PresetClassStoresUnderItsOwnNameAndFallsBackToItsValues)
 {
     const std::vector<qint32> presetValues = {0, 0, 0, 7, 2};

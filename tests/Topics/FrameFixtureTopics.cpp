@@ -32,13 +32,12 @@ const MControlBinding kBindings[] = {
     {MControl::comboText, "countBox", O::optCount},
     {MControl::comboText, "kindBox", O::optKind},
 };
-const MOptionTable kTable = {kFields,
-                             O::optionCount,
-                             kStoredOrder,
-                             kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0])),
-                             2,
-                             0};
+// Easy, Medium and Hard set some options each; the others stay as they are.
+const MPresetValue kEasy[] = {{O::optLevel, 0}, {O::optFlag, 0}};
+const MPresetValue kMedium[] = {{O::optLevel, 1}};
+const MPresetValue kHard[] = {{O::optLevel, 3}, {O::optCount, 8}, {O::optKind, 2}};
+const MOptionTable kTable = {
+    kFields, O::optionCount, kStoredOrder, kBindings, countOf(kBindings), {kEasy, kMedium, kHard}, 2, 0};
 
 template <class T> T* child(QWidget* parent, const char* name)
 {
