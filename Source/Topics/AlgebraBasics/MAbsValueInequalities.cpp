@@ -46,8 +46,7 @@ const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
 
 // Options and values of the presets; the question type and the directions
 // mode are never touched.
@@ -234,15 +233,10 @@ struct MAbsValueInequalitiesGenerator::Working
     MMathSet usedAnswers;
 };
 
-MAbsValueInequalitiesOptions::MAbsValueInequalitiesOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MAbsValueInequalitiesOptions>())
+MAbsValueInequalitiesOptions::MAbsValueInequalitiesOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    ui->numRange->setRange(0, 12);
-    finishSetUp();
+    setUpForm<Ui::MAbsValueInequalitiesOptions>();
 }
-
-MAbsValueInequalitiesOptions::~MAbsValueInequalitiesOptions() = default;
 
 void MAbsValueInequalitiesOptions::setEasyOptions()
 {

@@ -19,10 +19,6 @@ class MCompoundInequality;
 class MGenerator;
 class MInequality;
 
-namespace Ui {
-class MAbsValueInequalitiesOptions;
-}
-
 // The absolute-value side L(x) = O(|I(x)|) and the parts it was made from.
 struct MAbsoluteValueSide
 {
@@ -89,7 +85,6 @@ class MAbsValueInequalitiesOptions : public MClassicOptions
 
 public:
     explicit MAbsValueInequalitiesOptions(QWidget* parent = nullptr);
-    ~MAbsValueInequalitiesOptions() override;
 
     void setEasyOptions() override;
     void setMediumOptions() override;
@@ -97,9 +92,6 @@ public:
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MAbsValueInequalitiesOptions> ui;
 };
 
 class MAbsValueInequalitiesGenerator : public MClassicGenerator

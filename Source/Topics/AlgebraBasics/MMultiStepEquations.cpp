@@ -40,8 +40,7 @@ const MControlBinding kBindings[] = {
 // The number format is stored last.
 const int kStoredOrder[G::optionCount] = {0, 1, 3, 4, 5, 6, 2};
 
-const MOptionTable kTable = {kFields, G::optionCount, kStoredOrder, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+const MOptionTable kTable = {kFields, G::optionCount, kStoredOrder, kBindings, countOf(kBindings)};
 
 const int kBounds[14] = {3, 4, 5, 6, 7, 8, 9, 10, 12, 14, 20, 40, 75, 100};
 
@@ -58,15 +57,10 @@ void multiStepPreset(MClassicOptions& dialog, int preset, int specialCasesOption
     dialog.setValue(specialCasesOption, values[preset][5]);
 }
 
-MMultiStepEquationsOptions::MMultiStepEquationsOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MMultiStepEquationsOptions>())
+MMultiStepEquationsOptions::MMultiStepEquationsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    ui->numRange->setRange(0, 13);
-    finishSetUp();
+    setUpForm<Ui::MMultiStepEquationsOptions>();
 }
-
-MMultiStepEquationsOptions::~MMultiStepEquationsOptions() = default;
 
 void MMultiStepEquationsOptions::setEasyOptions()
 {

@@ -9,17 +9,12 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-namespace Ui {
-class MMultiStepEquationsOptions;
-}
-
 class MMultiStepEquationsOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MMultiStepEquationsOptions(QWidget* parent = nullptr);
-    ~MMultiStepEquationsOptions() override;
 
     void setEasyOptions() override;
     void setMediumOptions() override;
@@ -27,9 +22,6 @@ public:
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MMultiStepEquationsOptions> ui;
 };
 
 class MMultiStepEquationsGenerator : public MClassicGenerator

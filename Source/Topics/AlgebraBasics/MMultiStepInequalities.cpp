@@ -48,8 +48,7 @@ const MControlBinding kBindings[] = {
 
 const int kStoredOrder[G::optionCount] = {0, 1, 3, 4, 5, 8, 2, 6, 7};
 
-const MOptionTable kTable = {kFields, G::optionCount, kStoredOrder, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+const MOptionTable kTable = {kFields, G::optionCount, kStoredOrder, kBindings, countOf(kBindings)};
 
 constexpr int kBlue = 0x00FF0000;
 constexpr int kRed = 0x000000FF;
@@ -95,14 +94,10 @@ struct MMultiStepInequalitiesGenerator::Working
 };
 
 MMultiStepInequalitiesOptions::MMultiStepInequalitiesOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MMultiStepInequalitiesOptions>())
+    : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    ui->numRange->setRange(0, 13);
-    finishSetUp();
+    setUpForm<Ui::MMultiStepInequalitiesOptions>();
 }
-
-MMultiStepInequalitiesOptions::~MMultiStepInequalitiesOptions() = default;
 
 void MMultiStepInequalitiesOptions::setEasyOptions()
 {

@@ -15,17 +15,12 @@ class MLineGraph;
 class MMathList;
 class MSolutionSet;
 
-namespace Ui {
-class MMultiStepInequalitiesOptions;
-}
-
 class MMultiStepInequalitiesOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MMultiStepInequalitiesOptions(QWidget* parent = nullptr);
-    ~MMultiStepInequalitiesOptions() override;
 
     void setEasyOptions() override;
     void setMediumOptions() override;
@@ -33,9 +28,6 @@ public:
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MMultiStepInequalitiesOptions> ui;
 };
 
 class MMultiStepInequalitiesGenerator : public MClassicGenerator
