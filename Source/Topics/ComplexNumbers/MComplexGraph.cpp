@@ -31,8 +31,7 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_GIVEGRAPH", G::optProvideGraph},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
 
 // Prompt, directions and title of each mode.
 struct ModeTexts
