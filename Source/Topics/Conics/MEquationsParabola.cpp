@@ -32,8 +32,7 @@ const MControlBinding kBindings[] = {
     {MControl::radioGroup, "IDC_STANDARD", G::optAnswerForm},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
 
 const char* const kComboItems[G::givenCount] = {
     "Equation in Standard Form",

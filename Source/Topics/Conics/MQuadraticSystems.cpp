@@ -36,8 +36,7 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_XONLY", G::optSolveForXOnly},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
 
 constexpr int kBound = 10;
 constexpr int kCoefficientLimit = 200;
@@ -66,14 +65,10 @@ void applyPreset(MClassicOptions& dialog, int complexity)
 
 } // namespace
 
-MQuadraticSystemsOptions::MQuadraticSystemsOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MQuadraticSystemsOptions>())
+MQuadraticSystemsOptions::MQuadraticSystemsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
+    setUpForm<Ui::MQuadraticSystemsOptions>();
 }
-
-MQuadraticSystemsOptions::~MQuadraticSystemsOptions() = default;
 
 void MQuadraticSystemsOptions::setEasyOptions()
 {

@@ -18,17 +18,12 @@
 class MExpQuestion;
 class MMathList;
 
-namespace Ui {
-class MQuadraticSystemsOptions;
-}
-
 class MQuadraticSystemsOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MQuadraticSystemsOptions(QWidget* parent = nullptr);
-    ~MQuadraticSystemsOptions() override;
 
     void setEasyOptions() override;
     void setMediumOptions() override;
@@ -39,9 +34,6 @@ public:
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MQuadraticSystemsOptions> ui;
 };
 
 class MQuadraticSystemsGenerator : public MClassicGenerator
