@@ -32,8 +32,7 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_FRACTIONS", G::optFractions},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
 
 const int kSizeBounds[14] = {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 20};
 
@@ -68,15 +67,10 @@ MExpression thousandths(double v)
 
 } // namespace
 
-MEvaluateLogsOptions::MEvaluateLogsOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MEvaluateLogsOptions>())
+MEvaluateLogsOptions::MEvaluateLogsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    ui->numRange->setRange(0, 13);
-    finishSetUp();
+    setUpForm<Ui::MEvaluateLogsOptions>();
 }
-
-MEvaluateLogsOptions::~MEvaluateLogsOptions() = default;
 
 void MEvaluateLogsOptions::setEasyOptions()
 {

@@ -12,17 +12,12 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-namespace Ui {
-class MEvaluateLogsOptions;
-}
-
 class MEvaluateLogsOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MEvaluateLogsOptions(QWidget* parent = nullptr);
-    ~MEvaluateLogsOptions() override;
 
     void setEasyOptions() override;
     void setMediumOptions() override;
@@ -30,9 +25,6 @@ public:
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MEvaluateLogsOptions> ui;
 };
 
 class MEvaluateLogsGenerator : public MClassicGenerator

@@ -47,8 +47,7 @@ const MControlBinding kBindings[] = {
     {MControl::radioGroup, "radioButtonFind1", G::optFind},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
 
 constexpr int kAnswerSpaceBelow = 1000;
 constexpr int kChoiceSpacing = 400;
@@ -116,13 +115,10 @@ MExpression exactAnswer(int form, bool decay, const MExpression& P, const MExpre
 } // namespace
 
 MExpGrowthDecayContinuousZtOptions::MExpGrowthDecayContinuousZtOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MExpGrowthDecayContinuousZtOptions>())
+    : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
+    setUpForm<Ui::MExpGrowthDecayContinuousZtOptions>();
 }
-
-MExpGrowthDecayContinuousZtOptions::~MExpGrowthDecayContinuousZtOptions() = default;
 
 void MExpGrowthDecayContinuousZtOptions::setEasyOptions()
 {

@@ -37,8 +37,7 @@ const MControlBinding kBindings[] = {
     {MControl::radioGroup, "radioButtonRQtoQ", G::optGiven},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
 
 constexpr int kAnswerSpaceBelow = 1000;
 constexpr int kChoiceSpacing = 400;
@@ -55,13 +54,10 @@ void writePreset(MClassicOptions& dialog, qint32 type, qint32 change, qint32 rat
 } // namespace
 
 MExpGrowthDecayDiscreteZtOptions::MExpGrowthDecayDiscreteZtOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MExpGrowthDecayDiscreteZtOptions>())
+    : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
+    setUpForm<Ui::MExpGrowthDecayDiscreteZtOptions>();
 }
-
-MExpGrowthDecayDiscreteZtOptions::~MExpGrowthDecayDiscreteZtOptions() = default;
 
 void MExpGrowthDecayDiscreteZtOptions::setEasyOptions()
 {

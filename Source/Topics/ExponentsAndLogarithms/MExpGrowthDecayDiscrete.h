@@ -16,17 +16,12 @@
 
 class MMathList;
 
-namespace Ui {
-class MExpGrowthDecayDiscreteZtOptions;
-}
-
 class MExpGrowthDecayDiscreteZtOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MExpGrowthDecayDiscreteZtOptions(QWidget* parent = nullptr);
-    ~MExpGrowthDecayDiscreteZtOptions() override;
 
     void setEasyOptions() override;
     void setMediumOptions() override;
@@ -34,9 +29,6 @@ public:
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MExpGrowthDecayDiscreteZtOptions> ui;
 };
 
 // One drawn story: its numbers, words and the question text of the asked form.

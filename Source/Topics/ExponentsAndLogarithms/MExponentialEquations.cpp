@@ -36,8 +36,7 @@ const MControlBinding kBindings[] = {
     {MControl::radioGroup, "IDC_ZEROOUT", G::optStepsOutside},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
 
 constexpr int kMultipleChoiceSpacing = 400;
 const char* const kNoSolution = "No solution.";
@@ -116,14 +115,10 @@ void shuffleThreeExpressions(MExpression& first, MExpression& second, MExpressio
     }
 }
 
-MExponentialEquationsOptions::MExponentialEquationsOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MExponentialEquationsOptions>())
+MExponentialEquationsOptions::MExponentialEquationsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
+    setUpForm<Ui::MExponentialEquationsOptions>();
 }
-
-MExponentialEquationsOptions::~MExponentialEquationsOptions() = default;
 
 void MExponentialEquationsOptions::setEasyOptions()
 {

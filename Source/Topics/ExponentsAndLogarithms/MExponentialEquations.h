@@ -13,17 +13,12 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-namespace Ui {
-class MExponentialEquationsOptions;
-}
-
 class MExponentialEquationsOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MExponentialEquationsOptions(QWidget* parent = nullptr);
-    ~MExponentialEquationsOptions() override;
 
     void setEasyOptions() override;
     void setMediumOptions() override;
@@ -31,9 +26,6 @@ public:
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MExponentialEquationsOptions> ui;
 };
 
 class MExponentialEquationsGenerator : public MClassicGenerator

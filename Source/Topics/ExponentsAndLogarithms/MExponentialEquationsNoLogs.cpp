@@ -36,8 +36,7 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_SPECIAL", G::optSpecial},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
 
 // Presets of options 1 to 4 in field order.
 const qint32 kEasy[] = {0, 0, 0, 0};
@@ -64,13 +63,10 @@ bool wished(int option)
 } // namespace
 
 MExponentialEquationsNoLogsOptions::MExponentialEquationsNoLogsOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MExponentialEquationsNoLogsOptions>())
+    : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
+    setUpForm<Ui::MExponentialEquationsNoLogsOptions>();
 }
-
-MExponentialEquationsNoLogsOptions::~MExponentialEquationsNoLogsOptions() = default;
 
 void MExponentialEquationsNoLogsOptions::setEasyOptions()
 {

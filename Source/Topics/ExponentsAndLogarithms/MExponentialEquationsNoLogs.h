@@ -12,24 +12,16 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-namespace Ui {
-class MExponentialEquationsNoLogsOptions;
-}
-
 class MExponentialEquationsNoLogsOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MExponentialEquationsNoLogsOptions(QWidget* parent = nullptr);
-    ~MExponentialEquationsNoLogsOptions() override;
 
     void setEasyOptions() override;
     void setMediumOptions() override;
     void setHardOptions() override;
-
-private:
-    std::unique_ptr<Ui::MExponentialEquationsNoLogsOptions> ui;
 };
 
 class MExponentialEquationsNoLogsGenerator : public MClassicGenerator

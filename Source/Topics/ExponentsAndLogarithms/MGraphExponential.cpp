@@ -44,8 +44,7 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_SHIFTVERT", G::optShiftVertical},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
 
 constexpr qint32 kBodyColour = 0x00AA0000;
 constexpr qint32 kAnswerColour = 0x000000FF;

@@ -38,8 +38,7 @@ const MControlBinding kBindings[] = {
     {MControl::radioGroup, "IDC_GRAPH", G::optComplexity},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
 
 constexpr qint32 kCurveColour = 0x00AA0000;
 constexpr qint32 kMarkColour = 0x00FF0000;
@@ -107,14 +106,10 @@ void writePreset(MClassicOptions& dialog, std::initializer_list<qint32> row)
 
 } // namespace
 
-MGraphLogsOptions::MGraphLogsOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MGraphLogsOptions>())
+MGraphLogsOptions::MGraphLogsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
+    setUpForm<Ui::MGraphLogsOptions>();
 }
-
-MGraphLogsOptions::~MGraphLogsOptions() = default;
 
 void MGraphLogsOptions::setEasyOptions()
 {

@@ -17,17 +17,12 @@
 class MExpQuestion;
 class MMathList;
 
-namespace Ui {
-class MGraphLogsOptions;
-}
-
 class MGraphLogsOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MGraphLogsOptions(QWidget* parent = nullptr);
-    ~MGraphLogsOptions() override;
 
     void setEasyOptions() override;
     void setMediumOptions() override;
@@ -35,9 +30,6 @@ public:
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MGraphLogsOptions> ui;
 };
 
 // The parts of one function log_b(a x - c) + k.

@@ -42,8 +42,7 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_QUADRATIC", G::optQuadratic},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
 
 constexpr int kFactorTries = 20;
 constexpr int kMultipleChoiceSpacing = 400;
@@ -77,14 +76,10 @@ double largestOf(const MExpression& e)
 
 } // namespace
 
-MLogEquationsHardOptions::MLogEquationsHardOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MLogEquationsHardOptions>())
+MLogEquationsHardOptions::MLogEquationsHardOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
+    setUpForm<Ui::MLogEquationsHardOptions>();
 }
-
-MLogEquationsHardOptions::~MLogEquationsHardOptions() = default;
 
 void MLogEquationsHardOptions::setEasyOptions()
 {

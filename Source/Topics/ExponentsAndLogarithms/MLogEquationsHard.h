@@ -14,17 +14,12 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-namespace Ui {
-class MLogEquationsHardOptions;
-}
-
 class MLogEquationsHardOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MLogEquationsHardOptions(QWidget* parent = nullptr);
-    ~MLogEquationsHardOptions() override;
 
     void setEasyOptions() override;
     void setMediumOptions() override;
@@ -32,9 +27,6 @@ public:
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MLogEquationsHardOptions> ui;
 };
 
 class MLogEquationsHardGenerator : public MClassicGenerator

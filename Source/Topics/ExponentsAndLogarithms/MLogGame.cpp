@@ -37,8 +37,7 @@ const MControlBinding kBindings[] = {
     {MControl::radioGroup, "IDC_ONEOP", G::optNumOperations},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
 
 const char* const kPlaceholderTexts[4] = {"a", "b", "c", "d"};
 // Eleven triples of letters that stand for the givens' logarithms.
@@ -135,14 +134,10 @@ double valueOf(const MExpression& e)
 
 } // namespace
 
-MLogGameOptions::MLogGameOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MLogGameOptions>())
+MLogGameOptions::MLogGameOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
+    setUpForm<Ui::MLogGameOptions>();
 }
-
-MLogGameOptions::~MLogGameOptions() = default;
 
 void MLogGameOptions::setEasyOptions()
 {

@@ -17,24 +17,16 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-namespace Ui {
-class MLogGameOptions;
-}
-
 class MLogGameOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MLogGameOptions(QWidget* parent = nullptr);
-    ~MLogGameOptions() override;
 
     void setEasyOptions() override;
     void setMediumOptions() override;
     void setHardOptions() override;
-
-private:
-    std::unique_ptr<Ui::MLogGameOptions> ui;
 };
 
 class MLogGameGenerator : public MClassicGenerator

@@ -34,8 +34,7 @@ const MControlBinding kBindings[] = {
     {MControl::radioGroup, "IDC_GIVENLOG", G::optExpressionKind},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
 
 constexpr int kDrawTries = 1000;
 constexpr int kDefinedTries = 100;

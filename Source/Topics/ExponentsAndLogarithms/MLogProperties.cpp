@@ -28,8 +28,7 @@ const MControlBinding kBindings[] = {
     {MControl::radioGroup, "IDC_EXPAND", G::optCondense},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
 
 const char* const kPlaceholderTexts[G::placeholderCount] = {"A", "B", "C", "D", "R", "S", "M"};
 
@@ -198,15 +197,10 @@ bool offerWrongAnswer(MExpQuestion& question, MDistinctChoices& choices, int ind
 
 } // namespace
 
-MLogPropertiesOptions::MLogPropertiesOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MLogPropertiesOptions>())
+MLogPropertiesOptions::MLogPropertiesOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    ui->IDC_NUMPARTS->setRange(0, 3);
-    finishSetUp();
+    setUpForm<Ui::MLogPropertiesOptions>();
 }
-
-MLogPropertiesOptions::~MLogPropertiesOptions() = default;
 
 void MLogPropertiesOptions::setEasyOptions()
 {

@@ -14,24 +14,16 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-namespace Ui {
-class MLogPropertiesOptions;
-}
-
 class MLogPropertiesOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MLogPropertiesOptions(QWidget* parent = nullptr);
-    ~MLogPropertiesOptions() override;
 
     void setEasyOptions() override;
     void setMediumOptions() override;
     void setHardOptions() override;
-
-private:
-    std::unique_ptr<Ui::MLogPropertiesOptions> ui;
 };
 
 class MLogPropertiesGenerator : public MClassicGenerator

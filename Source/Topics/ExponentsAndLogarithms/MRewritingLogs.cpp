@@ -28,8 +28,7 @@ const MControlBinding kBindings[] = {
     {MControl::radioGroup, "IDC_EXPONENTIAL", G::optRewriteForm},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
 
 // The numbers of the triples: bases up to 20, powers up to 1000.
 constexpr int kLimit = 20;
@@ -63,14 +62,10 @@ bool redrawAlgebraic(const MExpression& b, const MExpression& x, const MExpressi
 
 } // namespace
 
-MRewritingLogsOptions::MRewritingLogsOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MRewritingLogsOptions>())
+MRewritingLogsOptions::MRewritingLogsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
+    setUpForm<Ui::MRewritingLogsOptions>();
 }
-
-MRewritingLogsOptions::~MRewritingLogsOptions() = default;
 
 void MRewritingLogsOptions::setEasyOptions()
 {

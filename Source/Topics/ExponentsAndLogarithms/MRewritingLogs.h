@@ -12,24 +12,16 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-namespace Ui {
-class MRewritingLogsOptions;
-}
-
 class MRewritingLogsOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MRewritingLogsOptions(QWidget* parent = nullptr);
-    ~MRewritingLogsOptions() override;
 
     void setEasyOptions() override;
     void setMediumOptions() override;
     void setHardOptions() override;
-
-private:
-    std::unique_ptr<Ui::MRewritingLogsOptions> ui;
 };
 
 class MRewritingLogsGenerator : public MClassicGenerator
