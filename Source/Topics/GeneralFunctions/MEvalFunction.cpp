@@ -38,8 +38,7 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_EXPONENTIAL", G::optExponential},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
 
 constexpr double kSmallest = 0.1;
 constexpr double kLargest = 200;
@@ -56,14 +55,10 @@ void writePreset(MClassicOptions& o, qint32 evaluateAt, qint32 linear, qint32 ot
 
 } // namespace
 
-MEvalFunctionOptions::MEvalFunctionOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MEvalFunctionOptions>())
+MEvalFunctionOptions::MEvalFunctionOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
+    setUpForm<Ui::MEvalFunctionOptions>();
 }
-
-MEvalFunctionOptions::~MEvalFunctionOptions() = default;
 
 void MEvalFunctionOptions::setEasyOptions()
 {

@@ -12,17 +12,12 @@
 
 class MMathList;
 
-namespace Ui {
-class MEvalFunctionOptions;
-}
-
 class MEvalFunctionOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MEvalFunctionOptions(QWidget* parent = nullptr);
-    ~MEvalFunctionOptions() override;
 
     void setEasyOptions() override;
     void setMediumOptions() override;
@@ -30,9 +25,6 @@ public:
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MEvalFunctionOptions> ui;
 };
 
 class MEvalFunctionGenerator : public MClassicGenerator

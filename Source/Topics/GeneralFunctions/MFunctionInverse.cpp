@@ -40,8 +40,7 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_ALWAYSX", G::optAlwaysX},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
 
 constexpr int kIntegerKind = 3;
 constexpr double kStep = 0.01;
@@ -153,14 +152,10 @@ void rationalPair(const MExpression& x, MExpression& f, MExpression& g)
 
 } // namespace
 
-MFunctionInverseOptions::MFunctionInverseOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MFunctionInverseOptions>())
+MFunctionInverseOptions::MFunctionInverseOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
+    setUpForm<Ui::MFunctionInverseOptions>();
 }
-
-MFunctionInverseOptions::~MFunctionInverseOptions() = default;
 
 void MFunctionInverseOptions::setEasyOptions()
 {

@@ -15,17 +15,12 @@
 class MGeometryGraph;
 class MMathList;
 
-namespace Ui {
-class MFunctionInverseOptions;
-}
-
 class MFunctionInverseOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MFunctionInverseOptions(QWidget* parent = nullptr);
-    ~MFunctionInverseOptions() override;
 
     void setEasyOptions() override;
     void setMediumOptions() override;
@@ -33,9 +28,6 @@ public:
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MFunctionInverseOptions> ui;
 };
 
 class MFunctionInverseGenerator : public MClassicGenerator

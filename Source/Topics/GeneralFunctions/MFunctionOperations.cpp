@@ -38,8 +38,7 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_COMB", G::optCombination},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
 
 constexpr double kLargest = 200;
 constexpr int kIntegerKind = 3;
@@ -59,14 +58,10 @@ void writePreset(MClassicOptions& o, qint32 notation, qint32 complexity, qint32 
 
 } // namespace
 
-MFunctionOperationsOptions::MFunctionOperationsOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MFunctionOperationsOptions>())
+MFunctionOperationsOptions::MFunctionOperationsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
+    setUpForm<Ui::MFunctionOperationsOptions>();
 }
-
-MFunctionOperationsOptions::~MFunctionOperationsOptions() = default;
 
 void MFunctionOperationsOptions::setEasyOptions()
 {

@@ -14,17 +14,12 @@
 
 class MMathList;
 
-namespace Ui {
-class MFunctionOperationsOptions;
-}
-
 class MFunctionOperationsOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MFunctionOperationsOptions(QWidget* parent = nullptr);
-    ~MFunctionOperationsOptions() override;
 
     void setEasyOptions() override;
     void setMediumOptions() override;
@@ -32,9 +27,6 @@ public:
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MFunctionOperationsOptions> ui;
 };
 
 class MFunctionOperationsGenerator : public MClassicGenerator
