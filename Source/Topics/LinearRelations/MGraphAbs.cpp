@@ -37,8 +37,7 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_COEF_OUTSIDE", G::optCoefficientOutside},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
 
 constexpr qint32 kSchema = 2;
 constexpr int kAnswerColour = 0x0000FF;
@@ -75,14 +74,10 @@ void setPreset(MClassicOptions& dialog, int format, int opening, int axes, int i
 
 } // namespace
 
-MGraphAbsOptions::MGraphAbsOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MGraphAbsOptions>())
+MGraphAbsOptions::MGraphAbsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
+    setUpForm<Ui::MGraphAbsOptions>();
 }
-
-MGraphAbsOptions::~MGraphAbsOptions() = default;
 
 void MGraphAbsOptions::setEasyOptions()
 {

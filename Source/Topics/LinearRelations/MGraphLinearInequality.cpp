@@ -31,8 +31,7 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_PROVIDEGRAPH", G::optProvideGraph},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
 
 constexpr double kStep = 0.01;
 constexpr int kAxisPercent = 10;
@@ -47,13 +46,10 @@ void drawInequality(MGeometryGraph& plane, const MLinearInequality& q, int colou
 } // namespace
 
 MGraphLinearInequalityOptions::MGraphLinearInequalityOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MGraphLinearInequalityOptions>())
+    : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
+    setUpForm<Ui::MGraphLinearInequalityOptions>();
 }
-
-MGraphLinearInequalityOptions::~MGraphLinearInequalityOptions() = default;
 
 void MGraphLinearInequalityOptions::setEasyOptions()
 {

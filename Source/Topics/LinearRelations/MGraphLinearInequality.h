@@ -16,24 +16,16 @@ class MGeometryGraph;
 class MLinearInequality;
 class MMathList;
 
-namespace Ui {
-class MGraphLinearInequalityOptions;
-}
-
 class MGraphLinearInequalityOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MGraphLinearInequalityOptions(QWidget* parent = nullptr);
-    ~MGraphLinearInequalityOptions() override;
 
     void setEasyOptions() override;
     void setMediumOptions() override;
     void setHardOptions() override;
-
-private:
-    std::unique_ptr<Ui::MGraphLinearInequalityOptions> ui;
 };
 
 class MGraphLinearInequalityGenerator : public MClassicGenerator

@@ -32,8 +32,13 @@ const MControlBinding kBindings[] = {
     {MControl::radioGroup, "IDC_STANDARDFORM", G::optForm},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+// Easy, Medium and Hard.
+const MPresetValue kEasy[] = {{G::optGiven, G::givenSlopeAndIntercept}, {G::optForm, G::slopeInterceptForm}};
+const MPresetValue kMedium[] = {{G::optGiven, G::givenPointAndSlope}, {G::optForm, G::slopeInterceptForm}};
+const MPresetValue kHard[] = {{G::optGiven, G::givenPerpendicular}, {G::optForm, G::standardForm}};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), {kEasy, kMedium, kHard}};
 
 constexpr int kAxisPercent = 10;
 constexpr int kGraphColour = 0xFF0000;
@@ -103,31 +108,9 @@ MOrderedPair pair(const MExpression& x, const MExpression& y)
 
 } // namespace
 
-MLinearEquationsOptions::MLinearEquationsOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MLinearEquationsOptions>())
+MLinearEquationsOptions::MLinearEquationsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
-}
-
-MLinearEquationsOptions::~MLinearEquationsOptions() = default;
-
-void MLinearEquationsOptions::setEasyOptions()
-{
-    setValue(G::optGiven, G::givenSlopeAndIntercept);
-    setValue(G::optForm, G::slopeInterceptForm);
-}
-
-void MLinearEquationsOptions::setMediumOptions()
-{
-    setValue(G::optGiven, G::givenPointAndSlope);
-    setValue(G::optForm, G::slopeInterceptForm);
-}
-
-void MLinearEquationsOptions::setHardOptions()
-{
-    setValue(G::optGiven, G::givenPerpendicular);
-    setValue(G::optForm, G::standardForm);
+    setUpForm<Ui::MLinearEquationsOptions>();
 }
 
 void MLinearEquationsOptions::applyEnablingRules()
