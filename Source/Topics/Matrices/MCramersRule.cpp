@@ -42,8 +42,7 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_XONLY", G::optXOnly},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(std::size(kBindings))};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
 
 const int kLargest[10] = {3, 4, 5, 6, 7, 8, 10, 12, 14, 20};
 
@@ -62,15 +61,10 @@ bool isZero(const MExpression& e)
 
 } // namespace
 
-MCramersRuleOptions::MCramersRuleOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MCramersRuleOptions>())
+MCramersRuleOptions::MCramersRuleOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    ui->numRange->setRange(0, 9);
-    finishSetUp();
+    setUpForm<Ui::MCramersRuleOptions>();
 }
-
-MCramersRuleOptions::~MCramersRuleOptions() = default;
 
 void MCramersRuleOptions::setEasyOptions()
 {

@@ -11,17 +11,12 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-namespace Ui {
-class MCramersRuleOptions;
-}
-
 class MCramersRuleOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MCramersRuleOptions(QWidget* parent = nullptr);
-    ~MCramersRuleOptions() override;
 
     void setEasyOptions() override;
     void setMediumOptions() override;
@@ -29,9 +24,6 @@ public:
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MCramersRuleOptions> ui;
 };
 
 class MCramersRuleGenerator : public MClassicGenerator

@@ -36,8 +36,7 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_NOSOLUTION", G::optIncludeNoUnique},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(std::size(kBindings))};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
 
 const char kNoUnique[] = "No unique solution";
 
@@ -66,15 +65,10 @@ double largestAbsoluteEntry(const MExpression& e, bool& ok)
 
 } // namespace
 
-MMatrixEquationsOptions::MMatrixEquationsOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MMatrixEquationsOptions>())
+MMatrixEquationsOptions::MMatrixEquationsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    ui->IDC_MATRIXSIZE->setRange(0, 4);
-    finishSetUp();
+    setUpForm<Ui::MMatrixEquationsOptions>();
 }
-
-MMatrixEquationsOptions::~MMatrixEquationsOptions() = default;
 
 void MMatrixEquationsOptions::setEasyOptions()
 {

@@ -33,8 +33,7 @@ const MControlBinding kBindings[] = {
     {MControl::slider, "IDC_MATRIXSIZE", G::optSize},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(std::size(kBindings))};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
 
 const int kFewest[5] = {2, 2, 3, 3, 5};
 const int kMost[5] = {4, 6, 8, 9, 12};
@@ -43,15 +42,10 @@ const char kUndefined[] = "Undefined";
 
 } // namespace
 
-MMatrixOperationsOptions::MMatrixOperationsOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MMatrixOperationsOptions>())
+MMatrixOperationsOptions::MMatrixOperationsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    ui->IDC_MATRIXSIZE->setRange(0, 4);
-    finishSetUp();
+    setUpForm<Ui::MMatrixOperationsOptions>();
 }
-
-MMatrixOperationsOptions::~MMatrixOperationsOptions() = default;
 
 // The presets name their fields, which are stored in another order.
 void MMatrixOperationsOptions::writePreset(int complexity, int type, int size, int add, int scalar,

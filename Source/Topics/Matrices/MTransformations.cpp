@@ -42,8 +42,7 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_YNEGX", G::optYNegX},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(std::size(kBindings))};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
 
 // Attempts at the wrong choices of one question before it is given up.
 constexpr int kWrongAttempts = 400;
@@ -91,14 +90,10 @@ void writeFields(MClassicOptions& dialog, std::initializer_list<qint32> fields)
 
 } // namespace
 
-MTransformationsOptions::MTransformationsOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MTransformationsOptions>())
+MTransformationsOptions::MTransformationsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
+    setUpForm<Ui::MTransformationsOptions>();
 }
-
-MTransformationsOptions::~MTransformationsOptions() = default;
 
 void MTransformationsOptions::setEasyOptions()
 {

@@ -16,10 +16,6 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-namespace Ui {
-class MTransformationsOptions;
-}
-
 class MGeometryGraph;
 class MMathList;
 class MPolygon;
@@ -31,7 +27,6 @@ class MTransformationsOptions : public MClassicOptions
 
 public:
     explicit MTransformationsOptions(QWidget* parent = nullptr);
-    ~MTransformationsOptions() override;
 
     void setEasyOptions() override;
     void setMediumOptions() override;
@@ -42,8 +37,6 @@ public slots:
 
 private:
     void updateControls();
-
-    std::unique_ptr<Ui::MTransformationsOptions> ui;
 };
 
 class MTransformationsGenerator : public MClassicGenerator
