@@ -49,13 +49,7 @@ const MControlBinding kBindings[] = {
     {MControl::comboIndex, "IDC_MAXDEGREE", G::optMaxDegreeIndex},
 };
 
-const MOptionTable kTable = {kFields,
-                             G::optionCount,
-                             nullptr,
-                             kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0])),
-                             2,
-                             1};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), {}, 2, 1};
 
 constexpr int kWrongChoices = 4;
 

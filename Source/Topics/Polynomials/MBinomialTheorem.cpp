@@ -46,8 +46,7 @@ const MControlBinding kBindings[] = {
     {MControl::radioGroup, "IDC_COEFFICIENT", G::optComplexity},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
 
 constexpr int kChoices = 5;
 constexpr int kMultipleChoiceSpacing = 400;

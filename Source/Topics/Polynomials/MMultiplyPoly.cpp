@@ -40,8 +40,7 @@ const MControlBinding kBindings[] = {
     {MControl::radioGroup, "IDC_BINOMIAL2", G::optSecondFactorKind},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
 
 constexpr int kMonomialDegree = 6;
 constexpr int kWrongChoices = 4;
@@ -60,15 +59,10 @@ void writePreset(MClassicOptions& dialog, int size, int squares, int first, int 
 
 } // namespace
 
-MMultiplyPolyOptions::MMultiplyPolyOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MMultiplyPolyOptions>())
+MMultiplyPolyOptions::MMultiplyPolyOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    ui->numRange->setRange(0, 8);
-    finishSetUp();
+    setUpForm<Ui::MMultiplyPolyOptions>();
 }
-
-MMultiplyPolyOptions::~MMultiplyPolyOptions() = default;
 
 void MMultiplyPolyOptions::setEasyOptions()
 {

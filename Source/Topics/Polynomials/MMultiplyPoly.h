@@ -11,17 +11,12 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-namespace Ui {
-class MMultiplyPolyOptions;
-}
-
 class MMultiplyPolyOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MMultiplyPolyOptions(QWidget* parent = nullptr);
-    ~MMultiplyPolyOptions() override;
 
     void setEasyOptions() override;
     void setMediumOptions() override;
@@ -29,9 +24,6 @@ public:
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MMultiplyPolyOptions> ui;
 };
 
 class MMultiplyPolyGenerator : public MClassicGenerator

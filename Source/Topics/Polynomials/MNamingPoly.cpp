@@ -33,8 +33,7 @@ const MControlBinding kBindings[] = {
     {MControl::radioGroup, "IDC_STANDARD", G::optNotStandardForm},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
 
 constexpr int kCoefficientBound = 10;
 constexpr int kReportedCoefficients = 4;

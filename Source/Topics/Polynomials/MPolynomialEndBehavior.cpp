@@ -34,8 +34,7 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_DEGREE5", G::optDegree5},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
 
 constexpr int kCurveColour = 0x00AA0000;
 constexpr int kMarkColour = 0x00FF0000;
@@ -153,8 +152,8 @@ void MPolynomialEndBehaviorOptions::optionsChanged()
 
 MPolynomialEndBehaviorGenerator::MPolynomialEndBehaviorGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MPolynomialEndBehaviorOptions>(), "DIRECTIONS NOT SET",
-                 "DESCRIPTION NOT SET", m_nSpaceTrailing);
+    attachDialog(newTopicDialog<MPolynomialEndBehaviorOptions>(), "DIRECTIONS NOT SET", "DESCRIPTION NOT SET",
+                 m_nSpaceTrailing);
 }
 
 bool MPolynomialEndBehaviorGenerator::repairOptions(std::vector<qint32>& values) const

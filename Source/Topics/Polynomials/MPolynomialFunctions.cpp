@@ -76,8 +76,7 @@ const MControlBinding kBindings[] = {
     {MControl::comboText, "IDC_MINDEGREE", G::minDegree},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
 
 // Options 1 to 22 of a preset row, in field order except the last two, which
 // are the minimum and then the maximum degree.
