@@ -13,24 +13,12 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-namespace Ui {
-class MCombinatoricsProbabilityOptions;
-}
-
 class MCombinatoricsProbabilityOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MCombinatoricsProbabilityOptions(QWidget* parent = nullptr);
-    ~MCombinatoricsProbabilityOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
-private:
-    std::unique_ptr<Ui::MCombinatoricsProbabilityOptions> ui;
 };
 
 class MCombinatoricsProbabilityGenerator : public MClassicPoolGenerator

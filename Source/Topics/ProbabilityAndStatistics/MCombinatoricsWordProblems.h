@@ -11,24 +11,12 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-namespace Ui {
-class MCombinatoricsWordProblemsOptions;
-}
-
 class MCombinatoricsWordProblemsOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MCombinatoricsWordProblemsOptions(QWidget* parent = nullptr);
-    ~MCombinatoricsWordProblemsOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
-private:
-    std::unique_ptr<Ui::MCombinatoricsWordProblemsOptions> ui;
 };
 
 class MCombinatoricsWordProblemsGenerator : public MClassicPoolGenerator
