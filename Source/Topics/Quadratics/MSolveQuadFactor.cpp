@@ -40,8 +40,7 @@ const MControlBinding kBindings[] = {
     {MControl::slider, "numRange", G::optNumberSize},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
 
 // Number size, common factor, no linear term, quadratic on left, factoring
 // kind, equation form.
