@@ -51,13 +51,7 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_MIX", G::optMixRoots},
 };
 
-const MOptionTable kTable = {kFields,
-                             G::optionCount,
-                             nullptr,
-                             kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0])),
-                             2,
-                             0};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), {}, 2, 0};
 
 // numRange, complexity, haveCoefficients, likeTerms, radicalType, mixRoots
 const int kPresets[3][6] = {{6, 0, 1, 1, 0, 0}, {4, 1, 1, 0, 2, 0}, {5, 2, 1, 0, 1, 1}};
@@ -74,15 +68,10 @@ void applyPreset(MClassicOptions& dialog, int preset)
 
 } // namespace
 
-MAddRadicalsOptions::MAddRadicalsOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MAddRadicalsOptions>())
+MAddRadicalsOptions::MAddRadicalsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    ui->numRange->setRange(0, 10);
-    finishSetUp();
+    setUpForm<Ui::MAddRadicalsOptions>();
 }
-
-MAddRadicalsOptions::~MAddRadicalsOptions() = default;
 
 void MAddRadicalsOptions::setEasyOptions()
 {

@@ -11,17 +11,12 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-namespace Ui {
-class MAddRadicalsOptions;
-}
-
 class MAddRadicalsOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MAddRadicalsOptions(QWidget* parent = nullptr);
-    ~MAddRadicalsOptions() override;
 
     void setEasyOptions() override;
     void setMediumOptions() override;
@@ -29,9 +24,6 @@ public:
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MAddRadicalsOptions> ui;
 };
 
 class MAddRadicalsGenerator : public MClassicGenerator

@@ -40,13 +40,7 @@ const MControlBinding kBindings[] = {
     {MControl::radioGroup, "IDC_SQAURE", G::optRadicalType},
 };
 
-const MOptionTable kTable = {kFields,
-                             G::optionCount,
-                             nullptr,
-                             kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0])),
-                             2,
-                             0};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), {}, 2, 0};
 
 constexpr int kBounds[11] = {3, 4, 5, 6, 7, 8, 10, 12, 14, 20, 100};
 const char* const kTypeButtons[3] = {"IDC_SQAURE", "IDC_HIGHER", "IDC_ANY2"};
@@ -77,15 +71,10 @@ MExpression reciprocal(const MExpression& numerator, const MExpression& denomina
 
 } // namespace
 
-MDivideRadicalsOptions::MDivideRadicalsOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MDivideRadicalsOptions>())
+MDivideRadicalsOptions::MDivideRadicalsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    ui->numRange->setRange(0, 9);
-    finishSetUp();
+    setUpForm<Ui::MDivideRadicalsOptions>();
 }
-
-MDivideRadicalsOptions::~MDivideRadicalsOptions() = default;
 
 void MDivideRadicalsOptions::setEasyOptions()
 {

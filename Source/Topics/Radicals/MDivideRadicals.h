@@ -12,17 +12,12 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-namespace Ui {
-class MDivideRadicalsOptions;
-}
-
 class MDivideRadicalsOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MDivideRadicalsOptions(QWidget* parent = nullptr);
-    ~MDivideRadicalsOptions() override;
 
     void setEasyOptions() override;
     void setMediumOptions() override;
@@ -33,8 +28,6 @@ public slots:
 
 private:
     void updateControls();
-
-    std::unique_ptr<Ui::MDivideRadicalsOptions> ui;
 };
 
 class MDivideRadicalsGenerator : public MClassicGenerator

@@ -43,13 +43,7 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_FRACTIONAL", G::optUseFractionalExponents},
 };
 
-const MOptionTable kTable = {kFields,
-                             G::optionCount,
-                             nullptr,
-                             kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0])),
-                             2,
-                             1};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), {}, 2, 1};
 
 // numRange, product, power, quotient, variablesIndex, negative, zero,
 // avoidNegatives, expressionKind, fractional (all but the question type)
@@ -69,15 +63,10 @@ void applyPreset(MClassicOptions& dialog, int preset)
 
 } // namespace
 
-MExponentOptions::MExponentOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MExponentOptions>())
+MExponentOptions::MExponentOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    ui->numRange->setRange(0, 6);
-    finishSetUp();
+    setUpForm<Ui::MExponentOptions>();
 }
-
-MExponentOptions::~MExponentOptions() = default;
 
 void MExponentOptions::setEasyOptions()
 {

@@ -23,17 +23,12 @@ class MExpQuestion;
 // the numeric mode's placeholder o is written as that number.
 bool writeMonomialInForm(MExpression& e, bool rationalize, const MExpression* placeholderValue = nullptr);
 
-namespace Ui {
-class MExponentOptions;
-}
-
 class MExponentOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MExponentOptions(QWidget* parent = nullptr);
-    ~MExponentOptions() override;
 
     void setEasyOptions() override;
     void setMediumOptions() override;
@@ -48,8 +43,6 @@ public slots:
 
 private:
     void updateDependentControls();
-
-    std::unique_ptr<Ui::MExponentOptions> ui;
 };
 
 class MExponentGenerator : public MClassicGenerator

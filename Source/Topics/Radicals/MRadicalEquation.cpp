@@ -44,13 +44,7 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_RATIONAL", G::optMixRationalExponents},
 };
 
-const MOptionTable kTable = {kFields,
-                             G::optionCount,
-                             nullptr,
-                             kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0])),
-                             3,
-                             1};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), {}, 3, 1};
 
 // numRange, stepsIndex, radicalIsolated, then the five type flags; the
 // question type and the rational exponents keep their values.
@@ -103,15 +97,10 @@ int scaleStep(int target, const MExpression& x, int bound, int steps, int& solut
 
 } // namespace
 
-MRadicalEquationOptions::MRadicalEquationOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MRadicalEquationOptions>())
+MRadicalEquationOptions::MRadicalEquationOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    ui->numRange->setRange(0, 10);
-    finishSetUp();
+    setUpForm<Ui::MRadicalEquationOptions>();
 }
-
-MRadicalEquationOptions::~MRadicalEquationOptions() = default;
 
 void MRadicalEquationOptions::setEasyOptions()
 {

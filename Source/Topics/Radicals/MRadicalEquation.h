@@ -14,17 +14,12 @@
 class MEquation;
 class MSolutionSet;
 
-namespace Ui {
-class MRadicalEquationOptions;
-}
-
 class MRadicalEquationOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MRadicalEquationOptions(QWidget* parent = nullptr);
-    ~MRadicalEquationOptions() override;
 
     void setEasyOptions() override;
     void setMediumOptions() override;
@@ -41,8 +36,6 @@ public slots:
 
 private:
     void updateDependentControls();
-
-    std::unique_ptr<Ui::MRadicalEquationOptions> ui;
 };
 
 class MRadicalEquationGenerator : public MClassicGenerator

@@ -42,8 +42,7 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_SPECIAL", G::optAvoidMultipleSolutions},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
 
 // stepsComplexity, alwaysRationalExponents, avoidSquareRoots, avoidMultipleSolutions
 const int kPresets[3][4] = {{0, 1, 0, 1}, {1, 0, 1, 0}, {2, 0, 1, 0}};
@@ -66,13 +65,10 @@ int integerOf(const MExpression& e)
 } // namespace
 
 MRationalExponentEquationsOptions::MRationalExponentEquationsOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MRationalExponentEquationsOptions>())
+    : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
+    setUpForm<Ui::MRationalExponentEquationsOptions>();
 }
-
-MRationalExponentEquationsOptions::~MRationalExponentEquationsOptions() = default;
 
 void MRationalExponentEquationsOptions::setEasyOptions()
 {

@@ -31,8 +31,7 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_DECIMALS", G::optIncludeDecimalExponents},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
 
 // questionForm, useVariables, includeNegativeExponents, includeDecimalExponents
 const int kPresets[3][4] = {
@@ -75,14 +74,10 @@ MExpression simplifiedQuotient(const MExpression& numerator, const MExpression& 
 
 } // namespace
 
-MRationalExponentsOptions::MRationalExponentsOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MRationalExponentsOptions>())
+MRationalExponentsOptions::MRationalExponentsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
+    setUpForm<Ui::MRationalExponentsOptions>();
 }
-
-MRationalExponentsOptions::~MRationalExponentsOptions() = default;
 
 void MRationalExponentsOptions::setEasyOptions()
 {

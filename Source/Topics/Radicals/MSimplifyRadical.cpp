@@ -39,13 +39,7 @@ const MControlBinding kBindings[] = {
     {MControl::radioGroup, "IDC_SQAURE", G::optRadicalType},
 };
 
-const MOptionTable kTable = {kFields,
-                             G::optionCount,
-                             nullptr,
-                             kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0])),
-                             2,
-                             0};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), {}, 2, 0};
 
 // numRange, variableCount, radicalType, haveCoefficients, includeUnsimplified,
 // useAbsoluteValue
@@ -69,15 +63,10 @@ void applyPreset(MClassicOptions& dialog, int preset)
 
 } // namespace
 
-MSimplifyRadicalOptions::MSimplifyRadicalOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MSimplifyRadicalOptions>())
+MSimplifyRadicalOptions::MSimplifyRadicalOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    ui->numRange->setRange(0, 10);
-    finishSetUp();
+    setUpForm<Ui::MSimplifyRadicalOptions>();
 }
-
-MSimplifyRadicalOptions::~MSimplifyRadicalOptions() = default;
 
 void MSimplifyRadicalOptions::setEasyOptions()
 {

@@ -12,17 +12,12 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-namespace Ui {
-class MSimplifyRadicalOptions;
-}
-
 class MSimplifyRadicalOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MSimplifyRadicalOptions(QWidget* parent = nullptr);
-    ~MSimplifyRadicalOptions() override;
 
     void setEasyOptions() override;
     void setMediumOptions() override;
@@ -30,9 +25,6 @@ public:
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MSimplifyRadicalOptions> ui;
 };
 
 class MSimplifyRadicalGenerator : public MClassicGenerator
