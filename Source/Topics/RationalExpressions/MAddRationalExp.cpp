@@ -41,8 +41,7 @@ const MControlBinding kBindings[] = {
     {MControl::radioGroup, "IDC_MONOMIALS", G::optDenominatorFactors},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
 
 // Presets of options 1 to 7 in field order.
 const qint32 kEasy[] = {3, 2, 0, 0, 1, 0, 0};
@@ -64,15 +63,10 @@ bool isOne(const MExpression& e)
 
 } // namespace
 
-MAddRationalExpOptions::MAddRationalExpOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MAddRationalExpOptions>())
+MAddRationalExpOptions::MAddRationalExpOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    ui->numRange->setRange(0, 10);
-    finishSetUp();
+    setUpForm<Ui::MAddRationalExpOptions>();
 }
-
-MAddRationalExpOptions::~MAddRationalExpOptions() = default;
 
 void MAddRationalExpOptions::setEasyOptions()
 {

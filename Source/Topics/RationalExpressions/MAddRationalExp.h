@@ -13,17 +13,12 @@
 
 class MDistinctChoices;
 
-namespace Ui {
-class MAddRationalExpOptions;
-}
-
 class MAddRationalExpOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MAddRationalExpOptions(QWidget* parent = nullptr);
-    ~MAddRationalExpOptions() override;
 
     void setEasyOptions() override;
     void setMediumOptions() override;
@@ -31,9 +26,6 @@ public:
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MAddRationalExpOptions> ui;
 };
 
 class MAddRationalExpGenerator : public MClassicGenerator

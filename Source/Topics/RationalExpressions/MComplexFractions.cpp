@@ -32,8 +32,7 @@ const MControlBinding kBindings[] = {
     {MControl::radioGroup, "IDC_TWO", G::optNumParts},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
 
 // Presets of options 1 to 4 in field order.
 const qint32 kEasy[] = {2, 0, 0, 1};

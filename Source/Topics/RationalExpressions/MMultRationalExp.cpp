@@ -37,8 +37,7 @@ const MControlBinding kBindings[] = {
     {MControl::radioGroup, "IDC_SIMPLIFY", G::optDirectionsMode},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
 
 // Presets of options 1 to 7.
 const qint32 kEasy[] = {6, 0, 0, 0, 0, 0, 0};
@@ -73,15 +72,10 @@ int slotOfPair(const int count[4], int a, int b)
 
 } // namespace
 
-MMultRationalExpOptions::MMultRationalExpOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MMultRationalExpOptions>())
+MMultRationalExpOptions::MMultRationalExpOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    ui->numRange->setRange(0, 8);
-    finishSetUp();
+    setUpForm<Ui::MMultRationalExpOptions>();
 }
-
-MMultRationalExpOptions::~MMultRationalExpOptions() = default;
 
 void MMultRationalExpOptions::setEasyOptions()
 {

@@ -12,17 +12,12 @@
 #include "Topics/MTopicRegistration.h"
 #include "Topics/RationalExpressions/MRationalFactors.h"
 
-namespace Ui {
-class MMultRationalExpOptions;
-}
-
 class MMultRationalExpOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MMultRationalExpOptions(QWidget* parent = nullptr);
-    ~MMultRationalExpOptions() override;
 
     void setEasyOptions() override;
     void setMediumOptions() override;
@@ -30,9 +25,6 @@ public:
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MMultRationalExpOptions> ui;
 };
 
 class MMultRationalExpGenerator : public MClassicGenerator

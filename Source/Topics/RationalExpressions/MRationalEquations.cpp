@@ -35,8 +35,7 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_NODENOM", G::optNoDenominator},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
 
 // Presets of options 1 to 4 in field order.
 const qint32 kEasy[] = {3, 0, 0, 0};
@@ -87,15 +86,10 @@ bool integerValueAt(const MExpression& p, int x, double& out)
 
 } // namespace
 
-MRationalEquationsOptions::MRationalEquationsOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MRationalEquationsOptions>())
+MRationalEquationsOptions::MRationalEquationsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    ui->numRange->setRange(0, 10);
-    finishSetUp();
+    setUpForm<Ui::MRationalEquationsOptions>();
 }
-
-MRationalEquationsOptions::~MRationalEquationsOptions() = default;
 
 void MRationalEquationsOptions::setEasyOptions()
 {

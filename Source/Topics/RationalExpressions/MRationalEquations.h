@@ -12,10 +12,6 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-namespace Ui {
-class MRationalEquationsOptions;
-}
-
 class MEquation;
 
 class MRationalEquationsOptions : public MClassicOptions
@@ -24,7 +20,6 @@ class MRationalEquationsOptions : public MClassicOptions
 
 public:
     explicit MRationalEquationsOptions(QWidget* parent = nullptr);
-    ~MRationalEquationsOptions() override;
 
     void setEasyOptions() override;
     void setMediumOptions() override;
@@ -32,9 +27,6 @@ public:
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MRationalEquationsOptions> ui;
 };
 
 class MRationalEquationsGenerator : public MClassicGenerator

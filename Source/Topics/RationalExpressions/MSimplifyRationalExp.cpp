@@ -38,8 +38,7 @@ const MControlBinding kBindings[] = {
     {MControl::radioGroup, "IDC_TWO", G::optComplexity},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
 
 // Presets of numberSize, oppositeFactors, cantBeSimplified, hardFactoring and
 // complexity; the directions mode is the teacher's.
@@ -78,15 +77,10 @@ void multiplyEitherByX(MExpression& n, MExpression& d, const MExpression& x)
 
 } // namespace
 
-MSimplifyRationalExpOptions::MSimplifyRationalExpOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MSimplifyRationalExpOptions>())
+MSimplifyRationalExpOptions::MSimplifyRationalExpOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    ui->numRange->setRange(0, 8);
-    finishSetUp();
+    setUpForm<Ui::MSimplifyRationalExpOptions>();
 }
-
-MSimplifyRationalExpOptions::~MSimplifyRationalExpOptions() = default;
 
 void MSimplifyRationalExpOptions::setEasyOptions()
 {

@@ -11,17 +11,12 @@
 #include "Topics/RationalExpressions/MRationalFactors.h"
 #include "Topics/MTopicRegistration.h"
 
-namespace Ui {
-class MSimplifyRationalExpOptions;
-}
-
 class MSimplifyRationalExpOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MSimplifyRationalExpOptions(QWidget* parent = nullptr);
-    ~MSimplifyRationalExpOptions() override;
 
     void setEasyOptions() override;
     void setMediumOptions() override;
@@ -29,9 +24,6 @@ public:
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MSimplifyRationalExpOptions> ui;
 };
 
 class MSimplifyRationalExpGenerator : public MClassicGenerator
