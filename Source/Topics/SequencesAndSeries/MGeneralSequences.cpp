@@ -30,8 +30,7 @@ const MControlBinding kBindings[] = {
     {MControl::radioGroup, "IDC_DETERMINE", G::optQuestionKind},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
 
 // Given form and question kind of the three presets.
 const qint32 kPresets[3][2] = {{0, G::kindNextThree}, {1, G::kindFirstFour}, {0, G::kindRecursive}};
@@ -75,14 +74,10 @@ const double kLargestTerm = 800000;
 
 } // namespace
 
-MGeneralSequencesOptions::MGeneralSequencesOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MGeneralSequencesOptions>())
+MGeneralSequencesOptions::MGeneralSequencesOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
+    setUpForm<Ui::MGeneralSequencesOptions>();
 }
-
-MGeneralSequencesOptions::~MGeneralSequencesOptions() = default;
 
 void MGeneralSequencesOptions::setEasyOptions()
 {

@@ -17,17 +17,12 @@
 
 class MMathList;
 
-namespace Ui {
-class MGeneralSequencesOptions;
-}
-
 class MGeneralSequencesOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MGeneralSequencesOptions(QWidget* parent = nullptr);
-    ~MGeneralSequencesOptions() override;
 
     void setEasyOptions() override;
     void setMediumOptions() override;
@@ -35,9 +30,6 @@ public:
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MGeneralSequencesOptions> ui;
 };
 
 class MGeneralSequencesGenerator : public MClassicGenerator

@@ -33,8 +33,7 @@ const MControlBinding kBindings[] = {
     {MControl::radioGroup, "IDC_EXPAND", G::optQuestionKind},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
 
 // Long linear, long quadratic, integers only, start at 1 and the kind.
 const qint32 kPresets[3][5] = {{0, 0, 1, 1, 0}, {0, 0, 1, 0, 1}, {1, 1, 1, 0, 2}};
@@ -66,14 +65,10 @@ MExpression number(int n)
 
 } // namespace
 
-MGeneralSeriesOptions::MGeneralSeriesOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MGeneralSeriesOptions>())
+MGeneralSeriesOptions::MGeneralSeriesOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
+    setUpForm<Ui::MGeneralSeriesOptions>();
 }
-
-MGeneralSeriesOptions::~MGeneralSeriesOptions() = default;
 
 void MGeneralSeriesOptions::setEasyOptions()
 {

@@ -14,17 +14,12 @@
 
 class MMathList;
 
-namespace Ui {
-class MGeneralSeriesOptions;
-}
-
 class MGeneralSeriesOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MGeneralSeriesOptions(QWidget* parent = nullptr);
-    ~MGeneralSeriesOptions() override;
 
     void setEasyOptions() override;
     void setMediumOptions() override;
@@ -32,9 +27,6 @@ public:
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MGeneralSeriesOptions> ui;
 };
 
 class MGeneralSeriesGenerator : public MClassicGenerator

@@ -29,10 +29,6 @@ public:
     explicit MGeometricSeriesOptions(QWidget* parent = nullptr);
     ~MGeometricSeriesOptions() override;
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 public slots:
     void optionsChanged() override;
 

@@ -32,8 +32,7 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_FIVE", G::optFive},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
 
 // Type of mean, integers only, then one to five terms missing.
 const qint32 kPresets[3][7] = {
@@ -52,14 +51,10 @@ const double kLargestKnownTerm = 10000;
 
 } // namespace
 
-MSequenceMeanOptions::MSequenceMeanOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MSequenceMeanOptions>())
+MSequenceMeanOptions::MSequenceMeanOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
+    setUpForm<Ui::MSequenceMeanOptions>();
 }
-
-MSequenceMeanOptions::~MSequenceMeanOptions() = default;
 
 void MSequenceMeanOptions::setEasyOptions()
 {

@@ -15,17 +15,12 @@
 
 class MMathList;
 
-namespace Ui {
-class MSequenceMeanOptions;
-}
-
 class MSequenceMeanOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MSequenceMeanOptions(QWidget* parent = nullptr);
-    ~MSequenceMeanOptions() override;
 
     void setEasyOptions() override;
     void setMediumOptions() override;
@@ -33,9 +28,6 @@ public:
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MSequenceMeanOptions> ui;
 };
 
 class MSequenceMeanGenerator : public MClassicGenerator
