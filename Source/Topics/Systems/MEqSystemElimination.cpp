@@ -35,13 +35,7 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_ARRANGE", G::optArrangeTerms},
 };
 
-const MOptionTable kTable = {kFields,
-                             G::optionCount,
-                             nullptr,
-                             kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0])),
-                             1,
-                             0};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), {}, 1, 0};
 
 constexpr int kSpecialPercent = 14;
 
@@ -163,15 +157,10 @@ void setPreset(MClassicOptions& d, int complexity, int size, int special, int ar
 
 } // namespace
 
-MEqSystemEliminationOptions::MEqSystemEliminationOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MEqSystemEliminationOptions>())
+MEqSystemEliminationOptions::MEqSystemEliminationOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    ui->numRange->setRange(0, 8);
-    finishSetUp();
+    setUpForm<Ui::MEqSystemEliminationOptions>();
 }
-
-MEqSystemEliminationOptions::~MEqSystemEliminationOptions() = default;
 
 void MEqSystemEliminationOptions::setEasyOptions()
 {

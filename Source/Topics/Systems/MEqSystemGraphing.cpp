@@ -31,13 +31,7 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_XONLY", G::optXOnly},
 };
 
-const MOptionTable kTable = {kFields,
-                             G::optionCount,
-                             nullptr,
-                             kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0])),
-                             1,
-                             0};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), {}, 1, 0};
 
 constexpr double kStep = 0.01;
 
@@ -63,14 +57,10 @@ MPlaneKey planeKey(int r)
 
 } // namespace
 
-MEqSystemGraphingOptions::MEqSystemGraphingOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MEqSystemGraphingOptions>())
+MEqSystemGraphingOptions::MEqSystemGraphingOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
+    setUpForm<Ui::MEqSystemGraphingOptions>();
 }
-
-MEqSystemGraphingOptions::~MEqSystemGraphingOptions() = default;
 
 // "Solve for x only" follows the preset only in multiple choice.
 void MEqSystemGraphingOptions::setPreset(int range, int special, int form, int xOnly)

@@ -33,13 +33,7 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_HORIZONTAL", G::optIncludeHorizontal},
 };
 
-const MOptionTable kTable = {kFields,
-                             G::optionCount,
-                             nullptr,
-                             kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0])),
-                             1,
-                             0};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), {}, 1, 0};
 
 constexpr int kHorizontalPercent = 9;
 constexpr int kSpecialPercent = 14;
@@ -72,15 +66,10 @@ MMathObject shownEquation(const MLinearEquation& line, bool solvedForY)
 
 } // namespace
 
-MEqSystemSubstitutionOptions::MEqSystemSubstitutionOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MEqSystemSubstitutionOptions>())
+MEqSystemSubstitutionOptions::MEqSystemSubstitutionOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    ui->numRange->setRange(0, 8);
-    finishSetUp();
+    setUpForm<Ui::MEqSystemSubstitutionOptions>();
 }
-
-MEqSystemSubstitutionOptions::~MEqSystemSubstitutionOptions() = default;
 
 void MEqSystemSubstitutionOptions::setEasyOptions()
 {

@@ -12,25 +12,17 @@
 
 class MMathList;
 
-namespace Ui {
-class MEqSystemSubstitutionOptions;
-}
-
 class MEqSystemSubstitutionOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MEqSystemSubstitutionOptions(QWidget* parent = nullptr);
-    ~MEqSystemSubstitutionOptions() override;
 
     void setEasyOptions() override;
     void setMediumOptions() override;
     void setHardOptions() override;
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MEqSystemSubstitutionOptions> ui;
 };
 
 class MEqSystemSubstitutionGenerator : public MEqSystemGenerator

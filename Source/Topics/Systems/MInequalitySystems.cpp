@@ -33,8 +33,7 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_INCLUDESPECIAL", G::optIncludeSpecial},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
 
 constexpr double kStep = 0.01;
 constexpr int kChangeSignPercent = 65;
@@ -54,14 +53,10 @@ MMathObject shownInequality(const MLinearInequality& q, int form)
 
 } // namespace
 
-MInequalitySystemsOptions::MInequalitySystemsOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MInequalitySystemsOptions>())
+MInequalitySystemsOptions::MInequalitySystemsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
+    setUpForm<Ui::MInequalitySystemsOptions>();
 }
-
-MInequalitySystemsOptions::~MInequalitySystemsOptions() = default;
 
 void MInequalitySystemsOptions::setPreset(int range, int form, int special)
 {

@@ -16,17 +16,12 @@ class MExpQuestion;
 class MGeometryGraph;
 class MMathList;
 
-namespace Ui {
-class MInequalitySystemsOptions;
-}
-
 class MInequalitySystemsOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MInequalitySystemsOptions(QWidget* parent = nullptr);
-    ~MInequalitySystemsOptions() override;
 
     void setEasyOptions() override;
     void setMediumOptions() override;
@@ -34,8 +29,6 @@ public:
 
 private:
     void setPreset(int range, int form, int special);
-
-    std::unique_ptr<Ui::MInequalitySystemsOptions> ui;
 };
 
 class MInequalitySystemsGenerator : public MClassicGenerator

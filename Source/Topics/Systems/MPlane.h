@@ -12,27 +12,15 @@
 class M3DGraph;
 class MMathList;
 
-namespace Ui {
-class MPlaneOptions;
-}
-
 class MPlaneOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MPlaneOptions(QWidget* parent = nullptr);
-    ~MPlaneOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MPlaneOptions> ui;
 };
 
 class MPlaneGenerator : public MClassicGenerator

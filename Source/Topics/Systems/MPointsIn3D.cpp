@@ -33,8 +33,13 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_PROVIDEGRAPH", G::optProvideGraph},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+// Easy, Medium and Hard.
+const MPresetValue kEasy[] = {{G::optComplexity, G::describe}};
+const MPresetValue kMedium[] = {{G::optComplexity, G::name}, {G::optGuideStyle, G::box}};
+const MPresetValue kHard[] = {{G::optComplexity, G::plot}, {G::optGuideStyle, G::box}};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), {kEasy, kMedium, kHard}};
 
 const MTopicTexts kTexts[3] = {
     {"Describe the location: ", "Describe the location of each point in relation to the origin.",
@@ -66,30 +71,9 @@ void appendPart(CString& text, const char* negative, const char* positive, int v
 
 } // namespace
 
-MPointsIn3DOptions::MPointsIn3DOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MPointsIn3DOptions>())
+MPointsIn3DOptions::MPointsIn3DOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
-}
-
-MPointsIn3DOptions::~MPointsIn3DOptions() = default;
-
-void MPointsIn3DOptions::setEasyOptions()
-{
-    setValue(G::optComplexity, G::describe);
-}
-
-void MPointsIn3DOptions::setMediumOptions()
-{
-    setValue(G::optComplexity, G::name);
-    setValue(G::optGuideStyle, G::box);
-}
-
-void MPointsIn3DOptions::setHardOptions()
-{
-    setValue(G::optComplexity, G::plot);
-    setValue(G::optGuideStyle, G::box);
+    setUpForm<Ui::MPointsIn3DOptions>();
 }
 
 void MPointsIn3DOptions::optionsChanged()

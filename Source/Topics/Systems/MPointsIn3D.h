@@ -12,27 +12,15 @@
 class M3DGraph;
 class MMathList;
 
-namespace Ui {
-class MPointsIn3DOptions;
-}
-
 class MPointsIn3DOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MPointsIn3DOptions(QWidget* parent = nullptr);
-    ~MPointsIn3DOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MPointsIn3DOptions> ui;
 };
 
 class MPointsIn3DGenerator : public MClassicGenerator

@@ -41,8 +41,7 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_XONLY", G::optXOnly},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, kStoredOrder, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+const MOptionTable kTable = {kFields, G::optionCount, kStoredOrder, kBindings, countOf(kBindings)};
 
 // The complexity captions by method; the fourth button is always "Any".
 const char* const kComplexityTexts[4][3] = {
