@@ -30,16 +30,9 @@ const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
-
 const int kPresets[3][3] = {{0, 0, 0}, {2, 1, 1}, {1, 1, 1}};
 
-void applyPreset(MClassicOptions& dialog, int preset)
-{
-    for (int i = 0; i < 3; ++i)
-        dialog.setValue(i + 1, kPresets[preset][i]);
-}
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), kPresets};
 
 MMathList degreeList(int degrees)
 {
@@ -66,28 +59,9 @@ const MDirectionTexts kTexts[3] = {
 
 } // namespace
 
-MDegreesAndRadiansOptions::MDegreesAndRadiansOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MDegreesAndRadiansOptions>())
+MDegreesAndRadiansOptions::MDegreesAndRadiansOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
-}
-
-MDegreesAndRadiansOptions::~MDegreesAndRadiansOptions() = default;
-
-void MDegreesAndRadiansOptions::setEasyOptions()
-{
-    applyPreset(*this, 0);
-}
-
-void MDegreesAndRadiansOptions::setMediumOptions()
-{
-    applyPreset(*this, 1);
-}
-
-void MDegreesAndRadiansOptions::setHardOptions()
-{
-    applyPreset(*this, 2);
+    setUpForm<Ui::MDegreesAndRadiansOptions>();
 }
 
 MDegreesAndRadiansGenerator::MDegreesAndRadiansGenerator() : MClassicGenerator(kTable)

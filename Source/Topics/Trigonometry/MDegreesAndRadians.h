@@ -11,24 +11,12 @@
 
 class MMathList;
 
-namespace Ui {
-class MDegreesAndRadiansOptions;
-}
-
 class MDegreesAndRadiansOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MDegreesAndRadiansOptions(QWidget* parent = nullptr);
-    ~MDegreesAndRadiansOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
-private:
-    std::unique_ptr<Ui::MDegreesAndRadiansOptions> ui;
 };
 
 class MDegreesAndRadiansGenerator : public MClassicGenerator

@@ -46,8 +46,7 @@ const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
 
 // The six ratio flags, then the given sides and the complexity; the units are
 // left as they are.
@@ -120,14 +119,10 @@ MMathObject figureLabelItem(const MExpression& e)
 
 } // namespace
 
-MRightTriTrigRatiosOptions::MRightTriTrigRatiosOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MRightTriTrigRatiosOptions>())
+MRightTriTrigRatiosOptions::MRightTriTrigRatiosOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
+    setUpForm<Ui::MRightTriTrigRatiosOptions>();
 }
-
-MRightTriTrigRatiosOptions::~MRightTriTrigRatiosOptions() = default;
 
 void MRightTriTrigRatiosOptions::setEasyOptions()
 {

@@ -15,17 +15,12 @@
 class MMathList;
 class MTriangle;
 
-namespace Ui {
-class MRightTriTrigRatiosOptions;
-}
-
 class MRightTriTrigRatiosOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MRightTriTrigRatiosOptions(QWidget* parent = nullptr);
-    ~MRightTriTrigRatiosOptions() override;
 
     void setEasyOptions() override;
     void setMediumOptions() override;
@@ -37,9 +32,6 @@ public:
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MRightTriTrigRatiosOptions> ui;
 };
 
 class MRightTriTrigRatiosGenerator : public MClassicGenerator

@@ -30,8 +30,7 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_TANGENT2", G::optUseTangent},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
 
 // units, identity, sine, cosine, tangent of Easy, Medium and Hard.
 const int kPresets[3][5] = {{0, 0, 1, 1, 0}, {2, 2, 1, 1, 1}, {1, 1, 0, 0, 1}};
@@ -62,13 +61,10 @@ const MIdentityTexts kTexts[3] = {
 } // namespace
 
 MSumDifferenceIdentityOptions::MSumDifferenceIdentityOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MSumDifferenceIdentityOptions>())
+    : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
+    setUpForm<Ui::MSumDifferenceIdentityOptions>();
 }
-
-MSumDifferenceIdentityOptions::~MSumDifferenceIdentityOptions() = default;
 
 void MSumDifferenceIdentityOptions::setEasyOptions()
 {

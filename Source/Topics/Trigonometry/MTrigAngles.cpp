@@ -37,17 +37,10 @@ const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
-
 // units, given, questionKind, beyondOneTurn
 const int kPresets[3][4] = {{0, 0, 0, 0}, {0, 0, 1, 1}, {1, 1, 3, 1}};
 
-void applyPreset(MClassicOptions& dialog, int preset)
-{
-    for (int i = 0; i < 4; ++i)
-        dialog.setValue(i + 1, kPresets[preset][i]);
-}
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), kPresets};
 
 struct MKindTexts
 {
@@ -106,21 +99,6 @@ MTrigAnglesOptions::MTrigAnglesOptions(QWidget* parent)
 }
 
 MTrigAnglesOptions::~MTrigAnglesOptions() = default;
-
-void MTrigAnglesOptions::setEasyOptions()
-{
-    applyPreset(*this, 0);
-}
-
-void MTrigAnglesOptions::setMediumOptions()
-{
-    applyPreset(*this, 1);
-}
-
-void MTrigAnglesOptions::setHardOptions()
-{
-    applyPreset(*this, 2);
-}
 
 void MTrigAnglesOptions::optionsChanged()
 {

@@ -58,9 +58,6 @@ const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
-
 // Options 1 to 11 of each preset.
 const int kPresets[3][11] = {
     {1, 1, 1, 0, 0, 0, 0, 1, 1, 1, 0},
@@ -68,11 +65,7 @@ const int kPresets[3][11] = {
     {1, 1, 1, 1, 1, 1, 2, 0, 2, 0, 0},
 };
 
-void applyPreset(MClassicOptions& dialog, int preset)
-{
-    for (int i = 0; i < 11; ++i)
-        dialog.setValue(i + 1, kPresets[preset][i]);
-}
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), kPresets};
 
 struct MComplexityTexts
 {
@@ -130,21 +123,6 @@ MTrigRatiosAnyOptions::MTrigRatiosAnyOptions(QWidget* parent)
 }
 
 MTrigRatiosAnyOptions::~MTrigRatiosAnyOptions() = default;
-
-void MTrigRatiosAnyOptions::setEasyOptions()
-{
-    applyPreset(*this, 0);
-}
-
-void MTrigRatiosAnyOptions::setMediumOptions()
-{
-    applyPreset(*this, 1);
-}
-
-void MTrigRatiosAnyOptions::setHardOptions()
-{
-    applyPreset(*this, 2);
-}
 
 void MTrigRatiosAnyOptions::optionsChanged()
 {
