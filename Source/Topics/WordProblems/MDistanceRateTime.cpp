@@ -42,8 +42,7 @@ const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
 
 const int kPresets[3][6] = {{0, 2, 0, 0, 1, 1}, {0, 2, 2, 1, 1, 1}, {1, 2, 1, 1, 1, 1}};
 

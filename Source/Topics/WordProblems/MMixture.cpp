@@ -54,8 +54,7 @@ const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
 
 // Kinds 0 to 3 by their enabling option.
 const int kKindOptions[4] = {G::optKindMixture, G::optKindAmount, G::optKindRate, G::optKindTwoAmounts};
@@ -93,14 +92,10 @@ double rateStep(int percent02)
 
 } // namespace
 
-MMixtureOptions::MMixtureOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MMixtureOptions>())
+MMixtureOptions::MMixtureOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
+    setUpForm<Ui::MMixtureOptions>();
 }
-
-MMixtureOptions::~MMixtureOptions() = default;
 
 void MMixtureOptions::setEasyOptions()
 {
@@ -376,8 +371,8 @@ bool MMixtureGenerator::buildCleanValues(double minAmount, double maxAmount, dou
     const double kept[4] = {amount1, amount2, rate1, rate2};
     for (int attempt = 0; attempt < kBuildAttempts && lowRate < highRate; ++attempt) {
         const int r1 = randomInt(lowRate, highRate);
-        const int r2 = fixedRate2 >= 0 ? static_cast<int>(std::lround(fixedRate2 * grid))
-                                       : randomInt(lowRate, highRate);
+        const int r2 =
+            fixedRate2 >= 0 ? static_cast<int>(std::lround(fixedRate2 * grid)) : randomInt(lowRate, highRate);
         if (std::abs(r1 - r2) < 2)
             continue;
         const int m = randomInt(std::min(r1, r2) + 1, std::max(r1, r2) - 1);

@@ -14,17 +14,12 @@
 
 class MMathList;
 
-namespace Ui {
-class MMixtureOptions;
-}
-
 class MMixtureOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MMixtureOptions(QWidget* parent = nullptr);
-    ~MMixtureOptions() override;
 
     void setEasyOptions() override;
     void setMediumOptions() override;
@@ -32,9 +27,6 @@ public:
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MMixtureOptions> ui;
 };
 
 class MMixtureGenerator : public MClassicGenerator

@@ -12,27 +12,15 @@
 
 class MMathList;
 
-namespace Ui {
-class MWorkOptions;
-}
-
 class MWorkOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MWorkOptions(QWidget* parent = nullptr);
-    ~MWorkOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MWorkOptions> ui;
 };
 
 class MWorkGenerator : public MClassicGenerator
