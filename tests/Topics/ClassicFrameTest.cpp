@@ -95,15 +95,15 @@ TEST_F(ClassicFrame, QuestionTypeRuleTouchesOnlyTypesEightAndNine)
     seedRandom(3);
     set->questionList.addTail(set->makeQuestion());
     set->setQuestionType(10);
-    EXPECT_EQ(set->options[G::optQuestionType], 0);
+    EXPECT_EQ(set->options[G::optMultipleChoice], 0);
     EXPECT_EQ(set->commonQuestionType(), MGenerator::freeResponseType);
     set->setQuestionType(8);
-    EXPECT_EQ(set->options[G::optQuestionType], 1);
-    EXPECT_EQ(dialog->values[G::optQuestionType], 1);
+    EXPECT_EQ(set->options[G::optMultipleChoice], 1);
+    EXPECT_EQ(dialog->values[G::optMultipleChoice], 1);
     EXPECT_EQ(set->commonQuestionType(), MGenerator::multipleChoiceType);
     set->setQuestionType(9);
-    EXPECT_EQ(set->options[G::optQuestionType], 0);
-    EXPECT_EQ(dialog->values[G::optQuestionType], 0);
+    EXPECT_EQ(set->options[G::optMultipleChoice], 0);
+    EXPECT_EQ(dialog->values[G::optMultipleChoice], 0);
 }
 
 TEST_F(ClassicFrame, GenerationReadsTheDialogsWorkingCopy)
@@ -124,7 +124,7 @@ TEST_F(ClassicFrame, PresetButtonsKeepQuantityAndQuestionType)
     dialog->quantity = 12;
     dialog->updateData(false);
     dialog->findChild<QPushButton*>(QStringLiteral("hard"))->click();
-    EXPECT_EQ(dialog->values[G::optQuestionType], 1);
+    EXPECT_EQ(dialog->values[G::optMultipleChoice], 1);
     EXPECT_EQ(dialog->quantity, 12);
     EXPECT_TRUE(dialog->findChild<QRadioButton*>(QStringLiteral("multipleChoice"))->isChecked());
     EXPECT_EQ(dialog->values[G::optComplexity], 1);

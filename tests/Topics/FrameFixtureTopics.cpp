@@ -23,10 +23,10 @@ const MOptionField kFields[] = {
     {"count", 5, 3, 8, 2, 4, MFieldKind::decimalText},
     {"kind", 0, 0, 2, 2, 1, MFieldKind::listedText, FixtureGenerator::kindTexts},
 };
-const int kStoredOrder[] = {O::optQuestionType, O::optFlag, O::optLevel, O::optCount, O::optKind};
+const int kStoredOrder[] = {O::optMultipleChoice, O::optFlag, O::optLevel, O::optCount, O::optKind};
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, 0},
-    {MControl::radioGroup, "freeResponse", O::optQuestionType},
+    {MControl::radioGroup, "freeResponse", O::optMultipleChoice},
     {MControl::slider, "levelSlider", O::optLevel},
     {MControl::checkBoxBool, "flagBox", O::optFlag},
     {MControl::comboText, "countBox", O::optCount},
@@ -100,7 +100,7 @@ bool FixtureGenerator::readOtherLayout(CArchive& ar, qint32 schema, std::vector<
         return false;
     ar.checkAvailable(3, 4);
     qint32 flag = 0;
-    ar >> values[O::optQuestionType] >> values[O::optLevel] >> flag;
+    ar >> values[O::optMultipleChoice] >> values[O::optLevel] >> flag;
     values[O::optFlag] = flag != 0 ? 1 : 0;
     values[O::optCount] = kFields[O::optCount].olderValue;
     values[O::optKind] = kFields[O::optKind].olderValue;

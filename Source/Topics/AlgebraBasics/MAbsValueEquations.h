@@ -29,7 +29,7 @@ class MAbsValueEquationsGenerator : public MClassicGenerator
 
 public:
     enum Option {
-        optQuestionType,
+        optMultipleChoice,
         optNumberSize,
         optNumberFormat,
         optOperationsInside,

@@ -100,7 +100,7 @@ class MAbsValueInequalitiesGenerator : public MClassicGenerator
 
 public:
     enum Option {
-        optQuestionType,
+        optMultipleChoice,
         optNumberSize,
         optNumberFormat,
         optDirectionsMode,

@@ -34,7 +34,7 @@ class MCompoundInequalitiesGenerator : public MClassicGenerator
 
 public:
     enum Option {
-        optQuestionType,
+        optMultipleChoice,
         optNumberSize,
         optNumberFormat,
         optJunctionType,

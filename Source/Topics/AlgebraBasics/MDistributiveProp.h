@@ -26,7 +26,7 @@ class MDistributivePropGenerator : public MClassicGenerator
 
 public:
     enum Option {
-        optQuestionType,
+        optMultipleChoice,
         optNumberSize,
         optNumberFormat,
         optComplexity,

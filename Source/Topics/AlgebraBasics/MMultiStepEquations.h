@@ -30,7 +30,7 @@ class MMultiStepEquationsGenerator : public MClassicGenerator
 
 public:
     enum Option {
-        optQuestionType,
+        optMultipleChoice,
         optNumberSize,
         optNumberFormat,
         optSideOfVariable,

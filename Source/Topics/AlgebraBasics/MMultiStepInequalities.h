@@ -36,7 +36,7 @@ class MMultiStepInequalitiesGenerator : public MClassicGenerator
 
 public:
     enum Option {
-        optQuestionType,
+        optMultipleChoice,
         optNumberSize,
         optNumberFormat,
         optSideOfVariable,

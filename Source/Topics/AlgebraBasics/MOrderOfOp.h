@@ -27,7 +27,7 @@ class MOrderOfOpGenerator : public MClassicGenerator
 public:
     // The option ints in field order.
     enum Option {
-        optQuestionType,
+        optMultipleChoice,
         optNumberFormat,
         optMultiplication,
         optDivision,

@@ -24,7 +24,7 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::radioGroup, "IDC_FINDEXACT", G::optComplexity},
     {MControl::checkBox, "IDC_UNDEFINED", G::optUndefined},
     {MControl::slider, "numRange", G::optNumberSize},
@@ -186,7 +186,7 @@ MQuestion* MEvaluateLogsGenerator::generateQuestion()
     addTypicalWrongAnswers(*question, next);
     if (!fillWrongAnswers(*question, next))
         return nullptr;
-    if (option(optQuestionType) == 1)
+    if (option(optMultipleChoice) == 1)
         m_nSpaceTrailing = kMultipleChoiceSpacing;
     finishQuestion(*question, true);
     return question.release();

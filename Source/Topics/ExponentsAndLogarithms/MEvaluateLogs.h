@@ -33,7 +33,7 @@ class MEvaluateLogsGenerator : public MClassicGenerator
 
 public:
     enum Option {
-        optQuestionType,
+        optMultipleChoice,
         optComplexity,
         optUndefined,
         optBase,

@@ -34,7 +34,7 @@ class MExponentialEquationsGenerator : public MClassicGenerator
 
 public:
     enum Option {
-        optQuestionType,
+        optMultipleChoice,
         optBase,
         optPrecision,
         optStepsInside,

@@ -29,7 +29,7 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::radioGroup, "IDC_NEVER", G::optChangingBases},
     {MControl::radioGroup, "IDC_NEVER2", G::optCombining},
     {MControl::checkBox, "IDC_NEGATIVE", G::optNegative},
@@ -227,7 +227,7 @@ MQuestion* MExponentialEquationsNoLogsGenerator::generateQuestion()
     question->setChoiceList(0, MMathList(MMathObject(m_answer)), true);
     if (!addChoices(*question))
         return nullptr;
-    if (option(optQuestionType) == 1)
+    if (option(optMultipleChoice) == 1)
         m_nSpaceTrailing = 400;
     finishQuestion(*question, true);
     return question.release();

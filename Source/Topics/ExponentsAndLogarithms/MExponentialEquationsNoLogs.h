@@ -29,7 +29,7 @@ class MExponentialEquationsNoLogsGenerator : public MClassicGenerator
     PLETHIC_TOPIC_CLASS(MExponentialEquationsNoLogsGenerator)
 
 public:
-    enum Option { optQuestionType, optChangingBases, optCombining, optNegative, optSpecial, optionCount };
+    enum Option { optMultipleChoice, optChangingBases, optCombining, optNegative, optSpecial, optionCount };
     enum Wish { never, sometimes, always };
     enum { kindCode = 351 };
 

@@ -31,7 +31,7 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::radioGroup, "IDC_1_BASE10", G::optBase},
     {MControl::radioGroup, "IDC_ROUND", G::optPrecision},
     {MControl::checkBox, "IDC_NOSOLUTION", G::optExtraneous},
@@ -575,7 +575,7 @@ MQuestion* MLogEquationsHardGenerator::generateQuestion()
     });
     if (!filled)
         return nullptr;
-    if (option(optQuestionType) == 1)
+    if (option(optMultipleChoice) == 1)
         m_nSpaceTrailing = kMultipleChoiceSpacing;
     finishQuestion(*question, true);
     return question.release();

@@ -35,7 +35,7 @@ class MLogEquationsHardGenerator : public MClassicGenerator
 
 public:
     enum Option {
-        optQuestionType,
+        optMultipleChoice,
         optBase,
         optPrecision,
         optExtraneous,

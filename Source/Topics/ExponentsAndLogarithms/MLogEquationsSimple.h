@@ -34,7 +34,7 @@ class MLogEquationsSimpleGenerator : public MClassicGenerator
 
 public:
     enum Option {
-        optQuestionType,
+        optMultipleChoice,
         optBase,
         optPrecision,
         optComplexity,

@@ -30,7 +30,7 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::radioGroup, "IDC_BASE10", G::optBase},
     {MControl::radioGroup, "IDC_APPROX", G::optGivenKind},
     {MControl::checkBox, "IDC_BASE", G::optUseBaseFactor},
@@ -485,7 +485,7 @@ MQuestion* MLogGameGenerator::generateQuestion()
     addOtherTargetChoices(next, *question);
     if (next <= 4)
         return nullptr;
-    if (option(optQuestionType) == 1)
+    if (option(optMultipleChoice) == 1)
         m_nSpaceTrailing = kMultipleChoiceSpacing;
     finishQuestion(*question, true);
     return question.release();

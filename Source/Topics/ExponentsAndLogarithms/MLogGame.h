@@ -34,7 +34,7 @@ class MLogGameGenerator : public MClassicGenerator
     PLETHIC_TOPIC_CLASS(MLogGameGenerator)
 
 public:
-    enum Option { optQuestionType, optBase, optGivenKind, optNumOperations, optUseBaseFactor, optionCount };
+    enum Option { optMultipleChoice, optBase, optGivenKind, optNumOperations, optUseBaseFactor, optionCount };
     enum Base { base10, anyBase };
     enum GivenKind { approximations, letters };
     enum { kindCode = 349 };

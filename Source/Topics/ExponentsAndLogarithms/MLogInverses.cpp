@@ -28,7 +28,7 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::slider, "IDC_NUMPARTS", G::optNumParts},
     {MControl::radioGroup, "IDC_0_BASE10", G::optBase},
     {MControl::radioGroup, "IDC_GIVENLOG", G::optExpressionKind},
@@ -414,7 +414,7 @@ MQuestion* MLogInversesGenerator::generateQuestion()
     });
     if (!filled)
         return nullptr;
-    m_nSpaceTrailing = option(optQuestionType) == 1 ? 100 : 900;
+    m_nSpaceTrailing = option(optMultipleChoice) == 1 ? 100 : 900;
     finishQuestion(*question, true);
     return question.release();
 }

@@ -47,7 +47,7 @@ class MLogInversesGenerator : public MClassicGenerator
     PLETHIC_TOPIC_CLASS(MLogInversesGenerator)
 
 public:
-    enum Option { optQuestionType, optNumParts, optBase, optExpressionKind, optionCount };
+    enum Option { optMultipleChoice, optNumParts, optBase, optExpressionKind, optionCount };
     enum Base { base10, baseE, base10OrE, anyBase };
     enum ExpressionKind { logarithmic, exponential };
     enum { kindCode = 347, exponentialMaxParts = 4 };

@@ -21,7 +21,7 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::slider, "IDC_NUMPARTS", G::optNumParts},
     {MControl::radioGroup, "IDC_0_BASE10", G::optBase},
     {MControl::radioGroup, "IDC_NUMERIC", G::optNumberType},
@@ -403,7 +403,7 @@ MQuestion* MLogPropertiesGenerator::generateQuestion()
     });
     if (!filled)
         return nullptr;
-    m_nSpaceTrailing = option(optQuestionType) == 1 ? kMultipleChoiceSpacing : kSpacing;
+    m_nSpaceTrailing = option(optMultipleChoice) == 1 ? kMultipleChoiceSpacing : kSpacing;
     finishQuestion(*question, true);
     return question.release();
 }

@@ -31,7 +31,7 @@ class MLogPropertiesGenerator : public MClassicGenerator
     PLETHIC_TOPIC_CLASS(MLogPropertiesGenerator)
 
 public:
-    enum Option { optQuestionType, optNumParts, optBase, optNumberType, optCondense, optionCount };
+    enum Option { optMultipleChoice, optNumParts, optBase, optNumberType, optCondense, optionCount };
     enum Base { base10, baseE, base10OrE, anyBase };
     enum NumberType { numeric, algebraic, either };
     enum { kindCode = 348 };

@@ -29,7 +29,7 @@ class MRewritingLogsGenerator : public MClassicGenerator
     PLETHIC_TOPIC_CLASS(MRewritingLogsGenerator)
 
 public:
-    enum Option { optQuestionType, optNumberType, optRewriteForm, optionCount };
+    enum Option { optMultipleChoice, optNumberType, optRewriteForm, optionCount };
     enum NumberType { numeric, algebraic, either };
     enum RewriteForm { toExponential, toLogarithmic };
     enum { kindCode = 345 };

@@ -29,7 +29,7 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::radioGroup, "IDC_INTEGERS", G::optNumberFormat},
     {MControl::radioGroup, "IDC_NUMBER", G::optEvaluateAt},
     {MControl::checkBox, "IDC_LINEAR", G::optLinear},
@@ -212,7 +212,7 @@ MQuestion* MEvalFunctionGenerator::attemptQuestion()
     question->setChoiceList(0, answer, true);
     if (!placeWrongChoices(*question))
         return nullptr;
-    if (option(optQuestionType) == 1)
+    if (option(optMultipleChoice) == 1)
         m_nSpaceTrailing = 400;
     finishQuestion(*question, true);
     return question.release();

@@ -33,7 +33,7 @@ class MEvalFunctionGenerator : public MClassicGenerator
 
 public:
     enum Option {
-        optQuestionType,
+        optMultipleChoice,
         optNumberFormat,
         optEvaluateAt,
         optLinear,

@@ -31,7 +31,7 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::radioGroup, "IDC_STATE", G::optComplexity},
     {MControl::checkBox, "IDC_LINEAR", G::optLinear},
     {MControl::checkBox, "IDC_HIGHER", G::optPowers},
@@ -382,7 +382,7 @@ MQuestion* MFunctionInverseGenerator::generateQuestion()
     } else if (!placeWrongChoices(*question)) {
         return nullptr;
     }
-    m_nSpaceTrailing = option(optQuestionType) == 1 ? 200 : 1300;
+    m_nSpaceTrailing = option(optMultipleChoice) == 1 ? 200 : 1300;
     finishQuestion(*question, true);
     return question.release();
 }

@@ -36,7 +36,7 @@ class MFunctionInverseGenerator : public MClassicGenerator
 
 public:
     enum Option {
-        optQuestionType,
+        optMultipleChoice,
         optComplexity,
         optLinear,
         optPowers,

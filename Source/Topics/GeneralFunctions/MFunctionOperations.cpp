@@ -26,7 +26,7 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::radioGroup, "IDC_FOG", G::optNotation},
     {MControl::radioGroup, "IDC_WRITE", G::optComplexity},
     {MControl::checkBox, "IDC_RECURSIVE", G::optSelfCompose},
@@ -372,7 +372,7 @@ MQuestion* MFunctionOperationsGenerator::generateQuestion()
     }
     if (next < 5)
         return nullptr;
-    if (option(optQuestionType) == 1)
+    if (option(optMultipleChoice) == 1)
         m_nSpaceTrailing = 400;
     finishQuestion(*question, true);
     return question.release();

@@ -35,7 +35,7 @@ class MFunctionOperationsGenerator : public MClassicGenerator
 
 public:
     enum Option {
-        optQuestionType,
+        optMultipleChoice,
         optNotation,
         optComplexity,
         optSelfCompose,

@@ -28,7 +28,7 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::radioGroup, "IDC_INTEGERS", G::optNumberFormat},
     {MControl::radioGroup, "IDC_ABSX", G::optOpening},
     {MControl::radioGroup, "IDC_ONEAXIS", G::optShiftAxes},
@@ -104,7 +104,7 @@ void MGraphAbsGenerator::serialize(CArchive& ar)
 {
     MGenerator::serialize(ar);
     if (ar.isStoring()) {
-        ar << kSchema * 1000 + options[optQuestionType];
+        ar << kSchema * 1000 + options[optMultipleChoice];
         for (int i = optNumberFormat; i < optionCount; ++i)
             ar << options[static_cast<size_t>(i)];
         return;
@@ -122,7 +122,7 @@ void MGraphAbsGenerator::loadTopicPart(CArchive& ar)
     if (schema > kSchema)
         throwFutureVersion();
     std::vector<qint32> loaded(options.size(), 0);
-    loaded[optQuestionType] = word % 1000;
+    loaded[optMultipleChoice] = word % 1000;
     const int last = schema >= kSchema ? optionCount : optCoefficientInside;
     ar.checkAvailable(last - optNumberFormat, 4);
     for (int i = optNumberFormat; i < last; ++i)

@@ -45,7 +45,7 @@ class MGraphAbsGenerator : public MClassicGenerator
 
 public:
     enum Option {
-        optQuestionType,
+        optMultipleChoice,
         optNumberFormat,
         optOpening,
         optShiftAxes,

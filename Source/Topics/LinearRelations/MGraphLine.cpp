@@ -27,7 +27,7 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::checkBox, "IDC_PROVIDEGRAPH", G::optProvideGraph},
     {MControl::radioGroup, "IDC_INTERCEPTS", G::optComplexity},
 };

@@ -27,7 +27,7 @@ class MGraphLineGenerator : public MClassicGenerator
     PLETHIC_TOPIC_CLASS(MGraphLineGenerator)
 
 public:
-    enum Option { optQuestionType, optProvideGraph, optComplexity, optionCount };
+    enum Option { optMultipleChoice, optProvideGraph, optComplexity, optionCount };
     enum Complexity { intercepts, standardForm, slopeIntercept, anyForm };
     enum { kindCode = 139 };
 

@@ -33,7 +33,7 @@ class MGraphLinearInequalityGenerator : public MClassicGenerator
     PLETHIC_TOPIC_CLASS(MGraphLinearInequalityGenerator)
 
 public:
-    enum Option { optQuestionType, optForm, optProvideGraph, optionCount };
+    enum Option { optMultipleChoice, optForm, optProvideGraph, optionCount };
     enum Form { standardForm, slopeInterceptForm };
     enum { kindCode = 144, half = 6 };
 

@@ -36,7 +36,7 @@ class MLinearEquationsGenerator : public MClassicGenerator
     PLETHIC_TOPIC_CLASS(MLinearEquationsGenerator)
 
 public:
-    enum Option { optQuestionType, optGiven, optForm, optionCount };
+    enum Option { optMultipleChoice, optGiven, optForm, optionCount };
     enum Given {
         givenGraph,
         givenSlopeAndIntercept,

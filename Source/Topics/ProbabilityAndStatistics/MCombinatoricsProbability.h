@@ -26,7 +26,7 @@ class MCombinatoricsProbabilityGenerator : public MClassicPoolGenerator
     PLETHIC_TOPIC_CLASS(MCombinatoricsProbabilityGenerator)
 
 public:
-    enum Option { optQuestionType, optComplexity, optionCount };
+    enum Option { optMultipleChoice, optComplexity, optionCount };
     enum Category { selection, trials, trialsBound, ofAKind, ofAKindBound, anyCategory };
     // How many successes or things of the kind: exactly, at least, at most k.
     enum Mode { exactly, atLeast, atMost };

@@ -24,7 +24,7 @@ class MCombinatoricsWordProblemsGenerator : public MClassicPoolGenerator
     PLETHIC_TOPIC_CLASS(MCombinatoricsWordProblemsGenerator)
 
 public:
-    enum Option { optQuestionType, optComplexity, optPermOrComb, optionCount };
+    enum Option { optMultipleChoice, optComplexity, optPermOrComb, optionCount };
     enum Complexity { stateOnly, stateAndSolve, solveOnly };
     enum { kindCode = 374 };
 

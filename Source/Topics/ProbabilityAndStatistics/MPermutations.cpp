@@ -24,7 +24,7 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::slider, "numRange", G::optSize},
     {MControl::radioGroup, "listAll", G::optComplexity},
     {MControl::radioGroup, "never", G::optLettersRepeat},

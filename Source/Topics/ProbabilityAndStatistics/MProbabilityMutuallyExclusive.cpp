@@ -18,7 +18,7 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::radioGroup, "radioButtonFormatFractions", G::optUseDecimals},
     {MControl::radioGroup, "radioButtonNotationWords", G::optNotation},
     {MControl::radioGroup, "radioButtonDetermineMutex", G::optProblemKind},

@@ -36,7 +36,7 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::radioGroup, "IDC_STANDARDFORM", G::optForm},
     {MControl::radioGroup, "IDC_YNOTATION", G::optNotation},
     {MControl::radioGroup, "IDC_QUADRATICONLY", G::optComplexity},

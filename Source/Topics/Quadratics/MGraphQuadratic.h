@@ -63,7 +63,7 @@ class MGraphQuadraticGenerator : public MClassicGenerator
 
 public:
     enum Option {
-        optQuestionType,
+        optMultipleChoice,
         optForm,
         optNotation,
         optComplexity,

@@ -34,7 +34,7 @@ class MAddRationalExpGenerator : public MClassicGenerator
 
 public:
     enum Option {
-        optQuestionType,
+        optMultipleChoice,
         optNumberSize,
         optOperation,
         optHardFactoring,

@@ -25,7 +25,7 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::slider, "numRange", G::optNumberSize},
     {MControl::slider, "IDC_BINOMIALCONTENT", G::optBinomialContent},
     {MControl::radioGroup, "IDC_ZERO", G::optNumVariables},
@@ -300,7 +300,7 @@ MQuestion* MComplexFractionsGenerator::generateQuestion()
     question->setChoiceList(0, MMathList(MMathObject(simplified(answer))), true);
     if (!addWrongChoices(*question))
         return nullptr;
-    if (option(optQuestionType) == 1)
+    if (option(optMultipleChoice) == 1)
         m_nSpaceTrailing = 300;
     finishQuestion(*question, true);
     return question.release();

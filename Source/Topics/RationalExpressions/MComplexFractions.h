@@ -42,7 +42,7 @@ class MComplexFractionsGenerator : public MClassicGenerator
 
 public:
     enum Option {
-        optQuestionType,
+        optMultipleChoice,
         optNumberSize,
         optBinomialContent,
         optNumVariables,

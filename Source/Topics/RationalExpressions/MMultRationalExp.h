@@ -33,7 +33,7 @@ class MMultRationalExpGenerator : public MClassicGenerator
 
 public:
     enum Option {
-        optQuestionType,
+        optMultipleChoice,
         optNumberSize,
         optOperation,
         optHardFactoring,

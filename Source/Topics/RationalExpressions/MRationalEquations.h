@@ -35,7 +35,7 @@ class MRationalEquationsGenerator : public MClassicGenerator
 
 public:
     enum Option {
-        optQuestionType,
+        optMultipleChoice,
         optNumberSize,
         optQuadratic,
         optBinomialDenominators,

@@ -29,7 +29,7 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::slider, "numRange", G::optNumberSize},
     {MControl::radioGroup, "IDC_SIMPLIFY", G::optDirectionsMode},
     {MControl::checkBox, "IDC_OPPOSITEFACTORS", G::optOppositeFactors},

@@ -32,7 +32,7 @@ class MSimplifyRationalExpGenerator : public MClassicGenerator
 
 public:
     enum Option {
-        optQuestionType,
+        optMultipleChoice,
         optNumberSize,
         optDirectionsMode,
         optOppositeFactors,

@@ -37,7 +37,7 @@ class MArithmeticSequencesGenerator : public MSequenceTopicOn<MArithmeticSequenc
 
 public:
     enum Option {
-        optQuestionType,
+        optMultipleChoice,
         optGiven,
         optRecursiveForm,
         optExplicitForm,

@@ -26,7 +26,7 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::radioGroup, "IDC_EVALUATE", G::optQuestionKind},
     {MControl::comboIndex, "IDC_EVALCOMBO", G::optEvaluateGiven},
     {MControl::comboIndex, "IDC_LENCOMBO", G::optLengthGiven},
@@ -246,7 +246,7 @@ MQuestion* MArithmeticSeriesGenerator::generateQuestion()
     if (!fillDistinctChoices(
             *question, *this, maxRedraws, [this]() { return makeWrongChoice(); }, firstPlace))
         return nullptr;
-    if (m_current[optQuestionType] == 1)
+    if (m_current[optMultipleChoice] == 1)
         m_nSpaceTrailing = 400;
     finishQuestion(*question, true);
     return question.release();

@@ -41,7 +41,7 @@ class MArithmeticSeriesGenerator : public MClassicGenerator
 
 public:
     enum Option {
-        optQuestionType,
+        optMultipleChoice,
         optQuestionKind,
         optEvaluateGiven,
         optLengthGiven,

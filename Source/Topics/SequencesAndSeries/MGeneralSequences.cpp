@@ -24,7 +24,7 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::radioGroup, "IDC_FIRST", G::optGiven},
     {MControl::radioGroup, "IDC_FORMULAN", G::optRecursiveForm},
     {MControl::radioGroup, "IDC_DETERMINE", G::optQuestionKind},
@@ -285,7 +285,7 @@ MQuestion* MGeneralSequencesGenerator::generateQuestion()
     } else if (!fillDistinctChoices(*question, *this, maxRedraws, [this]() { return makeWrongChoice(); })) {
         return nullptr;
     }
-    if (m_current[optQuestionType] == 1)
+    if (m_current[optMultipleChoice] == 1)
         m_nSpaceTrailing = 400;
     finishQuestion(*question, true);
     return question.release();

@@ -37,7 +37,7 @@ class MGeneralSequencesGenerator : public MClassicGenerator
     PLETHIC_TOPIC_CLASS(MGeneralSequencesGenerator)
 
 public:
-    enum Option { optQuestionType, optGiven, optRecursiveForm, optQuestionKind, optionCount };
+    enum Option { optMultipleChoice, optGiven, optRecursiveForm, optQuestionKind, optionCount };
     enum Kind { kindClassify, kindFirstFour, kindNextThree, kindTenthTerm, kindExplicit, kindRecursive };
     enum SequenceType { arithmeticType, geometricType, neitherType };
     enum { kindCode = 358 };

@@ -25,7 +25,7 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::checkBox, "IDC_LINEAR", G::optLongLinear},
     {MControl::checkBox, "IDC_QUADRATIC", G::optLongQuadratic},
     {MControl::checkBox, "IDC_INTEGERS", G::optIntegers},
@@ -363,7 +363,7 @@ MQuestion* MGeneralSeriesGenerator::generateQuestion()
     question->setChoiceList(0, answer, true);
     if (!offerWrongChoices(*question))
         return nullptr;
-    if (m_current[optQuestionType] == 1)
+    if (m_current[optMultipleChoice] == 1)
         m_nSpaceTrailing = 400;
     finishQuestion(*question, true);
     return question.release();

@@ -35,7 +35,7 @@ class MGeneralSeriesGenerator : public MClassicGenerator
 
 public:
     enum Option {
-        optQuestionType,
+        optMultipleChoice,
         optLongLinear,
         optLongQuadratic,
         optIntegers,

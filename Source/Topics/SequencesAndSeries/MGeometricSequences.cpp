@@ -25,7 +25,7 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::comboIndex, "IDC_GIVEN", G::optGiven},
     {MControl::radioGroup, "IDC_FORMULAN", G::optRecursiveForm},
     {MControl::checkBox, "IDC_INTEGERS", G::optIntegers},

@@ -37,7 +37,7 @@ class MGeometricSequencesGenerator : public MSequenceTopicOn<MGeometricSequence>
 
 public:
     enum Option {
-        optQuestionType,
+        optMultipleChoice,
         optGiven,
         optRecursiveForm,
         optIntegers,

@@ -42,7 +42,7 @@ class MGeometricSeriesGenerator : public MClassicGenerator
 
 public:
     enum Option {
-        optQuestionType,
+        optMultipleChoice,
         optQuestionKind,
         optFiniteForm,
         optLengthForm,

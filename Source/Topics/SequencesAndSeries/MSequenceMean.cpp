@@ -22,7 +22,7 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::radioGroup, "IDC_ARITHMETIC", G::optMeanType},
     {MControl::checkBox, "IDC_INTEGERS", G::optIntegers},
     {MControl::checkBox, "IDC_ONETERM", G::optOne},
@@ -235,7 +235,7 @@ MQuestion* MSequenceMeanGenerator::generateQuestion()
     });
     if (!filled)
         return nullptr;
-    m_nSpaceTrailing = m_current[optQuestionType] == 1 ? 400 : 700;
+    m_nSpaceTrailing = m_current[optMultipleChoice] == 1 ? 400 : 700;
     finishQuestion(*question, true);
     return question.release();
 }

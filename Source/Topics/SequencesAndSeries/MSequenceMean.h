@@ -36,7 +36,7 @@ class MSequenceMeanGenerator : public MClassicGenerator
 
 public:
     enum Option {
-        optQuestionType,
+        optMultipleChoice,
         optMeanType,
         optIntegers,
         optOne,

@@ -33,7 +33,7 @@ class MEqSystemEliminationGenerator : public MEqSystemGenerator
 
 public:
     enum Option {
-        optQuestionType,
+        optMultipleChoice,
         optComplexity,
         optNumberSize,
         optXOnly,

@@ -23,7 +23,7 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::radioGroup, "IDC_5UNITS", G::optAnswerRange},
     {MControl::checkBox, "IDC_PROVIDEGRAPH", G::optProvideGraph},
     {MControl::checkBox, "IDC_INCLUDESPECIAL", G::optIncludeSpecial},
@@ -68,7 +68,7 @@ void MEqSystemGraphingOptions::setPreset(int range, int special, int form, int x
     setValue(G::optAnswerRange, range);
     setValue(G::optIncludeSpecial, special);
     setValue(G::optEquationForm, form);
-    if (value(G::optQuestionType) == 1)
+    if (value(G::optMultipleChoice) == 1)
         setValue(G::optXOnly, xOnly);
 }
 

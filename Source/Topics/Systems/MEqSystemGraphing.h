@@ -36,7 +36,7 @@ class MEqSystemGraphingGenerator : public MEqSystemGenerator
 
 public:
     enum Option {
-        optQuestionType,
+        optMultipleChoice,
         optAnswerRange,
         optProvideGraph,
         optIncludeSpecial,

@@ -25,7 +25,7 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::radioGroup, "IDC_BOTH", G::optComplexity},
     {MControl::slider, "numRange", G::optNumberSize},
     {MControl::checkBox, "IDC_XONLY", G::optXOnly},

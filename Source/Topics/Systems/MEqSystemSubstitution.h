@@ -31,7 +31,7 @@ class MEqSystemSubstitutionGenerator : public MEqSystemGenerator
 
 public:
     enum Option {
-        optQuestionType,
+        optMultipleChoice,
         optComplexity,
         optNumberSize,
         optXOnly,

@@ -26,7 +26,7 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::radioGroup, "IDC_5UNITS", G::optAnswerRange},
     {MControl::radioGroup, "IDC_STANDARDFORM", G::optForm},
     {MControl::checkBox, "IDC_PROVIDEGRAPH", G::optProvideGraph},

@@ -36,7 +36,14 @@ class MInequalitySystemsGenerator : public MClassicGenerator
     PLETHIC_TOPIC_CLASS(MInequalitySystemsGenerator)
 
 public:
-    enum Option { optQuestionType, optAnswerRange, optForm, optProvideGraph, optIncludeSpecial, optionCount };
+    enum Option {
+        optMultipleChoice,
+        optAnswerRange,
+        optForm,
+        optProvideGraph,
+        optIncludeSpecial,
+        optionCount
+    };
     enum Form { standardForm, slopeInterceptForm };
     enum { kindCode = 145, minimumAngle = 30, axisPercent = 10, parallelPercent = 10 };
 

@@ -31,7 +31,7 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::radioGroup, "IDC_INTERCEPTS", G::optComplexity},
     {MControl::checkBox, "IDC_PROVIDEGRAPH", G::optProvideGraph},
 };
@@ -78,7 +78,7 @@ MPlaneOptions::MPlaneOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 void MPlaneOptions::optionsChanged()
 {
     updateData(true);
-    if (value(G::optQuestionType) == 1)
+    if (value(G::optMultipleChoice) == 1)
         allowCheckBox("IDC_PROVIDEGRAPH", G::optProvideGraph, false);
     else
         setControlEnabled("IDC_PROVIDEGRAPH", value(G::optComplexity) != G::intercepts);

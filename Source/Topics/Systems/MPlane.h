@@ -28,7 +28,7 @@ class MPlaneGenerator : public MClassicGenerator
     PLETHIC_TOPIC_CLASS(MPlaneGenerator)
 
 public:
-    enum Option { optQuestionType, optComplexity, optProvideGraph, optionCount };
+    enum Option { optMultipleChoice, optComplexity, optProvideGraph, optionCount };
     enum Complexity { intercepts, sketch, sketchWithTraces };
     enum { kindCode = 323, range = 4, workSize = 2880, answerSize = 1872, red = 255, grey = 9868950 };
 

@@ -27,7 +27,7 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::radioGroup, "IDC_STYLE1", G::optGuideStyle},
     {MControl::radioGroup, "IDC_DESCRIBE", G::optComplexity},
     {MControl::checkBox, "IDC_PROVIDEGRAPH", G::optProvideGraph},
@@ -82,7 +82,7 @@ void MPointsIn3DOptions::optionsChanged()
     const bool styles = value(G::optComplexity) != G::describe;
     for (const char* style : {"IDC_STYLE1", "IDC_STYLE2", "IDC_STYLE3"})
         setControlEnabled(style, styles);
-    if (value(G::optQuestionType) == 1)
+    if (value(G::optMultipleChoice) == 1)
         allowCheckBox("IDC_PROVIDEGRAPH", G::optProvideGraph, false);
     else
         setControlEnabled("IDC_PROVIDEGRAPH", value(G::optComplexity) == G::plot);

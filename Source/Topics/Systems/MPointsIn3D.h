@@ -28,7 +28,7 @@ class MPointsIn3DGenerator : public MClassicGenerator
     PLETHIC_TOPIC_CLASS(MPointsIn3DGenerator)
 
 public:
-    enum Option { optQuestionType, optGuideStyle, optComplexity, optProvideGraph, optionCount };
+    enum Option { optMultipleChoice, optGuideStyle, optComplexity, optProvideGraph, optionCount };
     enum Complexity { describe, name, plot };
     enum GuideStyle { baseAndAltitude, threeArrows, box };
     enum { kindCode = 322, range = 4, workSize = 2880, answerSize = 1872, unit = 360, red = 255 };

@@ -24,13 +24,13 @@ const MOptionField kFields[G::optionCount] = {
 };
 
 // The reserved field is stored before the question-contains field.
-const int kStoredOrder[G::optionCount] = {G::optQuestionType,  G::optSize,     G::optAnswers,  G::optMethod,
-                                          G::optComplexity,    G::optReserved, G::optContains, G::optOnlyXYZ,
-                                          G::optDifferentiate, G::optXOnly};
+const int kStoredOrder[G::optionCount] = {G::optMultipleChoice, G::optSize,     G::optAnswers,  G::optMethod,
+                                          G::optComplexity,     G::optReserved, G::optContains, G::optOnlyXYZ,
+                                          G::optDifferentiate,  G::optXOnly};
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::slider, "numRange", G::optSize},
     {MControl::radioGroup, "IDC_INTEGERS", G::optAnswers},
     {MControl::radioGroup, "IDC_ELIMINATION", G::optMethod},

@@ -47,7 +47,7 @@ class MSystemOfThreeGenerator : public MClassicGenerator
 
 public:
     enum Option {
-        optQuestionType,
+        optMultipleChoice,
         optSize,
         optAnswers,
         optMethod,

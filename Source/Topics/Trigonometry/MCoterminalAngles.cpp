@@ -25,7 +25,7 @@ const MOptionField kFields[G::optionCount] = {
 };
 
 const MControlBinding kBindings[] = {
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::radioGroup, "IDC_DEGREES", G::optUnits},
     {MControl::radioGroup, "IDC_STATE", G::optQuestionKind},
     {MControl::quantity, nullptr, -1},

@@ -39,7 +39,7 @@ class MCoterminalAnglesGenerator : public MClassicGenerator
     PLETHIC_TOPIC_CLASS(MCoterminalAnglesGenerator)
 
 public:
-    enum Option { optQuestionType, optUnits, optQuestionKind, optionCount };
+    enum Option { optMultipleChoice, optUnits, optQuestionKind, optionCount };
     enum Kind { kindTwoAngles, kindOneAngle, kindPositiveNegative };
     enum { kindCode = 316 };
 

@@ -23,7 +23,7 @@ const MOptionField kFields[G::optionCount] = {
 };
 
 const MControlBinding kBindings[] = {
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::radioGroup, "IDC_DEGREES", G::optDirection},
     {MControl::checkBox, "IDC_INCLUDENEG", G::optAllowNegative},
     {MControl::checkBox, "IDC_INCLUDEBIG", G::optAllowBeyondOneTurn},

@@ -24,7 +24,7 @@ class MDegreesAndRadiansGenerator : public MClassicGenerator
     PLETHIC_TOPIC_CLASS(MDegreesAndRadiansGenerator)
 
 public:
-    enum Option { optQuestionType, optDirection, optAllowNegative, optAllowBeyondOneTurn, optionCount };
+    enum Option { optMultipleChoice, optDirection, optAllowNegative, optAllowBeyondOneTurn, optionCount };
     enum { kindCode = 315 };
 
     MDegreesAndRadiansGenerator();

@@ -45,7 +45,7 @@ class MDistanceRateTimeGenerator : public MClassicGenerator
 
 public:
     enum Option {
-        optQuestionType,
+        optMultipleChoice,
         optNumberFormat,
         optFind,
         optGiven,

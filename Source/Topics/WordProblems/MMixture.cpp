@@ -38,7 +38,7 @@ const MOptionField kFields[G::optionCount] = {
 };
 
 const MControlBinding kBindings[] = {
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::radioGroup, "IDC_INTEGERS", G::optNumberFormat},
     {MControl::checkBox, "IDC_TYPE2", G::optKindAmount},
     {MControl::checkBox, "IDC_TYPE1", G::optKindMixture},

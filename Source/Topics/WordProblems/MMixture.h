@@ -37,7 +37,7 @@ public:
     // Field order is the stored order: the amount kind (kind 1) comes before
     // the mixture-concentration kind (kind 0).
     enum Option {
-        optQuestionType,
+        optMultipleChoice,
         optNumberFormat,
         optKindAmount,
         optKindMixture,

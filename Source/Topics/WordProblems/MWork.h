@@ -28,7 +28,7 @@ class MWorkGenerator : public MClassicGenerator
     PLETHIC_TOPIC_CLASS(MWorkGenerator)
 
 public:
-    enum Option { optQuestionType, optNumberSize, optNumberFormat, optComplexity, optionCount };
+    enum Option { optMultipleChoice, optNumberSize, optNumberFormat, optComplexity, optionCount };
     enum { kindCode = 204 };
 
     MWorkGenerator();
