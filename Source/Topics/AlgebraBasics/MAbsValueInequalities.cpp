@@ -18,6 +18,7 @@
 #include "Common/Toolkit/MRandomExpressions.h"
 #include "Common/Toolkit/MRandomNumbers.h"
 #include "Topics/AlgebraBasics/MInequalityAnswer.h"
+#include "Topics/MTopicTexts.h"
 #include "ui_MAbsValueInequalitiesOptions.h"
 
 namespace {
@@ -267,7 +268,7 @@ void MAbsValueInequalitiesOptions::optionsChanged()
 
 MAbsValueInequalitiesGenerator::MAbsValueInequalitiesGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MAbsValueInequalitiesOptions>(), "DIRECTIONS NOT SET",
+    attachDialog(newTopicDialog<MAbsValueInequalitiesOptions>(), kDirectionsNotSet,
                  "Solving Absolute Value Inequalities", 480);
 }
 

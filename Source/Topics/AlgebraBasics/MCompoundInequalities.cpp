@@ -14,6 +14,7 @@
 #include "Common/Toolkit/MRandomExpressions.h"
 #include "Common/Toolkit/MRandomNumbers.h"
 #include "Topics/AlgebraBasics/MInequalityAnswer.h"
+#include "Topics/MTopicTexts.h"
 #include "ui_MCompoundInequalitiesOptions.h"
 
 namespace {
@@ -85,7 +86,7 @@ void MCompoundInequalitiesOptions::optionsChanged()
 
 MCompoundInequalitiesGenerator::MCompoundInequalitiesGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MCompoundInequalitiesOptions>(), "DIRECTIONS NOT SET",
+    attachDialog(newTopicDialog<MCompoundInequalitiesOptions>(), kDirectionsNotSet,
                  "Solving Compound Inequalities", 480);
 }
 

@@ -11,6 +11,7 @@
 #include "Common/Expression/MMathObject.h"
 #include "Common/Toolkit/MAngleNotation.h"
 #include "Topics/MGraphQuestionPlanes.h"
+#include "Topics/MTopicTexts.h"
 #include "Topics/Trigonometry/MTrigChoices.h"
 #include "ui_MComplexGraphOptions.h"
 
@@ -98,7 +99,7 @@ void MComplexGraphOptions::optionsChanged()
 
 MComplexGraphGenerator::MComplexGraphGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MComplexGraphOptions>(), "DIRECTIONS NOT SET", "Graphing Complex Numbers",
+    attachDialog(newTopicDialog<MComplexGraphOptions>(), kDirectionsNotSet, "Graphing Complex Numbers",
                  m_nSpaceTrailing);
 }
 

@@ -18,6 +18,7 @@
 #include "Common/Expression/MVerticalList.h"
 #include "Common/Toolkit/MRandomChoices.h"
 #include "Topics/Conics/MConicPropertyTexts.h"
+#include "Topics/MTopicTexts.h"
 #include "ui_MClassifyConicsOptions.h"
 
 namespace {
@@ -181,7 +182,7 @@ void MClassifyConicsOptions::optionsChanged()
 
 MClassifyConicsGenerator::MClassifyConicsGenerator() : MConicPropertiesGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MClassifyConicsOptions>(), "DIRECTIONS NOT SET", "DESCRIPTION NOT SET",
+    attachDialog(newTopicDialog<MClassifyConicsOptions>(), kDirectionsNotSet, "DESCRIPTION NOT SET",
                  m_nSpaceTrailing);
 }
 

@@ -10,6 +10,7 @@
 #include "Common/Expression/MMathObject.h"
 #include "Common/Expression/MVerticalList.h"
 #include "Topics/Conics/MConicEquationSupport.h"
+#include "Topics/MTopicTexts.h"
 #include "ui_MEquationsCircleOptions.h"
 
 namespace {
@@ -175,8 +176,7 @@ void MEquationsCircleOptions::optionsChanged()
 MEquationsCircleGenerator::MEquationsCircleGenerator()
     : MClassicGenerator(kTable), answerEquation(MExpression(0), MExpression(0))
 {
-    attachDialog(newTopicDialog<MEquationsCircleOptions>(), "DIRECTIONS NOT SET", "DESCRIPTION NOT SET",
-                 1300);
+    attachDialog(newTopicDialog<MEquationsCircleOptions>(), kDirectionsNotSet, "DESCRIPTION NOT SET", 1300);
 }
 
 MEquationsCircleGenerator::~MEquationsCircleGenerator() = default;

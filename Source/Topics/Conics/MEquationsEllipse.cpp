@@ -6,6 +6,7 @@
 #include "Common/Expression/MMathObject.h"
 #include "Common/Expression/MOrderedPair.h"
 #include "Common/Expression/MVerticalList.h"
+#include "Topics/MTopicTexts.h"
 #include "ui_MEquationsEllipseOptions.h"
 
 namespace {
@@ -175,8 +176,7 @@ void MEquationsEllipseOptions::optionsChanged()
 
 MEquationsEllipseGenerator::MEquationsEllipseGenerator() : MConicEquationGenerator(kTable, kTexts)
 {
-    attachDialog(newTopicDialog<MEquationsEllipseOptions>(), "DIRECTIONS NOT SET", "DESCRIPTION NOT SET",
-                 1300);
+    attachDialog(newTopicDialog<MEquationsEllipseOptions>(), kDirectionsNotSet, "DESCRIPTION NOT SET", 1300);
 }
 
 MEquationsEllipseGenerator::~MEquationsEllipseGenerator() = default;

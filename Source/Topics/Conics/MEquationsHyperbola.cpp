@@ -10,6 +10,7 @@
 #include "Common/Expression/MMathObject.h"
 #include "Common/Expression/MOrderedPair.h"
 #include "Common/Expression/MVerticalList.h"
+#include "Topics/MTopicTexts.h"
 #include "ui_MEquationsHyperbolaOptions.h"
 
 namespace {
@@ -162,7 +163,7 @@ void MEquationsHyperbolaOptions::optionsChanged()
 
 MEquationsHyperbolaGenerator::MEquationsHyperbolaGenerator() : MConicEquationGenerator(kTable, kTexts)
 {
-    attachDialog(newTopicDialog<MEquationsHyperbolaOptions>(), "DIRECTIONS NOT SET", "DESCRIPTION NOT SET",
+    attachDialog(newTopicDialog<MEquationsHyperbolaOptions>(), kDirectionsNotSet, "DESCRIPTION NOT SET",
                  1300);
 }
 

@@ -12,6 +12,7 @@
 #include "Common/Expression/MVerticalList.h"
 #include "Common/Toolkit/MRandomExpressions.h"
 #include "Topics/Conics/MConicEquationSupport.h"
+#include "Topics/MTopicTexts.h"
 #include "ui_MEquationsParabolaOptions.h"
 
 namespace {
@@ -172,8 +173,7 @@ void MEquationsParabolaOptions::optionsChanged()
 
 MEquationsParabolaGenerator::MEquationsParabolaGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MEquationsParabolaOptions>(), "DIRECTIONS NOT SET", "DESCRIPTION NOT SET",
-                 700);
+    attachDialog(newTopicDialog<MEquationsParabolaOptions>(), kDirectionsNotSet, "DESCRIPTION NOT SET", 700);
 }
 
 MEquationsParabolaGenerator::~MEquationsParabolaGenerator() = default;

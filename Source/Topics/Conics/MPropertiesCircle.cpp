@@ -14,6 +14,7 @@
 #include "Common/Expression/MVerticalList.h"
 #include "Common/Toolkit/MRandomNumbers.h"
 #include "Topics/Conics/MConicPropertyTexts.h"
+#include "Topics/MTopicTexts.h"
 #include "ui_MPropertiesCircleOptions.h"
 
 namespace {
@@ -94,7 +95,7 @@ void MPropertiesCircleOptions::optionsChanged()
 
 MPropertiesCircleGenerator::MPropertiesCircleGenerator() : MConicPropertiesGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MPropertiesCircleOptions>(), "DIRECTIONS NOT SET", "DESCRIPTION NOT SET",
+    attachDialog(newTopicDialog<MPropertiesCircleOptions>(), kDirectionsNotSet, "DESCRIPTION NOT SET",
                  m_nSpaceTrailing);
 }
 

@@ -16,6 +16,7 @@
 #include "Common/Toolkit/MAngleNotation.h"
 #include "Common/Toolkit/MRandomNumbers.h"
 #include "Topics/Conics/MConicPropertyTexts.h"
+#include "Topics/MTopicTexts.h"
 #include "ui_MPropertiesEllipseOptions.h"
 
 namespace {
@@ -97,7 +98,7 @@ void MPropertiesEllipseOptions::optionsChanged()
 
 MPropertiesEllipseGenerator::MPropertiesEllipseGenerator() : MConicPropertiesGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MPropertiesEllipseOptions>(), "DIRECTIONS NOT SET", "DESCRIPTION NOT SET",
+    attachDialog(newTopicDialog<MPropertiesEllipseOptions>(), kDirectionsNotSet, "DESCRIPTION NOT SET",
                  m_nSpaceTrailing);
 }
 

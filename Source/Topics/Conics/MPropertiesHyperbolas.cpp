@@ -14,6 +14,7 @@
 #include "Common/Expression/MOrderedPair.h"
 #include "Common/Expression/MVerticalList.h"
 #include "Topics/Conics/MConicPropertyTexts.h"
+#include "Topics/MTopicTexts.h"
 #include "ui_MPropertiesHyperbolasOptions.h"
 
 namespace {
@@ -117,7 +118,7 @@ void MPropertiesHyperbolasOptions::optionsChanged()
 
 MPropertiesHyperbolasGenerator::MPropertiesHyperbolasGenerator() : MConicPropertiesGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MPropertiesHyperbolasOptions>(), "DIRECTIONS NOT SET",
+    attachDialog(newTopicDialog<MPropertiesHyperbolasOptions>(), kDirectionsNotSet,
                  "Properties of Hyperbolas", m_nSpaceTrailing);
 }
 

@@ -16,6 +16,7 @@
 #include "Common/Expression/MOrderedPair.h"
 #include "Common/Expression/MVerticalList.h"
 #include "Topics/Conics/MConicPropertyTexts.h"
+#include "Topics/MTopicTexts.h"
 #include "ui_MPropertiesParabolaOptions.h"
 
 namespace {
@@ -152,7 +153,7 @@ void MPropertiesParabolaOptions::optionsChanged()
 
 MPropertiesParabolaGenerator::MPropertiesParabolaGenerator() : MConicPropertiesGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MPropertiesParabolaOptions>(), "DIRECTIONS NOT SET", "DESCRIPTION NOT SET",
+    attachDialog(newTopicDialog<MPropertiesParabolaOptions>(), kDirectionsNotSet, "DESCRIPTION NOT SET",
                  m_nSpaceTrailing);
 }
 

@@ -15,6 +15,7 @@
 #include "Common/Expression/MVerticalList.h"
 #include "Topics/Conics/MConicEquationSupport.h"
 #include "Topics/Conics/MQuadraticSystemBuilders.h"
+#include "Topics/MTopicTexts.h"
 #include "ui_MQuadraticSystemsOptions.h"
 
 namespace {
@@ -102,7 +103,7 @@ void MQuadraticSystemsOptions::optionsChanged()
 
 MQuadraticSystemsGenerator::MQuadraticSystemsGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MQuadraticSystemsOptions>(), "DIRECTIONS NOT SET", "DESCRIPTION NOT SET",
+    attachDialog(newTopicDialog<MQuadraticSystemsOptions>(), kDirectionsNotSet, "DESCRIPTION NOT SET",
                  m_nSpaceTrailing);
 }
 

@@ -11,6 +11,7 @@
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
 #include "Topics/MGraphQuestionPlanes.h"
+#include "Topics/MTopicTexts.h"
 #include "Topics/Polynomials/MPolynomialForGraph.h"
 #include "ui_MGraphExponentialOptions.h"
 
@@ -123,7 +124,7 @@ void MGraphExponentialOptions::optionsChanged()
 
 MGraphExponentialGenerator::MGraphExponentialGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MGraphExponentialOptions>(), "DIRECTIONS NOT SET",
+    attachDialog(newTopicDialog<MGraphExponentialOptions>(), kDirectionsNotSet,
                  "Graphing Exponential Functions", m_nSpaceTrailing);
 }
 

@@ -13,6 +13,7 @@
 #include "Common/Expression/MMathObject.h"
 #include "Common/Expression/MOrderedPair.h"
 #include "Common/Toolkit/MExpressionCompare.h"
+#include "Topics/MTopicTexts.h"
 #include "ui_MLinearEquationsOptions.h"
 
 namespace {
@@ -136,7 +137,7 @@ void MLinearEquationsOptions::optionsChanged()
 
 MLinearEquationsGenerator::MLinearEquationsGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MLinearEquationsOptions>(), "DIRECTIONS NOT SET", "Writing Linear Equations",
+    attachDialog(newTopicDialog<MLinearEquationsOptions>(), kDirectionsNotSet, "Writing Linear Equations",
                  480);
 }
 

@@ -14,6 +14,7 @@
 #include "Common/Toolkit/MRandomChoices.h"
 #include "Common/Toolkit/MRandomNumbers.h"
 #include "Common/Toolkit/MWrongAnswers.h"
+#include "Topics/MTopicTexts.h"
 #include "Topics/MWrongChoiceDraws.h"
 #include "ui_MMatrixEquationsOptions.h"
 
@@ -103,7 +104,7 @@ void MMatrixEquationsOptions::optionsChanged()
 
 MMatrixEquationsGenerator::MMatrixEquationsGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MMatrixEquationsOptions>(), "DIRECTIONS NOT SET", "Matrix Equations",
+    attachDialog(newTopicDialog<MMatrixEquationsOptions>(), kDirectionsNotSet, "Matrix Equations",
                  m_nSpaceTrailing);
 }
 

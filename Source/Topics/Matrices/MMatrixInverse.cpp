@@ -9,6 +9,7 @@
 #include "Common/Expression/MMathObject.h"
 #include "Common/Toolkit/MRandomNumbers.h"
 #include "Common/Toolkit/MWrongAnswers.h"
+#include "Topics/MTopicTexts.h"
 #include "Topics/MWrongChoiceDraws.h"
 #include "ui_MMatrixInverseOptions.h"
 
@@ -65,7 +66,7 @@ MMatrixInverseOptions::MMatrixInverseOptions(QWidget* parent) : MClassicOptions(
 
 MMatrixInverseGenerator::MMatrixInverseGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MMatrixInverseOptions>(), "DIRECTIONS NOT SET", "Matrix Inverses",
+    attachDialog(newTopicDialog<MMatrixInverseOptions>(), kDirectionsNotSet, "Matrix Inverses",
                  m_nSpaceTrailing);
 }
 

@@ -14,6 +14,7 @@
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
 #include "Common/Expression/MVerticalList.h"
+#include "Topics/MTopicTexts.h"
 #include "ui_MTransformationsOptions.h"
 
 namespace {
@@ -137,7 +138,7 @@ void MTransformationsOptions::optionsChanged()
 
 MTransformationsGenerator::MTransformationsGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MTransformationsOptions>(), "DIRECTIONS NOT SET",
+    attachDialog(newTopicDialog<MTransformationsOptions>(), kDirectionsNotSet,
                  "Transformations with Matrices", m_nSpaceTrailing);
 }
 

@@ -9,6 +9,7 @@
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
 #include "Common/Toolkit/MRandomChoices.h"
+#include "Topics/MTopicTexts.h"
 #include "Topics/MWrongChoiceDraws.h"
 #include "Topics/Polynomials/MPolynomialArithmetic.h"
 #include "Topics/Polynomials/MPolynomialSplitting.h"
@@ -91,7 +92,7 @@ void MFactorCubesOptions::optionsChanged()
 
 MFactorCubesGenerator::MFactorCubesGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MFactorCubesOptions>(), "DIRECTIONS NOT SET", "DESCRIPTION NOT SET", 480);
+    attachDialog(newTopicDialog<MFactorCubesOptions>(), kDirectionsNotSet, "DESCRIPTION NOT SET", 480);
 }
 
 int MFactorCubesGenerator::boundOfPosition(int position)

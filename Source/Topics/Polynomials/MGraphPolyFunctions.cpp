@@ -16,6 +16,7 @@
 #include "Common/Expression/MMathSet.h"
 #include "Common/Expression/MOrderedPair.h"
 #include "Common/Expression/MVerticalList.h"
+#include "Topics/MTopicTexts.h"
 #include "Topics/Polynomials/MPolynomialForGraph.h"
 #include "ui_MGraphPolyFunctionsOptions.h"
 
@@ -190,7 +191,7 @@ void MGraphPolyFunctionsOptions::optionsChanged()
 
 MGraphPolyFunctionsGenerator::MGraphPolyFunctionsGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MGraphPolyFunctionsOptions>(), "DIRECTIONS NOT SET", "DESCRIPTION NOT SET",
+    attachDialog(newTopicDialog<MGraphPolyFunctionsOptions>(), kDirectionsNotSet, "DESCRIPTION NOT SET",
                  m_nSpaceTrailing);
 }
 

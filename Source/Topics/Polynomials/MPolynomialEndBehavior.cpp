@@ -11,6 +11,7 @@
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
 #include "Common/Expression/MVerticalList.h"
+#include "Topics/MTopicTexts.h"
 #include "Topics/Polynomials/MPolynomialForGraph.h"
 #include "ui_MPolynomialEndBehaviorOptions.h"
 
@@ -152,7 +153,7 @@ void MPolynomialEndBehaviorOptions::optionsChanged()
 
 MPolynomialEndBehaviorGenerator::MPolynomialEndBehaviorGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MPolynomialEndBehaviorOptions>(), "DIRECTIONS NOT SET", "DESCRIPTION NOT SET",
+    attachDialog(newTopicDialog<MPolynomialEndBehaviorOptions>(), kDirectionsNotSet, "DESCRIPTION NOT SET",
                  m_nSpaceTrailing);
 }
 

@@ -15,6 +15,7 @@
 #include "Common/ObjectModel/MTextUtils.h"
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
+#include "Topics/MTopicTexts.h"
 #include "ui_MPolynomialFunctionsOptions.h"
 
 namespace {
@@ -328,7 +329,7 @@ void MPolynomialFunctionsOptions::setHardOptions()
 MPolynomialFunctionsGenerator::MPolynomialFunctionsGenerator() : MClassicGenerator(kTable), variable("x")
 {
     auto* dialog = newTopicDialog<MPolynomialFunctionsOptions>();
-    attachDialog(dialog, "DIRECTIONS NOT SET", "DESCRIPTION NOT SET", m_nSpaceTrailing);
+    attachDialog(dialog, kDirectionsNotSet, "DESCRIPTION NOT SET", m_nSpaceTrailing);
     if (dialog)
         dialog->initControls();
 }

@@ -7,6 +7,7 @@
 #include "Common/Expression/MMathObject.h"
 #include "Common/Toolkit/MRandomChoices.h"
 #include "Common/Toolkit/MRandomNumbers.h"
+#include "Topics/MTopicTexts.h"
 #include "Topics/MWrongChoiceDraws.h"
 #include "Topics/Polynomials/MPolynomialArithmetic.h"
 #include "ui_MSyntheticSubstitutionOptions.h"
@@ -77,7 +78,7 @@ void MSyntheticSubstitutionOptions::optionsChanged()
 
 MSyntheticSubstitutionGenerator::MSyntheticSubstitutionGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MSyntheticSubstitutionOptions>(), "DIRECTIONS NOT SET", "DESCRIPTION NOT SET",
+    attachDialog(newTopicDialog<MSyntheticSubstitutionOptions>(), kDirectionsNotSet, "DESCRIPTION NOT SET",
                  480);
 }
 

@@ -11,6 +11,7 @@
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
 #include "Common/Toolkit/MNumberHelpers.h"
+#include "Topics/MTopicTexts.h"
 #include "Topics/Polynomials/MPolynomialArithmetic.h"
 #include "ui_MWritingPolyFunctionsOptions.h"
 
@@ -233,7 +234,7 @@ void MWritingPolyFunctionsOptions::optionsChanged()
 
 MWritingPolyFunctionsGenerator::MWritingPolyFunctionsGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MWritingPolyFunctionsOptions>(), "DIRECTIONS NOT SET", "DESCRIPTION NOT SET",
+    attachDialog(newTopicDialog<MWritingPolyFunctionsOptions>(), kDirectionsNotSet, "DESCRIPTION NOT SET",
                  480);
 }
 

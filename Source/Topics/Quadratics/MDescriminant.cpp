@@ -12,6 +12,7 @@
 #include "Common/Toolkit/MNumberHelpers.h"
 #include "Common/Toolkit/MRandomChoices.h"
 #include "Common/Toolkit/MRandomExpressions.h"
+#include "Topics/MTopicTexts.h"
 #include "Topics/Trigonometry/MTrigChoices.h"
 #include "ui_MDescriminantOptions.h"
 
@@ -146,7 +147,7 @@ void MDescriminantOptions::optionsChanged()
 
 MDescriminantGenerator::MDescriminantGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MDescriminantOptions>(), "DIRECTIONS NOT SET", "Using the Discriminant",
+    attachDialog(newTopicDialog<MDescriminantOptions>(), kDirectionsNotSet, "Using the Discriminant",
                  m_nSpaceTrailing);
 }
 

@@ -11,6 +11,7 @@
 #include "Common/Expression/MMathObject.h"
 #include "Common/Toolkit/MNumberHelpers.h"
 #include "Common/Toolkit/MRandomChoices.h"
+#include "Topics/MTopicTexts.h"
 #include "Topics/RationalExpressions/MRationalFactors.h"
 #include "ui_MComplexFractionsOptions.h"
 
@@ -101,7 +102,7 @@ void MComplexFractionsOptions::optionsChanged()
 
 MComplexFractionsGenerator::MComplexFractionsGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MComplexFractionsOptions>(), "DIRECTIONS NOT SET", "DESCRIPTION NOT SET",
+    attachDialog(newTopicDialog<MComplexFractionsOptions>(), kDirectionsNotSet, "DESCRIPTION NOT SET",
                  m_nSpaceTrailing);
 }
 

@@ -9,6 +9,7 @@
 #include "Common/Expression/MEquation.h"
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
+#include "Topics/MTopicTexts.h"
 #include "Topics/Polynomials/MPolynomialForGraph.h"
 #include "ui_MGraphRationalOptions.h"
 
@@ -133,7 +134,7 @@ void MGraphRationalOptions::optionsChanged()
 
 MGraphRationalGenerator::MGraphRationalGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MGraphRationalOptions>(), "DIRECTIONS NOT SET", "DESCRIPTION NOT SET",
+    attachDialog(newTopicDialog<MGraphRationalOptions>(), kDirectionsNotSet, "DESCRIPTION NOT SET",
                  m_nSpaceTrailing);
 }
 

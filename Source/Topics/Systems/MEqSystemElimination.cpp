@@ -11,6 +11,7 @@
 #include "Common/Expression/MEquation.h"
 #include "Common/Expression/MLinearEquation.h"
 #include "Common/Expression/MMathList.h"
+#include "Topics/MTopicTexts.h"
 #include "ui_MEqSystemEliminationOptions.h"
 
 namespace {
@@ -187,7 +188,7 @@ void MEqSystemEliminationOptions::optionsChanged()
 
 MEqSystemEliminationGenerator::MEqSystemEliminationGenerator() : MEqSystemGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MEqSystemEliminationOptions>(), "DIRECTIONS NOT SET",
+    attachDialog(newTopicDialog<MEqSystemEliminationOptions>(), kDirectionsNotSet,
                  "Solving Systems of Equations by Elimination", 480);
 }
 

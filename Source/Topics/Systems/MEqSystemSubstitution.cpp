@@ -8,6 +8,7 @@
 #include "Common/Expression/MEquation.h"
 #include "Common/Expression/MLinearEquation.h"
 #include "Common/Expression/MMathList.h"
+#include "Topics/MTopicTexts.h"
 #include "Topics/Systems/MEqSystemElimination.h"
 #include "ui_MEqSystemSubstitutionOptions.h"
 
@@ -98,7 +99,7 @@ void MEqSystemSubstitutionOptions::optionsChanged()
 
 MEqSystemSubstitutionGenerator::MEqSystemSubstitutionGenerator() : MEqSystemGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MEqSystemSubstitutionOptions>(), "DIRECTIONS NOT SET",
+    attachDialog(newTopicDialog<MEqSystemSubstitutionOptions>(), kDirectionsNotSet,
                  "Solving Systems of Equations by Substitution", 480);
 }
 

@@ -88,7 +88,7 @@ void MPlaneOptions::optionsChanged()
 
 MPlaneGenerator::MPlaneGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MPlaneOptions>(), "DIRECTIONS NOT SET", "Planes", 480);
+    attachDialog(newTopicDialog<MPlaneOptions>(), kDirectionsNotSet, "Planes", 480);
 }
 
 MPlaneGenerator::~MPlaneGenerator() = default;

@@ -92,8 +92,7 @@ void MPointsIn3DOptions::optionsChanged()
 
 MPointsIn3DGenerator::MPointsIn3DGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MPointsIn3DOptions>(), "DIRECTIONS NOT SET", "Points in Three Dimensions",
-                 480);
+    attachDialog(newTopicDialog<MPointsIn3DOptions>(), kDirectionsNotSet, "Points in Three Dimensions", 480);
 }
 
 MPointsIn3DGenerator::~MPointsIn3DGenerator() = default;

@@ -135,7 +135,7 @@ void MSystemOfThreeOptions::updateControls()
 
 MSystemOfThreeGenerator::MSystemOfThreeGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MSystemOfThreeOptions>(), "DIRECTIONS NOT SET",
+    attachDialog(newTopicDialog<MSystemOfThreeOptions>(), kDirectionsNotSet,
                  "Solving Systems of Three Equations", 480);
 }
 

@@ -21,6 +21,7 @@
 #include "Common/Toolkit/MAngleNotation.h"
 #include "Common/Expression/MExactTrig.h"
 #include "Common/Toolkit/MVocabulary.h"
+#include "Topics/MTopicTexts.h"
 #include "Topics/Trigonometry/MStandardPositionAngle.h"
 #include "Topics/Trigonometry/MTrigChoices.h"
 #include "ui_MArcSectorOptions.h"
@@ -80,7 +81,7 @@ MArcSectorOptions::MArcSectorOptions(QWidget* parent) : MClassicOptions(kTable, 
 
 MArcSectorGenerator::MArcSectorGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MArcSectorOptions>(), "DIRECTIONS NOT SET", "DESCRIPTION NOT SET",
+    attachDialog(newTopicDialog<MArcSectorOptions>(), kDirectionsNotSet, "DESCRIPTION NOT SET",
                  m_nSpaceTrailing);
 }
 

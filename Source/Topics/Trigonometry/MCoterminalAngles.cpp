@@ -11,6 +11,7 @@
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
 #include "Common/Expression/MExactTrig.h"
+#include "Topics/MTopicTexts.h"
 #include "Topics/Trigonometry/MTrigChoices.h"
 #include "ui_MCoterminalAnglesOptions.h"
 
@@ -118,7 +119,7 @@ void MCoterminalAnglesOptions::optionsChanged()
 
 MCoterminalAnglesGenerator::MCoterminalAnglesGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MCoterminalAnglesOptions>(), "DIRECTIONS NOT SET", "Coterminal Angles",
+    attachDialog(newTopicDialog<MCoterminalAnglesOptions>(), kDirectionsNotSet, "Coterminal Angles",
                  m_nSpaceTrailing);
 }
 

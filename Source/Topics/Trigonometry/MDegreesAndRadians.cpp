@@ -8,6 +8,7 @@
 #include "Common/Toolkit/MAngleNotation.h"
 #include "Common/Expression/MExactTrig.h"
 #include "Common/Toolkit/MWrongAnswers.h"
+#include "Topics/MTopicTexts.h"
 #include "Topics/Trigonometry/MTrigChoices.h"
 #include "ui_MDegreesAndRadiansOptions.h"
 
@@ -66,7 +67,7 @@ MDegreesAndRadiansOptions::MDegreesAndRadiansOptions(QWidget* parent) : MClassic
 
 MDegreesAndRadiansGenerator::MDegreesAndRadiansGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MDegreesAndRadiansOptions>(), "DIRECTIONS NOT SET",
+    attachDialog(newTopicDialog<MDegreesAndRadiansOptions>(), kDirectionsNotSet,
                  "Converting Degrees and Radians", m_nSpaceTrailing);
 }
 

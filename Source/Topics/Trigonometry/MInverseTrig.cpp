@@ -14,6 +14,7 @@
 #include "Common/Toolkit/MRandomChoices.h"
 #include "Common/Toolkit/MVocabulary.h"
 #include "Common/Toolkit/MWrongAnswers.h"
+#include "Topics/MTopicTexts.h"
 #include "Topics/Trigonometry/MTrigChoices.h"
 #include "ui_MInverseTrigOptions.h"
 
@@ -120,7 +121,7 @@ void MInverseTrigOptions::optionsChanged()
 
 MInverseTrigGenerator::MInverseTrigGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MInverseTrigOptions>(), "DIRECTIONS NOT SET", "Using Inverse Trig Functions",
+    attachDialog(newTopicDialog<MInverseTrigOptions>(), kDirectionsNotSet, "Using Inverse Trig Functions",
                  m_nSpaceTrailing);
 }
 

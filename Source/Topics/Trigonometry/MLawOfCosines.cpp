@@ -20,6 +20,7 @@
 #include "Common/Toolkit/MTriangleSolve.h"
 #include "Common/Toolkit/MVocabulary.h"
 #include "Common/Toolkit/MWrongAnswers.h"
+#include "Topics/MTopicTexts.h"
 #include "Topics/Trigonometry/MObliqueTriangle.h"
 #include "Topics/Trigonometry/MTrigChoices.h"
 #include "ui_MLawOfCosinesOptions.h"
@@ -97,7 +98,7 @@ void MLawOfCosinesOptions::optionsChanged()
 
 MLawOfCosinesGenerator::MLawOfCosinesGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MLawOfCosinesOptions>(), "DIRECTIONS NOT SET", "The Law of Cosines",
+    attachDialog(newTopicDialog<MLawOfCosinesOptions>(), kDirectionsNotSet, "The Law of Cosines",
                  m_nSpaceTrailing);
 }
 

@@ -22,6 +22,7 @@
 #include "Common/Toolkit/MTriangleSolve.h"
 #include "Common/Toolkit/MVocabulary.h"
 #include "Common/Toolkit/MWrongAnswers.h"
+#include "Topics/MTopicTexts.h"
 #include "Topics/MWrongChoiceDraws.h"
 #include "Topics/Trigonometry/MObliqueTriangle.h"
 #include "Topics/Trigonometry/MTrigChoices.h"
@@ -138,7 +139,7 @@ void MLawOfSinesOptions::optionsChanged()
 
 MLawOfSinesGenerator::MLawOfSinesGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MLawOfSinesOptions>(), "DIRECTIONS NOT SET", "DESCRIPTION NOT SET",
+    attachDialog(newTopicDialog<MLawOfSinesOptions>(), kDirectionsNotSet, "DESCRIPTION NOT SET",
                  m_nSpaceTrailing);
 }
 

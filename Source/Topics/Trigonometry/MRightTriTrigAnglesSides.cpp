@@ -20,6 +20,7 @@
 #include "Common/Toolkit/MRandomChoices.h"
 #include "Common/Toolkit/MVocabulary.h"
 #include "Common/Toolkit/MWrongAnswers.h"
+#include "Topics/MTopicTexts.h"
 #include "Topics/Trigonometry/MStandardPositionAngle.h"
 #include "Topics/Trigonometry/MTrigChoices.h"
 #include "ui_MRightTriTrigAnglesSidesOptions.h"
@@ -118,8 +119,8 @@ void MRightTriTrigAnglesSidesOptions::optionsChanged()
 
 MRightTriTrigAnglesSidesGenerator::MRightTriTrigAnglesSidesGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MRightTriTrigAnglesSidesOptions>(), "DIRECTIONS NOT SET",
-                 "DESCRIPTION NOT SET", m_nSpaceTrailing);
+    attachDialog(newTopicDialog<MRightTriTrigAnglesSidesOptions>(), kDirectionsNotSet, "DESCRIPTION NOT SET",
+                 m_nSpaceTrailing);
 }
 
 MRightTriTrigAnglesSidesGenerator::~MRightTriTrigAnglesSidesGenerator() = default;

@@ -18,6 +18,7 @@
 #include "Common/Toolkit/MAngleNotation.h"
 #include "Common/Expression/MExactTrig.h"
 #include "Common/Toolkit/MRandomChoices.h"
+#include "Topics/MTopicTexts.h"
 #include "Topics/Trigonometry/MStandardPositionAngle.h"
 #include "Topics/Trigonometry/MTrigChoices.h"
 #include "ui_MRightTriTrigRatiosOptions.h"
@@ -168,7 +169,7 @@ void MRightTriTrigRatiosOptions::optionsChanged()
 MRightTriTrigRatiosGenerator::MRightTriTrigRatiosGenerator()
     : MClassicGenerator(kTable), angle(0), answerRatio(0), a(0), b(0), c(0)
 {
-    attachDialog(newTopicDialog<MRightTriTrigRatiosOptions>(), "DIRECTIONS NOT SET", "DESCRIPTION NOT SET",
+    attachDialog(newTopicDialog<MRightTriTrigRatiosOptions>(), kDirectionsNotSet, "DESCRIPTION NOT SET",
                  m_nSpaceTrailing);
 }
 

@@ -15,6 +15,7 @@
 #include "Common/Expression/MMathObject.h"
 #include "Common/Toolkit/MAngleNotation.h"
 #include "Common/Expression/MExactTrig.h"
+#include "Topics/MTopicTexts.h"
 #include "Topics/Trigonometry/MStandardPositionAngle.h"
 #include "Topics/Trigonometry/MTrigChoices.h"
 #include "ui_MTrigAnglesOptions.h"
@@ -120,7 +121,7 @@ void MTrigAnglesOptions::optionsChanged()
 
 MTrigAnglesGenerator::MTrigAnglesGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MTrigAnglesOptions>(), "DIRECTIONS NOT SET", "Angles in Trigonometry",
+    attachDialog(newTopicDialog<MTrigAnglesOptions>(), kDirectionsNotSet, "Angles in Trigonometry",
                  m_nSpaceTrailing);
 }
 

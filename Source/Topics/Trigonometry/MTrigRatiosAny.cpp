@@ -19,6 +19,7 @@
 #include "Common/Printable/MPoint.h"
 #include "Common/Toolkit/MAngleNotation.h"
 #include "Common/Expression/MExactTrig.h"
+#include "Topics/MTopicTexts.h"
 #include "Topics/Trigonometry/MStandardPositionAngle.h"
 #include "Topics/Trigonometry/MTrigChoices.h"
 #include "ui_MTrigRatiosAnyOptions.h"
@@ -140,7 +141,7 @@ void MTrigRatiosAnyOptions::optionsChanged()
 
 MTrigRatiosAnyGenerator::MTrigRatiosAnyGenerator() : MClassicGenerator(kTable), x(0), y(0)
 {
-    attachDialog(newTopicDialog<MTrigRatiosAnyOptions>(), "DIRECTIONS NOT SET", "Trig Ratios of Any Angle",
+    attachDialog(newTopicDialog<MTrigRatiosAnyOptions>(), kDirectionsNotSet, "Trig Ratios of Any Angle",
                  m_nSpaceTrailing);
 }
 

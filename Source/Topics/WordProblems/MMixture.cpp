@@ -15,6 +15,7 @@
 #include "Common/Expression/MMathObject.h"
 #include "Common/Toolkit/MVocabulary.h"
 #include "Common/Toolkit/MAngleNotation.h"
+#include "Topics/MTopicTexts.h"
 #include "ui_MMixtureOptions.h"
 
 namespace {
@@ -123,7 +124,7 @@ void MMixtureOptions::optionsChanged()
 
 MMixtureGenerator::MMixtureGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MMixtureOptions>(), "DIRECTIONS NOT SET", "Mixture Problems", 480);
+    attachDialog(newTopicDialog<MMixtureOptions>(), kDirectionsNotSet, "Mixture Problems", 480);
 }
 
 int MMixtureGenerator::kindOption(int kind)
