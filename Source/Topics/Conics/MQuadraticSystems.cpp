@@ -37,7 +37,16 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_XONLY", G::optSolveForXOnly},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
+// Easy, Medium and Hard.
+const MPresetValue kEasy[] = {
+    {G::optComplexity, G::checkPoint}, {G::optIncludeNoSolution, 1}, {G::optSolveForXOnly, 0}};
+const MPresetValue kMedium[] = {
+    {G::optComplexity, G::lineAndConic}, {G::optIncludeNoSolution, 1}, {G::optSolveForXOnly, 0}};
+const MPresetValue kHard[] = {
+    {G::optComplexity, G::twoConics}, {G::optIncludeNoSolution, 1}, {G::optSolveForXOnly, 0}};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), {kEasy, kMedium, kHard}};
 
 constexpr int kBound = 10;
 constexpr int kCoefficientLimit = 200;
@@ -57,33 +66,11 @@ std::set<double> xValues(const MMathSet& points)
     return values;
 }
 
-void applyPreset(MClassicOptions& dialog, int complexity)
-{
-    dialog.setValue(G::optComplexity, complexity);
-    dialog.setValue(G::optIncludeNoSolution, 1);
-    dialog.setValue(G::optSolveForXOnly, 0);
-}
-
 } // namespace
 
 MQuadraticSystemsOptions::MQuadraticSystemsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
     setUpForm<Ui::MQuadraticSystemsOptions>();
-}
-
-void MQuadraticSystemsOptions::setEasyOptions()
-{
-    applyPreset(*this, G::checkPoint);
-}
-
-void MQuadraticSystemsOptions::setMediumOptions()
-{
-    applyPreset(*this, G::lineAndConic);
-}
-
-void MQuadraticSystemsOptions::setHardOptions()
-{
-    applyPreset(*this, G::twoConics);
 }
 
 bool MQuadraticSystemsOptions::applyRules(std::vector<qint32>& values)

@@ -25,10 +25,6 @@ class MQuadraticSystemsOptions : public MClassicOptions
 public:
     explicit MQuadraticSystemsOptions(QWidget* parent = nullptr);
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
     // Checking a point asks for no x-values. True when a value changed.
     static bool applyRules(std::vector<qint32>& values);
 
