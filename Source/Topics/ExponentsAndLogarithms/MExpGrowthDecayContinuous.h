@@ -23,10 +23,6 @@ class MExpGrowthDecayContinuousZtOptions : public MClassicOptions
 public:
     explicit MExpGrowthDecayContinuousZtOptions(QWidget* parent = nullptr);
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 public slots:
     void optionsChanged() override;
 };

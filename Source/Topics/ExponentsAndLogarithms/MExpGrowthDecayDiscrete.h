@@ -23,10 +23,6 @@ class MExpGrowthDecayDiscreteZtOptions : public MClassicOptions
 public:
     explicit MExpGrowthDecayDiscreteZtOptions(QWidget* parent = nullptr);
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 public slots:
     void optionsChanged() override;
 };

@@ -36,24 +36,20 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_SPECIAL", G::optSpecial},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
+// Easy, Medium and Hard: options 1 to 4.
+const qint32 kPresets[3][4] = {
+    {0, 0, 0, 0},
+    {1, 1, 1, 1},
+    {2, 2, 1, 1},
+};
 
-// Presets of options 1 to 4 in field order.
-const qint32 kEasy[] = {0, 0, 0, 0};
-const qint32 kMedium[] = {1, 1, 1, 1};
-const qint32 kHard[] = {2, 2, 1, 1};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), kPresets};
 
 // Attempts at an equation that meets the question's wishes; from attempt 151
 // on the base is drawn again every 25 attempts, so a base that cannot meet
 // them is left behind long before this bound.
 constexpr int kEquationAttempts = 3000;
 constexpr int kChoiceTries = 1000;
-
-void applyPresetValues(MClassicOptions& dialog, const qint32* values)
-{
-    for (int i = 1; i < G::optionCount; ++i)
-        dialog.setValue(i, values[i - 1]);
-}
 
 bool wished(int option)
 {
@@ -66,21 +62,6 @@ MExponentialEquationsNoLogsOptions::MExponentialEquationsNoLogsOptions(QWidget* 
     : MClassicOptions(kTable, parent)
 {
     setUpForm<Ui::MExponentialEquationsNoLogsOptions>();
-}
-
-void MExponentialEquationsNoLogsOptions::setEasyOptions()
-{
-    applyPresetValues(*this, kEasy);
-}
-
-void MExponentialEquationsNoLogsOptions::setMediumOptions()
-{
-    applyPresetValues(*this, kMedium);
-}
-
-void MExponentialEquationsNoLogsOptions::setHardOptions()
-{
-    applyPresetValues(*this, kHard);
 }
 
 MExponentialEquationsNoLogsGenerator::MExponentialEquationsNoLogsGenerator() : MClassicGenerator(kTable)

@@ -18,10 +18,6 @@ class MExponentialEquationsNoLogsOptions : public MClassicOptions
 
 public:
     explicit MExponentialEquationsNoLogsOptions(QWidget* parent = nullptr);
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 };
 
 class MExponentialEquationsNoLogsGenerator : public MClassicGenerator

@@ -24,10 +24,6 @@ class MGraphLogsOptions : public MClassicOptions
 public:
     explicit MGraphLogsOptions(QWidget* parent = nullptr);
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 public slots:
     void optionsChanged() override;
 };

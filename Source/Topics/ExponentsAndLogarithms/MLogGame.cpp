@@ -37,7 +37,22 @@ const MControlBinding kBindings[] = {
     {MControl::radioGroup, "IDC_ONEOP", G::optNumOperations},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
+// Easy, Medium and Hard.
+const MPresetValue kEasy[] = {{G::optBase, G::base10},
+                              {G::optGivenKind, G::approximations},
+                              {G::optNumOperations, 0},
+                              {G::optUseBaseFactor, 0}};
+const MPresetValue kMedium[] = {{G::optBase, G::anyBase},
+                                {G::optGivenKind, G::approximations},
+                                {G::optNumOperations, 1},
+                                {G::optUseBaseFactor, 1}};
+const MPresetValue kHard[] = {{G::optBase, G::anyBase},
+                              {G::optGivenKind, G::letters},
+                              {G::optNumOperations, 2},
+                              {G::optUseBaseFactor, 1}};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), {kEasy, kMedium, kHard}};
 
 const char* const kPlaceholderTexts[4] = {"a", "b", "c", "d"};
 // Eleven triples of letters that stand for the givens' logarithms.
@@ -64,14 +79,6 @@ const int kRowPowers[3][6][5] = {
 
 constexpr int kChoiceTries = 1000;
 constexpr int kMultipleChoiceSpacing = 100;
-
-void applyPresetValues(MClassicOptions& dialog, qint32 base, qint32 given, qint32 operations, qint32 factor)
-{
-    dialog.setValue(G::optBase, base);
-    dialog.setValue(G::optGivenKind, given);
-    dialog.setValue(G::optNumOperations, operations);
-    dialog.setValue(G::optUseBaseFactor, factor);
-}
 
 MExpression logOf(int base, const MExpression& argument)
 {
@@ -137,21 +144,6 @@ double valueOf(const MExpression& e)
 MLogGameOptions::MLogGameOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
     setUpForm<Ui::MLogGameOptions>();
-}
-
-void MLogGameOptions::setEasyOptions()
-{
-    applyPresetValues(*this, G::base10, G::approximations, 0, 0);
-}
-
-void MLogGameOptions::setMediumOptions()
-{
-    applyPresetValues(*this, G::anyBase, G::approximations, 1, 1);
-}
-
-void MLogGameOptions::setHardOptions()
-{
-    applyPresetValues(*this, G::anyBase, G::letters, 2, 1);
 }
 
 MLogGameGenerator::MLogGameGenerator() : MClassicGenerator(kTable)

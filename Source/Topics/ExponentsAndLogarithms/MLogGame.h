@@ -23,10 +23,6 @@ class MLogGameOptions : public MClassicOptions
 
 public:
     explicit MLogGameOptions(QWidget* parent = nullptr);
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 };
 
 class MLogGameGenerator : public MClassicGenerator

@@ -34,17 +34,19 @@ const MControlBinding kBindings[] = {
     {MControl::radioGroup, "IDC_GIVENLOG", G::optExpressionKind},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
+// Easy, Medium and Hard.
+const MPresetValue kEasy[] = {
+    {G::optNumParts, 2}, {G::optBase, G::anyBase}, {G::optExpressionKind, G::logarithmic}};
+const MPresetValue kMedium[] = {
+    {G::optNumParts, 3}, {G::optBase, G::anyBase}, {G::optExpressionKind, G::logarithmic}};
+const MPresetValue kHard[] = {
+    {G::optNumParts, 4}, {G::optBase, G::baseE}, {G::optExpressionKind, G::exponential}};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), {kEasy, kMedium, kHard}};
 
 constexpr int kDrawTries = 1000;
 constexpr int kDefinedTries = 100;
-
-void applyPresetValues(MClassicOptions& dialog, qint32 parts, qint32 base, qint32 kind)
-{
-    dialog.setValue(G::optNumParts, parts);
-    dialog.setValue(G::optBase, base);
-    dialog.setValue(G::optExpressionKind, kind);
-}
 
 bool isOne(const MExpression& e)
 {
@@ -116,21 +118,6 @@ void MLogInversesOptions::exchangeOptions(MDataExchange& dx)
     if (!dx.saving())
         fitSliderRange();
     MClassicOptions::exchangeOptions(dx);
-}
-
-void MLogInversesOptions::setEasyOptions()
-{
-    applyPresetValues(*this, 2, G::anyBase, G::logarithmic);
-}
-
-void MLogInversesOptions::setMediumOptions()
-{
-    applyPresetValues(*this, 3, G::anyBase, G::logarithmic);
-}
-
-void MLogInversesOptions::setHardOptions()
-{
-    applyPresetValues(*this, 4, G::baseE, G::exponential);
 }
 
 // Exponential functions take at most four parts: the slider's range shrinks

@@ -29,9 +29,6 @@ public:
 
     // The slider's range follows the kind of function before it shows a value.
     void exchangeOptions(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
 public slots:
     void optionsChanged() override;

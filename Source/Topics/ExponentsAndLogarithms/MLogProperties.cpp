@@ -28,7 +28,16 @@ const MControlBinding kBindings[] = {
     {MControl::radioGroup, "IDC_EXPAND", G::optCondense},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
+// Easy, Medium and Hard.
+const MPresetValue kEasy[] = {
+    {G::optNumParts, 0}, {G::optBase, G::base10}, {G::optNumberType, G::algebraic}, {G::optCondense, 0}};
+const MPresetValue kMedium[] = {
+    {G::optNumParts, 2}, {G::optBase, G::anyBase}, {G::optNumberType, G::algebraic}, {G::optCondense, 0}};
+const MPresetValue kHard[] = {
+    {G::optNumParts, 3}, {G::optBase, G::anyBase}, {G::optNumberType, G::either}, {G::optCondense, 1}};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), {kEasy, kMedium, kHard}};
 
 const char* const kPlaceholderTexts[G::placeholderCount] = {"A", "B", "C", "D", "R", "S", "M"};
 
@@ -39,14 +48,6 @@ constexpr int kSimplestWrongRows = 9;
 
 constexpr int kSpacing = 900;
 constexpr int kMultipleChoiceSpacing = 100;
-
-void applyPresetValues(MClassicOptions& dialog, qint32 numParts, qint32 base, qint32 type, qint32 condense)
-{
-    dialog.setValue(G::optNumParts, numParts);
-    dialog.setValue(G::optBase, base);
-    dialog.setValue(G::optNumberType, type);
-    dialog.setValue(G::optCondense, condense);
-}
 
 MExpression root(const MExpression& index, const MExpression& radicand)
 {
@@ -200,21 +201,6 @@ bool offerWrongAnswer(MExpQuestion& question, MDistinctChoices& choices, int ind
 MLogPropertiesOptions::MLogPropertiesOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
     setUpForm<Ui::MLogPropertiesOptions>();
-}
-
-void MLogPropertiesOptions::setEasyOptions()
-{
-    applyPresetValues(*this, 0, G::base10, G::algebraic, 0);
-}
-
-void MLogPropertiesOptions::setMediumOptions()
-{
-    applyPresetValues(*this, 2, G::anyBase, G::algebraic, 0);
-}
-
-void MLogPropertiesOptions::setHardOptions()
-{
-    applyPresetValues(*this, 3, G::anyBase, G::either, 1);
 }
 
 MLogPropertiesGenerator::MLogPropertiesGenerator() : MClassicGenerator(kTable)

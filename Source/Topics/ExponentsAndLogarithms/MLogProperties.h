@@ -20,10 +20,6 @@ class MLogPropertiesOptions : public MClassicOptions
 
 public:
     explicit MLogPropertiesOptions(QWidget* parent = nullptr);
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 };
 
 class MLogPropertiesGenerator : public MClassicGenerator

@@ -28,16 +28,16 @@ const MControlBinding kBindings[] = {
     {MControl::radioGroup, "IDC_EXPONENTIAL", G::optRewriteForm},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
+// Easy, Medium and Hard.
+const MPresetValue kEasy[] = {{G::optNumberType, G::numeric}, {G::optRewriteForm, G::toExponential}};
+const MPresetValue kMedium[] = {{G::optNumberType, G::either}, {G::optRewriteForm, G::toLogarithmic}};
+const MPresetValue kHard[] = {{G::optNumberType, G::either}, {G::optRewriteForm, G::toLogarithmic}};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), {kEasy, kMedium, kHard}};
 
 // The numbers of the triples: bases up to 20, powers up to 1000.
 constexpr int kLimit = 20;
-
-void applyPresetValues(MClassicOptions& dialog, qint32 numberType, qint32 rewriteForm)
-{
-    dialog.setValue(G::optNumberType, numberType);
-    dialog.setValue(G::optRewriteForm, rewriteForm);
-}
 
 double largestNumberOf(const MExpression& e)
 {
@@ -65,21 +65,6 @@ bool redrawAlgebraic(const MExpression& b, const MExpression& x, const MExpressi
 MRewritingLogsOptions::MRewritingLogsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
     setUpForm<Ui::MRewritingLogsOptions>();
-}
-
-void MRewritingLogsOptions::setEasyOptions()
-{
-    applyPresetValues(*this, G::numeric, G::toExponential);
-}
-
-void MRewritingLogsOptions::setMediumOptions()
-{
-    applyPresetValues(*this, G::either, G::toLogarithmic);
-}
-
-void MRewritingLogsOptions::setHardOptions()
-{
-    applyPresetValues(*this, G::either, G::toLogarithmic);
 }
 
 MRewritingLogsGenerator::MRewritingLogsGenerator() : MClassicGenerator(kTable)

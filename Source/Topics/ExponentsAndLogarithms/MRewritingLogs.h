@@ -18,10 +18,6 @@ class MRewritingLogsOptions : public MClassicOptions
 
 public:
     explicit MRewritingLogsOptions(QWidget* parent = nullptr);
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 };
 
 class MRewritingLogsGenerator : public MClassicGenerator
