@@ -19,10 +19,6 @@ class MEvalFunctionOptions : public MClassicOptions
 public:
     explicit MEvalFunctionOptions(QWidget* parent = nullptr);
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 public slots:
     void optionsChanged() override;
 };

@@ -22,10 +22,6 @@ class MFunctionInverseOptions : public MClassicOptions
 public:
     explicit MFunctionInverseOptions(QWidget* parent = nullptr);
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 public slots:
     void optionsChanged() override;
 };

@@ -21,10 +21,6 @@ class MFunctionOperationsOptions : public MClassicOptions
 public:
     explicit MFunctionOperationsOptions(QWidget* parent = nullptr);
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 public slots:
     void optionsChanged() override;
 };
