@@ -37,7 +37,25 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_COEF_OUTSIDE", G::optCoefficientOutside},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
+// Easy, Medium and Hard.
+const MPresetValue kEasy[] = {{G::optNumberFormat, G::integers},
+                              {G::optOpening, G::upward},
+                              {G::optShiftAxes, G::oneAxis},
+                              {G::optCoefficientInside, 0},
+                              {G::optCoefficientOutside, 0}};
+const MPresetValue kMedium[] = {{G::optNumberFormat, G::integers},
+                                {G::optOpening, G::upward},
+                                {G::optShiftAxes, G::oneOrBoth},
+                                {G::optCoefficientInside, 1},
+                                {G::optCoefficientOutside, 0}};
+const MPresetValue kHard[] = {{G::optNumberFormat, G::integers},
+                              {G::optOpening, G::eitherOpening},
+                              {G::optShiftAxes, G::oneOrBoth},
+                              {G::optCoefficientInside, 1},
+                              {G::optCoefficientOutside, 1}};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), {kEasy, kMedium, kHard}};
 
 constexpr qint32 kSchema = 2;
 constexpr int kAnswerColour = 0x0000FF;
@@ -63,35 +81,11 @@ MMathObject planeItem(std::unique_ptr<MGeometryGraph> plane)
     return MMathObject(std::unique_ptr<MShape>(plane.release()));
 }
 
-void setPreset(MClassicOptions& dialog, int format, int opening, int axes, int inside, int outside)
-{
-    dialog.setValue(G::optNumberFormat, format);
-    dialog.setValue(G::optOpening, opening);
-    dialog.setValue(G::optShiftAxes, axes);
-    dialog.setValue(G::optCoefficientInside, inside);
-    dialog.setValue(G::optCoefficientOutside, outside);
-}
-
 } // namespace
 
 MGraphAbsOptions::MGraphAbsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
     setUpForm<Ui::MGraphAbsOptions>();
-}
-
-void MGraphAbsOptions::setEasyOptions()
-{
-    setPreset(*this, G::integers, G::upward, G::oneAxis, 0, 0);
-}
-
-void MGraphAbsOptions::setMediumOptions()
-{
-    setPreset(*this, G::integers, G::upward, G::oneOrBoth, 1, 0);
-}
-
-void MGraphAbsOptions::setHardOptions()
-{
-    setPreset(*this, G::integers, G::eitherOpening, G::oneOrBoth, 1, 1);
 }
 
 MGraphAbsGenerator::MGraphAbsGenerator() : MClassicGenerator(kTable)

@@ -22,10 +22,6 @@ class MGraphAbsOptions : public MClassicOptions
 
 public:
     explicit MGraphAbsOptions(QWidget* parent = nullptr);
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 };
 
 // One function of the topic: k + b|a x + c| opening upward (kind 1) or
