@@ -28,10 +28,6 @@ class MTransformationsOptions : public MClassicOptions
 public:
     explicit MTransformationsOptions(QWidget* parent = nullptr);
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 public slots:
     void optionsChanged() override;
 
