@@ -18,10 +18,6 @@ class MMultiplyPolyOptions : public MClassicOptions
 public:
     explicit MMultiplyPolyOptions(QWidget* parent = nullptr);
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 public slots:
     void optionsChanged() override;
 };
