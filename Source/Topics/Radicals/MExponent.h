@@ -30,10 +30,6 @@ class MExponentOptions : public MClassicOptions
 public:
     explicit MExponentOptions(QWidget* parent = nullptr);
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
     // Some property or negative exponents is always chosen: the product
     // property comes back when none is. True when a value changed.
     static bool keepSomeProperty(std::vector<qint32>& values);

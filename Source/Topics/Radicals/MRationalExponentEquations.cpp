@@ -42,19 +42,15 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_SPECIAL", G::optAvoidMultipleSolutions},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
-
 // stepsComplexity, alwaysRationalExponents, avoidSquareRoots, avoidMultipleSolutions
 const int kPresets[3][4] = {{0, 1, 0, 1}, {1, 0, 1, 0}, {2, 0, 1, 0}};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), MOptionPresets(kPresets, G::optStepsComplexity)};
+
 const char* const kTitleSuffixes[4] = {" (1 Step)", " (2-3 Steps)", " (4-5 Steps)", ""};
 // Draws of the power or of the linear expression before the question is given up.
 constexpr int kDraws = 500;
-
-void applyPreset(MClassicOptions& dialog, int preset)
-{
-    for (int k = 0; k < 4; ++k)
-        dialog.setValue(G::optStepsComplexity + k, kPresets[preset][k]);
-}
 
 int integerOf(const MExpression& e)
 {
@@ -68,21 +64,6 @@ MRationalExponentEquationsOptions::MRationalExponentEquationsOptions(QWidget* pa
     : MClassicOptions(kTable, parent)
 {
     setUpForm<Ui::MRationalExponentEquationsOptions>();
-}
-
-void MRationalExponentEquationsOptions::setEasyOptions()
-{
-    applyPreset(*this, 0);
-}
-
-void MRationalExponentEquationsOptions::setMediumOptions()
-{
-    applyPreset(*this, 1);
-}
-
-void MRationalExponentEquationsOptions::setHardOptions()
-{
-    applyPreset(*this, 2);
 }
 
 MRationalExponentEquationsGenerator::MRationalExponentEquationsGenerator() : MClassicGenerator(kTable)

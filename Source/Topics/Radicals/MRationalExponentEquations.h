@@ -21,10 +21,6 @@ class MRationalExponentEquationsOptions : public MClassicOptions
 
 public:
     explicit MRationalExponentEquationsOptions(QWidget* parent = nullptr);
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 };
 
 class MRationalExponentEquationsGenerator : public MClassicGenerator
