@@ -20,10 +20,6 @@ class MAddRationalExpOptions : public MClassicOptions
 public:
     explicit MAddRationalExpOptions(QWidget* parent = nullptr);
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 public slots:
     void optionsChanged() override;
 };

@@ -33,22 +33,18 @@ const MControlBinding kBindings[] = {
     {MControl::radioGroup, "IDC_TWO", G::optNumParts},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
+// Easy, Medium and Hard: options 1 to 4.
+const qint32 kPresets[3][4] = {
+    {2, 0, 0, 1},
+    {4, 3, 1, 1},
+    {4, 3, 1, 2},
+};
 
-// Presets of options 1 to 4 in field order.
-const qint32 kEasy[] = {2, 0, 0, 1};
-const qint32 kMedium[] = {4, 3, 1, 1};
-const qint32 kHard[] = {4, 3, 1, 2};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), kPresets};
 
 constexpr int kChoiceTries = 400;
 // Draws of one part or one complex fraction before the question is given up.
 constexpr int kDrawTries = 400;
-
-void applyPresetValues(MClassicOptions& dialog, const qint32* values)
-{
-    for (int i = 1; i < G::optionCount; ++i)
-        dialog.setValue(i, values[i - 1]);
-}
 
 bool isZero(const MExpression& e)
 {
@@ -67,21 +63,6 @@ MComplexFractionsOptions::MComplexFractionsOptions(QWidget* parent)
 }
 
 MComplexFractionsOptions::~MComplexFractionsOptions() = default;
-
-void MComplexFractionsOptions::setEasyOptions()
-{
-    applyPresetValues(*this, kEasy);
-}
-
-void MComplexFractionsOptions::setMediumOptions()
-{
-    applyPresetValues(*this, kMedium);
-}
-
-void MComplexFractionsOptions::setHardOptions()
-{
-    applyPresetValues(*this, kHard);
-}
 
 // Without variables there are no binomials: the slider and its labels rest at
 // "None".

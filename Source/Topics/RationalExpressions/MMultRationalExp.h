@@ -19,10 +19,6 @@ class MMultRationalExpOptions : public MClassicOptions
 public:
     explicit MMultRationalExpOptions(QWidget* parent = nullptr);
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 public slots:
     void optionsChanged() override;
 };

@@ -35,12 +35,14 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_NODENOM", G::optNoDenominator},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
+// Easy, Medium and Hard: options 1 to 4.
+const qint32 kPresets[3][4] = {
+    {3, 0, 0, 0},
+    {4, 0, 1, 1},
+    {4, 1, 1, 1},
+};
 
-// Presets of options 1 to 4 in field order.
-const qint32 kEasy[] = {3, 0, 0, 0};
-const qint32 kMedium[] = {4, 0, 1, 1};
-const qint32 kHard[] = {4, 1, 1, 1};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), kPresets};
 
 // The numerator degrees of the three terms.
 const int kLinearDegrees[][3] = {{1, 0, 0}, {0, 1, 0}, {1, 0, 1}, {0, 1, 1}, {1, 1, 1}};
@@ -51,12 +53,6 @@ const int kQuadraticDegrees[][3] = {{0, 1, 2}, {0, 2, 0}, {0, 2, 1}, {0, 2, 2}, 
 constexpr int kChoiceTries = 1000;
 constexpr int kTermDraws = 10;
 constexpr int kEquationTries = 300;
-
-void applyPresetValues(MClassicOptions& dialog, const qint32* values)
-{
-    for (int i = 1; i < G::optionCount; ++i)
-        dialog.setValue(i, values[i - 1]);
-}
 
 // The signature int grows by shifted digits with defined wrap-around.
 qint32 appended(qint32 value, int scale, int digit)
@@ -89,21 +85,6 @@ bool integerValueAt(const MExpression& p, int x, double& out)
 MRationalEquationsOptions::MRationalEquationsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
     setUpForm<Ui::MRationalEquationsOptions>();
-}
-
-void MRationalEquationsOptions::setEasyOptions()
-{
-    applyPresetValues(*this, kEasy);
-}
-
-void MRationalEquationsOptions::setMediumOptions()
-{
-    applyPresetValues(*this, kMedium);
-}
-
-void MRationalEquationsOptions::setHardOptions()
-{
-    applyPresetValues(*this, kHard);
 }
 
 void MRationalEquationsOptions::optionsChanged()

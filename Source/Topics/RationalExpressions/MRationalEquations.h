@@ -21,10 +21,6 @@ class MRationalEquationsOptions : public MClassicOptions
 public:
     explicit MRationalEquationsOptions(QWidget* parent = nullptr);
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 public slots:
     void optionsChanged() override;
 };
