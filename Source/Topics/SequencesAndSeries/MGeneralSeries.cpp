@@ -33,16 +33,11 @@ const MControlBinding kBindings[] = {
     {MControl::radioGroup, "IDC_EXPAND", G::optQuestionKind},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
-
 // Long linear, long quadratic, integers only, start at 1 and the kind.
 const qint32 kPresets[3][5] = {{0, 0, 1, 1, 0}, {0, 0, 1, 0, 1}, {1, 1, 1, 0, 2}};
 
-void applyPreset(MClassicOptions& dialog, int preset)
-{
-    for (int i = 0; i < 5; ++i)
-        dialog.setValue(G::optLongLinear + i, kPresets[preset][i]);
-}
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), MOptionPresets(kPresets, G::optLongLinear)};
 
 struct KindTexts
 {
@@ -68,21 +63,6 @@ MExpression number(int n)
 MGeneralSeriesOptions::MGeneralSeriesOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
     setUpForm<Ui::MGeneralSeriesOptions>();
-}
-
-void MGeneralSeriesOptions::setEasyOptions()
-{
-    applyPreset(*this, 0);
-}
-
-void MGeneralSeriesOptions::setMediumOptions()
-{
-    applyPreset(*this, 1);
-}
-
-void MGeneralSeriesOptions::setHardOptions()
-{
-    applyPreset(*this, 2);
 }
 
 void MGeneralSeriesOptions::optionsChanged()

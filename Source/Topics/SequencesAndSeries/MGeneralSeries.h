@@ -21,10 +21,6 @@ class MGeneralSeriesOptions : public MClassicOptions
 public:
     explicit MGeneralSeriesOptions(QWidget* parent = nullptr);
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 public slots:
     void optionsChanged() override;
 };

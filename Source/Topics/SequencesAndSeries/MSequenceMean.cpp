@@ -32,8 +32,6 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_FIVE", G::optFive},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
-
 // Type of mean, integers only, then one to five terms missing.
 const qint32 kPresets[3][7] = {
     {0, 1, 1, 0, 0, 0, 0},
@@ -41,11 +39,8 @@ const qint32 kPresets[3][7] = {
     {1, 0, 0, 0, 0, 1, 0},
 };
 
-void applyPreset(MClassicOptions& dialog, int preset)
-{
-    for (int i = 0; i < 7; ++i)
-        dialog.setValue(G::optMeanType + i, kPresets[preset][i]);
-}
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), MOptionPresets(kPresets, G::optMeanType)};
 
 const double kLargestKnownTerm = 10000;
 
@@ -54,21 +49,6 @@ const double kLargestKnownTerm = 10000;
 MSequenceMeanOptions::MSequenceMeanOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
     setUpForm<Ui::MSequenceMeanOptions>();
-}
-
-void MSequenceMeanOptions::setEasyOptions()
-{
-    applyPreset(*this, 0);
-}
-
-void MSequenceMeanOptions::setMediumOptions()
-{
-    applyPreset(*this, 1);
-}
-
-void MSequenceMeanOptions::setHardOptions()
-{
-    applyPreset(*this, 2);
 }
 
 void MSequenceMeanOptions::optionsChanged()

@@ -22,10 +22,6 @@ class MSequenceMeanOptions : public MClassicOptions
 public:
     explicit MSequenceMeanOptions(QWidget* parent = nullptr);
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 public slots:
     void optionsChanged() override;
 };
