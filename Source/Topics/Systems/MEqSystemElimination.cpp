@@ -36,7 +36,22 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_ARRANGE", G::optArrangeTerms},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), {}, 1, 0};
+// Easy, Medium and Hard.
+const MPresetValue kEasy[] = {{G::optComplexity, G::addOnly},
+                              {G::optNumberSize, 1},
+                              {G::optIncludeSpecial, 0},
+                              {G::optArrangeTerms, 0}};
+const MPresetValue kMedium[] = {{G::optComplexity, G::multiplyOne},
+                                {G::optNumberSize, 3},
+                                {G::optIncludeSpecial, 1},
+                                {G::optArrangeTerms, 0}};
+const MPresetValue kHard[] = {{G::optComplexity, G::multiplyBoth},
+                              {G::optNumberSize, 4},
+                              {G::optIncludeSpecial, 1},
+                              {G::optArrangeTerms, 1}};
+
+const MOptionTable kTable = {
+    kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), {kEasy, kMedium, kHard}, 1, 0};
 
 constexpr int kSpecialPercent = 14;
 
@@ -148,34 +163,11 @@ bool placeSolution(MSystemCoefficients& s, int n, bool special)
     return std::abs(s.c) <= limit && std::abs(s.f) <= limit;
 }
 
-void setPreset(MClassicOptions& d, int complexity, int size, int special, int arrange)
-{
-    d.setValue(G::optComplexity, complexity);
-    d.setValue(G::optNumberSize, size);
-    d.setValue(G::optIncludeSpecial, special);
-    d.setValue(G::optArrangeTerms, arrange);
-}
-
 } // namespace
 
 MEqSystemEliminationOptions::MEqSystemEliminationOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
     setUpForm<Ui::MEqSystemEliminationOptions>();
-}
-
-void MEqSystemEliminationOptions::setEasyOptions()
-{
-    setPreset(*this, G::addOnly, 1, 0, 0);
-}
-
-void MEqSystemEliminationOptions::setMediumOptions()
-{
-    setPreset(*this, G::multiplyOne, 3, 1, 0);
-}
-
-void MEqSystemEliminationOptions::setHardOptions()
-{
-    setPreset(*this, G::multiplyBoth, 4, 1, 1);
 }
 
 void MEqSystemEliminationOptions::optionsChanged()

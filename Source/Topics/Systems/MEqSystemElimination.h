@@ -21,9 +21,6 @@ class MEqSystemEliminationOptions : public MClassicOptions
 public:
     explicit MEqSystemEliminationOptions(QWidget* parent = nullptr);
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     void optionsChanged() override;
 };
 

@@ -34,7 +34,22 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_HORIZONTAL", G::optIncludeHorizontal},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), {}, 1, 0};
+// Easy, Medium and Hard.
+const MPresetValue kEasy[] = {{G::optComplexity, G::bothSolved},
+                              {G::optNumberSize, 0},
+                              {G::optIncludeSpecial, 0},
+                              {G::optIncludeHorizontal, 1}};
+const MPresetValue kMedium[] = {{G::optComplexity, G::coefficientOne},
+                                {G::optNumberSize, 2},
+                                {G::optIncludeSpecial, 1},
+                                {G::optIncludeHorizontal, 1}};
+const MPresetValue kHard[] = {{G::optComplexity, G::noneSolved},
+                              {G::optNumberSize, 2},
+                              {G::optIncludeSpecial, 1},
+                              {G::optIncludeHorizontal, 1}};
+
+const MOptionTable kTable = {
+    kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), {kEasy, kMedium, kHard}, 1, 0};
 
 constexpr int kHorizontalPercent = 9;
 constexpr int kSpecialPercent = 14;
@@ -46,14 +61,6 @@ int coefficient(int n)
     for (int i = 0; v == 1 && i < 1000; ++i)
         v = randomInt(-n, n, true);
     return v == 1 ? -1 : v;
-}
-
-void setPreset(MClassicOptions& d, int complexity, int size, int special)
-{
-    d.setValue(G::optComplexity, complexity);
-    d.setValue(G::optNumberSize, size);
-    d.setValue(G::optIncludeSpecial, special);
-    d.setValue(G::optIncludeHorizontal, 1);
 }
 
 MMathObject shownEquation(const MLinearEquation& line, bool solvedForY)
@@ -70,21 +77,6 @@ MMathObject shownEquation(const MLinearEquation& line, bool solvedForY)
 MEqSystemSubstitutionOptions::MEqSystemSubstitutionOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
     setUpForm<Ui::MEqSystemSubstitutionOptions>();
-}
-
-void MEqSystemSubstitutionOptions::setEasyOptions()
-{
-    setPreset(*this, G::bothSolved, 0, 0);
-}
-
-void MEqSystemSubstitutionOptions::setMediumOptions()
-{
-    setPreset(*this, G::coefficientOne, 2, 1);
-}
-
-void MEqSystemSubstitutionOptions::setHardOptions()
-{
-    setPreset(*this, G::noneSolved, 2, 1);
 }
 
 void MEqSystemSubstitutionOptions::optionsChanged()

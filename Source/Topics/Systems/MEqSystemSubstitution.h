@@ -19,9 +19,6 @@ class MEqSystemSubstitutionOptions : public MClassicOptions
 public:
     explicit MEqSystemSubstitutionOptions(QWidget* parent = nullptr);
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     void optionsChanged() override;
 };
 
