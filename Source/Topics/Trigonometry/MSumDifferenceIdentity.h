@@ -18,9 +18,6 @@ class MSumDifferenceIdentityOptions : public MClassicOptions
 public:
     explicit MSumDifferenceIdentityOptions(QWidget* parent = nullptr);
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     void optionsChanged() override;
 };
 
