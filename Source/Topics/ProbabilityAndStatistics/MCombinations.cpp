@@ -31,8 +31,7 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "andExpressions", G::optAndExpressions},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
 
 // complexity, size, and expressions of Easy, Medium, Hard.
 const int kPresets[3][3] = {{0, 1, 0}, {1, 6, 0}, {1, 9, 1}};

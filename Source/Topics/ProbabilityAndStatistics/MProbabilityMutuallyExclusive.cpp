@@ -28,8 +28,7 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "checkBoxAllowComplement", G::optAllowComplement},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
 
 const MEventsGenerator::Texts kTexts[3] = {
     {"Determine if events [A] and [B] are mutually exclusive.", "Determining if Mutually Exclusive"},
