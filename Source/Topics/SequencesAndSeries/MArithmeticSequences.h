@@ -23,10 +23,6 @@ public:
     explicit MArithmeticSequencesOptions(QWidget* parent = nullptr);
     ~MArithmeticSequencesOptions() override;
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 private:
     std::unique_ptr<Ui::MArithmeticSequencesOptions> ui;
 };
