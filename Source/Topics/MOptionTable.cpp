@@ -62,7 +62,7 @@ void writeOptionPreset(const MOptionPresets& presets, int preset, std::vector<qi
     if (presets.rows) {
         const qint32* row = presets.rows + preset * presets.rowLength;
         for (int i = 0; i < presets.rowLength; ++i)
-            setOptionValueAt(values, presets.first + i, row[i]);
+            setOptionValueAt(values, presets.columns ? presets.columns[i] : presets.first + i, row[i]);
         return;
     }
     const MPresetList& list = presets.lists[preset];

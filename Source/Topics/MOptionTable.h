@@ -73,15 +73,17 @@ struct MPresetList
 
 // The Easy, Medium and Hard presets of the dialog, as data: either a list of
 // the options each preset sets, or three rows (Easy, Medium, Hard) of the
-// values of the options first, first + 1, ... (the question type, option 0,
-// is never a preset's). A table without presets leaves the buttons without
-// effect on the options.
+// values of the options first, first + 1, ... or of the options a column list
+// names (the question type, option 0, is never a preset's). A table without
+// presets leaves the buttons without effect on the options.
 struct MOptionPresets
 {
     MPresetList lists[3] = {};
     const qint32* rows = nullptr;
     int rowLength = 0;
     int first = 1;
+    // The option of each column of the rows; null for first, first + 1, ...
+    const int* columns = nullptr;
 
     constexpr MOptionPresets() = default;
     constexpr MOptionPresets(MPresetList easy, MPresetList medium, MPresetList hard)
@@ -91,6 +93,11 @@ struct MOptionPresets
     template <std::size_t N>
     constexpr MOptionPresets(const qint32 (&presetRows)[3][N], int firstOption = 1)
         : rows(presetRows[0]), rowLength(static_cast<int>(N)), first(firstOption)
+    {
+    }
+    template <std::size_t N>
+    constexpr MOptionPresets(const int (&columnOptions)[N], const qint32 (&presetRows)[3][N])
+        : rows(presetRows[0]), rowLength(static_cast<int>(N)), columns(columnOptions)
     {
     }
 };

@@ -355,7 +355,7 @@ TEST_F(ClassicFrameFields, PresetsWriteTheTablesListsAndNothingElse)
     }
 }
 
-TEST(OptionPresets, RowsWriteTheOptionsFromTheFirstOnward)
+TEST(OptionPresets, RowsWriteTheOptionsFromTheFirstOnwardOrTheirColumns)
 {
     const qint32 rows[3][2] = {{1, 2}, {3, 4}, {5, 6}};
     const MOptionPresets presets(rows, 2);
@@ -364,6 +364,11 @@ TEST(OptionPresets, RowsWriteTheOptionsFromTheFirstOnward)
         writeOptionPreset(presets, preset, values);
         EXPECT_EQ(values, std::vector<qint32>({9, 9, rows[preset][0], rows[preset][1], 9})) << preset;
     }
+    // Rows with a column list write the options it names.
+    const int columns[2] = {4, 1};
+    std::vector<qint32> named(5, 9);
+    writeOptionPreset(MOptionPresets(columns, rows), 2, named);
+    EXPECT_EQ(named, std::vector<qint32>({9, 6, 9, 9, 5}));
     // Another preset index, or an option past the record, changes nothing.
     std::vector<qint32> values(3, 9);
     writeOptionPreset(presets, 3, values);
