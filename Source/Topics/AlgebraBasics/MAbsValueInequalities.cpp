@@ -47,8 +47,6 @@ const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
-
 // Options and values of the presets; the question type and the directions
 // mode are never touched.
 const int kPresetOptions[8] = {G::optNumberSize,        G::optNumberFormat, G::optOperationsInside,
@@ -60,14 +58,11 @@ const int kPresets[3][8] = {
     {7, 0, 2, 1, 1, 1, 1, 1},
 };
 
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), MOptionPresets(kPresetOptions, kPresets)};
+
 // Draws of a right side before the whole build starts again.
 constexpr int kRightSideDraws = 100;
-
-void applyPreset(MClassicOptions& dialog, int preset)
-{
-    for (int i = 0; i < 8; ++i)
-        dialog.setValue(kPresetOptions[i], kPresets[preset][i]);
-}
 
 double valueOf(const MExpression& e, char letter = 0, double at = 0.0)
 {
@@ -237,21 +232,6 @@ struct MAbsValueInequalitiesGenerator::Working
 MAbsValueInequalitiesOptions::MAbsValueInequalitiesOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
     setUpForm<Ui::MAbsValueInequalitiesOptions>();
-}
-
-void MAbsValueInequalitiesOptions::setEasyOptions()
-{
-    applyPreset(*this, 0);
-}
-
-void MAbsValueInequalitiesOptions::setMediumOptions()
-{
-    applyPreset(*this, 1);
-}
-
-void MAbsValueInequalitiesOptions::setHardOptions()
-{
-    applyPreset(*this, 2);
 }
 
 void MAbsValueInequalitiesOptions::optionsChanged()

@@ -86,10 +86,6 @@ class MAbsValueInequalitiesOptions : public MClassicOptions
 public:
     explicit MAbsValueInequalitiesOptions(QWidget* parent = nullptr);
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 public slots:
     void optionsChanged() override;
 };
