@@ -32,7 +32,12 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_GIVEGRAPH", G::optProvideGraph},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
+// Easy, Medium and Hard.
+const MPresetValue kEasy[] = {{G::optIdentifyFromGraph, 1}, {G::optProvideGraph, 1}};
+const MPresetValue kMedium[] = {{G::optIdentifyFromGraph, 0}, {G::optProvideGraph, 1}};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), {kEasy, kMedium, {}}};
 
 // Prompt, directions and title of each mode.
 struct ModeTexts
@@ -68,20 +73,6 @@ MComplexGraphOptions::MComplexGraphOptions(QWidget* parent)
 }
 
 MComplexGraphOptions::~MComplexGraphOptions() = default;
-
-void MComplexGraphOptions::setEasyOptions()
-{
-    setValue(G::optIdentifyFromGraph, 1);
-    setValue(G::optProvideGraph, 1);
-}
-
-void MComplexGraphOptions::setMediumOptions()
-{
-    setValue(G::optIdentifyFromGraph, 0);
-    setValue(G::optProvideGraph, 1);
-}
-
-void MComplexGraphOptions::setHardOptions() {}
 
 // Identifying always shows a graph.
 void MComplexGraphOptions::optionsChanged()
