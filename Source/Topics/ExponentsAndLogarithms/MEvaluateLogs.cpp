@@ -32,8 +32,6 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_FRACTIONS", G::optFractions},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
-
 const int kSizeBounds[14] = {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 20};
 
 const char* const kBaseButtons[] = {"IDC_BASE10", "IDC_BASEE", "IDC_BASE10ORE", "IDC_ANY"};
@@ -42,21 +40,15 @@ constexpr int kMultipleChoiceSpacing = 100;
 
 // Presets of the size, complexity, undefined and base options; the question
 // type and the fractions option stay as they are.
-struct Preset
-{
-    qint32 size, complexity, undefined, base;
+const int kPresetOptions[4] = {G::optNumberSize, G::optComplexity, G::optUndefined, G::optBase};
+const qint32 kPresets[3][4] = {
+    {2, G::approximate, 0, G::base10OrE},
+    {4, G::exact, 1, G::anyBase},
+    {4, G::approximate, 1, G::anyBase},
 };
-constexpr Preset kEasy = {2, G::approximate, 0, G::base10OrE};
-constexpr Preset kMedium = {4, G::exact, 1, G::anyBase};
-constexpr Preset kHard = {4, G::approximate, 1, G::anyBase};
 
-void applyPresetValues(MClassicOptions& dialog, const Preset& p)
-{
-    dialog.setValue(G::optNumberSize, p.size);
-    dialog.setValue(G::optComplexity, p.complexity);
-    dialog.setValue(G::optUndefined, p.undefined);
-    dialog.setValue(G::optBase, p.base);
-}
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), MOptionPresets(kPresetOptions, kPresets)};
 
 // A value as the topic prints it: rounded to the nearest thousandth and
 // written with its three places (2.010, 3.000).
@@ -70,21 +62,6 @@ MExpression thousandths(double v)
 MEvaluateLogsOptions::MEvaluateLogsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
     setUpForm<Ui::MEvaluateLogsOptions>();
-}
-
-void MEvaluateLogsOptions::setEasyOptions()
-{
-    applyPresetValues(*this, kEasy);
-}
-
-void MEvaluateLogsOptions::setMediumOptions()
-{
-    applyPresetValues(*this, kMedium);
-}
-
-void MEvaluateLogsOptions::setHardOptions()
-{
-    applyPresetValues(*this, kHard);
 }
 
 // Exact values are logarithms of powers of any base, so the base is fixed at

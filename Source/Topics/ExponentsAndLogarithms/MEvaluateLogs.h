@@ -19,10 +19,6 @@ class MEvaluateLogsOptions : public MClassicOptions
 public:
     explicit MEvaluateLogsOptions(QWidget* parent = nullptr);
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 public slots:
     void optionsChanged() override;
 };

@@ -36,28 +36,19 @@ const MControlBinding kBindings[] = {
     {MControl::radioGroup, "IDC_ZEROOUT", G::optStepsOutside},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
-
 constexpr int kMultipleChoiceSpacing = 400;
 const char* const kNoSolution = "No solution.";
 
-struct Preset
-{
-    qint32 base, precision, inside, outside, noSolution, integers;
+const int kPresetOptions[6] = {G::optBase,         G::optPrecision,         G::optStepsInside,
+                               G::optStepsOutside, G::optIncludeNoSolution, G::optIntegersOnly};
+const qint32 kPresets[3][6] = {
+    {logBaseAny, G::rounded, 0, 0, 0, 1},
+    {logBaseAny, G::rounded, 1, 1, 0, 1},
+    {logBaseE, G::rounded, 2, 2, 1, 0},
 };
-constexpr Preset kEasy = {logBaseAny, G::rounded, 0, 0, 0, 1};
-constexpr Preset kMedium = {logBaseAny, G::rounded, 1, 1, 0, 1};
-constexpr Preset kHard = {logBaseE, G::rounded, 2, 2, 1, 0};
 
-void applyPresetValues(MClassicOptions& dialog, const Preset& p)
-{
-    dialog.setValue(G::optBase, p.base);
-    dialog.setValue(G::optPrecision, p.precision);
-    dialog.setValue(G::optStepsInside, p.inside);
-    dialog.setValue(G::optStepsOutside, p.outside);
-    dialog.setValue(G::optIncludeNoSolution, p.noSolution);
-    dialog.setValue(G::optIntegersOnly, p.integers);
-}
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), MOptionPresets(kPresetOptions, kPresets)};
 
 double valueOf(const MExpression& e)
 {
@@ -118,21 +109,6 @@ void shuffleThreeExpressions(MExpression& first, MExpression& second, MExpressio
 MExponentialEquationsOptions::MExponentialEquationsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
     setUpForm<Ui::MExponentialEquationsOptions>();
-}
-
-void MExponentialEquationsOptions::setEasyOptions()
-{
-    applyPresetValues(*this, kEasy);
-}
-
-void MExponentialEquationsOptions::setMediumOptions()
-{
-    applyPresetValues(*this, kMedium);
-}
-
-void MExponentialEquationsOptions::setHardOptions()
-{
-    applyPresetValues(*this, kHard);
 }
 
 // Exact answers come from integer parameters only.

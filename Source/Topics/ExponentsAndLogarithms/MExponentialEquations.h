@@ -20,10 +20,6 @@ class MExponentialEquationsOptions : public MClassicOptions
 public:
     explicit MExponentialEquationsOptions(QWidget* parent = nullptr);
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 public slots:
     void optionsChanged() override;
 };

@@ -21,10 +21,6 @@ class MLogEquationsHardOptions : public MClassicOptions
 public:
     explicit MLogEquationsHardOptions(QWidget* parent = nullptr);
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 public slots:
     void optionsChanged() override;
 };
