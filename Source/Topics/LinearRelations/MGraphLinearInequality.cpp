@@ -31,7 +31,12 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_PROVIDEGRAPH", G::optProvideGraph},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
+// Easy, Medium and Hard.
+const MPresetValue kEasy[] = {{G::optForm, G::slopeInterceptForm}, {G::optProvideGraph, 1}};
+const MPresetValue kHard[] = {{G::optForm, G::standardForm}, {G::optProvideGraph, 1}};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), {kEasy, kEasy, kHard}};
 
 constexpr double kStep = 0.01;
 constexpr int kAxisPercent = 10;
@@ -49,23 +54,6 @@ MGraphLinearInequalityOptions::MGraphLinearInequalityOptions(QWidget* parent)
     : MClassicOptions(kTable, parent)
 {
     setUpForm<Ui::MGraphLinearInequalityOptions>();
-}
-
-void MGraphLinearInequalityOptions::setEasyOptions()
-{
-    setValue(G::optForm, G::slopeInterceptForm);
-    setValue(G::optProvideGraph, 1);
-}
-
-void MGraphLinearInequalityOptions::setMediumOptions()
-{
-    setEasyOptions();
-}
-
-void MGraphLinearInequalityOptions::setHardOptions()
-{
-    setValue(G::optForm, G::standardForm);
-    setValue(G::optProvideGraph, 1);
 }
 
 MGraphLinearInequalityGenerator::MGraphLinearInequalityGenerator() : MClassicGenerator(kTable)

@@ -22,10 +22,6 @@ class MGraphLinearInequalityOptions : public MClassicOptions
 
 public:
     explicit MGraphLinearInequalityOptions(QWidget* parent = nullptr);
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 };
 
 class MGraphLinearInequalityGenerator : public MClassicGenerator
