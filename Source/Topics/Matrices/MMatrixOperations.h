@@ -21,15 +21,8 @@ class MMatrixOperationsOptions : public MClassicOptions
 public:
     explicit MMatrixOperationsOptions(QWidget* parent = nullptr);
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 public slots:
     void optionsChanged() override;
-
-private:
-    void writePreset(int complexity, int type, int size, int add, int scalar, int product, int undefined);
 };
 
 class MMatrixOperationsGenerator : public MClassicGenerator
