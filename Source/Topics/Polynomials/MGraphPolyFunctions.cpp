@@ -53,22 +53,20 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_EXTREMES", G::optApproxExtrema},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
+// Options 1 to 10 of a preset row: degrees 2 to 5, blank graph, sketch,
+// turns, zero count, approximate zeros, extrema.
+const qint32 kPresets[3][10] = {
+    {0, 1, 0, 0, 1, 1, 0, 0, 0, 0},
+    {0, 1, 1, 0, 1, 1, 0, 1, 0, 0},
+    {0, 0, 1, 1, 1, 1, 0, 0, 1, 1},
+};
+
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), kPresets};
 
 constexpr int kCurveColour = 0x00AA0000;
 constexpr int kMarkColour = 0x00FF0000;
 constexpr double kStep = 0.01;
 constexpr int kLabelFontSize = -140;
-
-// Options 1 to 10 of a preset row: degrees 2 to 5, blank graph, sketch,
-// turns, zero count, approximate zeros, extrema.
-using PresetRow = std::array<qint32, 10>;
-
-void writePreset(MClassicOptions& dialog, const PresetRow& row)
-{
-    for (int i = 0; i < 10; ++i)
-        dialog.setValue(G::optDegree2 + i, row[static_cast<size_t>(i)]);
-}
 
 MMathList textLine(const CString& text)
 {
@@ -157,21 +155,6 @@ MGraphPolyFunctionsOptions::MGraphPolyFunctionsOptions(QWidget* parent)
 }
 
 MGraphPolyFunctionsOptions::~MGraphPolyFunctionsOptions() = default;
-
-void MGraphPolyFunctionsOptions::setEasyOptions()
-{
-    writePreset(*this, {0, 1, 0, 0, 1, 1, 0, 0, 0, 0});
-}
-
-void MGraphPolyFunctionsOptions::setMediumOptions()
-{
-    writePreset(*this, {0, 1, 1, 0, 1, 1, 0, 1, 0, 0});
-}
-
-void MGraphPolyFunctionsOptions::setHardOptions()
-{
-    writePreset(*this, {0, 0, 1, 1, 1, 1, 0, 0, 1, 1});
-}
 
 void MGraphPolyFunctionsOptions::optionsChanged()
 {
