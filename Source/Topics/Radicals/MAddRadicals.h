@@ -18,10 +18,6 @@ class MAddRadicalsOptions : public MClassicOptions
 public:
     explicit MAddRadicalsOptions(QWidget* parent = nullptr);
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 public slots:
     void optionsChanged() override;
 };

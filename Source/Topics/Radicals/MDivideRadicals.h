@@ -19,10 +19,6 @@ class MDivideRadicalsOptions : public MClassicOptions
 public:
     explicit MDivideRadicalsOptions(QWidget* parent = nullptr);
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 public slots:
     void optionsChanged() override;
 

@@ -21,10 +21,6 @@ class MRadicalEquationOptions : public MClassicOptions
 public:
     explicit MRadicalEquationOptions(QWidget* parent = nullptr);
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
     // The dialog's rules on a record of options: some equation type is always
     // allowed, the steps are one or two when only the binomial shapes are,
     // and the radical is isolated only in the shapes that can isolate it.

@@ -19,10 +19,6 @@ class MRationalExponentsOptions : public MClassicOptions
 
 public:
     explicit MRationalExponentsOptions(QWidget* parent = nullptr);
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 };
 
 class MRationalExponentsGenerator : public MClassicGenerator

@@ -19,10 +19,6 @@ class MSimplifyRadicalOptions : public MClassicOptions
 public:
     explicit MSimplifyRadicalOptions(QWidget* parent = nullptr);
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 public slots:
     void optionsChanged() override;
 };
