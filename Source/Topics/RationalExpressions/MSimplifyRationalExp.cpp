@@ -38,28 +38,20 @@ const MControlBinding kBindings[] = {
     {MControl::radioGroup, "IDC_TWO", G::optComplexity},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
-
 // Presets of numberSize, oppositeFactors, cantBeSimplified, hardFactoring and
 // complexity; the directions mode is the teacher's.
-struct Preset
-{
-    qint32 numberSize, opposite, cantSimplify, hardFactoring, complexity;
+const int kPresetOptions[5] = {G::optNumberSize, G::optOppositeFactors, G::optCantBeSimplified,
+                               G::optHardFactoring, G::optComplexity};
+const qint32 kPresets[3][5] = {
+    {1, 0, 0, 0, 1},
+    {3, 1, 1, 0, 2},
+    {3, 1, 1, 1, 3},
 };
-constexpr Preset kEasy = {1, 0, 0, 0, 1};
-constexpr Preset kMedium = {3, 1, 1, 0, 2};
-constexpr Preset kHard = {3, 1, 1, 1, 3};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), MOptionPresets(kPresetOptions, kPresets)};
 
 constexpr int kChoiceTries = 1000;
-
-void applyPresetValues(MClassicOptions& dialog, const Preset& p)
-{
-    dialog.setValue(G::optNumberSize, p.numberSize);
-    dialog.setValue(G::optOppositeFactors, p.opposite);
-    dialog.setValue(G::optCantBeSimplified, p.cantSimplify);
-    dialog.setValue(G::optHardFactoring, p.hardFactoring);
-    dialog.setValue(G::optComplexity, p.complexity);
-}
 
 int degreeOf(const MExpression& e)
 {
@@ -80,21 +72,6 @@ void multiplyEitherByX(MExpression& n, MExpression& d, const MExpression& x)
 MSimplifyRationalExpOptions::MSimplifyRationalExpOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
     setUpForm<Ui::MSimplifyRationalExpOptions>();
-}
-
-void MSimplifyRationalExpOptions::setEasyOptions()
-{
-    applyPresetValues(*this, kEasy);
-}
-
-void MSimplifyRationalExpOptions::setMediumOptions()
-{
-    applyPresetValues(*this, kMedium);
-}
-
-void MSimplifyRationalExpOptions::setHardOptions()
-{
-    applyPresetValues(*this, kHard);
 }
 
 void MSimplifyRationalExpOptions::optionsChanged()

@@ -18,10 +18,6 @@ class MSimplifyRationalExpOptions : public MClassicOptions
 public:
     explicit MSimplifyRationalExpOptions(QWidget* parent = nullptr);
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 public slots:
     void optionsChanged() override;
 };
