@@ -30,16 +30,13 @@ const MControlBinding kBindings[] = {
     {MControl::radioGroup, "IDC_DETERMINE", G::optQuestionKind},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
-
+// The options of the preset columns.
+const int kPresetOptions[2] = {G::optGiven, G::optQuestionKind};
 // Given form and question kind of the three presets.
 const qint32 kPresets[3][2] = {{0, G::kindNextThree}, {1, G::kindFirstFour}, {0, G::kindRecursive}};
 
-void applyPreset(MClassicOptions& dialog, int preset)
-{
-    dialog.setValue(G::optGiven, kPresets[preset][0]);
-    dialog.setValue(G::optQuestionKind, kPresets[preset][1]);
-}
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), MOptionPresets(kPresetOptions, kPresets)};
 
 const char* const kGivenWords[3] = {"First Five Terms", "Explicit Formula", "Recursive Formula"};
 const char* const kTypeWords[3] = {"Arithmetic", "Geometric", "Neither"};
@@ -77,21 +74,6 @@ const double kLargestTerm = 800000;
 MGeneralSequencesOptions::MGeneralSequencesOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
     setUpForm<Ui::MGeneralSequencesOptions>();
-}
-
-void MGeneralSequencesOptions::setEasyOptions()
-{
-    applyPreset(*this, 0);
-}
-
-void MGeneralSequencesOptions::setMediumOptions()
-{
-    applyPreset(*this, 1);
-}
-
-void MGeneralSequencesOptions::setHardOptions()
-{
-    applyPreset(*this, 2);
 }
 
 void MGeneralSequencesOptions::optionsChanged()

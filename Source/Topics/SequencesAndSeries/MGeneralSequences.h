@@ -24,10 +24,6 @@ class MGeneralSequencesOptions : public MClassicOptions
 public:
     explicit MGeneralSequencesOptions(QWidget* parent = nullptr);
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 public slots:
     void optionsChanged() override;
 };
