@@ -33,7 +33,22 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_INCLUDESPECIAL", G::optIncludeSpecial},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
+// Easy, Medium and Hard.
+const MPresetValue kEasy[] = {{G::optAnswerRange, 0},
+                              {G::optForm, G::slopeInterceptForm},
+                              {G::optProvideGraph, 1},
+                              {G::optIncludeSpecial, 0}};
+const MPresetValue kMedium[] = {{G::optAnswerRange, 0},
+                                {G::optForm, G::slopeInterceptForm},
+                                {G::optProvideGraph, 1},
+                                {G::optIncludeSpecial, 1}};
+const MPresetValue kHard[] = {{G::optAnswerRange, 1},
+                              {G::optForm, G::standardForm},
+                              {G::optProvideGraph, 1},
+                              {G::optIncludeSpecial, 1}};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), {kEasy, kMedium, kHard}};
 
 constexpr double kStep = 0.01;
 constexpr int kChangeSignPercent = 65;
@@ -56,29 +71,6 @@ MMathObject shownInequality(const MLinearInequality& q, int form)
 MInequalitySystemsOptions::MInequalitySystemsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
     setUpForm<Ui::MInequalitySystemsOptions>();
-}
-
-void MInequalitySystemsOptions::setPreset(int range, int form, int special)
-{
-    setValue(G::optAnswerRange, range);
-    setValue(G::optForm, form);
-    setValue(G::optProvideGraph, 1);
-    setValue(G::optIncludeSpecial, special);
-}
-
-void MInequalitySystemsOptions::setEasyOptions()
-{
-    setPreset(0, G::slopeInterceptForm, 0);
-}
-
-void MInequalitySystemsOptions::setMediumOptions()
-{
-    setPreset(0, G::slopeInterceptForm, 1);
-}
-
-void MInequalitySystemsOptions::setHardOptions()
-{
-    setPreset(1, G::standardForm, 1);
 }
 
 MInequalitySystemsGenerator::MInequalitySystemsGenerator() : MClassicGenerator(kTable)

@@ -22,13 +22,6 @@ class MInequalitySystemsOptions : public MClassicOptions
 
 public:
     explicit MInequalitySystemsOptions(QWidget* parent = nullptr);
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
-private:
-    void setPreset(int range, int form, int special);
 };
 
 class MInequalitySystemsGenerator : public MClassicGenerator

@@ -41,7 +41,31 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_XONLY", G::optXOnly},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, kStoredOrder, kBindings, countOf(kBindings)};
+// Easy, Medium and Hard.
+const MPresetValue kEasy[] = {{G::optSize, 2},
+                              {G::optAnswers, G::integers},
+                              {G::optContains, G::integers},
+                              {G::optMethod, G::elimination},
+                              {G::optComplexity, 0},
+                              {G::optOnlyXYZ, 1},
+                              {G::optDifferentiate, 0}};
+const MPresetValue kMedium[] = {{G::optSize, 3},
+                                {G::optAnswers, G::integers},
+                                {G::optContains, G::integers},
+                                {G::optMethod, G::elimination},
+                                {G::optComplexity, 1},
+                                {G::optOnlyXYZ, 0},
+                                {G::optDifferentiate, 1}};
+const MPresetValue kHard[] = {{G::optSize, 4},
+                              {G::optAnswers, G::integers},
+                              {G::optContains, G::integers},
+                              {G::optMethod, G::substitution},
+                              {G::optComplexity, 1},
+                              {G::optOnlyXYZ, 0},
+                              {G::optDifferentiate, 1}};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     kStoredOrder,
+                             kBindings, countOf(kBindings), {kEasy, kMedium, kHard}};
 
 // The complexity captions by method; the fourth button is always "Any".
 const char* const kComplexityTexts[4][3] = {
@@ -70,18 +94,6 @@ const MTopicTexts kMTopicTexts[4] = {
     {"Solve by any means", "Solve each system.", "Solving Systems of Three Equations with Any Method"},
 };
 
-void writePreset(MClassicOptions& o, qint32 size, qint32 method, qint32 complexity, qint32 onlyXYZ,
-                 qint32 differentiate)
-{
-    o.setValue(G::optSize, size);
-    o.setValue(G::optAnswers, G::integers);
-    o.setValue(G::optContains, G::integers);
-    o.setValue(G::optMethod, method);
-    o.setValue(G::optComplexity, complexity);
-    o.setValue(G::optOnlyXYZ, onlyXYZ);
-    o.setValue(G::optDifferentiate, differentiate);
-}
-
 } // namespace
 
 MSystemOfThreeOptions::MSystemOfThreeOptions(QWidget* parent)
@@ -93,21 +105,6 @@ MSystemOfThreeOptions::MSystemOfThreeOptions(QWidget* parent)
 }
 
 MSystemOfThreeOptions::~MSystemOfThreeOptions() = default;
-
-void MSystemOfThreeOptions::setEasyOptions()
-{
-    writePreset(*this, 2, G::elimination, 0, 1, 0);
-}
-
-void MSystemOfThreeOptions::setMediumOptions()
-{
-    writePreset(*this, 3, G::elimination, 1, 0, 1);
-}
-
-void MSystemOfThreeOptions::setHardOptions()
-{
-    writePreset(*this, 4, G::substitution, 1, 0, 1);
-}
 
 void MSystemOfThreeOptions::optionsChanged()
 {

@@ -26,10 +26,6 @@ public:
     explicit MSystemOfThreeOptions(QWidget* parent = nullptr);
     ~MSystemOfThreeOptions() override;
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 public slots:
     void optionsChanged() override;
 
