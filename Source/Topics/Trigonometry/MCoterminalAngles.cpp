@@ -32,15 +32,12 @@ const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
-
+// The options of the preset columns.
+const int kPresetOptions[2] = {G::optUnits, G::optQuestionKind};
 const int kPresets[3][2] = {{0, 0}, {0, 1}, {1, 2}};
 
-void applyPreset(MClassicOptions& dialog, int preset)
-{
-    dialog.setValue(G::optUnits, kPresets[preset][0]);
-    dialog.setValue(G::optQuestionKind, kPresets[preset][1]);
-}
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), MOptionPresets(kPresetOptions, kPresets)};
 
 struct MKindTexts
 {
@@ -89,21 +86,6 @@ MCoterminalAnglesOptions::MCoterminalAnglesOptions(QWidget* parent)
 }
 
 MCoterminalAnglesOptions::~MCoterminalAnglesOptions() = default;
-
-void MCoterminalAnglesOptions::setEasyOptions()
-{
-    applyPreset(*this, 0);
-}
-
-void MCoterminalAnglesOptions::setMediumOptions()
-{
-    applyPreset(*this, 1);
-}
-
-void MCoterminalAnglesOptions::setHardOptions()
-{
-    applyPreset(*this, 2);
-}
 
 void MCoterminalAnglesOptions::optionsChanged()
 {

@@ -23,10 +23,6 @@ public:
     explicit MCoterminalAnglesOptions(QWidget* parent = nullptr);
     ~MCoterminalAnglesOptions() override;
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 public slots:
     void optionsChanged() override;
 

@@ -31,17 +31,13 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_LESSONE", G::optBelowOneDegree},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
-
+// The options of the preset columns.
+const int kPresetOptions[3] = {G::optConversion, G::optAllowNegative, G::optBelowOneDegree};
 // conversion, allowNegative, belowOneDegree of Easy, Medium and Hard.
 const int kPresets[3][3] = {{G::decimalToDms, 0, 0}, {G::eitherWay, 1, 0}, {G::dmsToDecimal, 1, 1}};
 
-void applyPreset(MClassicOptions& dialog, int preset)
-{
-    dialog.setValue(G::optConversion, kPresets[preset][0]);
-    dialog.setValue(G::optAllowNegative, kPresets[preset][1]);
-    dialog.setValue(G::optBelowOneDegree, kPresets[preset][2]);
-}
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), MOptionPresets(kPresetOptions, kPresets)};
 
 struct MConversionTexts
 {
@@ -70,21 +66,6 @@ MDegreesMinutesSecondsOptions::MDegreesMinutesSecondsOptions(QWidget* parent)
     : MClassicOptions(kTable, parent)
 {
     setUpForm<Ui::MDegreesMinutesSecondsOptions>();
-}
-
-void MDegreesMinutesSecondsOptions::setEasyOptions()
-{
-    applyPreset(*this, 0);
-}
-
-void MDegreesMinutesSecondsOptions::setMediumOptions()
-{
-    applyPreset(*this, 1);
-}
-
-void MDegreesMinutesSecondsOptions::setHardOptions()
-{
-    applyPreset(*this, 2);
 }
 
 MDegreesMinutesSecondsGenerator::MDegreesMinutesSecondsGenerator() : MClassicGenerator(kTable)

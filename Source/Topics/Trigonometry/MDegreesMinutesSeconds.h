@@ -17,10 +17,6 @@ class MDegreesMinutesSecondsOptions : public MClassicOptions
 
 public:
     explicit MDegreesMinutesSecondsOptions(QWidget* parent = nullptr);
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 };
 
 class MDegreesMinutesSecondsGenerator : public MClassicGenerator

@@ -47,8 +47,9 @@ const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
-
+// The options of the preset columns.
+const int kPresetOptions[8] = {G::optUseSine,   G::optUseCosine,    G::optUseTangent, G::optUseCosecant,
+                               G::optUseSecant, G::optUseCotangent, G::optGivenSides, G::optComplexity};
 // The six ratio flags, then the given sides and the complexity; the units are
 // left as they are.
 const int kPresets[3][8] = {
@@ -57,13 +58,8 @@ const int kPresets[3][8] = {
     {1, 1, 1, 1, 1, 1, 0, 3},
 };
 
-void applyPreset(MClassicOptions& dialog, int preset)
-{
-    for (int i = 0; i < 6; ++i)
-        dialog.setValue(G::optUseSine + i, kPresets[preset][i]);
-    dialog.setValue(G::optGivenSides, kPresets[preset][6]);
-    dialog.setValue(G::optComplexity, kPresets[preset][7]);
-}
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), MOptionPresets(kPresetOptions, kPresets)};
 
 struct MComplexityTexts
 {
@@ -123,21 +119,6 @@ MMathObject figureLabelItem(const MExpression& e)
 MRightTriTrigRatiosOptions::MRightTriTrigRatiosOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
     setUpForm<Ui::MRightTriTrigRatiosOptions>();
-}
-
-void MRightTriTrigRatiosOptions::setEasyOptions()
-{
-    applyPreset(*this, 0);
-}
-
-void MRightTriTrigRatiosOptions::setMediumOptions()
-{
-    applyPreset(*this, 1);
-}
-
-void MRightTriTrigRatiosOptions::setHardOptions()
-{
-    applyPreset(*this, 2);
 }
 
 void MRightTriTrigRatiosOptions::applyOptionRules()

@@ -22,10 +22,6 @@ class MRightTriTrigRatiosOptions : public MClassicOptions
 public:
     explicit MRightTriTrigRatiosOptions(QWidget* parent = nullptr);
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
     // Enables the units group for the angle-measure kind and the "Given"
     // group for the triangle kinds, and keeps enough ratios checked.
     void applyOptionRules();
