@@ -16,10 +16,6 @@ class MMultiStepEquationsOptions : public MClassicOptions
 public:
     explicit MMultiStepEquationsOptions(QWidget* parent = nullptr);
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 public slots:
     void optionsChanged() override;
 };
@@ -52,6 +48,6 @@ public:
     static int boundOfPosition(int position);
 };
 
-// The presets both multi-step topics share: size, format, side, complexity,
-// variable on both sides and special cases, by preset 0 easy, 1 medium, 2 hard.
-void multiStepPreset(MClassicOptions& dialog, int preset, int specialCasesOption);
+// The preset rows (Easy, Medium, Hard) both multi-step topics share: size,
+// format, side, complexity, variable on both sides and special cases.
+extern const qint32 kMultiStepPresets[3][6];

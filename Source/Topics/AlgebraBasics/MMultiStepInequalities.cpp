@@ -48,7 +48,11 @@ const MControlBinding kBindings[] = {
 
 const int kStoredOrder[G::optionCount] = {0, 1, 3, 4, 5, 8, 2, 6, 7};
 
-const MOptionTable kTable = {kFields, G::optionCount, kStoredOrder, kBindings, countOf(kBindings)};
+const int kPresetOptions[6] = {G::optNumberSize, G::optNumberFormat,        G::optSideOfVariable,
+                               G::optComplexity, G::optVariableOnBothSides, G::optSpecialCases};
+const MOptionTable kTable = {
+    kFields,   G::optionCount,     kStoredOrder,
+    kBindings, countOf(kBindings), MOptionPresets(kPresetOptions, kMultiStepPresets)};
 
 constexpr int kBlue = 0x00FF0000;
 constexpr int kRed = 0x000000FF;
@@ -97,21 +101,6 @@ MMultiStepInequalitiesOptions::MMultiStepInequalitiesOptions(QWidget* parent)
     : MClassicOptions(kTable, parent)
 {
     setUpForm<Ui::MMultiStepInequalitiesOptions>();
-}
-
-void MMultiStepInequalitiesOptions::setEasyOptions()
-{
-    multiStepPreset(*this, 0, G::optSpecialCases);
-}
-
-void MMultiStepInequalitiesOptions::setMediumOptions()
-{
-    multiStepPreset(*this, 1, G::optSpecialCases);
-}
-
-void MMultiStepInequalitiesOptions::setHardOptions()
-{
-    multiStepPreset(*this, 2, G::optSpecialCases);
 }
 
 void MMultiStepInequalitiesOptions::optionsChanged()

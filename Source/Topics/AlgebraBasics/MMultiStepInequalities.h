@@ -22,10 +22,6 @@ class MMultiStepInequalitiesOptions : public MClassicOptions
 public:
     explicit MMultiStepInequalitiesOptions(QWidget* parent = nullptr);
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 public slots:
     void optionsChanged() override;
 };
