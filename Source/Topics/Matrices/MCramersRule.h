@@ -18,10 +18,6 @@ class MCramersRuleOptions : public MClassicOptions
 public:
     explicit MCramersRuleOptions(QWidget* parent = nullptr);
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 public slots:
     void optionsChanged() override;
 };

@@ -37,7 +37,15 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_NOSOLUTION", G::optIncludeNoUnique},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
+const int kPresetOptions[4] = {G::optSize, G::optInverse, G::optComplexity, G::optIncludeNoUnique};
+const qint32 kPresets[3][4] = {
+    {0, 0, 0, 0},
+    {1, 2, 0, 1},
+    {2, 1, 1, 1},
+};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), MOptionPresets(kPresetOptions, kPresets)};
 
 const char kNoUnique[] = "No unique solution";
 
@@ -69,28 +77,6 @@ double largestAbsoluteEntry(const MExpression& e, bool& ok)
 MMatrixEquationsOptions::MMatrixEquationsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
     setUpForm<Ui::MMatrixEquationsOptions>();
-}
-
-void MMatrixEquationsOptions::setEasyOptions()
-{
-    for (int option : {G::optSize, G::optInverse, G::optComplexity, G::optIncludeNoUnique})
-        setValue(option, 0);
-}
-
-void MMatrixEquationsOptions::setMediumOptions()
-{
-    setValue(G::optSize, 1);
-    setValue(G::optInverse, 2);
-    setValue(G::optComplexity, 0);
-    setValue(G::optIncludeNoUnique, 1);
-}
-
-void MMatrixEquationsOptions::setHardOptions()
-{
-    setValue(G::optSize, 2);
-    setValue(G::optInverse, 1);
-    setValue(G::optComplexity, 1);
-    setValue(G::optIncludeNoUnique, 1);
 }
 
 // Without coefficient matrices every equation has a unique solution.

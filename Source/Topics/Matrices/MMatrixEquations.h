@@ -20,10 +20,6 @@ class MMatrixEquationsOptions : public MClassicOptions
 public:
     explicit MMatrixEquationsOptions(QWidget* parent = nullptr);
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 public slots:
     void optionsChanged() override;
 };
