@@ -55,7 +55,19 @@ const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
+// The kinds of problem, the number format and pure solutions; every preset
+// turns all the contexts on.
+const int kPresetOptions[12] = {G::optKindMixture,  G::optKindAmount, G::optKindRate,  G::optKindTwoAmounts,
+                                G::optNumberFormat, G::optPure,       G::optChemistry, G::optMetals,
+                                G::optJuices,       G::optDirt,       G::optNuts,      G::optCost};
+const qint32 kPresets[3][12] = {
+    {1, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1},
+    {0, 1, 1, 0, 0, 1, 1, 1, 1, 1, 1, 1},
+    {0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), MOptionPresets(kPresetOptions, kPresets)};
 
 // Kinds 0 to 3 by their enabling option.
 const int kKindOptions[4] = {G::optKindMixture, G::optKindAmount, G::optKindRate, G::optKindTwoAmounts};
@@ -72,18 +84,6 @@ bool isWhole(double x)
 
 // Kind (mixture, amount, rate, two amounts) of each preset, then number format
 // and pure substances.
-void applyPreset(MClassicOptions& d, int mixture, int amount, int rate, int two, int format, int pure)
-{
-    d.setValue(G::optKindMixture, mixture);
-    d.setValue(G::optKindAmount, amount);
-    d.setValue(G::optKindRate, rate);
-    d.setValue(G::optKindTwoAmounts, two);
-    d.setValue(G::optNumberFormat, format);
-    d.setValue(G::optPure, pure);
-    for (int i = G::optChemistry; i <= G::optCost; ++i)
-        d.setValue(i, 1);
-}
-
 double rateStep(int percent02)
 {
     if (chance(percent02))
@@ -96,21 +96,6 @@ double rateStep(int percent02)
 MMixtureOptions::MMixtureOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
     setUpForm<Ui::MMixtureOptions>();
-}
-
-void MMixtureOptions::setEasyOptions()
-{
-    applyPreset(*this, 1, 0, 0, 0, 0, 0);
-}
-
-void MMixtureOptions::setMediumOptions()
-{
-    applyPreset(*this, 0, 1, 1, 0, 0, 1);
-}
-
-void MMixtureOptions::setHardOptions()
-{
-    applyPreset(*this, 0, 0, 0, 1, 1, 1);
 }
 
 void MMixtureOptions::optionsChanged()

@@ -21,10 +21,6 @@ class MMixtureOptions : public MClassicOptions
 public:
     explicit MMixtureOptions(QWidget* parent = nullptr);
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 public slots:
     void optionsChanged() override;
 };
