@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QComboBox>
 
 #include "Common/Document/MExpQuestion.h"
@@ -33,10 +34,31 @@ void MClassicOptions::setValue(int option, qint32 value)
     setOptionValueAt(values, option, value);
 }
 
+void MClassicOptions::setEasyOptions()
+{
+    writeOptionPreset(m_table.presets, 0, values);
+}
+
+void MClassicOptions::setMediumOptions()
+{
+    writeOptionPreset(m_table.presets, 1, values);
+}
+
+void MClassicOptions::setHardOptions()
+{
+    writeOptionPreset(m_table.presets, 2, values);
+}
+
 void MClassicOptions::finishSetUp()
 {
     setUpCommonControls();
     findControls();
+    for (int i = 0; i < m_table.bindingCount; ++i) {
+        const MControlBinding& binding = m_table.bindings[i];
+        auto* slider = qobject_cast<QAbstractSlider*>(m_controls[static_cast<size_t>(i)]);
+        if (binding.control == MControl::slider && slider && binding.option >= 0 && binding.option < m_table.count)
+            slider->setRange(m_table.fields[binding.option].minimum, m_table.fields[binding.option].maximum);
+    }
 }
 
 void MClassicOptions::findControls()

@@ -33,6 +33,10 @@ public:
     MClassicOptions(const MOptionTable& table, QWidget* parent);
 
     void exchangeOptions(MDataExchange& dx) override;
+    // The presets of the table.
+    void setEasyOptions() override;
+    void setMediumOptions() override;
+    void setHardOptions() override;
 
     qint32 value(int option) const;
     void setValue(int option, qint32 value);
@@ -42,7 +46,17 @@ public:
     std::vector<qint32> values;
 
 protected:
-    // The topic's constructor calls this after setupUi and its slider ranges.
+    // What the constructor of a topic's dialog does when it keeps nothing of
+    // its form: builds the form (the controls are found by their object
+    // names), then finishSetUp.
+    template <class Form> void setUpForm()
+    {
+        Form form;
+        form.setupUi(this);
+        finishSetUp();
+    }
+    // The topic's constructor calls this after setupUi: the sliders of the
+    // table get the range of their fields, and the common controls are set up.
     void finishSetUp();
     // A rule of optionsChanged: when off, the check box is unchecked and
     // disabled and its option cleared; otherwise it is enabled again.

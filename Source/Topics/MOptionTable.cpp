@@ -55,6 +55,21 @@ void applyPresetValues(std::initializer_list<MPresetValue> presets, std::vector<
     }
 }
 
+void writeOptionPreset(const MOptionPresets& presets, int preset, std::vector<qint32>& values)
+{
+    if (preset < 0 || preset > 2)
+        return;
+    if (presets.rows) {
+        const qint32* row = presets.rows + preset * presets.rowLength;
+        for (int i = 0; i < presets.rowLength; ++i)
+            setOptionValueAt(values, presets.columns ? presets.columns[i] : presets.first + i, row[i]);
+        return;
+    }
+    const MPresetList& list = presets.lists[preset];
+    for (int i = 0; i < list.count; ++i)
+        setOptionValueAt(values, list.values[i].option, list.values[i].value);
+}
+
 CString optionText(const MOptionField& field, qint32 value)
 {
     if (field.kind == MFieldKind::listedText) {

@@ -6,6 +6,7 @@
 // oldest schema that is still read. Reading follows the stored schema's layout
 // and fills the fields it lacks; the frame then converts, checks and repairs.
 
+#include <cstddef>
 #include <initializer_list>
 #include <vector>
 
@@ -50,6 +51,63 @@ struct MControlBinding
     int option;
 };
 
+// One value of a preset class: the option and the value it starts with.
+struct MPresetValue
+{
+    int option;
+    qint32 value;
+};
+
+// The options one preset of the dialog sets, with their values.
+struct MPresetList
+{
+    const MPresetValue* values = nullptr;
+    int count = 0;
+
+    constexpr MPresetList() = default;
+    template <std::size_t N>
+    constexpr MPresetList(const MPresetValue (&list)[N]) : values(list), count(static_cast<int>(N))
+    {
+    }
+};
+
+// The Easy, Medium and Hard presets of the dialog, as data: either a list of
+// the options each preset sets, or three rows (Easy, Medium, Hard) of the
+// values of the options first, first + 1, ... or of the options a column list
+// names (the question type, option 0, is never a preset's). A table without
+// presets leaves the buttons without effect on the options.
+struct MOptionPresets
+{
+    MPresetList lists[3] = {};
+    const qint32* rows = nullptr;
+    int rowLength = 0;
+    int first = 1;
+    // The option of each column of the rows; null for first, first + 1, ...
+    const int* columns = nullptr;
+
+    constexpr MOptionPresets() = default;
+    constexpr MOptionPresets(MPresetList easy, MPresetList medium, MPresetList hard)
+        : lists{easy, medium, hard}
+    {
+    }
+    template <std::size_t N>
+    constexpr MOptionPresets(const qint32 (&presetRows)[3][N], int firstOption = 1)
+        : rows(presetRows[0]), rowLength(static_cast<int>(N)), first(firstOption)
+    {
+    }
+    template <std::size_t N>
+    constexpr MOptionPresets(const int (&columnOptions)[N], const qint32 (&presetRows)[3][N])
+        : rows(presetRows[0]), rowLength(static_cast<int>(N)), columns(columnOptions)
+    {
+    }
+};
+
+// The number of entries of a table (for the counts of an MOptionTable).
+template <class T, std::size_t N> constexpr int countOf(const T (&)[N])
+{
+    return static_cast<int>(N);
+}
+
 struct MOptionTable
 {
     const MOptionField* fields;
@@ -60,6 +118,8 @@ struct MOptionTable
     // Exchange order of the controls.
     const MControlBinding* bindings;
     int bindingCount;
+    // What the dialog's preset buttons write.
+    MOptionPresets presets = {};
     // The schema written and the oldest layout read. A newer schema is refused
     // before any option is read; a record of schema 0 (from releases before
     // numbered schemas) reads with the oldest layout, and a negative schema is
@@ -68,12 +128,8 @@ struct MOptionTable
     qint32 oldestSchema = 1;
 };
 
-// One value of a preset class: the option and the value it starts with.
-struct MPresetValue
-{
-    int option;
-    qint32 value;
-};
+// Writes preset 0 (Easy), 1 (Medium) or 2 (Hard) into the values.
+void writeOptionPreset(const MOptionPresets& presets, int preset, std::vector<qint32>& values);
 
 // Writes a preset class's values into its options and its defaults.
 void applyPresetValues(std::initializer_list<MPresetValue> presets, std::vector<qint32>& options,

@@ -91,15 +91,15 @@ TEST_F(ClassicFrame, QuestionTypeRuleTouchesOnlyTypesEightAndNine)
     seedRandom(3);
     set->questionList.addTail(set->makeQuestion());
     set->setQuestionType(10);
-    EXPECT_EQ(set->options[G::optQuestionType], 0);
+    EXPECT_EQ(set->options[G::optMultipleChoice], 0);
     EXPECT_EQ(set->commonQuestionType(), MGenerator::freeResponseType);
     set->setQuestionType(8);
-    EXPECT_EQ(set->options[G::optQuestionType], 1);
-    EXPECT_EQ(dialog->values[G::optQuestionType], 1);
+    EXPECT_EQ(set->options[G::optMultipleChoice], 1);
+    EXPECT_EQ(dialog->values[G::optMultipleChoice], 1);
     EXPECT_EQ(set->commonQuestionType(), MGenerator::multipleChoiceType);
     set->setQuestionType(9);
-    EXPECT_EQ(set->options[G::optQuestionType], 0);
-    EXPECT_EQ(dialog->values[G::optQuestionType], 0);
+    EXPECT_EQ(set->options[G::optMultipleChoice], 0);
+    EXPECT_EQ(dialog->values[G::optMultipleChoice], 0);
 }
 
 TEST_F(ClassicFrame, GenerationReadsTheDialogsWorkingCopy)
@@ -120,7 +120,7 @@ TEST_F(ClassicFrame, PresetButtonsKeepQuantityAndQuestionType)
     dialog->quantity = 12;
     dialog->updateData(false);
     dialog->findChild<QPushButton*>(QStringLiteral("hard"))->click();
-    EXPECT_EQ(dialog->values[G::optQuestionType], 1);
+    EXPECT_EQ(dialog->values[G::optMultipleChoice], 1);
     EXPECT_EQ(dialog->quantity, 12);
     EXPECT_TRUE(dialog->findChild<QRadioButton*>(QStringLiteral("multipleChoice"))->isChecked());
     EXPECT_EQ(dialog->values[G::optComplexity], 1);
@@ -330,6 +330,46 @@ TEST_F(ClassicFrameFields, ControlsExchangeBytesAndTextsByTheUntranslatedText)
     EXPECT_EQ(dialog.countBox->currentIndex(), -1);
     dialog.updateData(true);
     EXPECT_EQ(dialog.values[F::optCount], 42);
+}
+
+TEST_F(ClassicFrameFields, PresetsWriteTheTablesListsAndNothingElse)
+{
+    MClassicOptions& dialog = *set->classicDialog();
+    const struct
+    {
+        void (MClassicOptions::*preset)();
+        std::vector<qint32> values;
+    } cases[] = {
+        {&MClassicOptions::setEasyOptions, {1, 0, 0, 6, 1}},
+        {&MClassicOptions::setMediumOptions, {1, 1, 1, 6, 1}},
+        {&MClassicOptions::setHardOptions, {1, 3, 1, 8, 2}},
+    };
+    for (const auto& c : cases) {
+        dialog.values = {1, 2, 1, 6, 1};
+        (dialog.*c.preset)();
+        EXPECT_EQ(dialog.values, c.values);
+    }
+}
+
+TEST(OptionPresets, RowsWriteTheOptionsFromTheFirstOnwardOrTheirColumns)
+{
+    const qint32 rows[3][2] = {{1, 2}, {3, 4}, {5, 6}};
+    const MOptionPresets presets(rows, 2);
+    for (int preset = 0; preset < 3; ++preset) {
+        std::vector<qint32> values(5, 9);
+        writeOptionPreset(presets, preset, values);
+        EXPECT_EQ(values, std::vector<qint32>({9, 9, rows[preset][0], rows[preset][1], 9})) << preset;
+    }
+    // Rows with a column list write the options it names.
+    const int columns[2] = {4, 1};
+    std::vector<qint32> named(5, 9);
+    writeOptionPreset(MOptionPresets(columns, rows), 2, named);
+    EXPECT_EQ(named, std::vector<qint32>({9, 6, 9, 9, 5}));
+    // Another preset index, or an option past the record, changes nothing.
+    std::vector<qint32> values(3, 9);
+    writeOptionPreset(presets, 3, values);
+    writeOptionPreset(presets, 0, values);
+    EXPECT_EQ(values, std::vector<qint32>({9, 9, 1}));
 }
 
 TEST_F(ClassicFrameFields, PresetClassStoresUnderItsOwnNameAndFallsBackToItsValues)

@@ -23,22 +23,21 @@ const MOptionField kFields[] = {
     {"count", 5, 3, 8, 2, 4, MFieldKind::decimalText},
     {"kind", 0, 0, 2, 2, 1, MFieldKind::listedText, FixtureGenerator::kindTexts},
 };
-const int kStoredOrder[] = {O::optQuestionType, O::optFlag, O::optLevel, O::optCount, O::optKind};
+const int kStoredOrder[] = {O::optMultipleChoice, O::optFlag, O::optLevel, O::optCount, O::optKind};
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, 0},
-    {MControl::radioGroup, "freeResponse", O::optQuestionType},
+    {MControl::radioGroup, "freeResponse", O::optMultipleChoice},
     {MControl::slider, "levelSlider", O::optLevel},
     {MControl::checkBoxBool, "flagBox", O::optFlag},
     {MControl::comboText, "countBox", O::optCount},
     {MControl::comboText, "kindBox", O::optKind},
 };
-const MOptionTable kTable = {kFields,
-                             O::optionCount,
-                             kStoredOrder,
-                             kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0])),
-                             2,
-                             0};
+// Easy, Medium and Hard set some options each; the others stay as they are.
+const MPresetValue kEasy[] = {{O::optLevel, 0}, {O::optFlag, 0}};
+const MPresetValue kMedium[] = {{O::optLevel, 1}};
+const MPresetValue kHard[] = {{O::optLevel, 3}, {O::optCount, 8}, {O::optKind, 2}};
+const MOptionTable kTable = {
+    kFields, O::optionCount, kStoredOrder, kBindings, countOf(kBindings), {kEasy, kMedium, kHard}, 2, 0};
 
 template <class T> T* child(QWidget* parent, const char* name)
 {
@@ -101,7 +100,7 @@ bool FixtureGenerator::readOtherLayout(CArchive& ar, qint32 schema, std::vector<
         return false;
     ar.checkAvailable(3, 4);
     qint32 flag = 0;
-    ar >> values[O::optQuestionType] >> values[O::optLevel] >> flag;
+    ar >> values[O::optMultipleChoice] >> values[O::optLevel] >> flag;
     values[O::optFlag] = flag != 0 ? 1 : 0;
     values[O::optCount] = kFields[O::optCount].olderValue;
     values[O::optKind] = kFields[O::optKind].olderValue;

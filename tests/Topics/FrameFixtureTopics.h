@@ -19,7 +19,7 @@
 class FixtureOptions : public MClassicOptions
 {
 public:
-    enum Option { optQuestionType, optLevel, optFlag, optCount, optKind, optionCount };
+    enum Option { optMultipleChoice, optLevel, optFlag, optCount, optKind, optionCount };
 
     explicit FixtureOptions(QWidget* parent);
 

@@ -23,7 +23,7 @@ const MOptionField kFields[G::optionCount] = {
 };
 
 const MControlBinding kBindings[] = {
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::slider, "numRange", G::optNumberSize},
     {MControl::radioGroup, "IDC_INTEGERS", G::optNumberFormat},
     {MControl::radioGroup, "IDC_ZERO", G::optOperationsInside},
@@ -34,9 +34,6 @@ const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
-
 // Presets of options 1 to 7; the question type is never touched.
 const int kPresets[3][7] = {
     {3, 0, 1, 0, 0, 0, 0},
@@ -44,15 +41,11 @@ const int kPresets[3][7] = {
     {7, 0, 2, 1, 1, 1, 1},
 };
 
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), kPresets};
+
 constexpr int kBounds[13] = {3, 4, 5, 6, 7, 8, 9, 10, 12, 14, 20, 40, 60};
 // Draws of a right side before the whole build starts again.
 constexpr int kRightSideDraws = 100;
-
-void applyPreset(MClassicOptions& dialog, int preset)
-{
-    for (int i = 0; i < 7; ++i)
-        dialog.setValue(i + 1, kPresets[preset][i]);
-}
 
 double valueOf(const MExpression& e)
 {
@@ -68,29 +61,9 @@ int placeLimit()
 
 } // namespace
 
-MAbsValueEquationsOptions::MAbsValueEquationsOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MAbsValueEquationsOptions>())
+MAbsValueEquationsOptions::MAbsValueEquationsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    ui->numRange->setRange(0, 12);
-    finishSetUp();
-}
-
-MAbsValueEquationsOptions::~MAbsValueEquationsOptions() = default;
-
-void MAbsValueEquationsOptions::setEasyOptions()
-{
-    applyPreset(*this, 0);
-}
-
-void MAbsValueEquationsOptions::setMediumOptions()
-{
-    applyPreset(*this, 1);
-}
-
-void MAbsValueEquationsOptions::setHardOptions()
-{
-    applyPreset(*this, 2);
+    setUpForm<Ui::MAbsValueEquationsOptions>();
 }
 
 void MAbsValueEquationsOptions::optionsChanged()

@@ -12,27 +12,15 @@
 class MEquation;
 class MExpression;
 
-namespace Ui {
-class MAbsValueEquationsOptions;
-}
-
 class MAbsValueEquationsOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MAbsValueEquationsOptions(QWidget* parent = nullptr);
-    ~MAbsValueEquationsOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MAbsValueEquationsOptions> ui;
 };
 
 class MAbsValueEquationsGenerator : public MClassicGenerator
@@ -41,7 +29,7 @@ class MAbsValueEquationsGenerator : public MClassicGenerator
 
 public:
     enum Option {
-        optQuestionType,
+        optMultipleChoice,
         optNumberSize,
         optNumberFormat,
         optOperationsInside,

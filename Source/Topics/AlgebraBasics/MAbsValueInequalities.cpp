@@ -18,6 +18,7 @@
 #include "Common/Toolkit/MRandomExpressions.h"
 #include "Common/Toolkit/MRandomNumbers.h"
 #include "Topics/AlgebraBasics/MInequalityAnswer.h"
+#include "Topics/MTopicTexts.h"
 #include "ui_MAbsValueInequalitiesOptions.h"
 
 namespace {
@@ -33,7 +34,7 @@ const MOptionField kFields[G::optionCount] = {
 };
 
 const MControlBinding kBindings[] = {
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::slider, "numRange", G::optNumberSize},
     {MControl::radioGroup, "IDC_INTEGERS", G::optNumberFormat},
     {MControl::radioGroup, "IDC_SOLVEANDGRAPH", G::optDirectionsMode},
@@ -46,9 +47,6 @@ const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
-
 // Options and values of the presets; the question type and the directions
 // mode are never touched.
 const int kPresetOptions[8] = {G::optNumberSize,        G::optNumberFormat, G::optOperationsInside,
@@ -60,14 +58,11 @@ const int kPresets[3][8] = {
     {7, 0, 2, 1, 1, 1, 1, 1},
 };
 
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), MOptionPresets(kPresetOptions, kPresets)};
+
 // Draws of a right side before the whole build starts again.
 constexpr int kRightSideDraws = 100;
-
-void applyPreset(MClassicOptions& dialog, int preset)
-{
-    for (int i = 0; i < 8; ++i)
-        dialog.setValue(kPresetOptions[i], kPresets[preset][i]);
-}
 
 double valueOf(const MExpression& e, char letter = 0, double at = 0.0)
 {
@@ -234,29 +229,9 @@ struct MAbsValueInequalitiesGenerator::Working
     MMathSet usedAnswers;
 };
 
-MAbsValueInequalitiesOptions::MAbsValueInequalitiesOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MAbsValueInequalitiesOptions>())
+MAbsValueInequalitiesOptions::MAbsValueInequalitiesOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    ui->numRange->setRange(0, 12);
-    finishSetUp();
-}
-
-MAbsValueInequalitiesOptions::~MAbsValueInequalitiesOptions() = default;
-
-void MAbsValueInequalitiesOptions::setEasyOptions()
-{
-    applyPreset(*this, 0);
-}
-
-void MAbsValueInequalitiesOptions::setMediumOptions()
-{
-    applyPreset(*this, 1);
-}
-
-void MAbsValueInequalitiesOptions::setHardOptions()
-{
-    applyPreset(*this, 2);
+    setUpForm<Ui::MAbsValueInequalitiesOptions>();
 }
 
 void MAbsValueInequalitiesOptions::optionsChanged()
@@ -273,7 +248,7 @@ void MAbsValueInequalitiesOptions::optionsChanged()
 
 MAbsValueInequalitiesGenerator::MAbsValueInequalitiesGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MAbsValueInequalitiesOptions>(), "DIRECTIONS NOT SET",
+    attachDialog(newTopicDialog<MAbsValueInequalitiesOptions>(), kDirectionsNotSet,
                  "Solving Absolute Value Inequalities", 480);
 }
 

@@ -19,10 +19,6 @@ class MCompoundInequality;
 class MGenerator;
 class MInequality;
 
-namespace Ui {
-class MAbsValueInequalitiesOptions;
-}
-
 // The absolute-value side L(x) = O(|I(x)|) and the parts it was made from.
 struct MAbsoluteValueSide
 {
@@ -89,17 +85,9 @@ class MAbsValueInequalitiesOptions : public MClassicOptions
 
 public:
     explicit MAbsValueInequalitiesOptions(QWidget* parent = nullptr);
-    ~MAbsValueInequalitiesOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MAbsValueInequalitiesOptions> ui;
 };
 
 class MAbsValueInequalitiesGenerator : public MClassicGenerator
@@ -108,7 +96,7 @@ class MAbsValueInequalitiesGenerator : public MClassicGenerator
 
 public:
     enum Option {
-        optQuestionType,
+        optMultipleChoice,
         optNumberSize,
         optNumberFormat,
         optDirectionsMode,

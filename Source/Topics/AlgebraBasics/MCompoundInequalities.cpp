@@ -14,6 +14,7 @@
 #include "Common/Toolkit/MRandomExpressions.h"
 #include "Common/Toolkit/MRandomNumbers.h"
 #include "Topics/AlgebraBasics/MInequalityAnswer.h"
+#include "Topics/MTopicTexts.h"
 #include "ui_MCompoundInequalitiesOptions.h"
 
 namespace {
@@ -28,7 +29,7 @@ const MOptionField kFields[G::optionCount] = {
 };
 
 const MControlBinding kBindings[] = {
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::slider, "numRange", G::optNumberSize},
     {MControl::radioGroup, "IDC_INTEGERS", G::optNumberFormat},
     {MControl::radioGroup, "IDC_AND", G::optJunctionType},
@@ -41,9 +42,6 @@ const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
-
 // The preset values of options 1 to 9 (the question type is never touched).
 const int kPresets[3][9] = {
     {3, 0, 2, 0, 0, 0, 1, 0, 0},
@@ -51,15 +49,11 @@ const int kPresets[3][9] = {
     {10, 0, 2, 0, 2, 2, 1, 1, 1},
 };
 
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), kPresets};
+
 // Repairs of a degenerate "and" or "or" per drawn pair of parts; each repair
 // settles the pair, so a few suffice.
 constexpr int kRepairs = 4;
-
-void applyPreset(MClassicOptions& dialog, int preset)
-{
-    for (int i = 0; i < 9; ++i)
-        dialog.setValue(i + 1, kPresets[preset][i]);
-}
 
 double valueOf(const MExpression& e)
 {
@@ -76,29 +70,9 @@ bool solveParts(const MInequality& p1, const MInequality& p2, MInequality& s1, M
 
 } // namespace
 
-MCompoundInequalitiesOptions::MCompoundInequalitiesOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MCompoundInequalitiesOptions>())
+MCompoundInequalitiesOptions::MCompoundInequalitiesOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    ui->numRange->setRange(0, 12);
-    finishSetUp();
-}
-
-MCompoundInequalitiesOptions::~MCompoundInequalitiesOptions() = default;
-
-void MCompoundInequalitiesOptions::setEasyOptions()
-{
-    applyPreset(*this, 0);
-}
-
-void MCompoundInequalitiesOptions::setMediumOptions()
-{
-    applyPreset(*this, 1);
-}
-
-void MCompoundInequalitiesOptions::setHardOptions()
-{
-    applyPreset(*this, 2);
+    setUpForm<Ui::MCompoundInequalitiesOptions>();
 }
 
 void MCompoundInequalitiesOptions::optionsChanged()
@@ -112,7 +86,7 @@ void MCompoundInequalitiesOptions::optionsChanged()
 
 MCompoundInequalitiesGenerator::MCompoundInequalitiesGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MCompoundInequalitiesOptions>(), "DIRECTIONS NOT SET",
+    attachDialog(newTopicDialog<MCompoundInequalitiesOptions>(), kDirectionsNotSet,
                  "Solving Compound Inequalities", 480);
 }
 

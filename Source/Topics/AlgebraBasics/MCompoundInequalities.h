@@ -17,27 +17,15 @@ class MInequality;
 class MLineGraph;
 class MMathObject;
 
-namespace Ui {
-class MCompoundInequalitiesOptions;
-}
-
 class MCompoundInequalitiesOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MCompoundInequalitiesOptions(QWidget* parent = nullptr);
-    ~MCompoundInequalitiesOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MCompoundInequalitiesOptions> ui;
 };
 
 class MCompoundInequalitiesGenerator : public MClassicGenerator
@@ -46,7 +34,7 @@ class MCompoundInequalitiesGenerator : public MClassicGenerator
 
 public:
     enum Option {
-        optQuestionType,
+        optMultipleChoice,
         optNumberSize,
         optNumberFormat,
         optJunctionType,

@@ -26,7 +26,7 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::slider, "numRange", G::optNumberSize},
     {MControl::radioGroup, "IDC_INTEGERS", G::optNumberFormat},
     {MControl::radioGroup, "IDC_ADDLIKETERMS", G::optComplexity},
@@ -35,13 +35,14 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_NEG", G::optNegativeMultiplier},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+// Easy, Medium and Hard: options 1 to 6.
+const qint32 kPresets[3][6] = {
+    {3, 0, 0, 0, 1, 0},
+    {2, 0, 2, 0, 1, 0},
+    {2, 0, 3, 1, 1, 0},
+};
 
-// Presets of options 1 to 6.
-const qint32 kEasy[] = {3, 0, 0, 0, 1, 0};
-const qint32 kMedium[] = {2, 0, 2, 0, 1, 0};
-const qint32 kHard[] = {2, 0, 3, 1, 1, 0};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), kPresets};
 
 const int kBounds[9] = {3, 5, 8, 10, 12, 14, 20, 50, 100};
 
@@ -49,32 +50,9 @@ constexpr int kChoiceTries = 1000;
 
 } // namespace
 
-MDistributivePropOptions::MDistributivePropOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MDistributivePropOptions>())
+MDistributivePropOptions::MDistributivePropOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    ui->numRange->setRange(0, 8);
-    finishSetUp();
-}
-
-MDistributivePropOptions::~MDistributivePropOptions() = default;
-
-void MDistributivePropOptions::setEasyOptions()
-{
-    for (int i = 1; i < G::optionCount; ++i)
-        setValue(i, kEasy[i - 1]);
-}
-
-void MDistributivePropOptions::setMediumOptions()
-{
-    for (int i = 1; i < G::optionCount; ++i)
-        setValue(i, kMedium[i - 1]);
-}
-
-void MDistributivePropOptions::setHardOptions()
-{
-    for (int i = 1; i < G::optionCount; ++i)
-        setValue(i, kHard[i - 1]);
+    setUpForm<Ui::MDistributivePropOptions>();
 }
 
 void MDistributivePropOptions::optionsChanged()

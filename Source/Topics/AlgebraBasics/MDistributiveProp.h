@@ -9,27 +9,15 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-namespace Ui {
-class MDistributivePropOptions;
-}
-
 class MDistributivePropOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MDistributivePropOptions(QWidget* parent = nullptr);
-    ~MDistributivePropOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MDistributivePropOptions> ui;
 };
 
 class MDistributivePropGenerator : public MClassicGenerator
@@ -38,7 +26,7 @@ class MDistributivePropGenerator : public MClassicGenerator
 
 public:
     enum Option {
-        optQuestionType,
+        optMultipleChoice,
         optNumberSize,
         optNumberFormat,
         optComplexity,

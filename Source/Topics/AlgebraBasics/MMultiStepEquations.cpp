@@ -27,7 +27,7 @@ const MOptionField kFields[G::optionCount] = {
 };
 
 const MControlBinding kBindings[] = {
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::slider, "numRange", G::optNumberSize},
     {MControl::radioGroup, "IDC_INTEGERS", G::optNumberFormat},
     {MControl::radioGroup, "IDC_LEFT", G::optSideOfVariable},
@@ -40,8 +40,11 @@ const MControlBinding kBindings[] = {
 // The number format is stored last.
 const int kStoredOrder[G::optionCount] = {0, 1, 3, 4, 5, 6, 2};
 
-const MOptionTable kTable = {kFields, G::optionCount, kStoredOrder, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+const int kPresetOptions[6] = {G::optNumberSize, G::optNumberFormat,        G::optSideOfVariable,
+                               G::optComplexity, G::optVariableOnBothSides, G::optSpecialCases};
+const MOptionTable kTable = {
+    kFields,   G::optionCount,     kStoredOrder,
+    kBindings, countOf(kBindings), MOptionPresets(kPresetOptions, kMultiStepPresets)};
 
 const int kBounds[14] = {3, 4, 5, 6, 7, 8, 9, 10, 12, 14, 20, 40, 75, 100};
 
@@ -49,38 +52,11 @@ constexpr int kChoiceTries = 1000;
 
 } // namespace
 
-void multiStepPreset(MClassicOptions& dialog, int preset, int specialCasesOption)
-{
-    // size, format, side, complexity, both sides, special cases
-    const qint32 values[3][6] = {{3, 0, 2, 0, 0, 0}, {5, 0, 2, 1, 1, 1}, {8, 0, 2, 2, 1, 1}};
-    for (int i = 0; i < 5; ++i)
-        dialog.setValue(1 + i, values[preset][i]);
-    dialog.setValue(specialCasesOption, values[preset][5]);
-}
+const qint32 kMultiStepPresets[3][6] = {{3, 0, 2, 0, 0, 0}, {5, 0, 2, 1, 1, 1}, {8, 0, 2, 2, 1, 1}};
 
-MMultiStepEquationsOptions::MMultiStepEquationsOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MMultiStepEquationsOptions>())
+MMultiStepEquationsOptions::MMultiStepEquationsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    ui->numRange->setRange(0, 13);
-    finishSetUp();
-}
-
-MMultiStepEquationsOptions::~MMultiStepEquationsOptions() = default;
-
-void MMultiStepEquationsOptions::setEasyOptions()
-{
-    multiStepPreset(*this, 0, G::optSpecialCases);
-}
-
-void MMultiStepEquationsOptions::setMediumOptions()
-{
-    multiStepPreset(*this, 1, G::optSpecialCases);
-}
-
-void MMultiStepEquationsOptions::setHardOptions()
-{
-    multiStepPreset(*this, 2, G::optSpecialCases);
+    setUpForm<Ui::MMultiStepEquationsOptions>();
 }
 
 void MMultiStepEquationsOptions::optionsChanged()

@@ -9,27 +9,15 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-namespace Ui {
-class MMultiStepEquationsOptions;
-}
-
 class MMultiStepEquationsOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MMultiStepEquationsOptions(QWidget* parent = nullptr);
-    ~MMultiStepEquationsOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MMultiStepEquationsOptions> ui;
 };
 
 class MMultiStepEquationsGenerator : public MClassicGenerator
@@ -38,7 +26,7 @@ class MMultiStepEquationsGenerator : public MClassicGenerator
 
 public:
     enum Option {
-        optQuestionType,
+        optMultipleChoice,
         optNumberSize,
         optNumberFormat,
         optSideOfVariable,
@@ -60,6 +48,6 @@ public:
     static int boundOfPosition(int position);
 };
 
-// The presets both multi-step topics share: size, format, side, complexity,
-// variable on both sides and special cases, by preset 0 easy, 1 medium, 2 hard.
-void multiStepPreset(MClassicOptions& dialog, int preset, int specialCasesOption);
+// The preset rows (Easy, Medium, Hard) both multi-step topics share: size,
+// format, side, complexity, variable on both sides and special cases.
+extern const qint32 kMultiStepPresets[3][6];

@@ -34,7 +34,7 @@ const MOptionField kFields[G::optionCount] = {
 };
 
 const MControlBinding kBindings[] = {
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::slider, "numRange", G::optNumberSize},
     {MControl::radioGroup, "IDC_INTEGERS", G::optNumberFormat},
     {MControl::radioGroup, "IDC_LEFT", G::optSideOfVariable},
@@ -48,8 +48,11 @@ const MControlBinding kBindings[] = {
 
 const int kStoredOrder[G::optionCount] = {0, 1, 3, 4, 5, 8, 2, 6, 7};
 
-const MOptionTable kTable = {kFields, G::optionCount, kStoredOrder, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+const int kPresetOptions[6] = {G::optNumberSize, G::optNumberFormat,        G::optSideOfVariable,
+                               G::optComplexity, G::optVariableOnBothSides, G::optSpecialCases};
+const MOptionTable kTable = {
+    kFields,   G::optionCount,     kStoredOrder,
+    kBindings, countOf(kBindings), MOptionPresets(kPresetOptions, kMultiStepPresets)};
 
 constexpr int kBlue = 0x00FF0000;
 constexpr int kRed = 0x000000FF;
@@ -95,28 +98,9 @@ struct MMultiStepInequalitiesGenerator::Working
 };
 
 MMultiStepInequalitiesOptions::MMultiStepInequalitiesOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MMultiStepInequalitiesOptions>())
+    : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    ui->numRange->setRange(0, 13);
-    finishSetUp();
-}
-
-MMultiStepInequalitiesOptions::~MMultiStepInequalitiesOptions() = default;
-
-void MMultiStepInequalitiesOptions::setEasyOptions()
-{
-    multiStepPreset(*this, 0, G::optSpecialCases);
-}
-
-void MMultiStepInequalitiesOptions::setMediumOptions()
-{
-    multiStepPreset(*this, 1, G::optSpecialCases);
-}
-
-void MMultiStepInequalitiesOptions::setHardOptions()
-{
-    multiStepPreset(*this, 2, G::optSpecialCases);
+    setUpForm<Ui::MMultiStepInequalitiesOptions>();
 }
 
 void MMultiStepInequalitiesOptions::optionsChanged()

@@ -15,27 +15,15 @@ class MLineGraph;
 class MMathList;
 class MSolutionSet;
 
-namespace Ui {
-class MMultiStepInequalitiesOptions;
-}
-
 class MMultiStepInequalitiesOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MMultiStepInequalitiesOptions(QWidget* parent = nullptr);
-    ~MMultiStepInequalitiesOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MMultiStepInequalitiesOptions> ui;
 };
 
 class MMultiStepInequalitiesGenerator : public MClassicGenerator
@@ -44,7 +32,7 @@ class MMultiStepInequalitiesGenerator : public MClassicGenerator
 
 public:
     enum Option {
-        optQuestionType,
+        optMultipleChoice,
         optNumberSize,
         optNumberFormat,
         optSideOfVariable,

@@ -31,7 +31,7 @@ const MOptionField kFields[G::optionCount] = {
 };
 
 const MControlBinding kBindings[] = {
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::radioGroup, "IDC_INTEGERS", G::optNumberFormat},
     {MControl::radioGroup, "IDC_MULTX", G::optMultiplication},
     {MControl::radioGroup, "IDC_DIVLINE", G::optDivision},
@@ -44,13 +44,14 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_USEPAREN", G::optUseParentheses},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+// Easy, Medium and Hard: options 1 to 9.
+const qint32 kPresets[3][G::optionCount - 1] = {
+    {0, 0, 1, 1, 0, 0, 0, 1, 0},
+    {0, 0, 0, 0, 0, 0, 1, 2, 1},
+    {0, 0, 0, 0, 1, 1, 2, 2, 0},
+};
 
-// Presets of options 1 to 9 (the question type is never touched).
-const qint32 kEasy[] = {0, 0, 1, 1, 0, 0, 0, 1, 0};
-const qint32 kMedium[] = {0, 0, 0, 0, 0, 0, 1, 2, 1};
-const qint32 kHard[] = {0, 0, 0, 0, 1, 1, 2, 2, 0};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), kPresets};
 
 const int kBounds[6] = {4, 6, 10, 15, 20, 30};
 
@@ -59,32 +60,9 @@ constexpr int kChoiceTries = 1000;
 
 } // namespace
 
-MOrderOfOpOptions::MOrderOfOpOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MOrderOfOpOptions>())
+MOrderOfOpOptions::MOrderOfOpOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    ui->numRange->setRange(0, 5);
-    finishSetUp();
-}
-
-MOrderOfOpOptions::~MOrderOfOpOptions() = default;
-
-void MOrderOfOpOptions::setEasyOptions()
-{
-    for (int i = 1; i < G::optionCount; ++i)
-        setValue(i, kEasy[i - 1]);
-}
-
-void MOrderOfOpOptions::setMediumOptions()
-{
-    for (int i = 1; i < G::optionCount; ++i)
-        setValue(i, kMedium[i - 1]);
-}
-
-void MOrderOfOpOptions::setHardOptions()
-{
-    for (int i = 1; i < G::optionCount; ++i)
-        setValue(i, kHard[i - 1]);
+    setUpForm<Ui::MOrderOfOpOptions>();
 }
 
 void MOrderOfOpOptions::optionsChanged()

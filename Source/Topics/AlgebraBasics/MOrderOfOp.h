@@ -9,27 +9,15 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-namespace Ui {
-class MOrderOfOpOptions;
-}
-
 class MOrderOfOpOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MOrderOfOpOptions(QWidget* parent = nullptr);
-    ~MOrderOfOpOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MOrderOfOpOptions> ui;
 };
 
 class MOrderOfOpGenerator : public MClassicGenerator
@@ -39,7 +27,7 @@ class MOrderOfOpGenerator : public MClassicGenerator
 public:
     // The option ints in field order.
     enum Option {
-        optQuestionType,
+        optMultipleChoice,
         optNumberFormat,
         optMultiplication,
         optDivision,

@@ -25,8 +25,13 @@ const MControlBinding kBindings[] = {
     {MControl::slider, "numRange", G::optNumberSize},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+// Easy, Medium and Hard.
+const MPresetValue kEasy[] = {{G::optNumberSize, 0}};
+const MPresetValue kMedium[] = {{G::optNumberSize, 3}};
+const MPresetValue kHard[] = {{G::optNumberSize, 7}};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), {kEasy, kMedium, kHard}};
 
 const int kBounds[10] = {3, 5, 8, 10, 12, 14, 20, 50, 100, 1000};
 
@@ -41,29 +46,9 @@ MExpression simplifiedRoot(int radicand)
 
 } // namespace
 
-MComplexAbsoluteValueOptions::MComplexAbsoluteValueOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MComplexAbsoluteValueOptions>())
+MComplexAbsoluteValueOptions::MComplexAbsoluteValueOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    ui->numRange->setRange(0, 9);
-    finishSetUp();
-}
-
-MComplexAbsoluteValueOptions::~MComplexAbsoluteValueOptions() = default;
-
-void MComplexAbsoluteValueOptions::setEasyOptions()
-{
-    setValue(G::optNumberSize, 0);
-}
-
-void MComplexAbsoluteValueOptions::setMediumOptions()
-{
-    setValue(G::optNumberSize, 3);
-}
-
-void MComplexAbsoluteValueOptions::setHardOptions()
-{
-    setValue(G::optNumberSize, 7);
+    setUpForm<Ui::MComplexAbsoluteValueOptions>();
 }
 
 void MComplexAbsoluteValueOptions::optionsChanged()

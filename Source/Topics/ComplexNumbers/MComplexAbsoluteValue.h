@@ -10,27 +10,15 @@
 
 class MMathList;
 
-namespace Ui {
-class MComplexAbsoluteValueOptions;
-}
-
 class MComplexAbsoluteValueOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MComplexAbsoluteValueOptions(QWidget* parent = nullptr);
-    ~MComplexAbsoluteValueOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MComplexAbsoluteValueOptions> ui;
 };
 
 class MComplexAbsoluteValueGenerator : public MClassicGenerator

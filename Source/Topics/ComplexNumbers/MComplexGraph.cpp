@@ -11,6 +11,7 @@
 #include "Common/Expression/MMathObject.h"
 #include "Common/Toolkit/MAngleNotation.h"
 #include "Topics/MGraphQuestionPlanes.h"
+#include "Topics/MTopicTexts.h"
 #include "Topics/Trigonometry/MTrigChoices.h"
 #include "ui_MComplexGraphOptions.h"
 
@@ -31,8 +32,12 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_GIVEGRAPH", G::optProvideGraph},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+// Easy, Medium and Hard.
+const MPresetValue kEasy[] = {{G::optIdentifyFromGraph, 1}, {G::optProvideGraph, 1}};
+const MPresetValue kMedium[] = {{G::optIdentifyFromGraph, 0}, {G::optProvideGraph, 1}};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), {kEasy, kMedium, {}}};
 
 // Prompt, directions and title of each mode.
 struct ModeTexts
@@ -69,20 +74,6 @@ MComplexGraphOptions::MComplexGraphOptions(QWidget* parent)
 
 MComplexGraphOptions::~MComplexGraphOptions() = default;
 
-void MComplexGraphOptions::setEasyOptions()
-{
-    setValue(G::optIdentifyFromGraph, 1);
-    setValue(G::optProvideGraph, 1);
-}
-
-void MComplexGraphOptions::setMediumOptions()
-{
-    setValue(G::optIdentifyFromGraph, 0);
-    setValue(G::optProvideGraph, 1);
-}
-
-void MComplexGraphOptions::setHardOptions() {}
-
 // Identifying always shows a graph.
 void MComplexGraphOptions::optionsChanged()
 {
@@ -99,7 +90,7 @@ void MComplexGraphOptions::optionsChanged()
 
 MComplexGraphGenerator::MComplexGraphGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MComplexGraphOptions>(), "DIRECTIONS NOT SET", "Graphing Complex Numbers",
+    attachDialog(newTopicDialog<MComplexGraphOptions>(), kDirectionsNotSet, "Graphing Complex Numbers",
                  m_nSpaceTrailing);
 }
 

@@ -24,10 +24,7 @@ public:
     explicit MComplexGraphOptions(QWidget* parent = nullptr);
     ~MComplexGraphOptions() override;
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
     // The dialog offers Easy and Medium only.
-    void setHardOptions() override;
 
 public slots:
     void optionsChanged() override;

@@ -27,17 +27,10 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_USEPAREN", G::optImaginaryInParentheses},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
-
 // Size, operation kind, length and parentheses of the three presets.
 const qint32 kPresets[3][4] = {{2, 0, 0, 1}, {2, 2, 1, 1}, {2, 1, 2, 1}};
 
-void applyPresetRow(MClassicOptions& dialog, int row)
-{
-    for (int i = 0; i < 4; ++i)
-        dialog.setValue(i + 1, kPresets[row][i]);
-}
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), kPresets};
 
 const int kBounds[10] = {3, 5, 8, 10, 12, 14, 16, 20, 50, 100};
 
@@ -56,29 +49,9 @@ MExpression plusOrMinus(const MExpression& a, const MExpression& b, const MExpre
 
 } // namespace
 
-MComplexOperationsOptions::MComplexOperationsOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MComplexOperationsOptions>())
+MComplexOperationsOptions::MComplexOperationsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    ui->numRange->setRange(0, 9);
-    finishSetUp();
-}
-
-MComplexOperationsOptions::~MComplexOperationsOptions() = default;
-
-void MComplexOperationsOptions::setEasyOptions()
-{
-    applyPresetRow(*this, 0);
-}
-
-void MComplexOperationsOptions::setMediumOptions()
-{
-    applyPresetRow(*this, 1);
-}
-
-void MComplexOperationsOptions::setHardOptions()
-{
-    applyPresetRow(*this, 2);
+    setUpForm<Ui::MComplexOperationsOptions>();
 }
 
 void MComplexOperationsOptions::optionsChanged()

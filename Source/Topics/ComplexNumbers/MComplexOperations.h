@@ -13,27 +13,15 @@
 
 class MMathList;
 
-namespace Ui {
-class MComplexOperationsOptions;
-}
-
 class MComplexOperationsOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MComplexOperationsOptions(QWidget* parent = nullptr);
-    ~MComplexOperationsOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MComplexOperationsOptions> ui;
 };
 
 class MComplexOperationsGenerator : public MClassicGenerator

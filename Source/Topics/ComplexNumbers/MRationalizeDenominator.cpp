@@ -34,12 +34,11 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_VARIABLES", G::optUseVariables},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
-
 // Size, numerator kind, denominator kind, type, a + bi form and variables of
 // the three presets; Hard keeps Easy's slider.
 const qint32 kPresets[3][6] = {{2, 0, 0, 0, 0, 0}, {3, 0, 2, 1, 0, 0}, {2, 2, 0, 2, 0, 1}};
+
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), kPresets};
 
 const int kBounds[10] = {4, 6, 8, 10, 12, 14, 16, 20, 50, 100};
 
@@ -49,12 +48,6 @@ const char* const kTitles[3] = {"Rationalizing Denominators Containing Complex N
 
 const char* const kDenominatorButtons[] = {"IDC_DENOMMON", "IDC_DENOMBI", "IDC_DENOMEITHER",
                                            "groupBox_Denominator_is_a"};
-
-void applyPresetRow(MClassicOptions& dialog, int row)
-{
-    for (int i = 0; i < 6; ++i)
-        dialog.setValue(i + 1, kPresets[row][i]);
-}
 
 // 0 monomial, 1 binomial, 2 either with even chances.
 bool isBinomial(int kind)
@@ -136,21 +129,6 @@ MRationalizeDenominatorOptions::MRationalizeDenominatorOptions(QWidget* parent)
 }
 
 MRationalizeDenominatorOptions::~MRationalizeDenominatorOptions() = default;
-
-void MRationalizeDenominatorOptions::setEasyOptions()
-{
-    applyPresetRow(*this, 0);
-}
-
-void MRationalizeDenominatorOptions::setMediumOptions()
-{
-    applyPresetRow(*this, 1);
-}
-
-void MRationalizeDenominatorOptions::setHardOptions()
-{
-    applyPresetRow(*this, 2);
-}
 
 void MRationalizeDenominatorOptions::optionsChanged()
 {

@@ -26,10 +26,6 @@ public:
     explicit MRationalizeDenominatorOptions(QWidget* parent = nullptr);
     ~MRationalizeDenominatorOptions() override;
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 public slots:
     void optionsChanged() override;
 

@@ -18,6 +18,7 @@
 #include "Common/Expression/MVerticalList.h"
 #include "Common/Toolkit/MRandomChoices.h"
 #include "Topics/Conics/MConicPropertyTexts.h"
+#include "Topics/MTopicTexts.h"
 #include "ui_MClassifyConicsOptions.h"
 
 namespace {
@@ -57,16 +58,14 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_LATUSRECTUM", G::optIdentifyLatusRectum},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
-
-constexpr int kPresetFields = G::optionCount - 1;
 // Options 1 to 16 of each preset; the question type is never touched.
-const int kPresets[3][kPresetFields] = {
+const int kPresets[3][G::optionCount - 1] = {
     {0, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0},
     {1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0},
     {2, 1, 1, 1, 1, 0, 1, 1, 0, 0, 1, 1, 1, 1, 1, 1},
 };
+
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), kPresets};
 
 // Naming, the equation and the identify parts: what the parts count holds.
 const int kCountedParts[] = {G::optNameConic,           G::optWriteEquation,       G::optIdentifyCenter,
@@ -100,12 +99,6 @@ constexpr int kLabelFontSize = -140;
 // answer that must not be empty, before giving up.
 constexpr int kPerturbAttempts = 40;
 constexpr int kWrongDraws = 200;
-
-void applyPreset(MClassicOptions& dialog, int preset)
-{
-    for (int i = 0; i < kPresetFields; ++i)
-        dialog.setValue(i + 1, kPresets[preset][i]);
-}
 
 bool isSet(const std::vector<qint32>& values, int option)
 {
@@ -151,28 +144,9 @@ std::string sentence(const char* head, const std::string& list, const char* tail
 
 } // namespace
 
-MClassifyConicsOptions::MClassifyConicsOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MClassifyConicsOptions>())
+MClassifyConicsOptions::MClassifyConicsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
-}
-
-MClassifyConicsOptions::~MClassifyConicsOptions() = default;
-
-void MClassifyConicsOptions::setEasyOptions()
-{
-    applyPreset(*this, 0);
-}
-
-void MClassifyConicsOptions::setMediumOptions()
-{
-    applyPreset(*this, 1);
-}
-
-void MClassifyConicsOptions::setHardOptions()
-{
-    applyPreset(*this, 2);
+    setUpForm<Ui::MClassifyConicsOptions>();
 }
 
 bool MClassifyConicsOptions::applyRules(std::vector<qint32>& values)
@@ -208,7 +182,7 @@ void MClassifyConicsOptions::optionsChanged()
 
 MClassifyConicsGenerator::MClassifyConicsGenerator() : MConicPropertiesGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MClassifyConicsOptions>(), "DIRECTIONS NOT SET", "DESCRIPTION NOT SET",
+    attachDialog(newTopicDialog<MClassifyConicsOptions>(), kDirectionsNotSet, "DESCRIPTION NOT SET",
                  m_nSpaceTrailing);
 }
 

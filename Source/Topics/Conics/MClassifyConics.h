@@ -22,21 +22,12 @@ class MGeometryGraph;
 class MMathList;
 class MVerticalList;
 
-namespace Ui {
-class MClassifyConicsOptions;
-}
-
 class MClassifyConicsOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MClassifyConicsOptions(QWidget* parent = nullptr);
-    ~MClassifyConicsOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
     // The dialog's rules on a record of options: some kind is allowed, no
     // standard form is asked of an equation given in it, each identify part
@@ -46,9 +37,6 @@ public:
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MClassifyConicsOptions> ui;
 };
 
 class MClassifyConicsGenerator : public MConicPropertiesGenerator

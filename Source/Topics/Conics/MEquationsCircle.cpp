@@ -10,6 +10,7 @@
 #include "Common/Expression/MMathObject.h"
 #include "Common/Expression/MVerticalList.h"
 #include "Topics/Conics/MConicEquationSupport.h"
+#include "Topics/MTopicTexts.h"
 #include "ui_MEquationsCircleOptions.h"
 
 namespace {
@@ -21,7 +22,16 @@ const MOptionField kFields[G::optionCount] = {
     {"avoid fractions", 0, 0, 1}, {"center at origin", 0, 0, 1},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kCenteredEquationBindings, 6};
+// Given kind, answer form, avoid fractions, centre at origin.
+const qint32 kPresets[3][4] = {
+    {G::kindStandard, 1, 1, 0},
+    {G::kindPoint, 0, 0, 0},
+    {G::kindThreePoints, 0, 0, 0},
+};
+
+const MOptionTable kTable = {kFields, G::optionCount,
+                             nullptr, kCenteredEquationBindings,
+                             6,       MOptionPresets(kPresets, G::optGivenKind)};
 
 const char* const kComboItems[G::kindCount] = {
     "Equation in Standard Form",
@@ -61,21 +71,8 @@ const char* const kTitleNames[G::kindCount] = {
 
 const char* const kFormNames[2] = {"Standard Form", "General Conic Form"};
 
-// Given kind, answer form, avoid fractions, centre at origin.
-const qint32 kPresets[3][4] = {
-    {G::kindStandard, 1, 1, 0},
-    {G::kindPoint, 0, 0, 0},
-    {G::kindThreePoints, 0, 0, 0},
-};
-
 // Bounds the redraws of a circle for the quadrant clue, which refuses many.
 constexpr int kTangentDraws = 500;
-
-void applyPreset(MClassicOptions& dialog, int preset)
-{
-    for (int i = 0; i < 4; ++i)
-        dialog.setValue(G::optGivenKind + i, kPresets[preset][i]);
-}
 
 double valueOf(const MExpression& e)
 {
@@ -141,21 +138,6 @@ MEquationsCircleOptions::MEquationsCircleOptions(QWidget* parent)
 
 MEquationsCircleOptions::~MEquationsCircleOptions() = default;
 
-void MEquationsCircleOptions::setEasyOptions()
-{
-    applyPreset(*this, 0);
-}
-
-void MEquationsCircleOptions::setMediumOptions()
-{
-    applyPreset(*this, 1);
-}
-
-void MEquationsCircleOptions::setHardOptions()
-{
-    applyPreset(*this, 2);
-}
-
 bool MEquationsCircleOptions::applyRules(std::vector<qint32>& values)
 {
     bool changed = lockForm(values, G::optGivenKind, G::optAnswerForm);
@@ -175,8 +157,7 @@ void MEquationsCircleOptions::optionsChanged()
 MEquationsCircleGenerator::MEquationsCircleGenerator()
     : MClassicGenerator(kTable), answerEquation(MExpression(0), MExpression(0))
 {
-    attachDialog(newTopicDialog<MEquationsCircleOptions>(), "DIRECTIONS NOT SET", "DESCRIPTION NOT SET",
-                 1300);
+    attachDialog(newTopicDialog<MEquationsCircleOptions>(), kDirectionsNotSet, "DESCRIPTION NOT SET", 1300);
 }
 
 MEquationsCircleGenerator::~MEquationsCircleGenerator() = default;

@@ -31,10 +31,6 @@ public:
     explicit MEquationsCircleOptions(QWidget* parent = nullptr);
     ~MEquationsCircleOptions() override;
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
     // The dialog's rules on a record of options: a given equation locks the
     // answer into the other form, and the tangent-lines clue never has its
     // centre at the origin. True when a value changed.

@@ -6,6 +6,7 @@
 #include "Common/Expression/MMathObject.h"
 #include "Common/Expression/MOrderedPair.h"
 #include "Common/Expression/MVerticalList.h"
+#include "Topics/MTopicTexts.h"
 #include "ui_MEquationsEllipseOptions.h"
 
 namespace {
@@ -17,7 +18,15 @@ const MOptionField kFields[G::optionCount] = {
     {"avoid fractions", 0, 0, 1}, {"center at origin", 0, 0, 1},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kCenteredEquationBindings, 6};
+// Given kind, answer form, avoid fractions, centre at origin.
+const qint32 kPresets[3][4] = {
+    {G::kindStandard, 1, 1, 1},
+    {G::kindVerticesFoci, 0, 0, 0},
+    {G::kindEccentricityCoVertices, 0, 0, 0},
+};
+
+const MOptionTable kTable = {
+    kFields, G::optionCount, nullptr, kCenteredEquationBindings, 6, MOptionPresets(kPresets, G::givenKind)};
 
 const char* const kComboItems[G::kindCount] = {
     "Equation in Standard Form",
@@ -81,19 +90,6 @@ const MConicEquationGenerator::Texts kTexts = {
     G::kindCode, G::givenKind, G::optAnswerForm, G::kindGraph,
 };
 
-// Given kind, answer form, avoid fractions, centre at origin.
-const qint32 kPresets[3][4] = {
-    {G::kindStandard, 1, 1, 1},
-    {G::kindVerticesFoci, 0, 0, 0},
-    {G::kindEccentricityCoVertices, 0, 0, 0},
-};
-
-void applyPreset(MClassicOptions& dialog, int preset)
-{
-    for (int i = 0; i < 4; ++i)
-        dialog.setValue(G::givenKind + i, kPresets[preset][i]);
-}
-
 // The combinations that give foci, c² or the eccentricity.
 bool givesFocalDistance(int kind)
 {
@@ -151,21 +147,6 @@ MEquationsEllipseOptions::MEquationsEllipseOptions(QWidget* parent)
 
 MEquationsEllipseOptions::~MEquationsEllipseOptions() = default;
 
-void MEquationsEllipseOptions::setEasyOptions()
-{
-    applyPreset(*this, 0);
-}
-
-void MEquationsEllipseOptions::setMediumOptions()
-{
-    applyPreset(*this, 1);
-}
-
-void MEquationsEllipseOptions::setHardOptions()
-{
-    applyPreset(*this, 2);
-}
-
 void MEquationsEllipseOptions::optionsChanged()
 {
     applyFormLock(G::givenKind, G::optAnswerForm);
@@ -175,8 +156,7 @@ void MEquationsEllipseOptions::optionsChanged()
 
 MEquationsEllipseGenerator::MEquationsEllipseGenerator() : MConicEquationGenerator(kTable, kTexts)
 {
-    attachDialog(newTopicDialog<MEquationsEllipseOptions>(), "DIRECTIONS NOT SET", "DESCRIPTION NOT SET",
-                 1300);
+    attachDialog(newTopicDialog<MEquationsEllipseOptions>(), kDirectionsNotSet, "DESCRIPTION NOT SET", 1300);
 }
 
 MEquationsEllipseGenerator::~MEquationsEllipseGenerator() = default;

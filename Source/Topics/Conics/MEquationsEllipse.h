@@ -25,10 +25,6 @@ public:
     explicit MEquationsEllipseOptions(QWidget* parent = nullptr);
     ~MEquationsEllipseOptions() override;
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 public slots:
     void optionsChanged() override;
 

@@ -10,6 +10,7 @@
 #include "Common/Expression/MMathObject.h"
 #include "Common/Expression/MOrderedPair.h"
 #include "Common/Expression/MVerticalList.h"
+#include "Topics/MTopicTexts.h"
 #include "ui_MEquationsHyperbolaOptions.h"
 
 namespace {
@@ -31,8 +32,15 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_CENTER", G::optCenterAtOrigin},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+// Given kind, orientation, answer form, avoid fractions, centre at origin.
+const qint32 kPresets[3][5] = {
+    {G::kindStandard, 2, 1, 1, 1},
+    {G::kindVerticesConjugateLength, 2, 0, 1, 0},
+    {G::kindFociAsymptotes, 2, 0, 0, 0},
+};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), MOptionPresets(kPresets, G::optGivenKind)};
 
 const char* const kComboItems[G::kindCount] = {
     "Equation in Standard Form",
@@ -70,19 +78,6 @@ const MConicEquationGenerator::Texts kTexts = {
     "Hyperbolas", "hyperbola",     kTitleNames,      G::kindCount,
     G::kindCode,  G::optGivenKind, G::optAnswerForm, G::kindGraph,
 };
-
-// Given kind, orientation, answer form, avoid fractions, centre at origin.
-const qint32 kPresets[3][5] = {
-    {G::kindStandard, 2, 1, 1, 1},
-    {G::kindVerticesConjugateLength, 2, 0, 1, 0},
-    {G::kindFociAsymptotes, 2, 0, 0, 0},
-};
-
-void applyPreset(MClassicOptions& dialog, int preset)
-{
-    for (int i = 0; i < 5; ++i)
-        dialog.setValue(G::optGivenKind + i, kPresets[preset][i]);
-}
 
 // The combinations that give foci, the focal distance or the eccentricity.
 bool givesFocalDistance(int kind)
@@ -138,21 +133,6 @@ MEquationsHyperbolaOptions::MEquationsHyperbolaOptions(QWidget* parent)
 
 MEquationsHyperbolaOptions::~MEquationsHyperbolaOptions() = default;
 
-void MEquationsHyperbolaOptions::setEasyOptions()
-{
-    applyPreset(*this, 0);
-}
-
-void MEquationsHyperbolaOptions::setMediumOptions()
-{
-    applyPreset(*this, 1);
-}
-
-void MEquationsHyperbolaOptions::setHardOptions()
-{
-    applyPreset(*this, 2);
-}
-
 void MEquationsHyperbolaOptions::optionsChanged()
 {
     applyFormLock(G::optGivenKind, G::optAnswerForm);
@@ -162,7 +142,7 @@ void MEquationsHyperbolaOptions::optionsChanged()
 
 MEquationsHyperbolaGenerator::MEquationsHyperbolaGenerator() : MConicEquationGenerator(kTable, kTexts)
 {
-    attachDialog(newTopicDialog<MEquationsHyperbolaOptions>(), "DIRECTIONS NOT SET", "DESCRIPTION NOT SET",
+    attachDialog(newTopicDialog<MEquationsHyperbolaOptions>(), kDirectionsNotSet, "DESCRIPTION NOT SET",
                  1300);
 }
 

@@ -29,10 +29,6 @@ public:
     explicit MEquationsHyperbolaOptions(QWidget* parent = nullptr);
     ~MEquationsHyperbolaOptions() override;
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 public slots:
     void optionsChanged() override;
 

@@ -12,6 +12,7 @@
 #include "Common/Expression/MVerticalList.h"
 #include "Common/Toolkit/MRandomExpressions.h"
 #include "Topics/Conics/MConicEquationSupport.h"
+#include "Topics/MTopicTexts.h"
 #include "ui_MEquationsParabolaOptions.h"
 
 namespace {
@@ -32,8 +33,15 @@ const MControlBinding kBindings[] = {
     {MControl::radioGroup, "IDC_STANDARD", G::optAnswerForm},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+// Given information, orientation, notation, answer form.
+const qint32 kPresets[3][4] = {
+    {G::givenOriginFocus, 0, 0, G::formVertex},
+    {G::givenVertexDirectrix, 2, 0, G::formVertex},
+    {G::givenThreePoints, 2, 0, G::formVertex},
+};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), MOptionPresets(kPresets, G::optGivenInformation)};
 
 const char* const kComboItems[G::givenCount] = {
     "Equation in Standard Form",
@@ -82,19 +90,6 @@ const char* const kFormButtons[G::formCount] = {"IDC_STANDARD", "IDC_VERTEXFORM"
 // Where the answer form moves when the same form is given.
 const int kMovedForm[G::formCount] = {1, 0, 1, 2, 3};
 
-// Given information, orientation, notation, answer form.
-const qint32 kPresets[3][4] = {
-    {G::givenOriginFocus, 0, 0, G::formVertex},
-    {G::givenVertexDirectrix, 2, 0, G::formVertex},
-    {G::givenThreePoints, 2, 0, G::formVertex},
-};
-
-void applyPreset(MClassicOptions& dialog, int preset)
-{
-    for (int i = 0; i < 4; ++i)
-        dialog.setValue(G::optGivenInformation + i, kPresets[preset][i]);
-}
-
 bool withoutNotation(int given, int form)
 {
     return given == G::givenTransformational || given == G::givenGeneral || form == G::formTransformational ||
@@ -128,21 +123,6 @@ MEquationsParabolaOptions::MEquationsParabolaOptions(QWidget* parent)
 
 MEquationsParabolaOptions::~MEquationsParabolaOptions() = default;
 
-void MEquationsParabolaOptions::setEasyOptions()
-{
-    applyPreset(*this, 0);
-}
-
-void MEquationsParabolaOptions::setMediumOptions()
-{
-    applyPreset(*this, 1);
-}
-
-void MEquationsParabolaOptions::setHardOptions()
-{
-    applyPreset(*this, 2);
-}
-
 bool MEquationsParabolaOptions::applyRules(std::vector<qint32>& values)
 {
     bool changed = false;
@@ -173,8 +153,7 @@ void MEquationsParabolaOptions::optionsChanged()
 
 MEquationsParabolaGenerator::MEquationsParabolaGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MEquationsParabolaOptions>(), "DIRECTIONS NOT SET", "DESCRIPTION NOT SET",
-                 700);
+    attachDialog(newTopicDialog<MEquationsParabolaOptions>(), kDirectionsNotSet, "DESCRIPTION NOT SET", 700);
 }
 
 MEquationsParabolaGenerator::~MEquationsParabolaGenerator() = default;

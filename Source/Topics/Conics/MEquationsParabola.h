@@ -30,10 +30,6 @@ public:
     explicit MEquationsParabolaOptions(QWidget* parent = nullptr);
     ~MEquationsParabolaOptions() override;
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
     // The dialog's rules on a record of options: the given form is never the
     // answer form (the answer moves to a neighbouring form), and the
     // transformational and general forms take no function notation. True

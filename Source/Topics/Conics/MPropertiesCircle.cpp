@@ -14,6 +14,7 @@
 #include "Common/Expression/MVerticalList.h"
 #include "Common/Toolkit/MRandomNumbers.h"
 #include "Topics/Conics/MConicPropertyTexts.h"
+#include "Topics/MTopicTexts.h"
 #include "ui_MPropertiesCircleOptions.h"
 
 namespace {
@@ -38,9 +39,6 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_MARKCENTER", G::optMarkCenter},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
-
 // Options 1 to 7 of each preset; the question type is never touched.
 const int kPresets[3][7] = {
     {0, 1, 1, 1, 0, 0, 1},
@@ -48,17 +46,13 @@ const int kPresets[3][7] = {
     {2, 0, 1, 1, 1, 1, 1},
 };
 
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), kPresets};
+
 const char* const kFormNames[] = {"Standard Form", "General Conic Form", "Any Form"};
 
 constexpr qint32 kBlue = 0x00FF0000;
 // No number of a radius mistake may exceed this.
 constexpr double kMistakeLimit = 100;
-
-void applyPreset(MClassicOptions& dialog, int preset)
-{
-    for (int i = 0; i < 7; ++i)
-        dialog.setValue(i + 1, kPresets[preset][i]);
-}
 
 MMathList oneLine(const MMathObject& item)
 {
@@ -69,28 +63,9 @@ MMathList oneLine(const MMathObject& item)
 
 } // namespace
 
-MPropertiesCircleOptions::MPropertiesCircleOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MPropertiesCircleOptions>())
+MPropertiesCircleOptions::MPropertiesCircleOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
-}
-
-MPropertiesCircleOptions::~MPropertiesCircleOptions() = default;
-
-void MPropertiesCircleOptions::setEasyOptions()
-{
-    applyPreset(*this, 0);
-}
-
-void MPropertiesCircleOptions::setMediumOptions()
-{
-    applyPreset(*this, 1);
-}
-
-void MPropertiesCircleOptions::setHardOptions()
-{
-    applyPreset(*this, 2);
+    setUpForm<Ui::MPropertiesCircleOptions>();
 }
 
 bool MPropertiesCircleOptions::applyRules(std::vector<qint32>& values)
@@ -120,7 +95,7 @@ void MPropertiesCircleOptions::optionsChanged()
 
 MPropertiesCircleGenerator::MPropertiesCircleGenerator() : MConicPropertiesGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MPropertiesCircleOptions>(), "DIRECTIONS NOT SET", "DESCRIPTION NOT SET",
+    attachDialog(newTopicDialog<MPropertiesCircleOptions>(), kDirectionsNotSet, "DESCRIPTION NOT SET",
                  m_nSpaceTrailing);
 }
 

@@ -19,21 +19,12 @@ class MGeometryGraph;
 class MMathList;
 class MVerticalList;
 
-namespace Ui {
-class MPropertiesCircleOptions;
-}
-
 class MPropertiesCircleOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MPropertiesCircleOptions(QWidget* parent = nullptr);
-    ~MPropertiesCircleOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
     // The dialog's rules on a record of options: something is always asked,
     // and the student's plane and the centre mark only come with a sketch.
@@ -42,9 +33,6 @@ public:
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MPropertiesCircleOptions> ui;
 };
 
 class MPropertiesCircleGenerator : public MConicPropertiesGenerator

@@ -16,6 +16,7 @@
 #include "Common/Toolkit/MAngleNotation.h"
 #include "Common/Toolkit/MRandomNumbers.h"
 #include "Topics/Conics/MConicPropertyTexts.h"
+#include "Topics/MTopicTexts.h"
 #include "ui_MPropertiesEllipseOptions.h"
 
 namespace {
@@ -50,16 +51,14 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_ECCENTRICITY", G::optIdentifyEccentricity},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
-
-constexpr int kPresetFields = G::optionCount - 1;
 // Options 1 to 13 of each preset; the question type is never touched.
-const int kPresets[3][kPresetFields] = {
+const int kPresets[3][G::optionCount - 1] = {
     {0, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0},
     {1, 0, 1, 1, 0, 1, 1, 1, 1, 0, 0, 0, 0},
     {2, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1},
 };
+
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), kPresets};
 
 // The identify fields, first to last.
 constexpr int kFirstIdentify = G::optIdentifyVertices;
@@ -73,36 +72,11 @@ const MSketchRuleOptions kSketchRules = {G::optSketchGraph, G::optMarkOnGraph, G
 
 constexpr qint32 kBlue = 0x00FF0000;
 
-void applyPreset(MClassicOptions& dialog, int preset)
-{
-    for (int i = 0; i < kPresetFields; ++i)
-        dialog.setValue(i + 1, kPresets[preset][i]);
-}
-
 } // namespace
 
-MPropertiesEllipseOptions::MPropertiesEllipseOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MPropertiesEllipseOptions>())
+MPropertiesEllipseOptions::MPropertiesEllipseOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
-}
-
-MPropertiesEllipseOptions::~MPropertiesEllipseOptions() = default;
-
-void MPropertiesEllipseOptions::setEasyOptions()
-{
-    applyPreset(*this, 0);
-}
-
-void MPropertiesEllipseOptions::setMediumOptions()
-{
-    applyPreset(*this, 1);
-}
-
-void MPropertiesEllipseOptions::setHardOptions()
-{
-    applyPreset(*this, 2);
+    setUpForm<Ui::MPropertiesEllipseOptions>();
 }
 
 bool MPropertiesEllipseOptions::applyRules(std::vector<qint32>& values)
@@ -124,7 +98,7 @@ void MPropertiesEllipseOptions::optionsChanged()
 
 MPropertiesEllipseGenerator::MPropertiesEllipseGenerator() : MConicPropertiesGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MPropertiesEllipseOptions>(), "DIRECTIONS NOT SET", "DESCRIPTION NOT SET",
+    attachDialog(newTopicDialog<MPropertiesEllipseOptions>(), kDirectionsNotSet, "DESCRIPTION NOT SET",
                  m_nSpaceTrailing);
 }
 

@@ -22,21 +22,12 @@ class MGeometryGraph;
 class MMathList;
 class MVerticalList;
 
-namespace Ui {
-class MPropertiesEllipseOptions;
-}
-
 class MPropertiesEllipseOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MPropertiesEllipseOptions(QWidget* parent = nullptr);
-    ~MPropertiesEllipseOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
     // The dialog's rules on a record of options: something is always asked,
     // the student's plane comes only with a sketch, and the marks only with a
@@ -45,9 +36,6 @@ public:
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MPropertiesEllipseOptions> ui;
 };
 
 class MPropertiesEllipseGenerator : public MConicPropertiesGenerator

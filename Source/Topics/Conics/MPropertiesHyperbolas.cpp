@@ -14,6 +14,7 @@
 #include "Common/Expression/MOrderedPair.h"
 #include "Common/Expression/MVerticalList.h"
 #include "Topics/Conics/MConicPropertyTexts.h"
+#include "Topics/MTopicTexts.h"
 #include "ui_MPropertiesHyperbolasOptions.h"
 
 namespace {
@@ -59,16 +60,14 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_MARKONGRAPH", G::optMarkOnGraph},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
-
-constexpr int kPresetFields = G::optionCount - 1;
 // Options 1 to 15 of each preset; the question type is never touched.
-const int kPresets[3][kPresetFields] = {
+const int kPresets[3][G::optionCount - 1] = {
     {0, 2, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0},
     {1, 2, 0, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0},
     {2, 2, 0, 0, 0, 0, 0, 0, 1, 0, 1, 1, 1, 1, 0},
 };
+
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), kPresets};
 
 constexpr int kFirstIdentify = G::optIdentifyVertices;
 constexpr int kLastIdentify = G::optIdentifyEccentricity;
@@ -84,12 +83,6 @@ constexpr qint32 kGrey = 0x00969696;
 // Every this many wrong-choice attempts the base hyperbola is drawn anew.
 constexpr int kRenewalAttempts = 20;
 
-void applyPreset(MClassicOptions& dialog, int preset)
-{
-    for (int i = 0; i < kPresetFields; ++i)
-        dialog.setValue(i + 1, kPresets[preset][i]);
-}
-
 MMathList textValue(const CString& text)
 {
     return MMathList(MMathObject(text));
@@ -97,28 +90,9 @@ MMathList textValue(const CString& text)
 
 } // namespace
 
-MPropertiesHyperbolasOptions::MPropertiesHyperbolasOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MPropertiesHyperbolasOptions>())
+MPropertiesHyperbolasOptions::MPropertiesHyperbolasOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
-}
-
-MPropertiesHyperbolasOptions::~MPropertiesHyperbolasOptions() = default;
-
-void MPropertiesHyperbolasOptions::setEasyOptions()
-{
-    applyPreset(*this, 0);
-}
-
-void MPropertiesHyperbolasOptions::setMediumOptions()
-{
-    applyPreset(*this, 1);
-}
-
-void MPropertiesHyperbolasOptions::setHardOptions()
-{
-    applyPreset(*this, 2);
+    setUpForm<Ui::MPropertiesHyperbolasOptions>();
 }
 
 bool MPropertiesHyperbolasOptions::applyRules(std::vector<qint32>& values)
@@ -144,7 +118,7 @@ void MPropertiesHyperbolasOptions::optionsChanged()
 
 MPropertiesHyperbolasGenerator::MPropertiesHyperbolasGenerator() : MConicPropertiesGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MPropertiesHyperbolasOptions>(), "DIRECTIONS NOT SET",
+    attachDialog(newTopicDialog<MPropertiesHyperbolasOptions>(), kDirectionsNotSet,
                  "Properties of Hyperbolas", m_nSpaceTrailing);
 }
 

@@ -23,21 +23,12 @@ class MGeometryGraph;
 class MMathList;
 class MVerticalList;
 
-namespace Ui {
-class MPropertiesHyperbolasOptions;
-}
-
 class MPropertiesHyperbolasOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MPropertiesHyperbolasOptions(QWidget* parent = nullptr);
-    ~MPropertiesHyperbolasOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
     // The dialog's rules on a record of options: something is always asked,
     // the student's plane and the central rectangle come only with a sketch,
@@ -47,9 +38,6 @@ public:
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MPropertiesHyperbolasOptions> ui;
 };
 
 class MPropertiesHyperbolasGenerator : public MConicPropertiesGenerator

@@ -16,6 +16,7 @@
 #include "Common/Expression/MOrderedPair.h"
 #include "Common/Expression/MVerticalList.h"
 #include "Topics/Conics/MConicPropertyTexts.h"
+#include "Topics/MTopicTexts.h"
 #include "ui_MPropertiesParabolaOptions.h"
 
 namespace {
@@ -63,15 +64,14 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_MARKONGRAPH", G::optMarkOnGraph},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
-
 // Options 1 to 16 of each preset; the question type is never touched.
 const int kPresets[3][16] = {
     {0, 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
     {0, 2, 0, 0, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0},
     {5, 2, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 1, 1, 0},
 };
+
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), kPresets};
 
 const char* const kFormNames[] = {"Standard Form",         "Vertex Form",        "Intercept Form",
                                   "Transformational Form", "General Conic Form", "Any Form"};
@@ -104,12 +104,6 @@ bool markableAsked(const std::vector<qint32>& values)
     return false;
 }
 
-void applyPreset(MClassicOptions& dialog, int preset)
-{
-    for (int i = 0; i < 16; ++i)
-        dialog.setValue(i + 1, kPresets[preset][i]);
-}
-
 MMathList labelledLine(const char* label, const MMathObject& value)
 {
     MMathList line;
@@ -121,28 +115,9 @@ MMathList labelledLine(const char* label, const MMathObject& value)
 
 } // namespace
 
-MPropertiesParabolaOptions::MPropertiesParabolaOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MPropertiesParabolaOptions>())
+MPropertiesParabolaOptions::MPropertiesParabolaOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
-}
-
-MPropertiesParabolaOptions::~MPropertiesParabolaOptions() = default;
-
-void MPropertiesParabolaOptions::setEasyOptions()
-{
-    applyPreset(*this, 0);
-}
-
-void MPropertiesParabolaOptions::setMediumOptions()
-{
-    applyPreset(*this, 1);
-}
-
-void MPropertiesParabolaOptions::setHardOptions()
-{
-    applyPreset(*this, 2);
+    setUpForm<Ui::MPropertiesParabolaOptions>();
 }
 
 bool MPropertiesParabolaOptions::applyRules(std::vector<qint32>& values)
@@ -178,7 +153,7 @@ void MPropertiesParabolaOptions::optionsChanged()
 
 MPropertiesParabolaGenerator::MPropertiesParabolaGenerator() : MConicPropertiesGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MPropertiesParabolaOptions>(), "DIRECTIONS NOT SET", "DESCRIPTION NOT SET",
+    attachDialog(newTopicDialog<MPropertiesParabolaOptions>(), kDirectionsNotSet, "DESCRIPTION NOT SET",
                  m_nSpaceTrailing);
 }
 

@@ -19,21 +19,12 @@ class MGeometryGraph;
 class MMathList;
 class MVerticalList;
 
-namespace Ui {
-class MPropertiesParabolaOptions;
-}
-
 class MPropertiesParabolaOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MPropertiesParabolaOptions(QWidget* parent = nullptr);
-    ~MPropertiesParabolaOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
     // The dialog's rules on a record of options: something is always asked,
     // marks and the student's plane only with a sketch, marks only of
@@ -43,9 +34,6 @@ public:
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MPropertiesParabolaOptions> ui;
 };
 
 class MPropertiesParabolaGenerator : public MConicPropertiesGenerator

@@ -15,6 +15,7 @@
 #include "Common/Expression/MVerticalList.h"
 #include "Topics/Conics/MConicEquationSupport.h"
 #include "Topics/Conics/MQuadraticSystemBuilders.h"
+#include "Topics/MTopicTexts.h"
 #include "ui_MQuadraticSystemsOptions.h"
 
 namespace {
@@ -36,8 +37,16 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_XONLY", G::optSolveForXOnly},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+// Easy, Medium and Hard.
+const MPresetValue kEasy[] = {
+    {G::optComplexity, G::checkPoint}, {G::optIncludeNoSolution, 1}, {G::optSolveForXOnly, 0}};
+const MPresetValue kMedium[] = {
+    {G::optComplexity, G::lineAndConic}, {G::optIncludeNoSolution, 1}, {G::optSolveForXOnly, 0}};
+const MPresetValue kHard[] = {
+    {G::optComplexity, G::twoConics}, {G::optIncludeNoSolution, 1}, {G::optSolveForXOnly, 0}};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), {kEasy, kMedium, kHard}};
 
 constexpr int kBound = 10;
 constexpr int kCoefficientLimit = 200;
@@ -57,37 +66,11 @@ std::set<double> xValues(const MMathSet& points)
     return values;
 }
 
-void applyPreset(MClassicOptions& dialog, int complexity)
-{
-    dialog.setValue(G::optComplexity, complexity);
-    dialog.setValue(G::optIncludeNoSolution, 1);
-    dialog.setValue(G::optSolveForXOnly, 0);
-}
-
 } // namespace
 
-MQuadraticSystemsOptions::MQuadraticSystemsOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MQuadraticSystemsOptions>())
+MQuadraticSystemsOptions::MQuadraticSystemsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
-}
-
-MQuadraticSystemsOptions::~MQuadraticSystemsOptions() = default;
-
-void MQuadraticSystemsOptions::setEasyOptions()
-{
-    applyPreset(*this, G::checkPoint);
-}
-
-void MQuadraticSystemsOptions::setMediumOptions()
-{
-    applyPreset(*this, G::lineAndConic);
-}
-
-void MQuadraticSystemsOptions::setHardOptions()
-{
-    applyPreset(*this, G::twoConics);
+    setUpForm<Ui::MQuadraticSystemsOptions>();
 }
 
 bool MQuadraticSystemsOptions::applyRules(std::vector<qint32>& values)
@@ -107,7 +90,7 @@ void MQuadraticSystemsOptions::optionsChanged()
 
 MQuadraticSystemsGenerator::MQuadraticSystemsGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MQuadraticSystemsOptions>(), "DIRECTIONS NOT SET", "DESCRIPTION NOT SET",
+    attachDialog(newTopicDialog<MQuadraticSystemsOptions>(), kDirectionsNotSet, "DESCRIPTION NOT SET",
                  m_nSpaceTrailing);
 }
 

@@ -18,30 +18,18 @@
 class MExpQuestion;
 class MMathList;
 
-namespace Ui {
-class MQuadraticSystemsOptions;
-}
-
 class MQuadraticSystemsOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MQuadraticSystemsOptions(QWidget* parent = nullptr);
-    ~MQuadraticSystemsOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
     // Checking a point asks for no x-values. True when a value changed.
     static bool applyRules(std::vector<qint32>& values);
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MQuadraticSystemsOptions> ui;
 };
 
 class MQuadraticSystemsGenerator : public MClassicGenerator

@@ -24,16 +24,13 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::radioGroup, "IDC_FINDEXACT", G::optComplexity},
     {MControl::checkBox, "IDC_UNDEFINED", G::optUndefined},
     {MControl::slider, "numRange", G::optNumberSize},
     {MControl::radioGroup, "IDC_BASE10", G::optBase},
     {MControl::checkBox, "IDC_FRACTIONS", G::optFractions},
 };
-
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
 
 const int kSizeBounds[14] = {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 20};
 
@@ -43,21 +40,15 @@ constexpr int kMultipleChoiceSpacing = 100;
 
 // Presets of the size, complexity, undefined and base options; the question
 // type and the fractions option stay as they are.
-struct Preset
-{
-    qint32 size, complexity, undefined, base;
+const int kPresetOptions[4] = {G::optNumberSize, G::optComplexity, G::optUndefined, G::optBase};
+const qint32 kPresets[3][4] = {
+    {2, G::approximate, 0, G::base10OrE},
+    {4, G::exact, 1, G::anyBase},
+    {4, G::approximate, 1, G::anyBase},
 };
-constexpr Preset kEasy = {2, G::approximate, 0, G::base10OrE};
-constexpr Preset kMedium = {4, G::exact, 1, G::anyBase};
-constexpr Preset kHard = {4, G::approximate, 1, G::anyBase};
 
-void applyPresetValues(MClassicOptions& dialog, const Preset& p)
-{
-    dialog.setValue(G::optNumberSize, p.size);
-    dialog.setValue(G::optComplexity, p.complexity);
-    dialog.setValue(G::optUndefined, p.undefined);
-    dialog.setValue(G::optBase, p.base);
-}
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), MOptionPresets(kPresetOptions, kPresets)};
 
 // A value as the topic prints it: rounded to the nearest thousandth and
 // written with its three places (2.010, 3.000).
@@ -68,29 +59,9 @@ MExpression thousandths(double v)
 
 } // namespace
 
-MEvaluateLogsOptions::MEvaluateLogsOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MEvaluateLogsOptions>())
+MEvaluateLogsOptions::MEvaluateLogsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    ui->numRange->setRange(0, 13);
-    finishSetUp();
-}
-
-MEvaluateLogsOptions::~MEvaluateLogsOptions() = default;
-
-void MEvaluateLogsOptions::setEasyOptions()
-{
-    applyPresetValues(*this, kEasy);
-}
-
-void MEvaluateLogsOptions::setMediumOptions()
-{
-    applyPresetValues(*this, kMedium);
-}
-
-void MEvaluateLogsOptions::setHardOptions()
-{
-    applyPresetValues(*this, kHard);
+    setUpForm<Ui::MEvaluateLogsOptions>();
 }
 
 // Exact values are logarithms of powers of any base, so the base is fixed at
@@ -192,7 +163,7 @@ MQuestion* MEvaluateLogsGenerator::generateQuestion()
     addTypicalWrongAnswers(*question, next);
     if (!fillWrongAnswers(*question, next))
         return nullptr;
-    if (option(optQuestionType) == 1)
+    if (option(optMultipleChoice) == 1)
         m_nSpaceTrailing = kMultipleChoiceSpacing;
     finishQuestion(*question, true);
     return question.release();

@@ -12,27 +12,15 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-namespace Ui {
-class MEvaluateLogsOptions;
-}
-
 class MEvaluateLogsOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MEvaluateLogsOptions(QWidget* parent = nullptr);
-    ~MEvaluateLogsOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MEvaluateLogsOptions> ui;
 };
 
 class MEvaluateLogsGenerator : public MClassicGenerator
@@ -41,7 +29,7 @@ class MEvaluateLogsGenerator : public MClassicGenerator
 
 public:
     enum Option {
-        optQuestionType,
+        optMultipleChoice,
         optComplexity,
         optUndefined,
         optBase,

@@ -47,8 +47,16 @@ const MControlBinding kBindings[] = {
     {MControl::radioGroup, "radioButtonFind1", G::optFind},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+// Easy, Medium and Hard.
+const MPresetValue kEasy[] = {{G::optType, 0},          {G::optTimePrecision, 0}, {G::optChangeInT, 0},
+                              {G::optRatePrecision, 0}, {G::optGiven, 0},         {G::optFind, 0}};
+const MPresetValue kMedium[] = {{G::optType, 0},          {G::optTimePrecision, 0}, {G::optChangeInT, 0},
+                                {G::optRatePrecision, 0}, {G::optGiven, 0},         {G::optFind, 1}};
+const MPresetValue kHard[] = {{G::optType, 0},          {G::optTimePrecision, 0}, {G::optChangeInT, 0},
+                              {G::optRatePrecision, 0}, {G::optGiven, 2},         {G::optFind, 0}};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), {kEasy, kMedium, kHard}};
 
 constexpr int kAnswerSpaceBelow = 1000;
 constexpr int kChoiceSpacing = 400;
@@ -56,15 +64,6 @@ constexpr int kChoiceSpacing = 400;
 constexpr double kRoundingSlack = 0.000001;
 
 // Growth with whole times, change 5-10 and whole rates; given and find.
-void writePreset(MClassicOptions& dialog, qint32 given, qint32 find)
-{
-    dialog.setValue(G::optType, 0);
-    dialog.setValue(G::optTimePrecision, 0);
-    dialog.setValue(G::optChangeInT, 0);
-    dialog.setValue(G::optRatePrecision, 0);
-    dialog.setValue(G::optGiven, given);
-    dialog.setValue(G::optFind, find);
-}
 
 MExpression naturalLog(const MExpression& argument)
 {
@@ -116,27 +115,9 @@ MExpression exactAnswer(int form, bool decay, const MExpression& P, const MExpre
 } // namespace
 
 MExpGrowthDecayContinuousZtOptions::MExpGrowthDecayContinuousZtOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MExpGrowthDecayContinuousZtOptions>())
+    : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
-}
-
-MExpGrowthDecayContinuousZtOptions::~MExpGrowthDecayContinuousZtOptions() = default;
-
-void MExpGrowthDecayContinuousZtOptions::setEasyOptions()
-{
-    writePreset(*this, 0, 0);
-}
-
-void MExpGrowthDecayContinuousZtOptions::setMediumOptions()
-{
-    writePreset(*this, 0, 1);
-}
-
-void MExpGrowthDecayContinuousZtOptions::setHardOptions()
-{
-    writePreset(*this, 2, 0);
+    setUpForm<Ui::MExpGrowthDecayContinuousZtOptions>();
 }
 
 void MExpGrowthDecayContinuousZtOptions::optionsChanged()

@@ -16,27 +16,15 @@
 
 class MMathList;
 
-namespace Ui {
-class MExpGrowthDecayContinuousZtOptions;
-}
-
 class MExpGrowthDecayContinuousZtOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MExpGrowthDecayContinuousZtOptions(QWidget* parent = nullptr);
-    ~MExpGrowthDecayContinuousZtOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MExpGrowthDecayContinuousZtOptions> ui;
 };
 
 // One drawn story: its numbers, units and the text of the question form.

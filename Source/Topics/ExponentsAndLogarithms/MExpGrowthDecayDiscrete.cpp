@@ -37,45 +37,28 @@ const MControlBinding kBindings[] = {
     {MControl::radioGroup, "radioButtonRQtoQ", G::optGiven},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+// Easy, Medium and Hard.
+const MPresetValue kEasy[] = {
+    {G::optType, 0}, {G::optChangeInT, 0}, {G::optRates, 0}, {G::optGiven, G::findLater}};
+const MPresetValue kMedium[] = {
+    {G::optType, 2}, {G::optChangeInT, 0}, {G::optRates, 0}, {G::optGiven, G::findPeriods}};
+const MPresetValue kHard[] = {
+    {G::optType, 2}, {G::optChangeInT, 1}, {G::optRates, 0}, {G::optGiven, G::findRate}};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), {kEasy, kMedium, kHard}};
 
 constexpr int kAnswerSpaceBelow = 1000;
 constexpr int kChoiceSpacing = 400;
 
 // Type, change in t, rates and given of a preset.
-void writePreset(MClassicOptions& dialog, qint32 type, qint32 change, qint32 rates, qint32 given)
-{
-    dialog.setValue(G::optType, type);
-    dialog.setValue(G::optChangeInT, change);
-    dialog.setValue(G::optRates, rates);
-    dialog.setValue(G::optGiven, given);
-}
 
 } // namespace
 
 MExpGrowthDecayDiscreteZtOptions::MExpGrowthDecayDiscreteZtOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MExpGrowthDecayDiscreteZtOptions>())
+    : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
-}
-
-MExpGrowthDecayDiscreteZtOptions::~MExpGrowthDecayDiscreteZtOptions() = default;
-
-void MExpGrowthDecayDiscreteZtOptions::setEasyOptions()
-{
-    writePreset(*this, 0, 0, 0, G::findLater);
-}
-
-void MExpGrowthDecayDiscreteZtOptions::setMediumOptions()
-{
-    writePreset(*this, 2, 0, 0, G::findPeriods);
-}
-
-void MExpGrowthDecayDiscreteZtOptions::setHardOptions()
-{
-    writePreset(*this, 2, 1, 0, G::findRate);
+    setUpForm<Ui::MExpGrowthDecayDiscreteZtOptions>();
 }
 
 void MExpGrowthDecayDiscreteZtOptions::optionsChanged()

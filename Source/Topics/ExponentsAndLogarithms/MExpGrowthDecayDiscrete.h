@@ -16,27 +16,15 @@
 
 class MMathList;
 
-namespace Ui {
-class MExpGrowthDecayDiscreteZtOptions;
-}
-
 class MExpGrowthDecayDiscreteZtOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MExpGrowthDecayDiscreteZtOptions(QWidget* parent = nullptr);
-    ~MExpGrowthDecayDiscreteZtOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MExpGrowthDecayDiscreteZtOptions> ui;
 };
 
 // One drawn story: its numbers, words and the question text of the asked form.

@@ -27,7 +27,7 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::radioGroup, "IDC_0_BASE10", G::optBase},
     {MControl::radioGroup, "IDC_ROUND", G::optPrecision},
     {MControl::checkBox, "IDC_NOSOLUTION", G::optIncludeNoSolution},
@@ -36,29 +36,19 @@ const MControlBinding kBindings[] = {
     {MControl::radioGroup, "IDC_ZEROOUT", G::optStepsOutside},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
-
 constexpr int kMultipleChoiceSpacing = 400;
 const char* const kNoSolution = "No solution.";
 
-struct Preset
-{
-    qint32 base, precision, inside, outside, noSolution, integers;
+const int kPresetOptions[6] = {G::optBase,         G::optPrecision,         G::optStepsInside,
+                               G::optStepsOutside, G::optIncludeNoSolution, G::optIntegersOnly};
+const qint32 kPresets[3][6] = {
+    {logBaseAny, G::rounded, 0, 0, 0, 1},
+    {logBaseAny, G::rounded, 1, 1, 0, 1},
+    {logBaseE, G::rounded, 2, 2, 1, 0},
 };
-constexpr Preset kEasy = {logBaseAny, G::rounded, 0, 0, 0, 1};
-constexpr Preset kMedium = {logBaseAny, G::rounded, 1, 1, 0, 1};
-constexpr Preset kHard = {logBaseE, G::rounded, 2, 2, 1, 0};
 
-void applyPresetValues(MClassicOptions& dialog, const Preset& p)
-{
-    dialog.setValue(G::optBase, p.base);
-    dialog.setValue(G::optPrecision, p.precision);
-    dialog.setValue(G::optStepsInside, p.inside);
-    dialog.setValue(G::optStepsOutside, p.outside);
-    dialog.setValue(G::optIncludeNoSolution, p.noSolution);
-    dialog.setValue(G::optIntegersOnly, p.integers);
-}
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), MOptionPresets(kPresetOptions, kPresets)};
 
 double valueOf(const MExpression& e)
 {
@@ -116,28 +106,9 @@ void shuffleThreeExpressions(MExpression& first, MExpression& second, MExpressio
     }
 }
 
-MExponentialEquationsOptions::MExponentialEquationsOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MExponentialEquationsOptions>())
+MExponentialEquationsOptions::MExponentialEquationsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
-}
-
-MExponentialEquationsOptions::~MExponentialEquationsOptions() = default;
-
-void MExponentialEquationsOptions::setEasyOptions()
-{
-    applyPresetValues(*this, kEasy);
-}
-
-void MExponentialEquationsOptions::setMediumOptions()
-{
-    applyPresetValues(*this, kMedium);
-}
-
-void MExponentialEquationsOptions::setHardOptions()
-{
-    applyPresetValues(*this, kHard);
+    setUpForm<Ui::MExponentialEquationsOptions>();
 }
 
 // Exact answers come from integer parameters only.
@@ -381,7 +352,7 @@ MQuestion* MExponentialEquationsGenerator::generateQuestion()
     });
     if (!filled)
         return nullptr;
-    if (option(optQuestionType) == 1)
+    if (option(optMultipleChoice) == 1)
         m_nSpaceTrailing = kMultipleChoiceSpacing;
     finishQuestion(*question, true);
     return question.release();

@@ -13,27 +13,15 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-namespace Ui {
-class MExponentialEquationsOptions;
-}
-
 class MExponentialEquationsOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MExponentialEquationsOptions(QWidget* parent = nullptr);
-    ~MExponentialEquationsOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MExponentialEquationsOptions> ui;
 };
 
 class MExponentialEquationsGenerator : public MClassicGenerator
@@ -42,7 +30,7 @@ class MExponentialEquationsGenerator : public MClassicGenerator
 
 public:
     enum Option {
-        optQuestionType,
+        optMultipleChoice,
         optBase,
         optPrecision,
         optStepsInside,

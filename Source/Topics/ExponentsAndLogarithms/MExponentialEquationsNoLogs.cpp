@@ -29,32 +29,27 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::radioGroup, "IDC_NEVER", G::optChangingBases},
     {MControl::radioGroup, "IDC_NEVER2", G::optCombining},
     {MControl::checkBox, "IDC_NEGATIVE", G::optNegative},
     {MControl::checkBox, "IDC_SPECIAL", G::optSpecial},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+// Easy, Medium and Hard: options 1 to 4.
+const qint32 kPresets[3][4] = {
+    {0, 0, 0, 0},
+    {1, 1, 1, 1},
+    {2, 2, 1, 1},
+};
 
-// Presets of options 1 to 4 in field order.
-const qint32 kEasy[] = {0, 0, 0, 0};
-const qint32 kMedium[] = {1, 1, 1, 1};
-const qint32 kHard[] = {2, 2, 1, 1};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), kPresets};
 
 // Attempts at an equation that meets the question's wishes; from attempt 151
 // on the base is drawn again every 25 attempts, so a base that cannot meet
 // them is left behind long before this bound.
 constexpr int kEquationAttempts = 3000;
 constexpr int kChoiceTries = 1000;
-
-void applyPresetValues(MClassicOptions& dialog, const qint32* values)
-{
-    for (int i = 1; i < G::optionCount; ++i)
-        dialog.setValue(i, values[i - 1]);
-}
 
 bool wished(int option)
 {
@@ -64,27 +59,9 @@ bool wished(int option)
 } // namespace
 
 MExponentialEquationsNoLogsOptions::MExponentialEquationsNoLogsOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MExponentialEquationsNoLogsOptions>())
+    : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
-}
-
-MExponentialEquationsNoLogsOptions::~MExponentialEquationsNoLogsOptions() = default;
-
-void MExponentialEquationsNoLogsOptions::setEasyOptions()
-{
-    applyPresetValues(*this, kEasy);
-}
-
-void MExponentialEquationsNoLogsOptions::setMediumOptions()
-{
-    applyPresetValues(*this, kMedium);
-}
-
-void MExponentialEquationsNoLogsOptions::setHardOptions()
-{
-    applyPresetValues(*this, kHard);
+    setUpForm<Ui::MExponentialEquationsNoLogsOptions>();
 }
 
 MExponentialEquationsNoLogsGenerator::MExponentialEquationsNoLogsGenerator() : MClassicGenerator(kTable)
@@ -231,7 +208,7 @@ MQuestion* MExponentialEquationsNoLogsGenerator::generateQuestion()
     question->setChoiceList(0, MMathList(MMathObject(m_answer)), true);
     if (!addChoices(*question))
         return nullptr;
-    if (option(optQuestionType) == 1)
+    if (option(optMultipleChoice) == 1)
         m_nSpaceTrailing = 400;
     finishQuestion(*question, true);
     return question.release();

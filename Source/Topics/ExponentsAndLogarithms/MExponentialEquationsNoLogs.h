@@ -12,24 +12,12 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-namespace Ui {
-class MExponentialEquationsNoLogsOptions;
-}
-
 class MExponentialEquationsNoLogsOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MExponentialEquationsNoLogsOptions(QWidget* parent = nullptr);
-    ~MExponentialEquationsNoLogsOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
-private:
-    std::unique_ptr<Ui::MExponentialEquationsNoLogsOptions> ui;
 };
 
 class MExponentialEquationsNoLogsGenerator : public MClassicGenerator
@@ -37,7 +25,7 @@ class MExponentialEquationsNoLogsGenerator : public MClassicGenerator
     PLETHIC_TOPIC_CLASS(MExponentialEquationsNoLogsGenerator)
 
 public:
-    enum Option { optQuestionType, optChangingBases, optCombining, optNegative, optSpecial, optionCount };
+    enum Option { optMultipleChoice, optChangingBases, optCombining, optNegative, optSpecial, optionCount };
     enum Wish { never, sometimes, always };
     enum { kindCode = 351 };
 

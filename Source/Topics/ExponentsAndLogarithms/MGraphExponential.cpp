@@ -11,6 +11,7 @@
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
 #include "Topics/MGraphQuestionPlanes.h"
+#include "Topics/MTopicTexts.h"
 #include "Topics/Polynomials/MPolynomialForGraph.h"
 #include "ui_MGraphExponentialOptions.h"
 
@@ -44,8 +45,15 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_SHIFTVERT", G::optShiftVertical},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+// Easy, Medium and Hard: 8 options from G::optGrowthDecay on.
+const qint32 kPresets[3][8] = {
+    {0, 0, 0, 1, 1, 0, 0, 0},
+    {0, 0, 0, 1, 1, 0, 0, 0},
+    {0, 0, 1, 1, 1, 0, 0, 0},
+};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), MOptionPresets(kPresets, G::optGrowthDecay)};
 
 constexpr qint32 kBodyColour = 0x00AA0000;
 constexpr qint32 kAnswerColour = 0x000000FF;
@@ -74,12 +82,6 @@ MExpression randomShift()
 
 // Options 1 to 8 of a preset row: growth or decay, notation, complexity,
 // provide a graph, positive, negative, left/right, up/down.
-void writePreset(MClassicOptions& dialog, std::initializer_list<qint32> row)
-{
-    int option = G::optGrowthDecay;
-    for (qint32 v : row)
-        dialog.setValue(option++, v);
-}
 
 } // namespace
 
@@ -92,22 +94,7 @@ MGraphExponentialOptions::MGraphExponentialOptions(QWidget* parent)
 
 MGraphExponentialOptions::~MGraphExponentialOptions() = default;
 
-void MGraphExponentialOptions::setEasyOptions()
-{
-    writePreset(*this, {0, 0, 0, 1, 1, 0, 0, 0});
-}
-
 // The medium preset is the easy one.
-void MGraphExponentialOptions::setMediumOptions()
-{
-    setEasyOptions();
-}
-
-void MGraphExponentialOptions::setHardOptions()
-{
-    writePreset(*this, {0, 0, 1, 1, 1, 0, 0, 0});
-}
-
 void MGraphExponentialOptions::optionsChanged()
 {
     updateData(true);
@@ -124,7 +111,7 @@ void MGraphExponentialOptions::optionsChanged()
 
 MGraphExponentialGenerator::MGraphExponentialGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MGraphExponentialOptions>(), "DIRECTIONS NOT SET",
+    attachDialog(newTopicDialog<MGraphExponentialOptions>(), kDirectionsNotSet,
                  "Graphing Exponential Functions", m_nSpaceTrailing);
 }
 

@@ -28,10 +28,6 @@ public:
     explicit MGraphExponentialOptions(QWidget* parent = nullptr);
     ~MGraphExponentialOptions() override;
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 public slots:
     void optionsChanged() override;
 

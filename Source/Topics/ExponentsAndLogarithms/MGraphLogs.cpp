@@ -38,8 +38,15 @@ const MControlBinding kBindings[] = {
     {MControl::radioGroup, "IDC_GRAPH", G::optComplexity},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+// Easy, Medium and Hard: 6 options from G::optBase on.
+const qint32 kPresets[3][6] = {
+    {0, 0, 1, 0, 0, 0},
+    {3, 0, 1, 0, 1, 2},
+    {3, 0, 1, 1, 1, 2},
+};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), MOptionPresets(kPresets, G::optBase)};
 
 constexpr qint32 kCurveColour = 0x00AA0000;
 constexpr qint32 kMarkColour = 0x00FF0000;
@@ -98,37 +105,12 @@ constexpr int kTextPasses = 10;
 
 // Options 1 to 6 of a preset row: base, notation, blank graph, coefficient,
 // fractional bases, complexity.
-void writePreset(MClassicOptions& dialog, std::initializer_list<qint32> row)
-{
-    int option = G::optBase;
-    for (qint32 v : row)
-        dialog.setValue(option++, v);
-}
 
 } // namespace
 
-MGraphLogsOptions::MGraphLogsOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MGraphLogsOptions>())
+MGraphLogsOptions::MGraphLogsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
-}
-
-MGraphLogsOptions::~MGraphLogsOptions() = default;
-
-void MGraphLogsOptions::setEasyOptions()
-{
-    writePreset(*this, {0, 0, 1, 0, 0, 0});
-}
-
-void MGraphLogsOptions::setMediumOptions()
-{
-    writePreset(*this, {3, 0, 1, 0, 1, 2});
-}
-
-void MGraphLogsOptions::setHardOptions()
-{
-    writePreset(*this, {3, 0, 1, 1, 1, 2});
+    setUpForm<Ui::MGraphLogsOptions>();
 }
 
 void MGraphLogsOptions::optionsChanged()

@@ -17,27 +17,15 @@
 class MExpQuestion;
 class MMathList;
 
-namespace Ui {
-class MGraphLogsOptions;
-}
-
 class MGraphLogsOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MGraphLogsOptions(QWidget* parent = nullptr);
-    ~MGraphLogsOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MGraphLogsOptions> ui;
 };
 
 // The parts of one function log_b(a x - c) + k.

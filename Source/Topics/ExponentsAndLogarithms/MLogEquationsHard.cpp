@@ -31,7 +31,7 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::radioGroup, "IDC_1_BASE10", G::optBase},
     {MControl::radioGroup, "IDC_ROUND", G::optPrecision},
     {MControl::checkBox, "IDC_NOSOLUTION", G::optExtraneous},
@@ -42,31 +42,19 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_QUADRATIC", G::optQuadratic},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
-
 constexpr int kFactorTries = 20;
 constexpr int kMultipleChoiceSpacing = 400;
 
-struct Preset
-{
-    qint32 base, precision, steps, linear, rational, quadratic, extraneous, integers;
+const int kPresetOptions[8] = {G::optBase,     G::optPrecision, G::optStepsInside, G::optLinear,
+                               G::optRational, G::optQuadratic, G::optExtraneous,  G::optIntegersOnly};
+const qint32 kPresets[3][8] = {
+    {logBase10, G::rounded, 0, 1, 0, 0, 0, 1},
+    {logBaseAny, G::exact, 1, 1, 1, 1, 1, 1},
+    {logBaseE, G::exact, 2, 1, 1, 1, 1, 1},
 };
-constexpr Preset kEasy = {logBase10, G::rounded, 0, 1, 0, 0, 0, 1};
-constexpr Preset kMedium = {logBaseAny, G::exact, 1, 1, 1, 1, 1, 1};
-constexpr Preset kHard = {logBaseE, G::exact, 2, 1, 1, 1, 1, 1};
 
-void applyPresetValues(MClassicOptions& dialog, const Preset& p)
-{
-    dialog.setValue(G::optBase, p.base);
-    dialog.setValue(G::optPrecision, p.precision);
-    dialog.setValue(G::optStepsInside, p.steps);
-    dialog.setValue(G::optLinear, p.linear);
-    dialog.setValue(G::optRational, p.rational);
-    dialog.setValue(G::optQuadratic, p.quadratic);
-    dialog.setValue(G::optExtraneous, p.extraneous);
-    dialog.setValue(G::optIntegersOnly, p.integers);
-}
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), MOptionPresets(kPresetOptions, kPresets)};
 
 double largestOf(const MExpression& e)
 {
@@ -77,28 +65,9 @@ double largestOf(const MExpression& e)
 
 } // namespace
 
-MLogEquationsHardOptions::MLogEquationsHardOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MLogEquationsHardOptions>())
+MLogEquationsHardOptions::MLogEquationsHardOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
-}
-
-MLogEquationsHardOptions::~MLogEquationsHardOptions() = default;
-
-void MLogEquationsHardOptions::setEasyOptions()
-{
-    applyPresetValues(*this, kEasy);
-}
-
-void MLogEquationsHardOptions::setMediumOptions()
-{
-    applyPresetValues(*this, kMedium);
-}
-
-void MLogEquationsHardOptions::setHardOptions()
-{
-    applyPresetValues(*this, kHard);
+    setUpForm<Ui::MLogEquationsHardOptions>();
 }
 
 void MLogEquationsHardOptions::optionsChanged()
@@ -580,7 +549,7 @@ MQuestion* MLogEquationsHardGenerator::generateQuestion()
     });
     if (!filled)
         return nullptr;
-    if (option(optQuestionType) == 1)
+    if (option(optMultipleChoice) == 1)
         m_nSpaceTrailing = kMultipleChoiceSpacing;
     finishQuestion(*question, true);
     return question.release();

@@ -14,27 +14,15 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-namespace Ui {
-class MLogEquationsHardOptions;
-}
-
 class MLogEquationsHardOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MLogEquationsHardOptions(QWidget* parent = nullptr);
-    ~MLogEquationsHardOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MLogEquationsHardOptions> ui;
 };
 
 class MLogEquationsHardGenerator : public MClassicGenerator
@@ -43,7 +31,7 @@ class MLogEquationsHardGenerator : public MClassicGenerator
 
 public:
     enum Option {
-        optQuestionType,
+        optMultipleChoice,
         optBase,
         optPrecision,
         optExtraneous,

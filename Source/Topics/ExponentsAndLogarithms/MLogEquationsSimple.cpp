@@ -31,7 +31,7 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::radioGroup, "IDC_0_BASE10", G::optBase},
     {MControl::radioGroup, "IDC_ROUND", G::optPrecision},
     {MControl::radioGroup, "IDC_LOGLOG", G::optComplexity},
@@ -41,8 +41,24 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_INTEGERS", G::optIntegersOnly},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+// Easy, Medium and Hard.
+const MPresetValue kEasy[] = {{G::optBase, logBase10},
+                              {G::optPrecision, G::exact},
+                              {G::optComplexity, G::linearLogLog},
+                              {G::optExtraneous, 0},
+                              {G::optIntegersOnly, 1}};
+const MPresetValue kMedium[] = {{G::optBase, logBaseAny},         {G::optPrecision, G::exact},
+                                {G::optComplexity, G::multiStep}, {G::optStepsInside, 1},
+                                {G::optStepsOutside, 1},          {G::optExtraneous, 1},
+                                {G::optIntegersOnly, 1}};
+const MPresetValue kHard[] = {{G::optBase, logBaseAny},
+                              {G::optPrecision, G::exact},
+                              {G::optComplexity, G::quadraticLogLog},
+                              {G::optExtraneous, 1},
+                              {G::optIntegersOnly, 1}};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), {kEasy, kMedium, kHard}};
 
 const char* const kStepControls[] = {"IDC_ZEROIN", "IDC_ONEIN",  "IDC_TWOIN",    "IDC_ZEROOUT",
                                      "IDC_ONEOUT", "IDC_TWOOUT", "IDC_INSTATIC", "IDC_OUTSTATIC"};
@@ -58,46 +74,13 @@ bool positiveAt(const MExpression& e, double x, char letter)
 
 } // namespace
 
-MLogEquationsSimpleOptions::MLogEquationsSimpleOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MLogEquationsSimpleOptions>())
+MLogEquationsSimpleOptions::MLogEquationsSimpleOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
-}
-
-MLogEquationsSimpleOptions::~MLogEquationsSimpleOptions() = default;
-
-void MLogEquationsSimpleOptions::setEasyOptions()
-{
-    setValue(G::optBase, logBase10);
-    setValue(G::optPrecision, G::exact);
-    setValue(G::optComplexity, G::linearLogLog);
-    setValue(G::optExtraneous, 0);
-    setValue(G::optIntegersOnly, 1);
+    setUpForm<Ui::MLogEquationsSimpleOptions>();
 }
 
 // Its extraneous 1 is cleared again by the rules, which allow no
 // extraneous solutions in multi-step problems.
-void MLogEquationsSimpleOptions::setMediumOptions()
-{
-    setValue(G::optBase, logBaseAny);
-    setValue(G::optPrecision, G::exact);
-    setValue(G::optComplexity, G::multiStep);
-    setValue(G::optStepsInside, 1);
-    setValue(G::optStepsOutside, 1);
-    setValue(G::optExtraneous, 1);
-    setValue(G::optIntegersOnly, 1);
-}
-
-void MLogEquationsSimpleOptions::setHardOptions()
-{
-    setValue(G::optBase, logBaseAny);
-    setValue(G::optPrecision, G::exact);
-    setValue(G::optComplexity, G::quadraticLogLog);
-    setValue(G::optExtraneous, 1);
-    setValue(G::optIntegersOnly, 1);
-}
-
 void MLogEquationsSimpleOptions::updateControls()
 {
     updateData(true);
@@ -442,7 +425,7 @@ MQuestion* MLogEquationsSimpleGenerator::generateQuestion()
     });
     if (!filled)
         return nullptr;
-    if (option(optQuestionType) == 1)
+    if (option(optMultipleChoice) == 1)
         m_nSpaceTrailing = kMultipleChoiceSpacing;
     finishQuestion(*question, true);
     return question.release();

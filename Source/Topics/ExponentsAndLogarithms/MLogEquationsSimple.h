@@ -14,29 +14,18 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-namespace Ui {
-class MLogEquationsSimpleOptions;
-}
-
 class MLogEquationsSimpleOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MLogEquationsSimpleOptions(QWidget* parent = nullptr);
-    ~MLogEquationsSimpleOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
 public slots:
     void optionsChanged() override;
 
 private:
     void updateControls();
-
-    std::unique_ptr<Ui::MLogEquationsSimpleOptions> ui;
 };
 
 class MLogEquationsSimpleGenerator : public MClassicGenerator
@@ -45,7 +34,7 @@ class MLogEquationsSimpleGenerator : public MClassicGenerator
 
 public:
     enum Option {
-        optQuestionType,
+        optMultipleChoice,
         optBase,
         optPrecision,
         optComplexity,

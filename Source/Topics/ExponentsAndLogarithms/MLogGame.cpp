@@ -30,15 +30,29 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::radioGroup, "IDC_BASE10", G::optBase},
     {MControl::radioGroup, "IDC_APPROX", G::optGivenKind},
     {MControl::checkBox, "IDC_BASE", G::optUseBaseFactor},
     {MControl::radioGroup, "IDC_ONEOP", G::optNumOperations},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+// Easy, Medium and Hard.
+const MPresetValue kEasy[] = {{G::optBase, G::base10},
+                              {G::optGivenKind, G::approximations},
+                              {G::optNumOperations, 0},
+                              {G::optUseBaseFactor, 0}};
+const MPresetValue kMedium[] = {{G::optBase, G::anyBase},
+                                {G::optGivenKind, G::approximations},
+                                {G::optNumOperations, 1},
+                                {G::optUseBaseFactor, 1}};
+const MPresetValue kHard[] = {{G::optBase, G::anyBase},
+                              {G::optGivenKind, G::letters},
+                              {G::optNumOperations, 2},
+                              {G::optUseBaseFactor, 1}};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), {kEasy, kMedium, kHard}};
 
 const char* const kPlaceholderTexts[4] = {"a", "b", "c", "d"};
 // Eleven triples of letters that stand for the givens' logarithms.
@@ -65,14 +79,6 @@ const int kRowPowers[3][6][5] = {
 
 constexpr int kChoiceTries = 1000;
 constexpr int kMultipleChoiceSpacing = 100;
-
-void applyPresetValues(MClassicOptions& dialog, qint32 base, qint32 given, qint32 operations, qint32 factor)
-{
-    dialog.setValue(G::optBase, base);
-    dialog.setValue(G::optGivenKind, given);
-    dialog.setValue(G::optNumOperations, operations);
-    dialog.setValue(G::optUseBaseFactor, factor);
-}
 
 MExpression logOf(int base, const MExpression& argument)
 {
@@ -135,28 +141,9 @@ double valueOf(const MExpression& e)
 
 } // namespace
 
-MLogGameOptions::MLogGameOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MLogGameOptions>())
+MLogGameOptions::MLogGameOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
-}
-
-MLogGameOptions::~MLogGameOptions() = default;
-
-void MLogGameOptions::setEasyOptions()
-{
-    applyPresetValues(*this, G::base10, G::approximations, 0, 0);
-}
-
-void MLogGameOptions::setMediumOptions()
-{
-    applyPresetValues(*this, G::anyBase, G::approximations, 1, 1);
-}
-
-void MLogGameOptions::setHardOptions()
-{
-    applyPresetValues(*this, G::anyBase, G::letters, 2, 1);
+    setUpForm<Ui::MLogGameOptions>();
 }
 
 MLogGameGenerator::MLogGameGenerator() : MClassicGenerator(kTable)
@@ -490,7 +477,7 @@ MQuestion* MLogGameGenerator::generateQuestion()
     addOtherTargetChoices(next, *question);
     if (next <= 4)
         return nullptr;
-    if (option(optQuestionType) == 1)
+    if (option(optMultipleChoice) == 1)
         m_nSpaceTrailing = kMultipleChoiceSpacing;
     finishQuestion(*question, true);
     return question.release();

@@ -17,24 +17,12 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-namespace Ui {
-class MLogGameOptions;
-}
-
 class MLogGameOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MLogGameOptions(QWidget* parent = nullptr);
-    ~MLogGameOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
-private:
-    std::unique_ptr<Ui::MLogGameOptions> ui;
 };
 
 class MLogGameGenerator : public MClassicGenerator
@@ -42,7 +30,7 @@ class MLogGameGenerator : public MClassicGenerator
     PLETHIC_TOPIC_CLASS(MLogGameGenerator)
 
 public:
-    enum Option { optQuestionType, optBase, optGivenKind, optNumOperations, optUseBaseFactor, optionCount };
+    enum Option { optMultipleChoice, optBase, optGivenKind, optNumOperations, optUseBaseFactor, optionCount };
     enum Base { base10, anyBase };
     enum GivenKind { approximations, letters };
     enum { kindCode = 349 };

@@ -28,24 +28,25 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::slider, "IDC_NUMPARTS", G::optNumParts},
     {MControl::radioGroup, "IDC_0_BASE10", G::optBase},
     {MControl::radioGroup, "IDC_GIVENLOG", G::optExpressionKind},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+// Easy, Medium and Hard.
+const MPresetValue kEasy[] = {
+    {G::optNumParts, 2}, {G::optBase, G::anyBase}, {G::optExpressionKind, G::logarithmic}};
+const MPresetValue kMedium[] = {
+    {G::optNumParts, 3}, {G::optBase, G::anyBase}, {G::optExpressionKind, G::logarithmic}};
+const MPresetValue kHard[] = {
+    {G::optNumParts, 4}, {G::optBase, G::baseE}, {G::optExpressionKind, G::exponential}};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), {kEasy, kMedium, kHard}};
 
 constexpr int kDrawTries = 1000;
 constexpr int kDefinedTries = 100;
-
-void applyPresetValues(MClassicOptions& dialog, qint32 parts, qint32 base, qint32 kind)
-{
-    dialog.setValue(G::optNumParts, parts);
-    dialog.setValue(G::optBase, base);
-    dialog.setValue(G::optExpressionKind, kind);
-}
 
 bool isOne(const MExpression& e)
 {
@@ -117,21 +118,6 @@ void MLogInversesOptions::exchangeOptions(MDataExchange& dx)
     if (!dx.saving())
         fitSliderRange();
     MClassicOptions::exchangeOptions(dx);
-}
-
-void MLogInversesOptions::setEasyOptions()
-{
-    applyPresetValues(*this, 2, G::anyBase, G::logarithmic);
-}
-
-void MLogInversesOptions::setMediumOptions()
-{
-    applyPresetValues(*this, 3, G::anyBase, G::logarithmic);
-}
-
-void MLogInversesOptions::setHardOptions()
-{
-    applyPresetValues(*this, 4, G::baseE, G::exponential);
 }
 
 // Exponential functions take at most four parts: the slider's range shrinks
@@ -415,7 +401,7 @@ MQuestion* MLogInversesGenerator::generateQuestion()
     });
     if (!filled)
         return nullptr;
-    m_nSpaceTrailing = option(optQuestionType) == 1 ? 100 : 900;
+    m_nSpaceTrailing = option(optMultipleChoice) == 1 ? 100 : 900;
     finishQuestion(*question, true);
     return question.release();
 }

@@ -29,9 +29,6 @@ public:
 
     // The slider's range follows the kind of function before it shows a value.
     void exchangeOptions(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
 public slots:
     void optionsChanged() override;
@@ -47,7 +44,7 @@ class MLogInversesGenerator : public MClassicGenerator
     PLETHIC_TOPIC_CLASS(MLogInversesGenerator)
 
 public:
-    enum Option { optQuestionType, optNumParts, optBase, optExpressionKind, optionCount };
+    enum Option { optMultipleChoice, optNumParts, optBase, optExpressionKind, optionCount };
     enum Base { base10, baseE, base10OrE, anyBase };
     enum ExpressionKind { logarithmic, exponential };
     enum { kindCode = 347, exponentialMaxParts = 4 };

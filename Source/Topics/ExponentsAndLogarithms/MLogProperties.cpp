@@ -21,15 +21,23 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::slider, "IDC_NUMPARTS", G::optNumParts},
     {MControl::radioGroup, "IDC_0_BASE10", G::optBase},
     {MControl::radioGroup, "IDC_NUMERIC", G::optNumberType},
     {MControl::radioGroup, "IDC_EXPAND", G::optCondense},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+// Easy, Medium and Hard.
+const MPresetValue kEasy[] = {
+    {G::optNumParts, 0}, {G::optBase, G::base10}, {G::optNumberType, G::algebraic}, {G::optCondense, 0}};
+const MPresetValue kMedium[] = {
+    {G::optNumParts, 2}, {G::optBase, G::anyBase}, {G::optNumberType, G::algebraic}, {G::optCondense, 0}};
+const MPresetValue kHard[] = {
+    {G::optNumParts, 3}, {G::optBase, G::anyBase}, {G::optNumberType, G::either}, {G::optCondense, 1}};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), {kEasy, kMedium, kHard}};
 
 const char* const kPlaceholderTexts[G::placeholderCount] = {"A", "B", "C", "D", "R", "S", "M"};
 
@@ -40,14 +48,6 @@ constexpr int kSimplestWrongRows = 9;
 
 constexpr int kSpacing = 900;
 constexpr int kMultipleChoiceSpacing = 100;
-
-void applyPresetValues(MClassicOptions& dialog, qint32 numParts, qint32 base, qint32 type, qint32 condense)
-{
-    dialog.setValue(G::optNumParts, numParts);
-    dialog.setValue(G::optBase, base);
-    dialog.setValue(G::optNumberType, type);
-    dialog.setValue(G::optCondense, condense);
-}
 
 MExpression root(const MExpression& index, const MExpression& radicand)
 {
@@ -198,29 +198,9 @@ bool offerWrongAnswer(MExpQuestion& question, MDistinctChoices& choices, int ind
 
 } // namespace
 
-MLogPropertiesOptions::MLogPropertiesOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MLogPropertiesOptions>())
+MLogPropertiesOptions::MLogPropertiesOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    ui->IDC_NUMPARTS->setRange(0, 3);
-    finishSetUp();
-}
-
-MLogPropertiesOptions::~MLogPropertiesOptions() = default;
-
-void MLogPropertiesOptions::setEasyOptions()
-{
-    applyPresetValues(*this, 0, G::base10, G::algebraic, 0);
-}
-
-void MLogPropertiesOptions::setMediumOptions()
-{
-    applyPresetValues(*this, 2, G::anyBase, G::algebraic, 0);
-}
-
-void MLogPropertiesOptions::setHardOptions()
-{
-    applyPresetValues(*this, 3, G::anyBase, G::either, 1);
+    setUpForm<Ui::MLogPropertiesOptions>();
 }
 
 MLogPropertiesGenerator::MLogPropertiesGenerator() : MClassicGenerator(kTable)
@@ -409,7 +389,7 @@ MQuestion* MLogPropertiesGenerator::generateQuestion()
     });
     if (!filled)
         return nullptr;
-    m_nSpaceTrailing = option(optQuestionType) == 1 ? kMultipleChoiceSpacing : kSpacing;
+    m_nSpaceTrailing = option(optMultipleChoice) == 1 ? kMultipleChoiceSpacing : kSpacing;
     finishQuestion(*question, true);
     return question.release();
 }

@@ -14,24 +14,12 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-namespace Ui {
-class MLogPropertiesOptions;
-}
-
 class MLogPropertiesOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MLogPropertiesOptions(QWidget* parent = nullptr);
-    ~MLogPropertiesOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
-private:
-    std::unique_ptr<Ui::MLogPropertiesOptions> ui;
 };
 
 class MLogPropertiesGenerator : public MClassicGenerator
@@ -39,7 +27,7 @@ class MLogPropertiesGenerator : public MClassicGenerator
     PLETHIC_TOPIC_CLASS(MLogPropertiesGenerator)
 
 public:
-    enum Option { optQuestionType, optNumParts, optBase, optNumberType, optCondense, optionCount };
+    enum Option { optMultipleChoice, optNumParts, optBase, optNumberType, optCondense, optionCount };
     enum Base { base10, baseE, base10OrE, anyBase };
     enum NumberType { numeric, algebraic, either };
     enum { kindCode = 348 };

@@ -23,22 +23,21 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::radioGroup, "IDC_NUMERIC", G::optNumberType},
     {MControl::radioGroup, "IDC_EXPONENTIAL", G::optRewriteForm},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+// Easy, Medium and Hard.
+const MPresetValue kEasy[] = {{G::optNumberType, G::numeric}, {G::optRewriteForm, G::toExponential}};
+const MPresetValue kMedium[] = {{G::optNumberType, G::either}, {G::optRewriteForm, G::toLogarithmic}};
+const MPresetValue kHard[] = {{G::optNumberType, G::either}, {G::optRewriteForm, G::toLogarithmic}};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), {kEasy, kMedium, kHard}};
 
 // The numbers of the triples: bases up to 20, powers up to 1000.
 constexpr int kLimit = 20;
-
-void applyPresetValues(MClassicOptions& dialog, qint32 numberType, qint32 rewriteForm)
-{
-    dialog.setValue(G::optNumberType, numberType);
-    dialog.setValue(G::optRewriteForm, rewriteForm);
-}
 
 double largestNumberOf(const MExpression& e)
 {
@@ -63,28 +62,9 @@ bool redrawAlgebraic(const MExpression& b, const MExpression& x, const MExpressi
 
 } // namespace
 
-MRewritingLogsOptions::MRewritingLogsOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MRewritingLogsOptions>())
+MRewritingLogsOptions::MRewritingLogsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
-}
-
-MRewritingLogsOptions::~MRewritingLogsOptions() = default;
-
-void MRewritingLogsOptions::setEasyOptions()
-{
-    applyPresetValues(*this, G::numeric, G::toExponential);
-}
-
-void MRewritingLogsOptions::setMediumOptions()
-{
-    applyPresetValues(*this, G::either, G::toLogarithmic);
-}
-
-void MRewritingLogsOptions::setHardOptions()
-{
-    applyPresetValues(*this, G::either, G::toLogarithmic);
+    setUpForm<Ui::MRewritingLogsOptions>();
 }
 
 MRewritingLogsGenerator::MRewritingLogsGenerator() : MClassicGenerator(kTable)

@@ -12,24 +12,12 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-namespace Ui {
-class MRewritingLogsOptions;
-}
-
 class MRewritingLogsOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MRewritingLogsOptions(QWidget* parent = nullptr);
-    ~MRewritingLogsOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
-private:
-    std::unique_ptr<Ui::MRewritingLogsOptions> ui;
 };
 
 class MRewritingLogsGenerator : public MClassicGenerator
@@ -37,7 +25,7 @@ class MRewritingLogsGenerator : public MClassicGenerator
     PLETHIC_TOPIC_CLASS(MRewritingLogsGenerator)
 
 public:
-    enum Option { optQuestionType, optNumberType, optRewriteForm, optionCount };
+    enum Option { optMultipleChoice, optNumberType, optRewriteForm, optionCount };
     enum NumberType { numeric, algebraic, either };
     enum RewriteForm { toExponential, toLogarithmic };
     enum { kindCode = 345 };

@@ -29,7 +29,7 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::radioGroup, "IDC_INTEGERS", G::optNumberFormat},
     {MControl::radioGroup, "IDC_NUMBER", G::optEvaluateAt},
     {MControl::checkBox, "IDC_LINEAR", G::optLinear},
@@ -38,46 +38,37 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_EXPONENTIAL", G::optExponential},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+// Easy, Medium and Hard.
+const MPresetValue kEasy[] = {{G::optNumberFormat, G::integers},
+                              {G::optEvaluateAt, 0},
+                              {G::optLinear, 1},
+                              {G::optHigher, 0},
+                              {G::optAbsolute, 0},
+                              {G::optExponential, 0}};
+const MPresetValue kMedium[] = {{G::optNumberFormat, G::integers},
+                                {G::optEvaluateAt, 0},
+                                {G::optLinear, 0},
+                                {G::optHigher, 1},
+                                {G::optAbsolute, 1},
+                                {G::optExponential, 1}};
+const MPresetValue kHard[] = {{G::optNumberFormat, G::integers},
+                              {G::optEvaluateAt, 1},
+                              {G::optLinear, 1},
+                              {G::optHigher, 1},
+                              {G::optAbsolute, 1},
+                              {G::optExponential, 1}};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), {kEasy, kMedium, kHard}};
 
 constexpr double kSmallest = 0.1;
 constexpr double kLargest = 200;
 
-void writePreset(MClassicOptions& o, qint32 evaluateAt, qint32 linear, qint32 others)
-{
-    o.setValue(G::optNumberFormat, G::integers);
-    o.setValue(G::optEvaluateAt, evaluateAt);
-    o.setValue(G::optLinear, linear);
-    o.setValue(G::optHigher, others);
-    o.setValue(G::optAbsolute, others);
-    o.setValue(G::optExponential, others);
-}
-
 } // namespace
 
-MEvalFunctionOptions::MEvalFunctionOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MEvalFunctionOptions>())
+MEvalFunctionOptions::MEvalFunctionOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
-}
-
-MEvalFunctionOptions::~MEvalFunctionOptions() = default;
-
-void MEvalFunctionOptions::setEasyOptions()
-{
-    writePreset(*this, 0, 1, 0);
-}
-
-void MEvalFunctionOptions::setMediumOptions()
-{
-    writePreset(*this, 0, 0, 1);
-}
-
-void MEvalFunctionOptions::setHardOptions()
-{
-    writePreset(*this, 1, 1, 1);
+    setUpForm<Ui::MEvalFunctionOptions>();
 }
 
 void MEvalFunctionOptions::optionsChanged()
@@ -217,7 +208,7 @@ MQuestion* MEvalFunctionGenerator::attemptQuestion()
     question->setChoiceList(0, answer, true);
     if (!placeWrongChoices(*question))
         return nullptr;
-    if (option(optQuestionType) == 1)
+    if (option(optMultipleChoice) == 1)
         m_nSpaceTrailing = 400;
     finishQuestion(*question, true);
     return question.release();

@@ -12,27 +12,15 @@
 
 class MMathList;
 
-namespace Ui {
-class MEvalFunctionOptions;
-}
-
 class MEvalFunctionOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MEvalFunctionOptions(QWidget* parent = nullptr);
-    ~MEvalFunctionOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MEvalFunctionOptions> ui;
 };
 
 class MEvalFunctionGenerator : public MClassicGenerator
@@ -41,7 +29,7 @@ class MEvalFunctionGenerator : public MClassicGenerator
 
 public:
     enum Option {
-        optQuestionType,
+        optMultipleChoice,
         optNumberFormat,
         optEvaluateAt,
         optLinear,

@@ -31,7 +31,7 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::radioGroup, "IDC_STATE", G::optComplexity},
     {MControl::checkBox, "IDC_LINEAR", G::optLinear},
     {MControl::checkBox, "IDC_HIGHER", G::optPowers},
@@ -40,8 +40,25 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_ALWAYSX", G::optAlwaysX},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+// Easy, Medium and Hard.
+const MPresetValue kEasy[] = {{G::optComplexity, G::stateInverses},
+                              {G::optLinear, 1},
+                              {G::optPowers, 0},
+                              {G::optRational, 0},
+                              {G::optAlwaysX, 1}};
+const MPresetValue kMedium[] = {{G::optComplexity, G::findInverse},
+                                {G::optLinear, 1},
+                                {G::optPowers, 1},
+                                {G::optRational, 1},
+                                {G::optAlwaysX, 0}};
+const MPresetValue kHard[] = {{G::optComplexity, G::findAndGraph},
+                              {G::optLinear, 1},
+                              {G::optPowers, 1},
+                              {G::optRational, 1},
+                              {G::optAlwaysX, 0}};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), {kEasy, kMedium, kHard}};
 
 constexpr int kIntegerKind = 3;
 constexpr double kStep = 0.01;
@@ -56,15 +73,6 @@ MExpression rootOf(int index, const MExpression& radicand)
     MExpression root;
     makeRoot(root, MExpression(index), radicand);
     return root;
-}
-
-void writePreset(MClassicOptions& o, qint32 complexity, qint32 others, qint32 alwaysX)
-{
-    o.setValue(G::optComplexity, complexity);
-    o.setValue(G::optLinear, 1);
-    o.setValue(G::optPowers, others);
-    o.setValue(G::optRational, others);
-    o.setValue(G::optAlwaysX, alwaysX);
 }
 
 void linearPair(const MExpression& x, MExpression& f, MExpression& g)
@@ -153,28 +161,9 @@ void rationalPair(const MExpression& x, MExpression& f, MExpression& g)
 
 } // namespace
 
-MFunctionInverseOptions::MFunctionInverseOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MFunctionInverseOptions>())
+MFunctionInverseOptions::MFunctionInverseOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
-}
-
-MFunctionInverseOptions::~MFunctionInverseOptions() = default;
-
-void MFunctionInverseOptions::setEasyOptions()
-{
-    writePreset(*this, G::stateInverses, 0, 1);
-}
-
-void MFunctionInverseOptions::setMediumOptions()
-{
-    writePreset(*this, G::findInverse, 1, 0);
-}
-
-void MFunctionInverseOptions::setHardOptions()
-{
-    writePreset(*this, G::findAndGraph, 1, 0);
+    setUpForm<Ui::MFunctionInverseOptions>();
 }
 
 void MFunctionInverseOptions::optionsChanged()
@@ -387,7 +376,7 @@ MQuestion* MFunctionInverseGenerator::generateQuestion()
     } else if (!placeWrongChoices(*question)) {
         return nullptr;
     }
-    m_nSpaceTrailing = option(optQuestionType) == 1 ? 200 : 1300;
+    m_nSpaceTrailing = option(optMultipleChoice) == 1 ? 200 : 1300;
     finishQuestion(*question, true);
     return question.release();
 }

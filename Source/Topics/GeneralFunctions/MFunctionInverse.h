@@ -15,27 +15,15 @@
 class MGeometryGraph;
 class MMathList;
 
-namespace Ui {
-class MFunctionInverseOptions;
-}
-
 class MFunctionInverseOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MFunctionInverseOptions(QWidget* parent = nullptr);
-    ~MFunctionInverseOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MFunctionInverseOptions> ui;
 };
 
 class MFunctionInverseGenerator : public MClassicGenerator
@@ -44,7 +32,7 @@ class MFunctionInverseGenerator : public MClassicGenerator
 
 public:
     enum Option {
-        optQuestionType,
+        optMultipleChoice,
         optComplexity,
         optLinear,
         optPowers,

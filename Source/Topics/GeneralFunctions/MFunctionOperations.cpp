@@ -26,7 +26,7 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::radioGroup, "IDC_FOG", G::optNotation},
     {MControl::radioGroup, "IDC_WRITE", G::optComplexity},
     {MControl::checkBox, "IDC_RECURSIVE", G::optSelfCompose},
@@ -38,49 +38,30 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_COMB", G::optCombination},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+// Easy, Medium and Hard.
+const MPresetValue kEasy[] = {{G::optNotation, 0}, {G::optComplexity, 0}, {G::optSelfCompose, 0},
+                              {G::optAdd, 1},      {G::optSubtract, 1},   {G::optMultiply, 1},
+                              {G::optDivide, 1},   {G::optCompose, 0},    {G::optCombination, 0}};
+const MPresetValue kMedium[] = {{G::optNotation, 2}, {G::optComplexity, 1}, {G::optSelfCompose, 0},
+                                {G::optAdd, 1},      {G::optSubtract, 1},   {G::optMultiply, 1},
+                                {G::optDivide, 1},   {G::optCompose, 1},    {G::optCombination, 1}};
+const MPresetValue kHard[] = {{G::optNotation, 2}, {G::optComplexity, 2}, {G::optSelfCompose, 0},
+                              {G::optAdd, 1},      {G::optSubtract, 1},   {G::optMultiply, 1},
+                              {G::optDivide, 1},   {G::optCompose, 1},    {G::optCombination, 1}};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), {kEasy, kMedium, kHard}};
 
 constexpr double kLargest = 200;
 constexpr int kIntegerKind = 3;
 constexpr int kDivisionSign = 102;
 constexpr int kDotSign = 201;
 
-void writePreset(MClassicOptions& o, qint32 notation, qint32 complexity, qint32 moreOperations)
-{
-    o.setValue(G::optNotation, notation);
-    o.setValue(G::optComplexity, complexity);
-    o.setValue(G::optSelfCompose, 0);
-    for (int option : {G::optAdd, G::optSubtract, G::optMultiply, G::optDivide})
-        o.setValue(option, 1);
-    o.setValue(G::optCompose, moreOperations);
-    o.setValue(G::optCombination, moreOperations);
-}
-
 } // namespace
 
-MFunctionOperationsOptions::MFunctionOperationsOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MFunctionOperationsOptions>())
+MFunctionOperationsOptions::MFunctionOperationsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
-}
-
-MFunctionOperationsOptions::~MFunctionOperationsOptions() = default;
-
-void MFunctionOperationsOptions::setEasyOptions()
-{
-    writePreset(*this, 0, 0, 0);
-}
-
-void MFunctionOperationsOptions::setMediumOptions()
-{
-    writePreset(*this, 2, 1, 1);
-}
-
-void MFunctionOperationsOptions::setHardOptions()
-{
-    writePreset(*this, 2, 2, 1);
+    setUpForm<Ui::MFunctionOperationsOptions>();
 }
 
 void MFunctionOperationsOptions::optionsChanged()
@@ -377,7 +358,7 @@ MQuestion* MFunctionOperationsGenerator::generateQuestion()
     }
     if (next < 5)
         return nullptr;
-    if (option(optQuestionType) == 1)
+    if (option(optMultipleChoice) == 1)
         m_nSpaceTrailing = 400;
     finishQuestion(*question, true);
     return question.release();

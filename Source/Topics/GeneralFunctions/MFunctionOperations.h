@@ -14,27 +14,15 @@
 
 class MMathList;
 
-namespace Ui {
-class MFunctionOperationsOptions;
-}
-
 class MFunctionOperationsOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MFunctionOperationsOptions(QWidget* parent = nullptr);
-    ~MFunctionOperationsOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MFunctionOperationsOptions> ui;
 };
 
 class MFunctionOperationsGenerator : public MClassicGenerator
@@ -43,7 +31,7 @@ class MFunctionOperationsGenerator : public MClassicGenerator
 
 public:
     enum Option {
-        optQuestionType,
+        optMultipleChoice,
         optNotation,
         optComplexity,
         optSelfCompose,

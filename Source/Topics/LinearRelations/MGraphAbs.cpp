@@ -28,7 +28,7 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::radioGroup, "IDC_INTEGERS", G::optNumberFormat},
     {MControl::radioGroup, "IDC_ABSX", G::optOpening},
     {MControl::radioGroup, "IDC_ONEAXIS", G::optShiftAxes},
@@ -37,8 +37,25 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_COEF_OUTSIDE", G::optCoefficientOutside},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+// Easy, Medium and Hard.
+const MPresetValue kEasy[] = {{G::optNumberFormat, G::integers},
+                              {G::optOpening, G::upward},
+                              {G::optShiftAxes, G::oneAxis},
+                              {G::optCoefficientInside, 0},
+                              {G::optCoefficientOutside, 0}};
+const MPresetValue kMedium[] = {{G::optNumberFormat, G::integers},
+                                {G::optOpening, G::upward},
+                                {G::optShiftAxes, G::oneOrBoth},
+                                {G::optCoefficientInside, 1},
+                                {G::optCoefficientOutside, 0}};
+const MPresetValue kHard[] = {{G::optNumberFormat, G::integers},
+                              {G::optOpening, G::eitherOpening},
+                              {G::optShiftAxes, G::oneOrBoth},
+                              {G::optCoefficientInside, 1},
+                              {G::optCoefficientOutside, 1}};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), {kEasy, kMedium, kHard}};
 
 constexpr qint32 kSchema = 2;
 constexpr int kAnswerColour = 0x0000FF;
@@ -64,39 +81,11 @@ MMathObject planeItem(std::unique_ptr<MGeometryGraph> plane)
     return MMathObject(std::unique_ptr<MShape>(plane.release()));
 }
 
-void setPreset(MClassicOptions& dialog, int format, int opening, int axes, int inside, int outside)
-{
-    dialog.setValue(G::optNumberFormat, format);
-    dialog.setValue(G::optOpening, opening);
-    dialog.setValue(G::optShiftAxes, axes);
-    dialog.setValue(G::optCoefficientInside, inside);
-    dialog.setValue(G::optCoefficientOutside, outside);
-}
-
 } // namespace
 
-MGraphAbsOptions::MGraphAbsOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MGraphAbsOptions>())
+MGraphAbsOptions::MGraphAbsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
-}
-
-MGraphAbsOptions::~MGraphAbsOptions() = default;
-
-void MGraphAbsOptions::setEasyOptions()
-{
-    setPreset(*this, G::integers, G::upward, G::oneAxis, 0, 0);
-}
-
-void MGraphAbsOptions::setMediumOptions()
-{
-    setPreset(*this, G::integers, G::upward, G::oneOrBoth, 1, 0);
-}
-
-void MGraphAbsOptions::setHardOptions()
-{
-    setPreset(*this, G::integers, G::eitherOpening, G::oneOrBoth, 1, 1);
+    setUpForm<Ui::MGraphAbsOptions>();
 }
 
 MGraphAbsGenerator::MGraphAbsGenerator() : MClassicGenerator(kTable)
@@ -109,7 +98,7 @@ void MGraphAbsGenerator::serialize(CArchive& ar)
 {
     MGenerator::serialize(ar);
     if (ar.isStoring()) {
-        ar << kSchema * 1000 + options[optQuestionType];
+        ar << kSchema * 1000 + options[optMultipleChoice];
         for (int i = optNumberFormat; i < optionCount; ++i)
             ar << options[static_cast<size_t>(i)];
         return;
@@ -127,7 +116,7 @@ void MGraphAbsGenerator::loadTopicPart(CArchive& ar)
     if (schema > kSchema)
         throwFutureVersion();
     std::vector<qint32> loaded(options.size(), 0);
-    loaded[optQuestionType] = word % 1000;
+    loaded[optMultipleChoice] = word % 1000;
     const int last = schema >= kSchema ? optionCount : optCoefficientInside;
     ar.checkAvailable(last - optNumberFormat, 4);
     for (int i = optNumberFormat; i < last; ++i)

@@ -16,24 +16,12 @@
 class MEquation;
 class MExpQuestion;
 
-namespace Ui {
-class MGraphAbsOptions;
-}
-
 class MGraphAbsOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MGraphAbsOptions(QWidget* parent = nullptr);
-    ~MGraphAbsOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
-private:
-    std::unique_ptr<Ui::MGraphAbsOptions> ui;
 };
 
 // One function of the topic: k + b|a x + c| opening upward (kind 1) or
@@ -53,7 +41,7 @@ class MGraphAbsGenerator : public MClassicGenerator
 
 public:
     enum Option {
-        optQuestionType,
+        optMultipleChoice,
         optNumberFormat,
         optOpening,
         optShiftAxes,

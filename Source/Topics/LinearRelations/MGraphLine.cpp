@@ -27,13 +27,18 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::checkBox, "IDC_PROVIDEGRAPH", G::optProvideGraph},
     {MControl::radioGroup, "IDC_INTERCEPTS", G::optComplexity},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+// Easy, Medium and Hard.
+const MPresetValue kEasy[] = {{G::optComplexity, G::intercepts}};
+const MPresetValue kMedium[] = {{G::optComplexity, G::slopeIntercept}};
+const MPresetValue kHard[] = {{G::optComplexity, G::anyForm}};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), {kEasy, kMedium, kHard}};
 
 constexpr int kAnswerColour = 0x0000FF;
 constexpr int kChoiceColour = 0xFF0000;
@@ -68,28 +73,9 @@ MLinearEquation wrongLine(int a, int b, int c)
 
 } // namespace
 
-MGraphLineOptions::MGraphLineOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MGraphLineOptions>())
+MGraphLineOptions::MGraphLineOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
-}
-
-MGraphLineOptions::~MGraphLineOptions() = default;
-
-void MGraphLineOptions::setEasyOptions()
-{
-    setValue(G::optComplexity, G::intercepts);
-}
-
-void MGraphLineOptions::setMediumOptions()
-{
-    setValue(G::optComplexity, G::slopeIntercept);
-}
-
-void MGraphLineOptions::setHardOptions()
-{
-    setValue(G::optComplexity, G::anyForm);
+    setUpForm<Ui::MGraphLineOptions>();
 }
 
 std::unique_ptr<MGeometryGraph> MGraphLineGenerator::choicePlane(const MLinearEquation& line)

@@ -14,24 +14,12 @@
 class MLinearEquation;
 class MMathList;
 
-namespace Ui {
-class MGraphLineOptions;
-}
-
 class MGraphLineOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MGraphLineOptions(QWidget* parent = nullptr);
-    ~MGraphLineOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
-private:
-    std::unique_ptr<Ui::MGraphLineOptions> ui;
 };
 
 class MGraphLineGenerator : public MClassicGenerator
@@ -39,7 +27,7 @@ class MGraphLineGenerator : public MClassicGenerator
     PLETHIC_TOPIC_CLASS(MGraphLineGenerator)
 
 public:
-    enum Option { optQuestionType, optProvideGraph, optComplexity, optionCount };
+    enum Option { optMultipleChoice, optProvideGraph, optComplexity, optionCount };
     enum Complexity { intercepts, standardForm, slopeIntercept, anyForm };
     enum { kindCode = 139 };
 

@@ -26,13 +26,17 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::radioGroup, "IDC_STANDARDFORM", G::optForm},
     {MControl::checkBox, "IDC_PROVIDEGRAPH", G::optProvideGraph},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+// Easy, Medium and Hard.
+const MPresetValue kEasy[] = {{G::optForm, G::slopeInterceptForm}, {G::optProvideGraph, 1}};
+const MPresetValue kHard[] = {{G::optForm, G::standardForm}, {G::optProvideGraph, 1}};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), {kEasy, kEasy, kHard}};
 
 constexpr double kStep = 0.01;
 constexpr int kAxisPercent = 10;
@@ -47,29 +51,9 @@ void drawInequality(MGeometryGraph& plane, const MLinearInequality& q, int colou
 } // namespace
 
 MGraphLinearInequalityOptions::MGraphLinearInequalityOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MGraphLinearInequalityOptions>())
+    : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
-}
-
-MGraphLinearInequalityOptions::~MGraphLinearInequalityOptions() = default;
-
-void MGraphLinearInequalityOptions::setEasyOptions()
-{
-    setValue(G::optForm, G::slopeInterceptForm);
-    setValue(G::optProvideGraph, 1);
-}
-
-void MGraphLinearInequalityOptions::setMediumOptions()
-{
-    setEasyOptions();
-}
-
-void MGraphLinearInequalityOptions::setHardOptions()
-{
-    setValue(G::optForm, G::standardForm);
-    setValue(G::optProvideGraph, 1);
+    setUpForm<Ui::MGraphLinearInequalityOptions>();
 }
 
 MGraphLinearInequalityGenerator::MGraphLinearInequalityGenerator() : MClassicGenerator(kTable)

@@ -16,24 +16,12 @@ class MGeometryGraph;
 class MLinearInequality;
 class MMathList;
 
-namespace Ui {
-class MGraphLinearInequalityOptions;
-}
-
 class MGraphLinearInequalityOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MGraphLinearInequalityOptions(QWidget* parent = nullptr);
-    ~MGraphLinearInequalityOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
-private:
-    std::unique_ptr<Ui::MGraphLinearInequalityOptions> ui;
 };
 
 class MGraphLinearInequalityGenerator : public MClassicGenerator
@@ -41,7 +29,7 @@ class MGraphLinearInequalityGenerator : public MClassicGenerator
     PLETHIC_TOPIC_CLASS(MGraphLinearInequalityGenerator)
 
 public:
-    enum Option { optQuestionType, optForm, optProvideGraph, optionCount };
+    enum Option { optMultipleChoice, optForm, optProvideGraph, optionCount };
     enum Form { standardForm, slopeInterceptForm };
     enum { kindCode = 144, half = 6 };
 

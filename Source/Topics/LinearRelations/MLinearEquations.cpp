@@ -13,6 +13,7 @@
 #include "Common/Expression/MMathObject.h"
 #include "Common/Expression/MOrderedPair.h"
 #include "Common/Toolkit/MExpressionCompare.h"
+#include "Topics/MTopicTexts.h"
 #include "ui_MLinearEquationsOptions.h"
 
 namespace {
@@ -27,13 +28,18 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::radioGroup, "IDC_GRAPH", G::optGiven},
     {MControl::radioGroup, "IDC_STANDARDFORM", G::optForm},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+// Easy, Medium and Hard.
+const MPresetValue kEasy[] = {{G::optGiven, G::givenSlopeAndIntercept}, {G::optForm, G::slopeInterceptForm}};
+const MPresetValue kMedium[] = {{G::optGiven, G::givenPointAndSlope}, {G::optForm, G::slopeInterceptForm}};
+const MPresetValue kHard[] = {{G::optGiven, G::givenPerpendicular}, {G::optForm, G::standardForm}};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), {kEasy, kMedium, kHard}};
 
 constexpr int kAxisPercent = 10;
 constexpr int kGraphColour = 0xFF0000;
@@ -103,31 +109,9 @@ MOrderedPair pair(const MExpression& x, const MExpression& y)
 
 } // namespace
 
-MLinearEquationsOptions::MLinearEquationsOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MLinearEquationsOptions>())
+MLinearEquationsOptions::MLinearEquationsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
-}
-
-MLinearEquationsOptions::~MLinearEquationsOptions() = default;
-
-void MLinearEquationsOptions::setEasyOptions()
-{
-    setValue(G::optGiven, G::givenSlopeAndIntercept);
-    setValue(G::optForm, G::slopeInterceptForm);
-}
-
-void MLinearEquationsOptions::setMediumOptions()
-{
-    setValue(G::optGiven, G::givenPointAndSlope);
-    setValue(G::optForm, G::slopeInterceptForm);
-}
-
-void MLinearEquationsOptions::setHardOptions()
-{
-    setValue(G::optGiven, G::givenPerpendicular);
-    setValue(G::optForm, G::standardForm);
+    setUpForm<Ui::MLinearEquationsOptions>();
 }
 
 void MLinearEquationsOptions::applyEnablingRules()
@@ -153,7 +137,7 @@ void MLinearEquationsOptions::optionsChanged()
 
 MLinearEquationsGenerator::MLinearEquationsGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MLinearEquationsOptions>(), "DIRECTIONS NOT SET", "Writing Linear Equations",
+    attachDialog(newTopicDialog<MLinearEquationsOptions>(), kDirectionsNotSet, "Writing Linear Equations",
                  480);
 }
 

@@ -15,21 +15,12 @@ class MLinearEquation;
 class MMathList;
 class MOrderedPair;
 
-namespace Ui {
-class MLinearEquationsOptions;
-}
-
 class MLinearEquationsOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MLinearEquationsOptions(QWidget* parent = nullptr);
-    ~MLinearEquationsOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
     // Keeps the answer form apart from the form the equation is given in and
     // asks for point-slope answers only where the question names a point; the
@@ -38,9 +29,6 @@ public:
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MLinearEquationsOptions> ui;
 };
 
 class MLinearEquationsGenerator : public MClassicGenerator
@@ -48,7 +36,7 @@ class MLinearEquationsGenerator : public MClassicGenerator
     PLETHIC_TOPIC_CLASS(MLinearEquationsGenerator)
 
 public:
-    enum Option { optQuestionType, optGiven, optForm, optionCount };
+    enum Option { optMultipleChoice, optGiven, optForm, optionCount };
     enum Given {
         givenGraph,
         givenSlopeAndIntercept,

@@ -42,8 +42,16 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_XONLY", G::optXOnly},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(std::size(kBindings))};
+const int kPresetOptions[7] = {G::optNumberSize,    G::optAmount,  G::optComplexity, G::optIntegers,
+                               G::optDifferentiate, G::optOnlyXYZ, G::optXOnly};
+const qint32 kPresets[3][7] = {
+    {2, 0, 0, 0, 0, 1, 0},
+    {3, 1, 1, 0, 0, 1, 0},
+    {3, 2, 1, 0, 1, 0, 0},
+};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), MOptionPresets(kPresetOptions, kPresets)};
 
 const int kLargest[10] = {3, 4, 5, 6, 7, 8, 10, 12, 14, 20};
 
@@ -62,50 +70,9 @@ bool isZero(const MExpression& e)
 
 } // namespace
 
-MCramersRuleOptions::MCramersRuleOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MCramersRuleOptions>())
+MCramersRuleOptions::MCramersRuleOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    ui->numRange->setRange(0, 9);
-    finishSetUp();
-}
-
-MCramersRuleOptions::~MCramersRuleOptions() = default;
-
-void MCramersRuleOptions::setEasyOptions()
-{
-    for (auto [option, v] : {std::pair{G::optNumberSize, 2},
-                             {G::optAmount, 0},
-                             {G::optComplexity, 0},
-                             {G::optIntegers, 0},
-                             {G::optDifferentiate, 0},
-                             {G::optOnlyXYZ, 1},
-                             {G::optXOnly, 0}})
-        setValue(option, v);
-}
-
-void MCramersRuleOptions::setMediumOptions()
-{
-    for (auto [option, v] : {std::pair{G::optNumberSize, 3},
-                             {G::optAmount, 1},
-                             {G::optComplexity, 1},
-                             {G::optIntegers, 0},
-                             {G::optDifferentiate, 0},
-                             {G::optOnlyXYZ, 1},
-                             {G::optXOnly, 0}})
-        setValue(option, v);
-}
-
-void MCramersRuleOptions::setHardOptions()
-{
-    for (auto [option, v] : {std::pair{G::optNumberSize, 3},
-                             {G::optAmount, 2},
-                             {G::optComplexity, 1},
-                             {G::optIntegers, 0},
-                             {G::optDifferentiate, 1},
-                             {G::optOnlyXYZ, 0},
-                             {G::optXOnly, 0}})
-        setValue(option, v);
+    setUpForm<Ui::MCramersRuleOptions>();
 }
 
 // Solving for x alone keeps the letters x, y, z; two equations have no

@@ -11,27 +11,15 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-namespace Ui {
-class MCramersRuleOptions;
-}
-
 class MCramersRuleOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MCramersRuleOptions(QWidget* parent = nullptr);
-    ~MCramersRuleOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MCramersRuleOptions> ui;
 };
 
 class MCramersRuleGenerator : public MClassicGenerator

@@ -31,8 +31,13 @@ const MControlBinding kBindings[] = {
     {MControl::radioGroup, "IDC_NOTATION", G::optIndicate},
 };
 
+// Easy, Medium and Hard.
+const MPresetValue kEasy[] = {{G::optNumberSize, 1}, {G::optComplexity, 0}};
+const MPresetValue kMedium[] = {{G::optNumberSize, 5}, {G::optComplexity, 0}};
+const MPresetValue kHard[] = {{G::optNumberSize, 4}, {G::optComplexity, 1}};
+
 const MOptionTable kTable = {
-    kFields, G::optionCount, nullptr, kBindings, static_cast<int>(std::size(kBindings)), 2, 1};
+    kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), {kEasy, kMedium, kHard}, 2, 1};
 
 const int kLargest[10] = {3, 4, 5, 6, 7, 8, 10, 12, 20, 50};
 
@@ -47,36 +52,13 @@ MExpression simplifiedDeterminant(const MMatrix& matrix)
 
 } // namespace
 
-MDeterminantsOptions::MDeterminantsOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MDeterminantsOptions>())
+MDeterminantsOptions::MDeterminantsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    ui->numRange->setRange(0, 9);
-    finishSetUp();
-}
-
-MDeterminantsOptions::~MDeterminantsOptions() = default;
-
-void MDeterminantsOptions::setEasyOptions()
-{
-    setValue(G::optNumberSize, 1);
-    setValue(G::optComplexity, 0);
-}
-
-void MDeterminantsOptions::setMediumOptions()
-{
-    setValue(G::optNumberSize, 5);
-    setValue(G::optComplexity, 0);
+    setUpForm<Ui::MDeterminantsOptions>();
 }
 
 // Smaller entries than the medium preset: the hard preset's 3 x 3 matrices
 // are hard enough.
-void MDeterminantsOptions::setHardOptions()
-{
-    setValue(G::optNumberSize, 4);
-    setValue(G::optComplexity, 1);
-}
-
 void MDeterminantsOptions::optionsChanged()
 {
     updateData(true);

@@ -9,10 +9,6 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-namespace Ui {
-class MDeterminantsOptions;
-}
-
 class MMathList;
 
 class MDeterminantsOptions : public MClassicOptions
@@ -21,17 +17,9 @@ class MDeterminantsOptions : public MClassicOptions
 
 public:
     explicit MDeterminantsOptions(QWidget* parent = nullptr);
-    ~MDeterminantsOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MDeterminantsOptions> ui;
 };
 
 class MDeterminantsGenerator : public MClassicGenerator

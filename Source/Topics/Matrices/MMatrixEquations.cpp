@@ -14,6 +14,7 @@
 #include "Common/Toolkit/MRandomChoices.h"
 #include "Common/Toolkit/MRandomNumbers.h"
 #include "Common/Toolkit/MWrongAnswers.h"
+#include "Topics/MTopicTexts.h"
 #include "Topics/MWrongChoiceDraws.h"
 #include "ui_MMatrixEquationsOptions.h"
 
@@ -36,8 +37,15 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_NOSOLUTION", G::optIncludeNoUnique},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(std::size(kBindings))};
+const int kPresetOptions[4] = {G::optSize, G::optInverse, G::optComplexity, G::optIncludeNoUnique};
+const qint32 kPresets[3][4] = {
+    {0, 0, 0, 0},
+    {1, 2, 0, 1},
+    {2, 1, 1, 1},
+};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), MOptionPresets(kPresetOptions, kPresets)};
 
 const char kNoUnique[] = "No unique solution";
 
@@ -66,36 +74,9 @@ double largestAbsoluteEntry(const MExpression& e, bool& ok)
 
 } // namespace
 
-MMatrixEquationsOptions::MMatrixEquationsOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MMatrixEquationsOptions>())
+MMatrixEquationsOptions::MMatrixEquationsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    ui->IDC_MATRIXSIZE->setRange(0, 4);
-    finishSetUp();
-}
-
-MMatrixEquationsOptions::~MMatrixEquationsOptions() = default;
-
-void MMatrixEquationsOptions::setEasyOptions()
-{
-    for (int option : {G::optSize, G::optInverse, G::optComplexity, G::optIncludeNoUnique})
-        setValue(option, 0);
-}
-
-void MMatrixEquationsOptions::setMediumOptions()
-{
-    setValue(G::optSize, 1);
-    setValue(G::optInverse, 2);
-    setValue(G::optComplexity, 0);
-    setValue(G::optIncludeNoUnique, 1);
-}
-
-void MMatrixEquationsOptions::setHardOptions()
-{
-    setValue(G::optSize, 2);
-    setValue(G::optInverse, 1);
-    setValue(G::optComplexity, 1);
-    setValue(G::optIncludeNoUnique, 1);
+    setUpForm<Ui::MMatrixEquationsOptions>();
 }
 
 // Without coefficient matrices every equation has a unique solution.
@@ -109,7 +90,7 @@ void MMatrixEquationsOptions::optionsChanged()
 
 MMatrixEquationsGenerator::MMatrixEquationsGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MMatrixEquationsOptions>(), "DIRECTIONS NOT SET", "Matrix Equations",
+    attachDialog(newTopicDialog<MMatrixEquationsOptions>(), kDirectionsNotSet, "Matrix Equations",
                  m_nSpaceTrailing);
 }
 

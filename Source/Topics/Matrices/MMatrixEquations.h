@@ -11,10 +11,6 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-namespace Ui {
-class MMatrixEquationsOptions;
-}
-
 class MMathList;
 
 class MMatrixEquationsOptions : public MClassicOptions
@@ -23,17 +19,9 @@ class MMatrixEquationsOptions : public MClassicOptions
 
 public:
     explicit MMatrixEquationsOptions(QWidget* parent = nullptr);
-    ~MMatrixEquationsOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MMatrixEquationsOptions> ui;
 };
 
 class MMatrixEquationsGenerator : public MClassicGenerator

@@ -9,6 +9,7 @@
 #include "Common/Expression/MMathObject.h"
 #include "Common/Toolkit/MRandomNumbers.h"
 #include "Common/Toolkit/MWrongAnswers.h"
+#include "Topics/MTopicTexts.h"
 #include "Topics/MWrongChoiceDraws.h"
 #include "ui_MMatrixInverseOptions.h"
 
@@ -30,8 +31,15 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_SMALL", G::optSmall},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(std::size(kBindings))};
+// Easy, Medium and Hard.
+const MPresetValue kEasy[] = {{G::optMatrixSize, 0}, {G::optComplexity, 0}};
+const MPresetValue kMedium[] = {
+    {G::optMatrixSize, 0}, {G::optComplexity, 1}, {G::optFactored, 1}, {G::optSmall, 0}};
+const MPresetValue kHard[] = {
+    {G::optMatrixSize, 1}, {G::optComplexity, 1}, {G::optFactored, 0}, {G::optSmall, 1}};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), {kEasy, kMedium, kHard}};
 
 const char kNoInverse[] = "No inverse exists";
 
@@ -51,40 +59,14 @@ bool isZeroNumber(const MExpression& e)
 
 } // namespace
 
-MMatrixInverseOptions::MMatrixInverseOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MMatrixInverseOptions>())
+MMatrixInverseOptions::MMatrixInverseOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
-}
-
-MMatrixInverseOptions::~MMatrixInverseOptions() = default;
-
-void MMatrixInverseOptions::setEasyOptions()
-{
-    setValue(G::optMatrixSize, 0);
-    setValue(G::optComplexity, 0);
-}
-
-void MMatrixInverseOptions::setMediumOptions()
-{
-    setValue(G::optMatrixSize, 0);
-    setValue(G::optComplexity, 1);
-    setValue(G::optFactored, 1);
-    setValue(G::optSmall, 0);
-}
-
-void MMatrixInverseOptions::setHardOptions()
-{
-    setValue(G::optMatrixSize, 1);
-    setValue(G::optComplexity, 1);
-    setValue(G::optFactored, 0);
-    setValue(G::optSmall, 1);
+    setUpForm<Ui::MMatrixInverseOptions>();
 }
 
 MMatrixInverseGenerator::MMatrixInverseGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MMatrixInverseOptions>(), "DIRECTIONS NOT SET", "Matrix Inverses",
+    attachDialog(newTopicDialog<MMatrixInverseOptions>(), kDirectionsNotSet, "Matrix Inverses",
                  m_nSpaceTrailing);
 }
 

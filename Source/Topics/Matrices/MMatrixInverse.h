@@ -11,10 +11,6 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-namespace Ui {
-class MMatrixInverseOptions;
-}
-
 class MMathList;
 
 class MMatrixInverseOptions : public MClassicOptions
@@ -23,14 +19,6 @@ class MMatrixInverseOptions : public MClassicOptions
 
 public:
     explicit MMatrixInverseOptions(QWidget* parent = nullptr);
-    ~MMatrixInverseOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
-private:
-    std::unique_ptr<Ui::MMatrixInverseOptions> ui;
 };
 
 class MMatrixInverseGenerator : public MClassicGenerator

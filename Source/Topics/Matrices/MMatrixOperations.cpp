@@ -33,8 +33,19 @@ const MControlBinding kBindings[] = {
     {MControl::slider, "IDC_MATRIXSIZE", G::optSize},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(std::size(kBindings))};
+// Easy, Medium and Hard.
+const MPresetValue kEasy[] = {{G::optComplexity, 0}, {G::optMatrixType, 0}, {G::optSize, 1},
+                              {G::optAddSub, 1},     {G::optScalar, 1},     {G::optProduct, 0},
+                              {G::optUndefined, 0}};
+const MPresetValue kMedium[] = {{G::optComplexity, 0}, {G::optMatrixType, 0}, {G::optSize, 2},
+                                {G::optAddSub, 0},     {G::optScalar, 0},     {G::optProduct, 1},
+                                {G::optUndefined, 1}};
+const MPresetValue kHard[] = {{G::optComplexity, 2}, {G::optMatrixType, 0}, {G::optSize, 1},
+                              {G::optAddSub, 1},     {G::optScalar, 1},     {G::optProduct, 1},
+                              {G::optUndefined, 1}};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), {kEasy, kMedium, kHard}};
 
 const int kFewest[5] = {2, 2, 3, 3, 5};
 const int kMost[5] = {4, 6, 8, 9, 12};
@@ -43,43 +54,12 @@ const char kUndefined[] = "Undefined";
 
 } // namespace
 
-MMatrixOperationsOptions::MMatrixOperationsOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MMatrixOperationsOptions>())
+MMatrixOperationsOptions::MMatrixOperationsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    ui->IDC_MATRIXSIZE->setRange(0, 4);
-    finishSetUp();
+    setUpForm<Ui::MMatrixOperationsOptions>();
 }
-
-MMatrixOperationsOptions::~MMatrixOperationsOptions() = default;
 
 // The presets name their fields, which are stored in another order.
-void MMatrixOperationsOptions::writePreset(int complexity, int type, int size, int add, int scalar,
-                                           int product, int undefined)
-{
-    setValue(G::optComplexity, complexity);
-    setValue(G::optMatrixType, type);
-    setValue(G::optSize, size);
-    setValue(G::optAddSub, add);
-    setValue(G::optScalar, scalar);
-    setValue(G::optProduct, product);
-    setValue(G::optUndefined, undefined);
-}
-
-void MMatrixOperationsOptions::setEasyOptions()
-{
-    writePreset(0, 0, 1, 1, 1, 0, 0);
-}
-
-void MMatrixOperationsOptions::setMediumOptions()
-{
-    writePreset(0, 0, 2, 0, 0, 1, 1);
-}
-
-void MMatrixOperationsOptions::setHardOptions()
-{
-    writePreset(2, 0, 1, 1, 1, 1, 1);
-}
 
 // Some operation stays on; scalar multiples alone are never undefined.
 void MMatrixOperationsOptions::optionsChanged()

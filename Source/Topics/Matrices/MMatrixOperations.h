@@ -12,10 +12,6 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-namespace Ui {
-class MMatrixOperationsOptions;
-}
-
 class MMathList;
 
 class MMatrixOperationsOptions : public MClassicOptions
@@ -24,19 +20,9 @@ class MMatrixOperationsOptions : public MClassicOptions
 
 public:
     explicit MMatrixOperationsOptions(QWidget* parent = nullptr);
-    ~MMatrixOperationsOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
 public slots:
     void optionsChanged() override;
-
-private:
-    void writePreset(int complexity, int type, int size, int add, int scalar, int product, int undefined);
-
-    std::unique_ptr<Ui::MMatrixOperationsOptions> ui;
 };
 
 class MMatrixOperationsGenerator : public MClassicGenerator

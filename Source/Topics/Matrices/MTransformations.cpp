@@ -14,6 +14,7 @@
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
 #include "Common/Expression/MVerticalList.h"
+#include "Topics/MTopicTexts.h"
 #include "ui_MTransformationsOptions.h"
 
 namespace {
@@ -42,8 +43,15 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_YNEGX", G::optYNegX},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(std::size(kBindings))};
+// Easy, Medium and Hard: 10 options from G::optGiven on.
+const qint32 kPresets[3][10] = {
+    {0, 2, 1, 1, 1, 1, 1, 1, 1, 0},
+    {2, 2, 2, 1, 1, 1, 1, 1, 1, 0},
+    {2, 2, 0, 1, 1, 1, 1, 1, 1, 0},
+};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), MOptionPresets(kPresets, G::optGiven)};
 
 // Attempts at the wrong choices of one question before it is given up.
 constexpr int kWrongAttempts = 400;
@@ -82,37 +90,11 @@ bool anyLine(const std::vector<qint32>& v)
     return v[G::optAxes] + v[G::optYX] + v[G::optYNegX] > 0;
 }
 
-void writeFields(MClassicOptions& dialog, std::initializer_list<qint32> fields)
-{
-    int option = G::optGiven;
-    for (qint32 v : fields)
-        dialog.setValue(option++, v);
-}
-
 } // namespace
 
-MTransformationsOptions::MTransformationsOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MTransformationsOptions>())
+MTransformationsOptions::MTransformationsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
-}
-
-MTransformationsOptions::~MTransformationsOptions() = default;
-
-void MTransformationsOptions::setEasyOptions()
-{
-    writeFields(*this, {0, 2, 1, 1, 1, 1, 1, 1, 1, 0});
-}
-
-void MTransformationsOptions::setMediumOptions()
-{
-    writeFields(*this, {2, 2, 2, 1, 1, 1, 1, 1, 1, 0});
-}
-
-void MTransformationsOptions::setHardOptions()
-{
-    writeFields(*this, {2, 2, 0, 1, 1, 1, 1, 1, 1, 0});
+    setUpForm<Ui::MTransformationsOptions>();
 }
 
 // Some transformation and some mirror line stay on; the direction and line
@@ -142,7 +124,7 @@ void MTransformationsOptions::optionsChanged()
 
 MTransformationsGenerator::MTransformationsGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MTransformationsOptions>(), "DIRECTIONS NOT SET",
+    attachDialog(newTopicDialog<MTransformationsOptions>(), kDirectionsNotSet,
                  "Transformations with Matrices", m_nSpaceTrailing);
 }
 

@@ -16,10 +16,6 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-namespace Ui {
-class MTransformationsOptions;
-}
-
 class MGeometryGraph;
 class MMathList;
 class MPolygon;
@@ -31,19 +27,12 @@ class MTransformationsOptions : public MClassicOptions
 
 public:
     explicit MTransformationsOptions(QWidget* parent = nullptr);
-    ~MTransformationsOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
 public slots:
     void optionsChanged() override;
 
 private:
     void updateControls();
-
-    std::unique_ptr<Ui::MTransformationsOptions> ui;
 };
 
 class MTransformationsGenerator : public MClassicGenerator

@@ -49,13 +49,14 @@ const MControlBinding kBindings[] = {
     {MControl::comboIndex, "IDC_MAXDEGREE", G::optMaxDegreeIndex},
 };
 
-const MOptionTable kTable = {kFields,
-                             G::optionCount,
-                             nullptr,
-                             kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0])),
-                             2,
-                             1};
+// Easy, Medium and Hard: 10 options from 1 on.
+const qint32 kPresets[3][10] = {
+    {1, 0, G::bothOperations, 1, 1, 0, 2, 0, 0, 0},
+    {5, 0, G::bothOperations, 0, 1, 0, 3, 1, 1, 0},
+    {5, 0, G::bothOperations, 0, 1, 1, 2, 0, 1, 1},
+};
+
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), kPresets, 2, 1};
 
 constexpr int kWrongChoices = 4;
 
@@ -78,12 +79,6 @@ void writeLettersAsTheSlots(MExpression& e, const std::vector<MExpression>& mono
             return;
         }
     }
-}
-
-void writePreset(MClassicOptions& dialog, const qint32 (&values)[G::optionCount - 1])
-{
-    for (int n = 1; n < G::optionCount; ++n)
-        dialog.setValue(n, values[n - 1]);
 }
 
 MExpression cleaned(MExpression e)
@@ -123,21 +118,6 @@ MAddPolynomialOptions::MAddPolynomialOptions(QWidget* parent)
 }
 
 MAddPolynomialOptions::~MAddPolynomialOptions() = default;
-
-void MAddPolynomialOptions::setEasyOptions()
-{
-    writePreset(*this, {1, 0, G::bothOperations, 1, 1, 0, 2, 0, 0, 0});
-}
-
-void MAddPolynomialOptions::setMediumOptions()
-{
-    writePreset(*this, {5, 0, G::bothOperations, 0, 1, 0, 3, 1, 1, 0});
-}
-
-void MAddPolynomialOptions::setHardOptions()
-{
-    writePreset(*this, {5, 0, G::bothOperations, 0, 1, 1, 2, 0, 1, 1});
-}
 
 void MAddPolynomialOptions::optionsChanged()
 {

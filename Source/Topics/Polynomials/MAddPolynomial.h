@@ -24,10 +24,6 @@ public:
     explicit MAddPolynomialOptions(QWidget* parent = nullptr);
     ~MAddPolynomialOptions() override;
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 public slots:
     void optionsChanged() override;
 

@@ -46,19 +46,19 @@ const MControlBinding kBindings[] = {
     {MControl::radioGroup, "IDC_COEFFICIENT", G::optComplexity},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+const int kPresetOptions[7] = {G::optMinDegree,  G::optMaxDegree, G::optCoefficients, G::optExponentsInside,
+                               G::optDifference, G::optVariables, G::optComplexity};
+const qint32 kPresets[3][7] = {
+    {2, 3, 0, 0, 0, 0, G::findCoefficient},
+    {2, 2, 1, 1, 1, 1, G::findExpansion},
+    {2, 3, 2, 2, 1, 2, G::findExpansion},
+};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), MOptionPresets(kPresetOptions, kPresets)};
 
 constexpr int kChoices = 5;
 constexpr int kMultipleChoiceSpacing = 400;
-
-void writePreset(MClassicOptions& dialog, const qint32 (&values)[7])
-{
-    const int order[] = {G::optMinDegree,  G::optMaxDegree, G::optCoefficients, G::optExponentsInside,
-                         G::optDifference, G::optVariables, G::optComplexity};
-    for (int n = 0; n < 7; ++n)
-        dialog.setValue(order[n], values[n]);
-}
 
 // Set when the option says always, or says sometimes and the draw agrees.
 bool sometimes(qint32 value)
@@ -95,21 +95,6 @@ MBinomialTheoremOptions::MBinomialTheoremOptions(QWidget* parent)
 }
 
 MBinomialTheoremOptions::~MBinomialTheoremOptions() = default;
-
-void MBinomialTheoremOptions::setEasyOptions()
-{
-    writePreset(*this, {2, 3, 0, 0, 0, 0, G::findCoefficient});
-}
-
-void MBinomialTheoremOptions::setMediumOptions()
-{
-    writePreset(*this, {2, 2, 1, 1, 1, 1, G::findExpansion});
-}
-
-void MBinomialTheoremOptions::setHardOptions()
-{
-    writePreset(*this, {2, 3, 2, 2, 1, 2, G::findExpansion});
-}
 
 void MBinomialTheoremOptions::OnCbnSelChangeMinDegree()
 {

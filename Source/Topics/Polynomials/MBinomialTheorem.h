@@ -26,10 +26,6 @@ public:
     explicit MBinomialTheoremOptions(QWidget* parent = nullptr);
     ~MBinomialTheoremOptions() override;
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 public slots:
     // The two power lists never cross: raising the lowest power above the
     // highest drags the highest up with it, and the reverse.

@@ -44,13 +44,43 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_DEGREE5", G::optDegree5},
 };
 
-const MOptionTable kTable = {kFields,
-                             G::optionCount,
-                             nullptr,
-                             kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0])),
-                             2,
-                             1};
+// Easy, Medium and Hard.
+const MPresetValue kEasy[] = {{G::optComplexity, G::byMonomial},
+                              {G::optLeadCoefOne, 1},
+                              {G::optNoMissingPowers, 1},
+                              {G::optStandardForm, 1},
+                              {G::optNoRemainder, 1},
+                              {G::optNumberSize, 3},
+                              {G::optRemainderAsValue, 0},
+                              {G::optDegree2, 1},
+                              {G::optDegree3, 1},
+                              {G::optDegree4, 0},
+                              {G::optDegree5, 0}};
+const MPresetValue kMedium[] = {{G::optComplexity, G::byBinomial},
+                                {G::optLeadCoefOne, 1},
+                                {G::optNoMissingPowers, 1},
+                                {G::optStandardForm, 1},
+                                {G::optNoRemainder, 0},
+                                {G::optNumberSize, 2},
+                                {G::optRemainderAsValue, 0},
+                                {G::optDegree2, 0},
+                                {G::optDegree3, 1},
+                                {G::optDegree4, 0},
+                                {G::optDegree5, 0}};
+const MPresetValue kHard[] = {{G::optComplexity, G::byBinomial},
+                              {G::optLeadCoefOne, 0},
+                              {G::optNoMissingPowers, 0},
+                              {G::optStandardForm, 0},
+                              {G::optNoRemainder, 0},
+                              {G::optNumberSize, 2},
+                              {G::optRemainderAsValue, 0},
+                              {G::optDegree2, 0},
+                              {G::optDegree3, 0},
+                              {G::optDegree4, 1},
+                              {G::optDegree5, 1}};
+
+const MOptionTable kTable = {
+    kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), {kEasy, kMedium, kHard}, 2, 1};
 
 constexpr int kChoices = 5;
 constexpr int kGapDraws = 500;
@@ -93,51 +123,6 @@ MDividePolyOptions::MDividePolyOptions(QWidget* parent)
 }
 
 MDividePolyOptions::~MDividePolyOptions() = default;
-
-void MDividePolyOptions::setEasyOptions()
-{
-    writeDialogPreset(*this, {{G::optComplexity, G::byMonomial},
-                              {G::optLeadCoefOne, 1},
-                              {G::optNoMissingPowers, 1},
-                              {G::optStandardForm, 1},
-                              {G::optNoRemainder, 1},
-                              {G::optNumberSize, 3},
-                              {G::optRemainderAsValue, 0},
-                              {G::optDegree2, 1},
-                              {G::optDegree3, 1},
-                              {G::optDegree4, 0},
-                              {G::optDegree5, 0}});
-}
-
-void MDividePolyOptions::setMediumOptions()
-{
-    writeDialogPreset(*this, {{G::optComplexity, G::byBinomial},
-                              {G::optLeadCoefOne, 1},
-                              {G::optNoMissingPowers, 1},
-                              {G::optStandardForm, 1},
-                              {G::optNoRemainder, 0},
-                              {G::optNumberSize, 2},
-                              {G::optRemainderAsValue, 0},
-                              {G::optDegree2, 0},
-                              {G::optDegree3, 1},
-                              {G::optDegree4, 0},
-                              {G::optDegree5, 0}});
-}
-
-void MDividePolyOptions::setHardOptions()
-{
-    writeDialogPreset(*this, {{G::optComplexity, G::byBinomial},
-                              {G::optLeadCoefOne, 0},
-                              {G::optNoMissingPowers, 0},
-                              {G::optStandardForm, 0},
-                              {G::optNoRemainder, 0},
-                              {G::optNumberSize, 2},
-                              {G::optRemainderAsValue, 0},
-                              {G::optDegree2, 0},
-                              {G::optDegree3, 0},
-                              {G::optDegree4, 1},
-                              {G::optDegree5, 1}});
-}
 
 void MDividePolyOptions::updateControls()
 {

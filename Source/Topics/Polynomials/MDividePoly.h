@@ -27,10 +27,6 @@ public:
     explicit MDividePolyOptions(QWidget* parent = nullptr);
     ~MDividePolyOptions() override;
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 public slots:
     void optionsChanged() override;
 

@@ -41,13 +41,30 @@ const MControlBinding kBindings[] = {
     {MControl::radioGroup, "IDC_LEVEL1", G::optComplexity},
 };
 
-const MOptionTable kTable = {kFields,
-                             G::optionCount,
-                             nullptr,
-                             kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0])),
-                             2,
-                             1};
+// Easy, Medium and Hard.
+const MPresetValue kEasy[] = {{G::optNumberSize, 1},
+                              {G::optCommonFactor, 0},
+                              {G::optCommonFactorCanBeVariable, 0},
+                              {G::optComplexity, G::oneVariable},
+                              {G::optNoNegativeSecondGroup, 1},
+                              {G::optCommonFactorNewVariable, 0}};
+const MPresetValue kMedium[] = {{G::optNumberSize, 2},
+                                {G::optCommonFactor, 1},
+                                {G::optCommonFactorCanBeVariable, 0},
+                                {G::optNumberOfVariables, 0},
+                                {G::optComplexity, G::givenOrderGroups},
+                                {G::optNoNegativeSecondGroup, 0},
+                                {G::optCommonFactorNewVariable, 0}};
+const MPresetValue kHard[] = {{G::optNumberSize, 2},
+                              {G::optCommonFactor, 2},
+                              {G::optCommonFactorCanBeVariable, 1},
+                              {G::optNumberOfVariables, 3},
+                              {G::optComplexity, G::reorderFirst},
+                              {G::optNoNegativeSecondGroup, 0},
+                              {G::optCommonFactorNewVariable, 1}};
+
+const MOptionTable kTable = {
+    kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), {kEasy, kMedium, kHard}, 2, 1};
 
 constexpr int kRecipes = 23;
 constexpr int kChoices = 5;
@@ -66,46 +83,9 @@ void raiseWhile(MExpression& part, const MExpression& base, int percent)
 
 } // namespace
 
-MFactorByGroupingOptions::MFactorByGroupingOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MFactorByGroupingOptions>())
+MFactorByGroupingOptions::MFactorByGroupingOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    ui->numRange->setRange(0, 8);
-    finishSetUp();
-}
-
-MFactorByGroupingOptions::~MFactorByGroupingOptions() = default;
-
-void MFactorByGroupingOptions::setEasyOptions()
-{
-    writeDialogPreset(*this, {{G::optNumberSize, 1},
-                              {G::optCommonFactor, 0},
-                              {G::optCommonFactorCanBeVariable, 0},
-                              {G::optComplexity, G::oneVariable},
-                              {G::optNoNegativeSecondGroup, 1},
-                              {G::optCommonFactorNewVariable, 0}});
-}
-
-void MFactorByGroupingOptions::setMediumOptions()
-{
-    writeDialogPreset(*this, {{G::optNumberSize, 2},
-                              {G::optCommonFactor, 1},
-                              {G::optCommonFactorCanBeVariable, 0},
-                              {G::optNumberOfVariables, 0},
-                              {G::optComplexity, G::givenOrderGroups},
-                              {G::optNoNegativeSecondGroup, 0},
-                              {G::optCommonFactorNewVariable, 0}});
-}
-
-void MFactorByGroupingOptions::setHardOptions()
-{
-    writeDialogPreset(*this, {{G::optNumberSize, 2},
-                              {G::optCommonFactor, 2},
-                              {G::optCommonFactorCanBeVariable, 1},
-                              {G::optNumberOfVariables, 3},
-                              {G::optComplexity, G::reorderFirst},
-                              {G::optNoNegativeSecondGroup, 0},
-                              {G::optCommonFactorNewVariable, 1}});
+    setUpForm<Ui::MFactorByGroupingOptions>();
 }
 
 void MFactorByGroupingOptions::updateControls()

@@ -11,29 +11,18 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-namespace Ui {
-class MFactorByGroupingOptions;
-}
-
 class MFactorByGroupingOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MFactorByGroupingOptions(QWidget* parent = nullptr);
-    ~MFactorByGroupingOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
 public slots:
     void optionsChanged() override;
 
 private:
     void updateControls();
-
-    std::unique_ptr<Ui::MFactorByGroupingOptions> ui;
 };
 
 class MFactorByGroupingGenerator : public MClassicGenerator

@@ -9,6 +9,7 @@
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
 #include "Common/Toolkit/MRandomChoices.h"
+#include "Topics/MTopicTexts.h"
 #include "Topics/MWrongChoiceDraws.h"
 #include "Topics/Polynomials/MPolynomialArithmetic.h"
 #include "Topics/Polynomials/MPolynomialSplitting.h"
@@ -43,55 +44,40 @@ const MControlBinding kBindings[] = {
     {MControl::radioGroup, "IDC_SUM", G::optSumOrDifference},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
-
-} // namespace
-
-MFactorCubesOptions::MFactorCubesOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MFactorCubesOptions>())
-{
-    ui->setupUi(this);
-    ui->numRange->setRange(0, 15);
-    finishSetUp();
-}
-
-MFactorCubesOptions::~MFactorCubesOptions() = default;
-
-void MFactorCubesOptions::setEasyOptions()
-{
-    writeDialogPreset(*this, {{G::optNumberSize, 2},
+// Easy, Medium and Hard.
+const MPresetValue kEasy[] = {{G::optNumberSize, 2},
                               {G::optCommonFactor, 0},
                               {G::optSumOrDifference, G::eitherKind},
                               {G::optCommonFactorCanBeVariable, 0},
                               {G::optCommonFactorNewVariable, 0},
                               {G::optTwoVariables, 0},
                               {G::optDegreeSix, 0},
-                              {G::optLeadingCoefficientOne, 1}});
-}
-
-void MFactorCubesOptions::setMediumOptions()
-{
-    writeDialogPreset(*this, {{G::optNumberSize, 4},
-                              {G::optCommonFactor, 1},
-                              {G::optSumOrDifference, G::eitherKind},
-                              {G::optCommonFactorCanBeVariable, 1},
-                              {G::optCommonFactorNewVariable, 0},
-                              {G::optTwoVariables, 0},
-                              {G::optDegreeSix, 0},
-                              {G::optLeadingCoefficientOne, 0}});
-}
-
-void MFactorCubesOptions::setHardOptions()
-{
-    writeDialogPreset(*this, {{G::optNumberSize, 4},
+                              {G::optLeadingCoefficientOne, 1}};
+const MPresetValue kMedium[] = {{G::optNumberSize, 4},
+                                {G::optCommonFactor, 1},
+                                {G::optSumOrDifference, G::eitherKind},
+                                {G::optCommonFactorCanBeVariable, 1},
+                                {G::optCommonFactorNewVariable, 0},
+                                {G::optTwoVariables, 0},
+                                {G::optDegreeSix, 0},
+                                {G::optLeadingCoefficientOne, 0}};
+const MPresetValue kHard[] = {{G::optNumberSize, 4},
                               {G::optCommonFactor, 1},
                               {G::optSumOrDifference, G::eitherKind},
                               {G::optCommonFactorCanBeVariable, 1},
                               {G::optCommonFactorNewVariable, 1},
                               {G::optTwoVariables, 1},
                               {G::optDegreeSix, 1},
-                              {G::optLeadingCoefficientOne, 0}});
+                              {G::optLeadingCoefficientOne, 0}};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), {kEasy, kMedium, kHard}};
+
+} // namespace
+
+MFactorCubesOptions::MFactorCubesOptions(QWidget* parent) : MClassicOptions(kTable, parent)
+{
+    setUpForm<Ui::MFactorCubesOptions>();
 }
 
 void MFactorCubesOptions::optionsChanged()
@@ -106,7 +92,7 @@ void MFactorCubesOptions::optionsChanged()
 
 MFactorCubesGenerator::MFactorCubesGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MFactorCubesOptions>(), "DIRECTIONS NOT SET", "DESCRIPTION NOT SET", 480);
+    attachDialog(newTopicDialog<MFactorCubesOptions>(), kDirectionsNotSet, "DESCRIPTION NOT SET", 480);
 }
 
 int MFactorCubesGenerator::boundOfPosition(int position)

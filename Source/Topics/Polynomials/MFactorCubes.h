@@ -11,27 +11,15 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-namespace Ui {
-class MFactorCubesOptions;
-}
-
 class MFactorCubesOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MFactorCubesOptions(QWidget* parent = nullptr);
-    ~MFactorCubesOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MFactorCubesOptions> ui;
 };
 
 class MFactorCubesGenerator : public MClassicGenerator

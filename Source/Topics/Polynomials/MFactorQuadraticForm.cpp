@@ -54,26 +54,8 @@ const MControlBinding kBindings[] = {
     {MControl::radioGroup, "IDC_COEF1", G::optLeadingCoefficientKind},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
-
-const char* const kNotFactorable = "Not factorable";
-
-} // namespace
-
-MFactorQuadraticFormOptions::MFactorQuadraticFormOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MFactorQuadraticFormOptions>())
-{
-    ui->setupUi(this);
-    ui->numRange->setRange(0, 9);
-    finishSetUp();
-}
-
-MFactorQuadraticFormOptions::~MFactorQuadraticFormOptions() = default;
-
-void MFactorQuadraticFormOptions::setEasyOptions()
-{
-    writeDialogPreset(*this, {{G::optNumberSize, 1},
+// Easy, Medium and Hard.
+const MPresetValue kEasy[] = {{G::optNumberSize, 1},
                               {G::optCommonFactor, 0},
                               {G::optLeadingCoefficientKind, G::leadingOne},
                               {G::optCommonFactorCanBeVariable, 0},
@@ -83,27 +65,19 @@ void MFactorQuadraticFormOptions::setEasyOptions()
                               {G::optLeadingCoefficientCanBeNegative, 0},
                               {G::optIncludeUnfactorable, 0},
                               {G::optAvoidFurtherFactoring, 1},
-                              {G::optHigherDegrees, 0}});
-}
-
-void MFactorQuadraticFormOptions::setMediumOptions()
-{
-    writeDialogPreset(*this, {{G::optNumberSize, 3},
-                              {G::optCommonFactor, 1},
-                              {G::optLeadingCoefficientKind, G::leadingPrime},
-                              {G::optCommonFactorCanBeVariable, 1},
-                              {G::optCommonFactorNewVariable, 0},
-                              {G::optTwoVariables, 0},
-                              {G::optCanBeBinomial, 0},
-                              {G::optLeadingCoefficientCanBeNegative, 0},
-                              {G::optIncludeUnfactorable, 1},
-                              {G::optAvoidFurtherFactoring, 0},
-                              {G::optHigherDegrees, 0}});
-}
-
-void MFactorQuadraticFormOptions::setHardOptions()
-{
-    writeDialogPreset(*this, {{G::optNumberSize, 3},
+                              {G::optHigherDegrees, 0}};
+const MPresetValue kMedium[] = {{G::optNumberSize, 3},
+                                {G::optCommonFactor, 1},
+                                {G::optLeadingCoefficientKind, G::leadingPrime},
+                                {G::optCommonFactorCanBeVariable, 1},
+                                {G::optCommonFactorNewVariable, 0},
+                                {G::optTwoVariables, 0},
+                                {G::optCanBeBinomial, 0},
+                                {G::optLeadingCoefficientCanBeNegative, 0},
+                                {G::optIncludeUnfactorable, 1},
+                                {G::optAvoidFurtherFactoring, 0},
+                                {G::optHigherDegrees, 0}};
+const MPresetValue kHard[] = {{G::optNumberSize, 3},
                               {G::optCommonFactor, 1},
                               {G::optLeadingCoefficientKind, G::leadingOne},
                               {G::optCommonFactorCanBeVariable, 1},
@@ -113,7 +87,18 @@ void MFactorQuadraticFormOptions::setHardOptions()
                               {G::optLeadingCoefficientCanBeNegative, 1},
                               {G::optIncludeUnfactorable, 1},
                               {G::optAvoidFurtherFactoring, 0},
-                              {G::optHigherDegrees, 1}});
+                              {G::optHigherDegrees, 1}};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), {kEasy, kMedium, kHard}};
+
+const char* const kNotFactorable = "Not factorable";
+
+} // namespace
+
+MFactorQuadraticFormOptions::MFactorQuadraticFormOptions(QWidget* parent) : MClassicOptions(kTable, parent)
+{
+    setUpForm<Ui::MFactorQuadraticFormOptions>();
 }
 
 void MFactorQuadraticFormOptions::optionsChanged()

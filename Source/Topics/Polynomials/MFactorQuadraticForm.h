@@ -14,27 +14,15 @@
 
 class MMathList;
 
-namespace Ui {
-class MFactorQuadraticFormOptions;
-}
-
 class MFactorQuadraticFormOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MFactorQuadraticFormOptions(QWidget* parent = nullptr);
-    ~MFactorQuadraticFormOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MFactorQuadraticFormOptions> ui;
 };
 
 class MFactorQuadraticFormGenerator : public MClassicGenerator

@@ -16,6 +16,7 @@
 #include "Common/Expression/MMathSet.h"
 #include "Common/Expression/MOrderedPair.h"
 #include "Common/Expression/MVerticalList.h"
+#include "Topics/MTopicTexts.h"
 #include "Topics/Polynomials/MPolynomialForGraph.h"
 #include "ui_MGraphPolyFunctionsOptions.h"
 
@@ -52,23 +53,20 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_EXTREMES", G::optApproxExtrema},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+// Options 1 to 10 of a preset row: degrees 2 to 5, blank graph, sketch,
+// turns, zero count, approximate zeros, extrema.
+const qint32 kPresets[3][10] = {
+    {0, 1, 0, 0, 1, 1, 0, 0, 0, 0},
+    {0, 1, 1, 0, 1, 1, 0, 1, 0, 0},
+    {0, 0, 1, 1, 1, 1, 0, 0, 1, 1},
+};
+
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), kPresets};
 
 constexpr int kCurveColour = 0x00AA0000;
 constexpr int kMarkColour = 0x00FF0000;
 constexpr double kStep = 0.01;
 constexpr int kLabelFontSize = -140;
-
-// Options 1 to 10 of a preset row: degrees 2 to 5, blank graph, sketch,
-// turns, zero count, approximate zeros, extrema.
-using PresetRow = std::array<qint32, 10>;
-
-void writePreset(MClassicOptions& dialog, const PresetRow& row)
-{
-    for (int i = 0; i < 10; ++i)
-        dialog.setValue(G::optDegree2 + i, row[static_cast<size_t>(i)]);
-}
 
 MMathList textLine(const CString& text)
 {
@@ -158,21 +156,6 @@ MGraphPolyFunctionsOptions::MGraphPolyFunctionsOptions(QWidget* parent)
 
 MGraphPolyFunctionsOptions::~MGraphPolyFunctionsOptions() = default;
 
-void MGraphPolyFunctionsOptions::setEasyOptions()
-{
-    writePreset(*this, {0, 1, 0, 0, 1, 1, 0, 0, 0, 0});
-}
-
-void MGraphPolyFunctionsOptions::setMediumOptions()
-{
-    writePreset(*this, {0, 1, 1, 0, 1, 1, 0, 1, 0, 0});
-}
-
-void MGraphPolyFunctionsOptions::setHardOptions()
-{
-    writePreset(*this, {0, 0, 1, 1, 1, 1, 0, 0, 1, 1});
-}
-
 void MGraphPolyFunctionsOptions::optionsChanged()
 {
     updateData(true);
@@ -191,7 +174,7 @@ void MGraphPolyFunctionsOptions::optionsChanged()
 
 MGraphPolyFunctionsGenerator::MGraphPolyFunctionsGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MGraphPolyFunctionsOptions>(), "DIRECTIONS NOT SET", "DESCRIPTION NOT SET",
+    attachDialog(newTopicDialog<MGraphPolyFunctionsOptions>(), kDirectionsNotSet, "DESCRIPTION NOT SET",
                  m_nSpaceTrailing);
 }
 

@@ -30,10 +30,6 @@ public:
     explicit MGraphPolyFunctionsOptions(QWidget* parent = nullptr);
     ~MGraphPolyFunctionsOptions() override;
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 public slots:
     void optionsChanged() override;
 

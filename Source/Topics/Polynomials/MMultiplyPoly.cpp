@@ -40,49 +40,43 @@ const MControlBinding kBindings[] = {
     {MControl::radioGroup, "IDC_BINOMIAL2", G::optSecondFactorKind},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+// Easy, Medium and Hard.
+const MPresetValue kEasy[] = {{G::optNumberSize, 1},
+                              {G::optNumberFormat, 0},
+                              {G::optTwoVariables, 0},
+                              {G::optDifferenceOfSquares, 0},
+                              {G::optPerfectSquares, 0},
+                              {G::optFirstFactorKind, G::firstBinomial},
+                              {G::optSecondFactorKind, G::secondBinomial},
+                              {G::optLeadingCoefficientPositive, 1}};
+const MPresetValue kMedium[] = {{G::optNumberSize, 2},
+                                {G::optNumberFormat, 0},
+                                {G::optTwoVariables, 0},
+                                {G::optDifferenceOfSquares, 1},
+                                {G::optPerfectSquares, 1},
+                                {G::optFirstFactorKind, G::firstBinomial},
+                                {G::optSecondFactorKind, G::secondBinomial},
+                                {G::optLeadingCoefficientPositive, 0}};
+const MPresetValue kHard[] = {{G::optNumberSize, 2},
+                              {G::optNumberFormat, 0},
+                              {G::optTwoVariables, 0},
+                              {G::optDifferenceOfSquares, 1},
+                              {G::optPerfectSquares, 1},
+                              {G::optFirstFactorKind, G::firstTrinomial},
+                              {G::optSecondFactorKind, G::secondTrinomial},
+                              {G::optLeadingCoefficientPositive, 0}};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), {kEasy, kMedium, kHard}};
 
 constexpr int kMonomialDegree = 6;
 constexpr int kWrongChoices = 4;
 
-void writePreset(MClassicOptions& dialog, int size, int squares, int first, int second, int positive)
-{
-    dialog.setValue(G::optNumberSize, size);
-    dialog.setValue(G::optNumberFormat, 0);
-    dialog.setValue(G::optTwoVariables, 0);
-    dialog.setValue(G::optDifferenceOfSquares, squares);
-    dialog.setValue(G::optPerfectSquares, squares);
-    dialog.setValue(G::optFirstFactorKind, first);
-    dialog.setValue(G::optSecondFactorKind, second);
-    dialog.setValue(G::optLeadingCoefficientPositive, positive);
-}
-
 } // namespace
 
-MMultiplyPolyOptions::MMultiplyPolyOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MMultiplyPolyOptions>())
+MMultiplyPolyOptions::MMultiplyPolyOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    ui->numRange->setRange(0, 8);
-    finishSetUp();
-}
-
-MMultiplyPolyOptions::~MMultiplyPolyOptions() = default;
-
-void MMultiplyPolyOptions::setEasyOptions()
-{
-    writePreset(*this, 1, 0, G::firstBinomial, G::secondBinomial, 1);
-}
-
-void MMultiplyPolyOptions::setMediumOptions()
-{
-    writePreset(*this, 2, 1, G::firstBinomial, G::secondBinomial, 0);
-}
-
-void MMultiplyPolyOptions::setHardOptions()
-{
-    writePreset(*this, 2, 1, G::firstTrinomial, G::secondTrinomial, 0);
+    setUpForm<Ui::MMultiplyPolyOptions>();
 }
 
 void MMultiplyPolyOptions::optionsChanged()

@@ -11,27 +11,15 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-namespace Ui {
-class MMultiplyPolyOptions;
-}
-
 class MMultiplyPolyOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MMultiplyPolyOptions(QWidget* parent = nullptr);
-    ~MMultiplyPolyOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MMultiplyPolyOptions> ui;
 };
 
 class MMultiplyPolyGenerator : public MClassicGenerator

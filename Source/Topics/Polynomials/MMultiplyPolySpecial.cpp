@@ -42,8 +42,34 @@ const MControlBinding kBindings[] = {
     {MControl::radioGroup, "IDC_DIFFOFSQUARES", G::optProductKind},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+// Easy, Medium and Hard.
+const MPresetValue kEasy[] = {{G::optNumberSize, 1},
+                              {G::optNumberFormat, 0},
+                              {G::optTwoVariables, 0},
+                              {G::optLeadingCoefficientPositive, 1},
+                              {G::optLeadingCoefficientOne, 1},
+                              {G::optProductKind, G::eitherProduct},
+                              {G::optFactorsLinear, 1},
+                              {G::optVariableLast, 0}};
+const MPresetValue kMedium[] = {{G::optNumberSize, 2},
+                                {G::optNumberFormat, 0},
+                                {G::optTwoVariables, 0},
+                                {G::optLeadingCoefficientPositive, 1},
+                                {G::optLeadingCoefficientOne, 0},
+                                {G::optProductKind, G::eitherProduct},
+                                {G::optFactorsLinear, 0},
+                                {G::optVariableLast, 1}};
+const MPresetValue kHard[] = {{G::optNumberSize, 3},
+                              {G::optNumberFormat, 0},
+                              {G::optTwoVariables, 1},
+                              {G::optLeadingCoefficientPositive, 0},
+                              {G::optLeadingCoefficientOne, 0},
+                              {G::optProductKind, G::eitherProduct},
+                              {G::optFactorsLinear, 0},
+                              {G::optVariableLast, 1}};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), {kEasy, kMedium, kHard}};
 
 constexpr int kChoices = 5;
 
@@ -58,50 +84,9 @@ MExpression multipliedOut(MExpression e)
 
 } // namespace
 
-MMultiplyPolySpecialOptions::MMultiplyPolySpecialOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MMultiplyPolySpecialOptions>())
+MMultiplyPolySpecialOptions::MMultiplyPolySpecialOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    ui->numRange->setRange(0, 8);
-    finishSetUp();
-}
-
-MMultiplyPolySpecialOptions::~MMultiplyPolySpecialOptions() = default;
-
-void MMultiplyPolySpecialOptions::setEasyOptions()
-{
-    writeDialogPreset(*this, {{G::optNumberSize, 1},
-                              {G::optNumberFormat, 0},
-                              {G::optTwoVariables, 0},
-                              {G::optLeadingCoefficientPositive, 1},
-                              {G::optLeadingCoefficientOne, 1},
-                              {G::optProductKind, G::eitherProduct},
-                              {G::optFactorsLinear, 1},
-                              {G::optVariableLast, 0}});
-}
-
-void MMultiplyPolySpecialOptions::setMediumOptions()
-{
-    writeDialogPreset(*this, {{G::optNumberSize, 2},
-                              {G::optNumberFormat, 0},
-                              {G::optTwoVariables, 0},
-                              {G::optLeadingCoefficientPositive, 1},
-                              {G::optLeadingCoefficientOne, 0},
-                              {G::optProductKind, G::eitherProduct},
-                              {G::optFactorsLinear, 0},
-                              {G::optVariableLast, 1}});
-}
-
-void MMultiplyPolySpecialOptions::setHardOptions()
-{
-    writeDialogPreset(*this, {{G::optNumberSize, 3},
-                              {G::optNumberFormat, 0},
-                              {G::optTwoVariables, 1},
-                              {G::optLeadingCoefficientPositive, 0},
-                              {G::optLeadingCoefficientOne, 0},
-                              {G::optProductKind, G::eitherProduct},
-                              {G::optFactorsLinear, 0},
-                              {G::optVariableLast, 1}});
+    setUpForm<Ui::MMultiplyPolySpecialOptions>();
 }
 
 void MMultiplyPolySpecialOptions::optionsChanged()

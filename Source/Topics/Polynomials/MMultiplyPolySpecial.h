@@ -11,27 +11,15 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-namespace Ui {
-class MMultiplyPolySpecialOptions;
-}
-
 class MMultiplyPolySpecialOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MMultiplyPolySpecialOptions(QWidget* parent = nullptr);
-    ~MMultiplyPolySpecialOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MMultiplyPolySpecialOptions> ui;
 };
 
 class MMultiplyPolySpecialGenerator : public MClassicGenerator

@@ -33,22 +33,29 @@ const MControlBinding kBindings[] = {
     {MControl::radioGroup, "IDC_STANDARD", G::optNotStandardForm},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+// Easy, Medium and Hard.
+const MPresetValue kEasy[] = {{G::optMaxDegree, 3},
+                              {G::optMaxTermsIndex, 2},
+                              {G::optUseQuartic, 0},
+                              {G::optUseQuintic, 0},
+                              {G::optNotStandardForm, 0}};
+const MPresetValue kMedium[] = {{G::optMaxDegree, 5},
+                                {G::optMaxTermsIndex, 2},
+                                {G::optUseQuartic, 1},
+                                {G::optUseQuintic, 1},
+                                {G::optNotStandardForm, 0}};
+const MPresetValue kHard[] = {{G::optMaxDegree, 8},
+                              {G::optMaxTermsIndex, 5},
+                              {G::optUseQuartic, 1},
+                              {G::optUseQuintic, 1},
+                              {G::optNotStandardForm, 1}};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), {kEasy, kMedium, kHard}};
 
 constexpr int kCoefficientBound = 10;
 constexpr int kReportedCoefficients = 4;
 constexpr int kWrongNames = 4;
-
-void writePreset(MClassicOptions& dialog, int maxDegree, int maxTermsIndex, int quartic, int quintic,
-                 int notStandard)
-{
-    dialog.setValue(G::optMaxDegree, maxDegree);
-    dialog.setValue(G::optMaxTermsIndex, maxTermsIndex);
-    dialog.setValue(G::optUseQuartic, quartic);
-    dialog.setValue(G::optUseQuintic, quintic);
-    dialog.setValue(G::optNotStandardForm, notStandard);
-}
 
 void fillCombo(QComboBox* box, const std::vector<QString>& items, int selected)
 {
@@ -76,21 +83,6 @@ MNamingPolyOptions::MNamingPolyOptions(QWidget* parent)
 }
 
 MNamingPolyOptions::~MNamingPolyOptions() = default;
-
-void MNamingPolyOptions::setEasyOptions()
-{
-    writePreset(*this, 3, 2, 0, 0, 0);
-}
-
-void MNamingPolyOptions::setMediumOptions()
-{
-    writePreset(*this, 5, 2, 1, 1, 0);
-}
-
-void MNamingPolyOptions::setHardOptions()
-{
-    writePreset(*this, 8, 5, 1, 1, 1);
-}
 
 MNamingPolyGenerator::MNamingPolyGenerator() : MClassicGenerator(kTable)
 {

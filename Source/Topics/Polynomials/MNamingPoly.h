@@ -22,10 +22,6 @@ public:
     explicit MNamingPolyOptions(QWidget* parent = nullptr);
     ~MNamingPolyOptions() override;
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 private:
     std::unique_ptr<Ui::MNamingPolyOptions> ui;
 };

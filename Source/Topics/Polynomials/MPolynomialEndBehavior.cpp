@@ -11,6 +11,7 @@
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
 #include "Common/Expression/MVerticalList.h"
+#include "Topics/MTopicTexts.h"
 #include "Topics/Polynomials/MPolynomialForGraph.h"
 #include "ui_MPolynomialEndBehaviorOptions.h"
 
@@ -34,8 +35,25 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_DEGREE5", G::optDegree5},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+// Easy, Medium and Hard.
+const MPresetValue kEasy[] = {{G::optComplexity, G::stateBehaviour},
+                              {G::optDegree2, 1},
+                              {G::optDegree3, 1},
+                              {G::optDegree4, 1},
+                              {G::optDegree5, 0}};
+const MPresetValue kMedium[] = {{G::optComplexity, G::stateBehaviour},
+                                {G::optDegree2, 0},
+                                {G::optDegree3, 1},
+                                {G::optDegree4, 1},
+                                {G::optDegree5, 1}};
+const MPresetValue kHard[] = {{G::optComplexity, G::sketchShape},
+                              {G::optDegree2, 1},
+                              {G::optDegree3, 1},
+                              {G::optDegree4, 1},
+                              {G::optDegree5, 1}};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), {kEasy, kMedium, kHard}};
 
 constexpr int kCurveColour = 0x00AA0000;
 constexpr int kMarkColour = 0x00FF0000;
@@ -60,15 +78,6 @@ MPlaneKey sketchKey()
             MGeometryGraph::labelNumbers,
             MGeometryGraph::labelNumbers,
             0};
-}
-
-void writePreset(MClassicOptions& dialog, int complexity, int d2, int d3, int d4, int d5)
-{
-    dialog.setValue(G::optComplexity, complexity);
-    dialog.setValue(G::optDegree2, d2);
-    dialog.setValue(G::optDegree3, d3);
-    dialog.setValue(G::optDegree4, d4);
-    dialog.setValue(G::optDegree5, d5);
 }
 
 bool anyDegree(const std::vector<qint32>& v)
@@ -121,21 +130,6 @@ MPolynomialEndBehaviorOptions::MPolynomialEndBehaviorOptions(QWidget* parent)
 
 MPolynomialEndBehaviorOptions::~MPolynomialEndBehaviorOptions() = default;
 
-void MPolynomialEndBehaviorOptions::setEasyOptions()
-{
-    writePreset(*this, G::stateBehaviour, 1, 1, 1, 0);
-}
-
-void MPolynomialEndBehaviorOptions::setMediumOptions()
-{
-    writePreset(*this, G::stateBehaviour, 0, 1, 1, 1);
-}
-
-void MPolynomialEndBehaviorOptions::setHardOptions()
-{
-    writePreset(*this, G::sketchShape, 1, 1, 1, 1);
-}
-
 void MPolynomialEndBehaviorOptions::optionsChanged()
 {
     updateData(true);
@@ -153,8 +147,8 @@ void MPolynomialEndBehaviorOptions::optionsChanged()
 
 MPolynomialEndBehaviorGenerator::MPolynomialEndBehaviorGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MPolynomialEndBehaviorOptions>(), "DIRECTIONS NOT SET",
-                 "DESCRIPTION NOT SET", m_nSpaceTrailing);
+    attachDialog(newTopicDialog<MPolynomialEndBehaviorOptions>(), kDirectionsNotSet, "DESCRIPTION NOT SET",
+                 m_nSpaceTrailing);
 }
 
 bool MPolynomialEndBehaviorGenerator::repairOptions(std::vector<qint32>& values) const

@@ -27,10 +27,6 @@ public:
     explicit MPolynomialEndBehaviorOptions(QWidget* parent = nullptr);
     ~MPolynomialEndBehaviorOptions() override;
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 public slots:
     void optionsChanged() override;
 

@@ -15,6 +15,7 @@
 #include "Common/ObjectModel/MTextUtils.h"
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
+#include "Topics/MTopicTexts.h"
 #include "ui_MPolynomialFunctionsOptions.h"
 
 namespace {
@@ -76,8 +77,7 @@ const MControlBinding kBindings[] = {
     {MControl::comboText, "IDC_MINDEGREE", G::minDegree},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
 
 // Options 1 to 22 of a preset row, in field order except the last two, which
 // are the minimum and then the maximum degree.
@@ -329,7 +329,7 @@ void MPolynomialFunctionsOptions::setHardOptions()
 MPolynomialFunctionsGenerator::MPolynomialFunctionsGenerator() : MClassicGenerator(kTable), variable("x")
 {
     auto* dialog = newTopicDialog<MPolynomialFunctionsOptions>();
-    attachDialog(dialog, "DIRECTIONS NOT SET", "DESCRIPTION NOT SET", m_nSpaceTrailing);
+    attachDialog(dialog, kDirectionsNotSet, "DESCRIPTION NOT SET", m_nSpaceTrailing);
     if (dialog)
         dialog->initControls();
 }

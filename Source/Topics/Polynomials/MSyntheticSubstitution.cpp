@@ -7,6 +7,7 @@
 #include "Common/Expression/MMathObject.h"
 #include "Common/Toolkit/MRandomChoices.h"
 #include "Common/Toolkit/MRandomNumbers.h"
+#include "Topics/MTopicTexts.h"
 #include "Topics/MWrongChoiceDraws.h"
 #include "Topics/Polynomials/MPolynomialArithmetic.h"
 #include "ui_MSyntheticSubstitutionOptions.h"
@@ -32,8 +33,19 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_DEGREE6", G::optDegree6},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+// Easy, Medium and Hard.
+const MPresetValue kEasy[] = {{G::optNumberSize, 1}, {G::optFractions, 0}, {G::optDegree2, 1},
+                              {G::optDegree3, 1},    {G::optDegree4, 0},   {G::optDegree5, 0},
+                              {G::optDegree6, 0}};
+const MPresetValue kMedium[] = {{G::optNumberSize, 4}, {G::optFractions, 0}, {G::optDegree2, 0},
+                                {G::optDegree3, 1},    {G::optDegree4, 1},   {G::optDegree5, 0},
+                                {G::optDegree6, 0}};
+const MPresetValue kHard[] = {{G::optNumberSize, 5}, {G::optFractions, 1}, {G::optDegree2, 0},
+                              {G::optDegree3, 0},    {G::optDegree4, 1},   {G::optDegree5, 1},
+                              {G::optDegree6, 0}};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), {kEasy, kMedium, kHard}};
 
 bool anyDegree(const std::vector<qint32>& values)
 {
@@ -52,39 +64,6 @@ MSyntheticSubstitutionOptions::MSyntheticSubstitutionOptions(QWidget* parent)
 
 MSyntheticSubstitutionOptions::~MSyntheticSubstitutionOptions() = default;
 
-void MSyntheticSubstitutionOptions::setEasyOptions()
-{
-    writeDialogPreset(*this, {{G::optNumberSize, 1},
-                              {G::optFractions, 0},
-                              {G::optDegree2, 1},
-                              {G::optDegree3, 1},
-                              {G::optDegree4, 0},
-                              {G::optDegree5, 0},
-                              {G::optDegree6, 0}});
-}
-
-void MSyntheticSubstitutionOptions::setMediumOptions()
-{
-    writeDialogPreset(*this, {{G::optNumberSize, 4},
-                              {G::optFractions, 0},
-                              {G::optDegree2, 0},
-                              {G::optDegree3, 1},
-                              {G::optDegree4, 1},
-                              {G::optDegree5, 0},
-                              {G::optDegree6, 0}});
-}
-
-void MSyntheticSubstitutionOptions::setHardOptions()
-{
-    writeDialogPreset(*this, {{G::optNumberSize, 5},
-                              {G::optFractions, 1},
-                              {G::optDegree2, 0},
-                              {G::optDegree3, 0},
-                              {G::optDegree4, 1},
-                              {G::optDegree5, 1},
-                              {G::optDegree6, 0}});
-}
-
 void MSyntheticSubstitutionOptions::optionsChanged()
 {
     updateData(true);
@@ -99,7 +78,7 @@ void MSyntheticSubstitutionOptions::optionsChanged()
 
 MSyntheticSubstitutionGenerator::MSyntheticSubstitutionGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MSyntheticSubstitutionOptions>(), "DIRECTIONS NOT SET", "DESCRIPTION NOT SET",
+    attachDialog(newTopicDialog<MSyntheticSubstitutionOptions>(), kDirectionsNotSet, "DESCRIPTION NOT SET",
                  480);
 }
 

@@ -25,10 +25,6 @@ public:
     explicit MSyntheticSubstitutionOptions(QWidget* parent = nullptr);
     ~MSyntheticSubstitutionOptions() override;
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 public slots:
     void optionsChanged() override;
 

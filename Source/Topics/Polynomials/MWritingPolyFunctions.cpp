@@ -11,6 +11,7 @@
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
 #include "Common/Toolkit/MNumberHelpers.h"
+#include "Topics/MTopicTexts.h"
 #include "Topics/Polynomials/MPolynomialArithmetic.h"
 #include "ui_MWritingPolyFunctionsOptions.h"
 
@@ -45,8 +46,23 @@ const MControlBinding kBindings[] = {
     {MControl::radioGroup, "IDC_FIND", G::optComplexity},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+// Easy, Medium and Hard.
+const MPresetValue kEasy[] = {{G::optRealCoefficients, 0},       {G::optComplexity, G::findAdditionalZeros},
+                              {G::optIntegerZeros, 1},           {G::optFractionZeros, 0},
+                              {G::optIrrationalZeros, 1},        {G::optImaginaryZeros, 1},
+                              {G::optRationalMultiplicities, 0}, {G::optNonRationalMultiplicities, 0},
+                              {G::optGiveConjugates, 0}};
+const MPresetValue kMedium[] = {
+    {G::optRealCoefficients, 0},       {G::optComplexity, G::writeFunction}, {G::optIntegerZeros, 1},
+    {G::optFractionZeros, 1},          {G::optIrrationalZeros, 1},           {G::optImaginaryZeros, 1},
+    {G::optRationalMultiplicities, 0}, {G::optNonRationalMultiplicities, 0}, {G::optGiveConjugates, 0}};
+const MPresetValue kHard[] = {
+    {G::optRealCoefficients, 0},       {G::optComplexity, G::writeFunction}, {G::optIntegerZeros, 0},
+    {G::optFractionZeros, 1},          {G::optIrrationalZeros, 1},           {G::optImaginaryZeros, 1},
+    {G::optRationalMultiplicities, 1}, {G::optNonRationalMultiplicities, 1}, {G::optGiveConjugates, 1}};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), {kEasy, kMedium, kHard}};
 
 constexpr int kChoices = 5;
 constexpr int kLargestCoefficient = 200;
@@ -173,45 +189,6 @@ MWritingPolyFunctionsOptions::MWritingPolyFunctionsOptions(QWidget* parent)
 
 MWritingPolyFunctionsOptions::~MWritingPolyFunctionsOptions() = default;
 
-void MWritingPolyFunctionsOptions::setEasyOptions()
-{
-    writeDialogPreset(*this, {{G::optRealCoefficients, 0},
-                              {G::optComplexity, G::findAdditionalZeros},
-                              {G::optIntegerZeros, 1},
-                              {G::optFractionZeros, 0},
-                              {G::optIrrationalZeros, 1},
-                              {G::optImaginaryZeros, 1},
-                              {G::optRationalMultiplicities, 0},
-                              {G::optNonRationalMultiplicities, 0},
-                              {G::optGiveConjugates, 0}});
-}
-
-void MWritingPolyFunctionsOptions::setMediumOptions()
-{
-    writeDialogPreset(*this, {{G::optRealCoefficients, 0},
-                              {G::optComplexity, G::writeFunction},
-                              {G::optIntegerZeros, 1},
-                              {G::optFractionZeros, 1},
-                              {G::optIrrationalZeros, 1},
-                              {G::optImaginaryZeros, 1},
-                              {G::optRationalMultiplicities, 0},
-                              {G::optNonRationalMultiplicities, 0},
-                              {G::optGiveConjugates, 0}});
-}
-
-void MWritingPolyFunctionsOptions::setHardOptions()
-{
-    writeDialogPreset(*this, {{G::optRealCoefficients, 0},
-                              {G::optComplexity, G::writeFunction},
-                              {G::optIntegerZeros, 0},
-                              {G::optFractionZeros, 1},
-                              {G::optIrrationalZeros, 1},
-                              {G::optImaginaryZeros, 1},
-                              {G::optRationalMultiplicities, 1},
-                              {G::optNonRationalMultiplicities, 1},
-                              {G::optGiveConjugates, 1}});
-}
-
 void MWritingPolyFunctionsOptions::updateControls()
 {
     updateData(true);
@@ -257,7 +234,7 @@ void MWritingPolyFunctionsOptions::optionsChanged()
 
 MWritingPolyFunctionsGenerator::MWritingPolyFunctionsGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MWritingPolyFunctionsOptions>(), "DIRECTIONS NOT SET", "DESCRIPTION NOT SET",
+    attachDialog(newTopicDialog<MWritingPolyFunctionsOptions>(), kDirectionsNotSet, "DESCRIPTION NOT SET",
                  480);
 }
 

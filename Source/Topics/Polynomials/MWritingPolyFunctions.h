@@ -27,10 +27,6 @@ public:
     explicit MWritingPolyFunctionsOptions(QWidget* parent = nullptr);
     ~MWritingPolyFunctionsOptions() override;
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 public slots:
     void optionsChanged() override;
 

@@ -25,14 +25,13 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::slider, "numRange", G::optSize},
     {MControl::radioGroup, "listAll", G::optComplexity},
     {MControl::checkBox, "andExpressions", G::optAndExpressions},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
 
 // complexity, size, and expressions of Easy, Medium, Hard.
 const int kPresets[3][3] = {{0, 1, 0}, {1, 6, 0}, {1, 9, 1}};

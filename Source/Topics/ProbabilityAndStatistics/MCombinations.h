@@ -41,7 +41,7 @@ class MCombinationsGenerator : public MCountingGenerator
     PLETHIC_TOPIC_CLASS(MCombinationsGenerator)
 
 public:
-    enum Option { optQuestionType, optSize, optComplexity, optAndExpressions, optionCount };
+    enum Option { optMultipleChoice, optSize, optComplexity, optAndExpressions, optionCount };
     enum Complexity { listing, evaluating };
     enum { kindCode = 373 };
 

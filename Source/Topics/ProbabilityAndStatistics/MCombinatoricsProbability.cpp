@@ -23,12 +23,17 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::radioGroup, "radioButtonPermutations", G::optComplexity},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+// Easy, Medium and Hard.
+const MPresetValue kEasy[] = {{G::optComplexity, G::selection}};
+const MPresetValue kMedium[] = {{G::optComplexity, G::trials}};
+const MPresetValue kHard[] = {{G::optComplexity, G::ofAKind}};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), {kEasy, kMedium, kHard}};
 
 // A story and a fraction with its percentage; the set keeps 1000 units of
 // working space below each question.
@@ -42,27 +47,9 @@ MMathList probabilityText(const MExpression& p)
 } // namespace
 
 MCombinatoricsProbabilityOptions::MCombinatoricsProbabilityOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MCombinatoricsProbabilityOptions>())
+    : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
-}
-
-MCombinatoricsProbabilityOptions::~MCombinatoricsProbabilityOptions() = default;
-
-void MCombinatoricsProbabilityOptions::setEasyOptions()
-{
-    setValue(G::optComplexity, G::selection);
-}
-
-void MCombinatoricsProbabilityOptions::setMediumOptions()
-{
-    setValue(G::optComplexity, G::trials);
-}
-
-void MCombinatoricsProbabilityOptions::setHardOptions()
-{
-    setValue(G::optComplexity, G::ofAKind);
+    setUpForm<Ui::MCombinatoricsProbabilityOptions>();
 }
 
 MCombinatoricsProbabilityGenerator::MCombinatoricsProbabilityGenerator() : MClassicPoolGenerator(kTable)

@@ -13,24 +13,12 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-namespace Ui {
-class MCombinatoricsProbabilityOptions;
-}
-
 class MCombinatoricsProbabilityOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MCombinatoricsProbabilityOptions(QWidget* parent = nullptr);
-    ~MCombinatoricsProbabilityOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
-private:
-    std::unique_ptr<Ui::MCombinatoricsProbabilityOptions> ui;
 };
 
 class MCombinatoricsProbabilityGenerator : public MClassicPoolGenerator
@@ -38,7 +26,7 @@ class MCombinatoricsProbabilityGenerator : public MClassicPoolGenerator
     PLETHIC_TOPIC_CLASS(MCombinatoricsProbabilityGenerator)
 
 public:
-    enum Option { optQuestionType, optComplexity, optionCount };
+    enum Option { optMultipleChoice, optComplexity, optionCount };
     enum Category { selection, trials, trialsBound, ofAKind, ofAKindBound, anyCategory };
     // How many successes or things of the kind: exactly, at least, at most k.
     enum Mode { exactly, atLeast, atMost };

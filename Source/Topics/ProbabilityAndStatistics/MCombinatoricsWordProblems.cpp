@@ -23,13 +23,18 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::radioGroup, "state", G::optComplexity},
     {MControl::radioGroup, "permutations", G::optPermOrComb},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+// Easy, Medium and Hard.
+const MPresetValue kEasy[] = {{G::optComplexity, G::stateOnly}, {G::optPermOrComb, 2}};
+const MPresetValue kMedium[] = {{G::optComplexity, G::solveOnly}, {G::optPermOrComb, 2}};
+const MPresetValue kHard[] = {{G::optComplexity, G::stateAndSolve}, {G::optPermOrComb, 2}};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), {kEasy, kMedium, kHard}};
 
 const MWrongCountRule kWrongCounts = {90, 5, 6, true};
 
@@ -51,30 +56,9 @@ const MKindTexts kTexts[3] = {
 } // namespace
 
 MCombinatoricsWordProblemsOptions::MCombinatoricsWordProblemsOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MCombinatoricsWordProblemsOptions>())
+    : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
-}
-
-MCombinatoricsWordProblemsOptions::~MCombinatoricsWordProblemsOptions() = default;
-
-void MCombinatoricsWordProblemsOptions::setEasyOptions()
-{
-    setValue(G::optComplexity, G::stateOnly);
-    setValue(G::optPermOrComb, 2);
-}
-
-void MCombinatoricsWordProblemsOptions::setMediumOptions()
-{
-    setValue(G::optComplexity, G::solveOnly);
-    setValue(G::optPermOrComb, 2);
-}
-
-void MCombinatoricsWordProblemsOptions::setHardOptions()
-{
-    setValue(G::optComplexity, G::stateAndSolve);
-    setValue(G::optPermOrComb, 2);
+    setUpForm<Ui::MCombinatoricsWordProblemsOptions>();
 }
 
 MCombinatoricsWordProblemsGenerator::MCombinatoricsWordProblemsGenerator() : MClassicPoolGenerator(kTable)

@@ -11,24 +11,12 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-namespace Ui {
-class MCombinatoricsWordProblemsOptions;
-}
-
 class MCombinatoricsWordProblemsOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MCombinatoricsWordProblemsOptions(QWidget* parent = nullptr);
-    ~MCombinatoricsWordProblemsOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
-private:
-    std::unique_ptr<Ui::MCombinatoricsWordProblemsOptions> ui;
 };
 
 class MCombinatoricsWordProblemsGenerator : public MClassicPoolGenerator
@@ -36,7 +24,7 @@ class MCombinatoricsWordProblemsGenerator : public MClassicPoolGenerator
     PLETHIC_TOPIC_CLASS(MCombinatoricsWordProblemsGenerator)
 
 public:
-    enum Option { optQuestionType, optComplexity, optPermOrComb, optionCount };
+    enum Option { optMultipleChoice, optComplexity, optPermOrComb, optionCount };
     enum Complexity { stateOnly, stateAndSolve, solveOnly };
     enum { kindCode = 374 };
 

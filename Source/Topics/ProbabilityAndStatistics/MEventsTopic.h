@@ -55,7 +55,7 @@ protected:
 class MEventsGenerator : public MClassicPoolGenerator
 {
 public:
-    enum { optQuestionType = 0, optUseDecimals = 1, optNotation = 2, optProblemKind = 3 };
+    enum { optMultipleChoice = 0, optUseDecimals = 1, optNotation = 2, optProblemKind = 3 };
 
     struct Texts
     {

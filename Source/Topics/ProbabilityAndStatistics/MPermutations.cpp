@@ -24,15 +24,14 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::slider, "numRange", G::optSize},
     {MControl::radioGroup, "listAll", G::optComplexity},
     {MControl::radioGroup, "never", G::optLettersRepeat},
     {MControl::checkBox, "andExpressions", G::optAndExpressions},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
 
 // complexity, size, and expressions, letters repeat of Easy, Medium, Hard.
 const int kPresets[3][4] = {{0, 0, 0, 0}, {1, 6, 1, 1}, {2, 9, 1, 2}};

@@ -41,7 +41,14 @@ class MPermutationsGenerator : public MCountingGenerator
     PLETHIC_TOPIC_CLASS(MPermutationsGenerator)
 
 public:
-    enum Option { optQuestionType, optSize, optComplexity, optAndExpressions, optLettersRepeat, optionCount };
+    enum Option {
+        optMultipleChoice,
+        optSize,
+        optComplexity,
+        optAndExpressions,
+        optLettersRepeat,
+        optionCount
+    };
     enum Complexity { listing, evaluating, words };
     enum { kindCode = 372 };
 

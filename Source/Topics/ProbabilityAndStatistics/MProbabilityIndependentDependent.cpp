@@ -18,7 +18,7 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::radioGroup, "radioButtonFormatFractions", G::optUseDecimals},
     {MControl::radioGroup, "radioButtonNotationWords", G::optNotation},
     {MControl::radioGroup, "radioButtonDetermineIndependent", G::optProblemKind},
@@ -28,8 +28,13 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "checkBoxAllowUnion", G::optAllowUnion},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+// The options of the preset columns.
+const int kPresetOptions[3] = {G::optProblemKind, G::optAllowComplement, G::optAllowUnion};
+// problem kind, allow complement, allow union of Easy, Medium, Hard.
+const int kPresets[3][3] = {{0, 0, 0}, {1, 0, 0}, {2, 1, 1}};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), MOptionPresets(kPresetOptions, kPresets)};
 
 const MEventsGenerator::Texts kTexts[3] = {
     {"Determine if events [A] and [B] are independent.", "Determining Independence"},
@@ -41,16 +46,6 @@ const MEventsGenerator::Texts kTexts[3] = {
 const char* const kRuleBoxes[2] = {"checkBoxMultiplication", "checkBoxConditional"};
 const int kRuleOptions[2] = {G::optMultiplicationRule, G::optConditionalRule};
 
-// problem kind, allow complement, allow union of Easy, Medium, Hard.
-const int kPresets[3][3] = {{0, 0, 0}, {1, 0, 0}, {2, 1, 1}};
-
-void applyPreset(MClassicOptions& dialog, int preset)
-{
-    dialog.setValue(G::optProblemKind, kPresets[preset][0]);
-    dialog.setValue(G::optAllowComplement, kPresets[preset][1]);
-    dialog.setValue(G::optAllowUnion, kPresets[preset][2]);
-}
-
 } // namespace
 
 MProbabilityIndependentDependentOptions::MProbabilityIndependentDependentOptions(QWidget* parent)
@@ -61,21 +56,6 @@ MProbabilityIndependentDependentOptions::MProbabilityIndependentDependentOptions
 }
 
 MProbabilityIndependentDependentOptions::~MProbabilityIndependentDependentOptions() = default;
-
-void MProbabilityIndependentDependentOptions::setEasyOptions()
-{
-    applyPreset(*this, 0);
-}
-
-void MProbabilityIndependentDependentOptions::setMediumOptions()
-{
-    applyPreset(*this, 1);
-}
-
-void MProbabilityIndependentDependentOptions::setHardOptions()
-{
-    applyPreset(*this, 2);
-}
 
 void MProbabilityIndependentDependentOptions::optionsChanged()
 {

@@ -22,10 +22,6 @@ public:
     explicit MProbabilityIndependentDependentOptions(QWidget* parent = nullptr);
     ~MProbabilityIndependentDependentOptions() override;
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 public slots:
     void optionsChanged() override;
 

@@ -18,7 +18,7 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::radioGroup, "radioButtonFormatFractions", G::optUseDecimals},
     {MControl::radioGroup, "radioButtonNotationWords", G::optNotation},
     {MControl::radioGroup, "radioButtonDetermineMutex", G::optProblemKind},
@@ -28,8 +28,13 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "checkBoxAllowComplement", G::optAllowComplement},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+// The options of the preset columns.
+const int kPresetOptions[2] = {G::optProblemKind, G::optAllowComplement};
+// problem kind, allow complement of Easy, Medium, Hard.
+const int kPresets[3][2] = {{0, 0}, {1, 0}, {2, 1}};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), MOptionPresets(kPresetOptions, kPresets)};
 
 const MEventsGenerator::Texts kTexts[3] = {
     {"Determine if events [A] and [B] are mutually exclusive.", "Determining if Mutually Exclusive"},
@@ -41,15 +46,6 @@ const MEventsGenerator::Texts kTexts[3] = {
 const char* const kRuleBoxes[3] = {"checkBoxAdd", "checkBoxAnd", "checkBoxConditional"};
 const int kRuleOptions[3] = {G::optAdditionRule, G::optIntersectionRule, G::optConditionalRule};
 
-// problem kind, allow complement of Easy, Medium, Hard.
-const int kPresets[3][2] = {{0, 0}, {1, 0}, {2, 1}};
-
-void applyPreset(MClassicOptions& dialog, int preset)
-{
-    dialog.setValue(G::optProblemKind, kPresets[preset][0]);
-    dialog.setValue(G::optAllowComplement, kPresets[preset][1]);
-}
-
 } // namespace
 
 MProbabilityMutuallyExclusiveOptions::MProbabilityMutuallyExclusiveOptions(QWidget* parent)
@@ -60,21 +56,6 @@ MProbabilityMutuallyExclusiveOptions::MProbabilityMutuallyExclusiveOptions(QWidg
 }
 
 MProbabilityMutuallyExclusiveOptions::~MProbabilityMutuallyExclusiveOptions() = default;
-
-void MProbabilityMutuallyExclusiveOptions::setEasyOptions()
-{
-    applyPreset(*this, 0);
-}
-
-void MProbabilityMutuallyExclusiveOptions::setMediumOptions()
-{
-    applyPreset(*this, 1);
-}
-
-void MProbabilityMutuallyExclusiveOptions::setHardOptions()
-{
-    applyPreset(*this, 2);
-}
 
 void MProbabilityMutuallyExclusiveOptions::optionsChanged()
 {

@@ -22,10 +22,6 @@ public:
     explicit MProbabilityMutuallyExclusiveOptions(QWidget* parent = nullptr);
     ~MProbabilityMutuallyExclusiveOptions() override;
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 public slots:
     void optionsChanged() override;
 

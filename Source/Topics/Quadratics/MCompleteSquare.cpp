@@ -32,13 +32,13 @@ const MControlBinding kBindings[] = {
     {MControl::radioGroup, "IDC_COMPLETE", G::optRewriteAsSquare},
 };
 
-const MOptionTable kTable = {kFields,
-                             G::optionCount,
-                             nullptr,
-                             kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0])),
-                             2,
-                             1};
+// Easy, Medium and Hard.
+const MPresetValue kEasy[] = {{G::optFractionMode, 0}, {G::optRewriteAsSquare, 0}};
+const MPresetValue kMedium[] = {{G::optFractionMode, 2}, {G::optRewriteAsSquare, 1}};
+const MPresetValue kHard[] = {{G::optFractionMode, 1}, {G::optRewriteAsSquare, 1}};
+
+const MOptionTable kTable = {
+    kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), {kEasy, kMedium, kHard}, 2, 1};
 
 const char kLetters[] = "xxxxxyznmpar";
 
@@ -66,31 +66,9 @@ bool isEvenInteger(const MExpression& e)
 
 } // namespace
 
-MCompleteSquareOptions::MCompleteSquareOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MCompleteSquareOptions>())
+MCompleteSquareOptions::MCompleteSquareOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
-}
-
-MCompleteSquareOptions::~MCompleteSquareOptions() = default;
-
-void MCompleteSquareOptions::setEasyOptions()
-{
-    setValue(G::optFractionMode, 0);
-    setValue(G::optRewriteAsSquare, 0);
-}
-
-void MCompleteSquareOptions::setMediumOptions()
-{
-    setValue(G::optFractionMode, 2);
-    setValue(G::optRewriteAsSquare, 1);
-}
-
-void MCompleteSquareOptions::setHardOptions()
-{
-    setValue(G::optFractionMode, 1);
-    setValue(G::optRewriteAsSquare, 1);
+    setUpForm<Ui::MCompleteSquareOptions>();
 }
 
 MCompleteSquareGenerator::MCompleteSquareGenerator() : MClassicGenerator(kTable)

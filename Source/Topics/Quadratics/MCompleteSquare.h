@@ -11,24 +11,12 @@
 
 class MMathList;
 
-namespace Ui {
-class MCompleteSquareOptions;
-}
-
 class MCompleteSquareOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MCompleteSquareOptions(QWidget* parent = nullptr);
-    ~MCompleteSquareOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
-private:
-    std::unique_ptr<Ui::MCompleteSquareOptions> ui;
 };
 
 class MCompleteSquareGenerator : public MClassicGenerator

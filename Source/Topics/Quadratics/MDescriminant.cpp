@@ -12,6 +12,7 @@
 #include "Common/Toolkit/MNumberHelpers.h"
 #include "Common/Toolkit/MRandomChoices.h"
 #include "Common/Toolkit/MRandomExpressions.h"
+#include "Topics/MTopicTexts.h"
 #include "Topics/Trigonometry/MTrigChoices.h"
 #include "ui_MDescriminantOptions.h"
 
@@ -33,8 +34,10 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_DESCRIMINATE", G::optClassifyRational},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+// Number size, directions kind, equation form, classify rational.
+const qint32 kPresets[3][4] = {{1, 0, 0, 0}, {3, 2, 1, 0}, {5, 2, 3, 1}};
+
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), kPresets};
 
 const int kBounds[10] = {4, 6, 8, 10, 12, 14, 16, 20, 50, 100};
 
@@ -56,15 +59,6 @@ const DirectionsTexts kTexts[3] = {
      "Find the discriminant of each quadratic equation then state the number and type of solutions.",
      "Finding the Discriminant, Number, and Types of Solutions"},
 };
-
-// Number size, directions kind, equation form, classify rational.
-const qint32 kPresets[3][4] = {{1, 0, 0, 0}, {3, 2, 1, 0}, {5, 2, 3, 1}};
-
-void applyPresetRow(MClassicOptions& dialog, int row)
-{
-    for (int i = 0; i < 4; ++i)
-        dialog.setValue(i + 1, kPresets[row][i]);
-}
 
 long long discriminantOf(int a, int b, int c)
 {
@@ -139,29 +133,9 @@ void drawDoubleRoot(int bound, int& a, int& b, int& c)
 
 } // namespace
 
-MDescriminantOptions::MDescriminantOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MDescriminantOptions>())
+MDescriminantOptions::MDescriminantOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    ui->numRange->setRange(0, 9);
-    finishSetUp();
-}
-
-MDescriminantOptions::~MDescriminantOptions() = default;
-
-void MDescriminantOptions::setEasyOptions()
-{
-    applyPresetRow(*this, 0);
-}
-
-void MDescriminantOptions::setMediumOptions()
-{
-    applyPresetRow(*this, 1);
-}
-
-void MDescriminantOptions::setHardOptions()
-{
-    applyPresetRow(*this, 2);
+    setUpForm<Ui::MDescriminantOptions>();
 }
 
 void MDescriminantOptions::optionsChanged()
@@ -173,7 +147,7 @@ void MDescriminantOptions::optionsChanged()
 
 MDescriminantGenerator::MDescriminantGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MDescriminantOptions>(), "DIRECTIONS NOT SET", "Using the Discriminant",
+    attachDialog(newTopicDialog<MDescriminantOptions>(), kDirectionsNotSet, "Using the Discriminant",
                  m_nSpaceTrailing);
 }
 

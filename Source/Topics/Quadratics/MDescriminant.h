@@ -13,27 +13,15 @@
 
 class MMathList;
 
-namespace Ui {
-class MDescriminantOptions;
-}
-
 class MDescriminantOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MDescriminantOptions(QWidget* parent = nullptr);
-    ~MDescriminantOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MDescriminantOptions> ui;
 };
 
 class MDescriminantGenerator : public MClassicGenerator

@@ -54,18 +54,6 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_CFNEWVAR", G::optNewLetter},
 };
 
-const MOptionTable kTable = {kFields,
-                             G::optionCount,
-                             kStoredOrder,
-                             kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0])),
-                             2,
-                             1};
-
-// The dialog starts from defaults of its own; optionsToDialog replaces them
-// before it is first shown.
-const std::vector<qint32> kDialogDefaults = {0, 2, 0, 1, 1, 0, 0, 0, 0, 0, 1, 0};
-
 // Options 2 to 12 of the three presets.
 const qint32 kPresets[3][G::optionCount - 1] = {
     {2, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0},
@@ -73,11 +61,12 @@ const qint32 kPresets[3][G::optionCount - 1] = {
     {2, 1, 1, 1, 1, 2, 0, 0, 1, 1, 1},
 };
 
-void applyPresetRow(MClassicOptions& dialog, int row)
-{
-    for (int i = 1; i < G::optionCount; ++i)
-        dialog.setValue(i, kPresets[row][i - 1]);
-}
+const MOptionTable kTable = {
+    kFields, G::optionCount, kStoredOrder, kBindings, countOf(kBindings), kPresets, 2, 1};
+
+// The dialog starts from defaults of its own; optionsToDialog replaces them
+// before it is first shown.
+const std::vector<qint32> kDialogDefaults = {0, 2, 0, 1, 1, 0, 0, 0, 0, 0, 1, 0};
 
 const int kBounds[8] = {5, 7, 10, 12, 14, 16, 20, 50};
 
@@ -124,21 +113,6 @@ MFactorOptions::MFactorOptions(QWidget* parent)
 }
 
 MFactorOptions::~MFactorOptions() = default;
-
-void MFactorOptions::setEasyOptions()
-{
-    applyPresetRow(*this, 0);
-}
-
-void MFactorOptions::setMediumOptions()
-{
-    applyPresetRow(*this, 1);
-}
-
-void MFactorOptions::setHardOptions()
-{
-    applyPresetRow(*this, 2);
-}
 
 void MFactorOptions::optionsChanged()
 {

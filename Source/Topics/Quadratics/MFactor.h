@@ -24,10 +24,6 @@ public:
     explicit MFactorOptions(QWidget* parent = nullptr);
     ~MFactorOptions() override;
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 public slots:
     void optionsChanged() override;
 

@@ -47,14 +47,6 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_CFNEWVAR", G::optDifferentLetter},
 };
 
-const MOptionTable kTable = {kFields,
-                             G::optionCount,
-                             nullptr,
-                             kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0])),
-                             2,
-                             1};
-
 // Options 2 to 11 of the three presets.
 const qint32 kPresets[3][G::optionCount - 1] = {
     {0, 0, 0, 0, 0, 2, 0, 1, 0, 0},
@@ -62,11 +54,7 @@ const qint32 kPresets[3][G::optionCount - 1] = {
     {2, 1, 0, 1, 1, 2, 0, 1, 4, 1},
 };
 
-void applyPresetRow(MClassicOptions& dialog, int row)
-{
-    for (int i = 1; i < G::optionCount; ++i)
-        dialog.setValue(i, kPresets[row][i - 1]);
-}
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), kPresets, 2, 1};
 
 const int kBounds[8] = {5, 7, 10, 12, 14, 16, 20, 50};
 
@@ -102,29 +90,9 @@ int halvedSquare(int n)
 
 } // namespace
 
-MFactorSpecialOptions::MFactorSpecialOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MFactorSpecialOptions>())
+MFactorSpecialOptions::MFactorSpecialOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    ui->numRange->setRange(0, 7);
-    finishSetUp();
-}
-
-MFactorSpecialOptions::~MFactorSpecialOptions() = default;
-
-void MFactorSpecialOptions::setEasyOptions()
-{
-    applyPresetRow(*this, 0);
-}
-
-void MFactorSpecialOptions::setMediumOptions()
-{
-    applyPresetRow(*this, 1);
-}
-
-void MFactorSpecialOptions::setHardOptions()
-{
-    applyPresetRow(*this, 2);
+    setUpForm<Ui::MFactorSpecialOptions>();
 }
 
 void MFactorSpecialOptions::optionsChanged()

@@ -10,27 +10,15 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-namespace Ui {
-class MFactorSpecialOptions;
-}
-
 class MFactorSpecialOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MFactorSpecialOptions(QWidget* parent = nullptr);
-    ~MFactorSpecialOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MFactorSpecialOptions> ui;
 };
 
 class MFactorSpecialGenerator : public MClassicGenerator

@@ -36,7 +36,7 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::radioGroup, "IDC_STANDARDFORM", G::optForm},
     {MControl::radioGroup, "IDC_YNOTATION", G::optNotation},
     {MControl::radioGroup, "IDC_QUADRATICONLY", G::optComplexity},
@@ -45,13 +45,25 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_PROVIDEGRAPH", G::optProvideGraph},
 };
 
-const MOptionTable kTable = {kFields,
-                             G::optionCount,
-                             nullptr,
-                             kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0])),
-                             2,
-                             1};
+// Easy, Medium and Hard.
+const MPresetValue kEasy[] = {{G::optForm, G::standardForm},
+                              {G::optNotation, 0},
+                              {G::optComplexity, G::quadraticOnly},
+                              {G::optLeadingOne, 0},
+                              {G::optFractions, 0}};
+const MPresetValue kMedium[] = {{G::optForm, G::standardForm},
+                                {G::optNotation, 0},
+                                {G::optComplexity, G::latticeVertex},
+                                {G::optLeadingOne, 0},
+                                {G::optFractions, 0}};
+const MPresetValue kHard[] = {{G::optForm, G::standardForm},
+                              {G::optNotation, 0},
+                              {G::optComplexity, G::offLatticeVertex},
+                              {G::optLeadingOne, 0},
+                              {G::optFractions, 1}};
+
+const MOptionTable kTable = {
+    kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), {kEasy, kMedium, kHard}, 2, 1};
 
 constexpr double kStep = 0.01;
 constexpr double kWorkSize = 2880;
@@ -111,30 +123,6 @@ MGraphQuadraticOptions::MGraphQuadraticOptions(QWidget* parent)
 }
 
 MGraphQuadraticOptions::~MGraphQuadraticOptions() = default;
-
-void MGraphQuadraticOptions::setPreset(int complexity, int fractions)
-{
-    setValue(G::optForm, G::standardForm);
-    setValue(G::optNotation, 0);
-    setValue(G::optComplexity, complexity);
-    setValue(G::optLeadingOne, 0);
-    setValue(G::optFractions, fractions);
-}
-
-void MGraphQuadraticOptions::setEasyOptions()
-{
-    setPreset(G::quadraticOnly, 0);
-}
-
-void MGraphQuadraticOptions::setMediumOptions()
-{
-    setPreset(G::latticeVertex, 0);
-}
-
-void MGraphQuadraticOptions::setHardOptions()
-{
-    setPreset(G::offLatticeVertex, 1);
-}
 
 void MGraphQuadraticOptions::setInequalityMode()
 {

@@ -30,9 +30,6 @@ public:
     explicit MGraphQuadraticOptions(QWidget* parent = nullptr);
     ~MGraphQuadraticOptions() override;
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     void optionsChanged() override;
 
     // Inequalities need no notation: its group is hidden.
@@ -40,8 +37,6 @@ public:
     bool inequalityMode() const { return m_inequalityMode; }
 
 private:
-    void setPreset(int complexity, int fractions);
-
     std::unique_ptr<Ui::MGraphQuadraticOptions> ui;
     bool m_inequalityMode = false;
 };
@@ -63,7 +58,7 @@ class MGraphQuadraticGenerator : public MClassicGenerator
 
 public:
     enum Option {
-        optQuestionType,
+        optMultipleChoice,
         optForm,
         optNotation,
         optComplexity,

@@ -36,9 +36,6 @@ const MControlBinding kBindings[] = {
     {MControl::slider, "numRange", G::optNumberSize},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
-
 // Every option after the question type, in field order.
 const qint32 kPresets[3][7] = {
     {0, 1, 1, 0, 0, 0, 2},
@@ -46,11 +43,7 @@ const qint32 kPresets[3][7] = {
     {2, 0, 0, 1, 1, 3, 4},
 };
 
-void applyPresetRow(MClassicOptions& dialog, int row)
-{
-    for (int i = 0; i < 7; ++i)
-        dialog.setValue(i + 1, kPresets[row][i]);
-}
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), kPresets};
 
 const int kBounds[9] = {3, 5, 8, 10, 12, 14, 20, 50, 100};
 
@@ -60,28 +53,9 @@ constexpr int kConstantTries = 400;
 } // namespace
 
 MSolveQuadCompleteSquareOptions::MSolveQuadCompleteSquareOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MSolveQuadCompleteSquareOptions>())
+    : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    ui->numRange->setRange(0, 8);
-    finishSetUp();
-}
-
-MSolveQuadCompleteSquareOptions::~MSolveQuadCompleteSquareOptions() = default;
-
-void MSolveQuadCompleteSquareOptions::setEasyOptions()
-{
-    applyPresetRow(*this, 0);
-}
-
-void MSolveQuadCompleteSquareOptions::setMediumOptions()
-{
-    applyPresetRow(*this, 1);
-}
-
-void MSolveQuadCompleteSquareOptions::setHardOptions()
-{
-    applyPresetRow(*this, 2);
+    setUpForm<Ui::MSolveQuadCompleteSquareOptions>();
 }
 
 void MSolveQuadCompleteSquareOptions::optionsChanged()

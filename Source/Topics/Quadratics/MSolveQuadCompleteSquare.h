@@ -13,27 +13,15 @@
 
 class MSolutionSet;
 
-namespace Ui {
-class MSolveQuadCompleteSquareOptions;
-}
-
 class MSolveQuadCompleteSquareOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MSolveQuadCompleteSquareOptions(QWidget* parent = nullptr);
-    ~MSolveQuadCompleteSquareOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MSolveQuadCompleteSquareOptions> ui;
 };
 
 class MSolveQuadCompleteSquareGenerator : public MClassicGenerator

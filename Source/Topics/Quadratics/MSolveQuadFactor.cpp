@@ -40,24 +40,16 @@ const MControlBinding kBindings[] = {
     {MControl::slider, "numRange", G::optNumberSize},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
-
-// Number size, common factor, no linear term, quadratic on left, factoring
-// kind, equation form.
+const int kPresetOptions[6] = {G::optNumberSize,      G::optCommonFactor,  G::optNoLinearTerm,
+                               G::optQuadraticOnLeft, G::optFactoringKind, G::optEquationForm};
 const qint32 kPresets[3][6] = {
     {1, 0, 1, 1, 0, 0},
     {2, 1, 1, 1, 1, 2},
     {2, 1, 0, 0, 2, 3},
 };
 
-void applyPresetRow(MClassicOptions& dialog, int row)
-{
-    const int fields[6] = {G::optNumberSize,      G::optCommonFactor,  G::optNoLinearTerm,
-                           G::optQuadraticOnLeft, G::optFactoringKind, G::optEquationForm};
-    for (int i = 0; i < 6; ++i)
-        dialog.setValue(fields[i], kPresets[row][i]);
-}
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), MOptionPresets(kPresetOptions, kPresets)};
 
 // The root of p x + q written as a reduced fraction; sign flips the sign.
 MExpression rootOf(int p, int q, int sign)
@@ -89,21 +81,6 @@ MSolveQuadFactorOptions::MSolveQuadFactorOptions(QWidget* parent)
 }
 
 MSolveQuadFactorOptions::~MSolveQuadFactorOptions() = default;
-
-void MSolveQuadFactorOptions::setEasyOptions()
-{
-    applyPresetRow(*this, 0);
-}
-
-void MSolveQuadFactorOptions::setMediumOptions()
-{
-    applyPresetRow(*this, 1);
-}
-
-void MSolveQuadFactorOptions::setHardOptions()
-{
-    applyPresetRow(*this, 2);
-}
 
 // An already factored left side is always set equal to zero. The range label
 // follows the topic's own size slider.

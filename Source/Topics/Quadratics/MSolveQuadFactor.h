@@ -24,10 +24,6 @@ public:
     explicit MSolveQuadFactorOptions(QWidget* parent = nullptr);
     ~MSolveQuadFactorOptions() override;
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 public slots:
     void optionsChanged() override;
 

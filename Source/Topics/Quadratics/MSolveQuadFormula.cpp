@@ -47,14 +47,6 @@ const MControlBinding kBindings[] = {
 };
 
 // Schema 1 stores the same ten ints as schema 2.
-const MOptionTable kTable = {kFields,
-                             G::optionCount,
-                             nullptr,
-                             kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0])),
-                             2,
-                             1};
-
 // Every option after the question type, in field order.
 const qint32 kPresets[3][9] = {
     {1, 0, 1, 1, 0, 0, 1, 0, 0},
@@ -62,11 +54,7 @@ const qint32 kPresets[3][9] = {
     {3, 1, 0, 0, 3, 1, 0, 1, 1},
 };
 
-void applyPresetRow(MClassicOptions& dialog, int row)
-{
-    for (int i = 0; i < 9; ++i)
-        dialog.setValue(i + 1, kPresets[row][i]);
-}
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), kPresets, 2, 1};
 
 bool noKindAllowed(const std::vector<qint32>& values)
 {
@@ -93,21 +81,6 @@ MSolveQuadFormulaOptions::MSolveQuadFormulaOptions(QWidget* parent)
 }
 
 MSolveQuadFormulaOptions::~MSolveQuadFormulaOptions() = default;
-
-void MSolveQuadFormulaOptions::setEasyOptions()
-{
-    applyPresetRow(*this, 0);
-}
-
-void MSolveQuadFormulaOptions::setMediumOptions()
-{
-    applyPresetRow(*this, 1);
-}
-
-void MSolveQuadFormulaOptions::setHardOptions()
-{
-    applyPresetRow(*this, 2);
-}
 
 // Clearing all three kinds of solution turns "rational" back on.
 void MSolveQuadFormulaOptions::optionsChanged()

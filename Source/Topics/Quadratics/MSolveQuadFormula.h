@@ -25,10 +25,6 @@ public:
     explicit MSolveQuadFormulaOptions(QWidget* parent = nullptr);
     ~MSolveQuadFormulaOptions() override;
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 public slots:
     void optionsChanged() override;
 

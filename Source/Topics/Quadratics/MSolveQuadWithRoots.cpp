@@ -44,14 +44,6 @@ const MControlBinding kBindings[] = {
 };
 
 // Schema 1 stores the same nine ints as schema 2.
-const MOptionTable kTable = {kFields,
-                             G::optionCount,
-                             kStoredOrder,
-                             kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0])),
-                             2,
-                             1};
-
 // Size, reserved, irrational as, complexity, fractions, rational,
 // irrational, imaginary.
 const qint32 kPresets[3][8] = {
@@ -60,11 +52,8 @@ const qint32 kPresets[3][8] = {
     {6, 2, 0, 2, 1, 1, 1, 1},
 };
 
-void applyPresetRow(MClassicOptions& dialog, int row)
-{
-    for (int i = 0; i < 8; ++i)
-        dialog.setValue(i + 1, kPresets[row][i]);
-}
+const MOptionTable kTable = {
+    kFields, G::optionCount, kStoredOrder, kBindings, countOf(kBindings), kPresets, 2, 1};
 
 const int kBounds[9] = {3, 5, 8, 10, 12, 14, 20, 50, 100};
 
@@ -89,21 +78,6 @@ MSolveQuadWithRootsOptions::MSolveQuadWithRootsOptions(QWidget* parent)
 }
 
 MSolveQuadWithRootsOptions::~MSolveQuadWithRootsOptions() = default;
-
-void MSolveQuadWithRootsOptions::setEasyOptions()
-{
-    applyPresetRow(*this, 0);
-}
-
-void MSolveQuadWithRootsOptions::setMediumOptions()
-{
-    applyPresetRow(*this, 1);
-}
-
-void MSolveQuadWithRootsOptions::setHardOptions()
-{
-    applyPresetRow(*this, 2);
-}
 
 // Clearing all three answer kinds turns "Rational" back on.
 void MSolveQuadWithRootsOptions::optionsChanged()

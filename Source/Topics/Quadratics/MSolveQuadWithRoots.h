@@ -24,10 +24,6 @@ public:
     explicit MSolveQuadWithRootsOptions(QWidget* parent = nullptr);
     ~MSolveQuadWithRootsOptions() override;
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 public slots:
     void optionsChanged() override;
 

@@ -51,52 +51,26 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_MIX", G::optMixRoots},
 };
 
+// numRange, complexity, haveCoefficients, likeTerms, radicalType, mixRoots
+const int kPresets[3][6] = {{6, 0, 1, 1, 0, 0}, {4, 1, 1, 0, 2, 0}, {5, 2, 1, 0, 1, 1}};
+
 const MOptionTable kTable = {kFields,
                              G::optionCount,
                              nullptr,
                              kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0])),
+                             countOf(kBindings),
+                             MOptionPresets(kPresets, G::optNumRange),
                              2,
                              0};
-
-// numRange, complexity, haveCoefficients, likeTerms, radicalType, mixRoots
-const int kPresets[3][6] = {{6, 0, 1, 1, 0, 0}, {4, 1, 1, 0, 2, 0}, {5, 2, 1, 0, 1, 1}};
 
 // A radicand that is no perfect power of the index; 2 never is.
 constexpr int kRadicandDraws = 200;
 
-void applyPreset(MClassicOptions& dialog, int preset)
-{
-    const int* p = kPresets[preset];
-    for (int k = 0; k < 6; ++k)
-        dialog.setValue(G::optNumRange + k, p[k]);
-}
-
 } // namespace
 
-MAddRadicalsOptions::MAddRadicalsOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MAddRadicalsOptions>())
+MAddRadicalsOptions::MAddRadicalsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    ui->numRange->setRange(0, 10);
-    finishSetUp();
-}
-
-MAddRadicalsOptions::~MAddRadicalsOptions() = default;
-
-void MAddRadicalsOptions::setEasyOptions()
-{
-    applyPreset(*this, 0);
-}
-
-void MAddRadicalsOptions::setMediumOptions()
-{
-    applyPreset(*this, 1);
-}
-
-void MAddRadicalsOptions::setHardOptions()
-{
-    applyPreset(*this, 2);
+    setUpForm<Ui::MAddRadicalsOptions>();
 }
 
 void MAddRadicalsOptions::optionsChanged()

@@ -11,27 +11,15 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-namespace Ui {
-class MAddRadicalsOptions;
-}
-
 class MAddRadicalsOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MAddRadicalsOptions(QWidget* parent = nullptr);
-    ~MAddRadicalsOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MAddRadicalsOptions> ui;
 };
 
 class MAddRadicalsGenerator : public MClassicGenerator

@@ -40,33 +40,26 @@ const MControlBinding kBindings[] = {
     {MControl::radioGroup, "IDC_SQAURE", G::optRadicalType},
 };
 
+// The options of the preset columns.
+const int kPresetOptions[7] = {G::optNumRange,     G::optComplexity,       G::optCoefficients,
+                               G::optUseVariables, G::optUseAbsoluteValue, G::optMustMultiply,
+                               G::optRadicalType};
+// numRange, complexity, coefficients, useVariables, useAbsoluteValue,
+// mustMultiply, radicalType
+const int kPresets[3][7] = {{2, 0, 1, 0, 0, 0, 0}, {2, 2, 1, 0, 0, 1, 2}, {2, 3, 1, 1, 0, 1, 1}};
+
 const MOptionTable kTable = {kFields,
                              G::optionCount,
                              nullptr,
                              kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0])),
+                             countOf(kBindings),
+                             MOptionPresets(kPresetOptions, kPresets),
                              2,
                              0};
 
 constexpr int kBounds[11] = {3, 4, 5, 6, 7, 8, 10, 12, 14, 20, 100};
 const char* const kTypeButtons[3] = {"IDC_SQAURE", "IDC_HIGHER", "IDC_ANY2"};
 constexpr int kQuotientDraws = 100;
-
-// numRange, complexity, coefficients, useVariables, useAbsoluteValue,
-// mustMultiply, radicalType
-const int kPresets[3][7] = {{2, 0, 1, 0, 0, 0, 0}, {2, 2, 1, 0, 0, 1, 2}, {2, 3, 1, 1, 0, 1, 1}};
-
-void applyPreset(MClassicOptions& dialog, int preset)
-{
-    const int* p = kPresets[preset];
-    dialog.setValue(G::optNumRange, p[0]);
-    dialog.setValue(G::optComplexity, p[1]);
-    dialog.setValue(G::optCoefficients, p[2]);
-    dialog.setValue(G::optUseVariables, p[3]);
-    dialog.setValue(G::optUseAbsoluteValue, p[4]);
-    dialog.setValue(G::optMustMultiply, p[5]);
-    dialog.setValue(G::optRadicalType, p[6]);
-}
 
 MExpression reciprocal(const MExpression& numerator, const MExpression& denominator)
 {
@@ -77,29 +70,9 @@ MExpression reciprocal(const MExpression& numerator, const MExpression& denomina
 
 } // namespace
 
-MDivideRadicalsOptions::MDivideRadicalsOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MDivideRadicalsOptions>())
+MDivideRadicalsOptions::MDivideRadicalsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    ui->numRange->setRange(0, 9);
-    finishSetUp();
-}
-
-MDivideRadicalsOptions::~MDivideRadicalsOptions() = default;
-
-void MDivideRadicalsOptions::setEasyOptions()
-{
-    applyPreset(*this, 0);
-}
-
-void MDivideRadicalsOptions::setMediumOptions()
-{
-    applyPreset(*this, 1);
-}
-
-void MDivideRadicalsOptions::setHardOptions()
-{
-    applyPreset(*this, 2);
+    setUpForm<Ui::MDivideRadicalsOptions>();
 }
 
 void MDivideRadicalsOptions::updateControls()

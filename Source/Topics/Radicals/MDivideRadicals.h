@@ -12,29 +12,18 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-namespace Ui {
-class MDivideRadicalsOptions;
-}
-
 class MDivideRadicalsOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MDivideRadicalsOptions(QWidget* parent = nullptr);
-    ~MDivideRadicalsOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
 public slots:
     void optionsChanged() override;
 
 private:
     void updateControls();
-
-    std::unique_ptr<Ui::MDivideRadicalsOptions> ui;
 };
 
 class MDivideRadicalsGenerator : public MClassicGenerator

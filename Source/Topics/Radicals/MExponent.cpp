@@ -43,55 +43,30 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_FRACTIONAL", G::optUseFractionalExponents},
 };
 
-const MOptionTable kTable = {kFields,
-                             G::optionCount,
-                             nullptr,
-                             kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0])),
-                             2,
-                             1};
-
 // numRange, product, power, quotient, variablesIndex, negative, zero,
 // avoidNegatives, expressionKind, fractional (all but the question type)
 const int kPresets[3][10] = {
     {1, 1, 0, 0, 0, 0, 1, 1, 1, 0}, {3, 1, 1, 0, 1, 1, 1, 0, 1, 0}, {2, 1, 1, 1, 1, 1, 1, 0, 1, 1}};
+
+const MOptionTable kTable = {kFields,
+                             G::optionCount,
+                             nullptr,
+                             kBindings,
+                             countOf(kBindings),
+                             MOptionPresets(kPresets, G::optNumRange),
+                             2,
+                             1};
 
 constexpr int kBounds[7] = {2, 3, 4, 5, 6, 8, 10};
 const char* const kVariableControls[4] = {"groupBox_Number_of_variables", "IDC_1", "IDC_2", "IDC_3"};
 // Draws of a problem, and of the question's first problem, before giving up.
 constexpr int kProblemDraws = 400;
 
-void applyPreset(MClassicOptions& dialog, int preset)
-{
-    for (int k = 0; k < 10; ++k)
-        dialog.setValue(G::optNumRange + k, kPresets[preset][k]);
-}
-
 } // namespace
 
-MExponentOptions::MExponentOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MExponentOptions>())
+MExponentOptions::MExponentOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    ui->numRange->setRange(0, 6);
-    finishSetUp();
-}
-
-MExponentOptions::~MExponentOptions() = default;
-
-void MExponentOptions::setEasyOptions()
-{
-    applyPreset(*this, 0);
-}
-
-void MExponentOptions::setMediumOptions()
-{
-    applyPreset(*this, 1);
-}
-
-void MExponentOptions::setHardOptions()
-{
-    applyPreset(*this, 2);
+    setUpForm<Ui::MExponentOptions>();
 }
 
 bool MExponentOptions::keepSomeProperty(std::vector<qint32>& values)

@@ -23,21 +23,12 @@ class MExpQuestion;
 // the numeric mode's placeholder o is written as that number.
 bool writeMonomialInForm(MExpression& e, bool rationalize, const MExpression* placeholderValue = nullptr);
 
-namespace Ui {
-class MExponentOptions;
-}
-
 class MExponentOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MExponentOptions(QWidget* parent = nullptr);
-    ~MExponentOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
     // Some property or negative exponents is always chosen: the product
     // property comes back when none is. True when a value changed.
@@ -48,8 +39,6 @@ public slots:
 
 private:
     void updateDependentControls();
-
-    std::unique_ptr<Ui::MExponentOptions> ui;
 };
 
 class MExponentGenerator : public MClassicGenerator

@@ -42,8 +42,7 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_FRACTIONS", G::optAllowFractions},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
 
 // The preset options in field order from rootKind; -1 leaves an option alone.
 const int kPresets[3][9] = {
@@ -101,14 +100,10 @@ MMathList labelled(const char* label, const MMathList& content)
 
 } // namespace
 
-MGraphRadicalsOptions::MGraphRadicalsOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MGraphRadicalsOptions>())
+MGraphRadicalsOptions::MGraphRadicalsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
+    setUpForm<Ui::MGraphRadicalsOptions>();
 }
-
-MGraphRadicalsOptions::~MGraphRadicalsOptions() = default;
 
 void MGraphRadicalsOptions::setEasyOptions()
 {

@@ -14,17 +14,12 @@
 class MGeometryGraph;
 class MMathList;
 
-namespace Ui {
-class MGraphRadicalsOptions;
-}
-
 class MGraphRadicalsOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MGraphRadicalsOptions(QWidget* parent = nullptr);
-    ~MGraphRadicalsOptions() override;
 
     void setEasyOptions() override;
     void setMediumOptions() override;
@@ -32,9 +27,6 @@ public:
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MGraphRadicalsOptions> ui;
 };
 
 class MGraphRadicalsGenerator : public MClassicGenerator

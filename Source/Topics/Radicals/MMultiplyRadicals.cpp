@@ -42,13 +42,23 @@ const MControlBinding kBindings[] = {
     {MControl::radioGroup, "IDC_SQAURE", G::optRadicalType},
 };
 
-const MOptionTable kTable = {kFields,
-                             G::optionCount,
-                             nullptr,
-                             kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0])),
-                             2,
-                             0};
+// Easy, Medium and Hard.
+const MPresetValue kEasy[] = {
+    {G::optNumRange, 2},     {G::optCoefficients, 0},     {G::optComplexity, G::monomialTimesMonomial},
+    {G::optUseVariables, 0}, {G::optUseAbsoluteValue, 0}, {G::optRadicalType, 0}};
+const MPresetValue kMedium[] = {{G::optNumRange, 2},
+                                {G::optCoefficients, 1},
+                                {G::optComplexity, G::monomialTimesBinomial},
+                                {G::optUseVariables, 0},
+                                {G::optUseAbsoluteValue, 0}};
+const MPresetValue kHard[] = {{G::optNumRange, 4},
+                              {G::optCoefficients, 2},
+                              {G::optComplexity, G::binomialTimesBinomial},
+                              {G::optUseVariables, 1},
+                              {G::optUseAbsoluteValue, 0}};
+
+const MOptionTable kTable = {
+    kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), {kEasy, kMedium, kHard}, 2, 0};
 
 constexpr int kBounds[11] = {3, 4, 5, 6, 7, 8, 9, 10, 15, 20, 100};
 const char* const kTypeButtons[3] = {"IDC_SQAURE", "IDC_HIGHER", "IDC_ANY2"};
@@ -77,45 +87,12 @@ MExpression rootOf(int index, int64_t radicand)
 
 } // namespace
 
-MMultiplyRadicalsOptions::MMultiplyRadicalsOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MMultiplyRadicalsOptions>())
+MMultiplyRadicalsOptions::MMultiplyRadicalsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    ui->numRange->setRange(0, 9);
-    finishSetUp();
-}
-
-MMultiplyRadicalsOptions::~MMultiplyRadicalsOptions() = default;
-
-void MMultiplyRadicalsOptions::setEasyOptions()
-{
-    setValue(G::optNumRange, 2);
-    setValue(G::optCoefficients, 0);
-    setValue(G::optComplexity, G::monomialTimesMonomial);
-    setValue(G::optUseVariables, 0);
-    setValue(G::optUseAbsoluteValue, 0);
-    setValue(G::optRadicalType, 0);
+    setUpForm<Ui::MMultiplyRadicalsOptions>();
 }
 
 // Medium and Hard keep the radical type.
-void MMultiplyRadicalsOptions::setMediumOptions()
-{
-    setValue(G::optNumRange, 2);
-    setValue(G::optCoefficients, 1);
-    setValue(G::optComplexity, G::monomialTimesBinomial);
-    setValue(G::optUseVariables, 0);
-    setValue(G::optUseAbsoluteValue, 0);
-}
-
-void MMultiplyRadicalsOptions::setHardOptions()
-{
-    setValue(G::optNumRange, 4);
-    setValue(G::optCoefficients, 2);
-    setValue(G::optComplexity, G::binomialTimesBinomial);
-    setValue(G::optUseVariables, 1);
-    setValue(G::optUseAbsoluteValue, 0);
-}
-
 void MMultiplyRadicalsOptions::optionsChanged()
 {
     updateData(true);

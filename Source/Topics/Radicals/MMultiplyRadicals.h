@@ -14,27 +14,15 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-namespace Ui {
-class MMultiplyRadicalsOptions;
-}
-
 class MMultiplyRadicalsOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MMultiplyRadicalsOptions(QWidget* parent = nullptr);
-    ~MMultiplyRadicalsOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MMultiplyRadicalsOptions> ui;
 };
 
 class MMultiplyRadicalsGenerator : public MClassicGenerator

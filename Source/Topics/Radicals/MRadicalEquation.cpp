@@ -44,14 +44,15 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_RATIONAL", G::optMixRationalExponents},
 };
 
-const MOptionTable kTable = {kFields,
-                             G::optionCount,
-                             nullptr,
-                             kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0])),
-                             3,
-                             1};
-
+// The options of the preset columns.
+const int kPresetOptions[8] = {G::optNumRange,
+                               G::optStepsIndex,
+                               G::optRadicalIsolated,
+                               G::optUseSingleRadical,
+                               G::optUseRadicalEqualsRadical,
+                               G::optUseRadicalEqualsVariable,
+                               G::optUseRadicalEqualsBinomial,
+                               G::optUseRadicalEqualsRadicalPlusNumber};
 // numRange, stepsIndex, radicalIsolated, then the five type flags; the
 // question type and the rational exponents keep their values.
 const int kPresets[3][8] = {
@@ -60,20 +61,19 @@ const int kPresets[3][8] = {
     {3, 1, 0, 0, 0, 0, 1, 1},
 };
 
+const MOptionTable kTable = {kFields,
+                             G::optionCount,
+                             nullptr,
+                             kBindings,
+                             countOf(kBindings),
+                             MOptionPresets(kPresetOptions, kPresets),
+                             3,
+                             1};
+
 constexpr int kBounds[11] = {3, 5, 8, 10, 12, 14, 20, 50, 100, 200, 300};
 // Draws of the two radicands of a radical = radical + number equation before
 // its numbers are drawn again.
 constexpr int kRadicandDraws = 50;
-
-void applyPreset(MClassicOptions& dialog, int preset)
-{
-    const int* p = kPresets[preset];
-    dialog.setValue(G::optNumRange, p[0]);
-    dialog.setValue(G::optStepsIndex, p[1]);
-    dialog.setValue(G::optRadicalIsolated, p[2]);
-    for (int i = 0; i < 5; ++i)
-        dialog.setValue(G::optUseSingleRadical + i, p[3 + i]);
-}
 
 bool typeAllowed(const std::vector<qint32>& values, int type)
 {
@@ -103,29 +103,9 @@ int scaleStep(int target, const MExpression& x, int bound, int steps, int& solut
 
 } // namespace
 
-MRadicalEquationOptions::MRadicalEquationOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MRadicalEquationOptions>())
+MRadicalEquationOptions::MRadicalEquationOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    ui->numRange->setRange(0, 10);
-    finishSetUp();
-}
-
-MRadicalEquationOptions::~MRadicalEquationOptions() = default;
-
-void MRadicalEquationOptions::setEasyOptions()
-{
-    applyPreset(*this, 0);
-}
-
-void MRadicalEquationOptions::setMediumOptions()
-{
-    applyPreset(*this, 1);
-}
-
-void MRadicalEquationOptions::setHardOptions()
-{
-    applyPreset(*this, 2);
+    setUpForm<Ui::MRadicalEquationOptions>();
 }
 
 bool MRadicalEquationOptions::applyRules(std::vector<qint32>& values)

@@ -14,21 +14,12 @@
 class MEquation;
 class MSolutionSet;
 
-namespace Ui {
-class MRadicalEquationOptions;
-}
-
 class MRadicalEquationOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MRadicalEquationOptions(QWidget* parent = nullptr);
-    ~MRadicalEquationOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
     // The dialog's rules on a record of options: some equation type is always
     // allowed, the steps are one or two when only the binomial shapes are,
@@ -41,8 +32,6 @@ public slots:
 
 private:
     void updateDependentControls();
-
-    std::unique_ptr<Ui::MRadicalEquationOptions> ui;
 };
 
 class MRadicalEquationGenerator : public MClassicGenerator

@@ -42,20 +42,15 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_SPECIAL", G::optAvoidMultipleSolutions},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
-
 // stepsComplexity, alwaysRationalExponents, avoidSquareRoots, avoidMultipleSolutions
 const int kPresets[3][4] = {{0, 1, 0, 1}, {1, 0, 1, 0}, {2, 0, 1, 0}};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), MOptionPresets(kPresets, G::optStepsComplexity)};
+
 const char* const kTitleSuffixes[4] = {" (1 Step)", " (2-3 Steps)", " (4-5 Steps)", ""};
 // Draws of the power or of the linear expression before the question is given up.
 constexpr int kDraws = 500;
-
-void applyPreset(MClassicOptions& dialog, int preset)
-{
-    for (int k = 0; k < 4; ++k)
-        dialog.setValue(G::optStepsComplexity + k, kPresets[preset][k]);
-}
 
 int integerOf(const MExpression& e)
 {
@@ -66,27 +61,9 @@ int integerOf(const MExpression& e)
 } // namespace
 
 MRationalExponentEquationsOptions::MRationalExponentEquationsOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MRationalExponentEquationsOptions>())
+    : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
-}
-
-MRationalExponentEquationsOptions::~MRationalExponentEquationsOptions() = default;
-
-void MRationalExponentEquationsOptions::setEasyOptions()
-{
-    applyPreset(*this, 0);
-}
-
-void MRationalExponentEquationsOptions::setMediumOptions()
-{
-    applyPreset(*this, 1);
-}
-
-void MRationalExponentEquationsOptions::setHardOptions()
-{
-    applyPreset(*this, 2);
+    setUpForm<Ui::MRationalExponentEquationsOptions>();
 }
 
 MRationalExponentEquationsGenerator::MRationalExponentEquationsGenerator() : MClassicGenerator(kTable)

@@ -15,24 +15,12 @@
 class MMathList;
 class MSolutionSet;
 
-namespace Ui {
-class MRationalExponentEquationsOptions;
-}
-
 class MRationalExponentEquationsOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MRationalExponentEquationsOptions(QWidget* parent = nullptr);
-    ~MRationalExponentEquationsOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
-private:
-    std::unique_ptr<Ui::MRationalExponentEquationsOptions> ui;
 };
 
 class MRationalExponentEquationsGenerator : public MClassicGenerator

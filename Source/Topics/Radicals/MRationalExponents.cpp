@@ -31,12 +31,15 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_DECIMALS", G::optIncludeDecimalExponents},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
-
+// The options of the preset columns.
+const int kPresetOptions[4] = {G::optQuestionForm, G::optUseVariables, G::optIncludeNegativeExponents,
+                               G::optIncludeDecimalExponents};
 // questionForm, useVariables, includeNegativeExponents, includeDecimalExponents
 const int kPresets[3][4] = {
     {G::radicalFormAsked, 0, 0, 0}, {G::exponentialFormAsked, 1, 1, 0}, {G::evaluateAsked, 1, 1, 1}};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), MOptionPresets(kPresetOptions, kPresets)};
 
 struct FormTexts
 {
@@ -57,15 +60,6 @@ const FormTexts kTexts[3] = {
 // at most two places.
 constexpr int kDecimalScale = 10000;
 
-void applyPreset(MClassicOptions& dialog, int preset)
-{
-    const int* p = kPresets[preset];
-    dialog.setValue(G::optQuestionForm, p[0]);
-    dialog.setValue(G::optUseVariables, p[1]);
-    dialog.setValue(G::optIncludeNegativeExponents, p[2]);
-    dialog.setValue(G::optIncludeDecimalExponents, p[3]);
-}
-
 MExpression simplifiedQuotient(const MExpression& numerator, const MExpression& denominator)
 {
     MExpression q = numerator / denominator;
@@ -75,28 +69,9 @@ MExpression simplifiedQuotient(const MExpression& numerator, const MExpression& 
 
 } // namespace
 
-MRationalExponentsOptions::MRationalExponentsOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MRationalExponentsOptions>())
+MRationalExponentsOptions::MRationalExponentsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
-}
-
-MRationalExponentsOptions::~MRationalExponentsOptions() = default;
-
-void MRationalExponentsOptions::setEasyOptions()
-{
-    applyPreset(*this, 0);
-}
-
-void MRationalExponentsOptions::setMediumOptions()
-{
-    applyPreset(*this, 1);
-}
-
-void MRationalExponentsOptions::setHardOptions()
-{
-    applyPreset(*this, 2);
+    setUpForm<Ui::MRationalExponentsOptions>();
 }
 
 MRationalExponentsGenerator::MRationalExponentsGenerator() : MClassicGenerator(kTable)

@@ -13,24 +13,12 @@
 
 class MMathList;
 
-namespace Ui {
-class MRationalExponentsOptions;
-}
-
 class MRationalExponentsOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MRationalExponentsOptions(QWidget* parent = nullptr);
-    ~MRationalExponentsOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
-private:
-    std::unique_ptr<Ui::MRationalExponentsOptions> ui;
 };
 
 class MRationalExponentsGenerator : public MClassicGenerator

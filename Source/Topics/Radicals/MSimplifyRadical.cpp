@@ -39,59 +39,32 @@ const MControlBinding kBindings[] = {
     {MControl::radioGroup, "IDC_SQAURE", G::optRadicalType},
 };
 
+// The options of the preset columns.
+const int kPresetOptions[6] = {G::optNumRange,         G::optVariableCount,       G::optRadicalType,
+                               G::optHaveCoefficients, G::optIncludeUnsimplified, G::optUseAbsoluteValue};
+// numRange, variableCount, radicalType, haveCoefficients, includeUnsimplified,
+// useAbsoluteValue
+const int kPresets[3][6] = {{3, 0, 0, 0, 0, 0}, {6, 1, 2, 1, 1, 0}, {6, 3, 1, 1, 1, 1}};
+
 const MOptionTable kTable = {kFields,
                              G::optionCount,
                              nullptr,
                              kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0])),
+                             countOf(kBindings),
+                             MOptionPresets(kPresetOptions, kPresets),
                              2,
                              0};
-
-// numRange, variableCount, radicalType, haveCoefficients, includeUnsimplified,
-// useAbsoluteValue
-const int kPresets[3][6] = {{3, 0, 0, 0, 0, 0}, {6, 1, 2, 1, 1, 0}, {6, 3, 1, 1, 1, 1}};
 
 constexpr int kBounds[11] = {2, 3, 4, 5, 6, 8, 10, 15, 25, 50, 100};
 // Wrong choices drawn with the question's own arguments before the draw turns
 // to radicals in simplest form.
 constexpr int kPlainAttempts = 30;
 
-void applyPreset(MClassicOptions& dialog, int preset)
-{
-    const int* p = kPresets[preset];
-    dialog.setValue(G::optNumRange, p[0]);
-    dialog.setValue(G::optVariableCount, p[1]);
-    dialog.setValue(G::optRadicalType, p[2]);
-    dialog.setValue(G::optHaveCoefficients, p[3]);
-    dialog.setValue(G::optIncludeUnsimplified, p[4]);
-    dialog.setValue(G::optUseAbsoluteValue, p[5]);
-}
-
 } // namespace
 
-MSimplifyRadicalOptions::MSimplifyRadicalOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MSimplifyRadicalOptions>())
+MSimplifyRadicalOptions::MSimplifyRadicalOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    ui->numRange->setRange(0, 10);
-    finishSetUp();
-}
-
-MSimplifyRadicalOptions::~MSimplifyRadicalOptions() = default;
-
-void MSimplifyRadicalOptions::setEasyOptions()
-{
-    applyPreset(*this, 0);
-}
-
-void MSimplifyRadicalOptions::setMediumOptions()
-{
-    applyPreset(*this, 1);
-}
-
-void MSimplifyRadicalOptions::setHardOptions()
-{
-    applyPreset(*this, 2);
+    setUpForm<Ui::MSimplifyRadicalOptions>();
 }
 
 void MSimplifyRadicalOptions::optionsChanged()

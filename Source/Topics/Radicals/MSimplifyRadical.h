@@ -12,27 +12,15 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-namespace Ui {
-class MSimplifyRadicalOptions;
-}
-
 class MSimplifyRadicalOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MSimplifyRadicalOptions(QWidget* parent = nullptr);
-    ~MSimplifyRadicalOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MSimplifyRadicalOptions> ui;
 };
 
 class MSimplifyRadicalGenerator : public MClassicGenerator

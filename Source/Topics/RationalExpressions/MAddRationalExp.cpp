@@ -31,7 +31,7 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::slider, "numRange", G::optNumberSize},
     {MControl::radioGroup, "IDC_ADDONLY", G::optOperation},
     {MControl::checkBox, "IDC_HARDFACTORING", G::optHardFactoring},
@@ -41,21 +41,16 @@ const MControlBinding kBindings[] = {
     {MControl::radioGroup, "IDC_MONOMIALS", G::optDenominatorFactors},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+// Easy, Medium and Hard: options 1 to 7.
+const qint32 kPresets[3][7] = {
+    {3, 2, 0, 0, 1, 0, 0},
+    {4, 2, 0, 1, 0, 1, 1},
+    {4, 2, 1, 1, 0, 1, 2},
+};
 
-// Presets of options 1 to 7 in field order.
-const qint32 kEasy[] = {3, 2, 0, 0, 1, 0, 0};
-const qint32 kMedium[] = {4, 2, 0, 1, 0, 1, 1};
-const qint32 kHard[] = {4, 2, 1, 1, 0, 1, 2};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), kPresets};
 
 constexpr int kChoiceTries = 1000;
-
-void applyPresetValues(MClassicOptions& dialog, const qint32* values)
-{
-    for (int i = 1; i < G::optionCount; ++i)
-        dialog.setValue(i, values[i - 1]);
-}
 
 bool isOne(const MExpression& e)
 {
@@ -64,29 +59,9 @@ bool isOne(const MExpression& e)
 
 } // namespace
 
-MAddRationalExpOptions::MAddRationalExpOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MAddRationalExpOptions>())
+MAddRationalExpOptions::MAddRationalExpOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    ui->numRange->setRange(0, 10);
-    finishSetUp();
-}
-
-MAddRationalExpOptions::~MAddRationalExpOptions() = default;
-
-void MAddRationalExpOptions::setEasyOptions()
-{
-    applyPresetValues(*this, kEasy);
-}
-
-void MAddRationalExpOptions::setMediumOptions()
-{
-    applyPresetValues(*this, kMedium);
-}
-
-void MAddRationalExpOptions::setHardOptions()
-{
-    applyPresetValues(*this, kHard);
+    setUpForm<Ui::MAddRationalExpOptions>();
 }
 
 // Like denominators leave no room for a term without one.

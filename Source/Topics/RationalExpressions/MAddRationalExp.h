@@ -13,27 +13,15 @@
 
 class MDistinctChoices;
 
-namespace Ui {
-class MAddRationalExpOptions;
-}
-
 class MAddRationalExpOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MAddRationalExpOptions(QWidget* parent = nullptr);
-    ~MAddRationalExpOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MAddRationalExpOptions> ui;
 };
 
 class MAddRationalExpGenerator : public MClassicGenerator
@@ -42,7 +30,7 @@ class MAddRationalExpGenerator : public MClassicGenerator
 
 public:
     enum Option {
-        optQuestionType,
+        optMultipleChoice,
         optNumberSize,
         optOperation,
         optHardFactoring,

@@ -11,6 +11,7 @@
 #include "Common/Expression/MMathObject.h"
 #include "Common/Toolkit/MNumberHelpers.h"
 #include "Common/Toolkit/MRandomChoices.h"
+#include "Topics/MTopicTexts.h"
 #include "Topics/RationalExpressions/MRationalFactors.h"
 #include "ui_MComplexFractionsOptions.h"
 
@@ -25,30 +26,25 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::slider, "numRange", G::optNumberSize},
     {MControl::slider, "IDC_BINOMIALCONTENT", G::optBinomialContent},
     {MControl::radioGroup, "IDC_ZERO", G::optNumVariables},
     {MControl::radioGroup, "IDC_TWO", G::optNumParts},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+// Easy, Medium and Hard: options 1 to 4.
+const qint32 kPresets[3][4] = {
+    {2, 0, 0, 1},
+    {4, 3, 1, 1},
+    {4, 3, 1, 2},
+};
 
-// Presets of options 1 to 4 in field order.
-const qint32 kEasy[] = {2, 0, 0, 1};
-const qint32 kMedium[] = {4, 3, 1, 1};
-const qint32 kHard[] = {4, 3, 1, 2};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), kPresets};
 
 constexpr int kChoiceTries = 400;
 // Draws of one part or one complex fraction before the question is given up.
 constexpr int kDrawTries = 400;
-
-void applyPresetValues(MClassicOptions& dialog, const qint32* values)
-{
-    for (int i = 1; i < G::optionCount; ++i)
-        dialog.setValue(i, values[i - 1]);
-}
 
 bool isZero(const MExpression& e)
 {
@@ -67,21 +63,6 @@ MComplexFractionsOptions::MComplexFractionsOptions(QWidget* parent)
 }
 
 MComplexFractionsOptions::~MComplexFractionsOptions() = default;
-
-void MComplexFractionsOptions::setEasyOptions()
-{
-    applyPresetValues(*this, kEasy);
-}
-
-void MComplexFractionsOptions::setMediumOptions()
-{
-    applyPresetValues(*this, kMedium);
-}
-
-void MComplexFractionsOptions::setHardOptions()
-{
-    applyPresetValues(*this, kHard);
-}
 
 // Without variables there are no binomials: the slider and its labels rest at
 // "None".
@@ -102,7 +83,7 @@ void MComplexFractionsOptions::optionsChanged()
 
 MComplexFractionsGenerator::MComplexFractionsGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MComplexFractionsOptions>(), "DIRECTIONS NOT SET", "DESCRIPTION NOT SET",
+    attachDialog(newTopicDialog<MComplexFractionsOptions>(), kDirectionsNotSet, "DESCRIPTION NOT SET",
                  m_nSpaceTrailing);
 }
 
@@ -301,7 +282,7 @@ MQuestion* MComplexFractionsGenerator::generateQuestion()
     question->setChoiceList(0, MMathList(MMathObject(simplified(answer))), true);
     if (!addWrongChoices(*question))
         return nullptr;
-    if (option(optQuestionType) == 1)
+    if (option(optMultipleChoice) == 1)
         m_nSpaceTrailing = 300;
     finishQuestion(*question, true);
     return question.release();

@@ -25,10 +25,6 @@ public:
     explicit MComplexFractionsOptions(QWidget* parent = nullptr);
     ~MComplexFractionsOptions() override;
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 public slots:
     void optionsChanged() override;
 
@@ -42,7 +38,7 @@ class MComplexFractionsGenerator : public MClassicGenerator
 
 public:
     enum Option {
-        optQuestionType,
+        optMultipleChoice,
         optNumberSize,
         optBinomialContent,
         optNumVariables,

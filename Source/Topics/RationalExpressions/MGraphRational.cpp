@@ -9,6 +9,7 @@
 #include "Common/Expression/MEquation.h"
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
+#include "Topics/MTopicTexts.h"
 #include "Topics/Polynomials/MPolynomialForGraph.h"
 #include "ui_MGraphRationalOptions.h"
 
@@ -47,8 +48,15 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_PROVIDEGRAPH", G::provideGraph},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+// Easy, Medium and Hard: 10 options from G::functionType on.
+const qint32 kPresets[3][10] = {
+    {0, 0, 1, 0, 0, 0, 0, 0, 0, 0},
+    {1, 0, 1, 0, 1, 1, 1, 0, 0, 0},
+    {1, 1, 1, 0, 1, 1, 1, 1, 1, 0},
+};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), MOptionPresets(kPresets, G::functionType)};
 
 constexpr int kCurveColour = 0x00AA0000;
 constexpr int kMarkColour = 0x00FF0000;
@@ -59,12 +67,6 @@ constexpr int kRelaxAfter = 200;
 
 // Options 1 to 10 of a preset row: function type, reserved, then the eight
 // asks from the graph to the range.
-void writePreset(MClassicOptions& dialog, std::initializer_list<qint32> row)
-{
-    int option = G::functionType;
-    for (qint32 v : row)
-        dialog.setValue(option++, v);
-}
 
 // The asked properties joined: "a and b", or "a, b, and c".
 std::string joinedProperties(const std::vector<qint32>& v)
@@ -106,21 +108,6 @@ MGraphRationalOptions::MGraphRationalOptions(QWidget* parent)
 
 MGraphRationalOptions::~MGraphRationalOptions() = default;
 
-void MGraphRationalOptions::setEasyOptions()
-{
-    writePreset(*this, {0, 0, 1, 0, 0, 0, 0, 0, 0, 0});
-}
-
-void MGraphRationalOptions::setMediumOptions()
-{
-    writePreset(*this, {1, 0, 1, 0, 1, 1, 1, 0, 0, 0});
-}
-
-void MGraphRationalOptions::setHardOptions()
-{
-    writePreset(*this, {1, 1, 1, 0, 1, 1, 1, 1, 1, 0});
-}
-
 void MGraphRationalOptions::optionsChanged()
 {
     updateData(true);
@@ -134,7 +121,7 @@ void MGraphRationalOptions::optionsChanged()
 
 MGraphRationalGenerator::MGraphRationalGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MGraphRationalOptions>(), "DIRECTIONS NOT SET", "DESCRIPTION NOT SET",
+    attachDialog(newTopicDialog<MGraphRationalOptions>(), kDirectionsNotSet, "DESCRIPTION NOT SET",
                  m_nSpaceTrailing);
 }
 

@@ -33,10 +33,6 @@ public:
     explicit MGraphRationalOptions(QWidget* parent = nullptr);
     ~MGraphRationalOptions() override;
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 public slots:
     void optionsChanged() override;
 

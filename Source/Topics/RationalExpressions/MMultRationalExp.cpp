@@ -27,7 +27,7 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::slider, "numRange", G::optNumberSize},
     {MControl::radioGroup, "IDC_MULTIPLY", G::optOperation},
     {MControl::checkBox, "IDC_HARDFACTORING", G::optHardFactoring},
@@ -37,24 +37,19 @@ const MControlBinding kBindings[] = {
     {MControl::radioGroup, "IDC_SIMPLIFY", G::optDirectionsMode},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+// Easy, Medium and Hard: options 1 to 7.
+const qint32 kPresets[3][7] = {
+    {6, 0, 0, 0, 0, 0, 0},
+    {2, 2, 0, 1, 0, 2, 0},
+    {3, 2, 1, 1, 1, 3, 2},
+};
 
-// Presets of options 1 to 7.
-const qint32 kEasy[] = {6, 0, 0, 0, 0, 0, 0};
-const qint32 kMedium[] = {2, 2, 0, 1, 0, 2, 0};
-const qint32 kHard[] = {3, 2, 1, 1, 1, 3, 2};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), kPresets};
 
 constexpr int kChoiceTries = 1000;
 // Common factors one draw may add before it is judged; the counts stop
 // growing long before this in practice.
 constexpr int kCommonFactorSteps = 12;
-
-void applyPresetValues(MClassicOptions& dialog, const qint32* values)
-{
-    for (int i = 1; i < G::optionCount; ++i)
-        dialog.setValue(i, values[i - 1]);
-}
 
 bool isOne(const MExpression& e)
 {
@@ -73,29 +68,9 @@ int slotOfPair(const int count[4], int a, int b)
 
 } // namespace
 
-MMultRationalExpOptions::MMultRationalExpOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MMultRationalExpOptions>())
+MMultRationalExpOptions::MMultRationalExpOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    ui->numRange->setRange(0, 8);
-    finishSetUp();
-}
-
-MMultRationalExpOptions::~MMultRationalExpOptions() = default;
-
-void MMultRationalExpOptions::setEasyOptions()
-{
-    applyPresetValues(*this, kEasy);
-}
-
-void MMultRationalExpOptions::setMediumOptions()
-{
-    applyPresetValues(*this, kMedium);
-}
-
-void MMultRationalExpOptions::setHardOptions()
-{
-    applyPresetValues(*this, kHard);
+    setUpForm<Ui::MMultRationalExpOptions>();
 }
 
 void MMultRationalExpOptions::optionsChanged()

@@ -12,27 +12,15 @@
 #include "Topics/MTopicRegistration.h"
 #include "Topics/RationalExpressions/MRationalFactors.h"
 
-namespace Ui {
-class MMultRationalExpOptions;
-}
-
 class MMultRationalExpOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MMultRationalExpOptions(QWidget* parent = nullptr);
-    ~MMultRationalExpOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MMultRationalExpOptions> ui;
 };
 
 class MMultRationalExpGenerator : public MClassicGenerator
@@ -41,7 +29,7 @@ class MMultRationalExpGenerator : public MClassicGenerator
 
 public:
     enum Option {
-        optQuestionType,
+        optMultipleChoice,
         optNumberSize,
         optOperation,
         optHardFactoring,

@@ -28,20 +28,21 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::slider, "numRange", G::optNumberSize},
     {MControl::radioGroup, "IDC_LINEAR", G::optQuadratic},
     {MControl::radioGroup, "IDC_MONOMIALS", G::optBinomialDenominators},
     {MControl::checkBox, "IDC_NODENOM", G::optNoDenominator},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+// Easy, Medium and Hard: options 1 to 4.
+const qint32 kPresets[3][4] = {
+    {3, 0, 0, 0},
+    {4, 0, 1, 1},
+    {4, 1, 1, 1},
+};
 
-// Presets of options 1 to 4 in field order.
-const qint32 kEasy[] = {3, 0, 0, 0};
-const qint32 kMedium[] = {4, 0, 1, 1};
-const qint32 kHard[] = {4, 1, 1, 1};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), kPresets};
 
 // The numerator degrees of the three terms.
 const int kLinearDegrees[][3] = {{1, 0, 0}, {0, 1, 0}, {1, 0, 1}, {0, 1, 1}, {1, 1, 1}};
@@ -52,12 +53,6 @@ const int kQuadraticDegrees[][3] = {{0, 1, 2}, {0, 2, 0}, {0, 2, 1}, {0, 2, 2}, 
 constexpr int kChoiceTries = 1000;
 constexpr int kTermDraws = 10;
 constexpr int kEquationTries = 300;
-
-void applyPresetValues(MClassicOptions& dialog, const qint32* values)
-{
-    for (int i = 1; i < G::optionCount; ++i)
-        dialog.setValue(i, values[i - 1]);
-}
 
 // The signature int grows by shifted digits with defined wrap-around.
 qint32 appended(qint32 value, int scale, int digit)
@@ -87,29 +82,9 @@ bool integerValueAt(const MExpression& p, int x, double& out)
 
 } // namespace
 
-MRationalEquationsOptions::MRationalEquationsOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MRationalEquationsOptions>())
+MRationalEquationsOptions::MRationalEquationsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    ui->numRange->setRange(0, 10);
-    finishSetUp();
-}
-
-MRationalEquationsOptions::~MRationalEquationsOptions() = default;
-
-void MRationalEquationsOptions::setEasyOptions()
-{
-    applyPresetValues(*this, kEasy);
-}
-
-void MRationalEquationsOptions::setMediumOptions()
-{
-    applyPresetValues(*this, kMedium);
-}
-
-void MRationalEquationsOptions::setHardOptions()
-{
-    applyPresetValues(*this, kHard);
+    setUpForm<Ui::MRationalEquationsOptions>();
 }
 
 void MRationalEquationsOptions::optionsChanged()

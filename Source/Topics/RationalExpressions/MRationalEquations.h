@@ -12,10 +12,6 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-namespace Ui {
-class MRationalEquationsOptions;
-}
-
 class MEquation;
 
 class MRationalEquationsOptions : public MClassicOptions
@@ -24,17 +20,9 @@ class MRationalEquationsOptions : public MClassicOptions
 
 public:
     explicit MRationalEquationsOptions(QWidget* parent = nullptr);
-    ~MRationalEquationsOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MRationalEquationsOptions> ui;
 };
 
 class MRationalEquationsGenerator : public MClassicGenerator
@@ -43,7 +31,7 @@ class MRationalEquationsGenerator : public MClassicGenerator
 
 public:
     enum Option {
-        optQuestionType,
+        optMultipleChoice,
         optNumberSize,
         optQuadratic,
         optBinomialDenominators,

@@ -29,7 +29,7 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::slider, "numRange", G::optNumberSize},
     {MControl::radioGroup, "IDC_SIMPLIFY", G::optDirectionsMode},
     {MControl::checkBox, "IDC_OPPOSITEFACTORS", G::optOppositeFactors},
@@ -38,29 +38,20 @@ const MControlBinding kBindings[] = {
     {MControl::radioGroup, "IDC_TWO", G::optComplexity},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
-
 // Presets of numberSize, oppositeFactors, cantBeSimplified, hardFactoring and
 // complexity; the directions mode is the teacher's.
-struct Preset
-{
-    qint32 numberSize, opposite, cantSimplify, hardFactoring, complexity;
+const int kPresetOptions[5] = {G::optNumberSize, G::optOppositeFactors, G::optCantBeSimplified,
+                               G::optHardFactoring, G::optComplexity};
+const qint32 kPresets[3][5] = {
+    {1, 0, 0, 0, 1},
+    {3, 1, 1, 0, 2},
+    {3, 1, 1, 1, 3},
 };
-constexpr Preset kEasy = {1, 0, 0, 0, 1};
-constexpr Preset kMedium = {3, 1, 1, 0, 2};
-constexpr Preset kHard = {3, 1, 1, 1, 3};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), MOptionPresets(kPresetOptions, kPresets)};
 
 constexpr int kChoiceTries = 1000;
-
-void applyPresetValues(MClassicOptions& dialog, const Preset& p)
-{
-    dialog.setValue(G::optNumberSize, p.numberSize);
-    dialog.setValue(G::optOppositeFactors, p.opposite);
-    dialog.setValue(G::optCantBeSimplified, p.cantSimplify);
-    dialog.setValue(G::optHardFactoring, p.hardFactoring);
-    dialog.setValue(G::optComplexity, p.complexity);
-}
 
 int degreeOf(const MExpression& e)
 {
@@ -78,29 +69,9 @@ void multiplyEitherByX(MExpression& n, MExpression& d, const MExpression& x)
 
 } // namespace
 
-MSimplifyRationalExpOptions::MSimplifyRationalExpOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MSimplifyRationalExpOptions>())
+MSimplifyRationalExpOptions::MSimplifyRationalExpOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    ui->numRange->setRange(0, 8);
-    finishSetUp();
-}
-
-MSimplifyRationalExpOptions::~MSimplifyRationalExpOptions() = default;
-
-void MSimplifyRationalExpOptions::setEasyOptions()
-{
-    applyPresetValues(*this, kEasy);
-}
-
-void MSimplifyRationalExpOptions::setMediumOptions()
-{
-    applyPresetValues(*this, kMedium);
-}
-
-void MSimplifyRationalExpOptions::setHardOptions()
-{
-    applyPresetValues(*this, kHard);
+    setUpForm<Ui::MSimplifyRationalExpOptions>();
 }
 
 void MSimplifyRationalExpOptions::optionsChanged()

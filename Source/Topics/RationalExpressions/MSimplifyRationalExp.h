@@ -11,27 +11,15 @@
 #include "Topics/RationalExpressions/MRationalFactors.h"
 #include "Topics/MTopicRegistration.h"
 
-namespace Ui {
-class MSimplifyRationalExpOptions;
-}
-
 class MSimplifyRationalExpOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MSimplifyRationalExpOptions(QWidget* parent = nullptr);
-    ~MSimplifyRationalExpOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MSimplifyRationalExpOptions> ui;
 };
 
 class MSimplifyRationalExpGenerator : public MClassicGenerator
@@ -40,7 +28,7 @@ class MSimplifyRationalExpGenerator : public MClassicGenerator
 
 public:
     enum Option {
-        optQuestionType,
+        optMultipleChoice,
         optNumberSize,
         optDirectionsMode,
         optOppositeFactors,

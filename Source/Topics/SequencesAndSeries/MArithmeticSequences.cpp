@@ -25,7 +25,7 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::comboIndex, "IDC_GIVEN", G::optGiven},
     {MControl::radioGroup, "IDC_FORMULAN", G::optRecursiveForm},
     {MControl::radioGroup, "IDC_UNSIMPLIFIED", G::optExplicitForm},
@@ -40,8 +40,16 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_RECURSIVE", G::optRecursive},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+// Given form, recursive form, explicit form, integers only, then the eight
+// parts.
+const qint32 kPresets[3][12] = {
+    {0, 0, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0},
+    {1, 0, 1, 0, 0, 0, 1, 0, 1, 0, 0, 0},
+    {3, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1},
+};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), MOptionPresets(kPresets, G::optGiven)};
 
 const char* const kGivenItems[7] = {"First four terms",
                                     "Explicit formula",
@@ -74,20 +82,6 @@ const MSequenceTopicTexts kTexts = {
     'd',
 };
 
-// Given form, recursive form, explicit form, integers only, then the eight
-// parts.
-const qint32 kPresets[3][12] = {
-    {0, 0, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0},
-    {1, 0, 1, 0, 0, 0, 1, 0, 1, 0, 0, 0},
-    {3, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1},
-};
-
-void applyPreset(MClassicOptions& dialog, int preset)
-{
-    for (int i = 0; i < 12; ++i)
-        dialog.setValue(G::optGiven + i, kPresets[preset][i]);
-}
-
 } // namespace
 
 MArithmeticSequencesOptions::MArithmeticSequencesOptions(QWidget* parent)
@@ -99,21 +93,6 @@ MArithmeticSequencesOptions::MArithmeticSequencesOptions(QWidget* parent)
 }
 
 MArithmeticSequencesOptions::~MArithmeticSequencesOptions() = default;
-
-void MArithmeticSequencesOptions::setEasyOptions()
-{
-    applyPreset(*this, 0);
-}
-
-void MArithmeticSequencesOptions::setMediumOptions()
-{
-    applyPreset(*this, 1);
-}
-
-void MArithmeticSequencesOptions::setHardOptions()
-{
-    applyPreset(*this, 2);
-}
 
 MArithmeticSequencesGenerator::MArithmeticSequencesGenerator()
     : MSequenceTopicOn(kTable, kTexts, optState, kindCode)

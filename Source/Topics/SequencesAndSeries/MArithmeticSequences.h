@@ -23,10 +23,6 @@ public:
     explicit MArithmeticSequencesOptions(QWidget* parent = nullptr);
     ~MArithmeticSequencesOptions() override;
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 private:
     std::unique_ptr<Ui::MArithmeticSequencesOptions> ui;
 };
@@ -37,7 +33,7 @@ class MArithmeticSequencesGenerator : public MSequenceTopicOn<MArithmeticSequenc
 
 public:
     enum Option {
-        optQuestionType,
+        optMultipleChoice,
         optGiven,
         optRecursiveForm,
         optExplicitForm,

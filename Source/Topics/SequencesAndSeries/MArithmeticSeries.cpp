@@ -26,7 +26,7 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::radioGroup, "IDC_EVALUATE", G::optQuestionKind},
     {MControl::comboIndex, "IDC_EVALCOMBO", G::optEvaluateGiven},
     {MControl::comboIndex, "IDC_LENCOMBO", G::optLengthGiven},
@@ -34,8 +34,20 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_START", G::optSigmaStartsAtOne},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+// Easy, Medium and Hard.
+const MPresetValue kEasy[] = {
+    {G::optQuestionKind, G::kindEvaluate}, {G::optEvaluateGiven, 0}, {G::optIntegers, 1}};
+const MPresetValue kMedium[] = {{G::optQuestionKind, G::kindEvaluate},
+                                {G::optEvaluateGiven, 1},
+                                {G::optIntegers, 1},
+                                {G::optSigmaStartsAtOne, 1}};
+const MPresetValue kHard[] = {{G::optQuestionKind, G::kindLength},
+                              {G::optLengthGiven, 3},
+                              {G::optIntegers, 0},
+                              {G::optSigmaStartsAtOne, 0}};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), {kEasy, kMedium, kHard}};
 
 const char* const kEvaluateItems[5] = {
     "The related sequence", "Sigma notation", "First term, last term, number of terms",
@@ -61,29 +73,6 @@ MArithmeticSeriesOptions::MArithmeticSeriesOptions(QWidget* parent)
 }
 
 MArithmeticSeriesOptions::~MArithmeticSeriesOptions() = default;
-
-void MArithmeticSeriesOptions::setEasyOptions()
-{
-    setValue(G::optQuestionKind, G::kindEvaluate);
-    setValue(G::optEvaluateGiven, 0);
-    setValue(G::optIntegers, 1);
-}
-
-void MArithmeticSeriesOptions::setMediumOptions()
-{
-    setValue(G::optQuestionKind, G::kindEvaluate);
-    setValue(G::optEvaluateGiven, 1);
-    setValue(G::optIntegers, 1);
-    setValue(G::optSigmaStartsAtOne, 1);
-}
-
-void MArithmeticSeriesOptions::setHardOptions()
-{
-    setValue(G::optQuestionKind, G::kindLength);
-    setValue(G::optLengthGiven, 3);
-    setValue(G::optIntegers, 0);
-    setValue(G::optSigmaStartsAtOne, 0);
-}
 
 void MArithmeticSeriesOptions::optionsChanged()
 {
@@ -257,7 +246,7 @@ MQuestion* MArithmeticSeriesGenerator::generateQuestion()
     if (!fillDistinctChoices(
             *question, *this, maxRedraws, [this]() { return makeWrongChoice(); }, firstPlace))
         return nullptr;
-    if (m_current[optQuestionType] == 1)
+    if (m_current[optMultipleChoice] == 1)
         m_nSpaceTrailing = 400;
     finishQuestion(*question, true);
     return question.release();

@@ -28,10 +28,6 @@ public:
     explicit MArithmeticSeriesOptions(QWidget* parent = nullptr);
     ~MArithmeticSeriesOptions() override;
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 public slots:
     void optionsChanged() override;
 
@@ -45,7 +41,7 @@ class MArithmeticSeriesGenerator : public MClassicGenerator
 
 public:
     enum Option {
-        optQuestionType,
+        optMultipleChoice,
         optQuestionKind,
         optEvaluateGiven,
         optLengthGiven,

@@ -24,23 +24,19 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::radioGroup, "IDC_FIRST", G::optGiven},
     {MControl::radioGroup, "IDC_FORMULAN", G::optRecursiveForm},
     {MControl::radioGroup, "IDC_DETERMINE", G::optQuestionKind},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
-
+// The options of the preset columns.
+const int kPresetOptions[2] = {G::optGiven, G::optQuestionKind};
 // Given form and question kind of the three presets.
 const qint32 kPresets[3][2] = {{0, G::kindNextThree}, {1, G::kindFirstFour}, {0, G::kindRecursive}};
 
-void applyPreset(MClassicOptions& dialog, int preset)
-{
-    dialog.setValue(G::optGiven, kPresets[preset][0]);
-    dialog.setValue(G::optQuestionKind, kPresets[preset][1]);
-}
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), MOptionPresets(kPresetOptions, kPresets)};
 
 const char* const kGivenWords[3] = {"First Five Terms", "Explicit Formula", "Recursive Formula"};
 const char* const kTypeWords[3] = {"Arithmetic", "Geometric", "Neither"};
@@ -75,28 +71,9 @@ const double kLargestTerm = 800000;
 
 } // namespace
 
-MGeneralSequencesOptions::MGeneralSequencesOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MGeneralSequencesOptions>())
+MGeneralSequencesOptions::MGeneralSequencesOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
-}
-
-MGeneralSequencesOptions::~MGeneralSequencesOptions() = default;
-
-void MGeneralSequencesOptions::setEasyOptions()
-{
-    applyPreset(*this, 0);
-}
-
-void MGeneralSequencesOptions::setMediumOptions()
-{
-    applyPreset(*this, 1);
-}
-
-void MGeneralSequencesOptions::setHardOptions()
-{
-    applyPreset(*this, 2);
+    setUpForm<Ui::MGeneralSequencesOptions>();
 }
 
 void MGeneralSequencesOptions::optionsChanged()
@@ -290,7 +267,7 @@ MQuestion* MGeneralSequencesGenerator::generateQuestion()
     } else if (!fillDistinctChoices(*question, *this, maxRedraws, [this]() { return makeWrongChoice(); })) {
         return nullptr;
     }
-    if (m_current[optQuestionType] == 1)
+    if (m_current[optMultipleChoice] == 1)
         m_nSpaceTrailing = 400;
     finishQuestion(*question, true);
     return question.release();

@@ -17,27 +17,15 @@
 
 class MMathList;
 
-namespace Ui {
-class MGeneralSequencesOptions;
-}
-
 class MGeneralSequencesOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MGeneralSequencesOptions(QWidget* parent = nullptr);
-    ~MGeneralSequencesOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MGeneralSequencesOptions> ui;
 };
 
 class MGeneralSequencesGenerator : public MClassicGenerator
@@ -45,7 +33,7 @@ class MGeneralSequencesGenerator : public MClassicGenerator
     PLETHIC_TOPIC_CLASS(MGeneralSequencesGenerator)
 
 public:
-    enum Option { optQuestionType, optGiven, optRecursiveForm, optQuestionKind, optionCount };
+    enum Option { optMultipleChoice, optGiven, optRecursiveForm, optQuestionKind, optionCount };
     enum Kind { kindClassify, kindFirstFour, kindNextThree, kindTenthTerm, kindExplicit, kindRecursive };
     enum SequenceType { arithmeticType, geometricType, neitherType };
     enum { kindCode = 358 };

@@ -25,7 +25,7 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::checkBox, "IDC_LINEAR", G::optLongLinear},
     {MControl::checkBox, "IDC_QUADRATIC", G::optLongQuadratic},
     {MControl::checkBox, "IDC_INTEGERS", G::optIntegers},
@@ -33,17 +33,11 @@ const MControlBinding kBindings[] = {
     {MControl::radioGroup, "IDC_EXPAND", G::optQuestionKind},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
-
 // Long linear, long quadratic, integers only, start at 1 and the kind.
 const qint32 kPresets[3][5] = {{0, 0, 1, 1, 0}, {0, 0, 1, 0, 1}, {1, 1, 1, 0, 2}};
 
-void applyPreset(MClassicOptions& dialog, int preset)
-{
-    for (int i = 0; i < 5; ++i)
-        dialog.setValue(G::optLongLinear + i, kPresets[preset][i]);
-}
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), MOptionPresets(kPresets, G::optLongLinear)};
 
 struct KindTexts
 {
@@ -66,28 +60,9 @@ MExpression number(int n)
 
 } // namespace
 
-MGeneralSeriesOptions::MGeneralSeriesOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MGeneralSeriesOptions>())
+MGeneralSeriesOptions::MGeneralSeriesOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
-}
-
-MGeneralSeriesOptions::~MGeneralSeriesOptions() = default;
-
-void MGeneralSeriesOptions::setEasyOptions()
-{
-    applyPreset(*this, 0);
-}
-
-void MGeneralSeriesOptions::setMediumOptions()
-{
-    applyPreset(*this, 1);
-}
-
-void MGeneralSeriesOptions::setHardOptions()
-{
-    applyPreset(*this, 2);
+    setUpForm<Ui::MGeneralSeriesOptions>();
 }
 
 void MGeneralSeriesOptions::optionsChanged()
@@ -368,7 +343,7 @@ MQuestion* MGeneralSeriesGenerator::generateQuestion()
     question->setChoiceList(0, answer, true);
     if (!offerWrongChoices(*question))
         return nullptr;
-    if (m_current[optQuestionType] == 1)
+    if (m_current[optMultipleChoice] == 1)
         m_nSpaceTrailing = 400;
     finishQuestion(*question, true);
     return question.release();

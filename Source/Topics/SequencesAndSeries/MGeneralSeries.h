@@ -14,27 +14,15 @@
 
 class MMathList;
 
-namespace Ui {
-class MGeneralSeriesOptions;
-}
-
 class MGeneralSeriesOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MGeneralSeriesOptions(QWidget* parent = nullptr);
-    ~MGeneralSeriesOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MGeneralSeriesOptions> ui;
 };
 
 class MGeneralSeriesGenerator : public MClassicGenerator
@@ -43,7 +31,7 @@ class MGeneralSeriesGenerator : public MClassicGenerator
 
 public:
     enum Option {
-        optQuestionType,
+        optMultipleChoice,
         optLongLinear,
         optLongQuadratic,
         optIntegers,

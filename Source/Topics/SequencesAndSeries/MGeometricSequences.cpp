@@ -25,7 +25,7 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::comboIndex, "IDC_GIVEN", G::optGiven},
     {MControl::radioGroup, "IDC_FORMULAN", G::optRecursiveForm},
     {MControl::checkBox, "IDC_INTEGERS", G::optIntegers},
@@ -39,8 +39,15 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_RECURSIVE", G::optRecursive},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+// Given form, recursive form, integers only, then the eight parts.
+const qint32 kPresets[3][11] = {
+    {0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0},
+    {1, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0},
+    {3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1},
+};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), MOptionPresets(kPresets, G::optGiven)};
 
 const char* const kGivenItems[7] = {"First four terms",
                                     "Explicit formula",
@@ -73,19 +80,6 @@ const MSequenceTopicTexts kTexts = {
     'r',
 };
 
-// Given form, recursive form, integers only, then the eight parts.
-const qint32 kPresets[3][11] = {
-    {0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0},
-    {1, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0},
-    {3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1},
-};
-
-void applyPreset(MClassicOptions& dialog, int preset)
-{
-    for (int i = 0; i < 11; ++i)
-        dialog.setValue(G::optGiven + i, kPresets[preset][i]);
-}
-
 const double kLargestTerm = 1000000;
 
 } // namespace
@@ -99,21 +93,6 @@ MGeometricSequencesOptions::MGeometricSequencesOptions(QWidget* parent)
 }
 
 MGeometricSequencesOptions::~MGeometricSequencesOptions() = default;
-
-void MGeometricSequencesOptions::setEasyOptions()
-{
-    applyPreset(*this, 0);
-}
-
-void MGeometricSequencesOptions::setMediumOptions()
-{
-    applyPreset(*this, 1);
-}
-
-void MGeometricSequencesOptions::setHardOptions()
-{
-    applyPreset(*this, 2);
-}
 
 MGeometricSequencesGenerator::MGeometricSequencesGenerator()
     : MSequenceTopicOn(kTable, kTexts, optState, kindCode)

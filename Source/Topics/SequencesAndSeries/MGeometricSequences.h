@@ -23,10 +23,6 @@ public:
     explicit MGeometricSequencesOptions(QWidget* parent = nullptr);
     ~MGeometricSequencesOptions() override;
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 private:
     std::unique_ptr<Ui::MGeometricSequencesOptions> ui;
 };
@@ -37,7 +33,7 @@ class MGeometricSequencesGenerator : public MSequenceTopicOn<MGeometricSequence>
 
 public:
     enum Option {
-        optQuestionType,
+        optMultipleChoice,
         optGiven,
         optRecursiveForm,
         optIntegers,

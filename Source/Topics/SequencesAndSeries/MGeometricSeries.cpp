@@ -26,7 +26,7 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::radioGroup, "IDC_EVALUATE", G::optQuestionKind},
     {MControl::comboIndex, "IDC_EVALCOMBO", G::optFiniteForm},
     {MControl::comboIndex, "IDC_LENCOMBO", G::optLengthForm},
@@ -35,8 +35,16 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_INTEGER", G::optIntegers},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+// Easy, Medium and Hard.
+const MPresetValue kEasy[] = {
+    {G::optQuestionKind, G::kindEvaluate}, {G::optFiniteForm, 0}, {G::optIntegers, 1}};
+const MPresetValue kMedium[] = {
+    {G::optQuestionKind, G::kindEvaluate}, {G::optFiniteForm, 1}, {G::optIntegers, 0}};
+const MPresetValue kHard[] = {
+    {G::optQuestionKind, G::kindLength}, {G::optLengthForm, 2}, {G::optIntegers, 0}};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), {kEasy, kMedium, kHard}};
 
 // The combo box of each kind but the ratio kind, in field order.
 const char* const kCombos[4] = {"IDC_EVALCOMBO", "IDC_LENCOMBO", "IDC_CONVERGECOMBO", "IDC_INFCOMBO"};
@@ -92,27 +100,6 @@ MGeometricSeriesOptions::MGeometricSeriesOptions(QWidget* parent)
 }
 
 MGeometricSeriesOptions::~MGeometricSeriesOptions() = default;
-
-void MGeometricSeriesOptions::setEasyOptions()
-{
-    setValue(G::optQuestionKind, G::kindEvaluate);
-    setValue(G::optFiniteForm, 0);
-    setValue(G::optIntegers, 1);
-}
-
-void MGeometricSeriesOptions::setMediumOptions()
-{
-    setValue(G::optQuestionKind, G::kindEvaluate);
-    setValue(G::optFiniteForm, 1);
-    setValue(G::optIntegers, 0);
-}
-
-void MGeometricSeriesOptions::setHardOptions()
-{
-    setValue(G::optQuestionKind, G::kindLength);
-    setValue(G::optLengthForm, 2);
-    setValue(G::optIntegers, 0);
-}
 
 void MGeometricSeriesOptions::optionsChanged()
 {
@@ -335,7 +322,7 @@ MQuestion* MGeometricSeriesGenerator::generateQuestion()
     question->setChoiceList(0, makeAnswer(), true);
     if (!offerWrongChoices(*question))
         return nullptr;
-    if (m_current[optQuestionType] == 1)
+    if (m_current[optMultipleChoice] == 1)
         m_nSpaceTrailing = 400;
     finishQuestion(*question, true);
     return question.release();

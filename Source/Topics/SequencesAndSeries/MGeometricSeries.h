@@ -29,10 +29,6 @@ public:
     explicit MGeometricSeriesOptions(QWidget* parent = nullptr);
     ~MGeometricSeriesOptions() override;
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 public slots:
     void optionsChanged() override;
 
@@ -46,7 +42,7 @@ class MGeometricSeriesGenerator : public MClassicGenerator
 
 public:
     enum Option {
-        optQuestionType,
+        optMultipleChoice,
         optQuestionKind,
         optFiniteForm,
         optLengthForm,

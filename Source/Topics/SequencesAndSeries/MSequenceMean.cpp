@@ -22,7 +22,7 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::radioGroup, "IDC_ARITHMETIC", G::optMeanType},
     {MControl::checkBox, "IDC_INTEGERS", G::optIntegers},
     {MControl::checkBox, "IDC_ONETERM", G::optOne},
@@ -32,9 +32,6 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_FIVE", G::optFive},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
-
 // Type of mean, integers only, then one to five terms missing.
 const qint32 kPresets[3][7] = {
     {0, 1, 1, 0, 0, 0, 0},
@@ -42,38 +39,16 @@ const qint32 kPresets[3][7] = {
     {1, 0, 0, 0, 0, 1, 0},
 };
 
-void applyPreset(MClassicOptions& dialog, int preset)
-{
-    for (int i = 0; i < 7; ++i)
-        dialog.setValue(G::optMeanType + i, kPresets[preset][i]);
-}
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), MOptionPresets(kPresets, G::optMeanType)};
 
 const double kLargestKnownTerm = 10000;
 
 } // namespace
 
-MSequenceMeanOptions::MSequenceMeanOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MSequenceMeanOptions>())
+MSequenceMeanOptions::MSequenceMeanOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
-}
-
-MSequenceMeanOptions::~MSequenceMeanOptions() = default;
-
-void MSequenceMeanOptions::setEasyOptions()
-{
-    applyPreset(*this, 0);
-}
-
-void MSequenceMeanOptions::setMediumOptions()
-{
-    applyPreset(*this, 1);
-}
-
-void MSequenceMeanOptions::setHardOptions()
-{
-    applyPreset(*this, 2);
+    setUpForm<Ui::MSequenceMeanOptions>();
 }
 
 void MSequenceMeanOptions::optionsChanged()
@@ -240,7 +215,7 @@ MQuestion* MSequenceMeanGenerator::generateQuestion()
     });
     if (!filled)
         return nullptr;
-    m_nSpaceTrailing = m_current[optQuestionType] == 1 ? 400 : 700;
+    m_nSpaceTrailing = m_current[optMultipleChoice] == 1 ? 400 : 700;
     finishQuestion(*question, true);
     return question.release();
 }

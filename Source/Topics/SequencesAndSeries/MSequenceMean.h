@@ -15,27 +15,15 @@
 
 class MMathList;
 
-namespace Ui {
-class MSequenceMeanOptions;
-}
-
 class MSequenceMeanOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MSequenceMeanOptions(QWidget* parent = nullptr);
-    ~MSequenceMeanOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MSequenceMeanOptions> ui;
 };
 
 class MSequenceMeanGenerator : public MClassicGenerator
@@ -44,7 +32,7 @@ class MSequenceMeanGenerator : public MClassicGenerator
 
 public:
     enum Option {
-        optQuestionType,
+        optMultipleChoice,
         optMeanType,
         optIntegers,
         optOne,

@@ -11,6 +11,7 @@
 #include "Common/Expression/MEquation.h"
 #include "Common/Expression/MLinearEquation.h"
 #include "Common/Expression/MMathList.h"
+#include "Topics/MTopicTexts.h"
 #include "ui_MEqSystemEliminationOptions.h"
 
 namespace {
@@ -27,7 +28,7 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::radioGroup, "IDC_ADDONLY", G::optComplexity},
     {MControl::slider, "numRange", G::optNumberSize},
     {MControl::checkBox, "IDC_XONLY", G::optXOnly},
@@ -35,13 +36,22 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_ARRANGE", G::optArrangeTerms},
 };
 
-const MOptionTable kTable = {kFields,
-                             G::optionCount,
-                             nullptr,
-                             kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0])),
-                             1,
-                             0};
+// Easy, Medium and Hard.
+const MPresetValue kEasy[] = {{G::optComplexity, G::addOnly},
+                              {G::optNumberSize, 1},
+                              {G::optIncludeSpecial, 0},
+                              {G::optArrangeTerms, 0}};
+const MPresetValue kMedium[] = {{G::optComplexity, G::multiplyOne},
+                                {G::optNumberSize, 3},
+                                {G::optIncludeSpecial, 1},
+                                {G::optArrangeTerms, 0}};
+const MPresetValue kHard[] = {{G::optComplexity, G::multiplyBoth},
+                              {G::optNumberSize, 4},
+                              {G::optIncludeSpecial, 1},
+                              {G::optArrangeTerms, 1}};
+
+const MOptionTable kTable = {
+    kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), {kEasy, kMedium, kHard}, 1, 0};
 
 constexpr int kSpecialPercent = 14;
 
@@ -153,39 +163,11 @@ bool placeSolution(MSystemCoefficients& s, int n, bool special)
     return std::abs(s.c) <= limit && std::abs(s.f) <= limit;
 }
 
-void setPreset(MClassicOptions& d, int complexity, int size, int special, int arrange)
-{
-    d.setValue(G::optComplexity, complexity);
-    d.setValue(G::optNumberSize, size);
-    d.setValue(G::optIncludeSpecial, special);
-    d.setValue(G::optArrangeTerms, arrange);
-}
-
 } // namespace
 
-MEqSystemEliminationOptions::MEqSystemEliminationOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MEqSystemEliminationOptions>())
+MEqSystemEliminationOptions::MEqSystemEliminationOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    ui->numRange->setRange(0, 8);
-    finishSetUp();
-}
-
-MEqSystemEliminationOptions::~MEqSystemEliminationOptions() = default;
-
-void MEqSystemEliminationOptions::setEasyOptions()
-{
-    setPreset(*this, G::addOnly, 1, 0, 0);
-}
-
-void MEqSystemEliminationOptions::setMediumOptions()
-{
-    setPreset(*this, G::multiplyOne, 3, 1, 0);
-}
-
-void MEqSystemEliminationOptions::setHardOptions()
-{
-    setPreset(*this, G::multiplyBoth, 4, 1, 1);
+    setUpForm<Ui::MEqSystemEliminationOptions>();
 }
 
 void MEqSystemEliminationOptions::optionsChanged()
@@ -198,7 +180,7 @@ void MEqSystemEliminationOptions::optionsChanged()
 
 MEqSystemEliminationGenerator::MEqSystemEliminationGenerator() : MEqSystemGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MEqSystemEliminationOptions>(), "DIRECTIONS NOT SET",
+    attachDialog(newTopicDialog<MEqSystemEliminationOptions>(), kDirectionsNotSet,
                  "Solving Systems of Equations by Elimination", 480);
 }
 

@@ -14,25 +14,14 @@
 
 class MMathList;
 
-namespace Ui {
-class MEqSystemEliminationOptions;
-}
-
 class MEqSystemEliminationOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MEqSystemEliminationOptions(QWidget* parent = nullptr);
-    ~MEqSystemEliminationOptions() override;
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MEqSystemEliminationOptions> ui;
 };
 
 class MEqSystemEliminationGenerator : public MEqSystemGenerator
@@ -41,7 +30,7 @@ class MEqSystemEliminationGenerator : public MEqSystemGenerator
 
 public:
     enum Option {
-        optQuestionType,
+        optMultipleChoice,
         optComplexity,
         optNumberSize,
         optXOnly,

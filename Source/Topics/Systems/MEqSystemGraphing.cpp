@@ -23,7 +23,7 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::radioGroup, "IDC_5UNITS", G::optAnswerRange},
     {MControl::checkBox, "IDC_PROVIDEGRAPH", G::optProvideGraph},
     {MControl::checkBox, "IDC_INCLUDESPECIAL", G::optIncludeSpecial},
@@ -31,13 +31,7 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_XONLY", G::optXOnly},
 };
 
-const MOptionTable kTable = {kFields,
-                             G::optionCount,
-                             nullptr,
-                             kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0])),
-                             1,
-                             0};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), {}, 1, 0};
 
 constexpr double kStep = 0.01;
 
@@ -63,14 +57,10 @@ MPlaneKey planeKey(int r)
 
 } // namespace
 
-MEqSystemGraphingOptions::MEqSystemGraphingOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MEqSystemGraphingOptions>())
+MEqSystemGraphingOptions::MEqSystemGraphingOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
+    setUpForm<Ui::MEqSystemGraphingOptions>();
 }
-
-MEqSystemGraphingOptions::~MEqSystemGraphingOptions() = default;
 
 // "Solve for x only" follows the preset only in multiple choice.
 void MEqSystemGraphingOptions::setPreset(int range, int special, int form, int xOnly)
@@ -78,7 +68,7 @@ void MEqSystemGraphingOptions::setPreset(int range, int special, int form, int x
     setValue(G::optAnswerRange, range);
     setValue(G::optIncludeSpecial, special);
     setValue(G::optEquationForm, form);
-    if (value(G::optQuestionType) == 1)
+    if (value(G::optMultipleChoice) == 1)
         setValue(G::optXOnly, xOnly);
 }
 

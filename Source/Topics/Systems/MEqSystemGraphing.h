@@ -15,17 +15,12 @@
 class MLinearEquation;
 class MMathList;
 
-namespace Ui {
-class MEqSystemGraphingOptions;
-}
-
 class MEqSystemGraphingOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MEqSystemGraphingOptions(QWidget* parent = nullptr);
-    ~MEqSystemGraphingOptions() override;
 
     void setEasyOptions() override;
     void setMediumOptions() override;
@@ -33,8 +28,6 @@ public:
 
 private:
     void setPreset(int range, int special, int form, int xOnly);
-
-    std::unique_ptr<Ui::MEqSystemGraphingOptions> ui;
 };
 
 class MEqSystemGraphingGenerator : public MEqSystemGenerator
@@ -43,7 +36,7 @@ class MEqSystemGraphingGenerator : public MEqSystemGenerator
 
 public:
     enum Option {
-        optQuestionType,
+        optMultipleChoice,
         optAnswerRange,
         optProvideGraph,
         optIncludeSpecial,

@@ -8,6 +8,7 @@
 #include "Common/Expression/MEquation.h"
 #include "Common/Expression/MLinearEquation.h"
 #include "Common/Expression/MMathList.h"
+#include "Topics/MTopicTexts.h"
 #include "Topics/Systems/MEqSystemElimination.h"
 #include "ui_MEqSystemSubstitutionOptions.h"
 
@@ -25,7 +26,7 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::radioGroup, "IDC_BOTH", G::optComplexity},
     {MControl::slider, "numRange", G::optNumberSize},
     {MControl::checkBox, "IDC_XONLY", G::optXOnly},
@@ -33,13 +34,22 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_HORIZONTAL", G::optIncludeHorizontal},
 };
 
-const MOptionTable kTable = {kFields,
-                             G::optionCount,
-                             nullptr,
-                             kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0])),
-                             1,
-                             0};
+// Easy, Medium and Hard.
+const MPresetValue kEasy[] = {{G::optComplexity, G::bothSolved},
+                              {G::optNumberSize, 0},
+                              {G::optIncludeSpecial, 0},
+                              {G::optIncludeHorizontal, 1}};
+const MPresetValue kMedium[] = {{G::optComplexity, G::coefficientOne},
+                                {G::optNumberSize, 2},
+                                {G::optIncludeSpecial, 1},
+                                {G::optIncludeHorizontal, 1}};
+const MPresetValue kHard[] = {{G::optComplexity, G::noneSolved},
+                              {G::optNumberSize, 2},
+                              {G::optIncludeSpecial, 1},
+                              {G::optIncludeHorizontal, 1}};
+
+const MOptionTable kTable = {
+    kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), {kEasy, kMedium, kHard}, 1, 0};
 
 constexpr int kHorizontalPercent = 9;
 constexpr int kSpecialPercent = 14;
@@ -53,14 +63,6 @@ int coefficient(int n)
     return v == 1 ? -1 : v;
 }
 
-void setPreset(MClassicOptions& d, int complexity, int size, int special)
-{
-    d.setValue(G::optComplexity, complexity);
-    d.setValue(G::optNumberSize, size);
-    d.setValue(G::optIncludeSpecial, special);
-    d.setValue(G::optIncludeHorizontal, 1);
-}
-
 MMathObject shownEquation(const MLinearEquation& line, bool solvedForY)
 {
     const MEquation standard = line.standardForm();
@@ -72,29 +74,9 @@ MMathObject shownEquation(const MLinearEquation& line, bool solvedForY)
 
 } // namespace
 
-MEqSystemSubstitutionOptions::MEqSystemSubstitutionOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MEqSystemSubstitutionOptions>())
+MEqSystemSubstitutionOptions::MEqSystemSubstitutionOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    ui->numRange->setRange(0, 8);
-    finishSetUp();
-}
-
-MEqSystemSubstitutionOptions::~MEqSystemSubstitutionOptions() = default;
-
-void MEqSystemSubstitutionOptions::setEasyOptions()
-{
-    setPreset(*this, G::bothSolved, 0, 0);
-}
-
-void MEqSystemSubstitutionOptions::setMediumOptions()
-{
-    setPreset(*this, G::coefficientOne, 2, 1);
-}
-
-void MEqSystemSubstitutionOptions::setHardOptions()
-{
-    setPreset(*this, G::noneSolved, 2, 1);
+    setUpForm<Ui::MEqSystemSubstitutionOptions>();
 }
 
 void MEqSystemSubstitutionOptions::optionsChanged()
@@ -109,7 +91,7 @@ void MEqSystemSubstitutionOptions::optionsChanged()
 
 MEqSystemSubstitutionGenerator::MEqSystemSubstitutionGenerator() : MEqSystemGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MEqSystemSubstitutionOptions>(), "DIRECTIONS NOT SET",
+    attachDialog(newTopicDialog<MEqSystemSubstitutionOptions>(), kDirectionsNotSet,
                  "Solving Systems of Equations by Substitution", 480);
 }
 

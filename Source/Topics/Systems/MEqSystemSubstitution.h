@@ -12,25 +12,14 @@
 
 class MMathList;
 
-namespace Ui {
-class MEqSystemSubstitutionOptions;
-}
-
 class MEqSystemSubstitutionOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MEqSystemSubstitutionOptions(QWidget* parent = nullptr);
-    ~MEqSystemSubstitutionOptions() override;
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MEqSystemSubstitutionOptions> ui;
 };
 
 class MEqSystemSubstitutionGenerator : public MEqSystemGenerator
@@ -39,7 +28,7 @@ class MEqSystemSubstitutionGenerator : public MEqSystemGenerator
 
 public:
     enum Option {
-        optQuestionType,
+        optMultipleChoice,
         optComplexity,
         optNumberSize,
         optXOnly,

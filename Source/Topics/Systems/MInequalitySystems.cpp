@@ -26,15 +26,29 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::radioGroup, "IDC_5UNITS", G::optAnswerRange},
     {MControl::radioGroup, "IDC_STANDARDFORM", G::optForm},
     {MControl::checkBox, "IDC_PROVIDEGRAPH", G::optProvideGraph},
     {MControl::checkBox, "IDC_INCLUDESPECIAL", G::optIncludeSpecial},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+// Easy, Medium and Hard.
+const MPresetValue kEasy[] = {{G::optAnswerRange, 0},
+                              {G::optForm, G::slopeInterceptForm},
+                              {G::optProvideGraph, 1},
+                              {G::optIncludeSpecial, 0}};
+const MPresetValue kMedium[] = {{G::optAnswerRange, 0},
+                                {G::optForm, G::slopeInterceptForm},
+                                {G::optProvideGraph, 1},
+                                {G::optIncludeSpecial, 1}};
+const MPresetValue kHard[] = {{G::optAnswerRange, 1},
+                              {G::optForm, G::standardForm},
+                              {G::optProvideGraph, 1},
+                              {G::optIncludeSpecial, 1}};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), {kEasy, kMedium, kHard}};
 
 constexpr double kStep = 0.01;
 constexpr int kChangeSignPercent = 65;
@@ -54,36 +68,9 @@ MMathObject shownInequality(const MLinearInequality& q, int form)
 
 } // namespace
 
-MInequalitySystemsOptions::MInequalitySystemsOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MInequalitySystemsOptions>())
+MInequalitySystemsOptions::MInequalitySystemsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
-}
-
-MInequalitySystemsOptions::~MInequalitySystemsOptions() = default;
-
-void MInequalitySystemsOptions::setPreset(int range, int form, int special)
-{
-    setValue(G::optAnswerRange, range);
-    setValue(G::optForm, form);
-    setValue(G::optProvideGraph, 1);
-    setValue(G::optIncludeSpecial, special);
-}
-
-void MInequalitySystemsOptions::setEasyOptions()
-{
-    setPreset(0, G::slopeInterceptForm, 0);
-}
-
-void MInequalitySystemsOptions::setMediumOptions()
-{
-    setPreset(0, G::slopeInterceptForm, 1);
-}
-
-void MInequalitySystemsOptions::setHardOptions()
-{
-    setPreset(1, G::standardForm, 1);
+    setUpForm<Ui::MInequalitySystemsOptions>();
 }
 
 MInequalitySystemsGenerator::MInequalitySystemsGenerator() : MClassicGenerator(kTable)

@@ -16,26 +16,12 @@ class MExpQuestion;
 class MGeometryGraph;
 class MMathList;
 
-namespace Ui {
-class MInequalitySystemsOptions;
-}
-
 class MInequalitySystemsOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MInequalitySystemsOptions(QWidget* parent = nullptr);
-    ~MInequalitySystemsOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
-private:
-    void setPreset(int range, int form, int special);
-
-    std::unique_ptr<Ui::MInequalitySystemsOptions> ui;
 };
 
 class MInequalitySystemsGenerator : public MClassicGenerator
@@ -43,7 +29,14 @@ class MInequalitySystemsGenerator : public MClassicGenerator
     PLETHIC_TOPIC_CLASS(MInequalitySystemsGenerator)
 
 public:
-    enum Option { optQuestionType, optAnswerRange, optForm, optProvideGraph, optIncludeSpecial, optionCount };
+    enum Option {
+        optMultipleChoice,
+        optAnswerRange,
+        optForm,
+        optProvideGraph,
+        optIncludeSpecial,
+        optionCount
+    };
     enum Form { standardForm, slopeInterceptForm };
     enum { kindCode = 145, minimumAngle = 30, axisPercent = 10, parallelPercent = 10 };
 

@@ -31,13 +31,18 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::radioGroup, "IDC_INTERCEPTS", G::optComplexity},
     {MControl::checkBox, "IDC_PROVIDEGRAPH", G::optProvideGraph},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+// Easy, Medium and Hard.
+const MPresetValue kEasy[] = {{G::optComplexity, G::intercepts}};
+const MPresetValue kMedium[] = {{G::optComplexity, G::sketch}, {G::optProvideGraph, 1}};
+const MPresetValue kHard[] = {{G::optComplexity, G::sketchWithTraces}, {G::optProvideGraph, 1}};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), {kEasy, kMedium, kHard}};
 
 const MTopicTexts kTexts[3] = {
     {"State the intercepts: ", "Find the intercepts for each plane.", "Finding the Intercepts of Planes"},
@@ -65,36 +70,15 @@ MMathList traceLine(const char* name, int p, const char* u, int q, const char* v
 
 } // namespace
 
-MPlaneOptions::MPlaneOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MPlaneOptions>())
+MPlaneOptions::MPlaneOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
-}
-
-MPlaneOptions::~MPlaneOptions() = default;
-
-void MPlaneOptions::setEasyOptions()
-{
-    setValue(G::optComplexity, G::intercepts);
-}
-
-void MPlaneOptions::setMediumOptions()
-{
-    setValue(G::optComplexity, G::sketch);
-    setValue(G::optProvideGraph, 1);
-}
-
-void MPlaneOptions::setHardOptions()
-{
-    setValue(G::optComplexity, G::sketchWithTraces);
-    setValue(G::optProvideGraph, 1);
+    setUpForm<Ui::MPlaneOptions>();
 }
 
 void MPlaneOptions::optionsChanged()
 {
     updateData(true);
-    if (value(G::optQuestionType) == 1)
+    if (value(G::optMultipleChoice) == 1)
         allowCheckBox("IDC_PROVIDEGRAPH", G::optProvideGraph, false);
     else
         setControlEnabled("IDC_PROVIDEGRAPH", value(G::optComplexity) != G::intercepts);
@@ -104,7 +88,7 @@ void MPlaneOptions::optionsChanged()
 
 MPlaneGenerator::MPlaneGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MPlaneOptions>(), "DIRECTIONS NOT SET", "Planes", 480);
+    attachDialog(newTopicDialog<MPlaneOptions>(), kDirectionsNotSet, "Planes", 480);
 }
 
 MPlaneGenerator::~MPlaneGenerator() = default;

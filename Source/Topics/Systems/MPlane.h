@@ -12,27 +12,15 @@
 class M3DGraph;
 class MMathList;
 
-namespace Ui {
-class MPlaneOptions;
-}
-
 class MPlaneOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MPlaneOptions(QWidget* parent = nullptr);
-    ~MPlaneOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MPlaneOptions> ui;
 };
 
 class MPlaneGenerator : public MClassicGenerator
@@ -40,7 +28,7 @@ class MPlaneGenerator : public MClassicGenerator
     PLETHIC_TOPIC_CLASS(MPlaneGenerator)
 
 public:
-    enum Option { optQuestionType, optComplexity, optProvideGraph, optionCount };
+    enum Option { optMultipleChoice, optComplexity, optProvideGraph, optionCount };
     enum Complexity { intercepts, sketch, sketchWithTraces };
     enum { kindCode = 323, range = 4, workSize = 2880, answerSize = 1872, red = 255, grey = 9868950 };
 

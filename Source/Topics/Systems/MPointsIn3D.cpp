@@ -27,14 +27,19 @@ const MOptionField kFields[G::optionCount] = {
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::radioGroup, "IDC_STYLE1", G::optGuideStyle},
     {MControl::radioGroup, "IDC_DESCRIBE", G::optComplexity},
     {MControl::checkBox, "IDC_PROVIDEGRAPH", G::optProvideGraph},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+// Easy, Medium and Hard.
+const MPresetValue kEasy[] = {{G::optComplexity, G::describe}};
+const MPresetValue kMedium[] = {{G::optComplexity, G::name}, {G::optGuideStyle, G::box}};
+const MPresetValue kHard[] = {{G::optComplexity, G::plot}, {G::optGuideStyle, G::box}};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), {kEasy, kMedium, kHard}};
 
 const MTopicTexts kTexts[3] = {
     {"Describe the location: ", "Describe the location of each point in relation to the origin.",
@@ -66,30 +71,9 @@ void appendPart(CString& text, const char* negative, const char* positive, int v
 
 } // namespace
 
-MPointsIn3DOptions::MPointsIn3DOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MPointsIn3DOptions>())
+MPointsIn3DOptions::MPointsIn3DOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
-}
-
-MPointsIn3DOptions::~MPointsIn3DOptions() = default;
-
-void MPointsIn3DOptions::setEasyOptions()
-{
-    setValue(G::optComplexity, G::describe);
-}
-
-void MPointsIn3DOptions::setMediumOptions()
-{
-    setValue(G::optComplexity, G::name);
-    setValue(G::optGuideStyle, G::box);
-}
-
-void MPointsIn3DOptions::setHardOptions()
-{
-    setValue(G::optComplexity, G::plot);
-    setValue(G::optGuideStyle, G::box);
+    setUpForm<Ui::MPointsIn3DOptions>();
 }
 
 void MPointsIn3DOptions::optionsChanged()
@@ -98,7 +82,7 @@ void MPointsIn3DOptions::optionsChanged()
     const bool styles = value(G::optComplexity) != G::describe;
     for (const char* style : {"IDC_STYLE1", "IDC_STYLE2", "IDC_STYLE3"})
         setControlEnabled(style, styles);
-    if (value(G::optQuestionType) == 1)
+    if (value(G::optMultipleChoice) == 1)
         allowCheckBox("IDC_PROVIDEGRAPH", G::optProvideGraph, false);
     else
         setControlEnabled("IDC_PROVIDEGRAPH", value(G::optComplexity) == G::plot);
@@ -108,8 +92,7 @@ void MPointsIn3DOptions::optionsChanged()
 
 MPointsIn3DGenerator::MPointsIn3DGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MPointsIn3DOptions>(), "DIRECTIONS NOT SET", "Points in Three Dimensions",
-                 480);
+    attachDialog(newTopicDialog<MPointsIn3DOptions>(), kDirectionsNotSet, "Points in Three Dimensions", 480);
 }
 
 MPointsIn3DGenerator::~MPointsIn3DGenerator() = default;

@@ -12,27 +12,15 @@
 class M3DGraph;
 class MMathList;
 
-namespace Ui {
-class MPointsIn3DOptions;
-}
-
 class MPointsIn3DOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MPointsIn3DOptions(QWidget* parent = nullptr);
-    ~MPointsIn3DOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MPointsIn3DOptions> ui;
 };
 
 class MPointsIn3DGenerator : public MClassicGenerator
@@ -40,7 +28,7 @@ class MPointsIn3DGenerator : public MClassicGenerator
     PLETHIC_TOPIC_CLASS(MPointsIn3DGenerator)
 
 public:
-    enum Option { optQuestionType, optGuideStyle, optComplexity, optProvideGraph, optionCount };
+    enum Option { optMultipleChoice, optGuideStyle, optComplexity, optProvideGraph, optionCount };
     enum Complexity { describe, name, plot };
     enum GuideStyle { baseAndAltitude, threeArrows, box };
     enum { kindCode = 322, range = 4, workSize = 2880, answerSize = 1872, unit = 360, red = 255 };

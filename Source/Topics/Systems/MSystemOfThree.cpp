@@ -24,13 +24,13 @@ const MOptionField kFields[G::optionCount] = {
 };
 
 // The reserved field is stored before the question-contains field.
-const int kStoredOrder[G::optionCount] = {G::optQuestionType,  G::optSize,     G::optAnswers,  G::optMethod,
-                                          G::optComplexity,    G::optReserved, G::optContains, G::optOnlyXYZ,
-                                          G::optDifferentiate, G::optXOnly};
+const int kStoredOrder[G::optionCount] = {G::optMultipleChoice, G::optSize,     G::optAnswers,  G::optMethod,
+                                          G::optComplexity,     G::optReserved, G::optContains, G::optOnlyXYZ,
+                                          G::optDifferentiate,  G::optXOnly};
 
 const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::slider, "numRange", G::optSize},
     {MControl::radioGroup, "IDC_INTEGERS", G::optAnswers},
     {MControl::radioGroup, "IDC_ELIMINATION", G::optMethod},
@@ -41,8 +41,31 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_XONLY", G::optXOnly},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, kStoredOrder, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+// Easy, Medium and Hard.
+const MPresetValue kEasy[] = {{G::optSize, 2},
+                              {G::optAnswers, G::integers},
+                              {G::optContains, G::integers},
+                              {G::optMethod, G::elimination},
+                              {G::optComplexity, 0},
+                              {G::optOnlyXYZ, 1},
+                              {G::optDifferentiate, 0}};
+const MPresetValue kMedium[] = {{G::optSize, 3},
+                                {G::optAnswers, G::integers},
+                                {G::optContains, G::integers},
+                                {G::optMethod, G::elimination},
+                                {G::optComplexity, 1},
+                                {G::optOnlyXYZ, 0},
+                                {G::optDifferentiate, 1}};
+const MPresetValue kHard[] = {{G::optSize, 4},
+                              {G::optAnswers, G::integers},
+                              {G::optContains, G::integers},
+                              {G::optMethod, G::substitution},
+                              {G::optComplexity, 1},
+                              {G::optOnlyXYZ, 0},
+                              {G::optDifferentiate, 1}};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     kStoredOrder,
+                             kBindings, countOf(kBindings), {kEasy, kMedium, kHard}};
 
 // The complexity captions by method; the fourth button is always "Any".
 const char* const kComplexityTexts[4][3] = {
@@ -71,18 +94,6 @@ const MTopicTexts kMTopicTexts[4] = {
     {"Solve by any means", "Solve each system.", "Solving Systems of Three Equations with Any Method"},
 };
 
-void writePreset(MClassicOptions& o, qint32 size, qint32 method, qint32 complexity, qint32 onlyXYZ,
-                 qint32 differentiate)
-{
-    o.setValue(G::optSize, size);
-    o.setValue(G::optAnswers, G::integers);
-    o.setValue(G::optContains, G::integers);
-    o.setValue(G::optMethod, method);
-    o.setValue(G::optComplexity, complexity);
-    o.setValue(G::optOnlyXYZ, onlyXYZ);
-    o.setValue(G::optDifferentiate, differentiate);
-}
-
 } // namespace
 
 MSystemOfThreeOptions::MSystemOfThreeOptions(QWidget* parent)
@@ -94,21 +105,6 @@ MSystemOfThreeOptions::MSystemOfThreeOptions(QWidget* parent)
 }
 
 MSystemOfThreeOptions::~MSystemOfThreeOptions() = default;
-
-void MSystemOfThreeOptions::setEasyOptions()
-{
-    writePreset(*this, 2, G::elimination, 0, 1, 0);
-}
-
-void MSystemOfThreeOptions::setMediumOptions()
-{
-    writePreset(*this, 3, G::elimination, 1, 0, 1);
-}
-
-void MSystemOfThreeOptions::setHardOptions()
-{
-    writePreset(*this, 4, G::substitution, 1, 0, 1);
-}
 
 void MSystemOfThreeOptions::optionsChanged()
 {
@@ -136,7 +132,7 @@ void MSystemOfThreeOptions::updateControls()
 
 MSystemOfThreeGenerator::MSystemOfThreeGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MSystemOfThreeOptions>(), "DIRECTIONS NOT SET",
+    attachDialog(newTopicDialog<MSystemOfThreeOptions>(), kDirectionsNotSet,
                  "Solving Systems of Three Equations", 480);
 }
 

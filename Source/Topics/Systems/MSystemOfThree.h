@@ -26,10 +26,6 @@ public:
     explicit MSystemOfThreeOptions(QWidget* parent = nullptr);
     ~MSystemOfThreeOptions() override;
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 public slots:
     void optionsChanged() override;
 
@@ -47,7 +43,7 @@ class MSystemOfThreeGenerator : public MClassicGenerator
 
 public:
     enum Option {
-        optQuestionType,
+        optMultipleChoice,
         optSize,
         optAnswers,
         optMethod,

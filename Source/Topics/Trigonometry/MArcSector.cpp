@@ -21,6 +21,7 @@
 #include "Common/Toolkit/MAngleNotation.h"
 #include "Common/Expression/MExactTrig.h"
 #include "Common/Toolkit/MVocabulary.h"
+#include "Topics/MTopicTexts.h"
 #include "Topics/Trigonometry/MStandardPositionAngle.h"
 #include "Topics/Trigonometry/MTrigChoices.h"
 #include "ui_MArcSectorOptions.h"
@@ -45,17 +46,10 @@ const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
-
 // units, provide, answerForm, complexity
 const int kPresets[3][4] = {{1, 0, 1, 0}, {1, 0, 0, 1}, {0, 0, 0, 1}};
 
-void applyPreset(MClassicOptions& dialog, int preset)
-{
-    for (int i = 0; i < 4; ++i)
-        dialog.setValue(i + 1, kPresets[preset][i]);
-}
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), kPresets};
 
 struct MFormTexts
 {
@@ -80,33 +74,14 @@ MPoint onCircle(double degrees, double r)
 
 } // namespace
 
-MArcSectorOptions::MArcSectorOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MArcSectorOptions>())
+MArcSectorOptions::MArcSectorOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
-}
-
-MArcSectorOptions::~MArcSectorOptions() = default;
-
-void MArcSectorOptions::setEasyOptions()
-{
-    applyPreset(*this, 0);
-}
-
-void MArcSectorOptions::setMediumOptions()
-{
-    applyPreset(*this, 1);
-}
-
-void MArcSectorOptions::setHardOptions()
-{
-    applyPreset(*this, 2);
+    setUpForm<Ui::MArcSectorOptions>();
 }
 
 MArcSectorGenerator::MArcSectorGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MArcSectorOptions>(), "DIRECTIONS NOT SET", "DESCRIPTION NOT SET",
+    attachDialog(newTopicDialog<MArcSectorOptions>(), kDirectionsNotSet, "DESCRIPTION NOT SET",
                  m_nSpaceTrailing);
 }
 

@@ -12,24 +12,12 @@
 
 class MMathList;
 
-namespace Ui {
-class MArcSectorOptions;
-}
-
 class MArcSectorOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MArcSectorOptions(QWidget* parent = nullptr);
-    ~MArcSectorOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
-private:
-    std::unique_ptr<Ui::MArcSectorOptions> ui;
 };
 
 // Preset subclasses run this constructor and then change any of the five

@@ -11,6 +11,7 @@
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
 #include "Common/Expression/MExactTrig.h"
+#include "Topics/MTopicTexts.h"
 #include "Topics/Trigonometry/MTrigChoices.h"
 #include "ui_MCoterminalAnglesOptions.h"
 
@@ -25,22 +26,18 @@ const MOptionField kFields[G::optionCount] = {
 };
 
 const MControlBinding kBindings[] = {
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::radioGroup, "IDC_DEGREES", G::optUnits},
     {MControl::radioGroup, "IDC_STATE", G::optQuestionKind},
     {MControl::quantity, nullptr, -1},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
-
+// The options of the preset columns.
+const int kPresetOptions[2] = {G::optUnits, G::optQuestionKind};
 const int kPresets[3][2] = {{0, 0}, {0, 1}, {1, 2}};
 
-void applyPreset(MClassicOptions& dialog, int preset)
-{
-    dialog.setValue(G::optUnits, kPresets[preset][0]);
-    dialog.setValue(G::optQuestionKind, kPresets[preset][1]);
-}
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), MOptionPresets(kPresetOptions, kPresets)};
 
 struct MKindTexts
 {
@@ -90,21 +87,6 @@ MCoterminalAnglesOptions::MCoterminalAnglesOptions(QWidget* parent)
 
 MCoterminalAnglesOptions::~MCoterminalAnglesOptions() = default;
 
-void MCoterminalAnglesOptions::setEasyOptions()
-{
-    applyPreset(*this, 0);
-}
-
-void MCoterminalAnglesOptions::setMediumOptions()
-{
-    applyPreset(*this, 1);
-}
-
-void MCoterminalAnglesOptions::setHardOptions()
-{
-    applyPreset(*this, 2);
-}
-
 void MCoterminalAnglesOptions::optionsChanged()
 {
     updateData(true);
@@ -119,7 +101,7 @@ void MCoterminalAnglesOptions::optionsChanged()
 
 MCoterminalAnglesGenerator::MCoterminalAnglesGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MCoterminalAnglesOptions>(), "DIRECTIONS NOT SET", "Coterminal Angles",
+    attachDialog(newTopicDialog<MCoterminalAnglesOptions>(), kDirectionsNotSet, "Coterminal Angles",
                  m_nSpaceTrailing);
 }
 

@@ -23,10 +23,6 @@ public:
     explicit MCoterminalAnglesOptions(QWidget* parent = nullptr);
     ~MCoterminalAnglesOptions() override;
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 public slots:
     void optionsChanged() override;
 
@@ -39,7 +35,7 @@ class MCoterminalAnglesGenerator : public MClassicGenerator
     PLETHIC_TOPIC_CLASS(MCoterminalAnglesGenerator)
 
 public:
-    enum Option { optQuestionType, optUnits, optQuestionKind, optionCount };
+    enum Option { optMultipleChoice, optUnits, optQuestionKind, optionCount };
     enum Kind { kindTwoAngles, kindOneAngle, kindPositiveNegative };
     enum { kindCode = 316 };
 

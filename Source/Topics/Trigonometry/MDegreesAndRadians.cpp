@@ -8,6 +8,7 @@
 #include "Common/Toolkit/MAngleNotation.h"
 #include "Common/Expression/MExactTrig.h"
 #include "Common/Toolkit/MWrongAnswers.h"
+#include "Topics/MTopicTexts.h"
 #include "Topics/Trigonometry/MTrigChoices.h"
 #include "ui_MDegreesAndRadiansOptions.h"
 
@@ -23,23 +24,16 @@ const MOptionField kFields[G::optionCount] = {
 };
 
 const MControlBinding kBindings[] = {
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::radioGroup, "IDC_DEGREES", G::optDirection},
     {MControl::checkBox, "IDC_INCLUDENEG", G::optAllowNegative},
     {MControl::checkBox, "IDC_INCLUDEBIG", G::optAllowBeyondOneTurn},
     {MControl::quantity, nullptr, -1},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
-
 const int kPresets[3][3] = {{0, 0, 0}, {2, 1, 1}, {1, 1, 1}};
 
-void applyPreset(MClassicOptions& dialog, int preset)
-{
-    for (int i = 0; i < 3; ++i)
-        dialog.setValue(i + 1, kPresets[preset][i]);
-}
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), kPresets};
 
 MMathList degreeList(int degrees)
 {
@@ -66,33 +60,14 @@ const MDirectionTexts kTexts[3] = {
 
 } // namespace
 
-MDegreesAndRadiansOptions::MDegreesAndRadiansOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MDegreesAndRadiansOptions>())
+MDegreesAndRadiansOptions::MDegreesAndRadiansOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
-}
-
-MDegreesAndRadiansOptions::~MDegreesAndRadiansOptions() = default;
-
-void MDegreesAndRadiansOptions::setEasyOptions()
-{
-    applyPreset(*this, 0);
-}
-
-void MDegreesAndRadiansOptions::setMediumOptions()
-{
-    applyPreset(*this, 1);
-}
-
-void MDegreesAndRadiansOptions::setHardOptions()
-{
-    applyPreset(*this, 2);
+    setUpForm<Ui::MDegreesAndRadiansOptions>();
 }
 
 MDegreesAndRadiansGenerator::MDegreesAndRadiansGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MDegreesAndRadiansOptions>(), "DIRECTIONS NOT SET",
+    attachDialog(newTopicDialog<MDegreesAndRadiansOptions>(), kDirectionsNotSet,
                  "Converting Degrees and Radians", m_nSpaceTrailing);
 }
 

@@ -11,24 +11,12 @@
 
 class MMathList;
 
-namespace Ui {
-class MDegreesAndRadiansOptions;
-}
-
 class MDegreesAndRadiansOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MDegreesAndRadiansOptions(QWidget* parent = nullptr);
-    ~MDegreesAndRadiansOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
-private:
-    std::unique_ptr<Ui::MDegreesAndRadiansOptions> ui;
 };
 
 class MDegreesAndRadiansGenerator : public MClassicGenerator
@@ -36,7 +24,7 @@ class MDegreesAndRadiansGenerator : public MClassicGenerator
     PLETHIC_TOPIC_CLASS(MDegreesAndRadiansGenerator)
 
 public:
-    enum Option { optQuestionType, optDirection, optAllowNegative, optAllowBeyondOneTurn, optionCount };
+    enum Option { optMultipleChoice, optDirection, optAllowNegative, optAllowBeyondOneTurn, optionCount };
     enum { kindCode = 315 };
 
     MDegreesAndRadiansGenerator();

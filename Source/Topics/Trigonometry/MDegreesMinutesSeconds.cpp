@@ -31,18 +31,13 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_LESSONE", G::optBelowOneDegree},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
-
+// The options of the preset columns.
+const int kPresetOptions[3] = {G::optConversion, G::optAllowNegative, G::optBelowOneDegree};
 // conversion, allowNegative, belowOneDegree of Easy, Medium and Hard.
 const int kPresets[3][3] = {{G::decimalToDms, 0, 0}, {G::eitherWay, 1, 0}, {G::dmsToDecimal, 1, 1}};
 
-void applyPreset(MClassicOptions& dialog, int preset)
-{
-    dialog.setValue(G::optConversion, kPresets[preset][0]);
-    dialog.setValue(G::optAllowNegative, kPresets[preset][1]);
-    dialog.setValue(G::optBelowOneDegree, kPresets[preset][2]);
-}
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), MOptionPresets(kPresetOptions, kPresets)};
 
 struct MConversionTexts
 {
@@ -51,7 +46,8 @@ struct MConversionTexts
 };
 
 const MConversionTexts kTexts[3] = {
-    {"Convert each decimal degree measure into degrees-minutes-seconds.", "Degrees to Degrees-Minutes-Seconds"},
+    {"Convert each decimal degree measure into degrees-minutes-seconds.",
+     "Degrees to Degrees-Minutes-Seconds"},
     {"Convert each degrees-minutes-seconds into decimal degrees.", "Degrees-Minutes-Seconds to Degrees"},
     {"Convert each decimal degree measure into degrees-minutes-seconds and each degrees-minutes-seconds into "
      "decimal degrees.",
@@ -67,27 +63,9 @@ double ninthSecondsFraction()
 } // namespace
 
 MDegreesMinutesSecondsOptions::MDegreesMinutesSecondsOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MDegreesMinutesSecondsOptions>())
+    : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
-}
-
-MDegreesMinutesSecondsOptions::~MDegreesMinutesSecondsOptions() = default;
-
-void MDegreesMinutesSecondsOptions::setEasyOptions()
-{
-    applyPreset(*this, 0);
-}
-
-void MDegreesMinutesSecondsOptions::setMediumOptions()
-{
-    applyPreset(*this, 1);
-}
-
-void MDegreesMinutesSecondsOptions::setHardOptions()
-{
-    applyPreset(*this, 2);
+    setUpForm<Ui::MDegreesMinutesSecondsOptions>();
 }
 
 MDegreesMinutesSecondsGenerator::MDegreesMinutesSecondsGenerator() : MClassicGenerator(kTable)
@@ -116,7 +94,8 @@ MMathList MDegreesMinutesSecondsGenerator::dmsList(double angle)
     return list;
 }
 
-void MDegreesMinutesSecondsGenerator::makeAngleQuestion(MMathList& body, MMathList& answer, qint32 signature[6])
+void MDegreesMinutesSecondsGenerator::makeAngleQuestion(MMathList& body, MMathList& answer,
+                                                        qint32 signature[6])
 {
     const int whole = option(optBelowOneDegree) == 1 && chance(15) ? 0 : randomInt(1, 359);
     angle = whole + ninthSecondsFraction();
@@ -147,8 +126,9 @@ MQuestion* MDegreesMinutesSecondsGenerator::generateQuestion()
         directions = kTexts[conversion].directions;
         description = kTexts[conversion].title;
     }
-    auto question = startQuestion(kindCode, signature,
-                                  toDecimal ? "Convert to decimal degrees: " : "Convert to degrees-minutes-seconds: ");
+    auto question =
+        startQuestion(kindCode, signature,
+                      toDecimal ? "Convert to decimal degrees: " : "Convert to degrees-minutes-seconds: ");
     question->setQuestion(body);
     question->setChoiceList(0, answer, true);
 

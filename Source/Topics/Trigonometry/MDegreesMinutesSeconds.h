@@ -11,24 +11,12 @@
 
 class MMathList;
 
-namespace Ui {
-class MDegreesMinutesSecondsOptions;
-}
-
 class MDegreesMinutesSecondsOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MDegreesMinutesSecondsOptions(QWidget* parent = nullptr);
-    ~MDegreesMinutesSecondsOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
-private:
-    std::unique_ptr<Ui::MDegreesMinutesSecondsOptions> ui;
 };
 
 class MDegreesMinutesSecondsGenerator : public MClassicGenerator

@@ -25,12 +25,15 @@ namespace {
 using G = MDoubleHalfIdentityGenerator;
 
 const MOptionField kFields[G::optionCount] = {
-    {"question type", 0, 0, 1},   {"identity", G::eitherAngle, 0, 2}, {"units", 0, 0, 2},
-    {"complexity", 1, 0, 1},      {"find sine", 1, 0, 1},             {"find cosine", 1, 0, 1},
-    {"find tangent", 1, 0, 1},    {"find cosecant", 0, 0, 1},         {"find secant", 0, 0, 1},
-    {"find cotangent", 0, 0, 1},  {"given sine", 0, 0, 1},            {"given cosine", 1, 0, 1},
-    {"given tangent", 0, 0, 1},   {"given cosecant", 0, 0, 1},        {"given secant", 0, 0, 1},
-    {"given cotangent", 0, 0, 1}, {"beyond one turn", 0, 0, 1},
+    {"question type", 0, 0, 1},   {"identity", G::eitherAngle, 0, 2},
+    {"units", 0, 0, 2},           {"complexity", 1, 0, 1},
+    {"find sine", 1, 0, 1},       {"find cosine", 1, 0, 1},
+    {"find tangent", 1, 0, 1},    {"find cosecant", 0, 0, 1},
+    {"find secant", 0, 0, 1},     {"find cotangent", 0, 0, 1},
+    {"given sine", 0, 0, 1},      {"given cosine", 1, 0, 1},
+    {"given tangent", 0, 0, 1},   {"given cosecant", 0, 0, 1},
+    {"given secant", 0, 0, 1},    {"given cotangent", 0, 0, 1},
+    {"beyond one turn", 0, 0, 1},
 };
 
 const char* const kFindBoxes[6] = {"IDC_SINE2",     "IDC_COSINE2", "IDC_TANGENT2",
@@ -59,9 +62,6 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_ODDANGLES", G::includeBeyond360},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
-
 // Options 1 to 16 of Easy, Medium and Hard.
 const int kPresets[3][16] = {
     {0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0},
@@ -69,11 +69,7 @@ const int kPresets[3][16] = {
     {2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
 };
 
-void applyPreset(MClassicOptions& dialog, int preset)
-{
-    for (int i = 0; i < 16; ++i)
-        dialog.setValue(i + 1, kPresets[preset][i]);
-}
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), kPresets};
 
 bool anyOfSix(const std::vector<qint32>& values, int first)
 {
@@ -101,28 +97,9 @@ const char* const kIdentityTexts[3] = {"double-angle identity", "half-angle iden
 
 } // namespace
 
-MDoubleHalfIdentityOptions::MDoubleHalfIdentityOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MDoubleHalfIdentityOptions>())
+MDoubleHalfIdentityOptions::MDoubleHalfIdentityOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
-}
-
-MDoubleHalfIdentityOptions::~MDoubleHalfIdentityOptions() = default;
-
-void MDoubleHalfIdentityOptions::setEasyOptions()
-{
-    applyPreset(*this, 0);
-}
-
-void MDoubleHalfIdentityOptions::setMediumOptions()
-{
-    applyPreset(*this, 1);
-}
-
-void MDoubleHalfIdentityOptions::setHardOptions()
-{
-    applyPreset(*this, 2);
+    setUpForm<Ui::MDoubleHalfIdentityOptions>();
 }
 
 void MDoubleHalfIdentityOptions::optionsChanged()
@@ -220,8 +197,9 @@ MMathList MDoubleHalfIdentityGenerator::questionBody() const
     if (option(optComplexity) == atAnAngle) {
         MExpression argument;
         if (!degrees())
-            argument = simplified(identityKind == doubleAngle ? MExpression(2) * radiansExpressionFromDegrees(angle)
-                                                              : radiansExpressionFromDegrees(angle) / MExpression(2));
+            argument = simplified(identityKind == doubleAngle
+                                      ? MExpression(2) * radiansExpressionFromDegrees(angle)
+                                      : radiansExpressionFromDegrees(angle) / MExpression(2));
         else if (identityKind == doubleAngle)
             argument = MExpression(2 * angle);
         else if (angle % 2 == 0)
@@ -259,8 +237,8 @@ MMathList MDoubleHalfIdentityGenerator::questionBody() const
     return first;
 }
 
-MExpression MDoubleHalfIdentityGenerator::doubleAngleValue(int function, const MExpression& y, const MExpression& x,
-                                                           const MExpression& r)
+MExpression MDoubleHalfIdentityGenerator::doubleAngleValue(int function, const MExpression& y,
+                                                           const MExpression& x, const MExpression& r)
 {
     const MExpression twoYX = MExpression(2) * y * x;
     const MExpression squares = x * x - y * y;
@@ -289,8 +267,9 @@ int MDoubleHalfIdentityGenerator::halfAngleQuadrant(int c, int turnShift)
     return ((shifted - 2) / 2 + 1) % 4 + 4;
 }
 
-MExpression MDoubleHalfIdentityGenerator::halfAngleValue(int function, const MExpression& y, const MExpression& x,
-                                                         const MExpression& r, int turnShift)
+MExpression MDoubleHalfIdentityGenerator::halfAngleValue(int function, const MExpression& y,
+                                                         const MExpression& x, const MExpression& r,
+                                                         int turnShift)
 {
     double xv = 0, yv = 0;
     x.evaluate(&xv, 0, 0.0);
@@ -341,7 +320,8 @@ MMathList MDoubleHalfIdentityGenerator::answerList() const
 void MDoubleHalfIdentityGenerator::prepareQuestion(MMathList& body, MMathList& answer, qint32 signature[6])
 {
     const int identity = option(optIdentity);
-    identityKind = identity == eitherAngle ? randomInt(0, 1) : (identity == halfAngle ? halfAngle : doubleAngle);
+    identityKind =
+        identity == eitherAngle ? randomInt(0, 1) : (identity == halfAngle ? halfAngle : doubleAngle);
     const int units = option(optUnits);
     unitCode = units == 0 ? degreesCode : (units == 2 && chance(50) ? degreesCode : radiansCode);
     findFunction = enabledOfSix(findSine);
@@ -386,15 +366,16 @@ void MDoubleHalfIdentityGenerator::setTexts(MExpQuestion& question)
     directions = CString("Use a ") + text + " to find the exact value of each expression.";
     CString words(text);
     capitalizeWords(words);
-    description =
-        CString("Using The ") + words + (complexity == atAnAngle ? " To Evaluate Angles" : " Given One Ratio Value");
+    description = CString("Using The ") + words +
+                  (complexity == atAnAngle ? " To Evaluate Angles" : " Given One Ratio Value");
 }
 
 void MDoubleHalfIdentityGenerator::changeParameters(const int allowed[6])
 {
     if (option(optComplexity) == atAnAngle) {
         if (randomInt(1, 2) == 1)
-            findFunction = randomEnabledOf6(allowed[0], allowed[1], allowed[2], allowed[3], allowed[4], allowed[5]);
+            findFunction =
+                randomEnabledOf6(allowed[0], allowed[1], allowed[2], allowed[3], allowed[4], allowed[5]);
         pickAngle();
         return;
     }
@@ -403,7 +384,8 @@ void MDoubleHalfIdentityGenerator::changeParameters(const int allowed[6])
         randomRightTriangleSides(sideY, sideX, sideR, 25, 65);
         break;
     case 1:
-        findFunction = randomEnabledOf6(allowed[0], allowed[1], allowed[2], allowed[3], allowed[4], allowed[5]);
+        findFunction =
+            randomEnabledOf6(allowed[0], allowed[1], allowed[2], allowed[3], allowed[4], allowed[5]);
         break;
     default:
         pickQuadrant();

@@ -12,25 +12,14 @@
 
 class MMathList;
 
-namespace Ui {
-class MDoubleHalfIdentityOptions;
-}
-
 class MDoubleHalfIdentityOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MDoubleHalfIdentityOptions(QWidget* parent = nullptr);
-    ~MDoubleHalfIdentityOptions() override;
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MDoubleHalfIdentityOptions> ui;
 };
 
 class MDoubleHalfIdentityGenerator : public MClassicGenerator
@@ -79,8 +68,8 @@ public:
     // f(2θ) and f(θ/2) from the signed sides of θ's reference triangle.
     static MExpression doubleAngleValue(int function, const MExpression& y, const MExpression& x,
                                         const MExpression& r);
-    static MExpression halfAngleValue(int function, const MExpression& y, const MExpression& x, const MExpression& r,
-                                      int turnShift);
+    static MExpression halfAngleValue(int function, const MExpression& y, const MExpression& x,
+                                      const MExpression& r, int turnShift);
     // The quadrant (1 to 4) of θ/2 for θ in quadrant c of its turn, turnShift
     // whole turns away.
     static int halfAngleQuadrant(int c, int turnShift);

@@ -61,9 +61,6 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_GIVEGRAPH", G::optBlankGraph},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
-
 // Every option but the question type, in field order: Easy, Medium, Hard.
 const qint32 kPresets[3][G::optionCount - 1] = {
     {0, 1, 0, 1, 1, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 1},
@@ -71,11 +68,7 @@ const qint32 kPresets[3][G::optionCount - 1] = {
     {1, 1, 1, 1, 1, 1, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1},
 };
 
-void applyPreset(MClassicOptions& dialog, int preset)
-{
-    for (int i = 1; i < G::optionCount; ++i)
-        dialog.setValue(i, kPresets[preset][i - 1]);
-}
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), kPresets};
 
 bool anySet(const std::vector<qint32>& values, int first, int last)
 {
@@ -135,21 +128,6 @@ void MGraphTrigOptions::exchangeOptions(MDataExchange& dx)
     ui->IDC_RADIANS->setChecked(false);
     if (group)
         group->setExclusive(true);
-}
-
-void MGraphTrigOptions::setEasyOptions()
-{
-    applyPreset(*this, 0);
-}
-
-void MGraphTrigOptions::setMediumOptions()
-{
-    applyPreset(*this, 1);
-}
-
-void MGraphTrigOptions::setHardOptions()
-{
-    applyPreset(*this, 2);
 }
 
 void MGraphTrigOptions::optionsChanged()

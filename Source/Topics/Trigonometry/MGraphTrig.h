@@ -33,10 +33,6 @@ public:
     // units button, so that reading the controls back keeps the 2.
     void exchangeOptions(MDataExchange& dx) override;
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 public slots:
     void optionsChanged() override;
 

@@ -14,6 +14,7 @@
 #include "Common/Toolkit/MRandomChoices.h"
 #include "Common/Toolkit/MVocabulary.h"
 #include "Common/Toolkit/MWrongAnswers.h"
+#include "Topics/MTopicTexts.h"
 #include "Topics/Trigonometry/MTrigChoices.h"
 #include "ui_MInverseTrigOptions.h"
 
@@ -22,8 +23,9 @@ namespace {
 using G = MInverseTrigGenerator;
 
 const MOptionField kFields[G::optionCount] = {
-    {"question type", 0, 0, 1}, {"sides shown", G::ratioSides, 0, 1}, {"sine", 1, 0, 1},
-    {"cosine", 1, 0, 1},        {"tangent", 1, 0, 1},                 {"simple orientation", 0, 0, 1},
+    {"question type", 0, 0, 1},  {"sides shown", G::ratioSides, 0, 1},
+    {"sine", 1, 0, 1},           {"cosine", 1, 0, 1},
+    {"tangent", 1, 0, 1},        {"simple orientation", 0, 0, 1},
     {"given triangle", 1, 0, 1},
 };
 
@@ -38,17 +40,10 @@ const MControlBinding kBindings[] = {
     {MControl::radioGroup, "IDC_ANGLE", G::optGivenTriangle},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
-
 // Options 1 to 6 of Easy, Medium and Hard.
 const int kPresets[3][6] = {{0, 1, 1, 1, 1, 0}, {0, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 0, 1}};
 
-void applyPreset(MClassicOptions& dialog, int preset)
-{
-    for (int i = 0; i < 6; ++i)
-        dialog.setValue(i + 1, kPresets[preset][i]);
-}
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), kPresets};
 
 double sinDegrees(double x)
 {
@@ -101,28 +96,9 @@ MLabel plainLabel(const CString& text)
 
 } // namespace
 
-MInverseTrigOptions::MInverseTrigOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MInverseTrigOptions>())
+MInverseTrigOptions::MInverseTrigOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
-}
-
-MInverseTrigOptions::~MInverseTrigOptions() = default;
-
-void MInverseTrigOptions::setEasyOptions()
-{
-    applyPreset(*this, 0);
-}
-
-void MInverseTrigOptions::setMediumOptions()
-{
-    applyPreset(*this, 1);
-}
-
-void MInverseTrigOptions::setHardOptions()
-{
-    applyPreset(*this, 2);
+    setUpForm<Ui::MInverseTrigOptions>();
 }
 
 void MInverseTrigOptions::optionsChanged()
@@ -145,7 +121,7 @@ void MInverseTrigOptions::optionsChanged()
 
 MInverseTrigGenerator::MInverseTrigGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MInverseTrigOptions>(), "DIRECTIONS NOT SET", "Using Inverse Trig Functions",
+    attachDialog(newTopicDialog<MInverseTrigOptions>(), kDirectionsNotSet, "Using Inverse Trig Functions",
                  m_nSpaceTrailing);
 }
 

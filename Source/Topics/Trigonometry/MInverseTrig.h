@@ -12,25 +12,14 @@
 
 class MMathList;
 
-namespace Ui {
-class MInverseTrigOptions;
-}
-
 class MInverseTrigOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MInverseTrigOptions(QWidget* parent = nullptr);
-    ~MInverseTrigOptions() override;
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MInverseTrigOptions> ui;
 };
 
 class MInverseTrigGenerator : public MClassicGenerator

@@ -20,6 +20,7 @@
 #include "Common/Toolkit/MTriangleSolve.h"
 #include "Common/Toolkit/MVocabulary.h"
 #include "Common/Toolkit/MWrongAnswers.h"
+#include "Topics/MTopicTexts.h"
 #include "Topics/Trigonometry/MObliqueTriangle.h"
 #include "Topics/Trigonometry/MTrigChoices.h"
 #include "ui_MLawOfCosinesOptions.h"
@@ -46,15 +47,14 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_INTEGERS", G::optOnlyIntegers},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
-
 // Options 1 to 7 of the Easy, Medium and Hard presets.
 const int kPresets[3][7] = {
     {3, 0, 0, 0, 0, 1, 1},
     {3, 0, 2, 2, 1, 1, 0},
     {3, 1, 2, 2, 1, 0, 0},
 };
+
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), kPresets};
 
 struct MComplexityTexts
 {
@@ -74,37 +74,11 @@ const MComplexityTexts kTexts[3] = {
      "Law of Cosines - Finding All Missing Parts"},
 };
 
-void applyPreset(MClassicOptions& dialog, int preset)
-{
-    for (int i = 0; i < 7; ++i)
-        dialog.setValue(i + 1, kPresets[preset][i]);
-}
-
 } // namespace
 
-MLawOfCosinesOptions::MLawOfCosinesOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MLawOfCosinesOptions>())
+MLawOfCosinesOptions::MLawOfCosinesOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    ui->numRange->setRange(0, 10);
-    finishSetUp();
-}
-
-MLawOfCosinesOptions::~MLawOfCosinesOptions() = default;
-
-void MLawOfCosinesOptions::setEasyOptions()
-{
-    applyPreset(*this, 0);
-}
-
-void MLawOfCosinesOptions::setMediumOptions()
-{
-    applyPreset(*this, 1);
-}
-
-void MLawOfCosinesOptions::setHardOptions()
-{
-    applyPreset(*this, 2);
+    setUpForm<Ui::MLawOfCosinesOptions>();
 }
 
 void MLawOfCosinesOptions::optionsChanged()
@@ -124,7 +98,7 @@ void MLawOfCosinesOptions::optionsChanged()
 
 MLawOfCosinesGenerator::MLawOfCosinesGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MLawOfCosinesOptions>(), "DIRECTIONS NOT SET", "The Law of Cosines",
+    attachDialog(newTopicDialog<MLawOfCosinesOptions>(), kDirectionsNotSet, "The Law of Cosines",
                  m_nSpaceTrailing);
 }
 
@@ -376,8 +350,8 @@ MMathList MLawOfCosinesGenerator::makeAnswer() const
     if (givenKind == givenSas) {
         parts[0] = angleMeasureEquationText(vertexLetters[1], angleTextLike(1), true);
         parts[1] = angleMeasureEquationText(vertexLetters[2], angleTextLike(2), true);
-        parts[2] = labelEqualsText(sideLetters[1], tenthsTextLike(asShown(sides[1]), asShown(m_savedSides[1])),
-                                   unitText);
+        parts[2] = labelEqualsText(sideLetters[1],
+                                   tenthsTextLike(asShown(sides[1]), asShown(m_savedSides[1])), unitText);
     } else {
         for (int k = 0; k < 3; ++k)
             parts[k] = angleMeasureEquationText(vertexLetters[k], angleTextLike(k), true);

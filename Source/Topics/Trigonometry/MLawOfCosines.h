@@ -16,25 +16,14 @@ class MMathList;
 class MShape;
 class MTriangle;
 
-namespace Ui {
-class MLawOfCosinesOptions;
-}
-
 class MLawOfCosinesOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MLawOfCosinesOptions(QWidget* parent = nullptr);
-    ~MLawOfCosinesOptions() override;
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MLawOfCosinesOptions> ui;
 };
 
 class MLawOfCosinesGenerator : public MClassicGenerator

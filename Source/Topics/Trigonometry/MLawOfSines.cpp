@@ -22,6 +22,7 @@
 #include "Common/Toolkit/MTriangleSolve.h"
 #include "Common/Toolkit/MVocabulary.h"
 #include "Common/Toolkit/MWrongAnswers.h"
+#include "Topics/MTopicTexts.h"
 #include "Topics/MWrongChoiceDraws.h"
 #include "Topics/Trigonometry/MObliqueTriangle.h"
 #include "Topics/Trigonometry/MTrigChoices.h"
@@ -52,15 +53,14 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_INTEGERS", G::optMostlyIntegers},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
-
 // Options 1 to 8 of the Easy, Medium and Hard presets.
 const int kPresets[3][8] = {
     {3, 0, 1, 0, 0, 1, 0, 1},
     {3, 1, 3, 0, 0, 1, 1, 1},
     {5, 1, 3, 1, 0, 0, 1, 0},
 };
+
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), kPresets};
 
 struct MComplexityTexts
 {
@@ -85,12 +85,6 @@ const MComplexityTexts kTexts[4] = {
 
 const char* const kCountTexts[3] = {"None", "One triangle", "Two triangles"};
 
-void applyPreset(MClassicOptions& dialog, int preset)
-{
-    for (int i = 0; i < 8; ++i)
-        dialog.setValue(i + 1, kPresets[preset][i]);
-}
-
 int at(int k)
 {
     return ((k % 3) + 3) % 3;
@@ -113,29 +107,9 @@ MMathObject styledText(const char* text)
 
 } // namespace
 
-MLawOfSinesOptions::MLawOfSinesOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MLawOfSinesOptions>())
+MLawOfSinesOptions::MLawOfSinesOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    ui->numRange->setRange(0, 10);
-    finishSetUp();
-}
-
-MLawOfSinesOptions::~MLawOfSinesOptions() = default;
-
-void MLawOfSinesOptions::setEasyOptions()
-{
-    applyPreset(*this, 0);
-}
-
-void MLawOfSinesOptions::setMediumOptions()
-{
-    applyPreset(*this, 1);
-}
-
-void MLawOfSinesOptions::setHardOptions()
-{
-    applyPreset(*this, 2);
+    setUpForm<Ui::MLawOfSinesOptions>();
 }
 
 void MLawOfSinesOptions::optionsChanged()
@@ -165,7 +139,7 @@ void MLawOfSinesOptions::optionsChanged()
 
 MLawOfSinesGenerator::MLawOfSinesGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MLawOfSinesOptions>(), "DIRECTIONS NOT SET", "DESCRIPTION NOT SET",
+    attachDialog(newTopicDialog<MLawOfSinesOptions>(), kDirectionsNotSet, "DESCRIPTION NOT SET",
                  m_nSpaceTrailing);
 }
 

@@ -15,25 +15,14 @@ class MMathList;
 class MShape;
 class MTriangle;
 
-namespace Ui {
-class MLawOfSinesOptions;
-}
-
 class MLawOfSinesOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MLawOfSinesOptions(QWidget* parent = nullptr);
-    ~MLawOfSinesOptions() override;
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MLawOfSinesOptions> ui;
 };
 
 class MLawOfSinesGenerator : public MClassicGenerator

@@ -47,9 +47,6 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_GIVESSA", G::givenSSA},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
-
 // Options 1 to 9 of the Easy, Medium and Hard presets.
 const int kPresets[3][9] = {
     {2, 0, 0, 1, 0, 1, 0, 0, 0},
@@ -57,15 +54,11 @@ const int kPresets[3][9] = {
     {4, 1, 1, 0, 1, 0, 1, 1, 1},
 };
 
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), kPresets};
+
 const int kMaxSide[10] = {10, 12, 14, 16, 18, 20, 25, 50, 100, 200};
 
 const char* const kCaseNames[5] = {"SSS", "SAS", "AAS", "ASA", "SSA"};
-
-void applyPreset(MClassicOptions& dialog, int preset)
-{
-    for (int i = 0; i < 9; ++i)
-        dialog.setValue(i + 1, kPresets[preset][i]);
-}
 
 bool caseEnabled(const std::vector<qint32>& values, int givenCase)
 {
@@ -95,29 +88,9 @@ void sortedPair(qint32& a, qint32& b)
 
 } // namespace
 
-MLawOfSinesAreaOptions::MLawOfSinesAreaOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MLawOfSinesAreaOptions>())
+MLawOfSinesAreaOptions::MLawOfSinesAreaOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    ui->numRange->setRange(0, 9);
-    finishSetUp();
-}
-
-MLawOfSinesAreaOptions::~MLawOfSinesAreaOptions() = default;
-
-void MLawOfSinesAreaOptions::setEasyOptions()
-{
-    applyPreset(*this, 0);
-}
-
-void MLawOfSinesAreaOptions::setMediumOptions()
-{
-    applyPreset(*this, 1);
-}
-
-void MLawOfSinesAreaOptions::setHardOptions()
-{
-    applyPreset(*this, 2);
+    setUpForm<Ui::MLawOfSinesAreaOptions>();
 }
 
 void MLawOfSinesAreaOptions::optionsChanged()

@@ -14,25 +14,14 @@
 class MMathList;
 class MTriangle;
 
-namespace Ui {
-class MLawOfSinesAreaOptions;
-}
-
 class MLawOfSinesAreaOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MLawOfSinesAreaOptions(QWidget* parent = nullptr);
-    ~MLawOfSinesAreaOptions() override;
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MLawOfSinesAreaOptions> ui;
 };
 
 // Preset subclasses run this constructor and then change any of the ten

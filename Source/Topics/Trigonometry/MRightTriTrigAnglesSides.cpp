@@ -20,6 +20,7 @@
 #include "Common/Toolkit/MRandomChoices.h"
 #include "Common/Toolkit/MVocabulary.h"
 #include "Common/Toolkit/MWrongAnswers.h"
+#include "Topics/MTopicTexts.h"
 #include "Topics/Trigonometry/MStandardPositionAngle.h"
 #include "Topics/Trigonometry/MTrigChoices.h"
 #include "ui_MRightTriTrigAnglesSidesOptions.h"
@@ -42,17 +43,10 @@ const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
-
 // numberSize, format, complexity, includeUnits
 const int kPresets[3][4] = {{2, 0, 0, 0}, {3, 0, 2, 1}, {3, 1, 2, 1}};
 
-void applyPreset(MClassicOptions& dialog, int preset)
-{
-    for (int i = 0; i < 4; ++i)
-        dialog.setValue(i + 1, kPresets[preset][i]);
-}
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), kPresets};
 
 struct MFormTexts
 {
@@ -111,28 +105,9 @@ MLabel plainLabel(const CString& text)
 } // namespace
 
 MRightTriTrigAnglesSidesOptions::MRightTriTrigAnglesSidesOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MRightTriTrigAnglesSidesOptions>())
+    : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    ui->numRange->setRange(0, 9);
-    finishSetUp();
-}
-
-MRightTriTrigAnglesSidesOptions::~MRightTriTrigAnglesSidesOptions() = default;
-
-void MRightTriTrigAnglesSidesOptions::setEasyOptions()
-{
-    applyPreset(*this, 0);
-}
-
-void MRightTriTrigAnglesSidesOptions::setMediumOptions()
-{
-    applyPreset(*this, 1);
-}
-
-void MRightTriTrigAnglesSidesOptions::setHardOptions()
-{
-    applyPreset(*this, 2);
+    setUpForm<Ui::MRightTriTrigAnglesSidesOptions>();
 }
 
 void MRightTriTrigAnglesSidesOptions::optionsChanged()
@@ -144,8 +119,8 @@ void MRightTriTrigAnglesSidesOptions::optionsChanged()
 
 MRightTriTrigAnglesSidesGenerator::MRightTriTrigAnglesSidesGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MRightTriTrigAnglesSidesOptions>(), "DIRECTIONS NOT SET",
-                 "DESCRIPTION NOT SET", m_nSpaceTrailing);
+    attachDialog(newTopicDialog<MRightTriTrigAnglesSidesOptions>(), kDirectionsNotSet, "DESCRIPTION NOT SET",
+                 m_nSpaceTrailing);
 }
 
 MRightTriTrigAnglesSidesGenerator::~MRightTriTrigAnglesSidesGenerator() = default;

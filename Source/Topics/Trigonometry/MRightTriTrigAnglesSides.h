@@ -14,28 +14,16 @@ class MMathList;
 class MShape;
 class MTriangle;
 
-namespace Ui {
-class MRightTriTrigAnglesSidesOptions;
-}
-
 class MRightTriTrigAnglesSidesOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MRightTriTrigAnglesSidesOptions(QWidget* parent = nullptr);
-    ~MRightTriTrigAnglesSidesOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
 public slots:
     // Shows the largest whole side of the size.
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MRightTriTrigAnglesSidesOptions> ui;
 };
 
 class MRightTriTrigAnglesSidesGenerator : public MClassicGenerator

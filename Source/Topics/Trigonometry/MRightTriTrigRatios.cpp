@@ -18,6 +18,7 @@
 #include "Common/Toolkit/MAngleNotation.h"
 #include "Common/Expression/MExactTrig.h"
 #include "Common/Toolkit/MRandomChoices.h"
+#include "Topics/MTopicTexts.h"
 #include "Topics/Trigonometry/MStandardPositionAngle.h"
 #include "Topics/Trigonometry/MTrigChoices.h"
 #include "ui_MRightTriTrigRatiosOptions.h"
@@ -46,9 +47,9 @@ const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
-
+// The options of the preset columns.
+const int kPresetOptions[8] = {G::optUseSine,   G::optUseCosine,    G::optUseTangent, G::optUseCosecant,
+                               G::optUseSecant, G::optUseCotangent, G::optGivenSides, G::optComplexity};
 // The six ratio flags, then the given sides and the complexity; the units are
 // left as they are.
 const int kPresets[3][8] = {
@@ -57,13 +58,8 @@ const int kPresets[3][8] = {
     {1, 1, 1, 1, 1, 1, 0, 3},
 };
 
-void applyPreset(MClassicOptions& dialog, int preset)
-{
-    for (int i = 0; i < 6; ++i)
-        dialog.setValue(G::optUseSine + i, kPresets[preset][i]);
-    dialog.setValue(G::optGivenSides, kPresets[preset][6]);
-    dialog.setValue(G::optComplexity, kPresets[preset][7]);
-}
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), MOptionPresets(kPresetOptions, kPresets)};
 
 struct MComplexityTexts
 {
@@ -120,28 +116,9 @@ MMathObject figureLabelItem(const MExpression& e)
 
 } // namespace
 
-MRightTriTrigRatiosOptions::MRightTriTrigRatiosOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MRightTriTrigRatiosOptions>())
+MRightTriTrigRatiosOptions::MRightTriTrigRatiosOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
-}
-
-MRightTriTrigRatiosOptions::~MRightTriTrigRatiosOptions() = default;
-
-void MRightTriTrigRatiosOptions::setEasyOptions()
-{
-    applyPreset(*this, 0);
-}
-
-void MRightTriTrigRatiosOptions::setMediumOptions()
-{
-    applyPreset(*this, 1);
-}
-
-void MRightTriTrigRatiosOptions::setHardOptions()
-{
-    applyPreset(*this, 2);
+    setUpForm<Ui::MRightTriTrigRatiosOptions>();
 }
 
 void MRightTriTrigRatiosOptions::applyOptionRules()
@@ -173,7 +150,7 @@ void MRightTriTrigRatiosOptions::optionsChanged()
 MRightTriTrigRatiosGenerator::MRightTriTrigRatiosGenerator()
     : MClassicGenerator(kTable), angle(0), answerRatio(0), a(0), b(0), c(0)
 {
-    attachDialog(newTopicDialog<MRightTriTrigRatiosOptions>(), "DIRECTIONS NOT SET", "DESCRIPTION NOT SET",
+    attachDialog(newTopicDialog<MRightTriTrigRatiosOptions>(), kDirectionsNotSet, "DESCRIPTION NOT SET",
                  m_nSpaceTrailing);
 }
 

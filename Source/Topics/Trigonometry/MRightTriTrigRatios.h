@@ -15,21 +15,12 @@
 class MMathList;
 class MTriangle;
 
-namespace Ui {
-class MRightTriTrigRatiosOptions;
-}
-
 class MRightTriTrigRatiosOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MRightTriTrigRatiosOptions(QWidget* parent = nullptr);
-    ~MRightTriTrigRatiosOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
     // Enables the units group for the angle-measure kind and the "Given"
     // group for the triangle kinds, and keeps enough ratios checked.
@@ -37,9 +28,6 @@ public:
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MRightTriTrigRatiosOptions> ui;
 };
 
 class MRightTriTrigRatiosGenerator : public MClassicGenerator

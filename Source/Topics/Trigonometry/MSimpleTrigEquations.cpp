@@ -23,9 +23,9 @@ namespace {
 using G = MSimpleTrigEquationsGenerator;
 
 const MOptionField kFields[G::optionCount] = {
-    {"question type", 0, 0, 1}, {"sine", 1, 0, 1},         {"cosine", 1, 0, 1},
-    {"tangent", 1, 0, 1},       {"cosecant", 0, 0, 1},     {"secant", 0, 0, 1},
-    {"cotangent", 0, 0, 1},     {"units", 0, 0, 1},        {"solution interval", 1, 0, 5},
+    {"question type", 0, 0, 1}, {"sine", 1, 0, 1},          {"cosine", 1, 0, 1},
+    {"tangent", 1, 0, 1},       {"cosecant", 0, 0, 1},      {"secant", 0, 0, 1},
+    {"cotangent", 0, 0, 1},     {"units", 0, 0, 1},         {"solution interval", 1, 0, 5},
     {"accuracy", 0, 0, 1},      {"steps outside", 1, 0, 2}, {"steps inside", 0, 0, 2},
     {"like terms", 0, 0, 1},    {"no solution", 1, 0, 1},
 };
@@ -48,9 +48,6 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_NOSOLUTION", G::optIncludeNoSolution},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
-
 // Options 1 to 13 of Easy, Medium and Hard.
 const int kPresets[3][13] = {
     {1, 1, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0},
@@ -58,14 +55,14 @@ const int kPresets[3][13] = {
     {0, 0, 0, 1, 1, 1, 1, 0, 0, 2, 2, 1, 1},
 };
 
-void applyPreset(MClassicOptions& dialog, int preset)
-{
-    for (int i = 0; i < 13; ++i)
-        dialog.setValue(i + 1, kPresets[preset][i]);
-}
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), kPresets};
 
-const char* const kIntervalItems[6] = {"All solutions",  "0\xc2\xb0 to 360\xc2\xb0",   "0\xc2\xb0 to 180\xc2\xb0",
-                                       "180\xc2\xb0 to 360\xc2\xb0", "-180\xc2\xb0 to 180\xc2\xb0", "-90\xc2\xb0 to 90\xc2\xb0"};
+const char* const kIntervalItems[6] = {"All solutions",
+                                       "0\xc2\xb0 to 360\xc2\xb0",
+                                       "0\xc2\xb0 to 180\xc2\xb0",
+                                       "180\xc2\xb0 to 360\xc2\xb0",
+                                       "-180\xc2\xb0 to 180\xc2\xb0",
+                                       "-90\xc2\xb0 to 90\xc2\xb0"};
 
 struct MInterval
 {
@@ -77,8 +74,8 @@ struct MInterval
 
 // Intervals 1 to 5 in degrees; radians scale them by pi / 180.
 const MInterval kIntervals[6] = {
-    {0, true, 0, true},       {0, true, 360, false},   {0, true, 180, true},
-    {180, true, 360, true},   {-180, true, 180, true}, {-90, true, 90, true},
+    {0, true, 0, true},     {0, true, 360, false},   {0, true, 180, true},
+    {180, true, 360, true}, {-180, true, 180, true}, {-90, true, 90, true},
 };
 
 const char* const kIntervalMarkup[2][6] = {
@@ -89,10 +86,10 @@ const char* const kIntervalMarkup[2][6] = {
 };
 
 const char* const kExtraFamilies[2][10] = {
-    {"30 + 180n", "45 + 180n", "60 + 180n", "90 + 180n", "120 + 180n", "135 + 180n", "150 + 180n", "210 + 180n",
-     "300 + 180n", "315 + 180n"},
-    {"PI/6 + PI*n", "PI/4 + PI*n", "PI/3 + PI*n", "PI/2 + PI*n", "2*PI/3 + PI*n", "3*PI/4 + PI*n", "5*PI/6 + PI*n",
-     "5*PI/6 + PI*n", "5*PI/6 + PI*n", "5*PI/6 + PI*n"},
+    {"30 + 180n", "45 + 180n", "60 + 180n", "90 + 180n", "120 + 180n", "135 + 180n", "150 + 180n",
+     "210 + 180n", "300 + 180n", "315 + 180n"},
+    {"PI/6 + PI*n", "PI/4 + PI*n", "PI/3 + PI*n", "PI/2 + PI*n", "2*PI/3 + PI*n", "3*PI/4 + PI*n",
+     "5*PI/6 + PI*n", "5*PI/6 + PI*n", "5*PI/6 + PI*n", "5*PI/6 + PI*n"},
 };
 
 bool anyFunction(const std::vector<qint32>& values)
@@ -173,21 +170,6 @@ MSimpleTrigEquationsOptions::MSimpleTrigEquationsOptions(QWidget* parent)
 
 MSimpleTrigEquationsOptions::~MSimpleTrigEquationsOptions() = default;
 
-void MSimpleTrigEquationsOptions::setEasyOptions()
-{
-    applyPreset(*this, 0);
-}
-
-void MSimpleTrigEquationsOptions::setMediumOptions()
-{
-    applyPreset(*this, 1);
-}
-
-void MSimpleTrigEquationsOptions::setHardOptions()
-{
-    applyPreset(*this, 2);
-}
-
 void MSimpleTrigEquationsOptions::optionsChanged()
 {
     updateData(true);
@@ -222,8 +204,9 @@ bool MSimpleTrigEquationsGenerator::repairOptions(std::vector<qint32>& values) c
     return changed;
 }
 
-void MSimpleTrigEquationsGenerator::makeEquation(int function, int inside, int outside, bool special, bool inDegrees,
-                                                 int noSolutionPercent, MTrigEquationParts& p, MSolutionSet& set)
+void MSimpleTrigEquationsGenerator::makeEquation(int function, int inside, int outside, bool special,
+                                                 bool inDegrees, int noSolutionPercent, MTrigEquationParts& p,
+                                                 MSolutionSet& set)
 {
     p.outerConstant = MExpression(0);
     p.outerCoefficient = MExpression(1);
@@ -353,8 +336,8 @@ bool MSimpleTrigEquationsGenerator::addWrongSolutionPool()
         if (tries > maxRedraws || stopRequested())
             return false;
         MSolutionSet scratch;
-        makeEquation(functionIndex, option(optStepsInside), option(optStepsOutside), specialValue == 1, inDegrees(),
-                     0, parts, scratch);
+        makeEquation(functionIndex, option(optStepsInside), option(optStepsOutside), specialValue == 1,
+                     inDegrees(), 0, parts, scratch);
         restrictSolutions(scratch);
         pool.unite(scratch);
         MSolutionSet all = pool;
@@ -390,7 +373,8 @@ std::vector<double> MSimpleTrigEquationsGenerator::valuesNearZero(const MSolutio
         double first = (-2 * turn - v0) / step, last = (2 * turn - v0) / step;
         if (first > last)
             std::swap(first, last);
-        for (int n = static_cast<int>(std::floor(first)) - 1; n <= static_cast<int>(std::ceil(last)) + 1; ++n) {
+        for (int n = static_cast<int>(std::floor(first)) - 1; n <= static_cast<int>(std::ceil(last)) + 1;
+             ++n) {
             const double v = v0 + n * step;
             if (std::fabs(v) <= 2 * turn)
                 values.push_back(v);
@@ -453,7 +437,8 @@ void MSimpleTrigEquationsGenerator::setTexts(MExpQuestion& question)
                        option(optStepsOutside));
 }
 
-bool MSimpleTrigEquationsGenerator::buildEquationQuestion(MMathList& body, MMathList& answer, qint32 signature[6])
+bool MSimpleTrigEquationsGenerator::buildEquationQuestion(MMathList& body, MMathList& answer,
+                                                          qint32 signature[6])
 {
     functionIndex = randomEnabledOf6(option(optUseSine), option(optUseSine + 1), option(optUseSine + 2),
                                      option(optUseSine + 3), option(optUseSine + 4), option(optUseSine + 5));
@@ -463,8 +448,8 @@ bool MSimpleTrigEquationsGenerator::buildEquationQuestion(MMathList& body, MMath
     do {
         if (++tries > maxRedraws)
             return false;
-        makeEquation(functionIndex, option(optStepsInside), option(optStepsOutside), specialValue == 1, inDegrees(),
-                     noSolutionPercent, parts, solutions);
+        makeEquation(functionIndex, option(optStepsInside), option(optStepsOutside), specialValue == 1,
+                     inDegrees(), noSolutionPercent, parts, solutions);
     } while (option(optLikeTerms) == 0 && parts.rightSide.kind == MExpression::kindSum);
     body = equationBody();
     answerSet = solutions;

@@ -28,9 +28,6 @@ public:
     explicit MSimpleTrigEquationsOptions(QWidget* parent = nullptr);
     ~MSimpleTrigEquationsOptions() override;
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     void optionsChanged() override;
 
 private:

@@ -30,17 +30,11 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_TANGENT2", G::optUseTangent},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
-
 // units, identity, sine, cosine, tangent of Easy, Medium and Hard.
 const int kPresets[3][5] = {{0, 0, 1, 1, 0}, {2, 2, 1, 1, 1}, {1, 1, 0, 0, 1}};
 
-void applyPreset(MClassicOptions& dialog, int preset)
-{
-    for (int i = 0; i < 5; ++i)
-        dialog.setValue(G::optUnits + i, kPresets[preset][i]);
-}
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), MOptionPresets(kPresets, G::optUnits)};
 
 struct MIdentityTexts
 {
@@ -62,27 +56,9 @@ const MIdentityTexts kTexts[3] = {
 } // namespace
 
 MSumDifferenceIdentityOptions::MSumDifferenceIdentityOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MSumDifferenceIdentityOptions>())
+    : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
-}
-
-MSumDifferenceIdentityOptions::~MSumDifferenceIdentityOptions() = default;
-
-void MSumDifferenceIdentityOptions::setEasyOptions()
-{
-    applyPreset(*this, 0);
-}
-
-void MSumDifferenceIdentityOptions::setMediumOptions()
-{
-    applyPreset(*this, 1);
-}
-
-void MSumDifferenceIdentityOptions::setHardOptions()
-{
-    applyPreset(*this, 2);
+    setUpForm<Ui::MSumDifferenceIdentityOptions>();
 }
 
 void MSumDifferenceIdentityOptions::optionsChanged()

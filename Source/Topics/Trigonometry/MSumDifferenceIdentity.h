@@ -11,25 +11,14 @@
 
 class MMathList;
 
-namespace Ui {
-class MSumDifferenceIdentityOptions;
-}
-
 class MSumDifferenceIdentityOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MSumDifferenceIdentityOptions(QWidget* parent = nullptr);
-    ~MSumDifferenceIdentityOptions() override;
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MSumDifferenceIdentityOptions> ui;
 };
 
 class MSumDifferenceIdentityGenerator : public MClassicGenerator
@@ -37,7 +26,15 @@ class MSumDifferenceIdentityGenerator : public MClassicGenerator
     PLETHIC_TOPIC_CLASS(MSumDifferenceIdentityGenerator)
 
 public:
-    enum Option { optMultipleChoice, optUnits, optIdentity, optUseSine, optUseCosine, optUseTangent, optionCount };
+    enum Option {
+        optMultipleChoice,
+        optUnits,
+        optIdentity,
+        optUseSine,
+        optUseCosine,
+        optUseTangent,
+        optionCount
+    };
     enum Identity { sumIdentity, differenceIdentity, eitherIdentity };
     enum { kindCode = 368, degreesCode = 90, radiansCode = 91 };
 

@@ -15,6 +15,7 @@
 #include "Common/Expression/MMathObject.h"
 #include "Common/Toolkit/MAngleNotation.h"
 #include "Common/Expression/MExactTrig.h"
+#include "Topics/MTopicTexts.h"
 #include "Topics/Trigonometry/MStandardPositionAngle.h"
 #include "Topics/Trigonometry/MTrigChoices.h"
 #include "ui_MTrigAnglesOptions.h"
@@ -37,17 +38,10 @@ const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
-
 // units, given, questionKind, beyondOneTurn
 const int kPresets[3][4] = {{0, 0, 0, 0}, {0, 0, 1, 1}, {1, 1, 3, 1}};
 
-void applyPreset(MClassicOptions& dialog, int preset)
-{
-    for (int i = 0; i < 4; ++i)
-        dialog.setValue(i + 1, kPresets[preset][i]);
-}
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), kPresets};
 
 struct MKindTexts
 {
@@ -107,21 +101,6 @@ MTrigAnglesOptions::MTrigAnglesOptions(QWidget* parent)
 
 MTrigAnglesOptions::~MTrigAnglesOptions() = default;
 
-void MTrigAnglesOptions::setEasyOptions()
-{
-    applyPreset(*this, 0);
-}
-
-void MTrigAnglesOptions::setMediumOptions()
-{
-    applyPreset(*this, 1);
-}
-
-void MTrigAnglesOptions::setHardOptions()
-{
-    applyPreset(*this, 2);
-}
-
 void MTrigAnglesOptions::optionsChanged()
 {
     updateData(true);
@@ -142,7 +121,7 @@ void MTrigAnglesOptions::optionsChanged()
 
 MTrigAnglesGenerator::MTrigAnglesGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MTrigAnglesOptions>(), "DIRECTIONS NOT SET", "Angles in Trigonometry",
+    attachDialog(newTopicDialog<MTrigAnglesOptions>(), kDirectionsNotSet, "Angles in Trigonometry",
                  m_nSpaceTrailing);
 }
 

@@ -25,10 +25,6 @@ public:
     explicit MTrigAnglesOptions(QWidget* parent = nullptr);
     ~MTrigAnglesOptions() override;
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 public slots:
     // The kind forces "Given": a figure for the measure kind, a text for the
     // quadrant and sketch kinds; only the reference kind leaves it free.

@@ -19,6 +19,7 @@
 #include "Common/Printable/MPoint.h"
 #include "Common/Toolkit/MAngleNotation.h"
 #include "Common/Expression/MExactTrig.h"
+#include "Topics/MTopicTexts.h"
 #include "Topics/Trigonometry/MStandardPositionAngle.h"
 #include "Topics/Trigonometry/MTrigChoices.h"
 #include "ui_MTrigRatiosAnyOptions.h"
@@ -58,9 +59,6 @@ const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
-
 // Options 1 to 11 of each preset.
 const int kPresets[3][11] = {
     {1, 1, 1, 0, 0, 0, 0, 1, 1, 1, 0},
@@ -68,11 +66,7 @@ const int kPresets[3][11] = {
     {1, 1, 1, 1, 1, 1, 2, 0, 2, 0, 0},
 };
 
-void applyPreset(MClassicOptions& dialog, int preset)
-{
-    for (int i = 0; i < 11; ++i)
-        dialog.setValue(i + 1, kPresets[preset][i]);
-}
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), kPresets};
 
 struct MComplexityTexts
 {
@@ -131,21 +125,6 @@ MTrigRatiosAnyOptions::MTrigRatiosAnyOptions(QWidget* parent)
 
 MTrigRatiosAnyOptions::~MTrigRatiosAnyOptions() = default;
 
-void MTrigRatiosAnyOptions::setEasyOptions()
-{
-    applyPreset(*this, 0);
-}
-
-void MTrigRatiosAnyOptions::setMediumOptions()
-{
-    applyPreset(*this, 1);
-}
-
-void MTrigRatiosAnyOptions::setHardOptions()
-{
-    applyPreset(*this, 2);
-}
-
 void MTrigRatiosAnyOptions::optionsChanged()
 {
     updateData(true);
@@ -162,7 +141,7 @@ void MTrigRatiosAnyOptions::optionsChanged()
 
 MTrigRatiosAnyGenerator::MTrigRatiosAnyGenerator() : MClassicGenerator(kTable), x(0), y(0)
 {
-    attachDialog(newTopicDialog<MTrigRatiosAnyOptions>(), "DIRECTIONS NOT SET", "Trig Ratios of Any Angle",
+    attachDialog(newTopicDialog<MTrigRatiosAnyOptions>(), kDirectionsNotSet, "Trig Ratios of Any Angle",
                  m_nSpaceTrailing);
 }
 

@@ -25,10 +25,6 @@ public:
     explicit MTrigRatiosAnyOptions(QWidget* parent = nullptr);
     ~MTrigRatiosAnyOptions() override;
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 public slots:
     // Keeps at least one function: none checked turns "Sine" back on.
     void optionsChanged() override;

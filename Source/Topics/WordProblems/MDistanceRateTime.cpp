@@ -32,7 +32,7 @@ const MOptionField kFields[G::optionCount] = {
 };
 
 const MControlBinding kBindings[] = {
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::radioGroup, "IDC_INTEGERS", G::optNumberFormat},
     {MControl::radioGroup, "IDC_TIME", G::optFind},
     {MControl::radioGroup, "IDC_GIVEONE", G::optGiven},
@@ -42,20 +42,14 @@ const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
-
 const int kPresets[3][6] = {{0, 2, 0, 0, 1, 1}, {0, 2, 2, 1, 1, 1}, {1, 2, 1, 1, 1, 1}};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), MOptionPresets(kPresets, G::optNumberFormat)};
 
 // New words and numbers before a question is given up; each mode finds
 // numbers within a few tries, so only a stop request reaches it.
 constexpr int kWordDraws = 1000;
-
-void applyPreset(MClassicOptions& dialog, int preset)
-{
-    for (int i = 0; i < 6; ++i)
-        dialog.setValue(G::optNumberFormat + i, kPresets[preset][i]);
-}
 
 // Compared with the nearest whole number, not the truncated one: a quotient
 // such as 60 / 30 may come out a hair below 2.
@@ -89,21 +83,6 @@ MDistanceRateTimeOptions::MDistanceRateTimeOptions(QWidget* parent)
 }
 
 MDistanceRateTimeOptions::~MDistanceRateTimeOptions() = default;
-
-void MDistanceRateTimeOptions::setEasyOptions()
-{
-    applyPreset(*this, 0);
-}
-
-void MDistanceRateTimeOptions::setMediumOptions()
-{
-    applyPreset(*this, 1);
-}
-
-void MDistanceRateTimeOptions::setHardOptions()
-{
-    applyPreset(*this, 2);
-}
 
 void MDistanceRateTimeOptions::updateGivenLabels()
 {

@@ -25,9 +25,6 @@ public:
     explicit MDistanceRateTimeOptions(QWidget* parent = nullptr);
     ~MDistanceRateTimeOptions() override;
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     // Relabels the "given" buttons after what is asked for and keeps one
     // scenario switched on.
     void updateGivenLabels();
@@ -45,7 +42,7 @@ class MDistanceRateTimeGenerator : public MClassicGenerator
 
 public:
     enum Option {
-        optQuestionType,
+        optMultipleChoice,
         optNumberFormat,
         optFind,
         optGiven,

@@ -42,7 +42,7 @@ const char* const kScenarioBoxes[G::scenarioCount] = {
 };
 
 const MControlBinding kBindings[] = {
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::slider, "numRange", G::optNumberSize},
     {MControl::radioGroup, "IDC_INTEGERS", G::optNumberFormat},
     {MControl::radioGroup, "IDC_ADDORSUB", G::optComplexity},
@@ -58,8 +58,7 @@ const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
 
 // Draws of one coefficient set before the last draw is kept as it stands.
 constexpr int kCoefficientAttempts = 2000;

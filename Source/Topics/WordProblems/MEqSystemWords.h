@@ -49,7 +49,7 @@ class MEqSystemWordsGenerator : public MClassicGenerator
 
 public:
     enum Option {
-        optQuestionType,
+        optMultipleChoice,
         optNumberSize,
         optNumberFormat,
         optComplexity,

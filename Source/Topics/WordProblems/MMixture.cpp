@@ -15,6 +15,7 @@
 #include "Common/Expression/MMathObject.h"
 #include "Common/Toolkit/MVocabulary.h"
 #include "Common/Toolkit/MAngleNotation.h"
+#include "Topics/MTopicTexts.h"
 #include "ui_MMixtureOptions.h"
 
 namespace {
@@ -38,7 +39,7 @@ const MOptionField kFields[G::optionCount] = {
 };
 
 const MControlBinding kBindings[] = {
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::radioGroup, "IDC_INTEGERS", G::optNumberFormat},
     {MControl::checkBox, "IDC_TYPE2", G::optKindAmount},
     {MControl::checkBox, "IDC_TYPE1", G::optKindMixture},
@@ -54,8 +55,19 @@ const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+// The kinds of problem, the number format and pure solutions; every preset
+// turns all the contexts on.
+const int kPresetOptions[12] = {G::optKindMixture,  G::optKindAmount, G::optKindRate,  G::optKindTwoAmounts,
+                                G::optNumberFormat, G::optPure,       G::optChemistry, G::optMetals,
+                                G::optJuices,       G::optDirt,       G::optNuts,      G::optCost};
+const qint32 kPresets[3][12] = {
+    {1, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1},
+    {0, 1, 1, 0, 0, 1, 1, 1, 1, 1, 1, 1},
+    {0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), MOptionPresets(kPresetOptions, kPresets)};
 
 // Kinds 0 to 3 by their enabling option.
 const int kKindOptions[4] = {G::optKindMixture, G::optKindAmount, G::optKindRate, G::optKindTwoAmounts};
@@ -72,18 +84,6 @@ bool isWhole(double x)
 
 // Kind (mixture, amount, rate, two amounts) of each preset, then number format
 // and pure substances.
-void applyPreset(MClassicOptions& d, int mixture, int amount, int rate, int two, int format, int pure)
-{
-    d.setValue(G::optKindMixture, mixture);
-    d.setValue(G::optKindAmount, amount);
-    d.setValue(G::optKindRate, rate);
-    d.setValue(G::optKindTwoAmounts, two);
-    d.setValue(G::optNumberFormat, format);
-    d.setValue(G::optPure, pure);
-    for (int i = G::optChemistry; i <= G::optCost; ++i)
-        d.setValue(i, 1);
-}
-
 double rateStep(int percent02)
 {
     if (chance(percent02))
@@ -93,28 +93,9 @@ double rateStep(int percent02)
 
 } // namespace
 
-MMixtureOptions::MMixtureOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MMixtureOptions>())
+MMixtureOptions::MMixtureOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    finishSetUp();
-}
-
-MMixtureOptions::~MMixtureOptions() = default;
-
-void MMixtureOptions::setEasyOptions()
-{
-    applyPreset(*this, 1, 0, 0, 0, 0, 0);
-}
-
-void MMixtureOptions::setMediumOptions()
-{
-    applyPreset(*this, 0, 1, 1, 0, 0, 1);
-}
-
-void MMixtureOptions::setHardOptions()
-{
-    applyPreset(*this, 0, 0, 0, 1, 1, 1);
+    setUpForm<Ui::MMixtureOptions>();
 }
 
 void MMixtureOptions::optionsChanged()
@@ -128,7 +109,7 @@ void MMixtureOptions::optionsChanged()
 
 MMixtureGenerator::MMixtureGenerator() : MClassicGenerator(kTable)
 {
-    attachDialog(newTopicDialog<MMixtureOptions>(), "DIRECTIONS NOT SET", "Mixture Problems", 480);
+    attachDialog(newTopicDialog<MMixtureOptions>(), kDirectionsNotSet, "Mixture Problems", 480);
 }
 
 int MMixtureGenerator::kindOption(int kind)
@@ -376,8 +357,8 @@ bool MMixtureGenerator::buildCleanValues(double minAmount, double maxAmount, dou
     const double kept[4] = {amount1, amount2, rate1, rate2};
     for (int attempt = 0; attempt < kBuildAttempts && lowRate < highRate; ++attempt) {
         const int r1 = randomInt(lowRate, highRate);
-        const int r2 = fixedRate2 >= 0 ? static_cast<int>(std::lround(fixedRate2 * grid))
-                                       : randomInt(lowRate, highRate);
+        const int r2 =
+            fixedRate2 >= 0 ? static_cast<int>(std::lround(fixedRate2 * grid)) : randomInt(lowRate, highRate);
         if (std::abs(r1 - r2) < 2)
             continue;
         const int m = randomInt(std::min(r1, r2) + 1, std::max(r1, r2) - 1);

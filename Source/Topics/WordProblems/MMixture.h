@@ -14,27 +14,15 @@
 
 class MMathList;
 
-namespace Ui {
-class MMixtureOptions;
-}
-
 class MMixtureOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MMixtureOptions(QWidget* parent = nullptr);
-    ~MMixtureOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MMixtureOptions> ui;
 };
 
 class MMixtureGenerator : public MClassicGenerator
@@ -45,7 +33,7 @@ public:
     // Field order is the stored order: the amount kind (kind 1) comes before
     // the mixture-concentration kind (kind 0).
     enum Option {
-        optQuestionType,
+        optMultipleChoice,
         optNumberFormat,
         optKindAmount,
         optKindMixture,

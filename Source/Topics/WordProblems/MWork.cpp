@@ -25,15 +25,20 @@ const MOptionField kFields[G::optionCount] = {
 };
 
 const MControlBinding kBindings[] = {
-    {MControl::radioGroup, "freeResponse", G::optQuestionType},
+    {MControl::radioGroup, "freeResponse", G::optMultipleChoice},
     {MControl::slider, "numRange", G::optNumberSize},
     {MControl::radioGroup, "IDC_INTEGERS", G::optNumberFormat},
     {MControl::radioGroup, "IDC_COMBINED", G::optComplexity},
     {MControl::quantity, nullptr, -1},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings,
-                             static_cast<int>(sizeof(kBindings) / sizeof(kBindings[0]))};
+// Easy, Medium and Hard.
+const MPresetValue kEasy[] = {{G::optNumberSize, 1}, {G::optNumberFormat, 0}, {G::optComplexity, 0}};
+const MPresetValue kMedium[] = {{G::optNumberSize, 4}, {G::optNumberFormat, 1}, {G::optComplexity, 0}};
+const MPresetValue kHard[] = {{G::optNumberSize, 5}, {G::optNumberFormat, 0}, {G::optComplexity, 2}};
+
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), {kEasy, kMedium, kHard}};
 
 struct WorkTask
 {
@@ -96,35 +101,9 @@ CString formatText(const char* format, const CString& a, const CString& b, const
 
 } // namespace
 
-MWorkOptions::MWorkOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MWorkOptions>())
+MWorkOptions::MWorkOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
-    ui->setupUi(this);
-    ui->numRange->setRange(0, 9);
-    finishSetUp();
-}
-
-MWorkOptions::~MWorkOptions() = default;
-
-void MWorkOptions::setEasyOptions()
-{
-    setValue(G::optNumberSize, 1);
-    setValue(G::optNumberFormat, 0);
-    setValue(G::optComplexity, 0);
-}
-
-void MWorkOptions::setMediumOptions()
-{
-    setValue(G::optNumberSize, 4);
-    setValue(G::optNumberFormat, 1);
-    setValue(G::optComplexity, 0);
-}
-
-void MWorkOptions::setHardOptions()
-{
-    setValue(G::optNumberSize, 5);
-    setValue(G::optNumberFormat, 0);
-    setValue(G::optComplexity, 2);
+    setUpForm<Ui::MWorkOptions>();
 }
 
 void MWorkOptions::optionsChanged()

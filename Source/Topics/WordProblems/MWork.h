@@ -12,27 +12,15 @@
 
 class MMathList;
 
-namespace Ui {
-class MWorkOptions;
-}
-
 class MWorkOptions : public MClassicOptions
 {
     Q_OBJECT
 
 public:
     explicit MWorkOptions(QWidget* parent = nullptr);
-    ~MWorkOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
 public slots:
     void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MWorkOptions> ui;
 };
 
 class MWorkGenerator : public MClassicGenerator
@@ -40,7 +28,7 @@ class MWorkGenerator : public MClassicGenerator
     PLETHIC_TOPIC_CLASS(MWorkGenerator)
 
 public:
-    enum Option { optQuestionType, optNumberSize, optNumberFormat, optComplexity, optionCount };
+    enum Option { optMultipleChoice, optNumberSize, optNumberFormat, optComplexity, optionCount };
     enum { kindCode = 204 };
 
     MWorkGenerator();

@@ -161,7 +161,7 @@ TEST_F(MultiStep, SolveOnlyHasNoNumberLines)
     auto inequalities = createTopicAs<I>("MMultiStepInequalitiesGenerator");
     MClassicOptions* dialog = inequalities->classicDialog();
     dialog->values[I::optDirectionsMode] = 1;
-    dialog->values[I::optQuestionType] = 1;
+    dialog->values[I::optMultipleChoice] = 1;
     for (unsigned int seed = 0; seed < 20; ++seed) {
         seedRandom(seed);
         std::unique_ptr<MQuestion> made(inequalities->generateQuestion());

@@ -48,7 +48,7 @@ TEST_F(OrderOfOp, IdentityDefaultsAndPresets)
     EXPECT_EQ(set->m_nSpaceTrailing, 800);
     EXPECT_EQ(set->options, (std::vector<qint32>{0, 0, 0, 1, 1, 0, 0, 0, 1, 1}));
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Order Of Operations Options"));
-    dialog->values[G::optQuestionType] = 1;
+    dialog->values[G::optMultipleChoice] = 1;
     const struct
     {
         void (MQueryOptions::*preset)();
@@ -126,7 +126,7 @@ TEST_F(OrderOfOp, NumericQuestionsStayInTheirLimits)
 {
     dialog->values[G::optAvoidNegatives] = 1;
     dialog->values[G::optOperations] = 3;
-    dialog->values[G::optQuestionType] = 1;
+    dialog->values[G::optMultipleChoice] = 1;
     for (unsigned int seed = 0; seed < 40; ++seed) {
         auto q = make(seed);
         ASSERT_TRUE(q);

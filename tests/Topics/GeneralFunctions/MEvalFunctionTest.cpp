@@ -37,7 +37,7 @@ protected:
 TEST_F(EvalFunction, DefaultsPresetsAndFamilyRule)
 {
     EXPECT_EQ(storedTrailingInts(*set, 8), (std::vector<qint32>{1, 0, 0, 0, 1, 1, 0, 0}));
-    dialog().setValue(G::optQuestionType, 1);
+    dialog().setValue(G::optMultipleChoice, 1);
     dialog().setEasyOptions();
     EXPECT_EQ(dialog().values, (Options{1, 0, 0, 1, 0, 0, 0}));
     dialog().setMediumOptions();

@@ -38,7 +38,7 @@ TEST_F(FunctionInverse, DefaultsPresetsAndRules)
 {
     EXPECT_EQ(storedTrailingInts(*set, 8), (std::vector<qint32>{1, 0, 1, 1, 1, 1, 1, 0}));
     EXPECT_STREQ(G::classRecord().baseClassName().constData(), "MGenerator");
-    dialog().setValue(G::optQuestionType, 1);
+    dialog().setValue(G::optMultipleChoice, 1);
     dialog().setValue(G::optProvideGraph, 0);
     dialog().setEasyOptions();
     EXPECT_EQ(dialog().values, (Options{1, 0, 1, 0, 0, 0, 1}));

@@ -28,7 +28,7 @@ protected:
 TEST_F(FunctionOperations, DefaultsPresetsAndRules)
 {
     EXPECT_EQ(storedTrailingInts(*set, 11), (std::vector<qint32>{1, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1}));
-    dialog().setValue(G::optQuestionType, 1);
+    dialog().setValue(G::optMultipleChoice, 1);
     dialog().setEasyOptions();
     EXPECT_EQ(dialog().values, (Options{1, 0, 0, 0, 1, 1, 1, 1, 0, 0}));
     dialog().setMediumOptions();

@@ -63,7 +63,7 @@ TEST_F(GraphLine, EquationsCarryTheNormalisedCoefficients)
 {
     for (int complexity : {1, 2, 3}) {
         set->classicDialog()->setValue(G::optComplexity, complexity);
-        set->classicDialog()->setValue(G::optQuestionType, 1);
+        set->classicDialog()->setValue(G::optMultipleChoice, 1);
         for (int seed = 0; seed < 20; ++seed) {
             auto q = make(seed);
             ASSERT_TRUE(q);
@@ -137,7 +137,7 @@ int measuredHeight(MExpQuestion& q)
 // so they stand one to a line there, as the question layout prescribes.
 TEST_F(GraphLine, ChoicePlanesFormAGridWhereTwoFitInARow)
 {
-    set->classicDialog()->setValue(G::optQuestionType, 1);
+    set->classicDialog()->setValue(G::optMultipleChoice, 1);
     MDocument& document = appContext().document;
     const qint32 columns = document.numColumns;
     auto q = make(7);

@@ -35,7 +35,7 @@ TEST_F(GraphLinearInequality, DefaultsAndPresets)
     EXPECT_EQ(storedTrailingInts(*set, 4), (std::vector<qint32>{1, 0, 1, 1}));
     EXPECT_EQ(set->m_nSpaceTrailing, 2272);
     EXPECT_EQ(set->directions, CString("Sketch the graph of each linear inequality."));
-    dialog().setValue(G::optQuestionType, 1);
+    dialog().setValue(G::optMultipleChoice, 1);
     dialog().setValue(G::optProvideGraph, 0);
     dialog().setHardOptions();
     EXPECT_EQ(dialog().values, (std::vector<qint32>{1, 0, 1}));

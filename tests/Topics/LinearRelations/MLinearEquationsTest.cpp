@@ -35,7 +35,7 @@ protected:
     }
     void choose(int given, int form, int multipleChoice = 0)
     {
-        dialog->setValue(G::optQuestionType, multipleChoice);
+        dialog->setValue(G::optMultipleChoice, multipleChoice);
         dialog->setValue(G::optGiven, given);
         dialog->setValue(G::optForm, form);
     }

@@ -49,7 +49,7 @@ TEST_F(Quadratic, StoresSchemaTwoWithTheGraphMode)
 
 TEST_F(Quadratic, PresetsKeepTypeGraphAndMode)
 {
-    dialog().setValue(G::optQuestionType, 1);
+    dialog().setValue(G::optMultipleChoice, 1);
     dialog().setValue(G::optProvideGraph, 0);
     dialog().setValue(G::optForm, G::vertexForm);
     dialog().setHardOptions();

@@ -60,7 +60,7 @@ TEST_F(AddRationalExp, IdentityDefaultsPresetsAndStoredOrder)
     const QSlider* slider = dialog->findChild<QSlider*>("numRange");
     ASSERT_TRUE(slider);
     EXPECT_EQ(slider->maximum(), 10);
-    dialog->values[G::optQuestionType] = 1;
+    dialog->values[G::optMultipleChoice] = 1;
     dialog->setEasyOptions();
     EXPECT_EQ(dialog->values, (std::vector<qint32>{1, 3, 2, 0, 0, 1, 0, 0}));
     dialog->setMediumOptions();

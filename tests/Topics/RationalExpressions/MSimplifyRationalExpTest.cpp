@@ -103,7 +103,7 @@ TEST_F(SimplifyRationalExp, MonomialQuotientsExcludeOnlyZero)
 {
     dialog->values[G::optDirectionsMode] = G::modeExcludedValues;
     dialog->values[G::optComplexity] = 0;
-    dialog->values[G::optQuestionType] = 1;
+    dialog->values[G::optMultipleChoice] = 1;
     for (int seed = 0; seed < 20; ++seed) {
         auto q = make(seed);
         ASSERT_TRUE(q);

@@ -54,7 +54,7 @@ TEST_F(GeneralSequences, TablePresetsAndStoredOrder)
     EXPECT_TRUE(set->description.isEmpty());
     auto* dialog = set->classicDialog();
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("General Sequences"));
-    dialog->setValue(G::optQuestionType, 1);
+    dialog->setValue(G::optMultipleChoice, 1);
     dialog->setValue(G::optRecursiveForm, 1);
     dialog->setEasyOptions();
     EXPECT_EQ(dialog->values, (std::vector<qint32>{1, 0, 1, 2}));

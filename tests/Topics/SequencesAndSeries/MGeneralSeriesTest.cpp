@@ -67,7 +67,7 @@ TEST_F(GeneralSeries, TablePresetsAndStoredOrder)
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("General Series"));
     EXPECT_EQ(button("IDC_LINEAR")->text(), QStringLiteral("Include long sums of  n"));
     EXPECT_EQ(button("IDC_QUADRATIC")->text(), QString::fromUtf8("Include long sums of  n\u00b2"));
-    dialog->setValue(G::optQuestionType, 1);
+    dialog->setValue(G::optMultipleChoice, 1);
     dialog->setEasyOptions();
     EXPECT_EQ(dialog->values, (std::vector<qint32>{1, 0, 0, 1, 1, 0}));
     dialog->setMediumOptions();

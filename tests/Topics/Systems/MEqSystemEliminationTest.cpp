@@ -37,7 +37,7 @@ TEST_F(Elimination, StoresSixIntsAfterSchemaOne)
 
 TEST_F(Elimination, PresetsKeepTheTypeAndXOnly)
 {
-    dialog().setValue(G::optQuestionType, 1);
+    dialog().setValue(G::optMultipleChoice, 1);
     dialog().setValue(G::optXOnly, 1);
     struct Row
     {
@@ -125,7 +125,7 @@ TEST_F(Elimination, ComplexityDecidesTheStep)
 TEST_F(Elimination, SpecialCasesAnswerWithTheirTexts)
 {
     dialog().setValue(G::optXOnly, 1);
-    dialog().setValue(G::optQuestionType, 1);
+    dialog().setValue(G::optMultipleChoice, 1);
     int specials = 0;
     for (int seed = 0; seed < 300; ++seed) {
         auto q = make(seed);

@@ -60,7 +60,7 @@ TEST_F(Graphing, PresetsSetXOnlyInMultipleChoiceOnly)
 {
     dialog().setMediumOptions();
     EXPECT_EQ(dialog().values, (std::vector<qint32>{0, 1, 0, 1, 0, 1}));
-    dialog().setValue(G::optQuestionType, 1);
+    dialog().setValue(G::optMultipleChoice, 1);
     dialog().setHardOptions();
     EXPECT_EQ(dialog().values, (std::vector<qint32>{1, 1, 0, 1, 1, 2}));
     dialog().setEasyOptions();
@@ -119,7 +119,7 @@ TEST_F(Graphing, PlaneSizeFollowsTheRange)
 TEST_F(Graphing, AnswerOverlayIsRedWithTheLabelUnderThePlane)
 {
     dialog().setValue(G::optProvideGraph, 1);
-    dialog().setValue(G::optQuestionType, 1);
+    dialog().setValue(G::optMultipleChoice, 1);
     int specials = 0;
     for (int seed = 0; seed < 60; ++seed) {
         auto q = make(seed);
@@ -188,7 +188,7 @@ TEST_F(Graphing, DrawsAPageWithPlanes)
     dialog().setValue(G::optProvideGraph, 1);
     dialog().setValue(G::optEquationForm, G::anyForm);
     for (int seed = 0; seed < 3; ++seed) {
-        dialog().setValue(G::optQuestionType, seed % 2);
+        dialog().setValue(G::optMultipleChoice, seed % 2);
         dialog().setValue(G::optXOnly, seed == 2);
         auto q = make(40 + seed);
         ASSERT_TRUE(q);

@@ -67,7 +67,7 @@ TEST_F(InequalitySystems, DefaultsAndPresets)
     EXPECT_EQ(storedTrailingInts(*set, 6), (std::vector<qint32>{1, 0, 0, 1, 1, 1}));
     EXPECT_EQ(set->description, CString("Graphing Systems of Inequalities"));
     EXPECT_EQ(set->m_nSpaceTrailing, 2272);
-    dialog().setValue(G::optQuestionType, 1);
+    dialog().setValue(G::optMultipleChoice, 1);
     dialog().setHardOptions();
     EXPECT_EQ(dialog().values, (std::vector<qint32>{1, 1, 0, 1, 1}));
     dialog().setEasyOptions();

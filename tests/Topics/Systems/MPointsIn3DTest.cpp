@@ -52,7 +52,7 @@ TEST_F(PointsIn3D, DefaultsPresetsAndRules)
     EXPECT_TRUE(enabled("IDC_PROVIDEGRAPH"));
     EXPECT_TRUE(enabled("IDC_STYLE2"));
     set->setQuestionType(10);
-    EXPECT_EQ(set->options[G::optQuestionType], 0);
+    EXPECT_EQ(set->options[G::optMultipleChoice], 0);
 }
 
 TEST_F(PointsIn3D, LocationWords)

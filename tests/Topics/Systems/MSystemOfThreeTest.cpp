@@ -48,7 +48,7 @@ TEST_F(SystemOfThree, StoredOrderDefaultsAndPresets)
     auto reloaded = loadSet("MSystemOfThreeGenerator", storeSet(*set));
     ASSERT_TRUE(reloaded);
     EXPECT_EQ(storedTrailingInts(*reloaded, 11), storedTrailingInts(*set, 11));
-    dialog().setValue(G::optQuestionType, 1);
+    dialog().setValue(G::optMultipleChoice, 1);
     dialog().setValue(G::optXOnly, 1);
     dialog().setEasyOptions();
     EXPECT_EQ(dialog().values, (Options{1, 2, 0, 0, 0, 0, 0, 1, 0, 1}));

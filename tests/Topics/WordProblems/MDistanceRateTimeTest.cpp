@@ -69,7 +69,7 @@ TEST_F(DistanceRateTime, IdentityDefaultsAndPresets)
     EXPECT_EQ(g->description, CString("Distance, Rate, Time Word Problems"));
     EXPECT_TRUE(g->directions.isEmpty());
     MClassicOptions* d = g->classicDialog();
-    d->setValue(D::optQuestionType, 1);
+    d->setValue(D::optMultipleChoice, 1);
     d->setEasyOptions();
     EXPECT_EQ(d->values, (std::vector<qint32>{1, 0, 2, 0, 0, 1, 1}));
     d->setMediumOptions();

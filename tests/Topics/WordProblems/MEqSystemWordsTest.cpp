@@ -88,7 +88,7 @@ TEST_F(EqSystemWords, IdentityDefaultsAndPresets)
     EXPECT_TRUE(g->directions.isEmpty());
     MClassicOptions* d = g->classicDialog();
     EXPECT_EQ(d->windowTitle(), QString("Systems of Equations Word Problems"));
-    d->setValue(S::optQuestionType, 1);
+    d->setValue(S::optMultipleChoice, 1);
     d->setValue(S::optOnlyX, 1);
     d->setEasyOptions();
     EXPECT_EQ(d->values, (Values{1, 1, 0, 0, 0, 1, 1, 1, 1, 1, 0, 0, 0}));
@@ -382,7 +382,7 @@ TEST_F(EqSystemWords, WrongChoices)
 {
     auto g = makeTopic();
     Values v = withScenarios(kDefaults, {3, 4, 5, 6, 8});
-    v[S::optQuestionType] = 1;
+    v[S::optMultipleChoice] = 1;
     setOptions(*g, v);
     for (int n = 0; n < 60; ++n) {
         auto q = generate(*g);
