@@ -55,8 +55,14 @@ void MGenerateProgress::onProgress(int done, int total)
     if (current <= 0)
         current = 0;
     m_label->setText(tr("Generating question #%1 of %2...").arg(current).arg(total));
+    // The bar repaints itself at once for every new value, which for a quick
+    // set of graphs costs more than making its questions: it is painted with
+    // the dialog's next paint instead, one paint for the counts that came
+    // in the meantime.
+    m_progressBar->setUpdatesEnabled(false);
     m_progressBar->setMaximum(total);
     m_progressBar->setValue(done);
+    m_progressBar->setUpdatesEnabled(true);
 }
 
 void MGenerateProgress::onFinished(int done, int total)
@@ -144,7 +150,8 @@ void MRegenerateFailedDlg::buttonClicked(QAbstractButton* button)
 // event loop runs, and takes its children with it.
 void MGenerateProgress::run(MRegenerateThreadController* controller, bool reportShortfall)
 {
-    QPointer<MGenerateProgress> progress = new MGenerateProgress(controller, generationDialogParent(), reportShortfall);
+    QPointer<MGenerateProgress> progress =
+        new MGenerateProgress(controller, generationDialogParent(), reportShortfall);
     progress->exec();
     delete progress.data();
 }

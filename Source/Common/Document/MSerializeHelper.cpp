@@ -110,9 +110,11 @@ void storeObject(CArchive& ar, const CObject* object)
         ar.write(bytes.constData(), bytes.size());
         return;
     }
+    // The archive hands its bytes to the device at each ar.device(), so the
+    // positions are taken through it.
     const qint64 lengthAt = device->pos();
     ar << static_cast<qint64>(0);
-    const qint64 start = device->pos();
+    const qint64 start = ar.device()->pos();
     CArchive nested(device, CArchive::store);
     nested << static_cast<qint32>(1);
     nested.writeObject(object);
@@ -121,7 +123,7 @@ void storeObject(CArchive& ar, const CObject* object)
     if (!sound || start != lengthAt + 8 || !device->seek(lengthAt))
         MArchiveException(QStringLiteral("a nested record was not written whole")).raise();
     ar << static_cast<qint64>(end - start);
-    if (!device->seek(end))
+    if (!ar.device()->seek(end))
         MArchiveException(QStringLiteral("a nested record was not written whole")).raise();
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include <QBuffer>
+#include <QtEndian>
 #include <QByteArray>
 #include <QIODevice>
 #include <QTransform>
@@ -21,6 +22,7 @@ constexpr quint16 kNewClassTag = 0xFFFF;
 constexpr quint32 kLongClassBit = 0x80000000u;
 constexpr quint16 kLongCountMarker = 0xFFFF;
 constexpr int kCopyChunk = 2048;
+constexpr int kOutChunk = 16384;
 constexpr int kNotSerializable = 0xFFFF;
 
 // Counts the objects whose serialize is running, also when one of them throws.
@@ -120,13 +122,56 @@ CArchive::CArchive(QIODevice* device, int mode) : m_mode(mode), m_device(device)
     m_stream.setFloatingPointPrecision(QDataStream::DoublePrecision);
 }
 
-CArchive::~CArchive() = default;
+CArchive::~CArchive()
+{
+    flushOut();
+}
+
+QIODevice* CArchive::device() const
+{
+    flushOut();
+    return m_device;
+}
+
+void CArchive::flushOut() const
+{
+    if (m_outSize == 0)
+        return;
+    if (!m_device || m_device->write(m_out.get(), m_outSize) != m_outSize)
+        m_outFailed = true;
+    m_outSize = 0;
+}
+
+void CArchive::put(const void* data, int length)
+{
+    if (length <= 0)
+        return;
+    if (m_outSize + length > kOutChunk || length > kOutChunk / 2)
+        flushOut();
+    if (length > kOutChunk / 2) {
+        if (!m_device || m_device->write(static_cast<const char*>(data), length) != length)
+            m_outFailed = true;
+        return;
+    }
+    if (!m_out)
+        m_out = std::make_unique<char[]>(kOutChunk);
+    std::memcpy(m_out.get() + m_outSize, data, size_t(length));
+    m_outSize += length;
+}
+
+// The same bytes QDataStream writes in little-endian order.
+template <typename T> void CArchive::putLittleEndian(T value)
+{
+    const T stored = qToLittleEndian(value);
+    put(&stored, int(sizeof stored));
+}
 
 bool CArchive::close()
 {
+    flushOut();
     // A device that refused bytes (a full disk, a failing stream) leaves the
     // stream in a failed state; closing is where the writer learns of it.
-    const bool sound = m_stream.status() == QDataStream::Ok;
+    const bool sound = m_stream.status() == QDataStream::Ok && !m_outFailed;
     m_stream.setDevice(nullptr);
     m_device = nullptr;
     m_mode = closed;
@@ -221,50 +266,52 @@ CArchive& CArchive::operator>>(bool& value)
 
 CArchive& CArchive::operator<<(qint8 value)
 {
-    m_stream << value;
+    putLittleEndian(value);
     return *this;
 }
 
 CArchive& CArchive::operator<<(quint8 value)
 {
-    m_stream << value;
+    putLittleEndian(value);
     return *this;
 }
 
 CArchive& CArchive::operator<<(qint16 value)
 {
-    m_stream << value;
+    putLittleEndian(value);
     return *this;
 }
 
 CArchive& CArchive::operator<<(quint16 value)
 {
-    m_stream << value;
+    putLittleEndian(value);
     return *this;
 }
 
 CArchive& CArchive::operator<<(qint32 value)
 {
-    m_stream << value;
+    putLittleEndian(value);
     return *this;
 }
 
 CArchive& CArchive::operator<<(quint32 value)
 {
-    m_stream << value;
+    putLittleEndian(value);
     return *this;
 }
 
 CArchive& CArchive::operator<<(qint64 value)
 {
-    m_stream << value;
+    putLittleEndian(value);
     return *this;
 }
 
 CArchive& CArchive::operator<<(double value)
 {
-    m_stream.setFloatingPointPrecision(QDataStream::DoublePrecision);
-    m_stream << value;
+    quint64 bits = 0;
+    static_assert(sizeof bits == sizeof value, "a double is eight bytes");
+    std::memcpy(&bits, &value, sizeof bits);
+    putLittleEndian(bits);
     return *this;
 }
 
@@ -283,7 +330,7 @@ int CArchive::read(char* buffer, int length)
 void CArchive::write(const char* buffer, int length)
 {
     if (length > 0 && buffer)
-        m_stream.writeRawData(buffer, length);
+        put(buffer, length);
 }
 
 // Count: uint16 n below 0xFFFF, else uint16 0xFFFF followed by int32 n.
@@ -306,10 +353,10 @@ int CArchive::readCount()
 void CArchive::writeCount(quint32 count)
 {
     if (count < kLongCountMarker) {
-        m_stream << static_cast<quint16>(count);
+        putLittleEndian(static_cast<quint16>(count));
     } else {
-        m_stream << kLongCountMarker;
-        m_stream << static_cast<qint32>(count);
+        putLittleEndian(kLongCountMarker);
+        putLittleEndian(static_cast<qint32>(count));
     }
 }
 
@@ -340,7 +387,7 @@ CArchive& CArchive::operator>>(QByteArray& bytes)
 
 CArchive& CArchive::operator<<(const QByteArray& bytes)
 {
-    m_stream << static_cast<qint32>(bytes.size());
+    putLittleEndian(static_cast<qint32>(bytes.size()));
     write(bytes.constData(), bytes.size());
     return *this;
 }

@@ -34,7 +34,9 @@ public:
     bool isLoading() const { return m_mode == load; }
     bool isStoring() const { return m_mode == store; }
     int mode() const { return m_mode; }
-    QIODevice* device() const { return m_device; }
+    // Storing, the bytes written so far are handed to the device first, so
+    // the device's position and contents are those of the stream.
+    QIODevice* device() const;
     // Detaches the device; false when the stream met a failure on the way
     // (bytes the device did not take, or data read past its end).
     bool close();
@@ -176,8 +178,17 @@ private:
     std::vector<const void*> m_sharedObjects;
     std::unique_ptr<QVector<void*>> m_loadTable;
     std::unique_ptr<QVector<quint8>> m_loadKinds;
+    // Storing: values are gathered here and handed to the device in chunks,
+    // a device call for some thousands of values instead of one each.
+    void put(const void* data, int length);
+    template <typename T> void putLittleEndian(T value);
+    void flushOut() const;
+
     QIODevice* m_device;
     QDataStream m_stream;
+    mutable std::unique_ptr<char[]> m_out;
+    mutable int m_outSize = 0;
+    mutable bool m_outFailed = false;
     // What one load spends, shared by the archive of a file and every archive
     // nested in it.
     struct LoadState

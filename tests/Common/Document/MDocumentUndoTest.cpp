@@ -307,6 +307,71 @@ TEST_F(UndoRedo, AnAddedSetIsStoredAloneAndTheSnapshotStaysWhole)
     EXPECT_EQ(window->currentSnapshot(), MDocument::packSnapshot(doc.storeContent(), doc.snapshotLevel()));
 }
 
+// The content an undo or redo replaces is kept for the step back to it: the
+// redo after an undo, and the undo after that redo, bring back the very sets
+// that were there, storing as the snapshot does, with the answers shown as
+// now; a step to any other snapshot reads it, whatever content is kept.
+TEST_F(UndoRedo, AStepBackTradesTheReplacedContentBackWithoutReadingIt)
+{
+    for (int i = 0; i < 6; ++i)
+        addSet(3);
+    doc.renumber();
+    window->resetUndoHistory();
+    const auto setsNow = [&]() {
+        std::vector<const MGenerator*> list;
+        for (ListPosition p = doc.sets.getHeadPosition(); p;)
+            list.push_back(static_cast<const MGenerator*>(doc.sets.getNext(p)));
+        return list;
+    };
+    const QByteArray plain = doc.storeContent();
+    change([&] { doc.scrambleAllQuestions(); });
+    const QByteArray scrambled = doc.storeContent();
+    const std::vector<const MGenerator*> scrambledSets = setsNow();
+    ASSERT_NE(plain, scrambled);
+    EXPECT_FALSE(window->holdsKeptContent());
+
+    window->onUndo();
+    EXPECT_FALSE(window->lastRestoreKept());
+    EXPECT_TRUE(window->holdsKeptContent());
+    EXPECT_EQ(doc.storeContent(), plain);
+    const std::vector<const MGenerator*> readSets = setsNow();
+
+    window->onRedo();
+    EXPECT_TRUE(window->lastRestoreKept());
+    EXPECT_EQ(setsNow(), scrambledSets);
+    EXPECT_EQ(doc.storeContent(), scrambled);
+    window->onUndo();
+    EXPECT_TRUE(window->lastRestoreKept());
+    EXPECT_EQ(setsNow(), readSets);
+    EXPECT_EQ(doc.storeContent(), plain);
+
+    doc.toggleAnswers();
+    const int shown = doc.answersRevealed;
+    window->onRedo();
+    EXPECT_TRUE(window->lastRestoreKept());
+    EXPECT_EQ(doc.answersRevealed, shown);
+    EXPECT_EQ(doc.setAt(0)->questionAt(0)->answerRevealed, shown);
+    doc.toggleAnswers();
+
+    // After a new change the kept content is of no step's use.
+    change([&] { doc.setStartNum(7); });
+    const QByteArray restarted = doc.storeContent();
+    window->onUndo();
+    EXPECT_FALSE(window->lastRestoreKept());
+    EXPECT_EQ(doc.storeContent(), scrambled);
+    window->onUndo();
+    EXPECT_FALSE(window->lastRestoreKept());
+    EXPECT_EQ(doc.storeContent(), plain);
+    window->onRedo();
+    EXPECT_TRUE(window->lastRestoreKept());
+    EXPECT_EQ(doc.storeContent(), scrambled);
+    window->onRedo();
+    EXPECT_FALSE(window->lastRestoreKept());
+    EXPECT_EQ(doc.storeContent(), restarted);
+    window->resetUndoHistory();
+    EXPECT_FALSE(window->holdsKeptContent());
+}
+
 TEST_F(UndoRedo, HistoryResetLeavesNothingToUndo)
 {
     change([&] { addSet(1); });

@@ -260,6 +260,65 @@ TEST(CArchivePrimitives, WidthsAndLittleEndianBytes)
     });
 }
 
+// A device that takes a given number of bytes and refuses the rest.
+class ShortDevice : public QBuffer
+{
+public:
+    explicit ShortDevice(qint64 room) : m_room(room) { open(QIODevice::ReadWrite); }
+
+protected:
+    qint64 writeData(const char* data, qint64 length) override
+    {
+        if (size() + length > m_room)
+            return -1;
+        return QBuffer::writeData(data, length);
+    }
+
+private:
+    qint64 m_room;
+};
+
+// Values are handed to the device in chunks: the bytes come out in order
+// around blocks larger than a chunk, the device stands at the stream's end
+// whenever it is asked for, and bytes it refuses make the close fail.
+TEST(CArchivePrimitives, StoredBytesReachTheDeviceInOrderAndRefusalsAreReported)
+{
+    const QByteArray block(40000, 'b');
+    QByteArray expected;
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    {
+        CArchive ar(&buffer, CArchive::store);
+        for (qint32 i = 0; i < 3000; ++i) {
+            ar << i;
+            expected.append(reinterpret_cast<const char*>(&i), 4);
+        }
+        EXPECT_EQ(ar.device()->pos(), 12000);
+        ar << qint8(7);
+        ar.write(block.constData(), block.size());
+        ar << 2.5;
+        expected.append('\x07').append(block).append(hex("00 00 00 00 00 00 04 40"));
+        EXPECT_TRUE(ar.close());
+    }
+    EXPECT_EQ(buffer.data(), expected);
+    {
+        QBuffer later;
+        later.open(QIODevice::ReadWrite);
+        {
+            CArchive ar(&later, CArchive::store);
+            ar << qint32(5);
+        }
+        EXPECT_EQ(later.data(), hex("05 00 00 00")) << "an archive that goes hands its bytes over";
+    }
+    for (const qint64 room : {qint64(10), qint64(30000)}) {
+        ShortDevice device(room);
+        CArchive ar(&device, CArchive::store);
+        for (qint32 i = 0; i < 9000; ++i)
+            ar << i;
+        EXPECT_FALSE(ar.close()) << room;
+    }
+}
+
 TEST(CArchivePrimitives, BoolReadsAnyNonZeroByteAsTrue)
 {
     loadWith(hex("07"), [](CArchive& ar) {
