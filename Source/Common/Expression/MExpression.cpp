@@ -152,7 +152,7 @@ MExpression& MExpression::operator=(MExpression&& other) noexcept
     const qint16 styles[5] = {other.divisionStyle, other.multiplicationSign, other.negativeStyle,
                               other.imaginaryStyle, other.angleUnit};
     const qint16 state = other.simplifyState;
-    const bool valid = other.layoutValid;
+    const qint8 valid = other.layoutValid;
     const MExtent extent = other.layoutExtent;
     MTerm takenTerm;
     if (newKind == kindTerm)

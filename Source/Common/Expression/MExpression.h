@@ -850,7 +850,8 @@ public:
     qint16 imaginaryStyle;
     qint16 angleUnit;
     qint16 simplifyState;
-    bool layoutValid;
+    // The layoutCacheMark() of the extent in layoutExtent (0: none cached).
+    qint8 layoutValid;
     MExtent layoutExtent;
     MTerm term;
     // The owned children in order (named apart from MPrintable::children, the
