@@ -339,9 +339,13 @@ MQuestion* MAddPolynomialGenerator::generateQuestion()
     MExpression sum;
     MExpression answer;
     bool fractions = false;
+    bool wholeSumOverflows = false;
     // A key coefficient of fractions that leaves the int32 range makes the
-    // key invalid; such a sum is drawn again.
-    for (int attempt = 0; attempt == 0 || answer.containsKind(MExpression::kindInvalid); ++attempt) {
+    // key invalid; such a sum is drawn again. So is one whose sum over a single
+    // common denominator leaves that range: the wrong choices are told from the
+    // key by simplifying them that way, and would all look alike.
+    for (int attempt = 0; attempt == 0 || wholeSumOverflows || answer.containsKind(MExpression::kindInvalid);
+         ++attempt) {
         if (attempt >= maxRedraws || stopRequested())
             return nullptr;
         d.monomialCount = slotCount(d);
@@ -352,6 +356,10 @@ MQuestion* MAddPolynomialGenerator::generateQuestion()
         fractions = hasFractionCoefficients(sum);
         if (fractions) {
             answer = sumOfLikeTerms(shares);
+            MExpression whole = sum;
+            whole.setSimplifyState(MExpression::stateMaySimplify, false);
+            whole.apply(MExpression::opDivideOut);
+            wholeSumOverflows = whole.containsKind(MExpression::kindInvalid);
             // Simplifying can turn a term's letters round (v^2 u^3); the key
             // writes them as the addends do.
             writeLettersAsTheSlots(answer, monomials);
