@@ -276,6 +276,27 @@ TEST_F(AddPolynomial, KeysOfLargeFractionsHaveTheSumsValue)
     }
 }
 
+// Fractions of the largest size: every question gets all its choices, however
+// large the sum's single common denominator would be.
+TEST_F(AddPolynomial, ChoicesOfLargeFractionsAreAllMade)
+{
+    const std::vector<std::vector<qint32>> options = {
+        {0, 8, 1, 2, 0, 1, 0, 3, 2, 0, 2},
+        {0, 8, 1, 2, 1, 0, 0, 3, 2, 0, 3},
+        {0, 8, 1, 1, 0, 0, 1, 0, 2, 2, 0},
+    };
+    for (const std::vector<qint32>& values : options) {
+        use(values);
+        seedRandom(7314921);
+        for (int n = 0; n < 100; ++n) {
+            std::unique_ptr<MExpQuestion> q(dynamic_cast<MExpQuestion*>(set->makeQuestion()));
+            ASSERT_TRUE(q) << "question " << n << " of options " << values[3] << values[10];
+            for (int i = 0; i <= 4; ++i)
+                EXPECT_EQ(q->choiceList(i).count(), 1) << "choice " << i << " of " << bodyText(*q);
+        }
+    }
+}
+
 } // namespace
 
 namespace {
