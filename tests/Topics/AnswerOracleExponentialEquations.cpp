@@ -35,6 +35,23 @@ bool logDifference(const MEquation& e, char x, double at, double& out)
     return true;
 }
 
+// Whether the outer function of a composition at y keeps the digits that
+// judging needs: the rounding of y (a few units in its last place) moves the
+// outer value by its slope times that. Near the edge of its domain (as
+// -log(4·2^y - 9) where 2^y is nearly 9/4) the slope is steep enough to turn
+// the rounding into a wrong value, or a step off y leaves the domain; such a
+// point tells nothing about the inverse.
+bool wellConditioned(const MExpression& outer, double y, double at)
+{
+    const double h = 1e-6 * (1.0 + std::fabs(y));
+    double below = 0, above = 0;
+    if (!valueAt(outer, 'x', y - h, below) || !valueAt(outer, 'x', y + h, above))
+        return false;
+    const double slope = std::fabs(above - below) / (2 * h);
+    const double error = slope * 1e-13 * (1.0 + std::fabs(y));
+    return error <= 1e-9 * (1.0 + std::fabs(at));
+}
+
 } // namespace
 
 Verdict checkCommonBaseEquation(const MExpQuestion& q, int i)
@@ -97,6 +114,8 @@ Verdict checkExpLogInverse(const MExpQuestion& q, int i)
             const MExpression& outer = direction == 0 ? g : f;
             double y = 0, back = 0;
             if (!valueAt(inner, 'x', at, y) || !valueAt(outer, 'x', y, back))
+                continue;
+            if (!wellConditioned(outer, y, at))
                 continue;
             if (at < 0 && close(back, -at, 1e-7))
                 continue;

@@ -23,6 +23,7 @@
 #include "Common/Expression/MMathObject.h"
 #include "Common/Expression/MOrderedPair.h"
 #include "Common/Expression/MSolutionSet.h"
+#include "Topics/AnswerOracleExponentialEquations.h"
 #include "Topics/AnswerOracleLogRules.h"
 #include "Topics/AnswerOracleSeries.h"
 #include "Topics/AnswerOracleShownForm.h"
@@ -158,6 +159,40 @@ TEST(AnswerOracleReadings, AWholeDollarPriceIsExact)
     EXPECT_EQ(oracle::checkMixture(q, 0), Verdict::answers);
     EXPECT_EQ(oracle::checkMixture(q, 1), Verdict::fails);
     EXPECT_EQ(oracle::checkMixture(q, 2), Verdict::fails);
+}
+
+// An inverse judged where the composition keeps its digits: taking 9 off
+// again after 10^(-x - 10) + 9 leaves nothing of the power, and the steep
+// logarithm beside its domain's edge turns that into a wrong value; the
+// compositions through the question's function first still tell a slip in
+// a sign, a divisor or a power.
+TEST(AnswerOracleReadings, AnInverseIsJudgedWhereTheCompositionKeepsItsDigits)
+{
+    struct Case
+    {
+        const char* function;
+        std::vector<const char*> keyFirst;
+    };
+    const Case cases[] = {
+        {"-log(10, 4(2^x) - 9) - 10",
+         {"log(2, (10^(-x - 10) + 9)/4)", "log(2, (10^(-x - 10) - 9)/4)", "log(2, (10^(-x - 10) + 9)/2)",
+          "log(2, (10^(x + 10) + 9)/4)", "log(2, (10^(-x - 10) + 8)/4)"}},
+        {"log(10, -4x^3 + 6) + 9",
+         {"(-(10^(x - 9) - 6)/4)^(1/3)", "(-(10^(x - 9) + 6)/4)^(1/3)", "(-(10^(x - 9) - 6)/4)^(1/2)",
+          "(-(10^(x - 9) - 5)/4)^(1/3)"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<MMathList> choices;
+        for (const char* inverse : c.keyFirst)
+            choices.emplace_back(MMathObject(MEquation(MExpression("y"), MExpression(inverse))));
+        MExpQuestion q;
+        fill(q, "Find the inverse of each function.",
+             MMathList(MMathObject(MEquation(MExpression("y"), MExpression(c.function)))), choices);
+        EXPECT_EQ(oracle::checkExpLogInverse(q, 0), Verdict::answers) << c.function;
+        for (size_t i = 1; i < choices.size(); ++i)
+            EXPECT_EQ(oracle::checkExpLogInverse(q, static_cast<int>(i)), Verdict::fails)
+                << c.function << " / " << c.keyFirst[i];
+    }
 }
 
 // Choices compared by what they are worth: members of a set in any order,

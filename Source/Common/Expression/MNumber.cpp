@@ -84,6 +84,15 @@ MNumber MNumber::withPlaces(double value, int places)
     return n;
 }
 
+int MNumber::placesOfScale(int scale)
+{
+    int places = 0;
+    int s = scale;
+    for (; s > 1 && s % 10 == 0; s /= 10)
+        ++places;
+    return s == 1 ? places : -1;
+}
+
 void MNumber::setShownPlaces(int places)
 {
     if (m_kind == Decimal && places >= 0 && places <= maxShownPlaces)

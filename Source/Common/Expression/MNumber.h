@@ -38,6 +38,9 @@ public:
     // shown. The places are a matter of the text only: the number's own
     // record leaves them out, and the term record carries them (MTerm.cpp).
     static MNumber withPlaces(double value, int places);
+    // The decimal places of rounding to 1/scale (3 for 1000); -1 when the
+    // scale is not a power of ten.
+    static int placesOfScale(int scale);
     // Places written for a decimal, 0 to maxShownPlaces; -1 when it writes
     // as many as its value needs, and for the other kinds.
     int shownPlaces() const { return m_kind == Decimal ? m_places : -1; }

@@ -136,13 +136,8 @@ void MSolutionSet::roundSolutions(int scale)
 {
     if (scale <= 0)
         return;
-    // The places of a scale that is a power of ten (10000: four), else none.
-    int places = 0;
-    long long power = 1;
-    for (; power < scale; power *= 10)
-        ++places;
-    if (power != scale)
-        places = 0;
+    // The places of a scale that is a power of ten (10000: four).
+    const int places = MNumber::placesOfScale(scale);
     for (Solution& s : m_values) {
         double v = 0.0;
         if (!mathvalues::realValue(s.value, v))

@@ -44,17 +44,6 @@ MExpression decimal(double x)
     return MExpression(MNumber(x, false));
 }
 
-// The decimal places of rounding to 1/scale (3 for 1000); -1 when the scale
-// is not a power of ten.
-int placesOfScale(int scale)
-{
-    int places = 0;
-    int s = scale;
-    for (; s > 1 && s % 10 == 0; s /= 10)
-        ++places;
-    return s == 1 ? places : -1;
-}
-
 } // namespace
 
 CString symbolFamily()
@@ -139,7 +128,7 @@ MMathList valueOrApproximation(const MExpression& e, int scale, bool percent)
     if (exact)
         list.append(MMathObject(MEquation(e, decimal(d))));
     else
-        list.append(MMathObject(MApproximation(e, MExpression(MNumber::withPlaces(a, placesOfScale(scale))))));
+        list.append(MMathObject(MApproximation(e, MExpression(MNumber::withPlaces(a, MNumber::placesOfScale(scale))))));
     if (percent)
         list.append(MMathObject("%"));
     return list;

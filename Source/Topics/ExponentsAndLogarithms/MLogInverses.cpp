@@ -250,11 +250,16 @@ void MLogInversesGenerator::placeVariable()
 }
 
 // A logarithm whose argument is never positive (-4x^2) has no function to
-// invert; such parameters are drawn again.
+// invert, and one of an even power of x (log(4 - 4x^2)) takes each value at x
+// and -x, so it has no inverse function either (and the root of its
+// exponential form is one branch only): such parameters are drawn again.
 void MLogInversesGenerator::drawParameters()
 {
     for (int tries = 0; tries < kDefinedTries; ++tries) {
         drawParameterSet();
+        int k = 1;
+        if (m_place == inArgument && m_k.isIntegerConstant(&k) && k % 2 == 0)
+            continue;
         const MExpression f = logarithmicForm();
         double v = 0;
         for (double x : {-9.7, -4.3, -1.9, -0.7, 0.37, 1.29, 2.41, 4.63, 9.73, 15.1}) {

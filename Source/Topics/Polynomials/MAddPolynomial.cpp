@@ -218,7 +218,8 @@ void MAddPolynomialGenerator::makeMonomialSlots(const Draw& d)
         slot.apply(MExpression::opSimplify);
 }
 
-MExpression MAddPolynomialGenerator::randomAddend(const Draw& d, int terms, std::vector<qint32>& signature)
+MExpression MAddPolynomialGenerator::randomAddend(const Draw& d, int terms, std::vector<qint32>& signature,
+                                                  std::vector<Share>& shares)
 {
     const int count = static_cast<int>(monomials.size());
     for (int i = 0; i + 1 < count; ++i)
@@ -231,32 +232,69 @@ MExpression MAddPolynomialGenerator::randomAddend(const Draw& d, int terms, std:
         term.apply(MExpression::opSimplify);
         term.pullNumericDenominators(0);
         signature.push_back(valueTimes1000(c));
+        shares.push_back({monomials[static_cast<size_t>(i)], c});
         addend = i == 0 ? term : addend + term;
     }
     addend.apply(MExpression::opNormalise);
     return addend;
 }
 
-MExpression MAddPolynomialGenerator::buildSum(const Draw& d, std::vector<qint32>& signature)
+MExpression MAddPolynomialGenerator::buildSum(const Draw& d, std::vector<qint32>& signature,
+                                              std::vector<Share>& shares)
 {
     auto adding = [&]() {
         return d.operations == additionOnly || (d.operations == bothOperations && chance(50));
     };
-    auto joined = [&](const MExpression& sum, const MExpression& addend, bool add) {
+    auto joined = [&](const MExpression& sum, const MExpression& addend, bool add, size_t firstShare) {
+        if (!add) {
+            for (size_t i = firstShare; i < shares.size(); ++i)
+                shares[i].coefficient = MExpression(-1) * shares[i].coefficient;
+        }
         if (d.parentheses)
             return add ? sum + MExpression(1) * addend : sum - addend;
         MExpression e = add ? sum + addend : sum + cleaned(addend * MExpression(-1));
         e.apply(MExpression::opNormalise);
         return e;
     };
-    const MExpression p1 = randomAddend(d, d.terms[0], signature);
-    const MExpression p2 = randomAddend(d, d.terms[1], signature);
-    MExpression sum = joined(d.parentheses ? MExpression(1) * p1 : p1, p2, adding());
+    shares.clear();
+    const MExpression p1 = randomAddend(d, d.terms[0], signature, shares);
+    size_t firstShare = shares.size();
+    const MExpression p2 = randomAddend(d, d.terms[1], signature, shares);
+    MExpression sum = joined(d.parentheses ? MExpression(1) * p1 : p1, p2, adding(), firstShare);
     if (d.terms[2] > 0) {
-        const MExpression p3 = randomAddend(d, d.terms[2], signature);
-        sum = joined(sum, p3, adding());
+        firstShare = shares.size();
+        const MExpression p3 = randomAddend(d, d.terms[2], signature, shares);
+        sum = joined(sum, p3, adding(), firstShare);
     }
     return sum;
+}
+
+// Each monomial's coefficients are added on their own, so the numbers stay
+// those of its own terms: the whole sum over one common denominator can need
+// more than 32 bits where no coefficient of the key does. A coefficient that
+// does not fit makes the key invalid, and the sum is drawn again.
+MExpression MAddPolynomialGenerator::sumOfLikeTerms(const std::vector<Share>& shares) const
+{
+    MExpression key;
+    bool any = false;
+    for (const MExpression& slot : monomials) {
+        MExpression total(0);
+        for (const Share& share : shares) {
+            if (share.monomial == slot)
+                total = total + share.coefficient;
+        }
+        total.apply(MExpression::opSimplify);
+        if (total == MExpression(0))
+            continue;
+        MExpression term = total * slot;
+        term.apply(MExpression::opDivideOut);
+        key = any ? key + term : term;
+        any = true;
+    }
+    if (!any)
+        return MExpression(0);
+    key.apply(MExpression::opNormalise);
+    return key;
 }
 
 MQuestion* MAddPolynomialGenerator::generateQuestion()
@@ -277,31 +315,38 @@ MQuestion* MAddPolynomialGenerator::generateQuestion()
     d.terms[1] = std::clamp<int>(v[optSecondTermCount], 0, 2) + 2;
     d.terms[2] = v[optThirdTermCount] <= 0 ? 0 : std::min<int>(v[optThirdTermCount], 3) + 1;
     std::vector<qint32> signature;
+    std::vector<Share> shares;
     MExpression sum;
     MExpression answer;
-    // Fraction coefficients of three addends can leave the int32 range in the
-    // exact sum; such a sum is drawn again.
-    for (int attempt = 0; attempt == 0 || answer.containsKind(MExpression::kindInvalid); ++attempt) {
+    bool fractions = false;
+    bool wholeSumOverflows = false;
+    // A key coefficient of fractions that leaves the int32 range makes the
+    // key invalid; such a sum is drawn again. So is one whose sum over a single
+    // common denominator leaves that range: the wrong choices are told from the
+    // key by simplifying them that way, and would all look alike.
+    for (int attempt = 0; attempt == 0 || wholeSumOverflows || answer.containsKind(MExpression::kindInvalid);
+         ++attempt) {
         if (attempt >= maxRedraws || stopRequested())
             return nullptr;
         d.monomialCount = slotCount(d);
         drawPolynomialVariables(d.twoVariables, d.v1, d.v2);
         makeMonomialSlots(d);
         signature.clear();
-        sum = buildSum(d, signature);
-        answer = sum;
-        // Terms with fraction coefficients are shown as a fraction times a
-        // monomial and stay marked simplest in that form, so dividing out
-        // would pass them over and leave like terms apart: they are marked
-        // for simplifying again.
-        const bool fractions = hasFractionCoefficients(answer);
-        if (fractions)
-            answer.setSimplifyState(MExpression::stateMaySimplify, false);
-        answer.apply(MExpression::opDivideOut);
-        // Simplifying again can turn a term's letters round (v^2 u^3); the
-        // key writes them as the addends do.
-        if (fractions)
+        sum = buildSum(d, signature, shares);
+        fractions = hasFractionCoefficients(sum);
+        if (fractions) {
+            answer = sumOfLikeTerms(shares);
+            MExpression whole = sum;
+            whole.setSimplifyState(MExpression::stateMaySimplify, false);
+            whole.apply(MExpression::opDivideOut);
+            wholeSumOverflows = whole.containsKind(MExpression::kindInvalid);
+            // Simplifying can turn a term's letters round (v^2 u^3); the key
+            // writes them as the addends do.
             writeLettersAsTheSlots(answer, monomials);
+        } else {
+            answer = sum;
+            answer.apply(MExpression::opDivideOut);
+        }
         answer.sortTermsByDegree();
         answer.pullNumericDenominators(0);
     }
@@ -316,15 +361,31 @@ MQuestion* MAddPolynomialGenerator::generateQuestion()
     question->setQuestion(MMathList(MMathObject(sum)));
     question->setChoice(0, MMathObject(answer), true);
     MExpression wrong = answer;
+    std::vector<Share> wrongShares = shares;
     for (int choice = 1, attempt = 0; choice <= kWrongChoices && !monomials.empty(); ++attempt) {
         if (attempt >= maxRedraws || stopRequested())
             return nullptr;
         const MExpression c = randomNumberExpression(-d.bound, d.bound, d.kind, true);
         const int k = randomInt(0, static_cast<int>(monomials.size()) - 1);
-        const MExpression stepped = cleaned(wrong + c * monomials[static_cast<size_t>(k)]);
+        // Fractions go on like terms added one by one, as the key's.
+        MExpression stepped;
+        if (fractions) {
+            wrongShares.push_back({monomials[static_cast<size_t>(k)], c});
+            stepped = sumOfLikeTerms(wrongShares);
+            writeLettersAsTheSlots(stepped, monomials);
+            stepped.sortTermsByDegree();
+            stepped.pullNumericDenominators(0);
+        } else {
+            stepped = cleaned(wrong + c * monomials[static_cast<size_t>(k)]);
+        }
         // A stray term piled on the last wrong choice can leave the int32
         // range as well; the next one starts again from the answer.
-        wrong = stepped.containsKind(MExpression::kindInvalid) ? answer : stepped;
+        if (stepped.containsKind(MExpression::kindInvalid)) {
+            wrong = answer;
+            wrongShares = shares;
+        } else {
+            wrong = stepped;
+        }
         if (question->setChoice(choice, MMathObject(wrong), false))
             ++choice;
     }

@@ -71,8 +71,17 @@ protected:
 
 private:
     struct Draw;
+    // The signed coefficient each addend gives to each monomial.
+    struct Share
+    {
+        MExpression monomial;
+        MExpression coefficient;
+    };
     int slotCount(const Draw& d) const;
     void makeMonomialSlots(const Draw& d);
-    MExpression randomAddend(const Draw& d, int terms, std::vector<qint32>& signature);
-    MExpression buildSum(const Draw& d, std::vector<qint32>& signature);
+    MExpression randomAddend(const Draw& d, int terms, std::vector<qint32>& signature,
+                             std::vector<Share>& shares);
+    MExpression buildSum(const Draw& d, std::vector<qint32>& signature, std::vector<Share>& shares);
+    // The simplified sum of fraction coefficients, like terms added first.
+    MExpression sumOfLikeTerms(const std::vector<Share>& shares) const;
 };

@@ -250,10 +250,11 @@ void MSimpleTrigEquationsGenerator::makeEquation(int function, int inside, int o
     }
     p.rightSide = simplified(v * p.outerCoefficient + p.outerConstant);
     set.clear();
-    // Angles that are not special are kept to millionths: rounding them to
-    // thousandths first and to hundredths later would round twice (61.3146
-    // to 61.315 to 61.32).
-    solveBasicTrigEquation(function, v, set, inDegrees, 1000000, 'n', nullptr);
+    // Angles that are not special stay unrounded: the shown hundredths are
+    // rounded once, from the exact angle (rounding to thousandths first gives
+    // 61.3146 to 61.315 to 61.32, and a value that an earlier rounding made a
+    // whole tenth, 227.199996 to 227.2, would lose its places).
+    solveBasicTrigEquation(function, v, set, inDegrees, 0, 'n', nullptr);
     set.subtractAndDivide(p.angleCoefficient, p.angleShift);
     set.applyOperation(MExpression::opDivideOut);
 }

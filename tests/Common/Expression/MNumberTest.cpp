@@ -603,6 +603,14 @@ TEST(MNumberArchive, PlacesAreNoPartOfTheRecord)
     EXPECT_EQ(whole.toText(), "4");
 }
 
+TEST(MNumber, PlacesOfAScaleThatIsAPowerOfTen)
+{
+    const std::pair<int, int> cases[] = {{1, 0}, {10, 1}, {100, 2}, {10000, 4}, {1000000000, 9},
+                                         {0, -1}, {-10, -1}, {20, -1}, {1001, -1}, {250, -1}};
+    for (const auto& [scale, places] : cases)
+        EXPECT_EQ(MNumber::placesOfScale(scale), places) << scale;
+}
+
 TEST(MNumberArchive, OlderSchemas)
 {
     // Schema 1 has no flag: the number read into keeps its own.

@@ -191,6 +191,33 @@ TEST_F(LogInverses, FunctionsHaveADomainAndNoTwoChoicesAreOneFunction)
     }
 }
 
+// The function and its inverse are one-to-one: no logarithm of an even
+// power of x (log(4 - 4x^2) has one value at x and -x), in either kind.
+TEST_F(LogInverses, LogarithmsTakeNoValueTwice)
+{
+    for (int kind = 0; kind < 2; ++kind) {
+        for (int base = 0; base < 4; ++base) {
+            use({0, kind == 0 ? 6 : 4, base, kind});
+            for (int seed = 0; seed < 60; ++seed) {
+                auto q = make(seed);
+                ASSERT_TRUE(q);
+                for (int i = 0; i < q->numChoices; ++i) {
+                    const MExpression& logarithm = rightSide(kind == 0 && i == 0 ? q->body : q->choiceList(i));
+                    if (kind == 0 && i > 0)
+                        continue;
+                    for (double x : kGrid) {
+                        double a = 0, b = 0;
+                        if (x > 0 && valueAt(logarithm, x, a) && valueAt(logarithm, -x, b)) {
+                            EXPECT_GT(std::fabs(a - b), 1e-9 * (1 + std::fabs(a)))
+                                << "seed " << seed << ": " << q->body.plainText().constData();
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(LogInversesPresets, NoTwoChoicesAreOneFunction)
 {
     for (const char* className : {"MLogInversesGenerator", "MInversesExponentialFunctionsGenerator"}) {

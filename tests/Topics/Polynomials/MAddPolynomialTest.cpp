@@ -4,6 +4,7 @@
 // generation, the directions of each operation, the shown form with and
 // without parentheses, and the drawn monomials.
 
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/Document/MExpQuestion.h"
+#include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MExpression.h"
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
@@ -239,6 +241,60 @@ TEST_F(AddPolynomial, TwoVariablesBoundEachExponent)
         squaredBoth |= a.degree() == 4;
     }
     EXPECT_TRUE(squaredBoth);
+}
+
+// Large fractions over seven terms: the whole sum over one common
+// denominator (101991240) needs more than 32 bits for 2352107/43290 x,
+// which once wrapped to 1/101991240 x. The key has the sum's value.
+TEST_F(AddPolynomial, KeysOfLargeFractionsHaveTheSumsValue)
+{
+    use({0, 8, 1, 2, 0, 0, 0, 1, 0, 1, 1});
+    auto check = [](const MExpQuestion& q, const std::string& where) {
+        const MExpression& sum = *q.body.itemAt(0)->expression();
+        const MExpression& key = answerOf(q);
+        const char x = sum.soleVariable();
+        ASSERT_NE(x, 0) << where;
+        for (double at : {-1.7, 0.6, 2.3}) {
+            double s = 0, k = 0;
+            ASSERT_TRUE(sum.evaluate(&s, x, at)) << where;
+            ASSERT_TRUE(key.evaluate(&k, x, at)) << where;
+            EXPECT_NEAR(k, s, 1e-9 * (1 + std::fabs(s))) << where << ": " << bodyText(q) << " -> "
+                                                          << key.toPlainText().constData();
+        }
+    };
+    seedRandom(3234122);
+    for (int n = 0; n < 20; ++n) {
+        std::unique_ptr<MExpQuestion> q(dynamic_cast<MExpQuestion*>(set->makeQuestion()));
+        ASSERT_TRUE(q) << "question " << n;
+        check(*q, "question " + std::to_string(n));
+    }
+    seedRandom(1);
+    for (int n = 0; n < 150; ++n) {
+        std::unique_ptr<MExpQuestion> q(dynamic_cast<MExpQuestion*>(set->makeQuestion()));
+        ASSERT_TRUE(q) << "question " << n << " after seed 1";
+        check(*q, "question " + std::to_string(n) + " after seed 1");
+    }
+}
+
+// Fractions of the largest size: every question gets all its choices, however
+// large the sum's single common denominator would be.
+TEST_F(AddPolynomial, ChoicesOfLargeFractionsAreAllMade)
+{
+    const std::vector<std::vector<qint32>> options = {
+        {0, 8, 1, 2, 0, 1, 0, 3, 2, 0, 2},
+        {0, 8, 1, 2, 1, 0, 0, 3, 2, 0, 3},
+        {0, 8, 1, 1, 0, 0, 1, 0, 2, 2, 0},
+    };
+    for (const std::vector<qint32>& values : options) {
+        use(values);
+        seedRandom(7314921);
+        for (int n = 0; n < 100; ++n) {
+            std::unique_ptr<MExpQuestion> q(dynamic_cast<MExpQuestion*>(set->makeQuestion()));
+            ASSERT_TRUE(q) << "question " << n << " of options " << values[3] << values[10];
+            for (int i = 0; i <= 4; ++i)
+                EXPECT_EQ(q->choiceList(i).count(), 1) << "choice " << i << " of " << bodyText(*q);
+        }
+    }
 }
 
 } // namespace

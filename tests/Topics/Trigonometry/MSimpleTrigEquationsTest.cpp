@@ -119,6 +119,56 @@ TEST(SimpleTrigEquationsRounding, HundredthsComeFromTheUnroundedAngle)
     }
 }
 
+double trigOf(int function, double radians)
+{
+    switch (function) {
+    case 0:
+        return std::sin(radians);
+    case 1:
+        return std::cos(radians);
+    case 2:
+        return std::tan(radians);
+    case 3:
+        return 1 / std::sin(radians);
+    case 4:
+        return 1 / std::cos(radians);
+    default:
+        return 1 / std::tan(radians);
+    }
+}
+
+// The solutions are the exact angles, with steps inside and outside too:
+// rounded ones (227.199996 kept as 227.2) would be rounded again for the key
+// and show fewer places than the directions ask.
+TEST(SimpleTrigEquationsRounding, SolutionsAreExactBeforeTheKeyRoundsThem)
+{
+    MTrigEquationParts parts;
+    MSolutionSet set;
+    int checked = 0;
+    for (unsigned seed = 1; seed <= 300; ++seed) {
+        seedRandom(seed);
+        const int function = static_cast<int>(seed % 6);
+        const bool degrees = seed % 4 != 0;
+        G::makeEquation(function, 2, 2, false, degrees, 0, parts, set);
+        double a = 0, c0 = 0, r = 0, k = 0, shift = 0;
+        ASSERT_TRUE(parts.outerCoefficient.evaluate(&a, 0, 0.0));
+        ASSERT_TRUE(parts.outerConstant.evaluate(&c0, 0, 0.0));
+        ASSERT_TRUE(parts.rightSide.evaluate(&r, 0, 0.0));
+        ASSERT_TRUE(parts.angleCoefficient.evaluate(&k, 0, 0.0));
+        ASSERT_TRUE(parts.angleShift.evaluate(&shift, 0, 0.0));
+        for (int s = 0; s < set.count(); ++s) {
+            double theta = 0;
+            ASSERT_TRUE(set.solutionAt(s)->evaluate(&theta, 'n', 0));
+            const double angle = k * theta + shift;
+            const double radians = degrees ? angle * 3.14159265358979323846 / 180 : angle;
+            const double residual = a * trigOf(function, radians) + c0 - r;
+            EXPECT_LT(std::fabs(residual), 1e-9 * (1 + std::fabs(r))) << "seed " << seed << ": theta " << theta;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 200);
+}
+
 } // namespace
 
 // A root just past a closed end of the interval (180.66 for 0 to 180) is no
