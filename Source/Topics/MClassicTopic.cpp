@@ -279,6 +279,16 @@ template <class Base> bool MClassicGeneratorOn<Base>::takeOptionsDialog(MGenerat
     return true;
 }
 
+template <class Base> void MClassicGeneratorOn<Base>::releaseOptionsDialog()
+{
+    MClassicOptions* dialog = releaseDialog();
+    if (!dialog)
+        return;
+    this->optionsDialog = nullptr;
+    dialog->generator = nullptr;
+    delete dialog;
+}
+
 template <class Base>
 std::unique_ptr<MExpQuestion>
 MClassicGeneratorOn<Base>::startQuestion(int kindCode, const qint32 signature[6], const char* prompt) const

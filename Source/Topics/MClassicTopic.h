@@ -158,6 +158,7 @@ public:
     void optionsToDialog() override;
     void dialogToOptions() override;
     bool takeOptionsDialog(MGenerator& built) override;
+    void releaseOptionsDialog() override;
 
 protected:
     explicit MClassicGeneratorOn(const MOptionTable& table);

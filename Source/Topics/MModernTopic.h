@@ -122,6 +122,15 @@ public:
         optionsToDialog();
         return true;
     }
+    void releaseOptionsDialog() override
+    {
+        Options* dialog = this->options;
+        if (!dialog)
+            return;
+        this->setOptionsDialog(nullptr);
+        dialog->generator = nullptr;
+        delete dialog;
+    }
     void dialogToOptions() override
     {
         if (!this->options)

@@ -117,6 +117,29 @@ protected:
         flushDeferredDeletes();
     }
 
+    // Five questions from fixed seeds, added to the set.
+    static void addSeededQuestions(MGenerator& each)
+    {
+        for (unsigned int seed = 300; seed < 305; ++seed) {
+            seedRandom(seed);
+            seedShuffles(seed);
+            seedFavoringSmall(seed);
+            if (MQuestion* question = each.makeQuestion())
+                each.questionList.addTail(question);
+        }
+    }
+    // A set without its dialog builds it when opened, showing the options of key.
+    static void expectDialogBuiltShowing(MGenerator& without, const QByteArray& key)
+    {
+        ASSERT_TRUE(without.createOptionsDialog());
+        ASSERT_TRUE(without.optionsDialog);
+        EXPECT_EQ(without.optionsDialog->generator, &without);
+        without.optionsDialog->updateData(false);
+        without.optionsDialog->updateData(true);
+        without.dialogToOptions();
+        EXPECT_EQ(without.optionsKey(), key);
+    }
+
     void applyPreset(Preset preset)
     {
         MQueryOptions* dialog = set->optionsDialog;
@@ -228,25 +251,33 @@ TEST_P(AllTopics, SetReadBackFromAWorksheetMakesTheSameQuestionsWithoutItsDialog
     std::unique_ptr<MGenerator> back(MReadOnlyGenerator::makeCopyOf(*set)->convertBack());
     ASSERT_TRUE(back);
     EXPECT_EQ(back->optionsDialog, nullptr);
-    for (MGenerator* each : {set.get(), back.get()}) {
-        for (unsigned int seed = 300; seed < 305; ++seed) {
-            seedRandom(seed);
-            seedShuffles(seed);
-            seedFavoringSmall(seed);
-            if (MQuestion* question = each->makeQuestion())
-                each->questionList.addTail(question);
-        }
-    }
+    for (MGenerator* each : {set.get(), back.get()})
+        addSeededQuestions(*each);
     EXPECT_EQ(back->questionCount(), set->questionCount());
     EXPECT_EQ(storeSet(*back), storeSet(*set));
-    ASSERT_TRUE(back->createOptionsDialog());
-    ASSERT_TRUE(back->optionsDialog);
-    EXPECT_EQ(back->optionsDialog->generator, back.get());
-    const QByteArray key = set->optionsKey();
-    back->optionsDialog->updateData(false);
-    back->optionsDialog->updateData(true);
-    back->dialogToOptions();
-    EXPECT_EQ(back->optionsKey(), key);
+    expectDialogBuiltShowing(*back, set->optionsKey());
+}
+
+// The options round trip releases the dialog of a set in the worksheet: the
+// set keeps its options, makes the very questions a set with its dialog makes,
+// and builds its dialog again, showing those options, when next opened.
+TEST_P(AllTopics, SetReleasesItsDialogAndBuildsItAgainShowingItsOptions)
+{
+    std::unique_ptr<MGenerator> released = createTopic(GetParam());
+    ASSERT_TRUE(released);
+    for (MGenerator* each : {set.get(), released.get()}) {
+        each->optionsDialog->setHardOptions();
+        each->dialogToOptions();
+        each->setQuestionType(MGenerator::multipleChoiceType);
+    }
+    released->releaseOptionsDialog();
+    EXPECT_EQ(released->optionsDialog, nullptr);
+    EXPECT_EQ(released->optionsKey(), set->optionsKey());
+    for (MGenerator* each : {set.get(), released.get()})
+        addSeededQuestions(*each);
+    EXPECT_EQ(released->questionCount(), set->questionCount());
+    EXPECT_EQ(storeSet(*released), storeSet(*set));
+    expectDialogBuiltShowing(*released, set->optionsKey());
 }
 
 TEST_P(AllTopics, OptionsSurviveTheDialog)

@@ -72,6 +72,8 @@ bool MGenerator::takeOptionsDialog(MGenerator&)
     return false;
 }
 
+void MGenerator::releaseOptionsDialog() {}
+
 void MGenerator::deleteAllQuestions()
 {
     for (ListPosition p = questionList.getHeadPosition(); p;)

@@ -60,6 +60,11 @@ public:
     // Moves the dialog of built, a new object of this class, to this set
     // without one; false when the class keeps no dialog this way.
     virtual bool takeOptionsDialog(MGenerator& built);
+    // Deletes the options dialog, the options kept, when the class builds it
+    // again on demand (takeOptionsDialog): the round trip releases it, so a
+    // set of the worksheet holds none while it is not shown, like a set read
+    // back. The classes that cannot build it again keep theirs.
+    virtual void releaseOptionsDialog();
     virtual void dialogToOptions() = 0;
     virtual QByteArray settingsBytes();
     virtual CString topicName() const;

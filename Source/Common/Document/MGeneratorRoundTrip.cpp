@@ -33,6 +33,7 @@ int MGenerator::queryOptionsAndGenerate(bool editing, bool showAddContinue, int 
         optionsToDialog();
         description = keptDescription;
         directions = keptDirections;
+        releaseOptionsDialog();
         return 0;
     }
     p_strCustomDirections = dialog->customDirections;
@@ -41,5 +42,8 @@ int MGenerator::queryOptionsAndGenerate(bool editing, bool showAddContinue, int 
     MRegenerateThreadController controller(!editing);
     controller.addBatch(this, dialog->quantity);
     MGenerateProgress::run(&controller, true);
+    // A worksheet of hundreds of sets would otherwise keep hundreds of
+    // dialogs; the set builds its dialog again when next opened.
+    releaseOptionsDialog();
     return result;
 }

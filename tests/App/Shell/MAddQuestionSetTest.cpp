@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidgetItem>
@@ -23,6 +24,7 @@
 #include "Common/Document/MQuestion.h"
 #include "Common/Document/TestTopic.h"
 #include "Common/ObjectModel/MRandom.h"
+#include "Topics/MTopicRegistration.h"
 
 namespace {
 
@@ -142,6 +144,42 @@ TEST_F(AddQuestionSetTest, CancelDropsOnlyThePendingSet)
     addQuestionSetsFromRow(row.get(), document(), nullptr);
     EXPECT_EQ(document().setCount(), 2);
     EXPECT_EQ(changes.count(), 2);
+}
+
+// A set added or edited through its options dialog gives the dialog up once
+// it is in the worksheet (hundreds of sets would hold hundreds of dialogs),
+// and builds it again, showing the set's options, when it is opened next.
+TEST_F(AddQuestionSetTest, SetsInTheWorksheetBuildTheirDialogWhenOpened)
+{
+    registerTopicClasses();
+    for (const char* className : {"MMixtureGenerator", "MFunctionsEvalZtGenerator"}) {
+        SCOPED_TRACE(className);
+        document().deleteAllSets();
+        row.reset(MTopicCatalogue::makeTopicItem("   Topic", className));
+        DialogScript add({[](MQueryOptions& dialog) {
+            dialog.findChild<QAbstractButton*>("hard")->click();
+            okWith("3")(dialog);
+        }});
+        addQuestionSetsFromRow(row.get(), document(), nullptr);
+        ASSERT_EQ(document().setCount(), 1);
+        MGenerator* set = document().setAt(0);
+        EXPECT_EQ(set->questionCount(), 3);
+        EXPECT_EQ(set->optionsDialog, nullptr);
+        const QByteArray key = set->optionsKey();
+        std::unique_ptr<CObject> fresh(MTopicCatalogue::classOfRow(row.get())->createObject());
+        EXPECT_NE(dynamic_cast<MGenerator&>(*fresh).optionsKey(), key) << "the hard preset changes nothing";
+
+        MGenerator* opened = nullptr;
+        DialogScript edit({[&opened](MQueryOptions& dialog) {
+            opened = dialog.generator;
+            okWith("2")(dialog);
+        }});
+        EXPECT_TRUE(document().editQuestionSet(set));
+        EXPECT_EQ(opened, set);
+        EXPECT_EQ(set->questionCount(), 2);
+        EXPECT_EQ(set->optionsKey(), key);
+        EXPECT_EQ(set->optionsDialog, nullptr);
+    }
 }
 
 TEST_F(AddQuestionSetTest, NewSetsShowTheAnswersWhenTheWorksheetDoes)
