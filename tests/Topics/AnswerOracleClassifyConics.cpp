@@ -3,10 +3,14 @@
 // from the squared terms and must also be the kind the engine's reader
 // (conicFromExpression) finds. A named kind must be that kind, a written
 // standard form the same curve, a drawn curve must lie on the equation, and
-// each labelled part must hold for the conic.
+// each labelled part must hold for the conic. The parts asked are read from
+// the choices the student sees: a part that some choice shows and that the
+// conic's kind has must be in the answer too, so a choice showing fewer of
+// them (a circle's centre alone for an ellipse) does not answer.
 
 #include <cmath>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -101,6 +105,46 @@ bool lineHolds(const Conic& conic, const std::string& kind, const Line& line)
     return axesLineHolds(conic, label, line, 1);
 }
 
+// What a line states: "name", "equation", or its label.
+std::string partOf(const Line& line)
+{
+    if (line.empty())
+        return std::string();
+    if (line.size() == 1 && line[0]->kind() == MMathObject::kindText)
+        return "name";
+    if (line.size() == 1 && line[0]->kind() == MMathObject::kindEquation)
+        return "equation";
+    return textOf(line[0]);
+}
+
+bool kindHasPart(const std::string& kind, const std::string& part)
+{
+    static const std::set<std::string> parabola = {"Vertex: ", "Focus: ", "Latus Rectum: "};
+    static const std::set<std::string> circle = {"Center: ", "Radius: "};
+    static const std::set<std::string> axes = {"Center: ", "Vertices: ", "Foci: ", "Latus Rectum: "};
+    if (part == "name" || part == "equation" || part == "Eccentricity: ")
+        return true;
+    const std::set<std::string>& parts = kind == "Parabola" ? parabola : kind == "Circle" ? circle : axes;
+    return parts.count(part) > 0;
+}
+
+// Every part of the conic's kind that some choice shows is among the lines.
+bool showsEveryAskedPart(const MExpQuestion& q, const std::string& kind, const std::vector<Line>& lines)
+{
+    std::set<std::string> shown;
+    for (const Line& line : lines)
+        shown.insert(partOf(line));
+    for (int j = 0; j < q.numChoices; ++j) {
+        const MGeometryGraph* plane = nullptr;
+        for (const Line& line : choiceLines(q.choiceList(j), plane)) {
+            const std::string part = partOf(line);
+            if (kindHasPart(kind, part) && shown.count(part) == 0)
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 Verdict checkClassifiedConic(const MExpQuestion& q, int i)
@@ -117,6 +161,8 @@ Verdict checkClassifiedConic(const MExpQuestion& q, int i)
     Verdict verdict = Verdict::unknown;
     if (!readChoice(q, i, conic, lines, verdict))
         return verdict;
+    if (!showsEveryAskedPart(q, kind, lines))
+        return Verdict::fails;
     for (const Line& line : lines) {
         if (!lineHolds(conic, kind, line))
             return Verdict::fails;

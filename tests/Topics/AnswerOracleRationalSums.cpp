@@ -232,6 +232,15 @@ void eliminate(std::vector<std::vector<long double>>& a)
     }
 }
 
+// Choices may differ from the sum by one in a coefficient of eight digits
+// (a relative difference near 1e-9), so values are compared far closer than
+// elsewhere. Rounding stays below that only where the value is steady: a
+// point where a step of kStep in every letter changes it by more than
+// kSteadyChange (beside a pole or a zero) is passed over.
+constexpr double kSameValue = 1e-11;
+constexpr double kStep = 1e-9;
+constexpr double kSteadyChange = 1e-6;
+
 Verdict checkRationalCombination(const MExpQuestion& q, int i)
 {
     const MExpression* given = firstExpression(q.body);
@@ -244,12 +253,16 @@ Verdict checkRationalCombination(const MExpQuestion& q, int i)
     int compared = 0;
     for (int round = 0; round < 8; ++round) {
         std::map<char, double> at;
-        for (char letter : letters)
+        std::map<char, double> moved;
+        for (char letter : letters) {
             at[letter] = draw(random);
-        double expected = 0, got = 0;
-        if (!valueWith(*given, at, expected))
+            moved[letter] = at[letter] + kStep;
+        }
+        double expected = 0, got = 0, nearby = 0;
+        if (!valueWith(*given, at, expected) || !valueWith(*given, moved, nearby) ||
+            !close(expected, nearby, kSteadyChange))
             continue;
-        if (!valueWith(*choice, at, got) || !close(expected, got))
+        if (!valueWith(*choice, at, got) || !close(expected, got, kSameValue))
             return Verdict::fails;
         ++compared;
     }

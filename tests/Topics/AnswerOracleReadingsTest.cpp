@@ -4,8 +4,9 @@
 // price read as rounded, a rounded value short of its places, an inequality
 // answered by one value, a value asked at a point, growth stories answered
 // from the quantities shown, a drawn exponential read to the plotter's
-// precision; the
-// comparison of choices by value, and the printed form of a choice.
+// precision; a sum of rational expressions told from one with a coefficient
+// one off, a conic answer short of a part its kind is asked; the comparison
+// of choices by value, and the printed form of a choice.
 
 #include <string>
 #include <utility>
@@ -23,12 +24,15 @@
 #include "Common/Expression/MMathObject.h"
 #include "Common/Expression/MOrderedPair.h"
 #include "Common/Expression/MSolutionSet.h"
+#include "Common/Expression/MVerticalList.h"
 #include "Topics/AnswerOracleExponentialEquations.h"
 #include "Topics/AnswerOracleLogRules.h"
+#include "Topics/AnswerOracleRationalSums.h"
 #include "Topics/AnswerOracleSeries.h"
 #include "Topics/AnswerOracleShownForm.h"
 #include "Topics/AnswerOracleSolve.h"
 #include "Topics/AnswerOracleTable.h"
+#include "Topics/Conics/MConicPropertyTexts.h"
 #include "Topics/ExponentsAndLogarithms/MGraphExponential.h"
 #include "Topics/GeneralFunctions/MEvalFunction.h"
 #include "Topics/TopicTestSupport.h"
@@ -430,4 +434,53 @@ TEST(AnswerOracleReadings, StoriesAskingOneNumberAreRead)
         EXPECT_EQ(check(q, 0), Verdict::answers) << c.story;
         EXPECT_EQ(check(q, 1), Verdict::fails) << c.story;
     }
+}
+
+// (p - 6)/(357(37p - 19)(29p + 97)) - 50p over one denominator has
+// coefficients of eight digits: a choice one off in a coefficient differs
+// from the sum by a billionth of its value, and is wrong.
+TEST(AnswerOracleReadings, ASumTellsApartCoefficientsOneOff)
+{
+    const auto expression = [](const char* text) { return MMathList(MMathObject(MExpression(text))); };
+    MExpQuestion q;
+    fill(q, "Simplify each expression.", expression("(p - 6)/(383061p^2 + 1084566p - 657951) - 50p"),
+         {expression("(-19153050p^3 - 54228300p^2 + 32897551p - 6)/(357(37p - 19)(29p + 97))"),
+          expression("(-19153050p^3 - 54228300p^2 + 32897552p - 6)/(357(37p - 19)(29p + 97))"),
+          expression("(-19153050p^3 - 54228300p^2 + 32897551p - 7)/(357(37p - 19)(29p + 97))")});
+    EXPECT_EQ(oracle::checkRationalCombination(q, 0), Verdict::answers);
+    EXPECT_EQ(oracle::checkRationalCombination(q, 1), Verdict::fails);
+    EXPECT_EQ(oracle::checkRationalCombination(q, 2), Verdict::fails);
+}
+
+// Asked for the centre of circles and the centre, vertices and latus rectum
+// of ellipses, the answer for an ellipse shows all three: a circle's answer
+// with the same centre alone is wrong. For a circle that centre alone answers.
+TEST(AnswerOracleReadings, AConicAnswerShowsEveryPartAskedOfItsKind)
+{
+    const auto pair = [](int x, int y) {
+        return MMathList(MMathObject(MOrderedPair(MExpression(x), MExpression(y))));
+    };
+    const auto parts = [](const std::vector<std::pair<const char*, MMathList>>& labelled) {
+        MVerticalList lines;
+        for (const auto& [label, value] : labelled)
+            addPropertyLine(lines, true, label, value);
+        return answerLines(lines);
+    };
+    const auto equation = [](const char* left) {
+        return MMathList(MMathObject(MEquation(MExpression(left), MExpression("0"))));
+    };
+    const MMathList centreOnly = parts({{"Center: ", pair(0, 0)}});
+    const MMathList ellipseParts =
+        parts({{"Center: ", pair(0, 0)},
+               {"Vertices: ", pointPair(MOrderedPair(MExpression(4), MExpression(0)),
+                                        MOrderedPair(MExpression(-4), MExpression(0)), false)},
+               {"Latus Rectum: ", lengthWithUnit(MExpression("1/2"))}});
+    MExpQuestion ellipse;
+    fill(ellipse, "", equation("x^2 + 16y^2 - 16"), {ellipseParts, centreOnly});
+    EXPECT_EQ(oracle::checkClassifiedConic(ellipse, 0), Verdict::answers);
+    EXPECT_EQ(oracle::checkClassifiedConic(ellipse, 1), Verdict::fails);
+    MExpQuestion circle;
+    fill(circle, "", equation("x^2 + y^2 - 16"), {centreOnly, ellipseParts});
+    EXPECT_EQ(oracle::checkClassifiedConic(circle, 0), Verdict::answers);
+    EXPECT_EQ(oracle::checkClassifiedConic(circle, 1), Verdict::fails);
 }
