@@ -378,10 +378,25 @@ MQuestion* MMultiplyRadicalsGenerator::generateQuestion()
     rule.firstPlace = place;
     rule.boundShared = true;
     rule.emptyDraw = MWrongChoiceRule::emptySkipped;
+    const auto stop = [this] { return stopRequested(); };
     if (!drawWrongChoices(
-            *question, [this] { return stopRequested(); }, [&] { return wrongChoice(randomWrongChoice(bound)); },
-            rule))
-        return nullptr;
+            *question, stop, [&] { return wrongChoice(randomWrongChoice(bound)); }, rule)) {
+        // The smallest sizes with higher roots and no coefficients or letters
+        // draw only a few radicals (beside 2 times the sixth root of 2 there
+        // is 2 times the sixth root of 3 alone): the rest are multiples of
+        // the key, which differ from it wherever the key is not 0.
+        if (stopRequested())
+            return nullptr;
+        while (rule.firstPlace < 5 && !question->choiceList(rule.firstPlace).isEmpty())
+            ++rule.firstPlace;
+        const bool zeroKey = agreeAtPositiveValues(answer, MExpression(0));
+        const auto multiple = [&] {
+            const int k = randomInt(-9, 9, true);
+            return wrongChoice(zeroKey ? MExpression(k) : answer * MExpression(k == 1 ? 10 : k));
+        };
+        if (!drawWrongChoices(*question, stop, multiple, rule))
+            return nullptr;
+    }
     // Every question gives the set its working space.
     m_nSpaceTrailing = questionSpacing;
     finishQuestion(*question, true);
