@@ -163,8 +163,13 @@ TEST_F(MultiplyRadicals, FewRadicalsOfTheSmallestSizeStillGiveEveryChoice)
     for (int seed = 1; seed <= 300; ++seed) {
         auto q = make(seed);
         ASSERT_TRUE(q) << seed;
+        EXPECT_FALSE(q->hasEqualChoiceValues(false)) << seed;
         for (int i = 0; i < q->numChoices; ++i) {
-            ASSERT_FALSE(q->choiceList(i).isEmpty()) << seed << " " << i;
+            // An unfilled choice reads 0, which no product of these radicals is.
+            const MMathObject* choice = q->choiceList(i).itemAt(0);
+            ASSERT_TRUE(choice && choice->payload<MExpression>()) << seed << " " << i;
+            EXPECT_FALSE(agreeAtPositiveValues(*choice->payload<MExpression>(), MExpression(0)))
+                << seed << ": " << text(q->choiceList(i));
             if (i != q->correctChoice()) {
                 EXPECT_NE(oracle::checkSimplifiedRadical(*q, i), oracle::Verdict::answers)
                     << text(q->body) << " -> " << text(q->choiceList(q->correctChoice())) << " / also "
