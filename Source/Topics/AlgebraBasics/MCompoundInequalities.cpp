@@ -225,9 +225,12 @@ bool MCompoundInequalitiesGenerator::buildDoubleInequality(const MExpression& x,
             return false;
         p1.swapSides();
         const MExpression middle = p1.right();
+        // Both sides of the second part are drawn with decimals: beside a
+        // middle such as 24.738x + 13.6 hardly a side solves in three places,
+        // so such a middle is drawn again with its first part.
         MInequality p2;
         if (!buildSimpleInequality(x, signature + 3, &middle, p2))
-            return false;
+            continue;
         if (ascending) {
             p1.setSign(chance(50) ? 40 : 60);
             p2.setSign(chance(50) ? 40 : 60);

@@ -372,15 +372,27 @@ MQuestion* MMultiplyRadicalsGenerator::generateQuestion()
         if (!wrong.isEmpty() && question->setChoiceList(place, wrong, false))
             ++place;
     }
+    // The smallest sizes with higher roots and no coefficients or letters
+    // draw only a few radicals (beside 2 times the sixth root of 2 there is 2
+    // times the sixth root of 3 alone): once the drawn kinds have had their
+    // bound, the rest are multiples of the key, which differ from it wherever
+    // the key is not 0.
     const int bound = numberSizeBound();
+    const bool zeroKey = agreeAtPositiveValues(answer, MExpression(0));
+    int draws = 0;
+    auto draw = [&] {
+        if (draws++ < maxRedraws)
+            return wrongChoice(randomWrongChoice(bound));
+        const int k = randomInt(-9, 9, true);
+        return wrongChoice(zeroKey ? MExpression(k) : answer * MExpression(k == 1 ? 10 : k));
+    };
     MWrongChoiceRule rule;
-    rule.bound = maxRedraws;
+    rule.bound = 2 * maxRedraws;
     rule.firstPlace = place;
     rule.boundShared = true;
     rule.emptyDraw = MWrongChoiceRule::emptySkipped;
     if (!drawWrongChoices(
-            *question, [this] { return stopRequested(); }, [&] { return wrongChoice(randomWrongChoice(bound)); },
-            rule))
+            *question, [this] { return stopRequested(); }, draw, rule))
         return nullptr;
     // Every question gives the set its working space.
     m_nSpaceTrailing = questionSpacing;

@@ -234,6 +234,20 @@ TEST_F(AbsValueTopics, DoubleInequalitiesShareTheirMiddle)
     EXPECT_GT(upward, 28);
 }
 
+TEST_F(AbsValueTopics, DecimalDoubleInequalitiesRedrawAMiddleNoSideSolvesBeside)
+{
+    // Decimals of size 100 on both sides: these seeds draw a middle (such as
+    // 24.738x + 13.6) that no second part solves beside in three places.
+    auto c = createTopicAs<CI>("MCompoundInequalitiesGenerator");
+    setOptions(*c, {1, 12, 2, 0, 0, 0, 2, 1, 1, 1});
+    for (unsigned int seed : {174u, 238u, 299u}) {
+        auto q = questionFromSeed(*c, seed);
+        ASSERT_TRUE(q) << seed;
+        for (int i = 0; i < q->numChoices; ++i)
+            EXPECT_FALSE(q->choiceList(i).isEmpty()) << seed << " " << i;
+    }
+}
+
 // A decimal compound whose bound lies far out (0.01x < 8.3 at 830): the
 // oracle's probes beside that bound still tell the key from a near miss.
 TEST(CompoundInequalityOracle, JudgesABoundFarOut)

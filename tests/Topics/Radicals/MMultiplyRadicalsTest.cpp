@@ -154,6 +154,31 @@ TEST_F(MultiplyRadicals, NoWrongChoiceHasTheKeysValueWhereTheProblemIsDefined)
     }
 }
 
+TEST_F(MultiplyRadicals, FewRadicalsOfTheSmallestSizeStillGiveEveryChoice)
+{
+    // Size 3 with higher roots and neither coefficients nor letters: beside
+    // the key 2 times the sixth root of 2 (seeds 68 and 146) the only other
+    // radical drawn is 2 times the sixth root of 3.
+    use({0, 0, 0, 0, 0, 0, 1});
+    for (int seed = 1; seed <= 300; ++seed) {
+        auto q = make(seed);
+        ASSERT_TRUE(q) << seed;
+        EXPECT_FALSE(q->hasEqualChoiceValues(false)) << seed;
+        for (int i = 0; i < q->numChoices; ++i) {
+            // An unfilled choice reads 0, which no product of these radicals is.
+            const MMathObject* choice = q->choiceList(i).itemAt(0);
+            ASSERT_TRUE(choice && choice->payload<MExpression>()) << seed << " " << i;
+            EXPECT_FALSE(agreeAtPositiveValues(*choice->payload<MExpression>(), MExpression(0)))
+                << seed << ": " << text(q->choiceList(i));
+            if (i != q->correctChoice()) {
+                EXPECT_NE(oracle::checkSimplifiedRadical(*q, i), oracle::Verdict::answers)
+                    << text(q->body) << " -> " << text(q->choiceList(q->correctChoice())) << " / also "
+                    << text(q->choiceList(i));
+            }
+        }
+    }
+}
+
 TEST_F(MultiplyRadicals, LongDirectionsOnlyWithVariablesAndAbsoluteValues)
 {
     const std::vector<std::pair<Options, const char*>> cases = {
