@@ -71,10 +71,6 @@ public:
     // Takes over the whole content of another document (sets, settings,
     // heading); the other is left empty. Used to apply a load that succeeded.
     void takeContentFrom(MDocument& other);
-    // Trades the content with another document: the sets with the marks of
-    // their last measurement, the settings the content stores and the
-    // heading. The layout choice and the modified flag stay with each.
-    void swapContentWith(MDocument& other);
     void deleteAllSets();
 
     // Settings: each changes only its own field and emits nothing.
@@ -152,9 +148,7 @@ public:
     static QByteArray packSnapshot(const QByteArray& content, int level);
     bool restoreSnapshot(const QByteArray& bytes, bool showMessages);
     // The same restore from the content itself (a snapshot not yet compressed).
-    // With replaced, the content replaced moves there (with the marks of its
-    // last measurement) instead of being deleted; replaced's own goes.
-    bool restoreContent(const QByteArray& content, bool showMessages, MDocument* replaced = nullptr);
+    bool restoreContent(const QByteArray& content, bool showMessages);
     bool loadLegacy(CArchive& ar);
 
     // Page layout and painting (MDocumentLayout.cpp).

@@ -602,7 +602,7 @@ bool MDocument::restoreSnapshot(const QByteArray& bytes, bool showMessages)
 // Loads into a scratch worksheet that carries this one's settings and takes
 // its content only when the whole snapshot read; a snapshot that cannot be
 // read leaves the worksheet as it was.
-bool MDocument::restoreContent(const QByteArray& content, bool showMessages, MDocument* replaced)
+bool MDocument::restoreContent(const QByteArray& content, bool showMessages)
 {
     MDocument scratch;
     scratch.pageSizeCode = pageSizeCode;
@@ -618,12 +618,6 @@ bool MDocument::restoreContent(const QByteArray& content, bool showMessages, MDo
     scratch.pageCount = pageCount;
     if (!scratch.loadContent(content, showMessages))
         return false;
-    if (replaced) {
-        replaced->deleteAllSets();
-        swapContentWith(scratch);
-        replaced->swapContentWith(scratch);
-        return true;
-    }
     takeContentFrom(scratch);
     return true;
 }

@@ -313,11 +313,6 @@ MUndoRedoWindow::MUndoRedoWindow(QWidget* parent, MDocument* document)
       m_compressor(std::make_unique<QThreadPool>())
 {
     m_compressor->setMaxThreadCount(1);
-    // Freeing a large worksheet's sets takes a while: a kept content that
-    // became useless goes while nobody waits on the window.
-    m_releaseKept.setSingleShot(true);
-    m_releaseKept.setInterval(2000);
-    connect(&m_releaseKept, &QTimer::timeout, this, &MUndoRedoWindow::releaseKeptUnlessReachable);
 }
 
 // The history goes with the window, so compressions not yet begun are
@@ -420,8 +415,6 @@ void MUndoRedoWindow::saveUndoState()
         m_undoList.push_back(m_current);
     m_current = snapshot;
     m_redoList.clear();
-    if (m_parked)
-        m_releaseKept.start();
 }
 
 void MUndoRedoWindow::resetUndoHistory()
@@ -431,21 +424,6 @@ void MUndoRedoWindow::resetUndoHistory()
     m_redoList.clear();
     m_current = snapshot;
     m_saved = m_current;
-    m_parked.reset();
-    m_parkedFor.reset();
-}
-
-void MUndoRedoWindow::releaseKeptUnlessReachable()
-{
-    const SnapshotPtr kept = m_parkedFor.lock();
-    if (kept && ((!m_undoList.empty() && m_undoList.back() == kept) ||
-                 (!m_redoList.empty() && m_redoList.back() == kept)))
-        return;
-    if (!m_parked)
-        return;
-    m_parked.reset();
-    m_parkedFor.reset();
-    releaseFreedMemoryAfter(kReleaseAfterBytes);
 }
 
 void MUndoRedoWindow::waitForPacking(const Snapshot& snapshot)
@@ -484,7 +462,7 @@ void MUndoRedoWindow::onUndo()
 {
     if (m_undoList.empty() || !m_current)
         return;
-    if (!restoreSnapshot(m_undoList.back()))
+    if (!restoreSnapshot(*m_undoList.back()))
         return;
     m_redoList.push_back(m_current);
     m_current = m_undoList.back();
@@ -495,73 +473,35 @@ void MUndoRedoWindow::onRedo()
 {
     if (m_redoList.empty() || !m_current)
         return;
-    if (!restoreSnapshot(m_redoList.back()))
+    if (!restoreSnapshot(*m_redoList.back()))
         return;
     m_undoList.push_back(m_current);
     m_current = m_redoList.back();
     m_redoList.pop_back();
 }
 
-namespace {
-
-// The sets of a content stand for the pieces of the snapshot it is: stored
-// again they give the same bytes.
-void noteSetsOf(std::vector<SetRecord>& records, const MDocument& content)
+// The sets loaded from a snapshot stand for its sets' pieces from then on:
+// stored again they give the same bytes.
+bool MUndoRedoWindow::restoreSnapshot(Snapshot& snapshot)
 {
-    if (int(records.size()) != content.setCount()) {
-        records.clear();
-        return;
+    QByteArray content;
+    const bool whole = joinPieces(snapshot.pieces, content);
+    const bool restored = restoreWith([&]() { return whole && m_document->restoreContent(content, false); });
+    const qint64 size = content.size();
+    content = QByteArray();
+    releaseFreedMemoryAfter(size);
+    if (!restored)
+        return false;
+    if (int(snapshot.sets.size()) != m_document->setCount()) {
+        snapshot.sets.clear();
+        return true;
     }
-    size_t index = 0;
-    for (ListPosition p = content.sets.getHeadPosition(); p; ++index)
-        records[index].set = static_cast<const MGenerator*>(content.sets.getNext(p));
-}
-
-} // namespace
-
-void MUndoRedoWindow::keepReplaced(std::unique_ptr<MDocument> content, const SnapshotPtr& was)
-{
-    m_releaseKept.stop();
-    m_parked = std::move(content);
-    m_parkedFor = was;
-    if (was)
-        noteSetsOf(was->sets, *m_parked);
-}
-
-// The content kept for this snapshot is traded back; otherwise the snapshot
-// is read, the content kept for another snapshot going first (so no more
-// than the worksheet, the kept content and the one being read are held), and
-// the content it replaces is kept in its place.
-bool MUndoRedoWindow::restoreSnapshot(const SnapshotPtr& snapshot)
-{
-    const SnapshotPtr leaving = m_current;
-    m_lastRestoreKept = m_parked && m_parkedFor.lock() == snapshot;
-    if (m_lastRestoreKept) {
-        std::unique_ptr<MDocument> kept = std::move(m_parked);
-        restoreWith([&]() {
-            m_document->swapContentWith(*kept);
-            return true;
-        });
-        keepReplaced(std::move(kept), leaving);
-    } else {
-        m_parked.reset();
-        m_parkedFor.reset();
-        auto replaced = std::make_unique<MDocument>();
-        QByteArray content;
-        const bool whole = joinPieces(snapshot->pieces, content);
-        const bool restored = restoreWith(
-            [&]() { return whole && m_document->restoreContent(content, false, replaced.get()); });
-        const qint64 size = content.size();
-        content = QByteArray();
-        releaseFreedMemoryAfter(size);
-        if (!restored)
-            return false;
-        keepReplaced(std::move(replaced), leaving);
-    }
-    noteSetsOf(snapshot->sets, *m_document);
+    int index = 0;
+    for (ListPosition p = m_document->sets.getHeadPosition(); p; ++index)
+        snapshot.sets[size_t(index)].set = static_cast<const MGenerator*>(m_document->sets.getNext(p));
     // Showing or hiding the answers was kept through the restore.
-    if (snapshot->answersRevealed != m_document->answersRevealed)
-        snapshot->answersRevealed = -1;
+    if (snapshot.answersRevealed != m_document->answersRevealed)
+        snapshot.answersRevealed = -1;
     return true;
 }
 
