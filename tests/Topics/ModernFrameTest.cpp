@@ -1,6 +1,7 @@
 // The modern topic frame, seen through the variation topic: the stored form
 // and its bad inputs, the question-type copies and the dialog's rules; then
-// the repair step and a preset class on fixture topics.
+// the repair step and a preset class on fixture topics; last, the preset
+// buttons of the modern topics' dialogs.
 
 #include <QAbstractButton>
 #include <QDataStream>
@@ -199,6 +200,57 @@ TEST_F(ModernFrameFixtures, PresetClassStartsWithAndFallsBackToItsValues)
     const std::vector<qint32>* options = load("FixtureModernPresetGenerator", modernPart(0, 1, -2));
     ASSERT_TRUE(options);
     EXPECT_EQ(*options, std::vector<qint32>({0, 1, 4}));
+}
+
+// Each preset button, clicked from a state that no preset writes, gives the
+// preset's values and leaves the options the preset does not name, and the
+// question type, as they were.
+TEST(ModernFramePresets, ButtonsWriteTheTopicsPresetsAndLeaveTheRest)
+{
+    struct Case
+    {
+        const char* className;
+        std::vector<qint32> start;
+        std::vector<qint32> expected[3];
+    };
+    const Case cases[] = {
+        {"MDirectInverseVariationZtGenerator",
+         {1, 1, 0, 5, 0, 1},
+         {{0, 0, 1, 0, 2, 0}, {1, 0, 0, 0, 2, 1}, {0, 1, 0, 0, 2, 2}}},
+        // The graph box and the notation are no preset's.
+        {"MFunctionsEvalZtGenerator",
+         {2, 0, 0, 0, 0, 0, 2},
+         {{0, 1, 1, 1, 0, 0, 0}, {1, 1, 1, 1, 0, 0, 0}, {0, 1, 1, 1, 0, 0, 1}}},
+        // The notation is no preset's.
+        {"MRelationsAndFunctionsContinuousZtGenerator",
+         {1, 0, 0, 0, 0, 0, 1, 1},
+         {{2, 1, 1, 1, 0, 0, 1, 0}, {0, 1, 1, 1, 1, 1, 1, 1}, {3, 1, 1, 1, 1, 1, 1, 2}}},
+        {"MProbabilityIndependenceWordProblemsGenerator", {0, 2, 1}, {{2, 0, 0}, {2, 0, 2}, {2, 1, 2}}},
+        {"MProbabilityMutuallyExclusiveWordProblemsGenerator", {0, 1}, {{2, 0}, {2, 1}, {2, 2}}},
+        {"MProbabilitySampleSpaceWordProblemsGenerator", {1, 1}, {{0, 0}, {1, 0}, {2, 1}}},
+    };
+    const char* const buttons[3] = {"easy", "medium", "hard"};
+    for (const Case& c : cases) {
+        std::unique_ptr<MGenerator> set = createTopic(c.className);
+        ASSERT_TRUE(set) << c.className;
+        auto* dialog = qobject_cast<MModernOptions*>(set->optionsDialog);
+        ASSERT_TRUE(dialog) << c.className;
+        dialog->show();
+        for (int preset = 0; preset < 3; ++preset) {
+            SCOPED_TRACE(testing::Message() << c.className << " " << buttons[preset]);
+            dialog->values = c.start;
+            dialog->freeResponseIndex = 1;
+            dialog->updateData(false);
+            auto* button = dialog->findChild<QAbstractButton*>(buttons[preset]);
+            ASSERT_TRUE(button);
+            button->click();
+            EXPECT_EQ(dialog->values, c.expected[preset]);
+            EXPECT_EQ(dialog->freeResponseIndex, 1);
+        }
+        dialog->hide();
+        set.reset();
+        flushDeferredDeletes();
+    }
 }
 
 } // namespace
