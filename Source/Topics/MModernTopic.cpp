@@ -27,6 +27,21 @@ void MModernOptions::setValue(int option, qint32 value)
     setOptionValueAt(values, option, value);
 }
 
+void MModernOptions::setEasyOptions()
+{
+    writeOptionPreset(m_table.presets, 0, values);
+}
+
+void MModernOptions::setMediumOptions()
+{
+    writeOptionPreset(m_table.presets, 1, values);
+}
+
+void MModernOptions::setHardOptions()
+{
+    writeOptionPreset(m_table.presets, 2, values);
+}
+
 void MModernOptions::finishSetUp()
 {
     setUpCommonControls();

@@ -6,7 +6,8 @@
 // assembles it. This frame adds what every modern topic does the same way: the
 // option record (bools and int32s) described by one table, the stored form with
 // its schema, the copies between generator and dialog, the exchange of each
-// option with its control, and the small enabling rules of the dialogs.
+// option with its control, the preset buttons, and the small enabling rules of
+// the dialogs.
 
 #include <initializer_list>
 #include <vector>
@@ -36,6 +37,9 @@ struct MModernTable
 {
     const MModernField* fields;
     int count;
+    // What the dialog's preset buttons write. The question type is not among
+    // the ints, so rows that start at the first option name option 0.
+    MOptionPresets presets = {};
 };
 
 class MModernOptions : public MStandardQueryOptions
@@ -46,6 +50,10 @@ public:
     MModernOptions(const MModernTable& table, QWidget* parent);
 
     void exchangeOptions(MDataExchange& dx) override;
+    // The presets of the table.
+    void setEasyOptions() override;
+    void setMediumOptions() override;
+    void setHardOptions() override;
 
     qint32 value(int option) const;
     bool flag(int option) const { return value(option) != 0; }

@@ -74,8 +74,9 @@ struct MPresetList
 // The Easy, Medium and Hard presets of the dialog, as data: either a list of
 // the options each preset sets, or three rows (Easy, Medium, Hard) of the
 // values of the options first, first + 1, ... or of the options a column list
-// names (the question type, option 0, is never a preset's). A table without
-// presets leaves the buttons without effect on the options.
+// names (in a classic table the question type, option 0, is never a
+// preset's). A table without presets leaves the buttons without effect on the
+// options.
 struct MOptionPresets
 {
     MPresetList lists[3] = {};

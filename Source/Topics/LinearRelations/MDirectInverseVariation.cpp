@@ -22,7 +22,10 @@ const MModernField kFields[O::count] = {
     {"complexity", false, 1, 0, 2, MControl::radioGroup, "classify"},
 };
 
-const MModernTable kTable = {kFields, O::count};
+// Every option of Easy, Medium and Hard.
+const qint32 kPresets[3][O::count] = {{0, 0, 1, 0, 2, 0}, {1, 0, 0, 0, 2, 1}, {0, 1, 0, 0, 2, 2}};
+
+const MModernTable kTable = {kFields, O::count, MOptionPresets(kPresets, 0)};
 
 // The sentence of a solve question is wrapped to a column of two on the
 // default page.
@@ -31,12 +34,6 @@ constexpr int kHalfFigureWidth = 4248;
 MMathList textLine(const char* text)
 {
     return MMathList(MMathObject(text));
-}
-
-void setPreset(O& dialog, const qint32 (&values)[O::count])
-{
-    for (int i = 0; i < O::count; ++i)
-        dialog.setValue(i, values[i]);
 }
 
 } // namespace
@@ -50,21 +47,6 @@ MDirectInverseVariationZtOptions::MDirectInverseVariationZtOptions(QWidget* pare
 }
 
 MDirectInverseVariationZtOptions::~MDirectInverseVariationZtOptions() = default;
-
-void MDirectInverseVariationZtOptions::setEasyOptions()
-{
-    setPreset(*this, {0, 0, 1, 0, 2, 0});
-}
-
-void MDirectInverseVariationZtOptions::setMediumOptions()
-{
-    setPreset(*this, {1, 0, 0, 0, 2, 1});
-}
-
-void MDirectInverseVariationZtOptions::setHardOptions()
-{
-    setPreset(*this, {0, 1, 0, 0, 2, 2});
-}
 
 void MDirectInverseVariationZtOptions::optionsChanged()
 {

@@ -33,10 +33,6 @@ public:
     explicit MDirectInverseVariationZtOptions(QWidget* parent = nullptr);
     ~MDirectInverseVariationZtOptions() override;
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 public slots:
     void optionsChanged() override;
 

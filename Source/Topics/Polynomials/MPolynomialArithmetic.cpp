@@ -18,12 +18,6 @@ void drawPolynomialVariables(bool twoVariables, MExpression& v1, MExpression& v2
     }
 }
 
-void writeDialogPreset(MClassicOptions& dialog, std::initializer_list<MPresetValue> values)
-{
-    for (const MPresetValue& v : values)
-        dialog.setValue(v.option, v.value);
-}
-
 QString numberSizeRangeText(int position)
 {
     return QString::fromUtf8("\xC2\xB1%1").arg(MDistributivePropGenerator::boundOfPosition(position));

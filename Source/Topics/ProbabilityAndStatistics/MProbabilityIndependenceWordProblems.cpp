@@ -23,7 +23,10 @@ const MModernField kFields[O::count] = {
     {"complexity", false, 0, 0, 2, MControl::radioGroup, "determineIndependent"},
 };
 
-const MModernTable kTable = {kFields, O::count};
+// Every option of Easy, Medium and Hard.
+const qint32 kPresets[3][O::count] = {{2, 0, G::determine}, {2, 0, G::both}, {2, 1, G::both}};
+
+const MModernTable kTable = {kFields, O::count, MOptionPresets(kPresets, 0)};
 
 // The verdict and the probability; the question set keeps 800 units of
 // working space below each question.
@@ -49,27 +52,6 @@ MProbabilityIndependenceWordProblemsOptions::MProbabilityIndependenceWordProblem
 }
 
 MProbabilityIndependenceWordProblemsOptions::~MProbabilityIndependenceWordProblemsOptions() = default;
-
-void MProbabilityIndependenceWordProblemsOptions::setEasyOptions()
-{
-    setValue(eventType, 2);
-    setValue(numSimpleEvents, 0);
-    setValue(complexity, G::determine);
-}
-
-void MProbabilityIndependenceWordProblemsOptions::setMediumOptions()
-{
-    setValue(eventType, 2);
-    setValue(numSimpleEvents, 0);
-    setValue(complexity, G::both);
-}
-
-void MProbabilityIndependenceWordProblemsOptions::setHardOptions()
-{
-    setValue(eventType, 2);
-    setValue(numSimpleEvents, 1);
-    setValue(complexity, G::both);
-}
 
 MProbabilityIndependenceWordProblemsGenerator::MProbabilityIndependenceWordProblemsGenerator()
     : MModernTopic(kTable, newTopicDialog<MProbabilityIndependenceWordProblemsOptions>(), kindCode, 1)

@@ -27,10 +27,6 @@ public:
     explicit MProbabilityIndependenceWordProblemsOptions(QWidget* parent = nullptr);
     ~MProbabilityIndependenceWordProblemsOptions() override;
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 private:
     std::unique_ptr<Ui::MProbabilityIndependenceWordProblemsOptions> ui;
 };

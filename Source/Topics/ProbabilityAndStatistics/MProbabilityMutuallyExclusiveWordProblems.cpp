@@ -21,7 +21,10 @@ const MModernField kFields[O::count] = {
     {"complexity", false, 0, 0, 2, MControl::radioGroup, "determineIndependent"},
 };
 
-const MModernTable kTable = {kFields, O::count};
+// Every option of Easy, Medium and Hard.
+const qint32 kPresets[3][O::count] = {{2, G::determine}, {2, G::findProbability}, {2, G::both}};
+
+const MModernTable kTable = {kFields, O::count, MOptionPresets(kPresets, 0)};
 
 // The verdict and the probability; the question set keeps 800 units of
 // working space below each question.
@@ -40,24 +43,6 @@ MProbabilityMutuallyExclusiveWordProblemsOptions::MProbabilityMutuallyExclusiveW
 
 MProbabilityMutuallyExclusiveWordProblemsOptions::~MProbabilityMutuallyExclusiveWordProblemsOptions() =
     default;
-
-void MProbabilityMutuallyExclusiveWordProblemsOptions::setEasyOptions()
-{
-    setValue(eventType, 2);
-    setValue(complexity, G::determine);
-}
-
-void MProbabilityMutuallyExclusiveWordProblemsOptions::setMediumOptions()
-{
-    setValue(eventType, 2);
-    setValue(complexity, G::findProbability);
-}
-
-void MProbabilityMutuallyExclusiveWordProblemsOptions::setHardOptions()
-{
-    setValue(eventType, 2);
-    setValue(complexity, G::both);
-}
 
 MProbabilityMutuallyExclusiveWordProblemsGenerator::MProbabilityMutuallyExclusiveWordProblemsGenerator()
     : MModernTopic(kTable, newTopicDialog<MProbabilityMutuallyExclusiveWordProblemsOptions>(), kindCode, 1)

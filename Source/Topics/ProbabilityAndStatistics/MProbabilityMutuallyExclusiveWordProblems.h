@@ -28,10 +28,6 @@ public:
     explicit MProbabilityMutuallyExclusiveWordProblemsOptions(QWidget* parent = nullptr);
     ~MProbabilityMutuallyExclusiveWordProblemsOptions() override;
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 private:
     std::unique_ptr<Ui::MProbabilityMutuallyExclusiveWordProblemsOptions> ui;
 };

@@ -21,7 +21,11 @@ const MModernField kFields[O::count] = {
     {"complexity", false, 0, 0, 1, MControl::radioGroup, "complexityRepresentSampleSpace"},
 };
 
-const MModernTable kTable = {kFields, O::count};
+// Every option of Easy, Medium and Hard.
+const qint32 kPresets[3][O::count] = {
+    {G::oneStage, G::represent}, {G::twoStages, G::represent}, {G::manyStages, G::countOutcomes}};
+
+const MModernTable kTable = {kFields, O::count, MOptionPresets(kPresets, 0)};
 
 // A sample space of two stages takes up to three lines; the set keeps 1200
 // units of working space below each question.
@@ -44,24 +48,6 @@ MProbabilitySampleSpaceWordProblemsOptions::MProbabilitySampleSpaceWordProblemsO
 }
 
 MProbabilitySampleSpaceWordProblemsOptions::~MProbabilitySampleSpaceWordProblemsOptions() = default;
-
-void MProbabilitySampleSpaceWordProblemsOptions::setEasyOptions()
-{
-    setValue(stages, G::oneStage);
-    setValue(complexity, G::represent);
-}
-
-void MProbabilitySampleSpaceWordProblemsOptions::setMediumOptions()
-{
-    setValue(stages, G::twoStages);
-    setValue(complexity, G::represent);
-}
-
-void MProbabilitySampleSpaceWordProblemsOptions::setHardOptions()
-{
-    setValue(stages, G::manyStages);
-    setValue(complexity, G::countOutcomes);
-}
 
 void MProbabilitySampleSpaceWordProblemsOptions::optionsChanged()
 {

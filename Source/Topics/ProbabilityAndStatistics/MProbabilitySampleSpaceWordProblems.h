@@ -27,10 +27,6 @@ public:
     explicit MProbabilitySampleSpaceWordProblemsOptions(QWidget* parent = nullptr);
     ~MProbabilitySampleSpaceWordProblemsOptions() override;
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 public slots:
     // Many stages have no sample space to write: the dialog moves complexity
     // to counting and locks the other button until fewer stages are chosen.

@@ -32,7 +32,14 @@ const MModernField kFields[O::count] = {
     {"complexity", false, 0, 0, 2, MControl::radioGroup, "radioButtonComplexityEvaluate"},
 };
 
-const MModernTable kTable = {kFields, O::count};
+// The options Easy, Medium and Hard write: the graph box and the notation are
+// left as they are.
+const int kPresetOptions[] = {O::numberFormat, O::relationLine, O::relationLineWithBend, O::relationParabola,
+                              O::complexity};
+const qint32 kPresets[3][5] = {
+    {0, 1, 1, 1, G::evaluate}, {1, 1, 1, 1, G::evaluate}, {0, 1, 1, 1, G::graphDiscreteDomain}};
+
+const MModernTable kTable = {kFields, O::count, MOptionPresets(kPresetOptions, kPresets)};
 
 constexpr int kCurveColour = 0x00AA0000;
 constexpr int kMarkColour = 0x00FF0000;
@@ -72,15 +79,6 @@ bool numeratorFits(const MExpression& value, int d)
     return false;
 }
 
-void setPreset(O& dialog, int format, int complexity)
-{
-    dialog.setValue(O::numberFormat, format);
-    dialog.setValue(O::relationLine, 1);
-    dialog.setValue(O::relationLineWithBend, 1);
-    dialog.setValue(O::relationParabola, 1);
-    dialog.setValue(O::complexity, complexity);
-}
-
 } // namespace
 
 MFunctionsEvalZtOptions::MFunctionsEvalZtOptions(QWidget* parent)
@@ -91,21 +89,6 @@ MFunctionsEvalZtOptions::MFunctionsEvalZtOptions(QWidget* parent)
 }
 
 MFunctionsEvalZtOptions::~MFunctionsEvalZtOptions() = default;
-
-void MFunctionsEvalZtOptions::setEasyOptions()
-{
-    setPreset(*this, 0, G::evaluate);
-}
-
-void MFunctionsEvalZtOptions::setMediumOptions()
-{
-    setPreset(*this, 1, G::evaluate);
-}
-
-void MFunctionsEvalZtOptions::setHardOptions()
-{
-    setPreset(*this, 0, G::graphDiscreteDomain);
-}
 
 void MFunctionsEvalZtOptions::optionsChanged()
 {

@@ -37,10 +37,6 @@ public:
     explicit MFunctionsEvalZtOptions(QWidget* parent = nullptr);
     ~MFunctionsEvalZtOptions() override;
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 public slots:
     void optionsChanged() override;
 

@@ -37,7 +37,12 @@ const MModernField kFields[O::count] = {
     {"complexity", false, 0, 0, 2, MControl::radioGroup, "radioButtonDetermineIfFunction"},
 };
 
-const MModernTable kTable = {kFields, O::count};
+// The options Easy, Medium and Hard write: the notation is left as it is.
+const int kPresetOptions[] = {O::domainRangeExtent, O::shapeLine,   O::shapeAbsoluteValue, O::shapeParabola,
+                              O::shapeEllipse,      O::shapeZigZag, O::complexity};
+const qint32 kPresets[3][7] = {{2, 1, 1, 1, 0, 0, 0}, {0, 1, 1, 1, 1, 1, 1}, {3, 1, 1, 1, 1, 1, 2}};
+
+const MModernTable kTable = {kFields, O::count, MOptionPresets(kPresetOptions, kPresets)};
 
 constexpr int kCurveColour = 0xFF0000;
 // The draws of the ellipse and the zig-zag succeed within a few passes; the
@@ -47,17 +52,6 @@ constexpr int kMaxDraws = 10000;
 MMathList textLine(const char* text)
 {
     return MMathList(MMathObject(text));
-}
-
-void setPreset(O& dialog, qint32 extent, bool ellipseAndZigZag, qint32 complexity)
-{
-    dialog.setValue(O::domainRangeExtent, extent);
-    dialog.setValue(O::shapeLine, 1);
-    dialog.setValue(O::shapeAbsoluteValue, 1);
-    dialog.setValue(O::shapeParabola, 1);
-    dialog.setValue(O::shapeEllipse, ellipseAndZigZag ? 1 : 0);
-    dialog.setValue(O::shapeZigZag, ellipseAndZigZag ? 1 : 0);
-    dialog.setValue(O::complexity, complexity);
 }
 
 // One of -6 to -2 and 2 to 6.
@@ -99,21 +93,6 @@ MRelationsAndFunctionsContinuousZtOptions::MRelationsAndFunctionsContinuousZtOpt
 }
 
 MRelationsAndFunctionsContinuousZtOptions::~MRelationsAndFunctionsContinuousZtOptions() = default;
-
-void MRelationsAndFunctionsContinuousZtOptions::setEasyOptions()
-{
-    setPreset(*this, 2, false, 0);
-}
-
-void MRelationsAndFunctionsContinuousZtOptions::setMediumOptions()
-{
-    setPreset(*this, 0, true, 1);
-}
-
-void MRelationsAndFunctionsContinuousZtOptions::setHardOptions()
-{
-    setPreset(*this, 3, true, 2);
-}
 
 void MRelationsAndFunctionsContinuousZtOptions::optionsChanged()
 {

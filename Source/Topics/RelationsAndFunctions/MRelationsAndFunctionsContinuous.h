@@ -43,10 +43,6 @@ public:
     explicit MRelationsAndFunctionsContinuousZtOptions(QWidget* parent = nullptr);
     ~MRelationsAndFunctionsContinuousZtOptions() override;
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 public slots:
     void optionsChanged() override;
 
