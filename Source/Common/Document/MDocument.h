@@ -21,6 +21,7 @@
 #include <QSizeF>
 #include <QString>
 
+#include "Common/Context/MAppContext.h"
 #include "Common/Context/MMessageReport.h"
 #include "Common/Document/MWorksheetHeading.h"
 #include "Common/ObjectModel/CObList.h"
@@ -260,3 +261,8 @@ private:
     int m_changedFrom = -1;
     int m_layoutStart = 0;
 };
+
+// How the application context makes and frees its worksheet: passed by the
+// shell's application object, and named for the plain context by
+// registerCommonClasses.
+MWorksheetMaker contextWorksheet();
