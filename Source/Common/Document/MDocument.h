@@ -21,7 +21,6 @@
 #include <QSizeF>
 #include <QString>
 
-#include "Common/Context/MAppContext.h"
 #include "Common/Context/MMessageReport.h"
 #include "Common/Document/MWorksheetHeading.h"
 #include "Common/ObjectModel/CObList.h"
@@ -33,6 +32,7 @@ struct MLayoutMarks;
 class MPageLayout;
 class MQuestion;
 class MSetStoreReuse;
+struct MWorksheetMaker;
 class QIODevice;
 class QPainter;
 

@@ -5,6 +5,7 @@
 
 #include "Common/Registry/MClassRegistration.h"
 
+#include "Common/Context/MAppContext.h"
 #include "Common/ObjectModel/CObList.h"
 #include "Common/Geometry/MArc.h"
 #include "Common/Geometry/MBezierFigure.h"
