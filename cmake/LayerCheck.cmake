@@ -31,8 +31,7 @@
 # again whenever a library or program of the build changes, so a break fails
 # the build; and the test layer_check runs it on the build folder.
 
-set(PLETHIC_COMMON_LAYERS
-    ObjectModel Context Printable Expression Geometry Toolkit Graphs Document Registry)
+include(${CMAKE_CURRENT_LIST_DIR}/CommonLayers.cmake)
 set(PLETHIC_LAYER_CHECK_SOURCE ${CMAKE_CURRENT_LIST_DIR}/LayerCheck.cpp)
 
 # Every target of <directory> and the directories below it, into <out>.

@@ -33,7 +33,7 @@ void warmUpImageWriter()
 
 } // namespace
 
-MGlobalObject::MGlobalObject() : QObject(nullptr) {}
+MGlobalObject::MGlobalObject() : QObject(nullptr), MAppContext(contextWorksheet()) {}
 
 MGlobalObject::~MGlobalObject()
 {

@@ -5,15 +5,18 @@
 namespace {
 
 MAppContext* g_context = nullptr;
+MWorksheetMaker g_plainWorksheet = {nullptr, nullptr};
 
 } // namespace
 
-MAppContext::MAppContext()
-    : m_document(newDocument(), &deleteDocument), document(*m_document), log(CString(), 1, true),
+MAppContext::MAppContext(const MWorksheetMaker& worksheet)
+    : m_document(worksheet.make(), worksheet.free), document(*m_document), log(CString(), 1, true),
       platformName(QStringLiteral("Win"))
 {
-    if (!g_context)
+    if (!g_context) {
         g_context = this;
+        setProgramLog(&log);
+    }
 }
 
 MAppContext::~MAppContext()
@@ -28,20 +31,23 @@ void MAppContext::releaseProcessState()
     const QtMessageHandler previous = qInstallMessageHandler(nullptr);
     if (previous != logMessageHandler)
         qInstallMessageHandler(previous);
+    if (g_context == this)
+        setProgramLog(nullptr);
     freeClassRegistry();
 }
 
-// The lower libraries' views of the context.
-MLogFile& programLog()
+void MAppContext::setPlainWorksheet(const MWorksheetMaker& worksheet)
 {
-    return appContext().log;
+    g_plainWorksheet = worksheet;
 }
 
 MAppContext& appContext()
 {
     if (!g_context) {
+        if (!g_plainWorksheet.make)
+            qFatal("The application context was asked for before registerCommonClasses named its worksheet");
         // Built on first use and registered by its constructor.
-        static MAppContext standalone;
+        static MAppContext standalone(g_plainWorksheet);
         (void)standalone;
     }
     return *g_context;

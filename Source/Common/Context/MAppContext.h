@@ -20,12 +20,20 @@
 class MDocument;
 class QWidget;
 
+// How a context makes and frees its worksheet, whose class belongs to the
+// Document folder above this one: contextWorksheet() in Document/MDocument.h.
+struct MWorksheetMaker
+{
+    MDocument* (*make)();
+    void (*free)(MDocument*);
+};
+
 class MAppContext
 {
 public:
     // The first context built becomes the one appContext() gives, for the rest
     // of the run: nothing may use it once it is destroyed at exit.
-    MAppContext();
+    explicit MAppContext(const MWorksheetMaker& worksheet);
     // Releases the process-wide state the context set up, then the members
     // go in reverse order.
     virtual ~MAppContext();
@@ -36,12 +44,12 @@ public:
     MThreadFontCache fontCache;
     ProgramInfo programInfo;
 
+    // The worksheet maker of the plain context that appContext() builds on
+    // first use when no shell has built one. registerCommonClasses names it,
+    // so every program does before it reaches the context.
+    static void setPlainWorksheet(const MWorksheetMaker& worksheet);
+
 private:
-    // The worksheet's class belongs to the Document folder above this one,
-    // which makes and frees it (newDocument and deleteDocument are defined in
-    // Document/MDocument.cpp).
-    static MDocument* newDocument();
-    static void deleteDocument(MDocument* document);
     std::unique_ptr<MDocument, void (*)(MDocument*)> m_document;
 
 public:

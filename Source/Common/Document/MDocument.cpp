@@ -45,15 +45,9 @@ MDocument::~MDocument()
     deleteAllSets();
 }
 
-// The application context's worksheet.
-MDocument* MAppContext::newDocument()
+MWorksheetMaker contextWorksheet()
 {
-    return new MDocument;
-}
-
-void MAppContext::deleteDocument(MDocument* document)
-{
-    delete document;
+    return {[]() { return new MDocument; }, [](MDocument* document) { delete document; }};
 }
 
 void MDocument::setMessageReporter(MessageReporter reporter)

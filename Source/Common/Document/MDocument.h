@@ -32,6 +32,7 @@ struct MLayoutMarks;
 class MPageLayout;
 class MQuestion;
 class MSetStoreReuse;
+struct MWorksheetMaker;
 class QIODevice;
 class QPainter;
 
@@ -260,3 +261,8 @@ private:
     int m_changedFrom = -1;
     int m_layoutStart = 0;
 };
+
+// How the application context makes and frees its worksheet: passed by the
+// shell's application object, and named for the plain context by
+// registerCommonClasses.
+MWorksheetMaker contextWorksheet();

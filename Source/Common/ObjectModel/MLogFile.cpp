@@ -1,5 +1,6 @@
 #include "Common/ObjectModel/MLogFile.h"
 
+#include <atomic>
 #include <cstdarg>
 
 #include <QDateTime>
@@ -52,6 +53,9 @@ QMutex& handlerMutex()
     static QMutex mutex;
     return mutex;
 }
+
+// The log Qt's messages go to; read by the handler on any thread.
+std::atomic<MLogFile*> g_programLog{nullptr};
 
 } // namespace
 
@@ -196,6 +200,11 @@ bool MLogFile::removeFromPrefix(const CString& text)
     return true;
 }
 
+void setProgramLog(MLogFile* log)
+{
+    g_programLog.store(log);
+}
+
 void installLogMessageHandler()
 {
     qInstallMessageHandler(logMessageHandler);
@@ -251,5 +260,6 @@ void logMessageHandler(QtMsgType type, const QMessageLogContext& context, const 
         return;
     }
     mutex.unlock();
-    programLog().add(level, CString(text), false);
+    if (MLogFile* log = g_programLog.load())
+        log->add(level, CString(text), false);
 }

@@ -75,7 +75,9 @@ private:
 
 // Routes Qt's messages into the application's log.
 void installLogMessageHandler();
-// The application's log, which the handler writes to; kept by the application
-// context (defined in Context/MAppContext.cpp).
-MLogFile& programLog();
+// Names the log the handler writes to: the application context's, which the
+// first context names when it is built and takes back (null) when it releases
+// the process state (Context/MAppContext.cpp). While none is named the handler
+// drops the message.
+void setProgramLog(MLogFile* log);
 void logMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message);

@@ -5,6 +5,7 @@
 
 #include "Common/Registry/MClassRegistration.h"
 
+#include "Common/Context/MAppContext.h"
 #include "Common/ObjectModel/CObList.h"
 #include "Common/Geometry/MArc.h"
 #include "Common/Geometry/MBezierFigure.h"
@@ -32,6 +33,7 @@
 #include "Common/Geometry/MSvgElement.h"
 #include "Common/Geometry/MTriangle.h"
 #include "Common/Document/MExpQuestion.h"
+#include "Common/Document/MDocument.h"
 #include "Common/Document/MMFCDocument.h"
 #include "Common/Document/MReadOnlyGenerator.h"
 #include "Common/Document/MWorksheetHeading.h"
@@ -67,6 +69,7 @@
 int registerCommonClasses()
 {
     installMathObjectKinds();
+    MAppContext::setPlainWorksheet(contextWorksheet());
     int count = 0;
     // A placed record is a static of this function, named after its class,
     // which this unit never declares.

@@ -11,8 +11,9 @@
 
 class CRuntimeClass;
 
-// Builds and registers every shared record in list order; later calls change
-// nothing. Returns the number of shared classes.
+// Builds and registers every shared record in list order, and names how the
+// plain application context makes its worksheet; later calls change nothing.
+// Returns the number of shared classes.
 int registerCommonClasses();
 
 // Installs the maker of the math object payloads read from archives

@@ -1,0 +1,6 @@
+int topTotal();
+
+int main()
+{
+    return topTotal() == 5 ? 0 : 1;
+}

@@ -1,0 +1,11 @@
+int middleAndTop();
+
+int topValue()
+{
+    return 3;
+}
+
+int topTotal()
+{
+    return middleAndTop();
+}
