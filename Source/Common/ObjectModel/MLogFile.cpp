@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdarg>
+#include <cstdio>
 
 #include <QDateTime>
 #include <QDir>
@@ -260,6 +261,10 @@ void logMessageHandler(QtMsgType type, const QMessageLogContext& context, const 
         return;
     }
     mutex.unlock();
+    // Before the program's log exists, or once it is gone, the message still
+    // reaches the terminal (a fatal one above all, which ends the process).
     if (MLogFile* log = g_programLog.load())
         log->add(level, CString(text), false);
+    else
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
 }

@@ -311,3 +311,15 @@ TEST_F(QtMessageTest, InstalledHandlerRoutesQtMessagesIntoTheLog)
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("(W) routed warning")));
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral("(!) routed critical")));
 }
+
+TEST_F(QtMessageTest, WithoutTheProgramsLogAMessageStillReachesTheTerminal)
+{
+    setProgramLog(nullptr);
+    testing::internal::CaptureStderr();
+    const QMessageLogContext context("render.cpp", 9, "function", "default");
+    logMessageHandler(QtFatalMsg, context, QStringLiteral("no worksheet maker"));
+    const std::string printed = testing::internal::GetCapturedStderr();
+    setProgramLog(&appContext().log);
+    EXPECT_NE(printed.find("no worksheet maker    (render.cpp:9)"), std::string::npos) << printed;
+    EXPECT_TRUE(messages().isEmpty());
+}
