@@ -33,14 +33,6 @@ public:
     MEvaluation& operator=(const MEvaluation& other);
     ~MEvaluation() override;
 
-    void serialize(CArchive& ar) override;
-    // Lays it out in the default math font or in the given one (null for the
-    // default): in mode 1 the function and the bound in brackets after it; in
-    // mode 2 the expression, a vertical bar, and the bounds centred on its
-    // lower and upper ends; "Invalid Evaluation" when incomplete.
-    MExtent render(MExtent& out, QPainter* painter, int position[2], bool measureOnly) override;
-    MExtent render(MExtent& out, QPainter* painter, int position[2], const QFont* font,
-                   bool measureOnly) override;
     // A term, a power or a derivative stands before the argument's brackets
     // as it is; any other function is bracketed in function notation.
     static bool isFunctionName(const MExpression& function);
@@ -52,9 +44,7 @@ public:
     // An incomplete evaluation bar counts as equal to any.
     bool equals(const MEvaluation& other) const;
 
-    // The node kind, and the parts the node needs well formed (MNodePayload).
     int nodeKind() const override;
-    bool isWellFormed() const override;
 
     // The from-to form with its expression and both bounds present and well formed.
     bool canEvaluate() const;
@@ -69,23 +59,19 @@ public:
     bool numericValue(double* out, char letter, double value) const;
     // Mode 1 with its expression and bound drawn on one line.
     bool isSingleLine() const override;
-    void invalidateLayout() override;
-    int hash() const override;
-    bool containsNodeKind(int kind) const override;
-    bool largestValue(double* out) const override;
 
-    // The source text "eval(f, a)" or "eval(f, a, b)", every part in source
+    // render: in mode 1 the function and the bound in brackets after it; in
+    // mode 2 the expression, a vertical bar, and the bounds centred on its
+    // lower and upper ends; "Invalid Evaluation" when incomplete.
+    // plainText: "eval(f, a)" or "eval(f, a, b)", every part in source
     // syntax; "[Invalid Evaluation]" when incomplete.
-    CString plainText() const override;
-    // The display text "eval f at [a]" or "eval f from [a] to [b]";
-    // "Invalid Evaluation" when incomplete.
-    CString description() const override;
-    // As drawn: in mode 1 f(a) in both notations (LaTeX grows the brackets
-    // around a bound of several lines); in mode 2 LaTeX
+    // description: "eval f at [a]" or "eval f from [a] to [b]"; "Invalid
+    // Evaluation" when incomplete.
+    // mathText: as drawn, in mode 1 f(a) in both notations (LaTeX grows the
+    // brackets around a bound of several lines); in mode 2 LaTeX
     // \\left. f \\right|_{a}^{b} and AsciiMath f|_(a)^(b), f in brackets
     // when it is a sum; only a complete one.
-    bool canWriteMath(int notation) const override;
-    CString mathText(int notation) const override;
+    PLETHIC_NODE_PAYLOAD_MEMBERS
 
     std::unique_ptr<MExpression> expression;
     std::unique_ptr<MExpression> lowerBound;

@@ -106,6 +106,26 @@ bool MExpVectorBase::allComponentsValid() const
     return count > 0 && components.allEntriesValid();
 }
 
+bool MExpVectorBase::isWellFormed() const
+{
+    return allComponentsValid();
+}
+
+void MExpVectorBase::invalidateLayout()
+{
+    components.invalidateLayout();
+}
+
+bool MExpVectorBase::containsNodeKind(int kind) const
+{
+    return components.containsNodeKind(kind);
+}
+
+bool MExpVectorBase::largestValue(double* out) const
+{
+    return components.largestValue(out);
+}
+
 int MExpVectorBase::hash() const
 {
     const quint32 h = static_cast<quint32>(count) * 101u + static_cast<quint32>(components.rowCount()) * 7u +

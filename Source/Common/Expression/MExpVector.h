@@ -17,12 +17,19 @@ public:
     MExpVectorBase& operator=(const MExpVectorBase& other);
     ~MExpVectorBase() override;
 
-    void serialize(CArchive& ar) override;
-    // Lays the vector out in the default math font or in the given one (null
-    // for the default): the components between angle brackets.
-    MExtent render(MExtent& out, QPainter* painter, int position[2], bool measureOnly) override;
-    MExtent render(MExtent& out, QPainter* painter, int position[2], const QFont* font,
-                   bool measureOnly) override;
+    // render: the components between angle brackets.
+    // hash: from the count and the matrix dimensions.
+    // plainText: "vector(x, y)" or "vector(x, y, z)", every component in
+    // source syntax.
+    // description: "<x, y>" or "<x, y, z>".
+    // mathText: the components between angle brackets, as drawn: \\langle x,
+    // y \\rangle in LaTeX (growing brackets around components that are not
+    // on one line) and (: x, y :) in AsciiMath.
+    // isWellFormed: allComponentsValid. invalidateLayout, containsNodeKind
+    // and largestValue: the component matrix's. Each vector class names its
+    // own nodeKind.
+    PLETHIC_NODE_PAYLOAD_MEMBERS
+
     // The children of the component matrix.
     QList<const MPrintable*> children() const override;
 
@@ -42,24 +49,7 @@ public:
     MExpression magnitude() const;
     // Components present and all well formed; also the single-line test.
     bool allComponentsValid() const;
-    bool isWellFormed() const override { return allComponentsValid(); }
     bool isSingleLine() const override { return allComponentsValid(); }
-    void invalidateLayout() override { components.invalidateLayout(); }
-    // From the count and the matrix dimensions.
-    int hash() const override;
-    bool containsNodeKind(int kind) const override { return components.containsNodeKind(kind); }
-    bool largestValue(double* out) const override { return components.largestValue(out); }
-
-    // The source text "vector(x, y)" or "vector(x, y, z)", every component in
-    // source syntax.
-    CString plainText() const override;
-    // The display text "<x, y>" or "<x, y, z>".
-    CString description() const override;
-    // The components between angle brackets, as drawn: \\langle x, y
-    // \\rangle in LaTeX (growing brackets around components that are not on
-    // one line) and (: x, y :) in AsciiMath.
-    bool canWriteMath(int notation) const override;
-    CString mathText(int notation) const override;
 
     qint32 count = 0;
     MMatrix components;

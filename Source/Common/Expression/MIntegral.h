@@ -32,13 +32,6 @@ public:
     MIntegral& operator=(const MIntegral& other);
     ~MIntegral() override;
 
-    void serialize(CArchive& ar) override;
-    // Lays the integral out in the default math font or in the given one (null
-    // for the default): the sign with the bounds beside it, the integrand and
-    // the differential; "Invalid Integral" without an integrand.
-    MExtent render(MExtent& out, QPainter* painter, int position[2], bool measureOnly) override;
-    MExtent render(MExtent& out, QPainter* painter, int position[2], const QFont* font,
-                   bool measureOnly) override;
     // The integrand, variable and bounds present.
     QList<const MPrintable*> children() const override;
 
@@ -49,28 +42,20 @@ public:
     bool equivalent(const MIntegral& other) const;
     bool equals(const MIntegral& other) const { return equivalent(other); }
 
-    // The node kind, and the parts the node needs well formed (MNodePayload).
     int nodeKind() const override;
-    bool isWellFormed() const override;
 
-    void invalidateLayout() override;
-    int hash() const override;
-    bool containsNodeKind(int kind) const override;
-    bool largestValue(double* out) const override;
-
-    // The source text "integral(f)", "integral(f, x)", "integral(f, x, a)" or
+    // render: the sign with the bounds beside it, the integrand and the
+    // differential; "Invalid Integral" without an integrand.
+    // plainText: "integral(f)", "integral(f, x)", "integral(f, x, a)" or
     // "integral(f, x, a, b)" by the parts present (each part after the first
     // counts only when the one before it is present), every part in source
     // syntax; "[Invalid Integral]" without an integrand.
-    CString plainText() const override;
-    // The display text "Integral of f" + " with respect to x" + " from [a]" +
+    // description: "Integral of f" + " with respect to x" + " from [a]" +
     // " to [b]" by the parts present; "Invalid integral (AM77)" without an integrand.
-    CString description() const override;
-    // The integral as drawn: LaTeX \\int_{a}^{b} f \\,dx and AsciiMath
+    // mathText: the integral as drawn, LaTeX \\int_{a}^{b} f \\,dx and AsciiMath
     // int_(a)^(b) f dx, the bounds and the differential by the parts present,
     // f in brackets when it is a sum; only an integral with an integrand.
-    bool canWriteMath(int notation) const override;
-    CString mathText(int notation) const override;
+    PLETHIC_NODE_PAYLOAD_MEMBERS
 
     std::unique_ptr<MExpression> integrand;
     std::unique_ptr<MExpression> variable;

@@ -36,13 +36,6 @@ public:
     MMatrix& operator=(MMatrix&& other) noexcept;
     ~MMatrix() override;
 
-    void serialize(CArchive& ar) override;
-    // Lays the matrix out in the default math font or in the given one (null
-    // for the default): entries in centred columns, the grid centred on the
-    // fraction-bar height, between square brackets or determinant bars.
-    MExtent render(MExtent& out, QPainter* painter, int position[2], bool measureOnly) override;
-    MExtent render(MExtent& out, QPainter* painter, int position[2], const QFont* font,
-                   bool measureOnly) override;
     // The entries, row by row.
     QList<const MPrintable*> children() const override;
 
@@ -68,9 +61,7 @@ public:
     // Same size, flag and entries (entries compared as trees).
     bool equals(const MMatrix& other) const;
 
-    // The node kind, and the parts the node needs well formed (MNodePayload).
     int nodeKind() const override;
-    bool isWellFormed() const override;
 
     bool sameSize(const MMatrix& other) const;
 
@@ -86,7 +77,6 @@ public:
     void timesExpressionInPlace(const MExpression& factor);
     void applyOperation(int code);
     void setDisplayStyle(int code);
-    void invalidateLayout() override;
 
     // Shape.
     MMatrix transposed() const;
@@ -128,25 +118,20 @@ public:
     // entry's hash added to one of them by (row + column) mod 3; zeros when invalid.
     void signatureInts(int& a, int& b, int& c) const;
 
-    int hash() const override;
+    // render: entries in centred columns, the grid centred on the
+    // fraction-bar height, between square brackets or determinant bars.
+    // largestValue: the largest number over the entries; false when invalid
+    // or an entry has none.
+    // plainText: "det([" or "[", the rows joined by ", ", each "[" + its
+    // entries in source syntax joined by ", " + "]", then "])" or "]";
+    // "Empty Matrix" in place of the rows when invalid.
+    // description: the same with the entries in their display form.
+    // mathText: as the matrix is drawn, a bmatrix (in brackets) or a vmatrix
+    // (determinant bars) in LaTeX, [[a, b], [c, d]] or |(a, b), (c, d)| in
+    // AsciiMath. Only a valid matrix whose entries can all be written can be
+    // written.
+    PLETHIC_NODE_PAYLOAD_MEMBERS
     void hash(int* out) const { *out = hash(); }
-    bool containsNodeKind(int kind) const override;
-    // The largest number over the entries; false when invalid or an entry has none.
-    bool largestValue(double* out) const override;
-
-    // The source text, which the math-text reader reads back: "det([" or "[",
-    // the rows joined by ", ", each "[" + its entries in source syntax joined
-    // by ", " + "]", then "])" or "]"; "Empty Matrix" in place of the rows
-    // when invalid.
-    CString plainText() const override;
-    // The same with the entries in their display form.
-    CString description() const override;
-    // LaTeX and AsciiMath as the matrix is drawn: a bmatrix (in brackets) or
-    // a vmatrix (determinant bars) in LaTeX, [[a, b], [c, d]] or
-    // |(a, b), (c, d)| in AsciiMath. Only a valid matrix whose entries can all
-    // be written can be written.
-    bool canWriteMath(int notation) const override;
-    CString mathText(int notation) const override;
 
     // Set to 1 when the matrix stands for its determinant.
     qint32 determinantFlag = 0;

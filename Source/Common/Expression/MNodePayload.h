@@ -41,6 +41,27 @@ public:
                            bool measureOnly) = 0;
 };
 
+// Declares, in a payload class's public part, the members every payload
+// defines for itself: its record (serialize), its layout in the default math
+// font and in a given one (null for the default), and the queries, source and
+// display texts and math text of the interfaces above. The class declares
+// beside it only what is its own: nodeKind, and children or isSingleLine
+// where they differ from the defaults.
+#define PLETHIC_NODE_PAYLOAD_MEMBERS                                                                         \
+    void serialize(CArchive& ar) override;                                                                   \
+    MExtent render(MExtent& out, QPainter* painter, int position[2], bool measureOnly) override;             \
+    MExtent render(MExtent& out, QPainter* painter, int position[2], const QFont* font, bool measureOnly)    \
+        override;                                                                                            \
+    bool isWellFormed() const override;                                                                      \
+    void invalidateLayout() override;                                                                        \
+    int hash() const override;                                                                               \
+    bool containsNodeKind(int kind) const override;                                                          \
+    bool largestValue(double* out) const override;                                                           \
+    CString plainText() const override;                                                                      \
+    CString description() const override;                                                                    \
+    bool canWriteMath(int notation) const override;                                                          \
+    CString mathText(int notation) const override;
+
 // The copying and comparing members of a payload class T, from its copy
 // constructor, its copy assignment and equals(const T&). T derives from
 // MNodePayloadOf<T>, or from MNodePayloadOf<T, Base> for a Base that is a

@@ -29,13 +29,6 @@ public:
     MSummation& operator=(const MSummation& other);
     ~MSummation() override;
 
-    void serialize(CArchive& ar) override;
-    // Lays the summation out in the default math font or in the given one
-    // (null for the default): the sigma with the index equation below and the
-    // upper bound above it, then the body; "Invalid Summation" when incomplete.
-    MExtent render(MExtent& out, QPainter* painter, int position[2], bool measureOnly) override;
-    MExtent render(MExtent& out, QPainter* painter, int position[2], const QFont* font,
-                   bool measureOnly) override;
     // The index, lower bound, upper bound and body present.
     QList<const MPrintable*> children() const override;
 
@@ -71,26 +64,18 @@ public:
     // their parts as trees.
     bool equals(const MSummation& other) const;
 
-    // The node kind, and the parts the node needs well formed (MNodePayload).
     int nodeKind() const override;
-    bool isWellFormed() const override;
 
-    void invalidateLayout() override;
-    // hash(index equation) x 30000 + hash(upper bound) x 200 + hash(body),
-    // the index equation's hash made from its two sides; wraps.
-    int hash() const override;
-    bool containsNodeKind(int kind) const override;
-    bool largestValue(double* out) const override;
-
-    // The source text: "[sum from [ i = 1 ] to [ n ] of [ body ]]", every part
-    // in source syntax, or "[Invalid Summation]" when incomplete.
-    CString plainText() const override;
-    // The display text: "sum from [i = 1] to [n] of [body]", or "Invalid Summation".
-    CString description() const override;
-    // LaTeX \\sum_{i=1}^{n} body and AsciiMath sum_(i=1)^(n) body, the body in
-    // brackets when it is a sum, as drawn; only a complete summation.
-    bool canWriteMath(int notation) const override;
-    CString mathText(int notation) const override;
+    // render: the sigma with the index equation below and the upper bound
+    // above it, then the body; "Invalid Summation" when incomplete.
+    // hash: hash(index equation) x 30000 + hash(upper bound) x 200 +
+    // hash(body), the index equation's hash made from its two sides; wraps.
+    // plainText: "[sum from [ i = 1 ] to [ n ] of [ body ]]", every part in
+    // source syntax, or "[Invalid Summation]" when incomplete.
+    // description: "sum from [i = 1] to [n] of [body]", or "Invalid Summation".
+    // mathText: LaTeX \\sum_{i=1}^{n} body and AsciiMath sum_(i=1)^(n) body, the
+    // body in brackets when it is a sum, as drawn; only a complete summation.
+    PLETHIC_NODE_PAYLOAD_MEMBERS
 
     std::unique_ptr<MExpression> indexVariable;
     std::unique_ptr<MExpression> lowerBound;

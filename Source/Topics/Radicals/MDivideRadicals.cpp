@@ -199,14 +199,12 @@ MQuestion* MDivideRadicalsGenerator::generateQuestion()
     question->setQuestion(MMathList(MMathObject(problem)));
     question->setChoice(0, MMathObject(answer), true);
     // A wrong choice is read where the problem is defined, and one with the
-    // key's value at positive letters is none: beside 3k over the root of
-    // 3k², the root of 3 differs from the key only where k is negative.
+    // key's value at positive letters is none.
     const bool keepAbsoluteValues = option(optUseAbsoluteValue) == 1;
     auto offer = [&](int place, const MExpression& drawn) {
-        if (!drawn.isValid())
-            return false;
-        const MExpression wrong = simplifiedRadicalChoice(drawn, problem, keepAbsoluteValues);
-        return !agreeAtPositiveValues(wrong, answer) && question->setChoice(place, MMathObject(wrong), false);
+        MExpression wrong;
+        return drawn.isValid() && wrongRadicalChoice(drawn, problem, answer, keepAbsoluteValues, wrong) &&
+               question->setChoice(place, MMathObject(wrong), false);
     };
     int place = 1;
     if (chance(60) && offer(1, reciprocal(numerator, denominator)))

@@ -360,11 +360,12 @@ MQuestion* MMultiplyRadicalsGenerator::generateQuestion()
     question->setChoice(0, MMathObject(answer), true);
 
     // A wrong choice is read where the problem is defined, and one with the
-    // key's value there is none: beside the root of 2x, -4|x| is the key -4x.
+    // key's value there is none.
     auto wrongChoice = [&](const MExpression& drawn) {
-        const MExpression wrong =
-            simplifiedRadicalChoice(drawn, problem, option(optUseAbsoluteValue) == 1);
-        return agreeAtPositiveValues(wrong, answer) ? MMathList() : MMathList(MMathObject(wrong));
+        MExpression wrong;
+        if (!wrongRadicalChoice(drawn, problem, answer, option(optUseAbsoluteValue) == 1, wrong))
+            return MMathList();
+        return MMathList(MMathObject(wrong));
     };
     int place = 1;
     for (int slot = 0; slot < typicalSlots && place < 5 && wrongAnswers[slot] != MExpression(0); ++slot) {

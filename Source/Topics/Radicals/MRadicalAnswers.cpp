@@ -199,6 +199,16 @@ MExpression simplifiedRadicalChoice(MExpression choice, const MExpression& probl
     return simplifiedWithin(std::move(choice), signs, keepAbsoluteValues);
 }
 
+bool wrongRadicalChoice(const MExpression& drawn, const MExpression& problem, const MExpression& key,
+                        bool keepAbsoluteValues, MExpression& out)
+{
+    MExpression wrong = simplifiedRadicalChoice(drawn, problem, keepAbsoluteValues);
+    if (agreeAtPositiveValues(wrong, key))
+        return false;
+    out = std::move(wrong);
+    return true;
+}
+
 bool sameSolutionValues(const MSolutionSet& a, const MSolutionSet& b)
 {
     if (a.count() != b.count() || a.state() != b.state())

@@ -17,6 +17,14 @@ MExpression simplifiedRadicalAnswer(MExpression e, bool keepAbsoluteValues);
 // choice equal to the key there is seen to be.
 MExpression simplifiedRadicalChoice(MExpression choice, const MExpression& problem, bool keepAbsoluteValues);
 
+// A drawn wrong choice read as simplifiedRadicalChoice reads it, into out;
+// false, out unchanged, when it then has the key's value at positive letters
+// (agreeAtPositiveValues): beside the root of 2x, -4|x| is the key -4x, and
+// beside 3k over the root of 3k², the root of 3 differs from the key only
+// where k is negative.
+bool wrongRadicalChoice(const MExpression& drawn, const MExpression& problem, const MExpression& key,
+                        bool keepAbsoluteValues, MExpression& out);
+
 // Two solution sets show the same values, in any order, whatever their
 // multiplicities: choices of the equation topics are told apart by the
 // values shown.
