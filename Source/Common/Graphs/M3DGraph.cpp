@@ -19,7 +19,6 @@ PLETHIC_CLASS_RECORD("M3DGraph", "MShape", M3DGraph)
 
 namespace {
 
-constexpr qint32 kSchema = 1;
 constexpr double kArrowSize = 1.6;
 // The x-axis is drawn shorter than the others, as it recedes from the viewer.
 constexpr double kDepthFactor = 0.65;

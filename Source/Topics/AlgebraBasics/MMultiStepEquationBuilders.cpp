@@ -14,10 +14,8 @@
 
 namespace {
 
-// Attempts of one level builder, and searches of the special cases, before it
-// gives up.
+// Attempts of one level builder before it gives up.
 constexpr int kAttempts = 2000;
-constexpr int kSpecialDraws = 20000;
 
 MExpression number(const MSideRequest& r, int lo, int hi, bool nonZero)
 {

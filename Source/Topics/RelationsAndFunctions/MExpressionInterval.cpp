@@ -21,7 +21,6 @@ constexpr int kLess = 40;
 constexpr int kGreater = 50;
 constexpr int kLessOrEqual = 60;
 constexpr int kGreaterOrEqual = 70;
-constexpr int kAnd = 55;
 
 // The exact values of one function at whole numbers, each worked out once: the
 // draws of the ends sample the same numbers again and again.
