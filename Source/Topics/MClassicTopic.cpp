@@ -34,20 +34,28 @@ void MClassicOptions::setValue(int option, qint32 value)
     setOptionValueAt(values, option, value);
 }
 
+void MClassicOptions::writePreset(int preset)
+{
+    writeOptionPreset(m_table.presets, preset, values);
+    fitControlsToValues();
+}
+
 void MClassicOptions::setEasyOptions()
 {
-    writeOptionPreset(m_table.presets, 0, values);
+    writePreset(0);
 }
 
 void MClassicOptions::setMediumOptions()
 {
-    writeOptionPreset(m_table.presets, 1, values);
+    writePreset(1);
 }
 
 void MClassicOptions::setHardOptions()
 {
-    writeOptionPreset(m_table.presets, 2, values);
+    writePreset(2);
 }
+
+void MClassicOptions::fitControlsToValues() {}
 
 void MClassicOptions::finishSetUp()
 {

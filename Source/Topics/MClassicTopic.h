@@ -63,11 +63,16 @@ protected:
     void allowCheckBox(const char* objectName, int option, bool allowed);
     void setControlEnabled(const char* objectName, bool enabled);
     void setRangeText(const QString& text);
+    // After a preset has written the values, before they reach the controls:
+    // the controls whose range follows the options (a slider's scale, the
+    // items of a list) take the range of the values. Nothing by default.
+    virtual void fitControlsToValues();
 
     const MOptionTable& m_table;
 
 private:
     void findControls();
+    void writePreset(int preset);
 
     std::vector<QWidget*> m_controls;
     bool m_controlsFound = false;

@@ -44,12 +44,20 @@ qint32 readTextField(CArchive& ar, const MOptionField& field, qint32 fallback, c
     return fallback;
 }
 
+bool presetValueApplies(const MPresetValue& preset, const std::vector<qint32>& before)
+{
+    return preset.onlyWhenOption < 0 || optionValueAt(before, preset.onlyWhenOption) == preset.onlyWhenValue;
+}
+
 } // namespace
 
 void applyPresetValues(std::initializer_list<MPresetValue> presets, std::vector<qint32>& options,
                        std::vector<qint32>& defaults)
 {
+    const std::vector<qint32> before = options;
     for (const MPresetValue& preset : presets) {
+        if (!presetValueApplies(preset, before))
+            continue;
         setOptionValueAt(options, preset.option, preset.value);
         setOptionValueAt(defaults, preset.option, preset.value);
     }
@@ -66,8 +74,11 @@ void writeOptionPreset(const MOptionPresets& presets, int preset, std::vector<qi
         return;
     }
     const MPresetList& list = presets.lists[preset];
-    for (int i = 0; i < list.count; ++i)
-        setOptionValueAt(values, list.values[i].option, list.values[i].value);
+    const std::vector<qint32> before = values;
+    for (int i = 0; i < list.count; ++i) {
+        if (presetValueApplies(list.values[i], before))
+            setOptionValueAt(values, list.values[i].option, list.values[i].value);
+    }
 }
 
 CString optionText(const MOptionField& field, qint32 value)

@@ -51,11 +51,16 @@ struct MControlBinding
     int option;
 };
 
-// One value of a preset class: the option and the value it starts with.
+// One value of a preset: the option and the value it starts with. A value may
+// be written only while another option holds a given value (the question
+// type, say), as the options stand before the preset writes any of its values.
 struct MPresetValue
 {
     int option;
     qint32 value;
+    // The option the value waits on; -1 when it is always written.
+    int onlyWhenOption = -1;
+    qint32 onlyWhenValue = 0;
 };
 
 // The options one preset of the dialog sets, with their values.

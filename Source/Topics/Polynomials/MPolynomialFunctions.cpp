@@ -77,27 +77,19 @@ const MControlBinding kBindings[] = {
     {MControl::comboText, "IDC_MINDEGREE", G::minDegree},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
+// The options of a preset row: 1 to 20 in field order, then the minimum and
+// the maximum degree.
+const int kPresetOptions[22] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10,           11,
+                                12, 13, 14, 15, 16, 17, 18, 19, 20, G::minDegree, G::maxDegree};
 
-// Options 1 to 22 of a preset row, in field order except the last two, which
-// are the minimum and then the maximum degree.
-using PresetRow = std::array<qint32, 22>;
-
-const PresetRow kDialogPresets[3] = {
+const qint32 kPresets[3][22] = {
     {1, 1, 0, 1, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 2, 5},
     {1, 1, 1, 1, 1, 1, 0, 2, 0, 0, 0, 0, 1, 1, 1, 0, 1, 0, 1, 0, 3, 5},
     {1, 1, 1, 1, 1, 1, 1, 2, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 1, 0, 5, 10},
 };
 
-std::vector<MPresetValue> presetValues(const PresetRow& row)
-{
-    std::vector<MPresetValue> values;
-    for (int i = 0; i < 20; ++i)
-        values.push_back({i + 1, row[static_cast<size_t>(i)]});
-    values.push_back({G::minDegree, row[20]});
-    values.push_back({G::maxDegree, row[21]});
-    return values;
-}
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), MOptionPresets(kPresetOptions, kPresets)};
 
 bool anyOf(const std::vector<qint32>& v, int first, int last)
 {
@@ -304,26 +296,14 @@ void MPolynomialFunctionsOptions::OnCbnSelChangeMinDegree()
     optionsChanged();
 }
 
-void MPolynomialFunctionsOptions::applyPresetRow(int row)
+// The degree lists offer what the preset's skills allow, so that its degrees
+// can be chosen in them.
+void MPolynomialFunctionsOptions::fitControlsToValues()
 {
-    refillDegreeLists(2, row == 0 ? 9 : G::largestDegree);
-    for (const MPresetValue& v : presetValues(kDialogPresets[row]))
-        setValue(v.option, v.value);
-}
-
-void MPolynomialFunctionsOptions::setEasyOptions()
-{
-    applyPresetRow(0);
-}
-
-void MPolynomialFunctionsOptions::setMediumOptions()
-{
-    applyPresetRow(1);
-}
-
-void MPolynomialFunctionsOptions::setHardOptions()
-{
-    applyPresetRow(2);
+    int smallest = 2;
+    int largest = G::largestDegree;
+    allowedDegreeRange(values, smallest, largest);
+    refillDegreeLists(smallest, largest);
 }
 
 MPolynomialFunctionsGenerator::MPolynomialFunctionsGenerator() : MClassicGenerator(kTable), variable("x")
@@ -549,10 +529,10 @@ void MPolynomialFunctionsGenerator::composeDirectionsAndTitle(MExpQuestion& ques
     description = title;
 }
 
-void MPolynomialFunctionsGenerator::usePresetRow(const PresetRow& row)
+void MPolynomialFunctionsGenerator::usePresetRow(const std::array<qint32, 22>& row)
 {
-    for (const MPresetValue& v : presetValues(row))
-        applyPreset({v});
+    for (size_t i = 0; i < row.size(); ++i)
+        applyPreset({{kPresetOptions[i], row[i]}});
     if (auto* dialog = dynamic_cast<MPolynomialFunctionsOptions*>(classicDialog()))
         dialog->initControls();
 }

@@ -36,10 +36,6 @@ public:
     explicit MPolynomialFunctionsOptions(QWidget* parent = nullptr);
     ~MPolynomialFunctionsOptions() override;
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
     // Writes the fields into the controls once, refilling the lists that the
     // options decide, without emitting signals.
     void initControls();
@@ -58,7 +54,7 @@ private:
     void retranslateUi();
     void refillDegreeLists(int smallest, int largest);
     void refillWording();
-    void applyPresetRow(int row);
+    void fitControlsToValues() override;
 
     std::unique_ptr<Ui::MPolynomialFunctionsOptions> ui;
 };

@@ -31,10 +31,10 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "andExpressions", G::optAndExpressions},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
+// size, complexity, and expressions of Easy, Medium, Hard.
+const qint32 kPresets[3][3] = {{1, 0, 0}, {6, 1, 0}, {9, 1, 1}};
 
-// complexity, size, and expressions of Easy, Medium, Hard.
-const int kPresets[3][3] = {{0, 1, 0}, {1, 6, 0}, {1, 9, 1}};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), kPresets};
 
 const int kBounds[10] = {4, 5, 6, 7, 8, 9, 10, 15, 20, 25};
 
@@ -63,28 +63,6 @@ MCombinationsOptions::MCombinationsOptions(QWidget* parent)
 }
 
 MCombinationsOptions::~MCombinationsOptions() = default;
-
-void MCombinationsOptions::applyPreset(int preset)
-{
-    const int* p = kPresets[preset];
-    setKindAndSize(p[0], p[1]);
-    setValue(G::optAndExpressions, p[2]);
-}
-
-void MCombinationsOptions::setEasyOptions()
-{
-    applyPreset(0);
-}
-
-void MCombinationsOptions::setMediumOptions()
-{
-    applyPreset(1);
-}
-
-void MCombinationsOptions::setHardOptions()
-{
-    applyPreset(2);
-}
 
 void MCombinationsOptions::optionsChanged()
 {

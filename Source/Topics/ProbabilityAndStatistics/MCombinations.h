@@ -23,16 +23,10 @@ public:
     explicit MCombinationsOptions(QWidget* parent = nullptr);
     ~MCombinationsOptions() override;
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 public slots:
     void optionsChanged() override;
 
 private:
-    void applyPreset(int preset);
-
     std::unique_ptr<Ui::MCombinationsOptions> ui;
 };
 

@@ -27,11 +27,9 @@ void MCountingOptions::fitSizeSlider()
     ::fitSizeSlider(m_slider, value(optComplexity));
 }
 
-void MCountingOptions::setKindAndSize(int complexity, int size)
+void MCountingOptions::fitControlsToValues()
 {
-    setValue(optComplexity, complexity);
-    ::rescaleSizeSlider(m_slider, complexity, value(optSize));
-    setValue(optSize, size);
+    fitSizeSlider();
 }
 
 MCountingGenerator::MCountingGenerator(const MOptionTable& table) : MClassicPoolGenerator(table) {}

@@ -29,8 +29,9 @@ public:
 protected:
     // The topic's constructor calls this after setupUi.
     void finishCountingSetUp();
-    // A preset's kind and size: the slider takes the kind's range first.
-    void setKindAndSize(int complexity, int size);
+    // After a preset: the slider takes the range of the preset's kind, so
+    // that it can show the preset's size.
+    void fitControlsToValues() override;
 
 private:
     QSlider* m_slider = nullptr;

@@ -31,10 +31,10 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "andExpressions", G::optAndExpressions},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
+// size, complexity, and expressions, letters repeat of Easy, Medium, Hard.
+const qint32 kPresets[3][4] = {{0, 0, 0, 0}, {6, 1, 1, 1}, {9, 2, 1, 2}};
 
-// complexity, size, and expressions, letters repeat of Easy, Medium, Hard.
-const int kPresets[3][4] = {{0, 0, 0, 0}, {1, 6, 1, 1}, {2, 9, 1, 2}};
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), kPresets};
 
 const int kLargestN[10] = {4, 5, 6, 7, 8, 9, 10, 12, 15, 20};
 
@@ -50,29 +50,6 @@ MPermutationsOptions::MPermutationsOptions(QWidget* parent)
 }
 
 MPermutationsOptions::~MPermutationsOptions() = default;
-
-void MPermutationsOptions::applyPreset(int preset)
-{
-    const int* p = kPresets[preset];
-    setKindAndSize(p[0], p[1]);
-    setValue(G::optAndExpressions, p[2]);
-    setValue(G::optLettersRepeat, p[3]);
-}
-
-void MPermutationsOptions::setEasyOptions()
-{
-    applyPreset(0);
-}
-
-void MPermutationsOptions::setMediumOptions()
-{
-    applyPreset(1);
-}
-
-void MPermutationsOptions::setHardOptions()
-{
-    applyPreset(2);
-}
 
 void MPermutationsOptions::optionsChanged()
 {

@@ -23,16 +23,10 @@ public:
     explicit MPermutationsOptions(QWidget* parent = nullptr);
     ~MPermutationsOptions() override;
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 public slots:
     void optionsChanged() override;
 
 private:
-    void applyPreset(int preset);
-
     std::unique_ptr<Ui::MPermutationsOptions> ui;
 };
 

@@ -42,11 +42,14 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_FRACTIONS", G::optAllowFractions},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
+// The presets leave the blank graph alone.
+const int kPresetOptions[8] = {
+    G::optRootKind,  G::optVerticalShiftFrequency,  G::optHorizontalShiftFrequency, G::optMultiplierFrequency,
+    G::optGraphTask, G::optMultiplierCanBeNegative, G::optMultiplierInsideRadical,  G::optAllowFractions};
+const qint32 kPresets[3][8] = {{0, 2, 0, 0, 0, 0, 0, 0}, {2, 1, 1, 1, 0, 1, 0, 1}, {2, 2, 2, 2, 2, 1, 1, 1}};
 
-// The preset options in field order from rootKind; -1 leaves an option alone.
-const int kPresets[3][9] = {
-    {0, 2, 0, 0, 0, 0, 0, -1, 0}, {2, 1, 1, 1, 0, 1, 0, -1, 1}, {2, 2, 2, 2, 2, 1, 1, -1, 1}};
+const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
+                             kBindings, countOf(kBindings), MOptionPresets(kPresetOptions, kPresets)};
 
 const char* const kRootWords[3] = {"Square Root", "Cube Root", "Radical"};
 
@@ -70,14 +73,6 @@ constexpr double kLeastStep = 0.01;
 constexpr int kLabelFontSize = -140;
 // g(7) and g(-7), where defined, stay within the window.
 constexpr double kWindowEdge = 8;
-
-void applyPreset(MClassicOptions& dialog, int preset)
-{
-    for (int i = 0; i < 9; ++i) {
-        if (kPresets[preset][i] >= 0)
-            dialog.setValue(G::optRootKind + i, kPresets[preset][i]);
-    }
-}
 
 double valueOf(const MExpression& e)
 {
@@ -103,21 +98,6 @@ MMathList labelled(const char* label, const MMathList& content)
 MGraphRadicalsOptions::MGraphRadicalsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
     setUpForm<Ui::MGraphRadicalsOptions>();
-}
-
-void MGraphRadicalsOptions::setEasyOptions()
-{
-    applyPreset(*this, 0);
-}
-
-void MGraphRadicalsOptions::setMediumOptions()
-{
-    applyPreset(*this, 1);
-}
-
-void MGraphRadicalsOptions::setHardOptions()
-{
-    applyPreset(*this, 2);
 }
 
 void MGraphRadicalsOptions::optionsChanged()

@@ -21,10 +21,6 @@ class MGraphRadicalsOptions : public MClassicOptions
 public:
     explicit MGraphRadicalsOptions(QWidget* parent = nullptr);
 
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 public slots:
     void optionsChanged() override;
 };

@@ -38,7 +38,24 @@ const MModernField kFields[O::count] = {
     {"determineIfFunction", true, 1, 0, 1, MControl::checkBox, "checkBoxDetermineIfFunction"},
 };
 
-const MModernTable kTable = {kFields, O::count};
+// Every preset asks for five pairs and leaves the tables' direction and the
+// mapping headings alone.
+const int kPresetOptions[9] = {O::pairCount,
+                               O::provideBlankGraph,
+                               O::given,
+                               O::representAsTable,
+                               O::representAsPairs,
+                               O::representAsGraph,
+                               O::representAsMappingDiagram,
+                               O::determineDomainAndRange,
+                               O::determineIfFunction};
+const qint32 kPresets[3][9] = {
+    {5, 0, O::givenPairs, 1, 0, 0, 0, 0, 0},
+    {5, 0, O::givenTable, 0, 0, 0, 0, 0, 1},
+    {5, 0, O::givenPairs, 0, 0, 0, 1, 0, 0},
+};
+
+const MModernTable kTable = {kFields, O::count, MOptionPresets(kPresetOptions, kPresets)};
 
 // The stored order of the options after the question type.
 const int kStoredOrder[] = {O::given,
@@ -111,12 +128,6 @@ int shapeHeight(MShape* shape)
     return shape ? shape->extent().cy : 0;
 }
 
-void setAll(O& dialog, const std::initializer_list<std::pair<int, qint32>>& values)
-{
-    for (const auto& entry : values)
-        dialog.setValue(entry.first, entry.second);
-}
-
 } // namespace
 
 MRelationsAndFunctionsZtOptions::MRelationsAndFunctionsZtOptions(QWidget* parent)
@@ -139,45 +150,6 @@ void MRelationsAndFunctionsZtOptions::exchangeOptions(MDataExchange& dx)
     int count = 0;
     if (dx.saving() && MRelationsAndFunctionsZtGenerator::pairCountFromText(text, count))
         setValue(pairCount, count);
-}
-
-void MRelationsAndFunctionsZtOptions::setEasyOptions()
-{
-    setAll(*this, {{given, givenPairs},
-                   {pairCount, 5},
-                   {representAsTable, 1},
-                   {representAsPairs, 0},
-                   {representAsGraph, 0},
-                   {representAsMappingDiagram, 0},
-                   {determineDomainAndRange, 0},
-                   {determineIfFunction, 0},
-                   {provideBlankGraph, 0}});
-}
-
-void MRelationsAndFunctionsZtOptions::setMediumOptions()
-{
-    setAll(*this, {{given, givenTable},
-                   {pairCount, 5},
-                   {representAsTable, 0},
-                   {representAsPairs, 0},
-                   {representAsGraph, 0},
-                   {representAsMappingDiagram, 0},
-                   {determineDomainAndRange, 0},
-                   {determineIfFunction, 1},
-                   {provideBlankGraph, 0}});
-}
-
-void MRelationsAndFunctionsZtOptions::setHardOptions()
-{
-    setAll(*this, {{given, givenPairs},
-                   {pairCount, 5},
-                   {representAsTable, 0},
-                   {representAsPairs, 0},
-                   {representAsGraph, 0},
-                   {representAsMappingDiagram, 1},
-                   {determineDomainAndRange, 0},
-                   {determineIfFunction, 0},
-                   {provideBlankGraph, 0}});
 }
 
 void MRelationsAndFunctionsZtOptions::optionsChanged()

@@ -46,9 +46,6 @@ public:
     ~MRelationsAndFunctionsZtOptions() override;
 
     void exchangeOptions(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 
 public slots:
     void optionsChanged() override;

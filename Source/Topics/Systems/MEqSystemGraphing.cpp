@@ -31,7 +31,22 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_XONLY", G::optXOnly},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), {}, 1, 0};
+// "Solve for x only" follows a preset only in multiple choice.
+const MPresetValue kEasy[] = {{G::optAnswerRange, 0},
+                              {G::optIncludeSpecial, 0},
+                              {G::optEquationForm, G::slopeInterceptForm},
+                              {G::optXOnly, 0, G::optMultipleChoice, 1}};
+const MPresetValue kMedium[] = {{G::optAnswerRange, 1},
+                                {G::optIncludeSpecial, 1},
+                                {G::optEquationForm, G::slopeInterceptForm},
+                                {G::optXOnly, 1, G::optMultipleChoice, 1}};
+const MPresetValue kHard[] = {{G::optAnswerRange, 1},
+                              {G::optIncludeSpecial, 1},
+                              {G::optEquationForm, G::anyForm},
+                              {G::optXOnly, 1, G::optMultipleChoice, 1}};
+
+const MOptionTable kTable = {
+    kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), {kEasy, kMedium, kHard}, 1, 0};
 
 constexpr double kStep = 0.01;
 
@@ -60,31 +75,6 @@ MPlaneKey planeKey(int r)
 MEqSystemGraphingOptions::MEqSystemGraphingOptions(QWidget* parent) : MClassicOptions(kTable, parent)
 {
     setUpForm<Ui::MEqSystemGraphingOptions>();
-}
-
-// "Solve for x only" follows the preset only in multiple choice.
-void MEqSystemGraphingOptions::setPreset(int range, int special, int form, int xOnly)
-{
-    setValue(G::optAnswerRange, range);
-    setValue(G::optIncludeSpecial, special);
-    setValue(G::optEquationForm, form);
-    if (value(G::optMultipleChoice) == 1)
-        setValue(G::optXOnly, xOnly);
-}
-
-void MEqSystemGraphingOptions::setEasyOptions()
-{
-    setPreset(0, 0, G::slopeInterceptForm, 0);
-}
-
-void MEqSystemGraphingOptions::setMediumOptions()
-{
-    setPreset(1, 1, G::slopeInterceptForm, 1);
-}
-
-void MEqSystemGraphingOptions::setHardOptions()
-{
-    setPreset(1, 1, G::anyForm, 1);
 }
 
 MEqSystemGraphingGenerator::MEqSystemGraphingGenerator() : MEqSystemGenerator(kTable)

@@ -21,13 +21,6 @@ class MEqSystemGraphingOptions : public MClassicOptions
 
 public:
     explicit MEqSystemGraphingOptions(QWidget* parent = nullptr);
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
-private:
-    void setPreset(int range, int special, int form, int xOnly);
 };
 
 class MEqSystemGraphingGenerator : public MEqSystemGenerator

@@ -58,7 +58,15 @@ const MControlBinding kBindings[] = {
     {MControl::quantity, nullptr, -1},
 };
 
-const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings)};
+// Options 1 to 12 of Easy, Medium and Hard: size, integers, complexity, both
+// values, then Easy's first five scenarios or the last six of the others.
+const qint32 kPresets[3][12] = {
+    {1, 0, G::addOrSubtract, 0, 1, 1, 1, 1, 1, 0, 0, 0},
+    {3, 0, G::multiplyOne, 0, 0, 0, 1, 1, 1, 1, 1, 1},
+    {5, 0, G::multiplyBoth, 0, 0, 0, 1, 1, 1, 1, 1, 1},
+};
+
+const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), kPresets};
 
 // Draws of one coefficient set before the last draw is kept as it stands.
 constexpr int kCoefficientAttempts = 2000;
@@ -98,33 +106,6 @@ MEqSystemWordsOptions::MEqSystemWordsOptions(QWidget* parent)
 }
 
 MEqSystemWordsOptions::~MEqSystemWordsOptions() = default;
-
-void MEqSystemWordsOptions::applyPreset(qint32 complexity, qint32 size, bool easyScenarios)
-{
-    setValue(G::optComplexity, complexity);
-    setValue(G::optNumberFormat, 0);
-    setValue(G::optNumberSize, size);
-    setValue(G::optOnlyX, 0);
-    for (int s = 1; s <= G::scenarioCount; ++s) {
-        const bool on = easyScenarios ? s <= 5 : s >= 3;
-        setValue(scenarioOption(s), on ? 1 : 0);
-    }
-}
-
-void MEqSystemWordsOptions::setEasyOptions()
-{
-    applyPreset(G::addOrSubtract, 1, true);
-}
-
-void MEqSystemWordsOptions::setMediumOptions()
-{
-    applyPreset(G::multiplyOne, 3, false);
-}
-
-void MEqSystemWordsOptions::setHardOptions()
-{
-    applyPreset(G::multiplyBoth, 5, false);
-}
 
 void MEqSystemWordsOptions::updateControls()
 {

@@ -26,10 +26,6 @@ class MEqSystemWordsOptions : public MClassicOptions
 public:
     explicit MEqSystemWordsOptions(QWidget* parent = nullptr);
     ~MEqSystemWordsOptions() override;
-
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     // Shows the size bound and switches off the scenarios that the number
     // format and the complexity rule out, keeping one scenario on.
     void updateControls();
@@ -38,8 +34,6 @@ public slots:
     void optionsChanged() override;
 
 private:
-    void applyPreset(qint32 complexity, qint32 size, bool easyScenarios);
-
     std::unique_ptr<Ui::MEqSystemWordsOptions> ui;
 };
 

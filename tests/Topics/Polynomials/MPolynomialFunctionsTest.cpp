@@ -102,6 +102,24 @@ TEST_F(ZeroAnalysis, DefaultsPresetsAndPresetClasses)
     }
 }
 
+// The degree lists narrowed to what grouping allows (3 to 7) widen to what a
+// preset's skills allow as soon as the preset is written, so that its degrees
+// show when the values reach the controls.
+TEST_F(ZeroAnalysis, PresetWidensTheDegreeListsForItsDegrees)
+{
+    use({G::grouping, G::findZeros}, G::medium, 3, 5);
+    dialog().initControls();
+    ASSERT_EQ(items("IDC_MINDEGREE"), (QStringList{"3", "4", "5", "6", "7"}));
+    dialog().setHardOptions();
+    dialog().updateData(false);
+    EXPECT_EQ(widget<QComboBox>("IDC_MINDEGREE")->currentText(), QString("5"));
+    EXPECT_EQ(widget<QComboBox>("IDC_MAXDEGREE")->currentText(), QString("10"));
+    dialog().setEasyOptions();
+    dialog().updateData(false);
+    EXPECT_EQ(widget<QComboBox>("IDC_MINDEGREE")->currentText(), QString("2"));
+    EXPECT_EQ(items("IDC_MAXDEGREE").last(), QString("9"));
+}
+
 // The texts before title-casing, for the option sets of the topic.
 TEST_F(ZeroAnalysis, DirectionsAndTitlesOfThePresets)
 {
