@@ -307,6 +307,109 @@ TEST_F(UndoRedo, AnAddedSetIsStoredAloneAndTheSnapshotStaysWhole)
     EXPECT_EQ(window->currentSnapshot(), MDocument::packSnapshot(doc.storeContent(), doc.snapshotLevel()));
 }
 
+// The content an undo or redo replaces is kept for the step back to it: the
+// redo after an undo, and the undo after that redo, bring back the very sets
+// that were there, storing as the snapshot does, with the answers shown as
+// now; a step to any other snapshot reads it, whatever content is kept. The
+// worksheet stores with the time of storing, as the program's does (the
+// states are compared without it).
+TEST_F(UndoRedo, AStepBackTradesTheReplacedContentBackWithoutReadingIt)
+{
+    for (int i = 0; i < 6; ++i)
+        addSet(3);
+    doc.renumber();
+    window->resetUndoHistory();
+    const auto setsNow = [&]() {
+        std::vector<const MGenerator*> list;
+        for (ListPosition p = doc.sets.getHeadPosition(); p;)
+            list.push_back(static_cast<const MGenerator*>(doc.sets.getNext(p)));
+        return list;
+    };
+    const QByteArray plain = doc.canonicalBytes();
+    change([&] { doc.scrambleAllQuestions(); });
+    const QByteArray scrambled = doc.canonicalBytes();
+    const std::vector<const MGenerator*> scrambledSets = setsNow();
+    ASSERT_NE(plain, scrambled);
+    EXPECT_FALSE(window->holdsKeptContent());
+
+    window->onUndo();
+    EXPECT_FALSE(window->lastRestoreKept());
+    EXPECT_TRUE(window->holdsKeptContent());
+    EXPECT_EQ(doc.canonicalBytes(), plain);
+    const std::vector<const MGenerator*> readSets = setsNow();
+
+    window->onRedo();
+    EXPECT_TRUE(window->lastRestoreKept());
+    EXPECT_EQ(setsNow(), scrambledSets);
+    EXPECT_EQ(doc.canonicalBytes(), scrambled);
+    window->onUndo();
+    EXPECT_TRUE(window->lastRestoreKept());
+    EXPECT_EQ(setsNow(), readSets);
+    EXPECT_EQ(doc.canonicalBytes(), plain);
+
+    doc.toggleAnswers();
+    const int shown = doc.answersRevealed;
+    window->onRedo();
+    EXPECT_TRUE(window->lastRestoreKept());
+    EXPECT_EQ(doc.answersRevealed, shown);
+    EXPECT_EQ(doc.setAt(0)->questionAt(0)->answerRevealed, shown);
+    doc.toggleAnswers();
+    EXPECT_EQ(doc.canonicalBytes(), scrambled);
+
+    // After a new change the kept content is of no step's use.
+    change([&] { doc.setStartNum(7); });
+    const QByteArray restarted = doc.canonicalBytes();
+    window->onUndo();
+    EXPECT_FALSE(window->lastRestoreKept());
+    EXPECT_EQ(doc.canonicalBytes(), scrambled);
+    window->onUndo();
+    EXPECT_FALSE(window->lastRestoreKept());
+    EXPECT_EQ(doc.canonicalBytes(), plain);
+    window->onRedo();
+    EXPECT_TRUE(window->lastRestoreKept());
+    EXPECT_EQ(doc.canonicalBytes(), scrambled);
+    window->onRedo();
+    EXPECT_FALSE(window->lastRestoreKept());
+    EXPECT_EQ(doc.canonicalBytes(), restarted);
+    window->resetUndoHistory();
+    EXPECT_FALSE(window->holdsKeptContent());
+}
+
+// A content kept for a step is traded back only while it stores as the
+// step's snapshot: the worksheet changed without a snapshot (as no command
+// does) before it was replaced, the step back reads the snapshot instead, and
+// brings the step's worksheet back, not the changed one.
+TEST_F(UndoRedo, AKeptContentThatNoLongerStoresAsItsStepIsNotTradedBack)
+{
+    for (int i = 0; i < 4; ++i)
+        addSet(3);
+    doc.renumber();
+    window->resetUndoHistory();
+    const QByteArray plain = doc.canonicalBytes();
+    change([&] { doc.setAt(2)->setSpacing(1500); });
+    const QByteArray spaced = doc.canonicalBytes();
+    doc.setAt(1)->setSpacing(2500);
+    window->onUndo();
+    EXPECT_EQ(doc.canonicalBytes(), plain);
+    window->onRedo();
+    EXPECT_FALSE(window->lastRestoreKept());
+    EXPECT_EQ(doc.canonicalBytes(), spaced);
+    // The content read is kept in turn, and traded back as it stores.
+    window->onUndo();
+    EXPECT_TRUE(window->lastRestoreKept());
+    EXPECT_EQ(doc.canonicalBytes(), plain);
+}
+
+// A snapshot is the content without the time of storing: the same worksheet
+// gives the same bytes whenever its snapshot is taken.
+TEST_F(UndoRedo, ASnapshotCarriesNoSaveTime)
+{
+    addSet(3);
+    window->resetUndoHistory();
+    doc.canonical = true;
+    EXPECT_EQ(qUncompress(window->currentSnapshot()), doc.storeContent());
+}
+
 TEST_F(UndoRedo, HistoryResetLeavesNothingToUndo)
 {
     change([&] { addSet(1); });
