@@ -21,6 +21,7 @@
 #include "Common/Context/MAppContext.h"
 #include "Common/Document/MDocument.h"
 #include "Common/Document/MGenerator.h"
+#include "Common/Document/MQuestion.h"
 #include "Common/Document/MSetStoreReuse.h"
 #include "Common/ObjectModel/CArchive.h"
 
@@ -240,9 +241,10 @@ struct SetRecord
 
 // One snapshot: its pieces, in order (the head, each set's, the rest), and
 // whether all are compressed (under the pieces' lock); what each set's piece
-// numbers, every class the content numbered in order, whether answers were
-// shown when it was stored (the questions store it), and whether they still
-// are in the worksheet's sets that stand for its pieces (-1 once not).
+// numbers, and every class the content numbered in order. Whether answers
+// were shown: in the worksheet and in each question, set by set, when it was
+// stored (the questions store it; the flags are known when each was 0 or 1),
+// and in the worksheet's sets that stand for its pieces (-1 once not).
 struct MUndoRedoWindow::Snapshot
 {
     std::vector<PiecePtr> pieces;
@@ -250,10 +252,43 @@ struct MUndoRedoWindow::Snapshot
     std::vector<SetRecord> sets;
     std::vector<CArchive::ClassEntry> classes;
     int answersStored = 0;
+    std::vector<bool> answerFlags;
+    bool answerFlagsKnown = false;
     int answersRevealed = -1;
 };
 
 namespace {
+
+// Each question's answer flag, set by set in order; false when one is neither 0 nor 1.
+bool readAnswerFlags(const MDocument& content, std::vector<bool>& flags)
+{
+    flags.clear();
+    for (ListPosition p = content.sets.getHeadPosition(); p;) {
+        const CObList& questions = static_cast<const MGenerator*>(content.sets.getNext(p))->questionList;
+        for (ListPosition q = questions.getHeadPosition(); q;) {
+            const qint32 flag = static_cast<const MQuestion*>(questions.getNext(q))->answerRevealed;
+            if (flag != 0 && flag != 1)
+                return false;
+            flags.push_back(flag != 0);
+        }
+    }
+    return true;
+}
+
+// Gives each question the flag read; false when the questions are not as many.
+bool giveAnswerFlags(MDocument& content, const std::vector<bool>& flags)
+{
+    size_t index = 0;
+    for (ListPosition p = content.sets.getHeadPosition(); p;) {
+        const CObList& questions = static_cast<MGenerator*>(content.sets.getNext(p))->questionList;
+        for (ListPosition q = questions.getHeadPosition(); q; ++index) {
+            if (index >= flags.size())
+                return false;
+            static_cast<MQuestion*>(questions.getNext(q))->answerRevealed = flags[index] ? 1 : 0;
+        }
+    }
+    return index == flags.size();
+}
 
 // Places, for each set that the change being signalled left alone, the piece
 // the reference snapshot stored it as, where the archive stands as it stood
@@ -349,6 +384,7 @@ MUndoRedoWindow::SnapshotPtr MUndoRedoWindow::takeSnapshot(const SnapshotPtr& re
     auto snapshot = std::make_shared<Snapshot>();
     snapshot->pieces = sink.finish();
     snapshot->answersStored = m_document->answersRevealed;
+    snapshot->answerFlagsKnown = readAnswerFlags(*m_document, snapshot->answerFlags);
     snapshot->answersRevealed = m_document->answersRevealed;
     m_lastPlaced = placer.placed;
     // Each set's piece stands between the head and the rest.
@@ -531,13 +567,15 @@ void MUndoRedoWindow::keepReplaced(std::unique_ptr<MDocument> content, const Sna
         noteSetsOf(was->sets, *m_parked);
 }
 
-// Whether the worksheet stores as the snapshot's pieces, byte for byte, with
-// the answers shown as they were when it was stored. Each piece is compared
-// whole: a piece whose bytes match is the snapshot's own, or one of the same
-// bytes.
+// Whether the worksheet stores as the snapshot's pieces, byte for byte, once
+// its answers are shown as they were when the snapshot was stored (a restore
+// shows them as before it, whatever it read). Each piece is compared whole: a
+// piece whose bytes match is the snapshot's own, or one of the same bytes.
 bool MUndoRedoWindow::storesAs(const Snapshot& snapshot)
 {
-    m_document->setAnswersRevealed(snapshot.answersStored != 0);
+    m_document->answersRevealed = snapshot.answersStored;
+    if (snapshot.answerFlagsKnown && !giveAnswerFlags(*m_document, snapshot.answerFlags))
+        return false;
     const PieceMatcher matcher(snapshot.pieces);
     PieceSink sink(matcher);
     if (!m_document->storeContentTo(
