@@ -625,8 +625,11 @@ bool MUndoRedoWindow::restoreSnapshot(const SnapshotPtr& snapshot)
         return false;
     keepReplaced(std::move(kept), leaving);
     noteSetsOf(snapshot->sets, *m_document);
-    // Showing or hiding the answers was kept through the restore.
-    if (snapshot->answersRevealed != m_document->answersRevealed)
+    // Showing or hiding the answers was kept through the restore: the sets
+    // stand for the pieces while every question shows its answer as stored.
+    const bool shown = m_document->answersRevealed != 0;
+    if (snapshot->answersRevealed != m_document->answersRevealed || !snapshot->answerFlagsKnown ||
+        std::find(snapshot->answerFlags.begin(), snapshot->answerFlags.end(), !shown) != snapshot->answerFlags.end())
         snapshot->answersRevealed = -1;
     return true;
 }

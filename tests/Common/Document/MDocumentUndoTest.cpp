@@ -400,6 +400,47 @@ TEST_F(UndoRedo, AKeptContentThatNoLongerStoresAsItsStepIsNotTradedBack)
     EXPECT_EQ(doc.canonicalBytes(), plain);
 }
 
+// Questions may be stored hiding their answers while the worksheet shows them
+// (a file made so); a restore shows every answer as the worksheet does. A
+// step back still trades the kept content in, giving what reading the
+// snapshot gives; and the sets restored, which show their answers otherwise
+// than the snapshot stored them, are stored again in the next snapshot.
+TEST_F(UndoRedo, AStepBackTradesAlsoWhereTheQuestionsShowAnswersOtherwiseThanStored)
+{
+    for (int i = 0; i < 4; ++i)
+        doc.sets.addTail(makeSet(3));
+    doc.renumber();
+    ASSERT_EQ(doc.answersRevealed, 1);
+    ASSERT_EQ(doc.setAt(0)->questionAt(0)->answerRevealed, 0);
+    window->resetUndoHistory();
+    // The worksheet as reading its content and showing every answer makes it.
+    const auto readAndShown = [&]() {
+        MDocument read;
+        EXPECT_TRUE(read.restoreContent(doc.storeContent(), false));
+        read.setAnswersRevealed(true);
+        return read.canonicalBytes();
+    };
+    const QByteArray plain = readAndShown();
+    change([&] { doc.scrambleAllQuestions(); });
+    const QByteArray scrambled = readAndShown();
+
+    window->onUndo();
+    EXPECT_EQ(doc.setAt(0)->questionAt(0)->answerRevealed, 1);
+    EXPECT_EQ(doc.canonicalBytes(), plain);
+    window->onRedo();
+    EXPECT_TRUE(window->lastRestoreKept());
+    EXPECT_EQ(doc.canonicalBytes(), scrambled);
+    window->onUndo();
+    EXPECT_TRUE(window->lastRestoreKept());
+    EXPECT_EQ(doc.canonicalBytes(), plain);
+
+    doc.canonical = true;
+    addSet(2);
+    doc.setModifiedFrom(std::min(doc.renumber(), doc.setCount() - 1));
+    EXPECT_EQ(window->lastPlacedSets(), 0);
+    EXPECT_EQ(qUncompress(window->currentSnapshot()), doc.storeContent());
+}
+
 // A snapshot is the content without the time of storing: the same worksheet
 // gives the same bytes whenever its snapshot is taken.
 TEST_F(UndoRedo, ASnapshotCarriesNoSaveTime)
