@@ -25,6 +25,15 @@ protected:
         command();
         doc.setModified(true);
     }
+    // One undo or redo, whether it traded the kept content back, and the worksheet it left.
+    void step(bool undo, bool traded, const QByteArray& state)
+    {
+        undo ? window->onUndo() : window->onRedo();
+        EXPECT_EQ(window->lastRestoreKept(), traded) << (undo ? "undo" : "redo");
+        EXPECT_EQ(doc.canonicalBytes(), state) << (undo ? "undo" : "redo");
+    }
+    static constexpr bool undo = true;
+    static constexpr bool redo = false;
 
     std::unique_ptr<MUndoRedoWindow> window;
 };
@@ -332,20 +341,13 @@ TEST_F(UndoRedo, AStepBackTradesTheReplacedContentBackWithoutReadingIt)
     ASSERT_NE(plain, scrambled);
     EXPECT_FALSE(window->holdsKeptContent());
 
-    window->onUndo();
-    EXPECT_FALSE(window->lastRestoreKept());
+    step(undo, false, plain);
     EXPECT_TRUE(window->holdsKeptContent());
-    EXPECT_EQ(doc.canonicalBytes(), plain);
     const std::vector<const MGenerator*> readSets = setsNow();
-
-    window->onRedo();
-    EXPECT_TRUE(window->lastRestoreKept());
+    step(redo, true, scrambled);
     EXPECT_EQ(setsNow(), scrambledSets);
-    EXPECT_EQ(doc.canonicalBytes(), scrambled);
-    window->onUndo();
-    EXPECT_TRUE(window->lastRestoreKept());
+    step(undo, true, plain);
     EXPECT_EQ(setsNow(), readSets);
-    EXPECT_EQ(doc.canonicalBytes(), plain);
 
     doc.toggleAnswers();
     const int shown = doc.answersRevealed;
@@ -359,18 +361,10 @@ TEST_F(UndoRedo, AStepBackTradesTheReplacedContentBackWithoutReadingIt)
     // After a new change the kept content is of no step's use.
     change([&] { doc.setStartNum(7); });
     const QByteArray restarted = doc.canonicalBytes();
-    window->onUndo();
-    EXPECT_FALSE(window->lastRestoreKept());
-    EXPECT_EQ(doc.canonicalBytes(), scrambled);
-    window->onUndo();
-    EXPECT_FALSE(window->lastRestoreKept());
-    EXPECT_EQ(doc.canonicalBytes(), plain);
-    window->onRedo();
-    EXPECT_TRUE(window->lastRestoreKept());
-    EXPECT_EQ(doc.canonicalBytes(), scrambled);
-    window->onRedo();
-    EXPECT_FALSE(window->lastRestoreKept());
-    EXPECT_EQ(doc.canonicalBytes(), restarted);
+    step(undo, false, scrambled);
+    step(undo, false, plain);
+    step(redo, true, scrambled);
+    step(redo, false, restarted);
     window->resetUndoHistory();
     EXPECT_FALSE(window->holdsKeptContent());
 }
@@ -389,15 +383,10 @@ TEST_F(UndoRedo, AKeptContentThatNoLongerStoresAsItsStepIsNotTradedBack)
     change([&] { doc.setAt(2)->setSpacing(1500); });
     const QByteArray spaced = doc.canonicalBytes();
     doc.setAt(1)->setSpacing(2500);
-    window->onUndo();
-    EXPECT_EQ(doc.canonicalBytes(), plain);
-    window->onRedo();
-    EXPECT_FALSE(window->lastRestoreKept());
-    EXPECT_EQ(doc.canonicalBytes(), spaced);
+    step(undo, false, plain);
+    step(redo, false, spaced);
     // The content read is kept in turn, and traded back as it stores.
-    window->onUndo();
-    EXPECT_TRUE(window->lastRestoreKept());
-    EXPECT_EQ(doc.canonicalBytes(), plain);
+    step(undo, true, plain);
 }
 
 // Questions may be stored hiding their answers while the worksheet shows them
@@ -424,15 +413,10 @@ TEST_F(UndoRedo, AStepBackTradesAlsoWhereTheQuestionsShowAnswersOtherwiseThanSto
     change([&] { doc.scrambleAllQuestions(); });
     const QByteArray scrambled = readAndShown();
 
-    window->onUndo();
+    step(undo, false, plain);
     EXPECT_EQ(doc.setAt(0)->questionAt(0)->answerRevealed, 1);
-    EXPECT_EQ(doc.canonicalBytes(), plain);
-    window->onRedo();
-    EXPECT_TRUE(window->lastRestoreKept());
-    EXPECT_EQ(doc.canonicalBytes(), scrambled);
-    window->onUndo();
-    EXPECT_TRUE(window->lastRestoreKept());
-    EXPECT_EQ(doc.canonicalBytes(), plain);
+    step(redo, true, scrambled);
+    step(undo, true, plain);
 
     doc.canonical = true;
     addSet(2);
