@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <QPageSize>
 
@@ -111,6 +112,27 @@ void MDocument::takeContentFrom(MDocument& other)
     numColumns = other.numColumns;
     modified = other.modified;
     pageCount = other.pageCount;
+}
+
+void MDocument::swapContentWith(MDocument& other)
+{
+    CObList mine;
+    mine.addTail(sets);
+    sets.removeAll();
+    sets.addTail(other.sets);
+    other.sets.removeAll();
+    other.sets.addTail(mine);
+    mine.removeAll();
+    std::swap(m_layoutMarks, other.m_layoutMarks);
+    std::swap(pageSizeCode, other.pageSizeCode);
+    std::swap(orientation, other.orientation);
+    std::swap(paperSize, other.paperSize);
+    std::swap(margins, other.margins);
+    std::swap(answersRevealed, other.answersRevealed);
+    std::swap(startNum, other.startNum);
+    std::swap(heading, other.heading);
+    std::swap(numColumns, other.numColumns);
+    std::swap(pageCount, other.pageCount);
 }
 
 void MDocument::setPageSize(int code)

@@ -72,6 +72,10 @@ public:
     // Takes over the whole content of another document (sets, settings,
     // heading); the other is left empty. Used to apply a load that succeeded.
     void takeContentFrom(MDocument& other);
+    // Trades the content with another document: the sets with the marks of
+    // their last measurement, the settings the content stores and the
+    // heading. The layout choice and the modified flag stay with each.
+    void swapContentWith(MDocument& other);
     void deleteAllSets();
 
     // Settings: each changes only its own field and emits nothing.
@@ -126,9 +130,11 @@ public:
     // Writes the content into the device from its position, telling the
     // device's position where each set's bytes begin and, last, where the
     // last set's end; false when it did not store whole. With reuse, a set's
-    // bytes stored before may stand in for storing it again.
+    // bytes stored before may stand in for storing it again. Without
+    // saveTime the time of storing is left out, as in canonical mode (an undo
+    // snapshot is no save: the same worksheet stores as the same bytes).
     bool storeContentTo(QIODevice& device, const std::function<void(qint64)>& atSetBound = {},
-                        MSetStoreReuse* reuse = nullptr);
+                        MSetStoreReuse* reuse = nullptr, bool saveTime = true);
     bool loadContent(const QByteArray& bytes, bool showMessages);
     // Writes through a temporary file that replaces the old one only when
     // everything was written and flushed; false on any failure, the old file
@@ -149,7 +155,9 @@ public:
     static QByteArray packSnapshot(const QByteArray& content, int level);
     bool restoreSnapshot(const QByteArray& bytes, bool showMessages);
     // The same restore from the content itself (a snapshot not yet compressed).
-    bool restoreContent(const QByteArray& content, bool showMessages);
+    // With replaced, the content replaced moves there (with the marks of its
+    // last measurement) instead of being deleted; replaced's own goes.
+    bool restoreContent(const QByteArray& content, bool showMessages, MDocument* replaced = nullptr);
     bool loadLegacy(CArchive& ar);
 
     // Page layout and painting (MDocumentLayout.cpp).

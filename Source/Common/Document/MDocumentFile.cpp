@@ -309,11 +309,11 @@ bool MDocument::loadContainer(CArchive& ar)
 // Content: int32 1 (content version), the heading (MHeading::serialize), then
 // one named-value list: "GenericList" OBJECT (a CObList of the sets' read-only
 // forms), "ProductName" and "ProductVersion" STRING, "SaveTime" STRING (not in
-// canonical mode), "StartNum", "PageSize", "Orientation" INT, "DesiredMargins"
-// RECT, "AnswersRevealed", "NumColumns" INT. Nothing follows the list. A
-// content without "GenericList", with bytes after the list or with a value
-// that cannot be read is refused as damaged; the other values keep the
-// worksheet's own when missing.
+// canonical mode, nor in an undo snapshot), "StartNum", "PageSize",
+// "Orientation" INT, "DesiredMargins" RECT, "AnswersRevealed", "NumColumns"
+// INT. Nothing follows the list. A content without "GenericList", with bytes
+// after the list or with a value that cannot be read is refused as damaged;
+// the other values keep the worksheet's own when missing.
 QByteArray MDocument::storeContent()
 {
     QByteArray content;
@@ -331,7 +331,7 @@ bool MDocument::storeContentInto(QByteArray& content)
 }
 
 bool MDocument::storeContentTo(QIODevice& device, const std::function<void(qint64)>& atSetBound,
-                               MSetStoreReuse* reuse)
+                               MSetStoreReuse* reuse, bool saveTime)
 {
     try {
         CArchive ar(&device, CArchive::store);
@@ -345,7 +345,7 @@ bool MDocument::storeContentTo(QIODevice& device, const std::function<void(qint6
         const ProgramInfo& program = appContext().programInfo;
         values.addString("ProductName", program.title);
         values.addString("ProductVersion", program.version.printAtLeast(2));
-        if (!canonical)
+        if (saveTime && !canonical)
             values.addString("SaveTime", CString(QDateTime::currentDateTime().toString("MM/dd/yy hh:mm:ss")));
         values.addInt("StartNum", startNum);
         values.addInt("PageSize", pageSizeCode);
@@ -602,7 +602,7 @@ bool MDocument::restoreSnapshot(const QByteArray& bytes, bool showMessages)
 // Loads into a scratch worksheet that carries this one's settings and takes
 // its content only when the whole snapshot read; a snapshot that cannot be
 // read leaves the worksheet as it was.
-bool MDocument::restoreContent(const QByteArray& content, bool showMessages)
+bool MDocument::restoreContent(const QByteArray& content, bool showMessages, MDocument* replaced)
 {
     MDocument scratch;
     scratch.pageSizeCode = pageSizeCode;
@@ -618,6 +618,12 @@ bool MDocument::restoreContent(const QByteArray& content, bool showMessages)
     scratch.pageCount = pageCount;
     if (!scratch.loadContent(content, showMessages))
         return false;
+    if (replaced) {
+        replaced->deleteAllSets();
+        swapContentWith(scratch);
+        replaced->swapContentWith(scratch);
+        return true;
+    }
     takeContentFrom(scratch);
     return true;
 }

@@ -21,6 +21,7 @@
 #include "Common/Context/MAppContext.h"
 #include "Common/Document/MDocument.h"
 #include "Common/Document/MGenerator.h"
+#include "Common/Document/MQuestion.h"
 #include "Common/Document/MSetStoreReuse.h"
 #include "Common/ObjectModel/CArchive.h"
 
@@ -240,18 +241,54 @@ struct SetRecord
 
 // One snapshot: its pieces, in order (the head, each set's, the rest), and
 // whether all are compressed (under the pieces' lock); what each set's piece
-// numbers, every class the content numbered in order, and whether answers
-// were shown (the questions store it).
+// numbers, and every class the content numbered in order. Whether answers
+// were shown: in the worksheet and in each question, set by set, when it was
+// stored (the questions store it; the flags are known when each was 0 or 1),
+// and in the worksheet's sets that stand for its pieces (-1 once not).
 struct MUndoRedoWindow::Snapshot
 {
     std::vector<PiecePtr> pieces;
     bool packed = false;
     std::vector<SetRecord> sets;
     std::vector<CArchive::ClassEntry> classes;
+    int answersStored = 0;
+    std::vector<bool> answerFlags;
+    bool answerFlagsKnown = false;
     int answersRevealed = -1;
 };
 
 namespace {
+
+// Each question's answer flag, set by set in order; false when one is neither 0 nor 1.
+bool readAnswerFlags(const MDocument& content, std::vector<bool>& flags)
+{
+    flags.clear();
+    for (ListPosition p = content.sets.getHeadPosition(); p;) {
+        const CObList& questions = static_cast<const MGenerator*>(content.sets.getNext(p))->questionList;
+        for (ListPosition q = questions.getHeadPosition(); q;) {
+            const qint32 flag = static_cast<const MQuestion*>(questions.getNext(q))->answerRevealed;
+            if (flag != 0 && flag != 1)
+                return false;
+            flags.push_back(flag != 0);
+        }
+    }
+    return true;
+}
+
+// Gives each question the flag read; false when the questions are not as many.
+bool giveAnswerFlags(MDocument& content, const std::vector<bool>& flags)
+{
+    size_t index = 0;
+    for (ListPosition p = content.sets.getHeadPosition(); p;) {
+        const CObList& questions = static_cast<MGenerator*>(content.sets.getNext(p))->questionList;
+        for (ListPosition q = questions.getHeadPosition(); q; ++index) {
+            if (index >= flags.size())
+                return false;
+            static_cast<MQuestion*>(questions.getNext(q))->answerRevealed = flags[index] ? 1 : 0;
+        }
+    }
+    return index == flags.size();
+}
 
 // Places, for each set that the change being signalled left alone, the piece
 // the reference snapshot stored it as, where the archive stands as it stood
@@ -313,6 +350,11 @@ MUndoRedoWindow::MUndoRedoWindow(QWidget* parent, MDocument* document)
       m_compressor(std::make_unique<QThreadPool>())
 {
     m_compressor->setMaxThreadCount(1);
+    // Freeing a large worksheet's sets takes a while: a kept content that
+    // became useless goes while nobody waits on the window.
+    m_releaseKept.setSingleShot(true);
+    m_releaseKept.setInterval(2000);
+    connect(&m_releaseKept, &QTimer::timeout, this, &MUndoRedoWindow::releaseKeptUnlessReachable);
 }
 
 // The history goes with the window, so compressions not yet begun are
@@ -338,9 +380,11 @@ MUndoRedoWindow::SnapshotPtr MUndoRedoWindow::takeSnapshot(const SnapshotPtr& re
     SetPlacer placer(sink, placing ? &reference->pieces : nullptr, placing ? &reference->sets : nullptr,
                      placing ? &reference->classes : nullptr, m_document->signalledChangeFrom());
     m_document->storeContentTo(
-        sink, [&sink](qint64 at) { sink.cut(at); }, &placer);
+        sink, [&sink](qint64 at) { sink.cut(at); }, &placer, false);
     auto snapshot = std::make_shared<Snapshot>();
     snapshot->pieces = sink.finish();
+    snapshot->answersStored = m_document->answersRevealed;
+    snapshot->answerFlagsKnown = readAnswerFlags(*m_document, snapshot->answerFlags);
     snapshot->answersRevealed = m_document->answersRevealed;
     m_lastPlaced = placer.placed;
     // Each set's piece stands between the head and the rest.
@@ -415,6 +459,8 @@ void MUndoRedoWindow::saveUndoState()
         m_undoList.push_back(m_current);
     m_current = snapshot;
     m_redoList.clear();
+    if (m_parked)
+        m_releaseKept.start();
 }
 
 void MUndoRedoWindow::resetUndoHistory()
@@ -424,6 +470,21 @@ void MUndoRedoWindow::resetUndoHistory()
     m_redoList.clear();
     m_current = snapshot;
     m_saved = m_current;
+    m_parked.reset();
+    m_parkedFor.reset();
+}
+
+void MUndoRedoWindow::releaseKeptUnlessReachable()
+{
+    const SnapshotPtr kept = m_parkedFor.lock();
+    if (kept && ((!m_undoList.empty() && m_undoList.back() == kept) ||
+                 (!m_redoList.empty() && m_redoList.back() == kept)))
+        return;
+    if (!m_parked)
+        return;
+    m_parked.reset();
+    m_parkedFor.reset();
+    releaseFreedMemoryAfter(kReleaseAfterBytes);
 }
 
 void MUndoRedoWindow::waitForPacking(const Snapshot& snapshot)
@@ -462,7 +523,7 @@ void MUndoRedoWindow::onUndo()
 {
     if (m_undoList.empty() || !m_current)
         return;
-    if (!restoreSnapshot(*m_undoList.back()))
+    if (!restoreSnapshot(m_undoList.back()))
         return;
     m_redoList.push_back(m_current);
     m_current = m_undoList.back();
@@ -473,35 +534,103 @@ void MUndoRedoWindow::onRedo()
 {
     if (m_redoList.empty() || !m_current)
         return;
-    if (!restoreSnapshot(*m_redoList.back()))
+    if (!restoreSnapshot(m_redoList.back()))
         return;
     m_undoList.push_back(m_current);
     m_current = m_redoList.back();
     m_redoList.pop_back();
 }
 
-// The sets loaded from a snapshot stand for its sets' pieces from then on:
-// stored again they give the same bytes.
-bool MUndoRedoWindow::restoreSnapshot(Snapshot& snapshot)
+namespace {
+
+// The sets of a content stand for the pieces of the snapshot it is: stored
+// again they give the same bytes.
+void noteSetsOf(std::vector<SetRecord>& records, const MDocument& content)
 {
-    QByteArray content;
-    const bool whole = joinPieces(snapshot.pieces, content);
-    const bool restored = restoreWith([&]() { return whole && m_document->restoreContent(content, false); });
-    const qint64 size = content.size();
-    content = QByteArray();
-    releaseFreedMemoryAfter(size);
+    if (int(records.size()) != content.setCount()) {
+        records.clear();
+        return;
+    }
+    size_t index = 0;
+    for (ListPosition p = content.sets.getHeadPosition(); p; ++index)
+        records[index].set = static_cast<const MGenerator*>(content.sets.getNext(p));
+}
+
+} // namespace
+
+void MUndoRedoWindow::keepReplaced(std::unique_ptr<MDocument> content, const SnapshotPtr& was)
+{
+    m_releaseKept.stop();
+    m_parked = std::move(content);
+    m_parkedFor = was;
+    if (was)
+        noteSetsOf(was->sets, *m_parked);
+}
+
+// Whether the worksheet stores as the snapshot's pieces, byte for byte, once
+// its answers are shown as they were when the snapshot was stored (a restore
+// shows them as before it, whatever it read). Each piece is compared whole: a
+// piece whose bytes match is the snapshot's own, or one of the same bytes.
+bool MUndoRedoWindow::storesAs(const Snapshot& snapshot)
+{
+    m_document->answersRevealed = snapshot.answersStored;
+    if (snapshot.answerFlagsKnown && !giveAnswerFlags(*m_document, snapshot.answerFlags))
+        return false;
+    const PieceMatcher matcher(snapshot.pieces);
+    PieceSink sink(matcher);
+    if (!m_document->storeContentTo(
+            sink, [&sink](qint64 at) { sink.cut(at); }, nullptr, false))
+        return false;
+    const std::vector<PiecePtr> pieces = sink.finish();
+    return std::equal(pieces.begin(), pieces.end(), snapshot.pieces.begin(), snapshot.pieces.end(),
+                      [](const PiecePtr& stored, const PiecePtr& own) {
+                          return stored == own || (stored->size == own->size && stored->hash == own->hash &&
+                                                   pieceContent(*stored) == pieceContent(*own));
+                      });
+}
+
+// The content kept for this snapshot is traded back when it still stores as
+// the snapshot does; otherwise the snapshot is read, the content kept for
+// another snapshot going first (so no more than the worksheet, the kept
+// content and the one being read are held). The content replaced is kept in
+// its place.
+bool MUndoRedoWindow::restoreSnapshot(const SnapshotPtr& snapshot)
+{
+    const SnapshotPtr leaving = m_current;
+    std::unique_ptr<MDocument> kept;
+    if (m_parked && m_parkedFor.lock() == snapshot)
+        kept = std::move(m_parked);
+    m_parked.reset();
+    m_parkedFor.reset();
+    m_lastRestoreKept = false;
+    qint64 readBytes = 0;
+    const bool restored = restoreWith([&]() {
+        if (kept) {
+            m_document->swapContentWith(*kept);
+            m_lastRestoreKept = storesAs(*snapshot);
+            if (m_lastRestoreKept)
+                return true;
+            m_document->swapContentWith(*kept);
+            appContext().log.log(1, "Undo - the content kept for the step no longer stores as it; it is read");
+        } else {
+            kept = std::make_unique<MDocument>();
+        }
+        QByteArray content;
+        const bool whole = joinPieces(snapshot->pieces, content);
+        readBytes = content.size();
+        return whole && m_document->restoreContent(content, false, kept.get());
+    });
+    releaseFreedMemoryAfter(readBytes);
     if (!restored)
         return false;
-    if (int(snapshot.sets.size()) != m_document->setCount()) {
-        snapshot.sets.clear();
-        return true;
-    }
-    int index = 0;
-    for (ListPosition p = m_document->sets.getHeadPosition(); p; ++index)
-        snapshot.sets[size_t(index)].set = static_cast<const MGenerator*>(m_document->sets.getNext(p));
-    // Showing or hiding the answers was kept through the restore.
-    if (snapshot.answersRevealed != m_document->answersRevealed)
-        snapshot.answersRevealed = -1;
+    keepReplaced(std::move(kept), leaving);
+    noteSetsOf(snapshot->sets, *m_document);
+    // Showing or hiding the answers was kept through the restore: the sets
+    // stand for the pieces while every question shows its answer as stored.
+    const bool shown = m_document->answersRevealed != 0;
+    if (snapshot->answersRevealed != m_document->answersRevealed || !snapshot->answerFlagsKnown ||
+        std::find(snapshot->answerFlags.begin(), snapshot->answerFlags.end(), !shown) != snapshot->answerFlags.end())
+        snapshot->answersRevealed = -1;
     return true;
 }
 

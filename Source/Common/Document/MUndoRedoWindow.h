@@ -20,6 +20,17 @@
 // A command does not wait for the compression: the new pieces are compressed
 // on a thread of the window's own, and a snapshot that is restored before its
 // compression finished is loaded from their content.
+//
+// The worksheet's content that an undo or redo replaces is kept as it is for
+// the snapshot it was, so going back there (the redo after an undo, the undo
+// after a redo) trades the contents back instead of reading the snapshot
+// again. The content traded in is stored once more and compared with the
+// snapshot's pieces byte for byte (storing takes a fraction of reading): a
+// content that came to differ from its snapshot (a change that took no
+// snapshot) is put back and the snapshot is read. A snapshot carries no save
+// time, so the same worksheet stores as the same bytes whenever it is stored.
+// One content is kept at a time; one that no step can go back to any more
+// goes at the next restore, or once the window has been idle a moment.
 
 #include <atomic>
 #include <functional>
@@ -28,6 +39,7 @@
 
 #include <QByteArray>
 #include <QMainWindow>
+#include <QTimer>
 
 class MDocument;
 class QThreadPool;
@@ -75,6 +87,10 @@ public:
     qint64 historyBytes() const;
     // How many sets the last snapshot placed as the snapshot before stored them.
     int lastPlacedSets() const { return m_lastPlaced; }
+    // Whether the last undo or redo traded back the content it kept instead of reading its snapshot.
+    bool lastRestoreKept() const { return m_lastRestoreKept; }
+    // Whether a replaced content is kept for a step back to it.
+    bool holdsKeptContent() const { return m_parked != nullptr; }
 
 public slots:
     void onUndo();
@@ -90,8 +106,13 @@ private:
     void startPacking(const SnapshotPtr& snapshot);
     // Waits for the snapshot's compression.
     static void waitForPacking(const Snapshot& snapshot);
-    bool restoreSnapshot(Snapshot& snapshot);
+    bool restoreSnapshot(const SnapshotPtr& snapshot);
+    bool storesAs(const Snapshot& snapshot);
     bool restoreWith(const std::function<bool()>& load);
+    // The content replaced by a restore, kept for the snapshot it was.
+    void keepReplaced(std::unique_ptr<MDocument> content, const SnapshotPtr& was);
+    // Drops the kept content unless a step can still go back to it.
+    void releaseKeptUnlessReachable();
 
     MDocument* m_document;
     std::unique_ptr<QThreadPool> m_compressor;
@@ -104,4 +125,8 @@ private:
     SnapshotPtr m_current;
     SnapshotPtr m_saved;
     int m_lastPlaced = 0;
+    std::unique_ptr<MDocument> m_parked;
+    std::weak_ptr<Snapshot> m_parkedFor;
+    QTimer m_releaseKept;
+    bool m_lastRestoreKept = false;
 };

@@ -25,6 +25,15 @@ protected:
         command();
         doc.setModified(true);
     }
+    // One undo or redo, whether it traded the kept content back, and the worksheet it left.
+    void step(bool undo, bool traded, const QByteArray& state)
+    {
+        undo ? window->onUndo() : window->onRedo();
+        EXPECT_EQ(window->lastRestoreKept(), traded) << (undo ? "undo" : "redo");
+        EXPECT_EQ(doc.canonicalBytes(), state) << (undo ? "undo" : "redo");
+    }
+    static constexpr bool undo = true;
+    static constexpr bool redo = false;
 
     std::unique_ptr<MUndoRedoWindow> window;
 };
@@ -305,6 +314,125 @@ TEST_F(UndoRedo, AnAddedSetIsStoredAloneAndTheSnapshotStaysWhole)
     change([&] { doc.setAt(2)->setSpacing(1500); });
     EXPECT_EQ(window->lastPlacedSets(), 0) << "a change that says nothing of what it left alone";
     EXPECT_EQ(window->currentSnapshot(), MDocument::packSnapshot(doc.storeContent(), doc.snapshotLevel()));
+}
+
+// The content an undo or redo replaces is kept for the step back to it: the
+// redo after an undo, and the undo after that redo, bring back the very sets
+// that were there, storing as the snapshot does, with the answers shown as
+// now; a step to any other snapshot reads it, whatever content is kept. The
+// worksheet stores with the time of storing, as the program's does (the
+// states are compared without it).
+TEST_F(UndoRedo, AStepBackTradesTheReplacedContentBackWithoutReadingIt)
+{
+    for (int i = 0; i < 6; ++i)
+        addSet(3);
+    doc.renumber();
+    window->resetUndoHistory();
+    const auto setsNow = [&]() {
+        std::vector<const MGenerator*> list;
+        for (ListPosition p = doc.sets.getHeadPosition(); p;)
+            list.push_back(static_cast<const MGenerator*>(doc.sets.getNext(p)));
+        return list;
+    };
+    const QByteArray plain = doc.canonicalBytes();
+    change([&] { doc.scrambleAllQuestions(); });
+    const QByteArray scrambled = doc.canonicalBytes();
+    const std::vector<const MGenerator*> scrambledSets = setsNow();
+    ASSERT_NE(plain, scrambled);
+    EXPECT_FALSE(window->holdsKeptContent());
+
+    step(undo, false, plain);
+    EXPECT_TRUE(window->holdsKeptContent());
+    const std::vector<const MGenerator*> readSets = setsNow();
+    step(redo, true, scrambled);
+    EXPECT_EQ(setsNow(), scrambledSets);
+    step(undo, true, plain);
+    EXPECT_EQ(setsNow(), readSets);
+
+    doc.toggleAnswers();
+    const int shown = doc.answersRevealed;
+    window->onRedo();
+    EXPECT_TRUE(window->lastRestoreKept());
+    EXPECT_EQ(doc.answersRevealed, shown);
+    EXPECT_EQ(doc.setAt(0)->questionAt(0)->answerRevealed, shown);
+    doc.toggleAnswers();
+    EXPECT_EQ(doc.canonicalBytes(), scrambled);
+
+    // After a new change the kept content is of no step's use.
+    change([&] { doc.setStartNum(7); });
+    const QByteArray restarted = doc.canonicalBytes();
+    step(undo, false, scrambled);
+    step(undo, false, plain);
+    step(redo, true, scrambled);
+    step(redo, false, restarted);
+    window->resetUndoHistory();
+    EXPECT_FALSE(window->holdsKeptContent());
+}
+
+// A content kept for a step is traded back only while it stores as the
+// step's snapshot: the worksheet changed without a snapshot (as no command
+// does) before it was replaced, the step back reads the snapshot instead, and
+// brings the step's worksheet back, not the changed one.
+TEST_F(UndoRedo, AKeptContentThatNoLongerStoresAsItsStepIsNotTradedBack)
+{
+    for (int i = 0; i < 4; ++i)
+        addSet(3);
+    doc.renumber();
+    window->resetUndoHistory();
+    const QByteArray plain = doc.canonicalBytes();
+    change([&] { doc.setAt(2)->setSpacing(1500); });
+    const QByteArray spaced = doc.canonicalBytes();
+    doc.setAt(1)->setSpacing(2500);
+    step(undo, false, plain);
+    step(redo, false, spaced);
+    // The content read is kept in turn, and traded back as it stores.
+    step(undo, true, plain);
+}
+
+// Questions may be stored hiding their answers while the worksheet shows them
+// (a file made so); a restore shows every answer as the worksheet does. A
+// step back still trades the kept content in, giving what reading the
+// snapshot gives; and the sets restored, which show their answers otherwise
+// than the snapshot stored them, are stored again in the next snapshot.
+TEST_F(UndoRedo, AStepBackTradesAlsoWhereTheQuestionsShowAnswersOtherwiseThanStored)
+{
+    for (int i = 0; i < 4; ++i)
+        doc.sets.addTail(makeSet(3));
+    doc.renumber();
+    ASSERT_EQ(doc.answersRevealed, 1);
+    ASSERT_EQ(doc.setAt(0)->questionAt(0)->answerRevealed, 0);
+    window->resetUndoHistory();
+    // The worksheet as reading its content and showing every answer makes it.
+    const auto readAndShown = [&]() {
+        MDocument read;
+        EXPECT_TRUE(read.restoreContent(doc.storeContent(), false));
+        read.setAnswersRevealed(true);
+        return read.canonicalBytes();
+    };
+    const QByteArray plain = readAndShown();
+    change([&] { doc.scrambleAllQuestions(); });
+    const QByteArray scrambled = readAndShown();
+
+    step(undo, false, plain);
+    EXPECT_EQ(doc.setAt(0)->questionAt(0)->answerRevealed, 1);
+    step(redo, true, scrambled);
+    step(undo, true, plain);
+
+    doc.canonical = true;
+    addSet(2);
+    doc.setModifiedFrom(std::min(doc.renumber(), doc.setCount() - 1));
+    EXPECT_EQ(window->lastPlacedSets(), 0);
+    EXPECT_EQ(qUncompress(window->currentSnapshot()), doc.storeContent());
+}
+
+// A snapshot is the content without the time of storing: the same worksheet
+// gives the same bytes whenever its snapshot is taken.
+TEST_F(UndoRedo, ASnapshotCarriesNoSaveTime)
+{
+    addSet(3);
+    window->resetUndoHistory();
+    doc.canonical = true;
+    EXPECT_EQ(qUncompress(window->currentSnapshot()), doc.storeContent());
 }
 
 TEST_F(UndoRedo, HistoryResetLeavesNothingToUndo)
