@@ -98,6 +98,18 @@ void MScreenAssignment::redrawAllPages()
         renderPage(page);
 }
 
+const QPixmap& MScreenAssignment::blankPaper(const QSize& size, int margin)
+{
+    if (paper.size() != size || paperMargin != margin) {
+        paper = QPixmap(size);
+        paper.fill(Qt::transparent);
+        paperMargin = margin;
+        QPainter painter(&paper);
+        MScreenPage::drawPaper(painter, size, margin);
+    }
+    return paper;
+}
+
 void MScreenAssignment::renderPage(int page)
 {
     if (MScreenPage* widget = pageWidget(page))

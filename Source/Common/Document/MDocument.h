@@ -95,6 +95,8 @@ public:
     // The set from which the last measureLayout laid the questions out (0:
     // the whole worksheet).
     int lastLayoutStart() const { return m_layoutStart; }
+    // The same for the answer key of the last measurement that laid it out.
+    int lastAnswersLayoutStart() const { return m_answersLayoutStart; }
     // While the change signal of setModifiedFrom is handled, its first set;
     // -1 otherwise.
     int signalledChangeFrom() const { return m_changedFrom; }
@@ -259,4 +261,10 @@ private:
     std::unique_ptr<MLayoutMarks> m_layoutMarks;
     int m_changedFrom = -1;
     int m_layoutStart = 0;
+    int m_answersLayoutStart = 0;
+    // Each change signal's number, and how many are being handled: marks made
+    // while one is handled describe the worksheet for the rest of it.
+    int m_signalSerial = 0;
+    int m_signalDepth = 0;
+    int signalBeingHandled() const { return m_signalDepth > 0 ? m_signalSerial : -1; }
 };

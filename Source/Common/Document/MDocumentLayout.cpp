@@ -5,7 +5,8 @@
 // the hit tests of the page view. Every paint lays out from the top of page 1;
 // the measurement of the length keeps the cursor before each set
 // (MLayoutMarks), and after a change declared to leave the sets before a
-// given one alone it lays out only from the first set the change can reach.
+// given one alone it lays out only from the first set the change can reach;
+// a measurement again while the same change is handled lays out nothing anew.
 
 #include <algorithm>
 #include <cmath>
@@ -331,19 +332,25 @@ void MDocument::layOutAnswerKeyFrom(QPainter* painter, MPageLayout& cursor, int 
                                     MLayoutMarks* marks)
 {
     const int keyPage = cursor.page;
+    const int signal = signalBeingHandled();
     if (marks) {
         MPageLayout start = cursor;
         start.page = 0;
         std::vector<MLayoutMarks::Mark>& kept = marks->answers;
         const bool same = marks->answersOddOnly == int(oddOnly) && marks->answersStart == start;
-        from = same && from < int(kept.size()) ? matchingPrefix(kept, sets, from) : 0;
+        // Marks made while this change is handled hold to their end.
+        if (same && signal >= 0 && marks->answersSignal == signal)
+            from = int(kept.size()) - 1;
+        from = same && from >= 0 && from < int(kept.size()) ? matchingPrefix(kept, sets, from) : 0;
         if (from > 0) {
             cursor = kept[size_t(from)].cursor;
             cursor.page += keyPage;
         }
         kept.resize(size_t(from));
+        m_answersLayoutStart = from;
         marks->answersOddOnly = int(oddOnly);
         marks->answersStart = start;
+        marks->answersSignal = signal;
     }
     const auto mark = [&](const MGenerator* set) {
         MLayoutMarks::Mark entry{set, cursor, CString()};
@@ -435,10 +442,15 @@ int MDocument::measureQuestionsFrom(QPainter* painter, MPageLayout& cursor)
     MLayoutMarks& marks = *m_layoutMarks;
     MLayoutMarks::Setting setting{pageSizeTwips(), margins,          tightLayout,       numColumns, startNum,
                                   answersRevealed, unicodeSymbols(), defaultMathFont(), cursor};
+    const int signal = signalBeingHandled();
     int from = 0;
-    if (m_changedFrom >= 0 && marks.valid && marks.setting == setting) {
-        from = firstReachedSet(sets, m_changedFrom);
-        from = from < int(marks.questions.size()) ? matchingPrefix(marks.questions, sets, from) : 0;
+    if (marks.valid && marks.setting == setting) {
+        // Marks made while this change is handled hold to their end.
+        if (signal >= 0 && marks.questionsSignal == signal)
+            from = int(marks.questions.size()) - 1;
+        else if (m_changedFrom >= 0)
+            from = firstReachedSet(sets, m_changedFrom);
+        from = from > 0 && from < int(marks.questions.size()) ? matchingPrefix(marks.questions, sets, from) : 0;
     }
     CString previous;
     if (from > 0) {
@@ -448,6 +460,7 @@ int MDocument::measureQuestionsFrom(QPainter* painter, MPageLayout& cursor)
     marks.questions.resize(size_t(from));
     marks.setting = setting;
     marks.valid = true;
+    marks.questionsSignal = signal;
     layOutSets(painter, cursor, kMeasurePage, from, previous, &marks);
     return from;
 }
@@ -464,8 +477,11 @@ double MDocument::measureLayout(bool showAnswerKey, bool oddOnly)
     // The answers' marks hold only for the sets that the change being
     // signalled leaves alone; a measurement without the key keeps no more.
     const int answersFrom = std::max(0, m_changedFrom);
+    const int signal = signalBeingHandled();
     if (showAnswerKey) {
         paintAnswerKey(&painter, cursor, kMeasurePage, oddOnly, &marks, answersFrom);
+    } else if (signal >= 0 && marks.answersSignal == signal) {
+        // Made while this change is handled: they still hold.
     } else if (m_changedFrom < 0) {
         marks.answers.clear();
     } else if (int(marks.answers.size()) > answersFrom + 1) {

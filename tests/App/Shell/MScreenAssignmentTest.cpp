@@ -195,9 +195,17 @@ TEST_F(ScreenViewTest, PageWidgetIsThePaperWithItsMargin)
     MScreenPage* page = view->pageWidget(1);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->sizeHint(), QSize(qRound(8.5 * dpi) + 24, 11 * dpi + 24));
+    const QImage before = page->image().toImage();
     view->setZoom(200);
     EXPECT_EQ(page->sizeHint(), QSize(qRound(17.0 * dpi) + 24, 22 * dpi + 24));
-    EXPECT_EQ(page->image().size(), page->sizeHint());
+    const QImage large = page->image().toImage();
+    EXPECT_EQ(large.size(), page->sizeHint());
+    // The paper reaches its shadow at every zoom, and the picture at a zoom
+    // is the same whatever zoom came before.
+    EXPECT_EQ(large.pixelColor(large.width() - 13, large.height() - 13), QColor(Qt::white));
+    EXPECT_EQ(large.pixelColor(large.width() - 1, large.height() - 1).alpha(), 0);
+    view->setZoom(100);
+    EXPECT_EQ(page->image().toImage(), before);
 }
 
 TEST_F(ScreenViewTest, ZoomOutsideTheRangeOrUnchangedIsIgnored)
