@@ -72,7 +72,8 @@ void drawText(QPainter* painter, const QFont& font, const QString& text, int x, 
 constexpr int kMeasurePage = 9999;
 
 // The first set whose layout a change of the sets from index first on can
-// reach: the set before it, whose layout looks at the set after it, and
+// reach in the tight layout (in the other a set's layout never looks at the
+// sets after it): the set before it, whose layout looks at the set after it, and
 // before that every set whose run of following sets with its own directions
 // reaches the change (a one-question directions block counts the questions of
 // that run).
@@ -449,7 +450,7 @@ int MDocument::measureQuestionsFrom(QPainter* painter, MPageLayout& cursor)
         if (signal >= 0 && marks.questionsSignal == signal)
             from = int(marks.questions.size()) - 1;
         else if (m_changedFrom >= 0)
-            from = firstReachedSet(sets, m_changedFrom);
+            from = tightLayout == 1 ? firstReachedSet(sets, m_changedFrom) : m_changedFrom;
         from = from > 0 && from < int(marks.questions.size()) ? matchingPrefix(marks.questions, sets, from) : 0;
     }
     CString previous;

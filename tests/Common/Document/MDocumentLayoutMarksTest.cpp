@@ -232,9 +232,9 @@ protected:
         }
     }
 
-    void addOne(int n, int type)
+    void addOne(int n, int type, const char* directions = "Solve each.")
     {
-        changeFrom(doc.setCount(), [&] { addSet(n, type)->directions = CString("Solve each."); });
+        changeFrom(doc.setCount(), [&] { addSet(n, type)->directions = CString(directions); });
     }
 
     std::unique_ptr<MUndoRedoWindow> window;
@@ -249,40 +249,50 @@ protected:
 TEST_F(SignalledLayoutTest, AResumedLayoutAfterEachChangeIsTheFullOne)
 {
     const int types[] = {MQuestion::freeResponseType, MQuestion::multipleChoiceType};
-    for (int i = 0; i < 10; ++i)
-        addSet(3 + i % 4, types[i % 2])->directions = CString(i % 3 ? "Simplify." : "Find each value.");
-    doc.renumber();
-    doc.setModified(true);
-    window->resetUndoHistory();
-    EXPECT_GT(measure().withKey, 3.0) << "questions and key on several pages";
+    for (const int tight : {0, 1}) {
+        SCOPED_TRACE(tight ? "tight layout" : "ordinary layout");
+        doc.reset();
+        doc.setTightLayout(tight);
+        for (int i = 0; i < 10; ++i)
+            addSet(3 + i % 4, types[i % 2])->directions = CString(i % 3 ? "Simplify." : "Find each value.");
+        doc.renumber();
+        doc.setModified(true);
+        window->resetUndoHistory();
+        EXPECT_GT(measure().withKey, 3.0) << "questions and key on several pages";
 
-    addOne(6, types[0]);
-    addOne(5, types[1]);
-    restored(true);
-    addOne(7, types[1]);
-    restored(true);
-    restored(false);
-    addOne(4, types[0]);
-    changeFrom(5, [&] { delete doc.sets.removeAt(doc.sets.findIndex(5)); });
-    changeFrom(2, [&] {
-        auto* set = static_cast<MGenerator*>(doc.sets.getAt(doc.sets.findIndex(2)));
-        set->directions = CString("Evaluate each expression.");
-        set->setSpacing(900);
-    });
-    doc.setAnswersRevealed(false);
-    doc.setModified(true);
-    {
-        SCOPED_TRACE("answers hidden");
-        expectAsFullLayout();
+        addOne(6, types[0]);
+        addOne(5, types[1]);
+        restored(true);
+        addOne(7, types[1]);
+        restored(true);
+        restored(false);
+        addOne(4, types[0]);
+        // One-question sets under directions of their own: blocks beside
+        // each other in the tight layout.
+        addOne(1, types[0], "Graph the line.");
+        addOne(1, types[1], "Name the slope.");
+        addOne(2, types[0]);
+        changeFrom(5, [&] { delete doc.sets.removeAt(doc.sets.findIndex(5)); });
+        changeFrom(2, [&] {
+            auto* set = static_cast<MGenerator*>(doc.sets.getAt(doc.sets.findIndex(2)));
+            set->directions = CString("Evaluate each expression.");
+            set->setSpacing(900);
+        });
+        doc.setAnswersRevealed(false);
+        doc.setModified(true);
+        {
+            SCOPED_TRACE("answers hidden");
+            expectAsFullLayout();
+        }
+        addOne(6, types[1]);
+        doc.setAnswersRevealed(true);
+        doc.setModified(true);
+        {
+            SCOPED_TRACE("answers shown");
+            expectAsFullLayout();
+        }
+        addOne(3, types[0]);
     }
-    addOne(6, types[1]);
-    doc.setAnswersRevealed(true);
-    doc.setModified(true);
-    {
-        SCOPED_TRACE("answers shown");
-        expectAsFullLayout();
-    }
-    addOne(3, types[0]);
 }
 
 } // namespace
