@@ -97,6 +97,10 @@ public:
     int lastLayoutStart() const { return m_layoutStart; }
     // The same for the answer key of the last measurement that laid it out.
     int lastAnswersLayoutStart() const { return m_answersLayoutStart; }
+    // The first page that the change being signalled can have changed, once
+    // its length was measured while the signal is handled (1 otherwise): the
+    // pages before it, questions and heading, are as they were.
+    int firstChangedPage() const;
     // While the change signal of setModifiedFrom is handled, its first set;
     // -1 otherwise.
     int signalledChangeFrom() const { return m_changedFrom; }
@@ -262,6 +266,10 @@ private:
     int m_changedFrom = -1;
     int m_layoutStart = 0;
     int m_answersLayoutStart = 0;
+    // The page of the mark where the first measurement of the change being
+    // signalled resumed, with that signal's number.
+    int m_changedPage = 1;
+    int m_changedPageSignal = -1;
     // Each change signal's number, and how many are being handled: marks made
     // while one is handled describe the worksheet for the rest of it.
     int m_signalSerial = 0;

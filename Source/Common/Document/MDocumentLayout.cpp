@@ -444,10 +444,11 @@ int MDocument::measureQuestionsFrom(QPainter* painter, MPageLayout& cursor)
     MLayoutMarks::Setting setting{pageSizeTwips(), margins,          tightLayout,       numColumns, startNum,
                                   answersRevealed, unicodeSymbols(), defaultMathFont(), cursor};
     const int signal = signalBeingHandled();
+    const bool fresh = signal >= 0 && marks.questionsSignal == signal;
     int from = 0;
     if (marks.valid && marks.setting == setting) {
         // Marks made while this change is handled hold to their end.
-        if (signal >= 0 && marks.questionsSignal == signal)
+        if (fresh)
             from = int(marks.questions.size()) - 1;
         else if (m_changedFrom >= 0)
             from = tightLayout == 1 ? firstReachedSet(sets, m_changedFrom) : m_changedFrom;
@@ -457,6 +458,10 @@ int MDocument::measureQuestionsFrom(QPainter* painter, MPageLayout& cursor)
     if (from > 0) {
         cursor = marks.questions[size_t(from)].cursor;
         previous = marks.questions[size_t(from)].previous;
+    }
+    if (!fresh || from == 0) {
+        m_changedPage = cursor.page;
+        m_changedPageSignal = signal;
     }
     marks.questions.resize(size_t(from));
     marks.setting = setting;
@@ -493,6 +498,12 @@ double MDocument::measureLayout(bool showAnswerKey, bool oddOnly)
     if (!showAnswerKey)
         pageCount = static_cast<int>(std::ceil(used));
     return used;
+}
+
+int MDocument::firstChangedPage() const
+{
+    const int signal = signalBeingHandled();
+    return signal >= 0 && m_changedPageSignal == signal ? m_changedPage : 1;
 }
 
 MGenerator* MDocument::directionsHit(int page, const CSize& point, CRect* rect) const

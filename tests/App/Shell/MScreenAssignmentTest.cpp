@@ -2,6 +2,7 @@
 // question menu, and dragging questions within a set.
 
 #include <cmath>
+#include <vector>
 
 #include <QAction>
 #include <QApplication>
@@ -164,6 +165,47 @@ TEST_F(ScreenViewTest, AChangeDrawsOnlyThePagesInView)
     area.ensureWidgetVisible(far);
     QApplication::processEvents();
     EXPECT_TRUE(far->isDrawn());
+}
+
+// A set added at the end redraws only the pages from the one where it can
+// start: the pages before keep their pictures, which are those drawn anew
+// (their page numbers too, which a one-page sheet gains with its second page).
+TEST_F(ScreenViewTest, AnAddedSetRedrawsThePagesFromWhereItStarts)
+{
+    const auto pictures = [this]() {
+        std::vector<QImage> all;
+        for (int page = 1; page <= view->pageCount(); ++page)
+            all.push_back(view->pageWidget(page)->image().toImage());
+        return all;
+    };
+    const auto addAtEnd = [this](int count) {
+        addSet(count);
+        document().setModifiedFrom(std::min(document().renumber(), document().setCount() - 1));
+    };
+    const auto drawnAgain = [this, &pictures]() {
+        const std::vector<QImage> kept = pictures();
+        for (int page = 1; page <= view->pageCount(); ++page)
+            view->pageWidget(page)->renderPage();
+        return kept == pictures();
+    };
+    appContext().preferences.pageNum = 1;
+    ASSERT_EQ(view->pageCount(), 1);
+    pictures();
+    addAtEnd(30);
+    ASSERT_GE(view->pageCount(), 2);
+    EXPECT_FALSE(view->pageWidget(1)->isDrawn()) << "the new set starts on page 1";
+    EXPECT_TRUE(drawnAgain());
+
+    document().setSpacingAll(3000);
+    document().setModified(true);
+    pictures();
+    const int before = view->pageCount();
+    ASSERT_GE(before, 4);
+    addAtEnd(5);
+    EXPECT_TRUE(view->pageWidget(before - 1)->isDrawn()) << "a page before the new set";
+    EXPECT_FALSE(view->pageWidget(before)->isDrawn()) << "the page where the new set starts";
+    EXPECT_TRUE(drawnAgain());
+    appContext().preferences.pageNum = 0;
 }
 
 // Many pages added at once take their full size before they are first
