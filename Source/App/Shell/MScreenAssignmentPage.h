@@ -64,7 +64,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-
     void drawSelection(QPainter& painter);
     void drawPunchHoles(QPainter& painter);
     void drawDropIndicator(QPainter& painter);

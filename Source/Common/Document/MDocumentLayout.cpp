@@ -452,7 +452,8 @@ int MDocument::measureQuestionsFrom(QPainter* painter, MPageLayout& cursor)
             from = int(marks.questions.size()) - 1;
         else if (m_changedFrom >= 0)
             from = tightLayout == 1 ? firstReachedSet(sets, m_changedFrom) : m_changedFrom;
-        from = from > 0 && from < int(marks.questions.size()) ? matchingPrefix(marks.questions, sets, from) : 0;
+        from =
+            from > 0 && from < int(marks.questions.size()) ? matchingPrefix(marks.questions, sets, from) : 0;
     }
     CString previous;
     if (from > 0) {
