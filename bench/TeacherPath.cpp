@@ -174,6 +174,14 @@ bool buildSheet(MainWindow& window, const std::vector<QListWidgetItem*>& rows, i
     return true;
 }
 
+// One set added from its row and painted: kept out of line, so that a
+// callgrind run can collect this alone (--toggle-collect='*addSetAndPaint*').
+[[gnu::noinline]] void addSetAndPaint(MainWindow& window, QListWidgetItem* row, PaintWatch& paints)
+{
+    window.on_listWidget_itemActivated(row);
+    paints.drain();
+}
+
 // Each slow topic's set added and undone, rounds times.
 bool timeSets(MainWindow& window, int rounds, PaintWatch& paints)
 {
@@ -188,8 +196,7 @@ bool timeSets(MainWindow& window, int rounds, PaintWatch& paints)
                 return false;
             }
             const int before = doc.questionCount();
-            window.on_listWidget_itemActivated(row);
-            paints.drain();
+            addSetAndPaint(window, row, paints);
             add.push_back(msSince(answerer.clicked));
             if (doc.questionCount() != before + 30) {
                 std::fprintf(stderr, "%s made %d of 30\n", topic, doc.questionCount() - before);

@@ -98,6 +98,18 @@ void MScreenAssignment::redrawAllPages()
         renderPage(page);
 }
 
+const QPixmap& MScreenAssignment::blankPaper(const QSize& size, int margin)
+{
+    if (paper.size() != size || paperMargin != margin) {
+        paper = QPixmap(size);
+        paper.fill(Qt::transparent);
+        paperMargin = margin;
+        QPainter painter(&paper);
+        MScreenPage::drawPaper(painter, size, margin);
+    }
+    return paper;
+}
+
 void MScreenAssignment::renderPage(int page)
 {
     if (MScreenPage* widget = pageWidget(page))
@@ -117,13 +129,19 @@ void MScreenAssignment::setZoom(int percent)
         show();
 }
 
+// The pages before the first one the change can reach keep their pictures.
+// Their page numbers stay too: a change that starts past page 1 leaves
+// something on page 2, so the questions keep more than one page.
 void MScreenAssignment::docChanged()
 {
     for (int i = selectedQuestions.size() - 1; i >= 0; --i) {
         if (!document || !document->setOfQuestion(selectedQuestions[i]))
             selectedQuestions.removeAt(i);
     }
-    redrawAllPages();
+    updatePageCount();
+    const int first = document ? document->firstChangedPage() : 1;
+    for (int page = first; page <= pageColumn->count(); ++page)
+        renderPage(page);
     update();
 }
 

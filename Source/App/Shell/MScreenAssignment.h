@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QRect>
+#include <QPixmap>
 #include <QWidget>
 
 #include "Common/Document/MHitArea.h"
@@ -88,6 +89,9 @@ public slots:
     void clearAllOutlineRects();
     void clearAllDragDropIndicatorRects();
     void redrawAllPages();
+    // The blank paper with its shadow in a margin of margin pixels, as every
+    // page's picture of that size starts; drawn once for each size.
+    const QPixmap& blankPaper(const QSize& size, int margin);
     void setDocument(MDocument* newDocument);
     void setZoom(int percent);
     void docChanged();
@@ -132,4 +136,6 @@ private:
     bool dragging = false;
     MQuestion* draggedQuestion = nullptr;
     QMenu* contextMenu = nullptr;
+    QPixmap paper;
+    int paperMargin = 0;
 };

@@ -178,14 +178,16 @@ void MScreenPage::renderPage()
     m_changed = false;
     const QSize hint = sizeHint();
     const QSize size(qRound(hint.width() * double(pixelRatio)), qRound(hint.height() * double(pixelRatio)));
-    if (pageImage.size() != size)
-        pageImage = QPixmap(std::max(1, size.width()), std::max(1, size.height()));
-    pageImage.fill(Qt::transparent);
-    if (!document)
+    const QSize pixels(std::max(1, size.width()), std::max(1, size.height()));
+    if (!document) {
+        if (pageImage.size() != pixels)
+            pageImage = QPixmap(pixels);
+        pageImage.fill(Qt::transparent);
         return;
-
+    }
+    // The painter takes a copy of the shared blank paper of the view.
+    pageImage = view->blankPaper(pixels, kMargin * pixelRatio);
     QPainter painter(&pageImage);
-    drawPaper(painter);
 
     setUpPainterForZoom(&painter, 0, view->zoomPercent() / 100.0 * pixelRatio);
     CSize shift(kMargin * pixelRatio, kMargin * pixelRatio);
@@ -207,10 +209,9 @@ void MScreenPage::renderPage()
     document->paintScreenPage(&painter, pageNumber);
 }
 
-void MScreenPage::drawPaper(QPainter& painter)
+void MScreenPage::drawPaper(QPainter& painter, const QSize& size, int m)
 {
-    const int m = kMargin * pixelRatio;
-    QRect paper(m, m, pageImage.width() - 2 * m, pageImage.height() - 2 * m);
+    QRect paper(m, m, size.width() - 2 * m, size.height() - 2 * m);
     painter.fillRect(paper, Qt::white);
     painter.setBrush(Qt::NoBrush);
     for (int i = 0; i < m; ++i) {

@@ -39,6 +39,9 @@ public:
 
     // Centres of the punch holes of a paper (drawing units from the paper's
     // top-left corner, y up) and their radius; none for papers without holes.
+    // The paper of a picture of that size, white inside a margin of m
+    // pixels where its shadow is drawn, on a transparent picture.
+    static void drawPaper(QPainter& painter, const QSize& size, int m);
     static std::vector<QPoint> punchHoleCentres(int pageSizeCode, int orientation, const CSize& paper,
                                                 int* radius);
 
@@ -61,7 +64,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void drawPaper(QPainter& painter);
     void drawSelection(QPainter& painter);
     void drawPunchHoles(QPainter& painter);
     void drawDropIndicator(QPainter& painter);

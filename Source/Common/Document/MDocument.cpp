@@ -255,6 +255,14 @@ void MDocument::setModifiedFrom(int first)
 void MDocument::emitModified(bool m)
 {
     modified = m;
+    // Layout marks made while this signal is handled hold for the rest of it.
+    ++m_signalSerial;
+    struct Depth
+    {
+        int& depth;
+        explicit Depth(int& d) : depth(++d) {}
+        ~Depth() { --depth; }
+    } depth(m_signalDepth);
     if (pageSizeCode != notifiedPageSizeCode || orientation != notifiedOrientation) {
         notifiedPageSizeCode = pageSizeCode;
         notifiedOrientation = orientation;

@@ -100,6 +100,12 @@ public:
     // The set from which the last measureLayout laid the questions out (0:
     // the whole worksheet).
     int lastLayoutStart() const { return m_layoutStart; }
+    // The same for the answer key of the last measurement that laid it out.
+    int lastAnswersLayoutStart() const { return m_answersLayoutStart; }
+    // The first page that the change being signalled can have changed, once
+    // its length was measured while the signal is handled (1 otherwise): the
+    // pages before it, questions and heading, are as they were.
+    int firstChangedPage() const;
     // While the change signal of setModifiedFrom is handled, its first set;
     // -1 otherwise.
     int signalledChangeFrom() const { return m_changedFrom; }
@@ -268,6 +274,16 @@ private:
     std::unique_ptr<MLayoutMarks> m_layoutMarks;
     int m_changedFrom = -1;
     int m_layoutStart = 0;
+    int m_answersLayoutStart = 0;
+    // The page of the mark where the first measurement of the change being
+    // signalled resumed, with that signal's number.
+    int m_changedPage = 1;
+    int m_changedPageSignal = -1;
+    // Each change signal's number, and how many are being handled: marks made
+    // while one is handled describe the worksheet for the rest of it.
+    int m_signalSerial = 0;
+    int m_signalDepth = 0;
+    int signalBeingHandled() const { return m_signalDepth > 0 ? m_signalSerial : -1; }
 };
 
 // How the application context makes and frees its worksheet: passed by the

@@ -5,7 +5,8 @@
 // the hit tests of the page view. Every paint lays out from the top of page 1;
 // the measurement of the length keeps the cursor before each set
 // (MLayoutMarks), and after a change declared to leave the sets before a
-// given one alone it lays out only from the first set the change can reach.
+// given one alone it lays out only from the first set the change can reach;
+// a measurement again while the same change is handled lays out nothing anew.
 
 #include <algorithm>
 #include <cmath>
@@ -71,7 +72,8 @@ void drawText(QPainter* painter, const QFont& font, const QString& text, int x, 
 constexpr int kMeasurePage = 9999;
 
 // The first set whose layout a change of the sets from index first on can
-// reach: the set before it, whose layout looks at the set after it, and
+// reach in the tight layout (in the other a set's layout never looks at the
+// sets after it): the set before it, whose layout looks at the set after it, and
 // before that every set whose run of following sets with its own directions
 // reaches the change (a one-question directions block counts the questions of
 // that run).
@@ -331,19 +333,25 @@ void MDocument::layOutAnswerKeyFrom(QPainter* painter, MPageLayout& cursor, int 
                                     MLayoutMarks* marks)
 {
     const int keyPage = cursor.page;
+    const int signal = signalBeingHandled();
     if (marks) {
         MPageLayout start = cursor;
         start.page = 0;
         std::vector<MLayoutMarks::Mark>& kept = marks->answers;
         const bool same = marks->answersOddOnly == int(oddOnly) && marks->answersStart == start;
-        from = same && from < int(kept.size()) ? matchingPrefix(kept, sets, from) : 0;
+        // Marks made while this change is handled hold to their end.
+        if (same && signal >= 0 && marks->answersSignal == signal)
+            from = int(kept.size()) - 1;
+        from = same && from >= 0 && from < int(kept.size()) ? matchingPrefix(kept, sets, from) : 0;
         if (from > 0) {
             cursor = kept[size_t(from)].cursor;
             cursor.page += keyPage;
         }
         kept.resize(size_t(from));
+        m_answersLayoutStart = from;
         marks->answersOddOnly = int(oddOnly);
         marks->answersStart = start;
+        marks->answersSignal = signal;
     }
     const auto mark = [&](const MGenerator* set) {
         MLayoutMarks::Mark entry{set, cursor, CString()};
@@ -435,19 +443,31 @@ int MDocument::measureQuestionsFrom(QPainter* painter, MPageLayout& cursor)
     MLayoutMarks& marks = *m_layoutMarks;
     MLayoutMarks::Setting setting{pageSizeTwips(), margins,          tightLayout,       numColumns, startNum,
                                   answersRevealed, unicodeSymbols(), defaultMathFont(), cursor};
+    const int signal = signalBeingHandled();
+    const bool fresh = signal >= 0 && marks.questionsSignal == signal;
     int from = 0;
-    if (m_changedFrom >= 0 && marks.valid && marks.setting == setting) {
-        from = firstReachedSet(sets, m_changedFrom);
-        from = from < int(marks.questions.size()) ? matchingPrefix(marks.questions, sets, from) : 0;
+    if (marks.valid && marks.setting == setting) {
+        // Marks made while this change is handled hold to their end.
+        if (fresh)
+            from = int(marks.questions.size()) - 1;
+        else if (m_changedFrom >= 0)
+            from = tightLayout == 1 ? firstReachedSet(sets, m_changedFrom) : m_changedFrom;
+        from =
+            from > 0 && from < int(marks.questions.size()) ? matchingPrefix(marks.questions, sets, from) : 0;
     }
     CString previous;
     if (from > 0) {
         cursor = marks.questions[size_t(from)].cursor;
         previous = marks.questions[size_t(from)].previous;
     }
+    if (!fresh || from == 0) {
+        m_changedPage = cursor.page;
+        m_changedPageSignal = signal;
+    }
     marks.questions.resize(size_t(from));
     marks.setting = setting;
     marks.valid = true;
+    marks.questionsSignal = signal;
     layOutSets(painter, cursor, kMeasurePage, from, previous, &marks);
     return from;
 }
@@ -464,8 +484,11 @@ double MDocument::measureLayout(bool showAnswerKey, bool oddOnly)
     // The answers' marks hold only for the sets that the change being
     // signalled leaves alone; a measurement without the key keeps no more.
     const int answersFrom = std::max(0, m_changedFrom);
+    const int signal = signalBeingHandled();
     if (showAnswerKey) {
         paintAnswerKey(&painter, cursor, kMeasurePage, oddOnly, &marks, answersFrom);
+    } else if (signal >= 0 && marks.answersSignal == signal) {
+        // Made while this change is handled: they still hold.
     } else if (m_changedFrom < 0) {
         marks.answers.clear();
     } else if (int(marks.answers.size()) > answersFrom + 1) {
@@ -476,6 +499,12 @@ double MDocument::measureLayout(bool showAnswerKey, bool oddOnly)
     if (!showAnswerKey)
         pageCount = static_cast<int>(std::ceil(used));
     return used;
+}
+
+int MDocument::firstChangedPage() const
+{
+    const int signal = signalBeingHandled();
+    return signal >= 0 && m_changedPageSignal == signal ? m_changedPage : 1;
 }
 
 MGenerator* MDocument::directionsHit(int page, const CSize& point, CRect* rect) const

@@ -44,6 +44,10 @@ struct MLayoutMarks
     // page counted from the answer key's first page.
     std::vector<Mark> questions;
     std::vector<Mark> answers;
+    // The change signal while whose handling each list was made (-1: none);
+    // within that handling the worksheet stays as they describe it.
+    int questionsSignal = -1;
+    int answersSignal = -1;
     int answersOddOnly = -1;
     MPageLayout answersStart;
     Setting setting;

@@ -2,6 +2,7 @@
 // question menu, and dragging questions within a set.
 
 #include <cmath>
+#include <vector>
 
 #include <QAction>
 #include <QApplication>
@@ -166,6 +167,47 @@ TEST_F(ScreenViewTest, AChangeDrawsOnlyThePagesInView)
     EXPECT_TRUE(far->isDrawn());
 }
 
+// A set added at the end redraws only the pages from the one where it can
+// start: the pages before keep their pictures, which are those drawn anew
+// (their page numbers too, which a one-page sheet gains with its second page).
+TEST_F(ScreenViewTest, AnAddedSetRedrawsThePagesFromWhereItStarts)
+{
+    const auto pictures = [this]() {
+        std::vector<QImage> all;
+        for (int page = 1; page <= view->pageCount(); ++page)
+            all.push_back(view->pageWidget(page)->image().toImage());
+        return all;
+    };
+    const auto addAtEnd = [this](int count) {
+        addSet(count);
+        document().setModifiedFrom(std::min(document().renumber(), document().setCount() - 1));
+    };
+    const auto drawnAgain = [this, &pictures]() {
+        const std::vector<QImage> kept = pictures();
+        for (int page = 1; page <= view->pageCount(); ++page)
+            view->pageWidget(page)->renderPage();
+        return kept == pictures();
+    };
+    appContext().preferences.pageNum = 1;
+    ASSERT_EQ(view->pageCount(), 1);
+    pictures();
+    addAtEnd(30);
+    ASSERT_GE(view->pageCount(), 2);
+    EXPECT_FALSE(view->pageWidget(1)->isDrawn()) << "the new set starts on page 1";
+    EXPECT_TRUE(drawnAgain());
+
+    document().setSpacingAll(3000);
+    document().setModified(true);
+    pictures();
+    const int before = view->pageCount();
+    ASSERT_GE(before, 4);
+    addAtEnd(5);
+    EXPECT_TRUE(view->pageWidget(before - 1)->isDrawn()) << "a page before the new set";
+    EXPECT_FALSE(view->pageWidget(before)->isDrawn()) << "the page where the new set starts";
+    EXPECT_TRUE(drawnAgain());
+    appContext().preferences.pageNum = 0;
+}
+
 // Many pages added at once take their full size before they are first
 // painted: squeezed into the view's old height they would all lie in view,
 // and each would be drawn and keep its picture.
@@ -195,9 +237,17 @@ TEST_F(ScreenViewTest, PageWidgetIsThePaperWithItsMargin)
     MScreenPage* page = view->pageWidget(1);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->sizeHint(), QSize(qRound(8.5 * dpi) + 24, 11 * dpi + 24));
+    const QImage before = page->image().toImage();
     view->setZoom(200);
     EXPECT_EQ(page->sizeHint(), QSize(qRound(17.0 * dpi) + 24, 22 * dpi + 24));
-    EXPECT_EQ(page->image().size(), page->sizeHint());
+    const QImage large = page->image().toImage();
+    EXPECT_EQ(large.size(), page->sizeHint());
+    // The paper reaches its shadow at every zoom, and the picture at a zoom
+    // is the same whatever zoom came before.
+    EXPECT_EQ(large.pixelColor(large.width() - 13, large.height() - 13), QColor(Qt::white));
+    EXPECT_EQ(large.pixelColor(large.width() - 1, large.height() - 1).alpha(), 0);
+    view->setZoom(100);
+    EXPECT_EQ(page->image().toImage(), before);
 }
 
 TEST_F(ScreenViewTest, ZoomOutsideTheRangeOrUnchangedIsIgnored)

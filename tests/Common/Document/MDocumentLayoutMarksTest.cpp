@@ -1,8 +1,15 @@
+#include <cmath>
+#include <functional>
 #include <tuple>
 #include <vector>
 
+#include <QImage>
+#include <QPainter>
+
 #include "MDocumentTestSupport.h"
 #include "Common/Document/MGenerator.h"
+#include "Common/Document/MUndoRedoWindow.h"
+#include "Common/ObjectModel/MDrawingUnits.h"
 
 namespace {
 
@@ -44,10 +51,11 @@ protected:
 
     Measured measure()
     {
+        // The key's marks kept are those of the key with every answer.
         Measured m;
-        m.withKey = doc.measureLayout(true, false);
-        m.oddKey = doc.measureLayout(true, true);
         m.questions = doc.measureLayout(false, false);
+        m.oddKey = doc.measureLayout(true, true);
+        m.withKey = doc.measureLayout(true, false);
         m.placed = placements();
         return m;
     }
@@ -110,6 +118,180 @@ TEST_F(LayoutMarksTest, AResumedMeasurementLaysOutAsAFullOne)
         // set counts its questions.
         doc.sets.insertBefore(doc.sets.findIndex(9), setWith(1, "Simplify."));
         expectResumedEqualsFull(std::min(doc.renumber(), 9), false);
+    }
+}
+
+// The window's listeners as they measure while a change is signalled: the
+// page view (with the key while the answers show), the undo history storing
+// the step, the status line without the key, and then a view asked for the
+// whole job again.
+class SignalledLayoutTest : public LayoutMarksTest
+{
+protected:
+    struct Signalled
+    {
+        double view = 0, status = 0, again = 0;
+        int questionsFrom = -1, answersFrom = -1, againFrom = -1, againAnswersFrom = -1;
+        std::vector<Placement> placed;
+    };
+
+    void SetUp() override
+    {
+        LayoutMarksTest::SetUp();
+        window = std::make_unique<MUndoRedoWindow>(nullptr, &doc);
+        QObject::connect(&doc, &MDocument::changed, [this]() { viewMeasures(); });
+        QObject::connect(&doc, &MDocument::changed, window.get(), &MUndoRedoWindow::saveUndoState);
+        QObject::connect(&doc, &MDocument::changed, [this]() {
+            statusMeasures();
+            againMeasures();
+        });
+    }
+
+    void viewMeasures()
+    {
+        signalled.view = doc.measureLayout(doc.answersRevealed != 0, false);
+        signalled.questionsFrom = doc.lastLayoutStart();
+        signalled.answersFrom = doc.lastAnswersLayoutStart();
+    }
+    void statusMeasures() { signalled.status = doc.measureLayout(false, false); }
+    void againMeasures()
+    {
+        signalled.again = doc.measureLayout(true, false);
+        signalled.againFrom = doc.lastLayoutStart();
+        signalled.againAnswersFrom = doc.lastAnswersLayoutStart();
+        signalled.placed = placements();
+    }
+
+    // Undo and redo restore without a signal; the window then has its views
+    // follow: the status line first, then the page view.
+    void restored(bool undo)
+    {
+        SCOPED_TRACE(undo ? "undo" : "redo");
+        undo ? window->onUndo() : window->onRedo();
+        statusMeasures();
+        viewMeasures();
+        againMeasures();
+        expectAsFullLayout(false);
+    }
+
+    void TearDown() override
+    {
+        QObject::disconnect(&doc, &MDocument::changed, nullptr, nullptr);
+        window.reset();
+        LayoutMarksTest::TearDown();
+    }
+
+    // Every page of the questions and the key as printed, small.
+    std::vector<QImage> pictures(int pages)
+    {
+        std::vector<QImage> all;
+        const CSize paper = doc.pageSizeTwips();
+        for (int page = 1; page <= pages; ++page) {
+            QImage image(paper.cx / 36, paper.cy / 36, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            setUpPainterForZoom(&painter, 0, 40.0 / image.logicalDpiX());
+            doc.paintPage(&painter, page, false, true);
+            all.push_back(image);
+        }
+        return all;
+    }
+
+    // What the listeners measured while the change was signalled is what a
+    // measurement from the top gives, and so are the printed pages.
+    void expectAsFullLayout(bool wasSignalled = true)
+    {
+        const std::vector<QImage> relaid = pictures(int(std::ceil(signalled.again)));
+        const Measured full = measure();
+        EXPECT_DOUBLE_EQ(signalled.view, doc.answersRevealed ? full.withKey : full.questions);
+        EXPECT_DOUBLE_EQ(signalled.status, full.questions);
+        EXPECT_DOUBLE_EQ(signalled.again, full.withKey);
+        EXPECT_EQ(signalled.placed, full.placed);
+        EXPECT_TRUE(relaid == pictures(int(std::ceil(full.withKey)))) << "the printed pages changed";
+        // Asked again while the same change is signalled, nothing is laid
+        // out anew (the key only where the page view laid it out).
+        if (wasSignalled) {
+            EXPECT_EQ(signalled.againFrom, doc.setCount());
+            if (doc.answersRevealed) {
+                EXPECT_EQ(signalled.againAnswersFrom, doc.setCount());
+            }
+        }
+    }
+
+    // A change declared to leave the sets before index first alone, as the
+    // add command makes it; the view's measurement resumes past the first set.
+    void changeFrom(int first, const std::function<void()>& change)
+    {
+        change();
+        doc.setModifiedFrom(std::min({first, doc.renumber(), doc.setCount() - 1}));
+        SCOPED_TRACE("resumed");
+        expectAsFullLayout();
+        EXPECT_GT(signalled.questionsFrom, 0);
+        if (doc.answersRevealed) {
+            EXPECT_GT(signalled.answersFrom, 0) << "the key resumed at its marks";
+        }
+    }
+
+    void addOne(int n, int type, const char* directions = "Solve each.")
+    {
+        changeFrom(doc.setCount(), [&] { addSet(n, type)->directions = CString(directions); });
+    }
+
+    std::unique_ptr<MUndoRedoWindow> window;
+    Signalled signalled;
+};
+
+// Adds after adds, after an undo and after a redo; a set deleted in the
+// middle; an earlier set edited; the answers hidden and shown again: each
+// measurement while the change is signalled resumes where it can, and the
+// lengths, the places of the questions and the printed pages (questions and
+// key) are those of a layout from the top.
+TEST_F(SignalledLayoutTest, AResumedLayoutAfterEachChangeIsTheFullOne)
+{
+    const int types[] = {MQuestion::freeResponseType, MQuestion::multipleChoiceType};
+    for (const int tight : {0, 1}) {
+        SCOPED_TRACE(tight ? "tight layout" : "ordinary layout");
+        doc.reset();
+        doc.setTightLayout(tight);
+        for (int i = 0; i < 10; ++i)
+            addSet(3 + i % 4, types[i % 2])->directions = CString(i % 3 ? "Simplify." : "Find each value.");
+        doc.renumber();
+        doc.setModified(true);
+        window->resetUndoHistory();
+        EXPECT_GT(measure().withKey, 3.0) << "questions and key on several pages";
+
+        addOne(6, types[0]);
+        addOne(5, types[1]);
+        restored(true);
+        addOne(7, types[1]);
+        restored(true);
+        restored(false);
+        addOne(4, types[0]);
+        // One-question sets under directions of their own: blocks beside
+        // each other in the tight layout.
+        addOne(1, types[0], "Graph the line.");
+        addOne(1, types[1], "Name the slope.");
+        addOne(2, types[0]);
+        changeFrom(5, [&] { delete doc.sets.removeAt(doc.sets.findIndex(5)); });
+        changeFrom(2, [&] {
+            auto* set = static_cast<MGenerator*>(doc.sets.getAt(doc.sets.findIndex(2)));
+            set->directions = CString("Evaluate each expression.");
+            set->setSpacing(900);
+        });
+        doc.setAnswersRevealed(false);
+        doc.setModified(true);
+        {
+            SCOPED_TRACE("answers hidden");
+            expectAsFullLayout();
+        }
+        addOne(6, types[1]);
+        doc.setAnswersRevealed(true);
+        doc.setModified(true);
+        {
+            SCOPED_TRACE("answers shown");
+            expectAsFullLayout();
+        }
+        addOne(3, types[0]);
     }
 }
 
