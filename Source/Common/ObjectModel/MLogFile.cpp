@@ -1,5 +1,6 @@
 #include "Common/ObjectModel/MLogFile.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdarg>
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QMutexLocker>
 #include <QString>
 
@@ -80,6 +82,14 @@ void MLogFile::setPath(const CString& path)
 {
     QMutexLocker lock(&m_fileMutex);
     m_path = path;
+    m_knownLines = -1;
+}
+
+void MLogFile::setMaximumLines(int lines)
+{
+    QMutexLocker lock(&m_fileMutex);
+    m_maximumLines = lines;
+    m_knownLines = -1;
 }
 
 bool MLogFile::log(int level, const char* format, ...)
@@ -147,10 +157,22 @@ bool MLogFile::writeLine(const CString& path, const CString& line, bool reportEr
     if (m_timeStamps)
         stamped =
             CString(QDateTime::currentDateTime().toString(QStringLiteral("MM/dd/yy hh:mm:ss  "))) + line;
+    const qint64 sizeBefore = file.size();
     const qint64 written = file.write(stamped.constData(), stamped.getLength());
+    const bool flushed = file.flush();
+    const qint64 sizeAfter = file.size();
     file.close();
-    if (written != stamped.getLength())
+    if (written != stamped.getLength() || !flushed || file.error() != QFileDevice::NoError) {
+        m_knownLines = -1;
         return false;
+    }
+    // Counted again unless the file is as this log left it.
+    if (m_knownLines >= 0 && sizeBefore == m_knownSize) {
+        m_knownLines += int(std::count(stamped.constData(), stamped.constData() + stamped.getLength(), '\n'));
+        m_knownSize = sizeAfter;
+        if (m_knownLines <= m_maximumLines)
+            return true;
+    }
     enforceMaxFileLength(reportErrors);
     return true;
 }
@@ -171,21 +193,27 @@ void MLogFile::enforceMaxFileLength(bool reportErrors)
     }
     const QByteArray content = file.readAll();
     file.close();
+    m_knownLines = -1;
     const int lineCount = content.count('\n');
-    if (lineCount <= m_maximumLines)
+    if (lineCount <= m_maximumLines) {
+        m_knownLines = lineCount;
+        m_knownSize = content.size();
         return;
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+    }
+    // The cut file replaces the old one only once it is written whole.
+    const QByteArray cut = QByteArray("...Beginning has been removed...\n") + QByteArray(32, '-') + '\n' +
+                           afterLineFeeds(content, lineCount - m_maximumLines);
+    QSaveFile out(m_path.toQString());
+    if (!out.open(QIODevice::WriteOnly) || out.write(cut) != cut.size() || !out.commit()) {
         if (reportErrors)
             add(3,
-                formatText("%s: Error opening file to rewrite with fewer lines (%s: %s)",
-                          "MLogFile::enforceMaxFileLength", m_path.constData(), errorText(file).constData()),
+                formatText("%s: Error rewriting file with fewer lines (%s: %s)", "MLogFile::enforceMaxFileLength",
+                          m_path.constData(), CString(out.errorString()).constData()),
                 false);
         return;
     }
-    file.write("...Beginning has been removed...\n");
-    file.write(QByteArray(32, '-') + '\n');
-    file.write(afterLineFeeds(content, lineCount - m_maximumLines));
-    file.close();
+    m_knownLines = cut.count('\n');
+    m_knownSize = cut.size();
 }
 
 bool MLogFile::removeFromPrefix(const CString& text)

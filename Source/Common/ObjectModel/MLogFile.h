@@ -44,10 +44,7 @@ public:
         return m_maximumLines;
     }
     // Lets tests reach the trimming with a small file.
-    void setMaximumLines(int lines)
-    {
-        m_maximumLines = lines;
-    }
+    void setMaximumLines(int lines);
     bool timeStamps() const
     {
         return m_timeStamps;
@@ -65,6 +62,12 @@ private:
     qint32 m_minimumLevel;
     qint32 m_maximumLines = 10000;
     bool m_timeStamps;
+    // The file's lines and size as this log last counted and wrote them, so
+    // that a line added below the maximum is only appended; the file counted
+    // again when its size is not what this log left (another writer, a new
+    // path). A negative count is unknown.
+    qint32 m_knownLines = -1;
+    qint64 m_knownSize = -1;
     // Calls of add in progress on all threads together; at most two may work at once.
     qint32 m_depth = 0;
     QMutex m_depthMutex;

@@ -184,6 +184,22 @@ TEST_F(MLogFileTest, ShortFilesAreLeftAlone)
                            QStringLiteral("(I) b"), QStringLiteral("(I) c"), QStringLiteral("(I) d")}));
 }
 
+TEST_F(MLogFileTest, LinesAnotherWriterAddsCountTowardsTheCut)
+{
+    MLogFile log(CString(filePath()), 1, false);
+    log.setMaximumLines(3);
+    log.log(1, "a");
+    log.log(1, "b");
+    QFile other(filePath());
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly | QIODevice::Append));
+    other.write("x\ny\n");
+    other.close();
+    log.log(1, "c");
+    EXPECT_EQ(readLines(filePath()),
+              QStringList({QStringLiteral("...Beginning has been removed..."), QString(32, QLatin1Char('-')),
+                           QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("(I) c")}));
+}
+
 TEST_F(MLogFileTest, ForeignBytesInTheFileAreKeptAsTheyAre)
 {
     // An existing file with NUL bytes, carriage returns and a cut last line.
