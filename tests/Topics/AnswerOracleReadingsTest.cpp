@@ -2,7 +2,8 @@
 // oracle once misjudged: a root only at the edge of a logarithm's domain, a
 // general solution with a family only the window's ends met, a whole-dollar
 // price read as rounded, a rounded value short of its places, an inequality
-// answered by one value, a value asked at a point, growth stories answered
+// answered by one value, a rational function's range short of a level it
+// misses, a value asked at a point, growth stories answered
 // from the quantities shown, a drawn exponential read to the plotter's
 // precision; a sum of rational expressions told from one with a coefficient
 // one off, a conic answer short of a part its kind is asked; the comparison
@@ -296,6 +297,36 @@ TEST(AnswerOracleReadings, AnInequalityThatHoldsAtOneValueIsAnsweredByAnEquation
     EXPECT_EQ(check(q, 0), Verdict::answers);
     EXPECT_EQ(check(q, 1), Verdict::fails);
     EXPECT_EQ(check(q, 2), Verdict::fails);
+}
+
+// The range of f told in words: "All real numbers" misses the level far out
+// of -1/(x + 3), and "All reals except 0" misses the value at the hole of
+// (x - 1)/((x - 1)(x + 3)); neither level is among the fixed probes.
+TEST(AnswerOracleReadings, ARangeLeavesOutTheLevelsARationalFunctionMisses)
+{
+    const auto rangeLine = [](std::vector<const char*> excepted) {
+        MSolutionSet range;
+        range.setState(MSolutionSet::stateAllReals);
+        for (const char* value : excepted)
+            range.removeValue(MExpression(value));
+        MMathList line(MMathObject(CString("Range: ")));
+        line.appendCopies(MMathList(range, 1));
+        MVerticalList lines;
+        lines.addLine(line);
+        return MMathList(MMathObject(lines));
+    };
+    MExpQuestion simple;
+    fill(simple, "Identify the range of each.", equationList("f", "-1/(x + 3)"),
+         {rangeLine({"0"}), rangeLine({}), rangeLine({"-1"})});
+    EXPECT_EQ(oracle::checkRationalGraph(simple, 0), Verdict::answers);
+    EXPECT_EQ(oracle::checkRationalGraph(simple, 1), Verdict::fails);
+    EXPECT_EQ(oracle::checkRationalGraph(simple, 2), Verdict::fails);
+
+    MExpQuestion holed;
+    fill(holed, "Identify the range of each.", equationList("f", "(x - 1)/((x - 1)(x + 3))"),
+         {rangeLine({"0", "1/4"}), rangeLine({"0"})});
+    EXPECT_EQ(oracle::checkRationalGraph(holed, 0), Verdict::answers);
+    EXPECT_EQ(oracle::checkRationalGraph(holed, 1), Verdict::fails);
 }
 
 // "y = -|x - 3| + 7.  Find y at x = 7.9": the right side at 7.9.
