@@ -3,7 +3,7 @@
 // general solution with a family only the window's ends met, a whole-dollar
 // price read as rounded, a rounded value short of its places, an inequality
 // answered by one value, a rational function's range short of a level it
-// misses, a value asked at a point, growth stories answered
+// misses, possible rational zeros that sit on a half of a rounding, a value asked at a point, growth stories answered
 // from the quantities shown, a drawn exponential read to the plotter's
 // precision; a sum of rational expressions told from one with a coefficient
 // one off, a conic answer short of a part its kind is asked; the comparison
@@ -327,6 +327,29 @@ TEST(AnswerOracleReadings, ARangeLeavesOutTheLevelsARationalFunctionMisses)
          {rangeLine({"0", "1/4"}), rangeLine({"0"})});
     EXPECT_EQ(oracle::checkRationalGraph(holed, 0), Verdict::answers);
     EXPECT_EQ(oracle::checkRationalGraph(holed, 1), Verdict::fails);
+}
+
+// The possible rational zeros of 640x - 3 are ±1 and ±3 over each divisor of
+// 640; 3/640 = 0.0046875 lies on a half of the millionths, where a rounded
+// printed value falls to either side.
+TEST(AnswerOracleReadings, PossibleRationalZerosAreComparedByValue)
+{
+    const auto candidates = [](bool withSmallest) {
+        MMathList list(MMathObject(CString("Possible rational zeros: ")));
+        for (const char* p : {"1", "3"}) {
+            for (int q : {1, 2, 4, 5, 8, 10, 16, 20, 32, 40, 64, 80, 128, 160, 320, 640}) {
+                if (!withSmallest && q == 640 && *p == '3')
+                    continue;
+                list.append(MMathObject(CString("± ")));
+                list.append(MMathObject(MExpression((std::string(p) + "/" + std::to_string(q)).c_str())));
+            }
+        }
+        return list;
+    };
+    MExpQuestion q;
+    fill(q, "List the possible rational zeros.", equationList("y", "640x - 3"), {candidates(true), candidates(false)});
+    EXPECT_EQ(oracle::checkZeroAnalysis(q, 0), Verdict::answers);
+    EXPECT_EQ(oracle::checkZeroAnalysis(q, 1), Verdict::fails);
 }
 
 // "y = -|x - 3| + 7.  Find y at x = 7.9": the right side at 7.9.
