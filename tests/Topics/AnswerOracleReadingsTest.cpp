@@ -2,12 +2,13 @@
 // oracle once misjudged: a root only at the edge of a logarithm's domain, a
 // general solution with a family only the window's ends met, a whole-dollar
 // price read as rounded, a rounded value short of its places, an inequality
-// answered by one value, a rational function's range short of a level it
-// misses, possible rational zeros that sit on a half of a rounding, a value asked at a point, growth stories answered
-// from the quantities shown, a drawn exponential read to the plotter's
-// precision; a sum of rational expressions told from one with a coefficient
-// one off, a conic answer short of a part its kind is asked; the comparison
-// of choices by value, and the printed form of a choice.
+// answered by one value, sides of nearly equal slopes, a rational function's
+// range short of a level it misses, possible rational zeros that sit on a half
+// of a rounding, a value asked at a point, growth stories answered from the
+// quantities shown, a drawn exponential read to the plotter's precision; a sum
+// of rational expressions told from one with a coefficient one off, a conic
+// answer short of a part its kind is asked; the comparison of choices by value,
+// and the printed form of a choice.
 
 #include <string>
 #include <utility>
@@ -350,6 +351,22 @@ TEST(AnswerOracleReadings, PossibleRationalZerosAreComparedByValue)
     fill(q, "List the possible rational zeros.", equationList("y", "640x - 3"), {candidates(true), candidates(false)});
     EXPECT_EQ(oracle::checkZeroAnalysis(q, 0), Verdict::answers);
     EXPECT_EQ(oracle::checkZeroAnalysis(q, 1), Verdict::fails);
+}
+
+// 157/6 + 3574/83 a < 44/39 + 1421/33 a: the slopes differ by 1/2739, so
+// beside the boundary 1783089/26 both sides, near three million, part by a
+// few thousandths; the solution holds there all the same.
+TEST(AnswerOracleReadings, SidesOfNearlyEqualSlopesPartBesideALargeBoundary)
+{
+    MExpQuestion q;
+    fill(q, "Solve each compound inequality.",
+         MMathList(MMathObject(MCompoundInequality(
+             "157/6 + (3574/83)a < 44/39 + (1421/33)a or 96a + 391/19 < 12/7 + (3428/81)a"))),
+         {MMathList(MMathObject(MCompoundInequality("a < -203229/578284 or a > 1783089/26"))),
+          MMathList(MMathObject(MCompoundInequality("a < -203229/578284 or a > 68600")))});
+    const oracle::Check& check = *oracle::checkOfTopic("MCompoundInequalitiesGenerator");
+    EXPECT_EQ(check(q, 0), Verdict::answers);
+    EXPECT_EQ(check(q, 1), Verdict::fails);
 }
 
 // "y = -|x - 3| + 7.  Find y at x = 7.9": the right side at 7.9.
