@@ -335,11 +335,12 @@ TEST(AnswerOracleReadings, ARangeLeavesOutTheLevelsARationalFunctionMisses)
 // printed value falls to either side.
 TEST(AnswerOracleReadings, PossibleRationalZerosAreComparedByValue)
 {
-    const auto candidates = [](bool withSmallest) {
+    // The whole list, or the list short of 3/640.
+    const auto candidates = [](bool whole) {
         MMathList list(MMathObject(CString("Possible rational zeros: ")));
         for (const char* p : {"1", "3"}) {
             for (int q : {1, 2, 4, 5, 8, 10, 16, 20, 32, 40, 64, 80, 128, 160, 320, 640}) {
-                if (!withSmallest && q == 640 && *p == '3')
+                if (!whole && q == 640 && *p == '3')
                     continue;
                 list.append(MMathObject(CString("± ")));
                 list.append(MMathObject(MExpression((std::string(p) + "/" + std::to_string(q)).c_str())));
@@ -348,7 +349,8 @@ TEST(AnswerOracleReadings, PossibleRationalZerosAreComparedByValue)
         return list;
     };
     MExpQuestion q;
-    fill(q, "List the possible rational zeros.", equationList("y", "640x - 3"), {candidates(true), candidates(false)});
+    fill(q, "List the possible rational zeros.", equationList("y", "640x - 3"),
+         {candidates(true), candidates(false)});
     EXPECT_EQ(oracle::checkZeroAnalysis(q, 0), Verdict::answers);
     EXPECT_EQ(oracle::checkZeroAnalysis(q, 1), Verdict::fails);
 }

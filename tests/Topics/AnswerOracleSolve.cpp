@@ -168,8 +168,9 @@ Predicate truthOf(const MInequality& e, char letter)
         if (!valueAt(e.left(), letter, x, l) || !valueAt(e.right(), letter, x, r))
             return false;
         double t = tolerance(l, r);
-        const bool atBoundary = std::any_of(boundaries.begin(), boundaries.end(),
-                                            [x](double b) { return std::fabs(x - b) <= 1e-8 * (1.0 + std::fabs(x)); });
+        const bool atBoundary = std::any_of(boundaries.begin(), boundaries.end(), [x](double b) {
+            return std::fabs(x - b) <= 1e-8 * (1.0 + std::fabs(x));
+        });
         if (known && !atBoundary && l != r)
             t = 0;
         switch (e.sign()) {

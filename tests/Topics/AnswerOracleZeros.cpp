@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
-#include <numeric>
 #include <cstdlib>
+#include <numeric>
 #include <set>
 #include <string>
 #include <vector>
@@ -335,8 +335,8 @@ bool candidatesHold(const Fact& f, const std::vector<long double>& c)
     }
     std::sort(listed.begin(), listed.end());
     listed.erase(std::unique(listed.begin(), listed.end(), sameCandidate), listed.end());
-    return zeroListed == withZero && std::equal(listed.begin(), listed.end(), expected.begin(), expected.end(),
-                                                sameCandidate);
+    return zeroListed == withZero &&
+           std::equal(listed.begin(), listed.end(), expected.begin(), expected.end(), sameCandidate);
 }
 
 bool factHolds(const Fact& f, const std::string& task, const std::vector<long double>& c,
