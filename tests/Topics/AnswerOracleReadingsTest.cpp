@@ -8,7 +8,7 @@
 // quantities shown, a drawn exponential read to the plotter's precision; a sum
 // of rational expressions told from one with a coefficient one off, a conic
 // answer short of a part its kind is asked; the comparison of choices by value,
-// and the printed form of a choice.
+// the printed form of a choice, and a point where a value lost its digits.
 
 #include <string>
 #include <utility>
@@ -523,6 +523,31 @@ TEST(AnswerOracleReadings, ASumTellsApartCoefficientsOneOff)
     EXPECT_EQ(oracle::checkRationalCombination(q, 0), Verdict::answers);
     EXPECT_EQ(oracle::checkRationalCombination(q, 1), Verdict::fails);
     EXPECT_EQ(oracle::checkRationalCombination(q, 2), Verdict::fails);
+}
+
+// ((u - 3)/(3u - 11)) / ((3u - 11)/(u - 3)) is (u^2 - 6u + 9)/(9u^2 - 66u + 121):
+// beside u = 11/3 the expanded denominator keeps few digits, and a point
+// drawn there (one of the draws for the fourth place) is passed over; one
+// off in its constant is still wrong at every place.
+TEST(AnswerOracleReadings, AValueThatLostItsDigitsIsPassedOver)
+{
+    const auto expression = [](const char* text) { return MMathList(MMathObject(MExpression(text))); };
+    const char* choices[] = {"(u^2 - 6u + 9)/(9u^2 - 66u + 121)", "(u^2 - 6u + 9)/(9u^2 - 66u + 122)"};
+    for (const char* choice : choices) {
+        for (int k = 0; k < 5; ++k) {
+            // The choice at place k among others that differ from it.
+            std::vector<MMathList> lists;
+            for (const char* other : {"1", "2", "3", "4", "5"})
+                lists.push_back(expression(other));
+            lists[static_cast<size_t>(k)] = expression(choice);
+            MExpQuestion q;
+            fill(q, "Simplify each expression.", expression("((u - 3)/(3u - 11)) / ((3u - 11)/(u - 3))"),
+                 lists);
+            EXPECT_EQ(oracle::checkRationalCombination(q, k),
+                      choice == choices[0] ? Verdict::answers : Verdict::fails)
+                << choice << " at place " << k;
+        }
+    }
 }
 
 // Asked for the centre of circles and the centre, vertices and latus rectum
