@@ -221,9 +221,11 @@ bool likeTerms(const MExpression& a, const MExpression& b, const std::vector<Poi
         double x = 0, y = 0;
         if (!valueWith(a, p, x) || !valueWith(b, p, y) || std::fabs(y) < 1e-9 || std::fabs(x) < 1e-9)
             continue;
+        // The ratio is compared relative to its size: terms of far apart
+        // powers have ratios near zero that differ by little in absolute terms.
         if (read++ == 0)
             ratio = x / y;
-        else if (std::fabs(x / y - ratio) > 1e-9 * (1 + std::fabs(ratio)))
+        else if (std::fabs(x / y - ratio) > 1e-9 * std::max(std::fabs(ratio), std::fabs(x / y)))
             return false;
     }
     return read >= 3 && nearlyRational(ratio);

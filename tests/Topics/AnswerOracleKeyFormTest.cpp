@@ -125,6 +125,11 @@ TEST(AnswerOracleKeyForm, KeysAreJudgedForTheFormTheDirectionsAsk)
         {"the key's denominator x - x", simplify, "6/(2x + 2)", {"3/(x - x)", "3/(x + 1)"}, "like terms"},
         {"a denominator that vanishes only at a point", positive, "6/(2x - 2)", {"3/(x - 1)", "3"}, ""},
         {"a small denominator", simplify, "8^9/(8^-9*8^-6)", {"8^24", "8^23"}, ""},
+        {"terms of high unlike powers",
+         positive,
+         "17m^3n/(99n^2 - 10sqrt(51m^22n^24))",
+         {"(1683m^3 + 170m^14n^10*sqrt(51))/(9801n - 5100n^21m^22)", "1"},
+         ""},
     };
     for (const Case& c : cases) {
         const std::string fault = faultOf(c.directions, c.body, c.choices);

@@ -209,12 +209,18 @@ std::vector<double> holesOf(const Rational& r, bool holes)
 }
 
 // All reals but the stated values: no solution of f = s for a stated s, and
-// one for values beside each of them.
+// one for values beside each of them and for the levels a rational function
+// may miss: the level far out and the value at each hole.
 bool rangeHolds(const Rational& r, const Fact& fact)
 {
     if (fact.state == MSolutionSet::stateList)
         return false;
     std::vector<double> probes = {-2.7, 0.35, 3.1};
+    double level = 0;
+    if (horizontalLevel(r, level))
+        probes.push_back(level);
+    for (double u : holesOf(r, true))
+        probes.push_back((r.at(u - 1e-7) + r.at(u + 1e-7)) / 2);
     for (double s : fact.values) {
         if (!solutionsOf(r, s).empty())
             return false;

@@ -240,6 +240,35 @@ void eliminate(std::vector<std::vector<long double>>& a)
 constexpr double kSameValue = 1e-11;
 constexpr double kStep = 1e-9;
 constexpr double kSteadyChange = 1e-6;
+constexpr double kRoundingUnit = 2.3e-16;
+
+// How much the rounding of evaluating e at the point may grow, relative to its
+// value, in units of the double precision: a sum carries the errors of its
+// terms against its own size, so an expanded (3u - 11)^2 near u = 11/3 loses
+// most of its digits; products, quotients and powers add their parts' errors.
+double roundingGrowth(const MExpression& e, const std::map<char, double>& at)
+{
+    // A part without a value of its own here counts as one rounding: the
+    // growth only passes points over, so reading too little of it keeps the
+    // comparison as strict as before.
+    double value = 0;
+    if (e.kind == MExpression::kindSum && valueWith(e, at, value)) {
+        double size = 0;
+        for (int k = 0; k < e.childCount(); ++k) {
+            double part = 0;
+            if (e.child(k) && valueWith(*e.child(k), at, part))
+                size += std::fabs(part) * (1 + roundingGrowth(*e.child(k), at));
+        }
+        return value == 0 ? HUGE_VAL : size / std::fabs(value);
+    }
+    if (e.kind == MExpression::kindPower && e.childCount() == 2 && e.child(0) && e.child(1) &&
+        valueWith(*e.child(1), at, value))
+        return 1 + std::fabs(value) * roundingGrowth(*e.child(0), at);
+    double growth = 1;
+    for (int k = 0; k < e.childCount(); ++k)
+        growth += e.child(k) ? roundingGrowth(*e.child(k), at) : 0;
+    return growth;
+}
 
 Verdict checkRationalCombination(const MExpQuestion& q, int i)
 {
@@ -262,7 +291,13 @@ Verdict checkRationalCombination(const MExpQuestion& q, int i)
         if (!valueWith(*given, at, expected) || !valueWith(*given, moved, nearby) ||
             !close(expected, nearby, kSteadyChange))
             continue;
-        if (!valueWith(*choice, at, got) || !close(expected, got, kSameValue))
+        if (!valueWith(*choice, at, got))
+            return Verdict::fails;
+        // A point where either value may have lost the digits the comparison
+        // needs is passed over too.
+        if (kRoundingUnit * (roundingGrowth(*given, at) + roundingGrowth(*choice, at)) > kSameValue / 10)
+            continue;
+        if (!close(expected, got, kSameValue))
             return Verdict::fails;
         ++compared;
     }

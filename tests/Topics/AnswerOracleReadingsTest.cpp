@@ -2,11 +2,13 @@
 // oracle once misjudged: a root only at the edge of a logarithm's domain, a
 // general solution with a family only the window's ends met, a whole-dollar
 // price read as rounded, a rounded value short of its places, an inequality
-// answered by one value, a value asked at a point, growth stories answered
-// from the quantities shown, a drawn exponential read to the plotter's
-// precision; a sum of rational expressions told from one with a coefficient
-// one off, a conic answer short of a part its kind is asked; the comparison
-// of choices by value, and the printed form of a choice.
+// answered by one value, sides of nearly equal slopes, a rational function's
+// range short of a level it misses, possible rational zeros that sit on a half
+// of a rounding, a value asked at a point, growth stories answered from the
+// quantities shown, a drawn exponential read to the plotter's precision; a sum
+// of rational expressions told from one with a coefficient one off, a conic
+// answer short of a part its kind is asked; the comparison of choices by value,
+// the printed form of a choice, and a point where a value lost its digits.
 
 #include <string>
 #include <utility>
@@ -298,6 +300,77 @@ TEST(AnswerOracleReadings, AnInequalityThatHoldsAtOneValueIsAnsweredByAnEquation
     EXPECT_EQ(check(q, 2), Verdict::fails);
 }
 
+// The range of f told in words: "All real numbers" misses the level far out
+// of -1/(x + 3), and "All reals except 0" misses the value at the hole of
+// (x - 1)/((x - 1)(x + 3)); neither level is among the fixed probes.
+TEST(AnswerOracleReadings, ARangeLeavesOutTheLevelsARationalFunctionMisses)
+{
+    const auto rangeLine = [](std::vector<const char*> excepted) {
+        MSolutionSet range;
+        range.setState(MSolutionSet::stateAllReals);
+        for (const char* value : excepted)
+            range.removeValue(MExpression(value));
+        MMathList line(MMathObject(CString("Range: ")));
+        line.appendCopies(MMathList(range, 1));
+        MVerticalList lines;
+        lines.addLine(line);
+        return MMathList(MMathObject(lines));
+    };
+    MExpQuestion simple;
+    fill(simple, "Identify the range of each.", equationList("f", "-1/(x + 3)"),
+         {rangeLine({"0"}), rangeLine({}), rangeLine({"-1"})});
+    EXPECT_EQ(oracle::checkRationalGraph(simple, 0), Verdict::answers);
+    EXPECT_EQ(oracle::checkRationalGraph(simple, 1), Verdict::fails);
+    EXPECT_EQ(oracle::checkRationalGraph(simple, 2), Verdict::fails);
+
+    MExpQuestion holed;
+    fill(holed, "Identify the range of each.", equationList("f", "(x - 1)/((x - 1)(x + 3))"),
+         {rangeLine({"0", "1/4"}), rangeLine({"0"})});
+    EXPECT_EQ(oracle::checkRationalGraph(holed, 0), Verdict::answers);
+    EXPECT_EQ(oracle::checkRationalGraph(holed, 1), Verdict::fails);
+}
+
+// The possible rational zeros of 640x - 3 are ±1 and ±3 over each divisor of
+// 640; 3/640 = 0.0046875 lies on a half of the millionths, where a rounded
+// printed value falls to either side.
+TEST(AnswerOracleReadings, PossibleRationalZerosAreComparedByValue)
+{
+    // The whole list, or the list short of 3/640.
+    const auto candidates = [](bool whole) {
+        MMathList list(MMathObject(CString("Possible rational zeros: ")));
+        for (const char* p : {"1", "3"}) {
+            for (int q : {1, 2, 4, 5, 8, 10, 16, 20, 32, 40, 64, 80, 128, 160, 320, 640}) {
+                if (!whole && q == 640 && *p == '3')
+                    continue;
+                list.append(MMathObject(CString("± ")));
+                list.append(MMathObject(MExpression((std::string(p) + "/" + std::to_string(q)).c_str())));
+            }
+        }
+        return list;
+    };
+    MExpQuestion q;
+    fill(q, "List the possible rational zeros.", equationList("y", "640x - 3"),
+         {candidates(true), candidates(false)});
+    EXPECT_EQ(oracle::checkZeroAnalysis(q, 0), Verdict::answers);
+    EXPECT_EQ(oracle::checkZeroAnalysis(q, 1), Verdict::fails);
+}
+
+// 157/6 + 3574/83 a < 44/39 + 1421/33 a: the slopes differ by 1/2739, so
+// beside the boundary 1783089/26 both sides, near three million, part by a
+// few thousandths; the solution holds there all the same.
+TEST(AnswerOracleReadings, SidesOfNearlyEqualSlopesPartBesideALargeBoundary)
+{
+    MExpQuestion q;
+    fill(q, "Solve each compound inequality.",
+         MMathList(MMathObject(MCompoundInequality(
+             "157/6 + (3574/83)a < 44/39 + (1421/33)a or 96a + 391/19 < 12/7 + (3428/81)a"))),
+         {MMathList(MMathObject(MCompoundInequality("a < -203229/578284 or a > 1783089/26"))),
+          MMathList(MMathObject(MCompoundInequality("a < -203229/578284 or a > 68600")))});
+    const oracle::Check& check = *oracle::checkOfTopic("MCompoundInequalitiesGenerator");
+    EXPECT_EQ(check(q, 0), Verdict::answers);
+    EXPECT_EQ(check(q, 1), Verdict::fails);
+}
+
 // "y = -|x - 3| + 7.  Find y at x = 7.9": the right side at 7.9.
 TEST(AnswerOracleReadings, AValueAskedAtAPointIsTheDefinitionThere)
 {
@@ -450,6 +523,31 @@ TEST(AnswerOracleReadings, ASumTellsApartCoefficientsOneOff)
     EXPECT_EQ(oracle::checkRationalCombination(q, 0), Verdict::answers);
     EXPECT_EQ(oracle::checkRationalCombination(q, 1), Verdict::fails);
     EXPECT_EQ(oracle::checkRationalCombination(q, 2), Verdict::fails);
+}
+
+// ((u - 3)/(3u - 11)) / ((3u - 11)/(u - 3)) is (u^2 - 6u + 9)/(9u^2 - 66u + 121):
+// beside u = 11/3 the expanded denominator keeps few digits, and a point
+// drawn there (one of the draws for the fourth place) is passed over; one
+// off in its constant is still wrong at every place.
+TEST(AnswerOracleReadings, AValueThatLostItsDigitsIsPassedOver)
+{
+    const auto expression = [](const char* text) { return MMathList(MMathObject(MExpression(text))); };
+    const char* choices[] = {"(u^2 - 6u + 9)/(9u^2 - 66u + 121)", "(u^2 - 6u + 9)/(9u^2 - 66u + 122)"};
+    for (const char* choice : choices) {
+        for (int k = 0; k < 5; ++k) {
+            // The choice at place k among others that differ from it.
+            std::vector<MMathList> lists;
+            for (const char* other : {"1", "2", "3", "4", "5"})
+                lists.push_back(expression(other));
+            lists[static_cast<size_t>(k)] = expression(choice);
+            MExpQuestion q;
+            fill(q, "Simplify each expression.", expression("((u - 3)/(3u - 11)) / ((3u - 11)/(u - 3))"),
+                 lists);
+            EXPECT_EQ(oracle::checkRationalCombination(q, k),
+                      choice == choices[0] ? Verdict::answers : Verdict::fails)
+                << choice << " at place " << k;
+        }
+    }
 }
 
 // Asked for the centre of circles and the centre, vertices and latus rectum

@@ -155,11 +155,24 @@ Predicate truthOf(const MEquation& e, char letter)
 
 Predicate truthOf(const MInequality& e, char letter)
 {
-    return [e, letter](double x) {
+    // Sides of nearly equal slopes (3574/83 a beside 1421/33 a) part slowly:
+    // beside a large boundary they differ by less than a billionth of their
+    // size where the answer is long decided. With the boundaries of
+    // piecewise-linear sides known, values that close count as equal only at
+    // a boundary.
+    std::vector<double> boundaries;
+    bool allReals = false;
+    const bool known = solvePiecewiseLinear(e.left(), e.right(), letter, boundaries, allReals) && !allReals;
+    return [e, letter, boundaries, known](double x) {
         double l = 0, r = 0;
         if (!valueAt(e.left(), letter, x, l) || !valueAt(e.right(), letter, x, r))
             return false;
-        const double t = tolerance(l, r);
+        double t = tolerance(l, r);
+        const bool atBoundary = std::any_of(boundaries.begin(), boundaries.end(), [x](double b) {
+            return std::fabs(x - b) <= 1e-8 * (1.0 + std::fabs(x));
+        });
+        if (known && !atBoundary && l != r)
+            t = 0;
         switch (e.sign()) {
         case MInequality::less:
             return l < r - t;

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <complex>
 #include <cstdlib>
+#include <numeric>
 #include <set>
 #include <string>
 #include <vector>
@@ -164,22 +165,30 @@ std::set<int> numbersIn(const std::string& text)
     return out;
 }
 
-// The positive candidates p/q of the rational root theorem, and 0 when x divides P.
-std::set<long long> rationalCandidates(const std::vector<long double>& c, bool& withZero,
-                                       std::vector<long double>* values = nullptr)
+// The positive candidates p/q of the rational root theorem in lowest terms,
+// ascending, and 0 when x divides P.
+std::vector<long double> rationalCandidates(const std::vector<long double>& c, bool& withZero)
 {
     size_t low = 0;
     while (low < c.size() && c[low] == 0)
         ++low;
     withZero = low > 0;
-    std::set<long long> out;
+    std::vector<long double> out;
     const long long lead = std::llabs(static_cast<long long>(c.back()));
     const long long constant = std::llabs(static_cast<long long>(c[low]));
     for (long long p = 1; p <= constant; ++p)
         for (long long q = 1; q <= lead; ++q)
-            if (constant % p == 0 && lead % q == 0 && out.insert(std::llround(1e6L * p / q)).second && values)
-                values->push_back(static_cast<long double>(p) / q);
+            if (constant % p == 0 && lead % q == 0 && std::gcd(p, q) == 1)
+                out.push_back(static_cast<long double>(p) / q);
+    std::sort(out.begin(), out.end());
     return out;
+}
+
+// Candidates read from printed values: equal to the precision of the values,
+// relative to their size.
+bool sameCandidate(long double a, long double b)
+{
+    return std::fabs(a - b) <= 1e-12L * std::max(std::fabs(a), std::fabs(b));
 }
 
 // The value a + b i of an expression linear in the imaginary unit.
@@ -204,8 +213,7 @@ bool isRationalValue(const MExpression& e)
 int rationalZeroCount(const std::vector<long double>& c)
 {
     bool withZero = false;
-    std::vector<long double> values;
-    rationalCandidates(c, withZero, &values);
+    const std::vector<long double> values = rationalCandidates(c, withZero);
     int total = withZero ? multiplicityAt(c, 0) : 0;
     for (long double z : values)
         total += multiplicityAt(c, z) + multiplicityAt(c, -z);
@@ -306,11 +314,13 @@ bool factoredHolds(const Fact& f, const MExpression& p)
     return false;
 }
 
+// The listed values, each once, are the candidates: compared by value, since
+// a candidate such as 3/640 sits on a half of any fixed rounding.
 bool candidatesHold(const Fact& f, const std::vector<long double>& c)
 {
     bool withZero = false;
-    const std::set<long long> expected = rationalCandidates(c, withZero);
-    std::set<long long> listed;
+    const std::vector<long double> expected = rationalCandidates(c, withZero);
+    std::vector<long double> listed;
     bool zeroListed = false;
     for (const MMathObject* item : f.items) {
         if (item->kind() != MMathObject::kindExpression)
@@ -321,9 +331,12 @@ bool candidatesHold(const Fact& f, const std::vector<long double>& c)
         if (v == 0)
             zeroListed = true;
         else
-            listed.insert(std::llround(1e6L * std::fabs(v)));
+            listed.push_back(std::fabs(v));
     }
-    return listed == expected && zeroListed == withZero;
+    std::sort(listed.begin(), listed.end());
+    listed.erase(std::unique(listed.begin(), listed.end(), sameCandidate), listed.end());
+    return zeroListed == withZero &&
+           std::equal(listed.begin(), listed.end(), expected.begin(), expected.end(), sameCandidate);
 }
 
 bool factHolds(const Fact& f, const std::string& task, const std::vector<long double>& c,

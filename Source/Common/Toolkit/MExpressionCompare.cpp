@@ -1,5 +1,6 @@
 #include "Common/Toolkit/MExpressionCompare.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Common/Expression/MExpression.h"
@@ -15,6 +16,20 @@ namespace {
 bool valueOf(const MExpression& e, double& out)
 {
     return e.evaluate(&out, 0, 0.0);
+}
+
+// The value with every letter given a positive value of its own, at one of
+// two points; false where it has none.
+bool valueAtPositivePoint(const MExpression& e, int point, double& out)
+{
+    MExpression bound(e);
+    const CString letters = e.variableLettersText(true);
+    for (int k = 0; k < letters.getLength(); ++k) {
+        const int offset = letters.getAt(k) - 'a';
+        const double value = point == 0 ? 1.3 + 0.113 * offset : 2.7 + 0.071 * offset;
+        bound.substitute(letters.getAt(k), MExpression(MNumber(value, false)), false);
+    }
+    return bound.evaluate(&out, 0, 0.0) && std::isfinite(out);
 }
 
 bool valueAtPoint(const MExpression& f, double x, double y, double& out)
@@ -42,6 +57,18 @@ bool linearCoefficients(const MEquation& e, double abc[3])
 }
 
 } // namespace
+
+bool sameValueAtPositivePoints(const MExpression& a, const MExpression& b)
+{
+    for (int point = 0; point < 2; ++point) {
+        double va = 0;
+        double vb = 0;
+        if (!valueAtPositivePoint(a, point, va) || !valueAtPositivePoint(b, point, vb) ||
+            std::fabs(va - vb) > 1e-9 * std::max(std::fabs(va), std::fabs(vb)))
+            return false;
+    }
+    return true;
+}
 
 bool isGreaterOrEqualExpression(const MExpression& x, const MExpression& y)
 {

@@ -21,6 +21,11 @@ bool isLessOrEqualExpression(const MExpression& x, const MExpression& y);
 // they are written (y = 5 and -y = -5): their coefficients, read by value,
 // are proportional. False when either is not linear in x and y.
 bool sameLinearRelation(const MEquation& first, const MEquation& second);
+// Both have values, equal relative to their size, with every letter given a
+// positive value of its own at each of two points: wrong choices that print
+// otherwise than an earlier choice may still equal it once their letters have
+// values. High powers leave values far below 1, so no absolute part counts.
+bool sameValueAtPositivePoints(const MExpression& a, const MExpression& b);
 // Both negative, both positive, or both nearly 0.
 bool sameSign(const double& a, const double& b);
 // Both negative, both positive, or both 0.

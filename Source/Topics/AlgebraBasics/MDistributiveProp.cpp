@@ -44,6 +44,18 @@ const qint32 kPresets[3][6] = {
 
 const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), kPresets};
 
+// Distributes and combines like terms. A fraction coefficient stands as a
+// fraction times the variable and is marked simplest in that form, so dividing
+// out would pass it over and leave like terms apart (4/3 a - 3a - 1): the
+// whole tree is marked for simplifying again.
+void distributeAndCombine(MExpression& e)
+{
+    if (e.containsKind(MExpression::kindQuotient))
+        e.setSimplifyState(MExpression::stateMaySimplify, false);
+    e.apply(MExpression::opDivideOut);
+    e.pullNumericDenominators(0);
+}
+
 const int kBounds[9] = {3, 5, 8, 10, 12, 14, 20, 50, 100};
 
 constexpr int kChoiceTries = 1000;
@@ -98,14 +110,7 @@ MQuestion* MDistributivePropGenerator::generateQuestion()
     for (int tries = 0; tries < maxRedraws && (tries == 0 || answer.containsKind(invalid)); ++tries) {
         expression = buildExpression(variable, reports);
         answer = expression;
-        // A fraction coefficient stands as a fraction times the variable and
-        // is marked simplest in that form, so dividing out would pass it over
-        // and leave like terms apart (4/3 a - 3a - 1): the whole tree is
-        // marked for simplifying again.
-        if (answer.containsKind(MExpression::kindQuotient))
-            answer.setSimplifyState(MExpression::stateMaySimplify, false);
-        answer.apply(MExpression::opDivideOut);
-        answer.pullNumericDenominators(0);
+        distributeAndCombine(answer);
         if (expression.containsKind(invalid))
             answer.setKind(invalid);
     }
@@ -143,8 +148,8 @@ bool MDistributivePropGenerator::addWrongChoices(MExpQuestion& question, const M
                 else
                     running += number;
             }
-            running.apply(MExpression::opDivideOut);
-            running.pullNumericDenominators(0);
+            // Like terms left apart could show the key's value in another form.
+            distributeAndCombine(running);
             placed = !running.containsKind(MExpression::kindInvalid) &&
                      question.setChoice(place, MMathObject(running), false);
         }

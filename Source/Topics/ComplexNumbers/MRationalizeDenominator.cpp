@@ -8,6 +8,7 @@
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
+#include "Common/Toolkit/MExpressionCompare.h"
 #include "Common/Toolkit/MRandomChoices.h"
 #include "Common/Toolkit/MRandomNumbers.h"
 #include "Topics/Radicals/MRadicalQuotients.h"
@@ -72,35 +73,6 @@ MExpression nthRoot(int n, const MExpression& radicand)
     return root;
 }
 
-// The value with every letter given a positive value of its own (the
-// variables are positive), at one of two points; false where it has none.
-bool valueAtPositivePoint(const MExpression& e, int point, double& out)
-{
-    MExpression bound(e);
-    const CString letters = e.variableLettersText(true);
-    for (int k = 0; k < letters.getLength(); ++k) {
-        const int offset = letters.getAt(k) - 'a';
-        const double value = point == 0 ? 1.3 + 0.113 * offset : 2.7 + 0.071 * offset;
-        bound.substitute(letters.getAt(k), MExpression(MNumber(value, false)), false);
-    }
-    return bound.evaluate(&out, 0, 0.0) && std::isfinite(out);
-}
-
-// Relative to the values alone: high powers of the letters leave values far
-// below 1 (49 sqrt(89v) / (267 u^14 v^15) is near 1e-14), which a tolerance
-// with an absolute part would find equal to every other such choice.
-bool sameValue(const MExpression& a, const MExpression& b)
-{
-    for (int point = 0; point < 2; ++point) {
-        double va = 0;
-        double vb = 0;
-        if (!valueAtPositivePoint(a, point, va) || !valueAtPositivePoint(b, point, vb) ||
-            std::fabs(va - vb) > 1e-9 * std::max(std::fabs(va), std::fabs(vb)))
-            return false;
-    }
-    return true;
-}
-
 // A wrong answer of another build may still print like an earlier choice or,
 // once its letters have values, equal one (the answer left unreduced, a
 // slip that cancels).
@@ -112,7 +84,7 @@ bool clashesWithEarlierChoice(const MExpQuestion& question, int index, const MEx
         if (earlier.mathText(0) == text)
             return true;
         const MExpression* e = earlier.singleExpression();
-        if (e && sameValue(*e, candidate))
+        if (e && sameValueAtPositivePoints(*e, candidate))
             return true;
     }
     return false;

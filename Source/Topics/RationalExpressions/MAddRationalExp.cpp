@@ -57,6 +57,18 @@ bool isOne(const MExpression& e)
     return e == MExpression::constOne();
 }
 
+// A slip that cancels, or parts drawn again, may print otherwise than an
+// earlier choice and still equal it.
+bool equalsEarlierChoice(const MExpQuestion& question, int place, const MExpression& candidate)
+{
+    for (int i = 0; i < place; ++i) {
+        const MExpression* earlier = question.choiceList(i).singleExpression();
+        if (earlier && sameValueAtPositivePoints(*earlier, candidate))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 MAddRationalExpOptions::MAddRationalExpOptions(QWidget* parent) : MClassicOptions(kTable, parent)
@@ -301,8 +313,9 @@ bool MAddRationalExpGenerator::addWrongChoices(MExpQuestion& question, MDistinct
         bool placed = false;
         for (int tries = 0; tries < kChoiceTries && !placed && !stopRequested(); ++tries) {
             const MMathList candidate{MMathObject(wrongCandidate())};
-            placed = acceptableCandidate(*candidate.singleExpression()) && choices.admit(place, candidate) &&
-                     question.replaceChoice(place, candidate, false);
+            const MExpression& wrong = *candidate.singleExpression();
+            placed = acceptableCandidate(wrong) && !equalsEarlierChoice(question, place, wrong) &&
+                     choices.admit(place, candidate) && question.replaceChoice(place, candidate, false);
         }
         if (!placed)
             return false;

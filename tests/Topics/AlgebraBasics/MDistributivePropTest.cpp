@@ -92,7 +92,9 @@ TEST_F(DistributiveProp, DistributingAVariableCanGiveAQuadratic)
 
 // With fraction coefficients the key combines its like terms: (4/3)a - 3(a +
 // 1/3) is -5/3 a - 1, not 4/3 a - 3a - 1, whatever the complexity.
-TEST_F(DistributiveProp, FractionKeysCombineLikeTerms)
+// Fraction coefficients combine in the key and in every wrong choice: a wrong
+// choice with like terms apart may equal the key ((-4/3)p + (1/3)p beside -p).
+TEST_F(DistributiveProp, FractionChoicesCombineLikeTerms)
 {
     dialog->values[G::optNumberFormat] = 1;
     for (int complexity = 0; complexity <= 3; ++complexity) {
@@ -102,10 +104,13 @@ TEST_F(DistributiveProp, FractionKeysCombineLikeTerms)
             std::unique_ptr<MQuestion> made(set->generateQuestion());
             auto* q = static_cast<MExpQuestion*>(made.get());
             ASSERT_TRUE(q);
-            const MExpression* key = q->choiceList(q->correctChoice()).singleExpression();
-            ASSERT_TRUE(key);
-            EXPECT_EQ(oracle::uncombinedLikeTerms(*key), "")
-                << "complexity " << complexity << " seed " << seed << ": " << key->toPlainText().constData();
+            for (int i = 0; i < q->numChoices; ++i) {
+                const MExpression* choice = q->choiceList(i).singleExpression();
+                ASSERT_TRUE(choice);
+                EXPECT_EQ(oracle::uncombinedLikeTerms(*choice), "")
+                    << "complexity " << complexity << " seed " << seed << " choice " << i << ": "
+                    << choice->toPlainText().constData();
+            }
         }
     }
 }

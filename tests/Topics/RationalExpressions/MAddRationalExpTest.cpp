@@ -10,6 +10,7 @@
 #include "Common/Expression/MMathObject.h"
 #include "Topics/RationalExpressions/MAddRationalExp.h"
 #include "Topics/RationalExpressions/MRationalFactors.h"
+#include "Topics/AnswerOracleRationalSums.h"
 #include "Topics/ClassicTopicFixture.h"
 #include "Topics/TopicTestSupport.h"
 
@@ -133,6 +134,31 @@ TEST_F(AddRationalExp, SmallMonomialDenominators)
         for (int k = 0; k < 2; ++k) {
             const int coefficient = q->signatureParams[k];
             EXPECT_TRUE(coefficient == 2000 || coefficient == 3000) << coefficient;
+        }
+    }
+}
+
+// Parts drawn again, or a slip that cancels, can give a wrong choice that
+// prints otherwise than the key and equals it (2/(x + 2) + 2/(x - 2) beside
+// -4x/((2 - x)(2 + x))): every wrong choice differs from the sum.
+TEST_F(AddRationalExp, NoWrongChoiceEqualsTheSum)
+{
+    dialog->values[G::optMultipleChoice] = 1;
+    dialog->values[G::optNumberSize] = 0;
+    dialog->values[G::optOperation] = G::addition;
+    dialog->values[G::optNoDenominator] = 0;
+    dialog->values[G::optAlreadyFactored] = 1;
+    dialog->values[G::optDenominators] = 1;
+    dialog->values[G::optDenominatorFactors] = 1;
+    for (int seed = 4400; seed < 4440; ++seed) {
+        auto q = make(seed);
+        ASSERT_TRUE(q);
+        ASSERT_EQ(oracle::checkRationalCombination(*q, q->correctChoice()), oracle::Verdict::answers) << seed;
+        for (int i = 0; i < q->numChoices; ++i) {
+            if (i != q->correctChoice()) {
+                EXPECT_EQ(oracle::checkRationalCombination(*q, i), oracle::Verdict::fails)
+                    << "seed " << seed << ": " << q->choiceList(i).mathText(0).constData();
+            }
         }
     }
 }
