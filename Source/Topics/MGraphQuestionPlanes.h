@@ -35,6 +35,8 @@ public:
     static constexpr int standardHalf = 8;
     static constexpr double workSize = 2880;
     static constexpr double choiceSize = 1872;
+    // The step in x at which the topics sample the curves they graph.
+    static constexpr double curveStep = 0.01;
     static constexpr qint32 answerColour = 0x000000FF;
     // A graph shown as a choice: blue, its shading grey and see-through.
     static constexpr qint32 choiceColour = 0x00FF0000;

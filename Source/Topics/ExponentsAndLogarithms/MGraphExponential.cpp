@@ -59,7 +59,6 @@ constexpr qint32 kBodyColour = 0x00AA0000;
 constexpr qint32 kAnswerColour = 0x000000FF;
 constexpr qint32 kChoiceColour = 0x00FF0000;
 constexpr qint32 kAsymptoteColour = 0x00FF0000;
-constexpr double kStep = 0.01;
 constexpr double kDrawingUnitsPerInch = 1440;
 constexpr int kSetSpacing = 400;
 constexpr int kBlankSketchSpace = 2500;
@@ -187,7 +186,7 @@ std::unique_ptr<MGeometryGraph> MGraphExponentialGenerator::graphOf(const MExpre
                                                                     qint32 colour) const
 {
     std::unique_ptr<MGeometryGraph> graph = m_planes.choicePlane(fitGraphWindow(inches));
-    graph->graphFunction(f, colour, kAsymptoteColour, 1, 1, 1, 1, kStep, nullptr);
+    graph->graphFunction(f, colour, kAsymptoteColour, 1, 1, 1, 1, MGraphQuestionPlanes::curveStep, nullptr);
     return graph;
 }
 
@@ -265,7 +264,7 @@ MQuestion* MGraphExponentialGenerator::generateQuestion()
                                          .answerOverlay(
                                              [&f](MGeometryGraph& g) {
                                                  g.graphFunction(f, kAnswerColour, kAsymptoteColour, 1, 1, 1,
-                                                                 1, kStep, nullptr);
+                                                                 1, MGraphQuestionPlanes::curveStep, nullptr);
                                              },
                                              key, MOverlayColours{false})
                                          .release());

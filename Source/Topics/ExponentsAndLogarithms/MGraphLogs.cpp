@@ -50,7 +50,6 @@ const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
 
 constexpr qint32 kCurveColour = 0x00AA0000;
 constexpr qint32 kMarkColour = 0x00FF0000;
-constexpr double kStep = 0.01;
 constexpr int kLabelFontSize = -140;
 
 // One wrong candidate of the parts the question's are changed into.
@@ -199,7 +198,8 @@ MMathList MGraphLogsGenerator::makeDomainRangeText(const MLogFunctionParts& p, b
 
 void MGraphLogsGenerator::plotFunction(MGeometryGraph& graph, const MLogFunctionParts& p, int size) const
 {
-    graph.graphFunction(makeFunction(p), kCurveColour, kMarkColour, 1, 1, 1, 1, kStep, nullptr);
+    graph.graphFunction(makeFunction(p), kCurveColour, kMarkColour, 1, 1, 1, 1,
+                        MGraphQuestionPlanes::curveStep, nullptr);
     if (answerLineCount() > 0) {
         MMathList text = makeDomainRangeText(p, false);
         text.setFontSize(kLabelFontSize);

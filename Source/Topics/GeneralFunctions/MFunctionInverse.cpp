@@ -61,7 +61,6 @@ const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
                              kBindings, countOf(kBindings), {kEasy, kMedium, kHard}};
 
 constexpr int kIntegerKind = 3;
-constexpr double kStep = 0.01;
 constexpr qint32 kRed = 0x000000FF;
 constexpr qint32 kOtherRed = 0x000505F0;
 constexpr qint32 kBlue = 0x00AA0000;
@@ -246,8 +245,10 @@ void MFunctionInverseGenerator::drawBoth(MGeometryGraph& graph, qint32 functionC
     MExpression g(m_inverse);
     f.substitute(m_variable.soleVariable(), x, false);
     g.substitute(m_variable.soleVariable(), x, false);
-    graph.graphFunction(f, functionColour, functionColour, 1, 0, 0, 0, kStep, nullptr);
-    graph.graphFunction(g, inverseColour, inverseColour, 1, 0, 0, 0, kStep, nullptr);
+    graph.graphFunction(f, functionColour, functionColour, 1, 0, 0, 0, MGraphQuestionPlanes::curveStep,
+                        nullptr);
+    graph.graphFunction(g, inverseColour, inverseColour, 1, 0, 0, 0, MGraphQuestionPlanes::curveStep,
+                        nullptr);
     addInverseLabel(graph);
 }
 

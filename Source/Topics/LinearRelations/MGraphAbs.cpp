@@ -14,6 +14,7 @@
 #include "Common/Expression/MMathObject.h"
 #include "Common/Toolkit/MExpressionCompare.h"
 #include "Common/Toolkit/MRandomNumbers.h"
+#include "Topics/MGraphQuestionPlanes.h"
 #include "ui_MGraphAbsOptions.h"
 
 namespace {
@@ -60,7 +61,6 @@ const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
 constexpr qint32 kSchema = 2;
 constexpr int kAnswerColour = 0x0000FF;
 constexpr int kChoiceColour = 0xFF0000;
-constexpr double kStep = 0.01;
 constexpr int kCoefficientAttempts = 20;
 constexpr int kReplaceAfter = 20;
 constexpr int kTakeAfter = 40;
@@ -72,7 +72,8 @@ bool valueOf(const MExpression& e, double& out)
 
 MShape* graphOn(MGeometryGraph& plane, const MExpression& f, int colour)
 {
-    return plane.graphFunction(f, colour, kChoiceColour, 1, 1, 1, 1, kStep, nullptr);
+    return plane.graphFunction(f, colour, kChoiceColour, 1, 1, 1, 1, MGraphQuestionPlanes::curveStep,
+                               nullptr);
 }
 
 // A figure item that takes the plane over instead of copying it.

@@ -13,6 +13,7 @@
 #include "Common/Expression/MMathObject.h"
 #include "Common/Expression/MOrderedPair.h"
 #include "Common/Toolkit/MRandomNumbers.h"
+#include "Topics/MGraphQuestionPlanes.h"
 #include "ui_MGraphLineOptions.h"
 
 namespace {
@@ -42,7 +43,6 @@ const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
 
 constexpr int kAnswerColour = 0x0000FF;
 constexpr int kChoiceColour = 0xFF0000;
-constexpr double kStep = 0.01;
 constexpr int kAxisPercent = 10;
 constexpr int kBound = 5;
 
@@ -82,7 +82,7 @@ std::unique_ptr<MGeometryGraph> MGraphLineGenerator::choicePlane(const MLinearEq
 {
     std::unique_ptr<MGeometryGraph> plane = m_planes.copyOf(MPlaneKey::square(6, 1872));
     MLinearEquation graphed(line);
-    plane->graphLinearEquation(&graphed, kChoiceColour, kStep, nullptr);
+    plane->graphLinearEquation(&graphed, kChoiceColour, MGraphQuestionPlanes::curveStep, nullptr);
     return plane;
 }
 
@@ -145,7 +145,7 @@ MQuestion* MGraphLineGenerator::generateQuestion()
         std::unique_ptr<MGeometryGraph> plane = m_planes.copyOf(MPlaneKey::square(6, 2880));
         question->createWorkShape(*plane);
         plane->deleteAll();
-        plane->graphLinearEquation(&line, kAnswerColour, kStep, nullptr);
+        plane->graphLinearEquation(&line, kAnswerColour, MGraphQuestionPlanes::curveStep, nullptr);
         question->createAnswerShape(*plane);
     }
     question->setQuestion(body);

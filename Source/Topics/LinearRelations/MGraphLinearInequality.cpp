@@ -38,14 +38,13 @@ const MPresetValue kHard[] = {{G::optForm, G::standardForm}, {G::optProvideGraph
 const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
                              kBindings, countOf(kBindings), {kEasy, kEasy, kHard}};
 
-constexpr double kStep = 0.01;
 constexpr int kAxisPercent = 10;
 constexpr int kBound = 5;
 
 void drawInequality(MGeometryGraph& plane, const MLinearInequality& q, int colour, int shade)
 {
     plane.graphInequality(q.slopeInterceptInequality(), colour, colour, shade,
-                          MGraphQuestionPlanes::shadeAlpha, 1, 1, 1, kStep);
+                          MGraphQuestionPlanes::shadeAlpha, 1, 1, 1, MGraphQuestionPlanes::curveStep);
 }
 
 } // namespace

@@ -65,7 +65,6 @@ const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countO
 
 constexpr int kCurveColour = 0x00AA0000;
 constexpr int kMarkColour = 0x00FF0000;
-constexpr double kStep = 0.01;
 constexpr int kLabelFontSize = -140;
 
 MMathList textLine(const CString& text)
@@ -195,7 +194,8 @@ bool MGraphPolyFunctionsGenerator::repairOptions(std::vector<qint32>& values) co
 void MGraphPolyFunctionsGenerator::plotWithAnswers(MGeometryGraph& graph, const MExpression& p, int size)
 {
     if (flag(optSketch))
-        graph.graphFunction(p, kCurveColour, kMarkColour, 1, 0, 0, 0, kStep, nullptr);
+        graph.graphFunction(p, kCurveColour, kMarkColour, 1, 0, 0, 0, MGraphQuestionPlanes::curveStep,
+                            nullptr);
     if (partCount > 0) {
         MMathList text = answerText(p);
         text.setFontSize(kLabelFontSize);

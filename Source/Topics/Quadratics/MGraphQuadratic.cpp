@@ -65,7 +65,6 @@ const MPresetValue kHard[] = {{G::optForm, G::standardForm},
 const MOptionTable kTable = {
     kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), {kEasy, kMedium, kHard}, 2, 1};
 
-constexpr double kStep = 0.01;
 constexpr double kWorkSize = 2880;
 constexpr double kChoiceSize = 1872;
 // Wrong candidates from the question's coefficients before the products of
@@ -307,9 +306,10 @@ void MGraphQuadraticGenerator::drawParabola(MGeometryGraph& plane, const MExpres
 {
     if (isInequalityMode()) {
         plane.graphInequality(MInequality(MExpression("y"), relation, f), colour, colour, shade,
-                              MGraphQuestionPlanes::shadeAlpha, 1, 1, 1, kStep);
+                              MGraphQuestionPlanes::shadeAlpha, 1, 1, 1, MGraphQuestionPlanes::curveStep);
     } else {
-        plane.graphFunction(f, colour, MGraphQuestionPlanes::choiceColour, 1, 1, 1, 1, kStep, nullptr);
+        plane.graphFunction(f, colour, MGraphQuestionPlanes::choiceColour, 1, 1, 1, 1,
+                            MGraphQuestionPlanes::curveStep, nullptr);
     }
 }
 

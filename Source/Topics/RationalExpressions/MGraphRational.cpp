@@ -60,7 +60,6 @@ const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
 
 constexpr int kCurveColour = 0x00AA0000;
 constexpr int kMarkColour = 0x00FF0000;
-constexpr double kStep = 0.01;
 constexpr int kLabelFontSize = -140;
 // A wrong answer that has taken this many draws may be any general function.
 constexpr int kRelaxAfter = 200;
@@ -210,7 +209,8 @@ MMathList MGraphRationalGenerator::buildPropertiesText(const MExpression& f) con
 void MGraphRationalGenerator::drawAnswerGraph(MGeometryGraph& graph, const MExpression& f, int size)
 {
     if (flag(askGraph))
-        graph.graphFunction(f, kCurveColour, kMarkColour, 1, 1, 1, 1, kStep, nullptr);
+        graph.graphFunction(f, kCurveColour, kMarkColour, 1, 1, 1, 1, MGraphQuestionPlanes::curveStep,
+                            nullptr);
     if (propertyLineCount > 0) {
         MMathList text = buildPropertiesText(f);
         text.setFontSize(kLabelFontSize);

@@ -15,6 +15,7 @@
 #include "Common/Expression/MSolutionSet.h"
 #include "Common/Toolkit/MExpressionCompare.h"
 #include "Common/Toolkit/MRandomChoices.h"
+#include "Topics/MGraphQuestionPlanes.h"
 #include "ui_MFunctionsEvalZtOptions.h"
 
 namespace {
@@ -44,7 +45,6 @@ const MModernTable kTable = {kFields, O::count, MOptionPresets(kPresetOptions, k
 constexpr int kCurveColour = 0x00AA0000;
 constexpr int kMarkColour = 0x00FF0000;
 constexpr int kAnswerColour = 0x000000FF;
-constexpr double kStep = 0.01;
 constexpr int kDomainShown = 5;
 // Bounds of the point draws; each condition holds for most draws, so reaching
 // a bound means the function cannot be evaluated sensibly and the question is
@@ -268,7 +268,8 @@ void MFunctionsEvalZtGenerator::buildGraphing(const MExpression& f, bool forWron
         current->createWorkShape(*plane("Work Graph", 2880, true));
         std::unique_ptr<MGeometryGraph> answerGraph = plane("Answer Graph", 2880, false);
         if (whole)
-            answerGraph->graphFunction(f, kCurveColour, kMarkColour, 1, 1, 1, 1, kStep, nullptr);
+            answerGraph->graphFunction(f, kCurveColour, kMarkColour, 1, 1, 1, 1,
+                                       MGraphQuestionPlanes::curveStep, nullptr);
         plotDomainPoints(f, domain, *answerGraph);
         answerGraph->setColorRecursive(kAnswerColour, MShape::noColour, true);
         current->createAnswerShape(*answerGraph);
@@ -284,7 +285,8 @@ void MFunctionsEvalZtGenerator::buildGraphing(const MExpression& f, bool forWron
     }
     std::unique_ptr<MGeometryGraph> small = plane("Small Graph", 1872, true);
     if (whole)
-        small->graphFunction(f, kCurveColour, kMarkColour, 1, 1, 1, 1, kStep, nullptr);
+        small->graphFunction(f, kCurveColour, kMarkColour, 1, 1, 1, 1, MGraphQuestionPlanes::curveStep,
+                             nullptr);
     plotDomainPoints(f, domain, *small);
     answer.append(MMathObject(*small));
 }

@@ -48,8 +48,6 @@ const MPresetValue kHard[] = {{G::optAnswerRange, 1},
 const MOptionTable kTable = {
     kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), {kEasy, kMedium, kHard}, 1, 0};
 
-constexpr double kStep = 0.01;
-
 MMathObject shownLine(const MLinearEquation& line, int form)
 {
     if (form == G::slopeInterceptForm)
@@ -134,7 +132,8 @@ void MEqSystemGraphingGenerator::addFigures(MExpQuestion& question, const MLinea
         plane.getBounds(0, 0, &left, &right, &bottom, &top, false);
         MLinearEquation lines[2] = {first, second};
         for (MLinearEquation& line : lines)
-            plane.graphLinearEquation(&line, MGraphQuestionPlanes::answerColour, kStep, nullptr);
+            plane.graphLinearEquation(&line, MGraphQuestionPlanes::answerColour,
+                                      MGraphQuestionPlanes::curveStep, nullptr);
         if (caseCode == MLinearEquation::caseOnePoint)
             plane.plotOrderedPair(point);
         auto* label = new MLabel(answer, MPoint(left, bottom - labelGap), 0, CString());

@@ -50,13 +50,13 @@ const MPresetValue kHard[] = {{G::optAnswerRange, 1},
 const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
                              kBindings, countOf(kBindings), {kEasy, kMedium, kHard}};
 
-constexpr double kStep = 0.01;
 constexpr int kChangeSignPercent = 65;
 
 void drawSystem(MGeometryGraph& plane, const MLinearInequality system[2], int colour, int shade)
 {
     const MInequality shown[2] = {system[0].slopeInterceptInequality(), system[1].slopeInterceptInequality()};
-    plane.graphSystem(shown, 2, colour, colour, shade, MGraphQuestionPlanes::shadeAlpha, 1, 1, 1, kStep, 0);
+    plane.graphSystem(shown, 2, colour, colour, shade, MGraphQuestionPlanes::shadeAlpha, 1, 1, 1,
+                      MGraphQuestionPlanes::curveStep, 0);
 }
 
 MMathObject shownInequality(const MLinearInequality& q, int form)
