@@ -314,19 +314,36 @@ MExpression negationSimplified(const MExpression& node, MSimplifyOptions* option
     return negated;
 }
 
-// Simplified copies of the factors, up to the first one that is 0.
-std::vector<MExpression> simplifiedUntilZero(const std::vector<MExpression*>& factors,
-                                             MSimplifyOptions* options)
+// The simplified forms of the factors, up to the first one that is 0. A
+// factor the pass has finished is read in place; the others are simplified
+// into copies held here. The holders are sized once, so the views stay put.
+class SimplifiedFactors
 {
-    std::vector<MExpression> copies;
-    for (MExpression* f : factors) {
-        MExpression s = simplifiedValue(*f, options);
-        if (s == MExpression::constZero())
-            break;
-        copies.push_back(std::move(s));
+public:
+    SimplifiedFactors(const std::vector<MExpression*>& factors, MSimplifyOptions* options)
+        : m_held(factors.size())
+    {
+        for (MExpression* f : factors) {
+            const MExpression& s = simplifiedView(*f, options, m_held[m_views.size()]);
+            if (s == MExpression::constZero())
+                break;
+            m_views.push_back(&s);
+        }
     }
-    return copies;
-}
+    bool empty() const { return m_views.empty(); }
+    size_t size() const { return m_views.size(); }
+    const MExpression& operator[](size_t k) const { return *m_views[k]; }
+    void setOne(size_t k) { m_views[k] = &MExpression::constOne(); }
+    void set(size_t k, MExpression value)
+    {
+        m_held[k] = std::move(value);
+        m_views[k] = &m_held[k];
+    }
+
+private:
+    std::vector<MExpression> m_held;
+    std::vector<const MExpression*> m_views;
+};
 
 // Pairs the root factors of equal index: root(n, a) over root(n, b) becomes
 // root(n, a') over root(n, b') with a'/b' the simplified quotient a/b.
@@ -360,32 +377,34 @@ namespace {
 
 // Step 8 of cancelCommonFactorsInQuotient: powers of equal bases on the two
 // sides keep the difference of their exponents on one side.
-bool cancelPowerPair(MExpression* top, MExpression& ns, MExpression* bottom, MExpression& ds,
-                     MSimplifyOptions* options)
+bool cancelPowerPair(MExpression* top, SimplifiedFactors& ns, size_t f, MExpression* bottom,
+                     SimplifiedFactors& ds, size_t k, MSimplifyOptions* options)
 {
-    const MExpression& base = *ns.child(0);
+    const MExpression& base = *ns[f].child(0);
     MExpression d(
-        MExpression::kindSum, new MExpression(*ns.child(1)),
-        new MExpression(MExpression::kindProduct, new MExpression(-1), new MExpression(*ds.child(1))));
+        MExpression::kindSum, new MExpression(*ns[f].child(1)),
+        new MExpression(MExpression::kindProduct, new MExpression(-1), new MExpression(*ds[k].child(1))));
     d.simplify(options);
     MExpression* keep = top;
     MExpression* one = bottom;
-    MExpression* keepCopy = &ns;
-    MExpression* oneCopy = &ds;
+    bool keepTop = true;
     if (d.isNegativeLeading()) {
         d = MExpression(
-            MExpression::kindSum, new MExpression(*ds.child(1)),
-            new MExpression(MExpression::kindProduct, new MExpression(-1), new MExpression(*ns.child(1))));
+            MExpression::kindSum, new MExpression(*ds[k].child(1)),
+            new MExpression(MExpression::kindProduct, new MExpression(-1), new MExpression(*ns[f].child(1))));
         d.simplify(options);
         if (d.isNegativeLeading())
             return false;
         std::swap(keep, one);
-        std::swap(keepCopy, oneCopy);
+        keepTop = false;
     }
     become(*keep, makePower(new MExpression(base), new MExpression(std::move(d))));
-    *keepCopy = simplifiedValue(*keep, options);
+    MExpression kept = simplifiedValue(*keep, options);
     rules::becomeConstant(*one, MExpression::constOne());
-    rules::becomeConstant(*oneCopy, MExpression::constOne());
+    SimplifiedFactors& keepSide = keepTop ? ns : ds;
+    SimplifiedFactors& oneSide = keepTop ? ds : ns;
+    keepSide.set(keepTop ? f : k, std::move(kept));
+    oneSide.setOne(keepTop ? k : f);
     return true;
 }
 
@@ -432,13 +451,22 @@ bool cancelIdenticalFactors(const std::vector<MExpression*>& nf, const std::vect
     return matched > 0 && (matched == nf.size() || matched == df.size());
 }
 
+bool allClearlyNotOpposite(const SimplifiedFactors& factors, const MExpression& x)
+{
+    for (size_t k = 0; k < factors.size(); ++k) {
+        if (!simplifying::clearlyNotOpposite(factors[k], x))
+            return false;
+    }
+    return true;
+}
+
 // Steps 6 to 8: factors equal or opposite after simplification, and powers of
 // equal bases.
 bool cancelSimplifiedFactors(const std::vector<MExpression*>& nf, const std::vector<MExpression*>& df,
                              MSimplifyOptions* options)
 {
-    std::vector<MExpression> ns = simplifiedUntilZero(nf, options);
-    std::vector<MExpression> ds = simplifiedUntilZero(df, options);
+    SimplifiedFactors ns(nf, options);
+    SimplifiedFactors ds(df, options);
     if (ns.empty() || ds.empty())
         return false;
     bool changed = false;
@@ -447,9 +475,7 @@ bool cancelSimplifiedFactors(const std::vector<MExpression*>& nf, const std::vec
         // factor equals ns[j] itself.
         MExpression negated;
         for (int pass = 0; pass < 2; ++pass) {
-            if (pass == 1 && std::all_of(ds.begin(), ds.end(), [&](const MExpression& d) {
-                    return simplifying::clearlyNotOpposite(d, ns[j]);
-                }))
+            if (pass == 1 && allClearlyNotOpposite(ds, ns[j]))
                 break;
             if (pass == 1)
                 negated = negationSimplified(ns[j], options);
@@ -460,8 +486,8 @@ bool cancelSimplifiedFactors(const std::vector<MExpression*>& nf, const std::vec
                 continue;
             rules::becomeConstant(*nf[j], pass == 0 ? MExpression::constOne() : MExpression::constMinusOne());
             rules::becomeConstant(*df[k], MExpression::constOne());
-            ns[j] = MExpression::constOne();
-            ds[k] = MExpression::constOne();
+            ns.setOne(j);
+            ds.setOne(k);
             changed = true;
             break;
         }
@@ -470,7 +496,7 @@ bool cancelSimplifiedFactors(const std::vector<MExpression*>& nf, const std::vec
         for (size_t k = 0; k < ds.size() && isKindWithTwo(&ns[f], MExpression::kindPower); ++k) {
             if (!isKindWithTwo(&ds[k], MExpression::kindPower) || !(*ds[k].child(0) == *ns[f].child(0)))
                 continue;
-            if (cancelPowerPair(nf[f], ns[f], df[k], ds[k], options)) {
+            if (cancelPowerPair(nf[f], ns, f, df[k], ds, k, options)) {
                 changed = true;
                 break;
             }
