@@ -28,6 +28,7 @@
 #include "Common/Document/MSaveLeftovers.h"
 #include "Common/Document/MSerializeHelper.h"
 #include "Common/Document/MSetStoreReuse.h"
+#include "Common/Geometry/MShape.h"
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MException.h"
 #include "Common/ObjectModel/MWholeFile.h"
@@ -369,6 +370,9 @@ bool MDocument::loadContent(const QByteArray& bytes, bool showMessages)
     MHeading loadedHeading;
     MSerializeHelper values;
     try {
+        // Planes read alike hold their axes, grid and labels once, as the
+        // generated ones did.
+        const MShapeReadSharing sharing;
         CArchive ar(&buffer, CArchive::load);
         ar.checkAvailable(4);
         qint32 version = 0;

@@ -4,6 +4,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include <QBuffer>
 #include <QPainter>
 
 #include "Common/Geometry/MGeometryMath.h"
@@ -95,21 +96,26 @@ std::unique_ptr<MGeometryElement> MShape::release(Child& child)
     return std::move(child.owned);
 }
 
+void MShape::prepareToShare(MGeometryElement& element)
+{
+    int left = 0;
+    int right = 0;
+    int bottom = 0;
+    int top = 0;
+    element.getBounds(0, 0, &left, &right, &bottom, &top, false);
+    element.geometryKey();
+    // A group is shared with its children shared too, so that taking it over
+    // copies the group alone and its children stay where they were.
+    if (auto* group = dynamic_cast<MShape*>(&element))
+        group->shareChildren();
+}
+
 void MShape::shareChildren()
 {
     for (Child& child : m_children) {
         if (!child.owned)
             continue;
-        int left = 0;
-        int right = 0;
-        int bottom = 0;
-        int top = 0;
-        child.owned->getBounds(0, 0, &left, &right, &bottom, &top, false);
-        child.owned->geometryKey();
-        // A group is shared with its children shared too, so that taking it
-        // over copies the group alone and its children stay where they were.
-        if (auto* group = dynamic_cast<MShape*>(child.owned.get()))
-            group->shareChildren();
+        prepareToShare(*child.owned);
         child.shared = std::shared_ptr<const MGeometryElement>(std::move(child.owned));
     }
 }
@@ -689,8 +695,91 @@ void MShape::readChildren(CArchive& ar)
 {
     const int childCount = ar.readCount();
     m_children.reserve(static_cast<size_t>(childCount));
-    for (int i = 0; i < childCount; ++i)
-        m_children.push_back(Child{std::unique_ptr<MGeometryElement>(readOwnedElement(ar)), nullptr});
+    MShapeReadSharing* sharing = sharesReadChildren() ? MShapeReadSharing::current() : nullptr;
+    for (int i = 0; i < childCount; ++i) {
+        const qint32 first = sharing ? ar.loadedEntries() : 0;
+        std::unique_ptr<MGeometryElement> child(readOwnedElement(ar));
+        // Plain groups are what is drawn on a plane (curves, shading), which
+        // planes seldom repeat; they stay the plane's own.
+        if (!sharing || typeid(*child) == typeid(MShape)) {
+            m_children.push_back(Child{std::move(child), nullptr});
+            continue;
+        }
+        bool reused = false;
+        m_children.push_back(Child{nullptr, sharing->hold(std::move(child), reused)});
+        // The archive forgets the objects of the child dropped.
+        if (reused)
+            ar.forgetObjectsFrom(first);
+    }
+}
+
+namespace {
+
+thread_local MShapeReadSharing* t_readSharing = nullptr;
+
+// The element's record as a figure stores it, class tag first, in an archive
+// of its own.
+QByteArray storedElement(const MGeometryElement& element)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    CArchive ar(&buffer, CArchive::store);
+    ar.writeObject(&element);
+    return ar.close() ? buffer.data() : QByteArray();
+}
+
+// Children that share a geometry key are few; a key met more often than this
+// is not looked through further.
+constexpr size_t kHeldPerKey = 8;
+
+} // namespace
+
+struct MShapeReadSharing::Held
+{
+    std::shared_ptr<const MGeometryElement> element;
+    // Its stored bytes, once a child was compared with it.
+    QByteArray bytes;
+};
+
+MShapeReadSharing::MShapeReadSharing() : m_outer(t_readSharing)
+{
+    t_readSharing = this;
+}
+
+MShapeReadSharing::~MShapeReadSharing()
+{
+    t_readSharing = m_outer;
+}
+
+MShapeReadSharing* MShapeReadSharing::current()
+{
+    return t_readSharing;
+}
+
+std::shared_ptr<const MGeometryElement> MShapeReadSharing::hold(std::unique_ptr<MGeometryElement> child,
+                                                                bool& reused)
+{
+    reused = false;
+    std::vector<Held>& held = m_held[child->geometryKey()];
+    QByteArray bytes;
+    for (Held& candidate : held) {
+        const MGeometryElement& other = *candidate.element;
+        if (typeid(other) != typeid(*child) || !other.isEqual(*child))
+            continue;
+        if (bytes.isEmpty())
+            bytes = storedElement(*child);
+        if (candidate.bytes.isEmpty())
+            candidate.bytes = storedElement(other);
+        if (!bytes.isEmpty() && bytes == candidate.bytes) {
+            reused = true;
+            return candidate.element;
+        }
+    }
+    MShape::prepareToShare(*child);
+    std::shared_ptr<const MGeometryElement> shared(std::move(child));
+    if (held.size() < kHeldPerKey)
+        held.push_back(Held{shared, std::move(bytes)});
+    return shared;
 }
 
 // Field order: the element part, int32 schema (1), int32 in-text alignment

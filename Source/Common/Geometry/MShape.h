@@ -7,6 +7,7 @@
 // bounds are the union of the children's bounds.
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "Common/Geometry/MGeometryElement.h"
@@ -188,6 +189,10 @@ protected:
     // containing group may gather them itself; false for a group that
     // computes its own.
     virtual bool boundsAreChildren() const { return true; }
+    // True for a group whose children are shared with the equal children of
+    // groups read before it while a MShapeReadSharing lives, as planes share
+    // their axes, grid and labels with the planes built as they are.
+    virtual bool sharesReadChildren() const { return false; }
 
 private:
     // A child is held either alone (owned) or shared, read-only, with copies
@@ -203,6 +208,10 @@ private:
     // The child taken out of the group, held by the caller (a shared one is copied).
     static std::unique_ptr<MGeometryElement> release(Child& child);
     const MGeometryElement* findConst(const CString& name, bool ignoreCase) const;
+    friend class MShapeReadSharing;
+    // Measures the element so that groups sharing it, which may live on other
+    // threads, only read it; a group's children become shared too.
+    static void prepareToShare(MGeometryElement& element);
 
     void copyChildrenFrom(const MShape& other);
     void collectLeaves(QVector<const MGeometryElement*>& out) const;
@@ -217,4 +226,29 @@ private:
     // it always did, and takes a shared child over first.
     mutable std::vector<Child> m_children;
     qint32 m_alignmentMode = 1;
+};
+
+// While one lives, the children of groups read on its thread that share read
+// children (planes) are held once: a child read whose stored bytes are those
+// of a child read before is dropped for that one, which the two groups then
+// share as copies of a group do. Loading a worksheet opens one, so that a
+// sheet read back shares what the generated sheet shared.
+class MShapeReadSharing
+{
+public:
+    MShapeReadSharing();
+    ~MShapeReadSharing();
+    MShapeReadSharing(const MShapeReadSharing&) = delete;
+    MShapeReadSharing& operator=(const MShapeReadSharing&) = delete;
+
+    // The one open on this thread; null when none is.
+    static MShapeReadSharing* current();
+    // The child as shared: an equal one held before (reused is then true and
+    // the child is deleted), or else the child itself, held from now on.
+    std::shared_ptr<const MGeometryElement> hold(std::unique_ptr<MGeometryElement> child, bool& reused);
+
+private:
+    struct Held;
+    std::unordered_map<qint32, std::vector<Held>> m_held;
+    MShapeReadSharing* m_outer;
 };

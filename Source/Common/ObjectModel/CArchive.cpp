@@ -571,6 +571,25 @@ void CArchive::mapObject(const void* pointer)
         m_sharedObjects.push_back(pointer);
 }
 
+qint32 CArchive::loadedEntries()
+{
+    if (m_mode != load)
+        MArchiveWrongMode().raise();
+    makeMaps();
+    return qint32(m_loadTable->size());
+}
+
+void CArchive::forgetObjectsFrom(qint32 first)
+{
+    if (m_mode != load)
+        MArchiveWrongMode().raise();
+    makeMaps();
+    for (qint32 i = qMax(first, 1); i < m_loadTable->size(); ++i) {
+        if (m_loadKinds->at(i) == objectEntry)
+            (*m_loadTable)[i] = nullptr;
+    }
+}
+
 CArchive::SharedPart::SharedPart(CArchive& ar) : m_archive(ar), m_first(ar.m_sharedObjects.size())
 {
     ++m_archive.m_sharedDepth;

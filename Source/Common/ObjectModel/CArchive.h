@@ -131,6 +131,13 @@ public:
     void writeClass(const CRuntimeClass* cls);
     CRuntimeClass* readClass(const CRuntimeClass* expected, qint32* objectIndex = nullptr);
     void mapObject(const void* pointer);
+    // Loading: the number of entries numbered so far (the next object read
+    // takes it), and forgetting the objects numbered from one of them on, for
+    // a reader that drops what it read in favour of an equal object it holds:
+    // a later reference to a forgotten object reads as null. Classes keep
+    // their numbers.
+    qint32 loadedEntries();
+    void forgetObjectsFrom(qint32 first);
     void checkCount() const;
 
     // Nesting depth of objects being read, counted over the whole load, nested
