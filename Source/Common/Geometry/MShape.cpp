@@ -56,7 +56,11 @@ MShape& MShape::operator=(const MShape& other)
     return *this;
 }
 
-MShape::~MShape() = default;
+MShape::~MShape()
+{
+    if (MShapeReadSharing::current())
+        MShapeReadSharing::forgetGroup(*this);
+}
 
 // A subclass that does not copy itself is copied through its archive form,
 // never cut down to a plain group.
@@ -695,21 +699,11 @@ void MShape::readChildren(CArchive& ar)
 {
     const int childCount = ar.readCount();
     m_children.reserve(static_cast<size_t>(childCount));
-    MShapeReadSharing* sharing = sharesReadChildren() ? MShapeReadSharing::current() : nullptr;
-    for (int i = 0; i < childCount; ++i) {
-        const qint32 first = sharing ? ar.loadedEntries() : 0;
-        std::unique_ptr<MGeometryElement> child(readOwnedElement(ar));
-        // Plain groups are what is drawn on a plane (curves, shading), which
-        // planes seldom repeat; they stay the plane's own.
-        if (!sharing || typeid(*child) == typeid(MShape)) {
-            m_children.push_back(Child{std::move(child), nullptr});
-            continue;
-        }
-        bool reused = false;
-        m_children.push_back(Child{nullptr, sharing->hold(std::move(child), reused)});
-        // The archive forgets the objects of the child dropped.
-        if (reused)
-            ar.forgetObjectsFrom(first);
+    for (int i = 0; i < childCount; ++i)
+        m_children.push_back(Child{std::unique_ptr<MGeometryElement>(readOwnedElement(ar)), nullptr});
+    if (sharesReadChildren()) {
+        if (MShapeReadSharing* sharing = MShapeReadSharing::current())
+            sharing->readGroup(*this);
     }
 }
 
@@ -741,7 +735,8 @@ struct MShapeReadSharing::Held
     QByteArray bytes;
 };
 
-MShapeReadSharing::MShapeReadSharing() : m_outer(t_readSharing)
+MShapeReadSharing::MShapeReadSharing()
+    : m_outer(t_readSharing), m_referencesBefore(CArchive::objectReferencesRead())
 {
     t_readSharing = this;
 }
@@ -756,10 +751,50 @@ MShapeReadSharing* MShapeReadSharing::current()
     return t_readSharing;
 }
 
-std::shared_ptr<const MGeometryElement> MShapeReadSharing::hold(std::unique_ptr<MGeometryElement> child,
-                                                                bool& reused)
+void MShapeReadSharing::readGroup(MShape& group)
 {
-    reused = false;
+    m_groupAt.insert(&group, m_groups.size());
+    m_groups.push_back(&group);
+}
+
+void MShapeReadSharing::forgetGroup(const MShape& group)
+{
+    for (MShapeReadSharing* sharing = t_readSharing; sharing; sharing = sharing->m_outer) {
+        const auto found = sharing->m_groupAt.find(&group);
+        if (found == sharing->m_groupAt.end())
+            continue;
+        sharing->m_groups[*found] = nullptr;
+        sharing->m_groupAt.erase(found);
+    }
+}
+
+// A group's own children are its alone unless an archive read a reference to
+// an object: readOwnedElement refuses a child that is a reference, and no
+// figure element keeps a pointer to another, so only such a reference can
+// point into a child. Any one read while this lived leaves every child owned.
+// Plain groups are what is drawn on a plane (curves, shading), which planes
+// seldom repeat; they stay the plane's own.
+void MShapeReadSharing::shareAlike()
+{
+    if (CArchive::objectReferencesRead() != m_referencesBefore)
+        return;
+    // A group dropped below is forgotten while the walk goes on: the walk
+    // goes by index and passes the emptied places.
+    for (size_t i = 0; i < m_groups.size(); ++i) {
+        MShape* group = m_groups[i];
+        if (!group)
+            continue;
+        for (MShape::Child& child : group->m_children) {
+            if (child.owned && typeid(*child.owned) != typeid(MShape))
+                child.shared = hold(std::move(child.owned));
+        }
+    }
+    m_groups.clear();
+    m_groupAt.clear();
+}
+
+std::shared_ptr<const MGeometryElement> MShapeReadSharing::hold(std::unique_ptr<MGeometryElement> child)
+{
     std::vector<Held>& held = m_held[child->geometryKey()];
     QByteArray bytes;
     for (Held& candidate : held) {
@@ -770,10 +805,8 @@ std::shared_ptr<const MGeometryElement> MShapeReadSharing::hold(std::unique_ptr<
             bytes = storedElement(*child);
         if (candidate.bytes.isEmpty())
             candidate.bytes = storedElement(other);
-        if (!bytes.isEmpty() && bytes == candidate.bytes) {
-            reused = true;
+        if (!bytes.isEmpty() && bytes == candidate.bytes)
             return candidate.element;
-        }
     }
     MShape::prepareToShare(*child);
     std::shared_ptr<const MGeometryElement> shared(std::move(child));

@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include <QHash>
+
 #include "Common/Geometry/MGeometryElement.h"
 #include "Common/Printable/MPoint.h"
 
@@ -190,8 +192,9 @@ protected:
     // computes its own.
     virtual bool boundsAreChildren() const { return true; }
     // True for a group whose children are shared with the equal children of
-    // groups read before it while a MShapeReadSharing lives, as planes share
-    // their axes, grid and labels with the planes built as they are.
+    // the groups read with it once a MShapeReadSharing has the whole content
+    // read, as planes share their axes, grid and labels with the planes built
+    // as they are.
     virtual bool sharesReadChildren() const { return false; }
 
 private:
@@ -228,11 +231,14 @@ private:
     qint32 m_alignmentMode = 1;
 };
 
-// While one lives, the children of groups read on its thread that share read
-// children (planes) are held once: a child read whose stored bytes are those
-// of a child read before is dropped for that one, which the two groups then
-// share as copies of a group do. Loading a worksheet opens one, so that a
-// sheet read back shares what the generated sheet shared.
+// While one lives, the groups read on its thread that share read children
+// (planes) are noted, and once the whole content is read, shareAlike holds
+// each of their children once: a child whose stored bytes are those of a
+// child met before is dropped for that one, which the two groups then share
+// as copies of a group do. Loading a worksheet opens one, so that a sheet read
+// back shares what the generated sheet shared. The children are shared only
+// after the reading, when every reference in the stream has been resolved
+// against the objects as read.
 class MShapeReadSharing
 {
 public:
@@ -243,12 +249,24 @@ public:
 
     // The one open on this thread; null when none is.
     static MShapeReadSharing* current();
-    // The child as shared: an equal one held before (reused is then true and
-    // the child is deleted), or else the child itself, held from now on.
-    std::shared_ptr<const MGeometryElement> hold(std::unique_ptr<MGeometryElement> child, bool& reused);
+    // Shares the equal children of the groups read so far that are still
+    // alive, unless a reference to an object was read meanwhile (something
+    // then may point into a child, so every child stays owned).
+    void shareAlike();
 
 private:
+    friend class MShape;
     struct Held;
+    // A group read that shares read children, and a group going away.
+    void readGroup(MShape& group);
+    static void forgetGroup(const MShape& group);
+    // The child as shared: an equal one held before (the child is then
+    // deleted), or else the child itself, held from now on.
+    std::shared_ptr<const MGeometryElement> hold(std::unique_ptr<MGeometryElement> child);
+
     std::unordered_map<qint32, std::vector<Held>> m_held;
+    std::vector<MShape*> m_groups;
+    QHash<const MShape*, size_t> m_groupAt;
     MShapeReadSharing* m_outer;
+    quint64 m_referencesBefore;
 };

@@ -571,25 +571,6 @@ void CArchive::mapObject(const void* pointer)
         m_sharedObjects.push_back(pointer);
 }
 
-qint32 CArchive::loadedEntries()
-{
-    if (m_mode != load)
-        MArchiveWrongMode().raise();
-    makeMaps();
-    return qint32(m_loadTable->size());
-}
-
-void CArchive::forgetObjectsFrom(qint32 first)
-{
-    if (m_mode != load)
-        MArchiveWrongMode().raise();
-    makeMaps();
-    for (qint32 i = qMax(first, 1); i < m_loadTable->size(); ++i) {
-        if (m_loadKinds->at(i) == objectEntry)
-            (*m_loadTable)[i] = nullptr;
-    }
-}
-
 CArchive::SharedPart::SharedPart(CArchive& ar) : m_archive(ar), m_first(ar.m_sharedObjects.size())
 {
     ++m_archive.m_sharedDepth;
@@ -727,12 +708,25 @@ CObject* CArchive::readObject(const CRuntimeClass* expected, bool* created)
     return cls ? readNewObject(cls) : lookUpObject(index);
 }
 
+namespace {
+
+thread_local quint64 t_objectReferences = 0;
+
+} // namespace
+
+quint64 CArchive::objectReferencesRead()
+{
+    return t_objectReferences;
+}
+
 CObject* CArchive::lookUpObject(qint32 index) const
 {
     if (index < 0 || index >= m_loadTable->size())
         MArchiveInvalidIndex().raise();
     if (m_loadKinds->at(index) == classEntry)
         MArchiveBadIndex().raise();
+    if (index > 0)
+        ++t_objectReferences;
     return static_cast<CObject*>(m_loadTable->at(index));
 }
 

@@ -131,13 +131,10 @@ public:
     void writeClass(const CRuntimeClass* cls);
     CRuntimeClass* readClass(const CRuntimeClass* expected, qint32* objectIndex = nullptr);
     void mapObject(const void* pointer);
-    // Loading: the number of entries numbered so far (the next object read
-    // takes it), and forgetting the objects numbered from one of them on, for
-    // a reader that drops what it read in favour of an equal object it holds:
-    // a later reference to a forgotten object reads as null. Classes keep
-    // their numbers.
-    qint32 loadedEntries();
-    void forgetObjectsFrom(qint32 first);
+    // The references to objects read before (a pointer the writer met twice)
+    // that the archives of this thread have read so far: while it stays the
+    // same, every object read since is pointed at by its reader alone.
+    static quint64 objectReferencesRead();
     void checkCount() const;
 
     // Nesting depth of objects being read, counted over the whole load, nested

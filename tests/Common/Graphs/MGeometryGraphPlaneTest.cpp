@@ -22,6 +22,7 @@
 #include "Common/Geometry/MPolyLine.h"
 #include "Common/Geometry/MSimpleLineSegment.h"
 #include "Common/Geometry/MSimplePolygon.h"
+#include "Common/ObjectModel/CObList.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/Expression/MMathList.h"
 #include "TestPictures.h"
@@ -333,8 +334,9 @@ TEST(MGeometryGraphPlane, ChangingAPlaneBuiltAgainLeavesTheOthersAlone)
 }
 
 // Planes read while a read sharing lives hold the children whose stored bytes
-// are equal once, and store the bytes they were read from; a change to one
-// reaches no other. Without one, each plane read owns its children.
+// are equal once when it shares them, and store the bytes they were read
+// from; a change to one reaches no other. Without one, each plane read owns
+// its children.
 TEST(MGeometryGraphPlane, PlanesReadAlikeShareTheirEqualChildren)
 {
     const auto plane = []() {
@@ -351,8 +353,15 @@ TEST(MGeometryGraphPlane, PlanesReadAlikeShareTheirEqualChildren)
 
     std::unique_ptr<CObject> loaded;
     {
-        const MShapeReadSharing sharing;
+        MShapeReadSharing sharing;
         loaded = loadedObject(bytes);
+        // Read alone, each plane owns its children until the content is read.
+        auto* read = static_cast<MShape*>(loaded.get());
+        EXPECT_NE(static_cast<const MShape*>(read->childAt(0))->childAt(0),
+                  static_cast<const MShape*>(read->childAt(1))->childAt(0));
+        // A plane read and gone before the sharing is passed over.
+        loadedObject(bytes).reset();
+        sharing.shareAlike();
     }
     auto* group = dynamic_cast<MShape*>(loaded.get());
     ASSERT_NE(group, nullptr);
@@ -378,4 +387,40 @@ TEST(MGeometryGraphPlane, PlanesReadAlikeShareTheirEqualChildren)
     EXPECT_NE(static_cast<const MShape*>(apartGroup->childAt(0))->childAt(0),
               static_cast<const MShape*>(apartGroup->childAt(1))->childAt(0));
     EXPECT_EQ(storedObject(apartGroup), bytes);
+}
+
+// A stream that refers back to an object read before may point into a plane's
+// child: such a child must outlive the sharing, so the planes of that read keep
+// their children, and the stream stores back as it was.
+TEST(MGeometryGraphPlane, PlanesReadWithAReferenceKeepTheirChildren)
+{
+    const auto plane = []() {
+        return new MGeometryGraph(-6, 6, -6, 6, 1872.0, 1872.0, 1, 1, 1, 1, CString(), 1, 1, 0);
+    };
+    MShape sheet;
+    sheet.addElement(plane());
+    sheet.addElement(plane());
+    CObList list;
+    list.addTail(&sheet);
+    list.addTail(static_cast<const MShape*>(sheet.childAt(1))->elementAt(0));
+    const QByteArray bytes = storedObject(&list);
+    list.removeAll();
+
+    std::unique_ptr<CObject> loaded;
+    {
+        MShapeReadSharing sharing;
+        loaded = loadedObject(bytes);
+        sharing.shareAlike();
+    }
+    auto* read = dynamic_cast<CObList*>(loaded.get());
+    ASSERT_TRUE(read && read->getCount() == 2);
+    ListPosition position = read->getHeadPosition();
+    const auto* group = dynamic_cast<const MShape*>(read->getNext(position));
+    const CObject* reference = read->getNext(position);
+    ASSERT_TRUE(group && group->count() == 2);
+    const auto* second = static_cast<const MShape*>(group->childAt(1));
+    EXPECT_EQ(reference, second->childAt(0));
+    EXPECT_NE(static_cast<const MShape*>(group->childAt(0))->childAt(0), second->childAt(0));
+    EXPECT_EQ(storedObject(read), bytes);
+    read->deleteOwnedElements();
 }
