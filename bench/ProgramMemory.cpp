@@ -20,12 +20,14 @@
 #include <vector>
 
 #include <malloc.h>
+#include <zlib.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
+#include <QIODevice>
 #include <QListWidgetItem>
 #include <QPushButton>
 #include <QLineEdit>
@@ -63,6 +65,61 @@ void answerPrintDialogs(const QString& file, MDocument& doc, int& pages)
         return int(QDialog::Accepted);
     });
 }
+
+// A device that keeps none of what is written to it: it counts the bytes, and
+// the bytes they deflate to at a level as the undo snapshot packs them (its
+// four-byte length before the stream), so that measuring the content takes no
+// room beside the program's own.
+class CountingDevice : public QIODevice
+{
+public:
+    explicit CountingDevice(int level)
+    {
+        m_ready = deflateInit(&m_stream, level) == Z_OK;
+    }
+    ~CountingDevice() override { deflateEnd(&m_stream); }
+    qint64 written() const { return m_written; }
+    // The packed size once everything is written; -1 when deflating failed.
+    qint64 packed()
+    {
+        if (!m_ready)
+            return -1;
+        deflateSome(nullptr, 0, Z_FINISH);
+        return m_ready ? 4 + m_packed : -1;
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        m_written += size;
+        if (m_ready)
+            deflateSome(data, size, Z_NO_FLUSH);
+        return size;
+    }
+
+private:
+    void deflateSome(const char* data, qint64 size, int flush)
+    {
+        m_stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
+        m_stream.avail_in = uInt(size);
+        int result = Z_OK;
+        do {
+            m_stream.next_out = m_out;
+            m_stream.avail_out = sizeof m_out;
+            result = deflate(&m_stream, flush);
+            m_packed += qint64(sizeof m_out - m_stream.avail_out);
+        } while (result == Z_OK && (m_stream.avail_in > 0 || m_stream.avail_out == 0 || flush == Z_FINISH));
+        if (result != Z_OK && result != Z_BUF_ERROR && !(flush == Z_FINISH && result == Z_STREAM_END))
+            m_ready = false;
+    }
+
+    z_stream m_stream{};
+    Bytef m_out[16384];
+    bool m_ready = false;
+    qint64 m_written = 0;
+    qint64 m_packed = 0;
+};
 
 struct Figures
 {
@@ -146,9 +203,11 @@ bool run(int count, const QString& pdf, const QString& open, const QString& save
     figures.undoSteps = window.undoCount();
     window.compressionPool()->waitForDone();
     figures.historyMb = window.historyBytes() / 1048576.0;
-    const QByteArray content = doc.storeContent();
-    figures.contentMb = content.size() / 1048576.0;
-    figures.snapshotMb = MDocument::packSnapshot(content, doc.snapshotLevel()).size() / 1048576.0;
+    CountingDevice content(doc.snapshotLevel());
+    content.open(QIODevice::WriteOnly);
+    ok = doc.storeContentTo(content) && ok;
+    figures.contentMb = content.written() / 1048576.0;
+    figures.snapshotMb = content.packed() / 1048576.0;
     window.close();
     theApp().setMainWindow(nullptr);
     return ok && figures.pdfBytes > 0;

@@ -28,6 +28,7 @@
 #include "Common/Document/MSaveLeftovers.h"
 #include "Common/Document/MSerializeHelper.h"
 #include "Common/Document/MSetStoreReuse.h"
+#include "Common/Geometry/MShape.h"
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MException.h"
 #include "Common/ObjectModel/MWholeFile.h"
@@ -369,6 +370,9 @@ bool MDocument::loadContent(const QByteArray& bytes, bool showMessages)
     MHeading loadedHeading;
     MSerializeHelper values;
     try {
+        // Planes read alike hold their axes, grid and labels once, as the
+        // generated ones did: shared once everything is read and in place.
+        MShapeReadSharing sharing;
         CArchive ar(&buffer, CArchive::load);
         ar.checkAvailable(4);
         qint32 version = 0;
@@ -391,7 +395,10 @@ bool MDocument::loadContent(const QByteArray& bytes, bool showMessages)
         // The list ends the content: a byte after it is damage, not a part of
         // the worksheet left unread.
         ar.checkReadWhole();
-        return applyContent(loadedHeading, values, showMessages);
+        if (!applyContent(loadedHeading, values, showMessages))
+            return false;
+        sharing.shareAlike();
+        return true;
     } catch (const MLoadingFutureVersionException& e) {
         reportReadFailure(e.what(), true, showMessages);
     } catch (const MException& e) {

@@ -4,6 +4,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include <QBuffer>
 #include <QPainter>
 
 #include "Common/Geometry/MGeometryMath.h"
@@ -55,7 +56,11 @@ MShape& MShape::operator=(const MShape& other)
     return *this;
 }
 
-MShape::~MShape() = default;
+MShape::~MShape()
+{
+    if (MShapeReadSharing::current())
+        MShapeReadSharing::forgetGroup(*this);
+}
 
 // A subclass that does not copy itself is copied through its archive form,
 // never cut down to a plain group.
@@ -95,21 +100,26 @@ std::unique_ptr<MGeometryElement> MShape::release(Child& child)
     return std::move(child.owned);
 }
 
+void MShape::prepareToShare(MGeometryElement& element)
+{
+    int left = 0;
+    int right = 0;
+    int bottom = 0;
+    int top = 0;
+    element.getBounds(0, 0, &left, &right, &bottom, &top, false);
+    element.geometryKey();
+    // A group is shared with its children shared too, so that taking it over
+    // copies the group alone and its children stay where they were.
+    if (auto* group = dynamic_cast<MShape*>(&element))
+        group->shareChildren();
+}
+
 void MShape::shareChildren()
 {
     for (Child& child : m_children) {
         if (!child.owned)
             continue;
-        int left = 0;
-        int right = 0;
-        int bottom = 0;
-        int top = 0;
-        child.owned->getBounds(0, 0, &left, &right, &bottom, &top, false);
-        child.owned->geometryKey();
-        // A group is shared with its children shared too, so that taking it
-        // over copies the group alone and its children stay where they were.
-        if (auto* group = dynamic_cast<MShape*>(child.owned.get()))
-            group->shareChildren();
+        prepareToShare(*child.owned);
         child.shared = std::shared_ptr<const MGeometryElement>(std::move(child.owned));
     }
 }
@@ -691,6 +701,118 @@ void MShape::readChildren(CArchive& ar)
     m_children.reserve(static_cast<size_t>(childCount));
     for (int i = 0; i < childCount; ++i)
         m_children.push_back(Child{std::unique_ptr<MGeometryElement>(readOwnedElement(ar)), nullptr});
+    if (sharesReadChildren()) {
+        if (MShapeReadSharing* sharing = MShapeReadSharing::current())
+            sharing->readGroup(*this);
+    }
+}
+
+namespace {
+
+thread_local MShapeReadSharing* t_readSharing = nullptr;
+
+// The element's record as a figure stores it, class tag first, in an archive
+// of its own.
+QByteArray storedElement(const MGeometryElement& element)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    CArchive ar(&buffer, CArchive::store);
+    ar.writeObject(&element);
+    return ar.close() ? buffer.data() : QByteArray();
+}
+
+// Children that share a geometry key are few; a key met more often than this
+// is not looked through further.
+constexpr size_t kHeldPerKey = 8;
+
+} // namespace
+
+struct MShapeReadSharing::Held
+{
+    std::shared_ptr<const MGeometryElement> element;
+    // Its stored bytes, once a child was compared with it.
+    QByteArray bytes;
+};
+
+MShapeReadSharing::MShapeReadSharing()
+    : m_outer(t_readSharing), m_referencesBefore(CArchive::objectReferencesRead())
+{
+    t_readSharing = this;
+}
+
+MShapeReadSharing::~MShapeReadSharing()
+{
+    t_readSharing = m_outer;
+}
+
+MShapeReadSharing* MShapeReadSharing::current()
+{
+    return t_readSharing;
+}
+
+void MShapeReadSharing::readGroup(MShape& group)
+{
+    m_groupAt.insert(&group, m_groups.size());
+    m_groups.push_back(&group);
+}
+
+void MShapeReadSharing::forgetGroup(const MShape& group)
+{
+    for (MShapeReadSharing* sharing = t_readSharing; sharing; sharing = sharing->m_outer) {
+        const auto found = sharing->m_groupAt.find(&group);
+        if (found == sharing->m_groupAt.end())
+            continue;
+        sharing->m_groups[*found] = nullptr;
+        sharing->m_groupAt.erase(found);
+    }
+}
+
+// A group's own children are its alone unless an archive read a reference to
+// an object: readOwnedElement refuses a child that is a reference, and no
+// figure element keeps a pointer to another, so only such a reference can
+// point into a child. Any one read while this lived leaves every child owned.
+// Plain groups are what is drawn on a plane (curves, shading), which planes
+// seldom repeat; they stay the plane's own.
+void MShapeReadSharing::shareAlike()
+{
+    if (CArchive::objectReferencesRead() != m_referencesBefore)
+        return;
+    // A group dropped below is forgotten while the walk goes on: the walk
+    // goes by index and passes the emptied places.
+    for (size_t i = 0; i < m_groups.size(); ++i) {
+        MShape* group = m_groups[i];
+        if (!group)
+            continue;
+        for (MShape::Child& child : group->m_children) {
+            if (child.owned && typeid(*child.owned) != typeid(MShape))
+                child.shared = hold(std::move(child.owned));
+        }
+    }
+    m_groups.clear();
+    m_groupAt.clear();
+}
+
+std::shared_ptr<const MGeometryElement> MShapeReadSharing::hold(std::unique_ptr<MGeometryElement> child)
+{
+    std::vector<Held>& held = m_held[child->geometryKey()];
+    QByteArray bytes;
+    for (Held& candidate : held) {
+        const MGeometryElement& other = *candidate.element;
+        if (typeid(other) != typeid(*child) || !other.isEqual(*child))
+            continue;
+        if (bytes.isEmpty())
+            bytes = storedElement(*child);
+        if (candidate.bytes.isEmpty())
+            candidate.bytes = storedElement(other);
+        if (!bytes.isEmpty() && bytes == candidate.bytes)
+            return candidate.element;
+    }
+    MShape::prepareToShare(*child);
+    std::shared_ptr<const MGeometryElement> shared(std::move(child));
+    if (held.size() < kHeldPerKey)
+        held.push_back(Held{shared, std::move(bytes)});
+    return shared;
 }
 
 // Field order: the element part, int32 schema (1), int32 in-text alignment

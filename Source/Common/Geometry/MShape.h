@@ -7,7 +7,10 @@
 // bounds are the union of the children's bounds.
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
+
+#include <QHash>
 
 #include "Common/Geometry/MGeometryElement.h"
 #include "Common/Printable/MPoint.h"
@@ -188,6 +191,11 @@ protected:
     // containing group may gather them itself; false for a group that
     // computes its own.
     virtual bool boundsAreChildren() const { return true; }
+    // True for a group whose children are shared with the equal children of
+    // the groups read with it once a MShapeReadSharing has the whole content
+    // read, as planes share their axes, grid and labels with the planes built
+    // as they are.
+    virtual bool sharesReadChildren() const { return false; }
 
 private:
     // A child is held either alone (owned) or shared, read-only, with copies
@@ -203,6 +211,10 @@ private:
     // The child taken out of the group, held by the caller (a shared one is copied).
     static std::unique_ptr<MGeometryElement> release(Child& child);
     const MGeometryElement* findConst(const CString& name, bool ignoreCase) const;
+    friend class MShapeReadSharing;
+    // Measures the element so that groups sharing it, which may live on other
+    // threads, only read it; a group's children become shared too.
+    static void prepareToShare(MGeometryElement& element);
 
     void copyChildrenFrom(const MShape& other);
     void collectLeaves(QVector<const MGeometryElement*>& out) const;
@@ -217,4 +229,44 @@ private:
     // it always did, and takes a shared child over first.
     mutable std::vector<Child> m_children;
     qint32 m_alignmentMode = 1;
+};
+
+// While one lives, the groups read on its thread that share read children
+// (planes) are noted, and once the whole content is read, shareAlike holds
+// each of their children once: a child whose stored bytes are those of a
+// child met before is dropped for that one, which the two groups then share
+// as copies of a group do. Loading a worksheet opens one, so that a sheet read
+// back shares what the generated sheet shared. The children are shared only
+// after the reading, when every reference in the stream has been resolved
+// against the objects as read.
+class MShapeReadSharing
+{
+public:
+    MShapeReadSharing();
+    ~MShapeReadSharing();
+    MShapeReadSharing(const MShapeReadSharing&) = delete;
+    MShapeReadSharing& operator=(const MShapeReadSharing&) = delete;
+
+    // The one open on this thread; null when none is.
+    static MShapeReadSharing* current();
+    // Shares the equal children of the groups read so far that are still
+    // alive, unless a reference to an object was read meanwhile (something
+    // then may point into a child, so every child stays owned).
+    void shareAlike();
+
+private:
+    friend class MShape;
+    struct Held;
+    // A group read that shares read children, and a group going away.
+    void readGroup(MShape& group);
+    static void forgetGroup(const MShape& group);
+    // The child as shared: an equal one held before (the child is then
+    // deleted), or else the child itself, held from now on.
+    std::shared_ptr<const MGeometryElement> hold(std::unique_ptr<MGeometryElement> child);
+
+    std::unordered_map<qint32, std::vector<Held>> m_held;
+    std::vector<MShape*> m_groups;
+    QHash<const MShape*, size_t> m_groupAt;
+    MShapeReadSharing* m_outer;
+    quint64 m_referencesBefore;
 };

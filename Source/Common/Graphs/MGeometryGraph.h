@@ -6,7 +6,10 @@
 // graph units and the two scales between the units. The drawing origin is the
 // mathematical origin: graph point (x, y) lies at (x · sx, y · sy).
 
+#include <initializer_list>
 #include <memory>
+
+#include <QByteArray>
 
 #include "Common/Geometry/MShape.h"
 #include "Common/Expression/MSearchRange.h"
@@ -210,8 +213,18 @@ public:
     // as built.
     void serialize(CArchive& ar) override;
 
+protected:
+    // A plane read back shares its axes, grid and labels with the planes read
+    // before it that have them, as the planes built alike share them.
+    bool sharesReadChildren() const override { return true; }
+
 private:
     void copyFields(const MGeometryGraph& other);
+    // The plane's stored bytes and what else its build depends on; empty when
+    // they could not be written.
+    QByteArray planeKey(std::initializer_list<int> arguments);
+    void buildPlaneAnew(int axisNames, int grid, int equalScale, int tickLabels, int xKind, int yKind,
+                        int integerSteps);
     void addAxes(double left, double right, double below, double above);
     void addAxisNames();
     void addGrid(double left, double right, double below, double above, int integerSteps);

@@ -7,6 +7,10 @@
 #include <cmath>
 #include <functional>
 #include <initializer_list>
+#include <deque>
+#include <utility>
+
+#include <QBuffer>
 
 #include "Common/Expression/MExpression.h"
 #include "Common/Expression/MTerm.h"
@@ -15,6 +19,8 @@
 #include "Common/Geometry/MLabel.h"
 #include "Common/Geometry/MLineSegment.h"
 #include "Common/Geometry/MSimpleLineSegment.h"
+#include "Common/ObjectModel/CArchive.h"
+#include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MTextUtils.h"
 #include "Common/Expression/MFancyText.h"
@@ -98,10 +104,75 @@ int sampleLabelSize(const MExpression& step, int firstTick, int kind, bool width
     return widths ? std::max(ea.width(), eb.width()) : std::max(ea.height(), eb.height());
 }
 
+// The planes this thread built last, each under what it was built from: the
+// stored bytes of the empty plane, the build's arguments and the settings the
+// build reads (line thickness, the thread's symbols). A plane built again from
+// the same takes the built one's axes, grid and labels, which it shares.
+class RecentPlanes
+{
+public:
+    static RecentPlanes& ofThread()
+    {
+        thread_local RecentPlanes planes;
+        return planes;
+    }
+    const MGeometryGraph* find(const QByteArray& key) const
+    {
+        for (const auto& entry : m_planes) {
+            if (entry.first == key)
+                return entry.second.get();
+        }
+        return nullptr;
+    }
+    void add(QByteArray key, const MGeometryGraph& plane)
+    {
+        if (m_planes.size() >= kKept)
+            m_planes.pop_front();
+        m_planes.emplace_back(std::move(key), std::make_unique<MGeometryGraph>(plane));
+    }
+
+private:
+    static constexpr size_t kKept = 8;
+    std::deque<std::pair<QByteArray, std::unique_ptr<MGeometryGraph>>> m_planes;
+};
+
 } // namespace
+
+QByteArray MGeometryGraph::planeKey(std::initializer_list<int> arguments)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    CArchive ar(&buffer, CArchive::store);
+    serialize(ar);
+    for (int argument : arguments)
+        ar << qint32(argument);
+    ar << MElementStyle::lineWeightFactor() << unicodeSymbols();
+    if (!ar.close())
+        return QByteArray();
+    return buffer.data();
+}
 
 void MGeometryGraph::buildPlane(int axisNames, int grid, int equalScale, int tickLabels, int xKind, int yKind,
                                 int integerSteps)
+{
+    // Many questions draw on the same plane: a plane without children built
+    // as one built just before on this thread is a copy of it.
+    QByteArray key;
+    if (count() == 0)
+        key = planeKey({axisNames, grid, equalScale, tickLabels, xKind, yKind, integerSteps});
+    if (!key.isEmpty()) {
+        if (const MGeometryGraph* built = RecentPlanes::ofThread().find(key)) {
+            *this = *built;
+            return;
+        }
+    }
+    buildPlaneAnew(axisNames, grid, equalScale, tickLabels, xKind, yKind, integerSteps);
+    if (!key.isEmpty())
+        RecentPlanes::ofThread().add(std::move(key), *this);
+}
+
+void MGeometryGraph::buildPlaneAnew(int axisNames, int grid, int equalScale, int tickLabels, int xKind,
+                                    int yKind, int integerSteps)
 {
     m_xLabelKind = xKind;
     m_yLabelKind = yKind;

@@ -708,12 +708,25 @@ CObject* CArchive::readObject(const CRuntimeClass* expected, bool* created)
     return cls ? readNewObject(cls) : lookUpObject(index);
 }
 
+namespace {
+
+thread_local quint64 t_objectReferences = 0;
+
+} // namespace
+
+quint64 CArchive::objectReferencesRead()
+{
+    return t_objectReferences;
+}
+
 CObject* CArchive::lookUpObject(qint32 index) const
 {
     if (index < 0 || index >= m_loadTable->size())
         MArchiveInvalidIndex().raise();
     if (m_loadKinds->at(index) == classEntry)
         MArchiveBadIndex().raise();
+    if (index > 0)
+        ++t_objectReferences;
     return static_cast<CObject*>(m_loadTable->at(index));
 }
 

@@ -131,6 +131,10 @@ public:
     void writeClass(const CRuntimeClass* cls);
     CRuntimeClass* readClass(const CRuntimeClass* expected, qint32* objectIndex = nullptr);
     void mapObject(const void* pointer);
+    // The references to objects read before (a pointer the writer met twice)
+    // that the archives of this thread have read so far: while it stays the
+    // same, every object read since is pointed at by its reader alone.
+    static quint64 objectReferencesRead();
     void checkCount() const;
 
     // Nesting depth of objects being read, counted over the whole load, nested

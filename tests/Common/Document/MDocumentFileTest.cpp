@@ -13,6 +13,7 @@
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MReadOnlyGenerator.h"
 #include "Common/Document/MSerializeHelper.h"
+#include "Common/Graphs/MGeometryGraph.h"
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MException.h"
 #include "MDocumentTestSupport.h"
@@ -436,6 +437,48 @@ TEST_F(DocumentFile, ExtraHeaderBytesAreSkippedAndShortBlocksChecked)
     EXPECT_TRUE(loadIntoKeeper(longer, keeper));
     EXPECT_EQ(keeper.questionCount(), 5);
     EXPECT_TRUE(messages.empty());
+}
+
+// The plane a question of the set shows with its work, as loaded.
+const MShape* workPlane(MDocument& doc, int set, int question)
+{
+    const auto* asked = dynamic_cast<const MExpQuestion*>(doc.setAt(set)->questionAt(question));
+    if (!asked || !asked->workShape || asked->workShape->count() != 1)
+        return nullptr;
+    return dynamic_cast<const MGeometryGraph*>(asked->workShape->childAt(0));
+}
+
+// Questions whose planes are drawn alike open with the planes' equal children
+// held once (a plane that differs keeps its own), and the worksheet opened
+// stores the very bytes it was opened from, before and after a restore.
+TEST_F(DocumentFile, PlanesDrawnAlikeOpenSharingTheirEqualChildren)
+{
+    for (int i = 0; i < 3; ++i) {
+        auto* asked = dynamic_cast<MExpQuestion*>(first->questionAt(i));
+        ASSERT_NE(asked, nullptr);
+        const int reach = i < 2 ? 6 : 4;
+        const double size = i < 2 ? 1872.0 : 2880.0;
+        asked->setWorkShape(
+            new MGeometryGraph(-reach, reach, -reach, reach, size, size, 1, 1, 1, 1, CString(), 1, 1, 0));
+    }
+    const QByteArray canonical = doc.canonicalBytes();
+    MDocument loaded;
+    loaded.reset();
+    QBuffer buffer;
+    buffer.setData(savedFile());
+    ASSERT_TRUE(loaded.loadFromDevice(&buffer));
+    EXPECT_EQ(loaded.canonicalBytes(), canonical);
+    const MShape* planes[3] = {workPlane(loaded, 0, 0), workPlane(loaded, 0, 1), workPlane(loaded, 0, 2)};
+    ASSERT_TRUE(planes[0] && planes[1] && planes[2]);
+    ASSERT_GT(planes[0]->count(), 3);
+    ASSERT_EQ(planes[1]->count(), planes[0]->count());
+    for (int i = 0; i < planes[0]->count(); ++i)
+        EXPECT_EQ(planes[0]->childAt(i), planes[1]->childAt(i)) << i;
+    EXPECT_NE(planes[0]->childAt(0), planes[2]->childAt(0));
+
+    ASSERT_TRUE(loaded.restoreContent(loaded.storeContent(), false));
+    EXPECT_EQ(loaded.canonicalBytes(), canonical);
+    EXPECT_EQ(workPlane(loaded, 0, 0)->childAt(0), workPlane(loaded, 0, 1)->childAt(0));
 }
 
 TEST_F(DocumentFile, ImpossibleSettingsKeepTheWorksheetValues)

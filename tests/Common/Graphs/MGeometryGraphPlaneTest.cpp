@@ -1,6 +1,12 @@
 #include "Common/Graphs/MGeometryGraph.h"
 
 #include <cmath>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include <QImage>
 #include <QPainter>
@@ -8,12 +14,15 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include "Common/Context/MAppContext.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Geometry/DrawnFigureProbe.h"
 #include "Common/Geometry/MLabel.h"
 #include "Common/Geometry/MLineSegment.h"
 #include "Common/Geometry/MPolyLine.h"
 #include "Common/Geometry/MSimpleLineSegment.h"
 #include "Common/Geometry/MSimplePolygon.h"
+#include "Common/ObjectModel/CObList.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/Expression/MMathList.h"
 #include "TestPictures.h"
@@ -204,4 +213,214 @@ TEST(MGeometryGraphBuild, RendersAPlane)
             if (qGray(image.pixel(x, y)) < 80)
                 ++dark;
     EXPECT_GT(dark, 500) << "axes and labels are drawn";
+}
+
+namespace {
+
+// The stored bytes of a plane built on a thread of its own, which has built
+// no plane before it.
+QByteArray bytesBuiltAnew(const std::function<std::unique_ptr<MGeometryGraph>()>& build)
+{
+    QByteArray bytes;
+    std::thread([&]() { bytes = storedObject(build().get()); }).join();
+    return bytes;
+}
+
+// True when the two planes hold their first children as one object.
+bool shareAxes(const MGeometryGraph& a, const MGeometryGraph& b)
+{
+    return a.count() > 0 && a.count() == b.count() && a.childAt(0) == b.childAt(0);
+}
+
+class LineThickness
+{
+public:
+    explicit LineThickness(double factor) : m_saved(appContext().preferences.lineThickness)
+    {
+        appContext().preferences.lineThickness = factor;
+    }
+    ~LineThickness() { appContext().preferences.lineThickness = m_saved; }
+
+private:
+    double m_saved;
+};
+
+} // namespace
+
+// A plane built as one built just before shares its axes, grid and labels and
+// stores the bytes of a plane built alone; a plane that differs in anything it
+// is built from (its window, size, name, axis names, options, the line
+// thickness, the thread's symbols) is built anew and stores its own bytes.
+TEST(MGeometryGraphPlane, APlaneBuiltAgainSharesTheFirstsPartsAndStoresItsOwnBytes)
+{
+    using Build = std::function<std::unique_ptr<MGeometryGraph>()>;
+    const auto square = [](int r, double size, const char* name, int kind) -> Build {
+        return [=]() {
+            return std::make_unique<MGeometryGraph>(-r, r, -r, r, size, size, 1, 1, 1, 1, CString(name), kind,
+                                                    MGeometryGraph::labelNumbers, 0);
+        };
+    };
+    const Build named = []() {
+        auto plane = std::make_unique<MGeometryGraph>(-5, 5, -3, 7, 1500.0, 1800.0, CString("G"));
+        plane->setXAxisName(CString("t"));
+        plane->buildPlane(1, 1, 0, 1, MGeometryGraph::labelNumbers, MGeometryGraph::labelNumbers, 1);
+        return plane;
+    };
+    const Build unnamed = []() {
+        auto plane = std::make_unique<MGeometryGraph>(-5, 5, -3, 7, 1500.0, 1800.0, CString("G"));
+        plane->buildPlane(1, 1, 0, 1, MGeometryGraph::labelNumbers, MGeometryGraph::labelNumbers, 1);
+        return plane;
+    };
+    const std::pair<const char*, Build> builds[] = {
+        {"square 6", square(6, 1872, "", MGeometryGraph::labelNumbers)},
+        {"square 6 larger", square(6, 2880, "", MGeometryGraph::labelNumbers)},
+        {"square 6 named", square(6, 1872, "Work Graph", MGeometryGraph::labelNumbers)},
+        {"square 4 radians", square(4, 1872, "", MGeometryGraph::labelRadians)},
+        {"axis named t", named},
+        {"axis named x", unnamed},
+    };
+    std::vector<std::unique_ptr<MGeometryGraph>> first;
+    for (const auto& [name, build] : builds)
+        first.push_back(build());
+    for (size_t i = 0; i < std::size(builds); ++i) {
+        const QByteArray alone = bytesBuiltAnew(builds[i].second);
+        const std::unique_ptr<MGeometryGraph> again = builds[i].second();
+        EXPECT_EQ(storedObject(first[i].get()), alone) << builds[i].first;
+        EXPECT_EQ(storedObject(again.get()), alone) << builds[i].first;
+        EXPECT_TRUE(shareAxes(*first[i], *again)) << builds[i].first;
+        for (size_t j = 0; j < std::size(builds); ++j) {
+            if (j != i) {
+                EXPECT_NE(storedObject(again.get()), storedObject(first[j].get())) << builds[i].first;
+            }
+        }
+    }
+
+    // The line thickness and the thread's symbols are read while building.
+    const Build plain = square(6, 1872, "", MGeometryGraph::labelNumbers);
+    const std::unique_ptr<MGeometryGraph> before = plain();
+    {
+        LineThickness thicker(2.0);
+        const std::unique_ptr<MGeometryGraph> thick = plain();
+        EXPECT_FALSE(shareAxes(*before, *thick));
+        EXPECT_EQ(storedObject(thick.get()), bytesBuiltAnew(plain));
+        EXPECT_NE(storedObject(thick.get()), storedObject(before.get()));
+    }
+    const Build radians = square(4, 1872, "", MGeometryGraph::labelRadians);
+    const std::unique_ptr<MGeometryGraph> classic = radians();
+    {
+        MUnicodeSymbolsScope unicode;
+        const std::unique_ptr<MGeometryGraph> symbols = radians();
+        EXPECT_FALSE(shareAxes(*classic, *symbols));
+        EXPECT_EQ(storedObject(symbols.get()),
+                  bytesBuiltAnew([&]() { MUnicodeSymbolsScope scope; return radians(); }));
+    }
+}
+
+// A change to a plane built again reaches neither the plane it shares with nor
+// the next one built.
+TEST(MGeometryGraphPlane, ChangingAPlaneBuiltAgainLeavesTheOthersAlone)
+{
+    const auto build = []() {
+        return std::make_unique<MGeometryGraph>(-6, 6, -6, 6, 1872.0, 1872.0, 1, 1, 1, 1, CString(), 1, 1, 0);
+    };
+    const std::unique_ptr<MGeometryGraph> first = build();
+    const QByteArray bytes = storedObject(first.get());
+    const std::unique_ptr<MGeometryGraph> second = build();
+    second->elementAt(3)->translate(40, 0);
+    second->findByName(CString("X-Axis"))->applyColor(255, 255);
+    EXPECT_NE(storedObject(second.get()), bytes);
+    EXPECT_EQ(storedObject(first.get()), bytes);
+    EXPECT_EQ(storedObject(build().get()), bytes);
+}
+
+// Planes read while a read sharing lives hold the children whose stored bytes
+// are equal once when it shares them, and store the bytes they were read
+// from; a change to one reaches no other. Without one, each plane read owns
+// its children.
+TEST(MGeometryGraphPlane, PlanesReadAlikeShareTheirEqualChildren)
+{
+    const auto plane = []() {
+        return new MGeometryGraph(-6, 6, -6, 6, 1872.0, 1872.0, 1, 1, 1, 1, CString(), 1, 1, 0);
+    };
+    MShape sheet;
+    sheet.addElement(plane());
+    auto* drawn = plane();
+    MExpression line("2x - 1");
+    ASSERT_TRUE(drawn->graphFunction(&line, 255, 255, 1, 0, 0, 0, 0.01, nullptr));
+    sheet.addElement(drawn);
+    sheet.addElement(new MGeometryGraph(-4, 4, -4, 4, 2880.0, 2880.0, 1, 1, 1, 1, CString(), 1, 1, 0));
+    const QByteArray bytes = storedObject(&sheet);
+
+    std::unique_ptr<CObject> loaded;
+    {
+        MShapeReadSharing sharing;
+        loaded = loadedObject(bytes);
+        // Read alone, each plane owns its children until the content is read.
+        auto* read = static_cast<MShape*>(loaded.get());
+        EXPECT_NE(static_cast<const MShape*>(read->childAt(0))->childAt(0),
+                  static_cast<const MShape*>(read->childAt(1))->childAt(0));
+        // A plane read and gone before the sharing is passed over.
+        loadedObject(bytes).reset();
+        sharing.shareAlike();
+    }
+    auto* group = dynamic_cast<MShape*>(loaded.get());
+    ASSERT_NE(group, nullptr);
+    ASSERT_EQ(group->count(), 3);
+    const auto* first = dynamic_cast<const MGeometryGraph*>(group->childAt(0));
+    const auto* second = dynamic_cast<const MGeometryGraph*>(group->childAt(1));
+    const auto* other = dynamic_cast<const MGeometryGraph*>(group->childAt(2));
+    ASSERT_TRUE(first && second && other);
+    EXPECT_EQ(storedObject(group), bytes);
+    EXPECT_EQ(second->count(), first->count() + 1);
+    for (int i = 0; i < first->count(); ++i)
+        EXPECT_EQ(first->childAt(i), second->childAt(i)) << i;
+    EXPECT_NE(first->childAt(0), other->childAt(0));
+
+    const QByteArray firstBytes = storedObject(first);
+    static_cast<MGeometryGraph*>(group->elementAt(1))->elementAt(0)->translate(30, 0);
+    EXPECT_EQ(storedObject(group->childAt(0)), firstBytes);
+    EXPECT_NE(storedObject(group->childAt(1)), storedObject(drawn));
+
+    std::unique_ptr<CObject> apart = loadedObject(bytes);
+    auto* apartGroup = dynamic_cast<MShape*>(apart.get());
+    ASSERT_NE(apartGroup, nullptr);
+    EXPECT_NE(static_cast<const MShape*>(apartGroup->childAt(0))->childAt(0),
+              static_cast<const MShape*>(apartGroup->childAt(1))->childAt(0));
+    EXPECT_EQ(storedObject(apartGroup), bytes);
+}
+
+// A stream that refers back to an object read before may point into a plane's
+// child: such a child must outlive the sharing, so the planes of that read keep
+// their children, and the stream stores back as it was.
+TEST(MGeometryGraphPlane, PlanesReadWithAReferenceKeepTheirChildren)
+{
+    const auto plane = []() {
+        return new MGeometryGraph(-6, 6, -6, 6, 1872.0, 1872.0, 1, 1, 1, 1, CString(), 1, 1, 0);
+    };
+    MShape sheet;
+    sheet.addElement(plane());
+    sheet.addElement(plane());
+    CObList list;
+    list.addTail(&sheet);
+    list.addTail(static_cast<const MShape*>(sheet.childAt(1))->elementAt(0));
+    const QByteArray bytes = storedObject(&list);
+    list.removeAll();
+
+    std::unique_ptr<CObject> loaded;
+    {
+        MShapeReadSharing sharing;
+        loaded = loadedObject(bytes);
+        sharing.shareAlike();
+    }
+    auto* read = dynamic_cast<CObList*>(loaded.get());
+    ASSERT_TRUE(read && read->getCount() == 2);
+    ListPosition position = read->getHeadPosition();
+    const auto* group = dynamic_cast<const MShape*>(read->getNext(position));
+    const CObject* reference = read->getNext(position);
+    ASSERT_TRUE(group && group->count() == 2);
+    const auto* second = static_cast<const MShape*>(group->childAt(1));
+    EXPECT_EQ(reference, second->childAt(0));
+    EXPECT_NE(static_cast<const MShape*>(group->childAt(0))->childAt(0), second->childAt(0));
+    EXPECT_EQ(storedObject(read), bytes);
+    read->deleteOwnedElements();
 }
