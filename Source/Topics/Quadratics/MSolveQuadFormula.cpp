@@ -172,7 +172,7 @@ bool MSolveQuadFormulaGenerator::drawCoefficients(int kind, Quadratic& out) cons
             return true;
     }
     // Rational solutions at large sizes: the last a and b with a c chosen
-    // among those that fit; a = 1 always has one (c = -(|b| + 1), or -1 with b = 0).
+    // among those that fit; a = ±1 always has one, c = ∓(|b| + 1).
     if (kind != rational)
         return false;
     if (drawSquareMakingC(out.a, out.b, n, out.c))
