@@ -1,5 +1,8 @@
 #include "Topics/Quadratics/MSolveQuadFormula.h"
 
+#include <cstdlib>
+#include <vector>
+
 #include <QAbstractButton>
 
 #include "Common/Document/MExpQuestion.h"
@@ -68,6 +71,29 @@ bool discriminantFits(int kind, int d)
     if (kind == G::irrational)
         return d > 0 && !isPerfectSquare(d);
     return d < 0;
+}
+
+// A c within ±bound² that makes b² - 4ac a perfect square, drawn evenly
+// among all such c; false where no nonzero c fits. Large number sizes make
+// such a c too rare to find by drawing c at random.
+bool drawSquareMakingC(int a, int b, int bound, int& c)
+{
+    const long long limit = 1LL * bound * bound;
+    std::vector<int> fits;
+    // b² - k² = 4ac with |c| <= limit bounds k² by b² + 4|a|·limit.
+    const long long most = 1LL * b * b + 4LL * std::abs(a) * limit;
+    for (long long k = std::abs(b) % 2; k * k <= most; k += 2) {
+        const long long fourAC = 1LL * b * b - k * k;
+        if (fourAC == 0 || fourAC % (4LL * a) != 0)
+            continue;
+        const long long candidate = fourAC / (4LL * a);
+        if (std::abs(candidate) <= limit)
+            fits.push_back(static_cast<int>(candidate));
+    }
+    if (fits.empty())
+        return false;
+    c = fits[static_cast<size_t>(randomInt(0, static_cast<int>(fits.size()) - 1))];
+    return true;
 }
 
 } // namespace
@@ -145,7 +171,14 @@ bool MSolveQuadFormulaGenerator::drawCoefficients(int kind, Quadratic& out) cons
         if (discriminantFits(kind, out.b * out.b - 4 * out.a * out.c))
             return true;
     }
-    return false;
+    // Rational solutions at large sizes: the last a and b with a c chosen
+    // among those that fit; a = ±1 always has one, c = ∓(|b| + 1).
+    if (kind != rational)
+        return false;
+    if (drawSquareMakingC(out.a, out.b, n, out.c))
+        return true;
+    out.a = out.a < 0 ? -1 : 1;
+    return drawSquareMakingC(out.a, out.b, n, out.c);
 }
 
 bool MSolveQuadFormulaGenerator::drawQuadratic(Quadratic& out) const

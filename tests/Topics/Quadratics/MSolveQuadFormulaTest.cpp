@@ -140,6 +140,33 @@ TEST_F(SolveWithFormula, DiscriminantsFollowTheKinds)
     }
 }
 
+// At the largest number size a random c seldom makes the discriminant a
+// perfect square (about one rational draw in a thousand ran out of tries):
+// every question still comes, with its coefficients in range.
+TEST_F(SolveWithFormula, RationalSolutionsAtTheLargestSize)
+{
+    const struct
+    {
+        std::vector<qint32> values;
+        int seeds;
+    } cases[] = {{{0, 8, 1, 1, 0, 0, 0, 1, 0, 0}, 3000}, {{1, 8, 0, 0, 1, 0, 1, 1, 1, 0}, 200}};
+    for (const auto& c : cases) {
+        use(c.values);
+        for (int seed = 1; seed <= c.seeds; ++seed) {
+            auto q = make(seed);
+            ASSERT_TRUE(q) << "seed " << seed;
+            const long long d = discriminant(*q);
+            const bool rationalOnly = c.values[G::optIrrational] == 0;
+            if (rationalOnly) {
+                EXPECT_TRUE(perfectSquare(d)) << d;
+            }
+            EXPECT_LE(std::abs(q->signatureParams[0]), perfectSquare(d) ? 50 : 100);
+            EXPECT_LE(std::abs(q->signatureParams[1]), 100);
+            EXPECT_LE(std::abs(q->signatureParams[2]), 100 * 100);
+        }
+    }
+}
+
 // Without imaginary solutions and with decimals, no choice holds i or a
 // fraction, even where a mistake would make the discriminant negative.
 TEST_F(SolveWithFormula, RealDecimalChoicesOnly)
