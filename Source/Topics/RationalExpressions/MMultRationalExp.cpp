@@ -66,6 +66,29 @@ int slotOfPair(const int count[4], int a, int b)
     return chance(50) ? a : b;
 }
 
+// The expression a choice shows first, or null for excluded values alone.
+const MExpression* shownExpression(const MMathList& list)
+{
+    return list.count() > 0 && list.itemAt(0)->kind() == MMathObject::kindExpression
+               ? list.itemAt(0)->payload<MExpression>()
+               : nullptr;
+}
+
+// Unrelated factors may still cancel to the value of an earlier choice while
+// printing otherwise (1/(n + 2) beside -1/(-n - 2)).
+bool equalsEarlierChoice(const MExpQuestion& question, int place, const MMathList& candidate)
+{
+    const MExpression* shown = shownExpression(candidate);
+    if (!shown)
+        return false;
+    for (int i = 0; i < place; ++i) {
+        const MExpression* earlier = shownExpression(question.choiceList(i));
+        if (earlier && sameValueAtPositivePoints(*earlier, *shown))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 MMultRationalExpOptions::MMultRationalExpOptions(QWidget* parent) : MClassicOptions(kTable, parent)
@@ -353,7 +376,8 @@ bool MMultRationalExpGenerator::addWrongChoices(MExpQuestion& question, const ME
             } else {
                 list = answerList(wrong);
             }
-            placed = choices.admit(place, list) && question.replaceChoice(place, list, false);
+            placed = !equalsEarlierChoice(question, place, list) && choices.admit(place, list) &&
+                     question.replaceChoice(place, list, false);
         }
         if (!placed)
             return false;
