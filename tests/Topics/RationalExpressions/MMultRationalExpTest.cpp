@@ -1,3 +1,5 @@
+#include <string>
+
 #include <QLayout>
 #include <QRadioButton>
 
@@ -122,6 +124,31 @@ TEST_F(MultRationalExp, ChoicesDifferInValue)
                     << a->toPlainText().constData() << " / " << b->toPlainText().constData();
             }
         }
+    }
+}
+
+// Opposite factors that cancel leave both parts of the key leading with a
+// minus sign; the key drops both. A sign on one part alone, or on a power,
+// stays.
+TEST_F(MultRationalExp, KeyDropsASignLeadingBothParts)
+{
+    const struct
+    {
+        const char* expression;
+        const char* key;
+    } cases[] = {
+        {"((-3n^2 + 5n - 2)/(3n^2 + 7n - 6)) / ((-n^2 - n + 2)/(n + 3))", "1 / (n + 2)"},
+        {"(-3n + 2)/(-n - 2)", "(3n - 2) / (n + 2)"},
+        {"-2n/((-n - 2)(n + 3))", "2n / ((n + 2) (n + 3))"},
+        {"(n + 1)/(-n - 2)", "(n + 1) / (-n - 2)"},
+        {"-1/(-n - 2)^2", "-1 / ((-n - 2) ^ 2)"},
+    };
+    for (const auto& c : cases) {
+        const MMathList list = set->answerList(MExpression(c.expression));
+        ASSERT_GE(list.count(), 1);
+        const MExpression* key = list.itemAt(0)->payload<MExpression>();
+        ASSERT_TRUE(key);
+        EXPECT_EQ(std::string(key->toPlainText().constData()), c.key) << c.expression;
     }
 }
 
