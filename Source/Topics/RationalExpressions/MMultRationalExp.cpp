@@ -66,6 +66,57 @@ int slotOfPair(const int count[4], int a, int b)
     return chance(50) ? a : b;
 }
 
+// Flips the sign of the factor e leads with, when that factor is a sum or a
+// term (the sign of a power's base is no sign of the power); false otherwise.
+bool negateLeadingFactor(MExpression& e)
+{
+    MExpression* node = &e;
+    while (node->isKind(MExpression::kindProduct))
+        node = node->child(0);
+    if (node->isKind(MExpression::kindPower))
+        return false;
+    MExpression flipped = node->negated();
+    flipped.apply(MExpression::opSimplify);
+    *node = flipped;
+    return true;
+}
+
+// Factoring leaves opposite factors as they cancelled: -1/(-n - 2) reads
+// 1/(n + 2) once both parts lose the sign they lead with.
+void clearDoubleNegative(MExpression& quotient)
+{
+    if (!quotient.isKind(MExpression::kindQuotient) || !quotient.child(0)->startsNegative() ||
+        !quotient.child(1)->startsNegative())
+        return;
+    MExpression top(*quotient.child(0));
+    MExpression bottom(*quotient.child(1));
+    if (negateLeadingFactor(top) && negateLeadingFactor(bottom))
+        quotient = top / bottom;
+}
+
+// The expression a choice shows first, or null for excluded values alone.
+const MExpression* shownExpression(const MMathList& list)
+{
+    return list.count() > 0 && list.itemAt(0)->kind() == MMathObject::kindExpression
+               ? list.itemAt(0)->payload<MExpression>()
+               : nullptr;
+}
+
+// Unrelated factors may still cancel to the value of an earlier choice while
+// printing otherwise (1/(n + 2) beside -1/(-n - 2)).
+bool equalsEarlierChoice(const MExpQuestion& question, int place, const MMathList& candidate)
+{
+    const MExpression* shown = shownExpression(candidate);
+    if (!shown)
+        return false;
+    for (int i = 0; i < place; ++i) {
+        const MExpression* earlier = shownExpression(question.choiceList(i));
+        if (earlier && sameValueAtPositivePoints(*earlier, *shown))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 MMultRationalExpOptions::MMultRationalExpOptions(QWidget* parent) : MClassicOptions(kTable, parent)
@@ -279,6 +330,7 @@ MMathList MMultRationalExpGenerator::answerList(const MExpression& expression,
     if (mode != 1) {
         MExpression factored(expression);
         factored.apply(MExpression::opFactor);
+        clearDoubleNegative(factored);
         factored.setDisplayStyle(MExpression::styleFractionBar, false);
         list.append(MMathObject(factored));
     }
@@ -353,7 +405,8 @@ bool MMultRationalExpGenerator::addWrongChoices(MExpQuestion& question, const ME
             } else {
                 list = answerList(wrong);
             }
-            placed = choices.admit(place, list) && question.replaceChoice(place, list, false);
+            placed = !equalsEarlierChoice(question, place, list) && choices.admit(place, list) &&
+                     question.replaceChoice(place, list, false);
         }
         if (!placed)
             return false;

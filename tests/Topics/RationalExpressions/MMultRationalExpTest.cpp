@@ -1,3 +1,5 @@
+#include <string>
+
 #include <QLayout>
 #include <QRadioButton>
 
@@ -6,6 +8,8 @@
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MMathObject.h"
 #include "Common/Expression/MSolutionSet.h"
+#include "Common/ObjectModel/MRandom.h"
+#include "Common/Toolkit/MExpressionCompare.h"
 #include "Topics/RationalExpressions/MMultRationalExp.h"
 #include "Topics/TopicTestSupport.h"
 
@@ -91,6 +95,61 @@ TEST_F(MultRationalExp, EmptyExclusionsReadNone)
     ASSERT_EQ(list.count(), 1);
     ASSERT_EQ(list.itemAt(0)->kind(), MMathObject::kindSolutionSet);
     EXPECT_EQ(list.itemAt(0)->payload<MSolutionSet>()->emptySetText(), CString("None"));
+}
+
+// Unrelated wrong factors can cancel to the key's value while printing
+// otherwise: 1/(n + 2) beside the key -1/(-n - 2) of a division whose
+// factors all cancel. Every choice must differ from the others in value.
+TEST_F(MultRationalExp, ChoicesDifferInValue)
+{
+    dialog->values[G::optMultipleChoice] = 1;
+    dialog->values[G::optNumberSize] = 0;
+    dialog->values[G::optOperation] = 2;
+    dialog->values[G::optHardFactoring] = 1;
+    dialog->values[G::optOppositeFactors] = 0;
+    dialog->values[G::optNoDenominator] = 0;
+    dialog->values[G::optComplexity] = 3;
+    dialog->values[G::optDirectionsMode] = 0;
+    seedRandom(13212896);
+    for (int n = 0; n < 20; ++n) {
+        std::unique_ptr<MQuestion> made(set->makeQuestion());
+        auto* q = dynamic_cast<MExpQuestion*>(made.get());
+        ASSERT_TRUE(q);
+        for (int i = 0; i < 5; ++i) {
+            for (int j = 0; j < i; ++j) {
+                const MExpression* a = q->choiceList(i).singleExpression();
+                const MExpression* b = q->choiceList(j).singleExpression();
+                ASSERT_TRUE(a && b);
+                EXPECT_FALSE(sameValueAtPositivePoints(*a, *b))
+                    << a->toPlainText().constData() << " / " << b->toPlainText().constData();
+            }
+        }
+    }
+}
+
+// Opposite factors that cancel leave both parts of the key leading with a
+// minus sign; the key drops both. A sign on one part alone, or on a power,
+// stays.
+TEST_F(MultRationalExp, KeyDropsASignLeadingBothParts)
+{
+    const struct
+    {
+        const char* expression;
+        const char* key;
+    } cases[] = {
+        {"((-3n^2 + 5n - 2)/(3n^2 + 7n - 6)) / ((-n^2 - n + 2)/(n + 3))", "1 / (n + 2)"},
+        {"(-3n + 2)/(-n - 2)", "(3n - 2) / (n + 2)"},
+        {"-2n/((-n - 2)(n + 3))", "2n / ((n + 2) (n + 3))"},
+        {"(n + 1)/(-n - 2)", "(n + 1) / (-n - 2)"},
+        {"-1/(-n - 2)^2", "-1 / ((-n - 2) ^ 2)"},
+    };
+    for (const auto& c : cases) {
+        const MMathList list = set->answerList(MExpression(c.expression));
+        ASSERT_GE(list.count(), 1);
+        const MExpression* key = list.itemAt(0)->payload<MExpression>();
+        ASSERT_TRUE(key);
+        EXPECT_EQ(std::string(key->toPlainText().constData()), c.key) << c.expression;
+    }
 }
 
 } // namespace
