@@ -229,6 +229,10 @@ bool MNumber::sameImaginaryFlag(const MNumber& a, const MNumber& b)
 
 bool MNumber::equals(const MNumber& other) const
 {
+    // A number without a value (an exact result past 32 bits) equals nothing,
+    // itself included: two of them must not cancel into 1.
+    if (m_kind == Invalid || other.m_kind == Invalid)
+        return false;
     if (isImaginary() != other.isImaginary())
         return false;
     if (m_kind == Integer && other.m_kind == Integer)

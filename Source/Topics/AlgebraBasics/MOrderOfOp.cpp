@@ -160,6 +160,17 @@ bool keepsValue(const MExpression& answer, double value)
     return answer.evaluate(&shown, 0, 0.0) && std::fabs(shown - value) <= 1e-9 * (1.0 + std::fabs(value));
 }
 
+// The value at the given values worked out in doubles alone: the exact
+// fraction arithmetic of simplifying can pass the int32 range, so it is no
+// measure of the key it produces.
+bool valueAt(MExpression expression, const MExpression variables[3], const MExpression values[3],
+             double& value)
+{
+    for (int i = 0; i < 3; ++i)
+        expression.substitute(variables[i].toPlainText().getAt(0), values[i], false);
+    return valueOf(expression, value);
+}
+
 } // namespace
 
 bool MOrderOfOpGenerator::buildNumericQuestion(int places, MExpression& expression, MExpression& answer,
@@ -218,7 +229,9 @@ bool MOrderOfOpGenerator::buildAlgebraicQuestion(int places, MExpression variabl
         answer.setDisplayStyle(MExpression::styleNegativePlain);
         if (option(optNumberFormat) == 2 && answer.isKind(MExpression::kindQuotient))
             answer = MExpression(value);
-        if (wholeAndValid(answer) && keepsValue(answer, value) && !tooManyPlaces(answer, places))
+        double direct = 0.0;
+        if (wholeAndValid(answer) && valueAt(expression, variables, values, direct) &&
+            keepsValue(answer, direct) && !tooManyPlaces(answer, places))
             return true;
     }
     return false;

@@ -454,6 +454,13 @@ TEST(MExpressionSimplify, ExactArithmeticNeverWraps)
         {"(3x-1)^9", "19683xxxxxxxxx - 59049xxxxxxxx + 78732xxxxxxx - 61236xxxxxx + 30618xxxxx - 10206xxxx + "
                      "2268xxx - 324xx + 27x - 1"},
         {"2^31", "invalid"},
+        {"(111/14)^9", "invalid"},
+        {"111^9", "invalid"},
+        {"111^9/14^9", "invalid"},
+        {"(111^3)^3/(14^3)^3", "invalid"},
+        {"((111/14)^3)^3", "invalid"},
+        {"5/3 + (-1((111/14)^3)^3 + 3/((47/13)(5/3+5/3)))", "invalid"},
+        {"(11/14)^3", "1331 / 2744"},
         {"2^30", "1073741824"},
         {"factorial(12)", "479001600"},
         {"factorial(13)", "factorial(13)"},

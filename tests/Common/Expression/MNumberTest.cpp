@@ -159,8 +159,11 @@ TEST(MNumberPredicates, EqualityAndOrdering)
     EXPECT_TRUE(fraction(3, 3).equals(integer(1)));
     EXPECT_FALSE(integer(2).equals(imaginary(2)));
     EXPECT_TRUE(integer(2).notEquals(imaginary(2)));
-    EXPECT_TRUE(invalid().equals(invalid()));
-    EXPECT_TRUE(invalid().equals(integer(1)));
+    // A number without a value equals nothing: two of them cancelling made
+    // (111/14)^9 simplify to 1.
+    EXPECT_FALSE(invalid().equals(invalid()));
+    EXPECT_FALSE(invalid().equals(integer(1)));
+    EXPECT_TRUE(invalid().notEquals(integer(1)));
     EXPECT_TRUE(decimal(0.1 + 0.2).equals(decimal(0.3)));
 
     EXPECT_TRUE(fraction(1, 3).isLessThan(decimal(0.34)));

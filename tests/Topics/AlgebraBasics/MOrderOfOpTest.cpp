@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/Document/MExpQuestion.h"
+#include "Common/Expression/MEquation.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Toolkit/MNumberHelpers.h"
@@ -193,6 +194,31 @@ TEST_F(OrderOfOp, FractionKeysKeepTheExpressionsValue)
             EXPECT_NEAR(key, given, 1e-9 * (1 + std::fabs(given)))
                 << "size " << size << " seed " << seed << ": " << q->body.plainText().constData();
         }
+    }
+}
+
+// The same for the algebraic form: simplifying the expression at its values
+// once wrapped ((111/14)^9 came out 1) and gave that wrong value to the key.
+TEST_F(OrderOfOp, AlgebraicFractionKeysKeepTheExpressionsValue)
+{
+    dialog->values[G::optComplexity] = 1;
+    dialog->values[G::optNumberFormat] = 1;
+    dialog->values[G::optOperations] = 5;
+    dialog->values[G::optNumberSize] = 4;
+    dialog->values[G::optUseParentheses] = 0;
+    for (unsigned int seed = 0; seed < 1500; ++seed) {
+        auto q = make(seed);
+        ASSERT_TRUE(q) << "seed " << seed;
+        MExpression expression(*q->body.itemAt(0)->expression());
+        for (int i = 1; i < q->body.count(); ++i) {
+            if (const MEquation* given = q->body.itemAt(i)->payload<MEquation>())
+                expression.substitute(given->left().toPlainText().getAt(0), given->right(), false);
+        }
+        double value = NAN;
+        ASSERT_TRUE(expression.evaluate(&value, 0, 0.0)) << q->body.plainText().constData();
+        const double key = valueOf(q->choiceList(q->correctChoice()));
+        EXPECT_NEAR(key, value, 1e-9 * (1 + std::fabs(value)))
+            << "seed " << seed << ": " << q->body.plainText().constData();
     }
 }
 
