@@ -220,7 +220,9 @@ fi
 
 # Opening, undoing and redoing large scrambled sheets in the program's window
 # (bench_scrambled_sheet: one JSON line a size), where this tree has it.
-if want sheets && ninja -C "$build" -t targets all 2>/dev/null | grep -q '^bench_scrambled_sheet:'; then
+# (grep reads the whole list: with -q it would stop at the match, and under
+# pipefail ninja's broken pipe would make the test fail.)
+if want sheets && ninja -C "$build" -t targets all 2>/dev/null | grep '^bench_scrambled_sheet:' >/dev/null; then
     ninja -C "$build" ${jobs[@]+"${jobs[@]}"} bench_scrambled_sheet
     "$build/bench/bench_scrambled_sheet" --questions=1000,2000,5000 --out="$out/scrambled" >"$out/scrambled-sheet.jsonl"
 fi
