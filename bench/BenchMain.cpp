@@ -3,12 +3,12 @@
 // own options (those benchSetUp takes) come before benchmark's.
 
 #include <QApplication>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include "Common/Registry/MClassRegistration.h"
+#include "ScratchHome.h"
 
 // Defined by each benchmark program: handles its own options and returns
 // false when it has done its work and no benchmark is to run.
@@ -19,10 +19,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
-    qputenv("XDG_CACHE_HOME", (home.path() + "/cache").toUtf8());
-    QStandardPaths::setTestModeEnabled(true);
+    useScratchHome(home);
     QApplication app(argc, argv);
     registerCommonClasses();
     if (!benchSetUp(argc, argv))

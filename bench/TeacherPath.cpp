@@ -36,7 +36,6 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidgetItem>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -51,6 +50,7 @@
 #include "Common/ObjectModel/MRandom.h"
 #include "Topics/MTopicRegistration.h"
 #include "ProgramWindow.h"
+#include "ScratchHome.h"
 
 namespace {
 
@@ -342,10 +342,7 @@ int main(int argc, char** argv)
     if (!display && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
-    qputenv("XDG_CACHE_HOME", (home.path() + "/cache").toUtf8());
-    QStandardPaths::setTestModeEnabled(true);
+    useScratchHome(home);
     const Options options = readOptions(argc, argv);
     registerTopicClasses();
     registerCustomQuestionClasses();

@@ -2,9 +2,12 @@
 
 // Runs a step once a widget has been painted: the step is queued behind the
 // paint, so what was painted reaches the screen before the step starts. The
-// window uses it to show itself before it reads a large worksheet. A widget
-// that is not painted within the wait (never exposed, e.g. kept minimised)
-// gets its step all the same; a widget deleted first drops it.
+// window uses it to show itself before it reads a large worksheet. The widget
+// is asked for a paint, so one painted already is painted again; a widget with
+// nothing on the screen (hidden, or out of view) has its step follow the paint
+// of the widgets around it. A widget that is not painted within the wait (its
+// window never exposed, e.g. kept minimised) gets its step all the same; a
+// widget deleted first drops it.
 
 #include <functional>
 

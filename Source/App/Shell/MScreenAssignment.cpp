@@ -18,6 +18,35 @@
 #include "Common/Document/MQuestion.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 
+namespace {
+
+// Keeps a view off the screen while its pages come, go or take a new size, so
+// its layout runs once, when it is shown again. A view that is not on the
+// screen (its window not shown yet) is left alone: hidden now, it would stay
+// hidden when its window is shown, and never be painted.
+class HiddenWhileChanging
+{
+public:
+    explicit HiddenWhileChanging(QWidget& view) : m_view(view), m_shown(view.isVisible())
+    {
+        if (m_shown)
+            m_view.hide();
+    }
+    ~HiddenWhileChanging()
+    {
+        if (m_shown)
+            m_view.show();
+    }
+    HiddenWhileChanging(const HiddenWhileChanging&) = delete;
+    HiddenWhileChanging& operator=(const HiddenWhileChanging&) = delete;
+
+private:
+    QWidget& m_view;
+    const bool m_shown;
+};
+
+} // namespace
+
 MScreenAssignment::MScreenAssignment(QWidget* parent) : QWidget(parent)
 {
     pageColumn = new QVBoxLayout;
@@ -73,8 +102,7 @@ void MScreenAssignment::updatePageCount()
     int present = pageColumn->count();
     if (present == wanted)
         return;
-    const bool wasVisible = isVisible();
-    hide();
+    const HiddenWhileChanging hidden(*this);
     while (present < wanted) {
         pageColumn->addWidget(new MScreenPage(present + 1, document, this));
         ++present;
@@ -85,8 +113,6 @@ void MScreenAssignment::updatePageCount()
         delete item;
         --present;
     }
-    if (wasVisible)
-        show();
 }
 
 // Showing or hiding the answers changes the number of pages, so the count is
@@ -122,11 +148,8 @@ void MScreenAssignment::setZoom(int percent)
         return;
     zoom = percent;
     // Hidden while every page takes its new size, so the layout runs once.
-    const bool wasVisible = isVisible();
-    hide();
+    const HiddenWhileChanging hidden(*this);
     emit changed();
-    if (wasVisible)
-        show();
 }
 
 // The pages before the first one the change can reach keep their pictures.

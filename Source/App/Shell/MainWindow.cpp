@@ -437,13 +437,8 @@ void MainWindow::applicationStartup(const QStringList& arguments)
     // painted, so the window shows at once; the wait cursor says it is reading.
     if (opening)
         QApplication::setOverrideCursor(Qt::WaitCursor);
-    if (noStoredGeometry) {
-        showMaximized();
-    } else {
-        show();
-        // Now that the window has its frame, the frame too is kept on the screen.
-        fitWindowToScreen(*this);
-    }
+    // Watched before the window is shown: a platform may paint it while it
+    // shows it.
     runAfterNextPaint(pageView(), [this, arguments, opening]() {
         emit windowPainted();
         if (!opening) {
@@ -457,6 +452,13 @@ void MainWindow::applicationStartup(const QStringList& arguments)
         else
             emit startupFinished();
     });
+    if (noStoredGeometry) {
+        showMaximized();
+    } else {
+        show();
+        // Now that the window has its frame, the frame too is kept on the screen.
+        fitWindowToScreen(*this);
+    }
     startBackgroundChecks();
 }
 

@@ -2,6 +2,7 @@
 // question menu, and dragging questions within a set.
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include <QAction>
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "App/Shell/EventCounter.h"
 #include "App/Shell/MDialogRunner.h"
 #include "App/Shell/MDirectionsEditor.h"
 #include "App/Shell/MGlobalObject.h"
@@ -122,6 +124,48 @@ TEST_F(ScreenViewTest, PagesFollowTheMeasuredLayout)
         delete document().sets.removeTail();
     document().setModified(true);
     EXPECT_EQ(view->pageCount(), before);
+}
+
+// At start-up the view takes the stored zoom and the pages of the worksheet
+// read before its window is on the screen; shown with its window, it is
+// painted, and it is still batched (hidden while it changes) once on screen.
+TEST_F(ScreenViewTest, ChangedBeforeItsWindowIsShownItComesWithTheWindow)
+{
+    struct Case
+    {
+        const char* change;
+        std::function<void()> apply;
+    };
+    const std::vector<Case> cases{
+        {"zoom", [this]() { view->setZoom(view->zoomPercent() == 150 ? 120 : 150); }},
+        {"pages",
+         [this]() {
+             for (int i = 0; i < 6; ++i)
+                 addSet(5);
+             document().renumber();
+             document().setModified(true);
+         }},
+    };
+    for (const Case& c : cases) {
+        area.hide();
+        c.apply();
+        EXPECT_FALSE(view->isHidden()) << c.change;
+        EventCounter paints(QEvent::Paint);
+        view->installEventFilter(&paints);
+        area.show();
+        for (int i = 0; i < 20 && paints.count == 0; ++i)
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        view->removeEventFilter(&paints);
+        EXPECT_TRUE(view->isVisible()) << c.change;
+        EXPECT_GE(paints.count, 1) << c.change;
+
+        EventCounter hides(QEvent::Hide);
+        view->installEventFilter(&hides);
+        c.apply();
+        view->removeEventFilter(&hides);
+        EXPECT_EQ(hides.count, 1) << c.change;
+        EXPECT_TRUE(view->isVisible()) << c.change;
+    }
 }
 
 TEST_F(ScreenViewTest, AnswerPagesAppearOnlyWithTheAnswers)

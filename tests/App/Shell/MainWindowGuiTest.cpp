@@ -24,6 +24,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include "App/Shell/EventCounter.h"
 #include "App/Shell/MScreenAssignment.h"
 #include "App/Shell/MTopicCatalogue.h"
 #include "App/Shell/MTopicCatalogueData.h"
@@ -537,23 +538,11 @@ TEST_F(MainWindowGuiTest, TheProgramOpensTheFileOfItsCommandLine)
     EXPECT_EQ(stored.value(QStringLiteral("recentFiles")).toStringList(), QStringList({file}));
 }
 
-// Counts a widget's paint events.
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
 // Started with a worksheet on its command line, the window is shown and
 // painted, with the wait cursor, before the worksheet is read; then the
 // worksheet is read and painted. A file that cannot be opened is still named,
-// and the cursor comes back either way.
+// and the cursor comes back either way. A stored zoom, which the window takes
+// before it is shown, leaves the page view to be shown and painted with it.
 TEST_F(MainWindowGuiTest, StartUpPaintsTheWindowBeforeReadingTheWorksheet)
 {
     m_watchdog.stop();
@@ -566,37 +555,44 @@ TEST_F(MainWindowGuiTest, StartUpPaintsTheWindowBeforeReadingTheWorksheet)
     {
         QString path;
         bool opens;
+        int zoom;
     };
-    for (const Case& c : {Case{file, true}, Case{missing, false}}) {
+    for (const Case& c : {Case{file, true, 100}, Case{missing, false, 100}, Case{file, true, 150}}) {
         window->askOnClose = false;
         window.reset();
         doc().reset();
         messages.clear();
+        QSettings().setValue(QStringLiteral("zoom"), c.zoom);
         window = std::make_unique<MainWindow>();
         theApp().setMainWindow(window.get());
-        PaintCounter counter;
+        EventCounter counter(QEvent::Paint);
         window->pageView()->installEventFilter(&counter);
         int paintsAtFirstStep = 0;
         int setsAtFirstStep = -1;
         Qt::CursorShape cursorAtFirstStep = Qt::ArrowCursor;
         bool finished = false;
         QObject::connect(window.get(), &MainWindow::windowPainted, [&]() {
-            paintsAtFirstStep = counter.paints;
+            paintsAtFirstStep = counter.count;
             setsAtFirstStep = doc().setCount();
             if (const QCursor* cursor = QApplication::overrideCursor())
                 cursorAtFirstStep = cursor->shape();
         });
         QObject::connect(window.get(), &MainWindow::startupFinished, [&]() { finished = true; });
 
-        window->applicationStartup({QStringLiteral("plethic-algebra2"), c.path});
-        EXPECT_TRUE(window->isVisible());
-        EXPECT_EQ(doc().setCount(), 0) << "nothing is read before the window is painted";
+        // Posted as main posts it: the window reads its settings first.
+        QTimer::singleShot(0, window.get(), [&]() {
+            window->applicationStartup({QStringLiteral("plethic-algebra2"), c.path});
+            EXPECT_TRUE(window->isVisible());
+            EXPECT_EQ(doc().setCount(), 0) << "nothing is read before the window is painted";
+        });
         QElapsedTimer waited;
         waited.start();
         while (!finished && waited.elapsed() < 20000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 
         ASSERT_TRUE(finished) << c.path.toStdString();
+        EXPECT_EQ(window->pageView()->zoomPercent(), c.zoom);
+        EXPECT_TRUE(window->pageView()->isVisible()) << c.zoom;
         EXPECT_GE(paintsAtFirstStep, 1) << "the window was painted before the worksheet was read";
         EXPECT_EQ(setsAtFirstStep, 0);
         EXPECT_EQ(cursorAtFirstStep, Qt::WaitCursor);
@@ -604,7 +600,7 @@ TEST_F(MainWindowGuiTest, StartUpPaintsTheWindowBeforeReadingTheWorksheet)
         if (c.opens) {
             EXPECT_EQ(state(), saved);
             EXPECT_EQ(window->currentFile, file);
-            EXPECT_GT(counter.paints, paintsAtFirstStep) << "the worksheet read is painted";
+            EXPECT_GT(counter.count, paintsAtFirstStep) << "the worksheet read is painted";
             EXPECT_TRUE(messages.isEmpty()) << messages.join(',').toStdString();
         } else {
             EXPECT_EQ(doc().setCount(), 0);
