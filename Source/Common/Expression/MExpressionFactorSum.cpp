@@ -17,10 +17,6 @@ using namespace rules;
 
 namespace {
 
-// Coefficient bound of the integer-polynomial factoring, and the limit on the
-// numbers of a sum below which the pattern steps run.
-constexpr int kFactoringBound = 10000;
-
 MExpression* polynomialTerm(int32_t coefficient, int power, char letter)
 {
     MTerm t{MNumber(coefficient, false)};
@@ -95,11 +91,11 @@ int MExpression::factorSum(MSimplifyOptions* options)
     tidySum(*this);
     simplifying::collapse(*this);
     sumToQuotient(modeFactor, options);
-    if (factorAsIntegerPolynomial(kFactoringBound, options))
+    if (factorAsIntegerPolynomial(MIntegerPolynomial::factoringBound, options))
         return 1;
     factorOutCommonFactor(options);
     double largest = 0.0;
-    if (kind != kindSum || !largestNumber(&largest) || largest >= kFactoringBound)
+    if (kind != kindSum || !largestNumber(&largest) || largest >= MIntegerPolynomial::factoringBound)
         return 1;
     const int d = degree();
     if (d > 1) {

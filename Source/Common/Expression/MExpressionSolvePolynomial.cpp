@@ -322,8 +322,6 @@ namespace {
 constexpr std::int64_t kReadBound = 1000;
 // At most this many term leaves are read.
 constexpr int kLeafCount = 16;
-// The factoring's bound, as the factoring of a sum passes it.
-constexpr int kFactoringBound = 10000;
 
 bool isPlainLetter(const MVariableFactor& f)
 {
@@ -501,7 +499,7 @@ solving::IntegerOutcome solving::solveIntegerQuadratic(const IntegerQuadratic& p
         return IntegerOutcome::notHandled;
     MIntegerPolynomial polynomial(a, b, c);
     CPtrList factors;
-    polynomial.factor(factors, kFactoringBound, true);
+    polynomial.factor(factors, MIntegerPolynomial::factoringBound, true);
     if (factors.isEmpty())
         return addQuadraticRoots(a, b, c, found) ? IntegerOutcome::exactRoots : IntegerOutcome::roots;
     if (polynomial.degree() > 0 || polynomial.coefficient(0) != 1)

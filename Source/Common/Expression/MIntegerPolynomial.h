@@ -24,6 +24,10 @@ public:
     // Highest degree a polynomial may have; larger ones are refused as invalid
     // so that neither storage nor the root searches grow without bound.
     static constexpr int32_t maxDegree = 255;
+    // The bound that the factoring of a sum (and the solver's integer
+    // shortcut) hands to factor: a polynomial with a coefficient of this size
+    // or more is left unfactored, and no pattern step looks at such a sum.
+    static constexpr int32_t factoringBound = 10000;
 
     // The polynomial of a term leaf (only when minimumTermCount <= 1) or of a sum
     // of at least minimumTermCount term leaves in at most one variable, each with

@@ -5,6 +5,7 @@
 #include "Common/Document/MExpQuestion.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MEquation.h"
+#include "Common/Expression/MIntegerPolynomial.h"
 #include "Common/Expression/MMathObject.h"
 #include "Common/Expression/MSolutionSet.h"
 #include "Common/Toolkit/MRandomChoices.h"
@@ -257,9 +258,8 @@ void MSimplifyRationalExpGenerator::buildManyFactors(const MExpression& x, Sides
     }
 }
 
-MExpression MSimplifyRationalExpGenerator::buildExpression(const MExpression& x, int signature[6]) const
+void MSimplifyRationalExpGenerator::buildSides(const MExpression& x, Sides& s) const
 {
-    Sides s;
     switch (option(optComplexity)) {
     case 0:
         buildMonomialQuotient(x, s);
@@ -276,9 +276,29 @@ MExpression MSimplifyRationalExpGenerator::buildExpression(const MExpression& x,
     }
     s.n.apply(MExpression::opSimplify);
     s.d.apply(MExpression::opSimplify);
-    topCoefficientsOfTwo(s.n, s.d, signature[0], signature[1], signature[2], signature[3], signature[4],
-                         signature[5]);
-    return s.n / s.d;
+}
+
+MExpression MSimplifyRationalExpGenerator::buildExpression(const MExpression& x, int signature[6]) const
+{
+    // The factoring leaves a sum whose largest number reaches the factoring
+    // bound whole, so the key would neither cancel its factors nor find the
+    // zeros of its denominator. Only the largest numbers give such sums (x^2 +
+    // 200x + 10000, (x + 2)(x - 93)(x + 93) expanded); they are drawn again.
+    const auto factorable = [](const MExpression& side) {
+        double largest = 0.0;
+        return side.isTermLeaf() ||
+               (side.largestNumber(&largest) && largest < MIntegerPolynomial::factoringBound);
+    };
+    for (int tries = 0; tries < maxRedraws; ++tries) {
+        Sides s;
+        buildSides(x, s);
+        if (factorable(s.n) && factorable(s.d)) {
+            topCoefficientsOfTwo(s.n, s.d, signature[0], signature[1], signature[2], signature[3],
+                                 signature[4], signature[5]);
+            return s.n / s.d;
+        }
+    }
+    return MExpression();
 }
 
 MMathList MSimplifyRationalExpGenerator::buildAnswer(const MExpression& expression) const
@@ -353,7 +373,10 @@ bool MSimplifyRationalExpGenerator::addWrongChoices(MExpQuestion& question, cons
             } else {
                 if (randomInt(0, 2, false) != 0) {
                     int unused[6] = {0, 0, 0, 0, 0, 0};
-                    current = buildExpression(x, unused);
+                    MExpression fresh = buildExpression(x, unused);
+                    if (!fresh.isValid())
+                        continue;
+                    current = std::move(fresh);
                 } else {
                     MExpression top;
                     MExpression bottom;

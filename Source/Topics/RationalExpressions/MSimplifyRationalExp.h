@@ -45,7 +45,7 @@ public:
     MQuestion* generateQuestion() override;
 
     // The question's quotient N / D (N and D simplified, the quotient not) and
-    // the six signature ints of N and D.
+    // the six signature ints of N and D; invalid when no draw could be factored.
     MExpression buildExpression(const MExpression& x, int signature[6]) const;
     // The answer list of an expression for the directions mode.
     MMathList buildAnswer(const MExpression& expression) const;
@@ -58,6 +58,8 @@ private:
         MExpression d;
     };
 
+    // N and D by the complexity, simplified.
+    void buildSides(const MExpression& x, Sides& s) const;
     void buildMonomialQuotient(const MExpression& x, Sides& s) const;
     void buildOneSideFactorable(const MExpression& x, Sides& s) const;
     void buildBothSidesFactorable(const MExpression& x, Sides& s, bool forceUnsimplifiable) const;

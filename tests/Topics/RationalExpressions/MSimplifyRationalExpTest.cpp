@@ -7,6 +7,7 @@
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MMathObject.h"
 #include "Common/Expression/MSolutionSet.h"
+#include "Topics/AnswerOracleSolve.h"
 #include "Topics/RationalExpressions/MSimplifyRationalExp.h"
 #include "Topics/TopicTestSupport.h"
 
@@ -26,6 +27,19 @@ protected:
     }
     MClassicOptions* dialog = nullptr;
 };
+
+// Every factor the topic draws is linear or a monomial, so a key in lowest
+// terms holds no sum of a higher degree.
+bool onlyLinearSums(const MExpression& e)
+{
+    if (e.kind == MExpression::kindSum && e.degree() > 1)
+        return false;
+    for (int i = 0; i < e.childCount(); ++i) {
+        if (!onlyLinearSums(*e.child(i)))
+            return false;
+    }
+    return true;
+}
 
 TEST_F(SimplifyRationalExp, IdentityDefaultsPresetsAndStoredOrder)
 {
@@ -120,6 +134,36 @@ TEST_F(SimplifyRationalExp, MonomialQuotientsExcludeOnlyZero)
             else
                 EXPECT_TRUE(v != 0 && v >= -10 && v <= 10 && v == int(v)) << v;
         }
+    }
+}
+
+// The largest numbers with many factors expand to sums such as
+// (v + 2)(v - 93)(v + 93) = v^3 + 2v^2 - 8649v - 17298, whose coefficients the
+// factoring leaves whole; the key must still be in lowest factored terms and
+// exclude every zero of the question's denominator. The seeds drew such sums.
+TEST_F(SimplifyRationalExp, LargestNumbersWithManyFactorsGiveFactoredKeys)
+{
+    struct Case
+    {
+        int cantBeSimplified;
+        int seed;
+    };
+    const Case cases[] = {{0, 611}, {1, 193}};
+    dialog->values[G::optNumberSize] = 8;
+    dialog->values[G::optDirectionsMode] = G::modeBoth;
+    dialog->values[G::optOppositeFactors] = 1;
+    dialog->values[G::optHardFactoring] = 0;
+    dialog->values[G::optComplexity] = 3;
+    for (const Case& c : cases) {
+        dialog->values[G::optCantBeSimplified] = c.cantBeSimplified;
+        auto q = make(c.seed);
+        ASSERT_TRUE(q) << c.seed;
+        const MMathList& key = q->choiceList(q->correctChoice());
+        ASSERT_EQ(key.itemAt(0)->kind(), MMathObject::kindExpression);
+        const std::string shown = oracle::oneLine(q->body) + " -> " + oracle::oneLine(key);
+        EXPECT_TRUE(onlyLinearSums(*key.itemAt(0)->payload<MExpression>())) << c.seed << ": " << shown;
+        EXPECT_EQ(oracle::checkSimplifiedRational(*q, q->correctChoice()), oracle::Verdict::answers)
+            << c.seed << ": " << shown;
     }
 }
 
