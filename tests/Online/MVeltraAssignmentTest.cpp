@@ -240,3 +240,47 @@ TEST_F(VeltraPosting, FailuresAreToldAsThePlatformGivesThem)
     EXPECT_TRUE(told.contains(QLatin1String("signing key"))) << qPrintable(told);
     EXPECT_TRUE(platform->assignments.isEmpty());
 }
+
+// The export draws the questions with Unicode symbols on its own thread. The
+// window draws them afterwards as a twin of the same seed is drawn that was
+// never exported: no size the export measured is left to the window.
+TEST_F(VeltraPosting, AnExportLeavesTheWindowsDrawingAsItWas)
+{
+    struct Case
+    {
+        const char* topic;
+        int type;
+    };
+    const Case cases[] = {
+        {"MInequalitySystemsGenerator", MGenerator::multipleChoiceType},
+        {"MInequalitySystemsGenerator", MGenerator::freeResponseType},
+        {"MCompoundInequalitiesGenerator", MGenerator::freeResponseType},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.topic);
+        document.reset();
+        addSet(c.topic, c.type, 2, 5100);
+        std::unique_ptr<MGenerator> twin = createTopic(c.topic);
+        twin->setQuestionType(c.type);
+        for (unsigned int i = 0; i < 2; ++i) {
+            seedRandom(5100 + i);
+            twin->questionList.addTail(dynamic_cast<MExpQuestion*>(twin->makeQuestion()));
+        }
+        {
+            MVeltraAssignment exported(document, client);
+            exported.waitForExport();
+        }
+        ListPosition first = document.sets.getHeadPosition();
+        MGenerator& set = *static_cast<MGenerator*>(document.sets.getNext(first));
+        for (bool answers : {false, true}) {
+            const QImage drawn = drawQuestionPage(set, 1.0, answers).image;
+            const QImage expected = drawQuestionPage(*twin, 1.0, answers).image;
+            const QString name =
+                QStringLiteral("%1-%2-%3").arg(QLatin1String(c.topic)).arg(c.type).arg(answers);
+            drawn.save(testPicturePath(name + QStringLiteral("-exported.png")));
+            expected.save(testPicturePath(name + QStringLiteral("-never-exported.png")));
+            EXPECT_EQ(drawn.size(), expected.size()) << answers;
+            EXPECT_TRUE(drawn == expected) << answers;
+        }
+    }
+}

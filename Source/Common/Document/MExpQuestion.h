@@ -149,33 +149,37 @@ private:
     // (the setters, scrambling, loading, invalidateLayout); a choice's size
     // also remembers the letter and the "None of these" mark it was measured
     // with, and the answer's size the list it measured. Compact pictures
-    // neither use nor keep them.
+    // neither use nor keep them. Each size holds the layoutCacheMark() of the
+    // symbols it was measured with (0 when none is kept) and serves by the rule
+    // of the layout caches (layoutCacheServes): a picture of the online export
+    // drawn with Unicode symbols never leaves its sizes to the window.
     struct ChoiceSize
     {
-        bool valid = false;
+        int mark = 0;
         char letter = 0;
         bool noneOfThese = false;
         MExtent extent;
     };
     struct PartSizes
     {
-        bool bodyValid = false;
+        int bodyMark = 0;
         MExtent body;
-        bool graphValid = false;
+        int graphMark = 0;
         MExtent graph;
-        bool numberLineValid = false;
+        int numberLineMark = 0;
         MExtent numberLine;
         // The work figure combined with the answer figure, and where the work
         // figure stands in it.
-        bool workFigureValid = false;
+        int workFigureMark = 0;
         CSize workFigure;
-        bool workOffsetValid = false;
+        int workOffsetMark = 0;
         int workDx = 0;
         int workDy = 0;
-        bool choiceFigureValid = false;
+        int choiceFigureMark = 0;
         CSize choiceFigure;
         ChoiceSize choices[5];
         const MMathList* answerList = nullptr;
+        int answerMark = 0;
         MExtent answer;
     };
     void forgetPartSizes() { m_parts = PartSizes(); }

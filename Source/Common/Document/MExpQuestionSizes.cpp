@@ -8,6 +8,7 @@
 #include "Common/Geometry/MShape.h"
 #include "Common/Graphs/MGraph.h"
 #include "Common/Graphs/MLineGraph.h"
+#include "Common/ObjectModel/MDrawingUnits.h"
 
 namespace {
 
@@ -19,17 +20,17 @@ MExtent measureList(QPainter* painter, MMathList& list)
     return extent;
 }
 
-// The kept size in slot when it is valid, else measure()'s, kept when the
-// question keeps its sizes.
+// The kept size in slot when its mark serves this thread's symbols, else
+// measure()'s, kept (with the mark) when the question keeps its sizes.
 template <typename Size, typename Measure>
-Size keptSize(bool inUse, bool& valid, Size& slot, Measure measure)
+Size keptSize(bool inUse, int& mark, Size& slot, Measure measure)
 {
-    if (inUse && valid)
+    if (inUse && layoutCacheServes(mark))
         return slot;
     const Size size = measure();
     if (inUse) {
         slot = size;
-        valid = true;
+        mark = layoutCacheMark();
     }
     return size;
 }
@@ -45,12 +46,12 @@ bool boundsOf(const MShape& shape, int& left, int& top)
 
 MExtent MExpQuestion::bodySize(QPainter* painter)
 {
-    return keptSize(m_partsInUse, m_parts.bodyValid, m_parts.body, [&] { return measureList(painter, body); });
+    return keptSize(m_partsInUse, m_parts.bodyMark, m_parts.body, [&] { return measureList(painter, body); });
 }
 
 MExtent MExpQuestion::graphSize(QPainter* painter, int position[2])
 {
-    return keptSize(m_partsInUse, m_parts.graphValid, m_parts.graph, [&] {
+    return keptSize(m_partsInUse, m_parts.graphMark, m_parts.graph, [&] {
         MExtent extent;
         graph->render(extent, painter, position, true);
         return extent;
@@ -59,7 +60,7 @@ MExtent MExpQuestion::graphSize(QPainter* painter, int position[2])
 
 MExtent MExpQuestion::numberLineSize(QPainter* painter, int position[2])
 {
-    return keptSize(m_partsInUse, m_parts.numberLineValid, m_parts.numberLine, [&] {
+    return keptSize(m_partsInUse, m_parts.numberLineMark, m_parts.numberLine, [&] {
         MExtent extent;
         numberLine->render(extent, painter, position, true);
         return extent;
@@ -68,7 +69,7 @@ MExtent MExpQuestion::numberLineSize(QPainter* painter, int position[2])
 
 CSize MExpQuestion::workFigureSize()
 {
-    return keptSize(m_partsInUse, m_parts.workFigureValid, m_parts.workFigure, [&] {
+    return keptSize(m_partsInUse, m_parts.workFigureMark, m_parts.workFigure, [&] {
         MShape combined;
         combined.addCopyOf(*workShape);
         if (answerShape)
@@ -82,7 +83,7 @@ CSize MExpQuestion::workFigureSize()
 // when it reaches higher.
 void MExpQuestion::workFigureOffset(int& dx, int& dy)
 {
-    if (m_partsInUse && m_parts.workOffsetValid) {
+    if (m_partsInUse && layoutCacheServes(m_parts.workOffsetMark)) {
         dx = m_parts.workDx;
         dy = m_parts.workDy;
         return;
@@ -103,13 +104,13 @@ void MExpQuestion::workFigureOffset(int& dx, int& dy)
     if (m_partsInUse) {
         m_parts.workDx = dx;
         m_parts.workDy = dy;
-        m_parts.workOffsetValid = true;
+        m_parts.workOffsetMark = layoutCacheMark();
     }
 }
 
 CSize MExpQuestion::choiceFigureSize()
 {
-    return keptSize(m_partsInUse, m_parts.choiceFigureValid, m_parts.choiceFigure,
+    return keptSize(m_partsInUse, m_parts.choiceFigureMark, m_parts.choiceFigure,
                     [&] { return multipleChoiceShape->extent(); });
 }
 
@@ -117,10 +118,11 @@ CSize MExpQuestion::choiceFigureSize()
 // answer's size is kept whether or not a question is being painted.
 MExtent MExpQuestion::answerSize(QPainter* painter, const MMathList& answer)
 {
-    if (m_parts.answerList == &answer)
+    if (m_parts.answerList == &answer && layoutCacheServes(m_parts.answerMark))
         return m_parts.answer;
     MMathList copy(answer);
     m_parts.answer = measureList(painter, copy);
     m_parts.answerList = &answer;
+    m_parts.answerMark = layoutCacheMark();
     return m_parts.answer;
 }

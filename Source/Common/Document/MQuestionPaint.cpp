@@ -121,7 +121,8 @@ MExtent MExpQuestion::measureChoiceLine(QPainter* painter, int i)
 {
     ChoiceSize& kept = m_parts.choices[i];
     const bool noneOfThese = i == choiceIsNoneOfThese;
-    if (m_partsInUse && kept.valid && kept.letter == choiceLetter[i] && kept.noneOfThese == noneOfThese)
+    if (m_partsInUse && layoutCacheServes(kept.mark) && kept.letter == choiceLetter[i] &&
+        kept.noneOfThese == noneOfThese)
         return kept.extent;
     const QString letter = QString::asprintf("%c)  ", choiceLetter[i]);
     MExtent line = measureText(painter, letter);
@@ -130,7 +131,7 @@ MExtent MExpQuestion::measureChoiceLine(QPainter* painter, int i)
     else
         line = line + measureList(painter, choices[i]);
     if (m_partsInUse) {
-        kept.valid = true;
+        kept.mark = layoutCacheMark();
         kept.letter = choiceLetter[i];
         kept.noneOfThese = noneOfThese;
         kept.extent = line;

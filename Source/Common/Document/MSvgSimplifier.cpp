@@ -1,9 +1,12 @@
 #include "Common/Document/MSvgSimplifier.h"
 
+#include <algorithm>
+
 #include <QColor>
 #include <QDomDocument>
 #include <QDomElement>
 #include <QHash>
+#include <QXmlStreamWriter>
 
 #include "Common/Document/MSvgAttributeDefaults.h"
 
@@ -105,6 +108,34 @@ void tidy(QDomElement element)
     }
 }
 
+// Writes the node's children, each element's attributes sorted by name. The
+// document's own writer puts them in the order of its hash table, which Qt
+// seeds afresh in every process: the same drawing would get other bytes, and
+// so another identity, in each run of the program.
+void writeChildren(QXmlStreamWriter& out, const QDomNode& parent)
+{
+    for (QDomNode node = parent.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        if (node.isElement()) {
+            const QDomElement element = node.toElement();
+            out.writeStartElement(element.tagName());
+            const QDomNamedNodeMap attributes = element.attributes();
+            QVector<QDomAttr> sorted;
+            for (int i = 0; i < attributes.count(); ++i)
+                sorted.append(attributes.item(i).toAttr());
+            std::sort(sorted.begin(), sorted.end(),
+                      [](const QDomAttr& a, const QDomAttr& b) { return a.name() < b.name(); });
+            for (const QDomAttr& attribute : sorted)
+                out.writeAttribute(attribute.name(), attribute.value());
+            writeChildren(out, node);
+            out.writeEndElement();
+        } else if (node.isCDATASection()) {
+            out.writeCDATA(node.nodeValue());
+        } else if (node.isText()) {
+            out.writeCharacters(node.nodeValue());
+        }
+    }
+}
+
 } // namespace
 
 QByteArray simplifySvg(const QByteArray& svg)
@@ -115,5 +146,10 @@ QByteArray simplifySvg(const QByteArray& svg)
     QDomElement root = document.documentElement();
     dropRepeated(root, rootValues());
     tidy(root);
-    return document.toByteArray(-1);
+    QByteArray simplified;
+    QXmlStreamWriter out(&simplified);
+    out.writeStartDocument();
+    // Every element is closed: ending the document would only add a line feed.
+    writeChildren(out, document);
+    return simplified;
 }

@@ -7,7 +7,8 @@
 // default (the table of MSvgAttributeDefaults), unwraps groups left without
 // attributes, merges neighbouring groups that carry the same attributes,
 // removes empty groups, the title and description, and writes the result
-// without indentation.
+// without indentation, each element's attributes sorted by name, so that equal
+// drawings give equal bytes in every run of the program.
 
 #include <QByteArray>
 

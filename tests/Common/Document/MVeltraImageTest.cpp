@@ -1,10 +1,14 @@
 // The pictures of the online platform: simplified SVG, gzip, identity.
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDomDocument>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +19,8 @@
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Geometry/MShape.h"
+#include "Common/Geometry/MSimpleCircle.h"
 
 namespace {
 
@@ -133,4 +139,46 @@ TEST_F(VeltraPicture, APictureIsSimplifiedCompressedSvgNamedByItsBytes)
     EXPECT_NE(MVeltraImage(other).hash(), picture.hash());
     MMathList empty;
     EXPECT_TRUE(MVeltraImage(empty).isEmpty());
+}
+
+// Each run of a program seeds Qt's hash tables afresh, and the bytes of a
+// picture name it on the platform: the same picture made in programs of other
+// seeds has the same bytes. The test runs itself under fixed seeds; each run
+// writes the picture of one small fixed sheet to the file the parent names.
+TEST_F(VeltraPicture, ThePictureOfASheetHasTheSameBytesUnderEveryHashSeed)
+{
+    const QString out = qEnvironmentVariable("PLETHIC_PICTURE_OUT");
+    if (!out.isEmpty()) {
+        MMathList sheet = mathPicture();
+        sheet.appendShape(new MShape(new MSimpleCircle(0.0, 0.0, 300.0), CString("c")));
+        MVeltraImage picture(sheet);
+        QFile file(out);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(picture.svgBytes());
+        return;
+    }
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QList<QByteArray> pictures;
+    for (const char* seed : {"1", "2", "3", "4", "5"}) {
+        QProcess run;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        const QString path = folder.filePath(QStringLiteral("picture-%1.svg").arg(QLatin1String(seed)));
+        environment.insert(QStringLiteral("QT_HASH_SEED"), QLatin1String(seed));
+        environment.insert(QStringLiteral("PLETHIC_PICTURE_OUT"), path);
+        run.setProcessEnvironment(environment);
+        run.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral(
+                      "--gtest_filter=VeltraPicture.ThePictureOfASheetHasTheSameBytesUnderEveryHashSeed")});
+        ASSERT_TRUE(run.waitForFinished(60000));
+        ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardOutput().constData();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        pictures << file.readAll();
+        ASSERT_TRUE(pictures.last().contains("<svg")) << seed;
+    }
+    for (int i = 1; i < pictures.size(); ++i)
+        EXPECT_TRUE(pictures[i] == pictures[0]) << "seed " << i + 1 << ":\n"
+                                                << pictures[i].left(400).constData() << "\nseed 1:\n"
+                                                << pictures[0].left(400).constData();
 }
