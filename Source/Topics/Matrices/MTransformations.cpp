@@ -349,9 +349,9 @@ MQuestion* MTransformationsGenerator::generateQuestion()
                 kind = randomInt(1, 4);
             makeParameters(p[0], p[1], true);
             applyTransformation();
-            // A choice alike one already shown is refused before its figures
+            // A rule alike one already shown is refused before its figures
             // are drawn and lettered, the costly part of a candidate.
-            if (alreadyShown())
+            if (rules && alreadyShown())
                 continue;
             buildChoice(candidate);
             break;
