@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <numeric>
 #include <vector>
 
 #include "Common/Document/MExpQuestion.h"
@@ -236,6 +237,90 @@ Verdict checkSimplifiedRational(const MExpQuestion& q, int i)
             return v;
     }
     return sawPart ? Verdict::answers : Verdict::unknown;
+}
+
+namespace {
+
+// The factors of a side: the children of its products, or the side itself.
+void sideFactors(const MExpression& side, std::vector<const MExpression*>& out)
+{
+    if (!side.isKind(MExpression::kindProduct)) {
+        out.push_back(&side);
+        return;
+    }
+    for (int k = 0; k < side.childCount(); ++k)
+        sideFactors(*side.child(k), out);
+}
+
+// Two factors of a product, or of a quotient's numerator and denominator
+// together, that lead with a minus: both signs drop without changing the
+// value (a power's base is no sign of the power).
+bool showsDoubleNegative(const MExpression& e)
+{
+    std::vector<const MExpression*> factors;
+    if (e.isKind(MExpression::kindQuotient) && e.childCount() == 2) {
+        sideFactors(*e.child(0), factors);
+        sideFactors(*e.child(1), factors);
+    } else if (e.isKind(MExpression::kindProduct)) {
+        sideFactors(e, factors);
+    }
+    int negative = 0;
+    for (const MExpression* f : factors)
+        negative += !f->isKind(MExpression::kindPower) && f->startsNegative() ? 1 : 0;
+    if (negative >= 2)
+        return true;
+    for (int k = 0; k < e.childCount(); ++k)
+        if (showsDoubleNegative(*e.child(k)))
+            return true;
+    return false;
+}
+
+long long contentOf(const std::vector<long long>& c)
+{
+    long long g = 0;
+    for (long long v : c)
+        g = std::gcd(g, std::llabs(v));
+    return g;
+}
+
+// The numerator and denominator share a whole number above 1 or a zero;
+// false too when they are outside what the rational root test reads.
+bool sharesAFactor(const MExpression& top, const MExpression& bottom, char letter)
+{
+    std::vector<long long> a, b;
+    if (top.degree() < 0 || bottom.degree() < 0 || !integerCoefficients(top, letter, top.degree(), a) ||
+        !integerCoefficients(bottom, letter, bottom.degree(), b))
+        return false;
+    if (std::gcd(contentOf(a), contentOf(b)) > 1)
+        return true;
+    std::vector<double> zeros;
+    if (!denominatorZeros(MExpression(1) / bottom, letter, zeros))
+        return false;
+    for (double z : zeros) {
+        double v = 1;
+        double size = 0;
+        for (size_t k = 0; k < a.size(); ++k)
+            size += std::fabs(double(a[k])) * std::pow(std::fabs(z), double(k));
+        if (valueAt(top, letter, z, v) && std::fabs(v) <= 1e-9 * (1 + size))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+Verdict checkRationalLowestTerms(const MExpQuestion& q, int i)
+{
+    const MMathList& choice = q.choiceList(i);
+    if (choice.count() < 1 || choice.itemAt(0)->kind() != MMathObject::kindExpression)
+        return Verdict::unknown;
+    const MExpression& e = *choice.itemAt(0)->payload<MExpression>();
+    if (showsDoubleNegative(e))
+        return Verdict::fails;
+    const char letter = e.soleVariable();
+    if (letter == 0 || !e.isKind(MExpression::kindQuotient) || e.childCount() != 2)
+        return Verdict::answers;
+    return verdictOf(!sharesAFactor(*e.child(0), *e.child(1), letter));
 }
 
 } // namespace oracle

@@ -183,6 +183,10 @@ Verdict checkSimplifiedRadical(const MExpQuestion& q, int i);
 // wherever both are defined, and the stated excluded values are exactly the
 // zeros of its denominator.
 Verdict checkSimplifiedRational(const MExpQuestion& q, int i);
+// The simplified form of a rational expression in lowest terms: no two
+// factors of its numerator and denominator lead with a minus sign that
+// cancels, and the two share no factor, neither a whole number nor a zero.
+Verdict checkRationalLowestTerms(const MExpQuestion& q, int i);
 // The distinct real zeros of every denominator of the expression, found
 // exactly by the rational root test; false when a denominator is outside what
 // the test reads.

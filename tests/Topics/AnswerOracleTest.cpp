@@ -768,6 +768,9 @@ const std::map<std::string, Check>& formChecks()
         {"MApproxPolyZerosGenerator", oracle::checkTenthsOfPolynomialFacts},
         {"MPolynomialExtremesGenerator", oracle::checkTenthsOfPolynomialFacts},
         {"MSimpleTrigEquationsGenerator", oracle::checkTrigEquationPlaces},
+        {"MSimplifyRationalExpGenerator", oracle::checkRationalLowestTerms},
+        {"MMultRationalExpGenerator", oracle::checkRationalLowestTerms},
+        {"MDivideRationalExpGenerator", oracle::checkRationalLowestTerms},
     };
     return table;
 }

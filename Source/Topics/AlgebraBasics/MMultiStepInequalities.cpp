@@ -1,6 +1,7 @@
 #include "Topics/AlgebraBasics/MMultiStepInequalities.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "Common/Document/MExpQuestion.h"
@@ -15,6 +16,7 @@
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
 #include "Common/Expression/MMathSet.h"
+#include "Common/Expression/MNumber.h"
 #include "Common/Printable/MPoint.h"
 #include "Common/Expression/MSolutionSet.h"
 #include "Common/Toolkit/MRandomChoices.h"
@@ -74,6 +76,25 @@ void appendPicture(MMathList& list, MLineGraph& line, bool widen)
         axis->addElement(intervals.release());
     list.append(MMathObject(" :  "));
     list.appendShape(axis.release());
+}
+
+// Every decimal of e takes the value its text shows. A side worked out from
+// the other (a value put in for the letter) can miss its decimals in the last
+// bits: 8.0999999999996 is shown as 8.1, and 8.1 < 8.0999999999996 would
+// hold where the student reads 8.1 < 8.1.
+void takeShownDecimals(MExpression& e)
+{
+    if (e.isTermLeaf()) {
+        const MNumber c = e.term.coefficient();
+        if (c.kind() == MNumber::Decimal) {
+            e.term.setCoefficient(MNumber(std::strtod(c.toText().constData(), nullptr), c.isImaginary()));
+            e.term.normalise();
+        }
+        return;
+    }
+    for (int i = 0; i < e.childCount(); ++i)
+        takeShownDecimals(*e.child(i));
+    e.invalidateLayout();
 }
 
 } // namespace
@@ -180,6 +201,8 @@ bool MMultiStepInequalitiesGenerator::buildInequality(const MExpression& variabl
     }
     if (!built)
         return false;
+    takeShownDecimals(a);
+    takeShownDecimals(b);
     relation = randomInequalityRelation();
     const int side = option(optSideOfVariable);
     question =

@@ -60,24 +60,34 @@ constexpr qint32 kRed = 0x000000FF;
 constexpr qint32 kBlue = 0x00FF0000;
 constexpr qint32 kGrey = 0x00828282;
 
+bool samePoint(const MPoint& a, const MPoint& b)
+{
+    return std::fabs(a.x - b.x) <= 1e-6 && std::fabs(a.y - b.y) <= 1e-6;
+}
+
 // Two rules with the same images of the figure's vertices, in order, name
 // one transformation: "dilation of 0.5" and "dilation of 1/2", or a quarter
-// turn counterclockwise and three quarters clockwise.
-bool sameImages(const QVector<MPoint>& a, const QVector<MPoint>& b)
+// turn counterclockwise and three quarters clockwise. Drawn images are the
+// same figure already when they cover the same points in any order: across
+// y = -x and a half turn move a figure symmetric about y = x alike.
+bool sameImages(const QVector<MPoint>& a, const QVector<MPoint>& b, bool inOrder)
 {
     if (a.size() != b.size())
         return false;
     for (int k = 0; k < a.size(); ++k) {
-        if (std::fabs(a[k].x - b[k].x) > 1e-6 || std::fabs(a[k].y - b[k].y) > 1e-6)
+        const bool found = inOrder ? samePoint(a[k], b[k])
+                                   : std::any_of(b.begin(), b.end(),
+                                                 [&](const MPoint& p) { return samePoint(a[k], p); });
+        if (!found)
             return false;
     }
     return true;
 }
 
-bool anyTaken(const std::vector<QVector<MPoint>>& taken, const QVector<MPoint>& images)
+bool anyTaken(const std::vector<QVector<MPoint>>& taken, const QVector<MPoint>& images, bool inOrder = true)
 {
     return std::any_of(taken.begin(), taken.end(),
-                       [&](const QVector<MPoint>& t) { return sameImages(t, images); });
+                       [&](const QVector<MPoint>& t) { return sameImages(t, images, inOrder); });
 }
 
 bool anyKind(const std::vector<qint32>& v)
@@ -317,12 +327,17 @@ MQuestion* MTransformationsGenerator::generateQuestion()
         question->setAnswerShape(m_answerShape.release());
     MPolygon comparison(*image);
     // A rule question's choices are told apart by what they do to the
-    // figure, the key's and each other's.
+    // figure's vertices, a graph question's by the points its image covers:
+    // the key's and each other's.
     const bool rules = option(optComplexity) == 0;
+    const bool graphs = option(optComplexity) == 1;
     std::vector<QVector<MPoint>> taken{image->vertices()};
+    auto alreadyShown = [&]() {
+        return (rules && (image->isEqual(comparison) || anyTaken(taken, image->vertices()))) ||
+               (graphs && anyTaken(taken, image->vertices(), false));
+    };
     int i = 1;
     addDilationChoices(i, *question, taken);
-    const bool graphs = option(optComplexity) == 1;
     for (int attempt = 1; i < 5; ++attempt) {
         if (attempt > kWrongAttempts || stopRequested())
             return nullptr;
@@ -336,12 +351,12 @@ MQuestion* MTransformationsGenerator::generateQuestion()
             applyTransformation();
             // A rule alike one already shown is refused before its figures
             // are drawn and lettered, the costly part of a candidate.
-            if (rules && (image->isEqual(comparison) || anyTaken(taken, image->vertices())))
+            if (rules && alreadyShown())
                 continue;
             buildChoice(candidate);
             break;
         }
-        if (rules && (image->isEqual(comparison) || anyTaken(taken, image->vertices())))
+        if (alreadyShown())
             continue;
         const bool accepted = graphs ? question->setChoiceByValue(i, candidate, false)
                                      : question->setChoiceList(i, candidate, false);

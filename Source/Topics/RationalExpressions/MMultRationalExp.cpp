@@ -66,34 +66,6 @@ int slotOfPair(const int count[4], int a, int b)
     return chance(50) ? a : b;
 }
 
-// Flips the sign of the factor e leads with, when that factor is a sum or a
-// term (the sign of a power's base is no sign of the power); false otherwise.
-bool negateLeadingFactor(MExpression& e)
-{
-    MExpression* node = &e;
-    while (node->isKind(MExpression::kindProduct))
-        node = node->child(0);
-    if (node->isKind(MExpression::kindPower))
-        return false;
-    MExpression flipped = node->negated();
-    flipped.apply(MExpression::opSimplify);
-    *node = flipped;
-    return true;
-}
-
-// Factoring leaves opposite factors as they cancelled: -1/(-n - 2) reads
-// 1/(n + 2) once both parts lose the sign they lead with.
-void clearDoubleNegative(MExpression& quotient)
-{
-    if (!quotient.isKind(MExpression::kindQuotient) || !quotient.child(0)->startsNegative() ||
-        !quotient.child(1)->startsNegative())
-        return;
-    MExpression top(*quotient.child(0));
-    MExpression bottom(*quotient.child(1));
-    if (negateLeadingFactor(top) && negateLeadingFactor(bottom))
-        quotient = top / bottom;
-}
-
 // The expression a choice shows first, or null for excluded values alone.
 const MExpression* shownExpression(const MMathList& list)
 {
@@ -310,6 +282,13 @@ bool MMultRationalExpGenerator::buildQuestionExpression(const MExpression& x, ME
                 continue;
         }
         expression = assembleExpression(parts, division);
+        // Every factor drawn is linear or a monomial; a polynomial of them
+        // that the factoring cannot split would keep the key from its lowest
+        // terms.
+        MExpression factored(expression);
+        factored.apply(MExpression::opFactor);
+        if (holdsUnfactoredSum(factored))
+            continue;
         topCoefficientsOfTwo(parts.s[0], parts.s[2], signature[0], signature[1], signature[2], signature[3],
                              signature[4], signature[5]);
         return true;
@@ -330,7 +309,7 @@ MMathList MMultRationalExpGenerator::answerList(const MExpression& expression,
     if (mode != 1) {
         MExpression factored(expression);
         factored.apply(MExpression::opFactor);
-        clearDoubleNegative(factored);
+        clearDoubleNegatives(factored);
         factored.setDisplayStyle(MExpression::styleFractionBar, false);
         list.append(MMathObject(factored));
     }

@@ -21,3 +21,15 @@ MExpression rationalMonomialFactor(const MExpression& x, int bound, int maxDegre
 // subtract and solve rational expressions: 3, 4, 5, 6, 8, 10, 12, 14, 20, 50
 // or 100 for the positions 0 to 10, and 13 for any other position.
 int rationalSizeBound(int position);
+
+// A factored key without two minus signs that cancel: each pair of factors
+// that lead with a minus (across the numerator and the denominator) loses
+// both, so -2(-n - 2) reads 2(n + 2) and (-3k - 1)/(-2k + 3) reads
+// (3k + 1)/(2k - 3). An odd one stays on the first factor that had it. A power
+// keeps the sign of its base.
+void clearDoubleNegatives(MExpression& key);
+
+// True when the factored expression still holds a sum of degree 2 or more:
+// the factoring did not find the linear factors of a polynomial it was built
+// from, and a common factor may stand uncancelled.
+bool holdsUnfactoredSum(const MExpression& factored);

@@ -308,6 +308,7 @@ MMathList MSimplifyRationalExpGenerator::buildAnswer(const MExpression& expressi
     if (mode != modeExcludedValues) {
         MExpression simplified(expression);
         simplified.apply(MExpression::opFactor);
+        clearDoubleNegatives(simplified);
         list.append(MMathObject(simplified));
     }
     if (mode != modeSimplify) {

@@ -182,4 +182,36 @@ TEST_F(MultiStep, SolveOnlyHasNoNumberLines)
     EXPECT_EQ(q->workSpaceHeight, 800);
 }
 
+// A side worked out from the other can miss its decimals in the last bits
+// and still be shown alike: with this seed the first question reads
+// 8.1 - 88.4a + 88.4a < 8.1, which has no solution. Each key of a letter that
+// cancels must be what the question's own text decides.
+TEST_F(MultiStep, ConstantInequalitiesAreDecidedAsShown)
+{
+    auto inequalities = createTopicAs<I>("MMultiStepInequalitiesGenerator");
+    // Multiple choice, the largest numbers, decimals, no distributing, the
+    // letter on one side, identities and no solution.
+    inequalities->classicDialog()->values = {1, 13, 2, 2, 0, 0, 0, 0, 1};
+    seedRandom(15610871);
+    int decided = 0;
+    for (int n = 0; n < 20; ++n) {
+        std::unique_ptr<MQuestion> made(inequalities->makeQuestion());
+        auto* q = static_cast<MExpQuestion*>(made.get());
+        ASSERT_TRUE(q);
+        const MMathObject* item = q->body.itemAt(0);
+        ASSERT_TRUE(item && item->kind() == MMathObject::kindInequality);
+        const CString text = item->payload<MInequality>()->description();
+        MSolutionSet solutions;
+        MLineGraph line;
+        if (!solveConstantInequality(MInequality(text), solutions, line))
+            continue;
+        ++decided;
+        const CString key = q->choiceList(q->correctChoice()).plainText();
+        const bool allReal = key.find("All real") >= 0;
+        EXPECT_EQ(allReal, solutions.state() == -1) << text.constData() << " -> " << key.constData();
+        EXPECT_TRUE(allReal || key.find("No solution") >= 0) << key.constData();
+    }
+    EXPECT_GE(decided, 1);
+}
+
 } // namespace

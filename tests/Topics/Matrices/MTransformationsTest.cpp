@@ -171,4 +171,27 @@ TEST_F(Transformations, RuleChoicesAreEachADifferentTransformation)
     }
 }
 
+// A graph question's figure given as a matrix names no vertex, so a wrong
+// image that covers the key's points answers too. With this seed a triangle
+// symmetric about y = x is reflected across y = -x, which a half turn also
+// does; no wrong choice may pass the oracle.
+TEST_F(Transformations, GraphChoicesCoverOtherPointsThanTheKey)
+{
+    // Every transformation, clockwise turns, graphs of a figure given as a matrix.
+    use({1, 2, 1, 1, 1, 1, 1, 1, 0, 1, 1});
+    seedRandom(16497058);
+    for (int n = 0; n < 20; ++n) {
+        std::unique_ptr<MQuestion> made(set->makeQuestion());
+        auto* q = dynamic_cast<MExpQuestion*>(made.get());
+        ASSERT_TRUE(q);
+        ASSERT_EQ(oracle::checkTransformation(*q, q->correctChoice()), oracle::Verdict::answers) << n;
+        for (int i = 0; i < q->numChoices; ++i) {
+            if (i != q->correctChoice()) {
+                EXPECT_EQ(oracle::checkTransformation(*q, i), oracle::Verdict::fails)
+                    << "question " << n << ": " << q->body.plainText().constData();
+            }
+        }
+    }
+}
+
 } // namespace

@@ -10,6 +10,7 @@
 #include "Common/Expression/MSolutionSet.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Toolkit/MExpressionCompare.h"
+#include "Topics/AnswerOracleSolve.h"
 #include "Topics/RationalExpressions/MMultRationalExp.h"
 #include "Topics/TopicTestSupport.h"
 
@@ -127,10 +128,10 @@ TEST_F(MultRationalExp, ChoicesDifferInValue)
     }
 }
 
-// Opposite factors that cancel leave both parts of the key leading with a
-// minus sign; the key drops both. A sign on one part alone, or on a power,
-// stays.
-TEST_F(MultRationalExp, KeyDropsASignLeadingBothParts)
+// Opposite factors that cancel leave factors of the key leading with a
+// minus sign, in its numerator, its denominator or both; each pair of them
+// drops its signs. A sign on one factor alone, or on a power, stays.
+TEST_F(MultRationalExp, KeyDropsTheSignsOfEachPairOfNegativeFactors)
 {
     const struct
     {
@@ -142,6 +143,9 @@ TEST_F(MultRationalExp, KeyDropsASignLeadingBothParts)
         {"-2n/((-n - 2)(n + 3))", "2n / ((n + 2) (n + 3))"},
         {"(n + 1)/(-n - 2)", "(n + 1) / (-n - 2)"},
         {"-1/(-n - 2)^2", "-1 / ((-n - 2) ^ 2)"},
+        {"(-2n - 4)((n + 2)/(-n - 2))", "2 (n + 2)"},
+        {"((-n^2 + 3n - 2)/(n + 2)) ((-4n - 4)/(2n^2 - 2n - 4))", "(2 (n - 1)) / (n + 2)"},
+        {"((-3k^2 + 10k - 3)/(-3k^2 - 8k + 3)) ((-k + 2)/(-2k + 4))", "(k - 3) / (2 (k + 3))"},
     };
     for (const auto& c : cases) {
         const MMathList list = set->answerList(MExpression(c.expression));
@@ -149,6 +153,25 @@ TEST_F(MultRationalExp, KeyDropsASignLeadingBothParts)
         const MExpression* key = list.itemAt(0)->payload<MExpression>();
         ASSERT_TRUE(key);
         EXPECT_EQ(std::string(key->toPlainText().constData()), c.key) << c.expression;
+    }
+}
+
+// With large numbers the factoring cannot split every trinomial: with this
+// seed a factor of the numerator stood inside a trinomial of the key's
+// denominator, uncancelled.
+TEST_F(MultRationalExp, SeededKeysAreInLowestTerms)
+{
+    // Multiple choice, large numbers, either operation, hard factoring,
+    // opposite factors, most factors in common, simplify.
+    dialog->values = {1, 8, 2, 1, 1, 0, 3, 0};
+    seedRandom(20383064);
+    for (int n = 0; n < 20; ++n) {
+        std::unique_ptr<MQuestion> made(set->makeQuestion());
+        auto* q = dynamic_cast<MExpQuestion*>(made.get());
+        ASSERT_TRUE(q);
+        EXPECT_EQ(oracle::checkRationalLowestTerms(*q, q->correctChoice()), oracle::Verdict::answers)
+            << "question " << n << ": " << q->body.plainText().constData() << " -> "
+            << q->choiceList(q->correctChoice()).plainText().constData();
     }
 }
 

@@ -1,3 +1,5 @@
+#include <string>
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -7,6 +9,7 @@
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MMathObject.h"
 #include "Common/Expression/MSolutionSet.h"
+#include "Common/ObjectModel/MRandom.h"
 #include "Topics/AnswerOracleSolve.h"
 #include "Topics/RationalExpressions/MSimplifyRationalExp.h"
 #include "Topics/TopicTestSupport.h"
@@ -164,6 +167,48 @@ TEST_F(SimplifyRationalExp, LargestNumbersWithManyFactorsGiveFactoredKeys)
         EXPECT_TRUE(onlyLinearSums(*key.itemAt(0)->payload<MExpression>())) << c.seed << ": " << shown;
         EXPECT_EQ(oracle::checkSimplifiedRational(*q, q->correctChoice()), oracle::Verdict::answers)
             << c.seed << ": " << shown;
+    }
+}
+
+// Each pair of factors of the simplified form that lead with a minus sign
+// drops its signs; one alone stays.
+TEST_F(SimplifyRationalExp, KeyDropsTheSignsOfEachPairOfNegativeFactors)
+{
+    dialog->values[G::optDirectionsMode] = G::modeSimplify;
+    const struct
+    {
+        const char* expression;
+        const char* key;
+    } cases[] = {
+        {"(-4x + 6)/(-2x - 2)", "(2x - 3) / (x + 1)"},
+        {"(-24k + 48)/(-56k + 32)", "(3 (k - 2)) / (7k - 4)"},
+        {"(-33n^2 - 869n + 1540)/(-46n^2 - 1373n - 2380)", "(11 (3n - 5)) / (46n + 85)"},
+        {"(2x + 2)/(-x^2 - 3x - 2)", "-2 / (x + 2)"},
+        {"(x + 1)/(-x - 2)", "(x + 1) / (-x - 2)"},
+    };
+    for (const auto& c : cases) {
+        const MMathList list = set->buildAnswer(MExpression(c.expression));
+        ASSERT_EQ(list.count(), 1);
+        const MExpression* key = list.itemAt(0)->payload<MExpression>();
+        ASSERT_TRUE(key);
+        EXPECT_EQ(std::string(key->toPlainText().constData()), c.key) << c.expression;
+    }
+}
+
+// Seeded questions whose keys kept two minus signs that cancel.
+TEST_F(SimplifyRationalExp, SeededKeysAreInLowestTerms)
+{
+    // Free response, large numbers, simplify, opposite factors, hard
+    // factoring, four factors.
+    dialog->values = {0, 8, 0, 1, 0, 1, 2};
+    seedRandom(19630759);
+    for (int n = 0; n < 20; ++n) {
+        std::unique_ptr<MQuestion> made(set->makeQuestion());
+        auto* q = dynamic_cast<MExpQuestion*>(made.get());
+        ASSERT_TRUE(q);
+        EXPECT_EQ(oracle::checkRationalLowestTerms(*q, q->correctChoice()), oracle::Verdict::answers)
+            << "question " << n << ": " << q->body.plainText().constData() << " -> "
+            << q->choiceList(q->correctChoice()).plainText().constData();
     }
 }
 
