@@ -3,6 +3,7 @@
 // triangle solved right in one-, two- and no-triangle questions.
 
 #include <cmath>
+#include <regex>
 #include <string>
 
 #include <QAbstractButton>
@@ -170,6 +171,83 @@ TEST_F(LawOfSines, DiagramsShowNoSmallAngleAndAskForSidesInAlphabeticalOrder)
             }
         }
     }
+}
+
+// The parts a "solve the triangle" key states: angles by their vertex, sides
+// by their letter, as the oracle's triangle names them.
+void readStatedParts(const std::string& key, const oracle::GivenTriangle& given, double angles[3],
+                     double sides[3])
+{
+    static const std::regex angle("\\[measure of angle ([A-Za-z])\\] = (\\d+(?:\\.\\d+)?)");
+    static const std::regex side("(?:^|[ ,])([a-z]) = (\\d+(?:\\.\\d+)?)");
+    std::fill(angles, angles + 3, NAN);
+    std::fill(sides, sides + 3, NAN);
+    for (auto it = std::sregex_iterator(key.begin(), key.end(), angle); it != std::sregex_iterator(); ++it)
+        if (given.index((*it)[1].str()[0]) >= 0)
+            angles[given.index((*it)[1].str()[0])] = std::stod((*it)[2].str());
+    for (auto it = std::sregex_iterator(key.begin(), key.end(), side); it != std::sregex_iterator(); ++it) {
+        const int k =
+            given.index(static_cast<char>(std::toupper(static_cast<unsigned char>((*it)[1].str()[0]))));
+        if (k >= 0)
+            sides[k] = std::stod((*it)[2].str());
+    }
+}
+
+// With a part given beyond the three that fix the triangle, a student may
+// leave out any one of the four: every three that fix one triangle give each
+// part of the key at the tenth it shows, and the key keeps the form of the
+// givens shown (a right triangle of whole sides whose angle is 50.03° once
+// gave that angle as "50.0°" and its leg as "105", 104.9 from the angle).
+TEST_F(LawOfSines, ExtraGivensAgreeWithTheKeyWhicheverThreeAreUsed)
+{
+    int fourGivens = 0;
+    for (int integers : {1, 0}) {
+        for (int size : {10, 4}) {
+            // multipleChoice, size, provide, complexity, units, extra, ABC, special, integers
+            use({1, size, 1, 3, 0, 1, 0, 0, integers});
+            for (int seed = 1; seed <= 150; ++seed) {
+                auto q = make(seed);
+                ASSERT_TRUE(q);
+                const std::string where = std::to_string(integers) + " size " + std::to_string(size) +
+                                          " seed " + std::to_string(seed) + ": " + oracle::oneLine(q->body) +
+                                          " -> " + oracle::oneLine(q->choiceList(q->correctChoice()));
+                EXPECT_EQ(oracle::checkTriangleForm(*q, q->correctChoice(), false), oracle::Verdict::answers)
+                    << where;
+                // Mostly integers: a part whole to the tenth is shown whole.
+                if (integers) {
+                    EXPECT_FALSE(std::regex_search(oracle::oneLine(q->body), std::regex("\\.0\\b"))) << where;
+                }
+                oracle::GivenTriangle given;
+                ASSERT_TRUE(oracle::readGivenTriangle(q->body, given)) << where;
+                if (given.count() != 4)
+                    continue;
+                ++fourGivens;
+                double angles[3], sides[3];
+                readStatedParts(oracle::oneLine(q->choiceList(q->correctChoice())), given, angles, sides);
+                for (int dropped = 0; dropped < 6; ++dropped) {
+                    oracle::GivenTriangle fewer = given;
+                    double& part = dropped < 3 ? fewer.angles[dropped] : fewer.sides[dropped - 3];
+                    if (std::isnan(part))
+                        continue;
+                    part = NAN;
+                    oracle::SolvedTriangle solved[2];
+                    if (oracle::solveTriangles(fewer, solved) != 1)
+                        continue;
+                    for (int k = 0; k < 3; ++k) {
+                        if (!std::isnan(angles[k])) {
+                            EXPECT_NEAR(angles[k], solved[0].angles[k], 0.05 + 1e-7)
+                                << where << " without " << dropped;
+                        }
+                        if (!std::isnan(sides[k])) {
+                            EXPECT_NEAR(sides[k], solved[0].sides[k], 0.05 + 1e-7)
+                                << where << " without " << dropped;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(fourGivens, 300);
 }
 
 TEST_F(LawOfSines, DrawsDiagramAndTextPages)
