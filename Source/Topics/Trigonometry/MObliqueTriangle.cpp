@@ -301,6 +301,12 @@ bool solveFromThreeParts(double angles[3], double sides[3], int known)
     }
     const int beside = knows(known, 3 + after) ? after : before;
     const int facing = (beside + 2) % 3;
+    if (std::fabs(sides[beside] * sinOf(angles[vertex]) / sides[opposite] - 1.0) < 1e-9) {
+        // The side opposite the angle is the height (but for rounding): one
+        // right triangle, which the law of sines may take for two or none.
+        angles[facing] = 90.0;
+        return solveFromThreeParts(angles, sides, (1 << vertex) | (1 << facing) | (1 << (3 + opposite)));
+    }
     return lawOfSinesSSA(angles[vertex], sides[beside], sides[opposite], &angles[3 - vertex - facing],
                          &angles[facing], &sides[3 - beside - opposite]);
 }
