@@ -321,6 +321,32 @@ void MLawOfSinesGenerator::chooseOneTriangleGivens(qint32 signature[6])
         signature[2] = signatureHundredths(sides[d][0]);
         signature[3] = signatureHundredths(sides[at(d + 1)][0]);
     }
+    // The drawn parts of a triangle of mostly integers are whole to the
+    // tenth; the found ones are kept to the tenth, so that one whole to the
+    // tenth shows whole (50.03° as 50°).
+    if (!allowDecimals)
+        for (int k = 0; k < 3; ++k) {
+            angles[k][0] = roundToScale(angles[k][0], 10);
+            sides[k][0] = roundToScale(sides[k][0], 10);
+        }
+}
+
+bool MLawOfSinesGenerator::keyAgreesEveryWay() const
+{
+    if (triangleCount != 1 || option(optComplexity) == countTriangles)
+        return true;
+    int given = 0, stated = 0;
+    for (int k = 0; k < 3; ++k) {
+        given |= (angleGiven[k] << k) | (sideGiven[k] << (3 + k));
+        stated |= (angleGiven[k] ? 0 : 1 << k) | (sideGiven[k] ? 0 : 1 << (3 + k));
+    }
+    if (option(optComplexity) == findSide)
+        stated = 1 << (3 + askedIndex);
+    else if (option(optComplexity) == findAngle)
+        stated = 1 << askedIndex;
+    const double first[2][3] = {{angles[0][0], angles[1][0], angles[2][0]},
+                                {sides[0][0], sides[1][0], sides[2][0]}};
+    return statedPartsAgreeEveryWay(first[0], first[1], given, stated);
 }
 
 void MLawOfSinesGenerator::chooseGivens(qint32 signature[6])
@@ -493,7 +519,9 @@ bool MLawOfSinesGenerator::makeData()
 
 bool MLawOfSinesGenerator::rejected() const
 {
-    if (m_countMismatch)
+    // An extra given part, shown to the tenth, must not lead a student who
+    // works from it to another tenth than the key's.
+    if (m_countMismatch || !keyAgreesEveryWay())
         return true;
     const bool two = triangleCount == 2;
     for (int k = 0; k < 3; ++k) {

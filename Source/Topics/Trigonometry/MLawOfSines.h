@@ -76,6 +76,9 @@ private:
     bool usesText() const;
     bool prepareQuestion(MMathList& body, MMathList& answer, qint32 signature[6]);
     bool makeData();
+    // Every three given parts that fix the triangle find the parts the key
+    // states at the tenths it shows.
+    bool keyAgreesEveryWay() const;
     bool rejected() const;
     void makeNoTriangle();
     bool makeOneTriangle();

@@ -8,6 +8,7 @@
 #include "Common/Geometry/MLabel.h"
 #include "Common/Geometry/MShape.h"
 #include "Common/Geometry/MTriangle.h"
+#include "Common/ObjectModel/MAngles.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/ObjectModel/MTextUtils.h"
@@ -42,6 +43,16 @@ bool wholeAndDistinct(const double angles[3])
         if (angles[k] < 15 || !showsWhole(angles[k]) || std::fabs(angles[k] - angles[(k + 1) % 3]) <= 1)
             return false;
     return true;
+}
+
+bool knows(int mask, int part)
+{
+    return ((mask >> part) & 1) != 0;
+}
+
+double sinOf(double degrees)
+{
+    return std::sin(degreesToRadians(degrees));
 }
 
 } // namespace
@@ -245,4 +256,89 @@ void handQuestionParts(MExpQuestion& question, std::unique_ptr<MTriangle>& work,
     }
     question.setQuestion(body);
     question.setChoiceList(0, answer, true);
+}
+
+bool solveFromThreeParts(double angles[3], double sides[3], int known)
+{
+    int angleCount = 0, sideCount = 0, vertex = -1, side = -1;
+    for (int k = 0; k < 3; ++k) {
+        if (knows(known, k)) {
+            ++angleCount;
+            vertex = k;
+        }
+        if (knows(known, 3 + k)) {
+            ++sideCount;
+            side = k;
+        }
+    }
+    if (angleCount + sideCount != 3 || sideCount == 0)
+        return false;
+    if (sideCount == 3) {
+        for (int k = 0; k < 3; ++k)
+            if (sides[k] >= sides[(k + 1) % 3] + sides[(k + 2) % 3])
+                return false;
+        lawOfCosinesSSS(sides[1], sides[2], sides[0], &angles[1], &angles[2], &angles[0]);
+        return true;
+    }
+    if (angleCount == 2) {
+        const int missing = knows(known, 0) ? (knows(known, 1) ? 2 : 1) : 0;
+        angles[missing] = 180.0 - angles[(missing + 1) % 3] - angles[(missing + 2) % 3];
+        if (angles[missing] <= 0)
+            return false;
+        const double ratio = sides[side] / sinOf(angles[(side + 2) % 3]);
+        for (int k = 0; k < 3; ++k)
+            if (!knows(known, 3 + k))
+                sides[k] = ratio * sinOf(angles[(k + 2) % 3]);
+        return true;
+    }
+    // One angle, at `vertex`, where sides vertex and vertex + 2 meet; side
+    // vertex + 1 lies opposite it.
+    const int after = vertex, before = (vertex + 2) % 3, opposite = (vertex + 1) % 3;
+    if (knows(known, 3 + after) && knows(known, 3 + before)) {
+        lawOfCosinesSAS(sides[after], angles[vertex], sides[before], &angles[(after + 2) % 3],
+                        &sides[opposite], &angles[(before + 2) % 3]);
+        return true;
+    }
+    const int beside = knows(known, 3 + after) ? after : before;
+    const int facing = (beside + 2) % 3;
+    if (std::fabs(sides[beside] * sinOf(angles[vertex]) / sides[opposite] - 1.0) < 1e-9) {
+        // The side opposite the angle is the height (but for rounding): one
+        // right triangle, which the law of sines may take for two or none.
+        angles[facing] = 90.0;
+        return solveFromThreeParts(angles, sides, (1 << vertex) | (1 << facing) | (1 << (3 + opposite)));
+    }
+    return lawOfSinesSSA(angles[vertex], sides[beside], sides[opposite], &angles[3 - vertex - facing],
+                         &angles[facing], &sides[3 - beside - opposite]);
+}
+
+bool statedPartsAgreeEveryWay(const double angles[3], const double sides[3], int given, int stated)
+{
+    double shown[6];
+    bool wholeGivens = true;
+    for (int p = 0; p < 6; ++p) {
+        shown[p] = shownTenths(p < 3 ? angles[p] : sides[p - 3]);
+        if (knows(given, p))
+            wholeGivens = wholeGivens && isExactInteger(shown[p]);
+    }
+    for (int three = 0; three < 64; ++three) {
+        int count = 0;
+        for (int p = 0; p < 6; ++p)
+            count += knows(three, p) ? 1 : 0;
+        if (count != 3 || (three & ~given) != 0)
+            continue;
+        double found[6];
+        std::copy(shown, shown + 6, found);
+        if (!solveFromThreeParts(found, found + 3, three))
+            continue;
+        for (int p = 0; p < 6; ++p) {
+            if (!knows(stated, p))
+                continue;
+            const double key = p < 3 ? angles[p] : sides[p - 3];
+            if (std::fabs(shownTenths(found[p]) - shownTenths(key)) > 1e-9)
+                return false;
+            if (isExactInteger(key) && !wholeGivens && !isExactInteger(found[p]))
+                return false;
+        }
+    }
+    return true;
 }

@@ -64,6 +64,18 @@ std::vector<std::array<int, 3>> wholeSasTriangles(int max, bool notRight);
 // Three sides in ascending order:
 std::vector<std::array<int, 3>> wholeSssTriangles(int max);
 
+// Parts are numbered 0 to 2 for the angles at the vertices and 3 to 5 for the
+// sides; a mask holds bit p for part p.
+// Writes the parts of the triangle that the three parts of `known` fix over
+// the others; false, with the parts undefined, when they fix no single
+// triangle (three angles, the ambiguous case with two or none).
+bool solveFromThreeParts(double angles[3], double sides[3], int known);
+// A student may work from any three of the given parts, as shown to the tenth:
+// true when every three of them that fix one triangle find each stated part at
+// the tenth the key shows, and a stated part shown whole comes out whole, or
+// every given part shows whole (a triangle of whole numbers to the tenth).
+bool statedPartsAgreeEveryWay(const double angles[3], const double sides[3], int given, int stated);
+
 // round(100 × x), as the signatures hold lengths and angles.
 qint32 signatureHundredths(double x);
 // The lists with ", " between them.
