@@ -201,12 +201,12 @@ Verdict checkFunctionResult(const MExpQuestion& q, int i)
         double got = 0;
         if (!Worker(rules, 0, 0).value(*asked, expected) || !valueWith(choice, {}, got))
             return Verdict::unknown;
-        // Only a value written as a decimal may be the exact value rounded:
-        // 19/20 is not 20/21 to the hundredth, it is another number.
+        // A value rounded to the hundredth is written as a decimal (or a whole
+        // number); a fraction near the value, 19/20 beside 20/21, is another
+        // number, not the value rounded.
         const std::string shown = choice.toPlainText().constData();
-        const bool decimal = shown.find('.') != std::string::npos && shown.find('/') == std::string::npos;
-        return near(expected, got) || (decimal && nearRounded(expected, got)) ? Verdict::answers
-                                                                              : Verdict::fails;
+        const bool rounded = shown.find('/') == std::string::npos && nearRounded(expected, got);
+        return near(expected, got) || rounded ? Verdict::answers : Verdict::fails;
     }
     int sampled = 0;
     for (double t : kSamples) {
