@@ -317,3 +317,32 @@ TEST_F(GraphRational, OracleHoldsAGraphToTheHolesItRings)
 }
 
 } // namespace
+
+namespace {
+
+// Functions with the same x-intercepts (or vertical asymptotes) list them in
+// the same order, so a wrong choice that only reorders the key's values is
+// refused as equal.
+TEST_F(GraphRational, ValuesInAnotherOrderAreTheSameChoice)
+{
+    struct Case
+    {
+        Options options;
+        const char* key;
+        const char* reordered;
+    };
+    const Case cases[] = {
+        {{1, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0}, "(x^2 - 16) / (3x + 9)", "((x + 4)(x - 4)) / (x - 1)"},
+        {{1, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0}, "1 / ((x - 2)(x + 1))", "3 / ((x + 1)(x - 2))"},
+    };
+    for (const Case& c : cases) {
+        use(c.options);
+        ASSERT_TRUE(make(1));
+        MExpQuestion q;
+        ASSERT_TRUE(q.setChoiceList(0, set->buildAnswerList(MExpression(c.key)), true));
+        const MMathList other = set->buildAnswerList(MExpression(c.reordered));
+        EXPECT_FALSE(q.setChoiceList(1, other, false)) << c.reordered << ": " << text(other);
+    }
+}
+
+} // namespace
