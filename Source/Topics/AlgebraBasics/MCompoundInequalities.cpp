@@ -360,7 +360,8 @@ bool MCompoundInequalitiesGenerator::buildAnswer(const MExpression& x, MCompound
         // A compound the solver cannot write in simplest form is drawn again.
         if (solved.kind() == MMathObject::kindEmpty)
             continue;
-        // A fraction that has no short decimal is drawn again.
+        // With decimals the answer is written in decimals as the question; a
+        // fraction with no short decimal (1/3) fails the places check below.
         if (decimals)
             writeInDecimals(solved);
         if (decimals && solved.maxDecimalPlaces() > limit)

@@ -1,7 +1,8 @@
 // Graphs of rational functions: the option table, presets and the preset
 // class, the dialog rules (also applied to stored options), the composed
 // prompt, directions and title, the working space, the red answer overlay
-// with its uncoloured hole covers, and the bounded wrong-answer loop.
+// with its uncoloured hole covers, the bounded wrong-answer loop, and wrong
+// answers that only list the key's values in another order.
 
 #include <string>
 #include <vector>
