@@ -499,6 +499,13 @@ TEST(AnswerOracleReadings, StoriesAskingOneNumberAreRead)
          "How many lb. of a metal containing 66% gold must be combined with 8 lb. of pure gold to form an "
          "alloy containing 98% gold?",
          "0.5 lb.", "2 lb."},
+        // Of two names, one the start of the other, each sentence is about the
+        // one it names whole.
+        {"MDistanceRateTimeGenerator",
+         "Daniel left home traveling toward the mountains 2.9 hours before Danielle.  Danielle traveled in "
+         "the opposite direction going 10.3 mph slower than Daniel for 1.1 hours after which time they were "
+         "372.7 mi. apart. How fast did Daniel travel?",
+         "75.3 mph", "65 mph"},
     };
     for (const Case& c : cases) {
         MExpQuestion q;

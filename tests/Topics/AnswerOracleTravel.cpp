@@ -220,12 +220,25 @@ bool readNames(const std::vector<std::string>& sentences, std::array<std::string
            names[1].size() < 30;
 }
 
+// Where the text (in lower case) holds the name as a whole word: "daniel"
+// is not found in "danielle".
+size_t findWholeName(const std::string& lower, const std::string& name)
+{
+    auto letter = [&lower](size_t at) { return std::isalpha(static_cast<unsigned char>(lower[at])) != 0; };
+    for (size_t at = lower.find(name); at != std::string::npos; at = lower.find(name, at + 1)) {
+        const size_t end = at + name.size();
+        if ((at == 0 || !letter(at - 1)) && (end >= lower.size() || !letter(end)))
+            return at;
+    }
+    return std::string::npos;
+}
+
 // The traveller a text names first; -1 when it names neither.
 int namedFirst(const std::string& text, const std::array<std::string, 2>& names)
 {
     const std::string lower = lowered(text);
-    const size_t a = lower.find(names[0]);
-    const size_t b = lower.find(names[1]);
+    const size_t a = findWholeName(lower, names[0]);
+    const size_t b = findWholeName(lower, names[1]);
     if (a == std::string::npos && b == std::string::npos)
         return -1;
     return a <= b || b == std::string::npos ? (a == std::string::npos ? 1 : 0) : 1;

@@ -87,14 +87,26 @@ void randomPersonName(CString& name, CString& pronoun, CString& possessive)
     possessive = female ? "her" : "his";
 }
 
+bool namesClash(const CString& a, const CString& b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    return a.getLength() <= b.getLength() ? b.startsWith(a.constData()) : a.startsWith(b.constData());
+}
+
+void randomPersonNameApartFrom(const CString& other, CString& name, CString& pronoun, CString& possessive)
+{
+    do {
+        randomPersonName(name, pronoun, possessive);
+    } while (namesClash(name, other));
+}
+
 CString randomPersonNameOtherThan(const CString& other)
 {
     CString name;
     CString pronoun;
     CString owner;
-    do {
-        randomPersonName(name, pronoun, owner);
-    } while (name == other);
+    randomPersonNameApartFrom(other, name, pronoun, owner);
     return name;
 }
 

@@ -11,7 +11,12 @@ class MExpression;
 
 // One of 86 first names with "she"/"her" or "he"/"his".
 void randomPersonName(CString& name, CString& pronoun, CString& possessive);
-// A name other than other (compared byte-wise).
+// Two names a reader (and a search of the text) could take for one another:
+// the same name, or one the start of the other (Dan, Daniel, Danielle). An
+// empty name clashes with none.
+bool namesClash(const CString& a, const CString& b);
+// A name with its pronouns that does not clash with other.
+void randomPersonNameApartFrom(const CString& other, CString& name, CString& pronoun, CString& possessive);
 CString randomPersonNameOtherThan(const CString& other);
 CString randomCity();
 CString randomMetal();

@@ -4,8 +4,10 @@
 #include "Common/Document/MGeneratorSettings.h"
 #include "Common/Graphs/MInterval.h"
 #include "Common/Graphs/MLineGraph.h"
+#include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MCompoundInequality.h"
+#include "Common/Expression/MEquation.h"
 #include "Common/Expression/MInequality.h"
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
@@ -68,6 +70,82 @@ bool solveParts(const MInequality& p1, const MInequality& p2, MInequality& s1, M
     return p1.solveLinear(s1) && p2.solveLinear(s2) && s1.right() != s2.right();
 }
 
+bool constantValue(const MExpression& e, double& v)
+{
+    return !e.containsVariable(false) && e.evaluate(&v, 0, 0.0);
+}
+
+// Equal sides, or constants of one value: 7/5 and 1.4 bound the same ray.
+bool sameSide(const MExpression& a, const MExpression& b)
+{
+    double x = 0.0;
+    double y = 0.0;
+    if (constantValue(a, x) && constantValue(b, y))
+        return nearlyEqual(x, y, 4.0);
+    return a == b;
+}
+
+bool sameInequality(const MInequality& a, const MInequality& b)
+{
+    return a.sign() == b.sign() && sameSide(a.left(), b.left()) && sameSide(a.right(), b.right());
+}
+
+// The same solution, whatever form its numbers are written in.
+bool sameSolution(const MMathObject& a, const MMathObject& b)
+{
+    const auto* rayA = a.payload<MInequality>();
+    const auto* rayB = b.payload<MInequality>();
+    if (rayA && rayB)
+        return sameInequality(*rayA, *rayB);
+    const auto* pairA = a.payload<MCompoundInequality>();
+    const auto* pairB = b.payload<MCompoundInequality>();
+    if (pairA && pairB)
+        return pairA->connective() == pairB->connective() && sameInequality(pairA->first(), pairB->first()) &&
+               sameInequality(pairA->second(), pairB->second());
+    const auto* pointA = a.payload<MEquation>();
+    const auto* pointB = b.payload<MEquation>();
+    if (pointA && pointB)
+        return sameSide(pointA->left(), pointB->left()) && sameSide(pointA->right(), pointB->right());
+    return a.equals(b);
+}
+
+bool alreadyUsed(const MMathSet& used, const MMathObject& candidate)
+{
+    for (int i = 0; i < used.count(); ++i) {
+        if (sameSolution(*used.itemAt(i), candidate))
+            return true;
+    }
+    return false;
+}
+
+// A constant side that is no integer as a decimal: the solver writes 7/5
+// where the question's numbers are decimals such as 1.4.
+MExpression decimalSide(const MExpression& side)
+{
+    double v = 0.0;
+    if (side.isIntegerConstant() || !constantValue(side, v))
+        return side;
+    return MExpression(v);
+}
+
+MInequality withDecimalSides(const MInequality& part)
+{
+    return MInequality(decimalSide(part.left()), part.sign(), decimalSide(part.right()));
+}
+
+// The numbers of a solved answer as decimals.
+void writeInDecimals(MMathObject& solved)
+{
+    if (const auto* ray = solved.payload<MInequality>()) {
+        solved = MMathObject(withDecimalSides(*ray));
+    } else if (const auto* pair = solved.payload<MCompoundInequality>()) {
+        solved = MMathObject(MCompoundInequality(withDecimalSides(pair->first()), pair->connective(),
+                                                 withDecimalSides(pair->second())));
+    } else if (const auto* point = solved.payload<MEquation>()) {
+        solved = MMathObject(MEquation(decimalSide(point->left()), decimalSide(point->right())));
+    }
+}
+
 } // namespace
 
 MCompoundInequalitiesOptions::MCompoundInequalitiesOptions(QWidget* parent) : MClassicOptions(kTable, parent)
@@ -121,7 +199,7 @@ bool MCompoundInequalitiesGenerator::buildSimpleInequality(const MExpression& x,
             if (candidate.solveLinear(solved)) {
                 if (format == 0 && !solved.right().isIntegerConstant())
                     continue;
-                if (format == 2 && solved.maxDecimalPlaces() > 3)
+                if (format == 2 && withDecimalSides(solved).maxDecimalPlaces() > 3)
                     continue;
             }
             out = candidate;
@@ -282,6 +360,10 @@ bool MCompoundInequalitiesGenerator::buildAnswer(const MExpression& x, MCompound
         // A compound the solver cannot write in simplest form is drawn again.
         if (solved.kind() == MMathObject::kindEmpty)
             continue;
+        // With decimals the answer is written in decimals as the question; a
+        // fraction with no short decimal (1/3) fails the places check below.
+        if (decimals)
+            writeInDecimals(solved);
         if (decimals && solved.maxDecimalPlaces() > limit)
             continue;
         return true;
@@ -339,7 +421,7 @@ bool MCompoundInequalitiesGenerator::offerChoice(int place, MExpQuestion& questi
                                                  const MMathObject& candidate, MLineGraph& line)
 {
     if (place >= 5 || candidate.kind() == MMathObject::kindEmpty || chance(70) ||
-        usedAnswers.contains(candidate))
+        alreadyUsed(usedAnswers, candidate))
         return false;
     usedAnswers.insert(candidate);
     if (option(optDirectionsMode) == 1)
@@ -351,10 +433,11 @@ bool MCompoundInequalitiesGenerator::offerChoice(int place, MExpQuestion& questi
 }
 
 // A part whose variable cancels has no solved form of its own; its recipe is
-// skipped.
+// skipped. With decimals the solved forms are written in decimals, as the key.
 void MCompoundInequalitiesGenerator::offerPartChoices(const MCompoundInequality& a, MExpQuestion& question,
                                                       int& counter)
 {
+    const bool decimals = option(optNumberFormat) == 2;
     MLineGraph line;
     for (const MInequality* part : {&a.first(), &a.second()}) {
         MInequality solved;
@@ -362,7 +445,7 @@ void MCompoundInequalitiesGenerator::offerPartChoices(const MCompoundInequality&
             continue;
         line.deleteIntervals();
         line.addInterval(MInterval(solved));
-        if (offerChoice(counter, question, MMathObject(solved), line))
+        if (offerChoice(counter, question, MMathObject(decimals ? withDecimalSides(solved) : solved), line))
             ++counter;
     }
     if (a.connective() == 55) {
@@ -370,6 +453,8 @@ void MCompoundInequalitiesGenerator::offerPartChoices(const MCompoundInequality&
         other.setConnective(56);
         MMathObject otherSolved;
         other.toLineGraph(line, otherSolved);
+        if (decimals)
+            writeInDecimals(otherSolved);
         if (offerChoice(counter, question, otherSolved, line))
             ++counter;
     }

@@ -292,8 +292,12 @@ MMathList MRationalFunctionDraws::buildPropertiesText(const MExpression& f) cons
         line.appendCopies(MMathList(undefined, 1));
         lines.addLine(line);
     }
-    if (asks.verticalAsymptotes)
+    // Every list of values is sorted: the lines of two functions with the same
+    // values are then the same choice, whatever order the factors gave them.
+    if (asks.verticalAsymptotes) {
+        vertical.sort();
         lines.addLine(equationsLine("Vertical Asym.: ", "x", vertical));
+    }
     if (asks.holes) {
         holes.sort();
         lines.addLine(equationsLine("Holes: ", "x", holes));
@@ -314,6 +318,7 @@ MMathList MRationalFunctionDraws::buildPropertiesText(const MExpression& f) cons
         MSolutionSet zeros;
         zeros.setEmptySetText("None");
         f.solveForZero(zeros);
+        zeros.sort();
         MMathList line = textLine("X-intercepts: ");
         line.appendCopies(MMathList(zeros, 1));
         lines.addLine(line);

@@ -194,7 +194,8 @@ bool MDistanceRateTimeGenerator::buildProblem(MMathList& body, MMathList& answer
     do {
         drawPerson(personB);
         drawPerson(personC);
-    } while (personA.name == personB.name || personA.name == personC.name || personB.name == personC.name);
+    } while (namesClash(personA.name, personB.name) || namesClash(personA.name, personC.name) ||
+             namesClash(personB.name, personC.name));
     const bool metric = randomUnitSystem() == 1;
     distanceUnit = metric ? "km" : "mi.";
     speedUnit = metric ? "km/h" : "mph";

@@ -300,11 +300,7 @@ bool MEqSystemWordsGenerator::buildProblem(MMathList& body, MMathList& answer, q
     if (complexity == anyComplexity)
         complexity = randomInt(0, 2);
     randomPersonName(personName, pronoun, possessivePronoun);
-    for (int tries = 0; tries < maxRedraws; ++tries) {
-        randomPersonName(personName2, pronoun2, possessivePronoun2);
-        if (personName2 != personName)
-            break;
-    }
+    randomPersonNameApartFrom(personName, personName2, pronoun2, possessivePronoun2);
     step = option(optNumberFormat) == 0 ? 1.0 : (chance(80) ? 0.1 : 0.01);
     scenario = drawScenario();
     bool built = true;

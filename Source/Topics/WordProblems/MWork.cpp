@@ -182,9 +182,7 @@ bool MWorkGenerator::buildProblem(MMathList& body, MMathList& answer, qint32 sig
 bool MWorkGenerator::workTask()
 {
     randomPersonName(name1, pronoun1, possessive1);
-    do {
-        randomPersonName(name2, pronoun2, possessive2);
-    } while (name2 == name1);
+    randomPersonNameApartFrom(name1, name2, pronoun2, possessive2);
     objective1 = objectPronoun(pronoun1);
     objective2 = objectPronoun(pronoun2);
     const int row = randomInt(1, 26) - 1;

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,22 @@ TEST_F(Vocabulary, NamesComeWithTheirPronouns)
         EXPECT_NE(randomPersonNameOtherThan("Mary"), "Mary");
     }
     EXPECT_EQ(names.size(), 86u);
+}
+
+// A name clashes with itself and with a name it begins; a second name drawn
+// beside Daniel is never Dan or Danielle.
+TEST_F(Vocabulary, NamesThatBeginOneAnotherClash)
+{
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"Daniel", "Danielle", true}, {"Danielle", "Dan", true}, {"Mary", "Mary", true},
+        {"Joe", "Jose", false},       {"Julia", "Julio", false}, {"", "Dan", false},
+    };
+    for (const auto& [a, b, clash] : cases)
+        EXPECT_EQ(namesClash(a, b), clash) << a << " / " << b;
+    for (int i = 0; i < 3000; ++i) {
+        const CString other = randomPersonNameOtherThan("Daniel");
+        EXPECT_FALSE(other == "Dan" || other == "Danielle" || other == "Daniel") << other.constData();
+    }
 }
 
 TEST_F(Vocabulary, UnitsFollowThePreference)

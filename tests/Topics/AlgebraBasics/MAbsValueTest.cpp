@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/Document/MExpQuestion.h"
+#include "Common/Graphs/MLineGraph.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MCompoundInequality.h"
 #include "Common/Expression/MInequality.h"
@@ -245,6 +246,49 @@ TEST_F(AbsValueTopics, DecimalDoubleInequalitiesRedrawAMiddleNoSideSolvesBeside)
         ASSERT_TRUE(q) << seed;
         for (int i = 0; i < q->numChoices; ++i)
             EXPECT_FALSE(q->choiceList(i).isEmpty()) << seed << " " << i;
+    }
+}
+
+// With decimals every choice is written in decimals, as the question: the
+// solver's 7/5 is shown 1.4, and a bound with no short decimal (1/3) is drawn
+// again.
+TEST_F(AbsValueTopics, DecimalCompoundChoicesAreWrittenInDecimals)
+{
+    auto c = createTopicAs<CI>("MCompoundInequalitiesGenerator");
+    for (int complexity = 0; complexity <= 2; ++complexity) {
+        setOptions(*c, {1, 0, 2, 1, 1, 2, complexity, 0, 1, 0});
+        seedRandom(5);
+        for (int i = 0; i < 40; ++i) {
+            auto q = generate(*c);
+            ASSERT_TRUE(q);
+            for (int k = 0; k < q->numChoices; ++k) {
+                const std::string choice = q->choiceList(k).itemAt(0)->description().constData();
+                EXPECT_EQ(choice.find('/'), std::string::npos)
+                    << complexity << " " << q->questionBody().plainText().constData() << " -> " << choice;
+            }
+        }
+    }
+}
+
+// A wrong choice is refused when it states a used answer with its numbers in
+// another form: n <= 1.4 is the key n <= 7/5.
+TEST_F(AbsValueTopics, CompoundChoicesAreToldApartByValue)
+{
+    auto c = createTopicAs<CI>("MCompoundInequalitiesGenerator");
+    setOptions(*c, {1, 0, 2, 1, 1, 2, 0, 0, 1, 0});
+    seedRandom(3);
+    const MMathObject key(MInequality("n <= 7/5"));
+    MExpQuestion q;
+    ASSERT_TRUE(q.setChoice(0, key, true));
+    c->usedAnswers.clear();
+    c->usedAnswers.insert(key);
+    MLineGraph line;
+    for (const auto& [candidate, taken] :
+         {std::pair{"n <= 1.4", false}, {"n < 1.4", true}, {"n <= 1.5", true}}) {
+        bool offered = false;
+        for (int i = 0; i < 40 && !offered; ++i)
+            offered = c->offerChoice(1, q, MMathObject(MInequality(candidate)), line);
+        EXPECT_EQ(offered, taken) << candidate;
     }
 }
 

@@ -1,7 +1,8 @@
 // Graphs of rational functions: the option table, presets and the preset
 // class, the dialog rules (also applied to stored options), the composed
 // prompt, directions and title, the working space, the red answer overlay
-// with its uncoloured hole covers, and the bounded wrong-answer loop.
+// with its uncoloured hole covers, the bounded wrong-answer loop, and wrong
+// answers that only list the key's values in another order.
 
 #include <string>
 #include <vector>
@@ -314,6 +315,35 @@ TEST_F(GraphRational, OracleHoldsAGraphToTheHolesItRings)
         ASSERT_TRUE(q.setChoiceList(c, set->buildAnswerList(MExpression(cases[c].drawn)), c == 0));
     for (int c = 0; c < 4; ++c)
         EXPECT_EQ(oracle::checkRationalGraph(q, c), cases[c].verdict) << cases[c].drawn;
+}
+
+} // namespace
+
+namespace {
+
+// Functions with the same x-intercepts (or vertical asymptotes) list them in
+// the same order, so a wrong choice that only reorders the key's values is
+// refused as equal.
+TEST_F(GraphRational, ValuesInAnotherOrderAreTheSameChoice)
+{
+    struct Case
+    {
+        Options options;
+        const char* key;
+        const char* reordered;
+    };
+    const Case cases[] = {
+        {{1, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0}, "(x^2 - 16) / (3x + 9)", "((x + 4)(x - 4)) / (x - 1)"},
+        {{1, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0}, "1 / ((x - 2)(x + 1))", "3 / ((x + 1)(x - 2))"},
+    };
+    for (const Case& c : cases) {
+        use(c.options);
+        ASSERT_TRUE(make(1));
+        MExpQuestion q;
+        ASSERT_TRUE(q.setChoiceList(0, set->buildAnswerList(MExpression(c.key)), true));
+        const MMathList other = set->buildAnswerList(MExpression(c.reordered));
+        EXPECT_FALSE(q.setChoiceList(1, other, false)) << c.reordered << ": " << text(other);
+    }
 }
 
 } // namespace

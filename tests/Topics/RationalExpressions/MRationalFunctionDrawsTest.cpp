@@ -234,7 +234,7 @@ TEST(RationalFunctionDraws, PropertyLinesStateWhatIsAsked)
     // its range.
     const Case cases[] = {
         {"(2x)/(x^2-4)", false,
-         "Discontinuities: [ -2 ], [ 2 ]\nVertical Asym.: [ x = 2 ], [ x = -2 ]\nHoles: None\nHorz. Asym.: [ "
+         "Discontinuities: [ -2 ], [ 2 ]\nVertical Asym.: [ x = -2 ], [ x = 2 ]\nHoles: None\nHorz. Asym.: [ "
          "y = 0 "
          "]\nX-intercepts: [ 0 ]\nDomain: All reals except [ -2 ], [ 2 ]\nRange: All reals except [ 0 ]"},
         {"(x^2+2x-3)/(x^2-1)", false,

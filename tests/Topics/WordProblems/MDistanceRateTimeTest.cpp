@@ -187,6 +187,25 @@ TEST_F(DistanceRateTime, QuestionsFollowTheirShape)
     }
 }
 
+// No name of a story is the start of another (Daniel and Danielle): these
+// options and seed once drew the two travellers so.
+TEST_F(DistanceRateTime, NoNameBeginsAnother)
+{
+    auto g = makeTopic();
+    setOptions(*g, {0, 1, 1, 1, 1, 1, 0});
+    seedRandom(28430759);
+    for (int n = 0; n < 20; ++n) {
+        std::unique_ptr<MQuestion> q(g->generateQuestion());
+        ASSERT_TRUE(q);
+        const CString names[3] = {g->personA.name, g->personB.name, g->personC.name};
+        for (int i = 0; i < 3; ++i) {
+            for (int j = 0; j < 3; ++j)
+                EXPECT_TRUE(i == j || !names[j].startsWith(names[i].constData()))
+                    << names[i].constData() << " / " << names[j].constData();
+        }
+    }
+}
+
 // A number and its unit are held together by a no-break space.
 TEST_F(DistanceRateTime, AnswerTexts)
 {
