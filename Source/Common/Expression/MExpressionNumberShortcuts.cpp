@@ -436,8 +436,10 @@ bool looksGaussian(const MExpression& e)
 
 bool simplifying::rationaliseGaussianQuotient(MExpression& quotient, MSimplifyOptions* options)
 {
-    if (!t_numberShortcuts || quotient.childCount() != 2 || !looksGaussian(*quotient.child(0)) ||
-        !looksGaussian(*quotient.child(1)))
+    // A term leaf simplifies to a term leaf, never to the sum of a real and an
+    // imaginary part that the denominator must be.
+    if (!t_numberShortcuts || quotient.childCount() != 2 || !quotient.child(1)->isKind(MExpression::kindSum) ||
+        !looksGaussian(*quotient.child(0)) || !looksGaussian(*quotient.child(1)))
         return false;
     MExpression sides(quotient);
     for (int i = 0; i < 2; ++i)
