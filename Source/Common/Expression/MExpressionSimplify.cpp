@@ -643,7 +643,10 @@ void MExpression::simplifyQuotient(MSimplifyOptions* options)
     simplifyChildren(options);
     cancelCommonFactorsInQuotient(nullptr);
     cancelTermFactorsInQuotient();
-    cancelTermFactorsInQuotient();
+    // Cancelling again finds more only where the first cancelling changed
+    // which factor leads a product; between term leaves it would repeat it.
+    if (!isQuotientOfTwo(*this) || !child(0)->isTermLeaf() || !child(1)->isTermLeaf())
+        cancelTermFactorsInQuotient();
     dropZeros();
     dropUnitFactor();
     if (isQuotientOfTwo(*this) && unstackQuotient(*this, options)) {
