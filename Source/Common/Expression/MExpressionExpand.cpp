@@ -164,6 +164,8 @@ MExpression* expansionTerm(const std::vector<int>& counts, int n,
 
 } // namespace
 
+// The power step, the one caller, runs this only where mayExpandPower found
+// the expansion within kMaxExpandedTerms.
 void MExpression::expandPowerOfSum(MSimplifyOptions* options)
 {
     int n = 0;
@@ -172,11 +174,12 @@ void MExpression::expandPowerOfSum(MSimplifyOptions* options)
         return;
     MExpression* base = child(0);
     const int m = base->childCount();
-    if (m < 1 || simplifying::powerExpansionBound(*base, n) > simplifying::kMaxExpandedTerms)
+    if (m < 1)
         return;
     // powers[j][k - 1] = t_j^k, built as repeated products and simplified.
     std::vector<std::vector<MExpression>> powers(static_cast<size_t>(m));
     for (int j = 0; j < m; ++j) {
+        powers[size_t(j)].reserve(size_t(n));
         powers[size_t(j)].push_back(MExpression(*base->child(j)));
         powers[size_t(j)].back().simplify(options);
         for (int k = 2; k <= n; ++k)
