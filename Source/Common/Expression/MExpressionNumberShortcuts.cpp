@@ -23,23 +23,28 @@ bool isNegatableTerm(const MExpression& node)
            c.integerValue() != 0 && c.integerValue() != std::numeric_limits<int>::min();
 }
 
-// Sums, products and quotients of term leaves in plain letters with real
-// coefficients, and their powers to non-negative integers: trees that
-// simplifying rewrites without changing a value where they are defined. The
-// one letter they use goes to letter (0 while none is met); false for a
-// second letter.
+// A term leaf in plain letters with a real coefficient; its one letter goes
+// to letter (0 while none is met), false for a second letter.
+bool isPlainTerm(const MExpression& node, char& letter)
+{
+    for (int k = 0; k < node.term.variables.length(); ++k) {
+        const MVariableFactor& f = node.term.variables.at(k);
+        if (f.hasSubscript() || f.isSymbol() || f.letter == 'e' || f.letter == 'i' ||
+            (letter != 0 && f.letter != letter))
+            return false;
+        letter = f.letter;
+    }
+    return node.term.numberPart.isReal() && node.term.numberPart.kind() != MNumber::Invalid;
+}
+
+// Sums, products and quotients of plain term leaves, and their powers to
+// non-negative integers: trees that simplifying rewrites without changing a
+// value where they are defined. Letters as for isPlainTerm.
 bool isPlainRational(const MExpression& node, char& letter)
 {
     switch (node.kind) {
     case MExpression::kindTerm:
-        for (int k = 0; k < node.term.variables.length(); ++k) {
-            const MVariableFactor& f = node.term.variables.at(k);
-            if (f.hasSubscript() || f.isSymbol() || f.letter == 'e' || f.letter == 'i' ||
-                (letter != 0 && f.letter != letter))
-                return false;
-            letter = f.letter;
-        }
-        return node.term.numberPart.isReal() && node.term.numberPart.kind() != MNumber::Invalid;
+        return isPlainTerm(node, letter);
     case MExpression::kindPower: {
         int n = 0;
         return node.childCount() == 2 && node.child(1)->getIntegerValue(&n) && n >= 0 &&
@@ -167,14 +172,7 @@ bool sampleTree(const MExpression& node, char& letter, Samples& out)
 {
     switch (node.kind) {
     case MExpression::kindTerm:
-        for (int k = 0; k < node.term.variables.length(); ++k) {
-            const MVariableFactor& f = node.term.variables.at(k);
-            if (f.hasSubscript() || f.isSymbol() || f.letter == 'e' || f.letter == 'i' ||
-                (letter != 0 && f.letter != letter))
-                return false;
-            letter = f.letter;
-        }
-        if (!node.term.numberPart.isReal() || node.term.numberPart.kind() == MNumber::Invalid)
+        if (!isPlainTerm(node, letter))
             return false;
         sampleTerm(node, out);
         return true;
