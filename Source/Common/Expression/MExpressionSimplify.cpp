@@ -632,6 +632,9 @@ void MExpression::simplifyQuotient(MSimplifyOptions* options)
         !options || (options->rationaliseDenominators != 0 && options->combineBases == 0);
     if (rationalising)
         rationaliseGaussianQuotient(*this, options);
+    // Factoring leaves term leaves as they are, so between two of them the
+    // cancelling after the factoring would repeat this first one.
+    const bool termLeaves = child(0)->isTermLeaf() && child(1)->isTermLeaf();
     cancelTermFactorsInQuotient();
     cancelCommonFactorsInQuotient(options);
     if (!isQuotientOfTwo(*this)) {
@@ -643,7 +646,8 @@ void MExpression::simplifyQuotient(MSimplifyOptions* options)
     // like bases to the base combining.
     simplifyAndFactorChildren(options);
     cancelCommonFactorsInQuotient(nullptr);
-    cancelTermFactorsInQuotient();
+    if (!termLeaves)
+        cancelTermFactorsInQuotient();
     if (!isQuotientOfTwo(*this)) {
         simplifyAgain(*this, options);
         return;
