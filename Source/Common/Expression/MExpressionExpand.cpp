@@ -146,13 +146,28 @@ MExpression nextPower(const MExpression& previous, const MExpression& factor, MS
 }
 
 // One summand of the expansion: the multinomial coefficient and the powers
-// of the terms that occur in the distribution.
+// of the terms that occur in the distribution. Where those powers are
+// finished term leaves (leaves), the pass over the product would only
+// multiply them into the coefficient in turn, so the summand is made as the
+// finished term that pass leaves.
 MExpression* expansionTerm(const std::vector<int>& counts, int n,
-                           const std::vector<std::vector<MExpression>>& powers)
+                           const std::vector<std::vector<MExpression>>& powers, bool leaves)
 {
     int coefficient = factorial(n);
     for (int k : counts)
         coefficient /= factorial(k);
+    for (size_t j = 0; j < counts.size() && leaves; ++j)
+        leaves = counts[j] == 0 || isFinishedTermLeaf(powers[j][size_t(counts[j] - 1)]);
+    if (leaves) {
+        auto* summand = new MExpression(coefficient);
+        for (size_t j = 0; j < counts.size(); ++j) {
+            if (counts[j] > 0)
+                summand->term *= powers[j][size_t(counts[j] - 1)].term;
+        }
+        summand->simplifyState = MExpression::stateSimplest;
+        summand->layoutValid = 0;
+        return summand;
+    }
     auto* product = new MExpression(MExpression::kindProduct, nullptr, nullptr);
     product->childNodes.append(new MExpression(coefficient));
     for (size_t j = 0; j < counts.size(); ++j) {
@@ -187,13 +202,15 @@ void MExpression::expandPowerOfSum(MSimplifyOptions* options)
     }
     MExpressionArray terms;
     terms.reserve(int(nCr(n + m - 1, n)));
+    // The sum's pass and the pass of each summand below it.
+    const bool leaves = simplifying::nestedPassesFit(options, 2);
     // A non-decreasing sequence of n term indexes, advanced like an odometer.
     std::vector<int> index(size_t(n), 0);
     while (true) {
         std::vector<int> counts(size_t(m), 0);
         for (int i : index)
             ++counts[size_t(i)];
-        terms.append(expansionTerm(counts, n, powers));
+        terms.append(expansionTerm(counts, n, powers, leaves));
         int i = n - 1;
         while (i >= 0 && index[size_t(i)] == m - 1)
             --i;
