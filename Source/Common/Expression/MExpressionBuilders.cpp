@@ -4,8 +4,10 @@
 #include "Common/Expression/MExpression.h"
 
 #include <initializer_list>
+#include <utility>
 
 #include "Common/Expression/MEvaluation.h"
+#include "Common/Expression/MExpressionRuleSupport.h"
 
 namespace {
 
@@ -204,21 +206,62 @@ MExpression& MExpression::differenceFolding(MExpression& out, const MExpression&
     return out;
 }
 
-MExpression& MExpression::productFolding(MExpression& out, const MExpression& a, const MExpression& b)
+namespace {
+
+enum class ProductFold { product, zero, one, first, second };
+
+// What a·b folds to.
+ProductFold productFold(const MExpression& a, const MExpression& b)
 {
     const FoldOperand x(a);
     const FoldOperand y(b);
     if (x.variable && y.variable)
-        out = a * b;
-    else if (x.isZero() || y.isZero())
+        return ProductFold::product;
+    if (x.isZero() || y.isZero())
+        return ProductFold::zero;
+    if (x.isOne())
+        return y.isOne() ? ProductFold::one : ProductFold::second;
+    return y.isOne() ? ProductFold::first : ProductFold::product;
+}
+
+} // namespace
+
+MExpression& MExpression::productFolding(MExpression& out, const MExpression& a, const MExpression& b)
+{
+    switch (productFold(a, b)) {
+    case ProductFold::zero:
         out = MExpression(0);
-    else if (x.isOne())
-        out = y.isOne() ? MExpression(1) : MExpression(b);
-    else if (y.isOne())
+        break;
+    case ProductFold::one:
+        out = MExpression(1);
+        break;
+    case ProductFold::second:
+        out = MExpression(b);
+        break;
+    case ProductFold::first:
         out = a;
-    else
+        break;
+    default:
         out = a * b;
+        break;
+    }
     return out;
+}
+
+MExpression rules::foldedProduct(MExpression&& a, MExpression&& b)
+{
+    switch (productFold(a, b)) {
+    case ProductFold::zero:
+        return MExpression(0);
+    case ProductFold::one:
+        return MExpression(1);
+    case ProductFold::second:
+        return std::move(b);
+    case ProductFold::first:
+        return std::move(a);
+    default:
+        return MExpression(MExpression::kindProduct, new MExpression(std::move(a)), new MExpression(std::move(b)));
+    }
 }
 
 MExpression& MExpression::quotientFolding(MExpression& out, const MExpression& a, const MExpression& b)

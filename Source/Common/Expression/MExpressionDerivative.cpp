@@ -8,6 +8,7 @@
 #include <climits>
 #include <utility>
 
+#include "Common/Expression/MExpressionRuleSupport.h"
 #include "Common/Expression/MExpressionSimplifySupport.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/Expression/MVariableList.h"
@@ -378,25 +379,27 @@ int MExpression::differentiateProduct(char letter)
     // own fields.
     MExpression* first = childNodes.at(0);
     childNodes.removeAt(0);
-    const MExpression f(std::move(*first));
+    MExpression f(std::move(*first));
     delete first;
     MExpression g(std::move(*this));
     childNodes = MExpressionArray();
     term = g.term;
     g.unwrapSingleChild();
-    MExpression left;
-    productFolding(left, f, derivativeOf(g, letter));
-    const MExpression fPrime = derivativeOf(f, letter);
+    // f' comes first: where it is 0, g is needed only for its own derivative,
+    // which is then taken in place, and the factors go into the products.
+    MExpression fPrime = derivativeOf(f, letter);
     MExpression result;
     if (isFoldedZero(fPrime)) {
         // A constant first factor: g·f' folds to 0 and the sum to f·g' alone.
+        g.differentiate(letter);
+        MExpression left = rules::foldedProduct(std::move(f), std::move(g));
         if (isFoldedZero(left))
             result = MExpression(0);
         else
             result = std::move(left);
     } else {
-        MExpression right;
-        productFolding(right, g, fPrime);
+        MExpression left = rules::foldedProduct(std::move(f), derivativeOf(g, letter));
+        MExpression right = rules::foldedProduct(std::move(g), std::move(fPrime));
         sumFolding(result, left, right);
     }
     becomeResult(*this, result);
@@ -443,16 +446,13 @@ int MExpression::differentiatePower(char letter)
     }
     const MExpression& b = *child(0);
     const MExpression& e = *child(1);
-    const MExpression bPrime = derivativeOf(b, letter);
+    MExpression bPrime = derivativeOf(b, letter);
     const MExpression ePrime = derivativeOf(e, letter);
     MExpression result;
     if (equalsConstant(ePrime, 0)) {
-        MExpression lowered = loweredExponent(e);
         MExpression power;
-        MExpression scaled;
-        powerFolding(power, b, lowered);
-        productFolding(scaled, e, power);
-        productFolding(result, scaled, bPrime);
+        powerFolding(power, b, loweredExponent(e));
+        result = rules::foldedProduct(rules::foldedProduct(MExpression(e), std::move(power)), std::move(bPrime));
     } else if (equalsConstant(bPrime, 0)) {
         result = b ^ e;
         if (!(b == constE()))

@@ -146,13 +146,28 @@ MExpression nextPower(const MExpression& previous, const MExpression& factor, MS
 }
 
 // One summand of the expansion: the multinomial coefficient and the powers
-// of the terms that occur in the distribution.
+// of the terms that occur in the distribution. Where those powers are
+// finished term leaves (leaves), the pass over the product would only
+// multiply them into the coefficient in turn, so the summand is made as the
+// finished term that pass leaves.
 MExpression* expansionTerm(const std::vector<int>& counts, int n,
-                           const std::vector<std::vector<MExpression>>& powers)
+                           const std::vector<std::vector<MExpression>>& powers, bool leaves)
 {
     int coefficient = factorial(n);
     for (int k : counts)
         coefficient /= factorial(k);
+    for (size_t j = 0; j < counts.size() && leaves; ++j)
+        leaves = counts[j] == 0 || isFinishedTermLeaf(powers[j][size_t(counts[j] - 1)]);
+    if (leaves) {
+        auto* summand = new MExpression(coefficient);
+        for (size_t j = 0; j < counts.size(); ++j) {
+            if (counts[j] > 0)
+                summand->term *= powers[j][size_t(counts[j] - 1)].term;
+        }
+        summand->simplifyState = MExpression::stateSimplest;
+        summand->layoutValid = 0;
+        return summand;
+    }
     auto* product = new MExpression(MExpression::kindProduct, nullptr, nullptr);
     product->childNodes.append(new MExpression(coefficient));
     for (size_t j = 0; j < counts.size(); ++j) {
@@ -164,6 +179,8 @@ MExpression* expansionTerm(const std::vector<int>& counts, int n,
 
 } // namespace
 
+// The power step, the one caller, runs this only where mayExpandPower found
+// the expansion within kMaxExpandedTerms.
 void MExpression::expandPowerOfSum(MSimplifyOptions* options)
 {
     int n = 0;
@@ -172,11 +189,12 @@ void MExpression::expandPowerOfSum(MSimplifyOptions* options)
         return;
     MExpression* base = child(0);
     const int m = base->childCount();
-    if (m < 1 || simplifying::powerExpansionBound(*base, n) > simplifying::kMaxExpandedTerms)
+    if (m < 1)
         return;
     // powers[j][k - 1] = t_j^k, built as repeated products and simplified.
     std::vector<std::vector<MExpression>> powers(static_cast<size_t>(m));
     for (int j = 0; j < m; ++j) {
+        powers[size_t(j)].reserve(size_t(n));
         powers[size_t(j)].push_back(MExpression(*base->child(j)));
         powers[size_t(j)].back().simplify(options);
         for (int k = 2; k <= n; ++k)
@@ -184,13 +202,15 @@ void MExpression::expandPowerOfSum(MSimplifyOptions* options)
     }
     MExpressionArray terms;
     terms.reserve(int(nCr(n + m - 1, n)));
+    // The sum's pass and the pass of each summand below it.
+    const bool leaves = simplifying::nestedPassesFit(options, 2);
     // A non-decreasing sequence of n term indexes, advanced like an odometer.
     std::vector<int> index(size_t(n), 0);
     while (true) {
         std::vector<int> counts(size_t(m), 0);
         for (int i : index)
             ++counts[size_t(i)];
-        terms.append(expansionTerm(counts, n, powers));
+        terms.append(expansionTerm(counts, n, powers, leaves));
         int i = n - 1;
         while (i >= 0 && index[size_t(i)] == m - 1)
             --i;

@@ -505,6 +505,51 @@ bool cancelSimplifiedFactors(const std::vector<MExpression*>& nf, const std::vec
     return changed;
 }
 
+bool isPowerPair(const MExpression& n, const MExpression& d)
+{
+    return isKindWithTwo(&n, MExpression::kindPower) && isKindWithTwo(&d, MExpression::kindPower) &&
+           *n.child(0) == *d.child(0);
+}
+
+// The one factor of each side of the quotient, simplified: the quotient
+// becomes 1 or -1 when they are equal or opposite (invalid for 0/0). True
+// when they are powers of one base, which the later steps cancel.
+bool oneFactorEach(MExpression& quotient, const MExpression& n, const MExpression& d, MSimplifyOptions* options)
+{
+    MExpression heldN;
+    MExpression heldD;
+    const MExpression& sN = simplifiedView(n, options, heldN);
+    const MExpression& sD = simplifiedView(d, options, heldD);
+    const bool equal = sN == sD;
+    if (equal || (!simplifying::clearlyNotOpposite(sN, sD) && sN == negationSimplified(sD, options))) {
+        if (sN == MExpression::constZero())
+            quotient.clear();
+        else
+            rules::becomeConstant(quotient, equal ? MExpression::constOne() : MExpression::constMinusOne());
+        quotient.markChanged();
+        return false;
+    }
+    return isPowerPair(sN, sD);
+}
+
+// Whether the simplified forms of n and d, known to be neither equal nor
+// opposite, are powers of one base. The side cheaper to simplify (one the
+// pass has finished, else the smaller) is looked at first, and the other
+// only when the first is a power.
+bool onePowerPairLeft(const MExpression& n, const MExpression& d, MSimplifyOptions* options)
+{
+    const bool finishedN = n.simplifyState == MExpression::stateSimplest;
+    const bool finishedD = d.simplifyState == MExpression::stateSimplest;
+    const bool nFirst = finishedN || (!finishedD && n.nodeCount() <= d.nodeCount());
+    MExpression heldFirst;
+    const MExpression& first = simplifiedView(nFirst ? n : d, options, heldFirst);
+    if (!isKindWithTwo(&first, MExpression::kindPower))
+        return false;
+    MExpression heldSecond;
+    const MExpression& second = simplifiedView(nFirst ? d : n, options, heldSecond);
+    return nFirst ? isPowerPair(first, second) : isPowerPair(second, first);
+}
+
 } // namespace
 
 void MExpression::cancelCommonFactorsInQuotient(MSimplifyOptions* options)
@@ -517,22 +562,15 @@ void MExpression::cancelCommonFactorsInQuotient(MSimplifyOptions* options)
     const std::vector<MExpression*> nf = sideFactors(child(0));
     const std::vector<MExpression*> df = sideFactors(child(1));
     if (nf.size() == 1 && df.size() == 1) {
-        MExpression heldN;
-        MExpression heldD;
-        const MExpression& sN = simplifiedView(*nf[0], options, heldN);
-        const MExpression& sD = simplifiedView(*df[0], options, heldD);
-        const bool equal = sN == sD;
-        if (equal || (!simplifying::clearlyNotOpposite(sN, sD) && sN == negationSimplified(sD, options))) {
-            // 0/0 has no value.
-            if (sN == constZero())
-                clear();
-            else
-                rules::becomeConstant(*this, equal ? constOne() : constMinusOne());
-            markChanged();
+        // Sides the sample tells apart cancel only as powers of one base;
+        // each side's simplified form is made only while that can still be.
+        const simplifying::SampledApart apart = simplifying::sampledApart(*nf[0], *df[0]);
+        if (apart.bases)
             return;
-        }
-        if (!isKindWithTwo(&sN, kindPower) || !isKindWithTwo(&sD, kindPower) ||
-            !(*sN.child(0) == *sD.child(0)))
+        if (apart.sizes) {
+            if (!onePowerPairLeft(*nf[0], *df[0], options))
+                return;
+        } else if (!oneFactorEach(*this, *nf[0], *df[0], options))
             return;
     }
     bool changed = false;

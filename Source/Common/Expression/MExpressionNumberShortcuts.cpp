@@ -23,23 +23,28 @@ bool isNegatableTerm(const MExpression& node)
            c.integerValue() != 0 && c.integerValue() != std::numeric_limits<int>::min();
 }
 
-// Sums, products and quotients of term leaves in plain letters with real
-// coefficients, and their powers to non-negative integers: trees that
-// simplifying rewrites without changing a value where they are defined. The
-// one letter they use goes to letter (0 while none is met); false for a
-// second letter.
+// A term leaf in plain letters with a real coefficient; its one letter goes
+// to letter (0 while none is met), false for a second letter.
+bool isPlainTerm(const MExpression& node, char& letter)
+{
+    for (int k = 0; k < node.term.variables.length(); ++k) {
+        const MVariableFactor& f = node.term.variables.at(k);
+        if (f.hasSubscript() || f.isSymbol() || f.letter == 'e' || f.letter == 'i' ||
+            (letter != 0 && f.letter != letter))
+            return false;
+        letter = f.letter;
+    }
+    return node.term.numberPart.isReal() && node.term.numberPart.kind() != MNumber::Invalid;
+}
+
+// Sums, products and quotients of plain term leaves, and their powers to
+// non-negative integers: trees that simplifying rewrites without changing a
+// value where they are defined. Letters as for isPlainTerm.
 bool isPlainRational(const MExpression& node, char& letter)
 {
     switch (node.kind) {
     case MExpression::kindTerm:
-        for (int k = 0; k < node.term.variables.length(); ++k) {
-            const MVariableFactor& f = node.term.variables.at(k);
-            if (f.hasSubscript() || f.isSymbol() || f.letter == 'e' || f.letter == 'i' ||
-                (letter != 0 && f.letter != letter))
-                return false;
-            letter = f.letter;
-        }
-        return node.term.numberPart.isReal() && node.term.numberPart.kind() != MNumber::Invalid;
+        return isPlainTerm(node, letter);
     case MExpression::kindPower: {
         int n = 0;
         return node.childCount() == 2 && node.child(1)->getIntegerValue(&n) && n >= 0 &&
@@ -116,6 +121,182 @@ bool simplifying::clearlyNotOpposite(const MExpression& a, const MExpression& b)
         return std::fabs(va + vb) > 1e-6 * scale;
     }
     return false;
+}
+
+namespace {
+
+// Each floating step is charged this relative error, far above its rounding.
+constexpr double kStepError = 1e-14;
+
+constexpr double kSamplePoints[] = {0.7390851332, 1.6180339887, -2.2360679775};
+constexpr int kSampleCount = 3;
+
+// The values of a tree at the sample points, each with a bound on its error
+// carried through every step; a point is dropped where a denominator is not
+// clearly away from 0 or a value is not finite.
+struct Samples
+{
+    double value[kSampleCount] = {};
+    double error[kSampleCount] = {};
+    bool defined[kSampleCount] = {true, true, true};
+};
+
+// x^n by repeated multiplication (n >= 0).
+double integerPower(double x, int n)
+{
+    double r = 1.0;
+    for (; n > 0; n >>= 1) {
+        if (n & 1)
+            r *= x;
+        x *= x;
+    }
+    return r;
+}
+
+void sampleTerm(const MExpression& node, Samples& out)
+{
+    int degree = 0;
+    for (int k = 0; k < node.term.variables.length(); ++k)
+        degree += node.term.variables.at(k).exponent;
+    const double c = node.term.numberPart.toDouble();
+    for (int p = 0; p < kSampleCount; ++p) {
+        const double xn = integerPower(kSamplePoints[p], std::abs(degree));
+        out.value[p] = degree >= 0 ? c * xn : c / xn;
+        out.error[p] = std::fabs(out.value[p]) * kStepError * (std::abs(degree) + 2);
+    }
+}
+
+// The samples of a tree isPlainRational accepts (false for any other tree,
+// letter as there).
+bool sampleTree(const MExpression& node, char& letter, Samples& out)
+{
+    switch (node.kind) {
+    case MExpression::kindTerm:
+        if (!isPlainTerm(node, letter))
+            return false;
+        sampleTerm(node, out);
+        return true;
+    case MExpression::kindPower: {
+        int n = 0;
+        Samples base;
+        if (node.childCount() != 2 || !node.child(1)->getIntegerValue(&n) || n < 0 ||
+            !sampleTree(*node.child(0), letter, base))
+            return false;
+        for (int p = 0; p < kSampleCount; ++p) {
+            const double bound = integerPower(std::fabs(base.value[p]) + base.error[p], n);
+            out.value[p] = integerPower(base.value[p], n);
+            out.error[p] = bound - std::fabs(out.value[p]) + bound * kStepError * (n + 2);
+            out.defined[p] = base.defined[p];
+        }
+        return true;
+    }
+    case MExpression::kindQuotient: {
+        Samples top;
+        Samples bottom;
+        if (node.childCount() != 2 || !sampleTree(*node.child(0), letter, top) ||
+            !sampleTree(*node.child(1), letter, bottom))
+            return false;
+        for (int p = 0; p < kSampleCount; ++p) {
+            const double size = std::fabs(bottom.value[p]);
+            out.defined[p] = top.defined[p] && bottom.defined[p] && size > 2.0 * bottom.error[p];
+            if (!out.defined[p])
+                continue;
+            const double bound = (std::fabs(top.value[p]) + top.error[p]) / (size - bottom.error[p]);
+            out.value[p] = top.value[p] / bottom.value[p];
+            out.error[p] = bound - std::fabs(out.value[p]) + bound * kStepError * 2;
+        }
+        return true;
+    }
+    case MExpression::kindSum:
+    case MExpression::kindProduct: {
+        const int n = node.childCount();
+        if (n == 0)
+            return false;
+        const bool sum = node.kind == MExpression::kindSum;
+        double bound[kSampleCount];
+        for (int p = 0; p < kSampleCount; ++p) {
+            out.value[p] = sum ? 0.0 : 1.0;
+            out.error[p] = 0.0;
+            bound[p] = sum ? 0.0 : 1.0;
+        }
+        for (int i = 0; i < n; ++i) {
+            Samples v;
+            if (!sampleTree(*node.child(i), letter, v))
+                return false;
+            for (int p = 0; p < kSampleCount; ++p) {
+                out.defined[p] = out.defined[p] && v.defined[p];
+                if (sum) {
+                    out.value[p] += v.value[p];
+                    out.error[p] += v.error[p];
+                    bound[p] += std::fabs(v.value[p]);
+                } else {
+                    out.value[p] *= v.value[p];
+                    bound[p] *= std::fabs(v.value[p]) + v.error[p];
+                }
+            }
+        }
+        for (int p = 0; p < kSampleCount; ++p) {
+            const double rounding = bound[p] * kStepError * (n + 1);
+            out.error[p] = sum ? out.error[p] + rounding : bound[p] - std::fabs(out.value[p]) + rounding;
+        }
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+// ln|v| with a bound on its error; false near 0, where it has none.
+bool boundedLogSize(double value, double valueError, double& log, double& error)
+{
+    const double size = std::fabs(value);
+    if (!(valueError < 0.25 * size) || !std::isfinite(size))
+        return false;
+    log = std::log(size);
+    // ln(1 + r) for |r| <= 1/4 is within 1.2 |r|, plus the rounding of the log.
+    error = 1.2 * valueError / size + (std::fabs(log) + 1.0) * kStepError;
+    return true;
+}
+
+} // namespace
+
+simplifying::SampledApart simplifying::sampledApart(const MExpression& a, const MExpression& b)
+{
+    SampledApart apart;
+    char letter = 0;
+    Samples sa;
+    Samples sb;
+    if (!sampleTree(a, letter, sa) || !sampleTree(b, letter, sb))
+        return apart;
+    double logA[2] = {0.0, 0.0};
+    double logB[2] = {0.0, 0.0};
+    double errorA[2] = {0.0, 0.0};
+    double errorB[2] = {0.0, 0.0};
+    int logged = 0;
+    for (int p = 0; p < kSampleCount; ++p) {
+        const double va = sa.value[p];
+        const double vb = sb.value[p];
+        if (!sa.defined[p] || !sb.defined[p] || !std::isfinite(va + vb + sa.error[p] + sb.error[p]))
+            continue;
+        const double gap = std::fabs(std::fabs(va) - std::fabs(vb));
+        const double scale = std::max({1.0, std::fabs(va), std::fabs(vb)});
+        if (gap > sa.error[p] + sb.error[p] + 1e-9 * scale)
+            apart.sizes = true;
+        if (logged < 2 && boundedLogSize(va, sa.error[p], logA[logged], errorA[logged]) &&
+            boundedLogSize(vb, sb.error[p], logB[logged], errorB[logged]))
+            ++logged;
+    }
+    if (!apart.sizes || logged < 2)
+        return apart;
+    // Powers p and q of one base have ln|a| = p ln|base| and ln|b| = q ln|base|
+    // at every point, so this determinant of the two points is 0 for them.
+    const double cross1 = logA[0] * logB[1];
+    const double cross2 = logA[1] * logB[0];
+    const double error = std::fabs(logA[0]) * errorB[1] + std::fabs(logB[1]) * errorA[0] + errorA[0] * errorB[1] +
+                         std::fabs(logA[1]) * errorB[0] + std::fabs(logB[0]) * errorA[1] + errorA[1] * errorB[0] +
+                         (std::fabs(cross1) + std::fabs(cross2)) * (kStepError + 1e-9);
+    apart.bases = std::fabs(cross1 - cross2) > error;
+    return apart;
 }
 
 bool simplifying::negatedTermwise(const MExpression& node, MExpression& out)
@@ -253,8 +434,10 @@ bool looksGaussian(const MExpression& e)
 
 bool simplifying::rationaliseGaussianQuotient(MExpression& quotient, MSimplifyOptions* options)
 {
-    if (!t_numberShortcuts || quotient.childCount() != 2 || !looksGaussian(*quotient.child(0)) ||
-        !looksGaussian(*quotient.child(1)))
+    // A term leaf simplifies to a term leaf, never to the sum of a real and an
+    // imaginary part that the denominator must be.
+    if (!t_numberShortcuts || quotient.childCount() != 2 || !quotient.child(1)->isKind(MExpression::kindSum) ||
+        !looksGaussian(*quotient.child(0)) || !looksGaussian(*quotient.child(1)))
         return false;
     MExpression sides(quotient);
     for (int i = 0; i < 2; ++i)

@@ -28,6 +28,9 @@ MExpression* makePower(MExpression* base, MExpression* exponent);
 MExpression* makeNegation(MExpression* a);
 // a + (-1)·b, the form of subtraction.
 MExpression* makeDifference(MExpression* a, MExpression* b);
+// a·b with the folding of MExpression::productFolding (a 0 gives 0, a 1
+// leaves the other operand), taking over the operands instead of copying them.
+MExpression foldedProduct(MExpression&& a, MExpression&& b);
 // node *= factor: unless node is a product, a new node takes over node's
 // content and becomes its only factor; then factor is appended.
 void multiplyInto(MExpression& node, MExpression* factor);

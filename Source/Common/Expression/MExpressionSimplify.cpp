@@ -492,6 +492,20 @@ void MExpression::simplifyChildren(MSimplifyOptions* options)
 
 namespace {
 
+// Like terms and like function summands combined. Combining the terms again
+// finds more only where a first combining changed the sum (like terms that
+// added up to 0 leave a 0 like the numbers) or function summands were there
+// to combine; otherwise it would repeat the first.
+void combineSummands(MExpression& node)
+{
+    const bool combined = node.combineSumTerms();
+    const bool functions = node.kind == MExpression::kindSum && node.containsFunction();
+    if (functions)
+        node.combineLikeFunctionSummands();
+    if (combined || functions)
+        node.combineSumTerms();
+}
+
 // Step 5 to 7 of the sum step: the quotient children brought over one
 // common denominator.
 void addQuotientChildren(MExpression& node, MSimplifyOptions* options)
@@ -528,10 +542,7 @@ void addQuotientChildren(MExpression& node, MSimplifyOptions* options)
         break;
     }
     node.mergeNested();
-    node.combineSumTerms();
-    if (node.kind == MExpression::kindSum && node.containsFunction())
-        node.combineLikeFunctionSummands();
-    node.combineSumTerms();
+    combineSummands(node);
     node.dropZeros();
 }
 
@@ -553,10 +564,7 @@ void MExpression::simplifySum(MSimplifyOptions* options)
         }
     }
     mergeNested();
-    combineSumTerms();
-    if (containsFunction())
-        combineLikeFunctionSummands();
-    combineSumTerms();
+    combineSummands(*this);
     dropZeros();
     collapse(*this);
     if (kind == kindSum && quotientChildCount(*this) > 0)
@@ -624,6 +632,9 @@ void MExpression::simplifyQuotient(MSimplifyOptions* options)
         !options || (options->rationaliseDenominators != 0 && options->combineBases == 0);
     if (rationalising)
         rationaliseGaussianQuotient(*this, options);
+    // Factoring leaves term leaves as they are, so between two of them the
+    // cancelling after the factoring would repeat this first one.
+    const bool termLeaves = child(0)->isTermLeaf() && child(1)->isTermLeaf();
     cancelTermFactorsInQuotient();
     cancelCommonFactorsInQuotient(options);
     if (!isQuotientOfTwo(*this)) {
@@ -635,7 +646,8 @@ void MExpression::simplifyQuotient(MSimplifyOptions* options)
     // like bases to the base combining.
     simplifyAndFactorChildren(options);
     cancelCommonFactorsInQuotient(nullptr);
-    cancelTermFactorsInQuotient();
+    if (!termLeaves)
+        cancelTermFactorsInQuotient();
     if (!isQuotientOfTwo(*this)) {
         simplifyAgain(*this, options);
         return;
@@ -643,7 +655,10 @@ void MExpression::simplifyQuotient(MSimplifyOptions* options)
     simplifyChildren(options);
     cancelCommonFactorsInQuotient(nullptr);
     cancelTermFactorsInQuotient();
-    cancelTermFactorsInQuotient();
+    // Cancelling again finds more only where the first cancelling changed
+    // which factor leads a product; between term leaves it would repeat it.
+    if (!isQuotientOfTwo(*this) || !child(0)->isTermLeaf() || !child(1)->isTermLeaf())
+        cancelTermFactorsInQuotient();
     dropZeros();
     dropUnitFactor();
     if (isQuotientOfTwo(*this) && unstackQuotient(*this, options)) {

@@ -135,6 +135,19 @@ bool negatedTermwise(const MExpression& node, MExpression& out);
 // opposite need not be built. False whenever that cannot be told.
 bool clearlyNotOpposite(const MExpression& a, const MExpression& b);
 
+// What values at sample points tell of two rational functions of at most
+// one plain letter with real coefficients, each value with a bound on its
+// rounding error. sizes: |a| and |b| differ at a point where both are
+// defined, so no simplified forms of them are equal or opposite. bases:
+// besides, no simplified forms of them are powers of one base (at two
+// points, ln|a| / ln|b| differs). Both false whenever that cannot be told.
+struct SampledApart
+{
+    bool sizes = false;
+    bool bases = false;
+};
+SampledApart sampledApart(const MExpression& a, const MExpression& b);
+
 // A quotient of Gaussian integers, its numerator a variable-free integer term
 // or a sum of a real and an imaginary one and its denominator such a sum with
 // both parts non-zero: the numerator times the denominator's conjugate and

@@ -157,17 +157,23 @@ void MNumber::reduceRatio(MNumber& a, MNumber& b)
         return;
     // Any common multiple of the denominators clears them; the least one keeps
     // the products small. Without a 32-bit one the ratio stays as it is.
-    const qint64 da = a.isFractionKind() ? magnitudeOf(a.m_denominator) : 1;
-    const qint64 db = b.isFractionKind() ? magnitudeOf(b.m_denominator) : 1;
-    const qint64 m = da / commonDivisor(da, db) * db;
-    if (m > INT_MAX)
-        return;
-    MNumber scaledA = a.multiply(MNumber(int(m), false));
-    MNumber scaledB = b.multiply(MNumber(int(m), false));
-    if (scaledA.m_kind == Invalid || scaledB.m_kind == Invalid)
-        return;
-    a = scaledA;
-    b = scaledB;
+    if (a.m_kind == Integer && b.m_kind == Integer) {
+        // What multiplying by the common multiple 1 leaves.
+        a = MNumber(a.m_integerValue, a.isImaginary() && a.m_integerValue != 0);
+        b = MNumber(b.m_integerValue, b.isImaginary() && b.m_integerValue != 0);
+    } else {
+        const qint64 da = a.isFractionKind() ? magnitudeOf(a.m_denominator) : 1;
+        const qint64 db = b.isFractionKind() ? magnitudeOf(b.m_denominator) : 1;
+        const qint64 m = da / commonDivisor(da, db) * db;
+        if (m > INT_MAX)
+            return;
+        MNumber scaledA = a.multiply(MNumber(int(m), false));
+        MNumber scaledB = b.multiply(MNumber(int(m), false));
+        if (scaledA.m_kind == Invalid || scaledB.m_kind == Invalid)
+            return;
+        a = scaledA;
+        b = scaledB;
+    }
     if (a.m_kind == Integer && b.m_kind == Integer) {
         const qint64 g = commonDivisor(a.m_integerValue, b.m_integerValue);
         a.m_integerValue = static_cast<int>(a.m_integerValue / g);

@@ -292,10 +292,25 @@ bool MTerm::addLike(MTerm& a, MTerm& b)
     return true;
 }
 
+namespace {
+
+// An integer without letters is its own normal form but for the i of a 0.
+bool isLetterFreeInteger(const MTerm& t)
+{
+    return t.variables.isEmpty() && t.numberPart.kind() == MNumber::Integer;
+}
+
+} // namespace
+
 bool MTerm::equals(const MTerm& other) const
 {
     if (normalState == stateNormal && other.normalState == stateNormal)
         return numberPart.equals(other.numberPart) && variables.equals(other.variables);
+    if (isLetterFreeInteger(*this) && isLetterFreeInteger(other)) {
+        const int n = numberPart.integerValue();
+        return n == other.numberPart.integerValue() &&
+               (n == 0 || numberPart.isImaginary() == other.numberPart.isImaginary());
+    }
     const MTerm a = normalisedCopy();
     const MTerm b = other.normalisedCopy();
     return a.numberPart.equals(b.numberPart) && a.variables.equals(b.variables);

@@ -187,3 +187,72 @@ TEST(MExpressionFactorListTest, SampledOppositesNeverRuleOutAnEqualOne)
     EXPECT_FALSE(simplifying::clearlyNotOpposite(MExpression("x+y"), MExpression("x")));
     EXPECT_FALSE(simplifying::clearlyNotOpposite(MExpression("pi*x"), MExpression("x")));
 }
+
+// The quotient step simplifies the sides of one factor each only while a
+// sample of the sides as given leaves a cancelling possible. What the sample
+// rules out must never hold of the simplified forms: equal or opposite sides
+// for sizes, powers of one base for bases.
+TEST(MExpressionFactorListTest, SampledSidesNeverRuleOutACancelling)
+{
+    const char* const texts[] = {"(x+1)^2",       "x^2+2x+1",        "(x+1)^3",       "(x+1)^3/(x+1)",
+                                 "(x+1)(x+1)",    "-(x+1)^2",        "x^6",           "(x^3)^2",
+                                 "x^4",           "x*x",             "x^2",           "(x+1)/(x-2)",
+                                 "(x+3)/(x-2)",   "(-x-1)/(x-2)",    "(2x+2)/(2x-4)", "(x^2-1)/(x-1)",
+                                 "x+1",           "1+x",             "(x+1)^2/x^2",   "((x+1)/x)^3",
+                                 "(x+1)^9-x^9",   "9x^8+36x^7+84x^6+126x^5+126x^4+84x^3+36x^2+9x+1",
+                                 "1/(x+1)",       "(x+1)^(-2)",      "0",             "x-x"};
+    // Simplified as by default, and keeping powers of sums (where powers of
+    // one base stay powers).
+    std::vector<MExpression> given;
+    std::vector<MExpression> simplified[2];
+    for (const char* text : texts) {
+        given.emplace_back(text);
+        for (int keep = 0; keep < 2; ++keep) {
+            MSimplifyOptions options;
+            options.expandPowersOfSums = keep ? 0 : 1;
+            MExpression e(text);
+            e.simplify(&options);
+            simplified[keep].push_back(std::move(e));
+        }
+    }
+    auto powersOfOneBase = [](const MExpression& a, const MExpression& b) {
+        return a.isKind(MExpression::kindPower) && b.isKind(MExpression::kindPower) && a.childCount() == 2 &&
+               b.childCount() == 2 && *a.child(0) == *b.child(0);
+    };
+    int sizes = 0;
+    int bases = 0;
+    for (size_t i = 0; i < given.size(); ++i) {
+        for (size_t k = 0; k < given.size(); ++k) {
+            const simplifying::SampledApart apart = simplifying::sampledApart(given[i], given[k]);
+            EXPECT_TRUE(apart.sizes || !apart.bases);
+            sizes += apart.sizes ? 1 : 0;
+            bases += apart.bases ? 1 : 0;
+            for (const std::vector<MExpression>& forms : simplified) {
+                const MExpression& a = forms[i];
+                const MExpression& b = forms[k];
+                MExpression opposite(MExpression::kindProduct, new MExpression(-1), new MExpression(b));
+                opposite.simplify();
+                if (apart.sizes) {
+                    EXPECT_FALSE(a == b || a == opposite) << texts[i] << " and " << texts[k];
+                }
+                if (apart.bases) {
+                    EXPECT_FALSE(powersOfOneBase(a, b)) << texts[i] << " and " << texts[k];
+                }
+            }
+        }
+    }
+    // The sample does tell most pairs of the table apart.
+    EXPECT_GT(sizes, 400);
+    EXPECT_GT(bases, 300);
+    const auto apart = [](const char* a, const char* b) {
+        return simplifying::sampledApart(MExpression(a), MExpression(b));
+    };
+    EXPECT_TRUE(apart("(x+1)/(x-2)", "(x+3)/(x-2)").bases);
+    // Powers of one base differ in size only.
+    EXPECT_TRUE(apart("(x^3)^2", "x^4").sizes);
+    EXPECT_FALSE(apart("(x^3)^2", "x^4").bases);
+    EXPECT_FALSE(apart("(x+1)^3", "(x+1)(x+1)").bases);
+    // Several letters and pi are not sampled.
+    EXPECT_FALSE(apart("x+y", "x").sizes);
+    EXPECT_FALSE(apart("pi*x", "x").sizes);
+}
