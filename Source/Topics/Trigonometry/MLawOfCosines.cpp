@@ -377,13 +377,8 @@ bool MLawOfCosinesGenerator::prepareQuestion(MMathList& body, MMathList& answer,
         body = makeBody();
         if (!anglesDistinct())
             continue;
-        if (m_workShape) {
-            MShape scratch{CString()};
-            scratch.addCopyOf(*m_workShape);
-            scratch.addCopyOf(*m_answerShape);
-            if (scratch.labelsOverlap(0, 0))
-                continue;
-        }
+        if (m_workShape && triangleFigureMisreads(*m_workShape, m_answerShape.get()))
+            continue;
         std::copy(sides, sides + 3, m_savedSides);
         std::copy(angles, angles + 3, m_savedAngles);
         answer = makeAnswer();

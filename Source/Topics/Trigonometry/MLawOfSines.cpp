@@ -534,14 +534,7 @@ bool MLawOfSinesGenerator::rejected() const
         if (two && std::fabs(angles[k][1] - angles[at(k + 1)][1]) <= 1)
             return true;
     }
-    if (m_workShape && m_answerShape) {
-        MShape scratch{CString()};
-        scratch.addCopyOf(*m_workShape);
-        scratch.addCopyOf(*m_answerShape);
-        if (scratch.labelsOverlap(0, 0))
-            return true;
-    }
-    return false;
+    return m_workShape && triangleFigureMisreads(*m_workShape, m_answerShape.get());
 }
 
 bool MLawOfSinesGenerator::prepareQuestion(MMathList& body, MMathList& answer, qint32 signature[6])

@@ -20,6 +20,7 @@
 #include "Common/Toolkit/MTriangleSolve.h"
 #include "Common/Toolkit/MVocabulary.h"
 #include "Common/Toolkit/MWrongAnswers.h"
+#include "Topics/Trigonometry/MObliqueTriangle.h"
 #include "Topics/Trigonometry/MTrigChoices.h"
 #include "ui_MLawOfSinesAreaOptions.h"
 
@@ -387,7 +388,7 @@ MQuestion* MLawOfSinesAreaGenerator::generateQuestion()
         }
         std::unique_ptr<MTriangle> figure = makeFigure();
         labelFigure(*figure);
-        if (figure->labelsOverlap(0, 0))
+        if (triangleFigureMisreads(*figure, nullptr))
             continue;
         body = MMathList(MMathObject(*figure));
         made = true;

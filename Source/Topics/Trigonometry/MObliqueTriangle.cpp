@@ -191,6 +191,35 @@ void moveLabelToAnswer(MTriangle& work, MShape& answer, MLabel* label)
         answer.addElement(moved);
 }
 
+bool triangleFigureMisreads(const MTriangle& triangle, const MShape* answer)
+{
+    MShape scratch{CString()};
+    scratch.addCopyOf(triangle);
+    if (answer)
+        scratch.addCopyOf(*answer);
+    if (scratch.labelsOverlap(0, 0))
+        return true;
+    for (int k = 1; k <= triangle.vertexCount(); ++k) {
+        CString name = triangle.name() + formatText(" Vertex %i Label", k);
+        name.trimLeft(" \t\n");
+        const auto* label = dynamic_cast<const MLabel*>(triangle.findByName(name));
+        int left = 0, right = 0, bottom = 0, top = 0;
+        if (!label || !label->getBounds(0, 0, &left, &right, &bottom, &top, false))
+            continue;
+        const MPoint boxCentre((left + right) / 2.0, (bottom + top) / 2.0);
+        for (const MPoint& p : {label->anchor(), boxCentre}) {
+            const MPoint own = triangle.vertex(k);
+            const double distance = std::hypot(p.x - own.x, p.y - own.y);
+            for (int j = 1; j <= triangle.vertexCount(); ++j) {
+                const MPoint other = triangle.vertex(j);
+                if (j != k && std::hypot(p.x - other.x, p.y - other.y) <= distance)
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
 double nearRankKeepingValue(const double values[3], int k, double lower, double unit)
 {
     double sorted[3] = {values[0], values[1], values[2]};

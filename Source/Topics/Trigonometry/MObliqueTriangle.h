@@ -89,3 +89,8 @@ void handQuestionParts(MExpQuestion& question, std::unique_ptr<MTriangle>& work,
 
 // Moves a label of the work figure to the answer figure.
 void moveLabelToAnswer(MTriangle& work, MShape& answer, MLabel* label);
+// A figure a student can misread: two of its labels overlap (those of the
+// answer figure, when there is one, counted with the triangle's), or a vertex
+// letter, pushed clear of the other labels, stands (its box or the point it
+// is placed from) nearer another vertex than its own.
+bool triangleFigureMisreads(const MTriangle& triangle, const MShape* answer);

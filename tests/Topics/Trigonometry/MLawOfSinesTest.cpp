@@ -13,6 +13,7 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Topics/AnswerOracleSolve.h"
+#include "Topics/AnswerOracleTable.h"
 #include "Topics/AnswerOracleTriangles.h"
 #include "Topics/TopicTestSupport.h"
 #include "Topics/Trigonometry/MLawOfSines.h"
@@ -266,6 +267,57 @@ TEST_F(LawOfSines, ExtraGivensAgreeWithTheKeyWhicheverThreeAreUsed)
         }
     }
     EXPECT_EQ(fourGivens, 1200);
+}
+
+// Drawn with a part beyond the three that fix it and mostly integers, a
+// figure's extra side once showed as 26, equal to the side beside it, so that
+// the angle between them came out 10.0° from those parts and 11.0° from the
+// others, and both choices answered: every wrong choice misses the exact
+// value of each three given parts at the places it shows, and a key whole at
+// the tenth is shown whole.
+TEST_F(LawOfSines, WrongChoicesMissEveryWayToTheKeyOfAnExtraGivenFigure)
+{
+    const oracle::Check* check = oracle::checkOfTopic("MLawOfSinesGenerator");
+    ASSERT_TRUE(check);
+    for (int complexity : {1, 2, 3}) {
+        // multipleChoice, size, provide, complexity, units, extra, ABC, special, integers
+        use({1, 4, 0, complexity, 0, 1, 0, 0, 1});
+        for (int seed = 1; seed <= 150; ++seed) {
+            auto q = make(seed);
+            ASSERT_TRUE(q);
+            ASSERT_TRUE(q->workShape);
+            const std::string key = oracle::oneLine(q->choiceList(q->correctChoice()));
+            const std::string where = "complexity " + std::to_string(complexity) + " seed " +
+                                      std::to_string(seed) + ": " + key;
+            const oracle::ChoiceVerdicts verdicts = oracle::judgeChoices(*q, *check);
+            EXPECT_TRUE(verdicts.judged) << where;
+            EXPECT_FALSE(verdicts.keyFails) << where;
+            for (int other : verdicts.alsoAnswer)
+                ADD_FAILURE() << where << " / also " << oracle::oneLine(q->choiceList(other));
+            EXPECT_FALSE(std::regex_search(key, std::regex("\\.0\\b"))) << where;
+        }
+    }
+}
+
+// A very flat triangle (24°, 145°, 11°) once pushed the letter of its
+// obtuse vertex, clear of the labels beside it, nearer the next vertex than
+// its own, so that the figure read as another triangle: such a figure is
+// drawn again.
+TEST_F(LawOfSines, VertexLettersStandNearerTheirOwnVertexThanAnyOther)
+{
+    for (int complexity : {1, 3}) {
+        for (int integers : {0, 1}) {
+            // multipleChoice, size, provide, complexity, units, extra, ABC, special, integers
+            use({0, 4, 0, complexity, 1, 1, 0, 0, integers});
+            for (int seed = 1; seed <= 220; ++seed) {
+                auto q = make(seed);
+                ASSERT_TRUE(q);
+                ASSERT_TRUE(q->workShape);
+                EXPECT_EQ(lettersAwayFromTheirVertices(*q->workShape, set->vertexLetters), "")
+                    << "complexity " << complexity << " integers " << integers << " seed " << seed;
+            }
+        }
+    }
 }
 
 TEST_F(LawOfSines, DrawsDiagramAndTextPages)

@@ -5,14 +5,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <QByteArray>
 
 #include <gtest/gtest.h>
 
+#include "Common/Expression/MMathList.h"
+#include "Common/Expression/MMathObject.h"
+#include "Common/Geometry/MLabel.h"
+#include "Common/Geometry/MPolygon.h"
+#include "Common/Geometry/MShape.h"
 #include "Topics/MClassicTopic.h"
 #include "Topics/TopicTestSupport.h"
 
@@ -76,4 +83,54 @@ void expectEveryFieldOutOfRangeReadsDefault(const char* className, const std::ve
     }
     set.reset();
     flushDeferredDeletes();
+}
+
+// The triangle drawn in the shape or among its children; null without one.
+inline const MPolygon* drawnTriangleIn(const MShape& shape)
+{
+    if (const auto* p = dynamic_cast<const MPolygon*>(&shape))
+        return p->vertexCount() == 3 ? p : nullptr;
+    for (int e = 0; e < shape.count(); ++e)
+        if (const auto* p = dynamic_cast<const MPolygon*>(shape.elementAt(e)))
+            return p->vertexCount() == 3 ? p : nullptr;
+    return nullptr;
+}
+
+// The first figure of the list that holds a triangle; null without one.
+inline const MShape* triangleFigureIn(const MMathList& list)
+{
+    for (int k = 0; k < list.count(); ++k)
+        if (list.itemAt(k)->kind() == MMathObject::kindShape && drawnTriangleIn(*list.itemAt(k)->payload<MShape>()))
+            return list.itemAt(k)->payload<MShape>();
+    return nullptr;
+}
+
+// The vertex letters of the figure (vertex k + 1 named letters[k]) that stand,
+// by the centre of their box or by the point they are placed from, as near
+// another vertex as their own, where a reader takes them for that vertex's.
+inline std::string lettersAwayFromTheirVertices(const MShape& figure, const char* letters)
+{
+    const MPolygon* triangle = drawnTriangleIn(figure);
+    if (!triangle)
+        return "no triangle";
+    std::string away;
+    for (const MGeometryElement* leaf : figure.leaves()) {
+        const auto* label = dynamic_cast<const MLabel*>(leaf);
+        const std::string text = label ? label->text().plainText().constData() : "";
+        const char* at = text.size() == 1 ? std::strchr(letters, text[0]) : nullptr;
+        if (!at)
+            continue;
+        const int own = static_cast<int>(at - letters) + 1;
+        int l = 0, r = 0, b = 0, t = 0;
+        label->getBounds(0, 0, &l, &r, &b, &t, false);
+        for (const MPoint& p : {label->anchor(), MPoint((l + r) / 2.0, (b + t) / 2.0)}) {
+            const auto distance = [&](int k) {
+                return std::hypot(p.x - triangle->vertex(k).x, p.y - triangle->vertex(k).y);
+            };
+            for (int k = 1; k <= 3; ++k)
+                if (k != own && distance(k) <= distance(own) && away.find(text[0]) == std::string::npos)
+                    away += text[0];
+        }
+    }
+    return away;
 }
