@@ -564,7 +564,8 @@ void CArchive::writeSharedPart(const std::shared_ptr<const void>& part, const st
         const SharedPart shared(*this);
         write();
     }
-    m_capture.append(m_out.get() + m_captureFrom, m_outSize - m_captureFrom);
+    if (m_outSize > m_captureFrom)
+        m_capture.append(m_out.get() + m_captureFrom, m_outSize - m_captureFrom);
     m_capturing = false;
     if (classes == m_classLog.size() && references == m_backReferences && handouts == m_deviceHandouts &&
         !m_outFailed)
