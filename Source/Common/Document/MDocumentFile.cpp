@@ -210,15 +210,21 @@ public:
     {
     }
 
+    // Every form is made before anything is written, so that none is put
+    // where an object the archive numbered and freed was; a form takes its
+    // set's fields only when it is written, which a placed set never is.
     void addSet(MGenerator& set)
     {
-        addTail(MReadOnlyGenerator::makeStorageFormOf(set).release());
+        addTail(MReadOnlyGenerator::makeStorageForm().release());
         m_sets.push_back(&set);
     }
 
     void serialize(CArchive& ar) override
     {
         if (!m_atSetBound || !ar.isStoring() || !ar.device()) {
+            int index = 0;
+            for (ListPosition position = getHeadPosition(); position; ++index)
+                formAt(position)->lendFrom(*m_sets[size_t(index)]);
             CObList::serialize(ar);
             return;
         }
@@ -226,20 +232,28 @@ public:
         int index = 0;
         for (ListPosition position = getHeadPosition(); position; ++index) {
             m_atSetBound(ar.device()->pos());
-            const CObject* form = getNext(position);
+            MReadOnlyGenerator* form = formAt(position);
+            MGenerator& set = *m_sets[size_t(index)];
             const qint32 first = ar.nextEntry();
-            if (!m_reuse || !m_reuse->place(index, *m_sets[size_t(index)], ar))
+            if (!m_reuse || !m_reuse->place(index, set, ar)) {
+                form->lendFrom(set);
                 ar.writeObject(form);
+            }
             if (m_reuse)
-                m_reuse->stored(index, *m_sets[size_t(index)], ar, first);
+                m_reuse->stored(index, set, ar, first);
         }
         m_atSetBound(ar.device()->pos());
     }
 
 private:
+    MReadOnlyGenerator* formAt(ListPosition& position)
+    {
+        return static_cast<MReadOnlyGenerator*>(getNext(position));
+    }
+
     std::function<void(qint64)> m_atSetBound;
     MSetStoreReuse* m_reuse;
-    std::vector<const MGenerator*> m_sets;
+    std::vector<MGenerator*> m_sets;
 };
 
 } // namespace

@@ -32,7 +32,14 @@ MGenerateProgress::MGenerateProgress(MRegenerateThreadController* controller, QW
     m_progressBar->setTextVisible(false);
     layout->addWidget(m_progressBar);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    connect(controller, &MGeneratorThreadController::progress, this, &MGenerateProgress::onProgress,
+    // The counts come with every question made; the dialog shows the latest of
+    // them a few times a second: laying out the label and painting the bar
+    // for each question of a quick set would cost the waiting teacher more
+    // than making the questions.
+    m_refresh.setSingleShot(true);
+    m_refresh.setInterval(refreshIntervalMs);
+    connect(&m_refresh, &QTimer::timeout, this, [this]() { onProgress(m_latestDone, m_latestTotal); });
+    connect(controller, &MGeneratorThreadController::progress, this, &MGenerateProgress::noteProgress,
             Qt::QueuedConnection);
     connect(controller, &MGeneratorThreadController::finished, this, &MGenerateProgress::onFinished,
             Qt::QueuedConnection);
@@ -47,6 +54,14 @@ void MGenerateProgress::showEvent(QShowEvent* event)
     m_started = true;
     const int total = m_controller->start();
     onProgress(0, total);
+}
+
+void MGenerateProgress::noteProgress(int done, int total)
+{
+    m_latestDone = done;
+    m_latestTotal = total;
+    if (!m_refresh.isActive())
+        m_refresh.start();
 }
 
 void MGenerateProgress::onProgress(int done, int total)
@@ -67,6 +82,8 @@ void MGenerateProgress::onProgress(int done, int total)
 
 void MGenerateProgress::onFinished(int done, int total)
 {
+    // Counts still waiting to be shown are older than these.
+    m_refresh.stop();
     if (m_reportShortfall && done < total) {
         onProgress(done, total);
         MRegenerateFailedDlg failed(this);

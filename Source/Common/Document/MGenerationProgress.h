@@ -6,6 +6,7 @@
 // offers to keep trying.
 
 #include <QDialog>
+#include <QTimer>
 
 #include "Common/Document/MFixedSizeDialog.h"
 
@@ -32,9 +33,15 @@ public:
     // The shortfall dialog while it is open, for tests that answer it.
     class MRegenerateFailedDlg* shortfallDialog() const { return m_shortfall; }
 
+    // How often at most the counts of a running generation are shown.
+    static constexpr int refreshIntervalMs = 100;
+
 public slots:
     void reject() override;
+    // Shows the counts at once.
     void onProgress(int done, int total);
+    // Keeps the counts to be shown within refreshIntervalMs, with any that come after them.
+    void noteProgress(int done, int total);
     void onFinished(int done, int total);
 
 protected:
@@ -47,6 +54,9 @@ private:
     MRegenerateFailedDlg* m_shortfall = nullptr;
     bool m_reportShortfall;
     bool m_started = false;
+    QTimer m_refresh;
+    int m_latestDone = 0;
+    int m_latestTotal = 0;
 };
 
 class MRegenerateFailedDlg : public MFixedSizeDialog

@@ -308,13 +308,23 @@ std::unique_ptr<MReadOnlyGenerator> MReadOnlyGenerator::makeCopyOf(MGenerator& s
 
 std::unique_ptr<MReadOnlyGenerator> MReadOnlyGenerator::makeStorageFormOf(MGenerator& set)
 {
-    std::unique_ptr<MReadOnlyGenerator> form(new MReadOnlyGenerator(StorageForm()));
-    form->copySourceOf(set);
+    std::unique_ptr<MReadOnlyGenerator> form = makeStorageForm();
+    form->lendFrom(set);
+    return form;
+}
+
+std::unique_ptr<MReadOnlyGenerator> MReadOnlyGenerator::makeStorageForm()
+{
+    return std::unique_ptr<MReadOnlyGenerator>(new MReadOnlyGenerator(StorageForm()));
+}
+
+void MReadOnlyGenerator::lendFrom(MGenerator& set)
+{
+    copySourceOf(set);
     for (ListPosition p = set.questionList.getHeadPosition(); p;) {
         if (auto* question = dynamic_cast<MExpQuestion*>(set.questionList.getNext(p)))
-            form->questionList.addTail(question);
+            questionList.addTail(question);
     }
-    return form;
 }
 
 MReadOnlyGeneratorDlg::MReadOnlyGeneratorDlg(QWidget* parent) : MQueryOptions(parent)

@@ -58,6 +58,10 @@ public:
     // lends the set's own questions instead of copying them and has no options
     // dialog. It must be written and deleted while the set stays unchanged.
     static std::unique_ptr<MReadOnlyGenerator> makeStorageFormOf(MGenerator& set);
+    // Such a form still empty, for a set that may not need to be written: it
+    // takes the set's fields and lends its questions at lendFrom.
+    static std::unique_ptr<MReadOnlyGenerator> makeStorageForm();
+    void lendFrom(MGenerator& set);
 
     // The stored options as bytes (empty without them).
     QByteArray originalOptionsBytes() const;

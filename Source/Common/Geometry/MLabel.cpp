@@ -279,8 +279,8 @@ void MLabel::serialize(CArchive& ar)
     if (ar.isStoring()) {
         ar << kSchema << m_anchor.x << m_anchor.y << m_direction.x << m_direction.y << m_alignment;
         // A text shared with copies of the label is written in full for each.
-        const CArchive::SharedPart shared(ar);
-        m_text->serialize(ar);
+        MMathList* text = m_text.get();
+        ar.writeSharedPart(m_text, [&ar, text]() { text->serialize(ar); });
         return;
     }
     ar.readSchema(kSchema);

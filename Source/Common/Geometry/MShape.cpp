@@ -828,8 +828,8 @@ void MShape::serialize(CArchive& ar)
         for (const Child& child : m_children) {
             if (child.shared) {
                 // Written in full for every group that shares it.
-                const CArchive::SharedPart shared(ar);
-                ar.writeObject(child.get());
+                const MGeometryElement* element = child.get();
+                ar.writeSharedPart(child.shared, [&ar, element]() { ar.writeObject(element); });
             } else {
                 ar.writeObject(child.get());
             }

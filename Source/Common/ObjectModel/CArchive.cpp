@@ -11,6 +11,7 @@
 
 #include "Common/ObjectModel/CObList.h"
 #include "Common/ObjectModel/MException.h"
+#include "Common/ObjectModel/MPointerIndexMap.h"
 #include "Common/ObjectModel/MExtent.h"
 
 namespace {
@@ -22,7 +23,6 @@ constexpr quint16 kNewClassTag = 0xFFFF;
 constexpr quint32 kLongClassBit = 0x80000000u;
 constexpr quint16 kLongCountMarker = 0xFFFF;
 constexpr int kCopyChunk = 2048;
-constexpr int kOutChunk = 16384;
 constexpr int kNotSerializable = 0xFFFF;
 
 // Counts the objects whose serialize is running, also when one of them throws.
@@ -130,6 +130,7 @@ CArchive::~CArchive()
 QIODevice* CArchive::device() const
 {
     flushOut();
+    ++m_deviceHandouts;
     return m_device;
 }
 
@@ -137,18 +138,24 @@ void CArchive::flushOut() const
 {
     if (m_outSize == 0)
         return;
+    if (m_capturing) {
+        m_capture.append(m_out.get() + m_captureFrom, m_outSize - m_captureFrom);
+        m_captureFrom = 0;
+    }
     if (!m_device || m_device->write(m_out.get(), m_outSize) != m_outSize)
         m_outFailed = true;
     m_outSize = 0;
 }
 
-void CArchive::put(const void* data, int length)
+void CArchive::putOutOfLine(const void* data, int length)
 {
     if (length <= 0)
         return;
     if (m_outSize + length > kOutChunk || length > kOutChunk / 2)
         flushOut();
     if (length > kOutChunk / 2) {
+        if (m_capturing)
+            m_capture.append(static_cast<const char*>(data), length);
         if (!m_device || m_device->write(static_cast<const char*>(data), length) != length)
             m_outFailed = true;
         return;
@@ -157,13 +164,6 @@ void CArchive::put(const void* data, int length)
         m_out = std::make_unique<char[]>(kOutChunk);
     std::memcpy(m_out.get() + m_outSize, data, size_t(length));
     m_outSize += length;
-}
-
-// The same bytes QDataStream writes in little-endian order.
-template <typename T> void CArchive::putLittleEndian(T value)
-{
-    const T stored = qToLittleEndian(value);
-    put(&stored, int(sizeof stored));
 }
 
 bool CArchive::close()
@@ -262,62 +262,6 @@ CArchive& CArchive::operator>>(bool& value)
     m_stream >> byte;
     value = byte != 0;
     return *this;
-}
-
-CArchive& CArchive::operator<<(qint8 value)
-{
-    putLittleEndian(value);
-    return *this;
-}
-
-CArchive& CArchive::operator<<(quint8 value)
-{
-    putLittleEndian(value);
-    return *this;
-}
-
-CArchive& CArchive::operator<<(qint16 value)
-{
-    putLittleEndian(value);
-    return *this;
-}
-
-CArchive& CArchive::operator<<(quint16 value)
-{
-    putLittleEndian(value);
-    return *this;
-}
-
-CArchive& CArchive::operator<<(qint32 value)
-{
-    putLittleEndian(value);
-    return *this;
-}
-
-CArchive& CArchive::operator<<(quint32 value)
-{
-    putLittleEndian(value);
-    return *this;
-}
-
-CArchive& CArchive::operator<<(qint64 value)
-{
-    putLittleEndian(value);
-    return *this;
-}
-
-CArchive& CArchive::operator<<(double value)
-{
-    quint64 bits = 0;
-    static_assert(sizeof bits == sizeof value, "a double is eight bytes");
-    std::memcpy(&bits, &value, sizeof bits);
-    putLittleEndian(bits);
-    return *this;
-}
-
-CArchive& CArchive::operator<<(bool value)
-{
-    return *this << static_cast<qint8>(value ? 1 : 0);
 }
 
 int CArchive::read(char* buffer, int length)
@@ -530,7 +474,7 @@ void CArchive::makeMaps()
     if (m_nextIndex != 0)
         return;
     if (m_mode == store) {
-        m_storeMap = std::make_unique<QHash<const void*, qint32>>();
+        m_storeMap = std::make_unique<MPointerIndexMap>();
         m_storeMap->insert(nullptr, 0);
     } else if (m_mode == load) {
         m_loadTable = std::make_unique<QVector<void*>>(1, nullptr);
@@ -585,6 +529,50 @@ CArchive::SharedPart::~SharedPart()
     m_archive.m_sharedObjects.resize(m_first);
 }
 
+void CArchive::writeSharedPart(const std::shared_ptr<const void>& part, const std::function<void()>& write)
+{
+    if (m_mode != store)
+        MArchiveWrongMode().raise();
+    makeMaps();
+    // A part within a part is in the bytes of the outer one; a part held by
+    // one owner alone is not met again.
+    if (m_sharedDepth > 0 || !part || part.use_count() < 2) {
+        const SharedPart shared(*this);
+        write();
+        return;
+    }
+    const auto stored = m_storedParts.find(part.get());
+    if (stored != m_storedParts.end()) {
+        put(stored->second.bytes.constData(), stored->second.bytes.size());
+        m_nextIndex += stored->second.entries;
+        checkCount();
+        return;
+    }
+    const qint32 firstEntry = m_nextIndex;
+    const size_t classes = m_classLog.size();
+    const quint64 references = m_backReferences;
+    const quint64 handouts = m_deviceHandouts;
+    m_capture.clear();
+    m_captureFrom = m_outSize;
+    m_capturing = true;
+    struct EndCapture
+    {
+        bool& capturing;
+        ~EndCapture() { capturing = false; }
+    } endCapture{m_capturing};
+    {
+        const SharedPart shared(*this);
+        write();
+    }
+    if (m_outSize > m_captureFrom)
+        m_capture.append(m_out.get() + m_captureFrom, m_outSize - m_captureFrom);
+    m_capturing = false;
+    if (classes == m_classLog.size() && references == m_backReferences && handouts == m_deviceHandouts &&
+        !m_outFailed)
+        m_storedParts.emplace(part.get(), StoredPart{part, std::move(m_capture), m_nextIndex - firstEntry});
+    m_capture = QByteArray();
+}
+
 void CArchive::adoptEntries(qint32 entries, const std::vector<ClassEntry>& classes)
 {
     if (m_mode != store)
@@ -603,9 +591,9 @@ void CArchive::writeObject(const CObject* object)
     if (m_mode != store)
         MArchiveWrongMode().raise();
     makeMaps();
-    const auto known = m_storeMap->constFind(object);
-    if (known != m_storeMap->constEnd()) {
-        const qint32 index = known.value();
+    if (const qint32* known = m_storeMap->find(object)) {
+        ++m_backReferences;
+        const qint32 index = *known;
         if (index < kLongTag) {
             *this << static_cast<quint16>(index);
         } else {
@@ -629,15 +617,15 @@ void CArchive::writeClass(const CRuntimeClass* cls)
     if (cls->schema() == kNotSerializable)
         MArchiveInvalidSchema().raise();
     makeMaps();
-    const auto known = m_storeMap->constFind(cls);
-    if (known == m_storeMap->constEnd()) {
+    const qint32* known = m_storeMap->find(cls);
+    if (!known) {
         *this << kNewClassTag;
         cls->store(*this);
         m_classLog.emplace_back(cls, m_nextIndex);
         mapEntry(const_cast<CRuntimeClass*>(cls), classEntry);
         return;
     }
-    const qint32 index = known.value();
+    const qint32 index = *known;
     if (index < kLongTag) {
         *this << static_cast<quint16>(kClassTagBit | index);
     } else {

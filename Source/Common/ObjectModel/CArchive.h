@@ -4,18 +4,23 @@
 // graphs of CObject objects as little-endian bytes over a QIODevice; each class
 // name and each object is written once per stream and referred to by index later.
 
+#include <cstring>
+#include <functional>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include <QByteArray>
 #include <QDataStream>
 #include <QHash>
 #include <QVector>
+#include <QtEndian>
 
 #include "Common/ObjectModel/CObject.h"
 
+class MPointerIndexMap;
 class QBuffer;
-class QByteArray;
 class QIODevice;
 class QTransform;
 class CSize;
@@ -67,15 +72,23 @@ public:
     CArchive& operator>>(qint64& value);
     CArchive& operator>>(double& value);
     CArchive& operator>>(bool& value);
-    CArchive& operator<<(qint8 value);
-    CArchive& operator<<(quint8 value);
-    CArchive& operator<<(qint16 value);
-    CArchive& operator<<(quint16 value);
-    CArchive& operator<<(qint32 value);
-    CArchive& operator<<(quint32 value);
-    CArchive& operator<<(qint64 value);
-    CArchive& operator<<(double value);
-    CArchive& operator<<(bool value);
+    // Storing a value is a copy into the archive's buffer: defined here, so
+    // that a figure's thousands of values cost no call each.
+    CArchive& operator<<(qint8 value) { return putLittleEndian(value); }
+    CArchive& operator<<(quint8 value) { return putLittleEndian(value); }
+    CArchive& operator<<(qint16 value) { return putLittleEndian(value); }
+    CArchive& operator<<(quint16 value) { return putLittleEndian(value); }
+    CArchive& operator<<(qint32 value) { return putLittleEndian(value); }
+    CArchive& operator<<(quint32 value) { return putLittleEndian(value); }
+    CArchive& operator<<(qint64 value) { return putLittleEndian(value); }
+    CArchive& operator<<(double value)
+    {
+        quint64 bits = 0;
+        static_assert(sizeof bits == sizeof value, "a double is eight bytes");
+        std::memcpy(&bits, &value, sizeof bits);
+        return putLittleEndian(bits);
+    }
+    CArchive& operator<<(bool value) { return *this << static_cast<qint8>(value ? 1 : 0); }
 
     int read(char* buffer, int length);
     void write(const char* buffer, int length);
@@ -121,6 +134,13 @@ public:
         CArchive& m_archive;
         size_t m_first;
     };
+    // A shared part written through `write`, as in a SharedPart. Met again in
+    // this archive, the part is the bytes it was stored as the first time,
+    // when those say nothing of where they stand: they numbered no new class
+    // and referred to no object met before (what they number is counted on
+    // all the same). The archive holds the part until it is destroyed, so no
+    // other object takes its place in memory meanwhile.
+    void writeSharedPart(const std::shared_ptr<const void>& part, const std::function<void()>& write);
     CObject* readObject(const CRuntimeClass* expected);
     // The same, telling whether the object was made by this read (and so
     // belongs to the reader) or is a reference to one met earlier.
@@ -175,17 +195,49 @@ private:
 
     int m_mode;
     qint32 m_nextIndex = 0;
-    std::unique_ptr<QHash<const void*, qint32>> m_storeMap;
+    std::unique_ptr<MPointerIndexMap> m_storeMap;
     std::vector<ClassEntry> m_classLog;
     // The objects mapped while a SharedPart is open, in order; empty otherwise.
     int m_sharedDepth = 0;
     std::vector<const void*> m_sharedObjects;
+    // The shared parts stored as bytes of their own, with the entries they number.
+    struct StoredPart
+    {
+        std::shared_ptr<const void> part;
+        QByteArray bytes;
+        qint32 entries = 0;
+    };
+    std::unordered_map<const void*, StoredPart> m_storedParts;
+    // While a shared part is being stored for reuse: its bytes so far, where
+    // they begin in the buffer, and what would make them unfit for reuse.
+    mutable bool m_capturing = false;
+    mutable QByteArray m_capture;
+    mutable int m_captureFrom = 0;
+    mutable quint64 m_deviceHandouts = 0;
+    quint64 m_backReferences = 0;
     std::unique_ptr<QVector<void*>> m_loadTable;
     std::unique_ptr<QVector<quint8>> m_loadKinds;
     // Storing: values are gathered here and handed to the device in chunks,
     // a device call for some thousands of values instead of one each.
-    void put(const void* data, int length);
-    template <typename T> void putLittleEndian(T value);
+    static constexpr int kOutChunk = 16384;
+    void put(const void* data, int length)
+    {
+        if (length > 0 && length <= kOutChunk / 2 && m_out && m_outSize + length <= kOutChunk) {
+            std::memcpy(m_out.get() + m_outSize, data, size_t(length));
+            m_outSize += length;
+            return;
+        }
+        putOutOfLine(data, length);
+    }
+    // The same bytes QDataStream writes in little-endian order.
+    template <typename T> CArchive& putLittleEndian(T value)
+    {
+        const T stored = qToLittleEndian(value);
+        put(&stored, int(sizeof stored));
+        return *this;
+    }
+    // What put does when the buffer is full or missing, or the bytes are many.
+    void putOutOfLine(const void* data, int length);
     void flushOut() const;
 
     QIODevice* m_device;

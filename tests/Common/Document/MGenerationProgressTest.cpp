@@ -78,6 +78,28 @@ TEST_F(ProgressTest, LabelAndBarFollowTheCounts)
     EXPECT_EQ(progress.result(), 0);
 }
 
+// Counts that come faster than the dialog shows them: the latest is shown
+// within the interval, and none that came before the end overwrites the
+// end's own counts.
+TEST_F(ProgressTest, ShowsTheLatestOfQuickCountsWithinTheInterval)
+{
+    MRegenerateThreadController controller(true);
+    MGenerateProgress progress(&controller, nullptr, false);
+    progress.onProgress(0, 30);
+    for (int done = 1; done <= 7; ++done)
+        progress.noteProgress(done, 30);
+    EXPECT_EQ(progress.label()->text(), QStringLiteral("Generating question #1 of 30..."));
+    QTest::qWait(MGenerateProgress::refreshIntervalMs * 3);
+    EXPECT_EQ(progress.label()->text(), QStringLiteral("Generating question #8 of 30..."));
+    EXPECT_EQ(progress.progressBar()->value(), 7);
+
+    progress.noteProgress(9, 30);
+    progress.onProgress(12, 12);
+    progress.onFinished(12, 12);
+    QTest::qWait(MGenerateProgress::refreshIntervalMs * 3);
+    EXPECT_EQ(progress.label()->text(), QStringLiteral("Generating question #12 of 12..."));
+}
+
 TEST_F(ProgressTest, ShortfallDialogTextsAndResults)
 {
     MRegenerateFailedDlg dialog;

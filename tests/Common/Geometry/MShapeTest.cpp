@@ -515,6 +515,58 @@ TEST(MShape, StoreLoadStoreGivesTheSameBytes)
     EXPECT_EQ(storeObject(loaded.get()), bytes);
 }
 
+// A group whose children are shared with its copies, as a plane's grid and
+// labels are; each one built anew holds parts of its own.
+class SharingGroup : public MShape
+{
+public:
+    SharingGroup() : MShape("Shared parts")
+    {
+        auto* grid = addElement(new MShape("Grid"));
+        grid->addElement(segment(0, 0, 100, 0, "Line"));
+        grid->addElement(segment(0, 10, 100, 10, "Line"));
+        addElement(new MLabel("x", MPoint(5.0, 5.0), 0, "Name"));
+        addElement(new MSimpleCircle(50.0, 50.0, 20.0, "Ring"));
+        shareChildren();
+    }
+};
+
+// The groups, then labels, then one element written twice (its second
+// mention a reference by number, which counts every entry before it).
+QByteArray storedTogether(const std::vector<const MShape*>& groups, const std::vector<const MLabel*>& labels)
+{
+    const MPointElement last(1.0, 2.0, "Last");
+    return archiveBytes([&](CArchive& ar) {
+        for (const MShape* group : groups)
+            ar.writeObject(group);
+        for (const MLabel* label : labels)
+            ar.writeObject(label);
+        ar.writeObject(&last);
+        ar.writeObject(&last);
+    });
+}
+
+// Parts shared by several groups in one stream (the first time with classes
+// the stream had not met) store as the copies of their own that separately
+// built groups store, as do the texts that copies of a label share.
+TEST(MShape, SharedPartsStoreAsCopiesOfTheirOwn)
+{
+    const SharingGroup first;
+    const SharingGroup second;
+    const SharingGroup third;
+    const MLabel apartA("y = 2", MPoint(1.0, 1.0), 0, "Label");
+    const MLabel apartB("y = 2", MPoint(1.0, 1.0), 0, "Label");
+    const QByteArray apart = storedTogether({&first, &second, &third}, {&apartA, &apartB, &apartA});
+
+    const SharingGroup original;
+    const MShape copyA(original);
+    const MShape copyB(original);
+    const MLabel label("y = 2", MPoint(1.0, 1.0), 0, "Label");
+    const MLabel labelCopy(label);
+    EXPECT_EQ(storedTogether({&original, &copyA, &copyB}, {&label, &labelCopy, &label}), apart);
+    EXPECT_EQ(storedTogether({&copyB, &original, &copyA}, {&labelCopy, &label, &labelCopy}), apart);
+}
+
 // Writes a group record by hand whose children are written by 'children'.
 QByteArray handMadeShape(const std::function<void(CArchive&, MShape&)>& children, qint32 count)
 {
