@@ -46,3 +46,11 @@ bool buildMatchingSide(MExpression& side, const MSideRequest& request, const MEx
 // stays); the side itself is replaced by its derivative. False when the slope
 // cannot be evaluated.
 bool recordSideBySlope(std::map<int, MExpression>& table, MExpression& side, char letter, int& key);
+
+// The side as the student reads it, for deciding its relation: every decimal
+// becomes the fraction its text shows (179.51 as 17951/100), so sides worked
+// out from each other in doubles are compared exactly. 8.0999999999996 is
+// shown as 8.1, and -76.9(r - 3.5) - 89.64 comes to 179.51 only up to the
+// last bits: solved in doubles such relations lose their identity or gain
+// one. False when a decimal has no such fraction within the int range.
+bool readAsShown(const MExpression& side, MExpression& out);

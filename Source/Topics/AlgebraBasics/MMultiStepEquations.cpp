@@ -110,7 +110,10 @@ MQuestion* MMultiStepEquationsGenerator::generateQuestion()
         equation = side == 0 || (side == 2 && chance(50)) ? MEquation(a, b) : MEquation(b, a);
         if (decimals && equation.maxDecimalPlaces() > places)
             continue;
-        if (!equation.solve(&solutions))
+        MExpression left;
+        MExpression right;
+        if (!readAsShown(equation.left(), left) || !readAsShown(equation.right(), right) ||
+            !MEquation(left, right).solve(&solutions))
             continue;
         if (decimals && (!solutions.convertToDecimals() || solutions.maxDecimalPlaces() > places))
             continue;

@@ -1,7 +1,6 @@
 #include "Topics/AlgebraBasics/MMultiStepInequalities.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <vector>
 
 #include "Common/Document/MExpQuestion.h"
@@ -16,7 +15,6 @@
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
 #include "Common/Expression/MMathSet.h"
-#include "Common/Expression/MNumber.h"
 #include "Common/Printable/MPoint.h"
 #include "Common/Expression/MSolutionSet.h"
 #include "Common/Toolkit/MRandomChoices.h"
@@ -76,25 +74,6 @@ void appendPicture(MMathList& list, MLineGraph& line, bool widen)
         axis->addElement(intervals.release());
     list.append(MMathObject(" :  "));
     list.appendShape(axis.release());
-}
-
-// Every decimal of e takes the value its text shows. A side worked out from
-// the other (a value put in for the letter) can miss its decimals in the last
-// bits: 8.0999999999996 is shown as 8.1, and 8.1 < 8.0999999999996 would
-// hold where the student reads 8.1 < 8.1.
-void takeShownDecimals(MExpression& e)
-{
-    if (e.isTermLeaf()) {
-        const MNumber c = e.term.coefficient();
-        if (c.kind() == MNumber::Decimal) {
-            e.term.setCoefficient(MNumber(std::strtod(c.toText().constData(), nullptr), c.isImaginary()));
-            e.term.normalise();
-        }
-        return;
-    }
-    for (int i = 0; i < e.childCount(); ++i)
-        takeShownDecimals(*e.child(i));
-    e.invalidateLayout();
 }
 
 } // namespace
@@ -201,8 +180,6 @@ bool MMultiStepInequalitiesGenerator::buildInequality(const MExpression& variabl
     }
     if (!built)
         return false;
-    takeShownDecimals(a);
-    takeShownDecimals(b);
     relation = randomInequalityRelation();
     const int side = option(optSideOfVariable);
     question =
@@ -220,8 +197,15 @@ bool MMultiStepInequalitiesGenerator::makeAttempt(Working& w)
     w.variable = randomVariable();
     if (!buildInequality(w.variable, w.question, w.signature, w.relation))
         return false;
+    // Decided on the numbers as shown: sides worked out from each other in
+    // doubles miss their decimals in the last bits.
+    MExpression left;
+    MExpression right;
+    if (!readAsShown(w.question.left(), left) || !readAsShown(w.question.right(), right))
+        return false;
+    const MInequality read(left, w.question.sign(), right);
     MInequality solved;
-    if (w.question.solveLinear(solved)) {
+    if (read.solveLinear(solved)) {
         w.answer = solved;
         double v = 0.0;
         w.answer.right().evaluate(&v, 0, 0.0);
@@ -239,7 +223,7 @@ bool MMultiStepInequalitiesGenerator::makeAttempt(Working& w)
         w.special = false;
         return true;
     }
-    if (!solveConstantInequality(w.question, w.solutions, w.choiceLine))
+    if (!solveConstantInequality(read, w.solutions, w.choiceLine))
         return false;
     w.workLine = w.choiceLine;
     w.workLine.setLength(2.0);

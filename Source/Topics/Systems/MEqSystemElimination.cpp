@@ -132,8 +132,10 @@ int fittingShift(int constant, int n, int limit)
 }
 
 // The exchanges of the variables and of the equations, the solution and the
-// constants; false when a constant leaves the limit.
-bool placeSolution(MSystemCoefficients& s, int n, bool special)
+// constants; false when a constant leaves the limit. With fit (and for the
+// special cases) the solution is drawn among those that keep the constants
+// within it, so the pass cannot fail there.
+bool placeSolution(MSystemCoefficients& s, int n, bool special, bool fit)
 {
     if (chance(50)) {
         std::swap(s.a, s.b);
@@ -144,7 +146,7 @@ bool placeSolution(MSystemCoefficients& s, int n, bool special)
         std::swap(s.b, s.e);
     }
     const int limit = 3 * n;
-    if (special) {
+    if (special || fit) {
         drawFittingSolution(s, n, limit);
     } else {
         s.x0 = randomInt(-n, n);
@@ -197,7 +199,7 @@ int MEqSystemEliminationGenerator::numberSizeBound() const
 
 // One pass of the draw from the coefficients on; false asks for a new pass.
 bool MEqSystemEliminationGenerator::drawCoefficientsOnce(MSystemCoefficients& s, int n, bool special,
-                                                         int complexity) const
+                                                         int complexity, bool fit) const
 {
     s.a = randomInt(-n, n, true);
     s.b = randomInt(-n, n, true);
@@ -266,7 +268,7 @@ bool MEqSystemEliminationGenerator::drawCoefficientsOnce(MSystemCoefficients& s,
     }
     if (!special && s.a * s.e == s.d * s.b)
         return false;
-    return placeSolution(s, n, special);
+    return placeSolution(s, n, special, fit);
 }
 
 bool MEqSystemEliminationGenerator::buildCoefficients(MSystemCoefficients& s) const
@@ -278,8 +280,11 @@ bool MEqSystemEliminationGenerator::buildCoefficients(MSystemCoefficients& s) co
     int complexity = option(optComplexity);
     if (complexity < addOnly || complexity > multiplyBoth)
         complexity = multiplyOne;
-    for (int pass = 0; pass < maxRedraws && !stopRequested(); ++pass) {
-        if (drawCoefficientsOnce(s, n, special, complexity))
+    // At the largest sizes hardly one solution in a thousand keeps both
+    // constants within 3N: after maxRedraws passes each further pass draws
+    // its solution among those that do, so every size gives its questions.
+    for (int pass = 0; pass < 2 * maxRedraws && !stopRequested(); ++pass) {
+        if (drawCoefficientsOnce(s, n, special, complexity, pass >= maxRedraws))
             return true;
     }
     return false;

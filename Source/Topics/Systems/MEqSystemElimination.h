@@ -55,5 +55,6 @@ public:
                      qint32 signature[6]) const;
 
 private:
-    bool drawCoefficientsOnce(MSystemCoefficients& s, int n, bool special, int complexity) const;
+    // fit: the solution is drawn among those whose constants stay within 3N.
+    bool drawCoefficientsOnce(MSystemCoefficients& s, int n, bool special, int complexity, bool fit) const;
 };

@@ -9,6 +9,7 @@
 #include "Common/Graphs/MLineGraph.h"
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MRandom.h"
+#include "Common/Expression/MEquation.h"
 #include "Common/Expression/MInequality.h"
 #include "Common/Expression/MSolutionSet.h"
 #include "Common/Toolkit/MRandomChoices.h"
@@ -208,7 +209,72 @@ TEST_F(MultiStep, ConstantInequalitiesAreDecidedAsShown)
         ++decided;
         const CString key = q->choiceList(q->correctChoice()).plainText();
         const bool allReal = key.find("All real") >= 0;
-        EXPECT_EQ(allReal, solutions.state() == -1) << text.constData() << " -> " << key.constData();
+        EXPECT_EQ(allReal, solutions.isAllReals()) << text.constData() << " -> " << key.constData();
+        EXPECT_TRUE(allReal || key.find("No solution") >= 0) << key.constData();
+    }
+    EXPECT_GE(decided, 1);
+}
+
+// Read as shown, decimals compare exactly: in doubles the products come to
+// -3125.5800000000004 and the identity reads as no solution.
+TEST_F(MultiStep, SidesReadAsShownDecideExactly)
+{
+    struct Case
+    {
+        const char* left;
+        const char* right;
+        bool allReals;
+    };
+    const Case cases[] = {
+        {"-10.4(v + 90.9) + 40.6(v - 53.7) - 30.2v", "-3125.58", true},
+        {"179.51 - 76.9r", "-76.9(r - 3.5) - 89.64", true},
+        {"179.51 - 76.9r", "-76.9(r - 3.5) - 89.65", false},
+    };
+    for (const Case& c : cases) {
+        MExpression left;
+        MExpression right;
+        ASSERT_TRUE(readAsShown(MExpression(c.left), left));
+        ASSERT_TRUE(readAsShown(MExpression(c.right), right));
+        MSolutionSet solutions;
+        ASSERT_TRUE(MEquation(left, right).solve(&solutions)) << c.left;
+        EXPECT_EQ(solutions.isAllReals(), c.allReals) << c.left << " = " << c.right;
+        EXPECT_EQ(solutions.isEmpty(), !c.allReals) << c.left << " = " << c.right;
+    }
+    MExpression tooLong;
+    EXPECT_FALSE(readAsShown(MExpression(12345.678901), tooLong));
+}
+
+// The same for equations, where a side drawn from the other by distributing
+// once is compared with it: with this seed one question reads
+// 179.51 - 76.9r = -76.9(r - 3.5) - 89.64, an identity as written.
+TEST_F(MultiStep, ConstantEquationsAreDecidedAsShown)
+{
+    auto equations = createTopicAs<E>("MMultiStepEquationsGenerator");
+    // Free response, the largest numbers, decimals, the letter on either
+    // side, distributing once, the letter on both sides, identities and no
+    // solution.
+    equations->classicDialog()->values = {0, 13, 2, 2, 1, 1, 1};
+    seedRandom(38782142);
+    int decided = 0;
+    for (int n = 0; n < 20; ++n) {
+        std::unique_ptr<MQuestion> made(equations->makeQuestion());
+        auto* q = static_cast<MExpQuestion*>(made.get());
+        ASSERT_TRUE(q);
+        const MMathObject* item = q->body.itemAt(0);
+        ASSERT_TRUE(item && item->kind() == MMathObject::kindEquation);
+        const CString text = item->payload<MEquation>()->description();
+        const int equals = text.find('=');
+        ASSERT_GT(equals, 0) << text.constData();
+        const MEquation read(MExpression(text.left(equals).constData()),
+                             MExpression(text.mid(equals + 1).constData()));
+        MSolutionSet solutions;
+        ASSERT_TRUE(read.solve(&solutions)) << text.constData();
+        if (!solutions.isAllReals() && !solutions.isEmpty())
+            continue;
+        ++decided;
+        const CString key = q->choiceList(q->correctChoice()).plainText();
+        const bool allReal = key.find("All real") >= 0;
+        EXPECT_EQ(allReal, solutions.isAllReals()) << text.constData() << " -> " << key.constData();
         EXPECT_TRUE(allReal || key.find("No solution") >= 0) << key.constData();
     }
     EXPECT_GE(decided, 1);

@@ -13,6 +13,7 @@
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
+#include "Common/ObjectModel/MRandom.h"
 #include "Topics/Systems/MEqSystemElimination.h"
 #include "Topics/TopicTestSupport.h"
 
@@ -178,6 +179,24 @@ TEST_F(Elimination, SpecialCasesAreMadeAtTheLargestSize)
         }
         EXPECT_GT(parallel, 15);
         EXPECT_GT(same, 15);
+    }
+}
+
+// At the largest size a solution drawn over [-N, N] keeps both constants
+// within 3N hardly once in a thousand draws; every question is made all the
+// same. With these options and seed one of twenty questions gave up.
+TEST_F(Elimination, SystemsAreMadeAtTheLargestSize)
+{
+    dialog().setValue(G::optMultipleChoice, 0);
+    dialog().setValue(G::optComplexity, G::multiplyOne);
+    dialog().setValue(G::optNumberSize, 8);
+    dialog().setValue(G::optXOnly, 0);
+    dialog().setValue(G::optIncludeSpecial, 1);
+    dialog().setValue(G::optArrangeTerms, 0);
+    seedRandom(37278273);
+    for (int n = 0; n < 20; ++n) {
+        std::unique_ptr<MQuestion> q(set->makeQuestion());
+        EXPECT_TRUE(q) << "question " << n;
     }
 }
 
