@@ -19,6 +19,19 @@ namespace {
 // Qt page-size ids of the papers that get punch holes.
 enum { kA4 = 0, kLetter = 2, kA3 = 8, kA5 = 9 };
 
+// A painter on a small pixmap set up at the view's zoom (percent), for turning
+// page coordinates into pixels and back. A page makes one when it converts and
+// keeps none: a sheet of a thousand pages would hold a thousand paint engines.
+struct ScratchPainter
+{
+    explicit ScratchPainter(int zoomPercent) : pixmap(5, 5), painter(&pixmap)
+    {
+        setUpPainterForZoom(&painter, 0, zoomPercent / 100.0);
+    }
+    QPixmap pixmap;
+    QPainter painter;
+};
+
 } // namespace
 
 // The holes lie along the long edge: the left edge in portrait, the top edge in
@@ -53,52 +66,41 @@ std::vector<QPoint> MScreenPage::punchHoleCentres(int pageSizeCode, int orientat
 
 MScreenPage::MScreenPage(int pageNumber, MDocument* document, MScreenAssignment* view)
     : QWidget(view), pageNumber(pageNumber), document(document), view(view), outlineRect(),
-      dropIndicatorRect(), pageImage(1, 1), scratchImage(5, 5)
+      dropIndicatorRect(), pageImage(1, 1)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setMouseTracking(true);
     pixelRatio = std::max(1, qRound(devicePixelRatioF()));
-    scratchPainter.begin(&scratchImage);
     connect(view, &MScreenAssignment::changed, this, &MScreenPage::pixelSizeChanged);
     if (document)
         connect(document, &MDocument::paperChanged, this, &MScreenPage::pixelSizeChanged);
 }
 
-MScreenPage::~MScreenPage()
-{
-    scratchPainter.end();
-}
-
-void MScreenPage::setUpScratch()
-{
-    setUpPainterForZoom(&scratchPainter, 0, view->zoomPercent() / 100.0);
-}
+MScreenPage::~MScreenPage() = default;
 
 QSize MScreenPage::sizeHint() const
 {
     if (!document)
         return QSize(0, 0);
-    QPixmap scratch(5, 5);
-    QPainter painter(&scratch);
-    setUpPainterForZoom(&painter, 0, view->zoomPercent() / 100.0);
+    ScratchPainter scratch(view->zoomPercent());
     CSize size = document->pageSizeTwips();
-    logicalToDeviceSize(&painter, size);
+    logicalToDeviceSize(&scratch.painter, size);
     return QSize(size.cx + 2 * kMargin, size.cy + 2 * kMargin);
 }
 
 QPoint MScreenPage::pixelToLogical(int x, int y)
 {
-    setUpScratch();
+    ScratchPainter scratch(view->zoomPercent());
     QPoint point(x - kMargin, y - kMargin);
-    deviceToLogicalPoint(&scratchPainter, point);
+    deviceToLogicalPoint(&scratch.painter, point);
     return point;
 }
 
 QPoint MScreenPage::logicalToPixel(int x, int y)
 {
-    setUpScratch();
+    ScratchPainter scratch(view->zoomPercent());
     QPoint point(x, y);
-    logicalToDevicePoint(&scratchPainter, point);
+    logicalToDevicePoint(&scratch.painter, point);
     return point + QPoint(kMargin, kMargin);
 }
 

@@ -67,7 +67,6 @@ private:
     void drawSelection(QPainter& painter);
     void drawPunchHoles(QPainter& painter);
     void drawDropIndicator(QPainter& painter);
-    void setUpScratch();
 
     int pageNumber;
     MDocument* document;
@@ -79,6 +78,4 @@ private:
     int dropTargetNumber = 0;
     QPixmap pageImage;
     bool m_changed = true;
-    QPixmap scratchImage;
-    QPainter scratchPainter;
 };

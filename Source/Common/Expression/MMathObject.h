@@ -319,10 +319,12 @@ private:
     void takeOver(MMathObject& loaded);
     QFont drawingFont() const;
 
-    qint32 m_kind;
     std::unique_ptr<MExpression> m_expression;
     CString m_text;
     std::unique_ptr<MMathPayload> m_other;
+    // The kind beside the five style values, so that no padding goes between
+    // them: an item takes 72 bytes.
+    qint32 m_kind;
     // The five style values, in their archive order.
     qint32 m_fontSize;
     qint32 m_color;

@@ -155,13 +155,15 @@ private:
                                   int denominator, bool omitSign, bool omitOne, bool measureOnly);
 
     qint32 m_kind;
+    // Places written for a decimal; -1 writes as many as the value needs. Kept
+    // beside the kind, so that no padding goes before the double: a number
+    // takes 40 bytes, in every term of every expression node.
+    qint32 m_places = -1;
     double m_decimalValue;
     qint32 m_numerator;
     qint32 m_denominator;
     qint32 m_integerValue;
     qint32 m_imaginary;
-    // Places written for a decimal; -1 writes as many as the value needs.
-    qint32 m_places = -1;
 };
 
 // base^exponent with the exponent taken as unsigned, wrapping modulo 2^32.

@@ -190,8 +190,10 @@ public:
     // Fields, in declaration order of the record.
     MNumber numberPart;
     MVariableList variables;
-    qint32 normalState;
-    qint32 layoutValid;
+    // Both codes fit 16 bits (normalState is 40 or 45, layoutValid a layout
+    // cache mark), so that a term takes 104 bytes and an expression node 184.
+    qint16 normalState;
+    qint16 layoutValid;
     MExtent layoutCache;
 
 private:

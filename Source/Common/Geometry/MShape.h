@@ -176,17 +176,19 @@ public:
     // count, then each child as a class-tagged object.
     void serialize(CArchive& ar) override;
 
-protected:
-    void appendElement(MGeometryElement* element);
     // The children become shared with every copy of the group made from now
     // on: a copy holds them without copying them, until a change through
     // either group copies the child it changes (a shared group's children are
     // shared too, so that only the group itself is copied). For children that
-    // many copies repeat unchanged, such as the grid and labels of a plane.
+    // many copies repeat unchanged, such as the grid and labels of a plane or
+    // the axis and ticks of a number line.
     // Their measures are taken first, so that the groups sharing them (which
     // may live on other threads) only read them. The stored form is that of
     // groups holding copies of their own.
     void shareChildren();
+
+protected:
+    void appendElement(MGeometryElement* element);
     // True when the group's box is the union of its children's, so that a
     // containing group may gather them itself; false for a group that
     // computes its own.

@@ -38,6 +38,9 @@ public:
     bool firstPoint(MPoint* point) const;
     bool lastPoint(MPoint* point) const;
     void clearSegments() { m_points.clear(); }
+    // The array of points keeps no room beyond them; for a chain appended
+    // piece by piece, once it is finished.
+    void squeezePoints() { m_points.squeeze(); }
 
     void translate(double dx, double dy) override;
     using MGeometryElement::translate;

@@ -100,6 +100,9 @@ void MSimplePointFigure::movePointsTo(MSimplePointFigure& target, bool reverse)
 {
     if (&target == this)
         return;
+    // Growing by appending would leave the target's array with room to spare,
+    // which a filled region keeps as long as it is drawn.
+    target.m_points.reserve(target.m_points.size() + m_points.size());
     if (reverse) {
         for (int i = m_points.size() - 1; i >= 0; --i)
             target.m_points.append(m_points.at(i));

@@ -34,6 +34,7 @@ public:
     void setPoints(const QVector<MPoint>& points) { m_points = points; }
     // Appends every vertex to the target (last first when reversed) and
     // empties this figure. Nothing happens when the target is this figure.
+    // The target's array grows to exactly the vertices it then holds.
     void movePointsTo(MSimplePointFigure& target, bool reverse);
 
     void translate(double dx, double dy) override;

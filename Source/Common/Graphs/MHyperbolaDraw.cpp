@@ -224,6 +224,8 @@ MShape* MHyperbola::drawOnGraph(MGeometryGraph* graph) const
     }
     auto group = std::make_unique<MShape>(CString());
     for (std::unique_ptr<MBezierFigure>& chain : chains) {
+        if (MSimpleBezierFigure* curve = chain->curve())
+            curve->squeezePoints();
         graph->elementToDrawingUnits(chain.get());
         chain->addArrows(1.0);
         chain->style().setColor(kConicColour, 255).setWidth(kConicPenWidth);

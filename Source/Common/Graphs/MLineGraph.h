@@ -98,7 +98,8 @@ public:
     // The axis with its arrowheads, ticks and labels as a new figure "Line
     // Graph" in the colour (labels of fontSize points); extension lengthens
     // the axis at both ends. Its y = 0, the axis, sits on the text baseline.
-    // Null when the line has no usable range or length.
+    // Null when the line has no usable range or length. A figure built as one
+    // built just before on this thread shares that one's parts.
     std::unique_ptr<MShape> buildFigure(int colour, int alpha, double fontSize, int extension) const;
     std::unique_ptr<MShape> makeAxisShape(int colour, int alpha, double fontSize, int extension) const;
     // The intervals as a new figure "Intervals" that lines up with buildFigure.
@@ -108,6 +109,7 @@ public:
     void serialize(CArchive& ar) override;
 
 private:
+    std::unique_ptr<MShape> buildFigureAnew(int colour, int alpha, double fontSize, int extension) const;
     struct Ticks
     {
         qint64 step = 1;

@@ -7,7 +7,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <deque>
 #include <limits>
+#include <utility>
+
+#include <QByteArray>
 
 #include <QPainter>
 #include <QPainterPath>
@@ -94,6 +99,46 @@ std::unique_ptr<MLabel> tickLabel(qint64 value, double x, int fontSize, int colo
     label->text().setFontSize(fontSize);
     label->applyColor(colour, 255);
     return label;
+}
+
+// The number-line figures this thread built last, each under what it was
+// built from: the line's range and length, the build's arguments and the
+// settings the build reads (line thickness, the thread's symbols). A figure
+// built again from the same shares the built one's axis, ticks and labels, as
+// the choices of a question drawn on one line do.
+class RecentAxes
+{
+public:
+    static RecentAxes& ofThread()
+    {
+        thread_local RecentAxes axes;
+        return axes;
+    }
+    const MShape* find(const QByteArray& key) const
+    {
+        for (const auto& entry : m_axes) {
+            if (entry.first == key)
+                return entry.second.get();
+        }
+        return nullptr;
+    }
+    void add(QByteArray key, const MShape& figure)
+    {
+        if (m_axes.size() >= kKept)
+            m_axes.pop_front();
+        m_axes.emplace_back(std::move(key), std::make_unique<MShape>(figure));
+    }
+
+private:
+    static constexpr size_t kKept = 8;
+    std::deque<std::pair<QByteArray, std::unique_ptr<MShape>>> m_axes;
+};
+
+template <class T> void appendBytes(QByteArray& key, const T& value)
+{
+    char bytes[sizeof(T)];
+    std::memcpy(bytes, &value, sizeof(T));
+    key.append(bytes, int(sizeof(T)));
 }
 
 } // namespace
@@ -203,6 +248,29 @@ std::unique_ptr<MShape> MLineGraph::buildFigure(int colour, int alpha, double fo
 {
     if (!usableLength(m_length) || !usableRange(m_start, m_end))
         return nullptr;
+    QByteArray key;
+    appendBytes(key, m_start);
+    appendBytes(key, m_end);
+    appendBytes(key, m_length);
+    appendBytes(key, colour);
+    appendBytes(key, alpha);
+    appendBytes(key, fontSize);
+    appendBytes(key, extension);
+    appendBytes(key, MElementStyle::lineWeightFactor());
+    appendBytes(key, unicodeSymbols());
+    RecentAxes& recent = RecentAxes::ofThread();
+    if (const MShape* built = recent.find(key))
+        return std::make_unique<MShape>(*built);
+    std::unique_ptr<MShape> shape = buildFigureAnew(colour, alpha, fontSize, extension);
+    // Every copy of the figure (each choice drawn on the line, each copy of
+    // such a choice) holds its parts once.
+    shape->shareChildren();
+    recent.add(std::move(key), *shape);
+    return shape;
+}
+
+std::unique_ptr<MShape> MLineGraph::buildFigureAnew(int colour, int alpha, double fontSize, int extension) const
+{
     const int f = -roundToInt(std::fabs(fontSize) * 20.0);
     const int L = drawnLength();
     const double range = double(span());

@@ -55,9 +55,12 @@ QTextCodec* windows1252Codec()
 
 } // namespace
 
-CString::CString() : m_buffer(sharedEmpty()) {}
+// Two words: the capacity with the lock flag and the length, then the buffer.
+static_assert(sizeof(void*) != 8 || sizeof(CString) == 16, "a string takes two words on 64-bit builds");
 
-CString::CString(const char* text) : m_buffer(sharedEmpty())
+CString::CString() : m_capacity(0), m_locked(0), m_buffer(sharedEmpty()) {}
+
+CString::CString(const char* text) : m_capacity(0), m_locked(0), m_buffer(sharedEmpty())
 {
     const int length = textLength(text);
     if (length == 0)
@@ -67,7 +70,7 @@ CString::CString(const char* text) : m_buffer(sharedEmpty())
     m_length = length;
 }
 
-CString::CString(const char* text, int count) : m_buffer(sharedEmpty())
+CString::CString(const char* text, int count) : m_capacity(0), m_locked(0), m_buffer(sharedEmpty())
 {
     if (!text || !*text || count <= 0)
         return;
@@ -79,7 +82,7 @@ CString::CString(const char* text, int count) : m_buffer(sharedEmpty())
     m_length = length;
 }
 
-CString::CString(char byte) : m_buffer(sharedEmpty())
+CString::CString(char byte) : m_capacity(0), m_locked(0), m_buffer(sharedEmpty())
 {
     if (byte == 0)
         return;
@@ -89,7 +92,7 @@ CString::CString(char byte) : m_buffer(sharedEmpty())
     m_length = 1;
 }
 
-CString::CString(const QString& text) : m_buffer(sharedEmpty())
+CString::CString(const QString& text) : m_capacity(0), m_locked(0), m_buffer(sharedEmpty())
 {
     const QByteArray bytes = text.toUtf8();
     const int length = bytes.size();
@@ -99,7 +102,7 @@ CString::CString(const QString& text) : m_buffer(sharedEmpty())
     m_length = length;
 }
 
-CString::CString(const CString& other) : m_buffer(sharedEmpty())
+CString::CString(const CString& other) : m_capacity(0), m_locked(0), m_buffer(sharedEmpty())
 {
     growExactly(other.m_length + 1);
     std::memcpy(m_buffer, other.m_buffer, static_cast<size_t>(other.m_length));
@@ -108,8 +111,7 @@ CString::CString(const CString& other) : m_buffer(sharedEmpty())
 }
 
 CString::CString(CString&& other) noexcept
-    : m_capacity(other.m_capacity), m_length(other.m_length), m_locked(other.m_locked),
-      m_buffer(other.m_buffer)
+    : m_capacity(other.m_capacity), m_locked(other.m_locked), m_length(other.m_length), m_buffer(other.m_buffer)
 {
     other.m_capacity = 0;
     other.m_length = 0;

@@ -21,7 +21,7 @@ public:
     CString(const QString& text);
     CString(const CString& other);
     CString(CString&& other) noexcept;
-    virtual ~CString();
+    ~CString();
 
     CString& operator=(const CString& other);
     CString& operator=(CString&& other) noexcept;
@@ -30,7 +30,7 @@ public:
     CString& operator=(const QString& text);
 
     // Reads the string when the archive is loading, writes it otherwise.
-    virtual void serialize(CArchive& ar);
+    void serialize(CArchive& ar);
     // The two directions of the archive form; the archive's string operators call them.
     // Reading takes what the device holds of a text cut off by the end of the
     // data; with wholeOnly such a text throws MArchiveTruncated instead.
@@ -112,9 +112,11 @@ private:
     int findFrom(const char* text, int textLength, int start, bool caseSensitive) const;
     void repairInvalidUtf8();
 
-    int m_capacity = 0;
+    // The lock flag shares a word with the capacity (never above INT_MAX), so
+    // that a string takes 16 bytes: every figure element and math item has one.
+    unsigned m_capacity : 31;
+    unsigned m_locked : 1;
     int m_length = 0;
-    bool m_locked = false;
     char* m_buffer;
 };
 

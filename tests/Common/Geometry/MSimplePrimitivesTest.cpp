@@ -286,6 +286,21 @@ TEST(SimplePointFigure, MovePointsToAppendsInEitherOrderAndEmptiesTheSource)
     EXPECT_EQ(self->pointAt(99).x, 0.0);
 }
 
+// A filled region is built as the shading does: one edge forward, the other
+// reversed, into an empty polygon, which then holds its array for good.
+TEST(SimplePointFigure, MovePointsToLeavesTheTargetNoSpareRoom)
+{
+    std::unique_ptr<MSimplePolyLine> upper = zigzag();
+    std::unique_ptr<MSimplePolyLine> lower = zigzag();
+    lower->addPoint(1800, 0);
+    MSimplePolygon region(true, "Region");
+    upper->movePointsTo(region, false);
+    lower->movePointsTo(region, true);
+    ASSERT_EQ(region.pointCount(), 13);
+    EXPECT_EQ(region.points().capacity(), 13);
+    EXPECT_EQ(region.pointAt(6).x, 1800);
+}
+
 TEST(SimpleBezierFigure, ChainsPiecesAndRefusesAnAppendWithoutStart)
 {
     MSimpleBezierFigure curve("Curve");

@@ -6,10 +6,13 @@
 #include "Common/Graphs/MLineGraph.h"
 
 #include <algorithm>
+#include <memory>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "Common/Geometry/DrawnFigureProbe.h"
 #include "Common/Geometry/MLabel.h"
 #include "Common/Geometry/MLineSegment.h"
 #include "Common/Geometry/MShape.h"
@@ -237,6 +240,36 @@ TEST(MLineGraphFigure, BuildsTheAxisTicksAndSpacedLabels)
     EXPECT_TRUE(figure->findByName(CString("x = 0 Label")) != nullptr);
     for (size_t i = 1; i < labels.size(); ++i)
         EXPECT_GE(labels[i]->anchor().x - labels[i - 1]->anchor().x, 4 * widest / 3 - 1);
+}
+
+// A figure built as one built just before on the thread shares its axis,
+// ticks and labels and stores the bytes of a figure built alone; a change to it
+// reaches neither the first nor the next one built, and a line of another
+// range or colour is built anew.
+TEST(MLineGraphFigure, AFigureBuiltAgainSharesTheFirstsPartsAndStoresItsOwnBytes)
+{
+    const MLineGraph line(-6, 6, 2.0);
+    const auto build = [&line]() { return line.buildFigure(0, 255, 7.0, 0); };
+    QByteArray alone;
+    std::thread([&]() { alone = storedObject(build().get()); }).join();
+    const std::unique_ptr<MShape> first = build();
+    const std::unique_ptr<MShape> again = build();
+    ASSERT_GT(first->count(), 2);
+    EXPECT_EQ(first->childAt(0), again->childAt(0));
+    EXPECT_EQ(storedObject(first.get()), alone);
+    EXPECT_EQ(storedObject(again.get()), alone);
+
+    again->elementAt(1)->translate(40, 0);
+    EXPECT_NE(storedObject(again.get()), alone);
+    EXPECT_EQ(storedObject(first.get()), alone);
+    EXPECT_EQ(storedObject(build().get()), alone);
+
+    const std::unique_ptr<MShape> red = line.buildFigure(0x000000FF, 255, 7.0, 0);
+    const std::unique_ptr<MShape> wider = MLineGraph(-8, 8, 2.0).buildFigure(0, 255, 7.0, 0);
+    for (const MShape* other : {red.get(), wider.get()}) {
+        EXPECT_NE(other->childAt(0), first->childAt(0));
+        EXPECT_NE(storedObject(other), alone);
+    }
 }
 
 TEST(MLineGraphFigure, PlacesTicksOnlyInsideTheRange)
