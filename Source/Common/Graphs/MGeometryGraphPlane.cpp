@@ -7,7 +7,6 @@
 #include <cmath>
 #include <functional>
 #include <initializer_list>
-#include <deque>
 #include <utility>
 
 #include <QBuffer>
@@ -19,6 +18,7 @@
 #include "Common/Geometry/MLabel.h"
 #include "Common/Geometry/MLineSegment.h"
 #include "Common/Geometry/MSimpleLineSegment.h"
+#include "Common/Graphs/MRecentBuilds.h"
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/ObjectModel/MNumberTheory.h"
@@ -108,33 +108,7 @@ int sampleLabelSize(const MExpression& step, int firstTick, int kind, bool width
 // stored bytes of the empty plane, the build's arguments and the settings the
 // build reads (line thickness, the thread's symbols). A plane built again from
 // the same takes the built one's axes, grid and labels, which it shares.
-class RecentPlanes
-{
-public:
-    static RecentPlanes& ofThread()
-    {
-        thread_local RecentPlanes planes;
-        return planes;
-    }
-    const MGeometryGraph* find(const QByteArray& key) const
-    {
-        for (const auto& entry : m_planes) {
-            if (entry.first == key)
-                return entry.second.get();
-        }
-        return nullptr;
-    }
-    void add(QByteArray key, const MGeometryGraph& plane)
-    {
-        if (m_planes.size() >= kKept)
-            m_planes.pop_front();
-        m_planes.emplace_back(std::move(key), std::make_unique<MGeometryGraph>(plane));
-    }
-
-private:
-    static constexpr size_t kKept = 8;
-    std::deque<std::pair<QByteArray, std::unique_ptr<MGeometryGraph>>> m_planes;
-};
+using RecentPlanes = MRecentBuilds<MGeometryGraph>;
 
 } // namespace
 

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <deque>
 #include <limits>
 #include <utility>
 
@@ -20,6 +19,7 @@
 
 #include "Common/Expression/MExpression.h"
 #include "Common/Geometry/MElementStyle.h"
+#include "Common/Graphs/MRecentBuilds.h"
 #include "Common/Geometry/MLabel.h"
 #include "Common/Geometry/MLineSegment.h"
 #include "Common/Geometry/MShape.h"
@@ -106,33 +106,7 @@ std::unique_ptr<MLabel> tickLabel(qint64 value, double x, int fontSize, int colo
 // settings the build reads (line thickness, the thread's symbols). A figure
 // built again from the same shares the built one's axis, ticks and labels, as
 // the choices of a question drawn on one line do.
-class RecentAxes
-{
-public:
-    static RecentAxes& ofThread()
-    {
-        thread_local RecentAxes axes;
-        return axes;
-    }
-    const MShape* find(const QByteArray& key) const
-    {
-        for (const auto& entry : m_axes) {
-            if (entry.first == key)
-                return entry.second.get();
-        }
-        return nullptr;
-    }
-    void add(QByteArray key, const MShape& figure)
-    {
-        if (m_axes.size() >= kKept)
-            m_axes.pop_front();
-        m_axes.emplace_back(std::move(key), std::make_unique<MShape>(figure));
-    }
-
-private:
-    static constexpr size_t kKept = 8;
-    std::deque<std::pair<QByteArray, std::unique_ptr<MShape>>> m_axes;
-};
+using RecentAxes = MRecentBuilds<MShape>;
 
 template <class T> void appendBytes(QByteArray& key, const T& value)
 {
@@ -269,7 +243,8 @@ std::unique_ptr<MShape> MLineGraph::buildFigure(int colour, int alpha, double fo
     return shape;
 }
 
-std::unique_ptr<MShape> MLineGraph::buildFigureAnew(int colour, int alpha, double fontSize, int extension) const
+std::unique_ptr<MShape> MLineGraph::buildFigureAnew(int colour, int alpha, double fontSize,
+                                                    int extension) const
 {
     const int f = -roundToInt(std::fabs(fontSize) * 20.0);
     const int L = drawnLength();
