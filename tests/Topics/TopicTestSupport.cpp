@@ -22,6 +22,7 @@
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/ObjectModel/MException.h"
 #include "Common/ObjectModel/MRandom.h"
+#include "Common/Toolkit/MRandomChoices.h"
 #include "TestPictures.h"
 #include "Topics/MTopicRegistration.h"
 
@@ -83,6 +84,17 @@ std::unique_ptr<MExpQuestion> questionFromSeed(MGenerator& set, unsigned int see
 {
     seedRandom(seed);
     return std::unique_ptr<MExpQuestion>(static_cast<MExpQuestion*>(set.generateQuestion()));
+}
+
+QByteArray storedQuestionFromSeed(MGenerator& generator, unsigned int seed)
+{
+    seedRandom(seed);
+    seedShuffles(seed);
+    seedFavoringSmall(seed);
+    std::unique_ptr<MQuestion> question(generator.makeQuestion());
+    if (!question)
+        return {};
+    return archiveBytes([&question](CArchive& ar) { question->serialize(ar); });
 }
 
 std::unique_ptr<MGenerator> loadSet(const char* className, const QByteArray& bytes)

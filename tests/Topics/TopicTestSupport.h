@@ -38,6 +38,10 @@ std::vector<qint32> storedTrailingInts(MGenerator& set, int count);
 // The question the set generates right after the generator is seeded; null
 // when the set gave up.
 std::unique_ptr<MExpQuestion> questionFromSeed(MGenerator& set, unsigned int seed);
+// The question the generator makes (as the program does, retries included)
+// right after the generator, the shuffles and the small-favouring draw are
+// all seeded, as stored; empty when it gave up.
+QByteArray storedQuestionFromSeed(MGenerator& generator, unsigned int seed);
 // The set as the archive writes it (base part, questions, topic part).
 QByteArray storeSet(MGenerator& set);
 // A fresh object of the set's class loaded from the bytes; null when loading threw.

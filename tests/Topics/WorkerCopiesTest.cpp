@@ -10,27 +10,10 @@
 
 #include "Common/Document/MGenerator.h"
 #include "Common/Document/MQueryOptions.h"
-#include "Common/Document/MQuestion.h"
-#include "Common/ObjectModel/CArchive.h"
-#include "Common/ObjectModel/MRandom.h"
-#include "Common/Toolkit/MRandomChoices.h"
 #include "Topics/MTopicRegistration.h"
 #include "Topics/TopicTestSupport.h"
 
 namespace {
-
-// The question the generator makes right after both random streams are
-// seeded, as stored; empty when it gave up.
-QByteArray questionBytes(MGenerator& generator, unsigned int seed)
-{
-    seedRandom(seed);
-    seedShuffles(seed);
-    seedFavoringSmall(seed);
-    std::unique_ptr<MQuestion> question(generator.makeQuestion());
-    if (!question)
-        return {};
-    return archiveBytes([&question](CArchive& ar) { question->serialize(ar); });
-}
 
 class WorkerCopies : public ::testing::TestWithParam<const char*>
 {
@@ -68,15 +51,15 @@ TEST_P(WorkerCopies, MakeTheQuestionsOfTheSetWithoutADialog)
             withDialog[0]->dialogToOptions();
             EXPECT_EQ(withDialog[0]->optionsKey(), set->optionsKey());
             for (unsigned int seed = 4100; seed < 4106; ++seed) {
-                const QByteArray expected = questionBytes(*set, seed);
+                const QByteArray expected = storedQuestionFromSeed(*set, seed);
                 EXPECT_FALSE(expected.isEmpty())
                     << "type " << type << " preset " << preset << " seed " << seed;
-                EXPECT_EQ(questionBytes(*withDialog[0], seed), expected)
+                EXPECT_EQ(storedQuestionFromSeed(*withDialog[0], seed), expected)
                     << "type " << type << " preset " << preset << " seed " << seed;
                 // Every copy makes the seeds in the same order as the set: a
                 // topic may count attempts over a generator's whole life.
                 for (const std::unique_ptr<MGenerator>& copy : without)
-                    EXPECT_EQ(questionBytes(*copy, seed), expected)
+                    EXPECT_EQ(storedQuestionFromSeed(*copy, seed), expected)
                         << "type " << type << " preset " << preset << " seed " << seed;
             }
         }
