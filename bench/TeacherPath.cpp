@@ -9,7 +9,8 @@
 //     set, --rounds times, each timed from the options dialog's OK to the
 //     painted page (every paint drained), and taken back with Undo (timed too);
 //   - "Print to PDF..." of the worksheet with its key: from the file dialog's
-//     OK to the first shown progress, and to the closed file;
+//     OK to the first shown progress, and to the closed file, with the
+//     processor time of the process and of the window's thread in between;
 //   - saving it and opening it again through the window (time to the first
 //     progress and to the worksheet shown);
 //   - with --versions-sheet, that sheet opened and printed as --versions
@@ -26,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -59,6 +61,14 @@ using Clock = std::chrono::steady_clock;
 double msSince(Clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Processor time so far of the whole process (every thread) or of this thread, in milliseconds.
+double cpuMs(clockid_t clock)
+{
+    timespec t{};
+    clock_gettime(clock, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
 // The ten slowest topics on the pool that fill a set of 30 under their
@@ -237,10 +247,14 @@ bool timePrint(MainWindow& window, const QString& path, int versions, const char
     MDocument& doc = window.document();
     int pages = 0;
     Clock::time_point accepted;
+    double processCpu = 0;
+    double threadCpu = 0;
     setModalDialogRunner([&](QDialog& dialog) {
         if (auto* save = qobject_cast<QFileDialog*>(&dialog)) {
             save->selectFile(path);
             accepted = Clock::now();
+            processCpu = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
+            threadCpu = cpuMs(CLOCK_THREAD_CPUTIME_ID);
         } else if (auto* options = qobject_cast<MPrintOptionsDlg*>(&dialog)) {
             if (versions > 1)
                 chooseVersions(*options, versions);
@@ -254,11 +268,15 @@ bool timePrint(MainWindow& window, const QString& path, int versions, const char
     ProgressWatch progress;
     window.on_actionPrint_to_PDF_triggered();
     const double total = msSince(accepted);
+    processCpu = cpuMs(CLOCK_PROCESS_CPUTIME_ID) - processCpu;
+    threadCpu = cpuMs(CLOCK_THREAD_CPUTIME_ID) - threadCpu;
     paints.drain();
     setModalDialogRunner({});
     const std::string base(name);
     addFigure((base + "_pages").c_str(), pages);
     addFigure((base + "_ms").c_str(), total);
+    addFigure((base + "_cpu_ms").c_str(), processCpu);
+    addFigure((base + "_thread_cpu_ms").c_str(), threadCpu);
     addFigure((base + "_progress_ms").c_str(),
               progress.seen ? std::chrono::duration<double, std::milli>(progress.shown - accepted).count()
                             : -1);

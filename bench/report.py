@@ -340,8 +340,10 @@ def teacher(out):
                        ("versions", "the versions sheet, 30 versions through the print command")):
         if key + "_ms" in data:
             shown = data[key + "_progress_ms"]
+            cpu = (f"   processor {data[key + '_cpu_ms']:.0f} ms, window's thread {data[key + '_thread_cpu_ms']:.0f} ms"
+                   if key + "_cpu_ms" in data else "")
             print(f"{label + ' (' + str(int(data[key + '_pages'])) + ' pages)':60} {data[key + '_ms']:8.1f}"
-                  + (f"   progress shown at {shown:.0f} ms" if shown >= 0 else "   no progress shown"))
+                  + (f"   progress shown at {shown:.0f} ms" if shown >= 0 else "   no progress shown") + cpu)
     if "print_ms" in data:
         shown = data["print_progress_ms"]
         goal("a print of more than half a second shows its progress within half a second of the file dialog",

@@ -10,11 +10,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
+#include <QCoreApplication>
+#include <QFont>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPixmap>
+#include <QThread>
 
 #include "Common/Context/MAppContext.h"
 #include "Common/Document/MDocument.h"
@@ -66,6 +70,66 @@ void drawText(QPainter* painter, const QFont& font, const QString& text, int x, 
     MExtent extent;
     int position[2] = {x, y};
     drawOrMeasureText(&extent, painter, font, text, position, false);
+}
+
+// Directions broken to a width, in bold, as every layout of the worksheet
+// (each page printed, each measurement while the worksheet is fitted to its
+// pages) sets them again. A kept list stands for the same text broken to the
+// same width in the same font and symbols on a device of the same resolution,
+// which is what the text metrics it was broken with depend on.
+struct KeptDirections
+{
+    CString text;
+    int width = 0;
+    int dpi = 0;
+    int symbols = 0;
+    QFont font;
+    std::unique_ptr<MMathList> list;
+};
+
+constexpr size_t kKeptDirections = 32;
+
+thread_local std::vector<KeptDirections> t_keptDirections;
+thread_local bool t_keptDirectionsArranged = false;
+
+// The application's thread lets its kept lists, and the fonts in them, go
+// while the application object still exists.
+void forgetKeptDirections()
+{
+    t_keptDirections.clear();
+    t_keptDirectionsArranged = false;
+}
+
+MMathList& keptDirections(const CString& text, int width, QPainter* painter)
+{
+    std::vector<KeptDirections>& kept = t_keptDirections;
+    thread_local size_t next = 0;
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!t_keptDirectionsArranged && application && application->thread() == QThread::currentThread()) {
+        qAddPostRoutine(forgetKeptDirections);
+        t_keptDirectionsArranged = true;
+    }
+    const int dpi = painter && painter->device() ? painter->device()->logicalDpiY() : 0;
+    const int symbols = layoutCacheMark();
+    const QFont& font = defaultMathFont();
+    for (KeptDirections& entry : kept) {
+        if (entry.width == width && entry.dpi == dpi && entry.symbols == symbols && entry.text == text &&
+            entry.font == font)
+            return *entry.list;
+    }
+    auto list = std::make_unique<MMathList>();
+    list->setText(text, width, painter);
+    list->setFontWeight(700);
+    KeptDirections entry{text, width, dpi, symbols, font, std::move(list)};
+    if (kept.size() < kKeptDirections) {
+        kept.push_back(std::move(entry));
+        return *kept.back().list;
+    }
+    next = next % kKeptDirections;
+    KeptDirections& slot = kept[next];
+    next = (next + 1) % kKeptDirections;
+    slot = std::move(entry);
+    return *slot.list;
 }
 
 // The page a measurement lays out to: past any worksheet's last page.
@@ -133,14 +197,14 @@ MExtent MDocument::renderDirections(MGenerator& set, QPainter* painter, CSize po
     else if (widthMode == 3)
         available = width / 3 - 200;
     const CString text = set.currentDirections();
-    MMathList list;
-    if (!text.isEmpty()) {
-        list.setText(text, static_cast<int>(std::lround(available * 35.0 / 40.0)), painter);
-        list.setFontWeight(700);
-    }
     MExtent extent;
     int at[2] = {position.cx, position.cy};
-    list.render(extent, painter, at, measureOnly);
+    if (text.isEmpty()) {
+        MMathList().render(extent, painter, at, measureOnly);
+        return extent;
+    }
+    keptDirections(text, static_cast<int>(std::lround(available * 35.0 / 40.0)), painter)
+        .render(extent, painter, at, measureOnly);
     return extent;
 }
 

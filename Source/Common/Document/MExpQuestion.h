@@ -98,6 +98,7 @@ public:
     CSize paintQuestion(QPainter* painter, CSize position, bool measureOnly, bool showNumber,
                         bool compact) override;
     CSize paintAnswer(QPainter* painter, CSize position, bool measureOnly) override;
+    bool heightFollowsWorkSpace() const override;
     std::unique_ptr<MVeltraQuestionContent> exportContent() override;
 
     // One placed choice of a row or grid: its extent and its baseline start.

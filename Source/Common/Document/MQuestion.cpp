@@ -1,5 +1,6 @@
 #include "Common/Document/MQuestion.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -206,17 +207,26 @@ bool MQuestion::setNumber(int n)
 
 bool MQuestion::setWorkSpaceHeight(int h)
 {
-    workSpaceHeight = h;
-    layoutValid = 0;
+    changeWorkSpaceHeight(h);
     return true;
 }
 
 void MQuestion::adjustWorkSpaceHeight(int delta)
 {
-    workSpaceHeight += delta;
-    layoutValid = 0;
-    if (workSpaceHeight < 0)
-        workSpaceHeight = 0;
+    changeWorkSpaceHeight(std::max(0, workSpaceHeight + delta));
+}
+
+// Fitting a worksheet to its pages changes the working space of every
+// question many times over; a measured size that follows the working space
+// is moved with it rather than measured again.
+void MQuestion::changeWorkSpaceHeight(int h)
+{
+    const int change = h - workSpaceHeight;
+    workSpaceHeight = h;
+    if (layoutValid && heightFollowsWorkSpace())
+        hitArea.size.cy += change;
+    else
+        layoutValid = 0;
 }
 
 bool MQuestion::setQuestionType(int t)

@@ -59,6 +59,9 @@ public:
     virtual CSize paintQuestion(QPainter* painter, CSize position, bool measureOnly, bool showNumber,
                                 bool compact) = 0;
     virtual CSize paintAnswer(QPainter* painter, CSize position, bool measureOnly) = 0;
+    // Whether the measured height grows and shrinks with the working space by
+    // as much as the working space does, and nothing else of the size moves.
+    virtual bool heightFollowsWorkSpace() const { return false; }
     // What the online platform receives of this question.
     virtual std::unique_ptr<MVeltraQuestionContent> exportContent() = 0;
     virtual void reservedHook() {}
@@ -119,4 +122,5 @@ protected:
 
 private:
     void readNamedValues(CArchive& ar);
+    void changeWorkSpaceHeight(int h);
 };

@@ -327,6 +327,13 @@ bool MExpQuestion::showsAnswerInContext() const
     return !(workShape && answerShape && !stillShowAnswerWithWorkShape);
 }
 
+// The working space is taken off below everything else of the question; only
+// an answer in context looks at it (where it goes and how far it drops).
+bool MExpQuestion::heightFollowsWorkSpace() const
+{
+    return !showsAnswerInContext();
+}
+
 // Draws the answer in context when draw is set; either way answers the height
 // it adds below the working space. An answer that would reach past
 // columnRight is broken into lines and set below the head line, and the

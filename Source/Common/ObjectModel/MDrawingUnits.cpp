@@ -3,7 +3,9 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QImage>
 #include <QGlyphRun>
@@ -14,6 +16,7 @@
 #include <QPointF>
 #include <QRect>
 #include <QTextLayout>
+#include <QThread>
 #include <QTransform>
 
 #include "Common/ObjectModel/MExtent.h"
@@ -95,6 +98,53 @@ const ushort kGreekUnicode[22] = {0x03B1, 0x03B2, 0x03B3, 0x03B4, 0x03B5, 0x03B6
                                   0x03BA, 0x03BB, 0x03BC, 0x03BD, 0x03BE, 0x03BF, 0x03C1, 0x03C3,
                                   0x03C4, 0x03C5, 0x03C6, 0x03C7, 0x03C8, 0x03C9};
 const char kGreekSymbol[] = "abgdezhiklmnxorstufcyw";
+
+// The outlines of the few glyphs filled as outlines (the Symbol font's signs
+// without a text-font twin), kept per thread as the font gives them: a glyph's
+// outline is read from the font file anew at every call.
+struct KeptOutline
+{
+    QRawFont font;
+    quint32 glyph = 0;
+    QPainterPath path;
+};
+
+constexpr size_t kKeptOutlines = 64;
+
+thread_local std::vector<KeptOutline> t_keptOutlines;
+thread_local size_t t_nextOutline = 0;
+thread_local bool t_outlinesArranged = false;
+
+// The application's thread lets its kept outlines, and the fonts they hold,
+// go while the application object still exists.
+void forgetKeptOutlines()
+{
+    t_keptOutlines.clear();
+    t_nextOutline = 0;
+    t_outlinesArranged = false;
+}
+
+const QPainterPath& glyphOutline(const QRawFont& font, quint32 glyph)
+{
+    for (const KeptOutline& kept : t_keptOutlines) {
+        if (kept.glyph == glyph && kept.font == font)
+            return kept.path;
+    }
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!t_outlinesArranged && application && application->thread() == QThread::currentThread()) {
+        qAddPostRoutine(forgetKeptOutlines);
+        t_outlinesArranged = true;
+    }
+    KeptOutline made{font, glyph, font.pathForGlyph(glyph)};
+    if (t_keptOutlines.size() < kKeptOutlines) {
+        t_keptOutlines.push_back(std::move(made));
+        return t_keptOutlines.back().path;
+    }
+    KeptOutline& slot = t_keptOutlines[t_nextOutline];
+    t_nextOutline = (t_nextOutline + 1) % kKeptOutlines;
+    slot = std::move(made);
+    return slot.path;
+}
 
 } // namespace
 
@@ -277,7 +327,7 @@ void MTextRun::paintUpright(QPainter* painter, const QTextLayout& layout, const 
             const QVector<quint32> glyphs = run.glyphIndexes();
             const QVector<QPointF> places = run.positions();
             for (int i = 0; i < glyphs.size() && i < places.size(); ++i)
-                path.addPath(font.pathForGlyph(glyphs[i]).translated(at + places[i]));
+                path.addPath(glyphOutline(font, glyphs[i]).translated(at + places[i]));
         }
         painter->fillPath(path, painter->pen().color());
     } else {

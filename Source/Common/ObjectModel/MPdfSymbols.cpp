@@ -37,9 +37,16 @@ bool takenFromTextFont(QChar symbolCode, QChar unicode)
     }
 }
 
-// One line of the sign in the text font, as the cache lays text out.
-void drawFromTextFont(QPainter* painter, const QFont& font, const QString& sign, const int position[2])
+// One line of the sign in the text font, as the cache lays text out: the
+// cache's own line where the cache has room for the font without emptying
+// itself (the caller holds a record of it), else a line made here alike.
+void drawFromTextFont(QPainter* painter, MTextMetricsCache& cache, const QFont& font, const QString& sign,
+                      const int position[2])
 {
+    if (cache.fontCount() < MTextMetricsCache::maxFonts) {
+        MTextRun::drawUpright(painter, cache.line(cache.record(font, painter->device()), sign), position);
+        return;
+    }
     QTextLayout layout(sign, font);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
@@ -100,14 +107,14 @@ bool drawSymbolTextForPdf(QPainter* painter, MTextMetricsCache& cache, MTextMetr
         if (takenFromTextFont(c, unicode)) {
             const QString sign(unicode);
             const int inset[2] = {at[0] + (advance - letterMetrics.horizontalAdvance(sign)) / 2, at[1]};
-            drawFromTextFont(painter, letters, sign, inset);
+            drawFromTextFont(painter, cache, letters, sign, inset);
         } else if (unicode != c) {
             // The Symbol glyph's ink as outlines, which the page's text does
             // not read as the Latin letter of its code, and the sign's own
             // character in the text font without ink, which it does read.
             MTextRun::fillUprightOutlines(painter, cache.line(symbols, symbol), at);
             const WithoutInk clear(painter);
-            drawFromTextFont(painter, letters, QString(unicode), at);
+            drawFromTextFont(painter, cache, letters, QString(unicode), at);
         } else if (c != QLatin1Char(' ')) {
             MTextRun::drawUpright(painter, cache.line(symbols, symbol), at);
         }

@@ -4,16 +4,15 @@
 
 #include <QFont>
 #include <QPainter>
-#include <QRectF>
+#include <QPointF>
+#include <QTextLayout>
+#include <QTransform>
 
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/ObjectModel/MNumberTheory.h"
+#include "Common/ObjectModel/MTextMetricsCache.h"
 
 namespace {
-
-// AlignLeft | AlignTop | TextDontClip: the glyph hangs from the top-left corner
-// of its own box and may reach outside it.
-constexpr int kGlyphBoxFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip;
 
 // The glyph box grows by the part of the glyph below the baseline, so that the
 // stretched glyph's lower end, not its baseline, meets the target's lower edge.
@@ -35,6 +34,30 @@ int fitGlyphDepth(const QFont& font, int height, int& top)
     const int grown = mulDiv(height, ascent, ascent - depth);
     top += roundToInt(grown - 1.015 * height);
     return grown;
+}
+
+// The glyph hanging from the top-left corner of its box at (left, top), the
+// box scaled and turned: the kept line of the text metrics cache, drawn as the
+// painter draws text in a top-aligned box that does not clip, under a
+// transform set and put back by hand. A save() and restore() would make a PDF
+// painter write out its whole state twice for every stretched glyph.
+void drawGlyphInBox(QPainter* painter, const QFont& font, const QString& text, int left, int top,
+                    double scaleX, double scaleY, double angle)
+{
+    MTextMetricsCache& cache = MTextMetricsCache::forThisThread();
+    const QTextLayout& layout = cache.line(cache.record(font, painter->device()), text);
+    if (layout.lineCount() == 0)
+        return;
+    const QTransform kept = painter->worldTransform();
+    const bool enabled = painter->worldMatrixEnabled();
+    QTransform placed(kept);
+    placed.translate(left, top);
+    placed.scale(scaleX, scaleY);
+    placed.rotate(angle);
+    painter->setWorldTransform(placed);
+    layout.lineAt(0).draw(painter, QPointF(0, 0));
+    painter->setWorldTransform(kept);
+    painter->setWorldMatrixEnabled(enabled);
 }
 
 } // namespace
@@ -61,15 +84,10 @@ MExtent drawStretchedText(QPainter* painter, const QFont& font, const QString& t
     int boxHeight = height;
     if (fitDepth)
         boxHeight = fitGlyphDepth(font, height, top);
-    if (painter && painter->isActive() && glyph.width() > 0 && glyph.height() > 0) {
-        painter->save();
-        painter->translate(left, top);
-        painter->scale(double(drawnWidth) / glyph.width(), -double(boxHeight) / glyph.height());
-        painter->rotate(angle);
-        painter->setFont(font);
-        painter->drawText(QRectF(0, 0, glyph.width(), glyph.height()), kGlyphBoxFlags, text);
-        painter->restore();
-    }
+    if (painter && painter->isActive() && glyph.width() > 0 && glyph.height() > 0 &&
+        painter->pen().style() != Qt::NoPen)
+        drawGlyphInBox(painter, font, text, left, top, double(drawnWidth) / glyph.width(),
+                       -double(boxHeight) / glyph.height(), angle);
     position[0] += drawnWidth;
     return result;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <QImage>
@@ -385,6 +386,23 @@ MExpQuestion* graphQuestion()
     return q;
 }
 
+// A free-response question whose revealed answer stands in its working space,
+// and breaks into lines below the head line where it is too long for its column.
+MExpQuestion* contextQuestion()
+{
+    auto* q = new MExpQuestion();
+    q->setNumber(6);
+    q->setQuestionType(MQuestion::freeResponseType);
+    q->setQuestion(bodyText("Expand. ", "(x+1)^9"));
+    std::string answer = "x^40";
+    for (int power = 39; power > 0; --power)
+        answer += "+" + std::to_string(power) + "x^" + std::to_string(power);
+    q->replaceChoice(0, MMathList(MMathObject(MExpression(answer.c_str()))), true);
+    q->answerRevealed = 1;
+    q->setWorkSpaceHeight(1440);
+    return q;
+}
+
 MExpQuestion* choiceQuestion()
 {
     auto* q = new MExpQuestion();
@@ -439,6 +457,12 @@ TEST(QuestionPaint, ChangedQuestionsAreMeasuredAgain)
         {"type", choiceQuestion, [](MExpQuestion& q) { q.setQuestionType(MQuestion::freeResponseType); },
          true},
         {"working space", graphQuestion, [](MExpQuestion& q) { q.setWorkSpaceHeight(2000); }, true, false},
+        {"working space grown", choiceQuestion, [](MExpQuestion& q) { q.adjustWorkSpaceHeight(700); }, true,
+         false},
+        {"working space taken past none", choiceQuestion,
+         [](MExpQuestion& q) { q.adjustWorkSpaceHeight(-100000); }, true, false},
+        {"working space under an answer in context", contextQuestion,
+         [](MExpQuestion& q) { q.setWorkSpaceHeight(6000); }, true},
         {"work figure", graphQuestion,
          [](MExpQuestion& q) {
              q.setWorkShape(

@@ -4,7 +4,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
+#include <QRectF>
 #include <QThread>
+#include <QTransform>
 
 #include <gtest/gtest.h>
 
@@ -110,6 +112,68 @@ TEST(MDrawingHelpersTest, StretchedParenthesisWidths)
         EXPECT_EQ(plain.descent(), 150);
         const MExtent wide = drawParenthesis(nullptr, pos, font, target, true, true);
         EXPECT_GT(wide.width(), plain.width());
+    }
+}
+
+// A stretched glyph hangs from the top-left corner of its box as the painter
+// draws text in a top-aligned box that does not clip, scaled and turned with
+// the box, and leaves the painter's transform and font as they were.
+TEST(MDrawingHelpersTest, StretchedGlyphDrawsAsTextInItsBox)
+{
+    struct Case
+    {
+        const char* family;
+        const char* text;
+        int percent;
+        double angle;
+    };
+    const Case cases[] = {{"Times New Roman", "(", 15, 0.0},
+                          {"Times New Roman", "]", 0, 0.0},
+                          {"Symbol", "\xD6", 0, 0.0},
+                          {"Times New Roman", "{", 30, 90.0}};
+    const MExtent target(100, 1900, 500);
+    for (const Case& c : cases) {
+        QFont font(QString::fromLatin1(c.family));
+        font.setPixelSize(240);
+        const QString text = QString::fromLatin1(c.text);
+        Painter96 drawn;
+        Painter96 expected;
+        for (Painter96* p : {&drawn, &expected}) {
+            p->painter.end();
+            p->image = QImage(300, 300, QImage::Format_ARGB32);
+            p->image.fill(Qt::white);
+            p->painter.begin(&p->image);
+            setUpPainterForZoom(&p->painter, 0, 1.0);
+        }
+        const QTransform before = drawn.painter.worldTransform();
+        const QFont fontBefore = drawn.painter.font();
+        int position[2] = {900, -1500};
+        const MExtent box = drawStretchedText(&drawn.painter, font, text, position, target, false, false,
+                                              c.percent, c.angle);
+        EXPECT_EQ(drawn.painter.worldTransform(), before) << c.text;
+        EXPECT_EQ(drawn.painter.font(), fontBefore) << c.text;
+        EXPECT_EQ(position[0], 900 + box.width()) << c.text;
+
+        MExtent glyph;
+        int origin[2] = {0, 0};
+        drawOrMeasureText(&glyph, &expected.painter, font, text, origin, true);
+        expected.painter.save();
+        expected.painter.translate(900, -1500 + target.ascent());
+        expected.painter.scale(double(box.width()) / glyph.width(), -double(target.height()) / glyph.height());
+        expected.painter.rotate(c.angle);
+        expected.painter.setFont(font);
+        expected.painter.drawText(QRectF(0, 0, glyph.width(), glyph.height()),
+                                  Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
+        expected.painter.restore();
+        drawn.painter.end();
+        expected.painter.end();
+        EXPECT_EQ(drawn.image, expected.image) << c.text;
+        bool inked = false;
+        for (int y = 0; y < drawn.image.height() && !inked; ++y) {
+            for (int x = 0; x < drawn.image.width() && !inked; ++x)
+                inked = drawn.image.pixel(x, y) != qRgb(255, 255, 255);
+        }
+        EXPECT_TRUE(inked) << c.text << " drew nothing";
     }
 }
 
