@@ -30,6 +30,24 @@ const MTerm& normalForm(const MTerm& t, MTerm& scratch)
     return scratch;
 }
 
+// Whether canonicalising a list without subscripts keeps a letter other
+// than i: it merges the factors of each letter into one with the sum of their
+// exponents, which it drops when that sum is 0.
+bool keepsLetterOtherThanI(const MVariableList& v)
+{
+    for (int k = 0; k < v.length(); ++k) {
+        const char letter = v.at(k).letter;
+        if (letter == 'i')
+            continue;
+        qint32 sum = 0;
+        for (int j = 0; j < v.length(); ++j)
+            sum += v.at(j).letter == letter ? v.at(j).exponent : 0;
+        if (sum != 0)
+            return true;
+    }
+    return false;
+}
+
 // The node or any node below it through the children (payloads and term
 // subscripts are not entered) passes the test.
 template <class Test> bool anyNode(const MExpression& node, const Test& test)
@@ -172,6 +190,8 @@ bool MExpression::containsVariable(bool countImaginary) const
                     if (v.at(k).letter != 'i')
                         return true;
                 }
+            } else if (!n.term.numberPart.isZero() && !v.hasSubscript() && keepsLetterOtherThanI(v)) {
+                return true;
             }
         }
         MTerm scratch;
