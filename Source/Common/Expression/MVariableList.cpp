@@ -102,7 +102,7 @@ MVariableList::MVariableList(const MVariableList& other)
 MVariableList::MVariableList(MVariableList&& other) noexcept
     : MPrintable(other), m_factors(std::move(other.m_factors)), m_canonical(other.m_canonical)
 {
-    other.m_factors = std::vector<MVariableFactor>();
+    other.m_factors = FactorArray();
     other.m_canonical = 1;
 }
 
@@ -120,7 +120,7 @@ MVariableList& MVariableList::operator=(MVariableList&& other) noexcept
     if (this != &other) {
         m_factors = std::move(other.m_factors);
         m_canonical = other.m_canonical;
-        other.m_factors = std::vector<MVariableFactor>();
+        other.m_factors = FactorArray();
         other.m_canonical = 1;
     }
     return *this;
@@ -231,7 +231,7 @@ MVariableList& MVariableList::operator*=(const MVariableList& other)
         return *this;
     }
     if (&other == this) {
-        const std::vector<MVariableFactor> added = other.m_factors;
+        const FactorArray added = other.m_factors;
         m_factors.insert(m_factors.end(), added.begin(), added.end());
     } else {
         m_factors.insert(m_factors.end(), other.m_factors.begin(), other.m_factors.end());
