@@ -5,10 +5,20 @@
 // common, and the size estimate that keeps the expansion of products and
 // powers of sums within bounds.
 
+#include <optional>
+
 class MExpression;
 class MSimplifyOptions;
+class MTerm;
 
 namespace simplifying {
+
+// Terms read from math text are not yet in normal form ("3i" still holds i as
+// a variable factor); the queries read the normal form: the term itself when
+// it is in it, else a normalised copy made in scratch, which stays empty
+// otherwise.
+using TermScratch = std::optional<MTerm>;
+const MTerm& normalForm(const MTerm& t, TermScratch& scratch);
 
 // Deepest nesting of simplify and simplifyAndFactor calls on one thread. The
 // options' stepBudget is unlimited by default, so without this bound a rewrite
