@@ -5,6 +5,7 @@
 
 #include <QFont>
 
+#include "Common/Expression/MBlockStore.h"
 #include "Common/Expression/MExpressionSimplifySupport.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/Expression/MVariableList.h"
@@ -26,6 +27,21 @@ template <class T> T* payloadAs(const std::unique_ptr<MNodePayload>& payload, in
 }
 
 } // namespace
+
+void* MExpression::operator new(std::size_t size)
+{
+    if (size == sizeof(MExpression))
+        return MBlockStore<sizeof(MExpression)>::take();
+    return ::operator new(size);
+}
+
+void MExpression::operator delete(void* node, std::size_t size) noexcept
+{
+    if (node && size == sizeof(MExpression))
+        MBlockStore<sizeof(MExpression)>::give(node);
+    else
+        ::operator delete(node);
+}
 
 void MExpression::setDefaultFields()
 {

@@ -10,6 +10,7 @@
 // kind invalid (-99), which every caller tests. Trees are used by one thread at a
 // time; the shared constants (constZero() ...) are only read.
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 
@@ -153,6 +154,11 @@ public:
     MExpression& operator=(const MExpression& other);
     MExpression& operator=(MExpression&& other) noexcept;
     ~MExpression() override;
+
+    // Nodes come from the thread's store of freed nodes before the heap
+    // (MBlockStore.h).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* node, std::size_t size) noexcept;
 
     // Layout and drawing (MExpressionLayout*.cpp). Every operation measures
     // (measureOnly) or draws with the left end of the baseline at position, in

@@ -64,7 +64,8 @@ int MExpression::distributeOverSum(int mode, MSimplifyOptions* options, bool sim
     if (kind != kindProduct)
         return 0;
     const int index = findFactor(*this, kindSum);
-    if (index < 0 || simplifying::productExpansionBound(*this) > simplifying::kMaxExpandedTerms)
+    if (index < 0 || simplifying::productExpansionBound(*this, simplifying::kMaxExpandedTerms) >
+                         simplifying::kMaxExpandedTerms)
         return childCount();
     MExpression* sum = detachChild(*this, index);
     if (childCount() == 0) {

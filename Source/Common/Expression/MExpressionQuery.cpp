@@ -14,20 +14,35 @@
 #include "Common/Expression/MVariableSymbols.h"
 #include "Common/Expression/MNodePayload.h"
 
+const MTerm& simplifying::normalForm(const MTerm& t, TermScratch& scratch)
+{
+    if (t.isNormalised())
+        return t;
+    scratch.emplace(t);
+    scratch->normalise();
+    return *scratch;
+}
+
 namespace {
 
 using K = MExpression::Kind;
 
-// Terms read from math text are not yet in normal form ("3i" still holds i as
-// a variable factor); the queries read the normal form, copying only when the
-// term is not already in it.
-const MTerm& normalForm(const MTerm& t, MTerm& scratch)
+// Whether canonicalising a list without subscripts keeps a letter other
+// than i: it merges the factors of each letter into one with the sum of their
+// exponents, which it drops when that sum is 0.
+bool keepsLetterOtherThanI(const MVariableList& v)
 {
-    if (t.isNormalised())
-        return t;
-    scratch = t;
-    scratch.normalise();
-    return scratch;
+    for (int k = 0; k < v.length(); ++k) {
+        const char letter = v.at(k).letter;
+        if (letter == 'i')
+            continue;
+        qint32 sum = 0;
+        for (int j = 0; j < v.length(); ++j)
+            sum += v.at(j).letter == letter ? v.at(j).exponent : 0;
+        if (sum != 0)
+            return true;
+    }
+    return false;
 }
 
 // The node or any node below it through the children (payloads and term
@@ -58,8 +73,8 @@ template <class Test> bool everyChild(const MExpression& node, const Test& test)
 // A variable other than a plain pi or e.
 bool hasFreeVariable(const MTerm& t)
 {
-    MTerm scratch;
-    return normalForm(t, scratch).count(true, true) > 0;
+    simplifying::TermScratch scratch;
+    return simplifying::normalForm(t, scratch).count(true, true) > 0;
 }
 
 bool holdsFreeVariable(const MExpression& node)
@@ -90,9 +105,9 @@ bool isFunctionKind(int k, bool withVectors)
 // b's variable part divides a's.
 bool variablesDivide(const MTerm& a, const MTerm& b)
 {
-    MTerm scratchA, scratchB;
-    MVariableList top(normalForm(a, scratchA).variables);
-    MVariableList bottom(normalForm(b, scratchB).variables);
+    simplifying::TermScratch scratchA, scratchB;
+    MVariableList top(simplifying::normalForm(a, scratchA).variables);
+    MVariableList bottom(simplifying::normalForm(b, scratchB).variables);
     MVariableList::cancelCommon(top, bottom);
     return bottom.isEmpty();
 }
@@ -172,10 +187,12 @@ bool MExpression::containsVariable(bool countImaginary) const
                     if (v.at(k).letter != 'i')
                         return true;
                 }
+            } else if (!n.term.numberPart.isZero() && !v.hasSubscript() && keepsLetterOtherThanI(v)) {
+                return true;
             }
         }
-        MTerm scratch;
-        return normalForm(n.term, scratch).hasVariable(countImaginary);
+        simplifying::TermScratch scratch;
+        return simplifying::normalForm(n.term, scratch).hasVariable(countImaginary);
     });
 }
 
@@ -271,22 +288,22 @@ bool MExpression::isWellFormed() const
 
 bool MExpression::isConstantValue(int n) const
 {
-    MTerm scratch;
-    return kind == kindTerm && normalForm(term, scratch).isConstant(n);
+    simplifying::TermScratch scratch;
+    return kind == kindTerm && simplifying::normalForm(term, scratch).isConstant(n);
 }
 
 bool MExpression::isVariableFreeTerm(bool ignorePi, bool ignoreE) const
 {
-    MTerm scratch;
-    return kind == kindTerm && normalForm(term, scratch).isVariableFree(ignorePi, ignoreE);
+    simplifying::TermScratch scratch;
+    return kind == kindTerm && simplifying::normalForm(term, scratch).isVariableFree(ignorePi, ignoreE);
 }
 
 bool MExpression::getIntegerValue(int* out) const
 {
     if (kind != kindTerm)
         return false;
-    MTerm scratch;
-    const MTerm& t = normalForm(term, scratch);
+    simplifying::TermScratch scratch;
+    const MTerm& t = simplifying::normalForm(term, scratch);
     if (!t.variables.isEmpty() || t.isImaginary() || t.coefficient().kind() != MNumber::Integer)
         return false;
     if (out)
@@ -298,8 +315,8 @@ bool MExpression::isIntegerConstant(int* out) const
 {
     if (kind != kindTerm)
         return false;
-    MTerm scratch;
-    const MTerm& t = normalForm(term, scratch);
+    simplifying::TermScratch scratch;
+    const MTerm& t = simplifying::normalForm(term, scratch);
     if (!t.variables.isEmpty() || t.isImaginary())
         return false;
     MNumber c = t.coefficient();
@@ -318,22 +335,22 @@ bool MExpression::isIntegerConstant() const
 
 bool MExpression::isDecimalConstant() const
 {
-    MTerm scratch;
-    const MNumber c = normalForm(term, scratch).coefficient();
+    simplifying::TermScratch scratch;
+    const MNumber c = simplifying::normalForm(term, scratch).coefficient();
     return isConstantLeaf(this) && c.isReal() && c.kind() == MNumber::Decimal;
 }
 
 bool MExpression::isNegativeConstant() const
 {
-    MTerm scratch;
-    const MNumber c = normalForm(term, scratch).coefficient();
+    simplifying::TermScratch scratch;
+    const MNumber c = simplifying::normalForm(term, scratch).coefficient();
     return isConstantLeaf(this) && c.isReal() && c.toDouble() < 0;
 }
 
 bool MExpression::isPositiveConstant() const
 {
-    MTerm scratch;
-    const MNumber c = normalForm(term, scratch).coefficient();
+    simplifying::TermScratch scratch;
+    const MNumber c = simplifying::normalForm(term, scratch).coefficient();
     return isConstantLeaf(this) && c.isReal() && c.toDouble() > 0;
 }
 
@@ -356,9 +373,9 @@ bool MExpression::isRealNumericFraction() const
         return false;
     for (int i = 0; i < 2; ++i) {
         const MExpression* c = child(i);
-        MTerm scratch;
-        if (!c || !c->isTermLeaf() || normalForm(c->term, scratch).isImaginary() ||
-            normalForm(c->term, scratch).hasVariable(false))
+        simplifying::TermScratch scratch;
+        if (!c || !c->isTermLeaf() || simplifying::normalForm(c->term, scratch).isImaginary() ||
+            simplifying::normalForm(c->term, scratch).hasVariable(false))
             return false;
     }
     return true;
@@ -376,8 +393,8 @@ bool MExpression::isSimpleAtom(bool allowI, bool countE) const
 {
     if (kind != kindTerm)
         return false;
-    MTerm scratch;
-    const MTerm& t = normalForm(term, scratch);
+    simplifying::TermScratch scratch;
+    const MTerm& t = simplifying::normalForm(term, scratch);
     if (allowI && t.equals(MTerm::constI()))
         return true;
     const MNumber c = t.coefficient();
@@ -492,8 +509,8 @@ bool MExpression::isPositiveIntegerPowerOfTrig() const
     if (kind != kindPower || !hasTwoChildren(*this) || !isTrigKind(child(0)->kind) || !child(1)->isTermLeaf())
         return false;
     int n = 0;
-    MTerm scratch;
-    return normalForm(child(1)->term, scratch).integerValue(n) && n > 0;
+    simplifying::TermScratch scratch;
+    return simplifying::normalForm(child(1)->term, scratch).integerValue(n) && n > 0;
 }
 
 bool MExpression::sumHasNestedSum() const
@@ -510,16 +527,16 @@ bool MExpression::sumHasNestedSum() const
 
 bool MExpression::isNegativeLeading() const
 {
-    MTerm scratch;
+    simplifying::TermScratch scratch;
     const MExpression* leaf = leadingLeaf(this, false);
-    return leaf && normalForm(leaf->term, scratch).coefficient().isLessThan(MNumber::zero());
+    return leaf && simplifying::normalForm(leaf->term, scratch).coefficient().isLessThan(MNumber::zero());
 }
 
 bool MExpression::startsNegative() const
 {
-    MTerm scratch;
+    simplifying::TermScratch scratch;
     const MExpression* leaf = leadingLeaf(this, true);
-    return leaf && normalForm(leaf->term, scratch).coefficient().isLessThan(MNumber::zero());
+    return leaf && simplifying::normalForm(leaf->term, scratch).coefficient().isLessThan(MNumber::zero());
 }
 
 bool MExpression::leadsWithBareVariable() const
@@ -529,8 +546,8 @@ bool MExpression::leadsWithBareVariable() const
         node = node->child(0);
     if (!node || !node->isTermLeaf())
         return false;
-    MTerm scratch;
-    const MTerm& t = normalForm(node->term, scratch);
+    simplifying::TermScratch scratch;
+    const MTerm& t = simplifying::normalForm(node->term, scratch);
     return t.coefficient().equals(MNumber::one()) && !t.isImaginary() && t.count(false, false) >= 1;
 }
 
@@ -542,6 +559,6 @@ bool MExpression::hasNegativeExponent() const
     double value = 0.0;
     if (exponent->evaluate(&value, 0, 0.0) && value < 0)
         return true;
-    MTerm scratch;
-    return exponent->isTermLeaf() && normalForm(exponent->term, scratch).coefficient().isNegative();
+    simplifying::TermScratch scratch;
+    return exponent->isTermLeaf() && simplifying::normalForm(exponent->term, scratch).coefficient().isNegative();
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "Common/Context/MAppContext.h"
+#include "Common/Expression/MExpressionSimplifySupport.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/Expression/MVariableList.h"
 #include "Common/Expression/MNodePayload.h"
@@ -16,18 +17,6 @@ namespace {
 
 using K = MExpression::Kind;
 
-// Terms read from math text are not yet in normal form ("3i" still holds i as
-// a variable factor); the queries read the normal form, copying only when the
-// term is not already in it.
-const MTerm& normalForm(const MTerm& t, MTerm& scratch)
-{
-    if (t.isNormalised())
-        return t;
-    scratch = t;
-    scratch.normalise();
-    return scratch;
-}
-
 template <class Visit> void forEachTermLeaf(const MExpression& node, const Visit& visit)
 {
     if (node.kind == K::kindTerm) {
@@ -35,8 +24,8 @@ template <class Visit> void forEachTermLeaf(const MExpression& node, const Visit
             visit(node.term);
             return;
         }
-        MTerm scratch;
-        visit(normalForm(node.term, scratch));
+        simplifying::TermScratch scratch;
+        visit(simplifying::normalForm(node.term, scratch));
         return;
     }
     for (int i = 0; i < node.childCount(); ++i) {
@@ -75,8 +64,8 @@ bool payloadLargest(const MExpression& node, double* out)
 Largest largestOf(const MExpression& node, double& out)
 {
     if (node.isTermLeaf()) {
-        MTerm scratch;
-        out = normalForm(node.term, scratch).largestNumber();
+        simplifying::TermScratch scratch;
+        out = simplifying::normalForm(node.term, scratch).largestNumber();
         return Largest::found;
     }
     if (MExpression::isPayloadKind(node.kind))

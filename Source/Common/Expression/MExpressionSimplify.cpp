@@ -328,7 +328,8 @@ bool mayExpandPower(const MExpression& power)
     int n = 0;
     if (base->kind != MExpression::kindSum || !power.child(1)->getIntegerValue(&n) || n <= 1)
         return true;
-    const double terms = powerExpansionBound(*base, n);
+    // Within the multinomial table only the limit on terms is asked.
+    const double terms = powerExpansionBound(*base, n, n <= kMultinomialLimit ? kMaxExpandedTerms : 0.0);
     if (terms > kMaxExpandedTerms)
         return false;
     return n <= kMultinomialLimit || n * terms * terms <= kMaxRepeatedProductWork;

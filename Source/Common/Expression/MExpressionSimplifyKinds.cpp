@@ -368,9 +368,19 @@ int largestSummandDegree(const MExpression& sum)
         const MExpression* s = sum.child(i);
         if (!s->isTermLeaf())
             return -1;
-        for (const MVariableFactor& f : s->term.factorArray(true)) {
-            if (f.exponent < 0)
-                return -1;
+        if (s->term.variables.isCanonical()) {
+            // A canonical list is its own canonical copy: its factors are read
+            // where they stand.
+            const MVariableList& v = s->term.variables;
+            for (int k = 0; k < v.length(); ++k) {
+                if (v.at(k).exponent < 0)
+                    return -1;
+            }
+        } else {
+            for (const MVariableFactor& f : s->term.factorArray(true)) {
+                if (f.exponent < 0)
+                    return -1;
+            }
         }
         largest = std::max(largest, s->term.degree(false));
     }
@@ -381,17 +391,24 @@ int largestSummandDegree(const MExpression& sum)
 
 namespace simplifying {
 
-double productExpansionBound(const MExpression& product)
+double productExpansionBound(const MExpression& product, double enough)
 {
     double count = 1.0;
     double degree = 0.0;
     bool polynomial = true;
-    MVariableList variables;
     for (int i = 0; i < product.childCount(); ++i) {
         const MExpression* factor = product.child(i);
         if (factor->kind != MExpression::kindSum)
             continue;
         count = std::min(count * std::max(1, factor->childCount()), 1e15);
+    }
+    if (count <= enough)
+        return count;
+    MVariableList variables;
+    for (int i = 0; i < product.childCount(); ++i) {
+        const MExpression* factor = product.child(i);
+        if (factor->kind != MExpression::kindSum)
+            continue;
         const int d = largestSummandDegree(*factor);
         polynomial = polynomial && d >= 0;
         degree += d;
@@ -402,11 +419,13 @@ double productExpansionBound(const MExpression& product)
     return count;
 }
 
-double powerExpansionBound(const MExpression& base, int n)
+double powerExpansionBound(const MExpression& base, int n, double enough)
 {
     if (base.kind != MExpression::kindSum || n < 1)
         return 1.0;
     double count = binomialBound(n, std::max(0, base.childCount() - 1));
+    if (count <= enough)
+        return count;
     const int d = largestSummandDegree(base);
     if (d >= 0) {
         MVariableList variables;

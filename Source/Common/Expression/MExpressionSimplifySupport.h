@@ -5,10 +5,20 @@
 // common, and the size estimate that keeps the expansion of products and
 // powers of sums within bounds.
 
+#include <optional>
+
 class MExpression;
 class MSimplifyOptions;
+class MTerm;
 
 namespace simplifying {
+
+// Terms read from math text are not yet in normal form ("3i" still holds i as
+// a variable factor); the queries read the normal form: the term itself when
+// it is in it, else a normalised copy made in scratch, which stays empty
+// otherwise.
+using TermScratch = std::optional<MTerm>;
+const MTerm& normalForm(const MTerm& t, TermScratch& scratch);
 
 // Deepest nesting of simplify and simplifyAndFactor calls on one thread. The
 // options' stepBudget is unlimited by default, so without this bound a rewrite
@@ -118,9 +128,12 @@ bool extractRootPowers(MExpression& root, int n, MSimplifyOptions* options, bool
 void finishRoot(MExpression& root, MSimplifyOptions* options, bool factorPass);
 
 // An upper bound on the number of terms of the product of the factors of node
-// (a product) once multiplied out, or of base^n.
-double productExpansionBound(const MExpression& product);
-double powerExpansionBound(const MExpression& base, int n);
+// (a product) once multiplied out, or of base^n. A first bound from the
+// numbers of summands alone that is at most enough is given as it is, without
+// the finer bound from the degrees and variables: a caller that only asks
+// whether the expansion stays within enough passes it.
+double productExpansionBound(const MExpression& product, double enough = 0.0);
+double powerExpansionBound(const MExpression& base, int n, double enough = 0.0);
 
 // The opposite of a simplified sum of integer-coefficient term leaves
 // (or of one such leaf), made by negating each coefficient: the terms

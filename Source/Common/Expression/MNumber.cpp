@@ -404,6 +404,14 @@ MNumber MNumber::productValue(const MNumber& other) const
             r.m_decimalValue = dec.m_decimalValue * double(rest.m_integerValue);
         return r;
     }
+    if (m_kind == Integer && other.m_kind == Integer) {
+        // What exactValue makes of the product over 1, whose common divisor is 1.
+        const qint64 product = qint64(m_integerValue) * other.m_integerValue;
+        if (product >= INT_MIN && product <= INT_MAX) {
+            r.m_integerValue = static_cast<int>(product);
+            return r;
+        }
+    }
     return exactValue(qint64(exactNumerator()) * other.exactNumerator(),
                       qint64(exactDenominator()) * other.exactDenominator());
 }

@@ -174,8 +174,15 @@ void MTerm::normalise(int operation)
             numberPart = MNumber(0, false);
         variables.clear();
     }
-    MVariableFactor probe('i', 0);
-    const int e = variables.exponentOf(probe);
+    // The exponent of the plain i in the canonical list (at most one factor).
+    variables.canonicalise(opSimplestCode);
+    int e = 0;
+    for (int k = 0; k < variables.length(); ++k) {
+        if (variables.at(k).isPlain('i')) {
+            e = variables.at(k).exponent;
+            break;
+        }
+    }
     if (e > 0) {
         switch (e % 4) {
         case 1:

@@ -102,7 +102,7 @@ MVariableList::MVariableList(const MVariableList& other)
 MVariableList::MVariableList(MVariableList&& other) noexcept
     : MPrintable(other), m_factors(std::move(other.m_factors)), m_canonical(other.m_canonical)
 {
-    other.m_factors = std::vector<MVariableFactor>();
+    other.m_factors = FactorArray();
     other.m_canonical = 1;
 }
 
@@ -120,7 +120,7 @@ MVariableList& MVariableList::operator=(MVariableList&& other) noexcept
     if (this != &other) {
         m_factors = std::move(other.m_factors);
         m_canonical = other.m_canonical;
-        other.m_factors = std::vector<MVariableFactor>();
+        other.m_factors = FactorArray();
         other.m_canonical = 1;
     }
     return *this;
@@ -230,9 +230,12 @@ MVariableList& MVariableList::operator*=(const MVariableList& other)
         m_canonical = 1;
         return *this;
     }
-    // Copy first: other may be this list.
-    const std::vector<MVariableFactor> added = other.m_factors;
-    m_factors.insert(m_factors.end(), added.begin(), added.end());
+    if (&other == this) {
+        const FactorArray added = other.m_factors;
+        m_factors.insert(m_factors.end(), added.begin(), added.end());
+    } else {
+        m_factors.insert(m_factors.end(), other.m_factors.begin(), other.m_factors.end());
+    }
     simplifySubscripts(opSimplestCode);
     mergeAndCompact();
     m_canonical = 1;
@@ -324,8 +327,13 @@ void MVariableList::cancelCommon(MVariableList& a, MVariableList& b)
 
 void MVariableList::unite(const MVariableList& other)
 {
-    const std::vector<MVariableFactor> source = other.m_factors;
-    for (const MVariableFactor& f : source) {
+    // A list united with itself reads a copy of its factors as they were.
+    if (&other == this) {
+        const MVariableList copy(other);
+        unite(copy);
+        return;
+    }
+    for (const MVariableFactor& f : other.m_factors) {
         const int index = findVariable(f);
         if (index < length())
             m_factors[static_cast<size_t>(index)].exponent =

@@ -12,6 +12,7 @@
 
 #include <QString>
 
+#include "Common/Expression/MBlockStore.h"
 #include "Common/Expression/MVariableSymbols.h"
 #include "Common/ObjectModel/CString.h"
 #include "Common/Printable/MPrintable.h"
@@ -166,7 +167,10 @@ private:
     int findVariable(const MVariableFactor& probe) const;
     bool equalsCanonical(const MVariableList& other) const;
 
-    std::vector<MVariableFactor> m_factors;
+    // Most lists hold one or two factors, whose arrays come from the thread's
+    // block stores.
+    using FactorArray = std::vector<MVariableFactor, MBlockAllocator<MVariableFactor>>;
+    FactorArray m_factors;
     qint32 m_canonical;
 };
 
