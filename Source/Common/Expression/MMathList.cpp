@@ -5,7 +5,6 @@
 #include <utility>
 
 #include <QCoreApplication>
-#include <QIODevice>
 
 #include "Common/Expression/MExpression.h"
 #include "Common/ObjectModel/CArchive.h"
@@ -427,15 +426,15 @@ namespace {
 // announces a 32-bit tag with the same meaning.
 bool nextObjectIsNew(CArchive& ar)
 {
-    QIODevice* device = ar.device();
-    const QByteArray head = device ? device->peek(6) : QByteArray();
-    if (head.size() < 2)
+    char head[6];
+    const int size = ar.peek(head, int(sizeof head));
+    if (size < 2)
         return true; // Too short: reading the object reports the truncation.
     const quint16 tag =
         static_cast<quint16>(static_cast<quint8>(head[0]) | (static_cast<quint8>(head[1]) << 8));
     if (tag != 0x7FFF)
         return (tag & 0x8000u) != 0;
-    if (head.size() < 6)
+    if (size < 6)
         return true;
     return (static_cast<quint8>(head[5]) & 0x80u) != 0;
 }

@@ -47,6 +47,15 @@ private:
 class DeviceWindow : public QIODevice
 {
 public:
+    // A window on bytes in memory read by an archive of its own: from place
+    // to end of bytes, over the device the bytes are those of.
+    DeviceWindow(QIODevice* device, const char* bytes, qint64 place, qint64 end)
+        : m_bytes(bytes), m_size(end), m_place(place), m_end(end)
+    {
+        m_outer = dynamic_cast<DeviceWindow*>(device);
+        m_root = m_outer ? m_outer->m_root : device;
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
     DeviceWindow(QIODevice* device, qint64 length)
     {
         m_outer = dynamic_cast<DeviceWindow*>(device);
@@ -72,6 +81,20 @@ public:
         const qint64 held =
             m_bytes ? std::min(m_end, m_size) - m_place : qMin(left(), m_root->bytesAvailable());
         return qMax<qint64>(held, 0) + QIODevice::bytesAvailable();
+    }
+    // The bytes in memory, where the next one to read is and where they end;
+    // null bytes for a window on a device that is not in memory.
+    const char* bytes() const { return m_bytes; }
+    qint64 place() const { return m_place - QIODevice::bytesAvailable(); }
+    qint64 end() const { return std::min(m_end, m_size); }
+    // Puts the next byte to read at place, in a window read in memory.
+    void moveTo(qint64 place)
+    {
+        char skipped[64];
+        while (QIODevice::bytesAvailable() > 0 &&
+               QIODevice::read(skipped, std::min<qint64>(QIODevice::bytesAvailable(), sizeof skipped)) > 0) {
+        }
+        m_place = place;
     }
     // Moves the device around the window to its end, past what was not read.
     bool skipRest()
@@ -120,6 +143,28 @@ CArchive::CArchive(QIODevice* device, int mode) : m_mode(mode), m_device(device)
     m_stream.setVersion(QDataStream::Qt_5_0);
     m_stream.setByteOrder(QDataStream::LittleEndian);
     m_stream.setFloatingPointPrecision(QDataStream::DoublePrecision);
+    if (m_mode == load)
+        takeMemoryView();
+}
+
+// Only a nested record's window, which no caller holds, is read from its
+// bytes: the buffer of a caller stands where the stream does after every read.
+void CArchive::takeMemoryView()
+{
+    auto* window = dynamic_cast<DeviceWindow*>(m_device);
+    if (!window || !window->bytes())
+        return;
+    m_inBytes = window->bytes();
+    m_inPos = window->place();
+    m_inEnd = std::max(window->end(), m_inPos);
+}
+
+void CArchive::leaveMemoryView() const
+{
+    if (!m_inBytes)
+        return;
+    static_cast<DeviceWindow*>(m_device)->moveTo(m_inPos);
+    m_inBytes = nullptr;
 }
 
 CArchive::~CArchive()
@@ -130,6 +175,7 @@ CArchive::~CArchive()
 QIODevice* CArchive::device() const
 {
     flushOut();
+    leaveMemoryView();
     ++m_deviceHandouts;
     return m_device;
 }
@@ -160,8 +206,10 @@ void CArchive::putOutOfLine(const void* data, int length)
             m_outFailed = true;
         return;
     }
+    // Not zeroed: only the bytes put in it are ever handed on, and most
+    // archives (a figure's element, a set's options) fill a small part of it.
     if (!m_out)
-        m_out = std::make_unique<char[]>(kOutChunk);
+        m_out.reset(new char[kOutChunk]);
     std::memcpy(m_out.get() + m_outSize, data, size_t(length));
     m_outSize += length;
 }
@@ -171,7 +219,8 @@ bool CArchive::close()
     flushOut();
     // A device that refused bytes (a full disk, a failing stream) leaves the
     // stream in a failed state; closing is where the writer learns of it.
-    const bool sound = m_stream.status() == QDataStream::Ok && !m_outFailed;
+    const bool sound = m_stream.status() == QDataStream::Ok && !m_outFailed && !m_inPastEnd;
+    m_inBytes = nullptr;
     m_stream.setDevice(nullptr);
     m_device = nullptr;
     m_mode = closed;
@@ -180,6 +229,8 @@ bool CArchive::close()
 
 qint64 CArchive::bytesLeft() const
 {
+    if (m_inBytes)
+        return m_inEnd - m_inPos;
     return m_device ? qMax<qint64>(m_device->bytesAvailable(), 0) : 0;
 }
 
@@ -193,74 +244,24 @@ void CArchive::checkAvailable(qint64 count, qint64 unitSize) const
 
 void CArchive::checkReadWhole() const
 {
-    if (m_stream.status() != QDataStream::Ok)
+    if (m_stream.status() != QDataStream::Ok || m_inPastEnd)
         MArchiveTruncated().raise();
     if (const qint64 left = bytesLeft(); left > 0)
         MArchiveException(QStringLiteral("%1 bytes after the end of a record").arg(left)).raise();
 }
 
-CArchive& CArchive::operator>>(qint8& value)
-{
-    value = 0;
-    m_stream >> value;
-    return *this;
-}
-
-CArchive& CArchive::operator>>(quint8& value)
-{
-    value = 0;
-    m_stream >> value;
-    return *this;
-}
-
-CArchive& CArchive::operator>>(qint16& value)
-{
-    value = 0;
-    m_stream >> value;
-    return *this;
-}
-
-CArchive& CArchive::operator>>(quint16& value)
-{
-    value = 0;
-    m_stream >> value;
-    return *this;
-}
-
-CArchive& CArchive::operator>>(qint32& value)
-{
-    value = 0;
-    m_stream >> value;
-    return *this;
-}
-
-CArchive& CArchive::operator>>(quint32& value)
-{
-    value = 0;
-    m_stream >> value;
-    return *this;
-}
-
-CArchive& CArchive::operator>>(qint64& value)
-{
-    value = 0;
-    m_stream >> value;
-    return *this;
-}
-
 CArchive& CArchive::operator>>(double& value)
 {
-    value = 0.0;
-    m_stream.setFloatingPointPrecision(QDataStream::DoublePrecision);
-    m_stream >> value;
-    return *this;
-}
-
-CArchive& CArchive::operator>>(bool& value)
-{
-    qint8 byte = 0;
-    m_stream >> byte;
-    value = byte != 0;
+    if (!m_inBytes) {
+        value = 0.0;
+        m_stream.setFloatingPointPrecision(QDataStream::DoublePrecision);
+        m_stream >> value;
+        return *this;
+    }
+    quint64 bits = 0;
+    getLittleEndian(bits);
+    static_assert(sizeof bits == sizeof value, "a double is eight bytes");
+    std::memcpy(&value, &bits, sizeof value);
     return *this;
 }
 
@@ -268,7 +269,25 @@ int CArchive::read(char* buffer, int length)
 {
     if (length <= 0 || !buffer)
         return 0;
-    return qMax(m_stream.readRawData(buffer, length), 0);
+    if (!m_inBytes)
+        return qMax(m_stream.readRawData(buffer, length), 0);
+    const int got = int(std::min<qint64>(length, m_inEnd - m_inPos));
+    std::memcpy(buffer, m_inBytes + m_inPos, size_t(got));
+    m_inPos += got;
+    if (got < length)
+        m_inPastEnd = true;
+    return got;
+}
+
+int CArchive::peek(char* buffer, int length) const
+{
+    if (length <= 0 || !buffer)
+        return 0;
+    if (!m_inBytes)
+        return m_device ? int(qMax<qint64>(m_device->peek(buffer, length), 0)) : 0;
+    const int got = int(std::min<qint64>(length, m_inEnd - m_inPos));
+    std::memcpy(buffer, m_inBytes + m_inPos, size_t(got));
+    return got;
 }
 
 void CArchive::write(const char* buffer, int length)
@@ -283,12 +302,11 @@ int CArchive::readCount()
     // A count cut off by the end of the data must not read as an empty list.
     checkAvailable(2);
     quint16 shortCount = 0;
-    m_stream >> shortCount;
+    *this >> shortCount;
     qint32 count = shortCount;
     if (shortCount == kLongCountMarker) {
         checkAvailable(4);
-        count = 0;
-        m_stream >> count;
+        *this >> count;
     }
     checkAvailable(count);
     return count;
@@ -321,7 +339,7 @@ CArchive& CArchive::operator<<(const CString& text)
 CArchive& CArchive::operator>>(QByteArray& bytes)
 {
     qint32 length = 0;
-    m_stream >> length;
+    *this >> length;
     checkAvailable(length);
     bytes.resize(length);
     const int got = read(bytes.data(), length);
@@ -362,7 +380,7 @@ CArchive& CArchive::operator<<(const QTransform& transform)
 qint64 CArchive::readContentCount()
 {
     qint64 count = 0;
-    m_stream >> count;
+    *this >> count;
     checkAvailable(count);
     return count;
 }
@@ -745,10 +763,16 @@ CObject* CArchive::readNestedObject(qint64 length)
     if (m_mode != load)
         MArchiveWrongMode().raise();
     checkAvailable(length);
-    // A device that cannot seek (none the program reads from) gives its
-    // nested bytes to a buffer, which the deeper levels then read in place.
+    // Bytes in memory are read in place by the nested archive, the stream
+    // standing after them once it has read them. A device that cannot seek
+    // (none the program reads from) gives its nested bytes to a buffer, which
+    // the deeper levels then read in place.
     std::unique_ptr<QIODevice> source;
-    if (m_device->isSequential() && !dynamic_cast<DeviceWindow*>(m_device)) {
+    const bool inMemory = m_inBytes != nullptr;
+    const qint64 start = m_inPos;
+    if (inMemory) {
+        source = std::make_unique<DeviceWindow>(m_device, m_inBytes, start, start + length);
+    } else if (m_device->isSequential() && !dynamic_cast<DeviceWindow*>(m_device)) {
         auto* buffer = new QBuffer();
         source.reset(buffer);
         buffer->setData(m_device->read(length));
@@ -775,7 +799,9 @@ CObject* CArchive::readNestedObject(qint64 length)
         throw;
     }
     nested.close();
-    if (auto* window = dynamic_cast<DeviceWindow*>(source.get()); window && !window->skipRest())
+    if (inMemory)
+        m_inPos = start + length;
+    else if (auto* window = dynamic_cast<DeviceWindow*>(source.get()); window && !window->skipRest())
         MArchiveTruncated().raise();
     return object.release();
 }

@@ -40,7 +40,9 @@ public:
     bool isStoring() const { return m_mode == store; }
     int mode() const { return m_mode; }
     // Storing, the bytes written so far are handed to the device first, so
-    // the device's position and contents are those of the stream.
+    // the device's position and contents are those of the stream. Loading,
+    // the device stands where the stream does, and the stream reads through
+    // the device from then on, so that whoever holds it may read or move it.
     QIODevice* device() const;
     // Detaches the device; false when the stream met a failure on the way
     // (bytes the device did not take, or data read past its end).
@@ -63,17 +65,24 @@ public:
     // (MArchiveTruncated). The program writes no byte after a record.
     void checkReadWhole() const;
 
-    CArchive& operator>>(qint8& value);
-    CArchive& operator>>(quint8& value);
-    CArchive& operator>>(qint16& value);
-    CArchive& operator>>(quint16& value);
-    CArchive& operator>>(qint32& value);
-    CArchive& operator>>(quint32& value);
-    CArchive& operator>>(qint64& value);
+    // Reading a value from memory is a copy out of the bytes, storing one a
+    // copy into the archive's buffer: defined here, so that a figure's
+    // thousands of values cost no call each.
+    CArchive& operator>>(qint8& value) { return getLittleEndian(value); }
+    CArchive& operator>>(quint8& value) { return getLittleEndian(value); }
+    CArchive& operator>>(qint16& value) { return getLittleEndian(value); }
+    CArchive& operator>>(quint16& value) { return getLittleEndian(value); }
+    CArchive& operator>>(qint32& value) { return getLittleEndian(value); }
+    CArchive& operator>>(quint32& value) { return getLittleEndian(value); }
+    CArchive& operator>>(qint64& value) { return getLittleEndian(value); }
     CArchive& operator>>(double& value);
-    CArchive& operator>>(bool& value);
-    // Storing a value is a copy into the archive's buffer: defined here, so
-    // that a figure's thousands of values cost no call each.
+    CArchive& operator>>(bool& value)
+    {
+        qint8 byte = 0;
+        getLittleEndian(byte);
+        value = byte != 0;
+        return *this;
+    }
     CArchive& operator<<(qint8 value) { return putLittleEndian(value); }
     CArchive& operator<<(quint8 value) { return putLittleEndian(value); }
     CArchive& operator<<(qint16 value) { return putLittleEndian(value); }
@@ -91,6 +100,8 @@ public:
     CArchive& operator<<(bool value) { return *this << static_cast<qint8>(value ? 1 : 0); }
 
     int read(char* buffer, int length);
+    // Up to 'length' of the next bytes, which stay unread.
+    int peek(char* buffer, int length) const;
     void write(const char* buffer, int length);
     // A count read from the stream is checked against the bytes left (each
     // counted item takes at least one byte); a larger or negative count throws
@@ -239,6 +250,41 @@ private:
     // What put does when the buffer is full or missing, or the bytes are many.
     void putOutOfLine(const void* data, int length);
     void flushOut() const;
+
+    // Loading a nested record of bytes in memory (one in a buffer): values
+    // are copied straight from the bytes, not passed through the record's
+    // own device, and a read past the end gives zeros and marks the stream
+    // as QDataStream does. That device is not moved meanwhile; it is put
+    // where the stream stands when it is handed out, and then read through.
+    // The archive of a device its caller holds reads through the device.
+    mutable const char* m_inBytes = nullptr;
+    mutable qint64 m_inPos = 0;
+    qint64 m_inEnd = 0;
+    bool m_inPastEnd = false;
+    void takeMemoryView();
+    void leaveMemoryView() const;
+    bool get(void* data, int length)
+    {
+        if (m_inEnd - m_inPos >= length) {
+            std::memcpy(data, m_inBytes + m_inPos, size_t(length));
+            m_inPos += length;
+            return true;
+        }
+        m_inPos = m_inEnd;
+        m_inPastEnd = true;
+        return false;
+    }
+    template <typename T> CArchive& getLittleEndian(T& value)
+    {
+        if (!m_inBytes) {
+            value = 0;
+            m_stream >> value;
+            return *this;
+        }
+        T raw;
+        value = get(&raw, int(sizeof raw)) ? qFromLittleEndian(raw) : T(0);
+        return *this;
+    }
 
     QIODevice* m_device;
     QDataStream m_stream;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <set>
 #include <typeindex>
+#include <vector>
 
 #include <QBuffer>
 #include <QFile>
@@ -133,6 +134,34 @@ CRuntimeClass arNestedRecord("ArNested", "CObject", &ArNested::createObject, 1);
 CRuntimeClass& ArNested::classRecord()
 {
     return arNestedRecord;
+}
+
+// Two int32 fields around four bytes that the reader passes by moving the
+// archive's device itself.
+class ArSkipping : public CObject
+{
+    PLETHIC_REGISTERED_CLASS(ArSkipping)
+
+    void serialize(CArchive& ar) override
+    {
+        if (ar.isStoring()) {
+            ar << x << qint32(-1) << y;
+            return;
+        }
+        ar >> x;
+        QIODevice* device = ar.device();
+        if (!device || !device->skip(4))
+            throw MArchiveException(QStringLiteral("the device did not move"));
+        ar >> y;
+    }
+
+    qint32 x = 0;
+    qint32 y = 0;
+};
+CRuntimeClass arSkippingRecord("ArSkipping", "CObject", &ArSkipping::createObject, 1);
+CRuntimeClass& ArSkipping::classRecord()
+{
+    return arSkippingRecord;
 }
 
 // Every primitive form behind its own version number.
@@ -690,6 +719,30 @@ TEST(CArchiveObjects, ANestedArchiveIsReadWholeAndOnlyItsOwnBytes)
     }
 }
 
+// The same bytes in a buffer, which an archive reads directly, and in a
+// file, which it reads through the file.
+class BufferAndFile
+{
+public:
+    explicit BufferAndFile(const QByteArray& bytes) : m_file(m_folder.filePath(QStringLiteral("bytes.bin")))
+    {
+        m_written =
+            m_file.open(QIODevice::WriteOnly) && m_file.write(bytes) == bytes.size() && m_file.flush();
+        m_file.close();
+        m_written = m_written && m_file.open(QIODevice::ReadOnly);
+        m_buffer.setData(bytes);
+        m_buffer.open(QIODevice::ReadOnly);
+    }
+    bool ready() const { return m_written; }
+    std::vector<QIODevice*> devices() { return {&m_buffer, &m_file}; }
+
+private:
+    QTemporaryDir m_folder;
+    QFile m_file;
+    QBuffer m_buffer;
+    bool m_written = false;
+};
+
 // Nested archives in a buffer are read from its bytes directly, those in a
 // file through the file: both read the same objects and leave the outer
 // stream at the same place.
@@ -699,20 +752,12 @@ TEST(CArchiveObjects, NestedArchivesReadTheSameFromMemoryAndFromAFile)
     auto* middle = new ArNested();
     top->child = middle;
     middle->child = new ArPoint(5, -6);
-    const QByteArray bytes = archiveBytes([&](CArchive& ar) {
+    BufferAndFile both(archiveBytes([&](CArchive& ar) {
         ar << top.get();
         ar << qint32(77);
-    });
-    QTemporaryDir folder;
-    QFile file(folder.filePath(QStringLiteral("nested.bin")));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-    file.close();
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    for (QIODevice* device : {static_cast<QIODevice*>(&buffer), static_cast<QIODevice*>(&file)}) {
+    }));
+    ASSERT_TRUE(both.ready());
+    for (QIODevice* device : both.devices()) {
         CArchive ar(device, CArchive::load);
         std::unique_ptr<CObject> read(ar.readObject(nullptr));
         auto* outer = dynamic_cast<ArNested*>(read.get());
@@ -730,6 +775,49 @@ TEST(CArchiveObjects, NestedArchivesReadTheSameFromMemoryAndFromAFile)
         EXPECT_EQ(after, 77);
         EXPECT_EQ(ar.bytesLeft(), 0);
         EXPECT_TRUE(ar.close());
+    }
+}
+
+// Whoever is handed the device finds it where the stream stands (after a
+// nested record too, and inside one), may peek or move it, and the stream
+// goes on from where the device then stands: in a buffer, whose nested
+// records the stream reads from its bytes, and in a file alike.
+TEST(CArchiveObjects, TheDeviceHandedOutStandsWhereTheStreamDoes)
+{
+    ArNested top;
+    auto* skipping = new ArSkipping();
+    skipping->x = 5;
+    skipping->y = -6;
+    top.child = skipping;
+    const QByteArray bytes =
+        archiveBytes([&](CArchive& ar) { ar << &top << qint32(11) << qint32(22) << qint32(33); });
+    BufferAndFile both(bytes);
+    ASSERT_TRUE(both.ready());
+    for (QIODevice* device : both.devices()) {
+        CArchive ar(device, CArchive::load);
+        std::unique_ptr<CObject> read(ar.readObject(nullptr));
+        auto* nested = dynamic_cast<ArNested*>(read.get());
+        ASSERT_TRUE(nested);
+        auto* inner = dynamic_cast<ArSkipping*>(nested->child);
+        ASSERT_TRUE(inner);
+        EXPECT_EQ(inner->x, 5);
+        EXPECT_EQ(inner->y, -6);
+        EXPECT_EQ(nested->trailer, ArNested::kTrailer);
+        char head[8] = {};
+        ASSERT_EQ(ar.peek(head, 4), 4);
+        EXPECT_EQ(QByteArray(head, 4), u32(11));
+        EXPECT_EQ(ar.bytesLeft(), 12);
+        EXPECT_EQ(ar.device()->pos(), bytes.size() - 12);
+        qint32 value = 0;
+        ar >> value;
+        EXPECT_EQ(value, 11);
+        ASSERT_TRUE(ar.device()->skip(4));
+        ar >> value;
+        EXPECT_EQ(value, 33);
+        EXPECT_EQ(ar.peek(head, 8), 0);
+        ar >> value;
+        EXPECT_EQ(value, 0);
+        EXPECT_FALSE(ar.close());
     }
 }
 
