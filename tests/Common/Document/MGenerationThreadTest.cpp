@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QThread>
 #include <QThreadPool>
@@ -182,6 +183,42 @@ TEST_F(GenerationTest, HandsCheapQuestionsOverSeveralAtATime)
         EXPECT_LT(progress.count(), 15);
     }
     controller.finishSets();
+    std::set<std::pair<int, int>> signatures;
+    for (int i = 0; i < set.questionCount(); ++i)
+        signatures.insert({set.questionAt(i)->signatureParams[0], set.questionAt(i)->signatureParams[1]});
+    EXPECT_EQ(signatures.size(), 30u);
+}
+
+// A runnable held in the middle of a question (as one that has lost its core
+// is) does not hold the set up: runnables out of work make spare questions and
+// the set fills without it. The controller, deleted from the event loop, waits
+// for the held runnable and drops its question.
+TEST_F(GenerationTest, SpareQuestionsFillASetPastAHeldRunnable)
+{
+    TestTopic::busyMicroseconds = 3000;
+    TestTopic::holdReleased = false;
+    TestTopic::buildsBeforeHold = 12;
+    TestTopic set;
+    set.maxValue = 20;
+    set.optionsToDialog();
+    QPointer<MRegenerateThreadController> controller = new MRegenerateThreadController(false);
+    QSignalSpy finished(controller.data(), &MGeneratorThreadController::finished);
+    controller->addBatch(&set, 30);
+    controller->start();
+    const bool filled = waitForFinished(finished, 1, 20000);
+    const bool held = TestTopic::buildsBeforeHold.load() <= 0;
+    if (filled)
+        controller->finishSets();
+    controller->deleteWhenStopped();
+    TestTopic::holdReleased = true;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(controller.isNull());
+    EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(5000));
+    TestTopic::busyMicroseconds = 0;
+    TestTopic::buildsBeforeHold = 0;
+    ASSERT_TRUE(held);
+    ASSERT_TRUE(filled);
+    EXPECT_EQ(finished.at(0).at(0).toInt(), 30);
     std::set<std::pair<int, int>> signatures;
     for (int i = 0; i < set.questionCount(); ++i)
         signatures.insert({set.questionAt(i)->signatureParams[0], set.questionAt(i)->signatureParams[1]});
