@@ -4,6 +4,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include <pthread.h>
 #include <time.h>
 
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 #include <QMetaObject>
 #include <QPainter>
 #include <QThreadPool>
+#include <QTimer>
 
 #include "Common/Document/MGenerator.h"
 #include "Common/Document/MQuestion.h"
@@ -136,6 +138,17 @@ qint64 threadNs()
 
 } // namespace
 
+qint64 MGeneratorThread::jobNs() const
+{
+    const qint64 start = m_jobStartNs.load();
+    if (start < 0 || !m_clockSet.load())
+        return 0;
+    timespec now{};
+    if (clock_gettime(m_clock, &now) != 0)
+        return 0;
+    return std::max<qint64>(0, qint64(now.tv_sec) * 1000000000 + now.tv_nsec - start);
+}
+
 MGeneratorThread::MGeneratorThread(MGeneratorThreadController* controller, int seed)
     : m_seed(seed), m_controller(controller)
 {
@@ -158,6 +171,8 @@ void MGeneratorThread::waitForPermit()
 
 void MGeneratorThread::run()
 {
+    if (pthread_getcpuclockid(pthread_self(), &m_clock) == 0)
+        m_clockSet.store(true);
     began.store(true);
     warmFontsOfThisThread();
     seedRandom(static_cast<unsigned int>(m_seed));
@@ -179,6 +194,7 @@ void MGeneratorThread::run()
         delivery.checks.clear();
         delivery.asked = job.count;
         delivery.hasFirst = first;
+        m_jobStartNs.store(last);
         for (int i = 0; i < job.count && (i == 0 || !(stop.load() || stopping->load())); ++i) {
             MQuestion* question = job.copy->makeQuestion();
             MQuestionCheck check;
@@ -194,6 +210,7 @@ void MGeneratorThread::run()
             }
         }
         const qint64 now = threadNs();
+        m_jobStartNs.store(-1);
         delivery.ns = now - last;
         last = now;
         m_controller->deliverQuestions(this, job.copy, delivery);
@@ -202,6 +219,12 @@ void MGeneratorThread::run()
 }
 
 MGeneratorThreadController::MGeneratorThreadController(QObject* parent) : QObject(parent) {}
+
+void MGeneratorThreadController::forgetTopicCosts()
+{
+    std::lock_guard<std::mutex> lock(costMutex);
+    knownCosts().clear();
+}
 
 MGeneratorThreadController::~MGeneratorThreadController()
 {
@@ -290,6 +313,15 @@ int MGeneratorThreadController::launchFirstRunnables()
     do
         launchRunnable();
     while (int(m_runnables.size()) < std::min(double(m_runnableCount), wanted));
+    if (m_runnables.size() == 1 && m_runnableCount > 1 && known <= 0.0) {
+        if (!m_firstQuestionWatch) {
+            m_firstQuestionWatch = new QTimer(this);
+            m_firstQuestionWatch->setInterval(1);
+            connect(m_firstQuestionWatch, &QTimer::timeout, this,
+                    &MGeneratorThreadController::watchFirstQuestion);
+        }
+        m_firstQuestionWatch->start();
+    }
     return m_requested;
 }
 
@@ -522,6 +554,31 @@ void MGeneratorThreadController::afterDelivery(bool accepted)
     // let run would find nothing to do.
     if (m_done >= m_requested)
         emitFinished();
+}
+
+void MGeneratorThreadController::watchFirstQuestion()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    int made = 0;
+    int left = 0;
+    for (const auto& batch : m_batches) {
+        made += batch->made;
+        left += std::max(batch->workLeft(), 0);
+    }
+    // A delivered question tells the cost itself; the runnables may be gone
+    // once the stop was sent.
+    if (m_stopSent || made > 0 || m_runnables.size() != 1 || left < 1) {
+        m_firstQuestionWatch->stop();
+        return;
+    }
+    const double busy = double(m_runnables.front()->jobNs());
+    if (busy < spreadNs)
+        return;
+    m_firstQuestionWatch->stop();
+    // Every question left is taken to cost what the first has taken so far.
+    const double wanted = std::min(double(m_runnableCount), runnablesWorth(busy * (left + 1), 1));
+    while (int(m_runnables.size()) < wanted && int(m_runnables.size()) < left + 1)
+        launchRunnable();
 }
 
 void MGeneratorThreadController::emitFinished()

@@ -23,6 +23,8 @@
 #include <mutex>
 #include <vector>
 
+#include <time.h>
+
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QHash>
@@ -33,6 +35,7 @@
 
 class MGenerator;
 class MGeneratorThreadController;
+class QTimer;
 class MQuestion;
 
 // One set and one request.
@@ -122,6 +125,10 @@ public:
     // The runnable has left the pool's queue and runs.
     std::atomic<bool> began{false};
 
+    // The processor time the runnable's current job has taken so far; 0
+    // between jobs. Read from another thread.
+    qint64 jobNs() const;
+
 private:
     void waitForPermit();
 
@@ -130,6 +137,11 @@ private:
     int m_permits = 0;
     qint32 m_seed;
     MGeneratorThreadController* m_controller;
+    // The thread's processor clock, and its reading at the start of the job
+    // (-1 between jobs).
+    std::atomic<bool> m_clockSet{false};
+    clockid_t m_clock{};
+    std::atomic<qint64> m_jobStartNs{-1};
 };
 
 class MGeneratorThreadController : public QObject
@@ -178,6 +190,8 @@ public:
     int workerCopyCount() const;
     qint64 idleTimeoutMs() const;
     const std::atomic<bool>* stopFlag() const { return &m_stopping; }
+    // Forgets what each topic's questions cost, as at the program's start.
+    static void forgetTopicCosts();
 
 signals:
     void progress(int done, int requested);
@@ -208,6 +222,10 @@ private:
     // Under m_mutex, after a delivery: more runnables as the cost says, and the signals.
     void afterDelivery(bool accepted);
     void emitFinished();
+    // GUI thread, while a lone first runnable makes the first question of a
+    // topic of unknown cost: once that question alone has taken spreadNs of
+    // processor time, the others start without waiting for it to finish.
+    void watchFirstQuestion();
 
     MGenerationBatch* batchOfCopy(MGenerator* copy) const;
     // Under m_mutex: a free copy of the batch and the questions to make on it.
@@ -237,6 +255,7 @@ private:
     bool m_announced = false;
     bool m_stopSent = false;
     QElapsedTimer m_timer;
+    QTimer* m_firstQuestionWatch = nullptr;
     qint64 m_idleTimeout = 2000;
     std::atomic<bool> m_stopping{false};
     std::condition_variable m_allEnded;

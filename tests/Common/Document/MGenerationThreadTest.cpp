@@ -38,6 +38,9 @@ protected:
         return finished.count() >= count;
     }
 
+    // A set of 30 made while the worker build numbered holdAt is held.
+    static void fillPastAHeldBuild(int holdAt);
+
     int kept = 0;
 };
 
@@ -192,12 +195,25 @@ TEST_F(GenerationTest, HandsCheapQuestionsOverSeveralAtATime)
 // A runnable held in the middle of a question (as one that has lost its core
 // is) does not hold the set up: runnables out of work make spare questions and
 // the set fills without it. The controller, deleted from the event loop, waits
-// for the held runnable and drops its question.
+// for the held runnable and drops its question. The held runnable is either
+// one of many (the 12th build, once the first questions have told the cost and
+// the set spread) or the first runnable of a topic of unknown cost on its first
+// question: then the time that question has taken so far spreads the set
+// before it is done.
 TEST_F(GenerationTest, SpareQuestionsFillASetPastAHeldRunnable)
 {
-    TestTopic::busyMicroseconds = 3000;
+    for (const int holdAt : {12, 1}) {
+        SCOPED_TRACE(holdAt);
+        MGeneratorThreadController::forgetTopicCosts();
+        fillPastAHeldBuild(holdAt);
+    }
+}
+
+void GenerationTest::fillPastAHeldBuild(int holdAt)
+{
+    TestTopic::busyMicroseconds = 5000;
     TestTopic::holdReleased = false;
-    TestTopic::buildsBeforeHold = 12;
+    TestTopic::buildsBeforeHold = holdAt;
     TestTopic set;
     set.maxValue = 20;
     set.optionsToDialog();

@@ -207,12 +207,12 @@ void TestTopic::buildQuestion(bool)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     } else {
         ++workerBuilds;
-        if (buildsBeforeHold.load() > 0 && --buildsBeforeHold == 0) {
-            for (int waited = 0; waited < 30000 && !holdReleased.load(); ++waited)
-                QThread::msleep(1);
-        }
     }
     spendProcessorTime(busyMicroseconds.load());
+    if (!onGui && buildsBeforeHold.load() > 0 && --buildsBeforeHold == 0) {
+        for (int waited = 0; waited < 30000 && !holdReleased.load(); ++waited)
+            QThread::msleep(1);
+    }
     if (hopeless) {
         restartRequested = true;
     } else {
