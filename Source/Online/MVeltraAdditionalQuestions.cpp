@@ -26,19 +26,19 @@ void MVeltraGenerateAdditionalQuestionsThreadController::addSet(MGenerator* set,
     addBatch(set, count);
 }
 
-bool MVeltraGenerateAdditionalQuestionsThreadController::acceptQuestion(MGenerator* set, MQuestion* question)
+bool MVeltraGenerateAdditionalQuestionsThreadController::acceptQuestion(MGenerator* set, MQuestion* question,
+                                                                        const MQuestionCheck& check)
 {
     // A worker thread under the controller's mutex: only this controller's
     // own records are read, never the set's question list.
     std::unique_ptr<MQuestion> owned(question);
     SetState& state = m_sets[set];
-    if (question->hasEqualChoiceValues(set->isExemptFromEqualChoices()))
+    if (check.equalChoices)
         return false;
-    const std::vector<qint32> signature = question->signature();
     for (const auto& known : state.signatures)
-        if (known == signature)
+        if (known == check.signature)
             return false;
-    state.signatures.push_back(signature);
+    state.signatures.push_back(check.signature);
     state.kept.push_back(std::move(owned));
     return true;
 }

@@ -26,7 +26,7 @@ public:
 
     // GUI thread, before start: count extra questions of the set.
     void addSet(MGenerator* set, int count);
-    bool acceptQuestion(MGenerator* set, MQuestion* question) override;
+    bool acceptQuestion(MGenerator* set, MQuestion* question, const MQuestionCheck& check) override;
     // GUI thread, after finished: the extra questions of the set, handed over.
     std::vector<std::unique_ptr<MQuestion>> takeQuestions(MGenerator* set);
 

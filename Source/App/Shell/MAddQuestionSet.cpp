@@ -79,5 +79,5 @@ void addQuestionSetsFromRow(QListWidgetItem* item, MDocument& document, QWidget*
         set = nextSetLike(*added);
     }
     QCoreApplication::processEvents();
-    releaseFreedMemory();
+    releaseFreedMemorySoon();
 }

@@ -11,3 +11,8 @@ QString operatingSystemDescription();
 // temporary trees, the PDF engine's page buffers, the pool threads' arenas)
 // back to the system, so that the next large step starts from what is in use.
 void releaseFreedMemory();
+
+// The same from the event loop a moment later, once for the commands of that
+// moment: after a command whose result the teacher waits to see painted, the
+// page comes first.
+void releaseFreedMemorySoon();

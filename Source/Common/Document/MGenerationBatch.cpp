@@ -7,7 +7,8 @@
 #include "Common/Document/MGenerator.h"
 
 MGenerationBatch::MGenerationBatch(MGenerator* target, int count, int limit, const std::atomic<bool>* stop)
-    : set(target), requested(count), image(target->workerImage()), copyLimit(limit), stopFlag(stop)
+    : set(target), costKey(target->getRuntimeClass()), requested(count), image(target->workerImage()),
+      copyLimit(limit), stopFlag(stop)
 {
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include <pthread.h>
 #include <time.h>
 
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 #include <QMetaObject>
 #include <QPainter>
 #include <QThreadPool>
+#include <QTimer>
 
 #include "Common/Document/MGenerator.h"
 #include "Common/Document/MQuestion.h"
@@ -69,15 +71,10 @@ std::unordered_map<const void*, double>& knownCosts()
     return costs;
 }
 
-const void* costKey(const MGenerator* set)
-{
-    return set->getRuntimeClass();
-}
-
-double knownCost(const MGenerator* set)
+double knownCost(const MGenerationBatch& batch)
 {
     std::lock_guard<std::mutex> lock(costMutex);
-    const auto found = knownCosts().find(costKey(set));
+    const auto found = knownCosts().find(batch.costKey);
     return found == knownCosts().end() ? 0.0 : found->second;
 }
 
@@ -89,7 +86,7 @@ void rememberCost(const MGenerationBatch& batch)
         return;
     const double cost = batch.warmCostNs();
     std::lock_guard<std::mutex> lock(costMutex);
-    knownCosts()[costKey(batch.set)] = cost;
+    knownCosts()[batch.costKey] = cost;
 }
 
 // The time left of a batch at what its questions cost so far, each thread's
@@ -141,6 +138,17 @@ qint64 threadNs()
 
 } // namespace
 
+qint64 MGeneratorThread::jobNs() const
+{
+    const qint64 start = m_jobStartNs.load();
+    if (start < 0 || !m_clockSet.load())
+        return 0;
+    timespec now{};
+    if (clock_gettime(m_clock, &now) != 0)
+        return 0;
+    return std::max<qint64>(0, qint64(now.tv_sec) * 1000000000 + now.tv_nsec - start);
+}
+
 MGeneratorThread::MGeneratorThread(MGeneratorThreadController* controller, int seed)
     : m_seed(seed), m_controller(controller)
 {
@@ -163,7 +171,9 @@ void MGeneratorThread::waitForPermit()
 
 void MGeneratorThread::run()
 {
-    m_controller->runnableBegan(this);
+    if (pthread_getcpuclockid(pthread_self(), &m_clock) == 0)
+        m_clockSet.store(true);
+    began.store(true);
     warmFontsOfThisThread();
     seedRandom(static_cast<unsigned int>(m_seed));
     // The thread's clock is a system call: one reading a question, each
@@ -181,16 +191,26 @@ void MGeneratorThread::run()
         if (!job.copy)
             continue;
         delivery.questions.clear();
+        delivery.checks.clear();
         delivery.asked = job.count;
         delivery.hasFirst = first;
+        m_jobStartNs.store(last);
         for (int i = 0; i < job.count && (i == 0 || !(stop.load() || stopping->load())); ++i) {
-            delivery.questions.push_back(job.copy->makeQuestion());
+            MQuestion* question = job.copy->makeQuestion();
+            MQuestionCheck check;
+            if (question) {
+                check.equalChoices = question->hasEqualChoiceValues(job.copy->isExemptFromEqualChoices());
+                check.signature = question->signature();
+            }
+            delivery.questions.push_back(question);
+            delivery.checks.push_back(std::move(check));
             if (first) {
                 delivery.firstNs = threadNs() - last;
                 first = false;
             }
         }
         const qint64 now = threadNs();
+        m_jobStartNs.store(-1);
         delivery.ns = now - last;
         last = now;
         m_controller->deliverQuestions(this, job.copy, delivery);
@@ -199,6 +219,12 @@ void MGeneratorThread::run()
 }
 
 MGeneratorThreadController::MGeneratorThreadController(QObject* parent) : QObject(parent) {}
+
+void MGeneratorThreadController::forgetTopicCosts()
+{
+    std::lock_guard<std::mutex> lock(costMutex);
+    knownCosts().clear();
+}
 
 MGeneratorThreadController::~MGeneratorThreadController()
 {
@@ -212,11 +238,36 @@ MGeneratorThreadController::~MGeneratorThreadController()
 void MGeneratorThreadController::stopAndWait()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
+    sendStop();
+    // A runnable may still be making a question on a worker copy; the copies
+    // belong to the batches, so wait for every runnable to leave before they go.
+    m_allEnded.wait(lock, [this] { return m_live == 0; });
+    // The pool deletes each runnable once it has left run.
+    m_runnables.clear();
+    m_states.clear();
+}
+
+void MGeneratorThreadController::deleteWhenStopped()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        sendStop();
+    }
+    deleteLater();
+}
+
+// Under m_mutex; once only: a runnable that has seen its stop leaves run and
+// the pool deletes it.
+void MGeneratorThreadController::sendStop()
+{
     m_stopping.store(true);
+    if (m_stopSent)
+        return;
+    m_stopSent = true;
     for (MGeneratorThread* runnable : m_runnables) {
         // One still waiting in the pool's queue never runs: taken back, it
         // is not waited for. One that began is not in the queue any more.
-        if (!m_began.contains(runnable) && QThreadPool::globalInstance()->tryTake(runnable)) {
+        if (!runnable->began.load() && QThreadPool::globalInstance()->tryTake(runnable)) {
             delete runnable;
             m_live -= 1;
             continue;
@@ -224,13 +275,6 @@ void MGeneratorThreadController::stopAndWait()
         runnable->stop.store(true);
         runnable->wake();
     }
-    // A runnable may still be making a question on a worker copy; the copies
-    // belong to the batches, so wait for every runnable to leave before they go.
-    m_allEnded.wait(lock, [this] { return m_live == 0; });
-    // The pool deletes each runnable once it has left run.
-    m_runnables.clear();
-    m_states.clear();
-    m_began.clear();
 }
 
 void MGeneratorThreadController::addBatch(MGenerator* set, int count)
@@ -262,13 +306,22 @@ int MGeneratorThreadController::launchFirstRunnables()
     m_timer.start();
     double known = 0.0;
     for (const auto& batch : m_batches) {
-        batch->expectedNs = knownCost(batch->set);
+        batch->expectedNs = knownCost(*batch);
         known += batch->expectedNs * batch->requested;
     }
     const double wanted = runnablesWorth(known, 0);
     do
         launchRunnable();
     while (int(m_runnables.size()) < std::min(double(m_runnableCount), wanted));
+    if (m_runnables.size() == 1 && m_runnableCount > 1 && known <= 0.0) {
+        if (!m_firstQuestionWatch) {
+            m_firstQuestionWatch = new QTimer(this);
+            m_firstQuestionWatch->setInterval(1);
+            connect(m_firstQuestionWatch, &QTimer::timeout, this,
+                    &MGeneratorThreadController::watchFirstQuestion);
+        }
+        m_firstQuestionWatch->start();
+    }
     return m_requested;
 }
 
@@ -336,12 +389,35 @@ MGeneratorThreadController::Job MGeneratorThreadController::checkOut(MGeneration
     return job;
 }
 
+// Every question still wanted is being made: a runnable that would park makes
+// a spare one instead. On a busy machine a thread that has lost its core may
+// hold the last question of a set for tens of milliseconds while the others
+// wait; whichever question comes first fills the set and the later one is
+// dropped. A question wanted has at most one spare.
+bool MGeneratorThreadController::wantsSpare(const MGenerationBatch& batch) const
+{
+    const int wanted = batch.requested - batch.accepted;
+    return !batch.exhausted && wanted > 0 && batch.inFlight > 0 && batch.inFlight < 2 * wanted;
+}
+
+bool MGeneratorThreadController::anyWantsSpare() const
+{
+    return std::any_of(m_batches.begin(), m_batches.end(), [this](const auto& b) { return wantsSpare(*b); });
+}
+
 MGeneratorThreadController::Job MGeneratorThreadController::takeJob(MGeneratorThread* runnable)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_stopping.load()) {
         for (auto& batch : m_batches) {
             if (batch->workLeft() <= 0)
+                continue;
+            const Job job = checkOut(*batch);
+            if (job.copy)
+                return job;
+        }
+        for (auto& batch : m_batches) {
+            if (!wantsSpare(*batch))
                 continue;
             const Job job = checkOut(*batch);
             if (job.copy)
@@ -386,7 +462,7 @@ void MGeneratorThreadController::markRejected(MGenerationBatch* batch)
         m_writtenOff += 1;
     } else if (m_timer.elapsed() - batch->lastSuccess > m_idleTimeout) {
         batch->exhausted = true;
-        batch->writtenOff = batch->requested - batch->accepted - batch->inFlight;
+        batch->writtenOff = std::max(0, batch->requested - batch->accepted - batch->inFlight);
         m_writtenOff += batch->writtenOff;
     }
 }
@@ -414,12 +490,13 @@ void MGeneratorThreadController::deliverQuestions(MGeneratorThread* runnable, MG
     batch->inFlight -= delivery.asked - int(delivery.questions.size());
     countCost(batch, delivery);
     bool accepted = false;
-    for (MQuestion* question : delivery.questions) {
+    for (size_t i = 0; i < delivery.questions.size(); ++i) {
         batch->inFlight -= 1;
-        accepted = settleQuestion(batch, question) || accepted;
+        accepted = settleQuestion(batch, delivery.questions[i], delivery.checks[i]) || accepted;
     }
     delivery.questions.clear();
-    if (m_requested - m_writtenOff - m_done - m_running < 0) {
+    delivery.checks.clear();
+    if (m_requested - m_writtenOff - m_done - m_running < 0 && !anyWantsSpare()) {
         m_states.insert(runnable, stateParked);
         m_running -= 1;
     } else {
@@ -438,14 +515,15 @@ void MGeneratorThreadController::countCost(MGenerationBatch* batch, const MGener
     }
 }
 
-bool MGeneratorThreadController::settleQuestion(MGenerationBatch* batch, MQuestion* question)
+bool MGeneratorThreadController::settleQuestion(MGenerationBatch* batch, MQuestion* question,
+                                                const MQuestionCheck& check)
 {
     if (question && batch->accepted >= batch->requested) {
         // A question for a set that another runnable has just filled.
         delete question;
         return false;
     }
-    const bool accepted = question && !m_stopping.load() && acceptQuestion(batch->set, question);
+    const bool accepted = question && !m_stopping.load() && acceptQuestion(batch->set, question, check);
     if (!accepted && question && m_stopping.load())
         delete question;
     if (accepted) {
@@ -478,6 +556,31 @@ void MGeneratorThreadController::afterDelivery(bool accepted)
         emitFinished();
 }
 
+void MGeneratorThreadController::watchFirstQuestion()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    int made = 0;
+    int left = 0;
+    for (const auto& batch : m_batches) {
+        made += batch->made;
+        left += std::max(batch->workLeft(), 0);
+    }
+    // A delivered question tells the cost itself; the runnables may be gone
+    // once the stop was sent.
+    if (m_stopSent || made > 0 || m_runnables.size() != 1 || left < 1) {
+        m_firstQuestionWatch->stop();
+        return;
+    }
+    const double busy = double(m_runnables.front()->jobNs());
+    if (busy < spreadNs)
+        return;
+    m_firstQuestionWatch->stop();
+    // Every question left is taken to cost what the first has taken so far.
+    const double wanted = std::min(double(m_runnableCount), runnablesWorth(busy * (left + 1), 1));
+    while (int(m_runnables.size()) < wanted && int(m_runnables.size()) < left + 1)
+        launchRunnable();
+}
+
 void MGeneratorThreadController::emitFinished()
 {
     if (m_announced)
@@ -507,12 +610,6 @@ void MGeneratorThreadController::retry()
     }
     m_writtenOff = 0;
     wakeParked(std::min(m_runnableCount, m_requested - m_done - m_running));
-}
-
-void MGeneratorThreadController::runnableBegan(MGeneratorThread* runnable)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_began.insert(runnable);
 }
 
 void MGeneratorThreadController::runnableEnded()

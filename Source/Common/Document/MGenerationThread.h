@@ -13,7 +13,9 @@
 // pool thread that has already run a generation costs far less than starting
 // a new one); what a topic's questions cost in its last set lets the next set
 // spread at once. A runnable is handed as many questions at a time as a
-// fraction of a millisecond allows, and delivers them together.
+// fraction of a millisecond allows, and delivers them together. Once every
+// question still wanted is being made, a runnable out of work makes a spare
+// one, so that a thread the machine has preempted does not hold the set up.
 
 #include <atomic>
 #include <condition_variable>
@@ -21,17 +23,19 @@
 #include <mutex>
 #include <vector>
 
+#include <time.h>
+
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
-#include <QSet>
 #include <QRunnable>
 
 #include "Common/ObjectModel/CObList.h"
 
 class MGenerator;
 class MGeneratorThreadController;
+class QTimer;
 class MQuestion;
 
 // One set and one request.
@@ -58,6 +62,9 @@ public:
     bool ownsCopy(MGenerator* copy) const;
 
     MGenerator* set;
+    // The topic, for what its questions cost: taken at the start, since a
+    // controller deleted from the event loop may outlive its set.
+    const void* costKey;
     qint32 requested;
     qint32 inFlight = 0;
     qint32 accepted = 0;
@@ -81,10 +88,21 @@ public:
     double expectedNs = 0.0;
 };
 
+// What the acceptance rule asks of a question that depends on the question
+// alone, worked out on the runnable's thread before it takes the controller's
+// lock: comparing the choices of drawn graphs costs a fair part of a question.
+struct MQuestionCheck
+{
+    bool equalChoices = false;
+    std::vector<qint32> signature;
+};
+
 // Questions a runnable made on one job, with the thread time they took.
 struct MGenerationDelivery
 {
     std::vector<MQuestion*> questions;
+    // One for each question, in the same order.
+    std::vector<MQuestionCheck> checks;
     // The questions the job asked for; a stopped runnable makes fewer.
     qint32 asked = 0;
     qint64 ns = 0;
@@ -104,6 +122,12 @@ public:
     void wake();
 
     std::atomic<bool> stop{false};
+    // The runnable has left the pool's queue and runs.
+    std::atomic<bool> began{false};
+
+    // The processor time the runnable's current job has taken so far; 0
+    // between jobs. Read from another thread.
+    qint64 jobNs() const;
 
 private:
     void waitForPermit();
@@ -113,6 +137,11 @@ private:
     int m_permits = 0;
     qint32 m_seed;
     MGeneratorThreadController* m_controller;
+    // The thread's processor clock, and its reading at the start of the job
+    // (-1 between jobs).
+    std::atomic<bool> m_clockSet{false};
+    clockid_t m_clock{};
+    std::atomic<qint64> m_jobStartNs{-1};
 };
 
 class MGeneratorThreadController : public QObject
@@ -128,9 +157,15 @@ public:
 
     void addBatch(MGenerator* set, int count);
 
+    // Stops the runnables without waiting for one still making a question, and
+    // deletes the controller from the event loop: by then such a runnable has
+    // mostly left, so the command that made the sets need not wait for it.
+    void deleteWhenStopped();
+
     // Decides, under the controller's mutex on a worker thread, whether a
     // delivered question stays; takes ownership of the question either way.
-    virtual bool acceptQuestion(MGenerator* set, MQuestion* question) = 0;
+    // check holds what the rule needs of the question alone.
+    virtual bool acceptQuestion(MGenerator* set, MQuestion* question, const MQuestionCheck& check) = 0;
 
     // A copy to make questions on and how many to make; no copy when there is
     // nothing to do (the runnable is parked then).
@@ -142,7 +177,6 @@ public:
     Job takeJob(MGeneratorThread* runnable);
     // Hands back a job's copy with the questions made on it; takes them over.
     void deliverQuestions(MGeneratorThread* runnable, MGenerator* copy, MGenerationDelivery& delivery);
-    void runnableBegan(MGeneratorThread* runnable);
     void runnableEnded();
 
     // State, for the progress dialog and tests. runnableCount is the most
@@ -156,6 +190,8 @@ public:
     int workerCopyCount() const;
     qint64 idleTimeoutMs() const;
     const std::atomic<bool>* stopFlag() const { return &m_stopping; }
+    // Forgets what each topic's questions cost, as at the program's start.
+    static void forgetTopicCosts();
 
 signals:
     void progress(int done, int requested);
@@ -175,20 +211,29 @@ protected:
     mutable std::mutex m_mutex;
 
 private:
+    // Under m_mutex: the stop flag and every runnable told, once.
+    void sendStop();
     // The runnables' seeds, and the runnables the known costs ask for.
     int launchFirstRunnables();
     void wakeForWorkLeft();
     // Files a delivered question with its batch; true when it was kept.
-    bool settleQuestion(MGenerationBatch* batch, MQuestion* question);
+    bool settleQuestion(MGenerationBatch* batch, MQuestion* question, const MQuestionCheck& check);
     void countCost(MGenerationBatch* batch, const MGenerationDelivery& delivery);
     // Under m_mutex, after a delivery: more runnables as the cost says, and the signals.
     void afterDelivery(bool accepted);
     void emitFinished();
+    // GUI thread, while a lone first runnable makes the first question of a
+    // topic of unknown cost: once that question alone has taken spreadNs of
+    // processor time, the others start without waiting for it to finish.
+    void watchFirstQuestion();
 
     MGenerationBatch* batchOfCopy(MGenerator* copy) const;
     // Under m_mutex: a free copy of the batch and the questions to make on it.
     Job checkOut(MGenerationBatch& batch);
     int jobSize(const MGenerationBatch& batch) const;
+    // Under m_mutex: whether an idle runnable should make a spare question.
+    bool wantsSpare(const MGenerationBatch& batch) const;
+    bool anyWantsSpare() const;
     void wakeParked(int count);
     void markRejected(MGenerationBatch* batch);
     // Both under m_mutex.
@@ -206,11 +251,11 @@ private:
     std::vector<MGeneratorThread*> m_runnables;
     std::vector<std::unique_ptr<MGenerationBatch>> m_batches;
     QHash<MGeneratorThread*, int> m_states;
-    // The runnables that have left the pool's queue and run.
-    QSet<MGeneratorThread*> m_began;
     // finished was emitted for the work asked so far (retry asks again).
     bool m_announced = false;
+    bool m_stopSent = false;
     QElapsedTimer m_timer;
+    QTimer* m_firstQuestionWatch = nullptr;
     qint64 m_idleTimeout = 2000;
     std::atomic<bool> m_stopping{false};
     std::condition_variable m_allEnded;
@@ -227,7 +272,7 @@ public:
     explicit MRegenerateThreadController(bool replaceLayout, QObject* parent = nullptr);
     ~MRegenerateThreadController() override;
 
-    bool acceptQuestion(MGenerator* set, MQuestion* question) override;
+    bool acceptQuestion(MGenerator* set, MQuestion* question, const MQuestionCheck& check) override;
 
     // GUI thread, after the last finished: every set gets its new questions,
     // shuffled, with their layout restored.

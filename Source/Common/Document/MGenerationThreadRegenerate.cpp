@@ -24,7 +24,8 @@ MRegenerateThreadController::~MRegenerateThreadController()
     }
 }
 
-bool MRegenerateThreadController::acceptQuestion(MGenerator* set, MQuestion* question)
+bool MRegenerateThreadController::acceptQuestion(MGenerator* set, MQuestion* question,
+                                                 const MQuestionCheck& check)
 {
     // Runs on a worker thread under the controller's mutex: the decision uses only
     // what this controller holds, never the set's own question list.
@@ -34,15 +35,14 @@ bool MRegenerateThreadController::acceptQuestion(MGenerator* set, MQuestion* que
         m_setOrder.push_back(set);
     }
     state->started = true;
-    bool unique = !question->hasEqualChoiceValues(set->isExemptFromEqualChoices());
-    const std::vector<qint32> signature = question->signature();
+    bool unique = !check.equalChoices;
     for (size_t i = 0; unique && i < state->signatures.size(); ++i)
-        unique = state->signatures[i] != signature;
+        unique = state->signatures[i] != check.signature;
     if (!unique) {
         delete question;
         return false;
     }
-    state->signatures.push_back(signature);
+    state->signatures.push_back(check.signature);
     state->pending.push_back(question);
     // One hand-over waiting in the event loop takes every question kept until it runs.
     if (!m_handOverPosted) {

@@ -39,9 +39,12 @@ int MGenerator::queryOptionsAndGenerate(bool editing, bool showAddContinue, int 
     p_strCustomDirections = dialog->customDirections;
     p_bUseCustomDirections = dialog->useCustomDirections;
     dialogToOptions();
-    MRegenerateThreadController controller(!editing);
-    controller.addBatch(this, dialog->quantity);
-    MGenerateProgress::run(&controller, true);
+    auto* controller = new MRegenerateThreadController(!editing);
+    controller->addBatch(this, dialog->quantity);
+    MGenerateProgress::run(controller, true);
+    // A runnable still making a spare question is not waited for here: the
+    // page is laid out and painted meanwhile.
+    controller->deleteWhenStopped();
     // A worksheet of hundreds of sets would otherwise keep hundreds of
     // dialogs; the set builds its dialog again when next opened.
     releaseOptionsDialog();

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <QMutex>
-#include <QMutexLocker>
 #include <QString>
 #include <QStringList>
 
@@ -154,17 +152,11 @@ int matchAt(const QString& text, int i, const QStringList& table, Qt::CaseSensit
     return 0;
 }
 
-QMutex& titleCaseMutex()
-{
-    static QMutex mutex;
-    return mutex;
-}
-
 } // namespace
 
 CString toTitleCase(const CString& text)
 {
-    QMutexLocker lock(&titleCaseMutex());
+    // Runs on every pool thread at once: the tables are built once and only read.
     static const QStringList lowerWords =
         descendingTable(kLowerWords, static_cast<int>(sizeof(kLowerWords) / sizeof(kLowerWords[0])));
     static const QStringList phrases =

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QThread>
 #include <QThreadPool>
@@ -36,6 +37,9 @@ protected:
             finished.wait(50);
         return finished.count() >= count;
     }
+
+    // A set of 30 made while the worker build numbered holdAt is held.
+    static void fillPastAHeldBuild(int holdAt);
 
     int kept = 0;
 };
@@ -182,6 +186,55 @@ TEST_F(GenerationTest, HandsCheapQuestionsOverSeveralAtATime)
         EXPECT_LT(progress.count(), 15);
     }
     controller.finishSets();
+    std::set<std::pair<int, int>> signatures;
+    for (int i = 0; i < set.questionCount(); ++i)
+        signatures.insert({set.questionAt(i)->signatureParams[0], set.questionAt(i)->signatureParams[1]});
+    EXPECT_EQ(signatures.size(), 30u);
+}
+
+// A runnable held in the middle of a question (as one that has lost its core
+// is) does not hold the set up: runnables out of work make spare questions and
+// the set fills without it. The controller, deleted from the event loop, waits
+// for the held runnable and drops its question. The held runnable is either
+// one of many (the 12th build, once the first questions have told the cost and
+// the set spread) or the first runnable of a topic of unknown cost on its first
+// question: then the time that question has taken so far spreads the set
+// before it is done.
+TEST_F(GenerationTest, SpareQuestionsFillASetPastAHeldRunnable)
+{
+    for (const int holdAt : {12, 1}) {
+        SCOPED_TRACE(holdAt);
+        MGeneratorThreadController::forgetTopicCosts();
+        fillPastAHeldBuild(holdAt);
+    }
+}
+
+void GenerationTest::fillPastAHeldBuild(int holdAt)
+{
+    TestTopic::busyMicroseconds = 5000;
+    TestTopic::holdReleased = false;
+    TestTopic::buildsBeforeHold = holdAt;
+    TestTopic set;
+    set.maxValue = 20;
+    set.optionsToDialog();
+    QPointer<MRegenerateThreadController> controller = new MRegenerateThreadController(false);
+    QSignalSpy finished(controller.data(), &MGeneratorThreadController::finished);
+    controller->addBatch(&set, 30);
+    controller->start();
+    const bool filled = waitForFinished(finished, 1, 20000);
+    const bool held = TestTopic::buildsBeforeHold.load() <= 0;
+    if (filled)
+        controller->finishSets();
+    controller->deleteWhenStopped();
+    TestTopic::holdReleased = true;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(controller.isNull());
+    EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(5000));
+    TestTopic::busyMicroseconds = 0;
+    TestTopic::buildsBeforeHold = 0;
+    ASSERT_TRUE(held);
+    ASSERT_TRUE(filled);
+    EXPECT_EQ(finished.at(0).at(0).toInt(), 30);
     std::set<std::pair<int, int>> signatures;
     for (int i = 0; i < set.questionCount(); ++i)
         signatures.insert({set.questionAt(i)->signatureParams[0], set.questionAt(i)->signatureParams[1]});

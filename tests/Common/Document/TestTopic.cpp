@@ -36,6 +36,8 @@ std::atomic<int> TestTopic::maxGuiNesting{0};
 std::atomic<int> TestTopic::wrongAnswersMade{0};
 std::atomic<int> TestTopic::workerBuilds{0};
 std::atomic<int> TestTopic::busyMicroseconds{0};
+std::atomic<int> TestTopic::buildsBeforeHold{0};
+std::atomic<bool> TestTopic::holdReleased{false};
 
 namespace {
 
@@ -207,6 +209,10 @@ void TestTopic::buildQuestion(bool)
         ++workerBuilds;
     }
     spendProcessorTime(busyMicroseconds.load());
+    if (!onGui && buildsBeforeHold.load() > 0 && --buildsBeforeHold == 0) {
+        for (int waited = 0; waited < 30000 && !holdReleased.load(); ++waited)
+            QThread::msleep(1);
+    }
     if (hopeless) {
         restartRequested = true;
     } else {

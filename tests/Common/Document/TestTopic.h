@@ -60,4 +60,9 @@ public:
     static std::atomic<int> workerBuilds;
     // Processor time every build spends first, to stand for a costly topic.
     static std::atomic<int> busyMicroseconds;
+    // When above 0: the worker build that counts it down to 0, once it has
+    // spent its processor time, waits until holdReleased is set, as a thread
+    // that has lost its core would (30 s at most).
+    static std::atomic<int> buildsBeforeHold;
+    static std::atomic<bool> holdReleased;
 };
