@@ -132,6 +132,9 @@ bool makeSheet(int count, const QString& path, QJsonObject& out)
         if (!set)
             return false;
         fillSetTo(*set, std::min(setSize, count - doc.questionCount()), 4 * setSize);
+        // Its questions show their answers as the worksheet does, as a set
+        // added in the window does: an undo gives them the worksheet's flag.
+        set->setAnswersRevealed(doc.answersRevealed != 0);
         doc.sets.addTail(set);
         deliverPostedEvents();
     }
