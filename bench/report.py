@@ -379,9 +379,51 @@ def sheets(out):
     if not lines:
         return
     print()
-    print("Large scrambled sheets in the program's window (bench_scrambled_sheet), one line a size")
-    for line in lines:
-        print("  " + ", ".join(f"{k} {v}" for k, v in line.items()))
+    sizes = ", ".join(str(line.get("questions", 0)) for line in lines)
+    print(f"Large scrambled sheets in the program's window (bench_scrambled_sheet --questions={sizes.replace(' ', '')})")
+    print("questions / sets before -> after scramble: " + ", ".join(
+        f"{line.get('questions', 0)} / {line.get('sets', 0)} -> {line.get('scrambled_sets', 0)}" for line in lines))
+    steps = [("open", "open (sheet before scramble)"), ("scramble", "scramble all questions"),
+             ("save_scrambled", "save scrambled"), ("undo1", "undo 1"), ("redo1", "redo 1"),
+             ("undo2", "undo 2"), ("redo2", "redo 2"), ("open_scrambled", "open scrambled (command line)")]
+    width = 22
+    print(f"{'step':40}" + "".join(f"{str(line.get('questions', 0)) + ' questions':>{width}}" for line in lines))
+    print(f"{'':40}" + "".join(f"{'wall / cpu ms':>{width}}" for _ in lines))
+    for key, name in steps:
+        print(f"{name:40}" + "".join(
+            f"{line.get(key + '_ms', -1):>{width - 8}.0f} / {line.get(key + '_cpu_ms', -1):<5.0f}" for line in lines))
+    print(f"{'open scrambled: painted at ms':40}" + "".join(
+        f"{line.get('open_scrambled_painted_ms', -1):>{width}.0f}" for line in lines))
+    print(f"{'memory, MB':40}" + "".join(f"{'peak / rss / heap':>{width}}" for _ in lines))
+    for key, name in steps:
+        print(f"{name:40}" + "".join(
+            f"{line.get(key + '_peak_mb', -1):>{width - 10}.0f} / {line.get(key + '_rss_mb', -1):.0f} / "
+            f"{line.get(key + '_heap_mb', -1):<3.0f}" for line in lines))
+    largest = max(lines, key=lambda line: line.get("questions", 0))
+    smallest = min(lines, key=lambda line: line.get("questions", 0))
+    q = largest.get("questions", 0)
+    if q >= 5000:
+        goal(f"the scrambled {q}-question sheet opens in at most 3 s",
+             0 <= largest.get("open_scrambled_ms", -1) <= 3000)
+        goal(f"each undo and redo at {q} questions in at most 2 s",
+             all(0 <= largest.get(k + "_ms", -1) <= 2000 for k in ("undo1", "redo1", "undo2", "redo2")))
+        held = largest.get("open_scrambled_rss_mb", -1)
+        peak = max(largest.get(k + "_peak_mb", -1) for k in ("undo1", "redo1", "undo2", "redo2"))
+        goal(f"peak memory of undo and redo at most 2x what the open sheet holds ({peak:.0f} MB against "
+             f"{held:.0f} MB)", 0 < held and peak <= 2 * held)
+    # The sheets of each size hold other topics (sets of every topic in turn), so their bytes, not their
+    # question counts, are what the work is measured against: the open reads the sheet before the scramble,
+    # every other step the scrambled one.
+    def per_mb(line, key):
+        size = line.get("bytes" if key == "open" else "scrambled_bytes", 0) / 1e6
+        return line.get(key + "_cpu_ms", -1) / size if size > 0 else -1
+    print(f"{'processor ms per MB of the saved sheet':40}" + "".join(
+        f"{str(line.get('questions', 0)) + ' questions':>{width}}" for line in lines))
+    for key, name in steps:
+        print(f"{name:40}" + "".join(f"{per_mb(line, key):>{width}.0f}" for line in lines))
+    if largest is not smallest:
+        goal(f"every step costs no more per byte of the sheet at {q} questions than at {smallest.get('questions', 0)}",
+             all(0 <= per_mb(largest, k) <= per_mb(smallest, k) for k, _ in steps))
 
 
 def memory(out):
