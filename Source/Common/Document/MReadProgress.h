@@ -56,5 +56,6 @@ private:
     Observer m_observer;
     MReadProgress* m_outer;
     qint64 m_content = 0;
+    double m_done = 0.0;
     bool m_observing = false;
 };
