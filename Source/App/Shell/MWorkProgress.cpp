@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QWidget>
 
 namespace {
@@ -41,14 +42,24 @@ bool MWorkProgress::step(int done, const QString& label)
 {
     if (m_dialog->labelText() != label)
         m_dialog->setLabelText(label);
-    // A value that does not change would not let events run.
     if (done != m_dialog->value())
         m_dialog->setValue(qBound(m_dialog->minimum(), done, m_dialog->maximum()));
-    else if (m_dialog->isVisible())
+    // The dialog's own setValue lets events run only once it has shown itself
+    // by its own timing: not when it was shown at once, nor for a value that
+    // stays.
+    if (m_dialog->isVisible())
         QCoreApplication::processEvents();
     if (stepObserver())
         stepObserver()(*this, done);
     return !m_dialog->wasCanceled();
+}
+
+void MWorkProgress::disableCancel()
+{
+    if (auto* button = m_dialog->findChild<QPushButton*>())
+        button->setEnabled(false);
+    if (m_dialog->isVisible())
+        m_dialog->repaint();
 }
 
 bool MWorkProgress::cancelled() const

@@ -26,6 +26,8 @@ public:
     // The label and the count done so far; false once Cancel was pressed.
     bool step(int done, const QString& label);
     bool cancelled() const;
+    // From here on the command goes to its end: the Cancel is greyed at once.
+    void disableCancel();
     // Shows the dialog at once (for a command known to be long).
     void showNow(const QString& label);
     QProgressDialog* dialog() const { return m_dialog.get(); }

@@ -8,9 +8,11 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileOpenEvent>
+#include <QProgressDialog>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -23,6 +25,7 @@
 #include "App/Shell/MainWindowForm.h"
 #include "Common/Document/MDocument.h"
 #include "Common/Document/MGenerator.h"
+#include "Common/Document/MReadProgress.h"
 
 namespace {
 
@@ -30,11 +33,35 @@ namespace {
 // half a second or more to read, keep for undo and lay out: its opening shows
 // its progress.
 constexpr qint64 kLargeSheetBytes = 192 * 1024;
+// The steps of the read on the progress bar (the last one is the layout), and
+// how often the read lets the dialog's events run.
+constexpr int kOpenSteps = 100;
+constexpr qint64 kOpenStepMs = 15;
 
 bool hasWorksheetExtension(const QString& path)
 {
     const QString prefix = theApp().programInfo.extension.left(3);
     return QFileInfo(path).suffix().startsWith(prefix, Qt::CaseInsensitive);
+}
+
+// Reads the file into the worksheet, letting the progress (when there is one)
+// follow the read and its Cancel stop it; false when the file did not load or
+// the read was cancelled.
+bool readWorksheet(MDocument& loaded, const QString& path, MWorkProgress* progress)
+{
+    if (!progress)
+        return loaded.loadFromFile(path);
+    const QString label = progress->dialog()->labelText();
+    QElapsedTimer sinceStep;
+    sinceStep.start();
+    const MReadProgress reading([&](double done) {
+        // A worksheet of many small sets does not stop for events at each.
+        if (sinceStep.elapsed() < kOpenStepMs)
+            return true;
+        sinceStep.restart();
+        return progress->step(int(done * kOpenSteps), label);
+    });
+    return loaded.loadFromFile(path);
 }
 
 } // namespace
@@ -106,27 +133,32 @@ void MainWindow::on_actionOpen_triggered()
 // The file is read into a worksheet of its own, which replaces the open one
 // only when it loaded: a damaged file leaves the teacher's worksheet, its
 // name, its modified mark and its undo history as they were.
-// A large worksheet is read behind a progress dialog into a worksheet of its
-// own: a Cancel pressed while it is read leaves the open worksheet as it was.
+// A large worksheet is read behind a progress dialog whose Cancel works while
+// the file is read, and leaves the open worksheet the same way. Once it is
+// read, it is shown; its name goes to the title only then.
 bool MainWindow::openFile(const QString& path)
 {
-    MDocument& doc = document();
     std::unique_ptr<MWorkProgress> progress;
     if (QFileInfo(path).size() >= kLargeSheetBytes) {
-        progress = std::make_unique<MWorkProgress>(this, QStringLiteral("MOpenProgress"), tr("Opening"), 2);
+        progress = std::make_unique<MWorkProgress>(this, QStringLiteral("MOpenProgress"), tr("Opening"),
+                                                   kOpenSteps + 1);
         progress->showNow(tr("Opening %1...").arg(QFileInfo(path).fileName()));
     }
     MDocument loaded;
-    if (!loaded.loadFromFile(path))
+    if (!readWorksheet(loaded, path, progress.get()))
         return false;
-    if (progress && !progress->step(1, tr("Laying out the pages...")))
-        return false;
-    doc.takeContentFrom(loaded);
+    if (progress) {
+        // The last moment a Cancel pressed during the read is seen.
+        if (!progress->step(kOpenSteps + 1, tr("Laying out the pages...")))
+            return false;
+        progress->disableCancel();
+    }
+    document().takeContentFrom(loaded);
     setWindowModified(false);
-    updateWindowTitle(path);
     markUnmodifiedWithoutUndoStep();
     resetUndoHistory();
     refreshAfterReload();
+    updateWindowTitle(path);
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include "App/Shell/MCommandLine.h"
 #include "App/Shell/MGlobalObject.h"
 #include "App/Shell/MProcessEnd.h"
+#include "App/Shell/MScriptedRun.h"
 #include "App/Shell/MainWindow.h"
 #include "Topics/MTopicRegistration.h"
 
@@ -80,6 +81,9 @@ int main(int argc, char** argv)
     {
         QApplication application(argc, argv);
         installTranslation(application);
+        const bool scripted = isScriptedRun();
+        if (scripted)
+            answerForScriptedRun();
 
         theApp().startUp();
         seedRandomFromClock();
@@ -91,7 +95,7 @@ int main(int argc, char** argv)
         // output when each start-up step is done, start up fully and then
         // close as a user would (PLETHIC_QUIT_DELAY_MS later, default at
         // once), and say when the window has closed.
-        if (!qEnvironmentVariableIsEmpty("PLETHIC_QUIT_AFTER_START")) {
+        if (scripted) {
             QObject::connect(window.get(), &MainWindow::windowPainted,
                              []() { QTextStream(stdout) << "window painted" << Qt::endl; });
             MainWindow* shown = window.get();
@@ -102,8 +106,10 @@ int main(int argc, char** argv)
             });
         }
         exitCode = application.exec();
-        if (!qEnvironmentVariableIsEmpty("PLETHIC_QUIT_AFTER_START"))
+        if (scripted) {
             QTextStream(stdout) << "window closed" << Qt::endl;
+            exitCode = scriptedRunExitCode(exitCode);
+        }
 
         window.reset();
         theApp().setMainWindow(nullptr);

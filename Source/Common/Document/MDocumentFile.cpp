@@ -25,6 +25,7 @@
 #include "Common/Document/MGenerator.h"
 #include "Common/Document/MMFCDocument.h"
 #include "Common/Document/MReadOnlyGenerator.h"
+#include "Common/Document/MReadProgress.h"
 #include "Common/Document/MSaveLeftovers.h"
 #include "Common/Document/MSerializeHelper.h"
 #include "Common/Document/MSetStoreReuse.h"
@@ -383,6 +384,7 @@ bool MDocument::loadContent(const QByteArray& bytes, bool showMessages)
     buffer.open(QIODevice::ReadOnly);
     MHeading loadedHeading;
     MSerializeHelper values;
+    const MReadProgress::Content reading(bytes.size());
     try {
         // Planes read alike hold their axes, grid and labels once, as the
         // generated ones did: shared once everything is read and in place.
@@ -409,6 +411,7 @@ bool MDocument::loadContent(const QByteArray& bytes, bool showMessages)
         // The list ends the content: a byte after it is damage, not a part of
         // the worksheet left unread.
         ar.checkReadWhole();
+        MReadProgress::reached(ar);
         if (!applyContent(loadedHeading, values, showMessages))
             return false;
         sharing.shareAlike();
@@ -554,6 +557,9 @@ bool MDocument::loadFromDevice(QIODevice* device)
         CArchive ar(device, CArchive::load);
         ok = scratch.serialize(ar);
         ar.close();
+    } catch (const MReadCancelled&) {
+        // Given up by the teacher: nothing to report, nothing taken.
+        appContext().log.log(1, "%s", "Loading cancelled");
     } catch (const MLoadingFutureVersionException& e) {
         reportReadFailure(e.what(), true, true);
     } catch (const MException& e) {

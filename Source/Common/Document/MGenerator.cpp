@@ -6,6 +6,7 @@
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MGeneratorSettings.h"
 #include "Common/Document/MQuestion.h"
+#include "Common/Document/MReadProgress.h"
 #include "Common/Document/MSerializeHelper.h"
 #include "Common/Document/MTitleCase.h"
 #include "Common/Expression/MExpression.h"
@@ -105,6 +106,8 @@ void MGenerator::serialize(CArchive& ar)
         values.store(ar);
         return;
     }
+    // Where a worksheet being read may let its waiting window's events run.
+    MReadProgress::reached(ar);
     qint32 schema = 0;
     ar >> schema;
     if (schema > kSchema)

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -189,6 +190,75 @@ TEST(CommandLine, TheRunScriptWithoutADisplaySaysWhatToDo)
     const QString err = QString::fromUtf8(process.readAllStandardError());
     EXPECT_TRUE(err.contains(QStringLiteral("no display"))) << err.toStdString();
     EXPECT_TRUE(err.contains(QStringLiteral("xvfb-run"))) << err.toStdString();
+}
+
+// A scripted start has nobody to answer a message box: what would have been
+// one goes to standard error, the window closes as usual, and a warning among
+// them ends the run with its own code. A damaged or missing worksheet on the
+// command line and a settings file that cannot be saved are warnings; the
+// files that were not opened are a notice only.
+TEST(CommandLine, AScriptedStartWritesItsMessagesAndEnds)
+{
+    const QString program = builtProgram();
+    if (!QFileInfo::exists(program))
+        GTEST_SKIP() << "program not built: " << program.toStdString();
+    enum Setup { damagedSheet, missingSheet, settingsLinkedNowhere, twoSheets };
+    const struct
+    {
+        Setup setup;
+        int exitCode;
+        const char* err;
+    } runs[] = {
+        {damagedSheet, 3, "Corrupted File: "},
+        {missingSheet, 3, "Unable to Open Assignment: "},
+        {settingsLinkedNowhere, 3, "Settings Cannot Be Saved: "},
+        {twoSheets, 0, "These files were not opened:"},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.err);
+        QTemporaryDir dir;
+        QStringList arguments;
+        const QString sheet = dir.filePath(QStringLiteral("sheet.ov-zt"));
+        if (run.setup == damagedSheet) {
+            QFile file(sheet);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("this is no worksheet at all");
+        }
+        if (run.setup == twoSheets) {
+            MDocument document;
+            document.reset();
+            ASSERT_TRUE(document.saveToFile(sheet));
+        }
+        if (run.setup != settingsLinkedNowhere)
+            arguments << sheet;
+        if (run.setup == twoSheets)
+            arguments << dir.filePath(QStringLiteral("second.ov-zt"));
+        if (run.setup == settingsLinkedNowhere) {
+            const QString settings =
+                dir.filePath(QStringLiteral("config/Orvel Software/Plethic Algebra 2.conf"));
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(settings).path()));
+            ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("gone/settings.conf")), settings));
+        }
+        QProcessEnvironment environment = programEnvironment(dir, true);
+        environment.insert(QStringLiteral("PLETHIC_QUIT_AFTER_START"), QStringLiteral("1"));
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(program, arguments);
+        if (!process.waitForFinished(30000)) {
+            process.kill();
+            process.waitForFinished(5000);
+            ADD_FAILURE() << "the run waited for an answer: " << process.readAllStandardError().toStdString();
+            continue;
+        }
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), run.exitCode) << err.toStdString();
+        EXPECT_TRUE(err.contains(QLatin1String(run.err))) << err.toStdString();
+        if (run.setup == missingSheet) {
+            EXPECT_TRUE(err.contains(QDir::toNativeSeparators(sheet))) << err.toStdString();
+        }
+        EXPECT_TRUE(process.readAllStandardOutput().endsWith("start-up finished\nwindow closed\n"));
+    }
 }
 
 // A file that cannot be opened is named in the message, and files after the

@@ -257,7 +257,8 @@ TEST_F(MainWindowFileTest, AFileThatFailsToOpenKeepsTheOpenWorksheet)
 }
 
 // A large worksheet opens behind a progress dialog, shown before the reading
-// starts; a Cancel pressed while it is read keeps the open worksheet as it was.
+// starts and following it; a Cancel pressed while it is read keeps the open
+// worksheet as it was.
 TEST_F(MainWindowFileTest, ALargeWorksheetOpensBehindItsProgressAndCancelKeepsTheOpenOne)
 {
     const QString large = path(QStringLiteral("large.ov-zt"));
@@ -293,7 +294,13 @@ TEST_F(MainWindowFileTest, ALargeWorksheetOpensBehindItsProgressAndCancelKeepsTh
         });
         EXPECT_EQ(window->openFile(large), !cancel);
         MWorkProgress::setStepObserver({});
-        EXPECT_EQ(labels, QStringList({QStringLiteral("Laying out the pages...")}));
+        // Cancelled at the first step of the read, or read to the end.
+        ASSERT_FALSE(labels.isEmpty());
+        EXPECT_EQ(labels.constFirst(), QStringLiteral("Opening large.ov-zt..."));
+        EXPECT_EQ(labels.size() == 1, cancel);
+        if (!cancel) {
+            EXPECT_EQ(labels.constLast(), QStringLiteral("Laying out the pages..."));
+        }
         EXPECT_TRUE(shown);
         if (cancel) {
             EXPECT_EQ(state(), before);

@@ -1,5 +1,6 @@
 #include "Common/Document/MDocument.h"
 
+#include <algorithm>
 #include <functional>
 
 #include <QBuffer>
@@ -12,6 +13,7 @@
 #include "Common/Document/MContentDamage.h"
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MReadOnlyGenerator.h"
+#include "Common/Document/MReadProgress.h"
 #include "Common/Document/MSerializeHelper.h"
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Common/ObjectModel/CArchive.h"
@@ -422,6 +424,44 @@ TEST_F(DocumentFile, DamagedFilesAreRefused)
         EXPECT_STREQ(keeper.heading.Title.constData(), "Keep") << c.name;
         EXPECT_EQ(keeper.startNum, 77) << c.name;
     }
+}
+
+// The observer of a read hears of it as each set begins, never going back, up
+// to the whole; a read it stops at any of those points is given up without a
+// message and leaves the open worksheet alone.
+TEST_F(DocumentFile, AReadItsObserverStopsLeavesTheWorksheetWithoutAWord)
+{
+    const QByteArray good = savedFile();
+    std::vector<double> heard;
+    {
+        const MReadProgress progress([&](double done) {
+            heard.push_back(done);
+            return true;
+        });
+        MDocument keeper;
+        EXPECT_TRUE(loadIntoKeeper(good, keeper));
+        EXPECT_EQ(keeper.setCount(), 2);
+    }
+    ASSERT_GE(heard.size(), 3u) << "each set and the end of the content";
+    EXPECT_TRUE(std::is_sorted(heard.begin(), heard.end()));
+    EXPECT_GT(heard.front(), 0.0);
+    EXPECT_LT(heard.front(), 1.0);
+    EXPECT_EQ(heard.back(), 1.0);
+    for (size_t stopAt = 0; stopAt < heard.size(); ++stopAt) {
+        SCOPED_TRACE(stopAt);
+        size_t reports = 0;
+        const MReadProgress progress([&](double) { return reports++ < stopAt; });
+        MDocument keeper;
+        messages.clear();
+        EXPECT_FALSE(loadIntoKeeper(good, keeper));
+        EXPECT_EQ(reports, stopAt + 1);
+        EXPECT_TRUE(messages.empty()) << messages[0].title.toStdString();
+        EXPECT_EQ(keeper.setCount(), 1);
+        EXPECT_STREQ(keeper.heading.Title.constData(), "Keep");
+        EXPECT_EQ(keeper.startNum, 77);
+    }
+    MDocument keeper;
+    EXPECT_TRUE(loadIntoKeeper(good, keeper)) << "without an observer the read runs as ever";
 }
 
 TEST_F(DocumentFile, ExtraHeaderBytesAreSkippedAndShortBlocksChecked)
