@@ -1,30 +1,23 @@
 #include "Common/Context/MMessageReport.h"
 
-#include <QFile>
-#include <QTemporaryDir>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
-#include "Common/Context/MAppContext.h"
+#include "LogCapture.h"
 
 // A message goes to the reporter when one is set, else to the presenter the
 // program with windows sets; with neither (a test, a benchmark, a tool) it
 // is logged, and a question is answered No rather than waiting on a box that
 // nobody sees.
-TEST(MMessageReport, ReporterBeforePresenterBeforeTheLog)
-{
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    MLogFile& log = appContext().log;
-    const CString oldPath = log.path();
-    log.setPath(CString(folder.filePath(QStringLiteral("debug.log"))));
+using MessageReport = LogCapture;
 
+TEST_F(MessageReport, GoesToTheReporterElseThePresenterElseTheLog)
+{
     EXPECT_EQ(MMessageReport::report(MMessageReport::questionMessage, QStringLiteral("Replace File"),
                                      QStringLiteral("Replace the old sheet?")),
               MMessageReport::answerNo);
-    QFile file(folder.filePath(QStringLiteral("debug.log")));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.readAll().contains("Replace File - Replace the old sheet?"));
+    EXPECT_TRUE(logText().contains(QStringLiteral("Replace File - Replace the old sheet?")));
 
     QStringList shown;
     MMessageReport::setPresenter([&shown](int, const QString& title, const QString&) {
@@ -43,5 +36,4 @@ TEST(MMessageReport, ReporterBeforePresenterBeforeTheLog)
 
     MMessageReport::setReporter({});
     MMessageReport::setPresenter({});
-    log.setPath(oldPath);
 }
