@@ -23,7 +23,10 @@
 # file of a higher layer with its file and line, however it is spelled
 # ("../Graphs/MGraph.h", <Common/Graphs/MGraph.h>, a path through "..", a
 # comment before it, any file name). A higher file that no include line leads
-# to (one named by a macro) is named with the unit that reached it.
+# to (one named by a macro) is named with the unit that reached it. A source of
+# a Common folder before PLETHIC_COMMON_WIDGETS_FROM includes no header of Qt's
+# widgets (a file of a folder named QtWidgets), however the module came into
+# its include path.
 # LayerCheck.cpp is the check.
 #
 # Used two ways: plethic_add_layer_check(<top folder>), called at the end of the
@@ -55,7 +58,8 @@ function(plethic_layer_check_command repository out)
         set(tool $<TARGET_FILE:plethic_layer_check>)
     endif()
     list(JOIN PLETHIC_COMMON_LAYERS "," order)
-    set(command "${tool}" --repository "${repository}" --build "${CMAKE_BINARY_DIR}" --common-order "${order}")
+    set(command "${tool}" --repository "${repository}" --build "${CMAKE_BINARY_DIR}" --common-order "${order}"
+        --widgets-from "${PLETHIC_COMMON_WIDGETS_FROM}")
     if(CMAKE_GENERATOR MATCHES "Ninja")
         list(APPEND command --ninja "${CMAKE_MAKE_PROGRAM}")
     endif()

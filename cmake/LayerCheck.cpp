@@ -48,7 +48,8 @@ std::string normalPath(const fs::path& path, const fs::path& base)
 
 // Just enough JSON for the compilation database: an array of objects whose
 // values are strings or arrays of strings.
-class JsonReader {
+class JsonReader
+{
 public:
     explicit JsonReader(const std::string& text) : m_text(text) {}
 
@@ -126,11 +127,21 @@ private:
                 return false;
             const char e = m_text[m_at++];
             switch (e) {
-            case 'n': out += '\n'; break;
-            case 't': out += '\t'; break;
-            case 'r': out += '\r'; break;
-            case 'b': out += '\b'; break;
-            case 'f': out += '\f'; break;
+            case 'n':
+                out += '\n';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 'b':
+                out += '\b';
+                break;
+            case 'f':
+                out += '\f';
+                break;
             case 'u': {
                 // Paths of this project are ASCII; keep the code point's low byte.
                 if (m_at + 4 > m_text.size())
@@ -139,7 +150,9 @@ private:
                 m_at += 4;
                 break;
             }
-            default: out += e; break;
+            default:
+                out += e;
+                break;
             }
         }
         return false;
@@ -171,8 +184,8 @@ std::vector<std::string> splitCommand(const std::string& command)
             inWord = true;
         } else if (c == '"') {
             for (++i; i < command.size() && command[i] != '"'; ++i) {
-                if (command[i] == '\\' && i + 1 < command.size()
-                    && std::string("\"\\$`").find(command[i + 1]) != std::string::npos)
+                if (command[i] == '\\' && i + 1 < command.size() &&
+                    std::string("\"\\$`").find(command[i + 1]) != std::string::npos)
                     ++i;
                 word += command[i];
             }
@@ -188,7 +201,8 @@ std::vector<std::string> splitCommand(const std::string& command)
 }
 
 // The folders a unit searches for includes, in the compiler's order.
-struct SearchPath {
+struct SearchPath
+{
     std::vector<std::string> quoteDirs; // -iquote: for "…" only
     std::vector<std::string> dirs;      // -I, -isystem, -idirafter: for both
     bool operator<(const SearchPath& other) const
@@ -197,7 +211,8 @@ struct SearchPath {
     }
 };
 
-struct Unit {
+struct Unit
+{
     std::string directory;
     std::string source;
     std::string object;
@@ -206,7 +221,8 @@ struct Unit {
 
 // ---- Include directives ----------------------------------------------------
 
-struct Include {
+struct Include
+{
     int line = 0;
     bool quoted = false;
     bool readable = true; // false: a macro names the header
@@ -267,10 +283,12 @@ std::vector<Include> readIncludes(const std::string& text)
             put(' ', lines[i]);
             size_t end = chars.find("*/", i + 2);
             i = end == std::string::npos ? chars.size() : end + 1;
-        } else if (c == '"' && i > 0 && chars[i - 1] == 'R'
-                   && (i < 2 || !isIdentifierChar(chars[i - 2]) || std::string("uUL8").find(chars[i - 2]) != std::string::npos)) {
+        } else if (c == '"' && i > 0 && chars[i - 1] == 'R' &&
+                   (i < 2 || !isIdentifierChar(chars[i - 2]) ||
+                    std::string("uUL8").find(chars[i - 2]) != std::string::npos)) {
             const size_t open = chars.find('(', i);
-            const std::string close = ")" + chars.substr(i + 1, open == std::string::npos ? 0 : open - i - 1) + "\"";
+            const std::string close =
+                ")" + chars.substr(i + 1, open == std::string::npos ? 0 : open - i - 1) + "\"";
             const size_t end = open == std::string::npos ? std::string::npos : chars.find(close, open);
             const size_t last = end == std::string::npos ? chars.size() - 1 : end + close.size() - 1;
             for (; i <= last; ++i)
@@ -284,8 +302,7 @@ std::vector<Include> readIncludes(const std::string& text)
                 if (chars[i] == '\\' && i + 1 < chars.size() && chars[i + 1] != '\n') {
                     ++i;
                     put(chars[i], lines[i]);
-                }
-                else if (chars[i] == c)
+                } else if (chars[i] == c)
                     break;
             }
             if (i < chars.size() && chars[i] == '\n')
@@ -303,7 +320,8 @@ std::vector<Include> readIncludes(const std::string& text)
             end = clean.size();
         size_t at = start;
         auto skipSpace = [&] {
-            while (at < end && (clean[at] == ' ' || clean[at] == '\t' || clean[at] == '\f' || clean[at] == '\v'))
+            while (at < end &&
+                   (clean[at] == ' ' || clean[at] == '\t' || clean[at] == '\f' || clean[at] == '\v'))
                 ++at;
         };
         skipSpace();
@@ -321,7 +339,8 @@ std::vector<Include> readIncludes(const std::string& text)
                 skipSpace();
                 const char open = at < end ? clean[at] : '\0';
                 const char close = open == '"' ? '"' : '>';
-                const size_t closing = open == '"' || open == '<' ? clean.find(close, at + 1) : std::string::npos;
+                const size_t closing =
+                    open == '"' || open == '<' ? clean.find(close, at + 1) : std::string::npos;
                 if (directive == "include" && closing != std::string::npos && closing < end) {
                     include.quoted = open == '"';
                     include.name = clean.substr(at + 1, closing - at - 1);
@@ -347,7 +366,8 @@ std::vector<Include> readIncludes(const std::string& text)
 // 2 Online, 3 App), whether it is a test, and inside Common its folder's
 // place in the order (-1 before every folder: a file of Common's root or of
 // the tests' root).
-struct Place {
+struct Place
+{
     int layer = -1; // -1: not a file of the layers
     bool test = false;
     int folder = -1;
@@ -356,7 +376,8 @@ struct Place {
 
 const char* const kLayerNames[] = {"Common", "Topics", "Online", "App"};
 
-class Layers {
+class Layers
+{
 public:
     Layers(const std::string& repository, std::vector<std::string> order)
         : m_source(repository + "/Source/"), m_tests(repository + "/tests/"), m_order(std::move(order))
@@ -459,8 +480,9 @@ std::vector<std::string> readDepfile(const std::string& text)
             finish();
             if (c == '\n' && seenTarget && !words.empty())
                 break; // the phony targets of -MP follow
-        } else if (c == ':' && !seenTarget && (i + 1 >= text.size() || text[i + 1] == ' ' || text[i + 1] == '\n'
-                                               || text[i + 1] == '\\')) {
+        } else if (c == ':' && !seenTarget &&
+                   (i + 1 >= text.size() || text[i + 1] == ' ' || text[i + 1] == '\n' ||
+                    text[i + 1] == '\\')) {
             word.clear();
             seenTarget = true;
         } else {
@@ -501,7 +523,8 @@ bool readNinjaDeps(const std::string& ninja, const std::string& build,
     return pclose(pipe.release()) == 0;
 }
 
-struct Report {
+struct Report
+{
     std::string file;
     int line = 0;
     std::string text;
@@ -511,61 +534,96 @@ struct Report {
     }
 };
 
-} // namespace
+// ---- The check ---------------------------------------------------------------
 
-int main(int argc, char** argv)
+struct Options
 {
-    std::string repository, build, ninja, orderText;
+    std::string repository, build, ninja;
+    std::vector<std::string> order;
+    // The first folder of Common that may include the widget headers; the
+    // folders before it draw and compute, and show no window.
+    std::string widgetsFrom;
+};
+
+bool readOptions(int argc, char** argv, Options& options)
+{
+    std::string orderText;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
         if (option == "--repository")
-            repository = argv[i + 1];
+            options.repository = argv[i + 1];
         else if (option == "--build")
-            build = argv[i + 1];
+            options.build = argv[i + 1];
         else if (option == "--ninja")
-            ninja = argv[i + 1];
+            options.ninja = argv[i + 1];
         else if (option == "--common-order")
             orderText = argv[i + 1];
+        else if (option == "--widgets-from")
+            options.widgetsFrom = argv[i + 1];
     }
-    if (repository.empty() || build.empty() || orderText.empty()) {
-        std::cerr << "usage: " << argv[0]
-                  << " --repository DIR --build DIR --common-order A,B,... [--ninja PROGRAM]\n";
-        return 2;
+    if (options.repository.empty() || options.build.empty() || orderText.empty())
+        return false;
+    for (std::string* path : {&options.repository, &options.build}) {
+        *path = normalPath(fs::absolute(*path), "");
+        while (path->size() > 1 && path->back() == '/')
+            path->pop_back();
     }
-    repository = normalPath(fs::absolute(repository), "");
-    build = normalPath(fs::absolute(build), "");
-    while (repository.size() > 1 && repository.back() == '/')
-        repository.pop_back();
-    while (build.size() > 1 && build.back() == '/')
-        build.pop_back();
-    std::vector<std::string> order;
     std::stringstream orderStream(orderText);
     for (std::string folder; std::getline(orderStream, folder, ',');)
-        order.push_back(folder);
-    const Layers layers(repository, order);
-    std::set<Report> reports;
-    auto relative = [&](const std::string& path) { return path.substr(repository.size() + 1); };
+        options.order.push_back(folder);
+    return true;
+}
 
-    // A folder of Common that the order leaves out has no place in it.
+// A folder of Common that the order leaves out has no place in it.
+void reportMissingFolders(const Options& options, std::set<Report>& reports)
+{
     for (const char* root : {"Source", "tests"}) {
-        const fs::path common = fs::path(repository) / root / "Common";
+        const fs::path common = fs::path(options.repository) / root / "Common";
         std::error_code error;
         for (const auto& entry : fs::directory_iterator(common, error)) {
             const std::string name = entry.path().filename().string();
-            if (entry.is_directory() && std::find(order.begin(), order.end(), name) == order.end())
-                reports.insert({std::string(root) + "/Common/" + name, 0, "a folder missing from Common's layer order"});
+            if (entry.is_directory() &&
+                std::find(options.order.begin(), options.order.end(), name) == options.order.end())
+                reports.insert(
+                    {std::string(root) + "/Common/" + name, 0, "a folder missing from Common's layer order"});
         }
     }
+}
 
-    // The units of the build.
+// The search path of a unit's command line, and its object file.
+SearchPath readSearchPath(const std::vector<std::string>& words, Unit& unit)
+{
+    SearchPath search;
+    for (size_t i = 0; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        for (const char* flag : {"-iquote", "-I", "-isystem", "-idirafter", "-o"}) {
+            const std::string prefix = flag;
+            if (word.compare(0, prefix.size(), prefix) != 0)
+                continue;
+            std::string value = word.substr(prefix.size());
+            if (value.empty() && i + 1 < words.size())
+                value = words[++i];
+            value = normalPath(value, unit.directory);
+            if (prefix == "-o")
+                unit.object = value;
+            else if (prefix == "-iquote")
+                search.quoteDirs.push_back(value);
+            else
+                search.dirs.push_back(value);
+            break;
+        }
+    }
+    return search;
+}
+
+// The units of the build, from its compilation database; false when it
+// cannot be read.
+bool readUnits(const std::string& build, std::vector<Unit>& units, std::vector<SearchPath>& searchPaths)
+{
     std::vector<std::map<std::string, std::vector<std::string>>> entries;
     const std::string database = readFile(build + "/compile_commands.json");
-    if (database.empty() || !JsonReader(database).readDatabase(entries)) {
-        std::cerr << "Layer check: cannot read " << build << "/compile_commands.json\n";
-        return 2;
-    }
-    std::vector<Unit> units;
-    std::vector<SearchPath> searchPaths;
+    if (database.empty() || !JsonReader(database).readDatabase(entries))
+        return false;
     std::map<SearchPath, int> searchIndex;
     for (auto& entry : entries) {
         if (entry["directory"].empty() || entry["file"].empty())
@@ -576,186 +634,255 @@ int main(int argc, char** argv)
         std::vector<std::string> words = entry["arguments"];
         if (words.empty() && !entry["command"].empty())
             words = splitCommand(entry["command"][0]);
-        SearchPath search;
-        for (size_t i = 0; i < words.size(); ++i) {
-            const std::string& word = words[i];
-            for (const char* flag : {"-iquote", "-I", "-isystem", "-idirafter", "-o"}) {
-                const std::string prefix = flag;
-                if (word.compare(0, prefix.size(), prefix) != 0)
-                    continue;
-                std::string value = word.substr(prefix.size());
-                if (value.empty() && i + 1 < words.size())
-                    value = words[++i];
-                value = normalPath(value, unit.directory);
-                if (prefix == "-o")
-                    unit.object = value;
-                else if (prefix == "-iquote")
-                    search.quoteDirs.push_back(value);
-                else
-                    search.dirs.push_back(value);
-                break;
-            }
-        }
+        const SearchPath search = readSearchPath(words, unit);
         const auto known = searchIndex.emplace(search, int(searchPaths.size()));
         if (known.second)
             searchPaths.push_back(search);
         unit.search = known.first->second;
         units.push_back(unit);
     }
+    return true;
+}
 
-    // What the compiler opened for each.
-    std::unordered_map<std::string, std::vector<std::string>> ninjaDeps;
-    if (!ninja.empty() && fs::exists(build + "/.ninja_deps") && !readNinjaDeps(ninja, build, ninjaDeps)) {
-        std::cerr << "Layer check: " << ninja << " -t deps failed in " << build << "\n";
-        return 2;
+// The files of the repository, their places and include lines, and where
+// each include line leads for a search path, each worked out once.
+class Files
+{
+public:
+    Files(const Layers& layers, const std::vector<SearchPath>& searchPaths)
+        : m_layers(layers), m_searchPaths(searchPaths)
+    {
     }
 
-    std::unordered_map<std::string, Place> places;
-    auto placeOf = [&](const std::string& path) -> const Place& {
-        auto found = places.find(path);
-        if (found == places.end())
-            found = places.emplace(path, layers.place(path)).first;
+    const Place& placeOf(const std::string& path)
+    {
+        auto found = m_places.find(path);
+        if (found == m_places.end())
+            found = m_places.emplace(path, m_layers.place(path)).first;
         return found->second;
-    };
-    std::unordered_map<std::string, std::vector<Include>> includesOf;
-    std::unordered_map<std::string, bool> existing;
-    auto exists = [&](const std::string& path) {
-        auto found = existing.find(path);
-        if (found == existing.end())
-            found = existing.emplace(path, fs::is_regular_file(path)).first;
-        return found->second;
-    };
-    // Which file each include of a file reaches, for one search path.
-    std::unordered_map<std::string, std::vector<std::string>> resolved;
-    auto resolve = [&](const std::string& file, int search) -> const std::vector<std::string>& {
-        const std::string key = std::to_string(search) + '\n' + file;
-        auto found = resolved.find(key);
-        if (found != resolved.end())
-            return found->second;
-        auto known = includesOf.find(file);
-        if (known == includesOf.end())
-            known = includesOf.emplace(file, readIncludes(readFile(file))).first;
-        std::vector<std::string> targets;
-        const SearchPath& path = searchPaths[search];
-        const std::string folder = fs::path(file).parent_path().generic_string();
-        for (const Include& include : known->second) {
-            std::string target;
-            if (include.readable) {
-                std::vector<const std::string*> bases;
-                if (include.quoted) {
-                    bases.push_back(&folder);
-                    for (const std::string& dir : path.quoteDirs)
-                        bases.push_back(&dir);
-                }
-                for (const std::string& dir : path.dirs)
-                    bases.push_back(&dir);
-                if (fs::path(include.name).is_absolute()) {
-                    target = normalPath(include.name, "");
-                } else {
-                    for (const std::string* base : bases) {
-                        const std::string candidate = normalPath(include.name, *base);
-                        if (exists(candidate)) {
-                            target = candidate;
-                            break;
-                        }
-                    }
-                }
-            }
-            targets.push_back(target);
-        }
-        return resolved.emplace(key, std::move(targets)).first->second;
-    };
+    }
 
-    const std::string top = repository + "/";
-    std::unordered_map<std::string, std::string> normalized;
-    auto normal = [&](const std::string& path, const std::string& base) -> const std::string& {
-        auto found = normalized.find(base + '\n' + path);
-        if (found == normalized.end())
-            found = normalized.emplace(base + '\n' + path, normalPath(path, base)).first;
+    bool exists(const std::string& path)
+    {
+        auto found = m_existing.find(path);
+        if (found == m_existing.end())
+            found = m_existing.emplace(path, fs::is_regular_file(path)).first;
         return found->second;
-    };
-    int checked = 0;
-    int unbuilt = 0;
-    for (const Unit& unit : units) {
-        std::vector<std::string> deps;
-        const auto fromNinja = ninjaDeps.find(unit.object);
-        if (fromNinja != ninjaDeps.end()) {
-            deps = fromNinja->second;
-        } else {
-            const std::string depfile = readFile(unit.object + ".d");
-            if (depfile.empty()) {
-                ++unbuilt;
+    }
+
+    const std::vector<Include>& includesOf(const std::string& file)
+    {
+        auto known = m_includes.find(file);
+        if (known == m_includes.end())
+            known = m_includes.emplace(file, readIncludes(readFile(file))).first;
+        return known->second;
+    }
+
+    // The include lines of <file> read so far, or null.
+    const std::vector<Include>* readIncludesOf(const std::string& file) const
+    {
+        const auto known = m_includes.find(file);
+        return known == m_includes.end() ? nullptr : &known->second;
+    }
+
+    // Which file each include of <file> reaches (empty where none), for one
+    // search path.
+    const std::vector<std::string>& resolve(const std::string& file, int search)
+    {
+        const std::string key = std::to_string(search) + '\n' + file;
+        auto found = m_resolved.find(key);
+        if (found != m_resolved.end())
+            return found->second;
+        std::vector<std::string> targets;
+        const std::string folder = fs::path(file).parent_path().generic_string();
+        for (const Include& include : includesOf(file))
+            targets.push_back(include.readable ? resolveOne(include, folder, m_searchPaths[search])
+                                               : std::string());
+        return m_resolved.emplace(key, std::move(targets)).first->second;
+    }
+
+    const std::string& normal(const std::string& path, const std::string& base)
+    {
+        auto found = m_normalized.find(base + '\n' + path);
+        if (found == m_normalized.end())
+            found = m_normalized.emplace(base + '\n' + path, normalPath(path, base)).first;
+        return found->second;
+    }
+
+private:
+    std::string resolveOne(const Include& include, const std::string& folder, const SearchPath& path)
+    {
+        if (fs::path(include.name).is_absolute())
+            return normalPath(include.name, "");
+        std::vector<const std::string*> bases;
+        if (include.quoted) {
+            bases.push_back(&folder);
+            for (const std::string& dir : path.quoteDirs)
+                bases.push_back(&dir);
+        }
+        for (const std::string& dir : path.dirs)
+            bases.push_back(&dir);
+        for (const std::string* base : bases) {
+            const std::string candidate = normalPath(include.name, *base);
+            if (exists(candidate))
+                return candidate;
+        }
+        return {};
+    }
+
+    const Layers& m_layers;
+    const std::vector<SearchPath>& m_searchPaths;
+    std::unordered_map<std::string, Place> m_places;
+    std::unordered_map<std::string, std::vector<Include>> m_includes;
+    std::unordered_map<std::string, bool> m_existing;
+    std::unordered_map<std::string, std::vector<std::string>> m_resolved;
+    std::unordered_map<std::string, std::string> m_normalized;
+};
+
+bool isWidgetHeader(const std::string& path)
+{
+    return path.find("/QtWidgets/") != std::string::npos;
+}
+
+// Checks one unit whose compiler opened <deps>.
+class UnitCheck
+{
+public:
+    UnitCheck(const Options& options, const Layers& layers, Files& files, std::set<Report>& reports)
+        : m_repository(options.repository), m_layers(layers), m_files(files), m_reports(reports)
+    {
+        const auto from = std::find(options.order.begin(), options.order.end(), options.widgetsFrom);
+        m_widgetsFrom = options.widgetsFrom.empty() ? -1 : int(from - options.order.begin());
+    }
+
+    void run(const Unit& unit, const std::vector<std::string>& deps)
+    {
+        collectOpened(unit, deps);
+        checkIncludeLines(unit);
+        followIncludes(unit);
+        reportUnreached(unit);
+    }
+
+private:
+    std::string relative(const std::string& path) const { return path.substr(m_repository.size() + 1); }
+
+    // The files of the repository that the compiler opened, and the widget
+    // headers among the others.
+    void collectOpened(const Unit& unit, const std::vector<std::string>& deps)
+    {
+        const std::string top = m_repository + "/";
+        m_opened = {unit.source};
+        m_widgetHeaders.clear();
+        for (const std::string& dep : deps) {
+            if (isWidgetHeader(dep)) {
+                m_widgetHeaders.insert(m_files.normal(dep, unit.directory));
                 continue;
             }
-            deps = readDepfile(depfile);
-        }
-        ++checked;
-        // The files of the repository that the compiler opened.
-        std::unordered_set<std::string> opened;
-        opened.insert(unit.source);
-        for (const std::string& dep : deps) {
             if (dep[0] == '/' && dep.compare(0, top.size(), top) != 0)
                 continue; // a system header
-            const std::string& path = normal(dep, unit.directory);
-            if (path.compare(0, top.size(), top) == 0 && placeOf(path).layer >= 0)
-                opened.insert(path);
+            const std::string& path = m_files.normal(dep, unit.directory);
+            if (path.compare(0, top.size(), top) == 0 && m_files.placeOf(path).layer >= 0)
+                m_opened.insert(path);
         }
-        // Each include line of those files that reached one of them, followed
-        // from the unit's source.
-        std::unordered_set<std::string> reached{unit.source};
-        std::vector<std::string> pending{unit.source};
-        for (const std::string& file : opened) {
-            if (placeOf(file).layer < 0 || !exists(file))
+    }
+
+    // A source of a Common folder before the widget folders includes no
+    // widget header.
+    std::string widgetBreak(const Place& from, const std::string& target) const
+    {
+        if (m_widgetsFrom < 0 || from.layer != 0 || from.test || !from.knownFolder ||
+            from.folder >= m_widgetsFrom || !m_widgetHeaders.count(target))
+            return {};
+        return "a widget header comes before " + m_layers.order()[m_widgetsFrom] + " in Common's order";
+    }
+
+    // Each include line of the opened files that reached another of them.
+    void checkIncludeLines(const Unit& unit)
+    {
+        for (const std::string& file : m_opened) {
+            const Place& from = m_files.placeOf(file);
+            if (from.layer < 0 || !m_files.exists(file))
                 continue;
-            const std::vector<std::string>& targets = resolve(file, unit.search);
-            const std::vector<Include>& includes = includesOf[file];
+            const std::vector<std::string>& targets = m_files.resolve(file, unit.search);
+            const std::vector<Include>& includes = m_files.includesOf(file);
             for (size_t i = 0; i < includes.size(); ++i) {
-                if (targets[i].empty() || opened.count(targets[i]) == 0)
+                if (targets[i].empty())
                     continue;
-                const std::string why = layers.breakOf(placeOf(file), placeOf(targets[i]));
+                if (m_widgetHeaders.count(targets[i])) {
+                    const std::string why = widgetBreak(from, targets[i]);
+                    if (!why.empty())
+                        m_reports.insert({relative(file), includes[i].line, includes[i].text + ": " + why});
+                    continue;
+                }
+                if (m_opened.count(targets[i]) == 0)
+                    continue;
+                const std::string why = m_layers.breakOf(from, m_files.placeOf(targets[i]));
                 if (!why.empty())
-                    reports.insert({relative(file), includes[i].line,
-                                    includes[i].text + " reaches " + relative(targets[i]) + ": " + why});
+                    m_reports.insert({relative(file), includes[i].line,
+                                      includes[i].text + " reaches " + relative(targets[i]) + ": " + why});
             }
         }
+    }
+
+    // The opened files that include lines lead to from the unit's source.
+    void followIncludes(const Unit& unit)
+    {
+        m_reached = {unit.source};
+        std::vector<std::string> pending{unit.source};
         while (!pending.empty()) {
             const std::string file = pending.back();
             pending.pop_back();
-            if (!exists(file))
+            if (!m_files.exists(file))
                 continue;
-            const std::vector<std::string>& targets = resolve(file, unit.search);
-            for (const std::string& target : targets)
-                if (!target.empty() && opened.count(target) && reached.insert(target).second)
+            for (const std::string& target : m_files.resolve(file, unit.search))
+                if (!target.empty() && m_opened.count(target) && m_reached.insert(target).second)
                     pending.push_back(target);
         }
-        // A file of a higher layer that no include line read here leads to
-        // came in through an include named by a macro (or a spelling this
-        // check does not follow): each such include of the files reached is
-        // named, or the unit where there is none.
-        const Place& unitPlace = placeOf(unit.source);
-        for (const std::string& file : opened) {
-            const std::string why = layers.breakOf(unitPlace, placeOf(file));
-            if (reached.count(file) || why.empty())
+    }
+
+    // A file of a higher layer that no include line read here leads to came
+    // in through an include named by a macro (or a spelling this check does
+    // not follow): each such include of the files reached is named, or the
+    // unit where there is none.
+    void reportUnreached(const Unit& unit)
+    {
+        const Place& unitPlace = m_files.placeOf(unit.source);
+        for (const std::string& file : m_opened) {
+            const std::string why = m_layers.breakOf(unitPlace, m_files.placeOf(file));
+            if (m_reached.count(file) || why.empty())
                 continue;
-            const std::string what = "reaches " + relative(file) + " (opened for " + relative(unit.source)
-                                     + ", where no include line read leads): " + why;
+            const std::string what = "reaches " + relative(file) + " (opened for " + relative(unit.source) +
+                                     ", where no include line read leads): " + why;
             bool named = false;
-            for (const std::string& candidate : reached) {
-                const auto read = includesOf.find(candidate);
-                if (read == includesOf.end() || placeOf(candidate).layer < 0)
+            for (const std::string& candidate : m_reached) {
+                const std::vector<Include>* read = m_files.readIncludesOf(candidate);
+                if (!read || m_files.placeOf(candidate).layer < 0)
                     continue;
-                for (const Include& include : read->second) {
+                for (const Include& include : *read) {
                     if (!include.readable) {
-                        reports.insert({relative(candidate), include.line, include.text + " perhaps " + what});
+                        m_reports.insert(
+                            {relative(candidate), include.line, include.text + " perhaps " + what});
                         named = true;
                     }
                 }
             }
             if (!named)
-                reports.insert({relative(unit.source), 0, what});
+                m_reports.insert({relative(unit.source), 0, what});
         }
     }
 
+    const std::string& m_repository;
+    const Layers& m_layers;
+    Files& m_files;
+    std::set<Report>& m_reports;
+    int m_widgetsFrom = -1;
+    std::unordered_set<std::string> m_opened;
+    std::unordered_set<std::string> m_widgetHeaders;
+    std::unordered_set<std::string> m_reached;
+};
+
+int printReports(const std::set<Report>& reports, int checked, int unbuilt, const std::string& build)
+{
     if (checked == 0) {
         std::cerr << "Layer check: no unit of " << build << " has dependency output; build it first\n";
         return 2;
@@ -775,4 +902,54 @@ int main(int argc, char** argv)
         std::cerr << ": " << report.text << "\n";
     }
     return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    if (!readOptions(argc, argv, options)) {
+        std::cerr << "usage: " << argv[0]
+                  << " --repository DIR --build DIR --common-order A,B,... [--widgets-from FOLDER]"
+                     " [--ninja PROGRAM]\n";
+        return 2;
+    }
+    const Layers layers(options.repository, options.order);
+    std::set<Report> reports;
+    reportMissingFolders(options, reports);
+
+    std::vector<Unit> units;
+    std::vector<SearchPath> searchPaths;
+    if (!readUnits(options.build, units, searchPaths)) {
+        std::cerr << "Layer check: cannot read " << options.build << "/compile_commands.json\n";
+        return 2;
+    }
+    // What the compiler opened for each.
+    std::unordered_map<std::string, std::vector<std::string>> ninjaDeps;
+    if (!options.ninja.empty() && fs::exists(options.build + "/.ninja_deps") &&
+        !readNinjaDeps(options.ninja, options.build, ninjaDeps)) {
+        std::cerr << "Layer check: " << options.ninja << " -t deps failed in " << options.build << "\n";
+        return 2;
+    }
+
+    Files files(layers, searchPaths);
+    UnitCheck check(options, layers, files, reports);
+    int checked = 0;
+    int unbuilt = 0;
+    for (const Unit& unit : units) {
+        const auto fromNinja = ninjaDeps.find(unit.object);
+        if (fromNinja != ninjaDeps.end()) {
+            check.run(unit, fromNinja->second);
+        } else {
+            const std::string depfile = readFile(unit.object + ".d");
+            if (depfile.empty()) {
+                ++unbuilt;
+                continue;
+            }
+            check.run(unit, readDepfile(depfile));
+        }
+        ++checked;
+    }
+    return printReports(reports, checked, unbuilt, options.build);
 }

@@ -9,7 +9,7 @@ packages=(
     qtbase5-dev libqt5svg5-dev qttools5-dev qttools5-dev-tools
     zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation fonts-urw-base35 fonts-dejavu-core fontconfig
-    xvfb xauth ccache qtkeychain-qt5-dev poppler-utils openssl
+    xvfb xauth ccache qtkeychain-qt5-dev poppler-utils openssl clang-format
 )
 
 # The LaTeX check of the tests renders with KaTeX under node; Debian's node is

@@ -35,3 +35,30 @@ void collectLatex(const CString& latex)
     const QByteArray line = QJsonDocument(record).toJson(QJsonDocument::Compact) + '\n';
     ASSERT_EQ(file.write(line), line.size());
 }
+
+bool latexGroupsBalance(const CString& latex)
+{
+    int braces = 0;
+    int delimiters = 0;
+    int environments = 0;
+    const char* s = latex.constData();
+    for (int i = 0; s[i]; ++i) {
+        if (s[i] == '\\') {
+            if (qstrncmp(s + i, "\\left", 5) == 0)
+                ++delimiters;
+            else if (qstrncmp(s + i, "\\right", 6) == 0)
+                --delimiters;
+            else if (qstrncmp(s + i, "\\begin{", 7) == 0)
+                ++environments;
+            else if (qstrncmp(s + i, "\\end{", 5) == 0)
+                --environments;
+            if (s[i + 1] == '{' || s[i + 1] == '}' || s[i + 1] == '\\')
+                ++i;
+            continue;
+        }
+        braces += s[i] == '{' ? 1 : s[i] == '}' ? -1 : 0;
+        if (braces < 0 || delimiters < 0 || environments < 0)
+            return false;
+    }
+    return braces == 0 && delimiters == 0 && environments == 0;
+}

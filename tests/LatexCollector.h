@@ -8,3 +8,7 @@
 #include "Common/ObjectModel/CString.h"
 
 void collectLatex(const CString& latex);
+
+// Braces (escaped ones aside), \left with \right and \begin with \end
+// balance, and no group closes before it opens.
+bool latexGroupsBalance(const CString& latex);

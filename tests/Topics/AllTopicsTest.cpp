@@ -2,7 +2,9 @@
 // questions under the defaults and every preset, a byte-identical archive
 // round trip, the options surviving the dialog, and a page to look at.
 
+#include <algorithm>
 #include <limits>
+#include <map>
 #include <set>
 #include <string>
 
@@ -563,5 +565,56 @@ INSTANTIATE_TEST_SUITE_P(Registered, AllTopics, ::testing::ValuesIn(topicClassNa
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param);
                          });
+
+} // namespace
+
+namespace {
+
+// Kind codes that two topics share on purpose: the sequence topics have one
+// code between them, so a set's questions are told apart by their signatures
+// alone (a set holds one topic).
+const std::map<int, std::set<std::string>> kSharedKindCodes = {
+    {354, {"MArithmeticSequencesGenerator", "MGeometricSequencesGenerator"}},
+};
+
+// The topic a preset class presets (the last topic class up its bases), or
+// the class itself.
+std::string presetTopicOf(const char* name)
+{
+    const std::vector<const char*> names = topicClassNames();
+    std::string topic = name;
+    for (;;) {
+        const CString base = CRuntimeClass::fromName(CString(topic.c_str()))->baseClassName();
+        const auto found = std::find_if(names.begin(), names.end(),
+                                        [&base](const char* other) { return base == CString(other); });
+        if (found == names.end())
+            return topic;
+        topic = *found;
+    }
+}
+
+// Every topic's questions carry its kind code, a number from 100 to 387 of
+// its own; a preset class keeps the code of the topic it presets.
+TEST(TopicKindCodes, EachTopicHasACodeOfItsOwn)
+{
+    std::map<int, std::set<std::string>> topicsOfCode;
+    for (const char* name : topicClassNames()) {
+        std::unique_ptr<MGenerator> set = createTopic(name);
+        ASSERT_TRUE(set) << name;
+        seedRandom(1);
+        std::unique_ptr<MQuestion> question(set->makeQuestion());
+        ASSERT_TRUE(question) << name;
+        EXPECT_GE(question->questionKindCode, 100) << name;
+        EXPECT_LE(question->questionKindCode, 387) << name;
+        topicsOfCode[question->questionKindCode].insert(presetTopicOf(name));
+    }
+    for (const auto& [code, topics] : topicsOfCode) {
+        if (topics.size() < 2)
+            continue;
+        const auto shared = kSharedKindCodes.find(code);
+        EXPECT_TRUE(shared != kSharedKindCodes.end() && shared->second == topics)
+            << "kind code " << code << " is shared by " << testing::PrintToString(topics);
+    }
+}
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "App/Shell/MProxySetup.h"
 #include "App/Shell/MainWindow.h"
 #include "Common/Context/MSettingsFile.h"
+#include "Common/Document/MMessageBoxes.h"
 #include "Common/ObjectModel/CObject.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Printable/MMathText.h"
@@ -49,6 +50,8 @@ void MGlobalObject::setMainWindow(MainWindow* window)
 
 void MGlobalObject::startUp()
 {
+    // Before anything can report: the shared code's messages show as boxes.
+    MMessageReport::setPresenter(messageBoxPresenter());
     programInfo.initialize();
     isKnownMathName();
     buildSvgDefaultStyleTable();

@@ -1,8 +1,5 @@
 #include "Common/Context/MMessageReport.h"
 
-#include <QApplication>
-#include <QMessageBox>
-
 #include "Common/Context/MAppContext.h"
 
 namespace {
@@ -13,22 +10,10 @@ MMessageReport::Reporter& currentReporter()
     return reporter;
 }
 
-// The message as a standard box; the answer as report gives it.
-int showMessage(QWidget* parent, int kind, const QString& title, const QString& text)
+MMessageReport::Reporter& currentPresenter()
 {
-    switch (kind) {
-    case MMessageReport::questionMessage:
-        return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No) ==
-                       QMessageBox::Yes
-                   ? MMessageReport::answerYes
-                   : MMessageReport::answerNo;
-    case MMessageReport::informationMessage:
-        QMessageBox::information(parent, title, text, QMessageBox::Ok);
-        return 0;
-    default:
-        QMessageBox::warning(parent, title, text, QMessageBox::Ok);
-        return 0;
-    }
+    static MMessageReport::Reporter presenter;
+    return presenter;
 }
 
 } // namespace
@@ -43,18 +28,19 @@ const MMessageReport::Reporter& MMessageReport::reporter()
     return currentReporter();
 }
 
+void MMessageReport::setPresenter(Reporter presenter)
+{
+    currentPresenter() = std::move(presenter);
+}
+
 int MMessageReport::report(int kind, const QString& title, const QString& text)
 {
     if (currentReporter())
         return currentReporter()(kind, title, text);
-    QWidget* parent = appContext().dialogParent;
-    // A message that comes during a wait (reading a worksheet) is answered
-    // with the ordinary pointer, not the wait cursor.
-    const bool waiting = QApplication::overrideCursor() != nullptr;
-    if (waiting)
-        QApplication::setOverrideCursor(Qt::ArrowCursor);
-    const int answer = showMessage(parent, kind, title, text);
-    if (waiting)
-        QApplication::restoreOverrideCursor();
-    return answer;
+    if (currentPresenter())
+        return currentPresenter()(kind, title, text);
+    // No window to show it in: the log keeps it.
+    appContext().log.log(kind == warningMessage ? 2 : 1, "%s - %s", title.toUtf8().constData(),
+                         text.toUtf8().constData());
+    return answerNo;
 }

@@ -2,8 +2,10 @@
 
 // MMessageReport: the one way the shared code shows a message box to the
 // teacher, below every library that reports one. Tests and tools set a
-// reporter that answers instead; without one the box is shown over the window
-// that parents dialogs (MAppContext::dialogParent).
+// reporter that answers instead. Without one the message goes to the
+// presenter, which a program with windows sets (messageBoxPresenter() of
+// Document/MMessageBoxes.h shows a standard box over the window that parents
+// dialogs); with neither, the message is logged and a question is answered No.
 
 #include <functional>
 
@@ -22,6 +24,8 @@ public:
     static void setReporter(Reporter reporter);
     // The reporter set, or an empty function.
     static const Reporter& reporter();
+    // How the program shows a message when no reporter is set.
+    static void setPresenter(Reporter presenter);
     // Shows the message (or hands it to the reporter) and gives the answer.
     static int report(int kind, const QString& title, const QString& text);
 };

@@ -45,7 +45,8 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_SHIFTVERT", G::optShiftVertical},
 };
 
-// Easy, Medium and Hard: 8 options from G::optGrowthDecay on.
+// Easy, Medium and Hard: 8 options from G::optGrowthDecay on. The medium
+// preset is the easy one.
 const qint32 kPresets[3][8] = {
     {0, 0, 0, 1, 1, 0, 0, 0},
     {0, 0, 0, 1, 1, 0, 0, 0},
@@ -93,7 +94,6 @@ MGraphExponentialOptions::MGraphExponentialOptions(QWidget* parent)
 
 MGraphExponentialOptions::~MGraphExponentialOptions() = default;
 
-// The medium preset is the easy one.
 void MGraphExponentialOptions::optionsChanged()
 {
     updateData(true);

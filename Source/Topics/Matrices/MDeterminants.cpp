@@ -31,7 +31,8 @@ const MControlBinding kBindings[] = {
     {MControl::radioGroup, "IDC_NOTATION", G::optIndicate},
 };
 
-// Easy, Medium and Hard.
+// Easy, Medium and Hard. The hard preset has smaller entries than the medium
+// one: its 3 x 3 matrices are hard enough.
 const MPresetValue kEasy[] = {{G::optNumberSize, 1}, {G::optComplexity, 0}};
 const MPresetValue kMedium[] = {{G::optNumberSize, 5}, {G::optComplexity, 0}};
 const MPresetValue kHard[] = {{G::optNumberSize, 4}, {G::optComplexity, 1}};
@@ -57,8 +58,6 @@ MDeterminantsOptions::MDeterminantsOptions(QWidget* parent) : MClassicOptions(kT
     setUpForm<Ui::MDeterminantsOptions>();
 }
 
-// Smaller entries than the medium preset: the hard preset's 3 x 3 matrices
-// are hard enough.
 void MDeterminantsOptions::optionsChanged()
 {
     updateData(true);

@@ -33,7 +33,8 @@ const MControlBinding kBindings[] = {
     {MControl::slider, "IDC_MATRIXSIZE", G::optSize},
 };
 
-// Easy, Medium and Hard.
+// Easy, Medium and Hard. The presets name their fields, which are stored in
+// another order.
 const MPresetValue kEasy[] = {{G::optComplexity, 0}, {G::optMatrixType, 0}, {G::optSize, 1},
                               {G::optAddSub, 1},     {G::optScalar, 1},     {G::optProduct, 0},
                               {G::optUndefined, 0}};
@@ -58,8 +59,6 @@ MMatrixOperationsOptions::MMatrixOperationsOptions(QWidget* parent) : MClassicOp
 {
     setUpForm<Ui::MMatrixOperationsOptions>();
 }
-
-// The presets name their fields, which are stored in another order.
 
 // Some operation stays on; scalar multiples alone are never undefined.
 void MMatrixOperationsOptions::optionsChanged()

@@ -47,6 +47,8 @@ public:
         optRecursive,
         optionCount
     };
+    // The code of the arithmetic sequences topic too, as that topic's text
+    // gives it: a set holds one topic, so its signatures tell questions apart.
     enum { kindCode = 354 };
 
     MGeometricSequencesGenerator();

@@ -99,18 +99,18 @@ TEST(MEvaluationArchive, RoundTripAndDamagedRecords)
     const MEvaluation fromTo(MExpression("x-1"), MExpression(0), MExpression("b"));
     MEvaluation source(fromTo);
     const QByteArray bytes = storedRecord(source);
-    EXPECT_EQ(bytes.left(12), int32s({1, 2, 7}));
+    EXPECT_EQ(bytes.left(12), int32Bytes({1, 2, 7}));
     MEvaluation back;
     loadRecord(bytes, back);
     EXPECT_EQ(str(back.plainText()), str(fromTo.plainText()));
     EXPECT_EQ(back.mode, 2);
 
     MEvaluation target(fromTo);
-    EXPECT_THROW(loadRecord(int32s({1, 3, 0}), target), MArchiveException);
-    EXPECT_THROW(loadRecord(int32s({1, -1, 0}), target), MArchiveException);
-    EXPECT_THROW(loadRecord(int32s({1, 1, 8}), target), MArchiveException);
+    EXPECT_THROW(loadRecord(int32Bytes({1, 3, 0}), target), MArchiveException);
+    EXPECT_THROW(loadRecord(int32Bytes({1, -1, 0}), target), MArchiveException);
+    EXPECT_THROW(loadRecord(int32Bytes({1, 1, 8}), target), MArchiveException);
     EXPECT_THROW(loadRecord(bytes.left(bytes.size() / 2), target), MArchiveException);
-    EXPECT_THROW(loadRecord(int32s({5, 1, 0}), target), MLoadingFutureVersionException);
+    EXPECT_THROW(loadRecord(int32Bytes({5, 1, 0}), target), MLoadingFutureVersionException);
     EXPECT_EQ(str(target.plainText()), str(fromTo.plainText()));
 }
 

@@ -54,20 +54,10 @@ void load(const QByteArray& bytes, MExpression& into)
     ar >> into;
 }
 
-QByteArray ints(std::initializer_list<qint32> values)
-{
-    QByteArray bytes;
-    for (qint32 v : values) {
-        char raw[4];
-        qToLittleEndian(v, raw);
-        bytes.append(raw, 4);
-    }
-    return bytes;
-}
 
 QByteArray header(int kind, int state = 850)
 {
-    return ints({50, 3, 101, 201, 302, 402, 90, kind, state});
+    return int32Bytes({50, 3, 101, 201, 302, 402, 90, kind, state});
 }
 
 } // namespace
@@ -75,16 +65,16 @@ QByteArray header(int kind, int state = 850)
 TEST(MExpressionArchive, RecordLayouts)
 {
     const MExpression zero;
-    EXPECT_EQ(stored(zero), ints({50, 3, 101, 201, 302, 402, 90, 14, 851}) + stored(MTerm()));
+    EXPECT_EQ(stored(zero), int32Bytes({50, 3, 101, 201, 302, 402, 90, 14, 851}) + stored(MTerm()));
 
     Node sum(node(MExpression::kindSum, {letter('x'), leaf(1)}));
-    EXPECT_EQ(stored(*sum), header(10) + ints({2}) + stored(*sum->child(0)) + stored(*sum->child(1)));
+    EXPECT_EQ(stored(*sum), header(10) + int32Bytes({2}) + stored(*sum->child(0)) + stored(*sum->child(1)));
 
     Node quotient(node(MExpression::kindQuotient, {letter('x'), leaf(2)}));
     EXPECT_EQ(stored(*quotient), header(12) + stored(*quotient->child(0)) + stored(*quotient->child(1)));
 
     Node limit(node(MExpression::kindLimit, {letter('x'), leaf(0), letter('x'), leaf(-1)}));
-    EXPECT_EQ(stored(*limit).mid(36, 4), ints({4}));
+    EXPECT_EQ(stored(*limit).mid(36, 4), int32Bytes({4}));
 
     const MExpression invalid(std::nan(""));
     EXPECT_EQ(stored(invalid), header(-99));
@@ -149,7 +139,7 @@ TEST(MExpressionArchive, OlderLayoutWithPackedStyles)
     const QByteArray term = stored(MTerm('x', 1));
     MExpression packed;
     packed.angleUnit = 91;
-    load(ints({102, 202, 301 * 1000 + 402, 14, 851}) + term, packed);
+    load(int32Bytes({102, 202, 301 * 1000 + 402, 14, 851}) + term, packed);
     EXPECT_EQ(packed.divisionStyle, 102);
     EXPECT_EQ(packed.multiplicationSign, 202);
     EXPECT_EQ(packed.negativeStyle, 301);
@@ -159,7 +149,7 @@ TEST(MExpressionArchive, OlderLayoutWithPackedStyles)
 
     MExpression plain;
     plain.imaginaryStyle = 401;
-    load(ints({101, 203, 301, 12, 850}) + stored(MExpression(1)) + stored(MExpression(2)), plain);
+    load(int32Bytes({101, 203, 301, 12, 850}) + stored(MExpression(1)) + stored(MExpression(2)), plain);
     EXPECT_EQ(plain.negativeStyle, 301);
     EXPECT_EQ(plain.imaginaryStyle, 401);
     EXPECT_EQ(plain.kind, MExpression::kindQuotient);
@@ -179,7 +169,7 @@ TEST(MExpressionArchive, ReadingReusesTheNodesMatrix)
 TEST(MExpressionArchive, NewerVersionThrowsAndLeavesNodeCleared)
 {
     Node target(node(MExpression::kindSum, {leaf(1), leaf(2)}));
-    EXPECT_THROW(load(ints({50, 4, 101, 201, 302, 402, 90, 14, 851}), *target),
+    EXPECT_THROW(load(int32Bytes({50, 4, 101, 201, 302, 402, 90, 14, 851}), *target),
                  MLoadingFutureVersionException);
     EXPECT_EQ(target->kind, MExpression::kindInvalid);
     EXPECT_EQ(target->childCount(), 0);
@@ -205,19 +195,19 @@ TEST(MExpressionArchive, DamagedCountsAndDeepNestingThrow)
     EXPECT_THROW(
         {
             MExpression target;
-            load(header(10) + ints({0x7FFFFFFF}) + header(-99), target);
+            load(header(10) + int32Bytes({0x7FFFFFFF}) + header(-99), target);
         },
         MArchiveTruncated);
     EXPECT_THROW(
         {
             MExpression target;
-            load(header(11) + ints({-3}), target);
+            load(header(11) + int32Bytes({-3}), target);
         },
         MArchiveTruncated);
     EXPECT_THROW(
         {
             MExpression target;
-            load(header(18) + ints({1, 40000, 40000, 0}), target);
+            load(header(18) + int32Bytes({1, 40000, 40000, 0}), target);
         },
         MArchiveTruncated);
 
@@ -232,7 +222,7 @@ TEST(MExpressionArchive, DamagedCountsAndDeepNestingThrow)
     // The same through matrix entries, each a 1 x 1 matrix.
     QByteArray viaMatrices;
     for (int i = 0; i < 2000; ++i)
-        viaMatrices += header(18) + ints({1, 1, 1, 0});
+        viaMatrices += header(18) + int32Bytes({1, 1, 1, 0});
     viaMatrices += header(-99);
     EXPECT_THROW(load(viaMatrices, target), MArchiveTooDeep);
 
@@ -252,18 +242,18 @@ TEST(MExpressionArchive, StyleAndStateCodesOutside16BitsThrow)
 {
     const QByteArray term = stored(MTerm());
     const QByteArray damaged[] = {
-        ints({50, 3, 70000, 201, 302, 402, 90, 14, 851}) + term,
-        ints({50, 3, 101, 201, 302, 402, -40000, 14, 851}) + term,
-        ints({50, 3, 101, 201, 302, 402, 90, 14, 65536 + 851}) + term,
-        ints({65536 + 101, 201, 302, 14, 851}) + term,
-        ints({101, 201, 70000 * 1000 + 401, 14, 851}) + term,
+        int32Bytes({50, 3, 70000, 201, 302, 402, 90, 14, 851}) + term,
+        int32Bytes({50, 3, 101, 201, 302, 402, -40000, 14, 851}) + term,
+        int32Bytes({50, 3, 101, 201, 302, 402, 90, 14, 65536 + 851}) + term,
+        int32Bytes({65536 + 101, 201, 302, 14, 851}) + term,
+        int32Bytes({101, 201, 70000 * 1000 + 401, 14, 851}) + term,
     };
     for (const QByteArray& bytes : damaged) {
         MExpression target;
         EXPECT_THROW(load(bytes, target), MArchiveException);
     }
 
-    const QByteArray edge = ints({50, 3, 32767, -32768, 0, 402, 91, 14, -1}) + term;
+    const QByteArray edge = int32Bytes({50, 3, 32767, -32768, 0, 402, 91, 14, -1}) + term;
     MExpression reread;
     load(edge, reread);
     EXPECT_EQ(reread.divisionStyle, 32767);

@@ -101,7 +101,7 @@ TEST(MIntegralArchive, RoundTripAndDamagedRecords)
 {
     MIntegral source(MExpression("x^2"), MExpression("x"), MExpression(0), MExpression(1));
     const QByteArray bytes = storedRecord(source);
-    EXPECT_EQ(bytes.left(8), int32s({1, 15}));
+    EXPECT_EQ(bytes.left(8), int32Bytes({1, 15}));
     MIntegral back;
     loadRecord(bytes, back);
     EXPECT_EQ(str(back.plainText()), str(source.plainText()));
@@ -110,8 +110,8 @@ TEST(MIntegralArchive, RoundTripAndDamagedRecords)
     loadRecord(storedRecord(alone), back);
     EXPECT_EQ(str(back.plainText()), "integral(3)");
 
-    EXPECT_THROW(loadRecord(int32s({1, 32}), back), MArchiveException);
+    EXPECT_THROW(loadRecord(int32Bytes({1, 32}), back), MArchiveException);
     EXPECT_THROW(loadRecord(bytes.left(30), back), MArchiveException);
-    EXPECT_THROW(loadRecord(int32s({2, 0}), back), MLoadingFutureVersionException);
+    EXPECT_THROW(loadRecord(int32Bytes({2, 0}), back), MLoadingFutureVersionException);
     EXPECT_EQ(str(back.plainText()), "integral(3)");
 }

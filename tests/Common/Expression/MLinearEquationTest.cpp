@@ -273,7 +273,7 @@ TEST(MLinearEquation, StoresByteForByteAndRefusesDamage)
 {
     MLinearEquation line(-4, 6, 8, 0);
     const QByteArray bytes = storedRecord(line);
-    EXPECT_EQ(bytes, int32s({1, -4, 6, 8}));
+    EXPECT_EQ(bytes, int32Bytes({1, -4, 6, 8}));
     MLinearEquation loaded;
     loadRecord(bytes, loaded);
     EXPECT_TRUE(loaded.equals(line));
@@ -282,7 +282,7 @@ TEST(MLinearEquation, StoresByteForByteAndRefusesDamage)
         EXPECT_THROW(loadRecord(bytes.left(length), target), MArchiveException) << length;
         EXPECT_EQ(abc(target), (Abc{1, 2, 3}));
     }
-    EXPECT_THROW(loadRecord(int32s({2, 1, 2, 3}), loaded), MLoadingFutureVersionException);
+    EXPECT_THROW(loadRecord(int32Bytes({2, 1, 2, 3}), loaded), MLoadingFutureVersionException);
 }
 
 TEST(MLinearInequality, SignsAndForms)
@@ -331,7 +331,7 @@ TEST(MLinearInequality, StoresByteForByteAndRefusesDamage)
 {
     MLinearInequality q(MLinearEquation(3, -1, 2), 60);
     const QByteArray bytes = storedRecord(q);
-    EXPECT_EQ(bytes, int32s({1, 3, -1, 2, 1, 60}));
+    EXPECT_EQ(bytes, int32Bytes({1, 3, -1, 2, 1, 60}));
     MLinearInequality loaded;
     loadRecord(bytes, loaded);
     EXPECT_TRUE(loaded.equals(q));
@@ -342,8 +342,8 @@ TEST(MLinearInequality, StoresByteForByteAndRefusesDamage)
         EXPECT_TRUE(target.equals(MLinearInequality(MLinearEquation(1, 1, 1), 50)));
     }
     MLinearInequality target(MLinearEquation(1, 1, 1), 50);
-    EXPECT_THROW(loadRecord(int32s({1, 3, -1, 2, 1, 80}), target), MArchiveException);
-    EXPECT_THROW(loadRecord(int32s({1, 3, -1, 2, 2, 40}), target), MLoadingFutureVersionException);
+    EXPECT_THROW(loadRecord(int32Bytes({1, 3, -1, 2, 1, 80}), target), MArchiveException);
+    EXPECT_THROW(loadRecord(int32Bytes({1, 3, -1, 2, 2, 40}), target), MLoadingFutureVersionException);
     EXPECT_EQ(target.sign(), 50);
 
     // Through the registry, as the class its record names.

@@ -47,22 +47,6 @@ CString joinedLines(const MMathList& list)
     return text;
 }
 
-bool latexBracesBalance(const CString& latex)
-{
-    int depth = 0;
-    const char* s = latex.constData();
-    for (int i = 0; s[i]; ++i) {
-        if (s[i] == '\\' && s[i + 1]) {
-            ++i;
-            continue;
-        }
-        depth += s[i] == '{' ? 1 : s[i] == '}' ? -1 : 0;
-        if (depth < 0)
-            return false;
-    }
-    return depth == 0;
-}
-
 // The text an AsciiMath reader takes from a sequence of text(...) runs, each
 // ending at its first ")", and quoted runs; "?" marks anything else.
 CString readAsciiText(const CString& ascii)
@@ -343,7 +327,7 @@ TEST(MMathListMathText, WrappedTextWritesBalancedLatex)
     ASSERT_TRUE(list.canWriteMath(0));
     const CString latex = list.mathText(0);
     collectLatex(latex);
-    EXPECT_TRUE(latexBracesBalance(latex)) << latex.constData();
+    EXPECT_TRUE(latexGroupsBalance(latex)) << latex.constData();
     EXPECT_EQ(latex.find("%}"), -1) << latex.constData();
     EXPECT_GE(latex.find("\\%"), 0);
 }

@@ -92,8 +92,8 @@ TEST(MMathSet, StoresByteForByteAndRefusesDamage)
         EXPECT_EQ(target.count(), 1) << length;
     }
     MMathSet target;
-    EXPECT_THROW(loadRecord(int32s({2, 0}), target), MLoadingFutureVersionException);
-    EXPECT_THROW(loadRecord(int32s({1, 100000}), target), MArchiveTruncated);
+    EXPECT_THROW(loadRecord(int32Bytes({2, 0}), target), MLoadingFutureVersionException);
+    EXPECT_THROW(loadRecord(int32Bytes({1, 100000}), target), MArchiveTruncated);
     // An item of an unknown kind.
-    EXPECT_THROW(loadRecord(int32s({1, 1, 3, 777, 0, 0, 0, 0, 0}), target), MArchiveException);
+    EXPECT_THROW(loadRecord(int32Bytes({1, 1, 3, 777, 0, 0, 0, 0, 0}), target), MArchiveException);
 }

@@ -254,14 +254,14 @@ TEST(MMatrixArchive, RecordRoundTripAndLayout)
     MMatrix m("[[1, x], [y^2, 4]]");
     m.determinantFlag = 1;
     const QByteArray bytes = storedRecord(m);
-    EXPECT_EQ(bytes.left(16), int32s({1, 2, 2, 1}));
+    EXPECT_EQ(bytes.left(16), int32Bytes({1, 2, 2, 1}));
     MMatrix back("[[9]]");
     loadRecord(bytes, back);
     EXPECT_TRUE(back.equals(m));
     EXPECT_EQ(storedRecord(back), bytes);
 
     MMatrix empty;
-    EXPECT_EQ(storedRecord(empty), int32s({1, 0, 0, 0}));
+    EXPECT_EQ(storedRecord(empty), int32Bytes({1, 0, 0, 0}));
     loadRecord(storedRecord(empty), back);
     EXPECT_FALSE(back.isValid());
 }
@@ -279,13 +279,13 @@ TEST(MMatrixArchive, DamagedRecordsThrowAndChangeNothing)
     for (int length = 0; length < good.size(); ++length)
         EXPECT_THROW(loadRecord(good.left(length), target), MArchiveException) << "cut at " << length;
 
-    EXPECT_THROW(loadRecord(int32s({1, -2, 2, 0}), target), MArchiveTruncated);
-    EXPECT_THROW(loadRecord(int32s({1, 0x7FFFFFFF, 0x7FFFFFFF, 0}), target), MArchiveTruncated);
-    EXPECT_THROW(loadRecord(int32s({1, 100000, 1, 0}) + good, target), MArchiveTruncated);
-    EXPECT_THROW(loadRecord(int32s({1, 0, 3, 0}), target), MArchiveException);
-    EXPECT_THROW(loadRecord(good.left(12) + int32s({7}) + good.mid(16), target), MArchiveException);
-    EXPECT_THROW(loadRecord(int32s({0, 0, 0, 0}), target), MArchiveException);
-    EXPECT_THROW(loadRecord(int32s({2, 0, 0, 0}), target), MLoadingFutureVersionException);
+    EXPECT_THROW(loadRecord(int32Bytes({1, -2, 2, 0}), target), MArchiveTruncated);
+    EXPECT_THROW(loadRecord(int32Bytes({1, 0x7FFFFFFF, 0x7FFFFFFF, 0}), target), MArchiveTruncated);
+    EXPECT_THROW(loadRecord(int32Bytes({1, 100000, 1, 0}) + good, target), MArchiveTruncated);
+    EXPECT_THROW(loadRecord(int32Bytes({1, 0, 3, 0}), target), MArchiveException);
+    EXPECT_THROW(loadRecord(good.left(12) + int32Bytes({7}) + good.mid(16), target), MArchiveException);
+    EXPECT_THROW(loadRecord(int32Bytes({0, 0, 0, 0}), target), MArchiveException);
+    EXPECT_THROW(loadRecord(int32Bytes({2, 0, 0, 0}), target), MLoadingFutureVersionException);
     EXPECT_TRUE(target.equals(MMatrix("[[5, 6]]")));
 }
 
@@ -293,8 +293,8 @@ TEST(MMatrixArchive, DamagedRecordsThrowAndChangeNothing)
 // exception, not in a stack overflow.
 TEST(MMatrixArchive, DeeplyNestedEntriesAreRefused)
 {
-    const QByteArray oneByOne = int32s({1, 1, 1, 0});
-    const QByteArray matrixNode = int32s({50, 3, 101, 201, 302, 402, 90, 18, 850});
+    const QByteArray oneByOne = int32Bytes({1, 1, 1, 0});
+    const QByteArray matrixNode = int32Bytes({50, 3, 101, 201, 302, 402, 90, 18, 850});
     QByteArray bytes = oneByOne;
     for (int depth = 0; depth < 3000; ++depth)
         bytes += matrixNode + oneByOne;

@@ -134,7 +134,7 @@ TEST(MOrderedPair, StoresByteForByteAndRefusesDamage)
         EXPECT_THROW(loadRecord(bytes.left(length), target), MException) << length;
         EXPECT_EQ(text(target), "(5, 6)") << length;
     }
-    EXPECT_THROW(loadRecord(int32s({2}) + bytes.mid(4), loaded), MLoadingFutureVersionException);
+    EXPECT_THROW(loadRecord(int32Bytes({2}) + bytes.mid(4), loaded), MLoadingFutureVersionException);
 
     // As a class-tagged object of the registry.
     MOrderedPair* original = new MOrderedPair(p);
@@ -191,8 +191,8 @@ TEST(MOrderedNTuple, StoresByteForByteAndRefusesDamage)
         EXPECT_EQ(target.count(), 2) << length;
     }
     MOrderedNTuple target;
-    EXPECT_THROW(loadRecord(int32s({1, 0x40000000}), target), MArchiveTruncated);
-    EXPECT_THROW(loadRecord(int32s({1, -1}), target), MArchiveTruncated);
+    EXPECT_THROW(loadRecord(int32Bytes({1, 0x40000000}), target), MArchiveTruncated);
+    EXPECT_THROW(loadRecord(int32Bytes({1, -1}), target), MArchiveTruncated);
 }
 
 TEST(MOrderedPair, DrawsPointsAndTuples)

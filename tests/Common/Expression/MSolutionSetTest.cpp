@@ -57,23 +57,6 @@ QByteArray stored(MSolutionSet& set)
     return storedRecord(set);
 }
 
-// Every brace of the LaTeX text is matched, escaped braces aside.
-bool latexGroupsBalance(const CString& text)
-{
-    int depth = 0;
-    for (int i = 0; i < text.getLength(); ++i) {
-        const char c = text.getAt(i);
-        if (c == '\\') {
-            ++i;
-            continue;
-        }
-        depth += c == '{' ? 1 : c == '}' ? -1 : 0;
-        if (depth < 0)
-            return false;
-    }
-    return depth == 0;
-}
-
 } // namespace
 
 TEST(MSolutionSet, AddsEachValueOnceInTheOrderAdded)
@@ -444,14 +427,14 @@ TEST(MSolutionSet, RefusesDamagedRecords)
         EXPECT_THROW(loadRecord(good.left(length), target), MException) << length;
         EXPECT_EQ(texts(target), (Texts{"5"})) << length;
     }
-    EXPECT_THROW(loadRecord(int32s({2, -3, 0}), target), MLoadingFutureVersionException);
-    EXPECT_THROW(loadRecord(int32s({0, -3, 0}), target), MArchiveException);
+    EXPECT_THROW(loadRecord(int32Bytes({2, -3, 0}), target), MLoadingFutureVersionException);
+    EXPECT_THROW(loadRecord(int32Bytes({0, -3, 0}), target), MArchiveException);
     // An unknown state.
     QByteArray badState = good;
-    badState.replace(4, 4, int32s({-7}));
+    badState.replace(4, 4, int32Bytes({-7}));
     EXPECT_THROW(loadRecord(badState, target), MArchiveException);
     // A count far beyond the bytes that follow.
-    QByteArray hugeCount = int32s({1, -3, 0}) + QByteArray(4, '\0') + int32s({0x7FFFFFFF});
+    QByteArray hugeCount = int32Bytes({1, -3, 0}) + QByteArray(4, '\0') + int32Bytes({0x7FFFFFFF});
     EXPECT_THROW(loadRecord(hugeCount, target), MArchiveTruncated);
     EXPECT_EQ(texts(target), (Texts{"5"}));
 }

@@ -108,14 +108,14 @@ TEST(MSummationArchive, RoundTripsCompleteAndPartialSummations)
 {
     MSummation s("[sum from [i = 1] to [n] of [i^2]]");
     const QByteArray bytes = storedRecord(s);
-    EXPECT_EQ(bytes.left(8), int32s({1, 15}));
+    EXPECT_EQ(bytes.left(8), int32Bytes({1, 15}));
     MSummation back;
     loadRecord(bytes, back);
     EXPECT_EQ(str(back.plainText()), str(s.plainText()));
 
     MSummation partial;
     partial.setUpperBound(MExpression(4));
-    EXPECT_EQ(storedRecord(partial).left(8), int32s({1, 4}));
+    EXPECT_EQ(storedRecord(partial).left(8), int32Bytes({1, 4}));
     loadRecord(storedRecord(partial), back);
     EXPECT_FALSE(back.indexVariable);
     EXPECT_FALSE(back.body);
@@ -126,12 +126,12 @@ TEST(MSummationArchive, DamagedRecordsThrowAndChangeNothing)
 {
     const MSummation original("[sum from [i = 1] to [n] of [i]]");
     MSummation target(original);
-    EXPECT_THROW(loadRecord(int32s({1, 16}), target), MArchiveException);
-    EXPECT_THROW(loadRecord(int32s({1, -1}), target), MArchiveException);
-    EXPECT_THROW(loadRecord(int32s({1, 1}), target), MArchiveTruncated);
-    EXPECT_THROW(loadRecord(int32s({1}), target), MArchiveTruncated);
-    EXPECT_THROW(loadRecord(int32s({-3, 0}), target), MArchiveException);
-    EXPECT_THROW(loadRecord(int32s({2, 0}), target), MLoadingFutureVersionException);
+    EXPECT_THROW(loadRecord(int32Bytes({1, 16}), target), MArchiveException);
+    EXPECT_THROW(loadRecord(int32Bytes({1, -1}), target), MArchiveException);
+    EXPECT_THROW(loadRecord(int32Bytes({1, 1}), target), MArchiveTruncated);
+    EXPECT_THROW(loadRecord(int32Bytes({1}), target), MArchiveTruncated);
+    EXPECT_THROW(loadRecord(int32Bytes({-3, 0}), target), MArchiveException);
+    EXPECT_THROW(loadRecord(int32Bytes({2, 0}), target), MLoadingFutureVersionException);
     EXPECT_EQ(str(target.plainText()), str(original.plainText()));
 }
 

@@ -441,14 +441,6 @@ QByteArray numberRecord(const MNumber& number)
     return archiveBytes([&number](CArchive& ar) { ar << number; });
 }
 
-QByteArray int32s(std::initializer_list<qint32> values)
-{
-    return archiveBytes([values](CArchive& ar) {
-        for (qint32 v : values)
-            ar << v;
-    });
-}
-
 qint32 stateWordOf(const QByteArray& record)
 {
     return qFromLittleEndian<qint32>(record.constData() + record.size() - 4);
@@ -518,15 +510,15 @@ TEST(MTermArchive, OlderReadersTakeTermsWithPlacesAtTheirValue)
 // before the places were stored read as they did.
 TEST(MTermArchive, RecordsWithoutPlacesKeepTheirBytes)
 {
-    EXPECT_EQ(stored(MTerm(7)), int32s({1003, 2, 0, 7}) + emptyList() + int32s({40}));
+    EXPECT_EQ(stored(MTerm(7)), int32Bytes({1003, 2, 0, 7}) + emptyList() + int32Bytes({40}));
     const QByteArray half =
         archiveBytes([](CArchive& ar) { ar << qint32(1001) << qint32(2) << qint32(0) << 2.5; });
-    EXPECT_EQ(stored(MTerm(MNumber(2.5, false))), half + emptyList() + int32s({45}));
+    EXPECT_EQ(stored(MTerm(MNumber(2.5, false))), half + emptyList() + int32Bytes({45}));
 
     // A record of an older program: a decimal written to places came back
     // without them.
     MTerm older;
-    load(numberRecord(MNumber::withPlaces(4.0, 3)) + emptyList() + int32s({40}), older);
+    load(numberRecord(MNumber::withPlaces(4.0, 3)) + emptyList() + int32Bytes({40}), older);
     EXPECT_EQ(older.normalState, MTerm::stateNormal);
     EXPECT_EQ(older.coefficient().shownPlaces(), -1);
     EXPECT_EQ(older.coefficient().toText(), "4");
@@ -539,13 +531,13 @@ TEST(MTermArchive, StateWordsOfNoKnownFormGiveNoPlaces)
     const QByteArray decimalRecord = numberRecord(MNumber(2.5, false));
     for (qint32 word : {1140, 1145, 141, 99, 0, -60, -360, 100, 2147483647}) {
         MTerm t;
-        load(decimalRecord + emptyList() + int32s({word}), t);
+        load(decimalRecord + emptyList() + int32Bytes({word}), t);
         EXPECT_EQ(t.normalState, MTerm::stateMayNotBeNormal) << word;
         EXPECT_EQ(t.coefficient().shownPlaces(), -1) << word;
         EXPECT_EQ(t.coefficient().toText(), "2.5") << word;
     }
     MTerm integral;
-    load(numberRecord(MNumber(7, false)) + emptyList() + int32s({440}), integral);
+    load(numberRecord(MNumber(7, false)) + emptyList() + int32Bytes({440}), integral);
     EXPECT_EQ(integral.normalState, MTerm::stateMayNotBeNormal);
     EXPECT_EQ(integral.coefficient().toText(), "7");
 }

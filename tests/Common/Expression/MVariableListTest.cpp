@@ -67,14 +67,6 @@ void loadWith(const QByteArray& bytes, const std::function<void(CArchive&)>& rea
     read(ar);
 }
 
-QByteArray int32s(std::initializer_list<qint32> values)
-{
-    return archiveBytes([&](CArchive& ar) {
-        for (qint32 v : values)
-            ar << v;
-    });
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -327,15 +319,15 @@ TEST(MVariableListArchive, BadInputThrowsTypedErrors)
         MVariableList l;
         loadWith(bytes, [&](CArchive& ar) { ar >> l; });
     };
-    EXPECT_THROW(load(int32s({-100, 3, 0})), MLoadingFutureVersionException);
-    EXPECT_THROW(load(int32s({-100, 2, 1, 2, 0, 0, 0})), MLoadingFutureVersionException);
-    EXPECT_THROW(load(int32s({-100, 2, 1, 0, 0, 0, 0})), MArchiveInvalidSchema);
+    EXPECT_THROW(load(int32Bytes({-100, 3, 0})), MLoadingFutureVersionException);
+    EXPECT_THROW(load(int32Bytes({-100, 2, 1, 2, 0, 0, 0})), MLoadingFutureVersionException);
+    EXPECT_THROW(load(int32Bytes({-100, 2, 1, 0, 0, 0, 0})), MArchiveInvalidSchema);
     // Counts beyond the bytes left, negative counts and cut records.
-    EXPECT_THROW(load(int32s({-100, 2, 0x7FFFFFFF})), MArchiveTruncated);
-    EXPECT_THROW(load(int32s({-100, 2, -4})), MArchiveTruncated);
-    EXPECT_THROW(load(int32s({0x7FFFFFFF})), MArchiveTruncated);
-    EXPECT_THROW(load(int32s({-7})), MArchiveTruncated);
-    EXPECT_THROW(load(int32s({-100})), MArchiveTruncated);
+    EXPECT_THROW(load(int32Bytes({-100, 2, 0x7FFFFFFF})), MArchiveTruncated);
+    EXPECT_THROW(load(int32Bytes({-100, 2, -4})), MArchiveTruncated);
+    EXPECT_THROW(load(int32Bytes({0x7FFFFFFF})), MArchiveTruncated);
+    EXPECT_THROW(load(int32Bytes({-7})), MArchiveTruncated);
+    EXPECT_THROW(load(int32Bytes({-100})), MArchiveTruncated);
     EXPECT_THROW(load(QByteArray("\x01\x00", 2)), MArchiveTruncated);
     const QByteArray whole = archiveBytes([](CArchive& ar) { ar << list({{'x', 2}, {'y', 1}}); });
     EXPECT_THROW(load(whole.left(whole.size() - 3)), MArchiveTruncated);
@@ -349,10 +341,10 @@ TEST(MVariableListArchive, BadSubscriptRecords)
     };
     const QByteArray head =
         archiveBytes([](CArchive& ar) { ar << qint32(1) << qint8('x') << qint32(1) << qint32(1); });
-    EXPECT_THROW(loadFactor(head + int32s({4, 508})), MLoadingFutureVersionException);
-    EXPECT_THROW(loadFactor(head + int32s({0, 508})), MArchiveInvalidSchema);
-    EXPECT_THROW(loadFactor(head + int32s({3, 208, 0, 0, 0, 0, 0})), MArchiveException);
-    EXPECT_THROW(loadFactor(head + int32s({3, 8, 0, 0})), MArchiveTruncated);
+    EXPECT_THROW(loadFactor(head + int32Bytes({4, 508})), MLoadingFutureVersionException);
+    EXPECT_THROW(loadFactor(head + int32Bytes({0, 508})), MArchiveInvalidSchema);
+    EXPECT_THROW(loadFactor(head + int32Bytes({3, 208, 0, 0, 0, 0, 0})), MArchiveException);
+    EXPECT_THROW(loadFactor(head + int32Bytes({3, 8, 0, 0})), MArchiveTruncated);
     EXPECT_THROW(loadFactor(head), MArchiveTruncated);
 
     // Subscripts nested inside subscripts far beyond any real one.
@@ -437,15 +429,15 @@ TEST(MMathObject, ArchiveRoundTripAndFailedReads)
 
     // Schemas 1 and 2 read with the same layout.
     MMathObject old;
-    loadWith(int32s({1, 8, 0, 0, 0, 0, 0}), [&](CArchive& ar) { old.readFrom(ar); });
+    loadWith(int32Bytes({1, 8, 0, 0, 0, 0, 0}), [&](CArchive& ar) { old.readFrom(ar); });
     EXPECT_EQ(old.kind(), MMathObject::kindEmpty);
 
     // A record that cannot be read leaves the object as it was.
     MMathObject kept("keep");
-    EXPECT_THROW(loadWith(int32s({3, 1208, 0, 0, 0, 0, 0}), [&](CArchive& ar) { kept.readFrom(ar); }),
+    EXPECT_THROW(loadWith(int32Bytes({3, 1208, 0, 0, 0, 0, 0}), [&](CArchive& ar) { kept.readFrom(ar); }),
                  MArchiveException);
-    EXPECT_THROW(loadWith(int32s({3, 508}), [&](CArchive& ar) { kept.readFrom(ar); }), MArchiveException);
-    EXPECT_THROW(loadWith(int32s({9, 508}), [&](CArchive& ar) { kept.readFrom(ar); }),
+    EXPECT_THROW(loadWith(int32Bytes({3, 508}), [&](CArchive& ar) { kept.readFrom(ar); }), MArchiveException);
+    EXPECT_THROW(loadWith(int32Bytes({9, 508}), [&](CArchive& ar) { kept.readFrom(ar); }),
                  MLoadingFutureVersionException);
     EXPECT_EQ(kept.kind(), MMathObject::kindText);
     EXPECT_EQ(*kept.text(), CString("keep"));

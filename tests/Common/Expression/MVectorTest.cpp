@@ -81,7 +81,7 @@ TEST(MVectorVarArchive, RoundTripAndDamagedRecords)
     const MMathObject n(MExpression("n"));
     MVectorVar source('v', &n);
     const QByteArray bytes = storedRecord(source);
-    EXPECT_EQ(bytes.left(8), int32s({1, 'v'}));
+    EXPECT_EQ(bytes.left(8), int32Bytes({1, 'v'}));
     MVectorVar back;
     loadRecord(bytes, back);
     EXPECT_TRUE(back.equals(source));
@@ -91,11 +91,11 @@ TEST(MVectorVarArchive, RoundTripAndDamagedRecords)
     loadRecord(storedRecord(named), back);
     EXPECT_TRUE(back.equals(named));
 
-    EXPECT_THROW(loadRecord(int32s({1, 300}), back), MArchiveException);
+    EXPECT_THROW(loadRecord(int32Bytes({1, 300}), back), MArchiveException);
     EXPECT_THROW(loadRecord(bytes.left(bytes.size() - 4), back), MArchiveException);
-    EXPECT_THROW(loadRecord(int32s({2, 'v'}), back), MLoadingFutureVersionException);
+    EXPECT_THROW(loadRecord(int32Bytes({2, 'v'}), back), MLoadingFutureVersionException);
     QByteArray badFlag = storedRecord(source);
-    badFlag.replace(12, 4, int32s({5}));
+    badFlag.replace(12, 4, int32Bytes({5}));
     EXPECT_THROW(loadRecord(badFlag, back), MArchiveException);
     EXPECT_TRUE(back.equals(named));
 }
@@ -146,7 +146,7 @@ TEST(MVectorComponentsArchive, RoundTripAndDamagedRecords)
 {
     MExpVector3D source(MExpression("x"), MExpression(2), MExpression(3));
     const QByteArray bytes = storedRecord(source);
-    EXPECT_EQ(bytes.left(24), int32s({1, 3, 1, 3, 1, 0}));
+    EXPECT_EQ(bytes.left(24), int32Bytes({1, 3, 1, 3, 1, 0}));
     MExpVector3D back;
     loadRecord(bytes, back);
     EXPECT_TRUE(back.equals(source));
@@ -155,10 +155,10 @@ TEST(MVectorComponentsArchive, RoundTripAndDamagedRecords)
     MExpVector2D plane(MExpression(1), MExpression(2));
     EXPECT_THROW(loadRecord(bytes, plane), MArchiveException) << "a 2-D vector cannot hold three components";
     QByteArray mismatch = bytes;
-    mismatch.replace(4, 4, int32s({2}));
+    mismatch.replace(4, 4, int32Bytes({2}));
     EXPECT_THROW(loadRecord(mismatch, plane), MArchiveException) << "count and matrix disagree";
-    EXPECT_THROW(loadRecord(int32s({1, -3}), plane), MArchiveException);
-    EXPECT_THROW(loadRecord(int32s({3, 2}), plane), MLoadingFutureVersionException);
+    EXPECT_THROW(loadRecord(int32Bytes({1, -3}), plane), MArchiveException);
+    EXPECT_THROW(loadRecord(int32Bytes({3, 2}), plane), MLoadingFutureVersionException);
     EXPECT_TRUE(plane.equals(MExpVector2D(MExpression(1), MExpression(2))));
     EXPECT_EQ(plane.componentCount(), 2);
 

@@ -39,35 +39,6 @@ void load(const QByteArray& bytes, MVerticalList& stack)
     loadBytes(bytes, [&](CArchive& ar) { stack.serialize(ar); });
 }
 
-// Groups of a LaTeX text balance: braces (escaped ones aside), \left with
-// \right and \begin with \end.
-bool latexBalanced(const CString& latex)
-{
-    int braces = 0;
-    int delimiters = 0;
-    int environments = 0;
-    const char* s = latex.constData();
-    for (int i = 0; s[i]; ++i) {
-        if (s[i] == '\\') {
-            if (qstrncmp(s + i, "\\left", 5) == 0)
-                ++delimiters;
-            else if (qstrncmp(s + i, "\\right", 6) == 0)
-                --delimiters;
-            else if (qstrncmp(s + i, "\\begin{", 7) == 0)
-                ++environments;
-            else if (qstrncmp(s + i, "\\end{", 5) == 0)
-                --environments;
-            if (s[i + 1] == '{' || s[i + 1] == '}' || s[i + 1] == '\\')
-                ++i;
-            continue;
-        }
-        braces += s[i] == '{' ? 1 : s[i] == '}' ? -1 : 0;
-        if (braces < 0 || delimiters < 0 || environments < 0)
-            return false;
-    }
-    return braces == 0 && delimiters == 0 && environments == 0;
-}
-
 } // namespace
 
 TEST(MVerticalList, LinesAreCopiedAndAddressedSafely)
@@ -202,7 +173,7 @@ TEST(MVerticalList, MathTextBalancesForEveryBracketStyle)
     for (int style : {0, 1, 9, 10, 11}) {
         stack.setBracketStyle(style);
         collectLatex(stack.mathText(0));
-        EXPECT_TRUE(latexBalanced(stack.mathText(0))) << style << " " << stack.mathText(0).constData();
+        EXPECT_TRUE(latexGroupsBalance(stack.mathText(0))) << style << " " << stack.mathText(0).constData();
     }
     MVerticalList interval;
     interval.addLine(MMathObject("2, 5"));

@@ -28,16 +28,6 @@ template <class T> void loadRecord(const QByteArray& bytes, T& object)
     object.serialize(ar);
 }
 
-inline QByteArray int32s(std::initializer_list<qint32> values)
-{
-    QByteArray bytes;
-    for (qint32 v : values) {
-        char raw[4];
-        qToLittleEndian(v, raw);
-        bytes.append(raw, 4);
-    }
-    return bytes;
-}
 
 // Texts compared as std::string, so that a failure prints them.
 inline std::string str(const CString& text)

@@ -10,6 +10,7 @@
 
 #include "Common/ObjectModel/MException.h"
 #include "Common/Expression/MMathObject.h"
+#include "LatexCollector.h"
 #include "PrintableTestSupport.h"
 
 inline QByteArray storedItem(const MMathObject& item)
@@ -39,38 +40,6 @@ inline void expectEveryTruncationFails(const QByteArray& bytes, const char* what
         EXPECT_THROW(loadItem(bytes.left(length), target), MException) << what << " cut at " << length;
         EXPECT_EQ(target.description(), CString("untouched")) << what << " cut at " << length;
     }
-}
-
-// Braces (escaped ones aside), \left with \right and \begin with \end balance,
-// and no group closes before it opens.
-inline bool latexGroupsBalance(const CString& latex)
-{
-    int braces = 0;
-    int delimiters = 0;
-    int environments = 0;
-    const char* s = latex.constData();
-    for (int i = 0; s[i]; ++i) {
-        if (s[i] == '\\') {
-            if (qstrncmp(s + i, "\\left", 5) == 0)
-                ++delimiters;
-            else if (qstrncmp(s + i, "\\right", 6) == 0)
-                --delimiters;
-            else if (qstrncmp(s + i, "\\begin{", 7) == 0)
-                ++environments;
-            else if (qstrncmp(s + i, "\\end{", 5) == 0)
-                --environments;
-            if (s[i + 1] == '{' || s[i + 1] == '}' || s[i + 1] == '\\')
-                ++i;
-            continue;
-        }
-        if (s[i] == '{')
-            ++braces;
-        else if (s[i] == '}')
-            --braces;
-        if (braces < 0 || delimiters < 0 || environments < 0)
-            return false;
-    }
-    return braces == 0 && delimiters == 0 && environments == 0;
 }
 
 // Pixels noticeably darker than white.

@@ -18,21 +18,8 @@
 
 namespace geometrytest {
 
-inline QByteArray storeObject(const CObject* object)
-{
-    return archiveBytes([&](CArchive& ar) {
-        ar.writeObject(object);
-    });
-}
-
-inline std::unique_ptr<CObject> loadObject(const QByteArray& bytes)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    CArchive ar(&buffer, CArchive::load);
-    return std::unique_ptr<CObject>(ar.readObject(nullptr));
-}
+using ::loadObject;
+using ::storeObject;
 
 // Units per pixel at zoom 1 on a 96 dpi image is 15; the zoom makes it finer.
 constexpr double kZoom = 4.0;

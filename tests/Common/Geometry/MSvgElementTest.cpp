@@ -19,6 +19,7 @@
 #include "Common/Geometry/MSvgElement.h"
 #include "Common/ObjectModel/MException.h"
 #include "DrawnFigureProbe.h"
+#include "LogCapture.h"
 
 namespace {
 
@@ -43,30 +44,7 @@ int redPixels(const QString& pngName)
     return red;
 }
 
-// Points the application's log at a file of its own for one test.
-class PictureLog : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        m_savedPath = appContext().log.path();
-        m_path = m_dir.filePath(QStringLiteral("debug.log"));
-        appContext().log.setPath(CString(m_path));
-    }
-    void TearDown() override { appContext().log.setPath(m_savedPath); }
-    QString logText() const
-    {
-        QFile file(m_path);
-        if (!file.open(QIODevice::ReadOnly))
-            return QString();
-        return QString::fromUtf8(file.readAll());
-    }
-
-    QTemporaryDir m_dir;
-    QString m_path;
-    CString m_savedPath;
-};
+using PictureLog = LogCapture;
 
 } // namespace
 

@@ -21,48 +21,15 @@
 #include "Common/Context/MAppContext.h"
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
+#include "LogCapture.h"
 #include "TestPictures.h"
 
 namespace numberlinetest {
 
-inline QByteArray storeObject(const CObject* object)
-{
-    return archiveBytes([object](CArchive& ar) { ar.writeObject(object); });
-}
+using ::loadObject;
+using ::storeObject;
 
-inline std::unique_ptr<CObject> loadObject(const QByteArray& bytes)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    CArchive ar(&buffer, CArchive::load);
-    return std::unique_ptr<CObject>(ar.readObject(nullptr));
-}
-
-// Points the application's log at a file of its own for one test.
-class LogCapture : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        m_savedPath = appContext().log.path();
-        m_path = m_dir.filePath(QStringLiteral("debug.log"));
-        appContext().log.setPath(CString(m_path));
-    }
-    void TearDown() override { appContext().log.setPath(m_savedPath); }
-    QString logText() const
-    {
-        QFile file(m_path);
-        if (!file.open(QIODevice::ReadOnly))
-            return QString();
-        return QString::fromUtf8(file.readAll());
-    }
-
-    QTemporaryDir m_dir;
-    QString m_path;
-    CString m_savedPath;
-};
+using ::LogCapture;
 
 inline QString picturePath(const QString& name)
 {

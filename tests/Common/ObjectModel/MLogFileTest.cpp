@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/Context/MAppContext.h"
+#include "LogCapture.h"
 
 namespace {
 
@@ -250,20 +251,13 @@ TEST_F(MLogFileTest, TwoThreadsKeepEveryLineWhole)
 namespace {
 
 // Points the application's log at a temporary file for one test.
-class QtMessageTest : public ::testing::Test
+class QtMessageTest : public LogCapture
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        m_savedPath = appContext().log.path();
-        m_path = m_dir.filePath(QStringLiteral("debug.log"));
-        appContext().log.setPath(CString(m_path));
-    }
     void TearDown() override
     {
         qInstallMessageHandler(nullptr);
-        appContext().log.setPath(m_savedPath);
+        LogCapture::TearDown();
     }
     // The file's lines without their time stamps.
     QStringList messages() const
@@ -273,10 +267,6 @@ protected:
             result << line.mid(19);
         return result;
     }
-
-    QTemporaryDir m_dir;
-    QString m_path;
-    CString m_savedPath;
 };
 
 } // namespace

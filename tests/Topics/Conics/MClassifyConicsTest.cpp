@@ -348,7 +348,9 @@ TEST_F(ClassifyConics, HyperbolasWithEqualAxesLendACircleAsAWrongChoice)
     EXPECT_GT(circles, 0);
 }
 
-TEST_F(ClassifyConics, PageOfChoicePlanesWithSideLabels)
+// A page of choice planes with side labels: every question is inked and red
+// only with its answer; the page is left in the temporary folder to look at.
+TEST_F(ClassifyConics, ChoicePlanePagesAreRedOnlyWithTheAnswers)
 {
     use({1, 2, 1, 1, 1, 1, 0, 1, 1, 1, 1, 0, 1, 0, 0, 0, 0});
     for (int seed = 1; seed <= 2; ++seed)

@@ -173,9 +173,10 @@ TEST_F(EndBehavior, StoredOptionsWithoutADegreeAreRepaired)
 
 namespace {
 
-// Arrow notation and words on a page, left in the temporary folder to look at
-// (the signs are drawn in the symbol font).
-TEST_F(EndBehavior, DrawsArrowsAndWordsOnAPage)
+// Arrow notation and words on a page: every question is inked and red only
+// with its answer. The page is left in the temporary folder to look at (the
+// signs are drawn in the symbol font).
+TEST_F(EndBehavior, ArrowAndWordPagesAreRedOnlyWithTheAnswers)
 {
     for (int words : {0, 1}) {
         use({0, words, 0, 1, 1, 1, 1});
