@@ -262,8 +262,8 @@ private:
     bool loadContainer(CArchive& ar);
     // The content; false when storing it failed part way (the bytes so far are given).
     bool storeContentInto(QByteArray& content);
-    bool applyContent(MHeading& loadedHeading, class MSerializeHelper& values, bool showMessages);
-    void convertReadOnlySets();
+    // 'newerData': the values name a newer version or another program as the writer.
+    bool applyContent(MHeading& loadedHeading, class MSerializeHelper& values, bool newerData);
     bool anyReadOnlySet() const;
 
     // Operation helpers (MDocumentOperations.cpp).

@@ -5,6 +5,7 @@
 // gives the two older forms a chance first.
 
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <new>
 
@@ -24,6 +25,7 @@
 #include "Common/Document/MDocument.h"
 #include "Common/Document/MGenerator.h"
 #include "Common/Document/MMFCDocument.h"
+#include "Common/Document/MNamedEntries.h"
 #include "Common/Document/MReadOnlyGenerator.h"
 #include "Common/Document/MReadProgress.h"
 #include "Common/Document/MSaveLeftovers.h"
@@ -40,6 +42,14 @@ const qint32 kMagic[4] = {8012006, 3132007, 8152008, 4082010};
 constexpr qint32 kContainerVersion = 3;
 constexpr qint32 kHeaderBytes = 2;
 constexpr qint32 kContentVersion = 1;
+// The entries of the content's list, in the order they are written.
+const MNamedEntry kContentEntries[] = {
+    {MSerializableData::typeObject, "GenericList"},    {MSerializableData::typeString, "ProductName"},
+    {MSerializableData::typeString, "ProductVersion"}, {MSerializableData::typeString, "SaveTime"},
+    {MSerializableData::typeInt, "StartNum"},          {MSerializableData::typeInt, "PageSize"},
+    {MSerializableData::typeInt, "Orientation"},       {MSerializableData::typeRect, "DesiredMargins"},
+    {MSerializableData::typeInt, "AnswersRevealed"},   {MSerializableData::typeInt, "NumColumns"},
+};
 // The compressed block of the largest worksheet that may inflate (a block
 // holds at most a little more than its content when nothing compresses).
 constexpr qint64 kMaxBlockBytes = MInflateLimits().maxTotal + (1 << 20);
@@ -329,7 +339,9 @@ bool MDocument::loadContainer(CArchive& ar)
 // "Orientation" INT, "DesiredMargins" RECT, "AnswersRevealed", "NumColumns"
 // INT. Nothing follows the list. A content without "GenericList", with bytes
 // after the list or with a value that cannot be read is refused as damaged;
-// the other values keep the worksheet's own when missing.
+// the other values keep the worksheet's own when missing. An entry of another
+// name or type, here or in a record inside, is damage too, unless the values
+// name a newer version or another program as the writer (MNamedEntries.h).
 QByteArray MDocument::storeContent()
 {
     QByteArray content;
@@ -411,8 +423,10 @@ bool MDocument::loadContent(const QByteArray& bytes, bool showMessages)
         // The list ends the content: a byte after it is damage, not a part of
         // the worksheet left unread.
         ar.checkReadWhole();
+        noteUnknownEntries(ar, values, "the worksheet's values", kContentEntries, std::size(kContentEntries));
+        const bool newerData = settleUnknownEntries(ar, &values);
         MReadProgress::reached(ar);
-        if (!applyContent(loadedHeading, values, showMessages))
+        if (!applyContent(loadedHeading, values, newerData))
             return false;
         sharing.shareAlike();
         return true;
@@ -427,7 +441,7 @@ bool MDocument::loadContent(const QByteArray& bytes, bool showMessages)
 }
 
 // Everything that can fail is checked before the first field is applied.
-bool MDocument::applyContent(MHeading& loadedHeading, MSerializeHelper& values, bool)
+bool MDocument::applyContent(MHeading& loadedHeading, MSerializeHelper& values, bool newerData)
 {
     CObList loadedSets;
     takeSetListValue(values, loadedSets);
@@ -456,24 +470,10 @@ bool MDocument::applyContent(MHeading& loadedHeading, MSerializeHelper& values, 
     heading = loadedHeading;
     sets.addTail(loadedSets);
     loadedSets.removeAll();
-    convertReadOnlySets();
+    convertReadOnlySets(sets, newerData);
     if (anyReadOnlySet() && appContext().preferences.showReadOnlyNotice)
         showReadOnlyNotice();
     return true;
-}
-
-void MDocument::convertReadOnlySets()
-{
-    for (ListPosition p = sets.getHeadPosition(); p;) {
-        ListPosition here = p;
-        auto* readOnly = dynamic_cast<MReadOnlyGenerator*>(sets.getNext(p));
-        if (!readOnly)
-            continue;
-        if (MGenerator* topic = readOnly->convertBack()) {
-            sets.setAt(here, topic);
-            delete readOnly;
-        }
-    }
 }
 
 bool MDocument::anyReadOnlySet() const

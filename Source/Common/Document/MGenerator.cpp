@@ -1,10 +1,13 @@
 #include "Common/Document/MGenerator.h"
 
+#include <iterator>
+
 #include <QBuffer>
 
 #include "Common/Context/MAppContext.h"
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MGeneratorSettings.h"
+#include "Common/Document/MNamedEntries.h"
 #include "Common/Document/MQuestion.h"
 #include "Common/Document/MReadProgress.h"
 #include "Common/Document/MSerializeHelper.h"
@@ -17,6 +20,16 @@
 namespace {
 
 constexpr qint32 kSchema = 3;
+// The entries of the base part's list, in the order they are written.
+const MNamedEntry kBaseEntries[] = {
+    {MSerializableData::typeInt, "startNum"},
+    {MSerializableData::typeString, "directions"},
+    {MSerializableData::typeInt, "m_nSpaceTrailing"},
+    {MSerializableData::typeString, "p_strCustomDirections"},
+    {MSerializableData::typeInt, "p_bUseCustomDirections"},
+    {MSerializableData::typeString, "description"},
+    {MSerializableData::typeObject, "questionList"},
+};
 // Redraws of a question whose choices coincide, after the first draw.
 constexpr int kEqualChoiceRedraws = 5;
 // Redraws of a question that holds an invalid expression, after the first draw.
@@ -86,7 +99,8 @@ void MGenerator::deleteAllQuestions()
 // Schema 3 (current): int32 3, then one named-value list in this order:
 //   "startNum" INT, "directions" STRING, "m_nSpaceTrailing" INT,
 //   "p_strCustomDirections" STRING, "p_bUseCustomDirections" INT,
-//   "description" STRING, "questionList" OBJECT (the CObList with its class tag).
+//   "description" STRING, "questionList" OBJECT (the CObList with its class tag);
+//   any other entry is noted in the load as unknown (MNamedEntries.h).
 // Schemas 1 and 2 (read only): int32 startNum, CString directions, int32
 //   m_nSpaceTrailing, CString p_strCustomDirections, int32 p_bUseCustomDirections,
 //   CString description (schema 2 only), then the CObList's own record.
@@ -128,6 +142,7 @@ void MGenerator::loadNamedValues(CArchive& ar)
     MSerializeHelper values;
     if (!values.load(ar))
         MArchiveInvalidSchema().raise();
+    noteUnknownEntries(ar, values, "a question set", kBaseEntries, std::size(kBaseEntries));
     values.findInt("startNum", startNum);
     values.findString("directions", directions);
     values.findInt("m_nSpaceTrailing", m_nSpaceTrailing);

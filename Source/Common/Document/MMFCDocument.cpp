@@ -1,5 +1,6 @@
 #include "Common/Document/MMFCDocument.h"
 
+#include <iterator>
 #include <memory>
 
 #include <QBuffer>
@@ -10,6 +11,7 @@
 #include "Common/Context/MAppContext.h"
 #include "Common/Document/MDocument.h"
 #include "Common/Document/MGenerator.h"
+#include "Common/Document/MNamedEntries.h"
 #include "Common/Document/MReadOnlyGenerator.h"
 #include "Common/Document/MSerializeHelper.h"
 #include "Common/ObjectModel/CArchive.h"
@@ -21,6 +23,20 @@ namespace {
 
 const qint32 kMagic[4] = {8012006, 3132007, 8152008, 4082010};
 constexpr qint32 kCurrentContainerVersion = 3;
+// The entries of the version-2 list (see readNamedFields).
+const MNamedEntry kVersion2Entries[] = {
+    {MSerializableData::typeObject, "GenericList"},    {MSerializableData::typeString, "ProductName"},
+    {MSerializableData::typeString, "ProductVersion"}, {MSerializableData::typeInt, "StartNum"},
+    {MSerializableData::typeInt, "DocVersion"},        {MSerializableData::typeInt, "IncludeNameLine"},
+    {MSerializableData::typeInt, "IncludeDateLine"},   {MSerializableData::typeInt, "IncludePeriodLine"},
+    {MSerializableData::typeInt, "IncludeVersion"},    {MSerializableData::typeInt, "IncludeAdditionalField"},
+    {MSerializableData::typeInt, "PaperSizeCode"},     {MSerializableData::typeInt, "Orientation"},
+    {MSerializableData::typeString, "Subtitle"},       {MSerializableData::typeString, "Title"},
+    {MSerializableData::typeString, "NameLabel"},      {MSerializableData::typeString, "DateLabel"},
+    {MSerializableData::typeString, "PeriodLabel"},    {MSerializableData::typeString, "AdditionalLabel"},
+    {MSerializableData::typeSize, "PageSize"},         {MSerializableData::typeSize, "PhysicalPageSize"},
+    {MSerializableData::typeRect, "DesiredMargins"},   {MSerializableData::typeRect, "MinMargins"},
+};
 
 // Deletes the elements of a list that is still being read when reading fails.
 class ListGuard
@@ -180,6 +196,8 @@ bool MMFCDocument::load(CArchive& ar, bool, bool suppressNotice)
         log.log(level, "Loading from %s - Using v1 logic", source);
         try {
             loadVersion1(ar);
+            // This form names no writer: its sets are read as this program's.
+            settleUnknownEntries(ar, nullptr);
         } catch (const MArchiveException& e) {
             log.log(3, "Loading from %s v1 - EXCEPTION: %s", source, e.what());
             return false;
@@ -259,6 +277,8 @@ bool MMFCDocument::loadVersion2(CArchive& ar, const char* source, int level, boo
         MArchiveInvalidSchema().raise();
     // The list ends the file.
     ar.checkReadWhole();
+    noteUnknownEntries(ar, values, "the version-2 values", kVersion2Entries, std::size(kVersion2Entries));
+    const bool newerData = settleUnknownEntries(ar, &values);
     log.log(level, "Loading from %s - Phase 2", source);
     takeSetListValue(values, sets);
     log.log(level, "Loading from %s - Phase 3", source);
@@ -267,7 +287,7 @@ bool MMFCDocument::loadVersion2(CArchive& ar, const char* source, int level, boo
         answersRevealed = first->answersRevealed;
     log.log(level, "Loading from %s - Phase 4", source);
     log.prefix += "   ";
-    convertReadOnlySets();
+    convertReadOnlySets(sets, newerData);
     log.removeFromPrefix("   ");
     log.log(level, "Loading from %s - Finished", source);
     bool readOnlyLeft = false;
@@ -283,6 +303,8 @@ bool MMFCDocument::loadVersion2(CArchive& ar, const char* source, int level, boo
 // "Orientation" INT; "Subtitle", "Title", "NameLabel", "DateLabel",
 // "PeriodLabel", "AdditionalLabel", "ProductName", "ProductVersion" STRING;
 // "PageSize", "PhysicalPageSize" SIZE; "DesiredMargins", "MinMargins" RECT.
+// Any other entry is damage unless the list names a newer version or another
+// program as the writer (MNamedEntries.h).
 void MMFCDocument::readNamedFields(MSerializeHelper& values)
 {
     CString unused;
@@ -311,18 +333,4 @@ void MMFCDocument::readNamedFields(MSerializeHelper& values)
     values.findSize("PhysicalPageSize", physicalPageSize);
     values.findRect("DesiredMargins", desiredMargins);
     values.findRect("MinMargins", minMargins);
-}
-
-void MMFCDocument::convertReadOnlySets()
-{
-    for (ListPosition p = sets.getHeadPosition(); p;) {
-        ListPosition here = p;
-        auto* readOnly = dynamic_cast<MReadOnlyGenerator*>(sets.getNext(p));
-        if (!readOnly)
-            continue;
-        if (MGenerator* topic = readOnly->convertBack()) {
-            sets.setAt(here, topic);
-            delete readOnly;
-        }
-    }
 }

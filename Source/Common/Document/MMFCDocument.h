@@ -59,7 +59,6 @@ private:
     void loadVersion1(CArchive& ar);
     bool loadVersion2(CArchive& ar, const char* source, int level, bool showNotice);
     void readNamedFields(MSerializeHelper& values);
-    void convertReadOnlySets();
     void deleteSets();
 };
 

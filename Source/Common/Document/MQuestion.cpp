@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <memory>
 
 #include <QDialog>
@@ -13,6 +14,7 @@
 #include <QPixmap>
 
 #include "Common/Context/MAppContext.h"
+#include "Common/Document/MNamedEntries.h"
 #include "Common/Document/MSerializeHelper.h"
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
@@ -89,7 +91,8 @@ void MQuestion::resetFields()
 //   int32 numChoices (from schema 2), int32 numbered (from schema 3),
 //   named values (from schema 4): INT "choiceIsNoneOfThese", DATETIME
 //   "lastModifiedDateTime", INT "allowChoiceIsNoneOfThese", INT
-//   "modificationStatus", INT "preferenceUnits", INT "preferenceVariablePreference".
+//   "modificationStatus", INT "preferenceUnits", INT "preferenceVariablePreference";
+//   any other entry is noted in the load as unknown (MNamedEntries.h).
 // Schema 1 questions always had five choices; schemas 1 and 2 numbered every
 // question; schemas below 4 had no edit time and count as read from an old file.
 void MQuestion::serialize(CArchive& ar)
@@ -143,10 +146,25 @@ void MQuestion::serialize(CArchive& ar)
     readNamedValues(ar);
 }
 
+namespace {
+
+// The entries of the list from schema 4, in the order they are written.
+const MNamedEntry kQuestionEntries[] = {
+    {MSerializableData::typeInt, "choiceIsNoneOfThese"},
+    {MSerializableData::typeDateTime, "lastModifiedDateTime"},
+    {MSerializableData::typeInt, "allowChoiceIsNoneOfThese"},
+    {MSerializableData::typeInt, "modificationStatus"},
+    {MSerializableData::typeInt, "preferenceUnits"},
+    {MSerializableData::typeInt, "preferenceVariablePreference"},
+};
+
+} // namespace
+
 void MQuestion::readNamedValues(CArchive& ar)
 {
     MSerializeHelper values;
     values.load(ar);
+    noteUnknownEntries(ar, values, "a question", kQuestionEntries, std::size(kQuestionEntries));
     values.findInt("choiceIsNoneOfThese", choiceIsNoneOfThese);
     values.findDateTime("lastModifiedDateTime", lastModifiedDateTime);
     values.findInt("allowChoiceIsNoneOfThese", allowChoiceIsNoneOfThese);

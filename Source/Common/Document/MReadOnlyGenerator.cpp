@@ -1,6 +1,7 @@
 #include "Common/Document/MReadOnlyGenerator.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -13,6 +14,7 @@
 #include "Common/Context/MAppContext.h"
 #include "Common/Document/MByteSink.h"
 #include "Common/Document/MExpQuestion.h"
+#include "Common/Document/MNamedEntries.h"
 #include "Common/Document/MSerializeHelper.h"
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MException.h"
@@ -41,6 +43,16 @@ const MProductTitle kProductTitles[] = {
     {"Plethic Finite Math", QT_TRANSLATE_NOOP("MReadOnlyGenerator", "Finite Math"), "ZM"},
     {"Plethic Linear Algebra", QT_TRANSLATE_NOOP("MReadOnlyGenerator", "Linear Algebra"), "ZV"},
     {"Plethic Worksheet Sampler", QT_TRANSLATE_NOOP("MReadOnlyGenerator", "Sampler"), ""},
+};
+
+// The entries of the list after the base part, in the order they are written.
+const MNamedEntry kReadOnlyEntries[] = {
+    {MSerializableData::typeInt, "ProblemType"},
+    {MSerializableData::typeString, "ImportedFrom"},
+    {MSerializableData::typeString, "OriginalDescription"},
+    {MSerializableData::typeString, "OriginalClass"},
+    {MSerializableData::typeBuffer, "OriginalSettingsForVeltra"},
+    {MSerializableData::typeBuffer, "OriginalOptions"},
 };
 
 // The stored options: int32 1, then the set with its class tag, written while
@@ -99,7 +111,8 @@ MReadOnlyGenerator::~MReadOnlyGenerator()
 //   int32 1 (schema), then one named-value list: "ProblemType" INT,
 //   "ImportedFrom" STRING, "OriginalDescription" STRING, "OriginalClass"
 //   STRING, "OriginalSettingsForVeltra" BUFFER, "OriginalOptions" BUFFER (only
-//   when present). Schema 1 is the only one so far.
+//   when present). Schema 1 is the only one so far. Any other entry is noted
+//   in the load as unknown (MNamedEntries.h).
 void MReadOnlyGenerator::serialize(CArchive& ar)
 {
     MGenerator::serialize(ar);
@@ -119,6 +132,7 @@ void MReadOnlyGenerator::serialize(CArchive& ar)
     ar.readSchema(currentSchema);
     MSerializeHelper values;
     values.load(ar);
+    noteUnknownEntries(ar, values, "a read-only set", kReadOnlyEntries, std::size(kReadOnlyEntries));
     ProblemType = 0;
     ImportedFrom = CString();
     OriginalDescription = CString();
@@ -207,7 +221,7 @@ void MReadOnlyGenerator::setOriginalOptions(const QByteArray& bytes)
     OriginalOptions->open(QIODevice::ReadWrite);
 }
 
-MGenerator* MReadOnlyGenerator::convertBack()
+MGenerator* MReadOnlyGenerator::convertBack(bool newerData)
 {
     if (!OriginalOptions)
         return nullptr;
@@ -230,6 +244,11 @@ MGenerator* MReadOnlyGenerator::convertBack()
             return nullptr;
         object.reset(ar.readObject(nullptr));
         ar.close();
+        if (!acceptUnknownEntries(ar, newerData || !ownProgram, ImportedFrom)) {
+            appContext().log.log(1, "Unknown values kept a read-only generator from converting back to its "
+                                    "original form");
+            return nullptr;
+        }
     } catch (const MArchiveException& e) {
         appContext().log.log(
             1, "Exception while trying to convert a read-only generator back to its original form: '%s'",
@@ -255,6 +274,20 @@ MGenerator* MReadOnlyGenerator::convertBack()
     takeQuestions(set->questionList);
     set->setAnswersRevealed(answersRevealed != 0);
     return set;
+}
+
+void convertReadOnlySets(CObList& sets, bool newerData)
+{
+    for (ListPosition p = sets.getHeadPosition(); p;) {
+        ListPosition here = p;
+        auto* readOnly = dynamic_cast<MReadOnlyGenerator*>(sets.getNext(p));
+        if (!readOnly)
+            continue;
+        if (MGenerator* topic = readOnly->convertBack(newerData)) {
+            sets.setAt(here, topic);
+            delete readOnly;
+        }
+    }
 }
 
 void MReadOnlyGenerator::copyBaseFields(const MGenerator& set)

@@ -50,7 +50,10 @@ public:
 
     // The topic's own set rebuilt from the stored options, holding this set's
     // questions (taken from it); null when this program cannot rebuild it.
-    MGenerator* convertBack();
+    // Options that hold entries this program does not write cannot be read,
+    // unless they may hold newer data: 'newerData' (the worksheet comes from
+    // a newer version or another program) or options made by another program.
+    MGenerator* convertBack(bool newerData = false);
 
     // The read-only form of any set, standing for it in a stored worksheet.
     static std::unique_ptr<MReadOnlyGenerator> makeCopyOf(MGenerator& set);
@@ -87,6 +90,10 @@ private:
 
     std::unique_ptr<QBuffer> OriginalOptions;
 };
+
+// Replaces every read-only set of a worksheet just read that this program can
+// rebuild by its topic's set (MReadOnlyGenerator::convertBack).
+void convertReadOnlySets(CObList& sets, bool newerData);
 
 // The family's program titles with their short names and export codes.
 struct MProductTitle

@@ -558,7 +558,11 @@ MSerializableData* loadSerializableDatum(CArchive& ar)
     void* value = loadValue(ar, type);
     if (!value) {
         if (type < MSerializableData::typeInt || type > MSerializableData::typeBool) {
-            // Newer files may hold types this program does not know: skip them.
+            // Newer files may hold types this program does not know: skip
+            // them, telling the reader of the file, which knows whether it is
+            // newer.
+            ar.noteUnknownEntry(formatText("{%s %s} in a list of values",
+                                           serializableTypeText(type).constData(), name.constData()));
             qint64 n = 0;
             ar >> n;
             ar.checkAvailable(n);
@@ -584,7 +588,8 @@ MSerializableData* loadSerializableDatum(CArchive& ar)
 // LONG LONG int64; BOOL one byte). Version 1 is the only schema, of the list
 // and of a datum, in every form ever written: another version is damage and
 // raises MArchiveInvalidSchema, as does a value that cannot be read. A datum
-// of a type code this program does not know is skipped by its length.
+// of a type code this program does not know is skipped by its length and
+// noted in the archive's load (CArchive::noteUnknownEntry).
 bool MSerializeHelper::store(CArchive& ar) const
 {
     if (!ar.isStoring())

@@ -92,8 +92,9 @@ private:
 };
 
 void storeSerializableDatum(CArchive& ar, const MSerializableData& datum);
-// One datum, or null when its type is not known (its bytes are skipped) or
-// it holds a null object; a version other than 1 raises MArchiveInvalidSchema.
+// One datum, or null when its type is not known (its bytes are skipped and
+// the datum noted as unknown in the archive's load) or it holds a null
+// object; a version other than 1 raises MArchiveInvalidSchema.
 MSerializableData* loadSerializableDatum(CArchive& ar);
 
 // A deep copy of an object made by storing it and reading it back.

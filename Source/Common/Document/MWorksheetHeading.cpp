@@ -1,6 +1,7 @@
 #include "Common/Document/MWorksheetHeading.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include <QPainter>
 
 #include "Common/Document/MMFCDocument.h"
+#include "Common/Document/MNamedEntries.h"
 #include "Common/Document/MSerializeHelper.h"
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
@@ -16,6 +18,22 @@
 PLETHIC_CLASS_RECORD("MHeading", "CObject", MHeading)
 
 namespace {
+
+// The entries of the stored form, in the order they are written.
+const MNamedEntry kHeadingEntries[] = {
+    {MSerializableData::typeString, "Subtitle"},
+    {MSerializableData::typeString, "Title"},
+    {MSerializableData::typeString, "NameLabel"},
+    {MSerializableData::typeString, "DateLabel"},
+    {MSerializableData::typeString, "PeriodLabel"},
+    {MSerializableData::typeString, "AdditionalLabel"},
+    {MSerializableData::typeInt, "Version"},
+    {MSerializableData::typeBool, "IncludeName"},
+    {MSerializableData::typeBool, "IncludeDate"},
+    {MSerializableData::typeBool, "IncludePeriod"},
+    {MSerializableData::typeBool, "IncludeAdditional"},
+    {MSerializableData::typeBool, "IncludeVersion"},
+};
 
 const char* const kNotices[] = {"COPYRIGHT", "\xC2\xA9", "(C)",       "[C]",      "{C}",      "{C)",
                                 "{C]",       "(C]",      "(C}",       "[C)",      "[C}",      "CPYRGHT",
@@ -60,7 +78,8 @@ bool MHeading::operator==(const MHeading& other) const
 // Stored form, schema 1: int32 1, then named values STRING "Subtitle",
 // "Title", "NameLabel", "DateLabel", "PeriodLabel", "AdditionalLabel", INT
 // "Version", BOOL "IncludeName", "IncludeDate", "IncludePeriod",
-// "IncludeAdditional", "IncludeVersion". A missing name keeps the field.
+// "IncludeAdditional", "IncludeVersion". A missing name keeps the field; any
+// other entry is noted in the load as unknown (MNamedEntries.h).
 void MHeading::serialize(CArchive& ar)
 {
     if (ar.isStoring()) {
@@ -84,6 +103,7 @@ void MHeading::serialize(CArchive& ar)
     ar.readSchema(currentSchema);
     MSerializeHelper values;
     values.load(ar);
+    noteUnknownEntries(ar, values, "the heading", kHeadingEntries, std::size(kHeadingEntries));
     values.findString("Subtitle", Subtitle);
     values.findString("Title", Title);
     values.findString("NameLabel", NameLabel);

@@ -758,6 +758,15 @@ CObject* CArchive::readNewObject(CRuntimeClass* cls)
     return object.release();
 }
 
+void CArchive::noteUnknownEntry(const CString& entry)
+{
+    constexpr size_t kKeptEntries = 32;
+    std::vector<CString>& kept = m_load->unknownEntries;
+    ++m_load->unknownEntryCount;
+    if (kept.size() < kKeptEntries && std::find(kept.begin(), kept.end(), entry) == kept.end())
+        kept.push_back(entry);
+}
+
 CObject* CArchive::readNestedObject(qint64 length)
 {
     if (m_mode != load)

@@ -172,6 +172,15 @@ public:
     // archives included; readers of nested records use it to refuse data
     // nested beyond any sane depth.
     int loadDepth() const { return m_load->depth; }
+    // Entries of named-value records that the readers do not know (another
+    // name or type than their records are written with), counted over the
+    // whole load like the depth: whoever reads the file decides, once it
+    // knows which program wrote it, whether they are damage or newer data.
+    // The distinct entries are kept up to a few dozen (a damaged file may hold
+    // any number of them); every one is counted.
+    void noteUnknownEntry(const CString& entry);
+    const std::vector<CString>& unknownEntries() const { return m_load->unknownEntries; }
+    qint64 unknownEntryCount() const { return m_load->unknownEntryCount; }
 
     // Storing: the classes numbered so far with their numbers, in order, and
     // the number the next entry gets.
@@ -296,6 +305,8 @@ private:
     struct LoadState
     {
         int depth = 0;
+        std::vector<CString> unknownEntries;
+        qint64 unknownEntryCount = 0;
     };
     LoadState m_ownLoad;
     LoadState* m_load = &m_ownLoad;

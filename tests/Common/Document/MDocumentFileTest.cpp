@@ -281,19 +281,6 @@ protected:
         return buffer.data();
     }
 
-    // Loads bytes into a worksheet that holds one set titled "Keep"; on failure
-    // that worksheet must be exactly as it was.
-    bool loadIntoKeeper(const QByteArray& bytes, MDocument& keeper)
-    {
-        keeper.reset();
-        keeper.heading.Title = "Keep";
-        keeper.sets.addTail(makeSet(1));
-        keeper.startNum = 77;
-        QBuffer buffer;
-        buffer.setData(bytes);
-        return keeper.loadFromDevice(&buffer);
-    }
-
     void expectMessage(const QString& title, const QString& part)
     {
         ASSERT_EQ(messages.size(), 1u);

@@ -191,6 +191,13 @@ TEST_F(LegacyFiles, OlderFormsAreReadWholeOrRefused)
     const QByteArray second = version2File(&sets, CSize(12240, 15840), 1);
     QByteArray zeroedVersion = second;
     qToLittleEndian<qint32>(0, zeroedVersion.data() + sheetDamage::datumAt(second, "StartNum"));
+    // One letter of a name changed: the value would be lost to its default.
+    auto renamed = [&](const char* name) {
+        QByteArray bytes = second;
+        const int last = bytes.indexOf(name) + int(qstrlen(name)) - 1;
+        bytes[last] = char(bytes[last] ^ 0x20);
+        return bytes;
+    };
     const struct
     {
         const char* name;
@@ -200,6 +207,9 @@ TEST_F(LegacyFiles, OlderFormsAreReadWholeOrRefused)
         {"second form with bytes after it", second + QByteArray(16, '\xEE')},
         {"second form without its set list", version2File(nullptr, CSize(12240, 15840), 1)},
         {"second form with a datum of version 0", zeroedVersion},
+        {"second form with a changed orientation name", renamed("Orientation")},
+        {"second form with a changed paper name", renamed("PhysicalPageSize")},
+        {"second form with a changed name in a set", renamed("p_strCustomDirections")},
     };
     for (const auto& c : cases) {
         doc.reset();

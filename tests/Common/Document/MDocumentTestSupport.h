@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include <QBuffer>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -86,6 +87,21 @@ protected:
         set->setAnswersRevealed(doc.answersRevealed != 0);
         doc.sets.addTail(set);
         return set;
+    }
+
+    // Loads bytes into a worksheet that holds one set, is titled "Keep",
+    // starts at 77 and stands upright; on failure that worksheet must be
+    // exactly as it was.
+    static bool loadIntoKeeper(const QByteArray& bytes, MDocument& keeper)
+    {
+        keeper.reset();
+        keeper.heading.Title = "Keep";
+        keeper.sets.addTail(makeSet(1));
+        keeper.startNum = 77;
+        keeper.setOrientation(0);
+        QBuffer buffer;
+        buffer.setData(bytes);
+        return keeper.loadFromDevice(&buffer);
     }
 
     std::vector<ReportedMessage> messages;
