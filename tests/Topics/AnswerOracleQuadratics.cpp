@@ -231,7 +231,8 @@ Verdict checkComplexPoint(const MExpQuestion& q, int i)
     std::vector<double> xs;
     std::vector<double> ys;
     Complex number;
-    if (graphed.count() != 1 || !readShapePairs(*graphed.itemAt(0), xs, ys) ||
+    // The complex plane's grid has no labels: its lines are counted.
+    if (graphed.count() != 1 || !readPointsByGrid(*graphed.itemAt(0), xs, ys) ||
         !readComplex(written.mathText(0).constData(), number))
         return Verdict::unknown;
     if (xs.size() != 1)

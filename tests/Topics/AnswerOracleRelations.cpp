@@ -85,6 +85,57 @@ bool readPlottedPairs(const MMathObject& item, std::vector<double>& xs, std::vec
     return !xs.empty();
 }
 
+// The distance between neighbouring grid lines at the offsets (the axis at 0
+// among them); 0 when there are none.
+double gridSpacing(std::vector<double> offsets)
+{
+    offsets.push_back(0.0);
+    std::sort(offsets.begin(), offsets.end());
+    double spacing = 0.0;
+    for (size_t k = 1; k < offsets.size(); ++k) {
+        const double gap = offsets[k] - offsets[k - 1];
+        if (gap > 1e-6 && (spacing == 0.0 || gap < spacing))
+            spacing = gap;
+    }
+    return spacing;
+}
+
+} // namespace
+
+bool readPointsByGrid(const MMathObject& item, std::vector<double>& xs, std::vector<double>& ys)
+{
+    const auto* plane = dynamic_cast<const MGeometryGraph*>(item.payload<MShape>());
+    if (!plane)
+        return false;
+    const MPoint origin = axesCrossing(*plane);
+    std::vector<double> across;
+    std::vector<double> up;
+    for (int k = 0; k < plane->count(); ++k) {
+        const auto* line = dynamic_cast<const MSimpleLineSegment*>(plane->elementAt(k));
+        if (!line)
+            continue;
+        const MPoint& a = line->startPoint();
+        const MPoint& b = line->endPoint();
+        if (std::abs(a.x - b.x) < 1e-6)
+            across.push_back(a.x - origin.x);
+        else if (std::abs(a.y - b.y) < 1e-6)
+            up.push_back(a.y - origin.y);
+    }
+    const double dx = gridSpacing(across);
+    const double dy = gridSpacing(up);
+    if (dx == 0.0 || dy == 0.0)
+        return false;
+    for (const MGeometryElement* leaf : plane->leaves()) {
+        if (const auto* dot = dynamic_cast<const MPointElement*>(leaf)) {
+            xs.push_back(onGrid((dot->point().x - origin.x) / dx));
+            ys.push_back(onGrid((dot->point().y - origin.y) / dy));
+        }
+    }
+    return !xs.empty();
+}
+
+namespace {
+
 // The pairs written as "{(x, y), (x, y), ...}" from item first on, up to the
 // closing brace; last is left on it.
 bool readWrittenPairs(const std::vector<const MMathObject*>& items, size_t first, size_t& last,

@@ -131,6 +131,10 @@ Pairs pairSet(const std::vector<double>& xs, const std::vector<double>& ys);
 
 // The pairs a figure shows: points plotted on a plane, or a table or mapping diagram.
 bool readShapePairs(const MMathObject& item, std::vector<double>& xs, std::vector<double>& ys);
+// The points plotted on a plane whose grid has no labels, read as the student
+// reads them: each grid line one unit on from the last, counted from the
+// axes. False when the item is no plane with grid lines both ways and a point.
+bool readPointsByGrid(const MMathObject& item, std::vector<double>& xs, std::vector<double>& ys);
 
 // f(x) = ... over a listed domain: the choice draws exactly the points (d, f(d)).
 Verdict checkFunctionOnDomain(const MExpQuestion& q, int i);

@@ -74,6 +74,14 @@ public:
     void setRangesAndSize(int xMin, int xMax, int yMin, int yMax, double height, double width);
     // The first argument is the height.
     void setSize(double height, double width);
+    // The plane as built, with what is drawn on it, scaled about the origin,
+    // its size too (MGeometryGraphPlane.cpp): the axes, grid and drawing keep
+    // their places in graph units, so a plane built full size and shrunk keeps
+    // the grid steps of the full size. Pens and label text keep their size;
+    // the axis names are placed again beside the scaled axes' ends, as for a
+    // plane of the new size. Nothing happens for a factor that is not
+    // positive and finite.
+    void scalePlane(double factor);
     double unitsPerX() const;
     double unitsPerY() const;
     double width() const { return m_width; }
@@ -227,6 +235,8 @@ private:
                         int integerSteps);
     void addAxes(double left, double right, double below, double above);
     void addAxisNames();
+    // Deletes the axis names; false when the axes carry none.
+    bool removeAxisNames();
     void addGrid(double left, double right, double below, double above, int integerSteps);
     void addTickLabels(int integerSteps);
     void addXTickLabels(const MExpression& step, double stepValue);

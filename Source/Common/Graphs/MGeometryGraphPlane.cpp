@@ -216,6 +216,37 @@ void MGeometryGraph::addAxisNames()
     yAxis->addLabel(nameLabel(m_yAxisName), false, t, 50.0, 40, name() + CString(" Y-Axis Label"), false);
 }
 
+bool MGeometryGraph::removeAxisNames()
+{
+    bool removed = false;
+    for (int axis = 0; axis < 2 && axis < count(); ++axis) {
+        auto* line = dynamic_cast<MLineSegment*>(elementAt(axis));
+        if (!line)
+            continue;
+        // The name is the one label an axis carries.
+        for (int i = line->count() - 1; i >= 0; --i) {
+            if (dynamic_cast<const MLabel*>(line->elementAt(i))) {
+                line->deleteAt(i);
+                removed = true;
+            }
+        }
+    }
+    return removed;
+}
+
+void MGeometryGraph::scalePlane(double factor)
+{
+    if (!(factor > 0.0) || !std::isfinite(factor))
+        return;
+    // A name's place holds its own reach from the axis, which scaling would
+    // shrink while its text keeps its size.
+    const bool named = removeAxisNames();
+    scale(factor);
+    setSize(m_height * factor, m_width * factor);
+    if (named)
+        addAxisNames();
+}
+
 void MGeometryGraph::addGrid(double left, double right, double below, double above, int integerSteps)
 {
     MExpression xStep;

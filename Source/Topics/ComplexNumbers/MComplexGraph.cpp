@@ -94,15 +94,25 @@ MComplexGraphGenerator::MComplexGraphGenerator() : MClassicGenerator(kTable)
                  m_nSpaceTrailing);
 }
 
-std::unique_ptr<MGeometryGraph> MComplexGraphGenerator::plane(double size, bool withPoint, int a, int b)
+std::unique_ptr<MGeometryGraph> MComplexGraphGenerator::plane(bool withPoint, int a, int b)
 {
-    auto graph =
-        std::make_unique<MGeometryGraph>(-kPart, kPart, -kPart, kPart, size, size, CString("Question Graph"));
+    auto graph = std::make_unique<MGeometryGraph>(-kPart, kPart, -kPart, kPart, planeSize, planeSize,
+                                                  CString("Question Graph"));
     graph->setXAxisName("Real");
     graph->setYAxisName("Imaginary");
     graph->buildPlane(1, 1, 1, 0, 1, 1, 0);
     if (withPoint)
         pointShape(*graph, a, b);
+    return graph;
+}
+
+// A plane built at the choice size itself would take a grid step of 2, which,
+// without tick labels, reads as a step of 1; the full-size plane is shrunk
+// instead.
+std::unique_ptr<MGeometryGraph> MComplexGraphGenerator::choicePlane(int a, int b)
+{
+    auto graph = plane(true, a, b);
+    graph->scalePlane(choiceScale);
     return graph;
 }
 
@@ -142,7 +152,7 @@ MMathList MComplexGraphGenerator::wrongAnswerList(int questionA, int questionB)
         return MMathList();
     if (option(optIdentifyFromGraph) == 1)
         return numberList(a, b);
-    return MMathList(MMathObject(plane(planeSize * choiceScale, true, a, b).release()));
+    return MMathList(MMathObject(choicePlane(a, b).release()));
 }
 
 // Body and answer of the drawn number a + bi: the plane with its point and the
@@ -150,12 +160,11 @@ MMathList MComplexGraphGenerator::wrongAnswerList(int questionA, int questionB)
 void MComplexGraphGenerator::drawComplexNumber(MExpQuestion& question, bool identify) const
 {
     if (identify) {
-        question.setQuestion(MMathList(MMathObject(plane(planeSize, true, a, b).release())));
+        question.setQuestion(MMathList(MMathObject(plane(true, a, b).release())));
         question.setChoiceList(0, numberList(a, b), true);
     } else {
         question.setQuestion(numberList(a, b));
-        question.setChoiceList(
-            0, MMathList(MMathObject(plane(planeSize * choiceScale, true, a, b).release())), true);
+        question.setChoiceList(0, MMathList(MMathObject(choicePlane(a, b).release())), true);
     }
 }
 
@@ -175,8 +184,8 @@ MQuestion* MComplexGraphGenerator::generateQuestion()
     drawComplexNumber(*question, identify);
     if (provide) {
         // The red point lies over the student's plane in the answer key.
-        question->setWorkShape(new MShape(plane(planeSize, false, a, b).release(), CString()));
-        auto answer = MGraphQuestionPlanes::overlayOn(plane(planeSize, false, a, b),
+        question->setWorkShape(new MShape(plane(false, a, b).release(), CString()));
+        auto answer = MGraphQuestionPlanes::overlayOn(plane(false, a, b),
                                                       [&](MGeometryGraph& p) { pointShape(p, a, b); });
         question->setAnswerShape(new MShape(answer.release(), CString()));
     }

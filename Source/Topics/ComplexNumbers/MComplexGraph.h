@@ -47,9 +47,12 @@ public:
 
     MQuestion* generateQuestion() override;
 
-    // The plane -5..5 both ways of the size, named "Question Graph", with
-    // the point (a, b) plotted when withPoint.
-    static std::unique_ptr<MGeometryGraph> plane(double size, bool withPoint, int a, int b);
+    // The plane -5..5 both ways, planeSize square, named "Question Graph",
+    // with the point (a, b) plotted when withPoint.
+    static std::unique_ptr<MGeometryGraph> plane(bool withPoint, int a, int b);
+    // The answer or a choice: that plane with the point, scaled by
+    // choiceScale, so that its grid keeps a line at every integer.
+    static std::unique_ptr<MGeometryGraph> choicePlane(int a, int b);
 
     // The working number: the question's, then each wrong answer's.
     int a = 0, b = 0;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <thread>
@@ -61,6 +62,30 @@ const MGeometryElement* childNamed(const MGeometryGraph& plane, const char* name
 qint32 grey(int c)
 {
     return c + 256 * c + 65536 * c;
+}
+
+// A plane drawn with the corner at (x, y) drawing units.
+struct PlacedPlane
+{
+    const MGeometryGraph* plane;
+    int x;
+    int y;
+};
+
+// The planes drawn at 1.5 times 96 dpi on a white picture, which is left
+// under the name for a look.
+QImage drawPlanes(int width, int height, std::initializer_list<PlacedPlane> planes, const char* name)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        setUpPainterForZoom(&painter, 0, 1.5);
+        for (const PlacedPlane& placed : planes)
+            placed.plane->drawAt(&painter, placed.x, placed.y);
+    }
+    image.save(testPicturePath(name));
+    return image;
 }
 
 } // namespace
@@ -198,15 +223,7 @@ TEST(MGeometryGraphBuild, RendersAPlane)
 {
     MGeometryGraph plane(-6, 6, -4, 4, 1920.0, 2880.0, 1, 1, 0, 1, CString(), 1, 1, 0);
     MGeometryGraph radians(-7, 7, -2, 2, 1440.0, 2880.0, 1, 1, 0, 1, CString(), 3, 1, 0);
-    QImage image(560, 720, QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        setUpPainterForZoom(&painter, 0, 1.5);
-        plane.drawAt(&painter, 100, -60);
-        radians.drawAt(&painter, 100, -2600);
-    }
-    image.save(testPicturePath("gr1-plane.png"));
+    const QImage image = drawPlanes(560, 720, {{&plane, 100, -60}, {&radians, 100, -2600}}, "gr1-plane.png");
     int dark = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -311,8 +328,10 @@ TEST(MGeometryGraphPlane, APlaneBuiltAgainSharesTheFirstsPartsAndStoresItsOwnByt
         MUnicodeSymbolsScope unicode;
         const std::unique_ptr<MGeometryGraph> symbols = radians();
         EXPECT_FALSE(shareAxes(*classic, *symbols));
-        EXPECT_EQ(storedObject(symbols.get()),
-                  bytesBuiltAnew([&]() { MUnicodeSymbolsScope scope; return radians(); }));
+        EXPECT_EQ(storedObject(symbols.get()), bytesBuiltAnew([&]() {
+                      MUnicodeSymbolsScope scope;
+                      return radians();
+                  }));
     }
 }
 
@@ -423,4 +442,91 @@ TEST(MGeometryGraphPlane, PlanesReadWithAReferenceKeepTheirChildren)
     EXPECT_NE(static_cast<const MShape*>(group->childAt(0))->childAt(0), second->childAt(0));
     EXPECT_EQ(storedObject(read), bytes);
     read->deleteOwnedElements();
+}
+
+namespace {
+
+struct Box
+{
+    int left = 0, right = 0, bottom = 0, top = 0;
+    bool meets(const Box& o) const
+    {
+        return left <= o.right && o.left <= right && bottom <= o.top && o.bottom <= top;
+    }
+};
+
+Box boxOf(const MGeometryElement& element)
+{
+    Box b;
+    EXPECT_TRUE(element.getBounds(0, 0, &b.left, &b.right, &b.bottom, &b.top, false));
+    return b;
+}
+
+const MLabel* onlyLabelOf(const MLineSegment& axis)
+{
+    const MLabel* found = nullptr;
+    int labels = 0;
+    for (int i = 0; i < axis.count(); ++i) {
+        if (const auto* label = dynamic_cast<const MLabel*>(axis.elementAt(i))) {
+            found = label;
+            ++labels;
+        }
+    }
+    EXPECT_EQ(labels, 1);
+    return found;
+}
+
+} // namespace
+
+// A plane built full size and scaled down keeps the full size's grid, one line
+// at every integer, where a plane built at the small size takes a step of 2;
+// its axis names stand clear of the scaled axes, as they do at full size.
+TEST(MGeometryGraphPlane, AScaledPlaneKeepsItsGridAndItsAxisNamesClearOfTheAxes)
+{
+    MGeometryGraph full(-5, 5, -5, 5, 2304.0, 2304.0, CString());
+    full.setXAxisName(CString("Real"));
+    full.setYAxisName(CString("Imaginary"));
+    full.buildPlane(1, 1, 1, 0, 1, 1, 0);
+    const MGeometryGraph builtSmall(-5, 5, -5, 5, 1497.6, 1497.6, 1, 1, 1, 0, CString(), 1, 1, 0);
+    EXPECT_EQ(childNames(builtSmall, "x = ").size(), 4) << "built small, the grid steps by 2";
+    MGeometryGraph scaled(full);
+    scaled.scalePlane(0.65);
+    EXPECT_DOUBLE_EQ(scaled.width(), 2304.0 * 0.65);
+    EXPECT_DOUBLE_EQ(scaled.height(), 2304.0 * 0.65);
+    EXPECT_DOUBLE_EQ(scaled.unitsPerX(), 149.76);
+    EXPECT_EQ(childNames(scaled, "x = ").size(), 10);
+    EXPECT_EQ(childNames(scaled, "y = ").size(), 10);
+    for (int k = -5; k <= 5; ++k) {
+        if (k == 0)
+            continue;
+        const QByteArray name = QByteArray("x = ") + QByteArray::number(k);
+        const auto* line = dynamic_cast<const MSimpleLineSegment*>(childNamed(scaled, name.constData()));
+        ASSERT_NE(line, nullptr) << name.constData();
+        EXPECT_NEAR(line->startPoint().x, k * 149.76, 1e-9);
+        EXPECT_NEAR(line->startPoint().y, -748.8, 1e-9);
+        EXPECT_NEAR(line->endPoint().y, 748.8, 1e-9);
+        EXPECT_EQ(line->style().width(), 8) << "pens keep their width";
+    }
+    MPoint p(3, -2);
+    scaled.pointToDrawingUnits(p);
+    EXPECT_NEAR(p.x, 3 * 149.76, 1e-9);
+    EXPECT_NEAR(p.y, -2 * 149.76, 1e-9);
+
+    for (const MGeometryGraph* plane : {&full, &scaled}) {
+        for (int axis = 0; axis < 2; ++axis) {
+            SCOPED_TRACE(testing::Message() << "width " << plane->width() << " axis " << axis);
+            const auto* line = dynamic_cast<const MLineSegment*>(plane->elementAt(axis));
+            ASSERT_NE(line, nullptr);
+            const MLabel* name = onlyLabelOf(*line);
+            ASSERT_NE(name, nullptr);
+            EXPECT_FALSE(boxOf(*name).meets(boxOf(*line->segment())));
+        }
+    }
+
+    MGeometryGraph unchanged(full);
+    for (double factor : {0.0, -1.0, std::nan("")}) {
+        unchanged.scalePlane(factor);
+        EXPECT_EQ(storedObject(&unchanged), storedObject(&full)) << factor;
+    }
+    drawPlanes(520, 300, {{&full, 200, -100}, {&scaled, 3000, -100}}, "gr1-scaled-plane.png");
 }

@@ -1,7 +1,10 @@
 // Graphing complex numbers: the record and the two presets, the dialog's
 // rule (identifying always shows a graph), the texts and working space of
-// each mode, the red point of the answer key, and numbers on the axes.
+// each mode, the red point of the answer key, the grid of the small planes
+// shown as answers and choices, and numbers on the axes.
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,7 @@
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Geometry/MPointElement.h"
 #include "Common/Geometry/MShape.h"
+#include "Common/Geometry/MSimpleLineSegment.h"
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Topics/ComplexNumbers/MComplexGraph.h"
@@ -32,6 +36,42 @@ void pointsOf(const MShape& shape, std::vector<const MPointElement*>& out)
             out.push_back(point);
         else if (const auto* inner = dynamic_cast<const MShape*>(element))
             pointsOf(*inner, out);
+    }
+}
+
+// The grid lines a plane draws, as offsets from the axes in drawing units:
+// the vertical lines' along the real axis, the horizontal lines' along the
+// imaginary axis.
+struct GridLines
+{
+    std::vector<double> across;
+    std::vector<double> up;
+};
+
+GridLines gridLinesOf(const MShape& plane)
+{
+    GridLines lines;
+    for (int i = 0; i < plane.count(); ++i) {
+        const auto* line = dynamic_cast<const MSimpleLineSegment*>(plane.elementAt(i));
+        if (!line)
+            continue;
+        if (line->startPoint().x == line->endPoint().x)
+            lines.across.push_back(line->startPoint().x);
+        else if (line->startPoint().y == line->endPoint().y)
+            lines.up.push_back(line->startPoint().y);
+    }
+    return lines;
+}
+
+// The offsets are a line at every integer from -5 to 5 but 0, one spacing apart.
+void expectLineAtEveryInteger(std::vector<double> offsets, double spacing)
+{
+    std::sort(offsets.begin(), offsets.end());
+    ASSERT_EQ(offsets.size(), 10u);
+    for (int k = -5, i = 0; k <= 5; ++k) {
+        if (k == 0)
+            continue;
+        EXPECT_NEAR(offsets[static_cast<size_t>(i++)], k * spacing, 1e-6) << "line " << k;
     }
 }
 
@@ -124,7 +164,7 @@ TEST_F(ComplexGraph, TheAnswerKeyShowsTheRedPointOnTheWorkPlane)
         pointsOf(*q->answerShape, points);
         ASSERT_EQ(points.size(), 1u);
         EXPECT_EQ(points[0]->style().color(), 0x000000FF);
-        auto plane = G::plane(G::planeSize, false, 0, 0);
+        auto plane = G::plane(false, 0, 0);
         MPoint expected(q->signatureParams[0], q->signatureParams[1]);
         plane->convertToDrawingPoint(expected);
         EXPECT_NEAR(points[0]->point().x, expected.x, 1e-6);
@@ -141,6 +181,44 @@ TEST_F(ComplexGraph, TheAnswerKeyShowsTheRedPointOnTheWorkPlane)
     }
     EXPECT_TRUE(loadSet("MComplexGraphGenerator", storeSet(*set)));
     EXPECT_TRUE(saveQuestionPage(*set, QStringLiteral("complex-graph-key.png")));
+}
+
+// A plane shown as an answer or a choice is the full-size plane scaled by
+// 0.65: its grid keeps a line at every integer, so the dot of a + bi sits
+// on the crossing of the a-th and b-th lines from the axes.
+TEST_F(ComplexGraph, SmallPlanesKeepALineAtEveryInteger)
+{
+    use({1, 0, 1});
+    const double spacing = G::planeSize * G::choiceScale / 10;
+    for (int seed = 1; seed <= 12; ++seed) {
+        auto q = make(seed);
+        ASSERT_TRUE(q && q->isMultipleChoice());
+        for (int i = 0; i < q->numChoices; ++i) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << " choice " << i);
+            const auto* plane = dynamic_cast<const MGeometryGraph*>(q->choiceList(i).singleShape());
+            ASSERT_TRUE(plane);
+            EXPECT_DOUBLE_EQ(plane->width(), G::planeSize * G::choiceScale);
+            const GridLines lines = gridLinesOf(*plane);
+            expectLineAtEveryInteger(lines.across, spacing);
+            expectLineAtEveryInteger(lines.up, spacing);
+            std::vector<const MPointElement*> points;
+            pointsOf(*plane, points);
+            ASSERT_EQ(points.size(), 1u);
+            const double a = points[0]->point().x / spacing;
+            const double b = points[0]->point().y / spacing;
+            EXPECT_NEAR(a, std::round(a), 1e-9);
+            EXPECT_NEAR(b, std::round(b), 1e-9);
+            if (i == q->correctChoice()) {
+                EXPECT_EQ(std::lround(a), q->signatureParams[0]);
+                EXPECT_EQ(std::lround(b), q->signatureParams[1]);
+            }
+        }
+    }
+    for (int seed = 1; seed <= 3; ++seed) {
+        seedRandom(static_cast<unsigned int>(seed));
+        set->addQuestionIfUnique(set->makeQuestion());
+    }
+    EXPECT_TRUE(saveQuestionPage(*set, QStringLiteral("complex-graph-choices.png"), 2.0));
 }
 
 // Numbers on an axis are written as a real integer, a pure imaginary number
