@@ -14,30 +14,6 @@ void MExpression::apply(int code, MSimplifyOptions* options)
 
 namespace {
 
-// The passes that run before anything else and return at once; false for
-// every other code.
-bool applyEarlyCode(MExpression& node, int code)
-{
-    switch (code) {
-    case MExpression::opProductForm:
-        node.productNormalForm(false);
-        return true;
-    case MExpression::opProductFormAlt:
-        node.productNormalForm(true);
-        return true;
-    case MExpression::opNumeratorProductForm:
-        if (node.kind == MExpression::kindQuotient && node.childCount() == 2)
-            node.child(0)->productNormalForm(false);
-        return true;
-    case MExpression::opCancelDoubleNegatives:
-        if (node.cancelDoubleNegatives())
-            node.flatten();
-        return true;
-    default:
-        return false;
-    }
-}
-
 void simplifyAndTidy(MExpression& node, MSimplifyOptions* options)
 {
     node.simplify(options);
@@ -185,103 +161,195 @@ void setPreset(MSimplifyOptions* options)
     options->rationaliseDenominators = 1;
 }
 
-void runCode(MExpression& node, int code, MSimplifyOptions* options)
+void runSimplifyPreset(MExpression& node, int, MSimplifyOptions* options)
 {
-    switch (code) {
-    case MExpression::opSimplifyPreset:
-        setPreset(options);
-        simplifyAndTidy(node, options);
-        break;
-    case MExpression::opSimplify:
-        simplifyAndTidy(node, options);
-        break;
-    case MExpression::opFactorPlain:
-        options->rationaliseDenominators = 0;
-        options->absoluteEvenRoots = 0;
-        options->factorisationFlag = 0;
-        [[fallthrough]];
-    case MExpression::opFactor:
-        node.cleanUpPass();
-        node.simplifyAndFactor(options);
-        node.foldDecimalQuotient();
-        node.combineLikeBases(options);
-        break;
-    case MExpression::opDivideOut:
-        node.simplify(options);
-        node.divideOutSum(options);
-        node.foldDecimalQuotient();
-        node.combineLikeBases(options);
-        break;
-    case MExpression::opSimplest:
-        applySimplest(node, options);
-        break;
-    case MExpression::opNormalise:
-        node.flatten();
-        node.normaliseImaginaryUnits();
-        break;
-    case MExpression::opNormaliseProducts:
-        node.flatten();
-        node.normaliseProductOrder();
-        break;
-    case MExpression::opCleanUp:
-        node.cleanUpPass();
-        break;
-    case MExpression::opFractionForm:
-    case MExpression::opExponentForm:
-    case MExpression::opFractionFormWhole:
-    case MExpression::opFractionFormSplit:
-    case MExpression::opExponentFormWhole:
-    case MExpression::opExponentFormSplit:
-        applyExponentForm(node, code, options);
-        break;
-    case MExpression::opRadicalsToExponents:
-        applyRadicalsToExponents(node);
-        break;
-    case MExpression::opFactorCombined:
-        applyFactorCombined(node, options);
-        break;
-    case MExpression::opNormaliseImaginary:
-        node.normaliseImaginaryUnits();
-        break;
-    case MExpression::opTidyProducts:
-        node.tidyProducts();
-        break;
-    default:
-        break;
-    }
+    setPreset(options);
+    simplifyAndTidy(node, options);
 }
 
-bool isExponentFormCode(int code)
+void runSimplify(MExpression& node, int, MSimplifyOptions* options)
 {
-    return code == MExpression::opFractionForm || code == MExpression::opExponentForm ||
-           code == MExpression::opFractionFormWhole || code == MExpression::opFractionFormSplit ||
-           code == MExpression::opExponentFormWhole || code == MExpression::opExponentFormSplit;
+    simplifyAndTidy(node, options);
+}
+
+void runFactor(MExpression& node, int, MSimplifyOptions* options)
+{
+    node.cleanUpPass();
+    node.simplifyAndFactor(options);
+    node.foldDecimalQuotient();
+    node.combineLikeBases(options);
+}
+
+void runFactorPlain(MExpression& node, int code, MSimplifyOptions* options)
+{
+    options->rationaliseDenominators = 0;
+    options->absoluteEvenRoots = 0;
+    options->factorisationFlag = 0;
+    runFactor(node, code, options);
+}
+
+void runDivideOut(MExpression& node, int, MSimplifyOptions* options)
+{
+    node.simplify(options);
+    node.divideOutSum(options);
+    node.foldDecimalQuotient();
+    node.combineLikeBases(options);
+}
+
+void runSimplest(MExpression& node, int, MSimplifyOptions* options)
+{
+    applySimplest(node, options);
+}
+
+void runNormalise(MExpression& node, int, MSimplifyOptions*)
+{
+    node.flatten();
+    node.normaliseImaginaryUnits();
+}
+
+void runNormaliseProducts(MExpression& node, int, MSimplifyOptions*)
+{
+    node.flatten();
+    node.normaliseProductOrder();
+}
+
+void runCleanUp(MExpression& node, int, MSimplifyOptions*)
+{
+    node.cleanUpPass();
+}
+
+void runRadicalsToExponents(MExpression& node, int, MSimplifyOptions*)
+{
+    applyRadicalsToExponents(node);
+}
+
+void runFactorCombined(MExpression& node, int, MSimplifyOptions* options)
+{
+    applyFactorCombined(node, options);
+}
+
+void runNormaliseImaginary(MExpression& node, int, MSimplifyOptions*)
+{
+    node.normaliseImaginaryUnits();
+}
+
+void runTidyProducts(MExpression& node, int, MSimplifyOptions*)
+{
+    node.tidyProducts();
+}
+
+void runProductForm(MExpression& node, int, MSimplifyOptions*)
+{
+    node.productNormalForm(false);
+}
+
+void runProductFormAlt(MExpression& node, int, MSimplifyOptions*)
+{
+    node.productNormalForm(true);
+}
+
+void runNumeratorProductForm(MExpression& node, int, MSimplifyOptions*)
+{
+    if (node.kind == MExpression::kindQuotient && node.childCount() == 2)
+        node.child(0)->productNormalForm(false);
+}
+
+void runCancelDoubleNegatives(MExpression& node, int, MSimplifyOptions*)
+{
+    if (node.cancelDoubleNegatives())
+        node.flatten();
+}
+
+// What apply does around an operation's pipeline.
+enum class Frame {
+    // Nothing: the pipeline alone, on the tree as it is.
+    bare,
+    // Fraction coefficients expanded first; afterwards an invalid number makes
+    // the result invalid and the angle unit is set again over the whole tree.
+    full,
+    // As full, without expanding fraction coefficients first.
+    keepFractions,
+    // As full, but the styles the pipeline set stay (the fraction and exponent
+    // forms).
+    keepStyles,
+    // As full, but only the root's angle unit is restored.
+    rootAngleOnly
+};
+
+using Pipeline = void (*)(MExpression& node, int code, MSimplifyOptions* options);
+
+struct OperationEntry
+{
+    int code;
+    Pipeline run;
+    Frame frame;
+};
+
+// Every operation code: its pipeline and its frame. A code not listed only
+// gets the full frame.
+const OperationEntry kOperations[] = {
+    {MExpression::opSimplify, runSimplify, Frame::full},
+    {MExpression::opFactor, runFactor, Frame::full},
+    {MExpression::opDivideOut, runDivideOut, Frame::full},
+    {MExpression::opSimplest, runSimplest, Frame::full},
+    {MExpression::opNormalise, runNormalise, Frame::keepFractions},
+    {MExpression::opNormaliseProducts, runNormaliseProducts, Frame::full},
+    {MExpression::opSimplifyPreset, runSimplifyPreset, Frame::full},
+    {MExpression::opCleanUp, runCleanUp, Frame::full},
+    {MExpression::opProductForm, runProductForm, Frame::bare},
+    {MExpression::opProductFormAlt, runProductFormAlt, Frame::bare},
+    {MExpression::opNumeratorProductForm, runNumeratorProductForm, Frame::bare},
+    {MExpression::opFractionForm, applyExponentForm, Frame::keepStyles},
+    {MExpression::opExponentForm, applyExponentForm, Frame::keepStyles},
+    {MExpression::opFractionFormWhole, applyExponentForm, Frame::keepStyles},
+    {MExpression::opFractionFormSplit, applyExponentForm, Frame::keepStyles},
+    {MExpression::opExponentFormWhole, applyExponentForm, Frame::keepStyles},
+    {MExpression::opExponentFormSplit, applyExponentForm, Frame::keepStyles},
+    {MExpression::opCancelDoubleNegatives, runCancelDoubleNegatives, Frame::bare},
+    {MExpression::opRadicalsToExponents, runRadicalsToExponents, Frame::rootAngleOnly},
+    {MExpression::opFactorPlain, runFactorPlain, Frame::full},
+    {MExpression::opFactorCombined, runFactorCombined, Frame::full},
+    {MExpression::opNormaliseImaginary, runNormaliseImaginary, Frame::full},
+    {MExpression::opTidyProducts, runTidyProducts, Frame::full},
+};
+
+const OperationEntry* findOperation(int code)
+{
+    for (const OperationEntry& entry : kOperations) {
+        if (entry.code == code)
+            return &entry;
+    }
+    return nullptr;
 }
 
 } // namespace
 
-// Unnamed codes only expand fraction coefficients and restore the angle unit.
 // A code that writes switches writes them into the caller's record when one
 // is given, and they stay set after the call.
 void MExpression::applyOperation(int code, MSimplifyOptions* options)
 {
-    if (applyEarlyCode(*this, code))
+    const OperationEntry* entry = findOperation(code);
+    const Frame frame = entry ? entry->frame : Frame::full;
+    if (frame == Frame::bare) {
+        entry->run(*this, code, options);
         return;
+    }
     const int savedAngleUnit = angleUnit;
-    if (code != opNormalise)
+    if (frame != Frame::keepFractions)
         expandFractionCoefficients();
     MSimplifyOptions defaults;
     MSimplifyOptions* record = options ? options : &defaults;
-    runCode(*this, code, record);
+    if (entry)
+        entry->run(*this, code, record);
     // An exact number without a 32-bit value anywhere in the result makes the
     // whole result invalid, so callers redraw instead of showing a wrong value.
     if (containsInvalidNumber()) {
         *this = MExpression();
         setKind(kindInvalid);
     }
-    if (code == opRadicalsToExponents)
+    if (frame == Frame::rootAngleOnly)
         angleUnit = savedAngleUnit;
-    else if (!isExponentFormCode(code))
+    else if (frame != Frame::keepStyles)
         setDisplayStyle(savedAngleUnit, false);
 }
 
