@@ -4,6 +4,11 @@
 #include "Common/Expression/MEquation.h"
 #include "Common/Expression/MMatrix.h"
 #include "Common/Expression/MSolutionSet.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionDerivative.h"
+#include "Common/Expression/MExpressionRewrite.h"
+#include "Common/Expression/MExpressionSubstitute.h"
+#include "Common/Expression/MExpressionFactorList.h"
 
 namespace {
 
@@ -150,7 +155,7 @@ bool fillRow(MMatrix& m, int row, const std::string& equation)
 {
     const auto sides = splitAt(equation.c_str(), '=');
     MExpression e = MExpression(sides.first.c_str()) + MExpression(sides.second.c_str()).negated();
-    e.apply(MExpression::opSimplify);
+    apply(e, MExpression::opSimplify);
     const int unknowns = m.columnCount() - 1;
     const int leaves = e.isKind(MExpression::kindSum) ? e.childCount() : 1;
     for (int i = 0; i < leaves; ++i) {
@@ -221,15 +226,15 @@ AlgebraResult runOurs(const AlgebraCase& c)
     }
     MExpression e(c.text);
     if (c.op == Op::factor) {
-        e.apply(MExpression::opFactor);
+        apply(e, MExpression::opFactor);
         return single(std::move(e));
     }
     if (c.op == Op::differentiate)
-        e.differentiate('x');
+        differentiate(e, 'x');
     else if (c.op == Op::expandLog)
-        e.expandLogarithm();
+        expandLogarithm(e);
     else if (c.op == Op::condenseLog)
-        e.condenseLogarithms();
-    e.apply(MExpression::opSimplify);
+        condenseLogarithms(e);
+    apply(e, MExpression::opSimplify);
     return single(std::move(e));
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "GinacPeer.h"
+#include "Common/Expression/MExpressionQuery.h"
 
 namespace {
 
@@ -245,14 +246,14 @@ bool valueForm(const AlgebraCase& c, const ex& v, const std::string& text, std::
 
 bool isRationalLeaf(const MExpression& e)
 {
-    return e.isTermLeaf() && e.variableCount(false, false) == 0 && !e.containsImaginary() &&
+    return e.isTermLeaf() && variableCount(e, false, false) == 0 && !containsImaginary(e) &&
            e.term.coefficient().kind() != MNumber::Decimal;
 }
 
 // No quotient with the imaginary unit below its bar.
 bool hasImaginaryDenominator(const MExpression& e)
 {
-    if (e.isKind(MExpression::kindQuotient) && e.childCount() == 2 && e.child(1)->containsImaginary())
+    if (e.isKind(MExpression::kindQuotient) && e.childCount() == 2 && containsImaginary(*e.child(1)))
         return true;
     for (int i = 0; i < e.childCount(); ++i) {
         if (e.child(i) && hasImaginaryDenominator(*e.child(i)))
@@ -277,10 +278,10 @@ bool hasNestedQuotient(const MExpression& e, bool insideQuotient)
 bool isSumOfNumbers(const MExpression& e)
 {
     if (e.isTermLeaf())
-        return e.variableCount(false, false) == 0;
+        return variableCount(e, false, false) == 0;
     if (!e.isKind(MExpression::kindSum))
         return e.isKind(MExpression::kindQuotient) && e.childCount() == 2 && isSumOfNumbers(*e.child(0)) &&
-               isSumOfNumbers(*e.child(1)) && !e.child(1)->containsImaginary();
+               isSumOfNumbers(*e.child(1)) && !containsImaginary(*e.child(1));
     for (int i = 0; i < e.childCount(); ++i) {
         if (!isSumOfNumbers(*e.child(i)))
             return false;

@@ -10,6 +10,8 @@
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MGenerator.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
 #include "Common/ObjectModel/CObject.h"
 #include "Common/Expression/MMathList.h"
 
@@ -37,9 +39,9 @@ bool isGraphSet(const MGenerator& set)
 bool sideDifference(const MExpression& difference, double x, double y, double& out)
 {
     MExpression at;
-    if (!difference.substituteAndCheck(MExpression("y"), MExpression(y), at))
+    if (!substituteAndCheck(difference, MExpression("y"), MExpression(y), at))
         return false;
-    return at.evaluate(&out, 'x', x);
+    return evaluate(at, &out, 'x', x);
 }
 
 // The graph of an equation linear in y (a line, an absolute-value graph) as

@@ -10,6 +10,7 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/Geometry/MLabel.h"
 #include "Common/Geometry/MLineSegment.h"
 #include "Common/Geometry/MSpiral.h"
@@ -78,10 +79,9 @@ bool coterminal(double a, double b)
     return same(turns, std::round(turns));
 }
 
-
 bool valueOf(const MExpression& e, double& out)
 {
-    return e.evaluate(&out, 0, 0.0) && std::isfinite(out);
+    return evaluate(e, &out, 0, 0.0) && std::isfinite(out);
 }
 
 const MShape* figureIn(const MMathList& list)

@@ -11,6 +11,7 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MEquation.h"
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
@@ -99,8 +100,8 @@ bool drawnOnCentral(const MMathObject* item, const Central& t)
 bool asymptoteHolds(const MEquation& line, const Central& t)
 {
     double at = 0, next = 0;
-    if (line.left().variableLettersText(true) != CString("y") || !valueWith(line.right(), {{'x', t.h}}, at) ||
-        !valueWith(line.right(), {{'x', t.h + 1}}, next))
+    if (variableLettersText(line.left(), true) != CString("y") ||
+        !valueWith(line.right(), {{'x', t.h}}, at) || !valueWith(line.right(), {{'x', t.h + 1}}, next))
         return false;
     return near(at, t.k) && near(std::fabs(next - at), t.ys() / t.xs());
 }
@@ -202,9 +203,9 @@ Verdict centralCluesHold(const std::vector<const MMathObject*>& items, const Qua
             if (label == "Asymptotes: ")
                 holds = asymptoteHolds(equation, t);
             else if (axisLine(equation, letter, v) ||
-                     (equation.left().variableLettersText(true).getLength() == 1 &&
+                     (variableLettersText(equation.left(), true).getLength() == 1 &&
                       valueWith(equation.right(), {}, v))) {
-                const CString name = equation.left().variableLettersText(true);
+                const CString name = variableLettersText(equation.left(), true);
                 holds = name == CString("c")   ? near(v, t.focal() * t.focal())
                         : name == CString("a") ? near(v, t.mainSemi())
                         : name == CString("b") ? near(v, t.otherSemi())

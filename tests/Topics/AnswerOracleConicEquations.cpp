@@ -13,6 +13,7 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionQuery.h"
 #include "Common/Geometry/MShape.h"
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Common/Expression/MEquation.h"
@@ -62,9 +63,9 @@ std::string textOf(const MMathObject* item)
 
 bool axisLine(const MEquation& line, char& letter, double& level)
 {
-    const CString letters = line.left().variableLettersText(true);
+    const CString letters = variableLettersText(line.left(), true);
     letter = letters.getLength() == 1 ? letters.getAt(0) : 0;
-    return letter && line.right().variableLettersText(true).getLength() == 0 &&
+    return letter && variableLettersText(line.right(), true).getLength() == 0 &&
            valueWith(line.right(), {}, level);
 }
 
@@ -88,7 +89,7 @@ bool quadricOfWritten(const MEquation& equation, Quadric& q, bool& notation)
     notation = false;
     if (quadricOf(equation, q))
         return true;
-    const CString letters = equation.right().variableLettersText(true);
+    const CString letters = variableLettersText(equation.right(), true);
     if (letters.getLength() != 1)
         return false;
     notation = true;
@@ -250,7 +251,7 @@ Verdict circleCluesHold(const std::vector<const MMathObject*>& items, const Circ
                 label.clear();
             } else if (text == "the " && i + 1 < items.size() &&
                        items[i + 1]->kind() == MMathObject::kindExpression) {
-                const CString letter = items[i + 1]->payload<MExpression>()->variableLettersText(true);
+                const CString letter = variableLettersText(*items[i + 1]->payload<MExpression>(), true);
                 holds = tangentHolds(letter == CString("x") ? 'y' : 'x', 0, c);
                 i += 2;
             } else if (!text.empty() && text != ", " && text != " and " && text != "and " &&

@@ -12,6 +12,8 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
 #include "Common/Geometry/MBezierFigure.h"
 #include "Common/Geometry/MLabel.h"
 #include "Common/Geometry/MShape.h"
@@ -60,7 +62,7 @@ bool near(double a, double b)
 
 bool constantValue(const MExpression& e, double& out)
 {
-    return e.evaluate(&out, 0, 0.0) && std::isfinite(out);
+    return evaluate(e, &out, 0, 0.0) && std::isfinite(out);
 }
 
 // The conic of the body: an equation, or f(x) = right side read as y = ...
@@ -171,7 +173,7 @@ bool lineValues(const Line& line, size_t from, std::vector<double>& values, char
             break;
         case MMathObject::kindEquation: {
             const MEquation& eq = *item->payload<MEquation>();
-            const CString letters = eq.left().variableLettersText(true);
+            const CString letters = variableLettersText(eq.left(), true);
             if (letters.getLength() != 1 || !constantValue(eq.right(), v))
                 return false;
             letterOut = letters.getAt(0);

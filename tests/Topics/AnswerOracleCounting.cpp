@@ -12,6 +12,7 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
 #include "Common/Expression/MVerticalList.h"
@@ -164,7 +165,7 @@ Verdict checkCount(const MExpQuestion& q, int i)
         return stated == wordArrangements(body) ? Verdict::answers : Verdict::fails;
     const MExpression* shown = q.body.count() == 1 ? q.body.itemAt(0)->expression() : nullptr;
     double value = 0;
-    if (!shown || !shown->evaluate(&value, 0, 0.0))
+    if (!shown || !evaluate(*shown, &value, 0, 0.0))
         return Verdict::unknown;
     return static_cast<double>(stated) == value ? Verdict::answers : Verdict::fails;
 }

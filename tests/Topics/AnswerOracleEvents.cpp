@@ -11,6 +11,7 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
 #include "Topics/AnswerOracleSolve.h"
@@ -89,7 +90,7 @@ bool readStatement(const MMathList& body, int& at, Problem& p)
         p.asked = q;
     } else {
         double v = 0;
-        if (!value.expression() || !value.expression()->evaluate(&v, 0, 0.0))
+        if (!value.expression() || !evaluate(*value.expression(), &v, 0, 0.0))
             return false;
         p.known[q] = v;
     }
@@ -215,7 +216,7 @@ Verdict checkEvents(const MExpQuestion& q, int i, Assumption assumption)
         return Verdict::unknown;
     const MMathObject* item = choice.count() == 1 ? choice.itemAt(0) : nullptr;
     double stated = 0;
-    if (!item || !item->expression() || !item->expression()->evaluate(&stated, 0, 0.0))
+    if (!item || !item->expression() || !evaluate(*item->expression(), &stated, 0, 0.0))
         return Verdict::unknown;
     return same(stated, expected) ? Verdict::answers : Verdict::fails;
 }

@@ -4,6 +4,8 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MEquation.h"
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
@@ -60,7 +62,7 @@ Verdict checkCommonBaseEquation(const MExpQuestion& q, int i)
     const MMathList& list = q.choiceList(i);
     if (!e || list.count() < 1 || list.itemAt(0)->kind() != MMathObject::kindSolutionSet)
         return Verdict::unknown;
-    const char x = (e->left() - e->right()).soleVariable();
+    const char x = soleVariable((e->left() - e->right()));
     // The first three points that evaluate; points near 0 keep the powers
     // small enough.
     double xs[3], fs[3];
@@ -85,7 +87,7 @@ Verdict checkCommonBaseEquation(const MExpQuestion& q, int i)
     if (set.state() != MSolutionSet::stateList || set.count() != 1)
         return Verdict::fails;
     double v = 0;
-    if (!set.solutionAt(0)->evaluate(&v, 0, 0.0))
+    if (!evaluate(*set.solutionAt(0), &v, 0, 0.0))
         return Verdict::fails;
     return close(v, -f0 / slope, 1e-9) ? Verdict::answers : Verdict::fails;
 }

@@ -15,6 +15,9 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionUtilities.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/ObjectModel/CString.h"
 #include "Common/Expression/MMathList.h"
@@ -35,13 +38,13 @@ bool valueWith(const MExpression& e, const std::map<char, double>& values, doubl
 {
     MExpression bound(e);
     for (const auto& [letter, value] : values)
-        bound.substitute(letter, MExpression(MNumber(value, false)), false);
-    return bound.evaluate(&out, 0, 0.0) && std::isfinite(out);
+        substitute(bound, letter, MExpression(MNumber(value, false)), false);
+    return evaluate(bound, &out, 0, 0.0) && std::isfinite(out);
 }
 
 std::string lettersOf(const MExpression& e)
 {
-    return e.variableLettersText(true).constData();
+    return variableLettersText(e, true).constData();
 }
 
 // The coefficients of e in x, with every other letter given; false when e is

@@ -15,6 +15,7 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionQuery.h"
 #include "Common/Geometry/MLabel.h"
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Common/Printable/MPoint.h"
@@ -157,7 +158,7 @@ bool readQuestion(const MMathList& body, Rules& rules, const MExpression*& asked
             const MEvaluation* named = evaluationOf(e.left());
             if (!named || !named->expression->isTermLeaf())
                 return false;
-            rules[named->expression->soleVariable()] = {named->lowerBound->soleVariable(), e.right()};
+            rules[soleVariable(*named->expression)] = {soleVariable(*named->lowerBound), e.right()};
         } else if (item->kind() == MMathObject::kindExpression) {
             asked = item->payload<MExpression>();
         }
@@ -178,7 +179,7 @@ void inputLetters(const MExpression& e, std::string& out)
             inputLetters(*e.child(k), out);
         return;
     }
-    for (char c : std::string(e.variableLettersText(true).constData()))
+    for (char c : std::string(variableLettersText(e, true).constData()))
         if (out.find(c) == std::string::npos)
             out += c;
 }
@@ -238,7 +239,7 @@ std::vector<Rule> definitions(const MMathList& body)
             continue;
         const MEquation& e = *item->payload<MEquation>();
         if (const MEvaluation* named = evaluationOf(e.left()))
-            out.push_back({named->lowerBound->soleVariable(), e.right()});
+            out.push_back({soleVariable(*named->lowerBound), e.right()});
     }
     return out;
 }
@@ -273,7 +274,7 @@ bool statedInverse(const MMathObject& item, Rule& out)
     const MEvaluation* named = evaluationOf(e.left());
     if (!named || !named->expression->isKind(MExpression::kindPower))
         return false;
-    out = {named->lowerBound->soleVariable(), e.right()};
+    out = {soleVariable(*named->lowerBound), e.right()};
     return true;
 }
 

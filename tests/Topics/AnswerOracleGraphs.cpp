@@ -10,6 +10,8 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionUtilities.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/Geometry/MShape.h"
 #include "Common/Geometry/MSimplePolyLine.h"
@@ -26,8 +28,8 @@ bool valueWith(const MExpression& e, const std::map<char, double>& values, doubl
 {
     MExpression bound(e);
     for (const auto& [letter, value] : values)
-        bound.substitute(letter, MExpression(MNumber(value, false)), false);
-    return bound.evaluate(&out, 0, 0.0) && std::isfinite(out);
+        substitute(bound, letter, MExpression(MNumber(value, false)), false);
+    return evaluate(bound, &out, 0, 0.0) && std::isfinite(out);
 }
 
 bool curveTakesNear(const MGeometryGraph& plane, const MExpression& g, char letter, double x, double y)

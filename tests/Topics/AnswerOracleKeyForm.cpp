@@ -19,6 +19,7 @@
 #include "Common/Expression/MCompoundInequality.h"
 #include "Common/Expression/MEquation.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MInequality.h"
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
@@ -135,7 +136,7 @@ std::string lettersOf(const std::vector<const MExpression*>& list)
 {
     std::set<char> letters;
     for (const MExpression* e : list) {
-        for (char c : std::string(e->variableLettersText(true).constData())) {
+        for (char c : std::string(variableLettersText(*e, true).constData())) {
             if (std::isalpha(static_cast<unsigned char>(c)) && c != 'e' && c != 'i')
                 letters.insert(c);
         }
@@ -212,8 +213,8 @@ bool nearlyRational(double x)
 
 bool likeTerms(const MExpression& a, const MExpression& b, const std::vector<Point>& points)
 {
-    const bool varies = a.containsVariable(false) || a.containsRoot();
-    if (!varies || !(b.containsVariable(false) || b.containsRoot()) || holdsFunction(a) || holdsFunction(b))
+    const bool varies = containsVariable(a, false) || containsRoot(a);
+    if (!varies || !(containsVariable(b, false) || containsRoot(b)) || holdsFunction(a) || holdsFunction(b))
         return false;
     double ratio = NAN;
     int read = 0;
@@ -285,7 +286,7 @@ std::string needlessAbsoluteValue(const MExpression& key, const std::vector<Poin
     nodesOf(key, nodes);
     for (const MExpression* n : nodes) {
         if (n->kind != MExpression::kindAbsoluteValue || n->childCount() < 1 || !n->child(0) ||
-            !n->child(0)->containsVariable(false))
+            !containsVariable(*n->child(0), false))
             continue;
         const auto [negative, positive] = signsOver(*n->child(0), domain);
         if (negative + positive >= 4 && (negative == 0 || positive == 0))

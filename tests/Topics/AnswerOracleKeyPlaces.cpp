@@ -11,6 +11,7 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MMathList.h"
 #include "Topics/AnswerOracleKeyForm.h"
 #include "Topics/AnswerOracleSolve.h"
@@ -104,7 +105,7 @@ bool showsDecimalCoefficient(const MMathList& choice)
     for (const MExpression* e : shown) {
         const std::string text = e->toPlainText().constData();
         const size_t point = text.find('.');
-        if (e->containsVariable(false) && point != std::string::npos && point + 1 < text.size() &&
+        if (containsVariable(*e, false) && point != std::string::npos && point + 1 < text.size() &&
             isDigit(text[point + 1]))
             return true;
     }

@@ -9,6 +9,8 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionUtilities.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/Expression/MEquation.h"
 #include "Common/Expression/MMathList.h"
@@ -23,14 +25,14 @@ namespace {
 bool valueAtPoint(const MExpression& e, double x, double y, double& out)
 {
     MExpression bound(e);
-    bound.substitute('x', MExpression(MNumber(x, false)), false);
-    bound.substitute('y', MExpression(MNumber(y, false)), false);
-    return bound.evaluate(&out, 0, 0.0) && std::isfinite(out);
+    substitute(bound, 'x', MExpression(MNumber(x, false)), false);
+    substitute(bound, 'y', MExpression(MNumber(y, false)), false);
+    return evaluate(bound, &out, 0, 0.0) && std::isfinite(out);
 }
 
 bool constantValue(const MExpression& e, double& out)
 {
-    return e.evaluate(&out, 0, 0.0) && std::isfinite(out);
+    return evaluate(e, &out, 0, 0.0) && std::isfinite(out);
 }
 
 // p x + q y + r of left - right, read from its values; false when it is no line.

@@ -11,6 +11,8 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MApproximation.h"
 #include "Common/Expression/MEquation.h"
 #include "Common/Expression/MMathList.h"
@@ -45,7 +47,7 @@ bool isLogarithmOfCompound(const MExpression& e)
         case MExpression::kindRoot:
             return true;
         case MExpression::kindTerm:
-            return argument.variableCount(true, true) > 0 && !argument.isSimpleAtom(false, false);
+            return variableCount(argument, true, true) > 0 && !isSimpleAtom(argument, false, false);
         default:
             break;
         }
@@ -120,7 +122,7 @@ bool readGivens(const MMathList& body, std::vector<Given>& givens, const MExpres
         const MExpression& left = relation->left();
         if (left.kind != MExpression::kindLogarithm || !valueWith(*left.child(1), {}, g.number))
             return false;
-        g.letter = relation->right().soleVariable();
+        g.letter = soleVariable(relation->right());
         if (!g.letter && !valueWith(relation->right(), {}, g.value))
             return false;
         givens.push_back(g);
@@ -247,7 +249,7 @@ bool readExponentialSide(const MExpression& left, char letter, ExponentialSide& 
 {
     const MExpression* node = &left;
     if (node->kind == MExpression::kindSum && node->childCount() == 2) {
-        const bool powerFirst = node->child(0)->variableCount(true, true) > 0;
+        const bool powerFirst = variableCount(*node->child(0), true, true) > 0;
         if (!valueWith(*node->child(powerFirst ? 1 : 0), {}, out.e))
             return false;
         node = node->child(powerFirst ? 0 : 1);
@@ -288,7 +290,7 @@ Verdict checkExponentialEquationSolution(const MExpQuestion& q, int i)
     if (q.body.count() != 1 || q.body.itemAt(0)->kind() != MMathObject::kindEquation)
         return Verdict::unknown;
     const MEquation& equation = *q.body.itemAt(0)->payload<MEquation>();
-    const char letter = equation.left().soleVariable();
+    const char letter = soleVariable(equation.left());
     ExponentialSide side;
     double f = 0;
     if (!letter || !readExponentialSide(equation.left(), letter, side) || !valueWith(equation.right(), {}, f))
@@ -319,7 +321,7 @@ struct EquationFunction
     bool operator()(double x, double& out) const
     {
         double l = 0, r = 0;
-        if (!left->evaluate(&l, letter, x) || !right->evaluate(&r, letter, x) || !std::isfinite(l) ||
+        if (!evaluate(*left, &l, letter, x) || !evaluate(*right, &r, letter, x) || !std::isfinite(l) ||
             !std::isfinite(r))
             return false;
         out = l - r;
@@ -342,7 +344,7 @@ bool argumentZeros(const MExpression& argument, char letter, std::vector<double>
     double v[5];
     const double at[5] = {0, 1, -1, 2, -3};
     for (int k = 0; k < 5; ++k) {
-        if (!argument.evaluate(&v[k], letter, at[k]))
+        if (!evaluate(argument, &v[k], letter, at[k]))
             return false;
     }
     const double c = v[0];
@@ -495,7 +497,7 @@ bool logEquationRoots(const MEquation& equation, char letter, std::vector<double
         bool inside = true;
         for (const MExpression* argument : arguments) {
             double a = 0;
-            inside = inside && argument->evaluate(&a, letter, x) && a > 1e-6;
+            inside = inside && evaluate(*argument, &a, letter, x) && a > 1e-6;
         }
         for (size_t k = 1; k + 1 < cuts.size(); ++k)
             inside = inside && std::fabs(x - cuts[k]) > 1e-6 * (1 + std::fabs(cuts[k]));
@@ -522,7 +524,7 @@ Verdict checkLogarithmicEquationSolutions(const MExpQuestion& q, int i)
     if (q.body.count() != 1 || q.body.itemAt(0)->kind() != MMathObject::kindEquation)
         return Verdict::unknown;
     const MEquation& equation = *q.body.itemAt(0)->payload<MEquation>();
-    const char letter = (equation.left() - equation.right()).soleVariable();
+    const char letter = soleVariable((equation.left() - equation.right()));
     if (!letter)
         return Verdict::unknown;
     static thread_local RootCache cache;

@@ -8,6 +8,7 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/Expression/MEquation.h"
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
@@ -18,7 +19,7 @@ namespace {
 
 bool numberOf(const MExpression& e, double& out)
 {
-    return e.evaluate(&out, 0, 0.0) && std::isfinite(out);
+    return evaluate(e, &out, 0, 0.0) && std::isfinite(out);
 }
 
 bool close(double a, double b)

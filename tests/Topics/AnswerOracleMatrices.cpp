@@ -12,6 +12,7 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MEquation.h"
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
@@ -201,7 +202,7 @@ bool multiplyInto(Value& product, const Value& v, bool& mismatch)
 bool evaluateMatrixTree(const MExpression& e, TreeContext& context, Value& out)
 {
     MMatrix m;
-    if (e.getMatrix(&m)) {
+    if (getMatrix(e, &m)) {
         out.isMatrix = true;
         return realEntries(m, out.matrix, context.values);
     }
@@ -364,7 +365,7 @@ Verdict checkCramer(const MExpQuestion& q, int i)
 bool realMatrixOf(const MExpression& e, RealMatrix& out, const std::map<char, double>& values)
 {
     MMatrix matrix;
-    if (e.getMatrix(&matrix))
+    if (getMatrix(e, &matrix))
         return realEntries(matrix, out, values);
     if (!e.isKind(MExpression::kindProduct) || e.childCount() != 2)
         return false;
@@ -393,7 +394,7 @@ Verdict checkInverse(const MExpQuestion& q, int i)
     const MMathList& choice = q.choiceList(i);
     MMatrix matrix;
     RealMatrix a;
-    if (!body || !body->getMatrix(&matrix) || !realEntries(matrix, a) || choice.count() != 1)
+    if (!body || !getMatrix(*body, &matrix) || !realEntries(matrix, a) || choice.count() != 1)
         return Verdict::unknown;
     const bool singular = std::fabs(eliminationDeterminant(a)) < 1e-9;
     const MMathObject& item = *choice.itemAt(0);
@@ -435,7 +436,7 @@ Verdict checkMatrixEquation(const MExpQuestion& q, int i)
     if (a) {
         MMatrix m;
         RealMatrix entries;
-        if (!a->getMatrix(&m) || !realEntries(m, entries) || entries.size() != entries[0].size())
+        if (!getMatrix(*a, &m) || !realEntries(m, entries) || entries.size() != entries[0].size())
             return Verdict::unknown;
         singular = std::fabs(eliminationDeterminant(entries)) < 1e-9;
     }
@@ -501,8 +502,8 @@ Verdict checkDeterminant(const MExpQuestion& q, int i)
     MMatrix matrix;
     RealMatrix a;
     double got = 0;
-    if (!body || !choice || !body->getMatrix(&matrix) || !realEntries(matrix, a) || a.size() != a[0].size() ||
-        !valueWith(*choice, {}, got))
+    if (!body || !choice || !getMatrix(*body, &matrix) || !realEntries(matrix, a) ||
+        a.size() != a[0].size() || !valueWith(*choice, {}, got))
         return Verdict::unknown;
     return near(eliminationDeterminant(a), got) ? Verdict::answers : Verdict::fails;
 }

@@ -10,6 +10,7 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MEquation.h"
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
@@ -190,7 +191,7 @@ bool isSum(const MExpression& e)
 bool parabolaFormHolds(const std::string& prompt, const MEquation& equation, bool notation)
 {
     const MExpression& right = equation.right();
-    const CString left = equation.left().variableLettersText(true);
+    const CString left = variableLettersText(equation.left(), true);
     const bool solved = notation || (equation.left().kind == MExpression::kindTerm && left.getLength() == 1);
     double zero = 1;
     if (prompt.find("general conic form") != std::string::npos)

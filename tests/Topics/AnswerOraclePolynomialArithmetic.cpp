@@ -11,6 +11,8 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionUtilities.h"
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
 #include "Topics/AnswerOracleSolve.h"
@@ -66,11 +68,11 @@ int termsOfName(const std::string& name)
 // The terms of a sum stand by falling degree (a single term always does).
 bool inStandardForm(const MExpression& p)
 {
-    const int terms = p.termCount();
+    const int terms = termCount(p);
     if (terms <= 1 || p.childCount() != terms)
         return true;
     for (int n = 1; n < terms; ++n) {
-        if (p.child(n)->degree() > p.child(n - 1)->degree())
+        if (degree(*p.child(n)) > degree(*p.child(n - 1)))
             return false;
     }
     return true;
@@ -112,8 +114,8 @@ Verdict checkPolynomialName(const MExpQuestion& q, int i)
     const int terms = termsOfName(name.substr(rest));
     if (terms < 0)
         return Verdict::unknown;
-    const int shownTerms = p->termCount();
-    return degree == p->degree() && terms == shownTerms ? Verdict::answers : Verdict::fails;
+    const int shownTerms = termCount(*p);
+    return degree == ::degree(*p) && terms == shownTerms ? Verdict::answers : Verdict::fails;
 }
 
 } // namespace oracle

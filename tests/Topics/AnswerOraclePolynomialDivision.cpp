@@ -13,6 +13,9 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionUtilities.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/ObjectModel/CString.h"
 #include "Common/Expression/MEquation.h"
@@ -27,14 +30,14 @@ MExpression exactAt(const MExpression& e, char letter, const MNumber& value)
 {
     MExpression copy(e);
     if (letter != 0)
-        copy.substitute(letter, MExpression(value), false);
-    copy.apply(MExpression::opSimplify);
+        substitute(copy, letter, MExpression(value), false);
+    apply(copy, MExpression::opSimplify);
     return copy;
 }
 
 bool integerAt(const MExpression& e, char letter, int x, int& out)
 {
-    return exactAt(e, letter, MNumber(x, false)).isIntegerConstant(&out);
+    return isIntegerConstant(exactAt(e, letter, MNumber(x, false)), &out);
 }
 
 std::string textOf(const MMathObject& item)
@@ -71,7 +74,7 @@ bool multipliesBack(const MExpression& dividend, const MExpression& divisor, con
         MExpression back = exactAt(quotient, x, at) * d;
         if (remainder)
             back = back + exactAt(*remainder, x, at);
-        back.apply(MExpression::opSimplify);
+        apply(back, MExpression::opSimplify);
         if (!(back == exactAt(dividend, x, at)) &&
             !sameInDoubles(dividend, divisor, quotient, remainder, x, at))
             return false;
@@ -92,7 +95,7 @@ Verdict judgeFactorTest(const MExpression& dividend, const MExpression& divisor,
     if (!integerAt(divisor, x, 0, c2) || !integerAt(divisor, x, 1, at1) || at1 == c2)
         return Verdict::unknown;
     std::vector<long long> coefficients;
-    const int n = dividend.degree();
+    const int n = degree(dividend);
     if (n < 1 || !integerCoefficients(dividend, x, n, coefficients))
         return Verdict::unknown;
     const bool divides = scaledValue(coefficients, -c2, at1 - c2) == 0;
@@ -108,7 +111,7 @@ Verdict checkPolynomialDivision(const MExpQuestion& q, int i)
         return Verdict::unknown;
     const MExpression& dividend = *shown->child(0);
     const MExpression& divisor = *shown->child(1);
-    const char x = dividend.soleVariable();
+    const char x = soleVariable(dividend);
     const MMathList& choice = q.choiceList(i);
     if (x == 0 || choice.count() == 0)
         return Verdict::unknown;
@@ -121,7 +124,7 @@ Verdict checkPolynomialDivision(const MExpQuestion& q, int i)
     if (choice.count() == 1)
         return multipliesBack(dividend, divisor, *quotient, nullptr, x) ? Verdict::answers : Verdict::fails;
     const MExpression* remainder = choice.count() == 3 ? choice.itemAt(2)->expression() : nullptr;
-    if (!remainder || textOf(*choice.itemAt(1)) != ", R " || remainder->soleVariable() != 0)
+    if (!remainder || textOf(*choice.itemAt(1)) != ", R " || soleVariable(*remainder) != 0)
         return Verdict::unknown;
     return multipliesBack(dividend, divisor, *quotient, remainder, x) ? Verdict::answers : Verdict::fails;
 }
@@ -133,16 +136,16 @@ Verdict checkRemainderValue(const MExpQuestion& q, int i)
         return Verdict::unknown;
     const MExpression& polynomial = q.body.itemAt(0)->payload<MEquation>()->right();
     const MEquation& at = *q.body.itemAt(2)->payload<MEquation>();
-    const char x = at.left().soleVariable();
+    const char x = soleVariable(at.left());
     const MMathList& choice = q.choiceList(i);
     const MExpression* picked = choice.count() == 1 ? choice.itemAt(0)->expression() : nullptr;
-    if (x == 0 || !picked || polynomial.soleVariable() != x || at.right().soleVariable() != 0)
+    if (x == 0 || !picked || soleVariable(polynomial) != x || soleVariable(at.right()) != 0)
         return Verdict::unknown;
     MExpression value(polynomial);
-    value.substitute(x, at.right(), false);
-    value.apply(MExpression::opSimplify);
+    substitute(value, x, at.right(), false);
+    apply(value, MExpression::opSimplify);
     MExpression difference = value - *picked;
-    difference.apply(MExpression::opSimplify);
+    apply(difference, MExpression::opSimplify);
     if (difference == MExpression(0))
         return Verdict::answers;
     // The exact 32-bit value of a high power of a fraction wraps; the value

@@ -10,6 +10,7 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
 #include "Topics/AnswerOracleSolve.h"
@@ -51,13 +52,13 @@ Verdict sameValues(const MExpression& a, const MExpression& b, unsigned int seed
 // multiplied out and collected.
 bool multipliedOut(const MExpression& p)
 {
-    const int terms = p.termCount();
+    const int terms = termCount(p);
     if (terms <= 1)
         return true;
     if (p.childCount() != terms)
         return false;
     for (int n = 0; n < terms; ++n) {
-        if (p.child(n)->termCount() != 1)
+        if (termCount(*p.child(n)) != 1)
             return false;
     }
     return true;
@@ -203,7 +204,7 @@ Verdict checkBinomialPower(const MExpQuestion& q, int i)
         const Verdict v = sameValues(*p, answer, 29u);
         if (v != Verdict::answers)
             return v;
-        return multipliedOut(answer) && answer.termCount() == n + 1 ? Verdict::answers : Verdict::fails;
+        return multipliedOut(answer) && termCount(answer) == n + 1 ? Verdict::answers : Verdict::fails;
     }
     if (q.body.count() != 4)
         return Verdict::unknown;

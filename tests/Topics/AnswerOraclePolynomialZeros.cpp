@@ -13,6 +13,9 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionFactorList.h"
+#include "Common/Expression/MExpressionUtilities.h"
 #include "Common/ObjectModel/CString.h"
 #include "Common/Expression/MEquation.h"
 #include "Common/Expression/MMathList.h"
@@ -62,7 +65,7 @@ bool readZero(const MMathObject& item, Zero& out)
         MExpression flipped(*e);
         negateRoots(flipped);
         double v = 0;
-        if (!flipped.evaluate(&v, 0, 0.0))
+        if (!evaluate(flipped, &v, 0, 0.0))
             return false;
         out.conjugate = Complex(v, 0);
     }
@@ -161,12 +164,12 @@ Verdict judgeFunction(const MMathList& choice, const std::vector<Zero>& given)
         }
     }
     const int n = static_cast<int>(least.size()) - 1;
-    if (p.degree() != n)
+    if (degree(p) != n)
         return Verdict::fails;
     std::vector<double> coefficients;
     for (int j = 0; j <= n; ++j) {
         double v = 0;
-        if (!p.coefficientOfDegree(j, false, false).evaluate(&v, 0, 0.0))
+        if (!evaluate(coefficientOfDegree(p, j, false, false), &v, 0, 0.0))
             return Verdict::unknown;
         coefficients.push_back(v);
     }

@@ -12,6 +12,8 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
 #include "Common/Geometry/MLabel.h"
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Common/Expression/MEquation.h"
@@ -162,7 +164,7 @@ double roundedTenth(double v)
 
 bool numberOf(const MMathObject& item, double& v)
 {
-    return item.kind() == MMathObject::kindExpression && item.payload<MExpression>()->evaluate(&v, 0, 0.0);
+    return item.kind() == MMathObject::kindExpression && evaluate(*item.payload<MExpression>(), &v, 0, 0.0);
 }
 
 std::string textOf(const MMathObject& item)
@@ -207,7 +209,7 @@ std::vector<Fact> readFacts(const MMathList& list)
         } else if (item->kind() == MMathObject::kindOrderedPair) {
             const MOrderedPair& p = *item->payload<MOrderedPair>();
             double x = 0, y = 0;
-            if (p.x().evaluate(&x, 0, 0.0) && p.y().evaluate(&y, 0, 0.0))
+            if (evaluate(p.x(), &x, 0, 0.0) && evaluate(p.y(), &y, 0, 0.0))
                 facts.back().points.push_back({x, y, true});
         }
     }
@@ -400,14 +402,14 @@ bool shownWithATenth(const MExpression& e)
 
 bool polynomialValue(const MExpression& p, double x, double& out)
 {
-    return p.evaluate(&out, p.soleVariable(), x) && std::isfinite(out);
+    return evaluate(p, &out, soleVariable(p), x) && std::isfinite(out);
 }
 
 // A zero the polynomial has exactly, or one written with its tenth.
 bool zeroInForm(const MExpression& p, const MExpression& zero)
 {
     double x = 0, at = 1;
-    return zero.evaluate(&x, 0, 0.0) &&
+    return evaluate(zero, &x, 0, 0.0) &&
            ((polynomialValue(p, x, at) && std::fabs(at) < 1e-9) || shownWithATenth(zero));
 }
 
@@ -416,7 +418,7 @@ bool zeroInForm(const MExpression& p, const MExpression& zero)
 bool turningPointInForm(const MExpression& p, const MOrderedPair& point)
 {
     double x = 0, y = 0, before = 0, after = 0, at = 0;
-    if (!point.x().evaluate(&x, 0, 0.0) || !point.y().evaluate(&y, 0, 0.0) ||
+    if (!evaluate(point.x(), &x, 0, 0.0) || !evaluate(point.y(), &y, 0, 0.0) ||
         !polynomialValue(p, x - 1e-6, before) || !polynomialValue(p, x + 1e-6, after) ||
         !polynomialValue(p, x, at))
         return false;

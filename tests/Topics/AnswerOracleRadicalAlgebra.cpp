@@ -10,6 +10,9 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionUtilities.h"
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MEquation.h"
 #include "Common/Expression/MMathObject.h"
@@ -37,7 +40,7 @@ bool exponentsPositive(const std::string& text)
 
 bool numberValue(const MExpression& e, double& v)
 {
-    return !e.containsVariable(false) && e.evaluate(&v, 0, 0.0);
+    return !containsVariable(e, false) && evaluate(e, &v, 0, 0.0);
 }
 
 bool whole(double v)
@@ -54,7 +57,7 @@ std::string formFault(const MExpression& e, const ExponentForm& form, bool inDen
             return "a power 1";
         if (v < 0)
             return "a negative exponent";
-        if (form.algebraic && !e.child(0)->containsVariable(false))
+        if (form.algebraic && !containsVariable(*e.child(0), false))
             return "an unevaluated numeric power";
         if (form.rationalized && inDenominator && !whole(v))
             return "a fractional exponent in the denominator";
@@ -84,7 +87,7 @@ std::string formFault(const MExpression& e, const ExponentForm& form, bool inDen
 ExponentForm exponentFormOf(const MExpression& body)
 {
     ExponentForm form;
-    form.algebraic = body.containsVariable(false);
+    form.algebraic = containsVariable(body, false);
     form.rationalized = hasFractionalExponent(body);
     return form;
 }
@@ -111,7 +114,7 @@ std::string exponentFormFault(const MExpression& e, const ExponentForm& form)
 
 Verdict agreesAtPoints(const MExpression& given, const MExpression& choice, const double (&points)[3][3])
 {
-    const CString letters = given.variableLettersText(true);
+    const CString letters = variableLettersText(given, true);
     for (const auto& point : points) {
         std::map<char, double> values;
         for (int k = 0; k < letters.getLength() && k < 3; ++k)
@@ -165,12 +168,12 @@ struct RationalPower
 bool findRationalPower(const MExpression& e, RationalPower& out)
 {
     const bool power = e.kind == MExpression::kindPower && e.childCount() == 2 &&
-                       e.child(0)->containsVariable(false) && !e.child(1)->containsVariable(false);
+                       containsVariable(*e.child(0), false) && !containsVariable(*e.child(1), false);
     const bool root =
-        e.kind == MExpression::kindRoot && e.childCount() == 2 && e.child(1)->containsVariable(false);
+        e.kind == MExpression::kindRoot && e.childCount() == 2 && containsVariable(*e.child(1), false);
     if (power || root) {
         double r = 0;
-        if (!(power ? e.child(1) : e.child(0))->evaluate(&r, 0, 0.0))
+        if (!evaluate(*(power ? e.child(1) : e.child(0)), &r, 0, 0.0))
             return false;
         out.node = &e;
         out.base = power ? e.child(0) : e.child(1);
@@ -228,11 +231,11 @@ bool solveRationalPowerEquation(const MEquation& e, char letter, std::vector<dou
     MExpression left(e.left());
     MExpression right(e.right());
     const MExpression pattern(*power.node);
-    left.replaceSubexpression(pattern, stand);
-    right.replaceSubexpression(pattern, stand);
+    replaceSubexpression(left, pattern, stand);
+    replaceSubexpression(right, pattern, stand);
     double l0 = 0, l1 = 0, r0 = 0, r1 = 0;
-    if (!left.evaluate(&l0, placeholder, 0) || !left.evaluate(&l1, placeholder, 1) ||
-        !right.evaluate(&r0, placeholder, 0) || !right.evaluate(&r1, placeholder, 1))
+    if (!evaluate(left, &l0, placeholder, 0) || !evaluate(left, &l1, placeholder, 1) ||
+        !evaluate(right, &r0, placeholder, 0) || !evaluate(right, &r1, placeholder, 1))
         return false;
     const double g0 = l0 - r0;
     const double slope = (l1 - r1) - g0;
@@ -285,7 +288,7 @@ Verdict checkRationalExponentRoots(const MExpQuestion& q, int i)
     std::vector<double> listed;
     for (int k = 0; k < set.count(); ++k) {
         double v = 0;
-        if (!set.solutionAt(k)->evaluate(&v, 0, 0.0))
+        if (!evaluate(*set.solutionAt(k), &v, 0, 0.0))
             return Verdict::fails;
         addDistinctValue(listed, v);
     }

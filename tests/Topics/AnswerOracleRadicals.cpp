@@ -9,6 +9,7 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/Expression/MEquation.h"
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
@@ -66,7 +67,7 @@ std::vector<double> equationRoots(const MExpQuestion& q, const MEquation& e, cha
         const MSolutionSet& set = *item->payload<MSolutionSet>();
         for (int k = 0; k < set.count(); ++k) {
             double v = 0;
-            if (set.solutionAt(k)->evaluate(&v, 0, 0.0) && satisfies(e, letter, v))
+            if (evaluate(*set.solutionAt(k), &v, 0, 0.0) && satisfies(e, letter, v))
                 addDistinctValue(roots, v);
         }
     }
@@ -123,7 +124,7 @@ Verdict checkRadicalEquationRoots(const MExpQuestion& q, int i)
     std::vector<double> listed;
     for (int k = 0; k < set.count(); ++k) {
         double v = 0;
-        if (!set.solutionAt(k)->evaluate(&v, 0, 0.0) || !satisfies(e, letter, v))
+        if (!evaluate(*set.solutionAt(k), &v, 0, 0.0) || !satisfies(e, letter, v))
             return Verdict::fails;
         addDistinctValue(listed, v);
     }

@@ -11,6 +11,9 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionUtilities.h"
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
 #include "Common/Expression/MSolutionSet.h"
@@ -128,7 +131,7 @@ bool statedExclusions(const MMathList& list, std::vector<double>& values, bool& 
                 return false;
             for (int s = 0; s < set.count(); ++s) {
                 double v = 0;
-                if (!set.solutionAt(s)->evaluate(&v, 0, 0.0))
+                if (!evaluate(*set.solutionAt(s), &v, 0, 0.0))
                     return false;
                 values.push_back(v);
             }
@@ -143,7 +146,7 @@ bool statedExclusions(const MMathList& list, std::vector<double>& values, bool& 
 // through a divisor that becomes 0.
 void denominatorParts(const MExpression& e, bool below, std::vector<const MExpression*>& out)
 {
-    if (!e.containsKindInChildren(MExpression::kindQuotient)) {
+    if (!containsKindInChildren(e, MExpression::kindQuotient)) {
         if (below)
             out.push_back(&e);
         return;
@@ -194,7 +197,7 @@ bool denominatorZeros(const MExpression& given, char letter, std::vector<double>
     denominatorParts(given, false, parts);
     undefined.clear();
     for (const MExpression* part : parts) {
-        const int n = part->degree();
+        const int n = degree(*part);
         std::vector<long long> c;
         std::vector<double> zeros;
         if (n < 0 || n > 12 || !integerCoefficients(*part, letter, n, c) || !rationalZeros(c, zeros))
@@ -215,7 +218,7 @@ Verdict checkSimplifiedRational(const MExpQuestion& q, int i)
     if (q.body.count() < 1 || q.body.itemAt(0)->kind() != MMathObject::kindExpression)
         return Verdict::unknown;
     const MExpression& given = *q.body.itemAt(0)->payload<MExpression>();
-    const char letter = given.soleVariable();
+    const char letter = soleVariable(given);
     if (letter == 0)
         return Verdict::unknown;
     const MMathList& choice = q.choiceList(i);
@@ -266,7 +269,7 @@ bool showsDoubleNegative(const MExpression& e)
     }
     int negative = 0;
     for (const MExpression* f : factors)
-        negative += !f->isKind(MExpression::kindPower) && f->startsNegative() ? 1 : 0;
+        negative += !f->isKind(MExpression::kindPower) && startsNegative(*f) ? 1 : 0;
     if (negative >= 2)
         return true;
     for (int k = 0; k < e.childCount(); ++k)
@@ -288,8 +291,8 @@ long long contentOf(const std::vector<long long>& c)
 bool sharesAFactor(const MExpression& top, const MExpression& bottom, char letter)
 {
     std::vector<long long> a, b;
-    if (top.degree() < 0 || bottom.degree() < 0 || !integerCoefficients(top, letter, top.degree(), a) ||
-        !integerCoefficients(bottom, letter, bottom.degree(), b))
+    if (degree(top) < 0 || degree(bottom) < 0 || !integerCoefficients(top, letter, degree(top), a) ||
+        !integerCoefficients(bottom, letter, degree(bottom), b))
         return false;
     if (std::gcd(contentOf(a), contentOf(b)) > 1)
         return true;
@@ -317,7 +320,7 @@ Verdict checkRationalLowestTerms(const MExpQuestion& q, int i)
     const MExpression& e = *choice.itemAt(0)->payload<MExpression>();
     if (showsDoubleNegative(e))
         return Verdict::fails;
-    const char letter = e.soleVariable();
+    const char letter = soleVariable(e);
     if (letter == 0 || !e.isKind(MExpression::kindQuotient) || e.childCount() != 2)
         return Verdict::answers;
     return verdictOf(!sharesAFactor(*e.child(0), *e.child(1), letter));

@@ -17,6 +17,8 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
 #include "Common/Geometry/MLabel.h"
 #include "Common/Geometry/MSimpleCircle.h"
 #include "Common/Graphs/MGeometryGraph.h"
@@ -66,7 +68,7 @@ bool rationalOfBody(const MExpQuestion& q, Rational& out)
         if (item->kind() != MMathObject::kindEquation)
             continue;
         out.f = item->payload<MEquation>()->right();
-        if (out.f.soleVariable() != 'x' || !denominatorZeros(out.f, 'x', out.undefined))
+        if (soleVariable(out.f) != 'x' || !denominatorZeros(out.f, 'x', out.undefined))
             return false;
         std::sort(out.undefined.begin(), out.undefined.end());
         return true;
@@ -150,7 +152,7 @@ bool startsWith(const std::string& text, const char* head)
 
 bool valueOf(const MExpression& e, double& v)
 {
-    return e.evaluate(&v, 0, 0.0) && std::isfinite(v);
+    return evaluate(e, &v, 0, 0.0) && std::isfinite(v);
 }
 
 std::vector<Fact> readFacts(const MMathList& list)

@@ -9,6 +9,8 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
 #include "Topics/AnswerOracleSolve.h"
@@ -31,7 +33,7 @@ bool hasFractionalPower(const MExpression& e)
 {
     if (e.kind == MExpression::kindPower && e.childCount() == 2) {
         double exponent = 0;
-        if (e.child(1)->evaluate(&exponent, 0, 0.0) && std::fabs(exponent - std::round(exponent)) > 1e-12)
+        if (evaluate(*e.child(1), &exponent, 0, 0.0) && std::fabs(exponent - std::round(exponent)) > 1e-12)
             return true;
     }
     for (int k = 0; k < e.childCount(); ++k) {
@@ -66,7 +68,7 @@ Verdict checkRationalPower(const MExpQuestion& q, int i)
         (evaluated && (hasRoot || fractional)))
         return Verdict::fails;
 
-    const CString letters = given->variableLettersText(true);
+    const CString letters = variableLettersText(*given, true);
     // Irrational points, so that no two different powers agree by chance, and
     // whole ones, where an exact value must come out exactly.
     const double points[4] = {1.7321, 0.5773, 2.0, 3.0};

@@ -10,6 +10,9 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionUtilities.h"
 #include "Common/Expression/MEquation.h"
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
@@ -28,7 +31,7 @@ bool close(double a, double b, double tolerance = 1e-7)
 
 std::vector<char> lettersOf(const MExpression& e)
 {
-    const CString text = e.variableLettersText(true);
+    const CString text = variableLettersText(e, true);
     std::vector<char> out;
     for (int k = 0; k < text.getLength(); ++k)
         out.push_back(text.getAt(k));
@@ -72,7 +75,7 @@ bool clearedPolynomial(const MEquation& e, char x, std::vector<Int>& c)
     denominators(e.right(), dens);
     int n = 3;
     for (const MExpression* d : dens)
-        n += std::max(d->degree(), 0);
+        n += std::max(degree(*d), 0);
     n = std::min(n, 14);
     const int m = n + 1;
     std::vector<std::vector<long double>> a(m, std::vector<long double>(m + 1));
@@ -312,7 +315,7 @@ Verdict checkRationalEquation(const MExpQuestion& q, int i)
         list.itemAt(0)->kind() != MMathObject::kindSolutionSet)
         return Verdict::unknown;
     const MEquation& e = *body->payload<MEquation>();
-    const char x = (e.left() - e.right()).soleVariable();
+    const char x = soleVariable((e.left() - e.right()));
     std::vector<Int> c;
     std::vector<double> roots;
     if (!x || !clearedPolynomial(e, x, c) || !realRoots(c, roots))
@@ -329,7 +332,7 @@ Verdict checkRationalEquation(const MExpQuestion& q, int i)
     for (int k = 0; k < set.count(); ++k) {
         double v = 0;
         double difference = 0;
-        if (!set.solutionAt(k)->evaluate(&v, 0, 0.0) || !definedAt(e, x, v, difference) ||
+        if (!evaluate(*set.solutionAt(k), &v, 0, 0.0) || !definedAt(e, x, v, difference) ||
             std::fabs(difference) > 1e-6)
             return Verdict::fails;
         bool listed = false;

@@ -12,6 +12,8 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionUtilities.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/Geometry/MShape.h"
 #include "Common/Geometry/MSimplePolyLine.h"
@@ -37,9 +39,9 @@ struct PlaneRelation
 bool valueAtPoint(const MExpression& e, double x, double y, double& out)
 {
     MExpression bound(e);
-    bound.substitute('x', MExpression(MNumber(x, false)), false);
-    bound.substitute('y', MExpression(MNumber(y, false)), false);
-    return bound.evaluate(&out, 0, 0.0) && std::isfinite(out);
+    substitute(bound, 'x', MExpression(MNumber(x, false)), false);
+    substitute(bound, 'y', MExpression(MNumber(y, false)), false);
+    return evaluate(bound, &out, 0, 0.0) && std::isfinite(out);
 }
 
 // The relations of the body; an equation whose left side has no value of its

@@ -13,6 +13,7 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/Geometry/MLabel.h"
 #include "Common/Geometry/MPolygon.h"
 #include "Common/Expression/MEquation.h"
@@ -27,9 +28,8 @@ namespace {
 
 bool valueOf(const MExpression& e, double& out)
 {
-    return e.evaluate(&out, 0, 0.0) && std::isfinite(out);
+    return evaluate(e, &out, 0, 0.0) && std::isfinite(out);
 }
-
 
 int ratioCode(std::string name)
 {
@@ -304,7 +304,8 @@ bool partsFromDiagram(const MShape& figure, std::map<char, double>& parts, char&
         if (text.size() == 1 && text[0] >= 'A' && text[0] <= 'C')
             letters[nearestVertex(label->anchor())] = text[0];
         else
-            marks.push_back({label->anchor(), labelCentre(*label), text, item.kind() == MMathObject::kindExpression});
+            marks.push_back(
+                {label->anchor(), labelCentre(*label), text, item.kind() == MMathObject::kindExpression});
     }
     for (int k = 0; k < 3; ++k) {
         const bool right = std::fabs(triangle->interiorAngle(k + 1) - 90.0) < 1e-6;

@@ -11,6 +11,7 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/Expression/MEquation.h"
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
@@ -38,7 +39,7 @@ int constantIndex(const MExpression& e)
         return -1;
     const MExpression* sub = e.term.variables.at(0).subscript->expression();
     double v = 0;
-    if (!sub || !sub->evaluate(&v, 0, 0.0) || v != std::floor(v))
+    if (!sub || !evaluate(*sub, &v, 0, 0.0) || v != std::floor(v))
         return -1;
     return static_cast<int>(v);
 }
@@ -88,7 +89,7 @@ bool sameTerms(const std::vector<double>& known, const std::vector<double>& got,
 // The number a one-item list or an expression item holds.
 bool numberOf(const MMathObject& item, double& out)
 {
-    return item.kind() == MMathObject::kindExpression && item.expression()->evaluate(&out, 0, 0.0) &&
+    return item.kind() == MMathObject::kindExpression && evaluate(*item.expression(), &out, 0, 0.0) &&
            std::isfinite(out);
 }
 
@@ -115,9 +116,9 @@ bool summandAt(const MSummation& s, double k, double& out)
 bool summationTotal(const MSummation& s, double upper, double& out)
 {
     double lower = 0;
-    if (std::isnan(upper) && !s.upperBound->evaluate(&upper, 0, 0.0))
+    if (std::isnan(upper) && !evaluate(*s.upperBound, &upper, 0, 0.0))
         return false;
-    if (!s.lowerBound->evaluate(&lower, 0, 0.0) || upper - lower > 10000)
+    if (!evaluate(*s.lowerBound, &lower, 0, 0.0) || upper - lower > 10000)
         return false;
     out = 0;
     for (double k = lower; k <= upper; ++k) {
@@ -149,7 +150,7 @@ bool readDescription(const MMathList& line, Described& out)
         if (item.kind() == MMathObject::kindExpression && item.expression()->kind == MExpression::kindSum) {
             for (int c = 0; c < item.expression()->childCount(); ++c) {
                 double v = 0;
-                if (!item.expression()->child(c)->evaluate(&v, 0, 0.0))
+                if (!evaluate(*item.expression()->child(c), &v, 0, 0.0))
                     return false;
                 out.beginning.push_back(v);
             }
@@ -159,7 +160,7 @@ bool readDescription(const MMathList& line, Described& out)
             continue;
         const MEquation& e = *item.payload<MEquation>();
         double v = 0;
-        if (!e.right().evaluate(&v, 0, 0.0))
+        if (!evaluate(e.right(), &v, 0, 0.0))
             return false;
         const int index = constantIndex(e.left());
         const MExpression& left = e.left();
@@ -191,7 +192,7 @@ bool summationTerms(const MSummation& s, std::vector<double>& out)
     double lower = 0;
     double upper = 0;
     out.clear();
-    if (!s.lowerBound->evaluate(&lower, 0, 0.0) || !s.upperBound->evaluate(&upper, 0, 0.0) ||
+    if (!evaluate(*s.lowerBound, &lower, 0, 0.0) || !evaluate(*s.upperBound, &upper, 0, 0.0) ||
         upper - lower > 10000)
         return false;
     for (double k = lower; k <= upper; ++k) {
@@ -230,7 +231,7 @@ Verdict checkGeneralSequence(const MExpQuestion& q, int i)
             double v = 0;
             if (std::isnan(expected))
                 return Verdict::unknown;
-            return e.right().evaluate(&v, 0, 0.0) && close(v, expected) ? Verdict::answers : Verdict::fails;
+            return evaluate(e.right(), &v, 0, 0.0) && close(v, expected) ? Verdict::answers : Verdict::fails;
         }
     }
     std::vector<double> got;
@@ -283,7 +284,7 @@ Verdict checkArithmeticSeries(const MExpQuestion& q, int i)
         double value = 0;
         double lower = 0;
         double total = 0;
-        if (!s || !e.right().evaluate(&value, 0, 0.0) || !s->lowerBound->evaluate(&lower, 0, 0.0))
+        if (!s || !evaluate(e.right(), &value, 0, 0.0) || !evaluate(*s->lowerBound, &lower, 0, 0.0))
             return Verdict::unknown;
         if (got != std::floor(got) || got < 1)
             return Verdict::fails;
@@ -360,15 +361,15 @@ bool readSigma(const MSummation& s, GeometricShown& out)
     double lower = 0;
     double t1 = 0;
     double t2 = 0;
-    if (!s.lowerBound->evaluate(&lower, 0, 0.0) || !summandAt(s, lower, t1) || !summandAt(s, lower + 1, t2) ||
-        t1 == 0.0)
+    if (!evaluate(*s.lowerBound, &lower, 0, 0.0) || !summandAt(s, lower, t1) ||
+        !summandAt(s, lower + 1, t2) || t1 == 0.0)
         return false;
     out.first = t1;
     out.ratio = t2 / t1;
     double upper = 0;
     if (isInfinity(*s.upperBound))
         out.infinite = true;
-    else if (s.upperBound->evaluate(&upper, 0, 0.0))
+    else if (evaluate(*s.upperBound, &upper, 0, 0.0))
         out.count = upper - lower + 1;
     else
         out.lengthAsked = true;
@@ -385,7 +386,7 @@ bool readGeometric(const MMathList& body, GeometricShown& out)
     if (body.count() == 1 && head.kind() == MMathObject::kindEquation) {
         const MEquation& e = *head.payload<MEquation>();
         const MSummation* s = summationIn(e.left());
-        return s && e.right().evaluate(&out.sum, 0, 0.0) && readSigma(*s, out);
+        return s && evaluate(e.right(), &out.sum, 0, 0.0) && readSigma(*s, out);
     }
     Described d;
     if (!readDescription(body, d))
@@ -484,14 +485,14 @@ bool summandValues(const MExpression& e, std::vector<double>& out)
     out.clear();
     if (e.kind != MExpression::kindSum) {
         double v = 0;
-        if (!e.evaluate(&v, 0, 0.0))
+        if (!evaluate(e, &v, 0, 0.0))
             return false;
         out.push_back(v);
         return true;
     }
     for (int c = 0; c < e.childCount(); ++c) {
         double v = 0;
-        if (!e.child(c)->evaluate(&v, 0, 0.0))
+        if (!evaluate(*e.child(c), &v, 0, 0.0))
             return false;
         out.push_back(v);
     }

@@ -12,6 +12,9 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionUtilities.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/Expression/MEquation.h"
 #include "Common/Expression/MMathList.h"
@@ -66,10 +69,10 @@ std::string lettersKey(const MExpression& e, const std::string& letters)
             const double magnitude = 0.55 + (code * 37 % 89) / 89.0;
             const bool negative = point == 1 || (point == 2 && code % 2 == 1);
             const double value = negative ? -magnitude : magnitude;
-            bound.substitute(letter, MExpression(MNumber(value, false)), false);
+            substitute(bound, letter, MExpression(MNumber(value, false)), false);
         }
         double v = 0;
-        const bool valued = bound.evaluate(&v, 0, 0.0) && std::isfinite(v);
+        const bool valued = evaluate(bound, &v, 0, 0.0) && std::isfinite(v);
         char text[40];
         std::snprintf(text, sizeof text, "%.12g;", v + 0.0);
         out += valued ? text : "undefined;";
@@ -86,7 +89,7 @@ std::string expressionKey(const MExpression& e)
         if (summationTerms(*s, terms) && !terms.empty())
             return valuesKey("sum[", terms, terms.size());
     }
-    const std::string letters = e.variableLettersText(true).constData();
+    const std::string letters = variableLettersText(e, true).constData();
     if (e.kind == MExpression::kindSum && letters.empty()) {
         std::string out = "(";
         for (int c = 0; c < e.childCount(); ++c)
@@ -94,7 +97,7 @@ std::string expressionKey(const MExpression& e)
         return out + ")";
     }
     double v = 0;
-    if (e.evaluate(&v, 0, 0.0) && std::isfinite(v))
+    if (evaluate(e, &v, 0, 0.0) && std::isfinite(v))
         return numberKey(v);
     if (!letters.empty())
         return lettersKey(e, letters);

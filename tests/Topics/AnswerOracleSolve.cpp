@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/Expression/MCompoundInequality.h"
 #include "Common/Expression/MEquation.h"
 #include "Common/Expression/MInequality.h"
@@ -77,7 +78,7 @@ void addUnique(std::vector<double>& values, double v)
 
 bool valueAt(const MExpression& e, char letter, double x, double& out)
 {
-    return e.evaluate(&out, letter, x) && std::isfinite(out);
+    return evaluate(e, &out, letter, x) && std::isfinite(out);
 }
 
 bool solvePiecewiseLinear(const MExpression& left, const MExpression& right, char letter,

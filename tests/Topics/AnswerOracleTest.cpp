@@ -31,6 +31,7 @@
 #include "Common/Document/MGenerator.h"
 #include "Common/Document/MQueryOptions.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/Geometry/MShape.h"
 #include "Common/Geometry/MSimplePolyLine.h"
@@ -456,7 +457,7 @@ Verdict checkValueAtPoint(const MExpQuestion& q, int i)
     if (!definition || !at)
         return Verdict::unknown;
     const MEquation& point = *at->payload<MEquation>();
-    const char letter = point.left().soleVariable();
+    const char letter = soleVariable(point.left());
     double v = 0, expected = 0;
     if (!letter || point.left().kind != MExpression::kindTerm || !valueWith(point.right(), {}, v) ||
         !valueWith(definition->payload<MEquation>()->right(), {{letter, v}}, expected))
@@ -494,7 +495,7 @@ Verdict checkGraphOfFunction(const MExpQuestion& q, int i)
     if (!body || !curvePoints(q.choiceList(i), points))
         return Verdict::unknown;
     const MExpression& f = body->payload<MEquation>()->right();
-    const char letter = f.soleVariable();
+    const char letter = soleVariable(f);
     const MGeometryGraph* plane = oracle::planeOf(q.choiceList(i));
     for (const MPoint& p : points) {
         double v = 0;

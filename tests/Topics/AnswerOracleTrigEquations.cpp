@@ -9,6 +9,7 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/Expression/MVariableSymbols.h"
 #include "Common/Expression/MEquation.h"
 #include "Common/Expression/MMathList.h"
@@ -42,8 +43,8 @@ struct Equation
     double at(double theta) const
     {
         double l = 0, r = 0;
-        if (!left.evaluate(&l, static_cast<char>(symbolTheta), theta) ||
-            !right.evaluate(&r, static_cast<char>(symbolTheta), theta))
+        if (!evaluate(left, &l, static_cast<char>(symbolTheta), theta) ||
+            !evaluate(right, &r, static_cast<char>(symbolTheta), theta))
             return std::nan("");
         return l - r;
     }
@@ -113,7 +114,7 @@ std::vector<double> rootsIn(const Equation& eq, double low, double high, int ste
 
 bool valueAt(const MExpression& e, double n, double& out)
 {
-    return e.evaluate(&out, 'n', n) && std::isfinite(out);
+    return evaluate(e, &out, 'n', n) && std::isfinite(out);
 }
 
 } // namespace

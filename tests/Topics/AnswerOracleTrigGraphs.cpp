@@ -17,6 +17,7 @@
 #include "Common/Expression/MEquation.h"
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 
 namespace oracle {
 
@@ -35,7 +36,7 @@ std::string textOf(const MMathObject& item)
 
 bool numberOfItem(const MMathObject& item, double& out)
 {
-    return item.expression() && item.expression()->evaluate(&out, 0, 0.0) && std::isfinite(out);
+    return item.expression() && evaluate(*item.expression(), &out, 0, 0.0) && std::isfinite(out);
 }
 
 double unitOf(bool radians)
@@ -199,7 +200,7 @@ bool trigBodyValue(const MExpression& f, bool radians, double theta, double& out
 {
     MExpression g = f;
     g.setDisplayStyleDeep(radians ? MGeometryGraph::angleRadians : MGeometryGraph::angleDegrees);
-    return g.evaluate(&out, 2, theta) && std::isfinite(out);
+    return evaluate(g, &out, 2, theta) && std::isfinite(out);
 }
 
 bool amplitudeAgrees(const MExpression& f, bool radians, double amplitude)

@@ -7,6 +7,7 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/Expression/MEquation.h"
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
@@ -18,7 +19,6 @@ namespace {
 
 const double kPi = 3.14159265358979323846;
 
-
 double functionAt(const std::string& name, double radians)
 {
     if (name == "sin")
@@ -27,7 +27,6 @@ double functionAt(const std::string& name, double radians)
         return std::cos(radians);
     return std::tan(radians);
 }
-
 
 double functionAt(int code, double radians)
 {
@@ -101,7 +100,7 @@ double angleInQuadrant(int code, double value, double lower, double upper)
 bool choiceValue(const MExpQuestion& q, int i, double& got)
 {
     const MExpression* choice = firstExpression(q.choiceList(i));
-    return choice && q.choiceList(i).count() == 1 && choice->evaluate(&got, 0, 0.0) && std::isfinite(got);
+    return choice && q.choiceList(i).count() == 1 && evaluate(*choice, &got, 0, 0.0) && std::isfinite(got);
 }
 
 } // namespace
@@ -126,7 +125,7 @@ Verdict checkTrigExactValue(const MExpQuestion& q, int i)
     }
     const MExpression* choice = firstExpression(q.choiceList(i));
     double got = 0;
-    if (!choice || q.choiceList(i).count() != 1 || !choice->evaluate(&got, 0, 0.0))
+    if (!choice || q.choiceList(i).count() != 1 || !evaluate(*choice, &got, 0, 0.0))
         return Verdict::unknown;
     // An exact answer holds no decimal.
     if (oneLine(q.choiceList(i)).find('.') != std::string::npos)
@@ -144,12 +143,14 @@ Verdict checkDoubleHalfAngle(const MExpQuestion& q, int i)
             return Verdict::unknown;
         const MEquation& given = *first.itemAt(0)->payload<MEquation>();
         double value = 0;
-        if (!given.right().evaluate(&value, 0, 0.0))
+        if (!evaluate(given.right(), &value, 0, 0.0))
             return Verdict::unknown;
         static const std::regex head("\\s*\\[ (sin|cos|tan|csc|sec|cot)\\(THETA\\) = .*\\] and (.*)");
-        static const std::regex degreeBounds("\\[ (-?\\d+) \\]\xc2\xb0 < \\[ THETA \\] < \\[ (-?\\d+) \\]\xc2\xb0\\s*");
+        static const std::regex degreeBounds(
+            "\\[ (-?\\d+) \\]\xc2\xb0 < \\[ THETA \\] < \\[ (-?\\d+) \\]\xc2\xb0\\s*");
         static const std::regex radianBounds("\\[ (.*) < THETA < (.*) \\]\\s*");
-        static const std::regex find("\\s*Find \\[ (sin|cos|tan|csc|sec|cot)\\((2THETA|\\(THETA / 2\\))\\) \\]\\s*");
+        static const std::regex find(
+            "\\s*Find \\[ (sin|cos|tan|csc|sec|cot)\\((2THETA|\\(THETA / 2\\))\\) \\]\\s*");
         const std::string line = oneLine(first);
         const std::string asked = oneLine(q.body.line(1));
         std::smatch m, b, f;

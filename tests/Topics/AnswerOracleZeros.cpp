@@ -16,6 +16,9 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionUtilities.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/Expression/MEquation.h"
 #include "Common/Expression/MFancyText.h"
@@ -195,10 +198,10 @@ bool sameCandidate(long double a, long double b)
 bool complexValue(const MExpression& e, Complex& out)
 {
     MExpression real(e), unit(e);
-    real.substitute('i', MExpression(0), false);
-    unit.substitute('i', MExpression(1), false);
+    substitute(real, 'i', MExpression(0), false);
+    substitute(unit, 'i', MExpression(1), false);
     double a = 0, ab = 0;
-    if (!real.evaluate(&a, 0, 0.0) || !unit.evaluate(&ab, 0, 0.0))
+    if (!evaluate(real, &a, 0, 0.0) || !evaluate(unit, &ab, 0, 0.0))
         return false;
     out = Complex(a, ab - a);
     return true;
@@ -206,7 +209,7 @@ bool complexValue(const MExpression& e, Complex& out)
 
 bool isRationalValue(const MExpression& e)
 {
-    return !e.containsRoot() && !e.containsImaginary();
+    return !containsRoot(e) && !containsImaginary(e);
 }
 
 // The rational zeros of P counted with their multiplicities, by trial of p/q.
@@ -302,7 +305,7 @@ bool factoredHolds(const Fact& f, const MExpression& p)
             continue;
         const MEquation& e = *item->payload<MEquation>();
         double zero = 1;
-        const bool rightIsZero = e.right().evaluate(&zero, 0, 0.0) && zero == 0.0;
+        const bool rightIsZero = evaluate(e.right(), &zero, 0, 0.0) && zero == 0.0;
         const MExpression& q = rightIsZero ? e.left() : e.right();
         for (double x : {-2.5, -1.0, 0.5, 1.5, 3.0}) {
             long double a = 0, b = 0;
@@ -326,7 +329,7 @@ bool candidatesHold(const Fact& f, const std::vector<long double>& c)
         if (item->kind() != MMathObject::kindExpression)
             continue;
         double v = 0;
-        if (!item->payload<MExpression>()->evaluate(&v, 0, 0.0))
+        if (!evaluate(*item->payload<MExpression>(), &v, 0, 0.0))
             return false;
         if (v == 0)
             zeroListed = true;
@@ -373,7 +376,7 @@ bool polynomialOf(const MExpQuestion& q, MExpression& p)
             continue;
         const MEquation& e = *item->payload<MEquation>();
         double zero = 1;
-        const bool rightIsZero = e.right().evaluate(&zero, 0, 0.0) && zero == 0.0;
+        const bool rightIsZero = evaluate(e.right(), &zero, 0, 0.0) && zero == 0.0;
         p = rightIsZero ? e.left() : e.right();
         return true;
     }

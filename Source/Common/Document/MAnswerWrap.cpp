@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MMathList.h"
 
 namespace {
@@ -32,7 +33,7 @@ void appendTerms(MMathList& line, const MMathObject& item, int first, int last)
             sum->childNodes.deleteAt(i);
     }
     sum->invalidateLayout();
-    if (first > 0 && !sum->child(0)->isNegativeLeading())
+    if (first > 0 && !isNegativeLeading(*sum->child(0)))
         line.append(MMathObject("+ "));
     line.append(part);
 }

@@ -9,6 +9,8 @@
 
 #include "Common/Context/MAppContext.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
 #include "Common/Geometry/MShape.h"
 #include "Common/Graphs/MGraph.h"
 #include "Common/Graphs/MLineGraph.h"
@@ -432,7 +434,7 @@ bool MExpQuestion::choicesAreBlank() const
     int nonZero = 0;
     for (int i = 0; i < numChoices && i < 5; ++i) {
         const MExpression* e = choices[i].singleExpression();
-        if (!e || !e->isConstantValue(0))
+        if (!e || !isConstantValue(*e, 0))
             ++nonZero;
     }
     return nonZero <= 1;
@@ -444,7 +446,7 @@ bool MExpQuestion::choiceValuesCoincide() const
     for (int i = 0; i < numChoices && i < 5; ++i) {
         const MExpression* e = choices[i].singleExpression();
         double value = 0.0;
-        if (!e || !e->evaluate(&value, 0, 0.0))
+        if (!e || !evaluate(*e, &value, 0, 0.0))
             continue;
         for (double kept : values) {
             if (nearlyEqual(value, kept, 4))

@@ -10,6 +10,8 @@
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/Printable/MMathFont.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionSimplify.h"
 
 MBinaryRelation::MBinaryRelation() : m_left(0), m_right(0) {}
 
@@ -99,7 +101,7 @@ public:
         entry.record = record;
         entry.original = side;
         entry.simplified = side;
-        entry.simplified.simplify();
+        simplify(entry.simplified);
         return entry.simplified;
     }
 
@@ -138,8 +140,8 @@ bool MBinaryRelation::containsNodeKind(int nodeKind) const
 
 void MBinaryRelation::collectVariables(MVariableList& out) const
 {
-    m_left.collectVariables(out);
-    m_right.collectVariables(out);
+    ::collectVariables(m_left, out);
+    ::collectVariables(m_right, out);
 }
 
 int MBinaryRelation::variableCount(bool notE, bool notPi) const

@@ -13,6 +13,9 @@
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MEquation.h"
 #include "Common/Expression/MSolutionSet.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
 
 namespace {
 
@@ -69,14 +72,14 @@ bool solvePart(const MInequality& part, PartSet& out)
         out.variable = solved.left();
         out.sign = solved.sign();
         out.value = solved.right();
-        return out.value.evaluate(&out.number, 0, 0.0);
+        return evaluate(out.value, &out.number, 0, 0.0);
     }
     if (!part.isValid())
         return false;
     MExpression difference = part.left() - part.right();
-    difference.apply(MExpression::opSimplify);
+    apply(difference, MExpression::opSimplify);
     double d = 0.0;
-    if (difference.variableCount(true, true) != 0 || !difference.evaluate(&d, 0, 0.0))
+    if (variableCount(difference, true, true) != 0 || !evaluate(difference, &d, 0, 0.0))
         return false;
     out.kind = constantHolds(d, part.sign()) ? PartSet::all : PartSet::none;
     return true;

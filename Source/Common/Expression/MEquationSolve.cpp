@@ -16,6 +16,12 @@
 #include "Common/Expression/MExpressionSimplifySupport.h"
 #include "Common/Expression/MExpressionSolveSupport.h"
 #include "Common/Expression/MNumber.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionNotation.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionSolve.h"
+#include "Common/Expression/MExpressionUtilities.h"
 
 namespace {
 
@@ -41,7 +47,7 @@ struct Factor
 // pi and e are numbers here.
 bool hasVariable(const MExpression& e)
 {
-    return e.variableCount(true, true) > 0;
+    return variableCount(e, true, true) > 0;
 }
 
 // The factors whose zeros are the zeros of e: a quotient contributes its
@@ -61,7 +67,8 @@ void collectFactors(const MExpression& e, int multiplicity, std::vector<Factor>&
         return;
     }
     int exponent = 0;
-    if (e.isKind(MExpression::kindPower) && e.childCount() == 2 && e.child(1)->isIntegerConstant(&exponent)) {
+    if (e.isKind(MExpression::kindPower) && e.childCount() == 2 &&
+        isIntegerConstant(*e.child(1), &exponent)) {
         if (exponent > 0)
             collectFactors(*e.child(0), multiplicity * exponent, out);
         return;
@@ -71,7 +78,7 @@ void collectFactors(const MExpression& e, int multiplicity, std::vector<Factor>&
 
 bool findTrigUnit(const MExpression& e, int& unit)
 {
-    if (e.isTrigKind()) {
+    if (isTrigKind(e)) {
         unit = e.angleUnit;
         return true;
     }
@@ -92,7 +99,7 @@ bool inDegrees(const MExpression& e)
 // A term leaf in the variable, c x^n with n above 0, is zero only at 0.
 int solveMonomial(const MExpression& factor, MSolutionSet& out)
 {
-    if (factor.degree() > 0)
+    if (degree(factor) > 0)
         out.addSolution(MExpression::constZero(), 1);
     return 1;
 }
@@ -103,32 +110,32 @@ int solveFactor(const MExpression& factor, MSolutionSet& out, bool degrees)
     if (factor.isTermLeaf())
         return solveMonomial(factor, out);
     const char flags[] = "";
-    const int d = factor.degree(flags, flags);
+    const int d = degree(factor, flags, flags);
     int result = 0;
     if (d == 1)
-        result = factor.solveLinear(out);
+        result = solveLinear(factor, out);
     else if (d == 2)
-        result = factor.solveQuadratic(out);
-    else if (d > 2 && factor.termCount() == 2)
-        result = factor.solveBinomialPower(out);
+        result = solveQuadratic(factor, out);
+    else if (d > 2 && termCount(factor) == 2)
+        result = solveBinomialPower(factor, out);
     if (result != 0)
         return result;
-    if (factor.containsKindWithVariable(MExpression::kindLogarithm, true))
-        result = factor.solveLogarithmic(out);
-    if (result == 0 && factor.containsKindWithVariable(MExpression::kindPower, true))
-        result = factor.solveExponential(out);
-    if (result == 0 && factor.containsKindWithVariable(MExpression::kindRoot, true))
-        result = factor.solveRadical(out);
-    if (result == 0 && factor.containsKindWithVariable(MExpression::kindAbsoluteValue, true))
-        result = factor.solveAbsoluteValue(out);
+    if (containsKindWithVariable(factor, MExpression::kindLogarithm, true))
+        result = solveLogarithmic(factor, out);
+    if (result == 0 && containsKindWithVariable(factor, MExpression::kindPower, true))
+        result = solveExponential(factor, out);
+    if (result == 0 && containsKindWithVariable(factor, MExpression::kindRoot, true))
+        result = solveRadical(factor, out);
+    if (result == 0 && containsKindWithVariable(factor, MExpression::kindAbsoluteValue, true))
+        result = solveAbsoluteValue(factor, out);
     // The reductions run through real functions (roots, bars, logarithms,
     // powers), so an imaginary value they bring in, which the numeric check
     // cannot test, is not a solution of the factor.
     if (result != 0)
         out.removeImaginarySolutions();
-    if (result == 0 && factor.containsTrig()) {
+    if (result == 0 && containsTrig(factor)) {
         MExpression work(factor);
-        result = work.solveTrigonometric(out, degrees);
+        result = solveTrigonometric(work, out, degrees);
     }
     return result;
 }
@@ -153,15 +160,15 @@ bool solveFactors(const MExpression& e, bool degrees, MSolutionSet& out)
 // The value of a solution; a family in an integer parameter is read at 0.
 bool solutionValue(const MExpression& s, double& v)
 {
-    if (s.containsImaginary())
+    if (containsImaginary(s))
         return false;
     char parameter = 0;
     if (hasVariable(s)) {
-        parameter = s.soleVariable();
+        parameter = soleVariable(s);
         if (parameter == 0)
             return false;
     }
-    return s.evaluate(&v, parameter, 0.0);
+    return evaluate(s, &v, parameter, 0.0);
 }
 
 bool sidesAgree(double a, double b)
@@ -181,7 +188,7 @@ bool keepCandidate(const MEquation& equation, char letter, const MExpression& s,
         return true;
     double left = 0.0;
     double right = 0.0;
-    if (!equation.left().evaluate(&left, letter, v) || !equation.right().evaluate(&right, letter, v))
+    if (!evaluate(equation.left(), &left, letter, v) || !evaluate(equation.right(), &right, letter, v))
         return !removeUndefined;
     return sidesAgree(left, right);
 }
@@ -201,7 +208,7 @@ void exceptDenominatorZeros(const MExpression& e, MSolutionSet& set)
         MSolutionSet zeros;
         if (MEquation(*e.child(1), MExpression::constZero()).solve(&zeros, nullptr, 0)) {
             for (int i = 0; i < zeros.count(); ++i) {
-                if (!zeros.solutionAt(i)->containsImaginary())
+                if (!containsImaginary(*zeros.solutionAt(i)))
                     set.removeValue(*zeros.solutionAt(i));
             }
         }
@@ -243,7 +250,7 @@ bool isPlainLinear(const MExpression& e)
     for (int i = 0; i < e.childCount(); ++i) {
         if (!isPlainLinear(*e.child(i)))
             return false;
-        withLetter += e.child(i)->containsVariable(false) ? 1 : 0;
+        withLetter += containsVariable(*e.child(i), false) ? 1 : 0;
     }
     return e.childCount() > 0 && (e.isKind(MExpression::kindSum) || withLetter <= 1);
 }
@@ -255,7 +262,7 @@ bool simplifiedToIntegerLinear(MExpression& e)
     if (!simplifying::t_numberShortcuts || !isPlainLinear(e))
         return false;
     MExpression linear(e);
-    linear.apply(MExpression::opSimplify);
+    apply(linear, MExpression::opSimplify);
     int k = 0;
     int c = 0;
     if (!simplifying::integerLinear(linear, k, c))
@@ -303,18 +310,18 @@ bool MEquation::solve(MSolutionSet* out, const MSearchRange* range, int flag) co
     if (solvedFromIntegerCoefficients(*this, flag, *out))
         return true;
     MExpression e = left() + right().negated();
-    if (e.variableCount(true, true) > 1)
+    if (::variableCount(e, true, true) > 1)
         return false;
-    const char letter = e.soleVariable();
+    const char letter = soleVariable(e);
     // Factoring builds new nodes in the default unit, so the unit is read first.
     const bool degrees = inDegrees(e);
     // A side that simplifies to k x + c in integers is solved as it is;
     // factoring would only take out a constant.
     if (!simplifiedToIntegerLinear(e))
-        e.apply(MExpression::opFactor);
+        apply(e, MExpression::opFactor);
     if (!e.isValid())
         return false;
-    if (e.isConstantValue(0)) {
+    if (isConstantValue(e, 0)) {
         out->setState(MSolutionSet::stateAllReals);
         if (flag == 1) {
             exceptDenominatorZeros(left(), *out);
@@ -346,12 +353,12 @@ bool MEquation::solveFor(char letter, MEquation& out, int operation) const
     if (!isValid() || letter == 0)
         return false;
     MExpression e = left() + right().negated();
-    e.apply(MExpression::opSimplify);
+    apply(e, MExpression::opSimplify);
     const MExpression target{MTerm(letter, 1)};
     MExpression value(0);
-    if (!e.isolate(target, value) || !MExpression::isolatedValueIsFree(target, value))
+    if (!isolate(e, target, value) || !isolatedValueIsFree(target, value))
         return false;
-    value.apply(operation);
+    apply(value, operation);
     if (!value.isValid())
         return false;
     out = MEquation(target, value);

@@ -3,6 +3,10 @@
 #include <string>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionUtilities.h"
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/Expression/MPayloadSupport.h"
 
@@ -116,8 +120,8 @@ bool MEvaluation::isComplete() const
 
 bool MEvaluation::canEvaluate() const
 {
-    return mode == 2 && isComplete() && expression->isWellFormed() && lowerBound->isWellFormed() &&
-           upperBound->isWellFormed();
+    return mode == 2 && isComplete() && ::isWellFormed(*expression) && ::isWellFormed(*lowerBound) &&
+           ::isWellFormed(*upperBound);
 }
 
 namespace {
@@ -126,19 +130,19 @@ namespace {
 // has several and none of them is x.
 int substitutedLetter(const MExpression& f)
 {
-    if (f.containsLetter('x'))
+    if (containsLetter(f, 'x'))
         return 'x';
-    const int n = f.variableCount(true, true);
+    const int n = variableCount(f, true, true);
     if (n == 0)
         return 0;
-    return n == 1 ? f.soleVariable() : -1;
+    return n == 1 ? soleVariable(f) : -1;
 }
 
 MExpression valueAt(const MExpression& f, int letter, const MExpression& bound)
 {
     MExpression e(f);
     if (letter > 0)
-        e.substitute(static_cast<char>(letter), bound, false);
+        substitute(e, static_cast<char>(letter), bound, false);
     return e;
 }
 
@@ -146,8 +150,8 @@ MExpression valueAt(const MExpression& f, int letter, const MExpression& bound)
 
 bool MEvaluation::evaluated(MExpression& out) const
 {
-    if (!isComplete() || !expression->isWellFormed() || !lowerBound->isWellFormed() ||
-        (mode == 2 && !upperBound->isWellFormed()))
+    if (!isComplete() || !::isWellFormed(*expression) || !::isWellFormed(*lowerBound) ||
+        (mode == 2 && !::isWellFormed(*upperBound)))
         return false;
     const int letter = substitutedLetter(*expression);
     if (letter < 0)
@@ -155,8 +159,8 @@ bool MEvaluation::evaluated(MExpression& out) const
     MExpression result =
         mode == 1 ? valueAt(*expression, letter, *lowerBound)
                   : valueAt(*expression, letter, *upperBound) - valueAt(*expression, letter, *lowerBound);
-    result.apply(MExpression::opSimplify);
-    if (!result.isWellFormed())
+    apply(result, MExpression::opSimplify);
+    if (!::isWellFormed(result))
         return false;
     out = std::move(result);
     return true;
@@ -165,7 +169,7 @@ bool MEvaluation::evaluated(MExpression& out) const
 bool MEvaluation::numericValue(double* out, char letter, double value) const
 {
     MExpression e;
-    return evaluated(e) && e.evaluate(out, letter, value);
+    return evaluated(e) && evaluate(e, out, letter, value);
 }
 
 bool MEvaluation::equals(const MEvaluation& other) const
@@ -179,7 +183,8 @@ bool MEvaluation::equals(const MEvaluation& other) const
 
 bool MEvaluation::isSingleLine() const
 {
-    return mode == 1 && expression && lowerBound && expression->isSingleLine() && lowerBound->isSingleLine();
+    return mode == 1 && expression && lowerBound && ::isSingleLine(*expression) &&
+           ::isSingleLine(*lowerBound);
 }
 
 void MEvaluation::invalidateLayout()

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/Expression/MVariableSymbols.h"
 #include "Common/ObjectModel/MAngles.h"
@@ -83,7 +85,7 @@ bool usableAngle(double angle)
 // True for the undefined value 1/0.
 bool isUndefinedValue(const MExpression& e)
 {
-    return e.kind == MExpression::kindQuotient && e.childCount() == 2 && e.child(1)->isConstantValue(0);
+    return e.kind == MExpression::kindQuotient && e.childCount() == 2 && isConstantValue(*e.child(1), 0);
 }
 
 // Stores the finished value in out, simplified. The undefined value is kept as
@@ -93,7 +95,7 @@ bool isUndefinedValue(const MExpression& e)
 bool deliver(MExpression* out, Node value)
 {
     if (!isUndefinedValue(*value))
-        value->apply(MExpression::opSimplify);
+        apply(*value, MExpression::opSimplify);
     *out = std::move(*value);
     delete value;
     return true;

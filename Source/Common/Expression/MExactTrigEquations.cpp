@@ -6,6 +6,9 @@
 #include <cmath>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionPerturb.h"
 #include "Common/Expression/MVariableSymbols.h"
 #include "Common/ObjectModel/MAngles.h"
 #include "Common/ObjectModel/MNumberTheory.h"
@@ -38,7 +41,7 @@ MExpression angleExpression(double degreesValue, bool degrees, int scale)
         angle = MExpression(degreesValue / kDegreesPerRadian);
     }
     if (!whole && scale > 0)
-        angle.approximate(scale);
+        approximate(angle, scale);
     return angle;
 }
 
@@ -47,7 +50,7 @@ MExpression periodExpression(int halfTurns, bool degrees, char letter)
 {
     MExpression unit = degrees ? MExpression(180) : MExpression(MTerm(static_cast<char>(symbolPi), 1, 1));
     MExpression period = MExpression(halfTurns) * unit * MExpression(MTerm(letter, 1));
-    period.apply(MExpression::opSimplify);
+    apply(period, MExpression::opSimplify);
     return period;
 }
 
@@ -66,7 +69,7 @@ bool inverseTrigDegrees(int code, double* out, MExpression value, bool* invalid)
     if (invalid)
         *invalid = false;
     double v = 0.0;
-    if (!isValidCode(code) || !value.evaluate(&v, 0, 0.0)) {
+    if (!isValidCode(code) || !evaluate(value, &v, 0, 0.0)) {
         if (invalid)
             *invalid = true;
         return false;

@@ -1,6 +1,7 @@
 #include "Common/Expression/MExpVector.h"
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionQuery.h"
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MException.h"
 #include "Common/Expression/MPayloadSupport.h"
@@ -195,7 +196,7 @@ CString MExpVectorBase::mathText(int notation) const
     for (int i = 0; i < count; ++i) {
         const MExpression* c = component(i);
         list += (i > 0 ? ", " : "") + c->mathText(notation);
-        singleLine = singleLine && c->isSingleLine();
+        singleLine = singleLine && ::isSingleLine(*c);
     }
     if (notation == 1)
         return "(: " + list + " :)";

@@ -5,6 +5,15 @@
 // numeric work to evaluation and Newton's iteration.
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionAnalysis.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionDerivative.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionFactorList.h"
+#include "Common/Expression/MExpressionNotation.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionSubstitute.h"
+#include "Common/Expression/MExpressionUtilities.h"
 
 #include <cmath>
 #include <utility>
@@ -29,7 +38,7 @@ constexpr double kEqualUlps = 4.0;
 MSolutionSet zerosOf(const MExpression& e, const MSearchRange* range)
 {
     MSolutionSet out;
-    e.solveForZero(out, range);
+    solveForZero(e, out, range);
     return out;
 }
 
@@ -65,7 +74,7 @@ void readInRadians(MExpression& node)
     node.angleUnit = MExpression::styleRadians;
     if (!degrees || node.childCount() != 1)
         return;
-    if (node.isTrigKind()) {
+    if (isTrigKind(node)) {
         MExpression scaled(MExpression::kindProduct, new MExpression(degreeRatio(false)),
                            new MExpression(*node.child(0)));
         scaled.angleUnit = MExpression::styleRadians;
@@ -87,18 +96,18 @@ bool derivativeOf(const MExpression& f, MExpression& out)
 {
     MExpression d(f);
     readInRadians(d);
-    if (d.differentiate(0) == 0 || !d.isWellFormed())
+    if (differentiate(d, 0) == 0 || !isWellFormed(d))
         return false;
     MExpression tidy(d);
-    tidy.apply(MExpression::opSimplify);
-    out = tidy.isWellFormed() ? tidy : d;
+    apply(tidy, MExpression::opSimplify);
+    out = isWellFormed(tidy) ? tidy : d;
     out.setDisplayStyle(MExpression::styleRadians, false);
     return true;
 }
 
 bool valueOf(const MExpression& e, double x, double& out)
 {
-    return e.evaluate(&out, e.soleVariable(), x);
+    return evaluate(e, &out, soleVariable(e), x);
 }
 
 // The values of candidates at which the numerator turns 0, for numerators the
@@ -109,7 +118,7 @@ MSolutionSet zerosAmong(const MExpression& numerator, const MSolutionSet& candid
     for (int i = 0; i < candidates.count(); ++i) {
         const MExpression* value = candidates.solutionAt(i);
         MExpression at;
-        if (value && numerator.trySubstituteSoleVariable(at, *value) && at == MExpression::constZero())
+        if (value && trySubstituteSoleVariable(numerator, at, *value) && at == MExpression::constZero())
             out.addSolution(*value);
     }
     return out;
@@ -128,63 +137,63 @@ bool analysisSlopeOf(const MExpression& f, MExpression& out)
     return derivativeOf(f, out);
 }
 
-int MExpression::solveForZero(MSolutionSet& out, const MSearchRange* range) const
+int solveForZero(const MExpression& node, MSolutionSet& out, const MSearchRange* range)
 {
-    return MEquation(*this, constZero()).solve(&out, range, 1) ? 1 : 0;
+    return MEquation(node, MExpression::constZero()).solve(&out, range, 1) ? 1 : 0;
 }
 
-MSolutionSet& MExpression::excludedValues(MSolutionSet& out, const MSearchRange* range) const
+MSolutionSet& excludedValues(const MExpression& node, MSolutionSet& out, const MSearchRange* range)
 {
     out.clear();
-    if (kind == kindTerm || kind == kindInvalid)
+    if (node.kind == MExpression::kindTerm || node.kind == MExpression::kindInvalid)
         return out;
-    for (int i = 0; i < childCount(); ++i) {
+    for (int i = 0; i < node.childCount(); ++i) {
         MSolutionSet inChild;
-        child(i)->excludedValues(inChild, range);
+        excludedValues(*node.child(i), inChild, range);
         out.unite(inChild);
     }
-    if (kind == kindQuotient && childCount() >= 2) {
-        out.unite(zerosOf(*child(1), range));
-    } else if (kind == kindPower && childCount() >= 2) {
+    if (node.kind == MExpression::kindQuotient && node.childCount() >= 2) {
+        out.unite(zerosOf(*node.child(1), range));
+    } else if (node.kind == MExpression::kindPower && node.childCount() >= 2) {
         // 0^0 is the only value a power itself leaves undefined.
         MSolutionSet both;
-        intersectionOf(zerosOf(*child(0), range), zerosOf(*child(1), range), both);
+        intersectionOf(zerosOf(*node.child(0), range), zerosOf(*node.child(1), range), both);
         out.unite(both);
     }
     return out;
 }
 
-bool MExpression::analyseRationalFunction(MSolutionSet* holes, MSolutionSet* asymptotes,
-                                          const MSearchRange* range) const
+bool analyseRationalFunction(const MExpression& node, MSolutionSet* holes, MSolutionSet* asymptotes,
+                             const MSearchRange* range)
 {
     double constantValue = 0.0;
-    if (evaluate(&constantValue, 0, 0.0))
+    if (evaluate(node, &constantValue, 0, 0.0))
         return true;
     // Factoring cancels the factors that numerator and denominator share, so
     // the zeros of the reduced denominator are the candidates for asymptotes.
-    MExpression reduced(*this);
-    reduced.apply(opFactor);
+    MExpression reduced(node);
+    apply(reduced, MExpression::opFactor);
     MExpression numeratorPart;
     MExpression denominatorPart;
-    reduced.splitFraction(numeratorPart, denominatorPart);
+    splitFraction(reduced, numeratorPart, denominatorPart);
 
     MSolutionSet poles;
-    if (denominatorPart.variableCount(true, true) == 1)
+    if (variableCount(denominatorPart, true, true) == 1)
         poles = zerosOf(denominatorPart, range);
     if (!isList(poles))
         return false;
     MSolutionSet excluded;
-    excludedValues(excluded, range);
+    excludedValues(node, excluded, range);
     if (!isList(excluded))
         return false;
     if (poles.isEmpty() && excluded.isEmpty())
         return true;
 
     MSolutionSet roots;
-    if (!numeratorPart.evaluate(&constantValue, 0, 0.0)) {
+    if (!evaluate(numeratorPart, &constantValue, 0, 0.0)) {
         MSolutionSet candidates;
         poles.united(candidates, excluded);
-        if (!MEquation(numeratorPart, constZero()).solve(&roots, range, 1))
+        if (!MEquation(numeratorPart, MExpression::constZero()).solve(&roots, range, 1))
             roots = zerosAmong(numeratorPart, candidates);
     }
     if (!isList(roots))
@@ -207,46 +216,46 @@ bool MExpression::analyseRationalFunction(MSolutionSet* holes, MSolutionSet* asy
     return true;
 }
 
-signed char MExpression::horizontalAsymptote(MExpression& out) const
+signed char horizontalAsymptote(const MExpression& node, MExpression& out)
 {
-    MExpression simplified(*this);
-    simplified.apply(opSimplify);
-    const bool isQuotient = simplified.kind == kindQuotient && simplified.childCount() == 2;
+    MExpression simplified(node);
+    apply(simplified, MExpression::opSimplify);
+    const bool isQuotient = simplified.kind == MExpression::kindQuotient && simplified.childCount() == 2;
     const MExpression& top = isQuotient ? *simplified.child(0) : simplified;
-    const MExpression& bottom = isQuotient ? *simplified.child(1) : constOne();
-    if (!top.isPolynomial() || !bottom.isPolynomial())
+    const MExpression& bottom = isQuotient ? *simplified.child(1) : MExpression::constOne();
+    if (!isPolynomial(top) || !isPolynomial(bottom))
         return 0;
-    const int n = top.degree();
-    const int d = bottom.degree();
+    const int n = degree(top);
+    const int d = degree(bottom);
     if (n < 0 || d < 0)
         return 0;
     if ((n == 0 && d == 0) || d < n)
         return -1;
     if (n < d) {
-        out = constZero();
+        out = MExpression::constZero();
         return 1;
     }
-    MExpression ratio = top.coefficientOfDegree(n, true, true) / bottom.coefficientOfDegree(d, true, true);
-    ratio.apply(opSimplify);
+    MExpression ratio = coefficientOfDegree(top, n, true, true) / coefficientOfDegree(bottom, d, true, true);
+    apply(ratio, MExpression::opSimplify);
     out = ratio;
     return 1;
 }
 
-bool MExpression::derivativeZeros(MSolutionSet& out, double from, double to, double roundStep,
-                                  double scanStep, double startBound) const
+bool derivativeZeros(const MExpression& node, MSolutionSet& out, double from, double to, double roundStep,
+                     double scanStep, double startBound)
 {
     MExpression slope;
-    if (!derivativeOf(*this, slope))
+    if (!derivativeOf(node, slope))
         return false;
     out.clear();
-    if (variableCount(true, true) > 1)
+    if (variableCount(node, true, true) > 1)
         return true;
-    const char letter = soleVariable();
+    const char letter = soleVariable(node);
     for (double x = from; x <= to; x += scanStep) {
         double fx = 0.0;
-        if (evaluate(&fx, letter, x) && std::fabs(fx) <= startBound) {
+        if (evaluate(node, &fx, letter, x) && std::fabs(fx) <= startBound) {
             double root = x;
-            if (newtonRoot(slope, root, kNewtonTolerance, 0)) {
+            if (newtonRoot(node, slope, root, kNewtonTolerance, 0)) {
                 if (roundStep > 0)
                     root = roundToMultiple(root, roundStep);
                 out.addSolution(MExpression(root));
@@ -260,15 +269,15 @@ bool MExpression::derivativeZeros(MSolutionSet& out, double from, double to, dou
     return true;
 }
 
-bool MExpression::extremePoints(MMathSet& minima, MMathSet& maxima, MMathSet& flat, double from, double to,
-                                double roundStep, double scanStep, double startBound) const
+bool extremePoints(const MExpression& node, MMathSet& minima, MMathSet& maxima, MMathSet& flat, double from,
+                   double to, double roundStep, double scanStep, double startBound)
 {
     MExpression slope;
     MExpression bend;
-    if (!derivativeOf(*this, slope) || !derivativeOf(slope, bend))
+    if (!derivativeOf(node, slope) || !derivativeOf(slope, bend))
         return false;
     MSolutionSet critical;
-    if (!slope.derivativeZeros(critical, from, to, 0.0, scanStep, startBound))
+    if (!derivativeZeros(slope, critical, from, to, 0.0, scanStep, startBound))
         return false;
     minima.clear();
     maxima.clear();
@@ -278,7 +287,7 @@ bool MExpression::extremePoints(MMathSet& minima, MMathSet& maxima, MMathSet& fl
         double s = NAN;
         double y = 0.0;
         const MExpression* value = critical.solutionAt(i);
-        if (!value || !value->evaluate(&c, 0, 0.0) || !valueOf(*this, c, y))
+        if (!value || !evaluate(*value, &c, 0, 0.0) || !valueOf(node, c, y))
             continue;
         valueOf(bend, c, s);
         if (roundStep > 0) {
@@ -296,44 +305,46 @@ bool MExpression::extremePoints(MMathSet& minima, MMathSet& maxima, MMathSet& fl
     return true;
 }
 
-bool MExpression::extremePoints(MMathSet& minima, MMathSet& maxima, double from, double to, double roundStep,
-                                double scanStep, double startBound) const
+bool extremePoints(const MExpression& node, MMathSet& minima, MMathSet& maxima, double from, double to,
+                   double roundStep, double scanStep, double startBound)
 {
     MMathSet flat;
-    return extremePoints(minima, maxima, flat, from, to, roundStep, scanStep, startBound);
+    return extremePoints(node, minima, maxima, flat, from, to, roundStep, scanStep, startBound);
 }
 
-bool MExpression::endpointDefinedness(double x1, double x2, char letter, int* leftCode, int* rightCode) const
+bool endpointDefinedness(const MExpression& node, double x1, double x2, char letter, int* leftCode,
+                         int* rightCode)
 {
     const double lo = std::fmin(x1, x2);
     const double hi = std::fmax(x1, x2);
     double unused = 0.0;
-    if (isFiniteJumpAt(hi, letter, 0) && evaluate(&unused, letter, lo)) {
+    if (isFiniteJumpAt(node, hi, letter, 0) && evaluate(node, &unused, letter, lo)) {
         writeCode(leftCode, 0);
         writeCode(rightCode, 2);
         return true;
     }
-    if (isFiniteJumpAt(lo, letter, 1) && evaluate(&unused, letter, hi)) {
+    if (isFiniteJumpAt(node, lo, letter, 1) && evaluate(node, &unused, letter, hi)) {
         writeCode(leftCode, 2);
         writeCode(rightCode, 0);
         return true;
     }
-    if (kind != kindGreatestInteger) {
-        for (int i = 0; i < childCount(); ++i) {
-            if (child(i)->endpointDefinedness(lo, hi, letter, leftCode, rightCode))
+    if (node.kind != MExpression::kindGreatestInteger) {
+        for (int i = 0; i < node.childCount(); ++i) {
+            if (endpointDefinedness(*node.child(i), lo, hi, letter, leftCode, rightCode))
                 return true;
         }
         return false;
     }
     double p = 0.0;
     double q = 0.0;
-    if (!evaluate(&p, letter, lo) || !evaluate(&q, letter, hi) || nearlyEqual(p, q, kEqualUlps))
+    if (!evaluate(node, &p, letter, lo) || !evaluate(node, &q, letter, hi) || nearlyEqual(p, q, kEqualUlps))
         return false;
     writeCode(leftCode, 2);
     writeCode(rightCode, 2);
     double a = 0.0;
     double b = 0.0;
-    if (childCount() > 0 && child(0)->evaluate(&a, letter, lo) && child(0)->evaluate(&b, letter, hi)) {
+    if (node.childCount() > 0 && evaluate(*node.child(0), &a, letter, lo) &&
+        evaluate(*node.child(0), &b, letter, hi)) {
         // The end whose value lies farther from its argument is the open one.
         const bool rightFarther = std::fabs(q - b) > std::fabs(p - a);
         writeCode(leftCode, rightFarther ? 1 : 0);

@@ -2,47 +2,27 @@
 // passes on the tree, with the small whole-tree passes run around them.
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionCleanUp.h"
+#include "Common/Expression/MExpressionFactor.h"
+#include "Common/Expression/MExpressionFactorList.h"
+#include "Common/Expression/MExpressionOrder.h"
+#include "Common/Expression/MExpressionPowers.h"
+#include "Common/Expression/MExpressionProducts.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionSimplify.h"
 
 #include "Common/Expression/MExpressionRuleSupport.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/Expression/MSimplifyOptions.h"
 
-void MExpression::apply(int code, MSimplifyOptions* options)
-{
-    applyOperation(code, options);
-}
-
 namespace {
-
-// The passes that run before anything else and return at once; false for
-// every other code.
-bool applyEarlyCode(MExpression& node, int code)
-{
-    switch (code) {
-    case MExpression::opProductForm:
-        node.productNormalForm(false);
-        return true;
-    case MExpression::opProductFormAlt:
-        node.productNormalForm(true);
-        return true;
-    case MExpression::opNumeratorProductForm:
-        if (node.kind == MExpression::kindQuotient && node.childCount() == 2)
-            node.child(0)->productNormalForm(false);
-        return true;
-    case MExpression::opCancelDoubleNegatives:
-        if (node.cancelDoubleNegatives())
-            node.flatten();
-        return true;
-    default:
-        return false;
-    }
-}
 
 void simplifyAndTidy(MExpression& node, MSimplifyOptions* options)
 {
-    node.simplify(options);
-    node.foldDecimalQuotient();
-    node.combineLikeBases(options);
+    simplify(node, options);
+    foldDecimalQuotient(node);
+    combineLikeBases(node, options);
 }
 
 // 604: the smallest of the results of 600, 603 and 601; ties keep the earlier.
@@ -50,12 +30,12 @@ void applySimplest(MExpression& node, MSimplifyOptions* options)
 {
     const MSimplifyOptions saved = *options;
     MExpression best(node);
-    best.applyOperation(MExpression::opSimplify, options);
+    apply(best, MExpression::opSimplify, options);
     int bestSize = best.nodeCount();
     for (int code : {int(MExpression::opDivideOut), int(MExpression::opFactor)}) {
         MExpression candidate(node);
         *options = saved;
-        candidate.applyOperation(code, options);
+        apply(candidate, code, options);
         const int size = candidate.nodeCount();
         if (size < bestSize) {
             best = std::move(candidate);
@@ -79,7 +59,7 @@ void splitQuotientOverSum(MExpression& node, int code)
     for (int i = 0; i < n; ++i) {
         MExpression* denominator = i + 1 < n ? new MExpression(*bottom) : bottom;
         MExpression* part = rules::makeQuotient(top->child(i), denominator);
-        part->applyOperation(code, nullptr);
+        apply(*part, code, nullptr);
         parts.append(part);
     }
     top->childNodes.clear();
@@ -98,17 +78,17 @@ void applyExponentForm(MExpression& node, int code, MSimplifyOptions* options)
     const bool always = code == MExpression::opFractionFormSplit || code == MExpression::opExponentFormSplit;
     const bool whenSum = code == MExpression::opFractionForm || code == MExpression::opExponentForm;
     const bool split = always || (whenSum && node.kind == MExpression::kindSum);
-    node.simplify(options);
+    simplify(node, options);
     if (split)
         splitQuotientOverSum(node, code);
-    node.foldDecimalQuotient();
-    node.radicalsToExponents(code, options, true);
-    node.foldIntoPowers(code, nullptr);
-    node.cancelQuotientFactors(code, 1, options);
+    foldDecimalQuotient(node);
+    radicalsToExponents(node, code, options, true);
+    foldIntoPowers(node, code, nullptr);
+    cancelQuotientFactors(node, code, 1, options);
     const bool toExponents = code == MExpression::opExponentForm ||
                              code == MExpression::opExponentFormWhole ||
                              code == MExpression::opExponentFormSplit;
-    node.convertNegativeExponents(code, toExponents ? 2 : 1, nullptr);
+    convertNegativeExponents(node, code, toExponents ? 2 : 1, nullptr);
     node.setSimplifyState(MExpression::stateMaySimplify, false);
 }
 
@@ -116,20 +96,20 @@ void applyExponentForm(MExpression& node, int code, MSimplifyOptions* options)
 void applyRadicalsToExponents(MExpression& node)
 {
     const int code = MExpression::opFractionFormWhole;
-    if (node.kind == MExpression::kindRoot && node.containsVariable(true))
-        node.radicalToExponent(code, nullptr);
+    if (node.kind == MExpression::kindRoot && containsVariable(node, true))
+        radicalToExponent(node, code, nullptr);
     for (int i = 0; i < node.childCount(); ++i)
-        node.child(i)->radicalsToExponents(code, nullptr, true);
-    node.foldIntoPowers(code, nullptr);
-    node.cancelQuotientFactors(code, 1, nullptr);
-    node.convertNegativeExponents(code, 1, nullptr);
+        radicalsToExponents(*node.child(i), code, nullptr, true);
+    foldIntoPowers(node, code, nullptr);
+    cancelQuotientFactors(node, code, 1, nullptr);
+    convertNegativeExponents(node, code, 1, nullptr);
     node.simplifyState = MExpression::stateMaySimplify;
     for (int i = 0; i < node.childCount(); ++i)
         node.child(i)->setSimplifyState(MExpression::stateMaySimplify, false);
-    node.cleanUpPass();
-    node.cancelDoubleNegatives();
-    node.pullNumericDenominators(1);
-    node.productsToQuotients();
+    cleanUpPass(node);
+    cancelDoubleNegatives(node);
+    pullNumericDenominators(node, 1);
+    productsToQuotients(node);
 }
 
 // 672: factored, then radicals as powers and back, until no quotient factor
@@ -142,15 +122,15 @@ void applyFactorCombined(MExpression& node, MSimplifyOptions* options)
     options->absoluteEvenRoots = 0;
     options->factorisationFlag = 0;
     options->expandPowersOfSums = 0;
-    node.applyOperation(MExpression::opFactor, options);
-    node.radicalsToExponents(MExpression::opSimplify, nullptr, false);
+    apply(node, MExpression::opFactor, options);
+    radicalsToExponents(node, MExpression::opSimplify, nullptr, false);
     for (int round = 0; round < kMaxRounds; ++round) {
-        node.foldIntoPowers(MExpression::opSimplify, options);
-        const bool cancelled = node.cancelQuotientFactors(MExpression::opSimplify, 1, options);
-        node.convertNegativeExponents(MExpression::opSimplify, 1, nullptr);
-        node.exponentsToRadicals();
+        foldIntoPowers(node, MExpression::opSimplify, options);
+        const bool cancelled = cancelQuotientFactors(node, MExpression::opSimplify, 1, options);
+        convertNegativeExponents(node, MExpression::opSimplify, 1, nullptr);
+        exponentsToRadicals(node);
         if (node.kind == MExpression::kindProduct) {
-            while (node.kind == MExpression::kindProduct && node.mergeQuotientFactors()) {
+            while (node.kind == MExpression::kindProduct && mergeQuotientFactors(node)) {
             }
             if (node.kind == MExpression::kindProduct) {
                 for (int i = 0; i < node.childCount(); ++i) {
@@ -165,7 +145,7 @@ void applyFactorCombined(MExpression& node, MSimplifyOptions* options)
                     }
                     rules::become(node, q);
                     node.markChanged();
-                    node.cleanUpPass();
+                    cleanUpPass(node);
                     break;
                 }
             }
@@ -185,104 +165,196 @@ void setPreset(MSimplifyOptions* options)
     options->rationaliseDenominators = 1;
 }
 
-void runCode(MExpression& node, int code, MSimplifyOptions* options)
+void runSimplifyPreset(MExpression& node, int, MSimplifyOptions* options)
 {
-    switch (code) {
-    case MExpression::opSimplifyPreset:
-        setPreset(options);
-        simplifyAndTidy(node, options);
-        break;
-    case MExpression::opSimplify:
-        simplifyAndTidy(node, options);
-        break;
-    case MExpression::opFactorPlain:
-        options->rationaliseDenominators = 0;
-        options->absoluteEvenRoots = 0;
-        options->factorisationFlag = 0;
-        [[fallthrough]];
-    case MExpression::opFactor:
-        node.cleanUpPass();
-        node.simplifyAndFactor(options);
-        node.foldDecimalQuotient();
-        node.combineLikeBases(options);
-        break;
-    case MExpression::opDivideOut:
-        node.simplify(options);
-        node.divideOutSum(options);
-        node.foldDecimalQuotient();
-        node.combineLikeBases(options);
-        break;
-    case MExpression::opSimplest:
-        applySimplest(node, options);
-        break;
-    case MExpression::opNormalise:
-        node.flatten();
-        node.normaliseImaginaryUnits();
-        break;
-    case MExpression::opNormaliseProducts:
-        node.flatten();
-        node.normaliseProductOrder();
-        break;
-    case MExpression::opCleanUp:
-        node.cleanUpPass();
-        break;
-    case MExpression::opFractionForm:
-    case MExpression::opExponentForm:
-    case MExpression::opFractionFormWhole:
-    case MExpression::opFractionFormSplit:
-    case MExpression::opExponentFormWhole:
-    case MExpression::opExponentFormSplit:
-        applyExponentForm(node, code, options);
-        break;
-    case MExpression::opRadicalsToExponents:
-        applyRadicalsToExponents(node);
-        break;
-    case MExpression::opFactorCombined:
-        applyFactorCombined(node, options);
-        break;
-    case MExpression::opNormaliseImaginary:
-        node.normaliseImaginaryUnits();
-        break;
-    case MExpression::opTidyProducts:
-        node.tidyProducts();
-        break;
-    default:
-        break;
-    }
+    setPreset(options);
+    simplifyAndTidy(node, options);
 }
 
-bool isExponentFormCode(int code)
+void runSimplify(MExpression& node, int, MSimplifyOptions* options)
 {
-    return code == MExpression::opFractionForm || code == MExpression::opExponentForm ||
-           code == MExpression::opFractionFormWhole || code == MExpression::opFractionFormSplit ||
-           code == MExpression::opExponentFormWhole || code == MExpression::opExponentFormSplit;
+    simplifyAndTidy(node, options);
+}
+
+void runFactor(MExpression& node, int, MSimplifyOptions* options)
+{
+    cleanUpPass(node);
+    simplifyAndFactor(node, options);
+    foldDecimalQuotient(node);
+    combineLikeBases(node, options);
+}
+
+void runFactorPlain(MExpression& node, int code, MSimplifyOptions* options)
+{
+    options->rationaliseDenominators = 0;
+    options->absoluteEvenRoots = 0;
+    options->factorisationFlag = 0;
+    runFactor(node, code, options);
+}
+
+void runDivideOut(MExpression& node, int, MSimplifyOptions* options)
+{
+    simplify(node, options);
+    divideOutSum(node, options);
+    foldDecimalQuotient(node);
+    combineLikeBases(node, options);
+}
+
+void runSimplest(MExpression& node, int, MSimplifyOptions* options)
+{
+    applySimplest(node, options);
+}
+
+void runNormalise(MExpression& node, int, MSimplifyOptions*)
+{
+    flatten(node);
+    normaliseImaginaryUnits(node);
+}
+
+void runNormaliseProducts(MExpression& node, int, MSimplifyOptions*)
+{
+    flatten(node);
+    normaliseProductOrder(node);
+}
+
+void runCleanUp(MExpression& node, int, MSimplifyOptions*)
+{
+    cleanUpPass(node);
+}
+
+void runRadicalsToExponents(MExpression& node, int, MSimplifyOptions*)
+{
+    applyRadicalsToExponents(node);
+}
+
+void runFactorCombined(MExpression& node, int, MSimplifyOptions* options)
+{
+    applyFactorCombined(node, options);
+}
+
+void runNormaliseImaginary(MExpression& node, int, MSimplifyOptions*)
+{
+    normaliseImaginaryUnits(node);
+}
+
+void runTidyProducts(MExpression& node, int, MSimplifyOptions*)
+{
+    tidyProducts(node);
+}
+
+void runProductForm(MExpression& node, int, MSimplifyOptions*)
+{
+    productNormalForm(node, false);
+}
+
+void runProductFormAlt(MExpression& node, int, MSimplifyOptions*)
+{
+    productNormalForm(node, true);
+}
+
+void runNumeratorProductForm(MExpression& node, int, MSimplifyOptions*)
+{
+    if (node.kind == MExpression::kindQuotient && node.childCount() == 2)
+        productNormalForm(*node.child(0), false);
+}
+
+void runCancelDoubleNegatives(MExpression& node, int, MSimplifyOptions*)
+{
+    if (cancelDoubleNegatives(node))
+        flatten(node);
+}
+
+// What apply does around an operation's pipeline.
+enum class Frame {
+    // Nothing: the pipeline alone, on the tree as it is.
+    bare,
+    // Fraction coefficients expanded first; afterwards an invalid number makes
+    // the result invalid and the angle unit is set again over the whole tree.
+    full,
+    // As full, without expanding fraction coefficients first.
+    keepFractions,
+    // As full, but the styles the pipeline set stay (the fraction and exponent
+    // forms).
+    keepStyles,
+    // As full, but only the root's angle unit is restored.
+    rootAngleOnly
+};
+
+using Pipeline = void (*)(MExpression& node, int code, MSimplifyOptions* options);
+
+struct OperationEntry
+{
+    int code;
+    Pipeline run;
+    Frame frame;
+};
+
+// Every operation code: its pipeline and its frame. A code not listed only
+// gets the full frame.
+const OperationEntry kOperations[] = {
+    {MExpression::opSimplify, runSimplify, Frame::full},
+    {MExpression::opFactor, runFactor, Frame::full},
+    {MExpression::opDivideOut, runDivideOut, Frame::full},
+    {MExpression::opSimplest, runSimplest, Frame::full},
+    {MExpression::opNormalise, runNormalise, Frame::keepFractions},
+    {MExpression::opNormaliseProducts, runNormaliseProducts, Frame::full},
+    {MExpression::opSimplifyPreset, runSimplifyPreset, Frame::full},
+    {MExpression::opCleanUp, runCleanUp, Frame::full},
+    {MExpression::opProductForm, runProductForm, Frame::bare},
+    {MExpression::opProductFormAlt, runProductFormAlt, Frame::bare},
+    {MExpression::opNumeratorProductForm, runNumeratorProductForm, Frame::bare},
+    {MExpression::opFractionForm, applyExponentForm, Frame::keepStyles},
+    {MExpression::opExponentForm, applyExponentForm, Frame::keepStyles},
+    {MExpression::opFractionFormWhole, applyExponentForm, Frame::keepStyles},
+    {MExpression::opFractionFormSplit, applyExponentForm, Frame::keepStyles},
+    {MExpression::opExponentFormWhole, applyExponentForm, Frame::keepStyles},
+    {MExpression::opExponentFormSplit, applyExponentForm, Frame::keepStyles},
+    {MExpression::opCancelDoubleNegatives, runCancelDoubleNegatives, Frame::bare},
+    {MExpression::opRadicalsToExponents, runRadicalsToExponents, Frame::rootAngleOnly},
+    {MExpression::opFactorPlain, runFactorPlain, Frame::full},
+    {MExpression::opFactorCombined, runFactorCombined, Frame::full},
+    {MExpression::opNormaliseImaginary, runNormaliseImaginary, Frame::full},
+    {MExpression::opTidyProducts, runTidyProducts, Frame::full},
+};
+
+const OperationEntry* findOperation(int code)
+{
+    for (const OperationEntry& entry : kOperations) {
+        if (entry.code == code)
+            return &entry;
+    }
+    return nullptr;
 }
 
 } // namespace
 
-// Unnamed codes only expand fraction coefficients and restore the angle unit.
 // A code that writes switches writes them into the caller's record when one
 // is given, and they stay set after the call.
-void MExpression::applyOperation(int code, MSimplifyOptions* options)
+void apply(MExpression& node, int code, MSimplifyOptions* options)
 {
-    if (applyEarlyCode(*this, code))
+    const OperationEntry* entry = findOperation(code);
+    const Frame frame = entry ? entry->frame : Frame::full;
+    if (frame == Frame::bare) {
+        entry->run(node, code, options);
         return;
-    const int savedAngleUnit = angleUnit;
-    if (code != opNormalise)
-        expandFractionCoefficients();
+    }
+    const int savedAngleUnit = node.angleUnit;
+    if (frame != Frame::keepFractions)
+        expandFractionCoefficients(node);
     MSimplifyOptions defaults;
     MSimplifyOptions* record = options ? options : &defaults;
-    runCode(*this, code, record);
+    if (entry)
+        entry->run(node, code, record);
     // An exact number without a 32-bit value anywhere in the result makes the
     // whole result invalid, so callers redraw instead of showing a wrong value.
-    if (containsInvalidNumber()) {
-        *this = MExpression();
-        setKind(kindInvalid);
+    if (node.containsInvalidNumber()) {
+        node = MExpression();
+        node.setKind(MExpression::kindInvalid);
     }
-    if (code == opRadicalsToExponents)
-        angleUnit = savedAngleUnit;
-    else if (!isExponentFormCode(code))
-        setDisplayStyle(savedAngleUnit, false);
+    if (frame == Frame::rootAngleOnly)
+        node.angleUnit = savedAngleUnit;
+    else if (frame != Frame::keepStyles)
+        node.setDisplayStyle(savedAngleUnit, false);
 }
 
 bool MExpression::containsInvalidNumber() const
@@ -315,41 +387,42 @@ void MExpression::setSimplifyState(int state, bool alsoTerms)
         childNodes.at(i)->setSimplifyState(state, alsoTerms);
 }
 
-bool MExpression::expandFractionCoefficients()
+bool expandFractionCoefficients(MExpression& node)
 {
-    if (kind != kindTerm) {
+    if (node.kind != MExpression::kindTerm) {
         bool changed = false;
-        for (int i = 0; i < childNodes.count(); ++i)
-            changed = childNodes.at(i)->expandFractionCoefficients() || changed;
+        for (int i = 0; i < node.childNodes.count(); ++i)
+            changed = expandFractionCoefficients(*node.childNodes.at(i)) || changed;
         if (changed)
-            layoutValid = 0;
+            node.layoutValid = 0;
         return changed;
     }
-    const MNumber c = term.coefficient();
+    const MNumber c = node.term.coefficient();
     if (c.kind() != MNumber::Fraction && c.kind() != MNumber::Mixed)
         return false;
-    MTerm top = term.variablePart(false, false);
+    MTerm top = node.term.variablePart(false, false);
     top.setCoefficient(MNumber(c.numerator(), false));
     auto* numerator = new MExpression(top);
     if (c.isImaginary())
-        numerator = new MExpression(kindProduct, numerator, new MExpression(constI()));
+        numerator =
+            new MExpression(MExpression::kindProduct, numerator, new MExpression(MExpression::constI()));
     auto* denominator = new MExpression(MTerm(c.denominator()));
-    childNodes.deleteAll();
-    kind = kindQuotient;
-    childNodes.append(numerator);
-    childNodes.append(denominator);
-    markChanged();
+    node.childNodes.deleteAll();
+    node.kind = MExpression::kindQuotient;
+    node.childNodes.append(numerator);
+    node.childNodes.append(denominator);
+    node.markChanged();
     return true;
 }
 
-void MExpression::normaliseImaginaryUnits()
+void normaliseImaginaryUnits(MExpression& node)
 {
-    if (kind == kindInvalid)
+    if (node.kind == MExpression::kindInvalid)
         return;
-    for (int i = 0; i < childNodes.count(); ++i)
-        childNodes.at(i)->normaliseImaginaryUnits();
-    if (kind == kindTerm && !term.isNormalised()) {
-        term.normalise();
-        layoutValid = 0;
+    for (int i = 0; i < node.childNodes.count(); ++i)
+        normaliseImaginaryUnits(*node.childNodes.at(i));
+    if (node.kind == MExpression::kindTerm && !node.term.isNormalised()) {
+        node.term.normalise();
+        node.layoutValid = 0;
     }
 }

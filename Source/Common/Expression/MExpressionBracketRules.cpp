@@ -1,6 +1,7 @@
 #include "Common/Expression/MExpressionBracketRules.h"
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/Expression/MEvaluation.h"
 
@@ -31,8 +32,8 @@ bool isValueEvaluationBar(const MExpression& node)
 
 bool negativeFractionInBrackets(const MExpression& owner, const MExpression& part)
 {
-    return owner.negativeStyle == MExpression::styleNegativeBrackets && part.isSignedNumericFraction() &&
-           part.isNegativeLeading();
+    return owner.negativeStyle == MExpression::styleNegativeBrackets && isSignedNumericFraction(part) &&
+           isNegativeLeading(part);
 }
 
 bool isStackedFraction(const MExpression& node)
@@ -61,7 +62,7 @@ bool inlinePartNeedsBrackets(const MExpression& owner, const MExpression& part, 
     default:
         break;
     }
-    if (part.isSignedNumericFraction() && owner.divisionStyle == MExpression::styleFractionBarForPlainTerms)
+    if (isSignedNumericFraction(part) && owner.divisionStyle == MExpression::styleFractionBarForPlainTerms)
         return powerOrTermRule;
     return true;
 }
@@ -91,16 +92,16 @@ bool composesBare(const MExpression& f)
     if (f.isTermLeaf())
         return true;
     if (f.kind == K::kindPower)
-        return f.childCount() > 0 && f.child(0) && f.child(0)->isSimpleAtom(true, false);
+        return f.childCount() > 0 && f.child(0) && isSimpleAtom(*f.child(0), true, false);
     if (f.kind == K::kindLagrangeDerivative)
-        return f.childCount() > 1 && f.child(1) && f.child(1)->isSimpleAtom(true, false);
+        return f.childCount() > 1 && f.child(1) && isSimpleAtom(*f.child(1), true, false);
     return false;
 }
 
 bool mergedDifferential(const MExpression& atom, int dExponent, int atomExponent, MTerm& out)
 {
     MVariableFactor factor;
-    if (!atom.soleVariableFactor(factor, false, false, false))
+    if (!soleVariableFactor(atom, factor, false, false, false))
         return false;
     factor.exponent = atomExponent;
     MTerm merged('d', dExponent);

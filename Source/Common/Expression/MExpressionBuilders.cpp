@@ -2,6 +2,8 @@
 // builders that leave out neutral constant operands.
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionBuilders.h"
+#include "Common/Expression/MExpressionQuery.h"
 
 #include <initializer_list>
 #include <utility>
@@ -164,7 +166,7 @@ namespace {
 struct FoldOperand
 {
     explicit FoldOperand(const MExpression& operand)
-        : node(operand), variable(operand.containsVariable(false))
+        : node(operand), variable(containsVariable(operand, false))
     {
     }
     bool isZero() const { return !variable && node == MExpression::constZero(); }
@@ -176,7 +178,7 @@ struct FoldOperand
 
 } // namespace
 
-MExpression& MExpression::sumFolding(MExpression& out, const MExpression& a, const MExpression& b)
+MExpression& sumFolding(MExpression& out, const MExpression& a, const MExpression& b)
 {
     const bool aZero = FoldOperand(a).isZero();
     const bool bZero = FoldOperand(b).isZero();
@@ -191,7 +193,7 @@ MExpression& MExpression::sumFolding(MExpression& out, const MExpression& a, con
     return out;
 }
 
-MExpression& MExpression::differenceFolding(MExpression& out, const MExpression& a, const MExpression& b)
+MExpression& differenceFolding(MExpression& out, const MExpression& a, const MExpression& b)
 {
     const bool aZero = FoldOperand(a).isZero();
     const bool bZero = FoldOperand(b).isZero();
@@ -226,7 +228,7 @@ ProductFold productFold(const MExpression& a, const MExpression& b)
 
 } // namespace
 
-MExpression& MExpression::productFolding(MExpression& out, const MExpression& a, const MExpression& b)
+MExpression& productFolding(MExpression& out, const MExpression& a, const MExpression& b)
 {
     switch (productFold(a, b)) {
     case ProductFold::zero:
@@ -260,11 +262,12 @@ MExpression rules::foldedProduct(MExpression&& a, MExpression&& b)
     case ProductFold::first:
         return std::move(a);
     default:
-        return MExpression(MExpression::kindProduct, new MExpression(std::move(a)), new MExpression(std::move(b)));
+        return MExpression(MExpression::kindProduct, new MExpression(std::move(a)),
+                           new MExpression(std::move(b)));
     }
 }
 
-MExpression& MExpression::quotientFolding(MExpression& out, const MExpression& a, const MExpression& b)
+MExpression& quotientFolding(MExpression& out, const MExpression& a, const MExpression& b)
 {
     if (FoldOperand(b).isOne())
         out = a;
@@ -273,7 +276,7 @@ MExpression& MExpression::quotientFolding(MExpression& out, const MExpression& a
     return out;
 }
 
-MExpression& MExpression::powerFolding(MExpression& out, const MExpression& a, const MExpression& b)
+MExpression& powerFolding(MExpression& out, const MExpression& a, const MExpression& b)
 {
     if (FoldOperand(b).isOne())
         out = a;

@@ -3,6 +3,7 @@
 // power identities and the product folding of term, matrix and vector factors.
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionCleanUp.h"
 
 #include "Common/Expression/MNumber.h"
 #include "Common/Expression/MVariableSymbols.h"
@@ -79,99 +80,99 @@ bool isPowerOfLetters(const MExpression& node)
 
 } // namespace
 
-bool MExpression::combineMatrixChildren()
+bool combineMatrixChildren(MExpression& node)
 {
     bool changed = false;
-    for (int i = 0; i < childNodes.count(); ++i) {
-        MMatrix* first = plainMatrixOf(childNodes.at(i));
+    for (int i = 0; i < node.childNodes.count(); ++i) {
+        MMatrix* first = plainMatrixOf(node.childNodes.at(i));
         if (!first)
             continue;
-        for (int j = i + 1; j < childNodes.count();) {
-            MMatrix* later = plainMatrixOf(childNodes.at(j));
+        for (int j = i + 1; j < node.childNodes.count();) {
+            MMatrix* later = plainMatrixOf(node.childNodes.at(j));
             MMatrix total;
             if (!later || !MMatrix::sum(*first, *later, total)) {
                 ++j;
                 continue;
             }
             *first = std::move(total);
-            first->applyOperation(opSimplify);
-            childNodes.at(i)->markChanged();
-            childNodes.deleteAt(j);
+            first->applyOperation(MExpression::opSimplify);
+            node.childNodes.at(i)->markChanged();
+            node.childNodes.deleteAt(j);
             changed = true;
         }
     }
     return changed;
 }
 
-bool MExpression::combineVectorChildren()
+bool combineVectorChildren(MExpression& node)
 {
     bool changed = false;
-    for (int i = 0; i < childNodes.count(); ++i) {
-        MExpVectorBase* first = childNodes.at(i)->vectorPayload();
+    for (int i = 0; i < node.childNodes.count(); ++i) {
+        MExpVectorBase* first = node.childNodes.at(i)->vectorPayload();
         if (!first)
             continue;
-        for (int j = i + 1; j < childNodes.count();) {
-            MExpVectorBase* later = childNodes.at(j)->vectorPayload();
+        for (int j = i + 1; j < node.childNodes.count();) {
+            MExpVectorBase* later = node.childNodes.at(j)->vectorPayload();
             if (!later || !first->addVector(*later)) {
                 ++j;
                 continue;
             }
-            first->components.applyOperation(opSimplify);
-            childNodes.at(i)->markChanged();
-            childNodes.deleteAt(j);
+            first->components.applyOperation(MExpression::opSimplify);
+            node.childNodes.at(i)->markChanged();
+            node.childNodes.deleteAt(j);
             changed = true;
         }
     }
     return changed;
 }
 
-bool MExpression::combineLikeTermChildren()
+bool combineLikeTermChildren(MExpression& node)
 {
     bool changed = false;
-    for (int i = 0; i < childNodes.count(); ++i) {
-        MExpression* first = childNodes.at(i);
-        if (!first || first->kind != kindTerm)
+    for (int i = 0; i < node.childNodes.count(); ++i) {
+        MExpression* first = node.childNodes.at(i);
+        if (!first || first->kind != MExpression::kindTerm)
             continue;
-        for (int j = i + 1; j < childNodes.count(); ++j) {
-            MExpression* later = childNodes.at(j);
-            if (!later || later->kind != kindTerm || !MTerm::isLike(first->term, later->term))
+        for (int j = i + 1; j < node.childNodes.count(); ++j) {
+            MExpression* later = node.childNodes.at(j);
+            if (!later || later->kind != MExpression::kindTerm || !MTerm::isLike(first->term, later->term))
                 continue;
             if (!MTerm::addLike(first->term, later->term))
                 continue;
             first->markChanged();
-            childNodes.detachAt(j);
+            node.childNodes.detachAt(j);
             delete later;
             changed = true;
         }
     }
     if (changed)
-        childNodes.compact();
+        node.childNodes.compact();
     return changed;
 }
 
-bool MExpression::combineSumTerms()
+bool combineSumTerms(MExpression& node)
 {
-    if (kind != kindSum)
+    if (node.kind != MExpression::kindSum)
         return false;
-    const bool matrices = combineMatrixChildren();
-    const bool vectors = combineVectorChildren();
-    const bool terms = combineLikeTermChildren();
+    const bool matrices = combineMatrixChildren(node);
+    const bool vectors = combineVectorChildren(node);
+    const bool terms = combineLikeTermChildren(node);
     if (!matrices && !vectors && !terms)
         return false;
-    markChanged();
+    node.markChanged();
     return true;
 }
 
 // Quotients of two exact numbers stay as they are. A quotient whose division
 // is refused because the denominator holds a power of pi or e that the
 // numerator lacks also stays: it still has its value.
-bool MExpression::foldDecimalQuotient()
+bool foldDecimalQuotient(MExpression& node)
 {
-    if (kind != kindQuotient || childNodes.count() != 2)
+    if (node.kind != MExpression::kindQuotient || node.childNodes.count() != 2)
         return false;
-    const MExpression* top = childNodes.at(0);
-    const MExpression* bottom = childNodes.at(1);
-    if (top->kind != kindTerm || bottom->kind != kindTerm)
+    const MExpression* top = node.childNodes.at(0);
+    const MExpression* bottom = node.childNodes.at(1);
+    if (top->kind != MExpression::kindTerm || bottom->kind != MExpression::kindTerm)
         return false;
     if (!top->term.isVariableFree(true, true) || !bottom->term.isVariableFree(true, true))
         return false;
@@ -182,112 +183,112 @@ bool MExpression::foldDecimalQuotient()
     if (!divideConstantTerms(top->term, bottom->term, result))
         return false;
     if (result.coefficient().kind() == MNumber::Invalid) {
-        clear();
+        node.clear();
         return true;
     }
-    childNodes.deleteAll();
-    kind = kindTerm;
-    term = result;
-    markChanged();
+    node.childNodes.deleteAll();
+    node.kind = MExpression::kindTerm;
+    node.term = result;
+    node.markChanged();
     return true;
 }
 
-bool MExpression::applyPowerIdentities()
+bool applyPowerIdentities(MExpression& expression)
 {
-    if (kind != kindPower || childNodes.count() != 2)
+    if (expression.kind != MExpression::kindPower || expression.childNodes.count() != 2)
         return false;
-    const MExpression* base = childNodes.at(0);
-    const MExpression* exponent = childNodes.at(1);
+    const MExpression* base = expression.childNodes.at(0);
+    const MExpression* exponent = expression.childNodes.at(1);
     auto leafEquals = [](const MExpression* node, const MTerm& constant) {
-        return node->kind == kindTerm && node->term.equals(constant);
+        return node->kind == MExpression::kindTerm && node->term.equals(constant);
     };
     const bool baseZero = leafEquals(base, MTerm::constZero());
     const bool exponentZero = leafEquals(exponent, MTerm::constZero());
     if (exponentZero && baseZero) {
-        clear();
+        expression.clear();
         return true;
     }
     if (exponentZero) {
-        becomeConstant(constOne());
+        expression.becomeConstant(MExpression::constOne());
         return true;
     }
     if (baseZero) {
         // 0 to a negative power divides by zero.
         if (constantSign(exponent) < 0)
-            clear();
+            expression.clear();
         else
-            becomeConstant(constZero());
+            expression.becomeConstant(MExpression::constZero());
         return true;
     }
     if (leafEquals(base, MTerm::constOne())) {
-        becomeConstant(constOne());
+        expression.becomeConstant(MExpression::constOne());
         return true;
     }
     if (leafEquals(exponent, MTerm::constOne())) {
-        replaceByChild(0);
+        expression.replaceByChild(0);
         return true;
     }
     return false;
 }
 
-void MExpression::cleanUpPass()
+void cleanUpPass(MExpression& node)
 {
-    if (kind == kindInvalid)
+    if (node.kind == MExpression::kindInvalid)
         return;
-    for (int i = 0; i < childNodes.count(); ++i)
-        childNodes.at(i)->cleanUpPass();
-    switch (kind) {
-    case kindSum:
-        mergeNested();
-        combineSumTerms();
-        combineSumTerms();
-        dropZeros();
-        unwrapSingleChild();
+    for (int i = 0; i < node.childNodes.count(); ++i)
+        cleanUpPass(*node.childNodes.at(i));
+    switch (node.kind) {
+    case MExpression::kindSum:
+        mergeNested(node);
+        combineSumTerms(node);
+        combineSumTerms(node);
+        dropZeros(node);
+        unwrapSingleChild(node);
         break;
-    case kindProduct:
-        unwrapSingleChild();
-        mergeNested();
-        if (dropZeros())
+    case MExpression::kindProduct:
+        unwrapSingleChild(node);
+        mergeNested(node);
+        if (dropZeros(node))
             break;
-        mergeTermFactors();
-        multiplyMatrixFactors(modeSimplify);
-        multiplyVectorByScalar(modeSimplify);
-        dropUnitFactor();
-        unwrapSingleChild();
+        mergeTermFactors(node);
+        multiplyMatrixFactors(node, MExpression::modeSimplify);
+        multiplyVectorByScalar(node, MExpression::modeSimplify);
+        dropUnitFactor(node);
+        unwrapSingleChild(node);
         break;
-    case kindQuotient:
-        dropUnitFactor();
-        dropZeros();
-        foldDecimalQuotient();
+    case MExpression::kindQuotient:
+        dropUnitFactor(node);
+        dropZeros(node);
+        foldDecimalQuotient(node);
         break;
-    case kindPower:
-        applyPowerIdentities();
+    case MExpression::kindPower:
+        applyPowerIdentities(node);
         break;
     default:
         break;
     }
 }
 
-bool MExpression::mergeTermFactors()
+bool mergeTermFactors(MExpression& expression)
 {
-    if (kind != kindProduct)
+    if (expression.kind != MExpression::kindProduct)
         return false;
     int first = -1;
-    for (int i = 0; i + 1 < childNodes.count() && first < 0; ++i) {
-        if (childNodes.at(i)->kind == kindTerm)
+    for (int i = 0; i + 1 < expression.childNodes.count() && first < 0; ++i) {
+        if (expression.childNodes.at(i)->kind == MExpression::kindTerm)
             first = i;
     }
     if (first < 0)
         return false;
-    MExpression* target = childNodes.at(first);
+    MExpression* target = expression.childNodes.at(first);
     bool merged = false;
     // A power of letters (x^2) becomes letters of the term later on; a term
     // with letters written after it stays where it is, so that 3x^2*y keeps
     // its letters in the written order. Numbers always merge.
     bool lettersPassed = false;
-    for (int j = first + 1; j < childNodes.count();) {
-        MExpression* node = childNodes.at(j);
-        if (node->kind != kindTerm) {
+    for (int j = first + 1; j < expression.childNodes.count();) {
+        MExpression* node = expression.childNodes.at(j);
+        if (node->kind != MExpression::kindTerm) {
             lettersPassed = lettersPassed || isPowerOfLetters(*node);
             ++j;
             continue;
@@ -297,25 +298,25 @@ bool MExpression::mergeTermFactors()
             continue;
         }
         target->term *= node->term;
-        childNodes.deleteAt(j);
+        expression.childNodes.deleteAt(j);
         merged = true;
     }
     if (merged) {
         target->markChanged();
-        markChanged();
+        expression.markChanged();
     }
     return merged;
 }
 
-bool MExpression::multiplyMatrixFactors(int mode)
+bool multiplyMatrixFactors(MExpression& node, int mode)
 {
-    if (kind != kindProduct)
+    if (node.kind != MExpression::kindProduct)
         return false;
-    const int code = mode == modeFactor ? opFactor : opSimplify;
+    const int code = mode == MExpression::modeFactor ? MExpression::opFactor : MExpression::opSimplify;
     bool changed = false;
-    for (int i = 0; i + 1 < childNodes.count();) {
-        MMatrix* left = plainMatrixOf(childNodes.at(i));
-        MMatrix* right = plainMatrixOf(childNodes.at(i + 1));
+    for (int i = 0; i + 1 < node.childNodes.count();) {
+        MMatrix* left = plainMatrixOf(node.childNodes.at(i));
+        MMatrix* right = plainMatrixOf(node.childNodes.at(i + 1));
         MMatrix result;
         if (!left || !right || !MMatrix::product(*left, *right, result)) {
             ++i;
@@ -323,42 +324,43 @@ bool MExpression::multiplyMatrixFactors(int mode)
         }
         *left = std::move(result);
         left->applyOperation(code);
-        childNodes.at(i)->markChanged();
-        childNodes.deleteAt(i + 1);
+        node.childNodes.at(i)->markChanged();
+        node.childNodes.deleteAt(i + 1);
         changed = true;
     }
-    if (childNodes.count() == 2) {
-        const int termIndex = childNodes.at(0)->kind == kindTerm ? 0 : 1;
-        MExpression* scalar = childNodes.at(termIndex);
-        MExpression* other = childNodes.at(1 - termIndex);
+    if (node.childNodes.count() == 2) {
+        const int termIndex = node.childNodes.at(0)->kind == MExpression::kindTerm ? 0 : 1;
+        MExpression* scalar = node.childNodes.at(termIndex);
+        MExpression* other = node.childNodes.at(1 - termIndex);
         MMatrix* scaled = plainMatrixOf(other);
-        if (scalar->kind == kindTerm && scaled) {
+        if (scalar->kind == MExpression::kindTerm && scaled) {
             *scaled = MMatrix::scalarMultiple(*scalar, *scaled);
             scaled->applyOperation(code);
             other->markChanged();
-            childNodes.deleteAt(termIndex);
+            node.childNodes.deleteAt(termIndex);
             changed = true;
         }
     }
     if (changed)
-        markChanged();
+        node.markChanged();
     return changed;
 }
 
-bool MExpression::multiplyVectorByScalar(int mode)
+bool multiplyVectorByScalar(MExpression& node, int mode)
 {
-    if (kind != kindProduct || childNodes.count() != 2)
+    if (node.kind != MExpression::kindProduct || node.childNodes.count() != 2)
         return false;
-    const int termIndex = childNodes.at(0)->kind == kindTerm ? 0 : 1;
-    MExpression* scalar = childNodes.at(termIndex);
-    MExpression* other = childNodes.at(1 - termIndex);
+    const int termIndex = node.childNodes.at(0)->kind == MExpression::kindTerm ? 0 : 1;
+    MExpression* scalar = node.childNodes.at(termIndex);
+    MExpression* other = node.childNodes.at(1 - termIndex);
     MExpVectorBase* vector = other->vectorPayload();
-    if (scalar->kind != kindTerm || !vector)
+    if (scalar->kind != MExpression::kindTerm || !vector)
         return false;
     vector->timesExpression(*scalar);
-    childNodes.deleteAt(termIndex);
-    vector->components.applyOperation(mode == modeFactor ? opFactor : opSimplify);
+    node.childNodes.deleteAt(termIndex);
+    vector->components.applyOperation(mode == MExpression::modeFactor ? MExpression::opFactor
+                                                                      : MExpression::opSimplify);
     other->markChanged();
-    markChanged();
+    node.markChanged();
     return true;
 }

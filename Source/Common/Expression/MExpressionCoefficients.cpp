@@ -4,6 +4,11 @@
 // quadratic factoriser.
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionCleanUp.h"
+#include "Common/Expression/MExpressionFactorList.h"
+#include "Common/Expression/MExpressionSimplify.h"
+#include "Common/Expression/MExpressionUtilities.h"
 
 #include <cstdint>
 #include <vector>
@@ -33,7 +38,7 @@ bool isConstantTermLeaf(const MExpression* node)
 MExpression* dividedPart(MExpression* summand, const MExpression& denominator, MSimplifyOptions* options)
 {
     MExpression* part = makeQuotient(summand, new MExpression(denominator));
-    part->simplify(options);
+    simplify(*part, options);
     if (part->kind != MExpression::kindQuotient || part->childCount() != 2 ||
         !isConstantTermLeaf(part->child(0)) || !isConstantTermLeaf(part->child(1)))
         return part;
@@ -55,71 +60,73 @@ MExpression* dividedPart(MExpression* summand, const MExpression& denominator, M
 
 } // namespace
 
-bool MExpression::splitOverTermDenominator(MSimplifyOptions* options)
+bool splitOverTermDenominator(MExpression& node, MSimplifyOptions* options)
 {
-    if (kind != kindQuotient || childNodes.count() != 2 || child(0)->kind != kindSum ||
-        child(0)->childCount() < 2)
+    if (node.kind != MExpression::kindQuotient || node.childNodes.count() != 2 ||
+        node.child(0)->kind != MExpression::kindSum || node.child(0)->childCount() < 2)
         return false;
-    MExpression* sum = detachChild(*this, 0);
-    MExpression* denominator = detachChild(*this, 0);
+    MExpression* sum = detachChild(node, 0);
+    MExpression* denominator = detachChild(node, 0);
     for (int i = 0; i < sum->childCount(); ++i)
         sum->childNodes.replaceAt(i, dividedPart(sum->child(i), *denominator, options));
     delete denominator;
     mark(*sum);
-    become(*this, sum);
-    markChanged();
+    become(node, sum);
+    node.markChanged();
     return true;
 }
 
-bool MExpression::divideOutSum(MSimplifyOptions* options)
+bool divideOutSum(MExpression& node, MSimplifyOptions* options)
 {
-    if (kind != kindQuotient || childNodes.count() != 2 || child(0)->kind != kindSum)
+    if (node.kind != MExpression::kindQuotient || node.childNodes.count() != 2 ||
+        node.child(0)->kind != MExpression::kindSum)
         return false;
-    if (child(1)->kind == kindTerm)
-        return splitOverTermDenominator(options);
+    if (node.child(1)->kind == MExpression::kindTerm)
+        return splitOverTermDenominator(node, options);
     MExpression q;
     MExpression r;
-    if (!dividePolynomials(*child(0), *child(1), q, r))
+    if (!dividePolynomials(*node.child(0), *node.child(1), q, r))
         return false;
-    MExpression* rest = makeQuotient(new MExpression(std::move(r)), detachChild(*this, 1));
-    rest->simplify(options);
-    childNodes.deleteAll();
-    kind = kindSum;
-    childNodes.append(new MExpression(std::move(q)));
-    childNodes.append(rest);
-    markChanged();
-    cleanUpPass();
+    MExpression* rest = makeQuotient(new MExpression(std::move(r)), detachChild(node, 1));
+    simplify(*rest, options);
+    node.childNodes.deleteAll();
+    node.kind = MExpression::kindSum;
+    node.childNodes.append(new MExpression(std::move(q)));
+    node.childNodes.append(rest);
+    node.markChanged();
+    cleanUpPass(node);
     return true;
 }
 
-MExpression MExpression::coefficientOfDegree(int degree, bool piIsConstant, bool eIsConstant) const
+MExpression coefficientOfDegree(const MExpression& node, int degree, bool piIsConstant, bool eIsConstant)
 {
     if (degree < 0)
         return MExpression(0);
     const char* pi = flag(piIsConstant);
     const char* e = flag(eIsConstant);
-    MExpression copy(*this);
-    if (copy.kind == kindTerm && copy.degree(pi, e) == degree)
+    MExpression copy(node);
+    if (copy.kind == MExpression::kindTerm && ::degree(copy, pi, e) == degree)
         return MExpression(copy.term.constantSymbolsPart(!piIsConstant, !eIsConstant));
     MExpression total(0);
-    if (copy.kind == kindSum) {
+    if (copy.kind == MExpression::kindSum) {
         for (int i = 0; i < copy.childCount(); ++i) {
             MExpression* summand = copy.child(i);
-            if (summand->degree(pi, e) != degree)
+            if (::degree(*summand, pi, e) != degree)
                 continue;
-            summand->reduceTermsToConstants(eIsConstant, piIsConstant);
-            total = MExpression(kindSum, new MExpression(std::move(total)), new MExpression(*summand));
+            reduceTermsToConstants(*summand, eIsConstant, piIsConstant);
+            total = MExpression(MExpression::kindSum, new MExpression(std::move(total)),
+                                new MExpression(*summand));
         }
     }
-    if (copy.degree(pi, e) == degree)
+    if (::degree(copy, pi, e) == degree)
         return copy;
     return total;
 }
 
-bool MExpression::constantPartOfQuotient(const MExpression& divisor, MExpression* out) const
+bool constantPartOfQuotient(const MExpression& node, const MExpression& divisor, MExpression* out)
 {
-    MExpression q(kindQuotient, new MExpression(*this), new MExpression(divisor));
-    q.apply(opDivideOut);
+    MExpression q(MExpression::kindQuotient, new MExpression(node), new MExpression(divisor));
+    apply(q, MExpression::opDivideOut);
     *out = MExpression(0);
     // A term's pure coefficient, with its power of e put back.
     auto pureCoefficient = [](const MTerm& t) {
@@ -129,77 +136,82 @@ bool MExpression::constantPartOfQuotient(const MExpression& divisor, MExpression
             c.setExponent('e', eExponent);
         return c;
     };
-    if (q.kind == kindTerm && q.degree() == 0) {
+    if (q.kind == MExpression::kindTerm && degree(q) == 0) {
         *out = MExpression(MTerm(q.term.coefficient()));
         return true;
     }
-    if (q.kind != kindSum)
+    if (q.kind != MExpression::kindSum)
         return false;
     for (int i = 0; i < q.childCount(); ++i) {
         MExpression* summand = q.child(i);
-        if (summand->degree() != 0)
+        if (degree(*summand) != 0)
             continue;
-        MExpression part = summand->kind == kindTerm ? MExpression(pureCoefficient(summand->term)) : *summand;
-        if (summand->kind != kindTerm)
-            part.reduceTermsToConstants(true, false);
-        *out = MExpression(kindSum, new MExpression(std::move(*out)), new MExpression(std::move(part)));
+        MExpression part =
+            summand->kind == MExpression::kindTerm ? MExpression(pureCoefficient(summand->term)) : *summand;
+        if (summand->kind != MExpression::kindTerm)
+            reduceTermsToConstants(part, true, false);
+        *out = MExpression(MExpression::kindSum, new MExpression(std::move(*out)),
+                           new MExpression(std::move(part)));
     }
     return true;
 }
 
-bool MExpression::numerator(MExpression* out) const
+bool numerator(const MExpression& node, MExpression* out)
 {
-    if (kind != kindQuotient || childNodes.count() != 2)
+    if (node.kind != MExpression::kindQuotient || node.childNodes.count() != 2)
         return false;
     out->clear();
-    child(0)->copyInto(out);
+    node.child(0)->copyInto(out);
     return true;
 }
 
-bool MExpression::logarithmToBase(const MExpression& base, MExpression* out) const
+bool logarithmToBase(const MExpression& node, const MExpression& base, MExpression* out)
 {
-    if (*this == constOne()) {
+    if (node == MExpression::constOne()) {
         *out = MExpression(0);
         return true;
     }
-    if (*this == base) {
+    if (node == base) {
         *out = MExpression(1);
         return true;
     }
     MExpression result;
-    switch (kind) {
-    case kindProduct:
-    case kindQuotient: {
-        if (kind == kindQuotient && childNodes.count() != 2)
+    switch (node.kind) {
+    case MExpression::kindProduct:
+    case MExpression::kindQuotient: {
+        if (node.kind == MExpression::kindQuotient && node.childNodes.count() != 2)
             return false;
-        result = MExpression(kindSum, nullptr, nullptr);
-        for (int i = 0; i < childNodes.count(); ++i) {
+        result = MExpression(MExpression::kindSum, nullptr, nullptr);
+        for (int i = 0; i < node.childNodes.count(); ++i) {
             MExpression part;
-            if (!child(i)->logarithmToBase(base, &part))
+            if (!logarithmToBase(*node.child(i), base, &part))
                 return false;
             MExpression* logNode = new MExpression(std::move(part));
-            result.childNodes.append(kind == kindQuotient && i == 1 ? makeNegation(logNode) : logNode);
+            result.childNodes.append(node.kind == MExpression::kindQuotient && i == 1 ? makeNegation(logNode)
+                                                                                      : logNode);
         }
-        result.simplify();
+        simplify(result);
         break;
     }
-    case kindPower: {
+    case MExpression::kindPower: {
         MExpression part;
-        if (childNodes.count() != 2 || !child(0)->logarithmToBase(base, &part))
+        if (node.childNodes.count() != 2 || !logarithmToBase(*node.child(0), base, &part))
             return false;
-        result = MExpression(kindProduct, new MExpression(std::move(part)), new MExpression(*child(1)));
-        result.simplify();
+        result = MExpression(MExpression::kindProduct, new MExpression(std::move(part)),
+                             new MExpression(*node.child(1)));
+        simplify(result);
         break;
     }
-    case kindRoot: {
+    case MExpression::kindRoot: {
         MExpression part;
-        if (childNodes.count() != 2 || !child(1)->logarithmToBase(base, &part))
+        if (node.childNodes.count() != 2 || !logarithmToBase(*node.child(1), base, &part))
             return false;
-        result = MExpression(kindQuotient, new MExpression(std::move(part)), new MExpression(*child(0)));
+        result = MExpression(MExpression::kindQuotient, new MExpression(std::move(part)),
+                             new MExpression(*node.child(0)));
         break;
     }
-    case kindTerm:
-        if (base.kind != kindTerm || !term.exponentRelativeTo(base.term, result))
+    case MExpression::kindTerm:
+        if (base.kind != MExpression::kindTerm || !node.term.exponentRelativeTo(base.term, result))
             return false;
         break;
     default:

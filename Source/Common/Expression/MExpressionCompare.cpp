@@ -2,6 +2,7 @@
 // hash. Mathematical equality is in MExpressionOperators.cpp.
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionCleanUp.h"
 
 #include "Common/Expression/MNodePayload.h"
 
@@ -122,6 +123,6 @@ int MExpression::hash() const
     if (childNodes.isEmpty())
         return static_cast<int>(p * p * p * flatBody(*this));
     MExpression flat(*this);
-    flat.flatten();
+    flatten(flat);
     return static_cast<int>(p * p * p * flatBody(flat));
 }

@@ -4,6 +4,11 @@
 // exponent of the power rule is simplified on the spot.
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionBuilders.h"
+#include "Common/Expression/MExpressionCleanUp.h"
+#include "Common/Expression/MExpressionDerivative.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionSimplify.h"
 
 #include <climits>
 #include <utility>
@@ -34,7 +39,7 @@ void becomeResult(MExpression& node, MExpression& result)
 MExpression derivativeOf(const MExpression& node, char letter)
 {
     MExpression copy(node);
-    copy.differentiate(letter);
+    differentiate(copy, letter);
     return copy;
 }
 
@@ -50,14 +55,14 @@ MExpression loweredExponent(const MExpression& e)
             return MExpression(t.numberPart.integerValue() - 1);
     }
     MExpression lowered = e - MExpression::constOne();
-    lowered.simplify();
+    simplify(lowered);
     return lowered;
 }
 
 // Zero as the folding builders read it: no variable and equal to 0.
 bool isFoldedZero(const MExpression& node)
 {
-    return !node.containsVariable(false) && node == MExpression::constZero();
+    return !containsVariable(node, false) && node == MExpression::constZero();
 }
 
 bool equalsConstant(const MExpression& node, int value)
@@ -67,7 +72,7 @@ bool equalsConstant(const MExpression& node, int value)
 
 bool isConstantPart(const MExpression& node)
 {
-    return node.variableCount(true, true) == 0;
+    return variableCount(node, true, true) == 0;
 }
 
 MExpression square(const MExpression& node)
@@ -161,7 +166,7 @@ bool isInverseTrigKind(int kind)
 // numerator with its exponent negated.
 bool isMovablePower(const MExpression& node)
 {
-    return node.kind == K::kindPower && node.childCount() == 2 && node.child(0)->isSimpleAtom(true, true) &&
+    return node.kind == K::kindPower && node.childCount() == 2 && isSimpleAtom(*node.child(0), true, true) &&
            node.child(1)->kind != K::kindSum;
 }
 
@@ -182,7 +187,7 @@ int movablePowerFactor(const MExpression& product, char letter)
     int found = -1;
     for (int i = 0; i < product.childCount(); ++i) {
         const MExpression& f = *product.child(i);
-        if (f.kind == K::kindPower && f.containsLetter(letter)) {
+        if (f.kind == K::kindPower && containsLetter(f, letter)) {
             if (found >= 0 || !isMovablePower(f))
                 return -1;
             found = i;
@@ -217,7 +222,7 @@ bool moveDenominatorUp(MExpression& quotient, char letter)
         const MExpression atom{MTerm(MVariableFactor(letter, 1))};
         n *= atom ^ MExpression(-c);
         quotient.markChanged();
-        quotient.dropUnitFactor();
+        dropUnitFactor(quotient);
         return true;
     }
     if (isMovablePower(d)) {
@@ -234,7 +239,7 @@ bool moveDenominatorUp(MExpression& quotient, char letter)
         return false;
     MExpression power(*d.child(index));
     d.childNodes.deleteAt(index);
-    d.unwrapSingleChild();
+    unwrapSingleChild(d);
     d.markChanged();
     negateExponent(power);
     n *= power;
@@ -279,10 +284,10 @@ void radicandAsPower(const MExpression& index, const MExpression& radicand, MExp
                      MExpression& exponent)
 {
     int indexValue = 0;
-    const bool evenIndex = index.isIntegerConstant(&indexValue) && indexValue % 2 == 0;
+    const bool evenIndex = isIntegerConstant(index, &indexValue) && indexValue % 2 == 0;
     auto keepsValue = [evenIndex](const MExpression& p) {
         int value = 0;
-        return !(evenIndex && p.isIntegerConstant(&value) && value % 2 == 0);
+        return !(evenIndex && isIntegerConstant(p, &value) && value % 2 == 0);
     };
     base = radicand;
     exponent = MExpression(1);
@@ -308,90 +313,90 @@ void radicandAsPower(const MExpression& index, const MExpression& radicand, MExp
 
 } // namespace
 
-int MExpression::derivative(char letter)
+int derivative(MExpression& node, char letter)
 {
-    return differentiate(letter);
+    return differentiate(node, letter);
 }
 
-int MExpression::differentiate(char letter)
+int differentiate(MExpression& node, char letter)
 {
     if (letter == 0) {
         MVariableList variables;
-        collectVariables(variables);
+        collectVariables(node, variables);
         if (variables.count(true, true) != 1)
             return 0;
-        letter = soleVariable();
+        letter = soleVariable(node);
         if (letter == 0)
             return 0;
     }
     if (letter == 'i' || letter == 'e')
         return 0;
-    switch (kind) {
-    case kindSum: {
-        for (int i = 0; i < childCount(); ++i)
-            child(i)->differentiate(letter);
-        markChanged();
-        dropZeros();
-        unwrapSingleChild();
+    switch (node.kind) {
+    case MExpression::kindSum: {
+        for (int i = 0; i < node.childCount(); ++i)
+            differentiate(*node.child(i), letter);
+        node.markChanged();
+        dropZeros(node);
+        unwrapSingleChild(node);
         return 1;
     }
-    case kindTerm:
-        term.differentiate(letter);
-        markChanged();
+    case MExpression::kindTerm:
+        node.term.differentiate(letter);
+        node.markChanged();
         return 1;
-    case kindProduct:
-        return differentiateProduct(letter);
-    case kindQuotient:
-        return differentiateQuotient(letter);
-    case kindPower:
-        return differentiatePower(letter);
-    case kindRoot:
-        return differentiateRoot(letter);
-    case kindLogarithm:
-        return differentiateLogarithm(letter);
-    case kindLeibnizDerivative:
-        if (childCount() == 3 && *child(2) == MExpression(MTerm(MVariableFactor(letter, 1)))) {
-            MExpression order = *child(0) + constOne();
-            delete childNodes.replaceAt(0, new MExpression(std::move(order)));
-            markChanged();
+    case MExpression::kindProduct:
+        return differentiateProduct(node, letter);
+    case MExpression::kindQuotient:
+        return differentiateQuotient(node, letter);
+    case MExpression::kindPower:
+        return differentiatePower(node, letter);
+    case MExpression::kindRoot:
+        return differentiateRoot(node, letter);
+    case MExpression::kindLogarithm:
+        return differentiateLogarithm(node, letter);
+    case MExpression::kindLeibnizDerivative:
+        if (node.childCount() == 3 && *node.child(2) == MExpression(MTerm(MVariableFactor(letter, 1)))) {
+            MExpression order = *node.child(0) + MExpression::constOne();
+            delete node.childNodes.replaceAt(0, new MExpression(std::move(order)));
+            node.markChanged();
         }
         return 1;
     default:
-        if (isDirectTrigKind(kind) || isInverseTrigKind(kind))
-            return differentiateFunction(letter);
-        clear();
+        if (isDirectTrigKind(node.kind) || isInverseTrigKind(node.kind))
+            return differentiateFunction(node, letter);
+        node.clear();
         return 0;
     }
 }
 
-int MExpression::differentiateProduct(char letter)
+int differentiateProduct(MExpression& node, char letter)
 {
-    if (kind != kindProduct || childCount() == 0) {
-        clear();
+    if (node.kind != MExpression::kindProduct || node.childCount() == 0) {
+        node.clear();
         return 0;
     }
-    if (childCount() == 1) {
-        replaceByChild(0);
-        return differentiate(letter);
+    if (node.childCount() == 1) {
+        node.replaceByChild(0);
+        return differentiate(node, letter);
     }
     // The node becomes the result, so its factors are moved out, not copied:
     // f is the first factor and g the product of the others, with the node's
     // own fields.
-    MExpression* first = childNodes.at(0);
-    childNodes.removeAt(0);
+    MExpression* first = node.childNodes.at(0);
+    node.childNodes.removeAt(0);
     MExpression f(std::move(*first));
     delete first;
-    MExpression g(std::move(*this));
-    childNodes = MExpressionArray();
-    term = g.term;
-    g.unwrapSingleChild();
+    MExpression g(std::move(node));
+    node.childNodes = MExpressionArray();
+    node.term = g.term;
+    unwrapSingleChild(g);
     // f' comes first: where it is 0, g is needed only for its own derivative,
     // which is then taken in place, and the factors go into the products.
     MExpression fPrime = derivativeOf(f, letter);
     MExpression result;
     if (isFoldedZero(fPrime)) {
         // A constant first factor: g·f' folds to 0 and the sum to f·g' alone.
-        g.differentiate(letter);
+        differentiate(g, letter);
         MExpression left = rules::foldedProduct(std::move(f), std::move(g));
         if (isFoldedZero(left))
             result = MExpression(0);
@@ -402,84 +407,85 @@ int MExpression::differentiateProduct(char letter)
         MExpression right = rules::foldedProduct(std::move(g), std::move(fPrime));
         sumFolding(result, left, right);
     }
-    becomeResult(*this, result);
+    becomeResult(node, result);
     return 1;
 }
 
-int MExpression::differentiateQuotient(char letter)
+int differentiateQuotient(MExpression& node, char letter)
 {
-    if (kind != kindQuotient || childCount() != 2) {
-        clear();
+    if (node.kind != MExpression::kindQuotient || node.childCount() != 2) {
+        node.clear();
         return 0;
     }
-    const bool numeratorVaries = child(0)->dependsOnLetter(letter);
-    const bool denominatorVaries = child(1)->dependsOnLetter(letter);
+    const bool numeratorVaries = dependsOnLetter(*node.child(0), letter);
+    const bool denominatorVaries = dependsOnLetter(*node.child(1), letter);
     if (!numeratorVaries && !denominatorVaries) {
-        const bool zeroDenominator = equalsConstant(*child(1), 0);
+        const bool zeroDenominator = equalsConstant(*node.child(1), 0);
         MExpression zero(0);
-        becomeResult(*this, zero);
+        becomeResult(node, zero);
         if (!zeroDenominator)
             return 1;
-        clear();
+        node.clear();
         return 0;
     }
-    if (!numeratorVaries && moveDenominatorUp(*this, letter)) {
-        markChanged();
-        return differentiate(letter);
+    if (!numeratorVaries && moveDenominatorUp(node, letter)) {
+        node.markChanged();
+        return differentiate(node, letter);
     }
     MExpression result;
     if (!denominatorVaries)
-        result = derivativeOf(*child(0), letter) / *child(1);
+        result = derivativeOf(*node.child(0), letter) / *node.child(1);
     else if (numeratorVaries)
-        result = quotientRule(*child(0), *child(1), letter);
+        result = quotientRule(*node.child(0), *node.child(1), letter);
     else
-        result = reciprocalRule(*child(0), *child(1), letter);
-    becomeResult(*this, result);
+        result = reciprocalRule(*node.child(0), *node.child(1), letter);
+    becomeResult(node, result);
     return 1;
 }
 
-int MExpression::differentiatePower(char letter)
+int differentiatePower(MExpression& node, char letter)
 {
-    if (kind != kindPower || childCount() != 2) {
-        clear();
+    if (node.kind != MExpression::kindPower || node.childCount() != 2) {
+        node.clear();
         return 0;
     }
-    const MExpression& b = *child(0);
-    const MExpression& e = *child(1);
+    const MExpression& b = *node.child(0);
+    const MExpression& e = *node.child(1);
     MExpression bPrime = derivativeOf(b, letter);
     const MExpression ePrime = derivativeOf(e, letter);
     MExpression result;
     if (equalsConstant(ePrime, 0)) {
         MExpression power;
         powerFolding(power, b, loweredExponent(e));
-        result = rules::foldedProduct(rules::foldedProduct(MExpression(e), std::move(power)), std::move(bPrime));
+        result =
+            rules::foldedProduct(rules::foldedProduct(MExpression(e), std::move(power)), std::move(bPrime));
     } else if (equalsConstant(bPrime, 0)) {
         result = b ^ e;
-        if (!(b == constE()))
+        if (!(b == MExpression::constE()))
             result *= naturalLog(b);
         result *= ePrime;
     } else {
         const MExpression ratio = equalsConstant(bPrime, 1) ? e / b : (e * bPrime) / b;
         result = (b ^ e) * (ePrime * naturalLog(b) + ratio);
     }
-    becomeResult(*this, result);
+    becomeResult(node, result);
     return 1;
 }
 
-int MExpression::differentiateLogarithm(char letter)
+int differentiateLogarithm(MExpression& node, char letter)
 {
-    if (kind != kindLogarithm || childCount() != 2) {
-        clear();
+    if (node.kind != MExpression::kindLogarithm || node.childCount() != 2) {
+        node.clear();
         return 0;
     }
-    const MExpression& b = *child(0);
-    const MExpression& u = *child(1);
+    const MExpression& b = *node.child(0);
+    const MExpression& u = *node.child(1);
     const bool baseConstant = isConstantPart(b);
     const bool argumentConstant = isConstantPart(u);
     const MExpression one(1);
     MExpression result;
     if (baseConstant && !argumentConstant) {
-        const MExpression outer = b == constE() ? one / u : one / (u * naturalLog(b));
+        const MExpression outer = b == MExpression::constE() ? one / u : one / (u * naturalLog(b));
         result = outer * derivativeOf(u, letter);
     } else if (!baseConstant && argumentConstant) {
         const MExpression lnB = naturalLog(b);
@@ -490,42 +496,42 @@ int MExpression::differentiateLogarithm(char letter)
         const MExpression baseTerm = (derivativeOf(b, letter) * naturalLog(u)) / b;
         result = (argumentTerm - baseTerm) / square(lnB);
     }
-    becomeResult(*this, result);
+    becomeResult(node, result);
     return 1;
 }
 
-int MExpression::differentiateRoot(char letter)
+int differentiateRoot(MExpression& node, char letter)
 {
-    if (kind != kindRoot || childCount() != 2) {
-        clear();
+    if (node.kind != MExpression::kindRoot || node.childCount() != 2) {
+        node.clear();
         return 0;
     }
-    if (!child(0)->dependsOnLetter(letter) && !child(1)->dependsOnLetter(letter)) {
+    if (!dependsOnLetter(*node.child(0), letter) && !dependsOnLetter(*node.child(1), letter)) {
         MExpression zero(0);
-        becomeResult(*this, zero);
+        becomeResult(node, zero);
         return 1;
     }
     MExpression base;
     MExpression p;
-    radicandAsPower(*child(0), *child(1), base, p);
-    MExpression power = base ^ (p / *child(0));
-    power.flatten();
-    becomeResult(*this, power);
-    if (kind != kindPower)
-        return differentiate(letter);
-    return differentiatePower(letter);
+    radicandAsPower(*node.child(0), *node.child(1), base, p);
+    MExpression power = base ^ (p / *node.child(0));
+    flatten(power);
+    becomeResult(node, power);
+    if (node.kind != MExpression::kindPower)
+        return differentiate(node, letter);
+    return differentiatePower(node, letter);
 }
 
-int MExpression::differentiateFunction(char letter)
+int differentiateFunction(MExpression& node, char letter)
 {
-    if (childCount() != 1 || !(isDirectTrigKind(kind) || isInverseTrigKind(kind))) {
-        clear();
+    if (node.childCount() != 1 || !(isDirectTrigKind(node.kind) || isInverseTrigKind(node.kind))) {
+        node.clear();
         return 0;
     }
-    const MExpression& u = *child(0);
-    const MExpression outer = isDirectTrigKind(kind) ? trigOuterDerivative(kind, u, angleUnit)
-                                                     : inverseTrigOuterDerivative(kind, u);
+    const MExpression& u = *node.child(0);
+    const MExpression outer = isDirectTrigKind(node.kind) ? trigOuterDerivative(node.kind, u, node.angleUnit)
+                                                          : inverseTrigOuterDerivative(node.kind, u);
     MExpression result = outer * derivativeOf(u, letter);
-    becomeResult(*this, result);
+    becomeResult(node, result);
     return 1;
 }

@@ -3,6 +3,7 @@
 // clean-up pass (operation 610) with its steps.
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionCleanUp.h"
 
 #include "Common/Expression/MNumber.h"
 #include "Common/Expression/MVariableList.h"
@@ -115,45 +116,47 @@ void MExpression::becomeConstant(const MExpression& constant)
     takeOver(&fresh);
 }
 
-void MExpression::flatten()
+void flatten(MExpression& node)
 {
-    if (kind == kindInvalid)
+    if (node.kind == MExpression::kindInvalid)
         return;
-    for (int i = 0; i < childNodes.count(); ++i)
-        childNodes.at(i)->flatten();
-    if (kind == kindSum || kind == kindProduct) {
-        mergeNested();
-        if (childNodes.count() == 1)
-            replaceByChild(0);
+    for (int i = 0; i < node.childNodes.count(); ++i)
+        flatten(*node.childNodes.at(i));
+    if (node.kind == MExpression::kindSum || node.kind == MExpression::kindProduct) {
+        mergeNested(node);
+        if (node.childNodes.count() == 1)
+            node.replaceByChild(0);
     }
 }
 
-bool MExpression::mergeNested()
+bool mergeNested(MExpression& expression)
 {
-    if (kind != kindSum && kind != kindProduct && kind != kindComposition)
+    if (expression.kind != MExpression::kindSum && expression.kind != MExpression::kindProduct &&
+        expression.kind != MExpression::kindComposition)
         return false;
     bool nested = false;
-    for (int i = 0; i < childNodes.count() && !nested; ++i)
-        nested = childNodes.at(i)->kind == kind;
+    for (int i = 0; i < expression.childNodes.count() && !nested; ++i)
+        nested = expression.childNodes.at(i)->kind == expression.kind;
     if (!nested)
         return false;
-    markChanged();
+    expression.markChanged();
     // Matrix products keep their grouping: only the first child of the walk
     // that holds a matrix may be spliced.
     bool matrixSeen = false;
     bool spliced = false;
     int i = 0;
-    while (i < childNodes.count()) {
-        MExpression* node = childNodes.at(i);
-        const bool holdsMatrix = kind == kindProduct && node->containsKind(kindMatrix);
-        const bool splice = node->kind == kind && !(holdsMatrix && matrixSeen);
+    while (i < expression.childNodes.count()) {
+        MExpression* node = expression.childNodes.at(i);
+        const bool holdsMatrix =
+            expression.kind == MExpression::kindProduct && node->containsKind(MExpression::kindMatrix);
+        const bool splice = node->kind == expression.kind && !(holdsMatrix && matrixSeen);
         matrixSeen = matrixSeen || holdsMatrix;
         if (!splice) {
             ++i;
             continue;
         }
         const int inserted = node->childNodes.count();
-        childNodes.spliceAt(i);
+        expression.childNodes.spliceAt(i);
         node->childNodes.clear();
         delete node;
         i += inserted;
@@ -162,11 +165,12 @@ bool MExpression::mergeNested()
     return spliced;
 }
 
-bool MExpression::unwrapSingleChild()
+bool unwrapSingleChild(MExpression& node)
 {
-    if ((kind != kindSum && kind != kindProduct) || childNodes.count() != 1)
+    if ((node.kind != MExpression::kindSum && node.kind != MExpression::kindProduct) ||
+        node.childNodes.count() != 1)
         return false;
-    replaceByChild(0);
+    node.replaceByChild(0);
     return true;
 }
 
@@ -182,42 +186,42 @@ bool MExpression::hasTermChildEqualTo(int value, int* lastIndex) const
     return false;
 }
 
-bool MExpression::dropZeros()
+bool dropZeros(MExpression& node)
 {
     int index = -1;
-    if (childNodes.count() < 2 || !hasTermChildEqualTo(0, &index))
+    if (node.childNodes.count() < 2 || !node.hasTermChildEqualTo(0, &index))
         return false;
-    if (kind == kindSum) {
-        childNodes.deleteAt(index);
-        markChanged();
+    if (node.kind == MExpression::kindSum) {
+        node.childNodes.deleteAt(index);
+        node.markChanged();
         return true;
     }
-    if (kind == kindQuotient && index == 1) {
-        clear();
+    if (node.kind == MExpression::kindQuotient && index == 1) {
+        node.clear();
         return true;
     }
-    if (containsKind(kindMatrix))
+    if (node.containsKind(MExpression::kindMatrix))
         return false;
-    if (kind == kindProduct || (kind == kindQuotient && index == 0)) {
-        becomeConstant(constZero());
+    if (node.kind == MExpression::kindProduct || (node.kind == MExpression::kindQuotient && index == 0)) {
+        node.becomeConstant(MExpression::constZero());
         return true;
     }
     return false;
 }
 
-bool MExpression::dropUnitFactor()
+bool dropUnitFactor(MExpression& node)
 {
     int index = -1;
-    if (!hasTermChildEqualTo(1, &index))
+    if (!node.hasTermChildEqualTo(1, &index))
         return false;
-    if (kind == kindProduct && childNodes.count() >= 2) {
-        childNodes.deleteAt(index);
-        markChanged();
+    if (node.kind == MExpression::kindProduct && node.childNodes.count() >= 2) {
+        node.childNodes.deleteAt(index);
+        node.markChanged();
         return true;
     }
-    if (kind == kindQuotient && index == 1 && childNodes.count() == 2) {
-        childNodes.deleteAt(1);
-        replaceByChild(0);
+    if (node.kind == MExpression::kindQuotient && index == 1 && node.childNodes.count() == 2) {
+        node.childNodes.deleteAt(1);
+        node.replaceByChild(0);
         return true;
     }
     return false;

@@ -2,6 +2,8 @@
 // value tests built on it, and the whole-tree conversions to mixed numbers.
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
 
 #include <cmath>
 
@@ -298,55 +300,55 @@ bool evaluatesTo(const MExpression& node, double& out)
     return evaluateNode(&node, Binding{0, 0.0}, out);
 }
 
-bool allChildren(const MExpression& node, bool (MExpression::*test)() const)
+bool allChildren(const MExpression& node, bool (*test)(const MExpression&))
 {
     for (int i = 0; i < node.childCount(); ++i) {
         const MExpression* c = node.child(i);
-        if (!c || !(c->*test)())
+        if (!c || !test(*c))
             return false;
     }
     return true;
 }
 
-bool childIs(const MExpression& node, int index, bool (MExpression::*test)() const)
+bool childIs(const MExpression& node, int index, bool (*test)(const MExpression&))
 {
     const MExpression* c = node.child(index);
-    return c && (c->*test)();
+    return c && test(*c);
 }
 
 bool isEvenIntegerConstant(const MExpression* node)
 {
     int n = 0;
-    return node && node->isIntegerConstant(&n) && n % 2 == 0;
+    return node && isIntegerConstant(*node, &n) && n % 2 == 0;
 }
 
 } // namespace
 
-bool MExpression::evaluate(double* out, char letter, double value) const
+bool evaluate(const MExpression& node, double* out, char letter, double value)
 {
     double v;
-    if (!evaluateNode(this, Binding{letter, value}, v))
+    if (!evaluateNode(&node, Binding{letter, value}, v))
         return false;
     if (out)
         *out = v;
     return true;
 }
 
-bool MExpression::isNegativeValue() const
+bool isNegativeValue(const MExpression& node)
 {
     double v;
-    return evaluatesTo(*this, v) && v < 0;
+    return evaluatesTo(node, v) && v < 0;
 }
 
-bool MExpression::isPositiveValue() const
+bool isPositiveValue(const MExpression& node)
 {
     double v;
-    return evaluatesTo(*this, v) && v > 0;
+    return evaluatesTo(node, v) && v > 0;
 }
 
-bool MExpression::isFiniteJumpAt(double x, char letter, int side) const
+bool isFiniteJumpAt(const MExpression& node, double x, char letter, int side)
 {
-    const auto f = [this, letter](double at, double& out) { return evaluate(&out, letter, at); };
+    const auto f = [&node, letter](double at, double& out) { return evaluate(node, &out, letter, at); };
     double atX, left1, right1;
     if (f(x, atX))
         return false;
@@ -369,30 +371,30 @@ bool MExpression::isFiniteJumpAt(double x, char letter, int side) const
     return false;
 }
 
-bool MExpression::isIntegerValued() const
+bool isIntegerValued(const MExpression& node)
 {
-    switch (kind) {
-    case kindPower: {
-        if (childCount() != 2 || !allChildren(*this, &MExpression::isIntegerValued))
+    switch (node.kind) {
+    case MExpression::kindPower: {
+        if (node.childCount() != 2 || !allChildren(node, isIntegerValued))
             return false;
         // An integer raised to a negative power is a fraction unless the value
         // itself says otherwise (1^-1, (-1)^-3).
         double e;
-        if (!(evaluateNode(child(1), Binding{0, 0.0}, e) && e < 0))
+        if (!(evaluateNode(node.child(1), Binding{0, 0.0}, e) && e < 0))
             return true;
         break;
     }
-    case kindSum:
-    case kindProduct:
-    case kindAbsoluteValue:
-        return allChildren(*this, &MExpression::isIntegerValued);
-    case kindGreatestInteger:
-    case kindFactorial:
-    case kindPermutations:
-    case kindCombinations:
+    case MExpression::kindSum:
+    case MExpression::kindProduct:
+    case MExpression::kindAbsoluteValue:
+        return allChildren(node, isIntegerValued);
+    case MExpression::kindGreatestInteger:
+    case MExpression::kindFactorial:
+    case MExpression::kindPermutations:
+    case MExpression::kindCombinations:
         return true;
-    case kindTerm: {
-        MTerm t(term);
+    case MExpression::kindTerm: {
+        MTerm t(node.term);
         t.normalise();
         return t.isRealInteger();
     }
@@ -400,36 +402,36 @@ bool MExpression::isIntegerValued() const
         break;
     }
     double v;
-    return evaluatesTo(*this, v) && nearInteger(v);
+    return evaluatesTo(node, v) && nearInteger(v);
 }
 
-bool MExpression::isNonNegativeValued() const
+bool isNonNegativeValued(const MExpression& node)
 {
-    switch (kind) {
-    case kindSum:
-    case kindProduct:
-    case kindQuotient:
-        return allChildren(*this, &MExpression::isNonNegativeValued);
-    case kindPower:
-        return childCount() == 2 &&
-               (childIs(*this, 0, &MExpression::isNonNegativeValued) || isEvenIntegerConstant(child(1)));
-    case kindRoot:
-        return childCount() == 2 &&
-               (childIs(*this, 1, &MExpression::isNonNegativeValued) || isEvenIntegerConstant(child(0)));
-    case kindAbsoluteValue:
-    case kindFactorial:
-    case kindPermutations:
-    case kindCombinations:
-    case kindNorm:
+    switch (node.kind) {
+    case MExpression::kindSum:
+    case MExpression::kindProduct:
+    case MExpression::kindQuotient:
+        return allChildren(node, isNonNegativeValued);
+    case MExpression::kindPower:
+        return node.childCount() == 2 &&
+               (childIs(node, 0, isNonNegativeValued) || isEvenIntegerConstant(node.child(1)));
+    case MExpression::kindRoot:
+        return node.childCount() == 2 &&
+               (childIs(node, 1, isNonNegativeValued) || isEvenIntegerConstant(node.child(0)));
+    case MExpression::kindAbsoluteValue:
+    case MExpression::kindFactorial:
+    case MExpression::kindPermutations:
+    case MExpression::kindCombinations:
+    case MExpression::kindNorm:
         return true;
-    case kindLogarithm: {
+    case MExpression::kindLogarithm: {
         double v;
-        return evaluatesTo(*this, v) && v >= 0;
+        return evaluatesTo(node, v) && v >= 0;
     }
-    case kindGreatestInteger:
-        return childIs(*this, 0, &MExpression::isNonNegativeValued);
-    case kindTerm: {
-        MTerm t(term);
+    case MExpression::kindGreatestInteger:
+        return childIs(node, 0, isNonNegativeValued);
+    case MExpression::kindTerm: {
+        MTerm t(node.term);
         return t.isNonNegativeWithEvenPowers();
     }
     default:
@@ -437,13 +439,13 @@ bool MExpression::isNonNegativeValued() const
     }
 }
 
-bool MExpression::toMixedNumber(MExpression* out) const
+bool toMixedNumber(const MExpression& node, MExpression* out)
 {
-    if (!out || kind != kindQuotient || !childIs(*this, 0, &MExpression::isIntegerConstant) ||
-        !childIs(*this, 1, &MExpression::isIntegerConstant))
+    if (!out || node.kind != MExpression::kindQuotient || !childIs(node, 0, isIntegerConstant) ||
+        !childIs(node, 1, isIntegerConstant))
         return false;
     double numerator, denominator;
-    if (!evaluatesTo(*child(0), numerator) || !evaluatesTo(*child(1), denominator))
+    if (!evaluatesTo(*node.child(0), numerator) || !evaluatesTo(*node.child(1), denominator))
         return false;
     if (std::fabs(numerator) <= std::fabs(denominator))
         return false;
@@ -452,26 +454,26 @@ bool MExpression::toMixedNumber(MExpression* out) const
     return true;
 }
 
-bool MExpression::convertToMixedNumber()
+bool convertToMixedNumber(MExpression& node)
 {
     MExpression scratch;
-    if (!toMixedNumber(&scratch))
+    if (!toMixedNumber(node, &scratch))
         return false;
-    clear();
-    scratch.copyInto(this);
+    node.clear();
+    scratch.copyInto(&node);
     return true;
 }
 
-void MExpression::randomlyShowMixedNumbers(int percent)
+void randomlyShowMixedNumbers(MExpression& node, int percent)
 {
-    if (kind == kindQuotient && childIs(*this, 0, &MExpression::isIntegerConstant) &&
-        childIs(*this, 1, &MExpression::isIntegerConstant)) {
+    if (node.kind == MExpression::kindQuotient && childIs(node, 0, isIntegerConstant) &&
+        childIs(node, 1, isIntegerConstant)) {
         if (chance(percent))
-            convertToMixedNumber();
+            convertToMixedNumber(node);
         return;
     }
-    for (int i = 0; i < childCount(); ++i) {
-        if (MExpression* c = child(i))
-            c->randomlyShowMixedNumbers(percent);
+    for (int i = 0; i < node.childCount(); ++i) {
+        if (MExpression* c = node.child(i))
+            randomlyShowMixedNumbers(*c, percent);
     }
 }

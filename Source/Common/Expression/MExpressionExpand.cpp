@@ -4,6 +4,13 @@
 // multiplier that clears radicals or i from a denominator.
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionCleanUp.h"
+#include "Common/Expression/MExpressionExpand.h"
+#include "Common/Expression/MExpressionPowers.h"
+#include "Common/Expression/MExpressionProducts.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionSimplify.h"
 
 #include <memory>
 #include <vector>
@@ -31,63 +38,63 @@ constexpr int kMaxMultinomialExponent = 12;
 
 } // namespace
 
-int MExpression::productToQuotient(int mode, MSimplifyOptions* options)
+int productToQuotient(MExpression& node, int mode, MSimplifyOptions* options)
 {
-    if (kind != kindProduct)
+    if (node.kind != MExpression::kindProduct)
         return 0;
     bool changed = false;
     // Every merge takes one factor away, so the loop ends.
-    while (kind == kindProduct && mergeQuotientFactors())
+    while (node.kind == MExpression::kindProduct && mergeQuotientFactors(node))
         changed = true;
-    if (kind == kindProduct) {
-        const int index = findFactor(*this, kindQuotient);
-        if (index >= 0 && child(index)->childCount() == 2) {
-            MExpression* q = detachChild(*this, index);
-            if (childCount() > 0)
-                multiplyInto(*q->child(0), takeRestOfProduct(*this));
+    if (node.kind == MExpression::kindProduct) {
+        const int index = findFactor(node, MExpression::kindQuotient);
+        if (index >= 0 && node.child(index)->childCount() == 2) {
+            MExpression* q = detachChild(node, index);
+            if (node.childCount() > 0)
+                multiplyInto(*q->child(0), takeRestOfProduct(node));
             mark(*q);
-            become(*this, q);
+            become(node, q);
             changed = true;
         }
     }
     // Handing an unchanged node back to the caller's own pass would recurse
     // without end, so only a rewritten node is tidied.
     if (changed) {
-        markChanged();
-        tidyByMode(*this, mode, options);
+        node.markChanged();
+        tidyByMode(node, mode, options);
     }
     return 1;
 }
 
-int MExpression::distributeOverSum(int mode, MSimplifyOptions* options, bool simplifyFirst)
+int distributeOverSum(MExpression& node, int mode, MSimplifyOptions* options, bool simplifyFirst)
 {
-    if (kind != kindProduct)
+    if (node.kind != MExpression::kindProduct)
         return 0;
-    const int index = findFactor(*this, kindSum);
-    if (index < 0 || simplifying::productExpansionBound(*this, simplifying::kMaxExpandedTerms) >
+    const int index = findFactor(node, MExpression::kindSum);
+    if (index < 0 || simplifying::productExpansionBound(node, simplifying::kMaxExpandedTerms) >
                          simplifying::kMaxExpandedTerms)
-        return childCount();
-    MExpression* sum = detachChild(*this, index);
-    if (childCount() == 0) {
-        become(*this, sum);
-        markChanged();
-        if (mode == modeSimplify)
-            simplify(options);
+        return node.childCount();
+    MExpression* sum = detachChild(node, index);
+    if (node.childCount() == 0) {
+        become(node, sum);
+        node.markChanged();
+        if (mode == MExpression::modeSimplify)
+            simplify(node, options);
         return 1;
     }
-    MExpression* rest = takeRestOfProduct(*this);
+    MExpression* rest = takeRestOfProduct(node);
     if (simplifyFirst)
-        rest->simplify(options);
+        simplify(*rest, options);
     else
-        rest->flatten();
+        flatten(*rest);
     const int n = sum->childCount();
-    childNodes.deleteAll();
-    kind = kindSum;
-    childNodes.reserve(n);
+    node.childNodes.deleteAll();
+    node.kind = MExpression::kindSum;
+    node.childNodes.reserve(n);
     // The pass over a product of two finished term leaves would only multiply
     // them, so such summands are made as their product leaves at once.
-    const bool leafProducts =
-        mode == modeSimplify && isFinishedTermLeaf(*rest) && simplifying::nestedPassesFit(options, 2);
+    const bool leafProducts = mode == MExpression::modeSimplify && isFinishedTermLeaf(*rest) &&
+                              simplifying::nestedPassesFit(options, 2);
     for (int k = 0; k < n; ++k) {
         MExpression* part = k + 1 < n ? new MExpression(*rest) : rest;
         MExpression* factor = sum->child(k);
@@ -95,20 +102,20 @@ int MExpression::distributeOverSum(int mode, MSimplifyOptions* options, bool sim
             part->term *= factor->term;
             part->layoutValid = 0;
             delete factor;
-            childNodes.append(part);
+            node.childNodes.append(part);
         } else {
-            childNodes.append(makeProduct(part, factor));
+            node.childNodes.append(makeProduct(part, factor));
         }
     }
     if (n == 0) {
         delete rest;
-        rules::becomeConstant(*this, constZero());
+        rules::becomeConstant(node, MExpression::constZero());
     }
     sum->childNodes.clear();
     delete sum;
-    markChanged();
-    if (mode == modeSimplify)
-        simplify(options);
+    node.markChanged();
+    if (mode == MExpression::modeSimplify)
+        simplify(node, options);
     return 1;
 }
 
@@ -142,7 +149,7 @@ MExpression nextPower(const MExpression& previous, const MExpression& factor, MS
         return next;
     }
     MExpression next(MExpression::kindProduct, new MExpression(previous), new MExpression(factor));
-    next.simplify(options);
+    simplify(next, options);
     return next;
 }
 
@@ -182,13 +189,13 @@ MExpression* expansionTerm(const std::vector<int>& counts, int n,
 
 // The power step, the one caller, runs this only where mayExpandPower found
 // the expansion within kMaxExpandedTerms.
-void MExpression::expandPowerOfSum(MSimplifyOptions* options)
+void expandPowerOfSum(MExpression& node, MSimplifyOptions* options)
 {
     int n = 0;
-    if (kind != kindPower || childNodes.count() != 2 || child(0)->kind != kindSum ||
-        !isPlainExponent(*child(1), n))
+    if (node.kind != MExpression::kindPower || node.childNodes.count() != 2 ||
+        node.child(0)->kind != MExpression::kindSum || !isPlainExponent(*node.child(1), n))
         return;
-    MExpression* base = child(0);
+    MExpression* base = node.child(0);
     const int m = base->childCount();
     if (m < 1)
         return;
@@ -197,7 +204,7 @@ void MExpression::expandPowerOfSum(MSimplifyOptions* options)
     for (int j = 0; j < m; ++j) {
         powers[size_t(j)].reserve(size_t(n));
         powers[size_t(j)].push_back(MExpression(*base->child(j)));
-        powers[size_t(j)].back().simplify(options);
+        simplify(powers[size_t(j)].back(), options);
         for (int k = 2; k <= n; ++k)
             powers[size_t(j)].push_back(nextPower(powers[size_t(j)].back(), *base->child(j), options));
     }
@@ -221,11 +228,11 @@ void MExpression::expandPowerOfSum(MSimplifyOptions* options)
         for (int k = i; k < n; ++k)
             index[size_t(k)] = raised;
     }
-    childNodes.deleteAll();
-    kind = kindSum;
-    childNodes.assign(terms);
-    markChanged();
-    simplify(options);
+    node.childNodes.deleteAll();
+    node.kind = MExpression::kindSum;
+    node.childNodes.assign(terms);
+    node.markChanged();
+    simplify(node, options);
 }
 
 namespace {
@@ -260,7 +267,7 @@ bool imaginaryUnitMultiplier(const MExpression& w, MExpression& out)
     MExpression m(MExpression::constI());
     if (c.isGreaterThan(MNumber::zero()))
         m = MExpression(MExpression::kindProduct, new MExpression(m), new MExpression(-1));
-    m.cleanUpPass();
+    cleanUpPass(m);
     out = std::move(m);
     return true;
 }
@@ -272,30 +279,31 @@ MExpression* rootNode(int n, MExpression* radicand)
 
 } // namespace
 
-bool MExpression::rationalisingMultiplier(MExpression& out, MSimplifyOptions* options) const
+bool rationalisingMultiplier(const MExpression& node, MExpression& out, MSimplifyOptions* options)
 {
-    MExpression w(*this);
+    MExpression w(node);
     if (options && options->combineBases != 0)
-        w.setSimplifyState(stateMaySimplify, false);
-    w.apply(opDivideOut, options);
-    if (w.kind != kindSum && w.kind != kindProduct && w.kind != kindTerm && w.kind != kindRoot)
+        w.setSimplifyState(MExpression::stateMaySimplify, false);
+    apply(w, MExpression::opDivideOut, options);
+    if (w.kind != MExpression::kindSum && w.kind != MExpression::kindProduct &&
+        w.kind != MExpression::kindTerm && w.kind != MExpression::kindRoot)
         return false;
-    if (w.isRationalForm(true))
+    if (isRationalForm(w, true))
         return false;
-    const int c = w.termCount();
-    if ((c == 1 || c == 2) && !w.containsKind(kindRoot)) {
+    const int c = termCount(w);
+    if ((c == 1 || c == 2) && !w.containsKind(MExpression::kindRoot)) {
         // A single term can only be cleared of i; multiplying by 1, as a term
         // that is irrational for another reason would get, changes nothing.
         if (c == 1)
             return imaginaryUnitMultiplier(w, out);
-        if (w.kind != kindSum || w.childCount() != 2)
+        if (w.kind != MExpression::kindSum || w.childCount() != 2)
             return false;
         out = conjugateOf(w);
         return true;
     }
     int n = 0;
-    if (w.kind == kindRoot && w.childCount() == 2 && w.child(0)->isIntegerConstant(&n) && n >= 2 &&
-        !w.containsVariableExponent()) {
+    if (w.kind == MExpression::kindRoot && w.childCount() == 2 && isIntegerConstant(*w.child(0), &n) &&
+        n >= 2 && !containsVariableExponent(w)) {
         const MExpression& x = *w.child(1);
         if (n == 2) {
             out = w;
@@ -308,11 +316,11 @@ bool MExpression::rationalisingMultiplier(MExpression& out, MSimplifyOptions* op
         }
         return true;
     }
-    if (w.kind == kindProduct) {
+    if (w.kind == MExpression::kindProduct) {
         MExpressionArray found;
         for (int i = 0; i < w.childCount(); ++i) {
             MExpression m;
-            if (w.child(i)->rationalisingMultiplier(m, options))
+            if (rationalisingMultiplier(*w.child(i), m, options))
                 found.append(new MExpression(std::move(m)));
         }
         if (found.isEmpty())
@@ -321,7 +329,7 @@ bool MExpression::rationalisingMultiplier(MExpression& out, MSimplifyOptions* op
         out = std::move(*product);
         return true;
     }
-    if (w.kind == kindSum && w.childCount() == 2 && w.hasOnlyTermsAndSquareRoots()) {
+    if (w.kind == MExpression::kindSum && w.childCount() == 2 && hasOnlyTermsAndSquareRoots(w)) {
         out = conjugateOf(w);
         return true;
     }

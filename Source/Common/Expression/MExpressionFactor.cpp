@@ -4,6 +4,16 @@
 // and norms that both passes use.
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionCleanUp.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionExpand.h"
+#include "Common/Expression/MExpressionFactor.h"
+#include "Common/Expression/MExpressionFactorList.h"
+#include "Common/Expression/MExpressionPowers.h"
+#include "Common/Expression/MExpressionProducts.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionRewrite.h"
+#include "Common/Expression/MExpressionSimplify.h"
 
 #include <cmath>
 
@@ -24,30 +34,30 @@ namespace {
 // is the better answer.
 void factorSumNode(MExpression& node, MSimplifyOptions* options)
 {
-    node.mergeNested();
+    mergeNested(node);
     collapse(node);
     if (node.kind != MExpression::kindSum) {
         factorAgain(node, options);
         return;
     }
     MExpression s(node);
-    s.simplify(options);
+    simplify(s, options);
     if (s.isTermLeaf()) {
         node.takeOver(&s);
         return;
     }
-    node.simplifyAndFactorChildren(options);
+    simplifyAndFactorChildren(node, options);
     if (!node.isValid())
         return;
     if (node.isIdentical(s)) {
-        node.factorSum(options);
+        factorSum(node, options);
         return;
     }
-    node.factorSum(options);
-    s.factorSum(options);
+    factorSum(node, options);
+    factorSum(s, options);
     bool useSimplified = false;
     if (s.kind == MExpression::kindSum && node.kind == MExpression::kindSum)
-        useSimplified = s.nodeCount() < node.nodeCount() || (node.sumHasNestedSum() && !s.sumHasNestedSum());
+        useSimplified = s.nodeCount() < node.nodeCount() || (sumHasNestedSum(node) && !sumHasNestedSum(s));
     else if (s.kind == MExpression::kindProduct && node.kind != MExpression::kindProduct)
         useSimplified = true;
     else if (s.isTermLeaf() && !node.isTermLeaf())
@@ -59,18 +69,18 @@ void factorSumNode(MExpression& node, MSimplifyOptions* options)
 void factorProduct(MExpression& node, MSimplifyOptions* options)
 {
     const int mode = MExpression::modeFactor;
-    node.simplifyAndFactorChildren(options);
+    simplifyAndFactorChildren(node, options);
     if (node.kind != MExpression::kindProduct)
         return;
-    node.mergeNested();
-    node.dropZeros();
+    mergeNested(node);
+    dropZeros(node);
     collapse(node);
-    node.productToQuotient(mode, options);
+    productToQuotient(node, mode, options);
     if (node.kind != MExpression::kindProduct)
         return;
-    node.simplifyAndFactorChildren(options);
+    simplifyAndFactorChildren(node, options);
     productMergeSteps(node, mode, options);
-    node.dropUnitFactor();
+    dropUnitFactor(node);
     collapse(node);
     productOrderSteps(node);
 }
@@ -78,15 +88,15 @@ void factorProduct(MExpression& node, MSimplifyOptions* options)
 void factorPower(MExpression& node, MSimplifyOptions* options)
 {
     const int mode = MExpression::modeFactor;
-    node.simplifyAndFactorChildren(options);
+    simplifyAndFactorChildren(node, options);
     if (!node.isKind(MExpression::kindPower) || node.childCount() != 2)
         return;
     powerLeadingSteps(node, options);
-    node.fractionalPowerToRoot(mode, options);
-    node.reducePowerOfRoot(mode, options);
+    fractionalPowerToRoot(node, mode, options);
+    reducePowerOfRoot(node, mode, options);
     if (options && options->combineBases != 0)
-        node.distributePowerOverQuotient(mode, options);
-    node.expandIntegerPower(mode, options);
+        distributePowerOverQuotient(node, mode, options);
+    expandIntegerPower(node, mode, options);
     powerTrailingSteps(node, mode, options);
 }
 
@@ -94,26 +104,26 @@ void factorOtherKind(MExpression& node, MSimplifyOptions* options)
 {
     const int kind = node.kind;
     if (kind >= MExpression::kindSine && kind <= MExpression::kindCotangent) {
-        node.simplifyAndFactorChildren(options);
+        simplifyAndFactorChildren(node, options);
         if (node.isValid())
-            node.evaluateExactTrig();
+            evaluateExactTrig(node);
     } else if ((kind >= MExpression::kindArcsine && kind <= MExpression::kindArctangent) ||
                (kind >= MExpression::kindArcsecant && kind <= MExpression::kindArccotangent)) {
-        node.simplifyAndFactorChildren(options);
+        simplifyAndFactorChildren(node, options);
         if (node.isValid())
-            node.evaluateSpecialInverseTrig();
+            evaluateSpecialInverseTrig(node);
     } else if (kind == MExpression::kindFactorial || kind == MExpression::kindPermutations ||
                kind == MExpression::kindCombinations) {
-        const bool done = kind == MExpression::kindFactorial      ? node.evaluateFactorial()
-                          : kind == MExpression::kindPermutations ? node.evaluatePermutations()
-                                                                  : node.evaluateCombinations();
+        const bool done = kind == MExpression::kindFactorial      ? evaluateFactorial(node)
+                          : kind == MExpression::kindPermutations ? evaluatePermutations(node)
+                                                                  : evaluateCombinations(node);
         if (!done)
-            node.simplifyAndFactorChildren(options);
+            simplifyAndFactorChildren(node, options);
     } else if (kind == MExpression::kindNorm) {
-        if (node.normOfVector())
+        if (normOfVector(node))
             factorAgain(node, options);
         else
-            node.simplifyAndFactorChildren(options);
+            simplifyAndFactorChildren(node, options);
     } else if (kind == MExpression::kindGreatestInteger) {
         greatestIntegerStep(node, options, true);
     }
@@ -129,7 +139,7 @@ void runFactorPipeline(MExpression& node, MSimplifyOptions* options)
         factorProduct(node, options);
         break;
     case MExpression::kindQuotient:
-        node.factorQuotient(options);
+        factorQuotient(node, options);
         break;
     case MExpression::kindPower:
         factorPower(node, options);
@@ -138,10 +148,10 @@ void runFactorPipeline(MExpression& node, MSimplifyOptions* options)
         normaliseTermLeaf(node);
         break;
     case MExpression::kindAbsoluteValue:
-        node.factorAbsoluteValue(options);
+        factorAbsoluteValue(node, options);
         break;
     case MExpression::kindRoot:
-        node.factorRoot(options);
+        factorRoot(node, options);
         break;
     case MExpression::kindLogarithm:
         logarithmStep(node, options, true);
@@ -161,14 +171,14 @@ void runFactorPipeline(MExpression& node, MSimplifyOptions* options)
 
 } // namespace
 
-int MExpression::simplifyAndFactor(MSimplifyOptions* options)
+int simplifyAndFactor(MExpression& node, MSimplifyOptions* options)
 {
-    return runPass(*this, options, stateFactorMark, runFactorPipeline);
+    return runPass(node, options, MExpression::stateFactorMark, runFactorPipeline);
 }
 
-void MExpression::simplifyAndFactorChildren(MSimplifyOptions* options)
+void simplifyAndFactorChildren(MExpression& node, MSimplifyOptions* options)
 {
-    passChildren(*this, options, true);
+    passChildren(node, options, true);
 }
 
 namespace {
@@ -197,104 +207,104 @@ void cancelLeadingTerms(MExpression& quotient)
         mark(*a);
         mark(*b);
     }
-    quotient.child(0)->cleanUpPass();
-    quotient.child(1)->cleanUpPass();
+    cleanUpPass(*quotient.child(0));
+    cleanUpPass(*quotient.child(1));
     quotient.markChanged();
 }
 
 } // namespace
 
-void MExpression::factorQuotient(MSimplifyOptions* options)
+void factorQuotient(MExpression& node, MSimplifyOptions* options)
 {
-    if (childNodes.count() != 2) {
-        simplifyAndFactorChildren(options);
+    if (node.childNodes.count() != 2) {
+        simplifyAndFactorChildren(node, options);
         return;
     }
-    simplifyAndFactorChildren(options);
-    if (!isQuotientOfTwo(*this))
+    simplifyAndFactorChildren(node, options);
+    if (!isQuotientOfTwo(node))
         return;
-    if (isQuotientOfTwo(*child(1))) {
-        MExpression* d = child(1);
+    if (isQuotientOfTwo(*node.child(1))) {
+        MExpression* d = node.child(1);
         MExpression* c = d->childNodes.replaceAt(0, d->child(1));
         d->childNodes.replaceAt(1, c);
         mark(*d);
-        kind = kindProduct;
-        factorAgain(*this, options);
+        node.kind = MExpression::kindProduct;
+        factorAgain(node, options);
         return;
     }
-    if (simplifyState != stateFactorMark && isQuotientOfTwo(*child(0))) {
-        MExpression* top = detachChild(*this, 0);
-        MExpression* bottom = detachChild(*this, 0);
+    if (node.simplifyState != MExpression::stateFactorMark && isQuotientOfTwo(*node.child(0))) {
+        MExpression* top = detachChild(node, 0);
+        MExpression* bottom = detachChild(node, 0);
         multiplyInto(*top->child(1), bottom);
         mark(*top);
-        become(*this, top);
-        factorAgain(*this, options);
-        if (simplifyState == stateFactorMark)
+        become(node, top);
+        factorAgain(node, options);
+        if (node.simplifyState == MExpression::stateFactorMark)
             return;
     }
-    dropZeros();
-    cancelCommonFactorsInQuotient(options);
-    if (isQuotientOfTwo(*this))
-        cancelLeadingTerms(*this);
-    if (isQuotientOfTwo(*this) && !rationaliseDenominator(*this, options, true))
+    dropZeros(node);
+    cancelCommonFactorsInQuotient(node, options);
+    if (isQuotientOfTwo(node))
+        cancelLeadingTerms(node);
+    if (isQuotientOfTwo(node) && !rationaliseDenominator(node, options, true))
         return;
-    makeDenominatorPositive(*this, options);
-    dropUnitFactor();
-    collapse(*this);
-    if (isQuotientOfTwo(*this)) {
-        child(0)->cancelMinusOnePairs(options);
-        child(1)->cancelMinusOnePairs(options);
-    } else if (kind == kindProduct) {
-        cancelMinusOnePairs(options);
+    makeDenominatorPositive(node, options);
+    dropUnitFactor(node);
+    collapse(node);
+    if (isQuotientOfTwo(node)) {
+        cancelMinusOnePairs(*node.child(0), options);
+        cancelMinusOnePairs(*node.child(1), options);
+    } else if (node.kind == MExpression::kindProduct) {
+        cancelMinusOnePairs(node, options);
     }
 }
 
-void MExpression::factorAbsoluteValue(MSimplifyOptions* options)
+void factorAbsoluteValue(MExpression& node, MSimplifyOptions* options)
 {
-    if (childNodes.count() != 1) {
-        simplifyAndFactorChildren(options);
+    if (node.childNodes.count() != 1) {
+        simplifyAndFactorChildren(node, options);
         return;
     }
-    while (child(0)->kind == kindAbsoluteValue && child(0)->childCount() == 1)
-        child(0)->replaceByChild(0);
-    MExpression* argument = child(0);
-    argument->simplifyAndFactor(options);
+    while (node.child(0)->kind == MExpression::kindAbsoluteValue && node.child(0)->childCount() == 1)
+        node.child(0)->replaceByChild(0);
+    MExpression* argument = node.child(0);
+    simplifyAndFactor(*argument, options);
     if (!argument->isValid()) {
-        clear();
+        node.clear();
         return;
     }
-    argument->combineLikeBases(options);
+    combineLikeBases(*argument, options);
     double value = 0.0;
-    if (argument->evaluate(&value, 0, 0.0)) {
+    if (evaluate(*argument, &value, 0, 0.0)) {
         if (value < 0.0) {
             multiplyInto(*argument, new MExpression(-1));
-            argument->simplify(options);
+            simplify(*argument, options);
         }
-        replaceByChild(0);
-    } else if (argument->isNonNegativeValued()) {
-        replaceByChild(0);
+        node.replaceByChild(0);
+    } else if (isNonNegativeValued(*argument)) {
+        node.replaceByChild(0);
     }
 }
 
-void MExpression::factorRoot(MSimplifyOptions* options)
+void factorRoot(MExpression& node, MSimplifyOptions* options)
 {
-    if (childNodes.count() != 2) {
-        simplifyAndFactorChildren(options);
+    if (node.childNodes.count() != 2) {
+        simplifyAndFactorChildren(node, options);
         return;
     }
-    child(0)->simplify(options);
-    if (!child(0)->isValid() || child(0)->isConstantValue(0)) {
-        clear();
+    simplify(*node.child(0), options);
+    if (!node.child(0)->isValid() || isConstantValue(*node.child(0), 0)) {
+        node.clear();
         return;
     }
-    if (mergeNestedRoots(*this))
-        simplify(options);
-    if (kind != kindRoot || childNodes.count() != 2)
+    if (mergeNestedRoots(node))
+        simplify(node, options);
+    if (node.kind != MExpression::kindRoot || node.childNodes.count() != 2)
         return;
     int n = 0;
-    if (child(0)->isIntegerConstant(&n) && n >= 2 && extractRootPowers(*this, n, options, true))
+    if (isIntegerConstant(*node.child(0), &n) && n >= 2 && extractRootPowers(node, n, options, true))
         return;
-    finishRoot(*this, options, true);
+    finishRoot(node, options, true);
 }
 
 namespace {
@@ -302,8 +312,8 @@ namespace {
 // Both arguments of a count as integers.
 bool integerArguments(const MExpression& node, int& n, int& r)
 {
-    return node.childCount() == 2 && node.child(0)->isIntegerConstant(&n) &&
-           node.child(1)->isIntegerConstant(&r);
+    return node.childCount() == 2 && isIntegerConstant(*node.child(0), &n) &&
+           isIntegerConstant(*node.child(1), &r);
 }
 
 // A positive exact real constant as a fraction: an integer or fraction leaf,
@@ -311,7 +321,8 @@ bool integerArguments(const MExpression& node, int& n, int& r)
 bool exactPositiveRational(const MExpression& node, int& n, int& d)
 {
     if (node.kind == MExpression::kindQuotient && node.childCount() == 2)
-        return node.child(0)->isIntegerConstant(&n) && node.child(1)->isIntegerConstant(&d) && n > 0 && d > 0;
+        return isIntegerConstant(*node.child(0), &n) && isIntegerConstant(*node.child(1), &d) && n > 0 &&
+               d > 0;
     if (!node.isTermLeaf() || !node.term.isVariableFree(false, false))
         return false;
     MNumber c = node.term.coefficient();
@@ -325,98 +336,99 @@ bool exactPositiveRational(const MExpression& node, int& n, int& d)
 
 } // namespace
 
-bool MExpression::evaluateFactorial()
+bool evaluateFactorial(MExpression& node)
 {
     int n = 0;
-    if (kind != kindFactorial || childNodes.count() != 1 || !child(0)->isIntegerConstant(&n))
+    if (node.kind != MExpression::kindFactorial || node.childNodes.count() != 1 ||
+        !isIntegerConstant(*node.child(0), &n))
         return false;
     const int value = factorial(n);
     if (value <= 0)
         return false;
-    rules::becomeConstant(*this, MExpression(value));
-    markChanged();
+    rules::becomeConstant(node, MExpression(value));
+    node.markChanged();
     return true;
 }
 
-bool MExpression::evaluatePermutations()
+bool evaluatePermutations(MExpression& node)
 {
     int n = 0;
     int r = 0;
-    if (kind != kindPermutations || !integerArguments(*this, n, r))
+    if (node.kind != MExpression::kindPermutations || !integerArguments(node, n, r))
         return false;
     const int value = nPr(n, r);
     if (value <= 0)
         return false;
-    rules::becomeConstant(*this, MExpression(value));
-    markChanged();
+    rules::becomeConstant(node, MExpression(value));
+    node.markChanged();
     return true;
 }
 
-bool MExpression::evaluateCombinations()
+bool evaluateCombinations(MExpression& node)
 {
     int n = 0;
     int r = 0;
-    if (kind != kindCombinations || !integerArguments(*this, n, r))
+    if (node.kind != MExpression::kindCombinations || !integerArguments(node, n, r))
         return false;
     const int value = nCr(n, r);
     if (value <= 0)
         return false;
-    rules::becomeConstant(*this, MExpression(value));
-    markChanged();
+    rules::becomeConstant(node, MExpression(value));
+    node.markChanged();
     return true;
 }
 
-bool MExpression::evaluateLogarithm()
+bool evaluateLogarithm(MExpression& node)
 {
-    if (kind != kindLogarithm || childNodes.count() != 2)
+    if (node.kind != MExpression::kindLogarithm || node.childNodes.count() != 2)
         return false;
-    if (*child(1) == *child(0)) {
-        rules::becomeConstant(*this, constOne());
-        markChanged();
+    if (*node.child(1) == *node.child(0)) {
+        rules::becomeConstant(node, MExpression::constOne());
+        node.markChanged();
         return true;
     }
     // Between exact constants the floating quotient of logarithms can miss an
     // integer (ln 1000 / ln 10 is 2.9999999999999996), so integer powers are
     // found with integer arithmetic and nothing else is taken for one.
     int bn = 0, bd = 0, an = 0, ad = 0;
-    if (exactPositiveRational(*child(0), bn, bd) && exactPositiveRational(*child(1), an, ad)) {
+    if (exactPositiveRational(*node.child(0), bn, bd) && exactPositiveRational(*node.child(1), an, ad)) {
         int k = 0;
         if (!integerLogarithm(bn, bd, an, ad, k))
-            return evaluateLogarithmToBase();
-        rules::becomeConstant(*this, MExpression(k));
-        markChanged();
+            return evaluateLogarithmToBase(node);
+        rules::becomeConstant(node, MExpression(k));
+        node.markChanged();
         return true;
     }
     double value = 0.0;
-    if (evaluate(&value, 0, 0.0) && std::fabs(value) < 2147483647.0 &&
+    if (evaluate(node, &value, 0, 0.0) && std::fabs(value) < 2147483647.0 &&
         nearlyEqual(value, std::trunc(value), 4)) {
-        rules::becomeConstant(*this, MExpression(static_cast<int>(std::trunc(value))));
-        markChanged();
+        rules::becomeConstant(node, MExpression(static_cast<int>(std::trunc(value))));
+        node.markChanged();
         return true;
     }
-    return evaluateLogarithmToBase();
+    return evaluateLogarithmToBase(node);
 }
 
-bool MExpression::evaluateLogarithmToBase()
+bool evaluateLogarithmToBase(MExpression& node)
 {
     MExpression exact;
-    if (!child(1)->logarithmToBase(*child(0), &exact))
+    if (!logarithmToBase(*node.child(1), *node.child(0), &exact))
         return false;
-    become(*this, new MExpression(std::move(exact)));
-    markChanged();
+    become(node, new MExpression(std::move(exact)));
+    node.markChanged();
     return true;
 }
 
-bool MExpression::normOfVector()
+bool normOfVector(MExpression& node)
 {
-    if (kind != kindNorm || childNodes.count() != 1)
+    if (node.kind != MExpression::kindNorm || node.childNodes.count() != 1)
         return false;
-    const MExpression* argument = child(0);
+    const MExpression* argument = node.child(0);
     const MExpVectorBase* vector = argument->vectorPayload();
     if (!vector)
         return false;
     MExpression magnitude = vector->magnitude();
-    become(*this, new MExpression(std::move(magnitude)));
-    markChanged();
+    become(node, new MExpression(std::move(magnitude)));
+    node.markChanged();
     return true;
 }

@@ -3,6 +3,14 @@
 // between a numerator and a denominator.
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionCleanUp.h"
+#include "Common/Expression/MExpressionFactor.h"
+#include "Common/Expression/MExpressionFactorList.h"
+#include "Common/Expression/MExpressionPowers.h"
+#include "Common/Expression/MExpressionProducts.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionSimplify.h"
+#include "Common/Expression/MExpressionUtilities.h"
 
 #include <algorithm>
 #include <utility>
@@ -53,7 +61,7 @@ void collectFactors(MExpression* node, MExpressionArray& list)
         break;
     case MExpression::kindPower: {
         int k = 0;
-        if (node->childCount() == 2 && node->child(1)->getIntegerValue(&k) && k <= kMaxRepeatedFactors) {
+        if (node->childCount() == 2 && getIntegerValue(*node->child(1), &k) && k <= kMaxRepeatedFactors) {
             MExpression* base = k >= 1 ? detachChild(*node, 0) : nullptr;
             delete node;
             for (int c = 1; c < k; ++c)
@@ -90,14 +98,14 @@ MExpression* simplifiedCopy(const MExpression* node)
     if (!node)
         return nullptr;
     auto* copy = new MExpression(*node);
-    copy->simplify();
+    simplify(*copy);
     return copy;
 }
 
 // The like-term minimum of the exponents of two powers with equal bases.
 bool commonExponent(const MExpression& qa, const MExpression& qb, MExpression& e)
 {
-    return MExpression::commonLikeTermPart(*qb.child(1), *qa.child(1), e);
+    return commonLikeTermPart(*qb.child(1), *qa.child(1), e);
 }
 
 // Steps 7 and 8 of the greatest common factor: factors equal up to sign, and
@@ -109,7 +117,7 @@ void matchRemaining(MExpressionArray& la, MExpressionArray& lb, MExpressionArray
         if (!qa.at(l))
             continue;
         MExpression negated(MExpression::kindProduct, new MExpression(-1), new MExpression(*qa.at(l)));
-        negated.simplify();
+        simplify(negated);
         for (int m = 0; m < qb.count(); ++m) {
             if (!qb.at(m) || !(*qa.at(l) == *qb.at(m) || negated == *qb.at(m)))
                 continue;
@@ -121,7 +129,7 @@ void matchRemaining(MExpressionArray& la, MExpressionArray& lb, MExpressionArray
             break;
         }
     }
-    if (!MExpression::hasCommonSymbolicPowers(qa, qb))
+    if (!hasCommonSymbolicPowers(qa, qb))
         return;
     for (int l = 0; l < qa.count(); ++l) {
         for (int m = 0; m < qb.count() && isKindWithTwo(qa.at(l), MExpression::kindPower); ++m) {
@@ -141,7 +149,7 @@ void matchRemaining(MExpressionArray& la, MExpressionArray& lb, MExpressionArray
                 } else {
                     q->childNodes.append(makeDifference(detachChild(*q, 1), new MExpression(e)));
                     mark(*q);
-                    q->simplify();
+                    simplify(*q);
                 }
             }
             if (lastForA)
@@ -152,64 +160,64 @@ void matchRemaining(MExpressionArray& la, MExpressionArray& lb, MExpressionArray
 
 } // namespace
 
-void MExpression::factorList(MExpressionArray& list) const
+void factorList(const MExpression& node, MExpressionArray& list)
 {
-    auto* copy = new MExpression(*this);
-    copy->simplifyAndFactor();
+    auto* copy = new MExpression(node);
+    simplifyAndFactor(*copy);
     collectFactors(copy, list);
 }
 
-void MExpression::factors(MExpression* out)
+void factors(MExpression& node, MExpression* out)
 {
-    expandPowersAndCleanUp(nullptr);
-    if (kind != kindProduct) {
+    expandPowersAndCleanUp(node, nullptr);
+    if (node.kind != MExpression::kindProduct) {
         out[0].clear();
-        copyInto(&out[0]);
+        node.copyInto(&out[0]);
         return;
     }
-    for (int i = 0; i < childNodes.count(); ++i) {
+    for (int i = 0; i < node.childNodes.count(); ++i) {
         out[i].clear();
-        child(i)->copyInto(&out[i]);
+        node.child(i)->copyInto(&out[i]);
     }
 }
 
-int MExpression::factorCount() const
+int factorCount(const MExpression& node)
 {
-    MExpression copy(*this);
-    copy.expandPowersAndCleanUp(nullptr);
-    return copy.kind == kindProduct ? copy.childCount() : 1;
+    MExpression copy(node);
+    expandPowersAndCleanUp(copy, nullptr);
+    return copy.kind == MExpression::kindProduct ? copy.childCount() : 1;
 }
 
-bool MExpression::hasCommonSymbolicPowers(const MExpressionArray& qa, const MExpressionArray& qb)
+bool hasCommonSymbolicPowers(const MExpressionArray& qa, const MExpressionArray& qb)
 {
     for (int l = 0; l < qa.count(); ++l) {
         const MExpression* a = qa.at(l);
-        if (!isKindWithTwo(a, kindPower))
+        if (!isKindWithTwo(a, MExpression::kindPower))
             continue;
         for (int m = 0; m < qb.count(); ++m) {
             const MExpression* b = qb.at(m);
             MExpression e;
-            if (isKindWithTwo(b, kindPower) && *a->child(0) == *b->child(0) && commonExponent(*a, *b, e) &&
-                e.containsVariable(false))
+            if (isKindWithTwo(b, MExpression::kindPower) && *a->child(0) == *b->child(0) &&
+                commonExponent(*a, *b, e) && containsVariable(e, false))
                 return true;
         }
     }
     return false;
 }
 
-MExpression MExpression::greatestCommonFactor(const MExpression& a, const MExpression& b)
+MExpression greatestCommonFactor(const MExpression& a, const MExpression& b)
 {
     if (a.isIdentical(b))
         return a;
-    if (a.kind == kindTerm && b.kind == kindTerm)
+    if (a.kind == MExpression::kindTerm && b.kind == MExpression::kindTerm)
         return MExpression(MTerm::greatestCommonFactor(a.term, b.term));
     MExpressionArray la;
     MExpressionArray lb;
-    a.factorList(la);
-    b.factorList(lb);
+    factorList(a, la);
+    factorList(b, lb);
     if (la.count() > lb.count())
         std::swap(la, lb);
-    MExpression r(kindProduct, nullptr, nullptr);
+    MExpression r(MExpression::kindProduct, nullptr, nullptr);
     const int ta = firstTermIndex(la);
     const int tb = firstTermIndex(lb);
     if (ta >= 0 && tb >= 0) {
@@ -241,7 +249,7 @@ MExpression MExpression::greatestCommonFactor(const MExpression& a, const MExpre
     qb.deleteAll();
     if (r.childNodes.isEmpty()) {
         MExpression one(1);
-        one.simplifyState = stateSimplest;
+        one.simplifyState = MExpression::stateSimplest;
         return one;
     }
     if (r.childNodes.count() == 1)
@@ -249,25 +257,25 @@ MExpression MExpression::greatestCommonFactor(const MExpression& a, const MExpre
     return r;
 }
 
-void MExpression::cancelCommonFactor(MExpression& a, MExpression& b)
+void cancelCommonFactor(MExpression& a, MExpression& b)
 {
-    a.simplifyAndFactor();
-    b.simplifyAndFactor();
+    simplifyAndFactor(a);
+    simplifyAndFactor(b);
     MExpression g = greatestCommonFactor(a, b);
-    if (g.kind == kindTerm && g.term.isConstant(1))
+    if (g.kind == MExpression::kindTerm && g.term.isConstant(1))
         return;
-    g.simplifyAndFactor();
+    simplifyAndFactor(g);
     for (MExpression* side : {&a, &b}) {
         auto* numerator = new MExpression();
         numerator->takeOver(side);
         side->childNodes.deleteAll();
-        side->kind = kindQuotient;
+        side->kind = MExpression::kindQuotient;
         side->childNodes.append(numerator);
         side->childNodes.append(new MExpression(g));
         side->markChanged();
-        side->cancelCommonFactorsInQuotient(nullptr);
-        side->cancelTermFactorsInQuotient();
-        side->dropUnitFactor();
+        cancelCommonFactorsInQuotient(*side, nullptr);
+        cancelTermFactorsInQuotient(*side);
+        dropUnitFactor(*side);
     }
 }
 
@@ -289,7 +297,7 @@ std::vector<MExpression*> sideFactors(MExpression* side)
 MExpression simplifiedValue(const MExpression& node, MSimplifyOptions* options)
 {
     MExpression copy(node);
-    copy.simplify(options);
+    simplify(copy, options);
     return copy;
 }
 
@@ -310,7 +318,7 @@ MExpression negationSimplified(const MExpression& node, MSimplifyOptions* option
     if (simplifying::negatedTermwise(node, flipped))
         return flipped;
     MExpression negated(MExpression::kindProduct, new MExpression(-1), new MExpression(node));
-    negated.simplify(options);
+    simplify(negated, options);
     return negated;
 }
 
@@ -357,7 +365,7 @@ void reduceRootPairs(const std::vector<MExpression*>& nf, const std::vector<MExp
                 continue;
             MExpression q(MExpression::kindQuotient, new MExpression(*top->child(1)),
                           new MExpression(*bottom->child(1)));
-            q.simplify(options);
+            simplify(q, options);
             if (q.kind == MExpression::kindQuotient && q.childCount() == 2) {
                 delete top->childNodes.replaceAt(1, detachChild(q, 0));
                 delete bottom->childNodes.replaceAt(1, detachChild(q, 0));
@@ -384,16 +392,16 @@ bool cancelPowerPair(MExpression* top, SimplifiedFactors& ns, size_t f, MExpress
     MExpression d(
         MExpression::kindSum, new MExpression(*ns[f].child(1)),
         new MExpression(MExpression::kindProduct, new MExpression(-1), new MExpression(*ds[k].child(1))));
-    d.simplify(options);
+    simplify(d, options);
     MExpression* keep = top;
     MExpression* one = bottom;
     bool keepTop = true;
-    if (d.isNegativeLeading()) {
+    if (isNegativeLeading(d)) {
         d = MExpression(
             MExpression::kindSum, new MExpression(*ds[k].child(1)),
             new MExpression(MExpression::kindProduct, new MExpression(-1), new MExpression(*ns[f].child(1))));
-        d.simplify(options);
-        if (d.isNegativeLeading())
+        simplify(d, options);
+        if (isNegativeLeading(d))
             return false;
         std::swap(keep, one);
         keepTop = false;
@@ -514,7 +522,8 @@ bool isPowerPair(const MExpression& n, const MExpression& d)
 // The one factor of each side of the quotient, simplified: the quotient
 // becomes 1 or -1 when they are equal or opposite (invalid for 0/0). True
 // when they are powers of one base, which the later steps cancel.
-bool oneFactorEach(MExpression& quotient, const MExpression& n, const MExpression& d, MSimplifyOptions* options)
+bool oneFactorEach(MExpression& quotient, const MExpression& n, const MExpression& d,
+                   MSimplifyOptions* options)
 {
     MExpression heldN;
     MExpression heldD;
@@ -552,15 +561,15 @@ bool onePowerPairLeft(const MExpression& n, const MExpression& d, MSimplifyOptio
 
 } // namespace
 
-void MExpression::cancelCommonFactorsInQuotient(MSimplifyOptions* options)
+void cancelCommonFactorsInQuotient(MExpression& node, MSimplifyOptions* options)
 {
-    if (kind != kindQuotient || childNodes.count() != 2 || child(0)->kind == kindTerm ||
-        child(1)->kind == kindTerm)
+    if (node.kind != MExpression::kindQuotient || node.childNodes.count() != 2 ||
+        node.child(0)->kind == MExpression::kindTerm || node.child(1)->kind == MExpression::kindTerm)
         return;
-    if ((options && options->combineBases != 0) || !child(0)->isValid() || !child(1)->isValid())
+    if ((options && options->combineBases != 0) || !node.child(0)->isValid() || !node.child(1)->isValid())
         return;
-    const std::vector<MExpression*> nf = sideFactors(child(0));
-    const std::vector<MExpression*> df = sideFactors(child(1));
+    const std::vector<MExpression*> nf = sideFactors(node.child(0));
+    const std::vector<MExpression*> df = sideFactors(node.child(1));
     if (nf.size() == 1 && df.size() == 1) {
         // Sides the sample tells apart cancel only as powers of one base;
         // each side's simplified form is made only while that can still be.
@@ -570,27 +579,27 @@ void MExpression::cancelCommonFactorsInQuotient(MSimplifyOptions* options)
         if (apart.sizes) {
             if (!onePowerPairLeft(*nf[0], *df[0], options))
                 return;
-        } else if (!oneFactorEach(*this, *nf[0], *df[0], options))
+        } else if (!oneFactorEach(node, *nf[0], *df[0], options))
             return;
     }
     bool changed = false;
     if (cancelIdenticalFactors(nf, df, changed)) {
         for (int side = 0; side < 2; ++side) {
-            while (child(side)->dropUnitFactor()) {
+            while (dropUnitFactor(*node.child(side))) {
             }
-            child(side)->unwrapSingleChild();
+            unwrapSingleChild(*node.child(side));
         }
-        markChanged();
-        dropUnitFactor();
+        node.markChanged();
+        dropUnitFactor(node);
         return;
     }
-    if (child(0)->containsRoot() && child(1)->containsRoot())
+    if (containsRoot(*node.child(0)) && containsRoot(*node.child(1)))
         reduceRootPairs(nf, df, options);
     if (cancelSimplifiedFactors(nf, df, options) || changed)
-        markChanged();
+        node.markChanged();
 }
 
-bool MExpression::functionNodesDiffer(const MExpression& a, const MExpression& b)
+bool functionNodesDiffer(const MExpression& a, const MExpression& b)
 {
     std::vector<const MExpression*> fa;
     std::vector<const MExpression*> fb;

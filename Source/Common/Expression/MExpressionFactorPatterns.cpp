@@ -3,6 +3,12 @@
 // grouping, with the coefficient search for cubic forms.
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionFactor.h"
+#include "Common/Expression/MExpressionFactorList.h"
+#include "Common/Expression/MExpressionOrder.h"
+#include "Common/Expression/MExpressionQuery.h"
 
 #include <cstdint>
 #include <vector>
@@ -92,36 +98,37 @@ std::vector<int32_t> signedDivisorsOf(const MNumber& n)
 
 } // namespace
 
-bool MExpression::factorTwoSquares(MSimplifyOptions* options)
+bool factorTwoSquares(MExpression& node, MSimplifyOptions* options)
 {
-    if (kind != kindSum || childNodes.count() != 2 || !allRealIntegerLeaves(*this) ||
-        variableCount(true, true) == 0)
+    if (node.kind != MExpression::kindSum || node.childNodes.count() != 2 || !allRealIntegerLeaves(node) ||
+        variableCount(node, true, true) == 0)
         return false;
     MTerm x;
     MTerm y;
-    if (!variablePartOf(*child(0)).rootOfVariables(2, x) || !variablePartOf(*child(1)).rootOfVariables(2, y))
+    if (!variablePartOf(*node.child(0)).rootOfVariables(2, x) ||
+        !variablePartOf(*node.child(1)).rootOfVariables(2, y))
         return false;
-    const MNumber a = normalTerm(*child(0)).coefficient();
-    const MNumber c = normalTerm(*child(1)).coefficient();
+    const MNumber a = normalTerm(*node.child(0)).coefficient();
+    const MNumber c = normalTerm(*node.child(1)).coefficient();
     MNumber p, q, r, s;
     if (!factorQuadraticCoefficients(a, MNumber(0, false), c, &p, &q, &r, &s))
         return false;
     MExpression* product = makeProduct(linearForm(p, x, q, y), linearForm(r, x, s, y));
-    become(*this, product);
-    markChanged();
-    simplifyAndFactor(options);
+    become(node, product);
+    node.markChanged();
+    simplifyAndFactor(node, options);
     return true;
 }
 
-bool MExpression::factorQuadraticForm(MSimplifyOptions* options)
+bool factorQuadraticForm(MExpression& node, MSimplifyOptions* options)
 {
-    if (kind != kindSum || childNodes.count() != 3 || !allRealIntegerLeaves(*this))
+    if (node.kind != MExpression::kindSum || node.childNodes.count() != 3 || !allRealIntegerLeaves(node))
         return false;
     MTerm v[3];
     MNumber c[3];
     for (int i = 0; i < 3; ++i) {
-        v[i] = variablePartOf(*child(i));
-        c[i] = normalTerm(*child(i)).coefficient();
+        v[i] = variablePartOf(*node.child(i));
+        c[i] = normalTerm(*node.child(i)).coefficient();
     }
     // (first square, second square, middle): the last pattern that matches
     // is the one used.
@@ -144,20 +151,20 @@ bool MExpression::factorQuadraticForm(MSimplifyOptions* options)
     MNumber p, q, r, s;
     if (!found || !factorQuadraticCoefficients(a, b, cc, &p, &q, &r, &s))
         return false;
-    become(*this, makeProduct(linearForm(p, x, q, y), linearForm(r, x, s, y)));
-    markChanged();
-    simplifyAndFactor(options);
+    become(node, makeProduct(linearForm(p, x, q, y), linearForm(r, x, s, y)));
+    node.markChanged();
+    simplifyAndFactor(node, options);
     return true;
 }
 
-bool MExpression::factorCubicForm(MSimplifyOptions* options)
+bool factorCubicForm(MExpression& node, MSimplifyOptions* options)
 {
-    const int n = childNodes.count();
-    if (kind != kindSum || n < 2 || n > 4 || !allRealIntegerLeaves(*this))
+    const int n = node.childNodes.count();
+    if (node.kind != MExpression::kindSum || n < 2 || n > 4 || !allRealIntegerLeaves(node))
         return false;
-    MExpression k(*this);
-    k.sortTerms(sortDescending);
-    if (k.kind != kindSum || k.childCount() != n || !allRealIntegerLeaves(k))
+    MExpression k(node);
+    sortTerms(k, MExpression::sortDescending);
+    if (k.kind != MExpression::kindSum || k.childCount() != n || !allRealIntegerLeaves(k))
         return false;
     MTerm x, y;
     if (!variablePartOf(*k.child(0)).rootOfVariables(3, x) ||
@@ -188,9 +195,9 @@ bool MExpression::factorCubicForm(MSimplifyOptions* options)
         return false;
     MExpression* quadratic = makeSum(scaledLeaf(r, productOf(x, x)), scaledLeaf(s, productOf(x, y)));
     quadratic->childNodes.append(scaledLeaf(t, productOf(y, y)));
-    become(*this, makeProduct(linearForm(p, x, q, y), quadratic));
-    markChanged();
-    apply(opFactor, options);
+    become(node, makeProduct(linearForm(p, x, q, y), quadratic));
+    node.markChanged();
+    apply(node, MExpression::opFactor, options);
     return true;
 }
 
@@ -274,18 +281,19 @@ bool factorCubicCoefficients(MNumber a, MNumber b, MNumber c, MNumber d, MNumber
     return false;
 }
 
-bool MExpression::factorByRationalRoots(int degree, MSimplifyOptions* options)
+bool factorByRationalRoots(MExpression& node, int degree, MSimplifyOptions* options)
 {
-    if (kind != kindSum || degree < 4)
+    if (node.kind != MExpression::kindSum || degree < 4)
         return false;
-    MExpression f(*this);
-    if (f.kind == kindQuotient)
-        f.splitOverTermDenominator(options);
-    const char letter = f.soleVariable();
-    if (letter == 0 || !f.isPolynomial())
+    MExpression f(node);
+    if (f.kind == MExpression::kindQuotient)
+        splitOverTermDenominator(f, options);
+    const char letter = soleVariable(f);
+    if (letter == 0 || !isPolynomial(f))
         return false;
-    f.sortTerms(sortDescending);
-    if (f.kind != kindSum || !f.child(0)->isTermLeaf() || !f.child(f.childCount() - 1)->isTermLeaf())
+    sortTerms(f, MExpression::sortDescending);
+    if (f.kind != MExpression::kindSum || !f.child(0)->isTermLeaf() ||
+        !f.child(f.childCount() - 1)->isTermLeaf())
         return false;
     const MNumber leading = normalTerm(*f.child(0)).coefficient();
     const MNumber last = normalTerm(*f.child(f.childCount() - 1)).coefficient();
@@ -305,15 +313,17 @@ bool MExpression::factorByRationalRoots(int degree, MSimplifyOptions* options)
             // Each root found lowers the degree, so the repetition ends.
             for (int repeat = 0; repeat < degree; ++repeat) {
                 double value = 0.0;
-                if (!f.evaluate(&value, letter, w.toDouble()) || !nearlyEqual(value, 0.0, 4))
+                if (!evaluate(f, &value, letter, w.toDouble()) || !nearlyEqual(value, 0.0, 4))
                     break;
-                MExpression linear(kindSum, new MExpression(x), new MExpression(MTerm(w.negate())));
+                MExpression linear(MExpression::kindSum, new MExpression(x),
+                                   new MExpression(MTerm(w.negate())));
                 MExpression quotient;
                 MExpression remainder;
-                if (!dividePolynomials(f, linear, quotient, remainder) || !remainder.isConstantValue(0))
+                if (!dividePolynomials(f, linear, quotient, remainder) || !isConstantValue(remainder, 0))
                     return false;
-                g = roots == 0 ? linear
-                               : MExpression(kindProduct, new MExpression(g), new MExpression(linear));
+                g = roots == 0
+                        ? linear
+                        : MExpression(MExpression::kindProduct, new MExpression(g), new MExpression(linear));
                 f = std::move(quotient);
                 ++roots;
             }
@@ -321,9 +331,9 @@ bool MExpression::factorByRationalRoots(int degree, MSimplifyOptions* options)
     }
     if (roots == 0)
         return false;
-    become(*this, makeProduct(new MExpression(std::move(g)), new MExpression(std::move(f))));
-    markChanged();
-    apply(opFactor, options);
+    become(node, makeProduct(new MExpression(std::move(g)), new MExpression(std::move(f))));
+    node.markChanged();
+    apply(node, MExpression::opFactor, options);
     return true;
 }
 
@@ -345,7 +355,7 @@ MExpression groupedSum(const MExpression& sum, const std::vector<int>& first, co
 bool tryGrouping(MExpression& node, const std::vector<int>& first, const std::vector<int>& second)
 {
     MExpression candidate = groupedSum(node, first, second);
-    candidate.factorOutCommonFactor(nullptr);
+    factorOutCommonFactor(candidate, nullptr);
     if (candidate.kind != MExpression::kindProduct)
         return false;
     node.takeOver(&candidate);
@@ -355,17 +365,17 @@ bool tryGrouping(MExpression& node, const std::vector<int>& first, const std::ve
 
 } // namespace
 
-bool MExpression::factorByGrouping()
+bool factorByGrouping(MExpression& node)
 {
-    const int n = childNodes.count();
-    if (kind != kindSum || (n != 4 && n != 6) || variableCount(false, false) < 2)
+    const int n = node.childNodes.count();
+    if (node.kind != MExpression::kindSum || (n != 4 && n != 6) || variableCount(node, false, false) < 2)
         return false;
     for (int i = 0; i < n; ++i) {
-        if (!child(i)->isTermLeaf())
+        if (!node.child(i)->isTermLeaf())
             return false;
     }
     if (n == 4)
-        return tryGrouping(*this, {0, 1}, {2, 3}) || tryGrouping(*this, {0, 2}, {1, 3});
+        return tryGrouping(node, {0, 1}, {2, 3}) || tryGrouping(node, {0, 2}, {1, 3});
     for (int j = 1; j <= 4; ++j) {
         for (int k = j + 1; k <= 5; ++k) {
             std::vector<int> rest;
@@ -373,7 +383,7 @@ bool MExpression::factorByGrouping()
                 if (i != j && i != k)
                     rest.push_back(i);
             }
-            if (tryGrouping(*this, {0, j, k}, rest))
+            if (tryGrouping(node, {0, j, k}, rest))
                 return true;
         }
     }

@@ -4,6 +4,13 @@
 // conversion it writes its factors with.
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionCleanUp.h"
+#include "Common/Expression/MExpressionFactor.h"
+#include "Common/Expression/MExpressionFactorList.h"
+#include "Common/Expression/MExpressionPowers.h"
+#include "Common/Expression/MExpressionProducts.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionUtilities.h"
 
 #include "Common/Expression/MExpressionRuleSupport.h"
 #include "Common/Expression/MExpressionSimplifySupport.h"
@@ -29,11 +36,11 @@ MExpression* polynomialTerm(int32_t coefficient, int power, char letter)
 
 void tidySum(MExpression& node)
 {
-    node.mergeNested();
-    node.combineSumTerms();
-    node.combineLikeFunctionSummands();
-    node.combineSumTerms();
-    node.dropZeros();
+    mergeNested(node);
+    combineSumTerms(node);
+    combineLikeFunctionSummands(node);
+    combineSumTerms(node);
+    dropZeros(node);
 }
 
 // The terms of a one-variable sum of term leaves in non-decreasing degree.
@@ -86,77 +93,78 @@ MExpression::MExpression(const MIntegerPolynomial& polynomial, char letter, bool
     simplifyState = stateSimplest;
 }
 
-int MExpression::factorSum(MSimplifyOptions* options)
+int factorSum(MExpression& node, MSimplifyOptions* options)
 {
-    tidySum(*this);
-    simplifying::collapse(*this);
-    sumToQuotient(modeFactor, options);
-    if (factorAsIntegerPolynomial(MIntegerPolynomial::factoringBound, options))
+    tidySum(node);
+    simplifying::collapse(node);
+    sumToQuotient(node, MExpression::modeFactor, options);
+    if (factorAsIntegerPolynomial(node, MIntegerPolynomial::factoringBound, options))
         return 1;
-    factorOutCommonFactor(options);
+    factorOutCommonFactor(node, options);
     double largest = 0.0;
-    if (kind != kindSum || !largestNumber(&largest) || largest >= MIntegerPolynomial::factoringBound)
+    if (node.kind != MExpression::kindSum || !largestNumber(node, &largest) ||
+        largest >= MIntegerPolynomial::factoringBound)
         return 1;
-    const int d = degree();
+    const int d = degree(node);
     if (d > 1) {
-        factorTwoSquares(options);
-        factorQuadraticForm(options);
-        factorCubicForm(options);
-        factorByRationalRoots(d, options);
+        factorTwoSquares(node, options);
+        factorQuadraticForm(node, options);
+        factorCubicForm(node, options);
+        factorByRationalRoots(node, d, options);
     }
-    factorByGrouping();
+    factorByGrouping(node);
     return 1;
 }
 
-int MExpression::sumToQuotient(int mode, MSimplifyOptions* options)
+int sumToQuotient(MExpression& node, int mode, MSimplifyOptions* options)
 {
-    if (kind != kindSum || !hasChildOfKind(kindQuotient))
+    if (node.kind != MExpression::kindSum || !hasChildOfKind(node, MExpression::kindQuotient))
         return 0;
     // Each addition takes a quotient child away, so the loop ends.
-    while (kind == kindSum && addFirstTwoQuotients(options)) {
+    while (node.kind == MExpression::kindSum && addFirstTwoQuotients(node, options)) {
     }
-    if (kind != kindSum) {
-        markChanged();
-        tidyByMode(*this, mode, options);
+    if (node.kind != MExpression::kindSum) {
+        node.markChanged();
+        tidyByMode(node, mode, options);
         return 1;
     }
-    for (int i = 0; i < childNodes.count(); ++i) {
-        if (child(i)->kind != kindQuotient || child(i)->childCount() != 2)
+    for (int i = 0; i < node.childNodes.count(); ++i) {
+        if (node.child(i)->kind != MExpression::kindQuotient || node.child(i)->childCount() != 2)
             continue;
         // ((rest · d) + n) / d.
-        MExpression* q = detachChild(*this, i);
-        simplifying::collapse(*this);
+        MExpression* q = detachChild(node, i);
+        simplifying::collapse(node);
         MExpression* n = detachChild(*q, 0);
         MExpression* d = detachChild(*q, 0);
         delete q;
         auto* rest = new MExpression();
-        rest->takeOver(this);
+        rest->takeOver(&node);
         mark(*rest);
         multiplyInto(*rest, new MExpression(*d));
         MExpression* top = makeSum(rest, n);
-        childNodes.deleteAll();
-        kind = kindQuotient;
-        childNodes.append(top);
-        childNodes.append(d);
-        markChanged();
-        tidyByMode(*this, mode, options);
-        tidySum(*this);
+        node.childNodes.deleteAll();
+        node.kind = MExpression::kindQuotient;
+        node.childNodes.append(top);
+        node.childNodes.append(d);
+        node.markChanged();
+        tidyByMode(node, mode, options);
+        tidySum(node);
         break;
     }
     return 1;
 }
 
-bool MExpression::factorAsIntegerPolynomial(int bound, MSimplifyOptions* options)
+bool factorAsIntegerPolynomial(MExpression& node, int bound, MSimplifyOptions* options)
 {
-    if (containsFunction() || containsImaginary() || !hasConstantDenominatorsAndExponents())
+    if (containsFunction(node) || containsImaginary(node) || !hasConstantDenominatorsAndExponents(node))
         return false;
-    MIntegerPolynomial p(*this, 2);
+    MIntegerPolynomial p(node, 2);
     if (!p.isValid())
         return false;
     // The factors are written in the one variable of the sum; a subscripted
     // variable could not be written back, so such sums are not converted.
     MVariableList variables;
-    collectVariables(variables);
+    collectVariables(node, variables);
     char letter = 'x';
     if (variables.length() > 0) {
         if (variables.at(0).hasSubscript())
@@ -167,7 +175,7 @@ bool MExpression::factorAsIntegerPolynomial(int bound, MSimplifyOptions* options
     p.factor(factors, bound, options ? options->factorisationFlag != 0 : true);
     if (factors.isEmpty())
         return true;
-    const bool ascending = isAscending(*this);
+    const bool ascending = isAscending(node);
     // The rest is a factor too unless it is the constant 1; a rest of -1 must
     // not be dropped, or the product would change sign.
     if (p.degree() > 0 || p.coefficient(0) != 1)
@@ -181,44 +189,44 @@ bool MExpression::factorAsIntegerPolynomial(int bound, MSimplifyOptions* options
     }
     MIntegerPolynomial::deleteFactors(factors);
     std::unique_ptr<MExpression> product(list.toProduct());
-    takeOver(product.get());
-    markChanged();
+    node.takeOver(product.get());
+    node.markChanged();
     return true;
 }
 
-int MExpression::factorOutCommonFactor(MSimplifyOptions* options)
+int factorOutCommonFactor(MExpression& node, MSimplifyOptions* options)
 {
-    if (kind != kindSum || childNodes.isEmpty())
+    if (node.kind != MExpression::kindSum || node.childNodes.isEmpty())
         return 0;
-    for (int i = 0; i < childNodes.count(); ++i) {
-        if (child(i)->isTermLeaf() && child(i)->term.isConstant(1))
+    for (int i = 0; i < node.childNodes.count(); ++i) {
+        if (node.child(i)->isTermLeaf() && node.child(i)->term.isConstant(1))
             return 0;
     }
-    MExpression g(*child(0));
-    for (int i = 1; i < childNodes.count(); ++i) {
-        g = greatestCommonFactor(g, *child(i));
+    MExpression g(*node.child(0));
+    for (int i = 1; i < node.childNodes.count(); ++i) {
+        g = greatestCommonFactor(g, *node.child(i));
         if (!g.isValid() || (g.isTermLeaf() && (g.term.isConstant(1) || g.term.coefficient().isZero())))
             return 0;
     }
-    for (int i = 0; i < childNodes.count(); ++i) {
-        MExpression* q = makeQuotient(child(i), new MExpression(g));
-        childNodes.replaceAt(i, q);
-        q->cancelTermFactorsInQuotient();
-        q->cancelQuotientFactors(opSimplify, 1, options);
-        q->cancelCommonFactorsInQuotient(options);
-        q->cancelTermFactorsInQuotient();
-        while (q->dropUnitFactor()) {
+    for (int i = 0; i < node.childNodes.count(); ++i) {
+        MExpression* q = makeQuotient(node.child(i), new MExpression(g));
+        node.childNodes.replaceAt(i, q);
+        cancelTermFactorsInQuotient(*q);
+        cancelQuotientFactors(*q, MExpression::opSimplify, 1, options);
+        cancelCommonFactorsInQuotient(*q, options);
+        cancelTermFactorsInQuotient(*q);
+        while (dropUnitFactor(*q)) {
         }
     }
     auto* sum = new MExpression();
-    sum->takeOver(this);
+    sum->takeOver(&node);
     mark(*sum);
-    childNodes.deleteAll();
-    kind = kindProduct;
-    childNodes.append(new MExpression(std::move(g)));
-    childNodes.append(sum);
-    markChanged();
-    cleanUpPass();
-    simplifyAndFactor(options);
+    node.childNodes.deleteAll();
+    node.kind = MExpression::kindProduct;
+    node.childNodes.append(new MExpression(std::move(g)));
+    node.childNodes.append(sum);
+    node.markChanged();
+    cleanUpPass(node);
+    simplifyAndFactor(node, options);
     return 1;
 }

@@ -5,6 +5,9 @@
 // 6 / (x + 1)), which is why callers test the result with isolatedValueIsFree.
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionSimplify.h"
+#include "Common/Expression/MExpressionSolve.h"
 
 #include "Common/Expression/MVariableList.h"
 
@@ -14,7 +17,7 @@ namespace {
 MExpression quotientByTarget(const MExpression& part, const MExpression& target)
 {
     MExpression q(MExpression::kindQuotient, new MExpression(part), new MExpression(target));
-    q.simplifyQuotient(nullptr);
+    simplifyQuotient(q, nullptr);
     return q;
 }
 
@@ -37,7 +40,7 @@ bool isolateInSum(const MExpression& sum, const MExpression& target, MExpression
     bool found = false;
     for (int i = 0; i < sum.childCount(); ++i) {
         const MExpression& u = *sum.child(i);
-        if (u.containsSubexpression(target)) {
+        if (containsSubexpression(u, target)) {
             coefficient = coefficient + quotientByTarget(u, target);
             found = true;
         } else {
@@ -52,44 +55,45 @@ bool isolateInSum(const MExpression& sum, const MExpression& target, MExpression
 
 } // namespace
 
-bool MExpression::isolate(const MExpression& target, MExpression& other) const
+bool isolate(const MExpression& node, const MExpression& target, MExpression& other)
 {
-    if (kind == kindSum)
-        return isolateInSum(*this, target, other);
-    if ((kind == kindProduct || kind == kindTerm) && containsSubexpression(target)) {
-        other = other / quotientByTarget(*this, target);
+    if (node.kind == MExpression::kindSum)
+        return isolateInSum(node, target, other);
+    if ((node.kind == MExpression::kindProduct || node.kind == MExpression::kindTerm) &&
+        containsSubexpression(node, target)) {
+        other = other / quotientByTarget(node, target);
         return true;
     }
-    if (kind == kindQuotient && childCount() == 2) {
-        const MExpression& top = *child(0);
-        const MExpression& bottom = *child(1);
-        const bool inTop = top.containsSubexpression(target);
-        const bool inBottom = bottom.containsSubexpression(target);
+    if (node.kind == MExpression::kindQuotient && node.childCount() == 2) {
+        const MExpression& top = *node.child(0);
+        const MExpression& bottom = *node.child(1);
+        const bool inTop = containsSubexpression(top, target);
+        const bool inBottom = containsSubexpression(bottom, target);
         if (inTop && !inBottom) {
             other = other * bottom;
-            return top.isolate(target, other);
+            return isolate(top, target, other);
         }
         if (inBottom && !inTop) {
             other = top / other;
-            return bottom.isolate(target, other);
+            return isolate(bottom, target, other);
         }
     }
-    return *this == target;
+    return node == target;
 }
 
-bool MExpression::isolatedValueIsFree(const MExpression& target, const MExpression& value)
+bool isolatedValueIsFree(const MExpression& target, const MExpression& value)
 {
     if (!value.isValid())
         return false;
     // A letter target (x, 2x, x^2) is free only when none of its letters is left.
     if (target.isTermLeaf()) {
         MVariableList variables;
-        target.collectVariables(variables);
+        collectVariables(target, variables);
         for (const MVariableFactor& f : variables.factorArray(true, true, true)) {
-            if (value.containsLetter(f.letter))
+            if (containsLetter(value, f.letter))
                 return false;
         }
         return true;
     }
-    return !value.containsSubexpression(target);
+    return !containsSubexpression(value, target);
 }

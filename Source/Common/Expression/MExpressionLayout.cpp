@@ -9,6 +9,8 @@
 // position and draws it there afterwards, so both modes give the same extent.
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionLayout.h"
+#include "Common/Expression/MExpressionQuery.h"
 
 #include <algorithm>
 #include <optional>
@@ -160,32 +162,32 @@ MExtent renderFunctionKind(MExpression& node, QPainter* painter, int position[2]
     MExtent out;
     switch (node.kind) {
     case K::kindLogarithm:
-        return node.renderLogarithm(out, painter, position, font, measureOnly);
+        return renderLogarithm(node, out, painter, position, font, measureOnly);
     case K::kindSine:
     case K::kindCosine:
     case K::kindTangent:
     case K::kindSecant:
     case K::kindCosecant:
     case K::kindCotangent:
-        return node.renderTrigFunction(out, painter, position, font, nullptr, measureOnly, 0);
+        return renderTrigFunction(node, out, painter, position, font, nullptr, measureOnly, 0);
     case K::kindLimit:
-        return node.renderLimit(out, painter, position, font, measureOnly);
+        return renderLimit(node, out, painter, position, font, measureOnly);
     case K::kindComposition:
-        return node.renderComposition(out, painter, position, font, measureOnly);
+        return renderComposition(node, out, painter, position, font, measureOnly);
     case K::kindLagrangeDerivative:
-        return node.renderLagrangeDerivative(out, painter, position, font, measureOnly);
+        return renderLagrangeDerivative(node, out, painter, position, font, measureOnly);
     case K::kindLeibnizDerivative:
-        return node.renderLeibnizDerivative(out, painter, position, font, measureOnly);
+        return renderLeibnizDerivative(node, out, painter, position, font, measureOnly);
     case K::kindPermutations:
-        return node.renderPermutationOrCombination(out, QStringLiteral("P"), painter, position, font,
-                                                   measureOnly);
+        return renderPermutationOrCombination(node, out, QStringLiteral("P"), painter, position, font,
+                                              measureOnly);
     case K::kindCombinations:
-        return node.renderPermutationOrCombination(out, QStringLiteral("C"), painter, position, font,
-                                                   measureOnly);
+        return renderPermutationOrCombination(node, out, QStringLiteral("C"), painter, position, font,
+                                              measureOnly);
     default: {
         MExpression minusOne(-1);
-        return node.renderTrigFunction(out, painter, position, font, &minusOne, measureOnly,
-                                       directTrigKind(node.kind));
+        return renderTrigFunction(node, out, painter, position, font, &minusOne, measureOnly,
+                                  directTrigKind(node.kind));
     }
     }
 }
@@ -210,25 +212,25 @@ MExtent layOutKind(MExpression& node, QPainter* painter, int position[2], const 
         return renderFunctionKind(node, painter, position, font, measureOnly);
     switch (node.kind) {
     case K::kindSum:
-        return node.renderSum(out, painter, position, font, measureOnly);
+        return renderSum(node, out, painter, position, font, measureOnly);
     case K::kindProduct:
-        return node.renderProduct(out, painter, position, font, omitSign, measureOnly);
+        return renderProduct(node, out, painter, position, font, omitSign, measureOnly);
     case K::kindQuotient:
-        return node.renderQuotient(out, painter, position, font, omitSign, measureOnly);
+        return renderQuotient(node, out, painter, position, font, omitSign, measureOnly);
     case K::kindPower:
-        return node.renderPower(out, painter, position, font, measureOnly);
+        return renderPower(node, out, painter, position, font, measureOnly);
     case K::kindTerm:
         return renderTermLeaf(node, painter, position, font, bracketed, omitSign, omitOne, measureOnly,
                               inStackedFraction);
     case K::kindAbsoluteValue:
     case K::kindNorm:
-        return node.renderAbsoluteValue(out, painter, position, font, measureOnly);
+        return renderAbsoluteValue(node, out, painter, position, font, measureOnly);
     case K::kindRoot:
-        return node.renderRoot(out, painter, position, font, measureOnly);
+        return renderRoot(node, out, painter, position, font, measureOnly);
     case K::kindGreatestInteger:
-        return node.renderGreatestInteger(out, painter, position, font, measureOnly);
+        return renderGreatestInteger(node, out, painter, position, font, measureOnly);
     case K::kindFactorial:
-        return node.renderFactorial(out, painter, position, font, measureOnly);
+        return renderFactorial(node, out, painter, position, font, measureOnly);
     default:
         return renderIllegal(painter, position, font, measureOnly);
     }
@@ -302,76 +304,77 @@ MExtent MExpression::renderNode(MExtent& out, QPainter* painter, int position[2]
     return out;
 }
 
-bool MExpression::needsBracketsAsBase() const
+bool needsBracketsAsBase(const MExpression& node)
 {
-    switch (kind) {
-    case kindAbsoluteValue:
-    case kindNorm:
-    case kindMatrix:
-    case kindGreatestInteger:
+    switch (node.kind) {
+    case MExpression::kindAbsoluteValue:
+    case MExpression::kindNorm:
+    case MExpression::kindMatrix:
+    case MExpression::kindGreatestInteger:
         return false;
-    case kindTerm:
+    case MExpression::kindTerm:
         break;
     default:
         return true;
     }
-    if (term.equals(MTerm::constI()))
+    if (node.term.equals(MTerm::constI()))
         return false;
-    const MNumber c = term.coefficient();
-    if (term.isImaginary() || c.kind() == MNumber::Mixed)
+    const MNumber c = node.term.coefficient();
+    if (node.term.isImaginary() || c.kind() == MNumber::Mixed)
         return true;
-    if (term.variables.isEmpty() && c.isAtLeast(MNumber::zero()))
+    if (node.term.variables.isEmpty() && c.isAtLeast(MNumber::zero()))
         return false;
-    return !(c.equals(MNumber::one()) && term.factorCount() == 1 && term.degree(false) == 1);
+    return !(c.equals(MNumber::one()) && node.term.factorCount() == 1 && node.term.degree(false) == 1);
 }
 
-MExtent MExpression::renderSum(MExtent& out, QPainter* painter, int position[2], const QFont& font,
-                               bool measureOnly)
+MExtent renderSum(MExpression& node, MExtent& out, QPainter* painter, int position[2], const QFont& font,
+                  bool measureOnly)
 {
     const QFont sf = symbolFont(font, QFont::StyleNormal);
     const int s = spaceWidth(painter, sf);
-    const int n = childCount();
+    const int n = node.childCount();
     MExtent total;
     for (int i = 0; i < n; ++i) {
-        MExpression& summand = *child(i);
-        const bool negative = summand.isNegativeLeading();
-        const bool bracketed =
-            negativeStyle == styleNegativeBrackets && i == 0 && negative && summand.isNumericFraction();
+        MExpression& summand = *node.child(i);
+        const bool negative = isNegativeLeading(summand);
+        const bool bracketed = node.negativeStyle == MExpression::styleNegativeBrackets && i == 0 &&
+                               negative && isNumericFraction(summand);
         MExtent piece;
         total += summand.renderNode(piece, painter, position, font, bracketed, negative && i > 0, false,
                                     measureOnly, false);
         if (i == n - 1)
             break;
         total += textPiece(painter, sf, QStringLiteral(" "), position, measureOnly);
-        if (summand.kind == kindQuotient)
+        if (summand.kind == MExpression::kindQuotient)
             addGap(total, position, s / 2, measureOnly);
-        const int sign = child(i + 1)->isNegativeLeading() ? 12 : 11;
+        const int sign = isNegativeLeading(*node.child(i + 1)) ? 12 : 11;
         total += textPiece(painter, sf, symbolCharacter(sign) + QLatin1Char(' '), position, measureOnly);
     }
     out = total;
     return out;
 }
 
-MExtent MExpression::renderQuotient(MExtent& out, QPainter* painter, int position[2], const QFont& font,
-                                    bool omitSign, bool measureOnly)
+MExtent renderQuotient(MExpression& node, MExtent& out, QPainter* painter, int position[2], const QFont& font,
+                       bool omitSign, bool measureOnly)
 {
-    MExpression& num = *child(0);
-    MExpression& den = *child(1);
+    MExpression& num = *node.child(0);
+    MExpression& den = *node.child(1);
     const QFont sf = symbolFont(font, QFont::StyleNormal);
     const int s = spaceWidth(painter, font);
-    const bool pullSign = num.isNegativeLeading() && !den.isNegativeLeading() && num.kind != kindQuotient &&
-                          divisionStyle == styleFractionBar;
+    const bool pullSign = isNegativeLeading(num) && !isNegativeLeading(den) &&
+                          num.kind != MExpression::kindQuotient &&
+                          node.divisionStyle == MExpression::styleFractionBar;
     const bool signOut = omitSign || pullSign;
     MExtent piece;
 
-    if (!bracketrules::isStackedFraction(*this)) {
-        out = renderInlineQuotient(*this, painter, position, font, signOut, measureOnly);
+    if (!bracketrules::isStackedFraction(node)) {
+        out = renderInlineQuotient(node, painter, position, font, signOut, measureOnly);
         return out;
     }
 
     bool bracketN = false;
     bool bracketD = false;
-    bracketrules::stackedQuotientBrackets(*this, signOut, bracketN, bracketD);
+    bracketrules::stackedQuotientBrackets(node, signOut, bracketN, bracketD);
     const MExtent n = measureChild(num, painter, font, bracketN, signOut, true);
     const MExtent d = measureChild(den, painter, font, bracketD, false, true);
     const int up = numeratorRaise(painter, font);
@@ -409,33 +412,33 @@ MExtent MExpression::renderQuotient(MExtent& out, QPainter* painter, int positio
     return out;
 }
 
-MExtent MExpression::renderPower(MExtent& out, QPainter* painter, int position[2], const QFont& font,
-                                 bool measureOnly)
+MExtent renderPower(MExpression& node, MExtent& out, QPainter* painter, int position[2], const QFont& font,
+                    bool measureOnly)
 {
-    MExpression& base = *child(0);
-    if (isPositiveIntegerPowerOfTrig()) {
+    MExpression& base = *node.child(0);
+    if (isPositiveIntegerPowerOfTrig(node)) {
         MExtent extent;
-        out = base.renderTrigFunction(extent, painter, position, font, child(1), measureOnly, 0);
+        out = renderTrigFunction(base, extent, painter, position, font, node.child(1), measureOnly, 0);
         return out;
     }
     MExtent result;
-    base.renderNode(result, painter, position, font, base.needsBracketsAsBase(), false, false, measureOnly,
+    base.renderNode(result, painter, position, font, needsBracketsAsBase(base), false, false, measureOnly,
                     false);
-    out = child(1)->renderSuperscript(painter, position, font, result, false, measureOnly);
+    out = renderSuperscript(*node.child(1), painter, position, font, result, false, measureOnly);
     return out;
 }
 
-MExtent MExpression::renderSuperscript(QPainter* painter, int position[2], const QFont& font, MExtent& base,
-                                       bool bracketed, bool measureOnly)
+MExtent renderSuperscript(MExpression& node, QPainter* painter, int position[2], const QFont& font,
+                          MExtent& base, bool bracketed, bool measureOnly)
 {
     const QFont sc = scriptFont(font);
     const int drop = superscriptDrop(painter, font);
     const int g = spaceWidth(painter, sc) / 3;
-    const MExtent p = measureChild(*this, painter, sc, bracketed, false, false);
+    const MExtent p = measureChild(node, painter, sc, bracketed, false, false);
     const int x = measureOnly ? position[0] + base.width() : position[0];
     int at[2] = {x + g, position[1] + base.ascent() + p.descent() - drop};
     MExtent drawn;
-    renderNode(drawn, painter, at, sc, bracketed, false, false, measureOnly, false);
+    node.renderNode(drawn, painter, at, sc, bracketed, false, false, measureOnly, false);
     const int ascent = p.height() - drop > 0 ? base.ascent() + p.height() - drop : base.ascent();
     base.setWidth(base.width() + g + p.width());
     base.setAscent(ascent);

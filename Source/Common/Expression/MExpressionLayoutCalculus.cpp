@@ -4,6 +4,9 @@
 // derivative nodes.
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionLayout.h"
+#include "Common/Expression/MExpressionNotation.h"
+#include "Common/Expression/MExpressionQuery.h"
 
 #include <algorithm>
 #include <memory>
@@ -16,6 +19,7 @@
 
 #include "Common/Expression/MExpressionBracketRules.h"
 #include "Common/Expression/MExpressionLayoutParts.h"
+#include "Common/Expression/MExpressionBuilders.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/Expression/MFancyText.h"
 
@@ -53,8 +57,8 @@ LimitRow limitRow(MExpression& limit, QPainter* painter, const QFont& font)
     row.arrowFont = limitArrowFont(font);
     row.markFont = scaledFont(symbolFont(row.script, QFont::StyleNormal), 9, 12);
     row.arrow = symbolCharacter(77);
-    if (limit.isLeftLimit() || limit.isRightLimit())
-        row.mark = symbolCharacter(limit.isLeftLimit() ? 12 : 11);
+    if (isLeftLimit(limit) || isRightLimit(limit))
+        row.mark = symbolCharacter(isLeftLimit(limit) ? 12 : 11);
     row.variable = measured(*limit.child(0), painter, row.script, false);
     row.value = measured(*limit.child(1), painter, row.script, false);
     row.arrowSize = textSize(painter, row.arrowFont, row.arrow);
@@ -133,10 +137,10 @@ LeibnizRows leibnizRows(const MExpression& order, MExpression& function, const M
     const MExpression d(MTerm('d', 1));
     const bool first = order == MExpression::constOne();
     int n = 0;
-    const bool counted = order.getIntegerValue(&n) && n > 0;
+    const bool counted = getIntegerValue(order, &n) && n > 0;
     std::unique_ptr<MExpression> top = counted && simpleF ? mergedDifferential(function, n, 1) : nullptr;
     std::unique_ptr<MExpression> bottom =
-        counted && variable.isSimpleAtom(false, false) ? mergedDifferential(variable, 1, n) : nullptr;
+        counted && isSimpleAtom(variable, false, false) ? mergedDifferential(variable, 1, n) : nullptr;
     if (top) {
         rows.top.push_back(rows.keep(std::move(top)));
     } else {
@@ -180,16 +184,16 @@ void drawBar(QPainter* painter, const QFont& font, int x0, int x1, int y)
 
 } // namespace
 
-MExtent MExpression::renderLimit(MExtent& out, QPainter* painter, int position[2], const QFont& font,
-                                 bool measureOnly)
+MExtent renderLimit(MExpression& node, MExtent& out, QPainter* painter, int position[2], const QFont& font,
+                    bool measureOnly)
 {
-    if (childCount() < 3 || !child(0) || !child(1) || !child(2)) {
+    if (node.childCount() < 3 || !node.child(0) || !node.child(1) || !node.child(2)) {
         out = invalidLimit(painter, position, font, measureOnly);
         return out;
     }
-    MExpression& body = *child(2);
+    MExpression& body = *node.child(2);
     const bool bodyBracket = bodyNeedsBrackets(body);
-    const LimitRow row = limitRow(*this, painter, font);
+    const LimitRow row = limitRow(node, painter, font);
     const MExtent lim = textSize(painter, font, QStringLiteral("lim"));
     const MExtent b = measured(body, painter, font, bodyBracket);
     const int s = spaceWidth(painter, font);
@@ -210,26 +214,26 @@ MExtent MExpression::renderLimit(MExtent& out, QPainter* painter, int position[2
     text(painter, font, QStringLiteral("lim"), limAt, false);
     const int rowX = lim.width() < rowWidth ? x : x + (lim.width() - rowWidth) / 2;
     const int rowY = y + s - std::max(row.variable.ascent(), row.value.ascent()) - lim.descent();
-    drawLimitRow(row, *this, painter, rowX, rowY, s / 8, 17 * s / 10);
+    drawLimitRow(row, node, painter, rowX, rowY, s / 8, 17 * s / 10);
     int bodyAt[2] = {x + head + mark + s, y};
     place(body, painter, bodyAt, font, bodyBracket, false);
     position[0] = x + out.width();
     return out;
 }
 
-MExtent MExpression::renderLagrangeDerivative(MExtent& out, QPainter* painter, int position[2],
-                                              const QFont& font, bool measureOnly)
+MExtent renderLagrangeDerivative(MExpression& node, MExtent& out, QPainter* painter, int position[2],
+                                 const QFont& font, bool measureOnly)
 {
-    if (childCount() < 2 || !child(0) || !child(1)) {
+    if (node.childCount() < 2 || !node.child(0) || !node.child(1)) {
         out = MExtent();
         return out;
     }
-    MExpression& order = *child(0);
-    MExpression& function = *child(1);
-    MExtent p = place(function, painter, position, font, !function.isSimpleAtom(true, false), measureOnly);
+    MExpression& order = *node.child(0);
+    MExpression& function = *node.child(1);
+    MExtent p = place(function, painter, position, font, !isSimpleAtom(function, true, false), measureOnly);
     int n = 0;
-    if (!order.getIntegerValue(&n) || n < 1 || n > 3) {
-        out = order.renderSuperscript(painter, position, font, p, true, measureOnly);
+    if (!getIntegerValue(order, &n) || n < 1 || n > 3) {
+        out = renderSuperscript(order, painter, position, font, p, true, measureOnly);
         return out;
     }
     const QFont italic = italicFont(font);
@@ -250,17 +254,18 @@ MExtent MExpression::renderLagrangeDerivative(MExtent& out, QPainter* painter, i
     return out;
 }
 
-MExtent MExpression::renderLeibnizDerivative(MExtent& out, QPainter* painter, int position[2],
-                                             const QFont& font, bool measureOnly)
+MExtent renderLeibnizDerivative(MExpression& node, MExtent& out, QPainter* painter, int position[2],
+                                const QFont& font, bool measureOnly)
 {
-    if (childCount() < 3 || !child(0) || !child(1) || !child(2)) {
+    if (node.childCount() < 3 || !node.child(0) || !node.child(1) || !node.child(2)) {
         out = MExtent();
         return out;
     }
-    MExpression& function = *child(1);
-    const bool simpleF = function.isSimpleAtom(true, false);
-    const bool fBracket = !simpleF && function.kind != kindLogarithm && !isTrigKind(function.kind);
-    const LeibnizRows rows = leibnizRows(*child(0), function, *child(2), simpleF);
+    MExpression& function = *node.child(1);
+    const bool simpleF = isSimpleAtom(function, true, false);
+    const bool fBracket =
+        !simpleF && function.kind != MExpression::kindLogarithm && !isTrigKind(node, function.kind);
+    const LeibnizRows rows = leibnizRows(*node.child(0), function, *node.child(2), simpleF);
     const MExtent r = runExtent(rows.top, painter, font);
     const MExtent S = runExtent(rows.bottom, painter, font);
     const int up = numeratorRaise(painter, font);

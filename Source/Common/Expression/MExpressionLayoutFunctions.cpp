@@ -7,6 +7,8 @@
 // and drawing give the same extent and drawing ends at start + width.
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionLayout.h"
+#include "Common/Expression/MExpressionNotation.h"
 
 #include <algorithm>
 
@@ -108,23 +110,23 @@ QPen thinRingPen(const QFont& font, const QColor& colour)
     return QPen(colour, fontPixelSize(font) / 24, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
 }
 
-MExtent MExpression::renderLogarithm(MExtent& out, QPainter* painter, int position[2], const QFont& font,
-                                     bool measureOnly)
+MExtent renderLogarithm(MExpression& node, MExtent& out, QPainter* painter, int position[2],
+                        const QFont& font, bool measureOnly)
 {
-    if (!hasChildren(*this, 2)) {
+    if (!hasChildren(node, 2)) {
         out = illegal(painter, position, font, measureOnly);
         return out;
     }
-    MExpression& base = *child(0);
-    MExpression& argument = *child(1);
+    MExpression& base = *node.child(0);
+    MExpression& argument = *node.child(1);
     const QFont sc = scriptFont(font);
     const QFont uf = uprightFont(font);
     const bool argBracket = isSumOrProduct(argument);
     const MExtent p = measured(base, painter, sc, false);
     const MExtent q = measured(argument, painter, font, argBracket);
-    const bool isLn = base == constE();
+    const bool isLn = base == MExpression::constE();
     // Natural and common logarithms show no base.
-    const bool hideBase = isLn || base == constTen();
+    const bool hideBase = isLn || base == MExpression::constTen();
     const QString name = isLn ? QStringLiteral("ln") : QStringLiteral("log");
     const MExtent r = textSize(painter, uf, name);
     const int g = xWidth(painter, sc);
@@ -153,39 +155,39 @@ MExtent MExpression::renderLogarithm(MExtent& out, QPainter* painter, int positi
     return out;
 }
 
-MExtent MExpression::renderTrigFunction(MExtent& out, QPainter* painter, int position[2], const QFont& font,
-                                        MExpression* exponent, bool measureOnly, int kindOverride)
+MExtent renderTrigFunction(MExpression& node, MExtent& out, QPainter* painter, int position[2],
+                           const QFont& font, MExpression* exponent, bool measureOnly, int kindOverride)
 {
-    if (!hasChildren(*this, 1)) {
+    if (!hasChildren(node, 1)) {
         out = illegal(painter, position, font, measureOnly);
         return out;
     }
-    const int functionKind = kindOverride != 0 ? kindOverride : kind;
+    const int functionKind = kindOverride != 0 ? kindOverride : node.kind;
     const QString name = trigFunctionName(trigFunctionIndex(functionKind)).toQString();
     MExtent p = text(painter, font, name, position, measureOnly);
     if (exponent)
-        exponent->renderSuperscript(painter, position, font, p, false, measureOnly);
+        renderSuperscript(*exponent, painter, position, font, p, false, measureOnly);
     gap(p, position, spaceWidth(painter, font), measureOnly);
-    MExpression& argument = *child(0);
-    const bool bracketed = isSumOrProduct(argument) || isTrigKind(argument.kind);
+    MExpression& argument = *node.child(0);
+    const bool bracketed = isSumOrProduct(argument) || isTrigKind(node, argument.kind);
     p += place(argument, painter, position, font, bracketed, measureOnly);
     out = p;
     return out;
 }
 
-MExtent MExpression::renderComposition(MExtent& out, QPainter* painter, int position[2], const QFont& font,
-                                       bool measureOnly)
+MExtent renderComposition(MExpression& node, MExtent& out, QPainter* painter, int position[2],
+                          const QFont& font, bool measureOnly)
 {
-    if (!hasChildren(*this, 1)) {
+    if (!hasChildren(node, 1)) {
         out = illegal(painter, position, font, measureOnly);
         return out;
     }
     const int s = spaceWidth(painter, symbolFont(font, QFont::StyleNormal));
     const QString blank = QStringLiteral(" ");
     MExtent total;
-    const int n = childCount();
+    const int n = node.childCount();
     for (int i = 0; i < n; ++i) {
-        MExpression& f = *child(i);
+        MExpression& f = *node.child(i);
         total += place(f, painter, position, font, !composesBare(f), measureOnly);
         if (i == n - 1)
             break;
@@ -199,15 +201,16 @@ MExtent MExpression::renderComposition(MExtent& out, QPainter* painter, int posi
     return out;
 }
 
-MExtent MExpression::renderPermutationOrCombination(MExtent& out, const QString& letter, QPainter* painter,
-                                                    int position[2], const QFont& font, bool measureOnly)
+MExtent renderPermutationOrCombination(MExpression& node, MExtent& out, const QString& letter,
+                                       QPainter* painter, int position[2], const QFont& font,
+                                       bool measureOnly)
 {
-    if (!hasChildren(*this, 2)) {
+    if (!hasChildren(node, 2)) {
         out = illegal(painter, position, font, measureOnly);
         return out;
     }
-    MExpression& n = *child(0);
-    MExpression& r = *child(1);
+    MExpression& n = *node.child(0);
+    MExpression& r = *node.child(1);
     const QFont italic = italicFont(font);
 
     if (appContext().preferences.combinatoricsStyle != 0) {

@@ -3,6 +3,9 @@
 // sign. The math-text writer takes the same three decisions.
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionLayout.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionUtilities.h"
 
 #include <QFont>
 
@@ -60,25 +63,25 @@ bool powerBaseIsSum(const MExpression& node)
 bool powerBaseIsSimpleAtom(const MExpression& node)
 {
     const MExpression* base = powerBase(node);
-    return base && base->isSimpleAtom(true, true);
+    return base && isSimpleAtom(*base, true, true);
 }
 
 // A power whose base brings no brackets of its own.
 bool powerBaseIsBare(const MExpression& node)
 {
     const MExpression* base = powerBase(node);
-    return base && !base->needsBracketsAsBase();
+    return base && !needsBracketsAsBase(*base);
 }
 
 bool isImaginaryInBrackets(const MExpression& node)
 {
     return node.isTermLeaf() && node.imaginaryStyle == MExpression::styleImaginaryBrackets &&
-           node.containsImaginary();
+           containsImaginary(node);
 }
 
 // Following last factors of products down to a term leaf: a real term with no
 // variable other than plain pi and e.
-bool endsWithRealConstant(const MExpression& node)
+bool endsWithRealFactor(const MExpression& node)
 {
     const MExpression* last = &node;
     while (last && last->kind == K::kindProduct)
@@ -98,11 +101,11 @@ int specialPairRule(const MExpression& a, const MExpression& b, int index)
     const bool aTerm = a.isTermLeaf();
     // A mixed number written straight against brackets would read as a whole
     // number plus a fraction times them: 3 2/3 (x + 1).
-    if (aTerm && a.term.coefficient().kind() == MNumber::Mixed && !b.leadsWithBareVariable())
+    if (aTerm && a.term.coefficient().kind() == MNumber::Mixed && !leadsWithBareVariable(b))
         return 1;
     if (aTerm && powerBaseIsTrigOrInverse(b))
         return 0;
-    if ((aTerm || a.isSignedNumericFraction()) && powerBaseIsSum(b))
+    if ((aTerm || isSignedNumericFraction(a)) && powerBaseIsSum(b))
         return 0;
     if (aTerm && powerBaseIsSimpleAtom(b))
         return 0;
@@ -110,24 +113,24 @@ int specialPairRule(const MExpression& a, const MExpression& b, int index)
         return 0;
     if (isImaginaryInBrackets(a) && isImaginaryInBrackets(b))
         return 0;
-    if (aTerm && !a.containsVariable(true) && isValueEvaluationBar(b))
+    if (aTerm && !containsVariable(a, true) && isValueEvaluationBar(b))
         return 0;
     if (powerBaseIsSimpleAtom(a) && powerBaseIsSimpleAtom(b))
         return 0;
     if ((is(a, K::kindQuotient) && is(b, K::kindSum)) || (is(a, K::kindSum) && powerBaseIsSum(b)))
         return 0;
-    if (a.isSignedNumericFraction() && (powerBaseIsSimpleAtom(b) || is(b, K::kindRoot)))
+    if (isSignedNumericFraction(a) && (powerBaseIsSimpleAtom(b) || is(b, K::kindRoot)))
         return 0;
     if (is(a, K::kindFactorial) && is(b, K::kindFactorial))
         return 0;
     if (isTrig(a.kind) && (isTrig(b.kind) || powerBaseIsTrigOrInverse(b)))
         return 0;
-    if (a.isPositiveIntegerPowerOfTrig() && powerBaseIsTrigOrInverse(b))
+    if (isPositiveIntegerPowerOfTrig(a) && powerBaseIsTrigOrInverse(b))
         return 0;
-    if (powerBaseIsTrig(a) && !a.isPositiveIntegerPowerOfTrig() && isTrig(b.kind))
+    if (powerBaseIsTrig(a) && !isPositiveIntegerPowerOfTrig(a) && isTrig(b.kind))
         return 1;
-    if (powerBaseIsTrig(a) && powerBaseIsTrig(b) && !a.isPositiveIntegerPowerOfTrig() &&
-        !b.isPositiveIntegerPowerOfTrig())
+    if (powerBaseIsTrig(a) && powerBaseIsTrig(b) && !isPositiveIntegerPowerOfTrig(a) &&
+        !isPositiveIntegerPowerOfTrig(b))
         return 0;
     return -1;
 }
@@ -144,7 +147,7 @@ int leftKindRule(const MExpression& a, const MExpression& b, int index, bool uni
             return -1;
         if (is(b, K::kindQuotient) || is(b, K::kindPower) || is(b, K::kindProduct))
             return 1;
-        return bTerm && (!endsWithRealConstant(a) || !b.leadsWithBareVariable()) ? 1 : -1;
+        return bTerm && (!endsWithRealFactor(a) || !leadsWithBareVariable(b)) ? 1 : -1;
     case K::kindQuotient:
         if (is(b, K::kindVectorVariable))
             return 0;
@@ -152,15 +155,15 @@ int leftKindRule(const MExpression& a, const MExpression& b, int index, bool uni
             return 1;
         if (b.term.equals(MTerm::constI()))
             return 0;
-        return !b.leadsWithBareVariable() || a.variableCount(false, true) != 0 ? 1 : -1;
+        return !leadsWithBareVariable(b) || variableCount(a, false, true) != 0 ? 1 : -1;
     case K::kindProduct:
         if (bTerm || is(b, K::kindProduct) || is(b, K::kindQuotient) || is(b, K::kindPower))
             return 1;
-        if (is(b, K::kindRoot) && a.containsKindWithVariable(K::kindRoot, false))
+        if (is(b, K::kindRoot) && containsKindWithVariable(a, K::kindRoot, false))
             return 1;
         return index == 0 && is(b, K::kindMatrix) ? 1 : -1;
     case K::kindSum:
-        if ((bTerm || is(b, K::kindProduct)) && !b.leadsWithBareVariable())
+        if ((bTerm || is(b, K::kindProduct)) && !leadsWithBareVariable(b))
             return 1;
         return is(b, K::kindQuotient) || is(b, K::kindPower) || is(b, K::kindMatrix) ? 1 : -1;
     case K::kindAbsoluteValue:
@@ -170,7 +173,7 @@ int leftKindRule(const MExpression& a, const MExpression& b, int index, bool uni
             is(b, K::kindQuotient))
             return 1;
         const MExpression* base = powerBase(b);
-        return base && !base->needsBracketsAsBase() && !base->isTermLeaf() ? 1 : -1;
+        return base && !needsBracketsAsBase(*base) && !base->isTermLeaf() ? 1 : -1;
     }
     default:
         break;
@@ -180,7 +183,7 @@ int leftKindRule(const MExpression& a, const MExpression& b, int index, bool uni
         (k >= K::kindEvaluationBar && k <= K::kindIntegral))
         return 1;
     if (k == K::kindMatrix)
-        return !bTerm || !b.leadsWithBareVariable() ? 1 : -1;
+        return !bTerm || !leadsWithBareVariable(b) ? 1 : -1;
     if (k == K::kindGreatestInteger)
         return is(b, K::kindGreatestInteger) || bTerm ? 1 : -1;
     return -1;
@@ -193,32 +196,33 @@ bool isCountingKind(int kind)
 
 } // namespace
 
-bool MExpression::isSignOmittedFirstFactor(const MExpression& factor, bool isFirst, bool omitSign)
+bool isSignOmittedFirstFactor(const MExpression& factor, bool isFirst, bool omitSign)
 {
     return isFirst && omitSign &&
-           (factor.kind == kindProduct || factor.kind == kindQuotient || factor.kind == kindTerm);
+           (factor.kind == MExpression::kindProduct || factor.kind == MExpression::kindQuotient ||
+            factor.kind == MExpression::kindTerm);
 }
 
-bool MExpression::factorNeedsBrackets(const MExpression& factor, bool isFirst, bool omitSign, int style)
+bool factorNeedsBrackets(const MExpression& factor, bool isFirst, bool omitSign, int style)
 {
-    if (style == styleNoSign) {
-        if (factor.isPositiveIntegerPowerOfTrig() || factor.kind != kindPower)
+    if (style == MExpression::styleNoSign) {
+        if (isPositiveIntegerPowerOfTrig(factor) || factor.kind != MExpression::kindPower)
             return true;
         // A base in brackets of its own needs no second pair: (x + 1)².
         return powerBaseIsBare(factor);
     }
-    if (style != styleDot && style != styleTimes)
+    if (style != MExpression::styleDot && style != MExpression::styleTimes)
         return false;
-    if (factor.kind == kindSum || factor.kind == kindComposition)
+    if (factor.kind == MExpression::kindSum || factor.kind == MExpression::kindComposition)
         return true;
     if (!isSignOmittedFirstFactor(factor, isFirst, omitSign) && negativeFractionInBrackets(factor, factor))
         return true;
-    return !isFirst && factor.kind == kindProduct && factor.containsKind(kindMatrix);
+    return !isFirst && factor.kind == MExpression::kindProduct &&
+           factor.containsKind(MExpression::kindMatrix);
 }
 
 // The first rule that matches decides; see the rule groups above.
-bool MExpression::needsMultiplicationSign(const MExpression& a, const MExpression& b, int index,
-                                          bool leadingUnit)
+bool needsMultiplicationSign(const MExpression& a, const MExpression& b, int index, bool leadingUnit)
 {
     const int special = specialPairRule(a, b, index);
     if (special >= 0)
@@ -226,62 +230,67 @@ bool MExpression::needsMultiplicationSign(const MExpression& a, const MExpressio
     const int left = leftKindRule(a, b, index, leadingUnit);
     if (left >= 0)
         return left == 1;
-    if ((b.kind == kindSummation || b.kind == kindLagrangeDerivative || b.kind == kindLeibnizDerivative) &&
+    if ((b.kind == MExpression::kindSummation || b.kind == MExpression::kindLagrangeDerivative ||
+         b.kind == MExpression::kindLeibnizDerivative) &&
         !leadingUnit)
         return true;
-    if (b.kind == kindEvaluationBar || b.kind == kindLimit)
+    if (b.kind == MExpression::kindEvaluationBar || b.kind == MExpression::kindLimit)
         return !a.isTermLeaf() || !leadingUnit;
-    if (b.kind == kindIntegral)
+    if (b.kind == MExpression::kindIntegral)
         return !a.isTermLeaf();
     return isCountingKind(a.kind) || isCountingKind(b.kind);
 }
 
-MExtent MExpression::renderProduct(MExtent& out, QPainter* painter, int position[2], const QFont& font,
-                                   bool omitSign, bool measureOnly)
+MExtent renderProduct(MExpression& node, MExtent& out, QPainter* painter, int position[2], const QFont& font,
+                      bool omitSign, bool measureOnly)
 {
     out = MExtent();
-    const int style = multiplicationSign;
-    if (style != styleDot && style != styleTimes && style != styleNoSign)
+    const int style = node.multiplicationSign;
+    if (style != MExpression::styleDot && style != MExpression::styleTimes &&
+        style != MExpression::styleNoSign)
         return out;
     const QFont sf = symbolFont(font, QFont::StyleNormal);
     const int s = spaceWidth(painter, font);
     const QString separator = QLatin1Char(' ') + symbolCharacter(signCode(style)) + QLatin1Char(' ');
-    const int n = childCount();
+    const int n = node.childCount();
     bool firstUnit = false;
     MExtent total;
     for (int i = 0; i < n; ++i) {
-        MExpression& factor = *child(i);
+        MExpression& factor = *node.child(i);
         const bool passSign =
             i == 0 && omitSign &&
-            (factor.kind == kindProduct || factor.kind == kindQuotient || factor.kind == kindTerm);
+            (factor.kind == MExpression::kindProduct || factor.kind == MExpression::kindQuotient ||
+             factor.kind == MExpression::kindTerm);
         bool unit = i == 0 && isTermOneOrMinusOne(factor);
-        if (unit && style == styleNoSign && isTermMinusOne(factor) && !omitSign)
+        if (unit && style == MExpression::styleNoSign && isTermMinusOne(factor) && !omitSign)
             unit = false;
-        else if (unit && !passSign && negativeStyle == styleNegativeBrackets && isTermMinusOne(factor))
+        else if (unit && !passSign && node.negativeStyle == MExpression::styleNegativeBrackets &&
+                 isTermMinusOne(factor))
             unit = false;
         if (i == 0)
             firstUnit = unit;
         bool bracket = factorNeedsBrackets(factor, i == 0, omitSign, style);
-        if (i == 1 && n == 2 && firstUnit && style == styleNoSign)
-            bracket = factor.kind == kindSum || factor.kind == kindComposition ||
-                      negativeFractionInBrackets(factor, factor) ||
-                      (factor.kind == kindProduct && factor.containsKind(kindMatrix));
-        if (style == styleNoSign && unit)
+        if (i == 1 && n == 2 && firstUnit && style == MExpression::styleNoSign)
+            bracket =
+                factor.kind == MExpression::kindSum || factor.kind == MExpression::kindComposition ||
+                negativeFractionInBrackets(factor, factor) ||
+                (factor.kind == MExpression::kindProduct && factor.containsKind(MExpression::kindMatrix));
+        if (style == MExpression::styleNoSign && unit)
             continue;
         MExtent piece;
         total +=
             factor.renderNode(piece, painter, position, font, bracket, passSign, unit, measureOnly, false);
-        if (style == styleNoSign || i == n - 1)
+        if (style == MExpression::styleNoSign || i == n - 1)
             continue;
-        const MExpression& next = *child(i + 1);
+        const MExpression& next = *node.child(i + 1);
         // The gap keeps a minus off the fraction bar that follows; before a
         // division written on one line, the minus that the sum around draws
         // already stands a blank away, and a second blank would double it.
         const bool inlineAfterSumSign =
-            passSign && next.kind == kindQuotient && !bracketrules::isStackedFraction(next);
+            passSign && next.kind == MExpression::kindQuotient && !bracketrules::isStackedFraction(next);
         if (unit && isTermMinusOne(factor) && !inlineAfterSumSign &&
-            (next.kind == kindQuotient || next.kind == kindLeibnizDerivative ||
-             (!omitSign && next.isNegativeLeading()))) {
+            (next.kind == MExpression::kindQuotient || next.kind == MExpression::kindLeibnizDerivative ||
+             (!omitSign && isNegativeLeading(next)))) {
             total.setWidth(total.width() + 3 * s / 4);
             if (!measureOnly)
                 position[0] += 3 * s / 4;
@@ -290,7 +299,7 @@ MExtent MExpression::renderProduct(MExtent& out, QPainter* painter, int position
             MExtent sign;
             drawOrMeasureText(&sign, painter, sf, separator, position, measureOnly);
             total += sign;
-        } else if (factor.kind != kindLogarithm && next.kind == kindLogarithm) {
+        } else if (factor.kind != MExpression::kindLogarithm && next.kind == MExpression::kindLogarithm) {
             total.setWidth(total.width() + s / 2);
             if (!measureOnly)
                 position[0] += s / 2;

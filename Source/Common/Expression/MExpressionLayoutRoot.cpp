@@ -3,6 +3,7 @@
 // styles of the preference, and the factorial sign.
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionLayout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -68,13 +69,13 @@ void endAt(int position[2], int start, const MExtent& extent, bool measureOnly)
 
 } // namespace
 
-MExtent MExpression::renderRoot(MExtent& out, QPainter* painter, int position[2], const QFont& font,
-                                bool measureOnly)
+MExtent renderRoot(MExpression& node, MExtent& out, QPainter* painter, int position[2], const QFont& font,
+                   bool measureOnly)
 {
-    MExpression& index = *child(0);
-    MExpression& radicand = *child(1);
+    MExpression& index = *node.child(0);
+    MExpression& radicand = *node.child(1);
     const QFont sc = scriptFont(font);
-    const bool showIndex = !(index == constTwo());
+    const bool showIndex = !(index == MExpression::constTwo());
     const MExtent i = showIndex ? measureArgument(index, painter, sc) : MExtent();
     const MExtent r = measureArgument(radicand, painter, font);
     const int d = fontDepth(painter, font);
@@ -161,10 +162,10 @@ void drawRadicalSign(QPainter* painter, const QFont& font, const int origin[2], 
     painter->fillPath(path, painter->pen().color());
 }
 
-MExtent MExpression::renderAbsoluteValue(MExtent& out, QPainter* painter, int position[2], const QFont& font,
-                                         bool measureOnly)
+MExtent renderAbsoluteValue(MExpression& node, MExtent& out, QPainter* painter, int position[2],
+                            const QFont& font, bool measureOnly)
 {
-    MExpression& argument = *child(0);
+    MExpression& argument = *node.child(0);
     const int px = fontPixelSize(font);
     const int g = mulDiv(50, px, 240);
     const int v = mulDiv(10, px, 240);
@@ -272,10 +273,10 @@ MExtent renderDoubledBrackets(MExpression& argument, QPainter* painter, int posi
 
 } // namespace
 
-MExtent MExpression::renderGreatestInteger(MExtent& out, QPainter* painter, int position[2],
-                                           const QFont& font, bool measureOnly)
+MExtent renderGreatestInteger(MExpression& node, MExtent& out, QPainter* painter, int position[2],
+                              const QFont& font, bool measureOnly)
 {
-    MExpression& argument = *child(0);
+    MExpression& argument = *node.child(0);
     const int k = 2 * spaceWidth(painter, font) / 3;
     MExtent target = measureArgument(argument, painter, font);
     target.grow(0, 2 * k, k);
@@ -303,12 +304,12 @@ MExtent MExpression::renderGreatestInteger(MExtent& out, QPainter* painter, int 
     }
 }
 
-MExtent MExpression::renderFactorial(MExtent& out, QPainter* painter, int position[2], const QFont& font,
-                                     bool measureOnly)
+MExtent renderFactorial(MExpression& node, MExtent& out, QPainter* painter, int position[2],
+                        const QFont& font, bool measureOnly)
 {
-    MExpression& argument = *child(0);
+    MExpression& argument = *node.child(0);
     MExtent extent;
-    out = argument.renderNode(extent, painter, position, font, argument.needsBracketsAsBase(), false, false,
+    out = argument.renderNode(extent, painter, position, font, needsBracketsAsBase(argument), false, false,
                               measureOnly, false);
     drawOrMeasureText(&extent, painter, scaledFont(font, 11, 10), QStringLiteral("!"), position, measureOnly);
     out += extent;

@@ -7,6 +7,8 @@
 // otherwise run together (the rule of joinMath).
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionLayout.h"
+#include "Common/Expression/MExpressionQuery.h"
 
 #include "Common/Expression/MExpressionBracketRules.h"
 #include "Common/Expression/MExpressionLayoutParts.h"
@@ -43,7 +45,7 @@ bool isAscii(int notation)
 // does not sit on one text line.
 Brackets roundBrackets(const MExpression& node, int notation)
 {
-    if (isAscii(notation) || node.isSingleLine())
+    if (isAscii(notation) || isSingleLine(node))
         return {"(", ")"};
     return {"\\left(", "\\right)"};
 }
@@ -98,10 +100,10 @@ void sumText(MathOut& out, const MExpression& node)
     const int start = out.size();
     for (int i = 0; i < node.childCount(); ++i) {
         const MExpression& summand = *node.child(i);
-        const bool negative = summand.isNegativeLeading();
+        const bool negative = isNegativeLeading(summand);
         if (i == 0) {
             const bool bracket = node.negativeStyle == MExpression::styleNegativeBrackets && negative &&
-                                 summand.isNumericFraction();
+                                 isNumericFraction(summand);
             write(out, summand, bracket);
         } else if (negative) {
             out.joinAdd(start, "-");
@@ -147,22 +149,22 @@ void productText(MathOut& out, const MExpression& node, bool omitSign)
     bool firstUnit = false;
     for (int i = 0; i < n; ++i) {
         const MExpression& factor = *node.child(i);
-        const bool passSign = MExpression::isSignOmittedFirstFactor(factor, i == 0, omitSign);
+        const bool passSign = isSignOmittedFirstFactor(factor, i == 0, omitSign);
         const bool unit = i == 0 && isUnitFirstFactor(node, factor, passSign, omitSign);
         if (i == 0)
             firstUnit = unit;
         // A later factor with a sign of its own reads as a subtraction
         // without brackets: (4x+1)\cdot(-5x), not (4x+1)\cdot-5x.
-        bool bracket = MExpression::factorNeedsBrackets(factor, i == 0, omitSign, style) ||
-                       (i > 0 && factor.isNegativeLeading());
+        bool bracket =
+            factorNeedsBrackets(factor, i == 0, omitSign, style) || (i > 0 && isNegativeLeading(factor));
         if (i == 1 && n == 2 && firstUnit && style == MExpression::styleNoSign)
-            bracket = MExpression::factorNeedsBrackets(factor, false, omitSign, MExpression::styleDot);
+            bracket = factorNeedsBrackets(factor, false, omitSign, MExpression::styleDot);
         if (style == MExpression::styleNoSign && unit)
             continue;
         joinWrite(out, start, factor, bracket, passSign, unit);
         if (style == MExpression::styleNoSign || i == n - 1)
             continue;
-        if (MExpression::needsMultiplicationSign(factor, *node.child(i + 1), i, unit))
+        if (needsMultiplicationSign(factor, *node.child(i + 1), i, unit))
             out.joinAdd(start, sign);
     }
 }
@@ -186,7 +188,7 @@ void inlineQuotientText(MathOut& out, const MExpression& node, bool signOut)
 void latexFractionPart(MathOut& out, const MExpression& part, bool bracketed, bool omitSign)
 {
     const int start = out.size();
-    if (part.containsBigOperator()) {
+    if (containsBigOperator(part)) {
         out.add("{\\displaystyle");
         joinWrite(out, start, part, bracketed, omitSign, false, true);
         out.add("}");
@@ -233,7 +235,7 @@ void stackedQuotientText(MathOut& out, const MExpression& node, bool signOut, bo
         out.add(")");
         return;
     }
-    asciiFractionPart(out, num, bracketN || (!signOut && num.isNegativeLeading()), signOut);
+    asciiFractionPart(out, num, bracketN || (!signOut && isNegativeLeading(num)), signOut);
     out.joinAdd(start, "/");
     const int seam = out.size();
     asciiFractionPart(out, den, bracketD, false);
@@ -244,8 +246,8 @@ void quotientText(MathOut& out, const MExpression& node, bool omitSign, bool fra
 {
     const MExpression& num = *node.child(0);
     const MExpression& den = *node.child(1);
-    const bool pullSign = num.isNegativeLeading() && !den.isNegativeLeading() &&
-                          num.kind != K::kindQuotient && node.divisionStyle == MExpression::styleFractionBar;
+    const bool pullSign = isNegativeLeading(num) && !isNegativeLeading(den) && num.kind != K::kindQuotient &&
+                          node.divisionStyle == MExpression::styleFractionBar;
     const bool signOut = omitSign || pullSign;
     if (!isStackedFraction(node)) {
         inlineQuotientText(out, node, signOut);

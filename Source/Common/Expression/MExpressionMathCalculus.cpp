@@ -6,6 +6,8 @@
 #include "Common/Expression/MExpressionMathParts.h"
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionNotation.h"
+#include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MExpressionBracketRules.h"
 #include "Common/Expression/MFancyText.h"
 #include "Common/Printable/MMathText.h"
@@ -40,9 +42,9 @@ bool present(const MExpression& node, int count)
 CString limitSideMark(const MExpression& limit, const MExpression& value, const CString& valueText,
                       int notation)
 {
-    if (!limit.isLeftLimit() && !limit.isRightLimit())
+    if (!isLeftLimit(limit) && !isRightLimit(limit))
         return CString();
-    const CString mark = limit.isLeftLimit() ? "-" : "+";
+    const CString mark = isLeftLimit(limit) ? "-" : "+";
     if (value.isTermLeaf() && valueText.find('^') < 0)
         return "^" + mark;
     return (isAscii(notation) ? "{::}^" : "\\!^") + mark;
@@ -63,7 +65,7 @@ void leibnizRows(const MExpression& node, int notation, bool functionOnTop, CStr
     const MExpression d(MTerm('d', 1));
     const bool first = order == MExpression::constOne();
     int n = 0;
-    const bool counted = order.getIntegerValue(&n) && n >= 1;
+    const bool counted = getIntegerValue(order, &n) && n >= 1;
     MTerm merged;
     if (counted && functionOnTop && bracketrules::mergedDifferential(function, n, 1, merged)) {
         top = MExpression(merged).writeMathText(notation);
@@ -72,7 +74,7 @@ void leibnizRows(const MExpression& node, int notation, bool functionOnTop, CStr
         if (functionOnTop)
             top = joinMath(notation, top, function.writeMathText(notation));
     }
-    if (counted && variable.isSimpleAtom(false, false) &&
+    if (counted && isSimpleAtom(variable, false, false) &&
         bracketrules::mergedDifferential(variable, 1, n, merged)) {
         bottom = MExpression(merged).writeMathText(notation);
     } else {
@@ -121,9 +123,9 @@ CString lagrangeDerivativeText(const MExpression& node, int notation)
         return CString();
     const MExpression& order = *node.child(0);
     const MExpression& function = *node.child(1);
-    const CString f = function.writeMathText(notation, !function.isSimpleAtom(true, false));
+    const CString f = function.writeMathText(notation, !isSimpleAtom(function, true, false));
     int n = 0;
-    if (order.getIntegerValue(&n) && n >= 1 && n <= 3) {
+    if (getIntegerValue(order, &n) && n >= 1 && n <= 3) {
         static const char* const latexPrimes[] = {"'", "''", "'''"};
         static const char* const asciiPrimes[] = {"^'", "^\u2033", "^\u2034"};
         return joinMath(notation, f, isAscii(notation) ? asciiPrimes[n - 1] : latexPrimes[n - 1]);
@@ -137,7 +139,7 @@ CString leibnizDerivativeText(const MExpression& node, int notation)
     if (!present(node, 3))
         return CString();
     const MExpression& function = *node.child(1);
-    const bool functionOnTop = function.isSimpleAtom(true, false);
+    const bool functionOnTop = isSimpleAtom(function, true, false);
     CString top;
     CString bottom;
     leibnizRows(node, notation, functionOnTop, top, bottom);
@@ -153,7 +155,7 @@ CString leibnizDerivativeText(const MExpression& node, int notation)
     }
     if (functionOnTop)
         return text;
-    const bool bracket = function.kind != K::kindLogarithm && !function.isTrigKind(function.kind);
+    const bool bracket = function.kind != K::kindLogarithm && !isTrigKind(function, function.kind);
     return joinMath(notation, text, function.writeMathText(notation, bracket));
 }
 

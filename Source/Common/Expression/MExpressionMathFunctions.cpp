@@ -5,6 +5,9 @@
 
 #include "Common/Context/MAppContext.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionLayout.h"
+#include "Common/Expression/MExpressionNotation.h"
+#include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MExpressionBracketRules.h"
 #include "Common/Expression/MExpressionLayoutParts.h"
 #include "Common/Expression/MExpressionMathParts.h"
@@ -53,7 +56,7 @@ void trigText(MathOut& out, const MExpression& node, int functionKind, const MEx
     }
     const MExpression& argument = *node.child(0);
     const bool bracketed =
-        isSumOrProduct(argument) || argument.isTrigKind(argument.kind) || argument.isNegativeLeading();
+        isSumOrProduct(argument) || isTrigKind(argument, argument.kind) || isNegativeLeading(argument);
     const int seam = out.size();
     argumentText(out, argument, bracketed);
     out.join(start, seam);
@@ -74,7 +77,7 @@ void logarithmText(MathOut& out, const MExpression& node)
         write(out, base);
         groupScript(out, script);
     }
-    const bool bracketed = isSumOrProduct(argument) || argument.isNegativeLeading();
+    const bool bracketed = isSumOrProduct(argument) || isNegativeLeading(argument);
     const int seam = out.size();
     argumentText(out, argument, bracketed);
     out.join(start, seam);
@@ -103,12 +106,12 @@ void powerText(MathOut& out, const MExpression& node)
 {
     const MExpression& base = *node.child(0);
     const MExpression& exponent = *node.child(1);
-    if (node.isPositiveIntegerPowerOfTrig()) {
+    if (isPositiveIntegerPowerOfTrig(node)) {
         trigText(out, base, base.kind, &exponent);
         return;
     }
     const int start = out.size();
-    write(out, base, base.needsBracketsAsBase());
+    write(out, base, needsBracketsAsBase(base));
     if (out.ascii()) {
         out.joinAdd(start, "^");
         const int seam = out.size();
@@ -118,7 +121,7 @@ void powerText(MathOut& out, const MExpression& node)
         out.join(start, seam);
         return;
     }
-    if (exponent.containsBigOperator()) {
+    if (containsBigOperator(exponent)) {
         out.joinAdd(start, "^{\\displaystyle");
         joinWrite(out, start, exponent);
         out.add("}");
@@ -138,7 +141,7 @@ void absoluteValueText(MathOut& out, const MExpression& node)
 {
     const MExpression& argument = *node.child(0);
     Brackets bars = {"|", "|"};
-    if (out.ascii() ? argument.containsKind(K::kindAbsoluteValue) : !argument.isSingleLine())
+    if (out.ascii() ? argument.containsKind(K::kindAbsoluteValue) : !isSingleLine(argument))
         bars = out.ascii() ? Brackets{"abs(", ")"} : Brackets{"\\left|", "\\right|"};
     out.add(bars.open);
     write(out, argument);
@@ -183,7 +186,7 @@ void greatestIntegerText(MathOut& out, const MExpression& node)
     const MExpression& argument = *node.child(0);
     const int style = appContext().preferences.greatIntStyle;
     const bool ascii = out.ascii();
-    const bool single = argument.isSingleLine();
+    const bool single = isSingleLine(argument);
     if (style == 1 || (style == 2 && ascii)) {
         if (ascii || single)
             enclosedText(out, argument, "[", "]", false);
@@ -211,7 +214,7 @@ void factorialText(MathOut& out, const MExpression& node)
 {
     const MExpression& argument = *node.child(0);
     const int start = out.size();
-    write(out, argument, argument.needsBracketsAsBase());
+    write(out, argument, needsBracketsAsBase(argument));
     out.joinAdd(start, "!");
 }
 
@@ -235,19 +238,19 @@ void functionKindText(MathOut& out, const MExpression& node)
         out.add(mathparts::leibnizDerivativeText(node, notation));
         return;
     case K::kindPermutations:
-        out.add(node.permutationOrCombinationMathText(notation, 'P'));
+        out.add(permutationOrCombinationMathText(node, notation, 'P'));
         return;
     case K::kindCombinations:
-        out.add(node.permutationOrCombinationMathText(notation, 'C'));
+        out.add(permutationOrCombinationMathText(node, notation, 'C'));
         return;
     default:
         break;
     }
-    if (node.isTrigKind()) {
+    if (isTrigKind(node)) {
         trigText(out, node, node.kind, nullptr);
     } else if (isInverseTrigKind(node.kind)) {
         const MExpression minusOne(-1);
-        trigText(out, node, node.inverseFunctionKind(), &minusOne);
+        trigText(out, node, inverseFunctionKind(node), &minusOne);
     } else {
         out.add(illegalText(notation));
     }

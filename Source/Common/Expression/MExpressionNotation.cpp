@@ -4,6 +4,9 @@
 // combinations in either notation of the combinatorics preference.
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionNotation.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionLayout.h"
 
 #include <QFont>
 
@@ -37,28 +40,28 @@ CString childText(const MExpression& node, int index, int format)
 
 } // namespace
 
-bool MExpression::isLeftLimit() const
+bool isLeftLimit(const MExpression& node)
 {
-    return hasSide(*this, constMinusOne());
+    return hasSide(node, MExpression::constMinusOne());
 }
 
-bool MExpression::isRightLimit() const
+bool isRightLimit(const MExpression& node)
 {
-    return hasSide(*this, constOne());
+    return hasSide(node, MExpression::constOne());
 }
 
-bool MExpression::isTwoSidedLimit() const
+bool isTwoSidedLimit(const MExpression& node)
 {
-    if (kind != kindLimit)
+    if (node.kind != MExpression::kindLimit)
         return false;
-    if (childCount() == 3)
+    if (node.childCount() == 3)
         return true;
-    return childCount() == 4 && !isLeftLimit() && !isRightLimit();
+    return node.childCount() == 4 && !isLeftLimit(node) && !isRightLimit(node);
 }
 
-int MExpression::inverseFunctionKind(int of) const
+int inverseFunctionKind(const MExpression& node, int of)
 {
-    const int k = of == 0 ? kind : of;
+    const int k = of == 0 ? node.kind : of;
     for (const auto& pair : kTrigPairs) {
         if (pair[0] == k)
             return pair[1];
@@ -68,10 +71,10 @@ int MExpression::inverseFunctionKind(int of) const
     return 0;
 }
 
-bool MExpression::isTrigKind(int of) const
+bool isTrigKind(const MExpression& node, int of)
 {
-    const int k = of == 0 ? kind : of;
-    return k >= kindSine && k <= kindCotangent;
+    const int k = of == 0 ? node.kind : of;
+    return k >= MExpression::kindSine && k <= MExpression::kindCotangent;
 }
 
 int trigFunctionIndex(int kind)
@@ -99,16 +102,16 @@ QFont limitArrowFont(const QFont& base)
     return font;
 }
 
-CString MExpression::permutationOrCombinationMathText(int format, char letter) const
+CString permutationOrCombinationMathText(const MExpression& node, int format, char letter)
 {
-    if (childCount() < 2)
+    if (node.childCount() < 2)
         return CString();
-    CString n = childText(*this, 0, format);
-    CString r = childText(*this, 1, format);
+    CString n = childText(node, 0, format);
+    CString r = childText(node, 1, format);
     const char name[2] = {letter, 0};
     const CString letterText(name);
     if (appContext().preferences.combinatoricsStyle != 0) {
-        const bool plain = format != 0 || (child(0)->isSingleLine() && child(1)->isSingleLine());
+        const bool plain = format != 0 || (isSingleLine(*node.child(0)) && isSingleLine(*node.child(1)));
         const CString open(plain ? "(" : "\\left(");
         const CString close(plain ? ")" : "\\right)");
         const CString head = joinMath(format, letterText, open, n, CString(","));

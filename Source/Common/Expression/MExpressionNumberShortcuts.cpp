@@ -4,6 +4,8 @@
 // of a quotient of Gaussian integers.
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionSimplify.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,7 +49,7 @@ bool isPlainRational(const MExpression& node, char& letter)
         return isPlainTerm(node, letter);
     case MExpression::kindPower: {
         int n = 0;
-        return node.childCount() == 2 && node.child(1)->getIntegerValue(&n) && n >= 0 &&
+        return node.childCount() == 2 && getIntegerValue(*node.child(1), &n) && n >= 0 &&
                isPlainRational(*node.child(0), letter);
     }
     case MExpression::kindSum:
@@ -78,7 +80,7 @@ bool plainValue(const MExpression& node, double x, double& out)
     case MExpression::kindPower: {
         int n = 0;
         double base = 0.0;
-        if (!node.child(1)->getIntegerValue(&n) || !plainValue(*node.child(0), x, base))
+        if (!getIntegerValue(*node.child(1), &n) || !plainValue(*node.child(0), x, base))
             return false;
         out = std::pow(base, n);
         return true;
@@ -179,7 +181,7 @@ bool sampleTree(const MExpression& node, char& letter, Samples& out)
     case MExpression::kindPower: {
         int n = 0;
         Samples base;
-        if (node.childCount() != 2 || !node.child(1)->getIntegerValue(&n) || n < 0 ||
+        if (node.childCount() != 2 || !getIntegerValue(*node.child(1), &n) || n < 0 ||
             !sampleTree(*node.child(0), letter, base))
             return false;
         for (int p = 0; p < kSampleCount; ++p) {
@@ -292,8 +294,9 @@ simplifying::SampledApart simplifying::sampledApart(const MExpression& a, const 
     // at every point, so this determinant of the two points is 0 for them.
     const double cross1 = logA[0] * logB[1];
     const double cross2 = logA[1] * logB[0];
-    const double error = std::fabs(logA[0]) * errorB[1] + std::fabs(logB[1]) * errorA[0] + errorA[0] * errorB[1] +
-                         std::fabs(logA[1]) * errorB[0] + std::fabs(logB[0]) * errorA[1] + errorA[1] * errorB[0] +
+    const double error = std::fabs(logA[0]) * errorB[1] + std::fabs(logB[1]) * errorA[0] +
+                         errorA[0] * errorB[1] + std::fabs(logA[1]) * errorB[0] +
+                         std::fabs(logB[0]) * errorA[1] + errorA[1] * errorB[0] +
                          (std::fabs(cross1) + std::fabs(cross2)) * (kStepError + 1e-9);
     apart.bases = std::fabs(cross1 - cross2) > error;
     return apart;
@@ -346,7 +349,8 @@ bool gaussianValue(const MExpression& e, std::int64_t& re, std::int64_t& im, boo
         return false;
     if (!e.isKind(MExpression::kindSum))
         return !needBoth && addGaussianTerm(e, re, im);
-    return e.childCount() == 2 && addGaussianTerm(*e.child(0), re, im) && addGaussianTerm(*e.child(1), re, im) &&
+    return e.childCount() == 2 && addGaussianTerm(*e.child(0), re, im) &&
+           addGaussianTerm(*e.child(1), re, im) &&
            e.child(0)->term.numberPart.isImaginary() != e.child(1)->term.numberPart.isImaginary();
 }
 
@@ -371,11 +375,13 @@ MExpression simplifiedNumber(std::int64_t re, std::int64_t im, bool imaginaryFir
         if (re == 0)
             e = std::move(imaginary);
         else if (imaginaryFirst)
-            e = MExpression(MExpression::kindSum, new MExpression(std::move(imaginary)), new MExpression(std::move(e)));
+            e = MExpression(MExpression::kindSum, new MExpression(std::move(imaginary)),
+                            new MExpression(std::move(e)));
         else
-            e = MExpression(MExpression::kindSum, new MExpression(std::move(e)), new MExpression(std::move(imaginary)));
+            e = MExpression(MExpression::kindSum, new MExpression(std::move(e)),
+                            new MExpression(std::move(imaginary)));
     }
-    e.simplify(options);
+    simplify(e, options);
     return e;
 }
 
@@ -404,8 +410,8 @@ bool simplifying::gaussianQuotientParts(const MExpression& quotient, MExpression
     m /= g;
     if (!fitsInt(re) || !fitsInt(im) || !fitsInt(m))
         return false;
-    numerator = simplifiedNumber(re, im, leadsImaginary(*quotient.child(0)) != leadsImaginary(*quotient.child(1)),
-                                 options);
+    numerator = simplifiedNumber(
+        re, im, leadsImaginary(*quotient.child(0)) != leadsImaginary(*quotient.child(1)), options);
     denominator = simplifiedNumber(m, 0, false, options);
     return true;
 }
@@ -436,12 +442,13 @@ bool simplifying::rationaliseGaussianQuotient(MExpression& quotient, MSimplifyOp
 {
     // A term leaf simplifies to a term leaf, never to the sum of a real and an
     // imaginary part that the denominator must be.
-    if (!t_numberShortcuts || quotient.childCount() != 2 || !quotient.child(1)->isKind(MExpression::kindSum) ||
-        !looksGaussian(*quotient.child(0)) || !looksGaussian(*quotient.child(1)))
+    if (!t_numberShortcuts || quotient.childCount() != 2 ||
+        !quotient.child(1)->isKind(MExpression::kindSum) || !looksGaussian(*quotient.child(0)) ||
+        !looksGaussian(*quotient.child(1)))
         return false;
     MExpression sides(quotient);
     for (int i = 0; i < 2; ++i)
-        sides.child(i)->simplify(options);
+        simplify(*sides.child(i), options);
     MExpression top;
     MExpression bottom;
     if (!gaussianQuotientParts(sides, top, bottom, options))
@@ -451,4 +458,3 @@ bool simplifying::rationaliseGaussianQuotient(MExpression& quotient, MSimplifyOp
     quotient.markChanged();
     return true;
 }
-

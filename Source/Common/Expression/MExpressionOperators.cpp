@@ -2,6 +2,14 @@
 // into new unsimplified nodes, and long division of polynomials.
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionCleanUp.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionOrder.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionSimplify.h"
+#include "Common/Expression/MExpressionUtilities.h"
+#include "Common/Expression/MExpressionFactorList.h"
 
 #include <vector>
 
@@ -18,7 +26,7 @@ constexpr int kMaxDivisionSteps = 256;
 
 bool isFreeOfVariables(const MExpression& node)
 {
-    return node.variableCount(true, true) == 0;
+    return variableCount(node, true, true) == 0;
 }
 
 // Two powers without variables other than pi and e are equal when their values
@@ -32,7 +40,7 @@ bool compareConstantPowers(const MExpression& a, const MExpression& b, bool& equ
         return false;
     double x = 0.0;
     double y = 0.0;
-    equal = a.evaluate(&x, 0, 0.0) && b.evaluate(&y, 0, 0.0) && nearlyEqual(x, y, kEqualUlps);
+    equal = evaluate(a, &x, 0, 0.0) && evaluate(b, &y, 0, 0.0) && nearlyEqual(x, y, kEqualUlps);
     return true;
 }
 
@@ -121,18 +129,18 @@ bool MExpression::operator==(const MExpression& other) const
     // form the simplifier leaves unfinished cannot send the comparison round.
     if (simplestA) {
         MExpression b(other);
-        b.simplify();
+        simplify(b);
         const bool result = equalAsGiven(*this, b, decided);
         return decided ? result : structurallyEqual(b);
     }
     MExpression a(*this);
-    a.simplify();
+    simplify(a);
     if (simplestB) {
         const bool result = equalAsGiven(a, other, decided);
         return decided ? result : a.structurallyEqual(other);
     }
     MExpression b(other);
-    b.simplify();
+    simplify(b);
     const bool result = equalAsGiven(a, b, decided);
     return decided ? result : a.structurallyEqual(b);
 }
@@ -305,14 +313,14 @@ MExpression leadingQuotient(const MExpression& a, const MExpression& b)
         }
     }
     MExpression quotient = a / b;
-    quotient.simplify();
+    simplify(quotient);
     return quotient;
 }
 
 void prepareForDivision(MExpression& polynomial)
 {
-    polynomial.apply(MExpression::opDivideOut);
-    polynomial.sortTermsByDegree();
+    apply(polynomial, MExpression::opDivideOut);
+    sortTermsByDegree(polynomial);
 }
 
 // A constant divisor: every term of the numerator is divided by it and nothing
@@ -327,7 +335,7 @@ bool divideByConstant(MExpression& f, const MExpression& g, MExpression& q)
     const int n = isSum ? f.childCount() : 1;
     for (int i = 0; i < n; ++i) {
         MExpression part = leadingQuotient(isSum ? *f.child(i) : f, g);
-        if (!part.isValid() || !part.isPolynomial())
+        if (!part.isValid() || !isPolynomial(part))
             return false;
         sum.childNodes.append(new MExpression(std::move(part)));
     }
@@ -338,17 +346,17 @@ bool divideByConstant(MExpression& f, const MExpression& g, MExpression& q)
 
 bool longDivision(MExpression& f, const MExpression& g, MExpression& q)
 {
-    const int gDegree = g.degree();
+    const int gDegree = degree(g);
     if (gDegree == 0)
         return divideByConstant(f, g, q);
     for (int step = 0; step < kMaxDivisionSteps; ++step) {
         MExpression t = leadingQuotient(leadingTerm(f), leadingTerm(g));
-        if (!t.isValid() || !t.isPolynomial())
+        if (!t.isValid() || !isPolynomial(t))
             return false;
         f = f + (g * t).negated();
         prepareForDivision(f);
         q = q + t;
-        const int fDegree = f.degree();
+        const int fDegree = degree(f);
         if (fDegree < 0)
             return false;
         if (fDegree < gDegree)
@@ -365,15 +373,15 @@ bool dividePolynomials(const MExpression& numerator, const MExpression& denomina
     MExpression f(numerator);
     MExpression g(denominator);
     MExpression q(0);
-    if (!f.isPolynomial() || !g.isPolynomial() || f.degree() < g.degree())
+    if (!isPolynomial(f) || !isPolynomial(g) || degree(f) < degree(g))
         return false;
     prepareForDivision(f);
     prepareForDivision(g);
-    if (f.degree() < 0 || g.degree() < 0)
+    if (degree(f) < 0 || degree(g) < 0)
         return false;
     if (!longDivision(f, g, q))
         return false;
-    q.cleanUpPass();
+    cleanUpPass(q);
     quotient = q;
     remainder = f;
     return true;

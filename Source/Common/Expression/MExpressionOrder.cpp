@@ -3,6 +3,11 @@
 // answers look.
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionCleanUp.h"
+#include "Common/Expression/MExpressionOrder.h"
+#include "Common/Expression/MExpressionPowers.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionUtilities.h"
 
 #include <vector>
 
@@ -58,7 +63,7 @@ std::vector<int> termDegrees(const MExpression& sum)
     std::vector<int> keys;
     keys.reserve(static_cast<size_t>(sum.childCount()));
     for (int i = 0; i < sum.childCount(); ++i)
-        keys.push_back(sum.child(i)->degree());
+        keys.push_back(degree(*sum.child(i)));
     return keys;
 }
 
@@ -81,84 +86,84 @@ bool leadsWithPositiveTerm(const MExpression& sum)
 
 } // namespace
 
-bool MExpression::sortTermsByDegree()
+bool sortTermsByDegree(MExpression& node)
 {
-    if (kind != kindSum)
+    if (node.kind != MExpression::kindSum)
         return false;
-    std::vector<int> keys = termDegrees(*this);
-    selectionSort(*this, keys, true);
+    std::vector<int> keys = termDegrees(node);
+    selectionSort(node, keys, true);
     return true;
 }
 
-bool MExpression::sortTermsByDegree(int mode)
+bool sortTermsByDegree(MExpression& node, int mode)
 {
-    if (kind != kindSum || !isValidMode(mode))
+    if (node.kind != MExpression::kindSum || !isValidMode(mode))
         return false;
-    std::vector<int> keys = termDegrees(*this);
+    std::vector<int> keys = termDegrees(node);
     for (int d : keys) {
         if (d < 0)
             return false;
     }
-    selectionSort(*this, keys, mode == sortDescending);
+    selectionSort(node, keys, mode == MExpression::sortDescending);
     return true;
 }
 
-bool MExpression::sortTerms(int mode)
+bool sortTerms(MExpression& node, int mode)
 {
-    if (kind != kindSum || childNodes.isEmpty())
+    if (node.kind != MExpression::kindSum || node.childNodes.isEmpty())
         return false;
-    char letter = sortLetterOf(child(0));
+    char letter = sortLetterOf(node.child(0));
     if (letter == 0)
-        letter = sortLetterOf(child(childCount() - 1));
+        letter = sortLetterOf(node.child(node.childCount() - 1));
     if (letter == 0)
         return false;
-    sortTermsByPowerOf(letter, mode);
+    sortTermsByPowerOf(node, letter, mode);
     return true;
 }
 
-bool MExpression::sortTermsByPowerOf(char letter, int mode)
+bool sortTermsByPowerOf(MExpression& node, char letter, int mode)
 {
-    if (kind != kindSum || letter == 0 || !isValidMode(mode))
+    if (node.kind != MExpression::kindSum || letter == 0 || !isValidMode(mode))
         return false;
     std::vector<int> keys;
-    keys.reserve(static_cast<size_t>(childCount()));
-    for (int i = 0; i < childCount(); ++i) {
-        if (!child(i)->isTermLeaf())
+    keys.reserve(static_cast<size_t>(node.childCount()));
+    for (int i = 0; i < node.childCount(); ++i) {
+        if (!node.child(i)->isTermLeaf())
             return false;
-        keys.push_back(child(i)->term.exponentOfLetter(letter));
+        keys.push_back(node.child(i)->term.exponentOfLetter(letter));
     }
-    selectionSort(*this, keys, mode == sortDescending);
+    selectionSort(node, keys, mode == MExpression::sortDescending);
     return true;
 }
 
-bool MExpression::orderSumTerms()
+bool orderSumTerms(MExpression& node)
 {
-    if (kind != kindSum)
+    if (node.kind != MExpression::kindSum)
         return false;
-    MExpression descending(*this);
-    descending.sortTerms(sortDescending);
+    MExpression descending(node);
+    sortTerms(descending, MExpression::sortDescending);
     if (leadsWithPositiveTerm(descending)) {
-        *this = std::move(descending);
+        node = std::move(descending);
         return true;
     }
-    MExpression ascending(*this);
-    ascending.sortTerms(sortAscending);
-    *this = leadsWithPositiveTerm(ascending) ? std::move(ascending) : std::move(descending);
+    MExpression ascending(node);
+    sortTerms(ascending, MExpression::sortAscending);
+    node = leadsWithPositiveTerm(ascending) ? std::move(ascending) : std::move(descending);
     return true;
 }
 
-bool MExpression::orderRealBeforeImaginary()
+bool orderRealBeforeImaginary(MExpression& node)
 {
-    if (kind != kindSum || childCount() != 2)
+    if (node.kind != MExpression::kindSum || node.childCount() != 2)
         return false;
-    MExpression* first = child(0);
-    MExpression* second = child(1);
-    if (!first->containsImaginary() || second->containsImaginary())
+    MExpression* first = node.child(0);
+    MExpression* second = node.child(1);
+    if (!containsImaginary(*first) || containsImaginary(*second))
         return false;
-    childNodes.clear();
-    childNodes.append(second);
-    childNodes.append(first);
-    layoutValid = 0;
+    node.childNodes.clear();
+    node.childNodes.append(second);
+    node.childNodes.append(first);
+    node.layoutValid = 0;
     return true;
 }
 
@@ -222,7 +227,7 @@ void multiplyLeaf(MExpression* leaf, const MTerm& factor)
 void tidyFraction(MExpression* fraction)
 {
     fraction->markChanged();
-    fraction->productNormalForm(false);
+    productNormalForm(*fraction, false);
 }
 
 void unwrapSingleFactor(MExpression& product)
@@ -233,98 +238,98 @@ void unwrapSingleFactor(MExpression& product)
 
 } // namespace
 
-void MExpression::mergeConstantFactors()
+void mergeConstantFactors(MExpression& node)
 {
-    if (kind != kindProduct)
+    if (node.kind != MExpression::kindProduct)
         return;
-    int accumulatorIndex = firstRealConstant(*this, 0);
+    int accumulatorIndex = firstRealConstant(node, 0);
     if (accumulatorIndex < 0)
         return;
-    if (accumulatorIndex == 0 && child(0)->isConstantValue(-1)) {
-        accumulatorIndex = firstRealConstant(*this, 1);
+    if (accumulatorIndex == 0 && isConstantValue(*node.child(0), -1)) {
+        accumulatorIndex = firstRealConstant(node, 1);
         if (accumulatorIndex < 0)
             return;
     }
-    MExpression* accumulator = child(accumulatorIndex);
+    MExpression* accumulator = node.child(accumulatorIndex);
     bool changed = false;
-    for (int j = accumulatorIndex + 1; j < childCount();) {
-        if (!isRealConstantLeaf(child(j))) {
+    for (int j = accumulatorIndex + 1; j < node.childCount();) {
+        if (!isRealConstantLeaf(node.child(j))) {
             ++j;
             continue;
         }
-        multiplyLeaf(accumulator, child(j)->term);
-        childNodes.deleteAt(j);
+        multiplyLeaf(accumulator, node.child(j)->term);
+        node.childNodes.deleteAt(j);
         changed = true;
     }
-    const int target = soleVariableTerm(*this);
+    const int target = soleVariableTerm(node);
     if (target >= 0) {
-        multiplyLeaf(child(target), accumulator->term);
-        childNodes.deleteAt(accumulatorIndex);
+        multiplyLeaf(node.child(target), accumulator->term);
+        node.childNodes.deleteAt(accumulatorIndex);
         changed = true;
     }
     if (changed)
-        markChanged();
-    unwrapSingleFactor(*this);
+        node.markChanged();
+    unwrapSingleFactor(node);
 }
 
-void MExpression::mergeNumericFractions()
+void mergeNumericFractions(MExpression& node)
 {
-    if (kind != kindProduct)
+    if (node.kind != MExpression::kindProduct)
         return;
     int first = -1;
-    for (int i = 0; i < childCount() && first < 0; ++i) {
-        if (child(i)->isRealNumericFraction())
+    for (int i = 0; i < node.childCount() && first < 0; ++i) {
+        if (isRealNumericFraction(*node.child(i)))
             first = i;
     }
     if (first < 0)
         return;
-    MExpression* fraction = child(first);
-    for (int j = first + 1; j < childCount();) {
-        MExpression* other = child(j);
+    MExpression* fraction = node.child(first);
+    for (int j = first + 1; j < node.childCount();) {
+        MExpression* other = node.child(j);
         // Tidying may have turned the fraction into a term.
-        if (!other->isRealNumericFraction() || !isTermQuotient(fraction)) {
+        if (!isRealNumericFraction(*other) || !isTermQuotient(fraction)) {
             ++j;
             continue;
         }
         multiplyLeaf(fraction->child(0), other->child(0)->term);
         multiplyLeaf(fraction->child(1), other->child(1)->term);
-        childNodes.deleteAt(j);
+        node.childNodes.deleteAt(j);
         tidyFraction(fraction);
-        markChanged();
+        node.markChanged();
     }
-    unwrapSingleFactor(*this);
+    unwrapSingleFactor(node);
 }
 
-void MExpression::moveConstantIntoFraction()
+void moveConstantIntoFraction(MExpression& node)
 {
-    if (kind != kindProduct)
+    if (node.kind != MExpression::kindProduct)
         return;
     int target = -1;
-    for (int i = 0; i < childCount() && target < 0; ++i) {
-        if (child(i)->isRealNumericFraction())
+    for (int i = 0; i < node.childCount() && target < 0; ++i) {
+        if (isRealNumericFraction(*node.child(i)))
             target = i;
     }
-    for (int i = 0; i < childCount() && target < 0; ++i) {
-        const MExpression* c = child(i);
-        if (c->kind == kindQuotient && c->childCount() == 2 && isRealConstantLeaf(c->child(0)))
+    for (int i = 0; i < node.childCount() && target < 0; ++i) {
+        const MExpression* c = node.child(i);
+        if (c->kind == MExpression::kindQuotient && c->childCount() == 2 && isRealConstantLeaf(c->child(0)))
             target = i;
     }
     if (target < 0)
         return;
-    MExpression* fraction = child(target);
-    const int constant = firstRealConstant(*this, 0);
+    MExpression* fraction = node.child(target);
+    const int constant = firstRealConstant(node, 0);
     if (constant >= 0) {
-        multiplyLeaf(fraction->child(0), child(constant)->term);
-        childNodes.deleteAt(constant);
+        multiplyLeaf(fraction->child(0), node.child(constant)->term);
+        node.childNodes.deleteAt(constant);
         tidyFraction(fraction);
-        markChanged();
-        unwrapSingleFactor(*this);
+        node.markChanged();
+        unwrapSingleFactor(node);
         return;
     }
-    const int variableTerm = soleVariableTerm(*this);
+    const int variableTerm = soleVariableTerm(node);
     if (variableTerm < 0)
         return;
-    MExpression* leaf = child(variableTerm);
+    MExpression* leaf = node.child(variableTerm);
     leaf->term = normalCopy(leaf->term);
     MNumber c = leaf->term.coefficient();
     const bool imaginary = c.isImaginary();
@@ -333,20 +338,20 @@ void MExpression::moveConstantIntoFraction()
     leaf->markChanged();
     multiplyLeaf(fraction->child(0), MTerm(c));
     tidyFraction(fraction);
-    markChanged();
+    node.markChanged();
 }
 
-void MExpression::foldFractionIntoQuotient()
+void foldFractionIntoQuotient(MExpression& node)
 {
-    if (kind != kindProduct)
+    if (node.kind != MExpression::kindProduct)
         return;
     int fractionIndex = -1;
     int quotientIndex = -1;
     int fractions = 0;
     int quotients = 0;
-    for (int i = 0; i < childCount(); ++i) {
-        const MExpression* c = child(i);
-        if (c->isRealNumericFraction()) {
+    for (int i = 0; i < node.childCount(); ++i) {
+        const MExpression* c = node.child(i);
+        if (isRealNumericFraction(*c)) {
             fractionIndex = i;
             ++fractions;
         } else if (isTermQuotient(c)) {
@@ -358,16 +363,16 @@ void MExpression::foldFractionIntoQuotient()
     }
     if (fractions != 1 || quotients != 1)
         return;
-    MExpression* fraction = child(fractionIndex);
-    MExpression* quotient = child(quotientIndex);
+    MExpression* fraction = node.child(fractionIndex);
+    MExpression* quotient = node.child(quotientIndex);
     MTerm::cancelCommon(fraction->child(0)->term, quotient->child(1)->term);
     MTerm::cancelCommon(fraction->child(1)->term, quotient->child(0)->term);
     multiplyLeaf(quotient->child(0), fraction->child(0)->term);
     multiplyLeaf(quotient->child(1), fraction->child(1)->term);
     quotient->markChanged();
-    childNodes.deleteAt(fractionIndex);
-    markChanged();
-    unwrapSingleFactor(*this);
+    node.childNodes.deleteAt(fractionIndex);
+    node.markChanged();
+    unwrapSingleFactor(node);
 }
 
 // ---------------------------------------------------------------------------
@@ -403,8 +408,8 @@ bool pullIntegerFactor(MExpression& node)
         return false;
     MExpression* top = node.child(0);
     MExpression* bottom = node.child(1);
-    if (!bottom->isIntegerConstant() || top->kind != K::kindProduct || top->childCount() < 2 ||
-        !top->child(0)->isTermLeaf() || !top->child(0)->isIntegerConstant())
+    if (!isIntegerConstant(*bottom) || top->kind != K::kindProduct || top->childCount() < 2 ||
+        !top->child(0)->isTermLeaf() || !isIntegerConstant(*top->child(0)))
         return false;
     MExpressionArray rest;
     for (int i = 1; i < top->childCount(); ++i)
@@ -425,40 +430,40 @@ bool pullIntegerFactor(MExpression& node)
 
 } // namespace
 
-int MExpression::pullNumericDenominators(int integerFactors)
+int pullNumericDenominators(MExpression& node, int integerFactors)
 {
-    for (int i = 0; i < childCount(); ++i)
-        child(i)->pullNumericDenominators(integerFactors);
-    if (!pullFromTermQuotient(*this) && integerFactors)
-        pullIntegerFactor(*this);
+    for (int i = 0; i < node.childCount(); ++i)
+        pullNumericDenominators(*node.child(i), integerFactors);
+    if (!pullFromTermQuotient(node) && integerFactors)
+        pullIntegerFactor(node);
     return 1;
 }
 
-void MExpression::pullNumericFactor()
+void pullNumericFactor(MExpression& node)
 {
-    if (kind != kindQuotient || childCount() != 2)
+    if (node.kind != MExpression::kindQuotient || node.childCount() != 2)
         return;
-    MExpression* top = child(0);
-    MExpression* bottom = child(1);
+    MExpression* top = node.child(0);
+    MExpression* bottom = node.child(1);
     if (top->isTermLeaf()) {
-        pullNumericDenominators(0);
+        pullNumericDenominators(node, 0);
         return;
     }
-    childNodes.clear();
-    if (top->kind == kindProduct && top->childCount() > 0 && top->child(0)->isTermLeaf()) {
-        auto* pulled = new MExpression(kindQuotient, top->child(0), bottom);
+    node.childNodes.clear();
+    if (top->kind == MExpression::kindProduct && top->childCount() > 0 && top->child(0)->isTermLeaf()) {
+        auto* pulled = new MExpression(MExpression::kindQuotient, top->child(0), bottom);
         top->childNodes.replaceAt(0, pulled);
-        pulled->pullNumericDenominators(0);
-        takeOver(top);
+        pullNumericDenominators(*pulled, 0);
+        node.takeOver(top);
         delete top;
-        markChanged();
+        node.markChanged();
         return;
     }
-    auto* reciprocal = new MExpression(kindQuotient, new MExpression(1), bottom);
-    MExpression product(kindProduct, reciprocal, top);
-    takeOver(&product);
-    mergeNested();
-    markChanged();
+    auto* reciprocal = new MExpression(MExpression::kindQuotient, new MExpression(1), bottom);
+    MExpression product(MExpression::kindProduct, reciprocal, top);
+    node.takeOver(&product);
+    mergeNested(node);
+    node.markChanged();
 }
 
 // ---------------------------------------------------------------------------
@@ -468,7 +473,7 @@ namespace {
 
 bool cancelInNode(MExpression* node)
 {
-    return node && node->cancelDoubleNegatives();
+    return node && cancelDoubleNegatives(*node);
 }
 
 bool cancelInMatrix(const MMatrix& matrix)
@@ -513,15 +518,15 @@ bool cancelInPayload(MExpression& node)
 
 } // namespace
 
-bool MExpression::cancelDoubleNegatives()
+bool cancelDoubleNegatives(MExpression& node)
 {
-    bool changed = cancelInPayload(*this);
-    for (int i = 0; i < childCount(); ++i)
-        changed = child(i)->cancelDoubleNegatives() || changed;
-    if (kind == kindProduct && childCount() >= 2 && child(0)->isConstantValue(-1) &&
-        child(1)->isNegativeLeading()) {
-        childNodes.deleteAt(0);
-        MExpression* leaf = child(0);
+    bool changed = cancelInPayload(node);
+    for (int i = 0; i < node.childCount(); ++i)
+        changed = cancelDoubleNegatives(*node.child(i)) || changed;
+    if (node.kind == MExpression::kindProduct && node.childCount() >= 2 &&
+        isConstantValue(*node.child(0), -1) && isNegativeLeading(*node.child(1))) {
+        node.childNodes.deleteAt(0);
+        MExpression* leaf = node.child(0);
         while (!leaf->isTermLeaf() && leaf->childCount() > 0)
             leaf = leaf->child(0);
         if (leaf->isTermLeaf()) {
@@ -531,14 +536,14 @@ bool MExpression::cancelDoubleNegatives()
         changed = true;
     }
     if (changed)
-        layoutValid = 0;
+        node.layoutValid = 0;
     return changed;
 }
 
-bool MExpression::endsWithRealConstant() const
+bool endsWithRealConstant(const MExpression& expression)
 {
-    const MExpression* node = this;
-    while (node->kind == kindProduct) {
+    const MExpression* node = &expression;
+    while (node->kind == MExpression::kindProduct) {
         if (node->childCount() == 0)
             return false;
         node = node->child(node->childCount() - 1);
@@ -549,16 +554,16 @@ bool MExpression::endsWithRealConstant() const
     return t.count(true, true) == 0 && !t.isImaginary();
 }
 
-void MExpression::stripCoefficients()
+void stripCoefficients(MExpression& node)
 {
-    if (kind == kindProduct || kind == kindQuotient) {
-        for (int i = 0; i < childCount(); ++i)
-            child(i)->stripCoefficients();
+    if (node.kind == MExpression::kindProduct || node.kind == MExpression::kindQuotient) {
+        for (int i = 0; i < node.childCount(); ++i)
+            stripCoefficients(*node.child(i));
         return;
     }
-    if (kind != kindTerm)
+    if (node.kind != MExpression::kindTerm)
         return;
-    term.normalise();
-    term.setUnitCoefficient();
-    markChanged();
+    node.term.normalise();
+    node.term.setUnitCoefficient();
+    node.markChanged();
 }

@@ -14,6 +14,8 @@
 // pieces skip the pre-pass and the character check that the entry runs.
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionCleanUp.h"
 
 #include <algorithm>
 #include <cstring>
@@ -22,6 +24,7 @@
 #include <utility>
 
 #include "Common/Expression/MExpressionParseText.h"
+#include "Common/Expression/MExpressionBuilders.h"
 #include "Common/Expression/MTerm.h"
 #include "Common/ObjectModel/MTextUtils.h"
 
@@ -363,7 +366,7 @@ void finishNode(MExpression& node, const NestingGuard& guard, bool flatten)
     if (guard.refused())
         node.clear();
     else if (flatten)
-        node.flatten();
+        ::flatten(node);
     node.simplifyState = MExpression::stateMaySimplify;
     node.divisionStyle = MExpression::styleFractionBar;
     node.multiplicationSign = MExpression::styleDot;
@@ -412,12 +415,12 @@ bool MExpression::parseInto(CString& text)
     View view = buffer;
     const bool result = parseStep(*this, view, storage, false);
     for (int i = 0; i < childCount(); ++i)
-        child(i)->flatten();
+        flatten(*child(i));
     text = CString(std::string(view).c_str(), static_cast<int>(view.size()));
     return result;
 }
 
-void MExpression::cleanUp()
+void cleanUp(MExpression& node)
 {
-    apply(opCleanUp);
+    apply(node, MExpression::opCleanUp);
 }

@@ -2,6 +2,7 @@
 // limit, the parts of the math-text reader below the operator split.
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
 
 #include <cstring>
 #include <memory>
@@ -153,7 +154,7 @@ int argumentCount(View text)
 void normaliseChildren(MExpression& node)
 {
     for (int i = 0; i < node.childCount(); ++i)
-        node.child(i)->apply(MExpression::opNormalise);
+        apply(*node.child(i), MExpression::opNormalise);
 }
 
 // ln(x) is log(e, x) and sqrt(x) is root(2, x).
@@ -368,7 +369,7 @@ void parseLimit(MExpression& result, const CString& text)
     }
     for (int k = 0; k < 3; ++k) {
         auto part = new MExpression(body.mid(open[k] + 1, close[k] - open[k] - 1).constData());
-        part->apply(MExpression::opNormalise);
+        apply(*part, MExpression::opNormalise);
         result.childNodes.append(part);
     }
     CString lower = body;

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
 #include "Common/ObjectModel/CStringArray.h"
 #include "Common/ObjectModel/MTextUtils.h"
 
@@ -21,7 +23,7 @@ std::unique_ptr<MExpression[]> parseExpressionList(const CString& text, int& cou
     std::vector<std::unique_ptr<MExpression>> parsed;
     for (int i = 0; i < items.getSize(); ++i) {
         auto item = std::make_unique<MExpression>(items[i].constData());
-        if (!item->isWellFormed()) {
+        if (!isWellFormed(*item)) {
             error = formatText("Invalid expression '%s'", items[i].constData());
             return nullptr;
         }
@@ -42,7 +44,7 @@ std::unique_ptr<double[]> parseNumberList(const CString& text, int& count, CStri
         return nullptr;
     auto values = std::make_unique<double[]>(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
-        if (!expressions[i].evaluate(&values[i], 0, 0.0)) {
+        if (!evaluate(expressions[i], &values[i], 0, 0.0)) {
             error = formatText("Could not approximate %s", expressions[i].toPlainText().constData());
             count = 0;
             return nullptr;

@@ -2,6 +2,11 @@
 // approximation and the translation of a one-variable function.
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionPerturb.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionUtilities.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,50 +62,51 @@ template <typename Visit> void forEachMatrixEntry(MMatrix& matrix, Visit visit)
 
 } // namespace
 
-void MExpression::perturbNumbers(int range, int percent, bool keepNonNegative, bool skipLogBases)
+void perturbNumbers(MExpression& node, int range, int percent, bool keepNonNegative, bool skipLogBases)
 {
-    markChanged();
-    switch (kind) {
-    case kindMatrix:
-        if (MMatrix* held = matrix()) {
+    node.markChanged();
+    switch (node.kind) {
+    case MExpression::kindMatrix:
+        if (MMatrix* held = node.matrix()) {
             forEachMatrixEntry(*held, [&](MExpression& entry) {
-                entry.perturbNumbers(range, percent, keepNonNegative, false);
+                perturbNumbers(entry, range, percent, keepNonNegative, false);
             });
         }
         return;
-    case kindTerm:
+    case MExpression::kindTerm:
         if (chance(percent))
-            perturbCoefficient(term, range, keepNonNegative);
+            perturbCoefficient(node.term, range, keepNonNegative);
         return;
-    case kindPower:
+    case MExpression::kindPower:
         // Exponents are left alone: a changed exponent changes the kind of answer.
-        if (childCount() > 0)
-            child(0)->perturbNumbers(range, percent, keepNonNegative, skipLogBases);
+        if (node.childCount() > 0)
+            perturbNumbers(*node.child(0), range, percent, keepNonNegative, skipLogBases);
         return;
-    case kindRoot:
+    case MExpression::kindRoot:
         // The index stays, and the radicand must not turn negative.
-        if (childCount() > 1)
-            child(1)->perturbNumbers(range, percent, true, skipLogBases);
+        if (node.childCount() > 1)
+            perturbNumbers(*node.child(1), range, percent, true, skipLogBases);
         return;
-    case kindLogarithm:
+    case MExpression::kindLogarithm:
         if (skipLogBases) {
-            if (childCount() > 1)
-                child(1)->perturbNumbers(range, percent, keepNonNegative, skipLogBases);
+            if (node.childCount() > 1)
+                perturbNumbers(*node.child(1), range, percent, keepNonNegative, skipLogBases);
             return;
         }
         break;
     default:
         break;
     }
-    for (int i = 0; i < childCount(); ++i)
-        child(i)->perturbNumbers(range, percent, keepNonNegative, skipLogBases);
+    for (int i = 0; i < node.childCount(); ++i)
+        perturbNumbers(*node.child(i), range, percent, keepNonNegative, skipLogBases);
 }
 
-void MExpression::perturbByPercent(int percent, int minimumRange, int chancePercent, bool keepNonNegative)
+void perturbByPercent(MExpression& node, int percent, int minimumRange, int chancePercent,
+                      bool keepNonNegative)
 {
     int range = minimumRange;
     double value = 0.0;
-    if (evaluate(&value, 0, 0.0)) {
+    if (evaluate(node, &value, 0, 0.0)) {
         const double spread = std::round(std::fabs(percent * value / 100.0));
         // A spread beyond the int32 range is as good as the widest range.
         const double limit = double(std::numeric_limits<int32_t>::max());
@@ -108,41 +114,41 @@ void MExpression::perturbByPercent(int percent, int minimumRange, int chancePerc
         if (fromValue >= minimumRange)
             range = fromValue;
     }
-    perturbNumbers(range, chancePercent, keepNonNegative, false);
+    perturbNumbers(node, range, chancePercent, keepNonNegative, false);
 }
 
-void MExpression::randomlyNegateTerms(int percent)
+void randomlyNegateTerms(MExpression& node, int percent)
 {
-    markChanged();
-    switch (kind) {
-    case kindMatrix:
-        if (MMatrix* held = matrix())
-            forEachMatrixEntry(*held, [&](MExpression& entry) { entry.randomlyNegateTerms(percent); });
+    node.markChanged();
+    switch (node.kind) {
+    case MExpression::kindMatrix:
+        if (MMatrix* held = node.matrix())
+            forEachMatrixEntry(*held, [&](MExpression& entry) { randomlyNegateTerms(entry, percent); });
         return;
-    case kindTerm:
+    case MExpression::kindTerm:
         if (chance(percent)) {
-            term *= MTerm::constMinusOne();
-            term.normalise();
+            node.term *= MTerm::constMinusOne();
+            node.term.normalise();
         }
         return;
-    case kindPower:
-        if (childCount() > 0)
-            child(0)->randomlyNegateTerms(percent);
+    case MExpression::kindPower:
+        if (node.childCount() > 0)
+            randomlyNegateTerms(*node.child(0), percent);
         return;
-    case kindRoot:
+    case MExpression::kindRoot:
         return;
     default:
         break;
     }
-    for (int i = 0; i < childCount(); ++i)
-        child(i)->randomlyNegateTerms(percent);
+    for (int i = 0; i < node.childCount(); ++i)
+        randomlyNegateTerms(*node.child(i), percent);
 }
 
-bool MExpression::shuffleTerms()
+bool shuffleTerms(MExpression& node)
 {
-    if (kind != kindSum)
+    if (node.kind != MExpression::kindSum)
         return false;
-    const int n = childCount();
+    const int n = node.childCount();
     std::vector<int> order(size_t(std::max(n, 0)));
     for (int i = 0; i < n; ++i)
         order[size_t(i)] = i;
@@ -152,37 +158,37 @@ bool MExpression::shuffleTerms()
     std::vector<MExpression*> terms;
     terms.reserve(order.size());
     for (int index : order)
-        terms.push_back(child(index));
-    childNodes.clear();
+        terms.push_back(node.child(index));
+    node.childNodes.clear();
     for (MExpression* t : terms)
-        childNodes.append(t);
-    layoutValid = 0;
+        node.childNodes.append(t);
+    node.layoutValid = 0;
     return true;
 }
 
-bool MExpression::approximate(int scale)
+bool approximate(MExpression& node, int scale)
 {
     double value = 0.0;
-    if (!evaluate(&value, 0, 0.0))
+    if (!evaluate(node, &value, 0, 0.0))
         return false;
     value = roundToScale(value, scale);
-    clear();
-    deletePayloads();
-    kind = kindTerm;
-    term = MTerm(MNumber(value, false));
-    simplifyState = stateSimplest;
-    layoutValid = 0;
+    node.clear();
+    node.deletePayloads();
+    node.kind = MExpression::kindTerm;
+    node.term = MTerm(MNumber(value, false));
+    node.simplifyState = MExpression::stateSimplest;
+    node.layoutValid = 0;
     return true;
 }
 
-void MExpression::shifted(MExpression& result, int h, int k) const
+void shifted(const MExpression& node, MExpression& result, int h, int k)
 {
-    result = *this;
-    const char letter = result.soleVariable();
+    result = node;
+    const char letter = soleVariable(result);
     if (h != 0 && letter != 0) {
         MExpression replacement = MExpression(MTerm(MVariableFactor(letter, 1))) + MExpression(-h);
-        replacement.apply(opSimplify);
-        result.substitute(letter, replacement, false);
+        apply(replacement, MExpression::opSimplify);
+        substitute(result, letter, replacement, false);
     }
     if (k != 0)
         result = result + MExpression(k);

@@ -3,11 +3,22 @@
 // small builders that go with them (absolute value, least common multiple).
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionCleanUp.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionFactor.h"
+#include "Common/Expression/MExpressionFactorList.h"
+#include "Common/Expression/MExpressionOrder.h"
+#include "Common/Expression/MExpressionPowers.h"
+#include "Common/Expression/MExpressionProducts.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionSimplify.h"
 
 #include <vector>
 
 #include "Common/Expression/MExpressionRuleSupport.h"
 #include "Common/Expression/MExpressionSimplifySupport.h"
+#include "Common/Expression/MExpressionBuilders.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/Expression/MSimplifyOptions.h"
 #include "Common/ObjectModel/MNumberTheory.h"
@@ -61,9 +72,8 @@ MExpression& makeAbs(MExpression& out, const MExpression& argument)
 MExpression& leastCommonMultiple(MExpression& out, const MExpression& a, const MExpression& b)
 {
     MExpression* product = makeProduct(new MExpression(a), new MExpression(b));
-    MExpression quotient(MExpression::kindQuotient, product,
-                         new MExpression(MExpression::greatestCommonFactor(a, b)));
-    quotient.apply(MExpression::opSimplify);
+    MExpression quotient(MExpression::kindQuotient, product, new MExpression(greatestCommonFactor(a, b)));
+    apply(quotient, MExpression::opSimplify);
     out = std::move(quotient);
     return out;
 }
@@ -73,7 +83,7 @@ namespace {
 // a with every coefficient set to 1, marked simplified.
 MExpression strippedForm(MExpression a)
 {
-    a.stripCoefficients();
+    stripCoefficients(a);
     mark(a);
     return a;
 }
@@ -85,79 +95,84 @@ bool likeAfterStrippingCoefficients(MExpression a, MExpression b)
     return strippedForm(std::move(a)) == strippedForm(std::move(b));
 }
 
-bool MExpression::distributePowerOverProduct(int mode, MSimplifyOptions* options)
+bool distributePowerOverProduct(MExpression& node, int mode, MSimplifyOptions* options)
 {
-    if (!options || options->distributePowers == 0 || !isPowerNode(this) || child(0)->kind != kindProduct)
+    if (!options || options->distributePowers == 0 || !isPowerNode(&node) ||
+        node.child(0)->kind != MExpression::kindProduct)
         return false;
-    MExpression* base = child(0);
-    const MExpression& exponent = *child(1);
+    MExpression* base = node.child(0);
+    const MExpression& exponent = *node.child(1);
     for (int i = 0; i < base->childCount(); ++i) {
         MExpression* factor = base->childNodes.at(i);
         base->childNodes.replaceAt(i, makePower(factor, new MExpression(exponent)));
     }
     mark(*base);
-    replaceByChild(0);
-    markChanged();
-    continueByMode(*this, mode, options);
+    node.replaceByChild(0);
+    node.markChanged();
+    continueByMode(node, mode, options);
     return true;
 }
 
-bool MExpression::distributePowerOverQuotient(int mode, MSimplifyOptions* options)
+bool distributePowerOverQuotient(MExpression& node, int mode, MSimplifyOptions* options)
 {
-    if (!isPowerNode(this) || child(0)->kind != kindQuotient || child(0)->childCount() != 2)
+    if (!isPowerNode(&node) || node.child(0)->kind != MExpression::kindQuotient ||
+        node.child(0)->childCount() != 2)
         return false;
-    MExpression* base = child(0);
-    if (hasNegativeExponent()) {
-        multiplyInto(*child(1), new MExpression(-1));
+    MExpression* base = node.child(0);
+    if (hasNegativeExponent(node)) {
+        multiplyInto(*node.child(1), new MExpression(-1));
         MExpression* top = base->childNodes.replaceAt(0, base->child(1));
         base->childNodes.replaceAt(1, top);
     }
-    MExpression* exponent = detachChild(*this, 1);
+    MExpression* exponent = detachChild(node, 1);
     MExpression* n = detachChild(*base, 0);
     MExpression* d = detachChild(*base, 0);
-    childNodes.deleteAll();
-    kind = kindQuotient;
-    childNodes.append(makePower(n, new MExpression(*exponent)));
-    childNodes.append(makePower(d, exponent));
-    markChanged();
-    if (mode == modeSimplify)
-        simplify(options);
-    else if (mode == modeFactor)
-        simplifyAndFactor(options);
+    node.childNodes.deleteAll();
+    node.kind = MExpression::kindQuotient;
+    node.childNodes.append(makePower(n, new MExpression(*exponent)));
+    node.childNodes.append(makePower(d, exponent));
+    node.markChanged();
+    if (mode == MExpression::modeSimplify)
+        simplify(node, options);
+    else if (mode == MExpression::modeFactor)
+        simplifyAndFactor(node, options);
     return true;
 }
 
-bool MExpression::raiseTermToPower(int mode, MSimplifyOptions* options)
+bool raiseTermToPower(MExpression& node, int mode, MSimplifyOptions* options)
 {
-    if (!options || options->raiseTermPowers == 0 || !isPowerNode(this) || child(0)->kind != kindTerm)
+    if (!options || options->raiseTermPowers == 0 || !isPowerNode(&node) ||
+        node.child(0)->kind != MExpression::kindTerm)
         return false;
-    const MTerm& base = child(0)->term;
+    const MTerm& base = node.child(0)->term;
     if (base.isVariableFree(true, true))
         return false;
     if (base.degree(false) == 1 && base.coefficient().isInteger(1))
         return false;
-    MExpression raised = base.power(*child(1));
-    become(*this, new MExpression(std::move(raised)));
-    markChanged();
-    continueByMode(*this, mode, options);
+    MExpression raised = base.power(*node.child(1));
+    become(node, new MExpression(std::move(raised)));
+    node.markChanged();
+    continueByMode(node, mode, options);
     return true;
 }
 
-int MExpression::expandIntegerPower(int mode, MSimplifyOptions* options)
+int expandIntegerPower(MExpression& node, int mode, MSimplifyOptions* options)
 {
-    if (!isPowerNode(this))
+    if (!isPowerNode(&node))
         return 0;
-    const MExpression* base = child(0);
-    if (options && options->expandPowersOfSums == 0 && base->kind == kindSum && !child(1)->isConstantValue(1))
+    const MExpression* base = node.child(0);
+    if (options && options->expandPowersOfSums == 0 && base->kind == MExpression::kindSum &&
+        !isConstantValue(*node.child(1), 1))
         return 0;
     int n = 0;
-    if (base->kind == kindAbsoluteValue || !child(1)->getIntegerValue(&n) || n <= 0 || n > kMaxExpandedPower)
+    if (base->kind == MExpression::kindAbsoluteValue || !getIntegerValue(*node.child(1), &n) || n <= 0 ||
+        n > kMaxExpandedPower)
         return 0;
-    childNodes.deleteAt(1);
-    kind = kindProduct;
-    MExpression* leaf = child(0);
-    const bool passesFit =
-        mode == modeSimplify || (mode == modeFactor && simplifying::nestedPassesFit(options, 2));
+    node.childNodes.deleteAt(1);
+    node.kind = MExpression::kindProduct;
+    MExpression* leaf = node.child(0);
+    const bool passesFit = mode == MExpression::modeSimplify ||
+                           (mode == MExpression::modeFactor && simplifying::nestedPassesFit(options, 2));
     if (passesFit && isFinishedNonZeroLeaf(*leaf)) {
         // The pass over n copies of a finished leaf would only multiply their
         // terms into the first one: that is done here at once, and the pass
@@ -165,51 +180,53 @@ int MExpression::expandIntegerPower(int mode, MSimplifyOptions* options)
         const MTerm factor(leaf->term);
         for (int k = 1; k < n; ++k)
             leaf->term *= factor;
-        leaf->simplifyState = mode == modeFactor ? stateFactorMark : stateSimplest;
+        leaf->simplifyState =
+            mode == MExpression::modeFactor ? MExpression::stateFactorMark : MExpression::stateSimplest;
     } else {
         for (int k = 1; k < n; ++k)
-            childNodes.append(new MExpression(*leaf));
+            node.childNodes.append(new MExpression(*leaf));
     }
-    markChanged();
-    continueByMode(*this, mode, options);
+    node.markChanged();
+    continueByMode(node, mode, options);
     return 1;
 }
 
-void MExpression::expandPowersAndCleanUp(MSimplifyOptions* options)
+void expandPowersAndCleanUp(MExpression& node, MSimplifyOptions* options)
 {
-    if (kind == kindInvalid)
+    if (node.kind == MExpression::kindInvalid)
         return;
-    for (int i = 0; i < childNodes.count(); ++i) {
-        if (child(i)->kind != kindTerm)
-            child(i)->expandPowersAndCleanUp(options);
+    for (int i = 0; i < node.childNodes.count(); ++i) {
+        if (node.child(i)->kind != MExpression::kindTerm)
+            expandPowersAndCleanUp(*node.child(i), options);
     }
-    if (kind == kindPower)
-        expandIntegerPower(modeFactor, options);
-    cleanUpPass();
+    if (node.kind == MExpression::kindPower)
+        expandIntegerPower(node, MExpression::modeFactor, options);
+    cleanUpPass(node);
 }
 
-MExpression* MExpression::extractPowerOf(const MExpression& base, const MExpression& limit)
+MExpression* extractPowerOf(MExpression& node, const MExpression& base, const MExpression& limit)
 {
-    if (isPowerNode(this) && *child(0) == base) {
-        if (!allowsPowerExtraction(limit, *child(1)))
+    if (isPowerNode(&node) && *node.child(0) == base) {
+        if (!allowsPowerExtraction(limit, *node.child(1)))
             return nullptr;
-        MExpression* base = detachChild(*this, 0);
-        MExpression* exponent = detachChild(*this, 0);
+        MExpression* base = detachChild(node, 0);
+        MExpression* exponent = detachChild(node, 0);
         MExpression* taken = makePower(base, exponent);
-        rules::becomeConstant(*this, constOne());
-        simplifyState = stateSimplest;
+        rules::becomeConstant(node, MExpression::constOne());
+        node.simplifyState = MExpression::stateSimplest;
         return taken;
     }
-    if (kind == kindProduct) {
-        for (int i = 0; i < childNodes.count(); ++i) {
-            if (MExpression* taken = child(i)->extractPowerOf(base, limit))
+    if (node.kind == MExpression::kindProduct) {
+        for (int i = 0; i < node.childNodes.count(); ++i) {
+            if (MExpression* taken = extractPowerOf(*node.child(i), base, limit))
                 return taken;
         }
         return nullptr;
     }
-    if (kind != kindTerm || base.kind != kindTerm || base.term.isVariableFree(false, false))
+    if (node.kind != MExpression::kindTerm || base.kind != MExpression::kindTerm ||
+        base.term.isVariableFree(false, false))
         return nullptr;
-    MTerm rest = term;
+    MTerm rest = node.term;
     int k = 0;
     while (k < kMaxExtractionSteps && MTerm::divides(rest, base.term)) {
         MTerm quotient;
@@ -222,28 +239,28 @@ MExpression* MExpression::extractPowerOf(const MExpression& base, const MExpress
     }
     if (k < 1 || !allowsPowerExtraction(limit, MExpression(k)))
         return nullptr;
-    term = rest;
-    markChanged();
+    node.term = rest;
+    node.markChanged();
     return makePower(new MExpression(base), new MExpression(k));
 }
 
-bool MExpression::allowsPowerExtraction(const MExpression& limit, const MExpression& exponent)
+bool allowsPowerExtraction(const MExpression& limit, const MExpression& exponent)
 {
     if (hasVariableBesidesPiE(limit) || hasVariableBesidesPiE(exponent))
         return true;
     double l = 0.0;
     double e = 0.0;
-    if (!limit.evaluate(&l, 0, 0.0) || !exponent.evaluate(&e, 0, 0.0))
+    if (!evaluate(limit, &l, 0, 0.0) || !evaluate(exponent, &e, 0, 0.0))
         return true;
     return !(l >= 0.0 && l < 1.0 && e >= 0.0 && isNearlyInteger(e, 400));
 }
 
-int MExpression::cancelMatchingPowers(MExpression& quotient, MExpression& numeratorPart,
-                                      MExpression& denominatorPart)
+int cancelMatchingPowers(MExpression& quotient, MExpression& numeratorPart, MExpression& denominatorPart)
 {
     int changed = 0;
     if (isPowerNode(&numeratorPart)) {
-        MExpression* taken = denominatorPart.extractPowerOf(*numeratorPart.child(0), *numeratorPart.child(1));
+        MExpression* taken =
+            extractPowerOf(denominatorPart, *numeratorPart.child(0), *numeratorPart.child(1));
         if (taken) {
             MExpression* e = detachChild(numeratorPart, 1);
             numeratorPart.childNodes.append(makeDifference(e, detachChild(*taken, 1)));
@@ -251,16 +268,16 @@ int MExpression::cancelMatchingPowers(MExpression& quotient, MExpression& numera
             delete taken;
             changed = 1;
         }
-    } else if (numeratorPart.kind == kindProduct) {
+    } else if (numeratorPart.kind == MExpression::kindProduct) {
         for (int i = 0; i < numeratorPart.childCount(); ++i)
             changed |= cancelMatchingPowers(quotient, *numeratorPart.child(i), denominatorPart);
-    } else if (numeratorPart.kind == kindTerm) {
+    } else if (numeratorPart.kind == MExpression::kindTerm) {
         MExpressionArray collected;
         for (const MVariableFactor& f : numeratorPart.term.factorArray(true)) {
             MVariableFactor single(f);
             single.exponent = 1;
             const MExpression letter{MTerm(single)};
-            MExpression* taken = denominatorPart.extractPowerOf(letter, MExpression(f.exponent));
+            MExpression* taken = extractPowerOf(denominatorPart, letter, MExpression(f.exponent));
             if (!taken)
                 continue;
             single.exponent = 0;
@@ -274,12 +291,12 @@ int MExpression::cancelMatchingPowers(MExpression& quotient, MExpression& numera
             multiplyInto(numeratorPart, collected.at(i));
         changed = collected.isEmpty() ? 0 : 1;
     } else {
-        MExpression* taken = denominatorPart.extractPowerOf(numeratorPart, constOne());
+        MExpression* taken = extractPowerOf(denominatorPart, numeratorPart, MExpression::constOne());
         if (taken) {
             MExpression* part = new MExpression();
             part->takeOver(&numeratorPart);
             numeratorPart.childNodes.deleteAll();
-            numeratorPart.kind = kindPower;
+            numeratorPart.kind = MExpression::kindPower;
             numeratorPart.childNodes.append(part);
             numeratorPart.childNodes.append(makeDifference(new MExpression(1), detachChild(*taken, 1)));
             delete taken;
@@ -324,7 +341,7 @@ bool numericRatio(const MExpression& x, const MExpression& g, MExpression& out)
     if (shortcutRatio(x, g, out))
         return true;
     MExpression ratio(MExpression::kindQuotient, new MExpression(x), new MExpression(g));
-    ratio.simplify();
+    simplify(ratio);
     if (!isPlainNumberLeaf(ratio))
         return false;
     out = std::move(ratio);
@@ -344,7 +361,7 @@ struct FunctionSummand
 FunctionSummand functionSummand(const MExpression& d)
 {
     FunctionSummand key;
-    key.candidate = d.kind != MExpression::kindQuotient && d.containsFunction();
+    key.candidate = d.kind != MExpression::kindQuotient && containsFunction(d);
     if (key.candidate)
         key.stripped = strippedForm(d);
     return key;
@@ -355,53 +372,52 @@ FunctionSummand functionSummand(const MExpression& d)
 bool likeFunctionPair(const MExpression& d, const FunctionSummand& dKey, const MExpression& c,
                       const FunctionSummand& cKey, MExpression& g, MExpression& s)
 {
-    if (!dKey.candidate || !cKey.candidate || MExpression::functionNodesDiffer(d, c) ||
-        !(dKey.stripped == cKey.stripped))
+    if (!dKey.candidate || !cKey.candidate || functionNodesDiffer(d, c) || !(dKey.stripped == cKey.stripped))
         return false;
-    g = MExpression::greatestCommonFactor(d, c);
+    g = greatestCommonFactor(d, c);
     MExpression q1;
     MExpression q2;
-    if (!g.containsFunction() || !numericRatio(d, g, q1) || !numericRatio(c, g, q2))
+    if (!containsFunction(g) || !numericRatio(d, g, q1) || !numericRatio(c, g, q2))
         return false;
     MExpression total(MExpression::kindSum, new MExpression(std::move(q1)), new MExpression(std::move(q2)));
-    total.simplify();
+    simplify(total);
     s = std::move(total);
     return true;
 }
 
 } // namespace
 
-bool MExpression::combineLikeFunctionSummands()
+bool combineLikeFunctionSummands(MExpression& node)
 {
-    if (kind != kindSum || !containsFunction())
+    if (node.kind != MExpression::kindSum || !containsFunction(node))
         return false;
     std::vector<FunctionSummand> keys;
-    keys.reserve(static_cast<size_t>(childNodes.count()));
-    for (int i = 0; i < childNodes.count(); ++i)
-        keys.push_back(functionSummand(*child(i)));
+    keys.reserve(static_cast<size_t>(node.childNodes.count()));
+    for (int i = 0; i < node.childNodes.count(); ++i)
+        keys.push_back(functionSummand(*node.child(i)));
     bool changed = false;
-    for (int i = 0; i < childNodes.count(); ++i) {
+    for (int i = 0; i < node.childNodes.count(); ++i) {
         bool merged = false;
         bool removed = false;
-        for (int j = i + 1; j < childNodes.count() && !removed && !simplifying::workExhausted();) {
+        for (int j = i + 1; j < node.childNodes.count() && !removed && !simplifying::workExhausted();) {
             MExpression g;
             MExpression s;
-            if (!likeFunctionPair(*child(i), keys[static_cast<size_t>(i)], *child(j),
+            if (!likeFunctionPair(*node.child(i), keys[static_cast<size_t>(i)], *node.child(j),
                                   keys[static_cast<size_t>(j)], g, s)) {
                 ++j;
                 continue;
             }
             changed = true;
-            childNodes.deleteAt(j);
+            node.childNodes.deleteAt(j);
             keys.erase(keys.begin() + j);
-            if (s == constZero()) {
-                childNodes.deleteAt(i);
+            if (s == MExpression::constZero()) {
+                node.childNodes.deleteAt(i);
                 keys.erase(keys.begin() + i);
                 removed = true;
             } else {
-                delete childNodes.replaceAt(
+                delete node.childNodes.replaceAt(
                     i, makeProduct(new MExpression(std::move(s)), new MExpression(std::move(g))));
-                keys[static_cast<size_t>(i)] = functionSummand(*child(i));
+                keys[static_cast<size_t>(i)] = functionSummand(*node.child(i));
                 merged = true;
             }
         }
@@ -410,66 +426,66 @@ bool MExpression::combineLikeFunctionSummands()
             continue;
         }
         if (merged) {
-            MExpression* d = child(i);
-            d->dropUnitFactor();
-            d->mergeNested();
-            d->mergeTermFactors();
+            MExpression* d = node.child(i);
+            dropUnitFactor(*d);
+            mergeNested(*d);
+            mergeTermFactors(*d);
         }
     }
     if (!changed)
         return false;
-    markChanged();
-    if (childNodes.isEmpty())
-        rules::becomeConstant(*this, constZero());
+    node.markChanged();
+    if (node.childNodes.isEmpty())
+        rules::becomeConstant(node, MExpression::constZero());
     return true;
 }
 
-bool MExpression::hasOnlyTermsAndSquareRoots() const
+bool hasOnlyTermsAndSquareRoots(const MExpression& node)
 {
-    if (kind == kindInvalid)
+    if (node.kind == MExpression::kindInvalid)
         return false;
-    if (kind == kindTerm)
+    if (node.kind == MExpression::kindTerm)
         return true;
-    if (kind == kindRoot)
-        return childNodes.count() == 2 && child(0)->isConstantValue(2);
-    for (int i = 0; i < childNodes.count(); ++i) {
-        if (!child(i)->hasOnlyTermsAndSquareRoots())
+    if (node.kind == MExpression::kindRoot)
+        return node.childNodes.count() == 2 && isConstantValue(*node.child(0), 2);
+    for (int i = 0; i < node.childNodes.count(); ++i) {
+        if (!hasOnlyTermsAndSquareRoots(*node.child(i)))
             return false;
     }
     return true;
 }
 
-void MExpression::productNormalForm(bool flag)
+void productNormalForm(MExpression& node, bool flag)
 {
-    for (int i = 0; i < childNodes.count(); ++i)
-        child(i)->productNormalForm(false);
-    if (kind == kindProduct) {
-        mergeNested();
-        dropUnitFactor();
-        unwrapSingleChild();
-        if (kind != kindProduct)
+    for (int i = 0; i < node.childNodes.count(); ++i)
+        productNormalForm(*node.child(i), false);
+    if (node.kind == MExpression::kindProduct) {
+        mergeNested(node);
+        dropUnitFactor(node);
+        unwrapSingleChild(node);
+        if (node.kind != MExpression::kindProduct)
             return;
         if (flag)
-            mergeTermFactors();
+            mergeTermFactors(node);
         else
-            mergeConstantFactors();
-        mergeNumericFractions();
-        moveConstantIntoFraction();
-        foldFractionIntoQuotient();
+            mergeConstantFactors(node);
+        mergeNumericFractions(node);
+        moveConstantIntoFraction(node);
+        foldFractionIntoQuotient(node);
         if (flag)
-            mergeTermFactors();
+            mergeTermFactors(node);
         else
-            mergeConstantFactors();
-        dropUnitFactor();
-        unwrapSingleChild();
-        moveQuotientsFirst();
-        moveRootsSumsLogsLast();
-        moveVectorsLast();
+            mergeConstantFactors(node);
+        dropUnitFactor(node);
+        unwrapSingleChild(node);
+        moveQuotientsFirst(node);
+        moveRootsSumsLogsLast(node);
+        moveVectorsLast(node);
         return;
     }
-    if (kind == kindQuotient && childNodes.count() == 2 &&
-        (isRealConstantLeaf(child(0)) || isRealConstantLeaf(child(1)))) {
-        cancelTermFactorsInQuotient();
-        dropUnitFactor();
+    if (node.kind == MExpression::kindQuotient && node.childNodes.count() == 2 &&
+        (isRealConstantLeaf(node.child(0)) || isRealConstantLeaf(node.child(1)))) {
+        cancelTermFactorsInQuotient(node);
+        dropUnitFactor(node);
     }
 }

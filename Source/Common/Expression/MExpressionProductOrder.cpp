@@ -3,6 +3,11 @@
 // quotients and powers.
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionCleanUp.h"
+#include "Common/Expression/MExpressionProducts.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionRewrite.h"
 
 #include "Common/Expression/MExpressionRuleSupport.h"
 #include "Common/Expression/MNumber.h"
@@ -127,112 +132,114 @@ bool gatherLikeFactors(MExpression& product, int& k, MExpression*& exponent)
 
 } // namespace
 
-bool MExpression::combineLikeBases(MSimplifyOptions* options)
+bool combineLikeBases(MExpression& node, MSimplifyOptions* options)
 {
-    for (int i = 0; i < childNodes.count(); ++i)
-        child(i)->combineLikeBases(options);
-    if (kind != kindProduct)
+    for (int i = 0; i < node.childNodes.count(); ++i)
+        combineLikeBases(*node.child(i), options);
+    if (node.kind != MExpression::kindProduct)
         return false;
-    for (int k = 0; kind == kindProduct && k < childNodes.count(); ++k) {
-        const bool power = isPowerNode(child(k));
+    for (int k = 0; node.kind == MExpression::kindProduct && k < node.childNodes.count(); ++k) {
+        const bool power = isPowerNode(node.child(k));
         MExpression* exponent = nullptr;
-        if (!gatherLikeFactors(*this, k, exponent)) {
+        if (!gatherLikeFactors(node, k, exponent)) {
             delete exponent;
             continue;
         }
         if (options && options->exponentOperation != 0)
-            exponent->applyOperation(options->exponentOperation, options);
+            apply(*exponent, options->exponentOperation, options);
         else
-            exponent->cleanUpPass();
-        MExpression* factor = child(k);
+            cleanUpPass(*exponent);
+        MExpression* factor = node.child(k);
         MExpression* baseCopy = power ? detachChild(*factor, 0) : new MExpression(*factor);
         MExpression* combined = makePower(baseCopy, exponent);
-        delete childNodes.replaceAt(k, combined);
-        markChanged();
+        delete node.childNodes.replaceAt(k, combined);
+        node.markChanged();
         // A power of an absolute value that loses its bars may now match other
         // factors: the pass runs again, and has then handled every factor.
-        const bool rerun = combined->dropAbsUnderEvenPower() && combineLikeBases(options);
-        if (kind != kindProduct)
+        const bool rerun = dropAbsUnderEvenPower(*combined) && combineLikeBases(node, options);
+        if (node.kind != MExpression::kindProduct)
             break;
-        dropUnitFactor();
-        if (kind != kindSum && kind != kindProduct)
+        dropUnitFactor(node);
+        if (node.kind != MExpression::kindSum && node.kind != MExpression::kindProduct)
             break;
-        if (childNodes.count() == 1)
-            replaceByChild(0);
+        if (node.childNodes.count() == 1)
+            node.replaceByChild(0);
         if (rerun)
             break;
     }
     return true;
 }
 
-void MExpression::normaliseProductOrder()
+void normaliseProductOrder(MExpression& node)
 {
-    for (int i = 0; i < childNodes.count(); ++i)
-        child(i)->normaliseProductOrder();
-    if (kind != kindProduct)
+    for (int i = 0; i < node.childNodes.count(); ++i)
+        normaliseProductOrder(*node.child(i));
+    if (node.kind != MExpression::kindProduct)
         return;
-    mergeNested();
-    mergeTermFactors();
-    dropUnitFactor();
-    unwrapSingleChild();
-    if (kind != kindProduct)
+    mergeNested(node);
+    mergeTermFactors(node);
+    dropUnitFactor(node);
+    unwrapSingleChild(node);
+    if (node.kind != MExpression::kindProduct)
         return;
-    moveTermFirst();
-    moveRootsSumsLogsLast();
-    moveVectorsLast();
+    moveTermFirst(node);
+    moveRootsSumsLogsLast(node);
+    moveVectorsLast(node);
 }
 
-void MExpression::tidyProducts()
+void tidyProducts(MExpression& node)
 {
-    for (int i = 0; i < childNodes.count(); ++i)
-        child(i)->tidyProducts();
-    switch (kind) {
-    case kindSum:
-        mergeNested();
-        while (dropZeros()) {
+    for (int i = 0; i < node.childNodes.count(); ++i)
+        tidyProducts(*node.child(i));
+    switch (node.kind) {
+    case MExpression::kindSum:
+        mergeNested(node);
+        while (dropZeros(node)) {
         }
-        unwrapSingleChild();
+        unwrapSingleChild(node);
         break;
-    case kindProduct: {
-        if (unwrapSingleChild())
+    case MExpression::kindProduct: {
+        if (unwrapSingleChild(node))
             break;
-        mergeNested();
-        while (dropUnitFactor()) {
+        mergeNested(node);
+        while (dropUnitFactor(node)) {
         }
-        if (childNodes.count() == 2 && child(0)->kind == kindTerm && child(1)->kind == kindTerm &&
-            child(0)->term.isVariableFree(false, false) && child(1)->term.coefficient().isInteger(1)) {
+        if (node.childNodes.count() == 2 && node.child(0)->kind == MExpression::kindTerm &&
+            node.child(1)->kind == MExpression::kindTerm &&
+            node.child(0)->term.isVariableFree(false, false) &&
+            node.child(1)->term.coefficient().isInteger(1)) {
             // 2 · x becomes the term 2x.
-            MTerm product = child(0)->term;
-            product *= child(1)->term;
-            childNodes.deleteAll();
-            kind = kindTerm;
-            term = product;
-            markChanged();
+            MTerm product = node.child(0)->term;
+            product *= node.child(1)->term;
+            node.childNodes.deleteAll();
+            node.kind = MExpression::kindTerm;
+            node.term = product;
+            node.markChanged();
             break;
         }
-        unwrapSingleChild();
+        unwrapSingleChild(node);
         break;
     }
-    case kindQuotient:
-        dropUnitFactor();
+    case MExpression::kindQuotient:
+        dropUnitFactor(node);
         break;
-    case kindPower:
-        if (childNodes.count() == 2 && child(1)->isConstantValue(1))
-            replaceByChild(0);
+    case MExpression::kindPower:
+        if (node.childNodes.count() == 2 && isConstantValue(*node.child(1), 1))
+            node.replaceByChild(0);
         break;
     default:
         break;
     }
 }
 
-bool MExpression::moveQuotientsFirst()
+bool moveQuotientsFirst(MExpression& node)
 {
-    if (kind != kindProduct)
+    if (node.kind != MExpression::kindProduct)
         return false;
     bool outOfOrder = false;
     bool seenOther = false;
-    for (int i = 0; i < childNodes.count() && !outOfOrder; ++i) {
-        if (child(i)->kind == kindQuotient)
+    for (int i = 0; i < node.childNodes.count() && !outOfOrder; ++i) {
+        if (node.child(i)->kind == MExpression::kindQuotient)
             outOfOrder = seenOther;
         else
             seenOther = true;
@@ -240,59 +247,60 @@ bool MExpression::moveQuotientsFirst()
     if (outOfOrder) {
         MExpressionArray quotients;
         MExpressionArray others;
-        for (int i = 0; i < childNodes.count(); ++i)
-            (child(i)->kind == kindQuotient ? quotients : others).append(child(i));
+        for (int i = 0; i < node.childNodes.count(); ++i)
+            (node.child(i)->kind == MExpression::kindQuotient ? quotients : others).append(node.child(i));
         quotients.appendAll(others);
-        childNodes.assign(quotients);
-        layoutValid = 0;
+        node.childNodes.assign(quotients);
+        node.layoutValid = 0;
     }
     return true;
 }
 
-bool MExpression::moveTermFirst()
+bool moveTermFirst(MExpression& node)
 {
-    if (kind != kindProduct || childNodes.count() < 2)
+    if (node.kind != MExpression::kindProduct || node.childNodes.count() < 2)
         return false;
-    for (int i = 0; i < childNodes.count(); ++i) {
-        if (child(i)->kind != kindTerm)
+    for (int i = 0; i < node.childNodes.count(); ++i) {
+        if (node.child(i)->kind != MExpression::kindTerm)
             continue;
         if (i == 0)
             return false;
-        childNodes.moveToFront(i);
-        layoutValid = 0;
+        node.childNodes.moveToFront(i);
+        node.layoutValid = 0;
         return true;
     }
     return false;
 }
 
-bool MExpression::moveRootsSumsLogsLast()
+bool moveRootsSumsLogsLast(MExpression& node)
 {
-    if (kind != kindProduct)
+    if (node.kind != MExpression::kindProduct)
         return false;
-    moveGroupToEnd(*this, kindRoot);
+    moveGroupToEnd(node, MExpression::kindRoot);
     // Moving the sums and then the logs behind everything else leaves the
     // roots, then the sums, then the logs at the end, each group in its order.
-    moveGroupToEnd(*this, kindSum);
-    moveGroupToEnd(*this, kindLogarithm);
-    layoutValid = 0;
+    moveGroupToEnd(node, MExpression::kindSum);
+    moveGroupToEnd(node, MExpression::kindLogarithm);
+    node.layoutValid = 0;
     return true;
 }
 
-bool MExpression::moveVectorsLast()
+bool moveVectorsLast(MExpression& node)
 {
-    if (kind != kindProduct)
+    if (node.kind != MExpression::kindProduct)
         return false;
     MExpressionArray vectors;
     MExpressionArray others;
-    for (int i = 0; i < childNodes.count(); ++i) {
-        const int k = child(i)->kind;
-        const bool vector = k == kindVectorVariable || k == kindVector2D || k == kindVector3D;
-        (vector ? vectors : others).append(child(i));
+    for (int i = 0; i < node.childNodes.count(); ++i) {
+        const int k = node.child(i)->kind;
+        const bool vector = k == MExpression::kindVectorVariable || k == MExpression::kindVector2D ||
+                            k == MExpression::kindVector3D;
+        (vector ? vectors : others).append(node.child(i));
     }
     if (!vectors.isEmpty()) {
         others.appendAll(vectors);
-        childNodes.assign(others);
-        layoutValid = 0;
+        node.childNodes.assign(others);
+        node.layoutValid = 0;
     }
     return true;
 }

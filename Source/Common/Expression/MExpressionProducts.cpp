@@ -4,6 +4,13 @@
 // product form.
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionCleanUp.h"
+#include "Common/Expression/MExpressionFactor.h"
+#include "Common/Expression/MExpressionProducts.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionRewrite.h"
+#include "Common/Expression/MExpressionSimplify.h"
 
 #include <vector>
 
@@ -27,7 +34,7 @@ bool smallIndex(const MExpression& index, int& n)
 {
     constexpr int kMaxIndex = 1000;
     return index.isTermLeaf() && index.term.isNormalised() && !index.term.hasVariable(true) &&
-           index.getIntegerValue(&n) && n >= 1 && n <= kMaxIndex;
+           getIntegerValue(index, &n) && n >= 1 && n <= kMaxIndex;
 }
 
 // 1/n + 1/m simplified, for the root indices n and m: when both are small
@@ -51,7 +58,7 @@ MExpression* reciprocalSum(MExpression* n, MExpression* m)
         return fraction;
     }
     MExpression* exponent = makeSum(makeQuotient(new MExpression(1), n), makeQuotient(new MExpression(1), m));
-    exponent->applyOperation(MExpression::opSimplify);
+    apply(*exponent, MExpression::opSimplify);
     return exponent;
 }
 
@@ -67,21 +74,21 @@ int findMinusOne(const MExpression& product)
 
 } // namespace
 
-bool MExpression::mergeEqualAbsFactors(int mode, MSimplifyOptions* options)
+bool mergeEqualAbsFactors(MExpression& node, int mode, MSimplifyOptions* options)
 {
-    if (kind != kindProduct)
+    if (node.kind != MExpression::kindProduct)
         return false;
     bool changed = false;
-    for (int i = 0; i < childNodes.count(); ++i) {
-        MExpression* first = child(i);
-        if (first->kind != kindAbsoluteValue || first->childCount() != 1)
+    for (int i = 0; i < node.childNodes.count(); ++i) {
+        MExpression* first = node.child(i);
+        if (first->kind != MExpression::kindAbsoluteValue || first->childCount() != 1)
             continue;
         int d = 1;
-        for (int j = i + 1; j < childNodes.count();) {
-            const MExpression* later = child(j);
-            if (later->kind == kindAbsoluteValue && later->childCount() == 1 &&
+        for (int j = i + 1; j < node.childNodes.count();) {
+            const MExpression* later = node.child(j);
+            if (later->kind == MExpression::kindAbsoluteValue && later->childCount() == 1 &&
                 *later->child(0) == *first->child(0)) {
-                childNodes.deleteAt(j);
+                node.childNodes.deleteAt(j);
                 ++d;
             } else {
                 ++j;
@@ -92,7 +99,7 @@ bool MExpression::mergeEqualAbsFactors(int mode, MSimplifyOptions* options)
         changed = true;
         // |x|^d for an imaginary x; x^(d-1)·|x| for odd d; x^d for even d.
         MExpression* replacement = nullptr;
-        if (first->child(0)->containsImaginary()) {
+        if (containsImaginary(*first->child(0))) {
             replacement = makePower(first, new MExpression(d));
         } else if (d % 2 == 1) {
             MExpression* argument = new MExpression(*first->child(0));
@@ -101,90 +108,91 @@ bool MExpression::mergeEqualAbsFactors(int mode, MSimplifyOptions* options)
             replacement = makePower(detachChild(*first, 0), new MExpression(d));
             delete first;
         }
-        childNodes.replaceAt(i, replacement);
+        node.childNodes.replaceAt(i, replacement);
     }
     if (!changed)
         return false;
-    markChanged();
-    tidyByMode(*this, mode, options);
+    node.markChanged();
+    tidyByMode(node, mode, options);
     return true;
 }
 
-int MExpression::mergeEqualBasePowers(MSimplifyOptions* options)
+int mergeEqualBasePowers(MExpression& node, MSimplifyOptions* options)
 {
-    if (kind != kindProduct)
+    if (node.kind != MExpression::kindProduct)
         return 0;
     int merges = 0;
-    for (int i = 0; i < childNodes.count(); ++i) {
-        MExpression* first = child(i);
-        if (!isKindWithTwo(first, kindPower))
+    for (int i = 0; i < node.childNodes.count(); ++i) {
+        MExpression* first = node.child(i);
+        if (!isKindWithTwo(first, MExpression::kindPower))
             continue;
         bool absorbed = false;
-        for (int j = i + 1; j < childNodes.count();) {
-            MExpression* later = child(j);
-            if (!isKindWithTwo(later, kindPower) || !(*later->child(0) == *first->child(0))) {
+        for (int j = i + 1; j < node.childNodes.count();) {
+            MExpression* later = node.child(j);
+            if (!isKindWithTwo(later, MExpression::kindPower) || !(*later->child(0) == *first->child(0))) {
                 ++j;
                 continue;
             }
             MExpression* exponent = detachChild(*first, 1);
             first->childNodes.append(makeSum(exponent, detachChild(*later, 1)));
-            childNodes.deleteAt(j);
+            node.childNodes.deleteAt(j);
             absorbed = true;
             ++merges;
         }
         if (absorbed) {
             mark(*first);
-            first->simplify(options);
+            simplify(*first, options);
         }
     }
     if (merges > 0)
-        markChanged();
+        node.markChanged();
     return merges;
 }
 
-bool MExpression::mergeQuotientFactors()
+bool mergeQuotientFactors(MExpression& node)
 {
-    if (kind != kindProduct)
+    if (node.kind != MExpression::kindProduct)
         return false;
-    const int first = findFactor(*this, kindQuotient, 0);
-    const int second = first < 0 ? -1 : findFactor(*this, kindQuotient, first + 1);
+    const int first = findFactor(node, MExpression::kindQuotient, 0);
+    const int second = first < 0 ? -1 : findFactor(node, MExpression::kindQuotient, first + 1);
     if (second < 0)
         return false;
-    MExpression* merged = child(first);
-    MExpression* other = detachChild(*this, second);
+    MExpression* merged = node.child(first);
+    MExpression* other = detachChild(node, second);
     if (merged->childCount() != 2 || other->childCount() != 2) {
-        childNodes.append(other);
+        node.childNodes.append(other);
         return false;
     }
     multiplyInto(*merged->child(0), detachChild(*other, 0));
     multiplyInto(*merged->child(1), detachChild(*other, 0));
     delete other;
     mark(*merged);
-    merged->cleanUpPass();
-    markChanged();
-    if (childNodes.count() == 1)
-        replaceByChild(0);
+    cleanUpPass(*merged);
+    node.markChanged();
+    if (node.childNodes.count() == 1)
+        node.replaceByChild(0);
     return true;
 }
 
-bool MExpression::mergeRoots(int mode, MSimplifyOptions* options)
+bool mergeRoots(MExpression& node, int mode, MSimplifyOptions* options)
 {
-    if (kind != kindProduct)
+    if (node.kind != MExpression::kindProduct)
         return false;
     bool anything = false;
-    for (int i = 0; i < childNodes.count(); ++i) {
+    for (int i = 0; i < node.childNodes.count(); ++i) {
         bool absorbedEqualIndex = false;
-        for (int j = i + 1; j < childNodes.count() && isKindWithTwo(child(i), kindRoot);) {
-            MExpression* first = child(i);
-            MExpression* later = child(j);
-            if (!isKindWithTwo(later, kindRoot)) {
+        for (int j = i + 1;
+             j < node.childNodes.count() && isKindWithTwo(node.child(i), MExpression::kindRoot);) {
+            MExpression* first = node.child(i);
+            MExpression* later = node.child(j);
+            if (!isKindWithTwo(later, MExpression::kindRoot)) {
                 ++j;
                 continue;
             }
             if (*first->child(0) == *later->child(0)) {
                 multiplyInto(*first->child(1), detachChild(*later, 1));
                 mark(*first);
-                childNodes.deleteAt(j);
+                node.childNodes.deleteAt(j);
                 absorbedEqualIndex = true;
                 anything = true;
                 continue;
@@ -197,64 +205,65 @@ bool MExpression::mergeRoots(int mode, MSimplifyOptions* options)
             MExpression* exponent = reciprocalSum(detachChild(*first, 0), detachChild(*later, 0));
             MExpression* radicand = detachChild(*first, 0);
             first->childNodes.deleteAll();
-            first->kind = kindPower;
+            first->kind = MExpression::kindPower;
             first->childNodes.append(radicand);
             first->childNodes.append(exponent);
             mark(*first);
-            first->fractionalPowerToRoot(mode, options);
-            childNodes.deleteAt(j);
+            fractionalPowerToRoot(*first, mode, options);
+            node.childNodes.deleteAt(j);
             anything = true;
         }
         if (absorbedEqualIndex)
-            tidyByMode(*child(i), mode, options);
+            tidyByMode(*node.child(i), mode, options);
     }
     if (anything) {
-        markChanged();
-        tidyByMode(*this, mode, nullptr);
+        node.markChanged();
+        tidyByMode(node, mode, nullptr);
     }
     return true;
 }
 
-bool MExpression::cancelMinusOnePairs(MSimplifyOptions* options)
+bool cancelMinusOnePairs(MExpression& node, MSimplifyOptions* options)
 {
-    if (kind != kindProduct)
+    if (node.kind != MExpression::kindProduct)
         return false;
     std::vector<int> minusOnes;
-    for (int i = 0; i < childNodes.count(); ++i) {
-        if (child(i)->isIdentical(constMinusOne()))
+    for (int i = 0; i < node.childNodes.count(); ++i) {
+        if (node.child(i)->isIdentical(MExpression::constMinusOne()))
             minusOnes.push_back(i);
     }
     bool changed = false;
     const int pairs = static_cast<int>(minusOnes.size()) / 2;
     for (int k = 2 * pairs - 1; k >= 0; --k) {
-        childNodes.deleteAt(minusOnes[static_cast<size_t>(k)]);
+        node.childNodes.deleteAt(minusOnes[static_cast<size_t>(k)]);
         changed = true;
     }
     const int left = static_cast<int>(minusOnes.size()) % 2;
-    if (childNodes.isEmpty()) {
-        rules::becomeConstant(*this, constOne());
-        markChanged();
+    if (node.childNodes.isEmpty()) {
+        rules::becomeConstant(node, MExpression::constOne());
+        node.markChanged();
         return true;
     }
     if (left == 1) {
-        const int at = findMinusOne(*this);
-        if (childNodes.count() > 2 || (childNodes.count() == 2 && child(1 - at)->kind != kindSum)) {
+        const int at = findMinusOne(node);
+        if (node.childNodes.count() > 2 ||
+            (node.childNodes.count() == 2 && node.child(1 - at)->kind != MExpression::kindSum)) {
             if (at > 0) {
-                childNodes.moveToFront(at);
+                node.childNodes.moveToFront(at);
                 changed = true;
             }
-        } else if (childNodes.count() == 2) {
-            childNodes.deleteAt(at);
-            MExpression* sum = child(0);
+        } else if (node.childNodes.count() == 2) {
+            node.childNodes.deleteAt(at);
+            MExpression* sum = node.child(0);
             multiplyInto(*sum, new MExpression(-1));
-            sum->simplify(options);
-            sum->simplifyAndFactor(options);
-            replaceByChild(0);
+            simplify(*sum, options);
+            simplifyAndFactor(*sum, options);
+            node.replaceByChild(0);
             changed = true;
         }
     }
     if (changed)
-        markChanged();
+        node.markChanged();
     return changed;
 }
 
@@ -310,46 +319,46 @@ bool absorbLaterPowers(MExpression& product, int index)
 
 } // namespace
 
-bool MExpression::foldIntoPowers(int code, MSimplifyOptions* options)
+bool foldIntoPowers(MExpression& node, int code, MSimplifyOptions* options)
 {
-    if (kind == kindInvalid)
+    if (node.kind == MExpression::kindInvalid)
         return false;
     bool changed = false;
-    for (int i = 0; i < childNodes.count(); ++i)
-        changed = child(i)->foldIntoPowers(code, options) || changed;
-    if (kind != kindProduct)
+    for (int i = 0; i < node.childNodes.count(); ++i)
+        changed = foldIntoPowers(*node.child(i), code, options) || changed;
+    if (node.kind != MExpression::kindProduct)
         return changed;
     bool folded = false;
-    for (int i = 0; i < childNodes.count(); ++i) {
-        if (!isKindWithTwo(child(i), kindPower))
+    for (int i = 0; i < node.childNodes.count(); ++i) {
+        if (!isKindWithTwo(node.child(i), MExpression::kindPower))
             continue;
-        const int multiplicity = absorbIntoPower(*this, i);
-        MExpression* power = child(i);
+        const int multiplicity = absorbIntoPower(node, i);
+        MExpression* power = node.child(i);
         if (multiplicity > 0)
             power->childNodes.append(makeSum(detachChild(*power, 1), new MExpression(multiplicity)));
-        if (!absorbLaterPowers(*this, i) && multiplicity == 0)
+        if (!absorbLaterPowers(node, i) && multiplicity == 0)
             continue;
         folded = true;
         mark(*power);
-        power->child(1)->applyOperation(code, options);
-        if (!power->child(1)->isConstantValue(0))
+        apply(*power->child(1), code, options);
+        if (!isConstantValue(*power->child(1), 0))
             continue;
         // 0^0 has no value.
-        if (power->child(0)->isConstantValue(0)) {
-            clear();
+        if (isConstantValue(*power->child(0), 0)) {
+            node.clear();
             return true;
         }
-        childNodes.deleteAt(i--);
+        node.childNodes.deleteAt(i--);
     }
     if (!folded)
         return changed;
-    markChanged();
-    childNodes.removeUnitFactors();
-    if (childNodes.isEmpty())
-        rules::becomeConstant(*this, constOne());
-    else if (childNodes.count() == 1)
-        replaceByChild(0);
-    markChanged();
+    node.markChanged();
+    node.childNodes.removeUnitFactors();
+    if (node.childNodes.isEmpty())
+        rules::becomeConstant(node, MExpression::constOne());
+    else if (node.childNodes.count() == 1)
+        node.replaceByChild(0);
+    node.markChanged();
     return true;
 }
 
@@ -363,7 +372,7 @@ bool productToQuotientNode(MExpression& node)
     if (node.kind != MExpression::kindProduct)
         return changed;
     // Each merge removes a factor, so this ends.
-    while (node.mergeQuotientFactors())
+    while (mergeQuotientFactors(node))
         changed = true;
     if (node.kind != MExpression::kindProduct)
         return true;
@@ -413,26 +422,26 @@ bool distributeFirstSum(MExpression& node)
 void moveTermFirstIfProduct(MExpression& node)
 {
     if (node.kind == MExpression::kindProduct && node.childCount() >= 2)
-        node.moveTermFirst();
+        moveTermFirst(node);
 }
 
 } // namespace
 
-bool MExpression::productsToQuotients()
+bool productsToQuotients(MExpression& node)
 {
-    const bool changed = productToQuotientNode(*this);
-    cleanUpPass();
+    const bool changed = productToQuotientNode(node);
+    cleanUpPass(node);
     return changed;
 }
 
-bool MExpression::termFirstProductForm(int code, MSimplifyOptions* options)
+bool termFirstProductForm(MExpression& node, int code, MSimplifyOptions* options)
 {
-    bool changed = kind == kindProduct && distributeFirstSum(*this);
-    flatten();
-    changed = foldIntoPowers(code, options) || changed;
-    cleanUpPass();
-    for (int i = 0; i < childNodes.count(); ++i)
-        moveTermFirstIfProduct(*child(i));
-    moveTermFirstIfProduct(*this);
+    bool changed = node.kind == MExpression::kindProduct && distributeFirstSum(node);
+    flatten(node);
+    changed = foldIntoPowers(node, code, options) || changed;
+    cleanUpPass(node);
+    for (int i = 0; i < node.childNodes.count(); ++i)
+        moveTermFirstIfProduct(*node.child(i));
+    moveTermFirstIfProduct(node);
     return changed;
 }

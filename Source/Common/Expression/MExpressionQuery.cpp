@@ -4,6 +4,11 @@
 // A missing child (a malformed tree read from outside) answers false.
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionNotation.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionUtilities.h"
 
 #include <algorithm>
 
@@ -150,28 +155,29 @@ const MExpression* leadingLeaf(const MExpression* node, bool throughSums)
 
 } // namespace
 
-bool MExpression::containsRoot() const
+bool containsRoot(const MExpression& node)
 {
-    return containsKind(kindRoot);
+    return node.containsKind(MExpression::kindRoot);
 }
 
-bool MExpression::containsTrig() const
+bool containsTrig(const MExpression& node)
 {
-    for (int k : {kindSine, kindCosine, kindTangent, kindCosecant, kindSecant, kindCotangent}) {
-        if (containsKindInChildren(k))
+    for (int k : {MExpression::kindSine, MExpression::kindCosine, MExpression::kindTangent,
+                  MExpression::kindCosecant, MExpression::kindSecant, MExpression::kindCotangent}) {
+        if (containsKindInChildren(node, k))
             return true;
     }
     return false;
 }
 
-bool MExpression::containsFunction() const
+bool containsFunction(const MExpression& node)
 {
-    return anyNode(*this, [](const MExpression& n) { return isFunctionKind(n.kind, true); });
+    return anyNode(node, [](const MExpression& n) { return isFunctionKind(n.kind, true); });
 }
 
-bool MExpression::containsVariable(bool countImaginary) const
+bool containsVariable(const MExpression& node, bool countImaginary)
 {
-    return anyNode(*this, [countImaginary](const MExpression& n) {
+    return anyNode(node, [countImaginary](const MExpression& n) {
         if (!n.isTermLeaf())
             return false;
         if (n.term.isNormalised())
@@ -196,114 +202,116 @@ bool MExpression::containsVariable(bool countImaginary) const
     });
 }
 
-bool MExpression::containsImaginary() const
+bool containsImaginary(const MExpression& node)
 {
-    return anyNode(*this, [](const MExpression& n) { return n.isTermLeaf() && n.term.isImaginary(); });
+    return anyNode(node, [](const MExpression& n) { return n.isTermLeaf() && n.term.isImaginary(); });
 }
 
-bool MExpression::containsVariableExponent() const
+bool containsVariableExponent(const MExpression& node)
 {
-    if (kind == kindInvalid || kind == kindTerm)
+    if (node.kind == MExpression::kindInvalid || node.kind == MExpression::kindTerm)
         return false;
-    if (kind == kindPower) {
-        const MExpression* exponent = child(1);
+    if (node.kind == MExpression::kindPower) {
+        const MExpression* exponent = node.child(1);
         return exponent && holdsFreeVariable(*exponent);
     }
-    for (int i = 0; i < childCount(); ++i) {
-        const MExpression* c = child(i);
-        if (c && c->containsVariableExponent())
+    for (int i = 0; i < node.childCount(); ++i) {
+        const MExpression* c = node.child(i);
+        if (c && containsVariableExponent(*c))
             return true;
     }
     return false;
 }
 
-bool MExpression::containsBigOperator() const
+bool containsBigOperator(const MExpression& node)
 {
-    return anyNode(*this, [](const MExpression& n) {
-        return n.kind == kindSummation || n.kind == kindLimit || n.kind == kindIntegral ||
+    return anyNode(node, [](const MExpression& n) {
+        return n.kind == MExpression::kindSummation || n.kind == MExpression::kindLimit ||
+               n.kind == MExpression::kindIntegral ||
                (n.isTermLeaf() && n.term.subscriptsContainBigOperator());
     });
 }
 
-bool MExpression::containsLetter(char letter) const
+bool containsLetter(const MExpression& node, char letter)
 {
     if (letter == 0)
         return false;
     MVariableList variables;
-    collectVariables(variables);
+    collectVariables(node, variables);
     return variables.letters(true, true).find(letter) >= 0;
 }
 
-bool MExpression::containsLetterOf(const MExpression& other) const
+bool containsLetterOf(const MExpression& node, const MExpression& other)
 {
-    const char letter = other.soleVariable();
-    return letter != 0 && containsLetter(letter);
+    const char letter = soleVariable(other);
+    return letter != 0 && containsLetter(node, letter);
 }
 
-bool MExpression::containsSubexpression(const MExpression& pattern) const
+bool containsSubexpression(const MExpression& node, const MExpression& pattern)
 {
-    return containsPattern(*this, pattern);
+    return containsPattern(node, pattern);
 }
 
-bool MExpression::dependsOnLetter(char letter) const
+bool dependsOnLetter(const MExpression& node, char letter)
 {
-    if (kind == kindTerm)
-        return term.containsPlainLetter(letter);
-    for (int i = childCount() - 1; i >= 0; --i) {
-        const MExpression* c = child(i);
-        if (c && c->dependsOnLetter(letter))
+    if (node.kind == MExpression::kindTerm)
+        return node.term.containsPlainLetter(letter);
+    for (int i = node.childCount() - 1; i >= 0; --i) {
+        const MExpression* c = node.child(i);
+        if (c && dependsOnLetter(*c, letter))
             return true;
     }
     return false;
 }
 
-bool MExpression::hasChildOfKind(int searchedKind) const
+bool hasChildOfKind(const MExpression& node, int searchedKind)
 {
-    for (int i = childCount() - 1; i >= 0; --i) {
-        const MExpression* c = child(i);
+    for (int i = node.childCount() - 1; i >= 0; --i) {
+        const MExpression* c = node.child(i);
         if (c && c->kind == searchedKind)
             return true;
     }
     return false;
 }
 
-bool MExpression::isFunctionNode() const
+bool isFunctionNode(const MExpression& node)
 {
-    return isFunctionKind(kind, false);
+    return isFunctionKind(node.kind, false);
 }
 
-bool MExpression::isVectorNode() const
+bool isVectorNode(const MExpression& node)
 {
-    return kind == kindVector2D || kind == kindVector3D;
+    return node.kind == MExpression::kindVector2D || node.kind == MExpression::kindVector3D;
 }
 
-bool MExpression::isWellFormed() const
+bool isWellFormed(const MExpression& node)
 {
-    if (kind == kindInvalid)
+    if (node.kind == MExpression::kindInvalid)
         return false;
-    if (isPayloadKind(kind))
-        return payloadValid(*this);
-    return everyChild(*this, [](const MExpression& c) { return c.isWellFormed(); });
+    if (MExpression::isPayloadKind(node.kind))
+        return payloadValid(node);
+    return everyChild(node, [](const MExpression& c) { return isWellFormed(c); });
 }
 
-bool MExpression::isConstantValue(int n) const
+bool isConstantValue(const MExpression& node, int n)
 {
     simplifying::TermScratch scratch;
-    return kind == kindTerm && simplifying::normalForm(term, scratch).isConstant(n);
+    return node.kind == MExpression::kindTerm && simplifying::normalForm(node.term, scratch).isConstant(n);
 }
 
-bool MExpression::isVariableFreeTerm(bool ignorePi, bool ignoreE) const
+bool isVariableFreeTerm(const MExpression& node, bool ignorePi, bool ignoreE)
 {
     simplifying::TermScratch scratch;
-    return kind == kindTerm && simplifying::normalForm(term, scratch).isVariableFree(ignorePi, ignoreE);
+    return node.kind == MExpression::kindTerm &&
+           simplifying::normalForm(node.term, scratch).isVariableFree(ignorePi, ignoreE);
 }
 
-bool MExpression::getIntegerValue(int* out) const
+bool getIntegerValue(const MExpression& node, int* out)
 {
-    if (kind != kindTerm)
+    if (node.kind != MExpression::kindTerm)
         return false;
     simplifying::TermScratch scratch;
-    const MTerm& t = simplifying::normalForm(term, scratch);
+    const MTerm& t = simplifying::normalForm(node.term, scratch);
     if (!t.variables.isEmpty() || t.isImaginary() || t.coefficient().kind() != MNumber::Integer)
         return false;
     if (out)
@@ -311,12 +319,12 @@ bool MExpression::getIntegerValue(int* out) const
     return true;
 }
 
-bool MExpression::isIntegerConstant(int* out) const
+bool isIntegerConstant(const MExpression& node, int* out)
 {
-    if (kind != kindTerm)
+    if (node.kind != MExpression::kindTerm)
         return false;
     simplifying::TermScratch scratch;
-    const MTerm& t = simplifying::normalForm(term, scratch);
+    const MTerm& t = simplifying::normalForm(node.term, scratch);
     if (!t.variables.isEmpty() || t.isImaginary())
         return false;
     MNumber c = t.coefficient();
@@ -328,51 +336,51 @@ bool MExpression::isIntegerConstant(int* out) const
     return true;
 }
 
-bool MExpression::isIntegerConstant() const
+bool isIntegerConstant(const MExpression& node)
 {
-    return isIntegerConstant(nullptr);
+    return isIntegerConstant(node, nullptr);
 }
 
-bool MExpression::isDecimalConstant() const
+bool isDecimalConstant(const MExpression& node)
 {
     simplifying::TermScratch scratch;
-    const MNumber c = simplifying::normalForm(term, scratch).coefficient();
-    return isConstantLeaf(this) && c.isReal() && c.kind() == MNumber::Decimal;
+    const MNumber c = simplifying::normalForm(node.term, scratch).coefficient();
+    return isConstantLeaf(&node) && c.isReal() && c.kind() == MNumber::Decimal;
 }
 
-bool MExpression::isNegativeConstant() const
+bool isNegativeConstant(const MExpression& node)
 {
     simplifying::TermScratch scratch;
-    const MNumber c = simplifying::normalForm(term, scratch).coefficient();
-    return isConstantLeaf(this) && c.isReal() && c.toDouble() < 0;
+    const MNumber c = simplifying::normalForm(node.term, scratch).coefficient();
+    return isConstantLeaf(&node) && c.isReal() && c.toDouble() < 0;
 }
 
-bool MExpression::isPositiveConstant() const
+bool isPositiveConstant(const MExpression& node)
 {
     simplifying::TermScratch scratch;
-    const MNumber c = simplifying::normalForm(term, scratch).coefficient();
-    return isConstantLeaf(this) && c.isReal() && c.toDouble() > 0;
+    const MNumber c = simplifying::normalForm(node.term, scratch).coefficient();
+    return isConstantLeaf(&node) && c.isReal() && c.toDouble() > 0;
 }
 
-bool MExpression::isRealConstant() const
+bool isRealConstant(const MExpression& node)
 {
-    return !anyNode(*this, [](const MExpression& n) {
+    return !anyNode(node, [](const MExpression& n) {
         return n.isTermLeaf() && (n.term.isImaginary() || hasFreeVariable(n.term));
     });
 }
 
-bool MExpression::isNumericFraction() const
+bool isNumericFraction(const MExpression& node)
 {
-    return kind == kindQuotient && hasTwoChildren(*this) && isConstantLeaf(child(0)) &&
-           isConstantLeaf(child(1));
+    return node.kind == MExpression::kindQuotient && hasTwoChildren(node) && isConstantLeaf(node.child(0)) &&
+           isConstantLeaf(node.child(1));
 }
 
-bool MExpression::isRealNumericFraction() const
+bool isRealNumericFraction(const MExpression& node)
 {
-    if (kind != kindQuotient || childCount() != 2)
+    if (node.kind != MExpression::kindQuotient || node.childCount() != 2)
         return false;
     for (int i = 0; i < 2; ++i) {
-        const MExpression* c = child(i);
+        const MExpression* c = node.child(i);
         simplifying::TermScratch scratch;
         if (!c || !c->isTermLeaf() || simplifying::normalForm(c->term, scratch).isImaginary() ||
             simplifying::normalForm(c->term, scratch).hasVariable(false))
@@ -381,20 +389,20 @@ bool MExpression::isRealNumericFraction() const
     return true;
 }
 
-bool MExpression::isSignedNumericFraction() const
+bool isSignedNumericFraction(const MExpression& node)
 {
-    if (isNumericFraction())
+    if (isNumericFraction(node))
         return true;
-    return kind == kindProduct && childCount() == 2 && isUnitTerm(child(0)) && child(1) &&
-           child(1)->isNumericFraction();
+    return node.kind == MExpression::kindProduct && node.childCount() == 2 && isUnitTerm(node.child(0)) &&
+           node.child(1) && isNumericFraction(*node.child(1));
 }
 
-bool MExpression::isSimpleAtom(bool allowI, bool countE) const
+bool isSimpleAtom(const MExpression& node, bool allowI, bool countE)
 {
-    if (kind != kindTerm)
+    if (node.kind != MExpression::kindTerm)
         return false;
     simplifying::TermScratch scratch;
-    const MTerm& t = simplifying::normalForm(term, scratch);
+    const MTerm& t = simplifying::normalForm(node.term, scratch);
     if (allowI && t.equals(MTerm::constI()))
         return true;
     const MNumber c = t.coefficient();
@@ -405,56 +413,56 @@ bool MExpression::isSimpleAtom(bool allowI, bool countE) const
     return t.highestPowerFactor(highest, !countE) && highest.exponent == 1;
 }
 
-bool MExpression::isRationalForm(bool allowPiE) const
+bool isRationalForm(const MExpression& node, bool allowPiE)
 {
-    switch (kind) {
-    case kindTerm:
-        return term.isRealNumber(allowPiE);
-    case kindRoot: {
-        MExpression copy(*this);
-        copy.apply(opSimplify);
-        return copy.kind != kindRoot && copy.isRationalForm(allowPiE);
+    switch (node.kind) {
+    case MExpression::kindTerm:
+        return node.term.isRealNumber(allowPiE);
+    case MExpression::kindRoot: {
+        MExpression copy(node);
+        apply(copy, MExpression::opSimplify);
+        return copy.kind != MExpression::kindRoot && isRationalForm(copy, allowPiE);
     }
-    case kindPower: {
-        MExpression copy(*this);
-        copy.simplifyState = stateMaySimplify;
-        copy.apply(opSimplify);
-        return copy.kind != kindRoot && !copy.containsKindInChildren(kindRoot);
+    case MExpression::kindPower: {
+        MExpression copy(node);
+        copy.simplifyState = MExpression::stateMaySimplify;
+        apply(copy, MExpression::opSimplify);
+        return copy.kind != MExpression::kindRoot && !containsKindInChildren(copy, MExpression::kindRoot);
     }
     default:
-        return everyChild(*this, [allowPiE](const MExpression& c) { return c.isRationalForm(allowPiE); });
+        return everyChild(node, [allowPiE](const MExpression& c) { return isRationalForm(c, allowPiE); });
     }
 }
 
-bool MExpression::hasConstantDenominatorsAndExponents() const
+bool hasConstantDenominatorsAndExponents(const MExpression& node)
 {
-    if (kind == kindQuotient || kind == kindPower) {
-        const MExpression* second = child(1);
-        return second && !second->containsVariable(false);
+    if (node.kind == MExpression::kindQuotient || node.kind == MExpression::kindPower) {
+        const MExpression* second = node.child(1);
+        return second && !containsVariable(*second, false);
     }
-    return everyChild(*this, [](const MExpression& c) { return c.hasConstantDenominatorsAndExponents(); });
+    return everyChild(node, [](const MExpression& c) { return hasConstantDenominatorsAndExponents(c); });
 }
 
-bool MExpression::isPolynomial() const
+bool isPolynomial(const MExpression& node)
 {
     // An invalid node is no polynomial, though it has no function and no
     // variable exponent.
-    if (anyNode(*this, [](const MExpression& n) { return n.kind == kindInvalid; }))
+    if (anyNode(node, [](const MExpression& n) { return n.kind == MExpression::kindInvalid; }))
         return false;
-    if (!containsFunction() && !containsImaginary() && hasConstantDenominatorsAndExponents())
+    if (!containsFunction(node) && !containsImaginary(node) && hasConstantDenominatorsAndExponents(node))
         return true;
-    MExpression copy(*this);
-    copy.apply(opSimplify);
+    MExpression copy(node);
+    apply(copy, MExpression::opSimplify);
     switch (copy.kind) {
-    case kindSum:
-    case kindProduct:
-        return everyChild(copy, [](const MExpression& c) { return c.isPolynomial(); });
-    case kindTerm:
+    case MExpression::kindSum:
+    case MExpression::kindProduct:
+        return everyChild(copy, [](const MExpression& c) { return isPolynomial(c); });
+    case MExpression::kindTerm:
         return true;
-    case kindQuotient:
-        return hasTwoChildren(copy) && copy.child(0)->isPolynomial() && isConstantLeaf(copy.child(1));
-    case kindRoot:
-    case kindLogarithm:
+    case MExpression::kindQuotient:
+        return hasTwoChildren(copy) && isPolynomial(*copy.child(0)) && isConstantLeaf(copy.child(1));
+    case MExpression::kindRoot:
+    case MExpression::kindLogarithm:
         return hasTwoChildren(copy) && !holdsFreeVariable(*copy.child(0)) &&
                !holdsFreeVariable(*copy.child(1));
     default:
@@ -462,87 +470,88 @@ bool MExpression::isPolynomial() const
     }
 }
 
-int MExpression::termCount() const
+int termCount(const MExpression& node)
 {
-    if (kind == kindTerm)
+    if (node.kind == MExpression::kindTerm)
         return 1;
-    MExpression copy(*this);
-    copy.apply(opSimplify);
-    if (!copy.isPolynomial())
+    MExpression copy(node);
+    apply(copy, MExpression::opSimplify);
+    if (!isPolynomial(copy))
         return -1;
     switch (copy.kind) {
-    case kindSum: {
+    case MExpression::kindSum: {
         // Every child of a polynomial sum is at least one term: a constant
         // root or logarithm, which counts -1 on its own, must not lower the sum.
         int total = 0;
         for (int i = 0; i < copy.childCount(); ++i)
-            total += std::max(1, copy.child(i)->termCount());
+            total += std::max(1, termCount(*copy.child(i)));
         return total;
     }
-    case kindProduct:
-    case kindTerm:
+    case MExpression::kindProduct:
+    case MExpression::kindTerm:
         return 1;
-    case kindQuotient:
-        return copy.child(0)->termCount();
+    case MExpression::kindQuotient:
+        return termCount(*copy.child(0));
     default:
         return -1;
     }
 }
 
-bool MExpression::isMonomial() const
+bool isMonomial(const MExpression& node)
 {
-    return isPolynomial() && termCount() == 1;
+    return isPolynomial(node) && termCount(node) == 1;
 }
 
-bool MExpression::isBinomial() const
+bool isBinomial(const MExpression& node)
 {
-    return isPolynomial() && termCount() == 2;
+    return isPolynomial(node) && termCount(node) == 2;
 }
 
-bool MExpression::isTrinomial() const
+bool isTrinomial(const MExpression& node)
 {
-    return isPolynomial() && termCount() == 3;
+    return isPolynomial(node) && termCount(node) == 3;
 }
 
-bool MExpression::isPositiveIntegerPowerOfTrig() const
+bool isPositiveIntegerPowerOfTrig(const MExpression& node)
 {
-    if (kind != kindPower || !hasTwoChildren(*this) || !isTrigKind(child(0)->kind) || !child(1)->isTermLeaf())
+    if (node.kind != MExpression::kindPower || !hasTwoChildren(node) ||
+        !isTrigKind(node, node.child(0)->kind) || !node.child(1)->isTermLeaf())
         return false;
     int n = 0;
     simplifying::TermScratch scratch;
-    return simplifying::normalForm(child(1)->term, scratch).integerValue(n) && n > 0;
+    return simplifying::normalForm(node.child(1)->term, scratch).integerValue(n) && n > 0;
 }
 
-bool MExpression::sumHasNestedSum() const
+bool sumHasNestedSum(const MExpression& node)
 {
-    if (kind != kindSum)
+    if (node.kind != MExpression::kindSum)
         return false;
-    for (int i = 0; i < childCount(); ++i) {
-        const MExpression* c = child(i);
-        if (c && c->kind == kindProduct && c->hasChildOfKind(kindSum))
+    for (int i = 0; i < node.childCount(); ++i) {
+        const MExpression* c = node.child(i);
+        if (c && c->kind == MExpression::kindProduct && hasChildOfKind(*c, MExpression::kindSum))
             return true;
     }
     return false;
 }
 
-bool MExpression::isNegativeLeading() const
+bool isNegativeLeading(const MExpression& node)
 {
     simplifying::TermScratch scratch;
-    const MExpression* leaf = leadingLeaf(this, false);
+    const MExpression* leaf = leadingLeaf(&node, false);
     return leaf && simplifying::normalForm(leaf->term, scratch).coefficient().isLessThan(MNumber::zero());
 }
 
-bool MExpression::startsNegative() const
+bool startsNegative(const MExpression& node)
 {
     simplifying::TermScratch scratch;
-    const MExpression* leaf = leadingLeaf(this, true);
+    const MExpression* leaf = leadingLeaf(&node, true);
     return leaf && simplifying::normalForm(leaf->term, scratch).coefficient().isLessThan(MNumber::zero());
 }
 
-bool MExpression::leadsWithBareVariable() const
+bool leadsWithBareVariable(const MExpression& expression)
 {
-    const MExpression* node = this;
-    while (node && node->kind == kindProduct)
+    const MExpression* node = &expression;
+    while (node && node->kind == MExpression::kindProduct)
         node = node->child(0);
     if (!node || !node->isTermLeaf())
         return false;
@@ -551,14 +560,15 @@ bool MExpression::leadsWithBareVariable() const
     return t.coefficient().equals(MNumber::one()) && !t.isImaginary() && t.count(false, false) >= 1;
 }
 
-bool MExpression::hasNegativeExponent() const
+bool hasNegativeExponent(const MExpression& node)
 {
-    const MExpression* exponent = kind == kindPower ? child(1) : nullptr;
+    const MExpression* exponent = node.kind == MExpression::kindPower ? node.child(1) : nullptr;
     if (!exponent)
         return false;
     double value = 0.0;
-    if (exponent->evaluate(&value, 0, 0.0) && value < 0)
+    if (evaluate(*exponent, &value, 0, 0.0) && value < 0)
         return true;
     simplifying::TermScratch scratch;
-    return exponent->isTermLeaf() && simplifying::normalForm(exponent->term, scratch).coefficient().isNegative();
+    return exponent->isTermLeaf() &&
+           simplifying::normalForm(exponent->term, scratch).coefficient().isNegative();
 }

@@ -3,6 +3,9 @@
 // single-line and math-text writability tests of the writers.
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionUtilities.h"
 
 #include <algorithm>
 
@@ -47,7 +50,7 @@ template <class Test> bool everyChild(const MExpression& node, const Test& test)
 std::vector<MVariableFactor> collectedFactors(const MExpression& node, bool skipE, bool skipPi, bool skipZero)
 {
     MVariableList variables;
-    node.collectVariables(variables);
+    collectVariables(node, variables);
     return variables.factorArray(skipE, skipPi, skipZero);
 }
 
@@ -87,7 +90,7 @@ Largest largestOf(const MExpression& node, double& out)
 
 bool hasBigOperatorChild(const MExpression& node)
 {
-    return node.hasChildOfKind(K::kindIntegral) || node.hasChildOfKind(K::kindSummation);
+    return hasChildOfKind(node, K::kindIntegral) || hasChildOfKind(node, K::kindSummation);
 }
 
 bool isStackedFraction(const MExpression& node)
@@ -114,8 +117,8 @@ bool blocksAsciiMath(const MExpression& node)
         return isStackedFraction(node) && hasBigOperatorChild(node);
     case K::kindPower: {
         const MExpression* exponent = node.child(1);
-        return exponent && (exponent->containsKindInChildren(K::kindIntegral) ||
-                            exponent->containsKindInChildren(K::kindSummation));
+        return exponent && (containsKindInChildren(*exponent, K::kindIntegral) ||
+                            containsKindInChildren(*exponent, K::kindSummation));
     }
     case K::kindPermutations:
     case K::kindCombinations:
@@ -127,38 +130,38 @@ bool blocksAsciiMath(const MExpression& node)
 
 } // namespace
 
-void MExpression::collectVariables(MVariableList& out) const
+void collectVariables(const MExpression& node, MVariableList& out)
 {
-    forEachTermLeaf(*this, [&out](const MTerm& t) {
+    forEachTermLeaf(node, [&out](const MTerm& t) {
         if (!t.coefficient().isZero())
             out.unite(t.variables);
     });
 }
 
-int MExpression::variableCount(bool notE, bool notPi) const
+int variableCount(const MExpression& node, bool notE, bool notPi)
 {
     MVariableList variables;
-    collectVariables(variables);
+    collectVariables(node, variables);
     return variables.count(notE, notPi);
 }
 
-char MExpression::soleVariable() const
+char soleVariable(const MExpression& node)
 {
-    const std::vector<MVariableFactor> factors = collectedFactors(*this, true, true, true);
+    const std::vector<MVariableFactor> factors = collectedFactors(node, true, true, true);
     return factors.size() == 1 ? factors[0].letter : 0;
 }
 
-char MExpression::variableOrDefault(char defaultLetter) const
+char variableOrDefault(const MExpression& node, char defaultLetter)
 {
-    const std::vector<MVariableFactor> factors = collectedFactors(*this, true, true, true);
+    const std::vector<MVariableFactor> factors = collectedFactors(node, true, true, true);
     if (factors.empty())
         return defaultLetter;
     return factors.size() == 1 ? factors[0].letter : 0;
 }
 
-bool MExpression::soleVariableFactor(MVariableFactor& out, bool skipE, bool skipPi, bool skipZero) const
+bool soleVariableFactor(const MExpression& node, MVariableFactor& out, bool skipE, bool skipPi, bool skipZero)
 {
-    std::vector<MVariableFactor> factors = collectedFactors(*this, skipE, skipPi, skipZero);
+    std::vector<MVariableFactor> factors = collectedFactors(node, skipE, skipPi, skipZero);
     if (factors.size() != 1)
         return false;
     out = std::move(factors[0]);
@@ -166,26 +169,26 @@ bool MExpression::soleVariableFactor(MVariableFactor& out, bool skipE, bool skip
     return true;
 }
 
-CString MExpression::variableLettersText(bool notE) const
+CString variableLettersText(const MExpression& node, bool notE)
 {
     MVariableList variables;
-    collectVariables(variables);
+    collectVariables(node, variables);
     return variables.letters(notE, true);
 }
 
-MTerm MExpression::variablePartTerm(bool notE, bool notPi) const
+MTerm variablePartTerm(const MExpression& node, bool notE, bool notPi)
 {
     MTerm result(1);
-    forEachTermLeaf(*this, [&result, notE, notPi](const MTerm& t) {
+    forEachTermLeaf(node, [&result, notE, notPi](const MTerm& t) {
         if (!t.coefficient().isZero())
             result *= t.variablePart(notE, notPi);
     });
     return result;
 }
 
-void MExpression::variableLetters(int* count, char* letters, bool notE, bool notPi, int capacity) const
+void variableLetters(const MExpression& node, int* count, char* letters, bool notE, bool notPi, int capacity)
 {
-    const CString text = variablePartTerm(notE, notPi).letters();
+    const CString text = variablePartTerm(node, notE, notPi).letters();
     const int n = letters ? std::min(text.getLength(), std::max(capacity, 0)) : 0;
     for (int i = 0; i < n; ++i)
         letters[i] = text.getAt(i);
@@ -195,35 +198,35 @@ void MExpression::variableLetters(int* count, char* letters, bool notE, bool not
         *count = n;
 }
 
-int MExpression::countTermsWithPlainLetter(char letter) const
+int countTermsWithPlainLetter(const MExpression& node, char letter)
 {
     int n = 0;
-    forEachTermLeaf(*this, [&n, letter](const MTerm& t) {
+    forEachTermLeaf(node, [&n, letter](const MTerm& t) {
         if (t.containsPlainLetter(letter))
             ++n;
     });
     return n;
 }
 
-bool MExpression::largestNumber(double* out) const
+bool largestNumber(const MExpression& node, double* out)
 {
     double v = 0.0;
-    const Largest result = largestOf(*this, v);
+    const Largest result = largestOf(node, v);
     if (result == Largest::found && out)
         *out = v;
     return result != Largest::failed;
 }
 
-bool MExpression::largestNumberExceeds(double limit) const
+bool largestNumberExceeds(const MExpression& node, double limit)
 {
     double v = 0.0;
-    return largestOf(*this, v) == Largest::found && v > limit;
+    return largestOf(node, v) == Largest::found && v > limit;
 }
 
-int MExpression::firstNonTermGrandchildKind() const
+int firstNonTermGrandchildKind(const MExpression& node)
 {
-    for (int i = 0; i < childCount(); ++i) {
-        const MExpression* c = child(i);
+    for (int i = 0; i < node.childCount(); ++i) {
+        const MExpression* c = node.child(i);
         if (!c || c->isTermLeaf())
             continue;
         for (int j = 0; j < c->childCount(); ++j) {
@@ -231,14 +234,14 @@ int MExpression::firstNonTermGrandchildKind() const
             if (g && !g->isTermLeaf())
                 return g->kind;
         }
-        return c->childCount() == 0 ? 0 : kindTerm;
+        return c->childCount() == 0 ? 0 : MExpression::kindTerm;
     }
     return 0;
 }
 
-bool MExpression::getMatrix(MMatrix* out) const
+bool getMatrix(const MExpression& node, MMatrix* out)
 {
-    const MMatrix* held = kind == kindMatrix ? matrix() : nullptr;
+    const MMatrix* held = node.kind == MExpression::kindMatrix ? node.matrix() : nullptr;
     if (!held || !out)
         return false;
     *out = *held;
@@ -255,47 +258,47 @@ QList<const MPrintable*> MExpression::payloadChildren() const
     return payload ? payload->children() : QList<const MPrintable*>();
 }
 
-bool MExpression::substituteAndCheck(const MExpression& pattern, const MExpression& replacement,
-                                     MExpression& out) const
+bool substituteAndCheck(const MExpression& node, const MExpression& pattern, const MExpression& replacement,
+                        MExpression& out)
 {
-    MExpression result(*this);
-    result.replaceSubexpression(pattern, replacement);
+    MExpression result(node);
+    replaceSubexpression(result, pattern, replacement);
     out = result;
-    result.apply(opSimplify);
-    if (result.kind == kindInvalid)
+    apply(result, MExpression::opSimplify);
+    if (result.kind == MExpression::kindInvalid)
         return false;
-    if (result.kind == kindTerm)
+    if (result.kind == MExpression::kindTerm)
         return true;
-    if (isPayloadKind(result.kind))
-        return result.isWellFormed();
-    return everyChild(result, [](const MExpression& c) { return c.isWellFormed(); });
+    if (MExpression::isPayloadKind(result.kind))
+        return isWellFormed(result);
+    return everyChild(result, [](const MExpression& c) { return isWellFormed(c); });
 }
 
-bool MExpression::isSingleLine() const
+bool isSingleLine(const MExpression& node)
 {
-    const auto singleLine = [](const MExpression& c) { return c.isSingleLine(); };
-    switch (kind) {
-    case kindSum:
-    case kindProduct:
-    case kindLogarithm:
-    case kindSine:
-    case kindCosine:
-    case kindTangent:
-    case kindSecant:
-    case kindCosecant:
-    case kindCotangent:
-    case kindComposition:
-    case kindGreatestInteger:
-    case kindFactorial:
-    case kindPermutations:
-    case kindCombinations:
-        return everyChild(*this, singleLine);
-    case kindQuotient:
-        return divisionStyle == styleDivisionSign && everyChild(*this, singleLine);
-    case kindTerm:
-        return term.isFlat();
+    const auto singleLine = [](const MExpression& c) { return isSingleLine(c); };
+    switch (node.kind) {
+    case MExpression::kindSum:
+    case MExpression::kindProduct:
+    case MExpression::kindLogarithm:
+    case MExpression::kindSine:
+    case MExpression::kindCosine:
+    case MExpression::kindTangent:
+    case MExpression::kindSecant:
+    case MExpression::kindCosecant:
+    case MExpression::kindCotangent:
+    case MExpression::kindComposition:
+    case MExpression::kindGreatestInteger:
+    case MExpression::kindFactorial:
+    case MExpression::kindPermutations:
+    case MExpression::kindCombinations:
+        return everyChild(node, singleLine);
+    case MExpression::kindQuotient:
+        return node.divisionStyle == MExpression::styleDivisionSign && everyChild(node, singleLine);
+    case MExpression::kindTerm:
+        return node.term.isFlat();
     default:
-        if (const MNodePayload* payload = heldPayload())
+        if (const MNodePayload* payload = node.heldPayload())
             return payload->isSingleLine();
         return false;
     }

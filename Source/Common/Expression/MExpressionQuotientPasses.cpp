@@ -4,6 +4,13 @@
 // (reducing the term factors of a quotient, adding two quotients of a sum).
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionCleanUp.h"
+#include "Common/Expression/MExpressionFactor.h"
+#include "Common/Expression/MExpressionFactorList.h"
+#include "Common/Expression/MExpressionProducts.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionSimplify.h"
 
 #include <cstdlib>
 
@@ -22,14 +29,14 @@ bool isPowerNode(const MExpression* node)
 
 bool isNegativePower(const MExpression* node)
 {
-    return isPowerNode(node) && node->child(1)->startsNegative();
+    return isPowerNode(node) && startsNegative(*node->child(1));
 }
 
 // The exponent of a power multiplied by -1 and run through the code.
 void negateExponent(MExpression& power, int code, MSimplifyOptions* options)
 {
     multiplyInto(*power.child(1), new MExpression(-1));
-    power.child(1)->applyOperation(code, options);
+    apply(*power.child(1), code, options);
     mark(power);
 }
 
@@ -125,7 +132,7 @@ void denominatorToNegativeExponents(MExpression& node, int code, MSimplifyOption
         return;
     MExpression& holder = node.kind == MExpression::kindQuotient ? *node.child(0) : node;
     if (holder.kind == MExpression::kindProduct)
-        holder.termFirstProductForm(code, options);
+        termFirstProductForm(holder, code, options);
 }
 
 } // namespace
@@ -143,7 +150,7 @@ void convertInChildren(MExpression& node, int code, int mode, MSimplifyOptions* 
         if (node.kind == MExpression::kindProduct && isPowerNode(c))
             convertInChildren(*c, code, mode, options);
         else
-            c->convertNegativeExponents(code, mode, options);
+            convertNegativeExponents(*c, code, mode, options);
     }
 }
 
@@ -213,25 +220,25 @@ void quotientPowersChangeSides(MExpression& node, int code, MSimplifyOptions* op
 
 } // namespace
 
-void MExpression::convertNegativeExponents(int code, int mode, MSimplifyOptions* options)
+void convertNegativeExponents(MExpression& node, int code, int mode, MSimplifyOptions* options)
 {
-    if (kind == kindInvalid)
+    if (node.kind == MExpression::kindInvalid)
         return;
-    convertInChildren(*this, code, mode, options);
-    if (mode == 1 && kind == kindProduct) {
-        productPowersToDenominator(*this, code, options);
-    } else if (mode == 1 && kind == kindQuotient && childNodes.count() == 2) {
-        quotientPowersChangeSides(*this, code, options);
-    } else if (mode == 1 && isNegativePower(this)) {
-        negateExponent(*this, code, options);
+    convertInChildren(node, code, mode, options);
+    if (mode == 1 && node.kind == MExpression::kindProduct) {
+        productPowersToDenominator(node, code, options);
+    } else if (mode == 1 && node.kind == MExpression::kindQuotient && node.childNodes.count() == 2) {
+        quotientPowersChangeSides(node, code, options);
+    } else if (mode == 1 && isNegativePower(&node)) {
+        negateExponent(node, code, options);
         auto* power = new MExpression();
-        power->takeOver(this);
-        kind = kindQuotient;
-        childNodes.append(new MExpression(1));
-        childNodes.append(power);
-        markChanged();
-    } else if (mode == 2 && kind == kindQuotient && childNodes.count() == 2) {
-        denominatorToNegativeExponents(*this, code, options);
+        power->takeOver(&node);
+        node.kind = MExpression::kindQuotient;
+        node.childNodes.append(new MExpression(1));
+        node.childNodes.append(power);
+        node.markChanged();
+    } else if (mode == 2 && node.kind == MExpression::kindQuotient && node.childNodes.count() == 2) {
+        denominatorToNegativeExponents(node, code, options);
     }
 }
 
@@ -252,7 +259,7 @@ struct CancelRun
     MExpression* difference(const MExpression& a, const MExpression& b) const
     {
         MExpression* e = makeDifference(new MExpression(a), new MExpression(b));
-        e->applyOperation(code, options);
+        ::apply(*e, code, options);
         return e;
     }
     static void setExponent(MExpression* power, MExpression* exponent)
@@ -279,14 +286,14 @@ struct CancelRun
 bool isOpposite(const MExpression& a, const MExpression& b)
 {
     MExpression negated(MExpression::kindProduct, new MExpression(-1), new MExpression(b));
-    negated.simplify();
+    simplify(negated);
     return a == negated;
 }
 
 int absoluteIntegerValue(const MExpression& e)
 {
     int v = 0;
-    e.isIntegerConstant(&v);
+    isIntegerConstant(e, &v);
     return v < 0 ? -v : v;
 }
 
@@ -301,9 +308,9 @@ bool CancelRun::bothPowers(int ni, int di)
         if (!isOpposite(*p->child(0), *q->child(0)))
             return false;
         // (-B)^k = (-1)^k B^k: the factor removed carries its sign away.
-        if (mode == 1 && ed.isIntegerConstant()) {
+        if (mode == 1 && isIntegerConstant(ed)) {
             sign += absoluteIntegerValue(ed);
-        } else if (en.isIntegerConstant()) {
+        } else if (isIntegerConstant(en)) {
             keepTop = false;
             sign += absoluteIntegerValue(en);
         } else {
@@ -419,16 +426,16 @@ bool CancelRun::apply(int ni, int di)
 
 } // namespace
 
-bool MExpression::cancelQuotientFactors(int code, int mode, MSimplifyOptions* options)
+bool cancelQuotientFactors(MExpression& node, int code, int mode, MSimplifyOptions* options)
 {
-    if (kind == kindInvalid)
+    if (node.kind == MExpression::kindInvalid)
         return false;
-    for (int i = 0; i < childNodes.count(); ++i)
-        child(i)->cancelQuotientFactors(code, mode, nullptr);
-    if (kind != kindQuotient || childNodes.count() != 2)
+    for (int i = 0; i < node.childNodes.count(); ++i)
+        cancelQuotientFactors(*node.child(i), code, mode, nullptr);
+    if (node.kind != MExpression::kindQuotient || node.childNodes.count() != 2)
         return false;
-    MExpression* top = detachChild(*this, 0);
-    MExpression* bottom = detachChild(*this, 0);
+    MExpression* top = detachChild(node, 0);
+    MExpression* bottom = detachChild(node, 0);
     CancelRun run{takeFactors(top), takeFactors(bottom), code, mode, options};
     bool applied = false;
     // Each rule removes a factor or lowers a term's powers, and factors are
@@ -450,41 +457,41 @@ bool MExpression::cancelQuotientFactors(int code, int mode, MSimplifyOptions* op
         run.n.negateFactors();
     MExpression* numeratorNode = run.n.toProduct();
     if (run.d.isEmpty()) {
-        become(*this, numeratorNode);
-        markChanged();
+        become(node, numeratorNode);
+        node.markChanged();
         return applied;
     }
-    childNodes.append(numeratorNode);
-    childNodes.append(run.d.toProduct());
-    markChanged();
+    node.childNodes.append(numeratorNode);
+    node.childNodes.append(run.d.toProduct());
+    node.markChanged();
     if (oddSign) {
-        MExpression* a = firstTermFactor(child(0));
-        MExpression* b = firstTermFactor(child(1));
+        MExpression* a = firstTermFactor(node.child(0));
+        MExpression* b = firstTermFactor(node.child(1));
         if (a && b) {
             MTerm::cancelCommon(a->term, b->term);
             mark(*a);
             mark(*b);
-            child(0)->cleanUpPass();
-            child(1)->cleanUpPass();
+            cleanUpPass(*node.child(0));
+            cleanUpPass(*node.child(1));
         }
     }
     return applied;
 }
 
-bool MExpression::cancelTermFactorsInQuotient()
+bool cancelTermFactorsInQuotient(MExpression& node)
 {
-    if (kind != kindQuotient || childNodes.count() != 2)
+    if (node.kind != MExpression::kindQuotient || node.childNodes.count() != 2)
         return false;
-    MExpression* a = firstTermFactor(child(0));
-    MExpression* b = firstTermFactor(child(1));
+    MExpression* a = firstTermFactor(node.child(0));
+    MExpression* b = firstTermFactor(node.child(1));
     if (!a || !b)
         return false;
     MTerm::cancelCommon(a->term, b->term);
     mark(*a);
     mark(*b);
-    markChanged();
-    child(0)->cleanUpPass();
-    child(1)->cleanUpPass();
+    node.markChanged();
+    cleanUpPass(*node.child(0));
+    cleanUpPass(*node.child(1));
     return true;
 }
 
@@ -495,7 +502,7 @@ bool integerQuotient(const MExpression& q, MNumber& out)
 {
     int n = 0;
     int d = 0;
-    if (!q.child(0)->isIntegerConstant(&n) || !q.child(1)->isIntegerConstant(&d) || d == 0)
+    if (!isIntegerConstant(*q.child(0), &n) || !isIntegerConstant(*q.child(1), &d) || d == 0)
         return false;
     out = MNumber(n, d, false, false);
     return true;
@@ -518,48 +525,48 @@ MExpression* exactQuotientSum(const MExpression& q1, const MExpression& q2)
 
 } // namespace
 
-bool MExpression::addFirstTwoQuotients(MSimplifyOptions* options)
+bool addFirstTwoQuotients(MExpression& node, MSimplifyOptions* options)
 {
-    if (kind != kindSum)
+    if (node.kind != MExpression::kindSum)
         return false;
     int first = -1;
     int second = -1;
-    for (int i = 0; i < childNodes.count() && second < 0; ++i) {
-        if (child(i)->kind != kindQuotient || child(i)->childCount() != 2)
+    for (int i = 0; i < node.childNodes.count() && second < 0; ++i) {
+        if (node.child(i)->kind != MExpression::kindQuotient || node.child(i)->childCount() != 2)
             continue;
         (first < 0 ? first : second) = i;
     }
     if (second < 0)
         return false;
-    if (MExpression* exact = exactQuotientSum(*child(first), *child(second))) {
-        delete detachChild(*this, second);
-        delete childNodes.replaceAt(first, exact);
-        markChanged();
-        unwrapSingleChild();
+    if (MExpression* exact = exactQuotientSum(*node.child(first), *node.child(second))) {
+        delete detachChild(node, second);
+        delete node.childNodes.replaceAt(first, exact);
+        node.markChanged();
+        unwrapSingleChild(node);
         return true;
     }
-    MExpression* q1 = child(first);
-    MExpression* q2 = detachChild(*this, second);
+    MExpression* q1 = node.child(first);
+    MExpression* q2 = detachChild(node, second);
     MExpression bPrime(*q1->child(1));
     MExpression dPrime(*q2->child(1));
-    bPrime.simplifyAndFactor(options);
-    dPrime.simplifyAndFactor(options);
+    simplifyAndFactor(bPrime, options);
+    simplifyAndFactor(dPrime, options);
     cancelCommonFactor(bPrime, dPrime);
     // (A·D′ + C·B′) / (B·D′), with B alone when D′ is 1.
     MExpression* a = detachChild(*q1, 0);
     MExpression* b = detachChild(*q1, 0);
     MExpression* c = detachChild(*q2, 0);
     delete q2;
-    const bool dPrimeIsOne = dPrime.isConstantValue(1);
+    const bool dPrimeIsOne = isConstantValue(dPrime, 1);
     MExpression* top =
         makeSum(makeProduct(a, new MExpression(dPrime)), makeProduct(c, new MExpression(bPrime)));
     MExpression* bottom = dPrimeIsOne ? b : makeProduct(b, new MExpression(std::move(dPrime)));
     q1->childNodes.append(top);
     q1->childNodes.append(bottom);
     mark(*q1);
-    if (!q1->containsVariable(true))
-        q1->simplify();
-    markChanged();
-    unwrapSingleChild();
+    if (!containsVariable(*q1, true))
+        simplify(*q1);
+    node.markChanged();
+    unwrapSingleChild(node);
     return true;
 }

@@ -1,6 +1,9 @@
 // Whole-tree conversions between radicals and rational exponents.
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionPowers.h"
+#include "Common/Expression/MExpressionQuery.h"
 
 #include "Common/Expression/MExpressionRuleSupport.h"
 
@@ -21,81 +24,82 @@ MExpression* reciprocalOf(const MExpression& index)
 
 } // namespace
 
-bool MExpression::exponentsToRadicals()
+bool exponentsToRadicals(MExpression& node)
 {
-    if (kind == kindInvalid)
+    if (node.kind == MExpression::kindInvalid)
         return false;
     bool changed = false;
-    for (int i = 0; i < childNodes.count(); ++i)
-        changed = child(i)->exponentsToRadicals() || changed;
-    if (!isKindWithTwo(this, kindPower) || !isKindWithTwo(child(1), kindQuotient))
+    for (int i = 0; i < node.childNodes.count(); ++i)
+        changed = exponentsToRadicals(*node.child(i)) || changed;
+    if (!isKindWithTwo(&node, MExpression::kindPower) ||
+        !isKindWithTwo(node.child(1), MExpression::kindQuotient))
         return changed;
     // base^(p/q) becomes root(q, base^p), or root(q, base) when p is 1.
-    MExpression* exponent = detachChild(*this, 1);
-    MExpression* base = detachChild(*this, 0);
+    MExpression* exponent = detachChild(node, 1);
+    MExpression* base = detachChild(node, 0);
     MExpression* q = detachChild(*exponent, 1);
     MExpression* p = detachChild(*exponent, 0);
     delete exponent;
     MExpression* radicand = base;
-    if (p->isConstantValue(1))
+    if (isConstantValue(*p, 1))
         delete p;
     else
         radicand = makePower(base, p);
-    kind = kindRoot;
-    childNodes.append(q);
-    childNodes.append(radicand);
-    markChanged();
+    node.kind = MExpression::kindRoot;
+    node.childNodes.append(q);
+    node.childNodes.append(radicand);
+    node.markChanged();
     return true;
 }
 
-bool MExpression::rootsToPowers()
+bool rootsToPowers(MExpression& node)
 {
-    if (kind == kindInvalid)
+    if (node.kind == MExpression::kindInvalid)
         return false;
     bool changed = false;
-    if (isKindWithTwo(this, kindRoot)) {
+    if (isKindWithTwo(&node, MExpression::kindRoot)) {
         // root(n, x) becomes x^(1/n).
-        MExpression* index = detachChild(*this, 0);
-        MExpression* radicand = detachChild(*this, 0);
-        kind = kindPower;
-        childNodes.append(radicand);
-        childNodes.append(makeQuotient(new MExpression(1), index));
-        markChanged();
+        MExpression* index = detachChild(node, 0);
+        MExpression* radicand = detachChild(node, 0);
+        node.kind = MExpression::kindPower;
+        node.childNodes.append(radicand);
+        node.childNodes.append(makeQuotient(new MExpression(1), index));
+        node.markChanged();
         changed = true;
     }
-    for (int i = 0; i < childNodes.count(); ++i)
-        changed = child(i)->rootsToPowers() || changed;
+    for (int i = 0; i < node.childNodes.count(); ++i)
+        changed = rootsToPowers(*node.child(i)) || changed;
     return changed;
 }
 
-bool MExpression::radicalsToExponents(int code, MSimplifyOptions* options, bool onlyWithVariables)
+bool radicalsToExponents(MExpression& node, int code, MSimplifyOptions* options, bool onlyWithVariables)
 {
-    if (kind == kindInvalid)
+    if (node.kind == MExpression::kindInvalid)
         return false;
     bool changed = false;
-    if (kind == kindRoot && (!onlyWithVariables || containsVariable(true)))
-        changed = radicalToExponent(code, options);
-    for (int i = 0; i < childNodes.count(); ++i)
-        changed = child(i)->radicalsToExponents(code, options, onlyWithVariables) || changed;
+    if (node.kind == MExpression::kindRoot && (!onlyWithVariables || containsVariable(node, true)))
+        changed = radicalToExponent(node, code, options);
+    for (int i = 0; i < node.childNodes.count(); ++i)
+        changed = radicalsToExponents(*node.child(i), code, options, onlyWithVariables) || changed;
     return changed;
 }
 
-bool MExpression::radicalToExponent(int code, MSimplifyOptions* options)
+bool radicalToExponent(MExpression& node, int code, MSimplifyOptions* options)
 {
-    if (!isKindWithTwo(this, kindRoot))
+    if (!isKindWithTwo(&node, MExpression::kindRoot))
         return false;
-    MExpression* index = detachChild(*this, 0);
-    MExpression* radicand = detachChild(*this, 0);
+    MExpression* index = detachChild(node, 0);
+    MExpression* radicand = detachChild(node, 0);
     MExpression* base = nullptr;
     MExpression* exponent = nullptr;
     MExpression k;
-    if (isKindWithTwo(radicand, kindPower)) {
+    if (isKindWithTwo(radicand, MExpression::kindPower)) {
         // root(n, b^e) becomes b^(e·(1/n)).
         exponent = detachChild(*radicand, 1);
         base = detachChild(*radicand, 0);
         delete radicand;
         multiplyInto(*exponent, reciprocalOf(*index));
-    } else if (radicand->kind == kindTerm && radicand->term.coefficient().isInteger(1) &&
+    } else if (radicand->kind == MExpression::kindTerm && radicand->term.coefficient().isInteger(1) &&
                radicand->term.takeExponent(k)) {
         // root(n, x^k) becomes x^(k/n).
         mark(*radicand);
@@ -106,10 +110,10 @@ bool MExpression::radicalToExponent(int code, MSimplifyOptions* options)
         exponent = reciprocalOf(*index);
     }
     delete index;
-    exponent->applyOperation(code, options);
-    kind = kindPower;
-    childNodes.append(base);
-    childNodes.append(exponent);
-    markChanged();
+    apply(*exponent, code, options);
+    node.kind = MExpression::kindPower;
+    node.childNodes.append(base);
+    node.childNodes.append(exponent);
+    node.markChanged();
     return true;
 }

@@ -3,12 +3,19 @@
 // tree edits the rules share (MExpressionRuleSupport.h).
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionFactor.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionRewrite.h"
+#include "Common/Expression/MExpressionSimplify.h"
 
 #include <cmath>
 #include <cstdint>
 #include <vector>
 
 #include "Common/Expression/MExpressionRuleSupport.h"
+#include "Common/Expression/MExpressionLayout.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/Expression/MSimplifyOptions.h"
 #include "Common/ObjectModel/MNumberTheory.h"
@@ -25,9 +32,9 @@ void mark(MExpression& node)
 void tidyByMode(MExpression& node, int mode, MSimplifyOptions* options)
 {
     if (mode == MExpression::modeFactor)
-        node.simplifyAndFactor(options);
+        simplifyAndFactor(node, options);
     else
-        node.simplify(options);
+        simplify(node, options);
 }
 
 MExpression* makeNode(int kind, MExpression* first, MExpression* second)
@@ -119,7 +126,7 @@ bool isRealConstantLeaf(const MExpression* node)
 
 bool hasVariableBesidesPiE(const MExpression& node)
 {
-    return node.variableCount(true, true) > 0;
+    return variableCount(node, true, true) > 0;
 }
 
 int findFactor(const MExpression& product, int kind, int start)
@@ -196,275 +203,281 @@ void becomeNumber(MExpression& node, double value)
 
 } // namespace
 
-bool MExpression::evaluateDecimalPowerOrLog()
+bool evaluateDecimalPowerOrLog(MExpression& node)
 {
-    if ((kind != kindPower && kind != kindLogarithm) || childNodes.count() != 2)
+    if ((node.kind != MExpression::kindPower && node.kind != MExpression::kindLogarithm) ||
+        node.childNodes.count() != 2)
         return false;
-    const MExpression* first = child(0);
-    const MExpression* second = child(1);
+    const MExpression* first = node.child(0);
+    const MExpression* second = node.child(1);
     if (!isConstantTermLeaf(first) || !isConstantTermLeaf(second))
         return false;
     if (!hasDecimalCoefficient(first) && !hasDecimalCoefficient(second))
         return false;
     double value = 0.0;
-    if (evaluate(&value, 0, 0.0))
-        becomeNumber(*this, value);
+    if (evaluate(node, &value, 0, 0.0))
+        becomeNumber(node, value);
     else
-        clear();
+        node.clear();
     return true;
 }
 
-bool MExpression::collapsePowerOfPower(MSimplifyOptions* options)
+bool collapsePowerOfPower(MExpression& node, MSimplifyOptions* options)
 {
-    if (!isPowerNode(this) || !isPowerNode(child(0)))
+    if (!isPowerNode(&node) || !isPowerNode(node.child(0)))
         return false;
     // The inner power node is reused as the product of the two exponents.
-    MExpression* inner = child(0);
+    MExpression* inner = node.child(0);
     MExpression* base = detachChild(*inner, 0);
-    MExpression* outerExponent = detachChild(*this, 1);
-    inner->kind = kindProduct;
+    MExpression* outerExponent = detachChild(node, 1);
+    inner->kind = MExpression::kindProduct;
     inner->childNodes.append(outerExponent);
     mark(*inner);
-    childNodes.replaceAt(0, base);
-    childNodes.append(inner);
-    inner->simplify(options);
-    markChanged();
+    node.childNodes.replaceAt(0, base);
+    node.childNodes.append(inner);
+    simplify(*inner, options);
+    node.markChanged();
     return true;
 }
 
-bool MExpression::dropAbsUnderEvenPower()
+bool dropAbsUnderEvenPower(MExpression& node)
 {
-    if (!isPowerNode(this) || child(0)->kind != kindAbsoluteValue || child(0)->childCount() != 1)
+    if (!isPowerNode(&node) || node.child(0)->kind != MExpression::kindAbsoluteValue ||
+        node.child(0)->childCount() != 1)
         return false;
     int n = 0;
-    if (!child(1)->getIntegerValue(&n) || n <= 0 || n % 2 != 0)
+    if (!getIntegerValue(*node.child(1), &n) || n <= 0 || n % 2 != 0)
         return false;
     // |z|^2 equals z^2 only for real z: |i|^2 is 1 but i^2 is -1.
-    if (child(0)->child(0)->containsImaginary())
+    if (containsImaginary(*node.child(0)->child(0)))
         return false;
-    child(0)->replaceByChild(0);
-    mark(*child(0));
-    markChanged();
+    node.child(0)->replaceByChild(0);
+    mark(*node.child(0));
+    node.markChanged();
     return true;
 }
 
-bool MExpression::cancelPowerOfLog()
+bool cancelPowerOfLog(MExpression& node)
 {
-    if (!isPowerNode(this))
+    if (!isPowerNode(&node))
         return false;
-    MExpression* exponent = child(1);
-    if (exponent->kind != kindLogarithm || exponent->childCount() != 2 || !(*child(0) == *exponent->child(0)))
+    MExpression* exponent = node.child(1);
+    if (exponent->kind != MExpression::kindLogarithm || exponent->childCount() != 2 ||
+        !(*node.child(0) == *exponent->child(0)))
         return false;
     MExpression* argument = detachChild(*exponent, 1);
-    become(*this, argument);
-    markChanged();
+    become(node, argument);
+    node.markChanged();
     return true;
 }
 
-bool MExpression::invertNegativeExponent(int mode, MSimplifyOptions* options)
+bool invertNegativeExponent(MExpression& node, int mode, MSimplifyOptions* options)
 {
-    if (!isPowerNode(this) || !hasNegativeExponent())
+    if (!isPowerNode(&node) || !hasNegativeExponent(node))
         return false;
-    multiplyInto(*child(1), new MExpression(-1));
-    MExpression* base = child(0);
-    if (base->kind == kindQuotient && base->childCount() == 2) {
+    multiplyInto(*node.child(1), new MExpression(-1));
+    MExpression* base = node.child(0);
+    if (base->kind == MExpression::kindQuotient && base->childCount() == 2) {
         MExpression* top = base->childNodes.replaceAt(0, base->child(1));
         base->childNodes.replaceAt(1, top);
         mark(*base);
-        markChanged();
+        node.markChanged();
     } else {
         auto* power = new MExpression();
-        power->takeOver(this);
-        kind = kindQuotient;
-        childNodes.append(new MExpression(1));
-        childNodes.append(power);
+        power->takeOver(&node);
+        node.kind = MExpression::kindQuotient;
+        node.childNodes.append(new MExpression(1));
+        node.childNodes.append(power);
         mark(*power);
-        markChanged();
+        node.markChanged();
     }
-    if (mode == modeFactor)
-        simplifyAndFactor(options);
-    else if (mode == modeSimplify)
-        simplify(options);
+    if (mode == MExpression::modeFactor)
+        simplifyAndFactor(node, options);
+    else if (mode == MExpression::modeSimplify)
+        simplify(node, options);
     return true;
 }
 
-bool MExpression::fractionalPowerToRoot(int mode, MSimplifyOptions* options)
+bool fractionalPowerToRoot(MExpression& node, int mode, MSimplifyOptions* options)
 {
     if (options && options->rationalExponentsAsRoots == 0)
         return true;
-    expandFractionCoefficients();
-    if (!isPowerNode(this))
+    expandFractionCoefficients(node);
+    if (!isPowerNode(&node))
         return false;
-    const MExpression* exponent = child(1);
-    if (exponent->kind != kindQuotient || exponent->childCount() != 2 ||
+    const MExpression* exponent = node.child(1);
+    if (exponent->kind != MExpression::kindQuotient || exponent->childCount() != 2 ||
         !isConstantTermLeaf(exponent->child(0)) || !isConstantTermLeaf(exponent->child(1)))
         return false;
     // base^(p/q) becomes root(q, base^p); the quotient node is taken apart.
-    MExpression* quotient = detachChild(*this, 1);
+    MExpression* quotient = detachChild(node, 1);
     MExpression* q = detachChild(*quotient, 1);
     MExpression* p = detachChild(*quotient, 0);
     delete quotient;
-    MExpression* base = detachChild(*this, 0);
-    kind = kindRoot;
-    childNodes.append(q);
-    childNodes.append(makePower(base, p));
-    markChanged();
-    tidyByMode(*this, mode, options);
+    MExpression* base = detachChild(node, 0);
+    node.kind = MExpression::kindRoot;
+    node.childNodes.append(q);
+    node.childNodes.append(makePower(base, p));
+    node.markChanged();
+    tidyByMode(node, mode, options);
     return true;
 }
 
-bool MExpression::checkLogarithm()
+bool checkLogarithm(MExpression& node)
 {
-    if (kind != kindLogarithm || childNodes.count() != 2)
+    if (node.kind != MExpression::kindLogarithm || node.childNodes.count() != 2)
         return false;
     double value = 0.0;
-    if (child(0)->evaluate(&value, 0, 0.0) && (nearlyEqual(value, 1.0, 4) || value <= 0.0)) {
-        clear();
+    if (evaluate(*node.child(0), &value, 0, 0.0) && (nearlyEqual(value, 1.0, 4) || value <= 0.0)) {
+        node.clear();
         return false;
     }
-    if (child(1)->evaluate(&value, 0, 0.0) && value <= 0.0) {
-        clear();
+    if (evaluate(*node.child(1), &value, 0, 0.0) && value <= 0.0) {
+        node.clear();
         return false;
     }
-    if (*child(1) == constOne()) {
-        rules::becomeConstant(*this, constZero());
-        markChanged();
+    if (*node.child(1) == MExpression::constOne()) {
+        rules::becomeConstant(node, MExpression::constZero());
+        node.markChanged();
         return true;
     }
     return false;
 }
 
-bool MExpression::condenseLogarithms()
+bool condenseLogarithms(MExpression& node)
 {
-    if (kind == kindProduct) {
+    if (node.kind == MExpression::kindProduct) {
         int index = -1;
-        for (int i = 0; i < childNodes.count() && index < 0; ++i) {
-            if (child(i)->kind == kindLogarithm && child(i)->childCount() == 2)
+        for (int i = 0; i < node.childNodes.count() && index < 0; ++i) {
+            if (node.child(i)->kind == MExpression::kindLogarithm && node.child(i)->childCount() == 2)
                 index = i;
         }
         if (index < 0)
             return false;
         // k · log_b x becomes log_b(x^k), k being the rest of the product.
-        MExpression* log = detachChild(*this, index);
-        MExpression* rest = childNodes.count() == 1 ? detachChild(*this, 0) : nullptr;
+        MExpression* log = detachChild(node, index);
+        MExpression* rest = node.childNodes.count() == 1 ? detachChild(node, 0) : nullptr;
         if (!rest) {
             rest = new MExpression();
-            rest->takeOver(this);
+            rest->takeOver(&node);
             mark(*rest);
         }
         MExpression* argument = detachChild(*log, 1);
         log->childNodes.append(makePower(argument, rest));
         mark(*log);
-        become(*this, log);
-        markChanged();
+        become(node, log);
+        node.markChanged();
         return true;
     }
-    if (kind != kindSum)
+    if (node.kind != MExpression::kindSum)
         return false;
     bool merged = false;
-    for (int i = 0; i < childNodes.count(); ++i) {
-        if (child(i)->kind == kindProduct)
-            merged = child(i)->condenseLogarithms() || merged;
+    for (int i = 0; i < node.childNodes.count(); ++i) {
+        if (node.child(i)->kind == MExpression::kindProduct)
+            merged = condenseLogarithms(*node.child(i)) || merged;
     }
-    for (int i = 0; i < childNodes.count(); ++i) {
-        MExpression* first = child(i);
-        if (first->kind != kindLogarithm || first->childCount() != 2)
+    for (int i = 0; i < node.childNodes.count(); ++i) {
+        MExpression* first = node.child(i);
+        if (first->kind != MExpression::kindLogarithm || first->childCount() != 2)
             continue;
-        for (int j = i + 1; j < childNodes.count();) {
-            MExpression* later = child(j);
-            if (later->kind != kindLogarithm || later->childCount() != 2 ||
+        for (int j = i + 1; j < node.childNodes.count();) {
+            MExpression* later = node.child(j);
+            if (later->kind != MExpression::kindLogarithm || later->childCount() != 2 ||
                 !(*later->child(0) == *first->child(0))) {
                 ++j;
                 continue;
             }
             multiplyInto(*first->child(1), detachChild(*later, 1));
             mark(*first);
-            childNodes.deleteAt(j);
+            node.childNodes.deleteAt(j);
             merged = true;
         }
     }
     if (merged)
-        markChanged();
+        node.markChanged();
     return merged;
 }
 
-bool MExpression::applyRootIdentities(MSimplifyOptions* options)
+bool applyRootIdentities(MExpression& node, MSimplifyOptions* options)
 {
-    if (kind != kindRoot || childNodes.count() != 2)
+    if (node.kind != MExpression::kindRoot || node.childNodes.count() != 2)
         return false;
-    if (*child(0) == constZero()) {
-        clear();
+    if (*node.child(0) == MExpression::constZero()) {
+        node.clear();
         return true;
     }
-    if (*child(0) == constOne()) {
-        replaceByChild(1);
-        markChanged();
-        simplify(options);
+    if (*node.child(0) == MExpression::constOne()) {
+        node.replaceByChild(1);
+        node.markChanged();
+        simplify(node, options);
         return true;
     }
-    if (*child(1) == constZero() || *child(1) == constOne()) {
-        rules::becomeConstant(*this, *child(1) == constZero() ? constZero() : constOne());
-        markChanged();
+    if (*node.child(1) == MExpression::constZero() || *node.child(1) == MExpression::constOne()) {
+        rules::becomeConstant(node, *node.child(1) == MExpression::constZero() ? MExpression::constZero()
+                                                                               : MExpression::constOne());
+        node.markChanged();
         return true;
     }
     return false;
 }
 
-bool MExpression::evaluateExactTrig()
+bool evaluateExactTrig(MExpression& node)
 {
-    if (kind < kindSine || kind > kindCotangent || childNodes.count() != 1)
+    if (node.kind < MExpression::kindSine || node.kind > MExpression::kindCotangent ||
+        node.childNodes.count() != 1)
         return false;
-    const MExpression* argument = child(0);
+    const MExpression* argument = node.child(0);
     // In radians an argument may hold pi; in degrees no variable at all.
-    const bool radiansArgument = argument->angleUnit == styleRadians;
-    if (argument->variableCount(false, radiansArgument) > 0)
+    const bool radiansArgument = argument->angleUnit == MExpression::styleRadians;
+    if (variableCount(*argument, false, radiansArgument) > 0)
         return false;
     double angle = 0.0;
-    if (!argument->evaluate(&angle, 0, 0.0))
+    if (!evaluate(*argument, &angle, 0, 0.0))
         return false;
-    if (angleUnit == styleRadians)
+    if (node.angleUnit == MExpression::styleRadians)
         angle = angle * 180.0 / kPi;
     MExpression value;
-    if (!exactTrigValue(trigFunctionIndex(kind), &value, angle, 1))
+    if (!exactTrigValue(trigFunctionIndex(node.kind), &value, angle, 1))
         return false;
-    become(*this, new MExpression(std::move(value)));
-    markChanged();
+    become(node, new MExpression(std::move(value)));
+    node.markChanged();
     return true;
 }
 
-bool MExpression::evaluateSpecialInverseTrig()
+bool evaluateSpecialInverseTrig(MExpression& node)
 {
-    const bool inverse = (kind >= kindArcsine && kind <= kindArctangent) ||
-                         (kind >= kindArcsecant && kind <= kindArccotangent);
-    if (!inverse || childNodes.count() != 1 || child(0)->variableCount(false, false) > 0)
+    const bool inverse =
+        (node.kind >= MExpression::kindArcsine && node.kind <= MExpression::kindArctangent) ||
+        (node.kind >= MExpression::kindArcsecant && node.kind <= MExpression::kindArccotangent);
+    if (!inverse || node.childNodes.count() != 1 || variableCount(*node.child(0), false, false) > 0)
         return false;
-    if (angleUnit != styleDegrees && angleUnit != styleRadians)
+    if (node.angleUnit != MExpression::styleDegrees && node.angleUnit != MExpression::styleRadians)
         return false;
     double degrees = 0.0;
-    if (!specialAngleForValue(trigFunctionIndex(kind), &degrees, child(0), nullptr))
+    if (!specialAngleForValue(trigFunctionIndex(node.kind), &degrees, node.child(0), nullptr))
         return false;
-    if (angleUnit == styleDegrees) {
-        becomeNumber(*this, degrees);
+    if (node.angleUnit == MExpression::styleDegrees) {
+        becomeNumber(node, degrees);
     } else {
         MExpression radians;
         radiansExpressionFromDegrees(radians, degrees);
-        become(*this, new MExpression(std::move(radians)));
+        become(node, new MExpression(std::move(radians)));
     }
-    markChanged();
+    node.markChanged();
     return true;
 }
 
-bool MExpression::negateAndApply(int code, MSimplifyOptions* options)
+bool negateAndApply(MExpression& node, int code, MSimplifyOptions* options)
 {
-    multiplyInto(*this, new MExpression(-1));
-    applyOperation(code, options);
+    multiplyInto(node, new MExpression(-1));
+    apply(node, code, options);
     return true;
 }
 
-bool MExpression::negateLeadingCoefficient()
+bool negateLeadingCoefficient(MExpression& expression)
 {
-    MExpression* node = this;
-    while (node->kind != kindTerm) {
+    MExpression* node = &expression;
+    while (node->kind != MExpression::kindTerm) {
         if (node->childNodes.isEmpty())
             return false;
         node = node->child(0);
@@ -473,6 +486,6 @@ bool MExpression::negateLeadingCoefficient()
     node->term.invalidateLayout();
     node->term.setNormalised(false);
     mark(*node);
-    markChanged();
+    expression.markChanged();
     return negated;
 }

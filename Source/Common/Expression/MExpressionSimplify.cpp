@@ -2,6 +2,18 @@
 // the per-kind pipelines, and the steps of sums, products, quotients and powers.
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionCleanUp.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionExpand.h"
+#include "Common/Expression/MExpressionFactor.h"
+#include "Common/Expression/MExpressionFactorList.h"
+#include "Common/Expression/MExpressionPowers.h"
+#include "Common/Expression/MExpressionProducts.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionRewrite.h"
+#include "Common/Expression/MExpressionSimplify.h"
+#include "Common/Expression/MExpressionUtilities.h"
 
 #include <algorithm>
 
@@ -72,18 +84,18 @@ void giveBudget(MSimplifyOptions* options, bool took)
 void simplifyAgain(MExpression& node, MSimplifyOptions* options)
 {
     node.simplifyState = MExpression::stateMaySimplify;
-    node.simplify(options);
+    simplify(node, options);
 }
 
 void factorAgain(MExpression& node, MSimplifyOptions* options)
 {
     node.simplifyState = MExpression::stateMaySimplify;
-    node.simplifyAndFactor(options);
+    simplifyAndFactor(node, options);
 }
 
 void collapse(MExpression& node)
 {
-    node.unwrapSingleChild();
+    unwrapSingleChild(node);
 }
 
 int runPass(MExpression& node, MSimplifyOptions* options, int doneState,
@@ -126,9 +138,9 @@ void passChildren(MExpression& node, MSimplifyOptions* options, bool factorPass)
     for (int i = 0; i < node.childCount(); ++i) {
         MExpression* c = node.child(i);
         if (factorPass)
-            c->simplifyAndFactor(options);
+            simplifyAndFactor(*c, options);
         else
-            c->simplify(options);
+            simplify(*c, options);
         if (!c->isValid()) {
             node.clear();
             return;
@@ -162,12 +174,12 @@ void logarithmStep(MExpression& node, MSimplifyOptions* options, bool factorPass
     passChildren(node, options, factorPass);
     if (!node.isKind(MExpression::kindLogarithm))
         return;
-    node.checkLogarithm();
+    checkLogarithm(node);
     if (!node.isKind(MExpression::kindLogarithm))
         return;
-    node.evaluateDecimalPowerOrLog();
+    evaluateDecimalPowerOrLog(node);
     if (node.isKind(MExpression::kindLogarithm))
-        node.evaluateLogarithm();
+        evaluateLogarithm(node);
 }
 
 void greatestIntegerStep(MExpression& node, MSimplifyOptions* options, bool factorPass)
@@ -176,46 +188,46 @@ void greatestIntegerStep(MExpression& node, MSimplifyOptions* options, bool fact
     if (!node.isKind(MExpression::kindGreatestInteger) || node.childCount() != 1)
         return;
     double value = 0.0;
-    if (node.evaluate(&value, 0, 0.0) && value > -2147483648.0 && value < 2147483648.0) {
+    if (evaluate(node, &value, 0, 0.0) && value > -2147483648.0 && value < 2147483648.0) {
         becomeConstant(node, MExpression(roundToInt(value)));
         return;
     }
-    if (node.child(0)->isIntegerValued())
+    if (isIntegerValued(*node.child(0)))
         node.replaceByChild(0);
 }
 
 void powerLeadingSteps(MExpression& power, MSimplifyOptions* options)
 {
-    power.collapsePowerOfPower(options);
-    power.evaluateDecimalPowerOrLog();
-    power.dropAbsUnderEvenPower();
-    power.cancelPowerOfLog();
+    collapsePowerOfPower(power, options);
+    evaluateDecimalPowerOrLog(power);
+    dropAbsUnderEvenPower(power);
+    cancelPowerOfLog(power);
 }
 
 void powerTrailingSteps(MExpression& power, int mode, MSimplifyOptions* options)
 {
-    power.distributePowerOverProduct(mode, options);
-    power.raiseTermToPower(mode, options);
-    power.applyPowerIdentities();
-    power.invertNegativeExponent(mode, options);
+    distributePowerOverProduct(power, mode, options);
+    raiseTermToPower(power, mode, options);
+    applyPowerIdentities(power);
+    invertNegativeExponent(power, mode, options);
 }
 
 void productMergeSteps(MExpression& product, int mode, MSimplifyOptions* options)
 {
-    product.mergeRoots(mode, options);
-    product.mergeEqualAbsFactors(mode, options);
-    product.mergeNested();
-    product.mergeTermFactors();
-    product.multiplyMatrixFactors(mode);
-    product.multiplyVectorByScalar(mode);
-    product.productToQuotient(mode, options);
+    mergeRoots(product, mode, options);
+    mergeEqualAbsFactors(product, mode, options);
+    mergeNested(product);
+    mergeTermFactors(product);
+    multiplyMatrixFactors(product, mode);
+    multiplyVectorByScalar(product, mode);
+    productToQuotient(product, mode, options);
 }
 
 void productOrderSteps(MExpression& product)
 {
-    product.moveTermFirst();
-    product.moveRootsSumsLogsLast();
-    product.moveVectorsLast();
+    moveTermFirst(product);
+    moveRootsSumsLogsLast(product);
+    moveVectorsLast(product);
 }
 
 namespace {
@@ -224,17 +236,17 @@ namespace {
 void multiplyOutRationalising(MExpression& node, MExpression&& m, bool combined, MSimplifyOptions* options)
 {
     if (combined) {
-        m.removeAbsoluteValues();
-        m.rootsToPowers();
-        m.apply(MExpression::opSimplify, options);
+        removeAbsoluteValues(m);
+        rootsToPowers(m);
+        apply(m, MExpression::opSimplify, options);
     }
     multiplyInto(*node.child(0), new MExpression(m));
     multiplyInto(*node.child(1), new MExpression(std::move(m)));
     for (int side = 0; side < 2; ++side) {
         if (combined)
-            node.child(side)->apply(MExpression::opSimplify, options);
+            apply(*node.child(side), MExpression::opSimplify, options);
         else
-            node.child(side)->simplify(options);
+            simplify(*node.child(side), options);
     }
 }
 
@@ -244,10 +256,10 @@ bool rationaliseDenominator(MExpression& node, MSimplifyOptions* options, bool f
 {
     if (options && options->rationaliseDenominators == 0)
         return true;
-    if (node.child(1)->isRationalForm(true))
+    if (isRationalForm(*node.child(1), true))
         return true;
     MExpression m;
-    if (!node.child(1)->rationalisingMultiplier(m, options))
+    if (!rationalisingMultiplier(*node.child(1), m, options))
         return true;
     const bool combined = options && options->combineBases != 0;
     MExpression top;
@@ -259,14 +271,14 @@ bool rationaliseDenominator(MExpression& node, MSimplifyOptions* options, bool f
         multiplyOutRationalising(node, std::move(m), combined, options);
     }
     node.markChanged();
-    if (!node.child(1)->isRationalForm(true)) {
+    if (!isRationalForm(*node.child(1), true)) {
         node.clear();
         return false;
     }
     if (factorPass)
         factorAgain(node, options);
     else
-        node.simplify(options);
+        simplify(node, options);
     return true;
 }
 
@@ -281,7 +293,7 @@ void makeDenominatorPositive(MExpression& node, MSimplifyOptions* options)
         return;
     for (int side = 0; side < 2; ++side) {
         multiplyInto(*node.child(side), new MExpression(-1));
-        node.child(side)->simplify(options);
+        simplify(*node.child(side), options);
     }
     node.markChanged();
 }
@@ -302,17 +314,17 @@ int quotientChildCount(const MExpression& sum)
 
 void simplifyProduct(MExpression& node, MSimplifyOptions* options)
 {
-    node.simplifyChildren(options);
+    simplifyChildren(node, options);
     if (node.kind != MExpression::kindProduct)
         return;
-    node.mergeNested();
-    if (node.dropZeros())
+    mergeNested(node);
+    if (dropZeros(node))
         return;
     productMergeSteps(node, MExpression::modeSimplify, options);
-    node.mergeEqualBasePowers(options);
-    node.dropUnitFactor();
+    mergeEqualBasePowers(node, options);
+    dropUnitFactor(node);
     collapse(node);
-    node.distributeOverSum(MExpression::modeSimplify, options, true);
+    distributeOverSum(node, MExpression::modeSimplify, options, true);
     productOrderSteps(node);
 }
 
@@ -326,7 +338,7 @@ bool mayExpandPower(const MExpression& power)
     constexpr int kMultinomialLimit = 12;
     const MExpression* base = power.child(0);
     int n = 0;
-    if (base->kind != MExpression::kindSum || !power.child(1)->getIntegerValue(&n) || n <= 1)
+    if (base->kind != MExpression::kindSum || !getIntegerValue(*power.child(1), &n) || n <= 1)
         return true;
     // Within the multinomial table only the limit on terms is asked.
     const double terms = powerExpansionBound(*base, n, n <= kMultinomialLimit ? kMaxExpandedTerms : 0.0);
@@ -337,20 +349,20 @@ bool mayExpandPower(const MExpression& power)
 
 void simplifyPower(MExpression& node, MSimplifyOptions* options)
 {
-    node.simplifyChildren(options);
+    simplifyChildren(node, options);
     if (!node.isKind(MExpression::kindPower) || node.childCount() != 2)
         return;
     powerLeadingSteps(node, options);
     if (!options || options->rationalExponentsAsRoots != 0)
-        node.fractionalPowerToRoot(MExpression::modeSimplify, options);
-    node.reducePowerOfRoot(MExpression::modeSimplify, options);
-    node.distributePowerOverQuotient(MExpression::modeSimplify, options);
+        fractionalPowerToRoot(node, MExpression::modeSimplify, options);
+    reducePowerOfRoot(node, MExpression::modeSimplify, options);
+    distributePowerOverQuotient(node, MExpression::modeSimplify, options);
     const bool expandable =
         node.isKind(MExpression::kindPower) && node.childCount() == 2 && mayExpandPower(node);
     if (expandable && (!options || options->expandPowersOfSums != 0))
-        node.expandPowerOfSum(options);
+        expandPowerOfSum(node, options);
     if (expandable)
-        node.expandIntegerPower(MExpression::modeSimplify, options);
+        expandIntegerPower(node, MExpression::modeSimplify, options);
     powerTrailingSteps(node, MExpression::modeSimplify, options);
 }
 
@@ -364,23 +376,23 @@ void simplifyCount(MExpression& node, MSimplifyOptions* options)
 {
     bool evaluated = false;
     if (node.kind == MExpression::kindFactorial)
-        evaluated = node.evaluateFactorial();
+        evaluated = evaluateFactorial(node);
     else if (node.kind == MExpression::kindPermutations)
-        evaluated = node.evaluatePermutations();
+        evaluated = evaluatePermutations(node);
     else
-        evaluated = node.evaluateCombinations();
+        evaluated = evaluateCombinations(node);
     if (!evaluated)
-        node.simplifyChildren(options);
+        simplifyChildren(node, options);
 }
 
 void simplifyNorm(MExpression& node, MSimplifyOptions* options)
 {
-    if (node.normOfVector()) {
+    if (normOfVector(node)) {
         simplifyAgain(node, options);
         return;
     }
-    node.simplifyChildren(options);
-    if (node.isKind(MExpression::kindNorm) && node.normOfVector())
+    simplifyChildren(node, options);
+    if (node.isKind(MExpression::kindNorm) && normOfVector(node))
         simplifyAgain(node, options);
 }
 
@@ -388,14 +400,14 @@ void simplifyFunctionKind(MExpression& node, MSimplifyOptions* options)
 {
     const int kind = node.kind;
     if (kind >= MExpression::kindSine && kind <= MExpression::kindCotangent) {
-        node.simplifyChildren(options);
+        simplifyChildren(node, options);
         // The exact value may be the undefined 1/0, which must end invalid.
-        if (node.isValid() && node.evaluateExactTrig())
+        if (node.isValid() && evaluateExactTrig(node))
             simplifyAgain(node, options);
     } else if (isInverseTrigKind(kind)) {
-        node.simplifyChildren(options);
+        simplifyChildren(node, options);
         if (node.isValid())
-            node.evaluateSpecialInverseTrig();
+            evaluateSpecialInverseTrig(node);
     }
 }
 
@@ -403,13 +415,13 @@ void runPipeline(MExpression& node, MSimplifyOptions* options)
 {
     switch (node.kind) {
     case MExpression::kindSum:
-        node.simplifySum(options);
+        simplifySum(node, options);
         break;
     case MExpression::kindProduct:
         simplifyProduct(node, options);
         break;
     case MExpression::kindQuotient:
-        node.simplifyQuotient(options);
+        simplifyQuotient(node, options);
         break;
     case MExpression::kindPower:
         simplifyPower(node, options);
@@ -418,10 +430,10 @@ void runPipeline(MExpression& node, MSimplifyOptions* options)
         normaliseTermLeaf(node);
         break;
     case MExpression::kindAbsoluteValue:
-        node.simplifyAbsoluteValue(options);
+        simplifyAbsoluteValue(node, options);
         break;
     case MExpression::kindRoot:
-        node.simplifyRoot(options);
+        simplifyRoot(node, options);
         break;
     case MExpression::kindLogarithm:
         logarithmStep(node, options, false);
@@ -432,17 +444,17 @@ void runPipeline(MExpression& node, MSimplifyOptions* options)
         applyToPayload(node, MExpression::opSimplify);
         break;
     case MExpression::kindLimit:
-        node.simplifyLimit(options);
+        simplifyLimit(node, options);
         break;
     case MExpression::kindComposition:
-        node.simplifyChildren(options);
-        node.mergeNested();
+        simplifyChildren(node, options);
+        mergeNested(node);
         break;
     case MExpression::kindLagrangeDerivative:
-        node.simplifyChildren(options);
+        simplifyChildren(node, options);
         break;
     case MExpression::kindLeibnizDerivative:
-        node.simplifyLeibnizDerivative(options);
+        simplifyLeibnizDerivative(node, options);
         break;
     case MExpression::kindGreatestInteger:
         greatestIntegerStep(node, options, false);
@@ -475,20 +487,20 @@ void runPipelineAndFinishTerms(MExpression& node, MSimplifyOptions* options)
     for (int i = 0; i < node.childCount(); ++i) {
         MExpression* c = node.child(i);
         if (c->kind == MExpression::kindTerm && c->simplifyState != MExpression::stateSimplest)
-            c->simplify(options);
+            simplify(*c, options);
     }
 }
 
 } // namespace
 
-int MExpression::simplify(MSimplifyOptions* options)
+int simplify(MExpression& node, MSimplifyOptions* options)
 {
-    return runPass(*this, options, stateSimplest, runPipelineAndFinishTerms);
+    return runPass(node, options, MExpression::stateSimplest, runPipelineAndFinishTerms);
 }
 
-void MExpression::simplifyChildren(MSimplifyOptions* options)
+void simplifyChildren(MExpression& node, MSimplifyOptions* options)
 {
-    passChildren(*this, options, false);
+    passChildren(node, options, false);
 }
 
 namespace {
@@ -499,12 +511,12 @@ namespace {
 // to combine; otherwise it would repeat the first.
 void combineSummands(MExpression& node)
 {
-    const bool combined = node.combineSumTerms();
-    const bool functions = node.kind == MExpression::kindSum && node.containsFunction();
+    const bool combined = combineSumTerms(node);
+    const bool functions = node.kind == MExpression::kindSum && containsFunction(node);
     if (functions)
-        node.combineLikeFunctionSummands();
+        combineLikeFunctionSummands(node);
     if (combined || functions)
-        node.combineSumTerms();
+        combineSumTerms(node);
 }
 
 // Step 5 to 7 of the sum step: the quotient children brought over one
@@ -512,7 +524,7 @@ void combineSummands(MExpression& node)
 void addQuotientChildren(MExpression& node, MSimplifyOptions* options)
 {
     while (node.kind == MExpression::kindSum && quotientChildCount(node) >= 2) {
-        if (!node.addFirstTwoQuotients(options))
+        if (!addFirstTwoQuotients(node, options))
             break;
         if (node.kind != MExpression::kindSum) {
             simplifyAgain(node, options);
@@ -539,38 +551,38 @@ void addQuotientChildren(MExpression& node, MSimplifyOptions* options)
         node.childNodes.append(top);
         node.childNodes.append(e);
         node.markChanged();
-        node.simplify(options);
+        simplify(node, options);
         break;
     }
-    node.mergeNested();
+    mergeNested(node);
     combineSummands(node);
-    node.dropZeros();
+    dropZeros(node);
 }
 
 } // namespace
 
-void MExpression::simplifySum(MSimplifyOptions* options)
+void simplifySum(MExpression& node, MSimplifyOptions* options)
 {
-    for (int i = 0; i < childNodes.count(); ++i) {
-        MExpression* c = child(i);
-        if (c->kind == kindQuotient)
-            c->simplifyAndFactor(options);
+    for (int i = 0; i < node.childNodes.count(); ++i) {
+        MExpression* c = node.child(i);
+        if (c->kind == MExpression::kindQuotient)
+            simplifyAndFactor(*c, options);
         else
-            c->simplify(options);
-        if (c->kind == kindProduct)
-            c->simplify(options);
+            simplify(*c, options);
+        if (c->kind == MExpression::kindProduct)
+            simplify(*c, options);
         if (!c->isValid()) {
-            clear();
+            node.clear();
             return;
         }
     }
-    mergeNested();
-    combineSummands(*this);
-    dropZeros();
-    collapse(*this);
-    if (kind == kindSum && quotientChildCount(*this) > 0)
-        addQuotientChildren(*this, options);
-    collapse(*this);
+    mergeNested(node);
+    combineSummands(node);
+    dropZeros(node);
+    collapse(node);
+    if (node.kind == MExpression::kindSum && quotientChildCount(node) > 0)
+        addQuotientChildren(node, options);
+    collapse(node);
 }
 
 namespace {
@@ -586,7 +598,7 @@ bool unstackQuotient(MExpression& node, MSimplifyOptions* options)
         mark(*d);
         node.kind = MExpression::kindProduct;
         node.markChanged();
-        node.simplify(options);
+        simplify(node, options);
         if (!isQuotientOfTwo(node))
             return false;
     }
@@ -597,7 +609,7 @@ bool unstackQuotient(MExpression& node, MSimplifyOptions* options)
         mark(*top);
         become(node, top);
         node.markChanged();
-        node.simplify(options);
+        simplify(node, options);
         if (!isQuotientOfTwo(node))
             return false;
     }
@@ -606,14 +618,14 @@ bool unstackQuotient(MExpression& node, MSimplifyOptions* options)
     if (n.isTermLeaf() && d.isTermLeaf())
         return true;
     if (options && options->combineBases != 0) {
-        n.combineLikeBases(options);
-        d.combineLikeBases(options);
+        combineLikeBases(n, options);
+        combineLikeBases(d, options);
         auto cancellable = [](const MExpression& x) {
             return x.kind == MExpression::kindPower || x.kind == MExpression::kindProduct || x.isTermLeaf();
         };
         MExpression& n2 = *node.child(0);
         MExpression& d2 = *node.child(1);
-        if (cancellable(n2) && cancellable(d2) && MExpression::cancelMatchingPowers(node, n2, d2) != 0)
+        if (cancellable(n2) && cancellable(d2) && cancelMatchingPowers(node, n2, d2) != 0)
             simplifyAgain(node, options);
     }
     return isQuotientOfTwo(node);
@@ -621,10 +633,10 @@ bool unstackQuotient(MExpression& node, MSimplifyOptions* options)
 
 } // namespace
 
-void MExpression::simplifyQuotient(MSimplifyOptions* options)
+void simplifyQuotient(MExpression& node, MSimplifyOptions* options)
 {
-    if (childNodes.count() != 2) {
-        simplifyChildren(options);
+    if (node.childNodes.count() != 2) {
+        simplifyChildren(node, options);
         return;
     }
     // A quotient of Gaussian integers is over an integer at once; the steps
@@ -632,41 +644,41 @@ void MExpression::simplifyQuotient(MSimplifyOptions* options)
     const bool rationalising =
         !options || (options->rationaliseDenominators != 0 && options->combineBases == 0);
     if (rationalising)
-        rationaliseGaussianQuotient(*this, options);
+        rationaliseGaussianQuotient(node, options);
     // Factoring leaves term leaves as they are, so between two of them the
     // cancelling after the factoring would repeat this first one.
-    const bool termLeaves = child(0)->isTermLeaf() && child(1)->isTermLeaf();
-    cancelTermFactorsInQuotient();
-    cancelCommonFactorsInQuotient(options);
-    if (!isQuotientOfTwo(*this)) {
-        simplifyAgain(*this, options);
+    const bool termLeaves = node.child(0)->isTermLeaf() && node.child(1)->isTermLeaf();
+    cancelTermFactorsInQuotient(node);
+    cancelCommonFactorsInQuotient(node, options);
+    if (!isQuotientOfTwo(node)) {
+        simplifyAgain(node, options);
         return;
     }
     // Only the first cancelling reads the options: once the children are
     // factored, common factors cancel even where combineBases would leave
     // like bases to the base combining.
-    simplifyAndFactorChildren(options);
-    cancelCommonFactorsInQuotient(nullptr);
+    simplifyAndFactorChildren(node, options);
+    cancelCommonFactorsInQuotient(node, nullptr);
     if (!termLeaves)
-        cancelTermFactorsInQuotient();
-    if (!isQuotientOfTwo(*this)) {
-        simplifyAgain(*this, options);
+        cancelTermFactorsInQuotient(node);
+    if (!isQuotientOfTwo(node)) {
+        simplifyAgain(node, options);
         return;
     }
-    simplifyChildren(options);
-    cancelCommonFactorsInQuotient(nullptr);
-    cancelTermFactorsInQuotient();
+    simplifyChildren(node, options);
+    cancelCommonFactorsInQuotient(node, nullptr);
+    cancelTermFactorsInQuotient(node);
     // Cancelling again finds more only where the first cancelling changed
     // which factor leads a product; between term leaves it would repeat it.
-    if (!isQuotientOfTwo(*this) || !child(0)->isTermLeaf() || !child(1)->isTermLeaf())
-        cancelTermFactorsInQuotient();
-    dropZeros();
-    dropUnitFactor();
-    if (isQuotientOfTwo(*this) && unstackQuotient(*this, options)) {
-        if (!rationaliseDenominator(*this, options, false))
+    if (!isQuotientOfTwo(node) || !node.child(0)->isTermLeaf() || !node.child(1)->isTermLeaf())
+        cancelTermFactorsInQuotient(node);
+    dropZeros(node);
+    dropUnitFactor(node);
+    if (isQuotientOfTwo(node) && unstackQuotient(node, options)) {
+        if (!rationaliseDenominator(node, options, false))
             return;
-        makeDenominatorPositive(*this, options);
+        makeDenominatorPositive(node, options);
     }
-    dropUnitFactor();
-    collapse(*this);
+    dropUnitFactor(node);
+    collapse(node);
 }

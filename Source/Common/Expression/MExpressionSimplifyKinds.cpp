@@ -3,11 +3,23 @@
 // and the size estimates that bound the expansion of sums.
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionCleanUp.h"
+#include "Common/Expression/MExpressionDerivative.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionFactor.h"
+#include "Common/Expression/MExpressionFactorList.h"
+#include "Common/Expression/MExpressionNotation.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionRewrite.h"
+#include "Common/Expression/MExpressionSimplify.h"
+#include "Common/Expression/MExpressionUtilities.h"
 
 #include <algorithm>
 
 #include "Common/Expression/MExpressionRuleSupport.h"
 #include "Common/Expression/MExpressionSimplifySupport.h"
+#include "Common/Expression/MExpressionBuilders.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/Expression/MSimplifyOptions.h"
 #include "Common/Expression/MVariableList.h"
@@ -31,9 +43,9 @@ bool isConstantOne(const MExpression& node)
 void tidy(MExpression& node, MSimplifyOptions* options, bool factorPass)
 {
     if (factorPass)
-        node.simplifyAndFactor(options);
+        simplifyAndFactor(node, options);
     else
-        node.simplify(options);
+        simplify(node, options);
 }
 
 // Splits one factor of a radicand, collecting the parts that are not 1.
@@ -42,7 +54,7 @@ void splitInto(const MExpression& factor, int n, MExpressionArray& outside, MExp
 {
     MExpression whole(1);
     MExpression rest(1);
-    factor.splitPowerByIndex(n, whole, rest, options);
+    splitPowerByIndex(factor, n, whole, rest, options);
     if (!isConstantOne(whole))
         outside.append(new MExpression(std::move(whole)));
     if (!isConstantOne(rest))
@@ -81,7 +93,7 @@ bool mergeNestedRoots(MExpression& root)
 bool extractRootPowers(MExpression& root, int n, MSimplifyOptions* options, bool factorPass)
 {
     MExpression& radicand = *root.child(1);
-    radicand.apply(MExpression::opFactor, options);
+    apply(radicand, MExpression::opFactor, options);
     if (!radicand.isValid()) {
         root.clear();
         return true;
@@ -107,23 +119,23 @@ bool extractRootPowers(MExpression& root, int n, MSimplifyOptions* options, bool
     tidy(*out, options, factorPass);
     tidy(*in, options, factorPass);
     MExpression* newRoot = makeNode(MExpression::kindRoot, new MExpression(n), in);
-    newRoot->applyRootIdentities(options);
+    applyRootIdentities(*newRoot, options);
     // The new root is finished here too, so that no node of the result is left
     // unsimplified below a finished one.
     if (newRoot->kind == MExpression::kindRoot)
         tidy(*newRoot, options, factorPass);
     become(root, makeProduct(out, newRoot));
     root.markChanged();
-    root.cleanUpPass();
+    cleanUpPass(root);
     return true;
 }
 
 void finishRoot(MExpression& root, MSimplifyOptions* options, bool factorPass)
 {
-    root.applyRootIdentities(options);
+    applyRootIdentities(root, options);
     if (!hasTwoChildren(&root, MExpression::kindRoot))
         return;
-    root.expandFractionCoefficients();
+    expandFractionCoefficients(root);
     MExpression* radicand = root.child(1);
     if (!hasTwoChildren(radicand, MExpression::kindQuotient))
         return;
@@ -137,48 +149,50 @@ void finishRoot(MExpression& root, MSimplifyOptions* options, bool factorPass)
 
 } // namespace simplifying
 
-void MExpression::simplifyRoot(MSimplifyOptions* options)
+void simplifyRoot(MExpression& node, MSimplifyOptions* options)
 {
-    if (childNodes.count() != 2) {
-        simplifyChildren(options);
+    if (node.childNodes.count() != 2) {
+        simplifyChildren(node, options);
         return;
     }
-    child(0)->simplify(options);
-    if (!child(0)->isValid() || child(0)->isConstantValue(0)) {
-        clear();
+    simplify(*node.child(0), options);
+    if (!node.child(0)->isValid() || isConstantValue(*node.child(0), 0)) {
+        node.clear();
         return;
     }
-    if (simplifying::mergeNestedRoots(*this)) {
-        simplifying::simplifyAgain(*this, options);
+    if (simplifying::mergeNestedRoots(node)) {
+        simplifying::simplifyAgain(node, options);
         return;
     }
     int n = 0;
-    if (child(0)->isIntegerConstant(&n) && n >= 2 && simplifying::extractRootPowers(*this, n, options, false))
+    if (isIntegerConstant(*node.child(0), &n) && n >= 2 &&
+        simplifying::extractRootPowers(node, n, options, false))
         return;
-    child(1)->simplify(options);
-    if (!child(1)->isValid()) {
-        clear();
+    simplify(*node.child(1), options);
+    if (!node.child(1)->isValid()) {
+        node.clear();
         return;
     }
-    simplifying::finishRoot(*this, options, false);
+    simplifying::finishRoot(node, options, false);
 }
 
-void MExpression::splitPowerByIndex(int n, MExpression& whole, MExpression& rest,
-                                    MSimplifyOptions* options) const
+void splitPowerByIndex(const MExpression& node, int n, MExpression& whole, MExpression& rest,
+                       MSimplifyOptions* options)
 {
-    if (kind == kindTerm) {
-        term.splitRoot(n, whole, rest, options);
+    if (node.kind == MExpression::kindTerm) {
+        node.term.splitRoot(n, whole, rest, options);
         return;
     }
     int k = 0;
     // A power with a negative exponent has nothing to take out; splitting it
     // by truncating division would lose the factor.
-    if (n < 1 || kind != kindPower || childNodes.count() != 2 || !child(1)->isIntegerConstant(&k) || k <= 0) {
+    if (n < 1 || node.kind != MExpression::kindPower || node.childNodes.count() != 2 ||
+        !isIntegerConstant(*node.child(1), &k) || k <= 0) {
         whole = MExpression(1);
-        rest = *this;
+        rest = node;
         return;
     }
-    const MExpression& base = *child(0);
+    const MExpression& base = *node.child(0);
     const int q = k / n;
     const int r = k % n;
     auto powerOf = [&base](int e) {
@@ -186,7 +200,7 @@ void MExpression::splitPowerByIndex(int n, MExpression& whole, MExpression& rest
             return MExpression(1);
         if (e == 1)
             return MExpression(base);
-        return MExpression(kindPower, new MExpression(base), new MExpression(e));
+        return MExpression(MExpression::kindPower, new MExpression(base), new MExpression(e));
     };
     whole = powerOf(q);
     if (n % 2 == 0 && q % 2 != 0 && (!options || options->absoluteEvenRoots != 0))
@@ -194,134 +208,137 @@ void MExpression::splitPowerByIndex(int n, MExpression& whole, MExpression& rest
     rest = powerOf(r);
 }
 
-void MExpression::simplifyAbsoluteValue(MSimplifyOptions* options)
+void simplifyAbsoluteValue(MExpression& node, MSimplifyOptions* options)
 {
-    if (childNodes.count() != 1) {
-        simplifyChildren(options);
+    if (node.childNodes.count() != 1) {
+        simplifyChildren(node, options);
         return;
     }
-    while (child(0)->kind == kindAbsoluteValue && child(0)->childCount() == 1)
-        child(0)->replaceByChild(0);
-    if (child(0)->isNonNegativeValued()) {
-        replaceByChild(0);
-        simplify(options);
+    while (node.child(0)->kind == MExpression::kindAbsoluteValue && node.child(0)->childCount() == 1)
+        node.child(0)->replaceByChild(0);
+    if (isNonNegativeValued(*node.child(0))) {
+        node.replaceByChild(0);
+        simplify(node, options);
         return;
     }
-    MExpression* argument = child(0);
-    argument->simplify(options);
+    MExpression* argument = node.child(0);
+    simplify(*argument, options);
     if (!argument->isValid()) {
-        clear();
+        node.clear();
         return;
     }
     double value = 0.0;
-    if (!argument->evaluate(&value, 0, 0.0)) {
-        if (!argument->isNonNegativeValued())
+    if (!evaluate(*argument, &value, 0, 0.0)) {
+        if (!isNonNegativeValued(*argument))
             return;
     } else if (value < 0.0) {
         multiplyInto(*argument, new MExpression(-1));
-        argument->simplify(options);
+        simplify(*argument, options);
     }
-    replaceByChild(0);
+    node.replaceByChild(0);
 }
 
-bool MExpression::resolveAbsoluteValuesAt(char letter, double value)
+bool resolveAbsoluteValuesAt(MExpression& node, char letter, double value)
 {
-    if (kind == kindInvalid)
+    if (node.kind == MExpression::kindInvalid)
         return false;
     bool changed = false;
-    for (int i = 0; i < childNodes.count(); ++i)
-        changed = child(i)->resolveAbsoluteValuesAt(letter, value) || changed;
+    for (int i = 0; i < node.childNodes.count(); ++i)
+        changed = resolveAbsoluteValuesAt(*node.child(i), letter, value) || changed;
     double v = 0.0;
-    if (kind == kindAbsoluteValue && childNodes.count() == 1 && child(0)->evaluate(&v, letter, value)) {
+    if (node.kind == MExpression::kindAbsoluteValue && node.childNodes.count() == 1 &&
+        evaluate(*node.child(0), &v, letter, value)) {
         if (v >= 0.0) {
-            replaceByChild(0);
+            node.replaceByChild(0);
         } else {
-            MExpression* argument = detachChild(*this, 0);
-            kind = kindProduct;
-            childNodes.append(new MExpression(-1));
-            childNodes.append(argument);
+            MExpression* argument = detachChild(node, 0);
+            node.kind = MExpression::kindProduct;
+            node.childNodes.append(new MExpression(-1));
+            node.childNodes.append(argument);
         }
         changed = true;
     }
     if (changed)
-        markChanged();
+        node.markChanged();
     return changed;
 }
 
-void MExpression::simplifyLimit(MSimplifyOptions* options)
+void simplifyLimit(MExpression& node, MSimplifyOptions* options)
 {
-    simplifyChildren(options);
-    if (kind != kindLimit || childNodes.count() < 3)
+    simplifyChildren(node, options);
+    if (node.kind != MExpression::kindLimit || node.childNodes.count() < 3)
         return;
-    const char letter = child(0)->soleVariable();
+    const char letter = soleVariable(*node.child(0));
     double v = 0.0;
-    if (letter != 0 && child(1)->evaluate(&v, 0, 0.0)) {
-        const double point = isLeftLimit() ? v - 1e-6 : (isRightLimit() ? v + 1e-6 : v);
-        if (resolveAbsoluteValuesAt(letter, point))
-            child(2)->simplify(options);
+    if (letter != 0 && evaluate(*node.child(1), &v, 0, 0.0)) {
+        const double point = isLeftLimit(node) ? v - 1e-6 : (isRightLimit(node) ? v + 1e-6 : v);
+        if (resolveAbsoluteValuesAt(node, letter, point))
+            simplify(*node.child(2), options);
     }
-    if (kind != kindLimit || childNodes.count() < 3)
+    if (node.kind != MExpression::kindLimit || node.childNodes.count() < 3)
         return;
     MExpression found;
-    if (dependsOnLetter(static_cast<char>(symbolInfinity)) ||
-        findFirstOfKind(kindGreatestInteger, found, true))
+    if (dependsOnLetter(node, static_cast<char>(symbolInfinity)) ||
+        findFirstOfKind(node, MExpression::kindGreatestInteger, found, true))
         return;
     MExpression result;
-    if (!child(2)->substituteAndCheck(*child(0), *child(1), result))
+    if (!substituteAndCheck(*node.child(2), *node.child(0), *node.child(1), result))
         return;
-    become(*this, new MExpression(std::move(result)));
-    simplifying::simplifyAgain(*this, options);
+    become(node, new MExpression(std::move(result)));
+    simplifying::simplifyAgain(node, options);
 }
 
-bool MExpression::mergeNestedLeibniz()
+bool mergeNestedLeibniz(MExpression& node)
 {
-    if (kind != kindLeibnizDerivative || childNodes.count() != 3)
+    if (node.kind != MExpression::kindLeibnizDerivative || node.childNodes.count() != 3)
         return false;
-    MExpression* inner = child(1);
-    if (inner->kind != kindLeibnizDerivative || inner->childCount() != 3 || !(*inner->child(2) == *child(2)))
+    MExpression* inner = node.child(1);
+    if (inner->kind != MExpression::kindLeibnizDerivative || inner->childCount() != 3 ||
+        !(*inner->child(2) == *node.child(2)))
         return false;
     MExpression* innerOrder = detachChild(*inner, 0);
     MExpression* function = detachChild(*inner, 0);
-    delete childNodes.replaceAt(1, function);
-    MExpression* order = child(0);
-    childNodes.replaceAt(0, makeSum(order, innerOrder));
-    child(0)->simplify();
-    markChanged();
+    delete node.childNodes.replaceAt(1, function);
+    MExpression* order = node.child(0);
+    node.childNodes.replaceAt(0, makeSum(order, innerOrder));
+    simplify(*node.child(0));
+    node.markChanged();
     return true;
 }
 
-void MExpression::simplifyLeibnizDerivative(MSimplifyOptions* options)
+void simplifyLeibnizDerivative(MExpression& node, MSimplifyOptions* options)
 {
-    simplifyChildren(options);
-    if (kind != kindLeibnizDerivative)
+    simplifyChildren(node, options);
+    if (node.kind != MExpression::kindLeibnizDerivative)
         return;
     // Each merge removes one level of nesting.
-    while (mergeNestedLeibniz()) {
+    while (mergeNestedLeibniz(node)) {
     }
     // d^n/dx^n f with a plain letter and an order from 1 to 9 is carried out;
     // anything else stays a derivative node.
-    if (childNodes.count() != 3)
+    if (node.childNodes.count() != 3)
         return;
-    const MExpression* variable = child(2);
+    const MExpression* variable = node.child(2);
     int order = 0;
-    if (!variable->isSimpleAtom(false, false) || variable->term.variables.length() != 1 ||
+    if (!isSimpleAtom(*variable, false, false) || variable->term.variables.length() != 1 ||
         variable->term.variables.at(0).exponent != 1 || variable->term.variables.at(0).subscript ||
-        !child(0)->isIntegerConstant(&order) || order < 1 || order > 9)
+        !isIntegerConstant(*node.child(0), &order) || order < 1 || order > 9)
         return;
     const char letter = variable->term.variables.at(0).letter;
     for (int i = 0; i < order; ++i)
-        child(1)->differentiate(letter);
-    replaceByChild(1);
-    markChanged();
-    simplify(options);
+        differentiate(*node.child(1), letter);
+    node.replaceByChild(1);
+    node.markChanged();
+    simplify(node, options);
 }
 
-bool MExpression::reducePowerOfRoot(int mode, MSimplifyOptions* options)
+bool reducePowerOfRoot(MExpression& node, int mode, MSimplifyOptions* options)
 {
-    if (!hasTwoChildren(this, kindPower) || !hasTwoChildren(child(0), kindRoot))
+    if (!hasTwoChildren(&node, MExpression::kindPower) ||
+        !hasTwoChildren(node.child(0), MExpression::kindRoot))
         return false;
-    MExpression* m = child(1);
-    MExpression* n = child(0)->child(0);
+    MExpression* m = node.child(1);
+    MExpression* n = node.child(0)->child(0);
     // Only exact term exponents and indices: dividing decimals or general
     // trees by their common factor need not terminate.
     auto exactTerm = [](const MExpression* e) {
@@ -332,16 +349,16 @@ bool MExpression::reducePowerOfRoot(int mode, MSimplifyOptions* options)
     const MExpression g = greatestCommonFactor(*m, *n);
     if (!g.isTermLeaf() || g.term.isConstant(1) || g.term.coefficient().isZero())
         return false;
-    MExpression* exponent = makeQuotient(detachChild(*this, 1), new MExpression(g));
-    exponent->simplify(options);
-    childNodes.append(exponent);
-    MExpression* root = child(0);
+    MExpression* exponent = makeQuotient(detachChild(node, 1), new MExpression(g));
+    simplify(*exponent, options);
+    node.childNodes.append(exponent);
+    MExpression* root = node.child(0);
     MExpression* index = makeQuotient(new MExpression(*root->child(0)), new MExpression(g));
-    index->simplify(options);
+    simplify(*index, options);
     delete root->childNodes.replaceAt(0, index);
-    mark(*child(0));
-    markChanged();
-    tidyByMode(*this, mode, options);
+    mark(*node.child(0));
+    node.markChanged();
+    tidyByMode(node, mode, options);
     return true;
 }
 
@@ -412,7 +429,7 @@ double productExpansionBound(const MExpression& product, double enough)
         const int d = largestSummandDegree(*factor);
         polynomial = polynomial && d >= 0;
         degree += d;
-        factor->collectVariables(variables);
+        collectVariables(*factor, variables);
     }
     if (polynomial)
         count = std::min(count, binomialBound(degree, variables.length()));
@@ -429,7 +446,7 @@ double powerExpansionBound(const MExpression& base, int n, double enough)
     const int d = largestSummandDegree(base);
     if (d >= 0) {
         MVariableList variables;
-        base.collectVariables(variables);
+        collectVariables(base, variables);
         count = std::min(count, binomialBound(double(d) * n, variables.length()));
     }
     return count;

@@ -5,6 +5,12 @@
 // value brings in such values).
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionRewrite.h"
+#include "Common/Expression/MExpressionSimplify.h"
+#include "Common/Expression/MExpressionSolve.h"
+#include "Common/Expression/MExpressionUtilities.h"
+#include "Common/Expression/MExpressionBuilders.h"
 
 #include "Common/Expression/MEquation.h"
 #include "Common/Expression/MSolutionSet.h"
@@ -15,8 +21,8 @@ namespace {
 // variableExponent only powers whose exponent holds one count.
 const MExpression* firstNode(const MExpression& e, int kind, bool variableExponent)
 {
-    if (e.isKind(kind) && e.containsVariable(false)) {
-        const bool fits = !variableExponent || (e.childCount() == 2 && e.child(1)->containsVariable(false));
+    if (e.isKind(kind) && containsVariable(e, false)) {
+        const bool fits = !variableExponent || (e.childCount() == 2 && containsVariable(*e.child(1), false));
         if (fits)
             return &e;
     }
@@ -34,10 +40,10 @@ const MExpression* firstNode(const MExpression& e, int kind, bool variableExpone
 bool isolateInZero(const MExpression& e, const MExpression& target, bool constantValue, MExpression& value)
 {
     MExpression v(0);
-    if (!e.isolate(target, v) || !MExpression::isolatedValueIsFree(target, v))
+    if (!isolate(e, target, v) || !isolatedValueIsFree(target, v))
         return false;
-    v.simplify();
-    if (!v.isValid() || (constantValue && v.containsVariable(false)))
+    simplify(v);
+    if (!v.isValid() || (constantValue && containsVariable(v, false)))
         return false;
     value = std::move(v);
     return true;
@@ -50,52 +56,52 @@ bool solveInto(const MExpression& left, const MExpression& right, int flag, MSol
 
 } // namespace
 
-int MExpression::solveAbsoluteValue(MSolutionSet& out) const
+int solveAbsoluteValue(const MExpression& node, MSolutionSet& out)
 {
     MExpression bars;
-    if (!findFirstOfKind(kindAbsoluteValue, bars, true) || bars.childCount() != 1)
+    if (!findFirstOfKind(node, MExpression::kindAbsoluteValue, bars, true) || bars.childCount() != 1)
         return 0;
     const MExpression argument(*bars.child(0));
     MSolutionSet result;
-    MExpression positive(*this);
-    positive.replaceSubexpression(bars, argument);
+    MExpression positive(node);
+    replaceSubexpression(positive, bars, argument);
     MSolutionSet part;
-    if (solveInto(positive, constZero(), 1, part))
+    if (solveInto(positive, MExpression::constZero(), 1, part))
         result = part;
-    MExpression negative(*this);
-    negative.replaceSubexpression(bars, argument.negated());
-    if (solveInto(negative, constZero(), 1, part))
+    MExpression negative(node);
+    replaceSubexpression(negative, bars, argument.negated());
+    if (solveInto(negative, MExpression::constZero(), 1, part))
         result.unite(part);
     out = result;
     return 1;
 }
 
-int MExpression::solveExponential(MSolutionSet& out) const
+int solveExponential(const MExpression& node, MSolutionSet& out)
 {
     out.clear();
-    const MExpression* found = firstNode(*this, kindPower, true);
+    const MExpression* found = firstNode(node, MExpression::kindPower, true);
     if (!found)
         return 0;
     const MExpression power(*found);
     MExpression value;
-    if (!isolateInZero(*this, power, true, value))
+    if (!isolateInZero(node, power, true, value))
         return 0;
     MExpression logarithm;
     makeLog(logarithm, *power.child(0), value);
     return solveInto(*power.child(1), logarithm, 1, out) ? 1 : 0;
 }
 
-int MExpression::solveLogarithmic(MSolutionSet& out) const
+int solveLogarithmic(const MExpression& node, MSolutionSet& out)
 {
     out.clear();
-    MExpression e(*this);
-    e.simplify();
+    MExpression e(node);
+    simplify(e);
     // k log(b, x) becomes log(b, x^k), and logarithms of one base in a sum
     // merge, so that one logarithm holds the variable.
-    if ((e.isKind(kindProduct) || e.isKind(kindSum)) && e.condenseLogarithms())
-        e.simplify();
+    if ((e.isKind(MExpression::kindProduct) || e.isKind(MExpression::kindSum)) && condenseLogarithms(e))
+        simplify(e);
     MExpression logarithm;
-    if (!e.findFirstOfKind(kindLogarithm, logarithm, true) || logarithm.childCount() != 2)
+    if (!findFirstOfKind(e, MExpression::kindLogarithm, logarithm, true) || logarithm.childCount() != 2)
         return 0;
     MExpression value;
     if (!isolateInZero(e, logarithm, true, value))
@@ -103,22 +109,22 @@ int MExpression::solveLogarithmic(MSolutionSet& out) const
     return solveInto(*logarithm.child(1), *logarithm.child(0) ^ value, 1, out) ? 1 : 0;
 }
 
-int MExpression::solveRadical(MSolutionSet& out) const
+int solveRadical(const MExpression& node, MSolutionSet& out)
 {
     out.clear();
     MExpression root;
     int index = 0;
-    if (!findFirstOfKind(kindRoot, root, true) || root.childCount() != 2 ||
-        !root.child(0)->isIntegerConstant(&index) || index < 2)
+    if (!findFirstOfKind(node, MExpression::kindRoot, root, true) || root.childCount() != 2 ||
+        !isIntegerConstant(*root.child(0), &index) || index < 2)
         return 0;
     // The value may still hold the variable (sqrt(x + 2) = x), but not the root.
     MExpression value;
-    if (!isolateInZero(*this, root, false, value))
+    if (!isolateInZero(node, root, false, value))
         return 0;
     const MExpression& radicand = *root.child(1);
     MExpression target(radicand);
     MExpression exponent(index);
-    if (radicand.isKind(kindPower) && radicand.childCount() == 2) {
+    if (radicand.isKind(MExpression::kindPower) && radicand.childCount() == 2) {
         target = *radicand.child(0);
         exponent = MExpression(index) / *radicand.child(1);
     }

@@ -2,6 +2,13 @@
 // the coefficients by degree and adds its exact roots, simplified, to the set.
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionCleanUp.h"
+#include "Common/Expression/MExpressionFactorList.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionSimplify.h"
+#include "Common/Expression/MExpressionSolve.h"
+#include "Common/Expression/MExpressionUtilities.h"
 
 #include <cmath>
 #include <cstdint>
@@ -12,6 +19,7 @@
 
 #include "Common/Expression/MExpressionSimplifySupport.h"
 #include "Common/Expression/MExpressionSolveSupport.h"
+#include "Common/Expression/MExpressionBuilders.h"
 #include "Common/Expression/MIntegerPolynomial.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/Expression/MSolutionSet.h"
@@ -104,7 +112,7 @@ bool addIntegerRoots(std::int64_t a, std::int64_t b, std::int64_t c, MSolutionSe
 void addFormulaRoots(const MExpression& a, const MExpression& b, const MExpression& c, MSolutionSet& out)
 {
     MExpression discriminant = b * b + (MExpression(4) * a * c).negated();
-    discriminant.simplify();
+    simplify(discriminant);
     MExpression root;
     makeSquareRoot(root, discriminant);
     const MExpression twoA = MExpression(2) * a;
@@ -234,28 +242,28 @@ bool simplifying::integerLinear(const MExpression& e, int& k, int& c)
     return false;
 }
 
-int MExpression::solveLinear(MSolutionSet& out) const
+int solveLinear(const MExpression& node, MSolutionSet& out)
 {
     // The root of k x + c in integers is -c / k, the quotient of two
     // integers simplified, read without the coefficients' trees.
     int k = 0;
     int c = 0;
-    if (simplifying::integerLinear(*this, k, c) && c != std::numeric_limits<int>::min()) {
+    if (simplifying::integerLinear(node, k, c) && c != std::numeric_limits<int>::min()) {
         out.addSolution(solving::integerLinearRoot(k, c), 1);
         return k < 0 ? 2 : 1;
     }
-    if (!isTermOrSum(*this) || degree(kConstant, kConstant) != 1)
+    if (!isTermOrSum(node) || degree(node, kConstant, kConstant) != 1)
         return 0;
-    const MExpression a = coefficientOfDegree(0, true, true);
-    MExpression b = coefficientOfDegree(1, true, true);
+    const MExpression a = coefficientOfDegree(node, 0, true, true);
+    MExpression b = coefficientOfDegree(node, 1, true, true);
     MExpression unit(b);
-    unit.simplify();
+    simplify(unit);
     // Over a leading coefficient of 1 the quotient simplifies to its
     // numerator; the quotient's passes are left out.
-    out.addSolution(unit.isConstantValue(1) ? simplified(a.negated()) : simplified(a.negated() / b), 1);
+    out.addSolution(isConstantValue(unit, 1) ? simplified(a.negated()) : simplified(a.negated() / b), 1);
     b = std::move(unit);
     // pi and e are positive, so a constant term's sign is its coefficient's.
-    if (b.isTermLeaf() && b.variableCount(true, true) == 0 && !b.containsImaginary()) {
+    if (b.isTermLeaf() && variableCount(b, true, true) == 0 && !containsImaginary(b)) {
         const MNumber c = b.term.coefficient();
         if (c.isReal() && c.toDouble() < 0)
             return 2;
@@ -263,21 +271,21 @@ int MExpression::solveLinear(MSolutionSet& out) const
     return 1;
 }
 
-int MExpression::solveQuadratic(MSolutionSet& out) const
+int solveQuadratic(const MExpression& node, MSolutionSet& out)
 {
     std::int64_t qa = 0;
     std::int64_t qb = 0;
     std::int64_t qc = 0;
-    if (integerQuadraticTerms(*this, qa, qb, qc) && addIntegerRoots(qa, qb, qc, out))
+    if (integerQuadraticTerms(node, qa, qb, qc) && addIntegerRoots(qa, qb, qc, out))
         return 1;
-    if (!isTermOrSum(*this) || degree(kConstant, kConstant) != 2)
+    if (!isTermOrSum(node) || degree(node, kConstant, kConstant) != 2)
         return 0;
-    MExpression c = coefficientOfDegree(0, true, true);
-    MExpression b = coefficientOfDegree(1, true, true);
-    MExpression a = coefficientOfDegree(2, true, true);
-    c.cleanUpPass();
-    b.cleanUpPass();
-    a.cleanUpPass();
+    MExpression c = coefficientOfDegree(node, 0, true, true);
+    MExpression b = coefficientOfDegree(node, 1, true, true);
+    MExpression a = coefficientOfDegree(node, 2, true, true);
+    cleanUpPass(c);
+    cleanUpPass(b);
+    cleanUpPass(a);
     int ia = 0;
     int ib = 0;
     int ic = 0;
@@ -288,26 +296,26 @@ int MExpression::solveQuadratic(MSolutionSet& out) const
     return 1;
 }
 
-int MExpression::solveBinomialPower(MSolutionSet& out) const
+int solveBinomialPower(const MExpression& node, MSolutionSet& out)
 {
-    if (!isKind(kindSum) || termCount() != 2)
+    if (!node.isKind(MExpression::kindSum) || termCount(node) != 2)
         return 0;
     // The term count is that of a simplified copy, so the terms are read there.
-    MExpression copy(*this);
-    copy.simplify();
-    if (!copy.isKind(kindSum) || copy.childCount() != 2)
+    MExpression copy(node);
+    simplify(copy);
+    if (!copy.isKind(MExpression::kindSum) || copy.childCount() != 2)
         return 0;
-    int e = copy.child(0)->degree();
-    int g = copy.child(1)->degree();
+    int e = degree(*copy.child(0));
+    int g = degree(*copy.child(1));
     if (e < g)
         std::swap(e, g);
     if (g != 0 || e < 1)
         return 0;
-    const MExpression b = copy.coefficientOfDegree(0, false, false);
-    const MExpression a = copy.coefficientOfDegree(e, false, false);
+    const MExpression b = coefficientOfDegree(copy, 0, false, false);
+    const MExpression a = coefficientOfDegree(copy, e, false, false);
     MExpression x;
     makeRoot(x, MExpression(e), b.negated() / a);
-    x.apply(opSimplify);
+    apply(x, MExpression::opSimplify);
     out.addSolution(x, 1);
     if (e % 2 == 0)
         out.addSolution(simplified(x.negated()), 1);

@@ -3,6 +3,17 @@
 // equations f(u) = v with their families of solutions in an integer parameter.
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionFactorList.h"
+#include "Common/Expression/MExpressionProducts.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionSimplify.h"
+#include "Common/Expression/MExpressionSolve.h"
+#include "Common/Expression/MExpressionSubstitute.h"
+#include "Common/Expression/MExpressionUtilities.h"
+#include "Common/Expression/MExpressionBuilders.h"
+#include "Common/Expression/MExpressionLayout.h"
 
 #include "Common/Expression/MVariableList.h"
 #include "Common/Expression/MSolutionSet.h"
@@ -16,7 +27,7 @@ const char kParameterLetters[] = "nmabdhrck";
 char parameterLetter(const MExpression& e)
 {
     for (const char* p = kParameterLetters; *p; ++p) {
-        if (!e.containsLetter(*p))
+        if (!containsLetter(e, *p))
             return *p;
     }
     return 0;
@@ -28,7 +39,7 @@ bool findTrigNode(const MExpression& e, MExpression& out)
                                 MExpression::kindTangent, MExpression::kindCosecant,
                                 MExpression::kindSecant,  MExpression::kindCotangent};
     for (int k : kinds) {
-        if (e.findFirstOfKindOrPowerOf(k, out))
+        if (findFirstOfKindOrPowerOf(e, k, out))
             return true;
     }
     return false;
@@ -47,7 +58,7 @@ bool basicSolutions(int function, const MExpression& value, bool squared, bool d
     if (squared) {
         MSolutionSet second;
         MExpression negative(value.negated());
-        negative.apply(MExpression::opSimplify);
+        apply(negative, MExpression::opSimplify);
         solveBasicTrigEquation(function, negative, second, degrees, 0, letter, &error);
         if (error)
             return false;
@@ -61,18 +72,18 @@ bool basicSolutions(int function, const MExpression& value, bool squared, bool d
 bool solveArgument(const MExpression& argument, const MSolutionSet& angles, MSolutionSet& out)
 {
     const char flags[] = "";
-    if (argument.degree(flags, flags) != 1)
+    if (degree(argument, flags, flags) != 1)
         return false;
     MExpression variable;
-    argument.integrationVariableTerm(variable, MVariableFactor('x', 1));
+    integrationVariableTerm(argument, variable, MVariableFactor('x', 1));
     MSolutionSet result;
     for (int i = 0; i < angles.count(); ++i) {
         MExpression value;
-        if (!angles.solution(i, value) || !argument.isolate(variable, value) ||
-            !MExpression::isolatedValueIsFree(variable, value))
+        if (!angles.solution(i, value) || !isolate(argument, variable, value) ||
+            !isolatedValueIsFree(variable, value))
             return false;
-        value.simplify();
-        value.divideOutSum(nullptr);
+        simplify(value);
+        divideOutSum(value, nullptr);
         if (result.addSolution(value, 1) != MSolutionSet::added)
             return false;
     }
@@ -82,40 +93,40 @@ bool solveArgument(const MExpression& argument, const MSolutionSet& angles, MSol
 
 } // namespace
 
-int MExpression::solveTrigonometric(MSolutionSet& out, bool degrees)
+int solveTrigonometric(MExpression& node, MSolutionSet& out, bool degrees)
 {
-    combineLikeBases(nullptr);
+    combineLikeBases(node, nullptr);
     MExpression found;
-    if (!findTrigNode(*this, found))
+    if (!findTrigNode(node, found))
         return 0;
     int exponent = 1;
-    if (found.isKind(kindPower)) {
-        if (found.childCount() != 2 || !found.child(1)->isIntegerConstant(&exponent) ||
+    if (found.isKind(MExpression::kindPower)) {
+        if (found.childCount() != 2 || !isIntegerConstant(*found.child(1), &exponent) ||
             (exponent != 2 && exponent != 3))
             return 0;
     }
     MExpression value(0);
-    if (!isolate(found, value) || !isolatedValueIsFree(found, value))
+    if (!isolate(node, found, value) || !isolatedValueIsFree(found, value))
         return 0;
     if (exponent != 1) {
         double v = 0.0;
-        if (exponent == 2 && value.evaluate(&v, 0, 0.0) && v < 0)
+        if (exponent == 2 && evaluate(value, &v, 0, 0.0) && v < 0)
             return 1;
         MExpression root;
         makeRoot(root, MExpression(exponent), value);
         value = std::move(root);
         found = MExpression(*found.child(0));
     }
-    value.apply(opSimplify);
+    apply(value, MExpression::opSimplify);
     const int function = trigFunctionIndex(found.kind);
-    const char letter = parameterLetter(*this);
+    const char letter = parameterLetter(node);
     if (function < 0 || letter == 0 || found.childCount() != 1)
         return 0;
     MSolutionSet angles;
     if (!basicSolutions(function, value, exponent == 2, degrees, letter, angles))
         return 0;
     const MExpression& argument = *found.child(0);
-    if (argument.isSimpleAtom(false, false)) {
+    if (isSimpleAtom(argument, false, false)) {
         out = angles;
         return 1;
     }

@@ -4,6 +4,13 @@
 // of a logarithm over the parts of its argument.
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionCleanUp.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionSubstitute.h"
+#include "Common/Expression/MExpressionUtilities.h"
+#include "Common/Expression/MExpressionBuilders.h"
 
 #include <utility>
 
@@ -133,153 +140,153 @@ bool expandedLogarithm(const MExpression& base, const MExpression& argument, MEx
 
 } // namespace
 
-bool MExpression::coefficientOf(const MTerm& t, MExpression& out) const
+bool coefficientOf(const MExpression& node, const MTerm& t, MExpression& out)
 {
     // Nothing is a multiple of 0: the division below would be by zero.
     if (t.coefficient().isZero())
         return false;
-    if (kind == kindTerm) {
+    if (node.kind == MExpression::kindTerm) {
         MTerm quotient;
-        if (!MTerm::divideIfVariablesDivide(term, t, quotient))
+        if (!MTerm::divideIfVariablesDivide(node.term, t, quotient))
             return false;
         MExpression result(quotient);
-        result.cleanUpPass();
+        cleanUpPass(result);
         out = std::move(result);
         return true;
     }
-    if (kind != kindSum)
+    if (node.kind != MExpression::kindSum)
         return false;
     MExpression result;
-    result.kind = kindSum;
-    result.simplifyState = stateMaySimplify;
-    for (int i = 0; i < childCount(); ++i) {
-        const MExpression* c = child(i);
+    result.kind = MExpression::kindSum;
+    result.simplifyState = MExpression::stateMaySimplify;
+    for (int i = 0; i < node.childCount(); ++i) {
+        const MExpression* c = node.child(i);
         MTerm quotient;
-        if (!c || c->kind != kindTerm || !MTerm::divideIfVariablesDivide(c->term, t, quotient))
+        if (!c || c->kind != MExpression::kindTerm || !MTerm::divideIfVariablesDivide(c->term, t, quotient))
             return false;
         result.childNodes.append(new MExpression(quotient));
     }
     if (result.childNodes.isEmpty())
         result = MExpression(0);
-    result.cleanUpPass();
+    cleanUpPass(result);
     out = std::move(result);
     return true;
 }
 
-bool MExpression::denominator(MExpression& out) const
+bool denominator(const MExpression& node, MExpression& out)
 {
-    if (kind != kindQuotient || childCount() != 2)
+    if (node.kind != MExpression::kindQuotient || node.childCount() != 2)
         return false;
-    assignCopy(out, *child(1));
+    assignCopy(out, *node.child(1));
     return true;
 }
 
-bool MExpression::factorDenominator()
+bool factorDenominator(MExpression& node)
 {
-    if (kind != kindQuotient || childCount() != 2)
+    if (node.kind != MExpression::kindQuotient || node.childCount() != 2)
         return false;
-    child(1)->apply(opFactor);
-    markChanged();
+    apply(*node.child(1), MExpression::opFactor);
+    node.markChanged();
     return true;
 }
 
-MExpression& MExpression::childCopy(MExpression& out, int index) const
+MExpression& childCopy(const MExpression& node, MExpression& out, int index)
 {
-    if (index < 0 || index >= childCount() || !child(index)) {
+    if (index < 0 || index >= node.childCount() || !node.child(index)) {
         out.clear();
         return out;
     }
-    assignCopy(out, *child(index));
+    assignCopy(out, *node.child(index));
     return out;
 }
 
-int MExpression::firstNonTermChildKind() const
+int firstNonTermChildKind(const MExpression& node)
 {
-    if (childCount() == 0)
+    if (node.childCount() == 0)
         return 0;
-    for (int i = 0; i < childCount(); ++i) {
-        const MExpression* c = child(i);
-        if (c && c->kind != kindTerm)
+    for (int i = 0; i < node.childCount(); ++i) {
+        const MExpression* c = node.child(i);
+        if (c && c->kind != MExpression::kindTerm)
             return c->kind;
     }
-    return kindTerm;
+    return MExpression::kindTerm;
 }
 
-bool MExpression::evaluateAt(const double& x, double* value, char letter) const
+bool evaluateAt(const MExpression& node, const double& x, double* value, char letter)
 {
     if (letter == 0) {
-        const int count = variableCount(true, true);
+        const int count = variableCount(node, true, true);
         if (count >= 2)
             return false;
         if (count == 1)
-            letter = soleVariable();
+            letter = soleVariable(node);
     }
-    return evaluate(value, letter, x);
+    return evaluate(node, value, letter, x);
 }
 
-MExpression& MExpression::substituteSoleVariable(MExpression& out, const MExpression& value) const
+MExpression& substituteSoleVariable(const MExpression& node, MExpression& out, const MExpression& value)
 {
-    if (!trySubstituteSoleVariable(out, value))
+    if (!trySubstituteSoleVariable(node, out, value))
         out = MExpression(0);
     return out;
 }
 
-bool MExpression::trySubstituteSoleVariable(MExpression& out, const MExpression& value) const
+bool trySubstituteSoleVariable(const MExpression& node, MExpression& out, const MExpression& value)
 {
-    const int count = variableCount(true, true);
+    const int count = variableCount(node, true, true);
     if (count >= 2)
         return false;
-    MExpression result(*this);
+    MExpression result(node);
     if (count == 1)
-        result.substitute(soleVariable(), value, false);
+        substitute(result, soleVariable(node), value, false);
     out = std::move(result);
     return true;
 }
 
-bool MExpression::findFirstOfKindOrPowerOf(int searchedKind, MExpression& out) const
+bool findFirstOfKindOrPowerOf(const MExpression& node, int searchedKind, MExpression& out)
 {
-    const MExpression* found = firstOfKindOrPowerOf(*this, searchedKind);
+    const MExpression* found = firstOfKindOrPowerOf(node, searchedKind);
     if (!found)
         return false;
     assignCopy(out, *found);
     return true;
 }
 
-void MExpression::collectFunctionNodes(MExpressionArray& out)
+void collectFunctionNodes(MExpression& node, MExpressionArray& out)
 {
-    if (kind == kindInvalid)
+    if (node.kind == MExpression::kindInvalid)
         return;
-    if (isCollectedFunctionKind(kind)) {
-        out.append(this);
+    if (isCollectedFunctionKind(node.kind)) {
+        out.append(&node);
         return;
     }
-    for (int i = 0; i < childCount(); ++i) {
-        if (child(i))
-            child(i)->collectFunctionNodes(out);
+    for (int i = 0; i < node.childCount(); ++i) {
+        if (node.child(i))
+            collectFunctionNodes(*node.child(i), out);
     }
 }
 
-int MExpression::expandLogarithm()
+int expandLogarithm(MExpression& node)
 {
-    if (kind != kindLogarithm || childCount() != 2) {
-        for (int i = 0; i < childCount(); ++i) {
-            if (child(i))
-                child(i)->expandLogarithm();
+    if (node.kind != MExpression::kindLogarithm || node.childCount() != 2) {
+        for (int i = 0; i < node.childCount(); ++i) {
+            if (node.child(i))
+                expandLogarithm(*node.child(i));
         }
         return 1;
     }
     MExpression result;
     bool expandAgain = true;
-    if (!expandedLogarithm(*child(0), *child(1), result, expandAgain))
+    if (!expandedLogarithm(*node.child(0), *node.child(1), result, expandAgain))
         return 1;
-    result.divisionStyle = divisionStyle;
-    result.multiplicationSign = multiplicationSign;
-    result.negativeStyle = negativeStyle;
-    result.imaginaryStyle = imaginaryStyle;
-    result.angleUnit = angleUnit;
-    takeOver(&result);
-    markChanged();
+    result.divisionStyle = node.divisionStyle;
+    result.multiplicationSign = node.multiplicationSign;
+    result.negativeStyle = node.negativeStyle;
+    result.imaginaryStyle = node.imaginaryStyle;
+    result.angleUnit = node.angleUnit;
+    node.takeOver(&result);
+    node.markChanged();
     if (expandAgain)
-        expandLogarithm();
+        expandLogarithm(node);
     return 1;
 }

@@ -4,6 +4,14 @@
 // a Newton iteration.
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionCleanUp.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionFactor.h"
+#include "Common/Expression/MExpressionOrder.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionSimplify.h"
+#include "Common/Expression/MExpressionUtilities.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,7 +47,7 @@ MTerm normalCopy(const MTerm& t)
 
 bool hasFreeVariable(const MExpression& node)
 {
-    return node.variableCount(true, true) > 0;
+    return variableCount(node, true, true) > 0;
 }
 
 // A number divides a decimal (or is divided as a decimal) at any count, down
@@ -67,13 +75,13 @@ int degreeByKind(const MExpression& node)
     case K::kindSum: {
         int most = 0;
         for (int i = 0; i < node.childCount(); ++i)
-            most = std::max(most, node.child(i)->degree());
+            most = std::max(most, degree(*node.child(i)));
         return most;
     }
     case K::kindProduct: {
         int total = 0;
         for (int i = 0; i < node.childCount(); ++i) {
-            const int d = node.child(i)->degree();
+            const int d = degree(*node.child(i));
             if (d < 0)
                 return -1;
             total += d;
@@ -81,7 +89,7 @@ int degreeByKind(const MExpression& node)
         return total;
     }
     case K::kindQuotient:
-        return node.childCount() > 0 ? node.child(0)->degree() : -1;
+        return node.childCount() > 0 ? degree(*node.child(0)) : -1;
     case K::kindRoot:
     case K::kindLogarithm:
         return 0;
@@ -165,37 +173,38 @@ const MExpression* firstOfKind(const MExpression& node, int kind, bool needVaria
 
 } // namespace
 
-int MExpression::degree(const char* piIsConstant, const char* eIsConstant) const
+int degree(const MExpression& node, const char* piIsConstant, const char* eIsConstant)
 {
-    if (!containsVariable(false))
+    if (!containsVariable(node, false))
         return 0;
     int direct = 0;
-    if (plainPolynomialDegree(*this, direct))
+    if (plainPolynomialDegree(node, direct))
         return direct;
-    MExpression copy(*this);
+    MExpression copy(node);
     if (piIsConstant)
-        copy.replaceSubexpression(MExpression(MTerm(static_cast<char>(symbolPi), 1, 1)), constOne());
+        replaceSubexpression(copy, MExpression(MTerm(static_cast<char>(symbolPi), 1, 1)),
+                             MExpression::constOne());
     if (eIsConstant)
-        copy.replaceSubexpression(MExpression("e"), constOne());
-    copy.simplify();
-    if (!copy.isPolynomial())
+        replaceSubexpression(copy, MExpression("e"), MExpression::constOne());
+    simplify(copy);
+    if (!isPolynomial(copy))
         return -1;
     return degreeByKind(copy);
 }
 
-bool MExpression::containsKindInChildren(int searchedKind) const
+bool containsKindInChildren(const MExpression& node, int searchedKind)
 {
-    return firstOfKind(*this, searchedKind, false) != nullptr;
+    return firstOfKind(node, searchedKind, false) != nullptr;
 }
 
-bool MExpression::containsKindWithVariable(int searchedKind, bool needVariable) const
+bool containsKindWithVariable(const MExpression& node, int searchedKind, bool needVariable)
 {
-    return firstOfKind(*this, searchedKind, needVariable) != nullptr;
+    return firstOfKind(node, searchedKind, needVariable) != nullptr;
 }
 
-bool MExpression::findFirstOfKind(int searchedKind, MExpression& out, bool needVariable) const
+bool findFirstOfKind(const MExpression& node, int searchedKind, MExpression& out, bool needVariable)
 {
-    const MExpression* found = firstOfKind(*this, searchedKind, needVariable);
+    const MExpression* found = firstOfKind(node, searchedKind, needVariable);
     if (!found)
         return false;
     // Copied before the assignment clears out, which may hold the found node.
@@ -210,84 +219,84 @@ bool MExpression::findFirstOfKind(int searchedKind, MExpression& out, bool needV
 // Every node above a removed bar is marked changed too: a parent still marked
 // simplified would be skipped by the next simplification, which would leave
 // x - x where the bars stood.
-bool MExpression::removeAbsoluteValues()
+bool removeAbsoluteValues(MExpression& node)
 {
     bool removed = false;
-    for (int i = 0; i < childNodes.count(); ++i)
-        removed = childNodes.at(i)->removeAbsoluteValues() || removed;
-    if (kind == kindAbsoluteValue && childNodes.count() == 1) {
-        replaceByChild(0);
+    for (int i = 0; i < node.childNodes.count(); ++i)
+        removed = removeAbsoluteValues(*node.childNodes.at(i)) || removed;
+    if (node.kind == MExpression::kindAbsoluteValue && node.childNodes.count() == 1) {
+        node.replaceByChild(0);
         removed = true;
     }
     if (removed)
-        markChanged();
+        node.markChanged();
     return removed;
 }
 
-void MExpression::dropDenominator()
+void dropDenominator(MExpression& node)
 {
-    if (kind != kindQuotient || childNodes.isEmpty())
+    if (node.kind != MExpression::kindQuotient || node.childNodes.isEmpty())
         return;
-    replaceByChild(0);
-    markChanged();
+    node.replaceByChild(0);
+    node.markChanged();
 }
 
-bool MExpression::extractFirstQuotient(MExpression& out)
+bool extractFirstQuotient(MExpression& node, MExpression& out)
 {
-    if (kind != kindSum && kind != kindProduct)
+    if (node.kind != MExpression::kindSum && node.kind != MExpression::kindProduct)
         return false;
-    for (int i = 0; i < childNodes.count(); ++i) {
-        MExpression* c = childNodes.at(i);
-        if (c->kind != kindQuotient)
+    for (int i = 0; i < node.childNodes.count(); ++i) {
+        MExpression* c = node.childNodes.at(i);
+        if (c->kind != MExpression::kindQuotient)
             continue;
-        childNodes.removeAt(i);
+        node.childNodes.removeAt(i);
         out = std::move(*c);
         delete c;
-        markChanged();
+        node.markChanged();
         return true;
     }
     return false;
 }
 
-void MExpression::splitFraction(MExpression& numerator, MExpression& denominator) const
+void splitFraction(const MExpression& node, MExpression& numerator, MExpression& denominator)
 {
-    if (kind == kindQuotient && childNodes.count() == 2) {
-        const MExpression top(*child(0));
-        const MExpression bottom(*child(1));
+    if (node.kind == MExpression::kindQuotient && node.childNodes.count() == 2) {
+        const MExpression top(*node.child(0));
+        const MExpression bottom(*node.child(1));
         numerator = top;
         denominator = bottom;
         return;
     }
-    const MExpression whole(*this);
+    const MExpression whole(node);
     numerator = whole;
     denominator = MExpression(1);
 }
 
-bool MExpression::splitCoefficient(MExpression& coefficient, MExpression& rest) const
+bool splitCoefficient(const MExpression& node, MExpression& coefficient, MExpression& rest)
 {
-    if (kind != kindTerm)
+    if (node.kind != MExpression::kindTerm)
         return false;
-    const MTerm t = normalCopy(term);
+    const MTerm t = normalCopy(node.term);
     coefficient = MExpression(MTerm(t.coefficient()));
     rest = MExpression(t.variablePart(false, false));
     return true;
 }
 
-bool MExpression::splitByLetter(char letter, MExpression& withLetter, MExpression& withoutLetter) const
+bool splitByLetter(const MExpression& node, char letter, MExpression& withLetter, MExpression& withoutLetter)
 {
-    MExpression with(kindSum, new MExpression(0), nullptr);
-    MExpression without(kindSum, new MExpression(0), nullptr);
-    const bool isSum = kind == kindSum;
-    if (!isSum && kind != kindTerm) {
+    MExpression with(MExpression::kindSum, new MExpression(0), nullptr);
+    MExpression without(MExpression::kindSum, new MExpression(0), nullptr);
+    const bool isSum = node.kind == MExpression::kindSum;
+    if (!isSum && node.kind != MExpression::kindTerm) {
         withLetter = MExpression(0);
         withoutLetter = MExpression(0);
         return false;
     }
-    const int n = isSum ? childNodes.count() : 1;
+    const int n = isSum ? node.childNodes.count() : 1;
     bool complete = true;
     for (int i = 0; i < n && complete; ++i) {
-        const MExpression& c = isSum ? *child(i) : *this;
-        if (c.kind != kindTerm) {
+        const MExpression& c = isSum ? *node.child(i) : node;
+        if (c.kind != MExpression::kindTerm) {
             complete = false;
             break;
         }
@@ -301,8 +310,8 @@ bool MExpression::splitByLetter(char letter, MExpression& withLetter, MExpressio
         without.childNodes.append(new MExpression(negated));
     }
     if (complete) {
-        with.cleanUpPass();
-        without.cleanUpPass();
+        cleanUpPass(with);
+        cleanUpPass(without);
     }
     withLetter = std::move(with);
     withoutLetter = std::move(without);
@@ -311,10 +320,10 @@ bool MExpression::splitByLetter(char letter, MExpression& withLetter, MExpressio
 
 // The first Latin letter among the variables, else the first other symbol
 // (theta, phi ...); plain e and pi are constants here.
-void MExpression::integrationVariableTerm(MExpression& out, const MVariableFactor& defaultFactor) const
+void integrationVariableTerm(const MExpression& node, MExpression& out, const MVariableFactor& defaultFactor)
 {
     MVariableList variables;
-    collectVariables(variables);
+    collectVariables(node, variables);
     const std::vector<MVariableFactor> factors = variables.factorArray(true, true, true);
     const MVariableFactor* chosen = nullptr;
     for (const MVariableFactor& f : factors) {
@@ -332,106 +341,107 @@ void MExpression::integrationVariableTerm(MExpression& out, const MVariableFacto
     out = MExpression(MTerm(factor));
 }
 
-bool MExpression::replaceSubexpression(const MExpression& pattern, const MExpression& replacement)
+bool replaceSubexpression(MExpression& node, const MExpression& pattern, const MExpression& replacement)
 {
-    if (*this == pattern) {
-        *this = replacement;
-        markChanged();
+    if (node == pattern) {
+        node = replacement;
+        node.markChanged();
         return true;
     }
-    if (kind == kindTerm) {
-        if (!pattern.isTermLeaf() || pattern.isConstantValue(1) || pattern.isConstantValue(-1))
+    if (node.kind == MExpression::kindTerm) {
+        if (!pattern.isTermLeaf() || isConstantValue(pattern, 1) || isConstantValue(pattern, -1))
             return false;
         const bool numberPattern = pattern.term.count(false, false) == 0;
         int count = 0;
         MTerm quotient;
-        while (count < kMaxReplacements && MTerm::divideIfDivisible(term, pattern.term, quotient)) {
-            term = quotient;
+        while (count < kMaxReplacements && MTerm::divideIfDivisible(node.term, pattern.term, quotient)) {
+            node.term = quotient;
             ++count;
-            if (numberPattern && (isDecimalTerm(term) || isDecimalTerm(pattern.term)))
+            if (numberPattern && (isDecimalTerm(node.term) || isDecimalTerm(pattern.term)))
                 break;
         }
         if (count == 0)
             return false;
-        term.invalidateLayout();
+        node.term.invalidateLayout();
         for (int k = 0; k < count; ++k)
-            *this *= replacement;
-        markChanged();
+            node *= replacement;
+        node.markChanged();
         return true;
     }
     bool changed = false;
-    for (int i = 0; i < childNodes.count(); ++i)
-        changed = childNodes.at(i)->replaceSubexpression(pattern, replacement) || changed;
+    for (int i = 0; i < node.childNodes.count(); ++i)
+        changed = replaceSubexpression(*node.childNodes.at(i), pattern, replacement) || changed;
     if (changed)
-        markChanged();
+        node.markChanged();
     return changed;
 }
 
-void MExpression::substitute(char letter, const MExpression& value, bool dropUnit)
+void substitute(MExpression& node, char letter, const MExpression& value, bool dropUnit)
 {
-    if (kind == kindTerm) {
-        MExpression result = term.substitute(letter, value, dropUnit);
-        *this = std::move(result);
-        markChanged();
+    if (node.kind == MExpression::kindTerm) {
+        MExpression result = node.term.substitute(letter, value, dropUnit);
+        node = std::move(result);
+        node.markChanged();
         return;
     }
-    for (int i = 0; i < childNodes.count(); ++i)
-        childNodes.at(i)->substitute(letter, value, dropUnit);
-    markChanged();
+    for (int i = 0; i < node.childNodes.count(); ++i)
+        substitute(*node.childNodes.at(i), letter, value, dropUnit);
+    node.markChanged();
 }
 
-void MExpression::reduceTermsToConstants(bool keepE, bool keepPi)
+void reduceTermsToConstants(MExpression& node, bool keepE, bool keepPi)
 {
-    if (kind == kindTerm) {
-        term = term.constantSymbolsPart(!keepPi, !keepE);
-        term.setNormalised(false);
-        markChanged();
+    if (node.kind == MExpression::kindTerm) {
+        node.term = node.term.constantSymbolsPart(!keepPi, !keepE);
+        node.term.setNormalised(false);
+        node.markChanged();
         return;
     }
-    for (int i = 0; i < childNodes.count(); ++i)
-        childNodes.at(i)->reduceTermsToConstants(keepE, keepPi);
-    markChanged();
+    for (int i = 0; i < node.childNodes.count(); ++i)
+        reduceTermsToConstants(*node.childNodes.at(i), keepE, keepPi);
+    node.markChanged();
 }
 
-void MExpression::numericPart()
+void numericPart(MExpression& node)
 {
-    if (kind == kindTerm) {
-        term = normalCopy(term);
-        term.toRealCoefficient();
-        markChanged();
+    if (node.kind == MExpression::kindTerm) {
+        node.term = normalCopy(node.term);
+        node.term.toRealCoefficient();
+        node.markChanged();
         return;
     }
-    if (kind == kindProduct || kind == kindQuotient) {
-        for (int i = 0; i < childNodes.count(); ++i)
-            childNodes.at(i)->numericPart();
-        markChanged();
+    if (node.kind == MExpression::kindProduct || node.kind == MExpression::kindQuotient) {
+        for (int i = 0; i < node.childNodes.count(); ++i)
+            numericPart(*node.childNodes.at(i));
+        node.markChanged();
         return;
     }
-    if (containsVariable(true)) {
-        *this = MExpression(1);
-        markChanged();
+    if (containsVariable(node, true)) {
+        node = MExpression(1);
+        node.markChanged();
     }
 }
 
-bool MExpression::factorSumOfTwo(const MExpression& a, const MExpression& b, MExpression& out)
+bool factorSumOfTwo(const MExpression& a, const MExpression& b, MExpression& out)
 {
     MExpression sum = a + b;
-    sum.simplifyAndFactor(nullptr);
-    if (sum.kind != kindProduct)
+    simplifyAndFactor(sum, nullptr);
+    if (sum.kind != MExpression::kindProduct)
         return false;
     out = std::move(sum);
     return true;
 }
 
-bool MExpression::newtonRoot(const MExpression& derivative, double& x, double tolerance, int limit) const
+bool newtonRoot(const MExpression& node, const MExpression& derivative, double& x, double tolerance,
+                int limit)
 {
-    if (variableCount(true, true) > 1)
+    if (variableCount(node, true, true) > 1)
         return false;
-    const char letter = soleVariable();
+    const char letter = soleVariable(node);
     for (int iteration = 1;; ++iteration) {
         double f = 0.0;
         double g = 0.0;
-        if (!evaluate(&f, letter, x) || !derivative.evaluate(&g, letter, x))
+        if (!evaluate(node, &f, letter, x) || !evaluate(derivative, &g, letter, x))
             return false;
         // The slope counts as 0 only within a few units in the last place
         // of 0 itself: near a multiple root it shrinks far below the
@@ -466,7 +476,7 @@ void termList(const MExpression& e, std::vector<const MExpression*>& out)
 MExpression strippedCopy(const MExpression& e)
 {
     MExpression copy(e);
-    copy.stripCoefficients();
+    stripCoefficients(copy);
     copy.setSimplifyState(MExpression::stateMaySimplify, false);
     return copy;
 }
@@ -474,8 +484,8 @@ MExpression strippedCopy(const MExpression& e)
 bool numericValue(const MExpression& e, double& value)
 {
     MExpression numbers(e);
-    numbers.numericPart();
-    return numbers.evaluate(&value, 0, 0.0);
+    numericPart(numbers);
+    return evaluate(numbers, &value, 0, 0.0);
 }
 
 // 0 without anything to look at.
@@ -501,10 +511,10 @@ template <class Count> int largestOverNode(const MExpression& node, const Count&
 
 } // namespace
 
-bool MExpression::commonLikeTermPart(MExpression a, MExpression b, MExpression& out)
+bool commonLikeTermPart(MExpression a, MExpression b, MExpression& out)
 {
-    a.apply(opDivideOut);
-    b.apply(opDivideOut);
+    apply(a, MExpression::opDivideOut);
+    apply(b, MExpression::opDivideOut);
     std::vector<const MExpression*> termsA;
     std::vector<const MExpression*> termsB;
     termList(a, termsA);
@@ -527,7 +537,8 @@ bool MExpression::commonLikeTermPart(MExpression a, MExpression b, MExpression& 
             if (picked) {
                 // The sum so far moves into the new sum rather than being
                 // copied: exponents of thousands of terms made this quadratic.
-                MExpression sum(kindSum, new MExpression(std::move(total)), new MExpression(pick));
+                MExpression sum(MExpression::kindSum, new MExpression(std::move(total)),
+                                new MExpression(pick));
                 total = std::move(sum);
             } else {
                 total = pick;
@@ -567,7 +578,7 @@ bool needsMoreThanTwelveDigits(const MExpression& e, bool allowPiAndE)
         t.coefficient().kind() != MNumber::Decimal)
         return false;
     double value = 0.0;
-    if (!e.evaluate(&value, 0, 0.0))
+    if (!evaluate(e, &value, 0, 0.0))
         return false;
     char shorter[64];
     char longer[64];
@@ -578,12 +589,12 @@ bool needsMoreThanTwelveDigits(const MExpression& e, bool allowPiAndE)
 
 } // namespace
 
-bool MExpression::isExactDecimal() const
+bool isExactDecimal(const MExpression& node)
 {
-    return needsMoreThanTwelveDigits(*this, true);
+    return needsMoreThanTwelveDigits(node, true);
 }
 
-bool MExpression::isLongDecimal() const
+bool isLongDecimal(const MExpression& node)
 {
-    return needsMoreThanTwelveDigits(*this, false);
+    return needsMoreThanTwelveDigits(node, false);
 }

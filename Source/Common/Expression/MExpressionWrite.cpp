@@ -5,6 +5,7 @@
 // redundant signs and parentheses are removed from the finished text only.
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
 
 #include <string>
 #include <vector>
@@ -400,7 +401,7 @@ void stripOneOuterGroup(std::string& text)
 CString MExpression::writeSource(bool bracketed, int depth)
 {
     if (depth == 0)
-        expandFractionCoefficients();
+        expandFractionCoefficients(*this);
     std::string text = writeNode(*this, Form::Source, depth);
     if (depth == 0) {
         replaceAll(text, "+ -", "- ");

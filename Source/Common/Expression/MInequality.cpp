@@ -7,6 +7,11 @@
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/ObjectModel/MException.h"
 #include "Common/Printable/MMathFont.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionFactorList.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionUtilities.h"
 
 namespace {
 
@@ -242,16 +247,16 @@ bool MInequality::solveLinear(MInequality& out) const
     // front, keeps the simplifier's "simplest" mark; against a side of 0 the
     // difference would stay that product, from which no coefficient is read.
     difference.setSimplifyState(MExpression::stateMaySimplify, true);
-    difference.apply(MExpression::opSimplify);
+    apply(difference, MExpression::opSimplify);
     if (!difference.isValid() || difference.containsKind(MExpression::kindInvalid))
         return false;
     int sign = m_sign;
     // The simplifier writes x/2 + 1 as (x + 2)/2; a constant denominator only
     // scales the inequality, turning the sign over when it is negative.
     if (difference.kind == MExpression::kindQuotient && difference.childCount() == 2 &&
-        !difference.child(1)->containsVariable(false)) {
+        !containsVariable(*difference.child(1), false)) {
         double denominator = 0.0;
-        if (!difference.child(1)->evaluate(&denominator, 0, 0.0) || denominator == 0.0)
+        if (!evaluate(*difference.child(1), &denominator, 0, 0.0) || denominator == 0.0)
             return false;
         if (denominator < 0.0)
             sign = flippedInequalitySign(sign);
@@ -259,18 +264,18 @@ bool MInequality::solveLinear(MInequality& out) const
         difference = std::move(numerator);
     }
     MVariableFactor variable;
-    if (!difference.soleVariableFactor(variable, true, true, true))
+    if (!soleVariableFactor(difference, variable, true, true, true))
         return false;
-    if (difference.degree(kConstant, kConstant) != 1)
+    if (degree(difference, kConstant, kConstant) != 1)
         return false;
-    MExpression a = difference.coefficientOfDegree(1, true, true);
-    const MExpression b = difference.coefficientOfDegree(0, true, true);
-    a.apply(MExpression::opSimplify);
+    MExpression a = coefficientOfDegree(difference, 1, true, true);
+    const MExpression b = coefficientOfDegree(difference, 0, true, true);
+    apply(a, MExpression::opSimplify);
     double aValue = 0.0;
-    if (!a.evaluate(&aValue, 0, 0.0) || aValue == 0.0)
+    if (!evaluate(a, &aValue, 0, 0.0) || aValue == 0.0)
         return false;
     MExpression value = b.negated() / a;
-    value.apply(MExpression::opSimplify);
+    apply(value, MExpression::opSimplify);
     if (!value.isValid() || value.containsKind(MExpression::kindInvalid))
         return false;
     if (aValue < 0.0)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionQuery.h"
 #include "Common/ObjectModel/CObList.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 
@@ -75,7 +76,7 @@ MIntegerPolynomial::MIntegerPolynomial(const MExpression& expression, int32_t mi
         return;
     if (!isLeaf && expression.childCount() < minimumTermCount)
         return;
-    if (expression.variableCount(false, false) > 1)
+    if (variableCount(expression, false, false) > 1)
         return;
     const int32_t count = isLeaf ? 1 : expression.childCount();
     std::vector<std::pair<int32_t, int32_t>> terms;

@@ -10,6 +10,7 @@
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/Expression/MLinearEquationSupport.h"
 #include "Common/Expression/MOrderedPair.h"
+#include "Common/Expression/MExpressionUtilities.h"
 
 PLETHIC_CLASS_RECORD("MLinearEquation", "CObject", MLinearEquation)
 
@@ -37,8 +38,8 @@ void setThroughPoint(MLinearEquation& line, const Ratio& x1, const Ratio& y1, co
 Ratio valueAt(const MExpression& e, int x, int y)
 {
     MExpression copy(e);
-    copy.substitute('x', MExpression(x), true);
-    copy.substitute('y', MExpression(y), true);
+    substitute(copy, 'x', MExpression(x), true);
+    substitute(copy, 'y', MExpression(y), true);
     return linearline::ratioOf(copy);
 }
 

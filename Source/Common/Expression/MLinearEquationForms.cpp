@@ -13,6 +13,7 @@
 #include "Common/Expression/MEquation.h"
 #include "Common/Expression/MLinearEquationSupport.h"
 #include "Common/Expression/MOrderedPair.h"
+#include "Common/Expression/MExpressionBuilders.h"
 
 using linearline::Ratio;
 
@@ -71,7 +72,7 @@ MEquation MLinearEquation::slopeInterceptForm(const MExpression* xReplacement) c
     if (!m.isZero()) {
         if (xReplacement) {
             MExpression product;
-            MExpression::productFolding(product, linearline::expressionOf(m), *xReplacement);
+            productFolding(product, linearline::expressionOf(m), *xReplacement);
             terms.push_back(product);
         } else {
             terms.push_back(termOf(m, 'x'));

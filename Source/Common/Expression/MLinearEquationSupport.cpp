@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/Expression/MMathValues.h"
 
@@ -135,7 +136,7 @@ MExpression expressionOf(const Ratio& value)
     if (value.d == 1)
         return MExpression(int(value.n));
     MExpression fraction(MNumber(int(value.n), int(value.d), false, false));
-    fraction.apply(MExpression::opSimplify);
+    apply(fraction, MExpression::opSimplify);
     return fraction;
 }
 

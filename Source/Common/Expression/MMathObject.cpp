@@ -8,6 +8,7 @@
 #include <QPen>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/ObjectModel/MException.h"
@@ -59,8 +60,8 @@ bool equalExpressions(const MExpression& a, const MExpression& b)
         return true;
     MExpression simplifiedA(a);
     MExpression simplifiedB(b);
-    simplifiedA.apply(MExpression::opSimplify);
-    simplifiedB.apply(MExpression::opSimplify);
+    apply(simplifiedA, MExpression::opSimplify);
+    apply(simplifiedB, MExpression::opSimplify);
     return simplifiedA == simplifiedB;
 }
 

@@ -5,6 +5,7 @@
 #include "Common/Expression/MMathObject.h"
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionQuery.h"
 #include "Common/ObjectModel/MTextUtils.h"
 #include "Common/Expression/MApproximation.h"
 #include "Common/Expression/MCompoundInequality.h"
@@ -151,7 +152,7 @@ bool equationToFunction(const MEquation& equation, MExpression& out, bool& isX)
                  {r, l, "Y", 'Y', true},  {l, r, "x", 'x', false}, {l, r, "X", 'X', false},
                  {r, l, "x", 'x', false}, {r, l, "X", 'X', false}};
     for (const auto& t : tries) {
-        if (t.lone == MExpression(t.letter) && !t.other.containsLetter(t.c)) {
+        if (t.lone == MExpression(t.letter) && !containsLetter(t.other, t.c)) {
             out = t.other;
             isX = t.ofX;
             return true;
@@ -165,12 +166,12 @@ bool equationToFunction(const MEquation& equation, MExpression& out, bool& isX)
 bool MMathObject::toGraphFunction(MExpression& out, bool& isX, CString& error) const
 {
     if (const MExpression* e = expression()) {
-        if (e->variableCount(true, true) > 1) {
+        if (variableCount(*e, true, true) > 1) {
             error = "Too many variables";
             return false;
         }
         out = *e;
-        isX = e->soleVariable() != 'y';
+        isX = soleVariable(*e) != 'y';
         return true;
     }
     if (const MEquation* equation = payload<MEquation>()) {

@@ -5,6 +5,9 @@
 #include <limits>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 
@@ -113,10 +116,10 @@ bool nodeValue(const MExpression& node, qint64& num, qint64& den, int depth)
 
 bool realValue(const MExpression& value, double& out)
 {
-    if (!value.isValid() || value.containsImaginary())
+    if (!value.isValid() || containsImaginary(value))
         return false;
     double v = 0.0;
-    if (!value.evaluate(&v, 0, 0.0) || !std::isfinite(v))
+    if (!evaluate(value, &v, 0, 0.0) || !std::isfinite(v))
         return false;
     out = v;
     return true;
@@ -130,7 +133,7 @@ bool rationalValue(const MExpression& value, qint64& numerator, qint64& denomina
     qint64 den = 1;
     if (!nodeValue(value, num, den, 0)) {
         MExpression simplified(value);
-        simplified.apply(MExpression::opSimplify);
+        apply(simplified, MExpression::opSimplify);
         if (!simplified.isValid() || !nodeValue(simplified, num, den, 0))
             return false;
     }
@@ -155,7 +158,7 @@ int valueHash(const MExpression& value)
     if (rationalValue(value, n, d))
         return int(quint32(n) * 1000003u + quint32(d));
     MExpression simplified(value);
-    simplified.apply(MExpression::opSimplify);
+    apply(simplified, MExpression::opSimplify);
     return simplified.isValid() ? simplified.hash() : value.hash();
 }
 

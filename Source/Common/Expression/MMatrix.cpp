@@ -1,6 +1,8 @@
 #include "Common/Expression/MMatrix.h"
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionQuery.h"
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MException.h"
 #include "Common/Expression/MPayloadSupport.h"
@@ -200,7 +202,7 @@ bool MMatrix::allEntriesValid() const
     if (!isValid())
         return false;
     for (const auto& e : m_entries) {
-        if (!e->isWellFormed())
+        if (!::isWellFormed(*e))
             return false;
     }
     return true;
@@ -285,7 +287,7 @@ void MMatrix::timesExpressionInPlace(const MExpression& factor)
 void MMatrix::applyOperation(int code)
 {
     for (auto& e : m_entries)
-        e->apply(code);
+        apply(*e, code);
 }
 
 void MMatrix::setDisplayStyle(int code)

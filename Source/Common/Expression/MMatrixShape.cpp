@@ -13,6 +13,10 @@
 #include <vector>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionPerturb.h"
+#include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MExpressionSimplifySupport.h"
 #include "Common/Expression/MNumber.h"
 
@@ -234,7 +238,7 @@ MExpression numberEntry(const Rational& r, int variant)
     MExpression e = r.q == 1 ? MExpression(static_cast<int>(r.p))
                              : MExpression(MExpression::kindQuotient, new MExpression(static_cast<int>(r.p)),
                                            new MExpression(static_cast<int>(r.q)));
-    e.apply(variant);
+    apply(e, variant);
     return e;
 }
 
@@ -245,20 +249,20 @@ bool isZeroEntry(const MExpression& entry)
     if (simplifying::t_numberShortcuts && rationalEntry(entry, r))
         return r.p == 0;
     MExpression e(entry);
-    e.apply(MExpression::opSimplify);
+    apply(e, MExpression::opSimplify);
     int v = 0;
-    if (e.isIntegerConstant(&v))
+    if (isIntegerConstant(e, &v))
         return v == 0;
     double d = 0.0;
-    return e.variableCount(false, false) == 0 && e.evaluate(&d, 0, 0.0) && d == 0.0;
+    return variableCount(e, false, false) == 0 && evaluate(e, &d, 0, 0.0) && d == 0.0;
 }
 
 bool isOneEntry(const MExpression& entry)
 {
     MExpression e(entry);
-    e.apply(MExpression::opSimplify);
+    apply(e, MExpression::opSimplify);
     int v = 0;
-    return e.isIntegerConstant(&v) && v == 1;
+    return isIntegerConstant(e, &v) && v == 1;
 }
 
 int leadingColumn(const MMatrix& m, int row)
@@ -320,12 +324,12 @@ void subtractRowMultiple(MMatrix& m, int target, int source, int cleared, int va
     if (subtractRationalRowMultiple(m, target, source, cleared, variant))
         return;
     MExpression factor = *m.cell(target, cleared) / *m.cell(source, cleared);
-    factor.apply(variant);
+    apply(factor, variant);
     for (int c = 0; c < m.columnCount(); ++c) {
         if (c == cleared)
             continue;
         MExpression e = *m.cell(target, c) - factor * *m.cell(source, c);
-        e.apply(variant);
+        apply(e, variant);
         *m.cell(target, c) = std::move(e);
     }
     *m.cell(target, cleared) = MExpression(0);
@@ -340,7 +344,7 @@ void divideRow(MMatrix& m, int row, int lead, int variant)
         if (c == lead)
             continue;
         MExpression e = *m.cell(row, c) / divisor;
-        e.apply(variant);
+        apply(e, variant);
         *m.cell(row, c) = std::move(e);
     }
     *m.cell(row, lead) = MExpression(1);
@@ -422,7 +426,7 @@ MMatrix MMatrix::perturbed(int range, int percent, bool keepNonNegative) const
     MMatrix copy(*this);
     for (auto& e : copy.m_entries) {
         if (e)
-            e->perturbNumbers(range, percent, keepNonNegative, false);
+            perturbNumbers(*e, range, percent, keepNonNegative, false);
     }
     return copy;
 }
@@ -432,7 +436,7 @@ MMatrix MMatrix::withRandomLeaves(int percent) const
     MMatrix copy(*this);
     for (auto& e : copy.m_entries) {
         if (e)
-            e->randomlyNegateTerms(percent);
+            randomlyNegateTerms(*e, percent);
     }
     return copy;
 }

@@ -8,21 +8,24 @@
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MMathSequenceLayout.h"
 #include "Common/Printable/MMathFont.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
 
 PLETHIC_CLASS_RECORD("MOrderedPair", "CObject", MOrderedPair)
 
 namespace {
 
 // One step of perturb on a coordinate, simplified as the other changes are.
-void simplify(MExpression& value)
+void simplifyValue(MExpression& value)
 {
-    value.apply(MExpression::opSimplify);
+    apply(value, MExpression::opSimplify);
 }
 
 bool xValue(const MOrderedPair& pair, double& out)
 {
     double v = 0.0;
-    if (!pair.x().evaluate(&v, 0, 0.0))
+    if (!evaluate(pair.x(), &v, 0, 0.0))
         return false;
     out = v;
     return true;
@@ -59,24 +62,24 @@ void MOrderedPair::perturb(int k)
             setSides(y(), first);
             changed = true;
         }
-        if (chance(20) && !x().isConstantValue(0)) {
+        if (chance(20) && !isConstantValue(x(), 0)) {
             x() = x().negated();
-            simplify(x());
+            simplifyValue(x());
             changed = true;
         }
-        if (chance(20) && !y().isConstantValue(0)) {
+        if (chance(20) && !isConstantValue(y(), 0)) {
             y() = y().negated();
-            simplify(y());
+            simplifyValue(y());
             changed = true;
         }
         if (chance(15)) {
             x() += MExpression(randomInt(-range, range, true));
-            simplify(x());
+            simplifyValue(x());
             changed = true;
         }
         if (chance(15)) {
             y() += MExpression(randomInt(-range, range, true));
-            simplify(y());
+            simplifyValue(y());
             changed = true;
         }
     }

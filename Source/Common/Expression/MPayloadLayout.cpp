@@ -17,6 +17,7 @@
 #include <QPointF>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MExpressionLayoutParts.h"
 #include "Common/Expression/MVariableList.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
@@ -119,7 +120,7 @@ Differential differentialOf(MExpression* variable, QPainter* painter, const QFon
         return result;
     MVariableFactor letter;
     MTerm dTerm('d', 1);
-    if (variable->isSimpleAtom(false, false) && variable->soleVariableFactor(letter, false, false, false))
+    if (isSimpleAtom(*variable, false, false) && soleVariableFactor(*variable, letter, false, false, false))
         dTerm.variables.append(letter);
     else
         result.variable = variable;

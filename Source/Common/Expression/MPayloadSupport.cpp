@@ -6,6 +6,7 @@
 #include <QObject>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionQuery.h"
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MException.h"
 
@@ -112,7 +113,7 @@ bool largestOver(std::initializer_list<const MExpression*> parts, double* out)
             continue;
         // largestNumber leaves its output alone for a part without numbers.
         double value = -1.0;
-        if (!p->largestNumber(&value))
+        if (!largestNumber(*p, &value))
             return false;
         if (value >= 0.0 && (!found || value > largest)) {
             largest = value;
@@ -142,7 +143,7 @@ bool partsWriteMath(std::initializer_list<const MExpression*> parts, int notatio
     for (const MExpression* part : parts) {
         if (!part)
             continue;
-        if (!part->isWellFormed() || !part->canWriteMath(notation))
+        if (!isWellFormed(*part) || !part->canWriteMath(notation))
             return false;
         any = true;
     }
@@ -256,7 +257,7 @@ Part readPart(const std::string& text)
     if (part.empty())
         return nullptr;
     auto e = std::make_unique<MExpression>(part.c_str());
-    if (!e->isWellFormed())
+    if (!isWellFormed(*e))
         return nullptr;
     return e;
 }

@@ -5,18 +5,19 @@
 // it was.
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
 
 // Simplified (operation opSimplify).
 inline MExpression simplified(MExpression e)
 {
-    e.apply(MExpression::opSimplify);
+    apply(e, MExpression::opSimplify);
     return e;
 }
 
 // Simplified and factored (operation opFactor).
 inline MExpression factored(MExpression e)
 {
-    e.apply(MExpression::opFactor);
+    apply(e, MExpression::opFactor);
     return e;
 }
 
@@ -25,6 +26,6 @@ inline MExpression factored(MExpression e)
 // remainder of the long division (operation opDivideOut).
 inline MExpression dividedOut(MExpression e)
 {
-    e.apply(MExpression::opDivideOut);
+    apply(e, MExpression::opDivideOut);
     return e;
 }

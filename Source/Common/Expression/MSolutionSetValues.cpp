@@ -11,6 +11,11 @@
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MMathValues.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionOrder.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionUtilities.h"
 
 namespace {
 
@@ -26,7 +31,7 @@ struct Family
 bool evaluateAt(const MExpression& value, char letter, double at, double& out)
 {
     double v = 0.0;
-    if (!value.evaluate(&v, letter, at) || !std::isfinite(v))
+    if (!evaluate(value, &v, letter, at) || !std::isfinite(v))
         return false;
     out = v;
     return true;
@@ -41,14 +46,14 @@ bool closeTo(double a, double b)
 // linear in a single letter.
 bool familyOf(const MExpression& value, Family& out)
 {
-    if (!value.isValid() || value.containsImaginary())
+    if (!value.isValid() || containsImaginary(value))
         return false;
     double v = 0.0;
     if (mathvalues::realValue(value, v)) {
         out = Family{0, v, 0.0};
         return true;
     }
-    const char letter = value.soleVariable();
+    const char letter = soleVariable(value);
     double v0 = 0.0, v1 = 0.0, v2 = 0.0, vm = 0.0;
     if (letter == 0 || !evaluateAt(value, letter, 0.0, v0) || !evaluateAt(value, letter, 1.0, v1) ||
         !evaluateAt(value, letter, 2.0, v2) || !evaluateAt(value, letter, -1.0, vm))
@@ -94,7 +99,7 @@ void MSolutionSet::removeImaginarySolutions()
     if (m_state != stateList)
         return;
     for (int i = count() - 1; i >= 0; --i) {
-        if (m_values[static_cast<size_t>(i)].value.containsImaginary())
+        if (containsImaginary(m_values[static_cast<size_t>(i)].value))
             removeAt(i);
     }
 }
@@ -111,19 +116,19 @@ void MSolutionSet::keepRationalSolutions()
 void MSolutionSet::applyOperation(int code)
 {
     for (Solution& s : m_values)
-        s.value.apply(code);
+        apply(s.value, code);
 }
 
 void MSolutionSet::toMixedNumbers()
 {
     for (Solution& s : m_values)
-        s.value.convertToMixedNumber();
+        convertToMixedNumber(s.value);
 }
 
 void MSolutionSet::sortTermsByDegree(int, int order)
 {
     for (Solution& s : m_values)
-        s.value.sortTermsByDegree(order);
+        ::sortTermsByDegree(s.value, order);
 }
 
 void MSolutionSet::subtractAndDivide(const MExpression& a, const MExpression& b)
@@ -283,8 +288,8 @@ bool MSolutionSet::restrictToInterval(double low, bool lowIncluded, double high,
             if (!inside(v))
                 continue;
             MExpression value(s.value);
-            value.substitute(f.letter, MExpression(int(n)), true);
-            value.apply(MExpression::opSimplify);
+            substitute(value, f.letter, MExpression(int(n)), true);
+            apply(value, MExpression::opSimplify);
             keep(value.isValid() ? value : MExpression(v), v, s.multiplicity);
         }
     }

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionUtilities.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/Expression/MEquation.h"
@@ -222,10 +225,10 @@ MExpression sumOfTerms(const MExpression& body, char index, const std::vector<in
     MExpression sum(MExpression::kindSum, nullptr, nullptr);
     for (int value : values) {
         auto* term = new MExpression(body);
-        term->substitute(index, MExpression(value), false);
+        substitute(*term, index, MExpression(value), false);
         if (operation != 0)
-            term->apply(operation);
-        term->apply(MExpression::opNormalise);
+            apply(*term, operation);
+        apply(*term, MExpression::opNormalise);
         sum.childNodes.append(term);
     }
     if (sum.childCount() == 1) {
@@ -237,7 +240,7 @@ MExpression sumOfTerms(const MExpression& body, char index, const std::vector<in
 
 bool integerBound(const std::unique_ptr<MExpression>& bound, int& out)
 {
-    return bound && bound->isIntegerConstant(&out);
+    return bound && isIntegerConstant(*bound, &out);
 }
 
 // mode 0 is the true expansion, 1 to 3 the wrong ones of expandWithIndex.

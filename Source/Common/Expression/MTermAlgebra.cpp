@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionUtilities.h"
+#include "Common/Expression/MExpressionBuilders.h"
 #include "Common/Expression/MSimplifyOptions.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/Expression/MMathObject.h"
@@ -292,7 +295,7 @@ bool MTerm::exponentRelativeTo(const MTerm& base, MExpression& out) const
     }
     r.normaliseAndReduce();
     out = MExpression(MTerm(r));
-    out.apply(MExpression::opSimplify);
+    apply(out, MExpression::opSimplify);
     return true;
 }
 
@@ -468,7 +471,7 @@ MTerm withSubstitutedSubscripts(const MTerm& t, char letter, const MExpression& 
         MVariableFactor f(t.variables.at(k));
         if (f.subscript && f.subscript->expression()) {
             MExpression sub(*f.subscript->expression());
-            sub.substitute(letter, value, dropUnit);
+            substitute(sub, letter, value, dropUnit);
             f.setSubscript(new MMathObject(sub));
         }
         c.variables.append(f);

@@ -23,6 +23,7 @@
 #include <QFont>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionQuery.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/ObjectModel/MTextUtils.h"
 #include "Common/Expression/MMathObject.h"
@@ -120,7 +121,7 @@ std::unique_ptr<MExpression> parseSubscriptExpression(const CString& text)
     if (text.isEmpty())
         return nullptr;
     auto expression = std::make_unique<MExpression>(text.constData());
-    if (!expression->isWellFormed())
+    if (!isWellFormed(*expression))
         return nullptr;
     return expression;
 }

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/Expression/MVariableSymbols.h"
 #include "Common/ObjectModel/MAngles.h"
@@ -66,7 +68,7 @@ bool trigValueNumeric(int code, double* out, double angle, bool degrees)
 bool trigValueOfExpression(int code, double* out, const MExpression& angle, bool degrees)
 {
     double value = 0.0;
-    if (!angle.evaluate(&value, 0, 0.0))
+    if (!evaluate(angle, &value, 0, 0.0))
         return false;
     return trigValueNumeric(code, out, value, degrees);
 }
@@ -97,7 +99,7 @@ MExpression& trigRatio(MExpression& out, int code, const MExpression& opposite, 
         out = MExpression("0 / 0");
         break;
     }
-    out.apply(MExpression::opSimplify);
+    apply(out, MExpression::opSimplify);
     return out;
 }
 
@@ -121,7 +123,7 @@ MExpression& degreesExpressionToRadians(MExpression& out, const MExpression& deg
     const MExpression pi(MTerm(static_cast<char>(symbolPi), 1, 1));
     out = MExpression(MExpression::kindProduct, new MExpression(quotient(degrees, MExpression(180))),
                       new MExpression(pi));
-    out.apply(MExpression::opSimplify);
+    apply(out, MExpression::opSimplify);
     return out;
 }
 

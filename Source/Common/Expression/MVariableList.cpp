@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionCleanUp.h"
+#include "Common/Expression/MExpressionOrder.h"
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MException.h"
 #include "Common/Expression/MMathObject.h"
@@ -83,9 +86,9 @@ bool MVariableFactor::subscriptContainsKind(int kind) const
 bool MVariableFactor::cancelDoubleNegativesInSubscript()
 {
     MExpression* expression = subscript ? subscript->expression() : nullptr;
-    if (!expression || !expression->cancelDoubleNegatives())
+    if (!expression || !cancelDoubleNegatives(*expression))
         return false;
-    expression->flatten();
+    flatten(*expression);
     return true;
 }
 
@@ -187,7 +190,7 @@ void MVariableList::simplifySubscripts(int operation)
 {
     for (MVariableFactor& f : m_factors) {
         if (f.subscript && f.subscript->expression())
-            f.subscript->expression()->apply(operation);
+            apply(*f.subscript->expression(), operation);
     }
 }
 

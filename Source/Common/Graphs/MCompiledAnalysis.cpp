@@ -5,6 +5,8 @@
 
 #include "Common/Expression/MAnalysisSlope.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MMathObject.h"
 #include "Common/Expression/MMathSet.h"
 #include "Common/Expression/MOrderedPair.h"
@@ -46,11 +48,11 @@ void scanForZeros(const MExpression& f, const MExpression& slope, MSolutionSet& 
                   double roundStep, double scanStep, double startBound)
 {
     out.clear();
-    if (f.variableCount(true, true) > 1)
+    if (variableCount(f, true, true) > 1)
         return;
-    const char letter = f.soleVariable();
+    const char letter = soleVariable(f);
     const MCompiledFunction value(f, letter);
-    const MCompiledFunction rate(slope, f.soleVariable());
+    const MCompiledFunction rate(slope, soleVariable(f));
     for (double x = from; x <= to; x += scanStep) {
         double fx = 0.0;
         if (value.evaluate(x, &fx) && std::fabs(fx) <= startBound) {
@@ -89,14 +91,14 @@ bool compiledExtremePoints(const MExpression& f, MMathSet& minima, MMathSet& max
     scanForZeros(slope, bend, critical, from, to, 0.0, scanStep, startBound);
     minima.clear();
     maxima.clear();
-    const MCompiledFunction value(f, f.soleVariable());
-    const MCompiledFunction curvature(bend, bend.soleVariable());
+    const MCompiledFunction value(f, soleVariable(f));
+    const MCompiledFunction curvature(bend, soleVariable(bend));
     for (int i = 0; i < critical.count(); ++i) {
         double c = 0.0;
         double s = NAN;
         double y = 0.0;
         const MExpression* point = critical.solutionAt(i);
-        if (!point || !point->evaluate(&c, 0, 0.0) || !value.evaluate(c, &y))
+        if (!point || !evaluate(*point, &c, 0, 0.0) || !value.evaluate(c, &y))
             continue;
         curvature.evaluate(c, &s);
         if (roundStep > 0) {

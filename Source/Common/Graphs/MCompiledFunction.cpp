@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/Expression/MRealArithmetic.h"
 #include "Common/Expression/MTerm.h"
 
@@ -242,7 +243,7 @@ bool MCompiledFunction::evaluateKind(const Node& node, double value, double& out
         return true;
     }
     case opTree:
-        return node.source->evaluate(&out, m_letter, value);
+        return ::evaluate(*node.source, &out, m_letter, value);
     }
     return false;
 }

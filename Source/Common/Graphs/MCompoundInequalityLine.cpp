@@ -12,6 +12,8 @@
 #include "Common/Expression/MEquation.h"
 #include "Common/Expression/MSolutionSet.h"
 #include "Common/Toolkit/MRandomNumbers.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 
 namespace {
 
@@ -22,7 +24,7 @@ constexpr int kDistinctDraws = 100;
 double valueOf(const MExpression& e)
 {
     double v = 0.0;
-    return e.evaluate(&v, 0, 0.0) ? v : 0.0;
+    return evaluate(e, &v, 0, 0.0) ? v : 0.0;
 }
 
 // trunc(v) as a number-line end; bounded so that the range arithmetic that
@@ -39,7 +41,7 @@ int truncatedEnd(double v)
 bool partValue(const MInequality& part, double& out)
 {
     MInequality solved;
-    return part.solveLinear(solved) && solved.right().evaluate(&out, 0, 0.0);
+    return part.solveLinear(solved) && evaluate(solved.right(), &out, 0, 0.0);
 }
 
 int lineForRay(MLineGraph& line, const MInequality& ray)
@@ -123,7 +125,7 @@ void MCompoundInequality::makeRandom(const MExpression& variable, int lo, int hi
         l = randomNumberExpression(lo, hi, numberKind);
     if (valueOf(l) == valueOf(s)) {
         l = s + MExpression(1);
-        l.apply(MExpression::opSimplify);
+        apply(l, MExpression::opSimplify);
     }
     if (valueOf(l) < valueOf(s))
         std::swap(s, l);

@@ -8,6 +8,7 @@
 #include "Common/Graphs/MConicSupport.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 
 using conicsupport::half;
 
@@ -23,7 +24,7 @@ constexpr int kMaxRounds = 1000;
 double valueOf(const MExpression& value)
 {
     double out = 0.0;
-    value.evaluate(&out, 0, 0.0);
+    evaluate(value, &out, 0, 0.0);
     return out;
 }
 
@@ -242,7 +243,7 @@ bool isProperCircle(const MConicCircle& circle)
     if (circle.A() != circle.C() || circle.A() == MExpression(0))
         return false;
     double r2 = 0.0;
-    return circle.radiusSquared().evaluate(&r2, 0, 0.0) && r2 > 0.0;
+    return evaluate(circle.radiusSquared(), &r2, 0, 0.0) && r2 > 0.0;
 }
 
 } // namespace

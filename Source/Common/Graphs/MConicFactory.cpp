@@ -9,6 +9,7 @@
 #include "Common/Graphs/MHyperbola.h"
 #include "Common/Graphs/MParabola.h"
 #include "Common/Toolkit/MExpressionCompare.h"
+#include "Common/Expression/MExpressionFactorList.h"
 
 MConicSection* MConicSection::fromCoefficients(const MExpression& a, const MExpression& d,
                                                const MExpression& c, const MExpression& e,
@@ -38,7 +39,7 @@ MConicSection* MConicSection::fromExpression(MExpression p)
     static const char* const divisors[5] = {"xx", "x", "yy", "y", "1"};
     MExpression coefficients[5];
     for (int i = 0; i < 5; ++i) {
-        if (!p.constantPartOfQuotient(MExpression(divisors[i]), &coefficients[i]))
+        if (!constantPartOfQuotient(p, MExpression(divisors[i]), &coefficients[i]))
             return nullptr;
     }
     const MExpression x("x");

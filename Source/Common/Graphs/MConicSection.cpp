@@ -12,22 +12,26 @@
 #include "Common/Geometry/MAngleGeometry.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionFactorList.h"
+#include "Common/Expression/MExpressionOrder.h"
 
 namespace {
 
 constexpr qint32 kConicSchema = 2;
 constexpr qint32 kKindSchema = 1;
 
-void simplify(MExpression& value)
+void simplifyValue(MExpression& value)
 {
-    value.apply(MExpression::opSimplify);
+    apply(value, MExpression::opSimplify);
 }
 
 // The value of a coefficient for the keys; one without a value counts as 0.
 double valueOf(const MExpression& value)
 {
     double out = 0.0;
-    if (!value.evaluate(&out, 0, 0.0))
+    if (!evaluate(value, &out, 0, 0.0))
         return 0.0;
     return out;
 }
@@ -173,7 +177,7 @@ void normalizeConicCoefficients(MExpression& a, MExpression& d, MExpression& c, 
     const MExpression one(1);
     MExpression m(1);
     for (MExpression* value : all) {
-        simplify(*value);
+        simplifyValue(*value);
         if (value->isKind(MExpression::kindQuotient) && value->childCount() == 2) {
             MExpression lcm;
             leastCommonMultiple(lcm, m, *value->child(1));
@@ -183,7 +187,7 @@ void normalizeConicCoefficients(MExpression& a, MExpression& d, MExpression& c, 
     if (m != one) {
         for (MExpression* value : all) {
             *value *= m;
-            simplify(*value);
+            simplifyValue(*value);
         }
     }
     // Without an x² term the factor starts at 1 and stays there, so such a
@@ -193,12 +197,12 @@ void normalizeConicCoefficients(MExpression& a, MExpression& d, MExpression& c, 
         g = a;
     for (int i = 1; i < 6; ++i) {
         if (*all[i] != zero)
-            g = MExpression::greatestCommonFactor(*all[i], g);
+            g = greatestCommonFactor(*all[i], g);
     }
     if (g != one) {
         for (MExpression* value : all) {
             *value /= g;
-            simplify(*value);
+            simplifyValue(*value);
         }
     }
 }
@@ -212,8 +216,8 @@ MEquation MConicSection::generalForm() const
     sum.childNodes.append(new MExpression(termOf(m_E, "y", false)));
     sum.childNodes.append(new MExpression(m_F));
     sum.childNodes.append(new MExpression(termOf(m_B, "x", false) * MExpression("y")));
-    sum.apply(MExpression::opDivideOut);
-    sum.pullNumericDenominators(0);
+    apply(sum, MExpression::opDivideOut);
+    pullNumericDenominators(sum, 0);
     return MEquation(sum, MExpression(0));
 }
 
@@ -222,7 +226,7 @@ MEquation MConicSection::scrambledGeneralForm() const
     MExpression terms[5] = {termOf(m_A, "x", true), termOf(m_D, "x", false), termOf(m_C, "y", true),
                             termOf(m_E, "y", false), MExpression(m_F)};
     for (MExpression& term : terms)
-        simplify(term);
+        simplifyValue(term);
     int order[5] = {0, 1, 2, 3, 4};
     shuffleInts(order, 5);
     MExpression left(0);
@@ -233,8 +237,8 @@ MEquation MConicSection::scrambledGeneralForm() const
         else
             right += terms[index].negated();
     }
-    simplify(left);
-    simplify(right);
+    simplifyValue(left);
+    simplifyValue(right);
     return MEquation(left, right);
 }
 
@@ -274,8 +278,8 @@ MOrderedPair MConicSection::center() const
         return MOrderedPair();
     MExpression h = m_D.negated() / (MExpression(2) * m_A);
     MExpression k = m_E.negated() / (MExpression(2) * m_C);
-    simplify(h);
-    simplify(k);
+    simplifyValue(h);
+    simplifyValue(k);
     m_axes.centerValue = MOrderedPair(h, k);
     m_axes.flags[MConicAxesCache::center] = 1;
     return m_axes.centerValue;

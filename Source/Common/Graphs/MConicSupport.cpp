@@ -8,6 +8,8 @@
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/Printable/MPoint.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionBuilders.h"
 
 namespace conicsupport {
 
@@ -35,13 +37,13 @@ bool isZero(const MExpression& value)
 
 bool valueOf(const MExpression& value, double& out)
 {
-    return value.evaluate(&out, 0, 0.0);
+    return evaluate(value, &out, 0, 0.0);
 }
 
 double valueOr0(const MExpression& value)
 {
     double out = 0.0;
-    if (!value.evaluate(&out, 0, 0.0))
+    if (!evaluate(value, &out, 0, 0.0))
         return 0.0;
     return out;
 }

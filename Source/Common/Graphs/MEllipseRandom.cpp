@@ -8,6 +8,7 @@
 #include "Common/Graphs/MConicSupport.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 
 using conicsupport::half;
 
@@ -22,7 +23,7 @@ constexpr int kMaxVariantRounds = 1000;
 double valueOf(const MExpression& value)
 {
     double out = 0.0;
-    value.evaluate(&out, 0, 0.0);
+    evaluate(value, &out, 0, 0.0);
     return out;
 }
 

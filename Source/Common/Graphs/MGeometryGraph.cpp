@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/Geometry/MPointElement.h"
 #include "Common/Geometry/MSimpleLineSegment.h"
 #include "Common/Expression/MOrderedPair.h"
@@ -249,11 +250,11 @@ MPointElement* MGeometryGraph::plotCoordinates(const MExpression& first, const M
     double va = 0.0;
     double vb = 0.0;
     if (swap) {
-        if (!b.evaluate(&vb, 0, 0.0) || !a.evaluate(&va, 0, 0.0))
+        if (!evaluate(b, &vb, 0, 0.0) || !evaluate(a, &va, 0, 0.0))
             return nullptr;
         return addPointIfInside(MPoint(vb, va));
     }
-    if (!a.evaluate(&va, 0, 0.0) || !b.evaluate(&vb, 0, 0.0))
+    if (!evaluate(a, &va, 0, 0.0) || !evaluate(b, &vb, 0, 0.0))
         return nullptr;
     return addPointIfInside(MPoint(va, vb));
 }

@@ -6,6 +6,10 @@
 #include <memory>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionAnalysis.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
 #include "Common/Geometry/MLineSegment.h"
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Common/Expression/MSolutionSet.h"
@@ -31,19 +35,19 @@ std::unique_ptr<MLineSegment> dashedLine(const MPoint& start, const MPoint& end,
 bool valueOfSolution(const MSolutionSet& set, int index, double* value)
 {
     const MExpression* solution = set.solutionAt(index);
-    return solution != nullptr && solution->evaluate(value, 0, 0.0);
+    return solution != nullptr && evaluate(*solution, value, 0, 0.0);
 }
 
 // Where the hole at t sits: on the reduced function when it is defined there,
 // else between its values just beside t when those lie close together.
 bool holeValue(const MExpression& reduced, char letter, double t, double* value)
 {
-    if (reduced.evaluate(value, letter, t))
+    if (evaluate(reduced, value, letter, t))
         return true;
     double above = 0.0;
     double below = 0.0;
-    if (!reduced.evaluate(&above, letter, t + kHoleOffset) ||
-        !reduced.evaluate(&below, letter, t - kHoleOffset))
+    if (!evaluate(reduced, &above, letter, t + kHoleOffset) ||
+        !evaluate(reduced, &below, letter, t - kHoleOffset))
         return false;
     const double dv = above - below;
     const double dt = 2.0 * kHoleOffset;
@@ -69,9 +73,9 @@ MShape* MGeometryGraph::markDiscontinuities(MExpression f, int markColour, int i
     MSolutionSet holeSet;
     MSolutionSet asymptoteSet;
     const MSearchRange search(low - 1.0, 0, high + 1.0, 0);
-    if (!f.analyseRationalFunction(&holeSet, &asymptoteSet, &search))
+    if (!analyseRationalFunction(f, &holeSet, &asymptoteSet, &search))
         return nullptr;
-    const char letter = f.soleVariable();
+    const char letter = soleVariable(f);
 
     std::unique_ptr<MShape> group;
     auto groupOnce = [&group]() -> MShape& {
@@ -100,7 +104,7 @@ MShape* MGeometryGraph::markDiscontinuities(MExpression f, int markColour, int i
                 continue;
             if (!reduced) {
                 reduced = std::make_unique<MExpression>(f);
-                reduced->apply(MExpression::opFactor);
+                apply(*reduced, MExpression::opFactor);
             }
             if (!holeValue(*reduced, letter, a, &v))
                 continue;
@@ -118,7 +122,7 @@ MGeometryElement* MGeometryGraph::horizontalAsymptoteLine(MExpression f, int col
 {
     MExpression asymptote;
     double c = 0.0;
-    if (f.horizontalAsymptote(asymptote) <= 0 || !asymptote.evaluate(&c, 0, 0.0))
+    if (horizontalAsymptote(f, asymptote) <= 0 || !evaluate(asymptote, &c, 0, 0.0))
         return nullptr;
     MPoint start = isX ? MPoint(m_xMin, c) : MPoint(c, m_yMin);
     MPoint end = isX ? MPoint(m_xMax, c) : MPoint(c, m_yMax);

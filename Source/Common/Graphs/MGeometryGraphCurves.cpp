@@ -8,6 +8,10 @@
 #include <vector>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionCleanUp.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionUtilities.h"
 #include "Common/Geometry/MPointElement.h"
 #include "Common/Geometry/MPolyLine.h"
 #include "Common/Geometry/MSimpleCircle.h"
@@ -377,7 +381,7 @@ void MGeometryGraph::markJumpEnds(MExpression* f, int isX, char letter, double t
         return;
     auto markAt = [&](double at, int code, bool openAllowed) {
         double v = 0.0;
-        if (code == 2 || !f->evaluate(&v, letter, at))
+        if (code == 2 || !evaluate(*f, &v, letter, at))
             return;
         MPoint p = isX ? MPoint(at, v) : MPoint(v, at);
         if (!containsPoint(&p))
@@ -411,13 +415,13 @@ MShape* MGeometryGraph::addOpenCircle(MPoint point, int colour)
 MShape* MGeometryGraph::sampleCurve(MExpression f, int colour, double stepDrawing, int isX, double minStep,
                                     const MSearchRange* domain, int marks, int markColour)
 {
-    f.cleanUp();
-    int variables = f.variableCount(true, true);
+    cleanUp(f);
+    int variables = variableCount(f, true, true);
     char letter = 'x';
     if (variables > 1)
         return nullptr;
     if (variables == 1) {
-        letter = f.soleVariable();
+        letter = soleVariable(f);
         if (letter == 0)
             return nullptr;
     }
@@ -443,7 +447,7 @@ MShape* MGeometryGraph::sampleCurve(MExpression f, int colour, double stepDrawin
     // look for.
     const bool noJumps = graphJumpFreeOn(compiled, low - step, high + step);
     const bool noPoles = poleFreeOn(compiled, low - step, high + step);
-    bool allowArrows = !f.containsKindWithVariable(MExpression::kindGreatestInteger, true);
+    bool allowArrows = !containsKindWithVariable(f, MExpression::kindGreatestInteger, true);
     std::unique_ptr<MShape> group;
     double t = low;
     double v = 0.0;

@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionUtilities.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/Expression/MVariableList.h"
 #include "Common/Geometry/MLineSegment.h"
@@ -19,8 +23,8 @@ namespace {
 CString relationLetters(const MEquation& equation)
 {
     MVariableList variables;
-    equation.left().collectVariables(variables);
-    equation.right().collectVariables(variables);
+    collectVariables(equation.left(), variables);
+    collectVariables(equation.right(), variables);
     return variables.letters(true, true);
 }
 
@@ -32,7 +36,7 @@ char folded(char letter)
 // The side the variable was solved into, evaluated with the other letter set.
 bool solvedValue(const MEquation& solved, char otherLetter, double at, double* value)
 {
-    return solved.right().evaluate(value, otherLetter, at);
+    return evaluate(solved.right(), value, otherLetter, at);
 }
 
 } // namespace
@@ -43,8 +47,8 @@ MGeometryElement* MGeometryGraph::graphEquation(MEquation equation)
     const int count = letters.getLength();
     if (count < 1 || count > 2)
         return nullptr;
-    const int leftDegree = equation.left().degree();
-    const int rightDegree = equation.right().degree();
+    const int leftDegree = degree(equation.left());
+    const int rightDegree = degree(equation.right());
     if (leftDegree < 0 || leftDegree > 1 || rightDegree < 0 || rightDegree > 1)
         return nullptr;
     MPoint start;
@@ -55,7 +59,7 @@ MGeometryElement* MGeometryGraph::graphEquation(MEquation equation)
         MEquation solved;
         double c = 0.0;
         if ((name != 'x' && name != 'y') || !equation.solveFor(letter, solved, MExpression::opSimplify) ||
-            !solved.right().evaluate(&c, 0, 0.0))
+            !evaluate(solved.right(), &c, 0, 0.0))
             return nullptr;
         if (name == 'x') {
             if (c < m_xMin || c > m_xMax)
@@ -79,7 +83,7 @@ MGeometryElement* MGeometryGraph::graphEquation(MEquation equation)
         MEquation forX;
         if (!equation.solveFor(yLetter, forY, MExpression::opSimplify) ||
             !equation.solveFor(xLetter, forX, MExpression::opSimplify) ||
-            !forY.right().containsLetter(xLetter) || !forX.right().containsLetter(yLetter))
+            !containsLetter(forY.right(), xLetter) || !containsLetter(forX.right(), yLetter))
             return nullptr;
         double y0 = 0.0, y1 = 0.0, x2 = 0.0, x3 = 0.0;
         if (!solvedValue(forY, xLetter, m_xMin, &y0) || !solvedValue(forY, xLetter, m_xMax, &y1) ||
@@ -92,8 +96,8 @@ MGeometryElement* MGeometryGraph::graphEquation(MEquation equation)
             const MPoint& p = candidates[i];
             if (!containsPoint(&p))
                 continue;
-            if (i >= 2 && (ends.size() >= 2 || !p.nearlyDiffers(candidates[0]) ||
-                           !p.nearlyDiffers(candidates[1])))
+            if (i >= 2 &&
+                (ends.size() >= 2 || !p.nearlyDiffers(candidates[0]) || !p.nearlyDiffers(candidates[1])))
                 continue;
             ends.push_back(p);
         }
@@ -126,6 +130,6 @@ MShape* MGeometryGraph::graphLinearEquation(MLinearEquation* equation, int colou
     if (a == 0)
         return nullptr;
     MExpression f(MNumber(c, a, false, false));
-    f.apply(MExpression::opSimplify);
+    apply(f, MExpression::opSimplify);
     return graphFunction(&f, colour, 0x00FF0000, 0, 0, 0, 0, minStep, domain);
 }

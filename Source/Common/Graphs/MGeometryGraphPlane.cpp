@@ -12,6 +12,9 @@
 #include <QBuffer>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionOrder.h"
 #include "Common/Expression/MTerm.h"
 #include "Common/Expression/MVariableSymbols.h"
 #include "Common/Geometry/MElementStyle.h"
@@ -59,14 +62,14 @@ MExpression piOver(int denominator)
 double valueOf(const MExpression& e)
 {
     double v = 0.0;
-    return e.evaluate(&v, 0, 0.0) ? v : 0.0;
+    return evaluate(e, &v, 0, 0.0) ? v : 0.0;
 }
 
 // The decimal value rounded to hundredths; 0 when the expression has no value.
 MExpression approximated(const MExpression& e)
 {
     double v = 0.0;
-    if (!e.evaluate(&v, 0, 0.0))
+    if (!evaluate(e, &v, 0, 0.0))
         return MExpression(0);
     v = roundToMultiple(v, 0.01);
     if (isNearlyInteger(v, 4))
@@ -87,8 +90,8 @@ MMathList labelList(const MExpression& value, int kind)
 MExpression tickValue(const MExpression& step, int n, int kind)
 {
     MExpression e = step * MExpression(n);
-    e.apply(MExpression::opSimplify);
-    e.pullNumericDenominators(0);
+    apply(e, MExpression::opSimplify);
+    pullNumericDenominators(e, 0);
     return kind == MGeometryGraph::labelRadians ? e : approximated(e);
 }
 
@@ -436,7 +439,7 @@ double MGeometryGraph::chooseTickStep(double length, double range, MExpression& 
         result = chooseRadianStep(spacing, step);
     else if (kind == labelNumbers)
         result = chooseNumberStep(spacing, step, integerOnly);
-    step.apply(MExpression::opSimplify);
-    step.pullNumericDenominators(0);
+    apply(step, MExpression::opSimplify);
+    pullNumericDenominators(step, 0);
     return result;
 }

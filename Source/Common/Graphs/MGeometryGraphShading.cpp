@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionCleanUp.h"
+#include "Common/Expression/MExpressionQuery.h"
 #include "Common/Geometry/MSimplePolyLine.h"
 #include "Common/Geometry/MSimplePolygon.h"
 #include "Common/Graphs/MCompiledFunction.h"
@@ -24,13 +26,13 @@ constexpr double kStraightAngle = 179.5;
 // 0 when it has several.
 char prepareBoundary(MExpression& e)
 {
-    e.cleanUp();
-    int variables = e.variableCount(true, true);
+    cleanUp(e);
+    int variables = variableCount(e, true, true);
     if (variables > 1)
         return 0;
     if (variables == 0)
         return 'x';
-    return e.soleVariable();
+    return soleVariable(e);
 }
 
 // One open run: the upper and the lower edge of the band, in drawing units.
@@ -62,7 +64,8 @@ void closeRun(ShadeRun& run, std::unique_ptr<MShape>& result, int colour, int al
 // null when nothing was shaded. The band is called once a sample, so it is a
 // template parameter rather than a type-erased function.
 template <typename Band>
-MShape* shadeRuns(MGeometryGraph& graph, double lo, double hi, int tIsX, int colour, int alpha, const Band& band)
+MShape* shadeRuns(MGeometryGraph& graph, double lo, double hi, int tIsX, int colour, int alpha,
+                  const Band& band)
 {
     std::unique_ptr<MShape> result;
     ShadeRun run;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/Geometry/MSimpleEllipse.h"
 #include "Common/Geometry/MSimpleLineSegment.h"
 #include "Common/Geometry/MSimplePolygon.h"
@@ -40,7 +41,7 @@ Values parseCallValues(const CString& text, int angleUnit, int& count, CString& 
     auto values = std::make_unique<double[]>(static_cast<size_t>(parsed));
     for (int i = 0; i < parsed; ++i) {
         items[i].setDisplayStyleDeep(angleUnit);
-        if (!items[i].evaluate(&values[i], 0, 0.0)) {
+        if (!evaluate(items[i], &values[i], 0, 0.0)) {
             error = formatText("Could not approximate %s", items[i].toPlainText().constData());
             return nullptr;
         }
@@ -129,7 +130,8 @@ MShape* MGeometryGraph::lineCommand(Values values, int count, int colour, double
     const double* v = values.get();
     if (!pointsOnGraph(*this, v, 2, error))
         return nullptr;
-    return addFigure(*this, std::make_unique<MSimpleLineSegment>(v[0], v[1], v[2], v[3]), colour, widthFactor);
+    return addFigure(*this, std::make_unique<MSimpleLineSegment>(v[0], v[1], v[2], v[3]), colour,
+                     widthFactor);
 }
 
 MShape* MGeometryGraph::rectCommand(Values values, int count, int colour, double widthFactor, CString& error)

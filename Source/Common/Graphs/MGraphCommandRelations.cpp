@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
 #include "Common/Geometry/MPointElement.h"
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Common/ObjectModel/MTextUtils.h"
@@ -56,17 +58,17 @@ bool MGeometryGraph::prepareInequality(MInequality inequality, MExpression* boun
 {
     const MExpression& r0 = inequality.right();
     const MExpression& l0 = inequality.left();
-    if ((isLone(r0, "y") && !l0.containsLetter('y')) || (isLone(r0, "Y") && !l0.containsLetter('Y')))
+    if ((isLone(r0, "y") && !containsLetter(l0, 'y')) || (isLone(r0, "Y") && !containsLetter(l0, 'Y')))
         inequality.swapSides();
     else if (!isLone(l0, "y") &&
-             ((isLone(r0, "x") && !l0.containsLetter('x')) || (isLone(r0, "X") && !l0.containsLetter('X'))))
+             ((isLone(r0, "x") && !containsLetter(l0, 'x')) || (isLone(r0, "X") && !containsLetter(l0, 'X'))))
         inequality.swapSides();
     const MExpression& l = inequality.left();
     const MExpression& r = inequality.right();
     int y = -1;
-    if ((isLone(l, "y") && !r.containsLetter('y')) || (isLone(l, "Y") && !r.containsLetter('Y')))
+    if ((isLone(l, "y") && !containsLetter(r, 'y')) || (isLone(l, "Y") && !containsLetter(r, 'Y')))
         y = 1;
-    else if ((isLone(l, "x") && !r.containsLetter('x')) || (isLone(l, "X") && !r.containsLetter('X')))
+    else if ((isLone(l, "x") && !containsLetter(r, 'x')) || (isLone(l, "X") && !containsLetter(r, 'X')))
         y = 0;
     if (y < 0)
         return false;
@@ -144,7 +146,7 @@ MShape* MGeometryGraph::graphSystem(const MInequality* inequalities, int count, 
             continue;
         }
         double c = 0.0;
-        if (!boundaries[i].evaluate(&c, 0, 0.0))
+        if (!evaluate(boundaries[i], &c, 0, 0.0))
             return nullptr;
         if (less)
             upper = std::min(upper, c);
@@ -186,16 +188,16 @@ MShape* MGeometryGraph::graphRelation(const MMathObject& object, int colour, dou
     MShape* group = nullptr;
     if (const MExpression* e = object.expression()) {
         MExpression f(*e);
-        const int alongX = f.soleVariable() == 'y' ? 0 : 1;
+        const int alongX = soleVariable(f) == 'y' ? 0 : 1;
         applyAngleUnit(&f, alongX);
         group = graphFunction(&f, colour, colour, alongX, 1, 1, 1, 0.01, nullptr);
     } else if (const MEquation* equation = object.payload<MEquation>()) {
         const MExpression& l = equation->left();
         MExpression f(equation->right());
         int alongX = -1;
-        if ((isLone(l, "y") && !f.containsLetter('y')) || (isLone(l, "Y") && !f.containsLetter('Y')))
+        if ((isLone(l, "y") && !containsLetter(f, 'y')) || (isLone(l, "Y") && !containsLetter(f, 'Y')))
             alongX = 1;
-        else if ((isLone(l, "x") && !f.containsLetter('x')) || (isLone(l, "X") && !f.containsLetter('X')))
+        else if ((isLone(l, "x") && !containsLetter(f, 'x')) || (isLone(l, "X") && !containsLetter(f, 'X')))
             alongX = 0;
         // The sides are not swapped: y alone on the right goes to the line graph.
         if (alongX >= 0) {

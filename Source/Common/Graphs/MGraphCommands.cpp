@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
 #include "Common/Geometry/MPointElement.h"
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Common/Graphs/MUserGraphElement.h"
@@ -28,12 +30,12 @@ const char* const kSystemUsage = "system(inequality1, inequality2, ...)";
 bool evaluateText(const CString& text, double& value, CString& error, int style)
 {
     MExpression e(text.constData());
-    if (!e.isWellFormed()) {
+    if (!isWellFormed(e)) {
         error = formatText("Invalid expression '%s'", text.constData());
         return false;
     }
     e.setDisplayStyleDeep(style);
-    if (!e.evaluate(&value, 0, 0.0)) {
+    if (!evaluate(e, &value, 0, 0.0)) {
         error = formatText("Could not approximate '%s'", text.constData());
         return false;
     }
@@ -158,7 +160,7 @@ bool MGeometryGraph::functionDomain(const MMathObject& domain, MSearchRange& ran
         if (!prepareInequality(part, &bound, &less, &isY) || isY)
             return false;
         applyAngleUnit(&bound, 1);
-        if (!bound.evaluate(&c, 0, 0.0))
+        if (!evaluate(bound, &c, 0, 0.0))
             return false;
         const int closed = (part.sign() == 60 || part.sign() == 70) ? 1 : 0;
         if (less)
@@ -275,7 +277,7 @@ MShape* MGeometryGraph::runShadeBetweenCommand(CString text, int colour, double 
         }
         if (!object.toGraphFunction(functions[i], ofX[i], error))
             return nullptr;
-        if (functions[i].variableCount(true, true) > 1) {
+        if (variableCount(functions[i], true, true) > 1) {
             error = countMessages[i];
             return nullptr;
         }

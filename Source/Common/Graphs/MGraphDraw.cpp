@@ -20,6 +20,7 @@
 #include "Common/Geometry/MLineSegment.h"
 #include "Common/Geometry/MSimpleLineSegment.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 
 namespace {
 
@@ -387,7 +388,7 @@ void MGraph::drawPoints(QPainter* painter, const Box& b) const
     for (const auto& point : m_points) {
         double px = 0.0;
         double py = 0.0;
-        if (!point->pair().x().evaluate(&px, 0, 0.0) || !point->pair().y().evaluate(&py, 0, 0.0))
+        if (!evaluate(point->pair().x(), &px, 0, 0.0) || !evaluate(point->pair().y(), &py, 0, 0.0))
             continue;
         if (!(px >= m_xmin && px <= m_xmax && py >= m_ymin && py <= m_ymax))
             continue;

@@ -5,6 +5,9 @@
 #include <QPen>
 
 #include "Common/ObjectModel/CArchive.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionUtilities.h"
 
 PLETHIC_CLASS_RECORD("MGraphFeature", "CObject", MGraphFeature)
 PLETHIC_CLASS_RECORD("MVerticalLine", "MGraphFeature", MVerticalLine)
@@ -82,12 +85,12 @@ MGraphFunction::MGraphFunction(const MExpression& expression, qint32 colour, qin
                                qint32 relation)
     : MGraphFeature(colour, width, style), m_expression(expression), m_relation(relation)
 {
-    const int variables = m_expression.variableCount(false, false);
+    const int variables = variableCount(m_expression, false, false);
     if (variables >= 2) {
         m_expression = MExpression(1);
         m_letter = 0;
     } else {
-        m_letter = variables == 1 ? m_expression.soleVariable() : 0;
+        m_letter = variables == 1 ? soleVariable(m_expression) : 0;
     }
 }
 
@@ -95,14 +98,14 @@ MGraphFunction::~MGraphFunction() = default;
 
 bool MGraphFunction::evaluateAt(double x, double* out) const
 {
-    return out && m_expression.evaluate(out, m_letter, x);
+    return out && evaluate(m_expression, out, m_letter, x);
 }
 
 MExpression MGraphFunction::inX() const
 {
     MExpression copy(m_expression);
     if (m_letter != 0 && m_letter != 'x')
-        copy.substitute(m_letter, MExpression("x"), false);
+        substitute(copy, m_letter, MExpression("x"), false);
     return copy;
 }
 

@@ -4,6 +4,8 @@
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/Toolkit/MExpressionCompare.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionOrder.h"
 
 PLETHIC_CLASS_RECORD("MHyperbola", "MConicSection", MHyperbola)
 
@@ -21,9 +23,9 @@ namespace {
 MExpression asymptoteSide(const MExpression& slope, const MExpression& h, const MExpression& k)
 {
     MExpression side = slope * (MExpression("x") - h) + k;
-    side.apply(MExpression::opDivideOut);
-    side.sortTermsByDegree();
-    side.pullNumericDenominators(0);
+    apply(side, MExpression::opDivideOut);
+    sortTermsByDegree(side);
+    pullNumericDenominators(side, 0);
     return side;
 }
 
@@ -246,14 +248,14 @@ MExpression MHyperbola::latusRectumLength() const
 MExpression MHyperbola::centralRectangleWidth() const
 {
     MExpression width = MExpression(2) * xSemiAxis();
-    width.apply(MExpression::opSimplest);
+    apply(width, MExpression::opSimplest);
     return width;
 }
 
 MExpression MHyperbola::centralRectangleHeight() const
 {
     MExpression height = MExpression(2) * ySemiAxis();
-    height.apply(MExpression::opSimplest);
+    apply(height, MExpression::opSimplest);
     return height;
 }
 

@@ -6,6 +6,7 @@
 #include "Common/Graphs/MConicSupport.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 
 namespace {
 
@@ -65,8 +66,8 @@ MExpression centreCoordinate(int e, bool halves)
 MOrderedPair drawCentre(int n, bool whole, const MExpression& p, const MExpression& q)
 {
     double a = 0.0, b = 0.0;
-    p.evaluate(&a, 0, 0.0);
-    q.evaluate(&b, 0, 0.0);
+    evaluate(p, &a, 0, 0.0);
+    evaluate(q, &b, 0, 0.0);
     a = std::sqrt(a);
     b = std::sqrt(b);
     const int ex = n > 3 ? n - ceilToInt(a) - 3 : 10;
@@ -150,8 +151,8 @@ void MHyperbola::makeVariant(bool mayFlip)
             break;
         if (chance(10)) {
             double av = 0.0, bv = 0.0;
-            a.evaluate(&av, 0, 0.0);
-            b.evaluate(&bv, 0, 0.0);
+            evaluate(a, &av, 0, 0.0);
+            evaluate(b, &bv, 0, 0.0);
             const int r = randomInt(1, 3);
             if (r <= 2 && resizedSemiAxis(av, a))
                 changed = true;

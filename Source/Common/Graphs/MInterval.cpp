@@ -6,6 +6,7 @@
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/Expression/MInequality.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 
 PLETHIC_CLASS_RECORD("MInterval", "CObject", MInterval)
 
@@ -40,7 +41,7 @@ MInterval::MInterval(const MInequality& inequality)
     makeEmpty();
     MInequality solved;
     double value = 0.0;
-    if (!inequality.solveLinear(solved) || !solved.right().evaluate(&value, 0, 0.0))
+    if (!inequality.solveLinear(solved) || !evaluate(solved.right(), &value, 0, 0.0))
         return;
     // Built through the checking constructor, so that a value beyond the
     // reserved bound gives the empty interval rather than a reversed one.
@@ -141,7 +142,7 @@ void MInterval::serialize(CArchive& ar)
     *this = MInterval(startClosed, start, end, endClosed);
     if (!(start <= end)) {
         appContext().log.log(kLogWarning,
-                         "A stored interval from %g to %g is not an interval; it is read as empty.", start,
-                         end);
+                             "A stored interval from %g to %g is not an interval; it is read as empty.",
+                             start, end);
     }
 }

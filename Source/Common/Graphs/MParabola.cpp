@@ -4,6 +4,11 @@
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/Expression/MSolutionSet.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionOrder.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionBuilders.h"
 
 PLETHIC_CLASS_RECORD("MParabola", "MConicSection", MParabola)
 
@@ -15,8 +20,8 @@ namespace {
 // dividedOut, then numeric denominators pulled into the coefficients.
 MExpression dividedOutWithCoefficientFractions(MExpression value)
 {
-    value.apply(MExpression::opDivideOut);
-    value.pullNumericDenominators(0);
+    apply(value, MExpression::opDivideOut);
+    pullNumericDenominators(value, 0);
     return value;
 }
 
@@ -26,7 +31,7 @@ bool quotientValue(const MExpression& numerator, const MExpression& denominator,
 {
     if (isZero(numerator) || isZero(denominator))
         return false;
-    return (numerator.negated() / denominator).evaluate(&out, 0, 0.0);
+    return evaluate((numerator.negated() / denominator), &out, 0, 0.0);
 }
 
 // Factoring a quotient whose denominator divides out (such as −1) leaves the
@@ -34,11 +39,11 @@ bool quotientValue(const MExpression& numerator, const MExpression& denominator,
 // second pass factors it.
 void factorFully(MExpression& value)
 {
-    value.apply(MExpression::opFactor);
+    apply(value, MExpression::opFactor);
     if (!value.isKind(MExpression::kindSum))
         return;
     value.setSimplifyState(MExpression::stateMaySimplify, true);
-    value.apply(MExpression::opFactor);
+    apply(value, MExpression::opFactor);
 }
 
 MEquation zeroEquation()
@@ -236,7 +241,7 @@ int MParabola::zeros(MExpression& r1, MExpression& r2) const
     if (!equation.solve(&solutions) || solutions.state() != MSolutionSet::stateList || solutions.count() == 0)
         return 0;
     const MExpression* first = solutions.solutionAt(0);
-    if (first->containsImaginary())
+    if (containsImaginary(*first))
         return 0;
     r1 = *first;
     if (solutions.count() < 2)
@@ -257,7 +262,7 @@ MEquation MParabola::standardForm() const
     const MExpression& level = vertical ? v.y() : v.x();
     const MExpression a = simplified(vertical ? m_A.negated() / m_E : m_C.negated() / m_D);
     MExpression b = MExpression(vertical ? "x" : "y") - along;
-    b.apply(MExpression::opDivideOut);
+    apply(b, MExpression::opDivideOut);
     MExpression c = b ^ MExpression(2);
     if (a != MExpression(1))
         c = a * c;
@@ -331,7 +336,7 @@ MEquation MParabola::factoredForm() const
         const MExpression* numerator = r.child(0);
         if (numerator->isKind(MExpression::kindProduct) || numerator->isKind(MExpression::kindTerm) ||
             numerator->isKind(MExpression::kindPower))
-            r.pullNumericFactor();
+            pullNumericFactor(r);
         else
             r = dividedOutWithCoefficientFractions(r);
     }
@@ -354,17 +359,17 @@ void MParabola::factorFromZeros(MExpression& r, const MExpression& t, bool verti
     MExpression z2;
     const int count = zeros(z1, z2);
     const auto rational = [](const MExpression& z) {
-        return z.isIntegerConstant() || z.isRealNumericFraction();
+        return isIntegerConstant(z) || isRealNumericFraction(z);
     };
     if (count == 0 || !rational(z1) || (count == 2 && !rational(z2)))
         return;
     const MExpression a = simplified(vertical ? m_A.negated() / m_E : m_C.negated() / m_D);
     MExpression first = t - z1;
-    first.apply(MExpression::opDivideOut);
+    apply(first, MExpression::opDivideOut);
     MExpression product = first ^ MExpression(2);
     if (count == 2) {
         MExpression second = t - z2;
-        second.apply(MExpression::opDivideOut);
+        apply(second, MExpression::opDivideOut);
         product = first * second;
     }
     r = a != MExpression(1) ? a * product : product;

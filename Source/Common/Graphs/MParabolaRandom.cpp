@@ -3,6 +3,7 @@
 #include "Common/Graphs/MConicSupport.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 
 namespace {
 
@@ -55,9 +56,9 @@ MOrderedPair vertexWithoutIntercepts(int m, const MExpression& a, bool vertical)
     int h = randomInt(-m, m);
     int k = randomInt(-m, m);
     int& across = vertical ? k : h;
-    if (a.isPositiveValue())
+    if (isPositiveValue(a))
         across = randomInt(1, m);
-    else if (a.isNegativeValue())
+    else if (isNegativeValue(a))
         across = -randomInt(1, m);
     return MOrderedPair(MExpression(h), MExpression(k));
 }
@@ -172,7 +173,7 @@ MOrderedPair MParabola::pointAtOffset(int offset, bool exactVertex) const
     MExpression t = along;
     if (rounded) {
         double value = 0.0;
-        along.evaluate(&value, 0, 0.0);
+        evaluate(along, &value, 0, 0.0);
         t = MExpression(roundToInt(value));
     }
     t = simplified(t + MExpression(offset));

@@ -9,6 +9,8 @@
 #include "Common/ObjectModel/MTextUtils.h"
 #include "Common/Expression/MCompoundInequality.h"
 #include "Common/Expression/MInequality.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
 
 namespace {
 
@@ -111,7 +113,7 @@ bool MPiecewiseFunction::parsePieces(const CString& text, int i)
         if (!readGroup(text, i, conditionText))
             return false;
         MExpression f(functionText.constData());
-        if (!f.isValid() || !f.isWellFormed())
+        if (!f.isValid() || !isWellFormed(f))
             return false;
         MMathObject condition;
         condition.setFromText(conditionText);
@@ -137,10 +139,11 @@ namespace {
 
 // The end of a piece at t: a dot when the condition includes it, an open
 // circle when it does not; nothing where the function has no value there.
-void markPieceEnd(MGeometryGraph& plane, const MExpression& f, double t, bool closed, bool swapped, int colour)
+void markPieceEnd(MGeometryGraph& plane, const MExpression& f, double t, bool closed, bool swapped,
+                  int colour)
 {
     double value = 0.0;
-    if (!f.evaluate(&value, f.soleVariable(), t))
+    if (!evaluate(f, &value, soleVariable(f), t))
         return;
     const MPoint at = swapped ? MPoint(value, t) : MPoint(t, value);
     if (closed) {

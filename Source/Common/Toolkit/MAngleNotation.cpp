@@ -5,6 +5,9 @@
 
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/Expression/MTerm.h"
 #include "Common/Geometry/MLabel.h"
@@ -113,10 +116,10 @@ MMathList angleListFromDouble(double value, bool valueInDegrees, bool showDegree
 
 MMathList valueOrApproximation(const MExpression& e, int scale, bool percent)
 {
-    if (!percent && e.isIntegerConstant())
+    if (!percent && isIntegerConstant(e))
         return MMathList(MMathObject(e));
     double d = 0.0;
-    if (!e.evaluate(&d, 0, 0.0))
+    if (!evaluate(e, &d, 0, 0.0))
         return MMathList(MMathObject("Expression not numeric"));
     if (percent)
         d *= 100.0;
@@ -128,7 +131,8 @@ MMathList valueOrApproximation(const MExpression& e, int scale, bool percent)
     if (exact)
         list.append(MMathObject(MEquation(e, decimal(d))));
     else
-        list.append(MMathObject(MApproximation(e, MExpression(MNumber::withPlaces(a, MNumber::placesOfScale(scale))))));
+        list.append(MMathObject(
+            MApproximation(e, MExpression(MNumber::withPlaces(a, MNumber::placesOfScale(scale))))));
     if (percent)
         list.append(MMathObject("%"));
     return list;
@@ -176,7 +180,7 @@ CString moneyText(double amount)
 MExpression complexNumberExpression(int re, int im, int operation)
 {
     MExpression sum(MExpression::kindSum, new MExpression(re), new MExpression(MTerm(MNumber(im, true))));
-    sum.apply(operation);
+    apply(sum, operation);
     return sum;
 }
 

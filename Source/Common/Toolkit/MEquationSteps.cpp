@@ -10,6 +10,13 @@
 #include "Common/Toolkit/MRandomChoices.h"
 #include "Common/Toolkit/MRandomExpressions.h"
 #include "Common/Toolkit/MRandomNumbers.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionFactorList.h"
+#include "Common/Expression/MExpressionOrder.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionUtilities.h"
+#include "Common/Expression/MExpressionBuilders.h"
 
 namespace {
 
@@ -23,7 +30,7 @@ MExpression invalidExpression()
 bool isUnitOrZero(const MExpression& n)
 {
     double v = 0.0;
-    return !n.evaluate(&v, 0, 0.0) || v == 1.0 || v == -1.0 || v == 0.0;
+    return !evaluate(n, &v, 0, 0.0) || v == 1.0 || v == -1.0 || v == 0.0;
 }
 
 MExpression letterExpression(char letter)
@@ -106,7 +113,7 @@ void disguiseByNumber(MExpression& left, MExpression& right, int max)
     MExpression t;
     do {
         t = randomNumberExpression(-max, max, kindRandomInteger, true, -1, 0, 0);
-    } while (t.isConstantValue(1));
+    } while (isConstantValue(t, 1));
     addToBothSides(left, right, t);
 }
 
@@ -179,23 +186,23 @@ MExpression randomOneStepOperation(const MExpression& expression, int max, int k
         return randomBelow(100) < 50 ? n + expression : expression + n;
     case 1:
         out = (allowReversed && randomBelow(100) < 30) ? n - expression : expression - n;
-        out.apply(MExpression::opSimplify);
+        apply(out, MExpression::opSimplify);
         return out;
     case 2:
         out = n * expression;
-        out.apply(MExpression::opSimplify);
-        out.pullNumericDenominators(0);
+        apply(out, MExpression::opSimplify);
+        pullNumericDenominators(out, 0);
         return out;
     default: {
-        const bool fraction = n.isSignedNumericFraction();
-        if (n.isNegativeValue() && !fraction) {
+        const bool fraction = isSignedNumericFraction(n);
+        if (isNegativeValue(n) && !fraction) {
             n = n.negated();
-            n.apply(MExpression::opSimplify);
+            apply(n, MExpression::opSimplify);
         }
         out = expression / n;
-        out.apply(MExpression::opSimplify);
+        apply(out, MExpression::opSimplify);
         if (!fraction)
-            out.pullNumericDenominators(0);
+            pullNumericDenominators(out, 0);
         return out;
     }
     }
@@ -239,8 +246,8 @@ void disguiseEquationSides(MExpression& left, MExpression& right, const MExpress
         disguiseByMovingTerms(left, right, x, a, b, c, keepSquareLeft);
     else if (mode == 3)
         disguiseByLikeTerms(left, right, x, a, b, c, max, keepSquareLeft);
-    left.apply(MExpression::opSimplify);
-    right.apply(MExpression::opSimplify);
+    apply(left, MExpression::opSimplify);
+    apply(right, MExpression::opSimplify);
 }
 
 void quadraticFormulaExpression(MExpression& plus, MExpression& minus, const MExpression& a,
@@ -260,12 +267,12 @@ void topCoefficientsOfTwo(const MExpression& p, const MExpression& q, int& p0, i
     auto top = [](const MExpression& source, int& c0, int& c1, int& c2) {
         c0 = c1 = c2 = 0;
         MExpression copy = source;
-        copy.apply(MExpression::opSimplify);
-        const int d = copy.degree();
+        apply(copy, MExpression::opSimplify);
+        const int d = degree(copy);
         int* outs[] = {&c0, &c1, &c2};
         for (int i = 0; i < 3 && d - i >= 0; ++i) {
             double v = 0.0;
-            if (copy.coefficientOfDegree(d - i, false, false).evaluate(&v, 0, 0.0) && std::isfinite(v))
+            if (evaluate(coefficientOfDegree(copy, d - i, false, false), &v, 0, 0.0) && std::isfinite(v))
                 *outs[i] = int(std::max(-2147483648.0, std::min(2147483647.0, std::trunc(v))));
         }
     };
@@ -275,7 +282,7 @@ void topCoefficientsOfTwo(const MExpression& p, const MExpression& q, int& p0, i
 
 MExpression parenthesizeIfImaginary(const MExpression& expression)
 {
-    if (!expression.containsImaginary())
+    if (!containsImaginary(expression))
         return expression;
     if (!expression.isKind(MExpression::kindSum)) {
         MExpression copy = expression;
@@ -288,19 +295,19 @@ MExpression parenthesizeIfImaginary(const MExpression& expression)
 void decimalizeExpressions(MExpression& first, MExpression& second, bool whenRoot, bool always,
                            bool mixedNumbers)
 {
-    first.apply(MExpression::opSimplify);
-    second.apply(MExpression::opSimplify);
+    apply(first, MExpression::opSimplify);
+    apply(second, MExpression::opSimplify);
     MExpression found;
-    if (always || (whenRoot && first.findFirstOfKind(MExpression::kindRoot, found, false))) {
+    if (always || (whenRoot && findFirstOfKind(first, MExpression::kindRoot, found, false))) {
         for (MExpression* e : {&first, &second}) {
             double v = 0.0;
-            if (e->evaluate(&v, 0, 0.0))
+            if (evaluate(*e, &v, 0, 0.0))
                 *e = MExpression(MNumber(roundToScale(v, 1000), false));
         }
     }
     if (mixedNumbers) {
-        first.randomlyShowMixedNumbers(100);
-        second.randomlyShowMixedNumbers(100);
+        randomlyShowMixedNumbers(first, 100);
+        randomlyShowMixedNumbers(second, 100);
     }
 }
 
@@ -313,7 +320,7 @@ MMathList equationInFunctionNotation(const MEquation& equation, bool functionNot
     if (letter == 0) {
         int count = 0;
         char letters[8] = {0};
-        equation.right().variableLetters(&count, letters, false, false, 7);
+        variableLetters(equation.right(), &count, letters, false, false, 7);
         letter = count > 0 ? letters[0] : 'x';
     }
     MExpression left;

@@ -4,6 +4,11 @@
 #include <cmath>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionSimplify.h"
+#include "Common/Expression/MExpressionUtilities.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/ObjectModel/CStringArray.h"
 #include "Common/ObjectModel/MNumberTheory.h"
@@ -15,7 +20,7 @@ namespace {
 
 bool valueOf(const MExpression& e, double& out)
 {
-    return e.evaluate(&out, 0, 0.0);
+    return evaluate(e, &out, 0, 0.0);
 }
 
 // The value with every letter given a positive value of its own, at one of
@@ -23,20 +28,20 @@ bool valueOf(const MExpression& e, double& out)
 bool valueAtPositivePoint(const MExpression& e, int point, double& out)
 {
     MExpression bound(e);
-    const CString letters = e.variableLettersText(true);
+    const CString letters = variableLettersText(e, true);
     for (int k = 0; k < letters.getLength(); ++k) {
         const int offset = letters.getAt(k) - 'a';
         const double value = point == 0 ? 1.3 + 0.113 * offset : 2.7 + 0.071 * offset;
-        bound.substitute(letters.getAt(k), MExpression(MNumber(value, false)), false);
+        substitute(bound, letters.getAt(k), MExpression(MNumber(value, false)), false);
     }
-    return bound.evaluate(&out, 0, 0.0) && std::isfinite(out);
+    return evaluate(bound, &out, 0, 0.0) && std::isfinite(out);
 }
 
 bool valueAtPoint(const MExpression& f, double x, double y, double& out)
 {
     MExpression at(f);
-    at.substitute('x', MExpression(MNumber(x, false)), false);
-    at.substitute('y', MExpression(MNumber(y, false)), false);
+    substitute(at, 'x', MExpression(MNumber(x, false)), false);
+    substitute(at, 'y', MExpression(MNumber(y, false)), false);
     return valueOf(at, out);
 }
 
@@ -110,12 +115,12 @@ bool sameSignValues(const MExpression& x, const MExpression& y)
 bool evaluateText(const CString& text, double& value, CString& message, int angleStyle)
 {
     MExpression e(text.constData());
-    if (!e.isValid() || !e.isWellFormed()) {
+    if (!e.isValid() || !isWellFormed(e)) {
         message = formatText("Invalid expression '%s'", text.constData());
         return false;
     }
     e.setDisplayStyleDeep(angleStyle);
-    if (!e.evaluate(&value, 0, 0.0)) {
+    if (!evaluate(e, &value, 0, 0.0)) {
         message = formatText("Could not approximate '%s'", e.toPlainText().constData());
         return false;
     }
@@ -164,7 +169,7 @@ const MExpression& MDistinctChoices::simplifiedOf(const MExpression& e, Item& it
 {
     if (!item.simplified) {
         item.simplified = std::make_unique<MExpression>(e);
-        item.simplified->simplify();
+        simplify(*item.simplified);
     }
     return *item.simplified;
 }
@@ -173,7 +178,7 @@ const MExpression& MDistinctChoices::tidiedOf(const MExpression& e, Item& item)
 {
     if (!item.tidied) {
         item.tidied = std::make_unique<MExpression>(e);
-        item.tidied->apply(MExpression::opSimplify);
+        apply(*item.tidied, MExpression::opSimplify);
     }
     return *item.tidied;
 }

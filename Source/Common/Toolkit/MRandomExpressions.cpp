@@ -8,13 +8,18 @@
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/Toolkit/MRandomChoices.h"
 #include "Common/Toolkit/MRandomNumbers.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionOrder.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionUtilities.h"
 
 namespace {
 
 bool isWholeValue(const MExpression& e)
 {
     double v = 0.0;
-    return e.evaluate(&v, 0, 0.0) && std::floor(v) == v;
+    return evaluate(e, &v, 0, 0.0) && std::floor(v) == v;
 }
 
 MExpression invalidExpression()
@@ -26,8 +31,8 @@ MExpression invalidExpression()
 
 void simplifyAndClear(MExpression& e)
 {
-    e.apply(MExpression::opSimplify);
-    e.pullNumericDenominators(0);
+    apply(e, MExpression::opSimplify);
+    pullNumericDenominators(e, 0);
 }
 
 // The final treatment of the linear combinations: exact fractions stay apart
@@ -35,11 +40,11 @@ void simplifyAndClear(MExpression& e)
 void finishCombination(MExpression& result, int kind)
 {
     if (kind == kindRandomFractionOrMixed) {
-        result.apply(MExpression::opDivideOut);
-        result.pullNumericDenominators(0);
-        result.sortTermsByDegree();
+        apply(result, MExpression::opDivideOut);
+        pullNumericDenominators(result, 0);
+        sortTermsByDegree(result);
     } else {
-        result.apply(MExpression::opSimplify);
+        apply(result, MExpression::opSimplify);
     }
 }
 
@@ -142,7 +147,7 @@ MExpression randomLinearFactor(const MExpression& x, int max, int kind, bool all
     }
     simplifyAndClear(k);
     MExpression result = (coefficientFirst || randomBelow(100) < 65) ? k * binomial : binomial * k;
-    result.apply(MExpression::opNormalise);
+    apply(result, MExpression::opNormalise);
     return result;
 }
 
@@ -169,7 +174,7 @@ MExpression randomLinearSum(const MExpression& x, int max, int kind, int reports
         simplifyAndClear(d);
     }
     MExpression result = e + d;
-    result.apply(MExpression::opNormalise);
+    apply(result, MExpression::opNormalise);
     return result;
 }
 
@@ -186,7 +191,7 @@ MExpression randomFactoredExpression(const MExpression& x, int shape, int max, i
         const MExpression f = randomLinearFactor(x, max, kind, allowVariable, negativeCoefficient,
                                                  coefficientFirst, reports[0], reports[1], reports[2]);
         MExpression t = nonZeroNumber(max, kind, reports[3]);
-        if (f.degree() != 1) {
+        if (degree(f) != 1) {
             if (randomBelow(100) < 50) {
                 t *= x;
                 t *= x;
@@ -205,7 +210,7 @@ MExpression randomFactoredExpression(const MExpression& x, int shape, int max, i
                                                  coefficientFirst, reports[0], reports[1], reports[2]);
         result = f + g;
     }
-    result.apply(MExpression::opNormalise);
+    apply(result, MExpression::opNormalise);
     return result;
 }
 
@@ -240,11 +245,11 @@ MExpression randomPolynomial(int degree, int terms, int reports[], int reportCou
         if (reports && i < reportCount)
             reports[i] = report;
         term *= variable ^ MExpression(exponents[size_t(i)]);
-        term.apply(MExpression::opSimplify);
+        apply(term, MExpression::opSimplify);
         sum += term;
     }
-    sum.apply(MExpression::opDivideOut);
-    sum.pullNumericDenominators(0);
+    apply(sum, MExpression::opDivideOut);
+    pullNumericDenominators(sum, 0);
     return sum;
 }
 
@@ -264,7 +269,7 @@ MExpression randomMonomial(const MExpression& x, const MExpression& y, int& repo
     MExpression product = coefficient;
     int count = 0;
     for (const MExpression* v : {&x, &y}) {
-        if (!v->containsVariable(false) || randomBelow(100) >= 40)
+        if (!containsVariable(*v, false) || randomBelow(100) >= 40)
             continue;
         while (count < maxDegree) {
             product *= *v;
@@ -273,7 +278,7 @@ MExpression randomMonomial(const MExpression& x, const MExpression& y, int& repo
                 break;
         }
     }
-    product.apply(kind == kindRandomFractionOrMixed ? MExpression::opDivideOut : MExpression::opSimplify);
+    apply(product, kind == kindRandomFractionOrMixed ? MExpression::opDivideOut : MExpression::opSimplify);
     return product;
 }
 

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionOrder.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/Expression/MMatrix.h"
@@ -123,7 +126,7 @@ int fractionDenominator(int lo, int hi, int denominator)
 MExpression simplifiedQuotient(int n, int d)
 {
     MExpression q = MExpression(n) / MExpression(d);
-    q.apply(MExpression::opSimplify);
+    apply(q, MExpression::opSimplify);
     return q;
 }
 
@@ -231,7 +234,7 @@ int numberKindOptionMixed(int option)
 int valueTimes1000(const MExpression& value)
 {
     double v = 0.0;
-    if (!value.evaluate(&v, 0, 0.0))
+    if (!evaluate(value, &v, 0, 0.0))
         return 0;
     const double scaled = std::trunc(v * 1000.0);
     if (std::isnan(scaled))
@@ -364,7 +367,7 @@ MExpression randomComplexNumber(int lo, int hi, int kind, bool realPart, bool im
     if (imaginaryPart)
         b = randomNumberExpression(lo, hi, kind, true, 0, 0, 0);
     MExpression result = a + b * MExpression::constI();
-    result.apply(operation);
+    apply(result, operation);
     return result;
 }
 
@@ -377,8 +380,8 @@ namespace {
 
 void clearDenominators(MExpression& entry)
 {
-    entry.apply(MExpression::opDivideOut);
-    entry.pullNumericDenominators(0);
+    apply(entry, MExpression::opDivideOut);
+    pullNumericDenominators(entry, 0);
 }
 
 // The variables among x, y, z that are not the constant 1.

@@ -5,6 +5,9 @@
 #include "Common/Toolkit/MRandomChoices.h"
 #include "Common/Toolkit/MRandomExpressions.h"
 #include "Common/Toolkit/MRandomNumbers.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionBuilders.h"
 
 namespace {
 
@@ -22,7 +25,7 @@ struct RadicalExponents
 int integerOf(const MExpression& e)
 {
     int value = 0;
-    return e.getIntegerValue(&value) ? value : 0;
+    return getIntegerValue(e, &value) ? value : 0;
 }
 
 RadicalExponents drawExponents(const MExpression& x, const MExpression& y, int lo, int hi, bool draw)
@@ -69,7 +72,7 @@ MExpression radicalOf(int radicand, const RadicalExponents& e, const MExpression
     MExpression inside = MExpression(radicand) * (x ^ MExpression(e.ex));
     inside *= y ^ MExpression(e.ey);
     inside *= z ^ MExpression(e.ez);
-    inside.apply(MExpression::opSimplify);
+    apply(inside, MExpression::opSimplify);
     MExpression root;
     makeRoot(root, MExpression(index), inside);
     return root;

@@ -4,6 +4,11 @@
 
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionFactorList.h"
+#include "Common/Expression/MExpressionOrder.h"
+#include "Common/Expression/MExpressionUtilities.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/Expression/MFancyText.h"
 #include "Common/Expression/MMathList.h"
@@ -35,7 +40,7 @@ std::vector<int> positiveDivisors(int n)
 int roundedMagnitude(const MExpression& coefficient)
 {
     double v = 0.0;
-    if (!coefficient.evaluate(&v, 0, 0.0))
+    if (!evaluate(coefficient, &v, 0, 0.0))
         return 0;
     return std::abs(roundToInt(v));
 }
@@ -45,16 +50,16 @@ int roundedMagnitude(const MExpression& coefficient)
 // which the search for the latter stopped. False for a non-polynomial.
 bool leadAndConstant(const MExpression& simplified, int& lead, int& constant, int& stoppedAt)
 {
-    const int d = simplified.degree();
+    const int d = degree(simplified);
     if (d < 0)
         return false;
-    lead = roundedMagnitude(simplified.coefficientOfDegree(d, false, false));
+    lead = roundedMagnitude(coefficientOfDegree(simplified, d, false, false));
     const int last = d == 0 ? 0 : d - 1;
     stoppedAt = 0;
     constant = 0;
     for (int i = 0; i <= last; ++i) {
         stoppedAt = i;
-        constant = roundedMagnitude(simplified.coefficientOfDegree(i, false, false));
+        constant = roundedMagnitude(coefficientOfDegree(simplified, i, false, false));
         if (constant != 0)
             break;
     }
@@ -90,14 +95,14 @@ MVerticalList candidateRows(const MVerticalList& lines, int limit, int fontSize)
 int signChanges(const MExpression& polynomial, bool negateOdd)
 {
     MExpression copy = polynomial;
-    copy.apply(MExpression::opDivideOut);
-    copy.pullNumericDenominators(0);
-    const int d = copy.degree();
+    apply(copy, MExpression::opDivideOut);
+    pullNumericDenominators(copy, 0);
+    const int d = degree(copy);
     int count = 0;
     int previous = 0;
     for (int i = 0; i <= d; ++i) {
         double v = 0.0;
-        if (!copy.coefficientOfDegree(i, false, false).evaluate(&v, 0, 0.0) || nearlyEqual(v, 0.0, 4))
+        if (!evaluate(coefficientOfDegree(copy, i, false, false), &v, 0, 0.0) || nearlyEqual(v, 0.0, 4))
             continue;
         if (negateOdd && i % 2 == 1)
             v = -v;
@@ -134,7 +139,7 @@ int countRationalRootCandidates(int lead, int constant)
 int rationalRootCandidateCountOf(const MExpression& polynomial)
 {
     MExpression copy = polynomial;
-    copy.apply(MExpression::opSimplify);
+    apply(copy, MExpression::opSimplify);
     int lead = 0;
     int constant = 0;
     int stoppedAt = 0;
@@ -146,8 +151,8 @@ int rationalRootCandidateCountOf(const MExpression& polynomial)
 MMathList& rationalRootCandidatesOf(MMathList& out, const MExpression& polynomial, int maxWidth, int fontSize)
 {
     MExpression copy = polynomial;
-    copy.apply(MExpression::opSimplify);
-    copy.dropDenominator();
+    apply(copy, MExpression::opSimplify);
+    dropDenominator(copy);
     int lead = 0;
     int constant = 0;
     int stoppedAt = 0;
@@ -175,7 +180,7 @@ MMathList& rationalRootCandidatesList(MMathList& out, int lead, int constant, in
     for (int g : positiveDivisors(lead)) {
         for (int h : positiveDivisors(constant)) {
             MExpression value = MExpression(h) / MExpression(g);
-            value.apply(MExpression::opSimplify);
+            apply(value, MExpression::opSimplify);
             MMathList line(sign);
             line.append(MMathObject(value));
             if (!lines.containsLine(line))

@@ -7,6 +7,8 @@
 
 #include "Common/Context/MAppContext.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionBuilders.h"
 #include "Common/ObjectModel/CString.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Toolkit/MNumberWords.h"
@@ -261,9 +263,9 @@ void randomRightTriangleSides(MExpression& a, MExpression& b, MExpression& c, in
         c = squareRootOf(w);
         b = squareRootOf(w - u * u);
     }
-    a.apply(MExpression::opSimplify);
-    b.apply(MExpression::opSimplify);
-    c.apply(MExpression::opSimplify);
+    apply(a, MExpression::opSimplify);
+    apply(b, MExpression::opSimplify);
+    apply(c, MExpression::opSimplify);
     if (randomBelow(100) < 50)
         std::swap(a, b);
 }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionPerturb.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MMatrix.h"
@@ -222,7 +223,7 @@ void perturbEntries(MMatrix& m)
     for (int r = 1; r <= m.rowCount(); ++r) {
         for (int c = 1; c <= m.columnCount(); ++c) {
             if (MExpression* e = m.entry(r, c))
-                e->perturbNumbers(10, 40, false, false);
+                perturbNumbers(*e, 10, 40, false, false);
         }
     }
 }

@@ -11,6 +11,9 @@
 #include "Common/Toolkit/MRandomNumbers.h"
 #include "Topics/AlgebraBasics/MAbsValueInequalities.h"
 #include "ui_MAbsValueEquationsOptions.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionUtilities.h"
 
 namespace {
 
@@ -50,7 +53,7 @@ constexpr int kRightSideDraws = 100;
 double valueOf(const MExpression& e)
 {
     double v = 0.0;
-    e.evaluate(&v, 0, 0.0);
+    evaluate(e, &v, 0, 0.0);
     return v;
 }
 
@@ -106,8 +109,8 @@ bool MAbsValueEquationsGenerator::buildEquation(const MExpression& x, MEquation&
         if (special && chance(33)) {
             // One solution: the right side is the vertex value O(0).
             c = side.outer;
-            c.substitute(side.placeholder, MExpression(0), false);
-            c.apply(MExpression::opSimplify);
+            substitute(c, side.placeholder, MExpression(0), false);
+            apply(c, MExpression::opSimplify);
             found = true;
         } else {
             found = drawAbsoluteValueRightSide(side, o, special, kRightSideDraws - 1, *this, c);

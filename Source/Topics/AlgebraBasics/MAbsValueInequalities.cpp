@@ -20,6 +20,12 @@
 #include "Topics/AlgebraBasics/MInequalityAnswer.h"
 #include "Topics/MTopicTexts.h"
 #include "ui_MAbsValueInequalitiesOptions.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionOrder.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionUtilities.h"
+#include "Common/Expression/MExpressionBuilders.h"
 
 namespace {
 
@@ -67,7 +73,7 @@ constexpr int kRightSideDraws = 100;
 double valueOf(const MExpression& e, char letter = 0, double at = 0.0)
 {
     double v = 0.0;
-    e.evaluate(&v, letter, at);
+    evaluate(e, &v, letter, at);
     return v;
 }
 
@@ -81,29 +87,29 @@ int placeLimit()
 MExpression MAbsoluteValueSide::withoutBars() const
 {
     MExpression e(outer);
-    e.substitute(placeholder, inner, false);
+    substitute(e, placeholder, inner, false);
     return e;
 }
 
 MExpression MAbsoluteValueSide::withoutBarsAt(const MExpression& d) const
 {
     MExpression e = withoutBars();
-    e.substitute(inner.soleVariable() ? inner.soleVariable() : 'x', d, false);
-    e.apply(MExpression::opSimplify);
+    substitute(e, soleVariable(inner) ? soleVariable(inner) : 'x', d, false);
+    apply(e, MExpression::opSimplify);
     return e;
 }
 
 MExpression MAbsoluteValueSide::sideAt(const MExpression& d) const
 {
     MExpression e(side);
-    e.substitute(inner.soleVariable() ? inner.soleVariable() : 'x', d, false);
-    e.apply(MExpression::opSimplify);
+    substitute(e, soleVariable(inner) ? soleVariable(inner) : 'x', d, false);
+    apply(e, MExpression::opSimplify);
     return e;
 }
 
 double MAbsoluteValueSide::vertexValue() const
 {
-    return valueOf(side, inner.soleVariable(), vertexX);
+    return valueOf(side, soleVariable(inner), vertexX);
 }
 
 bool buildAbsoluteValueSide(const MExpression& x, const MAbsoluteValueOptions& options, int signature[6],
@@ -127,11 +133,11 @@ bool buildAbsoluteValueSide(const MExpression& x, const MAbsoluteValueOptions& o
     if (!MEquation(out.inner, MExpression(0)).solveSingle(out.vertex))
         return false;
     out.vertexX = valueOf(out.vertex);
-    out.inner.apply(MExpression::opDivideOut);
+    apply(out.inner, MExpression::opDivideOut);
     if (numberKind == 2)
-        out.inner.pullNumericDenominators(0);
+        pullNumericDenominators(out.inner, 0);
 
-    const char letter = x.soleVariable();
+    const char letter = soleVariable(x);
     do
         out.placeholder = randomLetter("ojOJ");
     while (out.placeholder == letter);
@@ -160,10 +166,10 @@ bool buildAbsoluteValueSide(const MExpression& x, const MAbsoluteValueOptions& o
     MExpression bars;
     makeAbs(bars, out.inner);
     out.side = out.outer;
-    out.side.substitute(out.placeholder, bars, false);
+    substitute(out.side, out.placeholder, bars, false);
     out.opensUp = valueOf(out.side, letter, out.vertexX + 2) > valueOf(out.side, letter, out.vertexX);
     if (numberKind == 2)
-        out.side.pullNumericDenominators(0);
+        pullNumericDenominators(out.side, 0);
     return true;
 }
 
@@ -204,7 +210,7 @@ bool drawAbsoluteValueRightSide(const MAbsoluteValueSide& side, const MAbsoluteV
             c = division ? randomNumberExpression(1, b / 2, k, true)
                          : side.sideAt(randomNumberExpression(-b, b, k));
         const double cv = valueOf(c);
-        if ((integers && !c.isIntegerConstant()) || nearlyEqual(cv, v, 4))
+        if ((integers && !isIntegerConstant(c)) || nearlyEqual(cv, v, 4))
             continue;
         if (special && ((side.opensUp && cv > v) || (!side.opensUp && cv < v) ||
                         std::abs(std::trunc(cv)) > double(b) * b))
@@ -281,7 +287,7 @@ bool MAbsValueInequalitiesGenerator::buildInequality(const MExpression& x, MIneq
         MInequality lower(upper);
         lower.flipSign();
         MExpression negated = solved.right().negated();
-        negated.apply(MExpression::opSimplify);
+        apply(negated, MExpression::opSimplify);
         lower.setRight(negated);
         a = MCompoundInequality(upper, solved.isLess() ? 55 : 56, lower);
         q = MInequality(side.side, relation, c);
@@ -341,7 +347,7 @@ bool MAbsValueInequalitiesGenerator::makeWrongCandidate(Working& w, int recipe, 
     if (recipe == 0) {
         MInequality solved;
         double v = 0.0;
-        if (!w.withoutBars.solveLinear(solved) || !solved.right().evaluate(&v, 0, 0.0))
+        if (!w.withoutBars.solveLinear(solved) || !evaluate(solved.right(), &v, 0, 0.0))
             return false;
         w.line.deleteIntervals();
         w.line.addInterval(MInterval(solved));

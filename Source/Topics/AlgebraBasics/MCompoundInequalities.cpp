@@ -18,6 +18,11 @@
 #include "Topics/AlgebraBasics/MInequalityAnswer.h"
 #include "Topics/MTopicTexts.h"
 #include "ui_MCompoundInequalitiesOptions.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionOrder.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionUtilities.h"
 
 namespace {
 
@@ -60,7 +65,7 @@ constexpr int kRepairs = 4;
 double valueOf(const MExpression& e)
 {
     double v = 0.0;
-    e.evaluate(&v, 0, 0.0);
+    evaluate(e, &v, 0, 0.0);
     return v;
 }
 
@@ -72,7 +77,7 @@ bool solveParts(const MInequality& p1, const MInequality& p2, MInequality& s1, M
 
 bool constantValue(const MExpression& e, double& v)
 {
-    return !e.containsVariable(false) && e.evaluate(&v, 0, 0.0);
+    return !containsVariable(e, false) && evaluate(e, &v, 0, 0.0);
 }
 
 // Equal sides, or constants of one value: 7/5 and 1.4 bound the same ray.
@@ -123,7 +128,7 @@ bool alreadyUsed(const MMathSet& used, const MMathObject& candidate)
 MExpression decimalSide(const MExpression& side)
 {
     double v = 0.0;
-    if (side.isIntegerConstant() || !constantValue(side, v))
+    if (isIntegerConstant(side) || !constantValue(side, v))
         return side;
     return MExpression(v);
 }
@@ -176,8 +181,8 @@ MExpression MCompoundInequalitiesGenerator::randomLinearSide(const MExpression& 
                         ? randomOneStepOperation(x, b, k, record, option(optTenMinusX) == 1)
                         : randomLinearBinomial(x, b, k, record[0], record[1], 0);
     if (option(optNumberFormat) == 1) {
-        e.apply(MExpression::opDivideOut);
-        e.pullNumericDenominators(0);
+        apply(e, MExpression::opDivideOut);
+        pullNumericDenominators(e, 0);
     }
     return e;
 }
@@ -197,7 +202,7 @@ bool MCompoundInequalitiesGenerator::buildSimpleInequality(const MExpression& x,
             const MInequality candidate(left, relation, randomLinearSide(x, own));
             MInequality solved;
             if (candidate.solveLinear(solved)) {
-                if (format == 0 && !solved.right().isIntegerConstant())
+                if (format == 0 && !isIntegerConstant(solved.right()))
                     continue;
                 if (format == 2 && withDecimalSides(solved).maxDecimalPlaces() > 3)
                     continue;
@@ -210,9 +215,9 @@ bool MCompoundInequalitiesGenerator::buildSimpleInequality(const MExpression& x,
     const MExpression e = given ? *given : randomLinearSide(x, record);
     for (int tries = 0; tries < maxRedraws && !stopRequested(); ++tries) {
         MExpression c(e);
-        c.substitute(x.soleVariable(), randomNumberExpression(-b, b, k), false);
-        c.apply(MExpression::opSimplify);
-        if (format == 0 && !c.isIntegerConstant())
+        substitute(c, soleVariable(x), randomNumberExpression(-b, b, k), false);
+        apply(c, MExpression::opSimplify);
+        if (format == 0 && !isIntegerConstant(c))
             continue;
         out = MInequality(e, relation, c);
         return true;

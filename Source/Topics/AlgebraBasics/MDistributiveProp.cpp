@@ -9,6 +9,8 @@
 #include "Common/Toolkit/MRandomExpressions.h"
 #include "Common/Toolkit/MRandomNumbers.h"
 #include "ui_MDistributivePropOptions.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionOrder.h"
 
 namespace {
 
@@ -52,8 +54,8 @@ void distributeAndCombine(MExpression& e)
 {
     if (e.containsKind(MExpression::kindQuotient))
         e.setSimplifyState(MExpression::stateMaySimplify, false);
-    e.apply(MExpression::opDivideOut);
-    e.pullNumericDenominators(0);
+    apply(e, MExpression::opDivideOut);
+    pullNumericDenominators(e, 0);
 }
 
 const int kBounds[9] = {3, 5, 8, 10, 12, 14, 20, 50, 100};

@@ -12,6 +12,14 @@
 #include "Common/Toolkit/MRandomChoices.h"
 #include "Common/Toolkit/MRandomExpressions.h"
 #include "Common/Toolkit/MRandomNumbers.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionDerivative.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionOrder.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionSolve.h"
+#include "Common/Expression/MExpressionSubstitute.h"
+#include "Common/Expression/MExpressionUtilities.h"
 
 namespace {
 
@@ -27,14 +35,14 @@ MExpression number(const MSideRequest& r, int lo, int hi, bool nonZero)
 MExpression valueAt(const MExpression& side, const MExpression& v)
 {
     MExpression out;
-    side.substituteSoleVariable(out, v);
+    substituteSoleVariable(side, out, v);
     return simplified(out);
 }
 
 int wholeValue(const MExpression& e)
 {
     double value = 0.0;
-    if (!e.evaluate(&value, 0, 0.0))
+    if (!evaluate(e, &value, 0, 0.0))
         return 0x7FFFFFFF;
     return std::fabs(value) < 2.0e9 ? static_cast<int>(value) : 0x7FFFFFFF;
 }
@@ -70,7 +78,7 @@ MExpression shapeRecipe(const MSideRequest& r, int shape, int* ints, int count)
 void addTerm(MExpression& side, const MExpression& term, int operation)
 {
     side += term;
-    side.apply(operation);
+    apply(side, operation);
 }
 
 } // namespace
@@ -85,18 +93,18 @@ bool buildMatchingSide(MExpression& side, const MSideRequest& r, const MExpressi
         if (chance(70) || numberTimesVariableOnly) {
             const MExpression n = randomNumberExpressionValue(-r.bound, r.bound, r.kind, report[0], true);
             part = simplified(n * r.variable);
-            part.pullNumericDenominators(0);
+            pullNumericDenominators(part, 0);
         } else {
             part = twoPartRecipe(r, report);
         }
         const MExpression rest = simplified(target - valueAt(part, v));
         if (std::abs(wholeValue(rest)) > limitFactor * r.bound)
             continue;
-        if (rest.isConstantValue(0))
+        if (isConstantValue(rest, 0))
             side = part;
         else
             side = chance(70) ? rest + part : part + rest;
-        side.apply(MExpression::opNormalise);
+        apply(side, MExpression::opNormalise);
         return true;
     }
     return false;
@@ -133,18 +141,18 @@ bool buildEquationSidesNoDistribution(const MSideRequest& r, MExpression& a, MEx
         }
         const MExpression d = difference(a, b);
         if (!special) {
-            if (d.containsVariable(false))
+            if (containsVariable(d, false))
                 return true;
             continue;
         }
-        if (d.containsVariable(false))
+        if (containsVariable(d, false))
             continue;
         if (noSolution) {
-            if (d.isConstantValue(0))
+            if (isConstantValue(d, 0))
                 addTerm(b, number(r, -r.bound, r.bound, true), MExpression::opCleanUp);
             return true;
         }
-        if (!d.isConstantValue(0))
+        if (!isConstantValue(d, 0))
             addTerm(b, d, MExpression::opCleanUp);
         if (!a.isIdentical(b))
             return true;
@@ -173,7 +181,7 @@ bool buildEquationSidesDistributeOnce(const MSideRequest& r, MExpression& a, MEx
         }
         if (!found)
             continue;
-        if (difference(a, b).degree() != 0)
+        if (degree(difference(a, b)) != 0)
             return true;
         if (!r.specialCases)
             continue;
@@ -212,11 +220,11 @@ bool twiceBothSides(const MSideRequest& r, MExpression& a, MExpression& b, int s
         signature[4] = report[0];
         signature[5] = report[1];
         MSolutionSet solutions;
-        difference(a, b).solveLinear(solutions);
+        solveLinear(difference(a, b), solutions);
         MExpression s(1);
         if (solutions.solution(0, s))
-            s.apply(MExpression::opSimplify);
-        if (r.kind == kindRandomInteger && !(s.isTermLeaf() && s.isIntegerConstant()))
+            apply(s, MExpression::opSimplify);
+        if (r.kind == kindRandomInteger && !(s.isTermLeaf() && isIntegerConstant(s)))
             continue;
         if (std::abs(wholeValue(s)) > 2 * r.bound)
             continue;
@@ -240,8 +248,8 @@ bool buildEquationSidesDistributeTwice(const MSideRequest& r, MExpression& a, ME
         if (!built)
             continue;
         if (!r.variableOnBothSides)
-            b.apply(MExpression::opSimplify);
-        if (difference(a, b).degree() != 0)
+            apply(b, MExpression::opSimplify);
+        if (degree(difference(a, b)) != 0)
             return true;
     }
     return false;
@@ -260,10 +268,10 @@ bool buildEquationSides(int complexity, const MSideRequest& request, MExpression
 bool recordSideBySlope(std::map<int, MExpression>& table, MExpression& side, char letter, int& key)
 {
     const MExpression drawn(side);
-    side.apply(MExpression::opSimplify);
-    side.derivative(letter);
+    apply(side, MExpression::opSimplify);
+    derivative(side, letter);
     double slope = 0.0;
-    if (!side.evaluate(&slope, 0, 0.0))
+    if (!evaluate(side, &slope, 0, 0.0))
         return false;
     key = roundToInt(slope * 1000.0);
     table.emplace(key, drawn);

@@ -22,6 +22,9 @@
 #include "Topics/AlgebraBasics/MMultiStepEquationBuilders.h"
 #include "Topics/AlgebraBasics/MMultiStepEquations.h"
 #include "ui_MMultiStepInequalitiesOptions.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionUtilities.h"
 
 namespace {
 
@@ -124,9 +127,9 @@ MMultiStepInequalitiesGenerator::MMultiStepInequalitiesGenerator() : MClassicGen
 bool solveConstantInequality(const MInequality& inequality, MSolutionSet& solutions, MLineGraph& line)
 {
     MExpression d = inequality.left() - inequality.right();
-    d.apply(MExpression::opSimplify);
+    apply(d, MExpression::opSimplify);
     double v = 0.0;
-    if (d.degree() != 0 || !d.evaluate(&v, 0, 0.0))
+    if (degree(d) != 0 || !evaluate(d, &v, 0, 0.0))
         return false;
     bool holds = false;
     switch (inequality.sign()) {
@@ -208,7 +211,7 @@ bool MMultiStepInequalitiesGenerator::makeAttempt(Working& w)
     if (read.solveLinear(solved)) {
         w.answer = solved;
         double v = 0.0;
-        w.answer.right().evaluate(&v, 0, 0.0);
+        evaluate(w.answer.right(), &v, 0, 0.0);
         const int low = static_cast<int>(v) - randomInt(2, 8);
         w.workLine.setRangeAndLength(low, low + 10, 2.0);
         w.workLine.addInterval(MInterval(w.answer));
@@ -302,8 +305,8 @@ bool sameSolutions(const MInequality& a, const MInequality& b)
 {
     double ca = 0.0;
     double cb = 0.0;
-    return a.sign() == b.sign() && a.left() == b.left() && a.right().evaluate(&ca, 0, 0.0) &&
-           b.right().evaluate(&cb, 0, 0.0) && nearlyEqual(ca, cb, 4);
+    return a.sign() == b.sign() && a.left() == b.left() && evaluate(a.right(), &ca, 0, 0.0) &&
+           evaluate(b.right(), &cb, 0, 0.0) && nearlyEqual(ca, cb, 4);
 }
 
 } // namespace

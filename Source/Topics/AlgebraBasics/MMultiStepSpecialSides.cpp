@@ -12,6 +12,12 @@
 #include "Common/Toolkit/MRandomExpressions.h"
 #include "Common/Toolkit/MRandomNumbers.h"
 #include "Topics/AlgebraBasics/MMultiStepEquationBuilders.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionDerivative.h"
+#include "Common/Expression/MExpressionOrder.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionRewrite.h"
+#include "Common/Expression/MExpressionUtilities.h"
 
 namespace {
 
@@ -40,7 +46,7 @@ MExpression shape(const MSideRequest& r, int kind, int* ints)
 double largestOf(const MExpression& e)
 {
     double largest = 0.0;
-    e.largestNumber(&largest);
+    largestNumber(e, &largest);
     return std::fabs(largest);
 }
 
@@ -55,20 +61,20 @@ bool oneSideSpecial(const MSideRequest& r, SpecialState& s, MExpression& a, MExp
         s.appendChance += (100.0 - s.appendChance) * 0.0001;
         if (chance(static_cast<int>(s.appendChance))) {
             MExpression slope(a);
-            slope.derivative(s.letter);
-            slope.apply(MExpression::opSimplify);
+            derivative(slope, s.letter);
+            apply(slope, MExpression::opSimplify);
             if (largestOf(slope) > s.slopeLimit) {
                 s.slopeLimit *= 1.1;
             } else if (slope.maxDecimalPlaces() < 2) {
                 MExpression term = slope * r.variable;
-                term.negateAndApply(MExpression::opSimplify, nullptr);
-                term.pullNumericDenominators(1);
+                negateAndApply(term, MExpression::opSimplify, nullptr);
+                pullNumericDenominators(term, 1);
                 a += term;
-                a.apply(MExpression::opCleanUp);
+                apply(a, MExpression::opCleanUp);
             }
         }
         constant = simplified(a);
-        found = !constant.containsVariable(false);
+        found = !containsVariable(constant, false);
     }
     if (!found)
         return false;
@@ -108,18 +114,18 @@ bool bothSidesSpecial(const MSideRequest& r, SpecialState& s, MExpression& a, ME
             continue;
         }
         const MExpression d = simplified(a - b);
-        if (d.degree() != 0)
+        if (degree(d) != 0)
             continue;
         if (!s.noSolution && largestOf(d) > s.slopeLimit) {
             s.slopeLimit *= 1.05;
             continue;
         }
-        if (s.noSolution && d.isConstantValue(0)) {
+        if (s.noSolution && isConstantValue(d, 0)) {
             b += randomNumberExpression(-r.bound, r.bound, r.kind, true);
-            b.apply(MExpression::opCleanUp);
-        } else if (!s.noSolution && !d.isConstantValue(0)) {
+            apply(b, MExpression::opCleanUp);
+        } else if (!s.noSolution && !isConstantValue(d, 0)) {
             b += d;
-            b.apply(MExpression::opCleanUp);
+            apply(b, MExpression::opCleanUp);
         }
         int first = a.hash();
         int second = b.hash();
@@ -137,7 +143,7 @@ bool bothSidesSpecial(const MSideRequest& r, SpecialState& s, MExpression& a, ME
 
 bool buildSpecialEquationSides(const MSideRequest& r, MExpression& a, MExpression& b, int signature[6])
 {
-    SpecialState state{static_cast<double>(r.bound), 1.0, chance(50), r.variable.soleVariable()};
+    SpecialState state{static_cast<double>(r.bound), 1.0, chance(50), soleVariable(r.variable)};
     for (int check = 0; check < kChecks; ++check) {
         const bool built = r.variableOnBothSides ? bothSidesSpecial(r, state, a, b, signature)
                                                  : oneSideSpecial(r, state, a, b, signature);

@@ -12,6 +12,11 @@
 #include "Common/Toolkit/MRandomChoices.h"
 #include "Common/Toolkit/MRandomNumbers.h"
 #include "ui_MOrderOfOpOptions.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionSubstitute.h"
+#include "Common/Expression/MExpressionUtilities.h"
 
 namespace {
 
@@ -136,7 +141,7 @@ namespace {
 
 bool valueOf(const MExpression& expression, double& value)
 {
-    return expression.evaluate(&value, 0, 0.0);
+    return evaluate(expression, &value, 0, 0.0);
 }
 
 bool tooManyPlaces(const MExpression& expression, int places)
@@ -157,7 +162,7 @@ bool wholeAndValid(const MExpression& expression)
 bool keepsValue(const MExpression& answer, double value)
 {
     double shown = 0.0;
-    return answer.evaluate(&shown, 0, 0.0) && std::fabs(shown - value) <= 1e-9 * (1.0 + std::fabs(value));
+    return evaluate(answer, &shown, 0, 0.0) && std::fabs(shown - value) <= 1e-9 * (1.0 + std::fabs(value));
 }
 
 // The value at the given values worked out in doubles alone: the exact
@@ -167,7 +172,7 @@ bool valueAt(MExpression expression, const MExpression variables[3], const MExpr
              double& value)
 {
     for (int i = 0; i < 3; ++i)
-        expression.substitute(variables[i].toPlainText().getAt(0), values[i], false);
+        substitute(expression, variables[i].toPlainText().getAt(0), values[i], false);
     return valueOf(expression, value);
 }
 
@@ -183,7 +188,7 @@ bool MOrderOfOpGenerator::buildNumericQuestion(int places, MExpression& expressi
     for (int tries = 0; tries < maxRedraws && !stopRequested(); ++tries) {
         expression = buildNumericExpression(option(optOperations) + 2, 0, false, false);
         double largest = 0.0;
-        if (!wholeAndValid(expression) || !valueOf(expression, value) || !expression.largestNumber(&largest))
+        if (!wholeAndValid(expression) || !valueOf(expression, value) || !largestNumber(expression, &largest))
             continue;
         const int whole = static_cast<int>(value);
         if (whole > limit || std::fabs(value) < 0.1 || whole < -10 * std::abs(low) || largest > 3.0 * bound ||
@@ -191,7 +196,7 @@ bool MOrderOfOpGenerator::buildNumericQuestion(int places, MExpression& expressi
             continue;
         applyAnswerStyles(expression);
         answer = expression;
-        answer.apply(MExpression::opFactor);
+        apply(answer, MExpression::opFactor);
         answer.setDisplayStyle(MExpression::styleNegativePlain);
         if (option(optNumberFormat) == 2 && answer.isKind(MExpression::kindQuotient))
             answer = MExpression(value);
@@ -214,18 +219,18 @@ bool MOrderOfOpGenerator::buildAlgebraicQuestion(int places, MExpression variabl
     for (int tries = 0; tries < maxRedraws && !stopRequested(); ++tries) {
         expression = buildAlgebraicExpression(option(optOperations) + 2, variables, values, false, false);
         double value = 0.0;
-        if (!wholeAndValid(expression) || expression.variableCount(true, true) < 2 ||
+        if (!wholeAndValid(expression) || variableCount(expression, true, true) < 2 ||
             !evaluateWithValues(expression, variables, values, value))
             continue;
         const int whole = static_cast<int>(value);
         if (whole > limit || std::fabs(value) < 0.1 || whole < -10 * std::abs(low))
             continue;
-        expression.apply(MExpression::opNormaliseProducts);
+        apply(expression, MExpression::opNormaliseProducts);
         applyAnswerStyles(expression);
         answer = expression;
         for (int i = 0; i < 3; ++i)
-            answer.substitute(variables[i].toPlainText().getAt(0), values[i], false);
-        answer.apply(MExpression::opSimplify);
+            substitute(answer, variables[i].toPlainText().getAt(0), values[i], false);
+        apply(answer, MExpression::opSimplify);
         answer.setDisplayStyle(MExpression::styleNegativePlain);
         if (option(optNumberFormat) == 2 && answer.isKind(MExpression::kindQuotient))
             answer = MExpression(value);
@@ -248,7 +253,7 @@ MMathList algebraicBody(const MExpression& expression, const MExpression variabl
     int present[3];
     int count = 0;
     for (int i = 0; i < 3; ++i) {
-        if (expression.containsLetter(variables[i].toPlainText().getAt(0)))
+        if (containsLetter(expression, variables[i].toPlainText().getAt(0)))
             present[count++] = i;
     }
     for (int k = 0; k < count; ++k) {
@@ -284,8 +289,8 @@ MQuestion* MOrderOfOpGenerator::generateQuestion()
     valueOf(answer, answerValue);
     const qint32 signature[6] = {static_cast<qint32>(answerValue),
                                  expression.kind,
-                                 expression.firstNonTermChildKind(),
-                                 expression.firstNonTermGrandchildKind(),
+                                 firstNonTermChildKind(expression),
+                                 firstNonTermGrandchildKind(expression),
                                  numeric ? static_cast<qint32>(value)
                                          : static_cast<qint32>(variables[0].toPlainText().getAt(0)),
                                  0};
@@ -318,7 +323,7 @@ bool MOrderOfOpGenerator::addWrongChoices(MExpQuestion& question, const MExpress
         for (int tries = 0; tries < kChoiceTries && !placed; ++tries) {
             const MExpression r = randomNumberExpression(low, bound, kind, true);
             MExpression wrong = chance(50) ? answer + r : answer - r;
-            wrong.apply(MExpression::opSimplify);
+            apply(wrong, MExpression::opSimplify);
             if (!wholeAndValid(wrong))
                 continue;
             double wrongValue = 0.0;

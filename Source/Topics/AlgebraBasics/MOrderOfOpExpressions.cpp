@@ -10,6 +10,11 @@
 #include "Common/Toolkit/MNumberHelpers.h"
 #include "Common/Toolkit/MRandomChoices.h"
 #include "Topics/AlgebraBasics/MOrderOfOp.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionUtilities.h"
+#include "Common/Expression/MExpressionBuilders.h"
 
 namespace {
 
@@ -20,7 +25,7 @@ constexpr int kPartRedraws = 200;
 
 bool valueOf(const MExpression& expression, double& value)
 {
-    return expression.evaluate(&value, 0, 0.0);
+    return evaluate(expression, &value, 0, 0.0);
 }
 
 // The value cut toward zero; 0 when the expression has none.
@@ -156,7 +161,7 @@ MExpression MOrderOfOpGenerator::numericQuotient(int left, int right) const
             buildNumericExpression(left, wholeValue(divisor) * wholeValue(quotient), true, false);
         return dividend / divisor;
     }
-    for (int i = 0; (valueIs(divisor, 0.0) || divisor.isConstantValue(1)) && i < kPartRedraws; ++i)
+    for (int i = 0; (valueIs(divisor, 0.0) || isConstantValue(divisor, 1)) && i < kPartRedraws; ++i)
         divisor = buildNumericExpression(right, 0, true, false);
     return buildNumericExpression(left, 0, true, false) / divisor;
 }
@@ -166,9 +171,9 @@ bool MOrderOfOpGenerator::evaluateWithValues(const MExpression& expression, cons
 {
     MExpression copy(expression);
     for (int i = 0; i < 3; ++i)
-        copy.substitute(letterOf(variables[i]), values[i], false);
-    copy.apply(MExpression::opSimplify);
-    return copy.evaluate(&value, 0, 0.0);
+        substitute(copy, letterOf(variables[i]), values[i], false);
+    apply(copy, MExpression::opSimplify);
+    return evaluate(copy, &value, 0, 0.0);
 }
 
 MExpression MOrderOfOpGenerator::buildAlgebraicExpression(int operations, const MExpression variables[3],

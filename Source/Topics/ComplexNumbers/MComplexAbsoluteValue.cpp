@@ -4,6 +4,9 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionBuilders.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
@@ -40,7 +43,7 @@ MExpression simplifiedRoot(int radicand)
 {
     MExpression root;
     makeRoot(root, MExpression(2), MExpression(radicand));
-    root.apply(MExpression::opSimplify);
+    apply(root, MExpression::opSimplify);
     return root;
 }
 
@@ -84,7 +87,7 @@ bool MComplexAbsoluteValueGenerator::buildQuestionParts(MMathList& body, MMathLi
         MExpression modulus;
         makeAbs(modulus, complexFromInts(realPart, imaginaryPart, MExpression::opDivideOut));
         const MExpression root = simplifiedRoot(realPart * realPart + imaginaryPart * imaginaryPart);
-        if (simplifying && !root.isKind(MExpression::kindProduct) && !root.isIntegerConstant())
+        if (simplifying && !root.isKind(MExpression::kindProduct) && !isIntegerConstant(root))
             continue;
         body = MMathList(MMathObject(modulus));
         answer = MMathList(MMathObject(root));

@@ -7,6 +7,9 @@
 #include "Common/Toolkit/MRandomExpressions.h"
 #include "Common/Toolkit/MRandomNumbers.h"
 #include "ui_MComplexOperationsOptions.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionOrder.h"
+#include "Common/Expression/MExpressionPerturb.h"
 
 namespace {
 
@@ -404,11 +407,11 @@ bool MComplexOperationsGenerator::buildQuestionParts(MMathList& body, MMathList&
             makeMixedProblem(length);
         break;
     }
-    problem.apply(MExpression::opNormalise);
+    apply(problem, MExpression::opNormalise);
     MExpression result(problem);
-    result.apply(MExpression::opSimplify);
+    apply(result, MExpression::opSimplify);
     result.setDisplayStyleDeep(402);
-    result.orderRealBeforeImaginary();
+    orderRealBeforeImaginary(result);
     body = MMathList(MMathObject(problem));
     answer = MMathList(MMathObject(result));
     signature[0] = problem.hash();
@@ -424,12 +427,12 @@ bool MComplexOperationsGenerator::wrongChoice(MExpression& out) const
     for (int tries = 0; tries < maxRedraws; ++tries) {
         out = problem;
         if (chance(65))
-            out.randomlyNegateTerms(15);
+            randomlyNegateTerms(out, 15);
         else
-            out.perturbNumbers(2, 15, false, false);
-        out.apply(MExpression::opSimplify);
+            perturbNumbers(out, 2, 15, false, false);
+        apply(out, MExpression::opSimplify);
         out.setDisplayStyleDeep(402);
-        out.orderRealBeforeImaginary();
+        orderRealBeforeImaginary(out);
         if (out != zero)
             return true;
     }

@@ -13,6 +13,12 @@
 #include "Common/Toolkit/MRandomNumbers.h"
 #include "Topics/Radicals/MRadicalQuotients.h"
 #include "ui_MRationalizeDenominatorOptions.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionOrder.h"
+#include "Common/Expression/MExpressionPerturb.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionUtilities.h"
+#include "Common/Expression/MExpressionBuilders.h"
 
 namespace {
 
@@ -232,7 +238,7 @@ bool MRationalizeDenominatorGenerator::drawDenominator(int B)
         if (chance(33))
             radicand = multiplyByPower(radicand, m_f3, m_rootIndex);
     }
-    radicand.apply(MExpression::opSimplify);
+    apply(radicand, MExpression::opSimplify);
     m_denominator = nthRoot(m_rootIndex, radicand);
     return true;
 }
@@ -259,7 +265,7 @@ bool MRationalizeDenominatorGenerator::drawHigherRootNumerator(int B)
             m_numerator = chance(60) ? m_f1 : m_f2;
             if (chance(30))
                 m_numerator = m_numerator * (chance(50) ? m_f1 : m_f2);
-            m_numerator.apply(MExpression::opSimplify);
+            apply(m_numerator, MExpression::opSimplify);
         } else {
             m_numerator = MExpression(randomInt(1, B));
         }
@@ -274,7 +280,7 @@ bool MRationalizeDenominatorGenerator::drawHigherRootNumerator(int B)
             radicand = chance(65) ? m_f1 : m_f1 * m_f1;
         if (chance(22))
             radicand = radicand * (chance(80) ? m_f2 : m_f2 * m_f2);
-        radicand.apply(MExpression::opSimplify);
+        apply(radicand, MExpression::opSimplify);
     }
     const MExpression k(randomInt(-B, B, true));
     const MExpression root = nthRoot(m_rootIndex, radicand);
@@ -286,17 +292,17 @@ MExpression MRationalizeDenominatorGenerator::simplifiedQuotient(const MExpressi
                                                                  const MExpression& q) const
 {
     MExpression result = p / q;
-    result.apply(MExpression::opSimplify);
+    apply(result, MExpression::opSimplify);
     if (option(optUseVariables) != 0) {
         // The variables are positive, so their absolute values are the
         // variables themselves.
-        result.removeAbsoluteValues();
-        result.apply(MExpression::opSimplify);
+        removeAbsoluteValues(result);
+        apply(result, MExpression::opSimplify);
     }
-    if (option(optStandardComplexForm) != 0 && result.containsImaginary()) {
-        result.apply(MExpression::opDivideOut);
-        result.pullNumericDenominators(0);
-        result.orderRealBeforeImaginary();
+    if (option(optStandardComplexForm) != 0 && containsImaginary(result)) {
+        apply(result, MExpression::opDivideOut);
+        pullNumericDenominators(result, 0);
+        orderRealBeforeImaginary(result);
     }
     return result;
 }
@@ -306,7 +312,7 @@ bool MRationalizeDenominatorGenerator::isWrongAnswerKind(const MExpression& e) c
     if (!e.isValid())
         return false;
     if (option(optDenominatorType) == complexDenominator)
-        return e.containsImaginary();
+        return containsImaginary(e);
     return e.containsKind(MExpression::kindRoot);
 }
 
@@ -319,13 +325,13 @@ bool MRationalizeDenominatorGenerator::wrongAnswer(const MExpression& answer, ME
             MExpression p(m_numerator);
             MExpression q(m_denominator);
             for (int step = 0; step < maxRedraws && p == m_numerator && q == m_denominator; ++step) {
-                p.perturbNumbers(3, 20, false, false);
-                q.perturbNumbers(3, 20, false, false);
+                perturbNumbers(p, 3, 20, false, false);
+                perturbNumbers(q, 3, 20, false, false);
             }
             out = simplifiedQuotient(p, q);
         } else {
             MExpression changed(answer);
-            changed.perturbNumbers(10, 40, false, false);
+            perturbNumbers(changed, 10, 40, false, false);
             out = simplifiedQuotient(changed, MExpression(1));
         }
         if (isWrongAnswerKind(out))

@@ -20,6 +20,8 @@
 #include "Topics/Conics/MConicPropertyTexts.h"
 #include "Topics/MTopicTexts.h"
 #include "ui_MClassifyConicsOptions.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 
 namespace {
 
@@ -123,7 +125,7 @@ bool anyPartAsked(const std::vector<qint32>& values)
 double numeric(const MExpression& e)
 {
     double v = 0;
-    return e.evaluate(&v, 0, 0.0) ? v : NAN;
+    return evaluate(e, &v, 0, 0.0) ? v : NAN;
 }
 
 // The names joined as the directions list them.
@@ -395,7 +397,7 @@ std::unique_ptr<MConicSection> MClassifyConicsGenerator::wrongCandidate() const
         const MExpression b = hyperbola->xSemiAxis();
         if (std::fabs(numeric(a) - numeric(b)) < 1e-12) {
             MExpression squared = a * a;
-            squared.apply(MExpression::opSimplify);
+            apply(squared, MExpression::opSimplify);
             return std::make_unique<MConicCircle>(hyperbola->center(), squared);
         }
         return std::make_unique<MEllipse>(hyperbola->center(), a, b);

@@ -6,6 +6,8 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionUtilities.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/Graphs/MParabola.h"
 #include "Common/ObjectModel/MRandom.h"
@@ -68,9 +70,9 @@ namespace {
 bool valueAt(const MExpression& e, double x, double y, double& out)
 {
     MExpression bound(e);
-    bound.substitute('x', MExpression(MNumber(x, false)), false);
-    bound.substitute('y', MExpression(MNumber(y, false)), false);
-    return bound.evaluate(&out, 0, 0.0);
+    substitute(bound, 'x', MExpression(MNumber(x, false)), false);
+    substitute(bound, 'y', MExpression(MNumber(y, false)), false);
+    return evaluate(bound, &out, 0, 0.0);
 }
 
 // v as a fraction with a denominator up to 10000, when it is one.

@@ -10,6 +10,9 @@
 #include "Common/Expression/MOrderedPair.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionBuilders.h"
 #include "Common/Toolkit/MAngleNotation.h"
 #include "Common/Expression/MVerticalList.h"
 #include "Topics/MTopicOptionSupport.h"
@@ -98,7 +101,7 @@ MMathList pointPair(const MOrderedPair& first, const MOrderedPair& second, bool 
 MMathList lengthWithUnit(const MExpression& length)
 {
     double value = 0;
-    const bool one = length.evaluate(&value, 0, 0.0) && std::fabs(value - 1) < 1e-12;
+    const bool one = evaluate(length, &value, 0, 0.0) && std::fabs(value - 1) < 1e-12;
     MMathList line{MMathObject(length)};
     line.append(MMathObject(one ? " unit" : " units"));
     return line;
@@ -123,7 +126,7 @@ MMathList randomWrongLength()
         length = MExpression(2 * randomInt(1, 8));
     } else {
         makeSquareRoot(length, MExpression(randomInt(2, 190)));
-        length.apply(MExpression::opSimplify);
+        apply(length, MExpression::opSimplify);
     }
     return soleLineChoice(lengthWithUnit(length));
 }

@@ -12,6 +12,11 @@
 #include "Topics/Conics/MConicEquationSupport.h"
 #include "Topics/MTopicTexts.h"
 #include "ui_MEquationsCircleOptions.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionOrder.h"
+#include "Common/Expression/MExpressionPerturb.h"
+#include "Common/Expression/MExpressionQuery.h"
 
 namespace {
 
@@ -77,7 +82,7 @@ constexpr int kTangentDraws = 500;
 double valueOf(const MExpression& e)
 {
     double v = 0;
-    return e.evaluate(&v, 0, 0.0) ? v : 0;
+    return evaluate(e, &v, 0, 0.0) ? v : 0;
 }
 
 MMathList labelled(const char* label, const MMathObject& item)
@@ -92,11 +97,11 @@ MMathList labelled(const char* label, const MMathObject& item)
 void appendTangentLine(MMathList& list, const MEquation& line)
 {
     double level = 0;
-    if (!line.right().evaluate(&level, 0, 0.0) || level != 0) {
+    if (!evaluate(line.right(), &level, 0, 0.0) || level != 0) {
         list.append(MMathObject(line));
         return;
     }
-    const bool horizontal = line.left().variableLettersText(true) == CString("y");
+    const bool horizontal = variableLettersText(line.left(), true) == CString("y");
     list.append(MMathObject("the "));
     list.append(MMathObject(MExpression(horizontal ? "x" : "y")));
     list.append(MMathObject("-axis"));
@@ -347,10 +352,10 @@ MMathList MEquationsCircleGenerator::answerFor(MConicCircle circle, bool isAnswe
 MMathList MEquationsCircleGenerator::numberChangedChoice() const
 {
     MExpression left = answerEquation.left();
-    left.randomlyNegateTerms(10);
-    left.perturbNumbers(4, 30, false, false);
-    left.apply(MExpression::opDivideOut);
-    left.pullNumericDenominators(1);
+    randomlyNegateTerms(left, 10);
+    perturbNumbers(left, 4, 30, false, false);
+    apply(left, MExpression::opDivideOut);
+    pullNumericDenominators(left, 1);
     // A change that cancels out, or that negates every term, would give the
     // answer again.
     if (sameEquationInXY(left, answerEquation.left()))

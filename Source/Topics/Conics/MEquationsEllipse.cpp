@@ -8,6 +8,8 @@
 #include "Common/Expression/MVerticalList.h"
 #include "Topics/MTopicTexts.h"
 #include "ui_MEquationsEllipseOptions.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 
 namespace {
 
@@ -121,14 +123,14 @@ MMathList onePoint(const char* label, const MOrderedPair& first, const MOrderedP
 MMathList letterEquals(const char* letter, const MExpression& value)
 {
     MExpression left(letter);
-    left.apply(MExpression::opSimplify);
+    apply(left, MExpression::opSimplify);
     return MMathList(MMathObject(MEquation(left, value)));
 }
 
 MMathList axisLength(const char* label, const MExpression& length)
 {
     double value = 0;
-    const bool one = length.evaluate(&value, 0, 0.0) && value == 1;
+    const bool one = evaluate(length, &value, 0, 0.0) && value == 1;
     MMathList line = labelled(label, MMathObject(length));
     line.append(MMathObject(one ? " unit long" : " units long"));
     return line;

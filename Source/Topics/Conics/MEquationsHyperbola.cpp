@@ -12,6 +12,7 @@
 #include "Common/Expression/MVerticalList.h"
 #include "Topics/MTopicTexts.h"
 #include "ui_MEquationsHyperbolaOptions.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 
 namespace {
 
@@ -245,7 +246,7 @@ void MEquationsHyperbolaGenerator::addSecondLines(MVerticalList& lines) const
     case kindFociDifference: {
         const MExpression length = h.transverseAxisLength();
         double value = 0;
-        const bool one = length.evaluate(&value, 0, 0.0) && value == 1;
+        const bool one = evaluate(length, &value, 0, 0.0) && value == 1;
         lines.addLine(withTail(labelled("Points on the hyperbola are ", MMathObject(length)),
                                one ? " unit closer" : " units closer"));
         lines.addLine(MMathObject("to one focus than the other"));

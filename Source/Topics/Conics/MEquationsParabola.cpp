@@ -14,6 +14,10 @@
 #include "Topics/Conics/MConicEquationSupport.h"
 #include "Topics/MTopicTexts.h"
 #include "ui_MEquationsParabolaOptions.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionPerturb.h"
+#include "Common/Expression/MExpressionQuery.h"
 
 namespace {
 
@@ -106,7 +110,7 @@ MMathList line(std::initializer_list<MMathObject> items)
 
 bool holdsVariable(const MExpression& side)
 {
-    return side.variableLettersText(true).getLength() > 0;
+    return variableLettersText(side, true).getLength() > 0;
 }
 
 } // namespace
@@ -202,7 +206,7 @@ bool MEquationsParabolaGenerator::makeRandomParabola()
         // The given intercept must differ from the vertex.
         const MOrderedPair v = currentParabola.vertex();
         double across = 0;
-        (currentParabola.opensVertically() ? v.x() : v.y()).evaluate(&across, 0, 0.0);
+        evaluate((currentParabola.opensVertically() ? v.x() : v.y()), &across, 0, 0.0);
         if (across != 0)
             return true;
     }
@@ -272,10 +276,10 @@ MMathList MEquationsParabolaGenerator::questionBody() const
         direction.makeLower();
         MExpression distance = p.focalLength();
         double value = 0;
-        if (distance.evaluate(&value, 0, 0.0) && value < 0)
+        if (evaluate(distance, &value, 0, 0.0) && value < 0)
             distance = MExpression(-1) * distance;
-        distance.apply(MExpression::opSimplify);
-        distance.evaluate(&value, 0, 0.0);
+        apply(distance, MExpression::opSimplify);
+        evaluate(distance, &value, 0, 0.0);
         const CString opens(("Vertex at origin, opens " + std::string(direction.constData()) + ", ").c_str());
         lines.addLine(MMathObject(opens));
         lines.addLine(
@@ -325,10 +329,10 @@ bool MEquationsParabolaGenerator::drawWrongEquation(MEquation& out) const
             MExpression left = currentEquation.left();
             MExpression right = currentEquation.right();
             MExpression& side = form == formGeneral ? left : right;
-            side.randomlyNegateTerms(10);
+            randomlyNegateTerms(side, 10);
             // The absolute values are kept on purpose: a changed number never
             // turns negative.
-            side.perturbNumbers(4, 30, true, false);
+            perturbNumbers(side, 4, 30, true, false);
             MParabola changed;
             if (holdsVariable(side) && parabolaWithValuesOf(left - right, changed)) {
                 out = equationInAnswerForm(changed);

@@ -16,6 +16,9 @@
 #include "Topics/Conics/MConicPropertyTexts.h"
 #include "Topics/MTopicTexts.h"
 #include "ui_MPropertiesCircleOptions.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionBuilders.h"
 
 namespace {
 
@@ -172,14 +175,14 @@ int MPropertiesCircleGenerator::addRadiusMistakeChoices(MExpQuestion& question) 
     if (!radiusAlone())
         return n;
     MExpression squared = currentCircle.radius() * currentCircle.radius();
-    squared.apply(MExpression::opSimplify);
-    if (chance(90) && !squared.largestNumberExceeds(kMistakeLimit) &&
+    apply(squared, MExpression::opSimplify);
+    if (chance(90) && !largestNumberExceeds(squared, kMistakeLimit) &&
         question.setChoiceList(n, oneLine(MMathObject(squared)), false))
         ++n;
     if (chance(80)) {
         MExpression half = squared / MExpression(2);
-        half.apply(MExpression::opSimplify);
-        if (!half.largestNumberExceeds(kMistakeLimit) && half.isTermLeaf() &&
+        apply(half, MExpression::opSimplify);
+        if (!largestNumberExceeds(half, kMistakeLimit) && half.isTermLeaf() &&
             question.setChoiceList(n, oneLine(MMathObject(half)), false))
             ++n;
     }
@@ -194,7 +197,7 @@ MMathList MPropertiesCircleGenerator::makeWrongChoice()
             radius = randomNumberExpression(1, 9, 3, true);
         } else {
             makeSquareRoot(radius, MExpression(randomInt(2, 85)));
-            radius.apply(MExpression::opSimplify);
+            apply(radius, MExpression::opSimplify);
         }
         return oneLine(MMathObject(radius));
     }

@@ -18,6 +18,9 @@
 #include "Topics/Conics/MConicPropertyTexts.h"
 #include "Topics/MTopicTexts.h"
 #include "ui_MPropertiesEllipseOptions.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionUtilities.h"
+#include "Common/Expression/MExpressionBuilders.h"
 
 namespace {
 
@@ -207,9 +210,9 @@ int MPropertiesEllipseGenerator::addValueChoices(MExpQuestion& question) const
     } else if (lone == optIdentifyEccentricity) {
         MExpression numerator;
         MExpression denominator;
-        currentEllipse.eccentricity().splitFraction(numerator, denominator);
+        splitFraction(currentEllipse.eccentricity(), numerator, denominator);
         double d = 20;
-        if (!denominator.evaluate(&d, 0, 0.0) || !std::isfinite(d) || d < 1)
+        if (!evaluate(denominator, &d, 0, 0.0) || !std::isfinite(d) || d < 1)
             d = 20;
         for (int tries = 0; n < 5 && tries < maxRedraws; ++tries) {
             const int lo = static_cast<int>(std::lround(d));

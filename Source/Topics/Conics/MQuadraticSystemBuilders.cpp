@@ -12,6 +12,8 @@
 #include "Common/Expression/MMathSet.h"
 #include "Common/Expression/MOrderedPair.h"
 #include "Common/Toolkit/MRandomNumbers.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionUtilities.h"
 
 namespace {
 
@@ -50,7 +52,7 @@ MOrderedPair truePoint(const Letters& letters, int u, int v)
 // the limit, or a side lacks one of the letters.
 std::unique_ptr<MConicSection> checkedConic(const MExpression& side, int limit)
 {
-    if (side.variableCount(true, true) != 2)
+    if (variableCount(side, true, true) != 2)
         return nullptr;
     std::unique_ptr<MConicSection> conic(conicFromExpression(side));
     if (!conic || conic->largestCoefficient() > limit)
@@ -205,10 +207,10 @@ bool makeLinearQuadraticSystem(MExpression& first, MExpression& second, MMathSet
             }
         }
         side = simplified(side);
-        side.dropDenominator();
+        dropDenominator(side);
         const MExpression lineSide = simplified(num(line.c1) * l.u + l.v + num(line.c2));
         const std::unique_ptr<MConicSection> conic = checkedConic(side, coefficientLimit);
-        if (!conic || lineSide.variableCount(true, true) != 2)
+        if (!conic || variableCount(lineSide, true, true) != 2)
             continue;
         first = conic->generalForm().left();
         second = lineSide;

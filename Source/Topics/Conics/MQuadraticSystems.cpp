@@ -17,6 +17,8 @@
 #include "Topics/Conics/MQuadraticSystemBuilders.h"
 #include "Topics/MTopicTexts.h"
 #include "ui_MQuadraticSystemsOptions.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionUtilities.h"
 
 namespace {
 
@@ -60,7 +62,7 @@ std::set<double> xValues(const MMathSet& points)
     std::set<double> values;
     for (int i = 0; i < points.count(); ++i) {
         double x = 0;
-        if (points.itemAt(i)->payload<MOrderedPair>()->x().evaluate(&x, 0, 0.0))
+        if (evaluate(points.itemAt(i)->payload<MOrderedPair>()->x(), &x, 0, 0.0))
             values.insert(x);
     }
     return values;
@@ -147,7 +149,7 @@ MMathList MQuadraticSystemsGenerator::formatSystem() const
 {
     MVerticalList lines;
     lines.addLine(MMathObject(MEquation(firstEquation, MExpression(0))));
-    if (secondEquation.degree() == 1 && chance(50))
+    if (degree(secondEquation) == 1 && chance(50))
         lines.addLine(MMathObject(MLinearEquation(secondEquation).standardForm()));
     else
         lines.addLine(MMathObject(MEquation(secondEquation, MExpression(0))));

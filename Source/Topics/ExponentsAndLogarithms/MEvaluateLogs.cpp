@@ -12,6 +12,9 @@
 #include "Topics/ExponentsAndLogarithms/MLogTopicSupport.h"
 #include "Topics/ExponentsAndLogarithms/MLogarithmDraws.h"
 #include "ui_MEvaluateLogsOptions.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionBuilders.h"
 
 namespace {
 
@@ -112,7 +115,7 @@ void MEvaluateLogsGenerator::drawApproximateParts(int limit)
     MExpression logarithm;
     makeLog(logarithm, base, argument);
     double v = 0.0;
-    logarithm.evaluate(&v, 0, 0.0);
+    evaluate(logarithm, &v, 0, 0.0);
     value = thousandths(v);
     if (undefined)
         argument = argument.negated();
@@ -126,9 +129,9 @@ void MEvaluateLogsGenerator::drawLogParts()
         drawApproximateParts(limit);
     else
         randomPowerTriple(base, value, argument, limit, option(optFractions) != 0, undefined);
-    base.apply(MExpression::opSimplify);
-    value.apply(MExpression::opSimplify);
-    argument.apply(MExpression::opSimplify);
+    apply(base, MExpression::opSimplify);
+    apply(value, MExpression::opSimplify);
+    apply(argument, MExpression::opSimplify);
 }
 
 void MEvaluateLogsGenerator::setDirectionsAndTitle()
@@ -202,7 +205,7 @@ bool MEvaluateLogsGenerator::fillWrongAnswers(MExpQuestion& question, int next)
         MExpression candidate;
         if (option(optComplexity) == approximate) {
             double v = 0.0;
-            value.evaluate(&v, 0, 0.0);
+            evaluate(value, &v, 0, 0.0);
             candidate = thousandths(randomNearSpread(v, 0.1, 0.001, 0.5, -100, 100, -100, 4));
         } else {
             undefined = false;

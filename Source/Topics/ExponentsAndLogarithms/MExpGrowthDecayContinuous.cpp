@@ -12,6 +12,8 @@
 #include "Common/Toolkit/MVocabulary.h"
 #include "Topics/ExponentsAndLogarithms/MGrowthDecayAnswers.h"
 #include "ui_MExpGrowthDecayContinuousZtOptions.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionBuilders.h"
 
 namespace {
 
@@ -95,12 +97,12 @@ MExpression exactAnswer(int form, bool decay, const MExpression& P, const MExpre
         if (!decay)
             return naturalLog(A / A0) / k;
         MExpression denominator = k.negated();
-        denominator.apply(MExpression::opCancelDoubleNegatives);
+        apply(denominator, MExpression::opCancelDoubleNegatives);
         return naturalLog(A / A0).negated() / denominator;
     }
     case 2: {
         MExpression exponent = t / T;
-        exponent.apply(MExpression::opProductForm);
+        apply(exponent, MExpression::opProductForm);
         return A0 * ((decay ? half : MExpression(2)) ^ exponent);
     }
     case 3:

@@ -12,6 +12,8 @@
 #include "Common/Expression/MSolutionSet.h"
 #include "Topics/ExponentsAndLogarithms/MGrowthDecayAnswers.h"
 #include "ui_MExpGrowthDecayDiscreteZtOptions.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionBuilders.h"
 
 namespace {
 
@@ -191,7 +193,7 @@ bool MExpGrowthDecayDiscreteZtGenerator::makeWrongCandidate(int form, bool decay
                                             : MExpression(randomInt(1, 5)) / MExpression(100);
             w = approximatedGrowthValue(chance(50) ? w + step : w - step, MExpression::opSimplify,
                                         100 * s.rateScale);
-        } while (!w.isPositiveConstant());
+        } while (!isPositiveConstant(w));
         growthDecayRateAnswer(*this, line, w, s.rateScale, s.periodWord);
         return true;
     }

@@ -13,6 +13,11 @@
 #include "Common/Toolkit/MWrongAnswers.h"
 #include "Topics/ExponentsAndLogarithms/MLogTopicSupport.h"
 #include "ui_MExponentialEquationsOptions.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionOrder.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionBuilders.h"
 
 namespace {
 
@@ -53,7 +58,7 @@ const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
 double valueOf(const MExpression& e)
 {
     double v = 0.0;
-    e.evaluate(&v, 0, 0.0);
+    evaluate(e, &v, 0, 0.0);
     return v;
 }
 
@@ -67,7 +72,7 @@ MExpression absOf(const MExpression& e)
 bool isConstant(const MExpression& e, int n)
 {
     int v = 0;
-    return e.getIntegerValue(&v) && v == n;
+    return getIntegerValue(e, &v) && v == n;
 }
 
 // A rounded value as the topic prints it: to the nearest ten-thousandth,
@@ -188,8 +193,8 @@ void MExponentialEquationsGenerator::drawParameters()
 MMathList MExponentialEquationsGenerator::bodyList() const
 {
     MExpression exponent = c * x + d;
-    exponent.apply(MExpression::opDivideOut);
-    exponent.pullNumericDenominators(0);
+    apply(exponent, MExpression::opDivideOut);
+    pullNumericDenominators(exponent, 0);
     MExpression left = b ^ exponent;
     if (!isConstant(a, 1))
         left = a * left;
@@ -207,8 +212,8 @@ MExpression MExponentialEquationsGenerator::solution(const MExpression& pa, cons
     MExpression out = (logarithm - pd) / pc;
     double value = 0;
     if (option(optPrecision) == exact)
-        out.apply(MExpression::opSimplify);
-    else if (out.evaluate(&value, 0, 0.0))
+        apply(out, MExpression::opSimplify);
+    else if (evaluate(out, &value, 0, 0.0))
         out = tenThousandths(value);
     return out;
 }
@@ -254,8 +259,8 @@ bool sameNumberAsKey(const MExpQuestion& question, const MMathObject& item)
         item.kind() != MMathObject::kindExpression)
         return false;
     double u = 0, v = 0;
-    return key.itemAt(0)->payload<MExpression>()->evaluate(&u, 0, 0.0) &&
-           item.payload<MExpression>()->evaluate(&v, 0, 0.0) &&
+    return evaluate(*key.itemAt(0)->payload<MExpression>(), &u, 0, 0.0) &&
+           evaluate(*item.payload<MExpression>(), &v, 0, 0.0) &&
            std::fabs(u - v) <= 1e-9 * (1.0 + std::fabs(u));
 }
 
@@ -293,7 +298,7 @@ MExpression MExponentialEquationsGenerator::guardedSolution() const
     if (!isConstant(a, 0))
         t = t / a;
     t = absOf(t);
-    t.apply(MExpression::opSimplify);
+    apply(t, MExpression::opSimplify);
     if (t == MExpression::constZero() || t == MExpression::constOne())
         t = MExpression(randomInt(2, 50));
     MExpression logarithm;
@@ -304,7 +309,7 @@ MExpression MExponentialEquationsGenerator::guardedSolution() const
     MExpression out = logarithm - d;
     if (!isConstant(c, 0))
         out = out / c;
-    out.apply(MExpression::opSimplify);
+    apply(out, MExpression::opSimplify);
     return out;
 }
 

@@ -14,6 +14,8 @@
 #include "Topics/MTopicTexts.h"
 #include "Topics/Polynomials/MPolynomialForGraph.h"
 #include "ui_MGraphExponentialOptions.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 
 namespace {
 
@@ -70,7 +72,7 @@ constexpr int kWidenAfter = 20;
 double numericValue(const MExpression& e)
 {
     double v = 0;
-    e.evaluate(&v, 'x', 0);
+    evaluate(e, &v, 'x', 0);
     return v;
 }
 
@@ -152,7 +154,7 @@ MExpression MGraphExponentialGenerator::buildFunction() const
     MExpression h = horizontalShift;
     MExpression k = verticalShift;
     for (MExpression* e : {&a, &b, &h, &k})
-        e->apply(MExpression::opSimplify);
+        apply(*e, MExpression::opSimplify);
     const MExpression x("x");
     const MExpression exponent = roundToInt(numericValue(h)) == 0 ? x : x + h;
     MExpression f = b ^ exponent;
@@ -229,7 +231,7 @@ bool sameFunctionAsOne(const std::vector<MExpression>& shown, const MExpression&
         bool same = true;
         for (double x : {-1.3, 0.4, 2.2}) {
             double u = 0, v = 0;
-            same = same && f.evaluate(&u, 'x', x) && g.evaluate(&v, 'x', x) &&
+            same = same && evaluate(f, &u, 'x', x) && evaluate(g, &v, 'x', x) &&
                    std::fabs(u - v) <= 1e-9 * (1.0 + std::fabs(u));
         }
         if (same)

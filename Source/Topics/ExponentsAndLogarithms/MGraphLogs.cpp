@@ -13,6 +13,9 @@
 #include "Common/Expression/MVerticalList.h"
 #include "Topics/Polynomials/MPolynomialForGraph.h"
 #include "ui_MGraphLogsOptions.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionBuilders.h"
 
 namespace {
 
@@ -167,7 +170,7 @@ MLogFunctionParts MGraphLogsGenerator::chooseFunctionParts() const
 MExpression MGraphLogsGenerator::makeFunction(const MLogFunctionParts& p)
 {
     MExpression u = p.a * MExpression("x") - p.c;
-    u.apply(MExpression::opSimplify);
+    apply(u, MExpression::opSimplify);
     MExpression f;
     makeLog(f, p.b, u);
     if (p.k != MExpression(0))
@@ -180,9 +183,9 @@ MMathList MGraphLogsGenerator::makeDomainRangeText(const MLogFunctionParts& p, b
     MVerticalList lines;
     if (answerLineCount() > 0) {
         double s = 0;
-        p.a.evaluate(&s, 0, 0.0);
+        evaluate(p.a, &s, 0, 0.0);
         MExpression boundary = p.c / p.a;
-        boundary.apply(MExpression::opSimplify);
+        apply(boundary, MExpression::opSimplify);
         const MMathObject condition(
             MInequality(MExpression("x"), s > 0 ? MInequality::greater : MInequality::less, boundary));
         const MMathObject allReals("All reals");

@@ -15,6 +15,9 @@
 #include "Common/Expression/MSolutionSet.h"
 #include "Common/Toolkit/MNumberWords.h"
 #include "Topics/MClassicTopic.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionPerturb.h"
 
 const char* const kGrowthDecayGraphSentence =
     "  You may use the provided graph to plot points or sketch the exponential function.";
@@ -45,7 +48,7 @@ void drawPlot(MGeometryGraph& plane, const MGrowthDecayPlot& plot, qint32 colour
         plane.graphFunction(plot.f, colour, second, 1, 1, 1, 1, kMinimumStep, nullptr);
     for (int x = 0; x <= plot.lastPoint; ++x) {
         double y = 0;
-        if (!plot.f.evaluate(&y, 'x', x))
+        if (!evaluate(plot.f, &y, 'x', x))
             continue;
         MPointElement* point = plane.addPointElement(new MPointElement(x, y, CString()));
         point->style().setColor(colour, 255);
@@ -62,7 +65,7 @@ int decimalsOfScale(int scale)
 bool growthDecayValue(const MExpression& e, double& out)
 {
     double v = 0;
-    if (!e.evaluate(&v, 0, 0) || !std::isfinite(v))
+    if (!evaluate(e, &v, 0, 0) || !std::isfinite(v))
         return false;
     out = v;
     return true;
@@ -160,8 +163,8 @@ MExpression changedGrowthRate(const MExpression& rate)
 
 MExpression approximatedGrowthValue(MExpression e, int operation, int scale)
 {
-    e.apply(operation);
-    e.approximate(scale);
+    apply(e, operation);
+    approximate(e, scale);
     return e;
 }
 

@@ -13,6 +13,12 @@
 #include "Common/Toolkit/MRandomNumbers.h"
 #include "Topics/ExponentsAndLogarithms/MLogTopicSupport.h"
 #include "ui_MLogEquationsHardOptions.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionOrder.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionSubstitute.h"
+#include "Common/Expression/MExpressionBuilders.h"
 
 namespace {
 
@@ -59,7 +65,7 @@ const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
 double largestOf(const MExpression& e)
 {
     double v = 0;
-    e.largestNumber(&v);
+    largestNumber(e, &v);
     return v;
 }
 
@@ -139,7 +145,7 @@ void MLogEquationsHardGenerator::drawValueAndArgument(MExpression& value, MExpre
 int MLogEquationsHardGenerator::drawFactor() const
 {
     double b = 0;
-    base.evaluate(&b, 0, 0.0);
+    evaluate(base, &b, 0, 0.0);
     int p = randomInt(2, 10);
     for (int tries = 0; tries < maxRedraws; ++tries) {
         bool power = false;
@@ -169,7 +175,7 @@ MExpression MLogEquationsHardGenerator::innerArgument(MExpression& c, MExpressio
         k = numberIn(-10, 10);
     }
     MExpression argument = simplified(c * variable + k);
-    argument.orderSumTerms();
+    orderSumTerms(argument);
     return argument;
 }
 
@@ -206,7 +212,7 @@ MExpression MLogEquationsHardGenerator::sumOfLogs(const MExpression& first, cons
 // side is then the value.
 bool MLogEquationsHardGenerator::acceptSolution(MExpression solution, const MExpression& value)
 {
-    solution.apply(MExpression::opSimplify);
+    apply(solution, MExpression::opSimplify);
     if (largestOf(solution) > 200)
         return false;
     answer.addSolution(solution);
@@ -270,11 +276,11 @@ bool MLogEquationsHardGenerator::surelyRefused(const MExpression& A, const MExpr
                                                bool refuseRadicals) const
 {
     int a = 0, kv = 0, pv = 0, cv = 0;
-    if (!k.getIntegerValue(&kv) || !p.getIntegerValue(&pv) || !c.getIntegerValue(&cv) || cv == 0)
+    if (!getIntegerValue(k, &kv) || !getIntegerValue(p, &pv) || !getIntegerValue(c, &cv) || cv == 0)
         return false;
-    if (!A.getIntegerValue(&a)) {
+    if (!getIntegerValue(A, &a)) {
         double v = 0;
-        if (!A.evaluate(&v, 0, 0.0))
+        if (!evaluate(A, &v, 0, 0.0))
             return false;
         const double value = sumForm ? (v - kv * pv) / double(cv * pv) : (v * pv - kv) / double(cv);
         return value < 0 || (refuseRadicals && kv != 0);
@@ -304,7 +310,7 @@ bool MLogEquationsHardGenerator::buildQuadratic()
         const MExpression p(drawFactor());
         innerArgument(c, k);
         MExpression Q = simplified(c * variable * variable + k);
-        Q.orderSumTerms();
+        orderSumTerms(Q);
         MExpression radicand;
         const bool sumForm = chance(50);
         if (sumForm) {
@@ -318,8 +324,8 @@ bool MLogEquationsHardGenerator::buildQuadratic()
             continue;
         MExpression s;
         makeRoot(s, MExpression(2), radicand);
-        s.apply(MExpression::opSimplify);
-        if ((refuseRadicals && !s.isRadicalFree(1)) || s.containsImaginary() || largestOf(s) > 100)
+        apply(s, MExpression::opSimplify);
+        if ((refuseRadicals && !isRadicalFree(s, 1)) || containsImaginary(s) || largestOf(s) > 100)
             continue;
         answer.addSolution(s);
         answer.addSolution(simplified(s.negated()));
@@ -360,7 +366,7 @@ bool MLogEquationsHardGenerator::buildQuadraticExtraneous()
         MExpression V, A;
         drawValueAndArgument(V, A);
         int n = 0;
-        if (!A.getIntegerValue(&n))
+        if (!getIntegerValue(A, &n))
             continue;
         const int steps = option(optStepsInside);
         const int d = steps == 2 || (steps == 3 && chance(50)) ? randomInt(-16, 16, true) : 0;
@@ -379,11 +385,11 @@ bool MLogEquationsHardGenerator::buildQuadraticExtraneous()
 bool MLogEquationsHardGenerator::checkExtraneous()
 {
     extraneous.clear();
-    const char letter = variable.soleVariable();
+    const char letter = soleVariable(variable);
     for (int i = 0; i < answer.count(); ++i) {
         double v = 0, l = 0, r = 0;
-        if (!answer.solutionAt(i)->evaluate(&v, 0, 0.0) || !left.evaluateAt(v, &l, letter) ||
-            !right.evaluateAt(v, &r, letter))
+        if (!evaluate(*answer.solutionAt(i), &v, 0, 0.0) || !evaluateAt(left, v, &l, letter) ||
+            !evaluateAt(right, v, &r, letter))
             extraneous.addSolution(*answer.solutionAt(i));
     }
     answer.subtract(extraneous);
@@ -465,7 +471,7 @@ int MLogEquationsHardGenerator::addSpecialWrongAnswers(MExpQuestion& question)
     if (option(optExtraneous) == 1 && chance(20))
         offer(MSolutionSet());
     twoValues = answer.count() == 2;
-    firstIrrational = !answer.isEmpty() && !answer.solutionAt(0)->isRadicalFree(0);
+    firstIrrational = !answer.isEmpty() && !isRadicalFree(*answer.solutionAt(0), 0);
     if (extraneous.isEmpty())
         return next;
     if (chance(85)) {
@@ -497,8 +503,8 @@ MExpression MLogEquationsHardGenerator::wrongValue(const MSolutionSet& built) co
         v = *built.solutionAt(0);
     else
         v = randomNumberExpression(-50, 50, kindRandomInteger, true) / MExpression(randomInt(2, 5));
-    v.apply(MExpression::opSimplify);
-    if (firstIrrational && v.isRadicalFree(0)) {
+    apply(v, MExpression::opSimplify);
+    if (firstIrrational && isRadicalFree(v, 0)) {
         if (base == MExpression::constE() && chance(90)) {
             v = v * (MExpression::constE() ^ MExpression(randomInt(1, 3)));
         } else {
@@ -506,7 +512,7 @@ MExpression MLogEquationsHardGenerator::wrongValue(const MSolutionSet& built) co
             makeRoot(root, MExpression(2), randomNumberExpression(2, 10, kindRandomInteger));
             v = v * root;
         }
-        v.apply(MExpression::opSimplify);
+        apply(v, MExpression::opSimplify);
     }
     return v;
 }
@@ -533,8 +539,8 @@ MQuestion* MLogEquationsHardGenerator::generateQuestion()
 {
     if (!buildEquation())
         return nullptr;
-    left.apply(MExpression::opSimplify);
-    right.apply(MExpression::opSimplify);
+    apply(left, MExpression::opSimplify);
+    apply(right, MExpression::opSimplify);
     const MMathList body(MMathObject(MEquation(left, right)));
     MSolutionSet shown = answer;
     if (option(optPrecision) == rounded)

@@ -10,6 +10,12 @@
 #include "Topics/ExponentsAndLogarithms/MLogTopicSupport.h"
 #include "Topics/Radicals/MRadicalAnswers.h"
 #include "ui_MLogEquationsSimpleOptions.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionOrder.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionSubstitute.h"
+#include "Common/Expression/MExpressionUtilities.h"
 
 namespace {
 
@@ -69,7 +75,7 @@ constexpr int kMultipleChoiceSpacing = 400;
 bool positiveAt(const MExpression& e, double x, char letter)
 {
     double v = 0;
-    return e.evaluateAt(x, &v, letter) && v > 0;
+    return evaluateAt(e, x, &v, letter) && v > 0;
 }
 
 } // namespace
@@ -152,9 +158,9 @@ MExpression MLogEquationsSimpleGenerator::makeLinearArgument(bool rightSide) con
         const MExpression a = numberIn(-5, 5);
         argument = a * variable + numberIn(-10, 10);
     }
-    argument.apply(MExpression::opSimplify);
+    apply(argument, MExpression::opSimplify);
     if (chance(60))
-        argument.orderSumTerms();
+        orderSumTerms(argument);
     return argument;
 }
 
@@ -168,11 +174,11 @@ bool MLogEquationsSimpleGenerator::linearDrawAccepted(const MExpression& leftArg
     MEquation(leftArgument, rightArgument).solve(&answer);
     if (answer.isAllReals() || answer.state() != MSolutionSet::stateList || answer.isEmpty())
         return false;
-    const char letter = variable.soleVariable();
+    const char letter = soleVariable(variable);
     bool someExtraneous = false;
     for (int i = 0; i < answer.count(); ++i) {
         double v = 0;
-        if (!answer.solutionAt(i)->evaluate(&v, 0, 0.0) || !positiveAt(leftArgument, v, letter) ||
+        if (!evaluate(*answer.solutionAt(i), &v, 0, 0.0) || !positiveAt(leftArgument, v, letter) ||
             !positiveAt(rightArgument, v, letter))
             someExtraneous = true;
     }
@@ -192,7 +198,7 @@ bool MLogEquationsSimpleGenerator::buildLinearLogEquation()
         wrapInLogarithms();
         MExpression first;
         answer.solution(0, first);
-        first.getIntegerValue(&r1);
+        getIntegerValue(first, &r1);
         if (extraneousFlag)
             answer.clear();
         return true;
@@ -227,9 +233,9 @@ bool MLogEquationsSimpleGenerator::quadraticDraw(bool acceptNoRoot)
         right = P.negated() - k;
         break;
     }
-    left.apply(MExpression::opSimplify);
-    right.apply(MExpression::opSimplify);
-    const char letter = x.soleVariable();
+    apply(left, MExpression::opSimplify);
+    apply(right, MExpression::opSimplify);
+    const char letter = soleVariable(x);
     int valid = 0;
     for (int root : {r1, r2}) {
         if (positiveAt(left, root, letter) && positiveAt(right, root, letter)) {
@@ -286,16 +292,16 @@ void MLogEquationsSimpleGenerator::buildMultiStepLogEquation()
     // A rounded answer is the value itself: a power with a decimal exponent
     // (10^1.9) has no exact form for the engine to simplify to.
     double value = 0.0;
-    if (option(optPrecision) == rounded && solution.evaluate(&value, 0, 0.0))
+    if (option(optPrecision) == rounded && evaluate(solution, &value, 0, 0.0))
         solution = MExpression(value);
     else
-        solution.apply(MExpression::opSimplify);
+        apply(solution, MExpression::opSimplify);
     if (keepE)
-        solution.substitute('x', MExpression::constE(), true);
+        substitute(solution, 'x', MExpression::constE(), true);
     answer.addSolution(solution);
     MExpression argument = simplified(C * variable + D);
     if (chance(60))
-        argument.orderSumTerms();
+        orderSumTerms(argument);
     left = logarithmOf(base, argument);
     if (A != MExpression::constOne())
         left = A * left;

@@ -15,6 +15,12 @@
 #include "Common/Toolkit/MRandomChoices.h"
 #include "Common/Toolkit/MWrongAnswers.h"
 #include "ui_MLogGameOptions.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionPerturb.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionUtilities.h"
+#include "Common/Expression/MExpressionBuilders.h"
 
 namespace {
 
@@ -135,7 +141,7 @@ bool lastPowerBalances(const std::array<std::array<int, 5>, 4>& exponents, size_
 double valueOf(const MExpression& e)
 {
     double v = 0.0;
-    e.evaluate(&v, 0, 0.0);
+    evaluate(e, &v, 0, 0.0);
     return v;
 }
 
@@ -150,7 +156,7 @@ MLogGameGenerator::MLogGameGenerator() : MClassicGenerator(kTable)
 {
     for (int j = 0; j < 4; ++j) {
         m_placeholders[j] = MExpression(kPlaceholderTexts[j]);
-        m_placeholders[j].apply(MExpression::opSimplify);
+        apply(m_placeholders[j], MExpression::opSimplify);
     }
     attachDialog(newTopicDialog<MLogGameOptions>(), "", "", m_nSpaceTrailing);
 }
@@ -267,13 +273,13 @@ bool MLogGameGenerator::buildTarget(bool forKey)
         const MExpression* ph = m_placeholders;
         const int row = randomInt(1, kRowCounts[operations]);
         pattern = templateRow(operations, row, ph[i0], ph[i1], ph[i2], ph[i3], ph[i4]);
-        pattern.apply(MExpression::opSimplify);
+        apply(pattern, MExpression::opSimplify);
         target = logOf(base, pattern);
         for (int j = 0; j < givenCount; ++j)
-            target.substitute(m_placeholders[j].soleVariable(), MExpression(givens[j]), true);
-        target.apply(MExpression::opSimplify);
+            substitute(target, soleVariable(m_placeholders[j]), MExpression(givens[j]), true);
+        apply(target, MExpression::opSimplify);
         MExpression found;
-        if (!target.findFirstOfKind(MExpression::kindLogarithm, found, false))
+        if (!findFirstOfKind(target, MExpression::kindLogarithm, found, false))
             continue;
         Route route = {0, 0, 0, 0};
         const int places[5] = {i0, i1, i2, i3, i4};
@@ -294,7 +300,7 @@ MExpression MLogGameGenerator::routeValue(const Route& route) const
         if (k != 0)
             sum += MExpression(k) * givenValues[j];
     }
-    sum.apply(MExpression::opSimplify);
+    apply(sum, MExpression::opSimplify);
     return sum;
 }
 
@@ -350,10 +356,10 @@ MExpression MLogGameGenerator::templateOnValues() const
 {
     MExpression valued = pattern;
     for (int j = 0; j < givenCount; ++j)
-        valued.substitute(m_placeholders[j].soleVariable(), givenValues[j], true);
-    valued.apply(MExpression::opSimplify);
+        substitute(valued, soleVariable(m_placeholders[j]), givenValues[j], true);
+    apply(valued, MExpression::opSimplify);
     if (option(optGivenKind) == approximations)
-        valued.approximate(10);
+        approximate(valued, 10);
     return valued;
 }
 
@@ -396,7 +402,7 @@ bool MLogGameGenerator::alsoAnswers(const MExpression& candidate) const
             if (k[static_cast<size_t>(j)] != 0)
                 other += MExpression(k[static_cast<size_t>(j)]) * value;
         }
-        other.apply(MExpression::opSimplify);
+        apply(other, MExpression::opSimplify);
         if (decimals ? nearlyEqual(valueOf(other), valueOf(candidate), 64) : other == candidate)
             return true;
     }
@@ -415,7 +421,7 @@ void MLogGameGenerator::addTypicalMistakes(int& next, MExpQuestion& question)
     // these wrong answers show.
     givenValues[3] = MExpression(base);
     if (option(optGivenKind) == approximations) {
-        target.approximate(10);
+        approximate(target, 10);
         offer(question, next, target);
         const double v = valueOf(target);
         for (int k = 0; k < 2; ++k)

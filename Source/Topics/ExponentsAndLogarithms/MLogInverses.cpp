@@ -14,6 +14,11 @@
 #include "Common/Toolkit/MRandomChoices.h"
 #include "Topics/ExponentsAndLogarithms/MLogTopicSupport.h"
 #include "ui_MLogInversesOptions.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionUtilities.h"
+#include "Common/Expression/MExpressionBuilders.h"
 
 namespace {
 
@@ -73,8 +78,8 @@ int drawAvoiding(int lo, int hi, std::initializer_list<int> avoid)
 bool valueAt(const MExpression& e, double x, double& out)
 {
     MExpression bound(e);
-    bound.substitute('x', MExpression(MNumber(x, false)), false);
-    return bound.evaluate(&out, 0, 0.0) && std::isfinite(out);
+    substitute(bound, 'x', MExpression(MNumber(x, false)), false);
+    return evaluate(bound, &out, 0, 0.0) && std::isfinite(out);
 }
 
 // Two functions of x with the same values wherever either is defined among
@@ -258,7 +263,7 @@ void MLogInversesGenerator::drawParameters()
     for (int tries = 0; tries < kDefinedTries; ++tries) {
         drawParameterSet();
         int k = 1;
-        if (m_place == inArgument && m_k.isIntegerConstant(&k) && k % 2 == 0)
+        if (m_place == inArgument && isIntegerConstant(m_k, &k) && k % 2 == 0)
             continue;
         const MExpression f = logarithmicForm();
         double v = 0;
@@ -325,7 +330,7 @@ MExpression MLogInversesGenerator::exponentialForm() const
         if (!isZero(m_d))
             t = t + simplified(m_d.negated());
         // Over a negative number the minus goes in front: -(3^x + 7)/4.
-        if (m_c.isNegativeConstant())
+        if (isNegativeConstant(m_c))
             t = (t / simplified(m_c.negated())).negated();
         else if (!isOne(m_c))
             t = t / m_c;
@@ -335,7 +340,7 @@ MExpression MLogInversesGenerator::exponentialForm() const
             result = isOne(m_k) ? t : t ^ (MExpression(1) / m_k);
     }
     if (option(optNumParts) <= 2)
-        result.apply(MExpression::opSimplify);
+        apply(result, MExpression::opSimplify);
     return result;
 }
 

@@ -9,6 +9,11 @@
 #include "Common/Toolkit/MRandomChoices.h"
 #include "Topics/ExponentsAndLogarithms/MLogTopicSupport.h"
 #include "ui_MLogPropertiesOptions.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionSubstitute.h"
+#include "Common/Expression/MExpressionUtilities.h"
+#include "Common/Expression/MExpressionBuilders.h"
 
 namespace {
 
@@ -275,13 +280,13 @@ void MLogPropertiesGenerator::drawBaseAndValues()
 void MLogPropertiesGenerator::substituteArguments(MExpression& e) const
 {
     for (int k = phA; k <= phD; ++k)
-        e.substitute(m_placeholders[k].soleVariable(), values[k], true);
+        substitute(e, soleVariable(m_placeholders[k]), values[k], true);
 }
 
 void MLogPropertiesGenerator::substituteCounts(MExpression& e) const
 {
     for (int k = phR; k <= phM; ++k)
-        e.substitute(m_placeholders[k].soleVariable(), values[k], true);
+        substitute(e, soleVariable(m_placeholders[k]), values[k], true);
 }
 
 // A condensed answer must not hide a root that is a whole number, an
@@ -289,9 +294,9 @@ void MLogPropertiesGenerator::substituteCounts(MExpression& e) const
 bool MLogPropertiesGenerator::refusedForCondensing() const
 {
     MExpression firstRoot;
-    if (condensed.findFirstOfKind(MExpression::kindRoot, firstRoot, false)) {
-        firstRoot.apply(MExpression::opSimplify);
-        if (firstRoot.isIntegerConstant())
+    if (findFirstOfKind(condensed, MExpression::kindRoot, firstRoot, false)) {
+        apply(firstRoot, MExpression::opSimplify);
+        if (isIntegerConstant(firstRoot))
             return true;
     }
     if (condensed.containsKind(MExpression::kindAbsoluteValue))
@@ -300,8 +305,8 @@ bool MLogPropertiesGenerator::refusedForCondensing() const
     // it: dividing out can turn a quotient such as (log 3 + 3)/3 into a term 1.
     for (int operation : {int(MExpression::opSimplify), int(MExpression::opDivideOut)}) {
         MExpression sum = expanded;
-        sum.apply(operation);
-        if (sum.isKind(MExpression::kindSum) && sum.hasChildOfKind(MExpression::kindTerm))
+        apply(sum, operation);
+        if (sum.isKind(MExpression::kindSum) && hasChildOfKind(sum, MExpression::kindTerm))
             return true;
     }
     return false;
@@ -323,16 +328,16 @@ bool MLogPropertiesGenerator::buildForms(bool wrongAnswer)
         makeLog(single, base, pattern);
         if (needExpanded) {
             expanded = single;
-            expanded.expandLogarithm();
+            expandLogarithm(expanded);
             substituteArguments(expanded);
             substituteCounts(expanded);
         }
         if (needCondensed) {
             condensed = single;
             substituteCounts(condensed);
-            condensed.apply(MExpression::opSimplify);
+            apply(condensed, MExpression::opSimplify);
             substituteArguments(condensed);
-            condensed.apply(MExpression::opNormaliseProducts);
+            apply(condensed, MExpression::opNormaliseProducts);
         }
         if (!wrongAnswer) {
             substituteArguments(single);
@@ -349,7 +354,7 @@ MMathList MLogPropertiesGenerator::answerList() const
     if (option(optCondense) == 1)
         return MMathList(MMathObject(condensed));
     MExpression answer = expanded;
-    answer.apply(MExpression::opDivideOut);
+    apply(answer, MExpression::opDivideOut);
     return MMathList(MMathObject(answer));
 }
 
@@ -374,7 +379,7 @@ MQuestion* MLogPropertiesGenerator::generateQuestion()
     MExpression body = single;
     if (option(optCondense) == 1) {
         body = expanded;
-        body.apply(MExpression::opDivideOut);
+        apply(body, MExpression::opDivideOut);
     }
     const qint32 signature[6] = {single.hash(), expanded.hash(), condensed.hash(), 0, 0, 0};
     auto question = startQuestion(kindCode, signature, "");

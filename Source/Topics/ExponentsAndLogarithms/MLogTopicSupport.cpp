@@ -2,6 +2,7 @@
 
 #include "Common/Document/MGenerator.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionBuilders.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Toolkit/MRandomNumbers.h"
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Toolkit/MExponentLimits.h"
@@ -142,9 +143,9 @@ void randomPowerTriple(MExpression& base, MExpression& value, MExpression& argum
         else
             base = integer(1);
     }
-    base.apply(MExpression::opSimplify);
-    value.apply(MExpression::opSimplify);
-    argument.apply(MExpression::opSimplify);
+    apply(base, MExpression::opSimplify);
+    apply(value, MExpression::opSimplify);
+    apply(argument, MExpression::opSimplify);
 }
 
 void randomLogFormParts(MExpression& base, MExpression& exponent, MExpression& result, int limit)

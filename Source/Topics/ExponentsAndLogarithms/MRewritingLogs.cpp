@@ -10,6 +10,8 @@
 #include "Topics/ExponentsAndLogarithms/MLogTopicSupport.h"
 #include "Topics/ExponentsAndLogarithms/MLogarithmDraws.h"
 #include "ui_MRewritingLogsOptions.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionBuilders.h"
 
 namespace {
 
@@ -42,7 +44,7 @@ constexpr int kLimit = 20;
 double largestNumberOf(const MExpression& e)
 {
     double v = 0.0;
-    e.largestNumber(&v);
+    largestNumber(e, &v);
     return v;
 }
 
@@ -50,7 +52,7 @@ double largestNumberOf(const MExpression& e)
 // among its members, and numbers whose powers of each other are huge.
 bool redrawAlgebraic(const MExpression& b, const MExpression& x, const MExpression& a)
 {
-    if ((b + x + a).variableCount(true, true) != 1)
+    if (variableCount((b + x + a), true, true) != 1)
         return false;
     if (!b.isKind(MExpression::kindQuotient) && !x.isKind(MExpression::kindQuotient) &&
         !a.isKind(MExpression::kindQuotient))

@@ -12,6 +12,9 @@
 #include "Common/Toolkit/MRandomNumbers.h"
 #include "Topics/GeneralFunctions/MFunctionRules.h"
 #include "ui_MEvalFunctionOptions.h"
+#include "Common/Expression/MExpressionPerturb.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionUtilities.h"
 
 namespace {
 
@@ -101,7 +104,7 @@ bool MEvalFunctionGenerator::repairOptions(std::vector<qint32>& values) const
 bool MEvalFunctionGenerator::valueInRange(const MExpression& value)
 {
     double largest = 0;
-    if (!value.largestNumber(&largest))
+    if (!largestNumber(value, &largest))
         largest = 0;
     return largest >= kSmallest && largest <= kLargest;
 }
@@ -109,10 +112,10 @@ bool MEvalFunctionGenerator::valueInRange(const MExpression& value)
 MMathList MEvalFunctionGenerator::evaluateAtInput() const
 {
     MExpression value(m_rule);
-    value.substitute(m_rule.soleVariable(), m_input, false);
+    substitute(value, soleVariable(m_rule), m_input, false);
     simplifyRule(value);
-    if (option(optNumberFormat) == decimals && !value.isSignedNumericFraction())
-        value.approximate(100);
+    if (option(optNumberFormat) == decimals && !isSignedNumericFraction(value))
+        approximate(value, 100);
     return MMathList(MMathObject(value));
 }
 
@@ -167,7 +170,7 @@ bool MEvalFunctionGenerator::buildQuestionParts(MMathList& body, MMathList& answ
 bool MEvalFunctionGenerator::placeWrongChoices(MExpQuestion& question)
 {
     std::vector<MExpression> shown{*question.choiceList(0).itemAt(0)->payload<MExpression>()};
-    const char letter = m_inputVariable.soleVariable();
+    const char letter = soleVariable(m_inputVariable);
     for (int i = 1; i < 5; ++i) {
         bool placed = false;
         for (int draws = 1; draws < maxChoiceDraws && !placed && !stopRequested(); ++draws) {

@@ -18,6 +18,10 @@
 #include "Topics/GeneralFunctions/MFunctionRules.h"
 #include "Topics/MTopicTexts.h"
 #include "ui_MFunctionInverseOptions.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionUtilities.h"
+#include "Common/Expression/MExpressionBuilders.h"
 
 namespace {
 
@@ -79,14 +83,14 @@ void linearPair(const MExpression& x, MExpression& f, MExpression& g)
     const MLinearEquation line = MLinearEquation::randomThroughPoints(0, chance(90), 5);
     MExpression slope = MExpression(-line.a()) / MExpression(line.b());
     MExpression intercept = MExpression(line.c()) / MExpression(line.b());
-    slope.apply(MExpression::opSimplify);
-    intercept.apply(MExpression::opSimplify);
+    apply(slope, MExpression::opSimplify);
+    apply(intercept, MExpression::opSimplify);
     f = slope * x + intercept;
     g = (x - intercept) / slope;
     const bool plain = chance(50);
     for (MExpression* e : {&f, &g}) {
         if (plain)
-            e->apply(MExpression::opSimplify);
+            apply(*e, MExpression::opSimplify);
         else
             simplifyRule(*e);
     }
@@ -98,8 +102,8 @@ void powerPair(const MExpression& x, int n, const MExpression& a, const MExpress
 {
     int av = 1;
     int cv = 0;
-    a.getIntegerValue(&av);
-    c.getIntegerValue(&cv);
+    getIntegerValue(a, &av);
+    getIntegerValue(c, &cv);
     const MExpression power = x ^ MExpression(n);
     const MExpression scaled = av == 1 ? power : a * power;
     if (cv == 0)
@@ -108,7 +112,7 @@ void powerPair(const MExpression& x, int n, const MExpression& a, const MExpress
         f = chance(65) ? scaled + c : c + scaled;
     const MExpression shifted = cv == 0 ? x : x - c;
     MExpression radicand = av == 1 ? shifted : shifted / a;
-    radicand.apply(MExpression::opSimplify);
+    apply(radicand, MExpression::opSimplify);
     g = rootOf(n, radicand);
 }
 
@@ -118,7 +122,7 @@ void powersPair(const MExpression& x, MExpression& f, MExpression& g)
     const MExpression a = randomNumberExpression(-2, 2, kIntegerKind, true);
     const MExpression c = randomNumberExpression(-3, 3, kIntegerKind);
     int cv = 0;
-    c.getIntegerValue(&cv);
+    getIntegerValue(c, &cv);
     const int form = pickOfThree(40, 30);
     if (form == 0) {
         powerPair(x, n, a, c, f, g);
@@ -131,13 +135,13 @@ void powersPair(const MExpression& x, MExpression& f, MExpression& g)
         g = rootOf(n, cv == 0 ? x : x - c) - a;
     } else {
         int av = 1;
-        a.getIntegerValue(&av);
+        getIntegerValue(a, &av);
         MExpression base = x + c;
-        base.apply(MExpression::opSimplify);
+        apply(base, MExpression::opSimplify);
         f = av == 1 ? base ^ MExpression(n) : a * (base ^ MExpression(n));
         g = rootOf(n, x / a) - c;
     }
-    g.apply(MExpression::opSimplify);
+    apply(g, MExpression::opSimplify);
 }
 
 void rationalPair(const MExpression& x, MExpression& f, MExpression& g)
@@ -147,11 +151,11 @@ void rationalPair(const MExpression& x, MExpression& f, MExpression& g)
     const int b = randomInt(-3, 3);
     const int e = randomInt(-2, 2);
     f = MExpression(d) / (MExpression(s) * x + MExpression(b));
-    f.apply(MExpression::opDivideOut);
+    apply(f, MExpression::opDivideOut);
     if (e != 0)
         f += MExpression(e);
     g = MExpression(s * d) / (x - MExpression(e));
-    g.apply(MExpression::opDivideOut);
+    apply(g, MExpression::opDivideOut);
     // x = (d / (y - e) - b) / s; the constant is added with its sign, so a
     // negative b never prints as a subtraction of a negative number.
     if (b != 0)
@@ -223,8 +227,8 @@ void MFunctionInverseGenerator::buildQuestionParts(MMathList& body, MMathList& a
         MExpression discarded;
         randomFunctionAndInverse(m_family, m_variable, discarded, m_inverse);
         MExpression composed(m_function);
-        composed.substitute(m_variable.soleVariable(), m_inverse, false);
-        composed.apply(MExpression::opSimplify);
+        substitute(composed, soleVariable(m_variable), m_inverse, false);
+        apply(composed, MExpression::opSimplify);
         m_inverses = composed == m_variable;
     }
     body = makeQuestionBody();
@@ -243,8 +247,8 @@ void MFunctionInverseGenerator::drawBoth(MGeometryGraph& graph, qint32 functionC
     const MExpression x("x");
     MExpression f(m_function);
     MExpression g(m_inverse);
-    f.substitute(m_variable.soleVariable(), x, false);
-    g.substitute(m_variable.soleVariable(), x, false);
+    substitute(f, soleVariable(m_variable), x, false);
+    substitute(g, soleVariable(m_variable), x, false);
     graph.graphFunction(f, functionColour, functionColour, 1, 0, 0, 0, MGraphQuestionPlanes::curveStep,
                         nullptr);
     graph.graphFunction(g, inverseColour, inverseColour, 1, 0, 0, 0, MGraphQuestionPlanes::curveStep,
@@ -321,7 +325,7 @@ bool MFunctionInverseGenerator::placeWrongChoices(MExpQuestion& question)
 {
     const bool graph = option(optComplexity) == findAndGraph;
     std::vector<MExpression> shown{m_inverse};
-    const char letter = m_variable.soleVariable();
+    const char letter = soleVariable(m_variable);
     std::vector<std::pair<MExpression, MExpression>> drawn{{m_function, m_inverse}};
     const auto sameCurves = [&](const std::pair<MExpression, MExpression>& pair) {
         const auto same = [letter](const MExpression& a, const MExpression& b) {

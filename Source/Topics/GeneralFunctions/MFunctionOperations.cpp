@@ -12,6 +12,11 @@
 #include "Common/Toolkit/MRandomChoices.h"
 #include "Topics/GeneralFunctions/MFunctionRules.h"
 #include "ui_MFunctionOperationsOptions.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionOrder.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionUtilities.h"
+#include "Common/Expression/MExpressionBuilders.h"
 
 namespace {
 
@@ -151,7 +156,7 @@ MMathList MFunctionOperationsGenerator::computeResult()
         break;
     case composition:
         result = first;
-        result.substitute(m_variable.soleVariable(), second, false);
+        substitute(result, soleVariable(m_variable), second, false);
         break;
     case combination:
         result = MExpression(m_factor1) * first + MExpression(m_factor2) * second;
@@ -160,11 +165,11 @@ MMathList MFunctionOperationsGenerator::computeResult()
         result = first + second;
         break;
     }
-    result.substitute(m_variable.soleVariable(), m_input, false);
-    result.apply(MExpression::opSimplify);
-    result.sortTermsByDegree();
+    substitute(result, soleVariable(m_variable), m_input, false);
+    apply(result, MExpression::opSimplify);
+    sortTermsByDegree(result);
     double largest = 0;
-    m_tooLarge = result.largestNumber(&largest) && largest > kLargest;
+    m_tooLarge = largestNumber(result, &largest) && largest > kLargest;
     m_invalid = !result.isValid() || result.containsInvalidNumber();
     return MMathList(MMathObject(result));
 }
@@ -262,8 +267,8 @@ bool MFunctionOperationsGenerator::buildQuestionParts(MMathList& body, MMathList
     MExpression first;
     MExpression second;
     randomVariablePair(first, second, "fgfgfgghghghgfgfhghg");
-    m_letters[0] = first.soleVariable();
-    m_letters[1] = second.soleVariable();
+    m_letters[0] = soleVariable(first);
+    m_letters[1] = soleVariable(second);
     bool found = false;
     for (int tries = 0; tries < maxRedraws && !found && !stopRequested(); ++tries) {
         if (!drawRules() || !drawInput())
@@ -293,7 +298,7 @@ bool MFunctionOperationsGenerator::offer(MExpQuestion& question, int& next, cons
         return false;
     const MExpression& value = *result.itemAt(0)->payload<MExpression>();
     const char letter =
-        option(optComplexity) == writeRule ? m_variable.soleVariable() : m_inputVariable.soleVariable();
+        option(optComplexity) == writeRule ? soleVariable(m_variable) : soleVariable(m_inputVariable);
     if (std::any_of(m_shown.begin(), m_shown.end(),
                     [&](const MExpression& e) { return sameResultValue(e, value, letter); }))
         return false;

@@ -5,6 +5,10 @@
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Toolkit/MRandomChoices.h"
 #include "Common/Toolkit/MRandomNumbers.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionOrder.h"
+#include "Common/Expression/MExpressionBuilders.h"
 
 namespace {
 
@@ -98,7 +102,7 @@ MExpression exponentialRule(const MExpression& v, int kind)
     const bool withConstant = chance(50);
     const MExpression c2 = withConstant ? number(-2, 3, kIntegerKind) : MExpression();
     MExpression exponent = innerLinear(v, c1, c2, withFactor, withConstant);
-    exponent.apply(MExpression::opSimplify);
+    apply(exponent, MExpression::opSimplify);
     MExpression rule = randomNumberExpression(2, 5, kIntegerKind) ^ exponent;
     outerFactorAndConstant(rule, kind);
     return rule;
@@ -126,7 +130,7 @@ MExpression inputExpression(int kind, const MExpression& u)
         break;
     case 3:
         input = u / number(0, 4, kind);
-        input.apply(MExpression::opSimplify);
+        apply(input, MExpression::opSimplify);
         break;
     default:
         input = u ^ MExpression(2);
@@ -140,8 +144,8 @@ MExpression inputExpression(int kind, const MExpression& u)
 
 void simplifyRule(MExpression& e)
 {
-    e.apply(MExpression::opDivideOut);
-    e.pullNumericDenominators(0);
+    apply(e, MExpression::opDivideOut);
+    pullNumericDenominators(e, 0);
 }
 
 MExpression randomFunctionRule(int family, const MExpression& variable, int kind)
@@ -178,7 +182,7 @@ bool sameResultValue(const MExpression& a, const MExpression& b, char letter)
     for (double t : kSamples) {
         double va = 0;
         double vb = 0;
-        if (!a.evaluate(&va, letter, t) || !b.evaluate(&vb, letter, t))
+        if (!evaluate(a, &va, letter, t) || !evaluate(b, &vb, letter, t))
             return false;
         if (std::fabs(va - vb) > 1e-9 * (1.0 + std::fabs(va) + std::fabs(vb)))
             return false;

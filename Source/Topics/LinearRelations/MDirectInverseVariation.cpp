@@ -8,6 +8,11 @@
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
 #include "ui_MDirectInverseVariationZtOptions.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionFactorList.h"
+#include "Common/Expression/MExpressionPerturb.h"
+#include "Common/Expression/MExpressionSubstitute.h"
 
 namespace {
 
@@ -227,7 +232,7 @@ constexpr int kSolvePasses = 10000;
 double valueOf(const MExpression& e)
 {
     double value = 0;
-    return e.evaluate(&value, 0, 0) ? value : 0;
+    return evaluate(e, &value, 0, 0) ? value : 0;
 }
 
 MMathList solveSentence(const MExpression& y, const MExpression& x, const char* word, const MExpression& xn,
@@ -295,10 +300,10 @@ double MDirectInverseVariationZtGenerator::buildSolveQuestion(int bound)
             p = power == 1 ? v1 * v2 : v1 * v2 * v2;
             q = power == 1 ? v3 : v3 * v3;
         }
-        result.apply(MExpression::opFactor);
+        apply(result, MExpression::opFactor);
         MExpression top;
         MExpression bottom;
-        if (result.numerator(&top) && result.denominator(bottom)) {
+        if (numerator(result, &top) && denominator(result, bottom)) {
             p = valueOf(top);
             q = valueOf(bottom);
         }
@@ -331,23 +336,23 @@ MMathList MDirectInverseVariationZtGenerator::makeWrongAnswer()
     MExpression wrong = answerExpression;
     MExpression top;
     MExpression bottom;
-    if (wrong.numerator(&top) && wrong.denominator(bottom)) {
+    if (numerator(wrong, &top) && denominator(wrong, bottom)) {
         // Perturbed parts that do not both stay positive are drawn again; the
         // bound keeps a pathological answer from holding the question up.
         for (int tries = 0; tries < 1000; ++tries) {
             MExpression n = top;
             MExpression d = bottom;
-            n.perturbByPercent(10, 5, 40, true);
-            d.perturbByPercent(10, 5, 40, true);
+            perturbByPercent(n, 10, 5, 40, true);
+            perturbByPercent(d, 10, 5, 40, true);
             if (valueOf(n) > 0 && valueOf(d) > 0) {
                 wrong = n / d;
-                wrong.apply(MExpression::opSimplify);
+                apply(wrong, MExpression::opSimplify);
                 return MMathList(MMathObject(wrong));
             }
         }
         restartRequested = true;
         return MMathList();
     }
-    wrong.perturbByPercent(10, 5, 40, true);
+    perturbByPercent(wrong, 10, 5, 40, true);
     return MMathList(MMathObject(wrong));
 }

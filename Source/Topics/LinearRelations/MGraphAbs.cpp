@@ -16,6 +16,9 @@
 #include "Common/Toolkit/MRandomNumbers.h"
 #include "Topics/MGraphQuestionPlanes.h"
 #include "ui_MGraphAbsOptions.h"
+#include "Common/Expression/MExpressionBuilders.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionOrder.h"
 
 namespace {
 
@@ -67,7 +70,7 @@ constexpr int kTakeAfter = 40;
 
 bool valueOf(const MExpression& e, double& out)
 {
-    return e.evaluate(&out, 0, 0.0);
+    return evaluate(e, &out, 0, 0.0);
 }
 
 MShape* graphOn(MGeometryGraph& plane, const MExpression& f, int colour)
@@ -155,14 +158,14 @@ MExpression MGraphAbsGenerator::randomParameter(qint32& valueOut, bool isCoeffic
 MExpression MGraphAbsGenerator::absFunction(const MAbsFunctionParameters& f)
 {
     MExpression inner = dividedOut(f.a * MExpression("x") + f.c);
-    inner.pullNumericDenominators(1);
+    pullNumericDenominators(inner, 1);
     MExpression absolute;
     makeAbs(absolute, inner);
     const MExpression b = f.kind == downwardKind ? simplified(f.b.negated()) : f.b;
     MExpression product;
-    MExpression::productFolding(product, b, absolute);
+    productFolding(product, b, absolute);
     MExpression result;
-    MExpression::sumFolding(result, product, f.k);
+    sumFolding(result, product, f.k);
     return result;
 }
 

@@ -19,6 +19,8 @@
 #include "Common/Toolkit/MRandomNumbers.h"
 #include "Topics/MWrongChoiceDraws.h"
 #include "ui_MCramersRuleOptions.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
 
 namespace {
 
@@ -65,7 +67,7 @@ constexpr int kSystemDraws = 5000;
 bool isZero(const MExpression& e)
 {
     double v = 0;
-    return e.evaluate(&v, 0, 0.0) && std::abs(v) < 1e-9;
+    return evaluate(e, &v, 0, 0.0) && std::abs(v) < 1e-9;
 }
 
 } // namespace
@@ -192,10 +194,10 @@ bool MCramersRuleGenerator::computeConstants(int m)
         for (int j = 0; j < n; ++j)
             sum += MExpression(a(i, j)) * (fromValues ? solution[j] : MExpression(randomInt(-m, m)));
         sum = simplified(sum);
-        if (!sum.isIntegerConstant())
+        if (!isIntegerConstant(sum))
             return false;
         double v = 0;
-        sum.evaluate(&v, 0, 0.0);
+        evaluate(sum, &v, 0, 0.0);
         constants[i] = roundToInt(v);
     }
     return true;
@@ -346,7 +348,7 @@ bool MCramersRuleGenerator::drawSystem(MMathList& body, MMathList& answer, qint3
         found = std::all_of(constants, constants + n, [bound](int c) { return std::abs(c) <= bound; });
         for (int j = 0; j < n && found; ++j) {
             double largest = 0;
-            found = solution[j].largestNumber(&largest) && largest <= bound;
+            found = largestNumber(solution[j], &largest) && largest <= bound;
         }
         found = found && !hasEqualEquations();
     }
@@ -354,7 +356,7 @@ bool MCramersRuleGenerator::drawSystem(MMathList& body, MMathList& answer, qint3
         return false;
     double v[3] = {0, 0, 0};
     for (int j = 0; j < n; ++j)
-        solution[j].evaluate(&v[j], 0, 0.0);
+        evaluate(solution[j], &v[j], 0, 0.0);
     if (n == 2) {
         signature[0] = a(0, 0) * 1000 + a(0, 1);
         signature[1] = a(1, 0) * 1000 + a(1, 1);

@@ -4,6 +4,7 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
@@ -47,7 +48,7 @@ MExpression simplifiedDeterminant(const MMatrix& matrix)
 {
     MExpression d;
     matrix.determinant(d, 1);
-    d.apply(MExpression::opSimplify);
+    apply(d, MExpression::opSimplify);
     return d;
 }
 

@@ -17,6 +17,10 @@
 #include "Topics/MTopicTexts.h"
 #include "Topics/MWrongChoiceDraws.h"
 #include "ui_MMatrixEquationsOptions.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionUtilities.h"
 
 namespace {
 
@@ -60,12 +64,12 @@ constexpr int kCoefficientDraws = 50000;
 double largestAbsoluteEntry(const MExpression& e, bool& ok)
 {
     MMatrix m;
-    ok = e.getMatrix(&m) && m.isValid();
+    ok = getMatrix(e, &m) && m.isValid();
     double largest = 0;
     for (int r = 0; ok && r < m.rowCount(); ++r) {
         for (int c = 0; ok && c < m.columnCount(); ++c) {
             double v = 0;
-            ok = m.cell(r, c)->evaluate(&v, 0, 0.0);
+            ok = evaluate(*m.cell(r, c), &v, 0, 0.0);
             largest = std::max(largest, std::fabs(v));
         }
     }
@@ -126,7 +130,7 @@ bool MMatrixEquationsGenerator::applyStep(int kind, int& rows, int columns, bool
         if (chance(50))
             left = chance(60) ? left + b : b + left;
         else
-            left = chance(60) || left.isNegativeLeading() ? left - b : b - left;
+            left = chance(60) || isNegativeLeading(left) ? left - b : b - left;
         return true;
     }
     if (kind == stepScalar) {
@@ -144,7 +148,7 @@ bool MMatrixEquationsGenerator::applyStep(int kind, int& rows, int columns, bool
         MExpression d;
         a.determinant(d, 1);
         double v = 0;
-        d.evaluate(&v, 0, 0.0);
+        evaluate(d, &v, 0, 0.0);
         const bool zero = nearlyEqual(v, 0.0, 4);
         found = noUnique ? zero : !zero && std::fabs(v) <= 10;
         if (found)
@@ -184,8 +188,8 @@ bool MMatrixEquationsGenerator::buildEquation()
                 return false;
         }
         right = left;
-        right.substitute(letter, MExpression(solution), false);
-        right.apply(MExpression::opSimplify);
+        substitute(right, letter, MExpression(solution), false);
+        apply(right, MExpression::opSimplify);
         bool ok = false;
         if (largestAbsoluteEntry(right, ok) <= most && ok)
             return true;

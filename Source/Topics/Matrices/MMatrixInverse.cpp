@@ -12,6 +12,8 @@
 #include "Topics/MTopicTexts.h"
 #include "Topics/MWrongChoiceDraws.h"
 #include "ui_MMatrixInverseOptions.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 
 namespace {
 
@@ -47,14 +49,14 @@ MExpression simplifiedDeterminant(const MMatrix& m)
 {
     MExpression d;
     m.determinant(d, 1);
-    d.apply(MExpression::opSimplify);
+    apply(d, MExpression::opSimplify);
     return d;
 }
 
 bool isZeroNumber(const MExpression& e)
 {
     double v = 0;
-    return !e.evaluate(&v, 0, 0.0) || v == 0;
+    return !evaluate(e, &v, 0, 0.0) || v == 0;
 }
 
 } // namespace
@@ -87,7 +89,7 @@ MMathList MMatrixInverseGenerator::makeAnswer(const MMatrix& of) const
     inverse.timesExpressionInPlace(det);
     inverse.applyOperation(MExpression::opSimplify);
     MExpression scalar = MExpression(1) / det;
-    scalar.apply(MExpression::opSimplify);
+    apply(scalar, MExpression::opSimplify);
     return MMathList(MMathObject(scalar * MExpression(inverse)));
 }
 
@@ -105,7 +107,7 @@ bool MMatrixInverseGenerator::drawQuestionMatrix(MMathList& body, MMathList& ans
         matrix = randomMatrix(n, n, m, kindRandomInteger);
         determinant = simplifiedDeterminant(matrix);
         double v = 0;
-        determinant.evaluate(&v, 0, 0.0);
+        evaluate(determinant, &v, 0, 0.0);
         found = !isZeroNumber(determinant) == invertible && (option(optSmall) == 0 || std::fabs(v) <= 10);
     }
     if (!found)

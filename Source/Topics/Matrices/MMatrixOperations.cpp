@@ -10,6 +10,8 @@
 #include "Common/Toolkit/MWrongAnswers.h"
 #include "Topics/MWrongChoiceDraws.h"
 #include "ui_MMatrixOperationsOptions.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionPerturb.h"
 
 namespace {
 
@@ -134,10 +136,10 @@ MMathList MMatrixOperationsGenerator::makeWrongChoice() const
         return MMathList(MMathObject(MExpression(alteredMatrix(result, true, true, false, false))));
     MExpression wrong(question);
     if (chance(70))
-        wrong.randomlyNegateTerms(10);
+        randomlyNegateTerms(wrong, 10);
     else
-        wrong.perturbNumbers(3, 10, false, false);
-    wrong.apply(MExpression::opSimplify);
+        perturbNumbers(wrong, 3, 10, false, false);
+    apply(wrong, MExpression::opSimplify);
     return MMathList(MMathObject(wrong));
 }
 

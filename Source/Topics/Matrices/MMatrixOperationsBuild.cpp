@@ -10,6 +10,8 @@
 #include "Common/Toolkit/MRandomChoices.h"
 #include "Common/Toolkit/MRandomNumbers.h"
 #include "Topics/Matrices/MMatrixOperations.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionQuery.h"
 
 namespace {
 
@@ -20,7 +22,7 @@ constexpr int kPairDraws = 200;
 double largestOf(const MExpression& e)
 {
     double v = 0;
-    return e.largestNumber(&v) ? std::fabs(v) : 0.0;
+    return largestNumber(e, &v) ? std::fabs(v) : 0.0;
 }
 
 } // namespace
@@ -115,7 +117,7 @@ void MMatrixOperationsGenerator::applyOperation(bool sumsForbidden, int operatio
     MExpression k = randomNumberExpression(2, 5, kindRandomInteger) * sign;
     if (m_kind == 2 && chance(40))
         k = k * m_variables[chance(33) ? 0 : chance(50) ? 1 : 2];
-    k.apply(MExpression::opSimplify);
+    apply(k, MExpression::opSimplify);
     question = k * question;
 }
 
@@ -191,12 +193,12 @@ bool MMatrixOperationsGenerator::makeContent(MMathList& body, MMathList& answerL
         if (!buildExpression() || m_gaveUp)
             continue;
         answer = question;
-        answer.apply(MExpression::opSimplify);
+        apply(answer, MExpression::opSimplify);
         if (!answer.isKind(MExpression::kindMatrix)) {
             done = true;
             break;
         }
-        answer.getMatrix(&result);
+        getMatrix(answer, &result);
         done = largestOf(question) <= 80 && largestOf(answer) <= 80 &&
                within(result.rowCount(), result.columnCount());
     }

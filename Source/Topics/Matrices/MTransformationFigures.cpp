@@ -19,6 +19,8 @@
 #include "Common/Toolkit/MGeometryHelpers.h"
 #include "Common/Toolkit/MVocabulary.h"
 #include "Topics/Matrices/MTransformations.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 
 namespace {
 
@@ -104,9 +106,9 @@ void MTransformationsGenerator::makeParameters(int& p1, int& p2, bool forWrongCh
             factor = MExpression(randomInt(3, 10 / h)) / MExpression(2);
         else
             factor = MExpression(chance(50) ? "1/2" : "1/4");
-        factor.apply(MExpression::opSimplify);
+        apply(factor, MExpression::opSimplify);
         double v = 0;
-        factor.evaluate(&v, 0, 0.0);
+        evaluate(factor, &v, 0, 0.0);
         if ((v < 1 && chance(50)) || (v > 1 && chance(80)))
             factor = MExpression(MNumber(v, false));
         p1 = roundToInt(1000 * v);
@@ -163,7 +165,7 @@ void MTransformationsGenerator::applyTransformation()
         image->rotate(MPoint(0, 0), angle);
     } else {
         double v = 1;
-        factor.evaluate(&v, 0, 0.0);
+        evaluate(factor, &v, 0, 0.0);
         image->scale(v);
     }
 }

@@ -16,6 +16,7 @@
 #include "Common/Expression/MVerticalList.h"
 #include "Topics/MTopicTexts.h"
 #include "ui_MTransformationsOptions.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 
 namespace {
 
@@ -75,9 +76,9 @@ bool sameImages(const QVector<MPoint>& a, const QVector<MPoint>& b, bool inOrder
     if (a.size() != b.size())
         return false;
     for (int k = 0; k < a.size(); ++k) {
-        const bool found = inOrder ? samePoint(a[k], b[k])
-                                   : std::any_of(b.begin(), b.end(),
-                                                 [&](const MPoint& p) { return samePoint(a[k], p); });
+        const bool found =
+            inOrder ? samePoint(a[k], b[k])
+                    : std::any_of(b.begin(), b.end(), [&](const MPoint& p) { return samePoint(a[k], p); });
         if (!found)
             return false;
     }
@@ -278,7 +279,7 @@ void MTransformationsGenerator::addDilationChoices(int& i, MExpQuestion& questio
         option(optRotation) == 1)
         return;
     double v = 0;
-    factor.evaluate(&v, 0, 0.0);
+    evaluate(factor, &v, 0, 0.0);
     static const char* const fractions[7] = {"1/4", "1/2", "5/4", "3/2", "2", "5/2", "3"};
     static const double values[7] = {0.25, 0.5, 1.25, 1.5, 2, 2.5, 3};
     for (int k = 0; k < 7 && i < 5; ++k) {

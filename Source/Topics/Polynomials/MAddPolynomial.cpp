@@ -15,6 +15,8 @@
 #include "Topics/AlgebraBasics/MDistributiveProp.h"
 #include "Topics/Polynomials/MPolynomialArithmetic.h"
 #include "ui_MAddPolynomialOptions.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionOrder.h"
 
 namespace {
 
@@ -83,8 +85,8 @@ void writeLettersAsTheSlots(MExpression& e, const std::vector<MExpression>& mono
 
 MExpression cleaned(MExpression e)
 {
-    e.apply(MExpression::opDivideOut);
-    e.pullNumericDenominators(0);
+    apply(e, MExpression::opDivideOut);
+    pullNumericDenominators(e, 0);
     return e;
 }
 
@@ -215,7 +217,7 @@ void MAddPolynomialGenerator::makeMonomialSlots(const Draw& d)
             monomials.push_back(d.v1 ^ MExpression(exponents[static_cast<size_t>(i)]));
     }
     for (MExpression& slot : monomials)
-        slot.apply(MExpression::opSimplify);
+        apply(slot, MExpression::opSimplify);
 }
 
 MExpression MAddPolynomialGenerator::randomAddend(const Draw& d, int terms, std::vector<qint32>& signature,
@@ -229,13 +231,13 @@ MExpression MAddPolynomialGenerator::randomAddend(const Draw& d, int terms, std:
         const bool positive = i == 0 && d.positive;
         const MExpression c = randomNumberExpression(positive ? 0 : -d.bound, d.bound, d.kind, true);
         MExpression term = c * monomials[static_cast<size_t>(i)];
-        term.apply(MExpression::opSimplify);
-        term.pullNumericDenominators(0);
+        apply(term, MExpression::opSimplify);
+        pullNumericDenominators(term, 0);
         signature.push_back(valueTimes1000(c));
         shares.push_back({monomials[static_cast<size_t>(i)], c});
         addend = i == 0 ? term : addend + term;
     }
-    addend.apply(MExpression::opNormalise);
+    apply(addend, MExpression::opNormalise);
     return addend;
 }
 
@@ -253,7 +255,7 @@ MExpression MAddPolynomialGenerator::buildSum(const Draw& d, std::vector<qint32>
         if (d.parentheses)
             return add ? sum + MExpression(1) * addend : sum - addend;
         MExpression e = add ? sum + addend : sum + cleaned(addend * MExpression(-1));
-        e.apply(MExpression::opNormalise);
+        apply(e, MExpression::opNormalise);
         return e;
     };
     shares.clear();
@@ -283,17 +285,17 @@ MExpression MAddPolynomialGenerator::sumOfLikeTerms(const std::vector<Share>& sh
             if (share.monomial == slot)
                 total = total + share.coefficient;
         }
-        total.apply(MExpression::opSimplify);
+        apply(total, MExpression::opSimplify);
         if (total == MExpression(0))
             continue;
         MExpression term = total * slot;
-        term.apply(MExpression::opDivideOut);
+        apply(term, MExpression::opDivideOut);
         key = any ? key + term : term;
         any = true;
     }
     if (!any)
         return MExpression(0);
-    key.apply(MExpression::opNormalise);
+    apply(key, MExpression::opNormalise);
     return key;
 }
 
@@ -338,17 +340,17 @@ MQuestion* MAddPolynomialGenerator::generateQuestion()
             answer = sumOfLikeTerms(shares);
             MExpression whole = sum;
             whole.setSimplifyState(MExpression::stateMaySimplify, false);
-            whole.apply(MExpression::opDivideOut);
+            apply(whole, MExpression::opDivideOut);
             wholeSumOverflows = whole.containsKind(MExpression::kindInvalid);
             // Simplifying can turn a term's letters round (v^2 u^3); the key
             // writes them as the addends do.
             writeLettersAsTheSlots(answer, monomials);
         } else {
             answer = sum;
-            answer.apply(MExpression::opDivideOut);
+            apply(answer, MExpression::opDivideOut);
         }
-        answer.sortTermsByDegree();
-        answer.pullNumericDenominators(0);
+        sortTermsByDegree(answer);
+        pullNumericDenominators(answer, 0);
     }
     signature.resize(12, 0);
 
@@ -373,8 +375,8 @@ MQuestion* MAddPolynomialGenerator::generateQuestion()
             wrongShares.push_back({monomials[static_cast<size_t>(k)], c});
             stepped = sumOfLikeTerms(wrongShares);
             writeLettersAsTheSlots(stepped, monomials);
-            stepped.sortTermsByDegree();
-            stepped.pullNumericDenominators(0);
+            sortTermsByDegree(stepped);
+            pullNumericDenominators(stepped, 0);
         } else {
             stepped = cleaned(wrong + c * monomials[static_cast<size_t>(k)]);
         }

@@ -16,6 +16,8 @@
 #include "Common/Toolkit/MRandomNumbers.h"
 #include "Topics/MWrongChoiceDraws.h"
 #include "ui_MBinomialTheoremOptions.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionUtilities.h"
 
 namespace {
 
@@ -70,7 +72,7 @@ MExpression numericCoefficient(const MExpression& term)
 {
     MExpression coefficient = term;
     MExpression rest;
-    term.splitCoefficient(coefficient, rest);
+    splitCoefficient(term, coefficient, rest);
     return coefficient;
 }
 
@@ -197,8 +199,8 @@ bool MBinomialTheoremGenerator::drawBinomial()
         std::swap(firstTerm, secondTerm);
     if (difference)
         secondTerm = secondTerm.negated();
-    firstTerm.apply(MExpression::opSimplify);
-    secondTerm.apply(MExpression::opSimplify);
+    apply(firstTerm, MExpression::opSimplify);
+    apply(secondTerm, MExpression::opSimplify);
     if (option(optComplexity) == findCoefficient)
         termNumber = randomIntCentered(2, power, false);
     else if (option(optComplexity) == findTerm)
@@ -215,12 +217,12 @@ MExpression MBinomialTheoremGenerator::expansionTerm(int k) const
 MMathList MBinomialTheoremGenerator::buildBody() const
 {
     MExpression p = (firstTerm + secondTerm) ^ MExpression(power);
-    p.apply(MExpression::opNormalise);
+    apply(p, MExpression::opNormalise);
     MMathList body;
     if (option(optComplexity) == findCoefficient) {
         MExpression coefficient;
         MExpression rest;
-        expansionTerm(termNumber).splitCoefficient(coefficient, rest);
+        splitCoefficient(expansionTerm(termNumber), coefficient, rest);
         body.append(MMathObject("Coefficient of "));
         body.append(MMathObject(rest));
         body.append(MMathObject(" in expansion of "));
@@ -256,10 +258,10 @@ MExpression MBinomialTheoremGenerator::wrongExpansion(int mode) const
             t = MExpression(nCr(power + 1, i + 1)) * t;
         else if (mode == 2)
             t = MExpression(nCr(power + 2, i + 1)) * t;
-        t.apply(MExpression::opSimplify);
+        apply(t, MExpression::opSimplify);
         sum = i == 0 ? t : sum + t;
     }
-    sum.apply(MExpression::opNormalise);
+    apply(sum, MExpression::opNormalise);
     return sum;
 }
 
@@ -306,14 +308,14 @@ MMathList MBinomialTheoremGenerator::perturbedAnswer()
     } else if (option(optComplexity) == findTerm) {
         MExpression c = storedAnswer;
         MExpression rest(1);
-        storedAnswer.splitCoefficient(c, rest);
+        splitCoefficient(storedAnswer, c, rest);
         storedAnswer = (c + r) * rest;
     } else {
         const int j = randomIntCentered(0, power, false);
         storedAnswer =
             storedAnswer + r * (firstTerm ^ MExpression(j)) * (secondTerm ^ MExpression(power - j));
     }
-    storedAnswer.apply(MExpression::opSimplify);
+    apply(storedAnswer, MExpression::opSimplify);
     return MMathList(MMathObject(storedAnswer));
 }
 

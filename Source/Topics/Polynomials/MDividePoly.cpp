@@ -12,6 +12,11 @@
 #include "Topics/AlgebraBasics/MDistributiveProp.h"
 #include "Topics/Polynomials/MPolynomialArithmetic.h"
 #include "ui_MDividePolyOptions.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionOrder.h"
+#include "Common/Expression/MExpressionPerturb.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionUtilities.h"
 
 namespace {
 
@@ -99,15 +104,15 @@ MExpression integerIn(int lo, int hi, bool excludeZero)
 int intValue(const MExpression& e)
 {
     int v = 0;
-    e.isIntegerConstant(&v);
+    isIntegerConstant(e, &v);
     return v;
 }
 
 // Descending powers with fraction bars: the form of every answer.
 MExpression answerForm(MExpression e, int operation)
 {
-    e.apply(operation);
-    e.sortTermsByDegree();
+    apply(e, operation);
+    sortTermsByDegree(e);
     e.setDisplayStyle(MExpression::styleFractionBar);
     return e;
 }
@@ -210,7 +215,7 @@ MExpression MDividePolyGenerator::polynomialOf(const MExpression& x, const std::
     MExpression p(coefficients.front());
     for (size_t i = 1; i < coefficients.size(); ++i)
         p = p * x + MExpression(coefficients[i]);
-    p.apply(MExpression::opSimplify);
+    apply(p, MExpression::opSimplify);
     return p;
 }
 
@@ -239,7 +244,7 @@ bool MDividePolyGenerator::makeDividend(const MExpression& x, int n, int c1, int
             continue;
         signature[3] = r;
         dividend = polynomialOf(x, q) * (MExpression(c1) * x + MExpression(c2)) + MExpression(r);
-        dividend.apply(MExpression::opSimplify);
+        apply(dividend, MExpression::opSimplify);
         signature[2] = dividend.hash();
         return true;
     }
@@ -258,14 +263,14 @@ bool MDividePolyGenerator::makeBinomialDivision(const MExpression& x, bool exact
     MExpression e2;
     divisor = randomLinearCombination(x, MExpression(1), c1, c2, e1, e2, -bound, bound, kindRandomInteger,
                                       true, option(optLeadCoefOne) != 0, false);
-    divisor.apply(MExpression::opSimplify);
+    apply(divisor, MExpression::opSimplify);
     signature[4] = c1;
     signature[5] = c2;
     for (int attempt = 0; attempt < maxRedraws; ++attempt) {
         if (!makeDividend(x, n, c1 / 1000, c2 / 1000, exact, gaps, dividend, signature))
             return false;
         double largest = 0;
-        if (dividend.largestNumber(&largest) && largest <= 50.0 * bound)
+        if (largestNumber(dividend, &largest) && largest <= 50.0 * bound)
             return true;
     }
     return false;
@@ -281,8 +286,8 @@ bool MDividePolyGenerator::makeDivisionProblem(const MExpression& x, MExpression
         const int m = bound > 5 ? randomComposite(bound) : randomInt(1, bound);
         signature[5] = m;
         divisor = MExpression(m) * (x ^ integerIn(0, 3, false));
-        divisor.apply(MExpression::opSimplify);
-        if (divisor.degree() == 0 && chance(85)) {
+        apply(divisor, MExpression::opSimplify);
+        if (degree(divisor) == 0 && chance(85)) {
             divisor = divisor * (x ^ MExpression(randomInt(1, 3)));
         }
         const int h = bound / 2;
@@ -293,8 +298,8 @@ bool MDividePolyGenerator::makeDivisionProblem(const MExpression& x, MExpression
                    x;
         for (int n = 0; n < maxRedraws && chance(40); ++n)
             dividend = dividend * x;
-        dividend.apply(MExpression::opSimplify);
-        divisor.apply(MExpression::opSimplify);
+        apply(dividend, MExpression::opSimplify);
+        apply(divisor, MExpression::opSimplify);
         break;
     }
     case factorTest:
@@ -309,11 +314,11 @@ bool MDividePolyGenerator::makeDivisionProblem(const MExpression& x, MExpression
         break;
     }
     if (option(optStandardForm) != 0 || chance(65)) {
-        divisor.sortTermsByDegree();
-        dividend.sortTermsByDegree();
+        sortTermsByDegree(divisor);
+        sortTermsByDegree(dividend);
     } else {
-        divisor.shuffleTerms();
-        dividend.shuffleTerms();
+        shuffleTerms(divisor);
+        shuffleTerms(dividend);
     }
     return true;
 }
@@ -345,7 +350,7 @@ std::unique_ptr<MMathList> MDividePolyGenerator::answerFromParts(const MExpressi
     // been reduced (4/(2x + 8) shows as 2/(x + 4)), so its numerator alone
     // would not be the remainder.
     MExpression value = r * divisor;
-    value.apply(MExpression::opSimplify);
+    apply(value, MExpression::opSimplify);
     auto list = std::make_unique<MMathList>(MMathObject(shownQuotient));
     list->append(MMathObject(", R "));
     list->append(MMathObject(value));
@@ -400,7 +405,7 @@ MQuestion* MDividePolyGenerator::generateQuestion()
     std::unique_ptr<MMathList> answer;
     if (kind == byBinomial) {
         quotient = answerForm(division, MExpression::opDivideOut);
-        if (!quotient.extractFirstQuotient(remainder))
+        if (!extractFirstQuotient(quotient, remainder))
             remainder = MExpression(0);
         answer = answerFromParts(quotient, remainder, divisor);
     } else {

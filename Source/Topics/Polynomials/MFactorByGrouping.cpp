@@ -13,6 +13,7 @@
 #include "Topics/AlgebraBasics/MDistributiveProp.h"
 #include "Topics/Polynomials/MPolynomialArithmetic.h"
 #include "ui_MFactorByGroupingOptions.h"
+#include "Common/Expression/MExpressionApply.h"
 
 namespace {
 
@@ -153,7 +154,7 @@ bool MFactorByGroupingGenerator::chooseVariableParts()
         }
     }
     for (MExpression* part : {&x1, &x2, &x3, &x4})
-        part->apply(MExpression::opSimplify);
+        apply(*part, MExpression::opSimplify);
     return true;
 }
 
@@ -254,11 +255,11 @@ MQuestion* MFactorByGroupingGenerator::generateQuestion()
     if (!chooseVariableParts() || !chooseFactors())
         return nullptr;
     MExpression answer = commonFactor * (p1 + p2) * (q1 + q2);
-    answer.apply(MExpression::opFactor);
+    apply(answer, MExpression::opFactor);
     MExpression polynomial = answer;
     if (option(optComplexity) == reorderFirst)
         polynomial = commonFactor * (p1 * q1 + p2 * q2 + p1 * q2 + p2 * q1);
-    polynomial.apply(MExpression::opSimplify);
+    apply(polynomial, MExpression::opSimplify);
 
     std::unique_ptr<MExpQuestion> question = startQuestion(kindCode, s, "Factor: ");
     static const char* const kTitles[] = {
@@ -280,7 +281,7 @@ MQuestion* MFactorByGroupingGenerator::generateQuestion()
     int next = 1;
     for (int i = kRecipes - 1; i >= 0 && next < kChoices; --i) {
         MExpression wrong = recipe(order[i]);
-        wrong.apply(MExpression::opFactor);
+        apply(wrong, MExpression::opFactor);
         if (question->setChoice(next, MMathObject(wrong), false))
             ++next;
     }

@@ -14,6 +14,7 @@
 #include "Topics/Polynomials/MPolynomialArithmetic.h"
 #include "Topics/Polynomials/MPolynomialSplitting.h"
 #include "ui_MFactorCubesOptions.h"
+#include "Common/Expression/MExpressionApply.h"
 
 namespace {
 
@@ -120,8 +121,8 @@ bool MFactorCubesGenerator::chooseVariables()
         xPart = x * x;
         yPart = y * y;
     }
-    xPart.apply(MExpression::opSimplify);
-    yPart.apply(MExpression::opSimplify);
+    apply(xPart, MExpression::opSimplify);
+    apply(yPart, MExpression::opSimplify);
     return true;
 }
 
@@ -136,7 +137,7 @@ void MFactorCubesGenerator::chooseCommonFactor()
         commonFactor = MExpression(randomInt(2, boundOfPosition(option(optNumberSize)) / 2 + 1));
     if (variable)
         multiplyByVariableFactors(commonFactor, x, y, g, option(optCommonFactorNewVariable) != 0, maxRedraws);
-    commonFactor.apply(MExpression::opSimplify);
+    apply(commonFactor, MExpression::opSimplify);
 }
 
 MExpression MFactorCubesGenerator::withFactor(const MExpression& e) const

@@ -18,6 +18,7 @@
 #include "Topics/Polynomials/MPolynomialArithmetic.h"
 #include "Topics/Polynomials/MPolynomialSplitting.h"
 #include "ui_MFactorQuadraticFormOptions.h"
+#include "Common/Expression/MExpressionApply.h"
 
 namespace {
 
@@ -133,7 +134,7 @@ void MFactorQuadraticFormGenerator::chooseCommonFactor()
         commonFactor = MExpression(randomInt(2, bound() / 2 + 1));
     if (variable)
         multiplyByVariableFactors(commonFactor, x, y, g, option(optCommonFactorNewVariable) != 0, maxRedraws);
-    commonFactor.apply(MExpression::opSimplify);
+    apply(commonFactor, MExpression::opSimplify);
 }
 
 bool MFactorQuadraticFormGenerator::chooseFactorableIntegers()
@@ -218,12 +219,12 @@ MExpression MFactorQuadraticFormGenerator::quadraticFormProduct(int p, int q, in
     if (unfactorable) {
         product =
             MExpression(p) * xPart * xPart + MExpression(q) * xPart * yPart + MExpression(r) * yPart * yPart;
-        product.apply(MExpression::opSimplify);
+        apply(product, MExpression::opSimplify);
     } else {
         MExpression first = MExpression(p) * xPart + MExpression(q) * yPart;
         MExpression second = MExpression(r) * xPart + MExpression(s) * yPart;
-        first.apply(MExpression::opSimplify);
-        second.apply(MExpression::opSimplify);
+        apply(first, MExpression::opSimplify);
+        apply(second, MExpression::opSimplify);
         product = first * second;
     }
     return withFactor && commonFactor != MExpression(1) ? commonFactor * product : product;
@@ -234,7 +235,7 @@ std::unique_ptr<MMathList> MFactorQuadraticFormGenerator::answerList(const MExpr
     if (unfactorable && commonFactor == MExpression(1))
         return std::make_unique<MMathList>(MMathObject(kNotFactorable));
     MExpression answer(product);
-    answer.apply(MExpression::opFactor);
+    apply(answer, MExpression::opFactor);
     return std::make_unique<MMathList>(MMathObject(answer));
 }
 
@@ -257,14 +258,14 @@ bool MFactorQuadraticFormGenerator::buildBodyAndAnswer(MExpression& body, std::u
         xPart = xPart * x;
         yPart = yPart * y;
     }
-    xPart.apply(MExpression::opSimplify);
-    yPart.apply(MExpression::opSimplify);
+    apply(xPart, MExpression::opSimplify);
+    apply(yPart, MExpression::opSimplify);
     chooseCommonFactor();
     if (!(unfactorable ? chooseUnfactorableIntegers() : chooseFactorableIntegers()))
         return false;
     const MExpression product = quadraticFormProduct(a, b, c, d, true);
     body = product;
-    body.apply(MExpression::opSimplify);
+    apply(body, MExpression::opSimplify);
     answer = answerList(product);
     const bool swap = a < c;
     signature[0] = swap ? c : a;
@@ -298,7 +299,7 @@ MExpression MFactorQuadraticFormGenerator::randomWrongAnswer() const
         s = b * c + a * d - r;
     }
     MExpression e = quadraticFormProduct(p, r, q, s, chance(80));
-    e.apply(MExpression::opFactor);
+    apply(e, MExpression::opFactor);
     return e;
 }
 

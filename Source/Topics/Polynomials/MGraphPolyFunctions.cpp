@@ -19,6 +19,10 @@
 #include "Topics/MTopicTexts.h"
 #include "Topics/Polynomials/MPolynomialForGraph.h"
 #include "ui_MGraphPolyFunctionsOptions.h"
+#include "Common/Expression/MExpressionDerivative.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionUtilities.h"
 
 namespace {
 
@@ -90,7 +94,7 @@ MExpression zeroShown(const MExpression& p, const MExpression& zero)
 {
     double v = 0;
     double at = 0;
-    if (!zero.evaluate(&v, 0, 0.0) || (p.evaluate(&at, p.soleVariable(), v) && std::fabs(at) < 1e-9))
+    if (!evaluate(zero, &v, 0, 0.0) || (evaluate(p, &at, soleVariable(p), v) && std::fabs(at) < 1e-9))
         return zero;
     return tenth(v);
 }
@@ -100,23 +104,23 @@ MExpression zeroShown(const MExpression& p, const MExpression& zero)
 // value there) keeps its own form: (1, -2) for x³ - 3x.
 MMathSet extremesShown(const MExpression& p, const MMathSet& points)
 {
-    const char letter = p.soleVariable();
+    const char letter = soleVariable(p);
     MExpression slope(p);
-    const bool differentiated = slope.derivative(letter) != 0;
+    const bool differentiated = derivative(slope, letter) != 0;
     MMathSet out;
     for (int k = 0; k < points.count(); ++k) {
         const MMathObject& item = *points.itemAt(k);
         double x = 0, y = 0, slopeAt = 1, at = 0;
         if (item.kind() != MMathObject::kindOrderedPair ||
-            !item.payload<MOrderedPair>()->x().evaluate(&x, 0, 0.0) ||
-            !item.payload<MOrderedPair>()->y().evaluate(&y, 0, 0.0)) {
+            !evaluate(item.payload<MOrderedPair>()->x(), &x, 0, 0.0) ||
+            !evaluate(item.payload<MOrderedPair>()->y(), &y, 0, 0.0)) {
             out.insert(item);
             continue;
         }
         const MOrderedPair& pair = *item.payload<MOrderedPair>();
         const bool exactX =
-            differentiated && slope.evaluate(&slopeAt, letter, x) && std::fabs(slopeAt) < 1e-9;
-        const bool exactY = exactX && p.evaluate(&at, letter, x) && std::fabs(at - y) < 1e-9;
+            differentiated && evaluate(slope, &slopeAt, letter, x) && std::fabs(slopeAt) < 1e-9;
+        const bool exactY = exactX && evaluate(p, &at, letter, x) && std::fabs(at - y) < 1e-9;
         out.insert(MMathObject(MOrderedPair(exactX ? pair.x() : tenth(x), exactY ? pair.y() : tenth(y))));
     }
     return out;
@@ -207,7 +211,7 @@ MMathList MGraphPolyFunctionsGenerator::answerText(const MExpression& p)
 {
     MVerticalList lines;
     if (flag(optMaxTurns))
-        lines.addLine(textLine(formatted("Max # Turns: %i", p.degree() - 1)));
+        lines.addLine(textLine(formatted("Max # Turns: %i", degree(p) - 1)));
     if (flag(optZeroCount) || flag(optApproxZeros)) {
         compiledNumericZeros(p, zeros, -8, 8, 0.1, 0.05, 1.0);
         if (flag(optZeroCount))
@@ -310,7 +314,7 @@ bool MGraphPolyFunctionsGenerator::addCountChoices(int& next, MExpQuestion& ques
                 ++next;
         }
     } else if (count && !turns) {
-        const int d = polynomial.degree();
+        const int d = degree(polynomial);
         for (int c = 0; c <= d; ++c) {
             MVerticalList line;
             line.addLine(textLine(formatted("# Real Zeros: %i", c)));
@@ -352,7 +356,7 @@ MQuestion* MGraphPolyFunctionsGenerator::generateQuestion()
         });
     }
     const MMathList answer = makeAnswerList(polynomial);
-    const qint32 signature[6] = {polynomial.hash(), polynomial.degree(), 0, 0, 0, 0};
+    const qint32 signature[6] = {polynomial.hash(), degree(polynomial), 0, 0, 0, 0};
     std::unique_ptr<MExpQuestion> question = startQuestion(kindCode, signature, "");
     setDirectionsAndTitle();
     question->directions = directions;
@@ -372,7 +376,7 @@ MQuestion* MGraphPolyFunctionsGenerator::generateQuestion()
     for (int attempt = 0; next < choiceCount; ++attempt) {
         if (attempt >= maxRedraws || stopRequested())
             return nullptr;
-        const int d = anyDegreeChoice ? randomInt(2, 5) : polynomial.degree();
+        const int d = anyDegreeChoice ? randomInt(2, 5) : degree(polynomial);
         const MExpression e = randomPolynomialForGraph(d, chance(50), x);
         if (e == polynomial)
             continue;

@@ -10,6 +10,8 @@
 #include "Topics/AlgebraBasics/MDistributiveProp.h"
 #include "Topics/Polynomials/MPolynomialArithmetic.h"
 #include "ui_MMultiplyPolyOptions.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionOrder.h"
 
 namespace {
 
@@ -163,7 +165,7 @@ MExpression MMultiplyPolyGenerator::recipe(int number) const
         else
             result = (k * x2 + j * xy + i * y2) * (h * x2 - g * xy + f * y2);
     }
-    result.apply(MExpression::opDivideOut);
+    apply(result, MExpression::opDivideOut);
     return result;
 }
 
@@ -180,9 +182,9 @@ MQuestion* MMultiplyPolyGenerator::generateQuestion()
         std::fill(std::begin(s), std::end(s), 0);
         product = buildProduct();
         answer = product;
-        answer.apply(MExpression::opDivideOut);
-        answer.pullNumericDenominators(0);
-        answer.sortTermsByDegree();
+        apply(answer, MExpression::opDivideOut);
+        pullNumericDenominators(answer, 0);
+        sortTermsByDegree(answer);
     }
 
     std::unique_ptr<MExpQuestion> question = startQuestion(kindCode, s, "Multiply: ");
@@ -201,7 +203,7 @@ MQuestion* MMultiplyPolyGenerator::generateQuestion()
             wrong = recipe(number);
         } else {
             wrong = buildProduct();
-            wrong.apply(MExpression::opSimplify);
+            apply(wrong, MExpression::opSimplify);
         }
         // A wrong product past the int32 range is drawn again.
         if (!wrong.containsKind(MExpression::kindInvalid) &&

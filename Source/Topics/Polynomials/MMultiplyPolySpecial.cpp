@@ -12,6 +12,9 @@
 #include "Topics/AlgebraBasics/MDistributiveProp.h"
 #include "Topics/Polynomials/MPolynomialArithmetic.h"
 #include "ui_MMultiplyPolySpecialOptions.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionOrder.h"
+#include "Common/Expression/MExpressionUtilities.h"
 
 namespace {
 
@@ -77,8 +80,8 @@ constexpr int kChoices = 5;
 // number shown with a fraction coefficient.
 MExpression multipliedOut(MExpression e)
 {
-    e.apply(MExpression::opDivideOut);
-    e.pullNumericDenominators(0);
+    apply(e, MExpression::opDivideOut);
+    pullNumericDenominators(e, 0);
     return e;
 }
 
@@ -115,7 +118,7 @@ MExpression MMultiplyPolySpecialGenerator::buildSpecialProduct()
             const MExpression base = *v;
             for (int n = 0; n < maxRedraws && chance(30); ++n)
                 *v = *v * base;
-            v->apply(MExpression::opSimplify);
+            apply(*v, MExpression::opSimplify);
         }
     }
     int c1 = 0;
@@ -133,7 +136,7 @@ MExpression MMultiplyPolySpecialGenerator::buildSpecialProduct()
             break;
     }
     MExpression first = p1 * v1 + p2 * v2;
-    first.apply(MExpression::opDivideOut);
+    apply(first, MExpression::opDivideOut);
     const int kindOption = option(optProductKind);
     const bool difference = kindOption == sumTimesDifference || (kindOption == eitherProduct && chance(50));
     q1 = p1;
@@ -141,7 +144,7 @@ MExpression MMultiplyPolySpecialGenerator::buildSpecialProduct()
     if (difference) {
         q2 = p2.negated();
         MExpression second = q1 * v1 + q2 * v2;
-        second.apply(MExpression::opDivideOut);
+        apply(second, MExpression::opDivideOut);
         product = first * second;
     } else {
         q2 = p2;
@@ -151,7 +154,7 @@ MExpression MMultiplyPolySpecialGenerator::buildSpecialProduct()
     s[1] = c2;
     s[2] = c1;
     s[3] = difference ? -c2 : c2;
-    product.pullNumericDenominators(0);
+    pullNumericDenominators(product, 0);
     return product;
 }
 
@@ -184,8 +187,8 @@ MQuestion* MMultiplyPolySpecialGenerator::generateQuestion()
         product = buildSpecialProduct();
         key = product.isValid() ? multipliedOut(product) : product;
     }
-    s[4] = v1.degree();
-    s[5] = v2.degree();
+    s[4] = degree(v1);
+    s[5] = degree(v2);
 
     std::unique_ptr<MExpQuestion> question = startQuestion(kindCode, s, "Multiply: ");
     question->setQuestion(MMathList(MMathObject(product)));

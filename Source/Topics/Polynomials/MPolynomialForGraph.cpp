@@ -3,6 +3,9 @@
 #include <cstdlib>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionPerturb.h"
+#include "Common/Expression/MExpressionBuilders.h"
 #include "Common/ObjectModel/MRandom.h"
 
 namespace {
@@ -131,10 +134,10 @@ MExpression randomPolynomialForGraph(int degree, bool negate, const MExpression&
     }
     }
     MExpression p;
-    base.shifted(p, h, k);
+    shifted(base, p, h, k);
     if (negate)
         p = p.negated();
-    p.apply(MExpression::opSimplify);
+    apply(p, MExpression::opSimplify);
     return p;
 }
 

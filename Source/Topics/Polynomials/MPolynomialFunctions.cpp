@@ -17,6 +17,9 @@
 #include "Common/Expression/MMathObject.h"
 #include "Topics/MTopicTexts.h"
 #include "ui_MPolynomialFunctionsOptions.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionOrder.h"
+#include "Common/Expression/MExpressionQuery.h"
 
 namespace {
 
@@ -362,10 +365,10 @@ MQuestion* MPolynomialFunctionsGenerator::generateQuestion()
     MExpression shown = factored;
     if (!flag(giveFactored)) {
         shown = multipliedOut;
-        shown.apply(MExpression::opSimplify);
-        shown.sortTermsByDegree();
+        apply(shown, MExpression::opSimplify);
+        sortTermsByDegree(shown);
     } else {
-        shown.apply(MExpression::opFactor);
+        apply(shown, MExpression::opFactor);
     }
     MMathList body = presentPolynomial(shown);
     if (flag(giveOne)) {
@@ -376,7 +379,7 @@ MQuestion* MPolynomialFunctionsGenerator::generateQuestion()
     std::vector<ChoiceKey> keys(1);
     const MMathList answer = buildAnswer(factored, keys[0]);
     double largest = 0;
-    multipliedOut.largestNumber(&largest);
+    largestNumber(multipliedOut, &largest);
     const qint32 signature[6] = {multipliedOut.hash(), roundToInt(100 * largest), 0, 0, 0, 0};
     auto question = std::make_unique<MExpQuestion>();
     composeDirectionsAndTitle(*question);
@@ -384,7 +387,7 @@ MQuestion* MPolynomialFunctionsGenerator::generateQuestion()
     question->directions = directions;
     question->setQuestion(body);
     question->setChoiceList(0, answer, true);
-    factored.apply(MExpression::opFactor);
+    apply(factored, MExpression::opFactor);
     factoredSimplified = false;
     int attempts = 0;
     for (int next = 1; next < 5;) {

@@ -19,6 +19,14 @@
 #include "Common/Toolkit/MNumberHelpers.h"
 #include "Common/Toolkit/MRandomNumbers.h"
 #include "Topics/Polynomials/MPolynomialFunctions.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionFactorList.h"
+#include "Common/Expression/MExpressionPerturb.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionSimplify.h"
+#include "Common/Expression/MExpressionUtilities.h"
+#include "Common/Expression/MExpressionBuilders.h"
 
 namespace {
 
@@ -37,9 +45,9 @@ int valueOf(const MExpression& e)
 {
     double v = 0;
     MExpression copy(e);
-    if (!copy.evaluate(&v, 0, 0.0)) {
-        copy.apply(MExpression::opSimplify);
-        copy.evaluate(&v, 0, 0.0);
+    if (!evaluate(copy, &v, 0, 0.0)) {
+        apply(copy, MExpression::opSimplify);
+        evaluate(copy, &v, 0, 0.0);
     }
     return roundToInt(v);
 }
@@ -49,14 +57,14 @@ int valueOf(const MExpression& e)
 MMathList wrongRationalCandidateList(const MExpression& polynomial, int width, int indent)
 {
     MExpression p(polynomial);
-    p.apply(MExpression::opSimplify);
-    p.dropDenominator();
-    const int d = p.degree();
-    int L = std::abs(valueOf(p.coefficientOfDegree(d, true, true)));
+    apply(p, MExpression::opSimplify);
+    dropDenominator(p);
+    const int d = degree(p);
+    int L = std::abs(valueOf(coefficientOfDegree(p, d, true, true)));
     int C = 0;
     int lowest = 0;
     for (int i = 0; i < d; ++i) {
-        C = std::abs(valueOf(p.coefficientOfDegree(i, true, true)));
+        C = std::abs(valueOf(coefficientOfDegree(p, i, true, true)));
         lowest = i;
         if (C != 0)
             break;
@@ -110,16 +118,16 @@ bool differsFrom(const MExpression& changed, const MExpression& original, const 
     if (changed.isIdentical(original))
         return false;
     MExpression value(changed);
-    value.simplify();
+    simplify(value);
     if (notZero && value == MExpression(0))
         return false;
-    return changed.degree() == degree && value != simplest;
+    return ::degree(changed) == degree && value != simplest;
 }
 
 MExpression factoredForm(const MExpression& p)
 {
     MExpression f(p);
-    f.apply(MExpression::opFactor);
+    apply(f, MExpression::opFactor);
     return f;
 }
 
@@ -174,12 +182,12 @@ static void solveFactorsInto(const MExpression& f, int times, MSolutionSet& set,
             solveFactorsInto(*f.child(i), times, set, solved);
         return;
     }
-    if (f.kind == MExpression::kindPower && f.childCount() == 2 && f.child(1)->isIntegerConstant(&exponent) &&
-        exponent > 0 && exponent <= 64) {
+    if (f.kind == MExpression::kindPower && f.childCount() == 2 &&
+        isIntegerConstant(*f.child(1), &exponent) && exponent > 0 && exponent <= 64) {
         solveFactorsInto(*f.child(0), times * exponent, set, solved);
         return;
     }
-    if (!f.containsVariable(false))
+    if (!containsVariable(f, false))
         return;
     auto known =
         std::find_if(solved.begin(), solved.end(), [&](const auto& s) { return s.first.isIdentical(f); });
@@ -239,7 +247,7 @@ void MPolynomialFunctionsGenerator::addRationalLines(MVerticalList& lines, const
 MMathList MPolynomialFunctionsGenerator::buildAnswer(const MExpression& p, ChoiceKey& key)
 {
     const CString w = word();
-    const int degree = p.degree();
+    const int degree = ::degree(p);
     const int width = std::max(bodyWidth, kLeastWidth);
     MVerticalList& lines = key.lines;
     if (flag(stateComplex))
@@ -273,8 +281,8 @@ MMathList MPolynomialFunctionsGenerator::buildAnswer(const MExpression& p, Choic
 MMathList MPolynomialFunctionsGenerator::makeWrongAnswer(ChoiceKey& key)
 {
     const CString w = word();
-    const int deg = multipliedOut.degree();
-    const int terms = multipliedOut.termCount();
+    const int deg = degree(multipliedOut);
+    const int terms = termCount(multipliedOut);
     const int width = std::max(bodyWidth, kLeastWidth);
     auto guessed = [&]() { return chance(50) ? terms : randomInt(std::max(2, deg - 2), deg + 2); };
     MVerticalList& lines = key.lines;
@@ -327,7 +335,7 @@ MMathList MPolynomialFunctionsGenerator::makeWrongAnswer(ChoiceKey& key)
         if (!chance(50)) {
             for (int i = 0; i < kDraws; ++i) {
                 wrongFactoring = factored;
-                wrongFactoring.perturbNumbers(2, 10, true, false);
+                perturbNumbers(wrongFactoring, 2, 10, true, false);
                 if (differsFrom(wrongFactoring, factored, factoredValue(), deg, true)) {
                     factoringWrong = true;
                     break;
@@ -364,7 +372,7 @@ const MExpression& MPolynomialFunctionsGenerator::ChoiceKey::value()
 {
     if (!simplified) {
         simplifiedFactoring = factoring;
-        simplifiedFactoring.simplify();
+        simplify(simplifiedFactoring);
         simplified = true;
     }
     return simplifiedFactoring;
@@ -389,7 +397,7 @@ bool MPolynomialFunctionsGenerator::ChoiceKey::sameAs(ChoiceKey& other)
     // as the printed equations compare them. Terms, identical trees and
     // numbers are told apart as they stand.
     if ((factoring.isTermLeaf() && other.factoring.isTermLeaf()) || factoring.isIdentical(other.factoring) ||
-        !factoring.containsVariable(false) || !other.factoring.containsVariable(false))
+        !containsVariable(factoring, false) || !containsVariable(other.factoring, false))
         return factoring == other.factoring;
     return value() == other.value();
 }
@@ -398,7 +406,7 @@ const MExpression& MPolynomialFunctionsGenerator::factoredValue()
 {
     if (!factoredSimplified) {
         factoredSimplest = factored;
-        factoredSimplest.simplify();
+        simplify(factoredSimplest);
         factoredSimplified = true;
     }
     return factoredSimplest;
@@ -409,11 +417,11 @@ MSolutionSet MPolynomialFunctionsGenerator::wrongSolutionSet()
     const MExpression& p = factored;
     const bool rationalOnly = option(typeToFind) == 1;
     if (correctZeros.count() > 0) {
-        const int degree = p.degree();
+        const int degree = ::degree(p);
         MExpression changed(p);
         for (int i = 0; i < kDraws; ++i) {
             changed = p;
-            changed.perturbNumbers(2, 10, true, false);
+            perturbNumbers(changed, 2, 10, true, false);
             if (differsFrom(changed, p, factoredValue(), degree, false))
                 break;
         }
@@ -423,10 +431,10 @@ MSolutionSet MPolynomialFunctionsGenerator::wrongSolutionSet()
     set.setCountMultiplicities(true);
     set.setEmptySetText("None");
     MExpression simplified(p);
-    simplified.apply(MExpression::opSimplify);
-    const int degree = simplified.degree();
-    const int L = std::max(1, std::abs(valueOf(simplified.coefficientOfDegree(degree, true, true))));
-    int C = std::abs(valueOf(simplified.coefficientOfDegree(0, true, true)));
+    apply(simplified, MExpression::opSimplify);
+    const int degree = ::degree(simplified);
+    const int L = std::max(1, std::abs(valueOf(coefficientOfDegree(simplified, degree, true, true))));
+    int C = std::abs(valueOf(coefficientOfDegree(simplified, 0, true, true)));
     if (C == 0)
         C = 1;
     if (L == 1 && C == 1)
@@ -442,7 +450,7 @@ MSolutionSet MPolynomialFunctionsGenerator::wrongSolutionSet()
     do {
         MExpression value = MExpression(randomDivisor(C, true) * randomInt(-1, 1, true)) /
                             MExpression(randomDivisor(L, true));
-        value.apply(MExpression::opSimplify);
+        apply(value, MExpression::opSimplify);
         set.addSolution(value);
         --m;
     } while (m > 0 && chance(40));

@@ -13,6 +13,10 @@
 #include "Common/Toolkit/MRandomChoices.h"
 #include "Common/Toolkit/MRandomNumbers.h"
 #include "Topics/Polynomials/MPolynomialFunctions.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionOrder.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionUtilities.h"
 
 namespace {
 
@@ -197,10 +201,10 @@ bool MPolynomialFunctionsGenerator::buildPolynomial()
         const MExpression given = makeGivenFactor();
         factored = (xk * main) * given;
         multipliedOut = factored;
-        multipliedOut.apply(MExpression::opSimplify);
-        multipliedOut.sortTermsByDegree();
+        apply(multipliedOut, MExpression::opSimplify);
+        sortTermsByDegree(multipliedOut);
         double largest = 0;
-        multipliedOut.largestNumber(&largest);
+        largestNumber(multipliedOut, &largest);
         const bool tooManyCandidates =
             flag(statePossibleRational) && rationalRootCandidateCountOf(multipliedOut) > 20;
         // The 25th build is taken whatever it gives.
@@ -454,12 +458,12 @@ MExpression MPolynomialFunctionsGenerator::rationalRootProduct(int n) const
             R /= std::max(1, std::abs(d));
         }
         MExpression expanded(product);
-        expanded.apply(MExpression::opSimplify);
+        apply(expanded, MExpression::opSimplify);
         const int count = rationalRootCandidateCountOf(expanded);
         if (count >= lo && count <= hi)
             break;
     }
-    product.apply(MExpression::opFactor);
+    apply(product, MExpression::opFactor);
     return product;
 }
 
@@ -516,7 +520,7 @@ MExpression MPolynomialFunctionsGenerator::makeGivenFactor()
     if (rational) {
         factor = rationalRootProduct(1);
         givenItem = factor;
-        givenItem.apply(MExpression::opSimplify);
+        apply(givenItem, MExpression::opSimplify);
     } else {
         factor = irreducibleQuadratic(0);
     }
@@ -528,8 +532,8 @@ MExpression MPolynomialFunctionsGenerator::makeGivenFactor()
             givenItem = first;
             if (option(givenType) == givenFactor) {
                 givenItem = variable - first;
-                givenItem.apply(MExpression::opSimplify);
-                givenItem.dropDenominator();
+                apply(givenItem, MExpression::opSimplify);
+                dropDenominator(givenItem);
             }
         }
     }

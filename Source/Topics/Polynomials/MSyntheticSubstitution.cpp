@@ -11,6 +11,12 @@
 #include "Topics/MWrongChoiceDraws.h"
 #include "Topics/Polynomials/MPolynomialArithmetic.h"
 #include "ui_MSyntheticSubstitutionOptions.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionOrder.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionUtilities.h"
+#include "Common/Expression/MExpressionBuilders.h"
 
 namespace {
 
@@ -121,7 +127,7 @@ bool MSyntheticSubstitutionGenerator::makePolynomial()
             if (attempt >= maxRedraws || stopRequested())
                 return false;
             functionValue = randomNumberExpression(-bound, bound, kind);
-            if (!functionValue.isIntegerConstant())
+            if (!isIntegerConstant(functionValue))
                 break;
         }
     }
@@ -131,9 +137,9 @@ bool MSyntheticSubstitutionGenerator::makePolynomial()
         q = q * variable + MExpression(c);
     }
     polynomial = q * (variable - xValue) + functionValue;
-    polynomial.apply(MExpression::opDivideOut);
-    polynomial.sortTermsByDegree();
-    polynomial.pullNumericDenominators(0);
+    apply(polynomial, MExpression::opDivideOut);
+    sortTermsByDegree(polynomial);
+    pullNumericDenominators(polynomial, 0);
     return true;
 }
 
@@ -175,10 +181,10 @@ bool MSyntheticSubstitutionGenerator::offerWrongValues(MExpQuestion& question) c
     const int bound = boundOfPosition(option(optNumberSize));
     int next = 1;
     MExpression atOpposite(polynomial);
-    atOpposite.substitute(variable.soleVariable(), xValue.negated(), false);
-    atOpposite.apply(MExpression::opSimplify);
+    substitute(atOpposite, soleVariable(variable), xValue.negated(), false);
+    apply(atOpposite, MExpression::opSimplify);
     double v = 0;
-    if (atOpposite.evaluate(&v, 0, 0.0) && v < 2 * bound && v > -2 * bound &&
+    if (evaluate(atOpposite, &v, 0, 0.0) && v < 2 * bound && v > -2 * bound &&
         question.setChoice(next, MMathObject(atOpposite), false))
         ++next;
     return fillWrongChoicesWithin(question, *this, next, maxRedraws, [bound] {

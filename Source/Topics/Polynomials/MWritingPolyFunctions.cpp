@@ -14,6 +14,11 @@
 #include "Topics/MTopicTexts.h"
 #include "Topics/Polynomials/MPolynomialArithmetic.h"
 #include "ui_MWritingPolyFunctionsOptions.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionOrder.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionUtilities.h"
+#include "Common/Expression/MExpressionBuilders.h"
 
 namespace {
 
@@ -70,7 +75,7 @@ const char* const kSeparator = ",   ";
 
 bool isRational(const MExpression& zero)
 {
-    return zero.hasRationalExponentOf(1);
+    return hasRationalExponentOf(zero, 1);
 }
 
 int occurrences(const std::vector<MExpression>& zeros, const MExpression& zero)
@@ -416,14 +421,14 @@ bool MWritingPolyFunctionsGenerator::addPairs(int count)
 
 void MWritingPolyFunctionsGenerator::normalise(MExpression& p) const
 {
-    p.apply(MExpression::opSimplify);
+    apply(p, MExpression::opSimplify);
     if (option(optRealCoefficients) == 0) {
-        p.dropDenominator();
+        dropDenominator(p);
     } else {
-        p.apply(MExpression::opDivideOut);
-        p.pullNumericDenominators(0);
+        apply(p, MExpression::opDivideOut);
+        pullNumericDenominators(p, 0);
     }
-    p.sortTermsByDegree();
+    sortTermsByDegree(p);
 }
 
 bool MWritingPolyFunctionsGenerator::makeZeros()
@@ -493,7 +498,7 @@ bool MWritingPolyFunctionsGenerator::makeWrongAnswer(MMathList& out)
 {
     if (option(optComplexity) == writeFunction) {
         const MExpression saved = polynomial;
-        const int d = polynomial.degree();
+        const int d = degree(polynomial);
         const MExpression x("x");
         polynomial =
             polynomial + MExpression(randomInt(-8, 8, true)) * (x ^ MExpression(randomInt(0, d - 1)));
@@ -508,7 +513,7 @@ bool MWritingPolyFunctionsGenerator::makeWrongAnswer(MMathList& out)
             const bool rational = isRational(zeros[i]);
             if (rational && !chance(15))
                 return;
-            if (chance(percent) && (rational || zeros[i].isBinomial()))
+            if (chance(percent) && (rational || isBinomial(zeros[i])))
                 appendZero(out, chance(50) ? zeros[i] : simplified(zeros[i].negated()),
                            occurrences(zeros, zeros[i]));
         };
@@ -541,7 +546,7 @@ MQuestion* MWritingPolyFunctionsGenerator::generateQuestion()
     for (int attempt = 0;; ++attempt) {
         if (attempt >= maxRedraws || stopRequested() || !makeZeros())
             return nullptr;
-        if (!polynomial.largestNumberExceeds(kLargestCoefficient))
+        if (!largestNumberExceeds(polynomial, kLargestCoefficient))
             break;
     }
     const bool write = option(optComplexity) == writeFunction;

@@ -4,6 +4,7 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MMathObject.h"
 
@@ -52,7 +53,7 @@ MMathList MEventsGenerator::valueAnswer(const MExpression& value) const
     if (option(optUseDecimals) == 0)
         return MMathList(MMathObject(value));
     double v = 0;
-    value.evaluate(&v, 0, 0.0);
+    evaluate(value, &v, 0, 0.0);
     return MMathList(MMathObject(MExpression(v)));
 }
 

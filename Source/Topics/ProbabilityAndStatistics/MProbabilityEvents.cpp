@@ -4,13 +4,15 @@
 #include "Common/ObjectModel/CString.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MMathObject.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 
 namespace {
 
 double numberOf(const MExpression& e)
 {
     double v = 0;
-    e.evaluate(&v, 0, 0.0);
+    evaluate(e, &v, 0, 0.0);
     return v;
 }
 
@@ -42,9 +44,9 @@ bool MProbabilityEvents::drawOnce(int relation, const MExpression& step)
         const MExpression shift = step * MExpression(randomInt(1, 3));
         probAAndB = probA * (plus ? probB + shift : probB - shift);
     }
-    probA.apply(MExpression::opFactor);
-    probB.apply(MExpression::opFactor);
-    probAAndB.apply(MExpression::opFactor);
+    apply(probA, MExpression::opFactor);
+    apply(probB, MExpression::opFactor);
+    apply(probAAndB, MExpression::opFactor);
     const double a = numberOf(probA);
     const double b = numberOf(probB);
     const double ab = numberOf(probAAndB);

@@ -7,6 +7,7 @@
 #include "Common/Expression/MMathObject.h"
 #include "Common/Toolkit/MAngleNotation.h"
 #include "ui_MProbabilityIndependenceWordProblemsOptions.h"
+#include "Common/Expression/MExpressionApply.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ void MProbabilityIndependenceWordProblemsGenerator::buildQuestion(bool forWrongC
     const bool moreThanTwo = choose(events);
     const MIndependenceScenario s = drawIndependenceScenario(dependent, moreThanTwo);
     MExpression probability = s.probability;
-    probability.apply(MExpression::opSimplify);
+    apply(probability, MExpression::opSimplify);
     // A wrong-choice build lends only its answer: its story is never shown, so
     // it is not wrapped (shaping the text is most of the cost of a build).
     if (!forWrongChoice)

@@ -6,6 +6,8 @@
 #include "Common/Document/MDocument.h"
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionPerturb.h"
 #include "Common/Expression/MMathObject.h"
 #include "ui_MProbabilitySampleSpaceWordProblemsOptions.h"
 
@@ -155,11 +157,11 @@ void MProbabilitySampleSpaceWordProblemsGenerator::offerCounts(int stages, int c
             }
             MExpression moved(count);
             if (stages == manyStages)
-                moved.perturbByPercent(50, 10, 40, true);
+                perturbByPercent(moved, 50, 10, 40, true);
             else
-                moved.perturbNumbers(5, 40, true, false);
+                perturbNumbers(moved, 5, 40, true, false);
             double value = count;
-            moved.evaluate(&value, 0, 0.0);
+            evaluate(moved, &value, 0, 0.0);
             // The engine leaves a general number; the choice shows the integer.
             const int wrong = static_cast<int>(std::lround(value));
             if (current->setChoice(place, MMathObject(MExpression(wrong)), false) && wrong != count)

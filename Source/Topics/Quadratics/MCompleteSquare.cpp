@@ -13,6 +13,10 @@
 #include "Common/Toolkit/MRandomNumbers.h"
 #include "Topics/Trigonometry/MTrigChoices.h"
 #include "ui_MCompleteSquareOptions.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionOrder.h"
+#include "Common/Expression/MExpressionQuery.h"
 
 namespace {
 
@@ -61,7 +65,7 @@ const Texts kTexts[2] = {
 bool isEvenInteger(const MExpression& e)
 {
     int value = 0;
-    return e.getIntegerValue(&value) && value % 2 == 0;
+    return getIntegerValue(e, &value) && value % 2 == 0;
 }
 
 } // namespace
@@ -92,11 +96,11 @@ MExpression MCompleteSquareGenerator::drawExpression(MExpression& b, int& bRepor
     } else {
         b = MExpression(2) * randomNumberExpression(-10, 10, kindRandomInteger, true) + MExpression(1);
     }
-    b.apply(MExpression::opSimplify);
+    apply(b, MExpression::opSimplify);
     bReport = valueTimes1000(b);
     MExpression linear = b * variable;
-    linear.apply(MExpression::opSimplify);
-    linear.pullNumericDenominators(0);
+    apply(linear, MExpression::opSimplify);
+    pullNumericDenominators(linear, 0);
     const MExpression blank(MTerm(MVariableFactor(symbolBlank, 1)));
     const MExpression last = option(optRewriteAsSquare) == 1 ? blank : MExpression("c");
     return simplified(variable * variable) + linear + last;
@@ -123,14 +127,14 @@ MMathList MCompleteSquareGenerator::answerList(MExpression b, bool correct)
             value = b * b / MExpression(4);
         }
     }
-    value.apply(MExpression::opSimplify);
+    apply(value, MExpression::opSimplify);
     MMathList list{MMathObject(value)};
     if (!rewrite)
         return list;
     MExpression half = simplified(b / MExpression(2));
     MExpression shift = half;
     if (!correct && kind != 0) {
-        const MExpression absolute = half.isNegativeValue() ? half.negated() : half;
+        const MExpression absolute = isNegativeValue(half) ? half.negated() : half;
         switch (randomInt(0, 4)) {
         case 0:
             shift = absolute;
@@ -149,7 +153,7 @@ MMathList MCompleteSquareGenerator::answerList(MExpression b, bool correct)
             break;
         }
     }
-    shift.apply(MExpression::opDivideOut);
+    apply(shift, MExpression::opDivideOut);
     list.append(MMathObject(";  "));
     list.append(MMathObject((variable + shift) ^ MExpression(2)));
     return list;

@@ -15,6 +15,7 @@
 #include "Topics/MTopicTexts.h"
 #include "Topics/Trigonometry/MTrigChoices.h"
 #include "ui_MDescriminantOptions.h"
+#include "Common/Expression/MExpressionApply.h"
 
 namespace {
 
@@ -213,8 +214,8 @@ MMathList MDescriminantGenerator::equationList() const
     const int n = numberSizeBound(option(optNumberSize));
     MExpression left = MExpression(a) * variable * variable + MExpression(b) * variable + MExpression(c);
     MExpression right(0);
-    left.apply(MExpression::opSimplify);
-    right.apply(MExpression::opSimplify);
+    apply(left, MExpression::opSimplify);
+    apply(right, MExpression::opSimplify);
     disguiseEquationSides(left, right, variable, MExpression(a), MExpression(b), MExpression(c),
                           option(optEquationForm), n, true);
     return MMathList(MMathObject(MEquation(left, right)));

@@ -5,6 +5,8 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionQuery.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MMathList.h"
@@ -78,7 +80,7 @@ const char kNotFactorable[] = "Not factorable";
 
 bool isNumberOne(const MExpression& e)
 {
-    return e.isConstantValue(1);
+    return isConstantValue(e, 1);
 }
 
 MExpression num(int n)
@@ -245,9 +247,9 @@ bool MFactorGenerator::buildUnfactorable(Working& w, int abc[3], MExpression& sh
     const MExpression two(2);
     const MExpression uSquared = isNumberOne(u) ? MExpression(1) : (u ^ two);
     shown = w.t * num(a * w.K) * (v ^ two) + num(b * w.K) * w.t * v * u + w.t * num(c * w.K) * uSquared;
-    shown.apply(MExpression::opSimplify);
+    apply(shown, MExpression::opSimplify);
     answer = (w.t * num(w.K)) * (num(a) * (v ^ two) + num(b) * v * u + num(c) * uSquared);
-    answer.apply(MExpression::opFactor);
+    apply(answer, MExpression::opFactor);
     notFactorable = w.K == 1 && isNumberOne(w.t);
     abc[0] = a;
     abc[1] = b;
@@ -317,7 +319,7 @@ bool MFactorGenerator::fillWrongChoices(MExpQuestion& question, const Working& w
             continue;
         if ((w.newLetter && chance(85)) || (w.variableFactor && chance(60)))
             wrong *= w.t;
-        wrong.apply(MExpression::opFactor);
+        apply(wrong, MExpression::opFactor);
         if (question.setChoice(index, MMathObject(wrong), false))
             ++index;
     }
@@ -343,9 +345,9 @@ MQuestion* MFactorGenerator::generateQuestion()
         question->setSignature(kindCode, abc[0], abc[1], abc[2], 0, w.K, w.t.hash());
     } else {
         answer = (w.t * num(w.K)) * linear(w.p, w.v, w.q, w.u) * linear(w.r, w.v, w.s, w.u);
-        answer.apply(MExpression::opFactor);
+        apply(answer, MExpression::opFactor);
         shown = answer;
-        shown.apply(MExpression::opSimplify);
+        apply(shown, MExpression::opSimplify);
         question->setSignature(kindCode, w.p, w.q, w.r, w.s, w.K, w.t.hash());
     }
     directions = "Factor each completely.";

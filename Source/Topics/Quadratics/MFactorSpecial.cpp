@@ -11,6 +11,8 @@
 #include "Common/Toolkit/MNumberHelpers.h"
 #include "Common/Toolkit/MRandomChoices.h"
 #include "ui_MFactorSpecialOptions.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionQuery.h"
 
 namespace {
 
@@ -62,7 +64,7 @@ const char kNotFactorable[] = "Not factorable";
 
 bool isNumberOne(const MExpression& e)
 {
-    return e.isConstantValue(1);
+    return isConstantValue(e, 1);
 }
 
 MExpression num(int n)
@@ -168,7 +170,7 @@ void MFactorSpecialGenerator::drawCommonFactor(Draw& d, int n) const
                 d.cf *= isNumberOne(d.v) ? d.u : d.v;
         } while (++letters < 8 && chance(30));
     }
-    d.cf.apply(MExpression::opSimplify);
+    apply(d.cf, MExpression::opSimplify);
 }
 
 bool MFactorSpecialGenerator::randomSpecialFactorization(Draw& d) const
@@ -271,7 +273,7 @@ bool MFactorSpecialGenerator::fillWrongChoices(MExpQuestion& question, const Dra
         MExpression wrong = wrongChoice(d, X, Y, sum, recipe, valid);
         if (!valid)
             continue;
-        wrong.apply(MExpression::opFactor);
+        apply(wrong, MExpression::opFactor);
         if (question.setChoice(index, MMathObject(wrong), false))
             ++index;
     }
@@ -290,9 +292,9 @@ MQuestion* MFactorSpecialGenerator::generateQuestion()
     const MExpression Y = powerOf(d.u, degree);
     MExpression factored = sum ? d.cf * (num(d.p * d.p) * X * X + num(d.q * d.q) * Y * Y)
                                : d.cf * binomial(d.p, X, d.q, Y) * binomial(d.r, X, d.s, Y);
-    factored.apply(MExpression::opFactor);
+    apply(factored, MExpression::opFactor);
     MExpression shown(factored);
-    shown.apply(MExpression::opSimplify);
+    apply(shown, MExpression::opSimplify);
     const qint32 signature[6] = {d.p, d.q, d.r, d.s, d.K, sum ? 1 : 0};
     auto question = startQuestion(kindCode, signature, "Factor: ");
     CString title = complexity == 0 ? "Factoring a Difference of Two Squares"

@@ -16,6 +16,10 @@
 #include "Common/Toolkit/MRandomNumbers.h"
 #include "Topics/MTopicOptionSupport.h"
 #include "ui_MGraphQuadraticOptions.h"
+#include "Common/Expression/MExpressionBuilders.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionOrder.h"
+#include "Common/Expression/MExpressionQuery.h"
 
 namespace {
 
@@ -74,7 +78,7 @@ constexpr int kOwnCandidates = 30;
 double valueOf(const MExpression& e)
 {
     double v = 0;
-    e.evaluate(&v, 0, 0.0);
+    evaluate(e, &v, 0, 0.0);
     return v;
 }
 
@@ -100,8 +104,8 @@ MExpression standardFunction(const MExpression& a, const MExpression& b, const M
 {
     const MExpression x("x");
     MExpression f = dividedOut(a * x * x + b * x + c);
-    f.sortTermsByDegree();
-    f.pullNumericDenominators(0);
+    sortTermsByDegree(f);
+    pullNumericDenominators(f, 0);
     return f;
 }
 
@@ -109,7 +113,7 @@ MExpression standardFunction(const MExpression& a, const MExpression& b, const M
 MExpression shifted(const MExpression& h)
 {
     MExpression out;
-    return MExpression::sumFolding(out, MExpression("x"), h);
+    return sumFolding(out, MExpression("x"), h);
 }
 
 } // namespace
@@ -211,7 +215,7 @@ bool MGraphQuadraticGenerator::drawCoefficients(MQuadraticCurve& p) const
         p.b = simplified(two * p.a * m);
         const int k = randomInt(-4, 4, true);
         p.c = simplified(MExpression(k) + p.b * p.b / (four * p.a));
-        if (p.c.isIntegerConstant())
+        if (isIntegerConstant(p.c))
             return true;
     }
     return false;
@@ -229,18 +233,18 @@ void MGraphQuadraticGenerator::buildFunction(MQuadraticCurve& p)
         const MExpression k = simplified(p.b * p.b / (four * p.a) - p.c);
         transformRight = shifted(h) ^ two;
         MExpression left;
-        MExpression::sumFolding(left, MExpression("y"), k);
+        sumFolding(left, MExpression("y"), k);
         const MExpression r = simplified(MExpression(1) / p.a);
         MExpression scaled;
-        transformLeft = MExpression::productFolding(scaled, r, left);
+        transformLeft = productFolding(scaled, r, left);
         return;
     }
     if (form == vertexForm && (complexity == latticeVertex || complexity == offLatticeVertex)) {
         const MExpression h = simplified(p.b / (two * p.a));
         const MExpression k = simplified(p.c - p.b * p.b / (four * p.a));
         MExpression product;
-        MExpression::productFolding(product, p.a, shifted(h) ^ two);
-        MExpression::sumFolding(p.function, product, k);
+        productFolding(product, p.a, shifted(h) ^ two);
+        sumFolding(p.function, product, k);
         return;
     }
     p.function = standardFunction(p.a, p.b, p.c);

@@ -13,6 +13,7 @@
 #include "Common/Toolkit/MRandomExpressions.h"
 #include "Topics/Quadratics/MSolutionSetChoices.h"
 #include "ui_MSolveQuadCompleteSquareOptions.h"
+#include "Common/Expression/MExpressionApply.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ bool MSolveQuadCompleteSquareGenerator::drawQuadratic(Quadratic& out) const
         if (!drawLinear(out.a, n, out.b) || !drawConstant(out.a, out.b, n, out.c))
             continue;
         out.polynomial = MExpression(out.a) * out.x * out.x + MExpression(out.b) * out.x + MExpression(out.c);
-        out.polynomial.apply(MExpression::opSimplify);
+        apply(out.polynomial, MExpression::opSimplify);
         return true;
     }
     return false;

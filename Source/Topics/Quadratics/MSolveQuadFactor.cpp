@@ -18,6 +18,7 @@
 #include "Topics/AlgebraBasics/MDistributiveProp.h"
 #include "Topics/Quadratics/MSolutionSetChoices.h"
 #include "ui_MSolveQuadFactorOptions.h"
+#include "Common/Expression/MExpressionApply.h"
 
 namespace {
 
@@ -171,7 +172,7 @@ bool MSolveQuadFactorGenerator::makeFactoredQuadratic(const MExpression& x, Quad
     out.k = common == 2 || (common == 1 && chance(40)) ? randomInt(2, bound) : 1;
     out.product = MExpression(out.k) * (MExpression(out.p1) * x + MExpression(out.q1)) *
                   (MExpression(out.p2) * x + MExpression(out.q2));
-    out.product.apply(option(optFactoringKind) == 0 ? MExpression::opFactor : MExpression::opSimplify);
+    apply(out.product, option(optFactoringKind) == 0 ? MExpression::opFactor : MExpression::opSimplify);
     return true;
 }
 

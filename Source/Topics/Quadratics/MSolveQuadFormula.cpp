@@ -17,6 +17,7 @@
 #include "Topics/AlgebraBasics/MDistributiveProp.h"
 #include "Topics/Quadratics/MSolutionSetChoices.h"
 #include "ui_MSolveQuadFormulaOptions.h"
+#include "Common/Expression/MExpressionApply.h"
 
 namespace {
 
@@ -193,7 +194,7 @@ bool MSolveQuadFormulaGenerator::drawQuadratic(Quadratic& out) const
     if (!drawn || !drawCoefficients(kind, out))
         return false;
     out.polynomial = MExpression(out.a) * out.x * out.x + MExpression(out.b) * out.x + MExpression(out.c);
-    out.polynomial.apply(MExpression::opSimplify);
+    apply(out.polynomial, MExpression::opSimplify);
     return true;
 }
 

@@ -14,6 +14,8 @@
 #include "Common/Toolkit/MRandomChoices.h"
 #include "Common/Toolkit/MRandomExpressions.h"
 #include "ui_MSolveQuadWithRootsOptions.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionBuilders.h"
 
 namespace {
 
@@ -227,8 +229,8 @@ bool MSolveQuadWithRootsGenerator::buildEquation(Equation& e)
     const MExpression square = (MExpression(e.a) * v) * v;
     e.left = constantFirst ? MExpression(e.c) + square : square + MExpression(e.c);
     e.right = MExpression(e.k);
-    e.left.apply(MExpression::opSimplify);
-    e.right.apply(MExpression::opSimplify);
+    apply(e.left, MExpression::opSimplify);
+    apply(e.right, MExpression::opSimplify);
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "Common/Toolkit/MRandomExpressions.h"
 #include "Topics/Radicals/MSimplifyRadical.h"
 #include "ui_MAddRadicalsOptions.h"
+#include "Common/Expression/MExpressionApply.h"
 
 namespace {
 
@@ -180,7 +181,7 @@ void MAddRadicalsGenerator::buildSum(MExpression& problem, MExpression& answer, 
         ints[2 * k + 1] = reports[k][1];
     }
     answer = problem;
-    answer.apply(MExpression::opSimplify);
+    apply(answer, MExpression::opSimplify);
 }
 
 MQuestion* MAddRadicalsGenerator::generateQuestion()
@@ -193,7 +194,7 @@ MQuestion* MAddRadicalsGenerator::generateQuestion()
     question->setQuestion(MMathList(MMathObject(problem)));
     question->setChoice(0, MMathObject(answer), true);
     for (int k = 1; k <= 4; ++k)
-        term(k).apply(MExpression::opSimplify);
+        apply(term(k), MExpression::opSimplify);
 
     // A refused candidate keeps growing until it differs from every choice.
     MExpression candidate = answer;
@@ -206,7 +207,7 @@ MQuestion* MAddRadicalsGenerator::generateQuestion()
         if (chance(50))
             added = added * MExpression(-1);
         candidate += added;
-        candidate.apply(MExpression::opSimplify);
+        apply(candidate, MExpression::opSimplify);
         if (question->setChoice(place, MMathObject(candidate), false))
             ++place;
     }

@@ -10,6 +10,7 @@
 #include "Topics/Radicals/MRadicalAnswers.h"
 #include "Topics/Radicals/MRadicalQuotients.h"
 #include "ui_MDivideRadicalsOptions.h"
+#include "Common/Expression/MExpressionApply.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ constexpr int kQuotientDraws = 100;
 MExpression reciprocal(const MExpression& numerator, const MExpression& denominator)
 {
     MExpression q = denominator / numerator;
-    q.apply(MExpression::opSimplify);
+    apply(q, MExpression::opSimplify);
     return q;
 }
 

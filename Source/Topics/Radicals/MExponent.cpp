@@ -8,6 +8,7 @@
 #include "Common/Toolkit/MRandomChoices.h"
 #include "Common/Toolkit/MRandomNumbers.h"
 #include "ui_MExponentOptions.h"
+#include "Common/Expression/MExpressionApply.h"
 
 namespace {
 
@@ -211,7 +212,7 @@ MQuestion* MExponentGenerator::generateQuestion()
                 wrong = wrong * randomNumberExpression(2, b, kindRandomInteger, true);
             else
                 wrong = wrong + randomNumberExpression(-b, b, kindRandomInteger, true);
-            wrong.apply(MExpression::opSimplifyPreset);
+            apply(wrong, MExpression::opSimplifyPreset);
             writeMonomialInForm(wrong, flag(optUseFractionalExponents));
         }
         const MMathList wrongList{MMathObject(wrong)};

@@ -11,6 +11,11 @@
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Toolkit/MRandomNumbers.h"
 #include "Topics/Radicals/MExponent.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionSubstitute.h"
+#include "Common/Expression/MExpressionUtilities.h"
 
 namespace {
 
@@ -27,13 +32,13 @@ int digestStep(int digest, int value)
 int kindDigest(const MExpression& e)
 {
     return static_cast<int>(static_cast<uint32_t>(e.kind) * 10000u +
-                            static_cast<uint32_t>(e.firstNonTermChildKind()) * 100u +
-                            static_cast<uint32_t>(e.firstNonTermGrandchildKind()));
+                            static_cast<uint32_t>(firstNonTermChildKind(e)) * 100u +
+                            static_cast<uint32_t>(firstNonTermGrandchildKind(e)));
 }
 
 bool isSingleVariable(const MExpression& v)
 {
-    return v.variableLettersText(true).getLength() == 1;
+    return variableLettersText(v, true).getLength() == 1;
 }
 
 // An answer in one letter that is a product of two factors is tidied: a term
@@ -41,7 +46,7 @@ bool isSingleVariable(const MExpression& v)
 // normalised.
 void tidyTwoFactorAnswer(MExpression& answer)
 {
-    if (answer.variableLettersText(true).getLength() != 1 || answer.kind != MExpression::kindProduct ||
+    if (variableLettersText(answer, true).getLength() != 1 || answer.kind != MExpression::kindProduct ||
         answer.childCount() != 2)
         return;
     const MExpression* f = answer.child(0);
@@ -50,9 +55,9 @@ void tidyTwoFactorAnswer(MExpression& answer)
         return e->kind == MExpression::kindPower && e->child(1)->kind != MExpression::kindQuotient;
     };
     if ((f->isTermLeaf() && powerWithPlainExponent(g)) || (g->isTermLeaf() && powerWithPlainExponent(f)))
-        answer.apply(MExpression::opSimplifyPreset);
+        apply(answer, MExpression::opSimplifyPreset);
     else if (f->isTermLeaf() && g->isTermLeaf())
-        answer.apply(MExpression::opNormaliseProducts);
+        apply(answer, MExpression::opNormaliseProducts);
 }
 
 // A rational close to v with a denominator up to maxDenominator; false when
@@ -83,9 +88,9 @@ bool valueAlong(const MExpression& e, const CString& letters, char letter, doubl
     MExpression copy = e;
     for (int k = 0; k < letters.getLength(); ++k) {
         if (letters.getAt(k) != letter)
-            copy.substitute(letters.getAt(k), MExpression(1), true);
+            substitute(copy, letters.getAt(k), MExpression(1), true);
     }
-    return copy.evaluate(&v, letter, x) && std::isfinite(v);
+    return evaluate(copy, &v, letter, x) && std::isfinite(v);
 }
 
 struct LetterPower
@@ -119,7 +124,7 @@ MExpression letterPower(char letter, long numerator, long denominator, const MEx
 // is written as that number.
 bool writeMonomialInForm(MExpression& e, bool rationalize, const MExpression* placeholderValue)
 {
-    const CString letters = e.variableLettersText(true);
+    const CString letters = variableLettersText(e, true);
     double c = 0;
     long p = 0, q = 1;
     if (!valueAlong(e, letters, 0, 0.0, c) || c == 0.0 || !nearRational(c, 100000, p, q))
@@ -143,9 +148,9 @@ bool writeMonomialInForm(MExpression& e, bool rationalize, const MExpression* pl
     // The product of the letters' powers must give the whole value.
     MExpression at = e;
     for (int k = 0; k < letters.getLength(); ++k)
-        at.substitute(letters.getAt(k), MExpression(1.3 + 0.1 * k), true);
+        substitute(at, letters.getAt(k), MExpression(1.3 + 0.1 * k), true);
     double v = 0;
-    if (!at.evaluate(&v, 0, 0.0) || std::fabs(v - check) > 1e-7 * (1.0 + std::fabs(check)))
+    if (!evaluate(at, &v, 0, 0.0) || std::fabs(v - check) > 1e-7 * (1.0 + std::fabs(check)))
         return false;
     MExpression top, bottom;
     bool topEmpty = true, bottomEmpty = true;
@@ -176,8 +181,8 @@ bool writeMonomialInForm(MExpression& e, bool rationalize, const MExpression* pl
         }
     }
     // One product node for each side, written without dots.
-    top.apply(MExpression::opNormaliseProducts);
-    bottom.apply(MExpression::opNormaliseProducts);
+    apply(top, MExpression::opNormaliseProducts);
+    apply(bottom, MExpression::opNormaliseProducts);
     MExpression out = topEmpty ? MExpression(1) : top;
     if (!bottomEmpty)
         out = out / bottom;
@@ -254,7 +259,7 @@ bool MExponentGenerator::randomFactor(MExpression& factor)
         }
         if (!added || (!anyProperty && !negative))
             continue;
-        product.apply(MExpression::opNormaliseProducts);
+        apply(product, MExpression::opNormaliseProducts);
         factor = product;
         return true;
     }
@@ -387,12 +392,12 @@ void MExponentGenerator::fillSignature(const MExpression& problem, const MExpres
     const double values[3] = {-1.0, 0.8, 1.0};
     for (int k = 0; k < 3; ++k) {
         if (option(optExpressionKind) == algebraicExpressions && isSingleVariable(*variables[k]))
-            valued.substitute(variables[k]->variableLettersText(true).getAt(0), MExpression(values[k]),
-                              false);
+            substitute(valued, variableLettersText(*variables[k], true).getAt(0), MExpression(values[k]),
+                       false);
     }
     // An answer undefined at these values (a fractional power of -1) counts 0.
     double v = 0;
-    if (!valued.evaluate(&v, 0, 0.0) || !std::isfinite(v) || std::fabs(v) > 2.0e9)
+    if (!evaluate(valued, &v, 0, 0.0) || !std::isfinite(v) || std::fabs(v) > 2.0e9)
         v = 0;
     signature[2] = static_cast<int>(v);
     signature[3] = static_cast<int>((v - std::trunc(v)) * 10000);
@@ -409,7 +414,7 @@ bool MExponentGenerator::buildProblem(MExpression& problem, MExpression& answer,
             return false;
         answer = problem;
         MSimplifyOptions defaults;
-        answer.apply(MExpression::opSimplifyPreset, &defaults);
+        apply(answer, MExpression::opSimplifyPreset, &defaults);
         tidyTwoFactorAnswer(answer);
         if (numeric) {
             if (forAnswer)
@@ -417,17 +422,17 @@ bool MExponentGenerator::buildProblem(MExpression& problem, MExpression& answer,
             // Each power of the placeholder becomes a power of the base
             // number; the answer is not simplified again.
             double baseValue = 0;
-            const MExpression baseNumber = numericBase.evaluate(&baseValue, 0, 0.0)
+            const MExpression baseNumber = evaluate(numericBase, &baseValue, 0, 0.0)
                                                ? MExpression(static_cast<int>(std::lround(baseValue)))
                                                : numericBase;
             if (!writeMonomialInForm(answer, false, &baseNumber))
-                answer.substitute('o', baseNumber, false);
-            problem.substitute('o', numericBase, false);
-            problem.apply(MExpression::opNormaliseProducts);
+                substitute(answer, 'o', baseNumber, false);
+            substitute(problem, 'o', numericBase, false);
+            apply(problem, MExpression::opNormaliseProducts);
         } else {
             writeMonomialInForm(answer, flag(optUseFractionalExponents));
         }
-        if (problem.isTermLeaf() || !answer.isValid() || answer.largestNumberExceeds(largestAnswerNumber))
+        if (problem.isTermLeaf() || !answer.isValid() || largestNumberExceeds(answer, largestAnswerNumber))
             continue;
         fillSignature(problem, answer, signature);
         return true;

@@ -15,6 +15,8 @@
 #include "Common/Expression/MVerticalList.h"
 #include "Common/Toolkit/MRandomExpressions.h"
 #include "ui_MGraphRadicalsOptions.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionBuilders.h"
 
 namespace {
 
@@ -77,7 +79,7 @@ constexpr double kWindowEdge = 8;
 double valueOf(const MExpression& e)
 {
     double v = 0;
-    return e.evaluate(&v, 0, 0.0) ? v : 0;
+    return evaluate(e, &v, 0, 0.0) ? v : 0;
 }
 
 // A frequency option: 0 never, 1 sometimes (an even chance), 2 always.

@@ -17,6 +17,7 @@
 #include "Topics/MWrongChoiceDraws.h"
 #include "Topics/Radicals/MRadicalAnswers.h"
 #include "ui_MMultiplyRadicalsOptions.h"
+#include "Common/Expression/MExpressionBuilders.h"
 
 namespace {
 

@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "Common/Expression/MSolutionSet.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionUtilities.h"
 
 namespace {
 
@@ -50,7 +54,7 @@ public:
     {
         // 45v^3 may stand as a product of a number and a power.
         if (!radicand.isTermLeaf())
-            radicand.apply(MExpression::opSimplify);
+            apply(radicand, MExpression::opSimplify);
         quint64 bits = 0;
         if (radicand.isTermLeaf()) {
             if (!hasPositiveRealCoefficient(radicand.term) || !addOddLetters(radicand.term, bits))
@@ -107,7 +111,7 @@ void collectKnownSigns(const MExpression& e, KnownSigns& signs)
     for (int i = 0; i < e.childCount(); ++i)
         collectKnownSigns(*e.child(i), signs);
     int index = 0;
-    if (e.kind == MExpression::kindRoot && e.childCount() == 2 && e.child(0)->isIntegerConstant(&index) &&
+    if (e.kind == MExpression::kindRoot && e.childCount() == 2 && isIntegerConstant(*e.child(0), &index) &&
         index % 2 == 0)
         signs.addRadicand(*e.child(1));
 }
@@ -169,12 +173,12 @@ bool dropNeedlessAbsoluteValues(MExpression& e, const KnownSigns& signs)
 // problem already keeps at least 0 loses its bars.
 MExpression simplifiedWithin(MExpression e, const KnownSigns& signs, bool keepAbsoluteValues)
 {
-    e.apply(MExpression::opSimplify);
+    apply(e, MExpression::opSimplify);
     if (!keepAbsoluteValues) {
-        e.removeAbsoluteValues();
-        e.apply(MExpression::opSimplify);
+        removeAbsoluteValues(e);
+        apply(e, MExpression::opSimplify);
     } else if (signs.any() && dropNeedlessAbsoluteValues(e, signs)) {
-        e.apply(MExpression::opSimplify);
+        apply(e, MExpression::opSimplify);
     }
     return e;
 }
@@ -225,17 +229,17 @@ bool sameSolutionValues(const MSolutionSet& a, const MSolutionSet& b)
 
 bool agreeAtPositiveValues(const MExpression& a, const MExpression& b)
 {
-    const CString letters = a.variableLettersText(true) + b.variableLettersText(true);
+    const CString letters = variableLettersText(a, true) + variableLettersText(b, true);
     for (double start : {0.7, 1.9, 2.6}) {
         MExpression x = a;
         MExpression y = b;
         for (int k = 0; k < letters.getLength(); ++k) {
             const MExpression value(start + 0.37 * k);
-            x.substitute(letters.getAt(k), value, true);
-            y.substitute(letters.getAt(k), value, true);
+            substitute(x, letters.getAt(k), value, true);
+            substitute(y, letters.getAt(k), value, true);
         }
         double u = 0, v = 0;
-        if (!x.evaluate(&u, 0, 0.0) || !y.evaluate(&v, 0, 0.0) || !std::isfinite(u) || !std::isfinite(v) ||
+        if (!evaluate(x, &u, 0, 0.0) || !evaluate(y, &v, 0, 0.0) || !std::isfinite(u) || !std::isfinite(v) ||
             std::fabs(u - v) > 1e-9 * (1.0 + std::fabs(u) + std::fabs(v)))
             return false;
     }

@@ -17,6 +17,9 @@
 #include "Common/Toolkit/MRandomExpressions.h"
 #include "Topics/Radicals/MRadicalAnswers.h"
 #include "ui_MRadicalEquationOptions.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionBuilders.h"
 
 namespace {
 
@@ -271,7 +274,7 @@ void MRadicalEquationGenerator::buildRadicalEqualsVariable(MExpression& left, ME
     int a = 0;
     int b = 0;
     MExpression radicand = (randomRootPair(a, b) - firstVariable * firstVariable).negated();
-    radicand.apply(MExpression::opSimplify);
+    apply(radicand, MExpression::opSimplify);
     left = root(radicand);
     right = firstVariable;
     if (b >= 0)
@@ -311,7 +314,7 @@ bool MRadicalEquationGenerator::buildRadicalEqualsBinomial(MExpression& left, ME
         MExpression q = g < 0 && chance(90) ? MExpression(-a * b) + MExpression(g) * x
                                             : MExpression(g) * x - MExpression(a * b);
         q += MExpression(m * m / 4);
-        q.apply(MExpression::opSimplify);
+        apply(q, MExpression::opSimplify);
         const MExpression radical = root(q);
         switch (flag(optRadicalIsolated) ? 1 : randomInt(1, 4)) {
         case 1:
@@ -384,9 +387,9 @@ bool MRadicalEquationGenerator::buildRadicalEqualsRadicalPlusNumber(MEquation& e
         for (int draws = 0; draws < kRadicandDraws && !drawn; ++draws) {
             scaleStep(u * u, firstVariable, bound, 2, s, signature[0], signature[1], true, a);
             scaleStep(v * v, firstVariable, bound, 2, s, signature[2], signature[3], true, c);
-            a.apply(MExpression::opSimplify);
-            c.apply(MExpression::opSimplify);
-            drawn = !a.largestNumberExceeds(10) && !c.largestNumberExceeds(10) && !(a == c);
+            apply(a, MExpression::opSimplify);
+            apply(c, MExpression::opSimplify);
+            drawn = !largestNumberExceeds(a, 10) && !largestNumberExceeds(c, 10) && !(a == c);
         }
         if (!drawn)
             continue;
@@ -398,7 +401,7 @@ bool MRadicalEquationGenerator::buildRadicalEqualsRadicalPlusNumber(MEquation& e
         MExpression second = firstRoot;
         if (found.solution(0, first) && !found.solution(1, second))
             second = first;
-        if (first.largestNumberExceeds(10) || second.largestNumberExceeds(10))
+        if (largestNumberExceeds(first, 10) || largestNumberExceeds(second, 10))
             continue;
         if (!accept80 && found.isEmpty())
             continue;
@@ -480,8 +483,8 @@ MSolutionSet MRadicalEquationGenerator::wrongSolutionSet()
             secondRoot = MExpression(randomInt(-bound, bound, true));
         break;
     }
-    firstRoot.apply(MExpression::opSimplify);
-    secondRoot.apply(MExpression::opSimplify);
+    apply(firstRoot, MExpression::opSimplify);
+    apply(secondRoot, MExpression::opSimplify);
     // Without counting, two equal roots are listed once: the set shows the
     // value, not a multiplicity.
     MSolutionSet set;

@@ -8,6 +8,9 @@
 #include "Common/Toolkit/MNumberHelpers.h"
 #include "Common/Toolkit/MRandomExpressions.h"
 #include "Common/Toolkit/MRandomNumbers.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionUtilities.h"
 
 namespace {
 
@@ -44,7 +47,7 @@ MExpression monomialTerm(int& report, MExpression& coefficient, const MExpressio
 bool isPositive(const MExpression& value)
 {
     int v = 0;
-    return value.getIntegerValue(&v) && v > 0;
+    return getIntegerValue(value, &v) && v > 0;
 }
 
 // The fixed parts and factors of the two radicands of a monomial quotient.
@@ -152,9 +155,9 @@ namespace {
 bool staysTwoTermsForPositiveLetters(const MExpression& binomial)
 {
     MExpression e(binomial);
-    e.apply(MExpression::opSimplify);
-    e.removeAbsoluteValues();
-    e.apply(MExpression::opSimplify);
+    apply(e, MExpression::opSimplify);
+    removeAbsoluteValues(e);
+    apply(e, MExpression::opSimplify);
     return e.kind == MExpression::kindSum;
 }
 

@@ -20,6 +20,9 @@
 #include "Topics/Radicals/MRadicalAnswers.h"
 #include "Topics/Radicals/MRationalPowers.h"
 #include "ui_MRationalExponentEquationsOptions.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionBuilders.h"
 
 namespace {
 
@@ -55,7 +58,7 @@ constexpr int kDraws = 500;
 int integerOf(const MExpression& e)
 {
     int n = 0;
-    return e.isIntegerConstant(&n) ? n : 0;
+    return isIntegerConstant(e, &n) ? n : 0;
 }
 
 } // namespace
@@ -78,7 +81,7 @@ bool MRationalExponentEquationsGenerator::drawPower()
         randomEvaluableRationalPower(MExpression(1), shownBase, exponentNumerator, exponentDenominator,
                                      powerValue, rootBase, 0, 10, 0);
         int base = 0;
-        if (!shownBase.isIntegerConstant(&base) || std::abs(base) > largestMagnitude)
+        if (!isIntegerConstant(shownBase, &base) || std::abs(base) > largestMagnitude)
             continue;
         const int m = integerOf(exponentNumerator);
         const int n = integerOf(exponentDenominator);
@@ -201,8 +204,8 @@ MMathList MRationalExponentEquationsGenerator::wrongAnswerList()
         break;
     }
     }
-    firstSolution.apply(MExpression::opSimplify);
-    secondSolution.apply(MExpression::opSimplify);
+    apply(firstSolution, MExpression::opSimplify);
+    apply(secondSolution, MExpression::opSimplify);
     // Without counting, two equal solutions are listed once: a choice shows
     // values, not a multiplicity.
     MSolutionSet set;

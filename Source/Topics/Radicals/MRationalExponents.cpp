@@ -11,6 +11,8 @@
 #include "Topics/Radicals/MRadicalAnswers.h"
 #include "Topics/Radicals/MRationalPowers.h"
 #include "ui_MRationalExponentsOptions.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionPerturb.h"
 
 namespace {
 
@@ -63,7 +65,7 @@ constexpr int kDecimalScale = 10000;
 MExpression simplifiedQuotient(const MExpression& numerator, const MExpression& denominator)
 {
     MExpression q = numerator / denominator;
-    q.apply(MExpression::opSimplify);
+    apply(q, MExpression::opSimplify);
     return q;
 }
 
@@ -98,7 +100,7 @@ void MRationalExponentsGenerator::drawParameters()
     }
     exponent = simplifiedQuotient(numerator, denominator);
     if (decimalExponentThisQuestion == 1)
-        exponent.approximate(kDecimalScale);
+        approximate(exponent, kDecimalScale);
     exponentialForm = base ^ exponent;
 }
 

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionBuilders.h"
 #include "Common/Expression/MSimplified.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Toolkit/MExponentLimits.h"

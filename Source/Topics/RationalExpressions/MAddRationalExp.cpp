@@ -13,6 +13,10 @@
 #include "Common/Toolkit/MRandomNumbers.h"
 #include "Topics/RationalExpressions/MRationalFactors.h"
 #include "ui_MAddRationalExpOptions.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionSubstitute.h"
+#include "Common/Expression/MExpressionUtilities.h"
 
 namespace {
 
@@ -178,7 +182,7 @@ bool MAddRationalExpGenerator::drawDenominators(int signature[6])
         if (option(optDenominatorFactors) == 0) {
             m_d1 = monomial(signature[0]);
             m_d2 = monomial(signature[1]);
-            if (!m_d1.containsVariable(false) && !m_d2.containsVariable(false))
+            if (!containsVariable(m_d1, false) && !containsVariable(m_d2, false))
                 continue;
         } else {
             m_structure = option(optDenominatorFactors) == 1 ? (chance(60) ? 1 : 2) : (chance(40) ? 2 : 3);
@@ -199,8 +203,8 @@ bool MAddRationalExpGenerator::drawDenominators(int signature[6])
         m_d2 = m_d1;
     }
     const int finalForm = option(optAlreadyFactored) ? MExpression::opFactor : MExpression::opSimplify;
-    m_d1.apply(finalForm);
-    m_d2.apply(finalForm);
+    apply(m_d1, finalForm);
+    apply(m_d2, finalForm);
     return true;
 }
 
@@ -240,8 +244,8 @@ bool MAddRationalExpGenerator::buildBodyAndAnswer(MExpression& body, MExpression
             m_y = MExpression::constOne();
         }
     }
-    if (!drawDenominators(signature) || !drawNumerator(m_n1, m_d1, m_d2.termCount(), signature[4]) ||
-        !drawNumerator(m_n2, m_d2, m_d1.termCount(), signature[5]))
+    if (!drawDenominators(signature) || !drawNumerator(m_n1, m_d1, termCount(m_d2), signature[4]) ||
+        !drawNumerator(m_n2, m_d2, termCount(m_d1), signature[5]))
         return false;
     const MExpression first = isOne(m_d1) ? m_n1 : m_n1 / m_d1;
     const MExpression second = isOne(m_d2) ? m_n2 : m_n2 / m_d2;
@@ -251,7 +255,7 @@ bool MAddRationalExpGenerator::buildBodyAndAnswer(MExpression& body, MExpression
     body = add ? first + second : first - second;
     answer = simplified(body);
     if (option(optDenominators) == 1)
-        answer.factorDenominator();
+        factorDenominator(answer);
     return true;
 }
 
@@ -289,9 +293,9 @@ MExpression MAddRationalExpGenerator::wrongCandidate()
         candidate = add ? m_n1 / m_d1 + m_n2 / m_d2 : m_n1 / m_d1 - m_n2 / m_d2;
         break;
     }
-    candidate.apply(MExpression::opSimplify);
+    apply(candidate, MExpression::opSimplify);
     if (option(optDenominators) == 1)
-        candidate.factorDenominator();
+        factorDenominator(candidate);
     return candidate;
 }
 
@@ -301,10 +305,10 @@ bool MAddRationalExpGenerator::acceptableCandidate(const MExpression& candidate)
         return false;
     MExpression numerator;
     MExpression denominator;
-    candidate.splitFraction(numerator, denominator);
-    if (option(optDenominatorFactors) == 0 && numerator.termCount() <= 3 && denominator.termCount() <= 3)
+    splitFraction(candidate, numerator, denominator);
+    if (option(optDenominatorFactors) == 0 && termCount(numerator) <= 3 && termCount(denominator) <= 3)
         return true;
-    return numerator.degree() <= 3 && denominator.degree() <= 2;
+    return degree(numerator) <= 3 && degree(denominator) <= 2;
 }
 
 bool MAddRationalExpGenerator::addWrongChoices(MExpQuestion& question, MDistinctChoices& choices)

@@ -14,6 +14,9 @@
 #include "Topics/MTopicTexts.h"
 #include "Topics/RationalExpressions/MRationalFactors.h"
 #include "ui_MComplexFractionsOptions.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionUtilities.h"
 
 namespace {
 
@@ -158,7 +161,7 @@ bool MComplexFractionsGenerator::buildPool()
             m_pool.push_back(candidate);
     }
     for (MExpression& entry : m_pool)
-        entry.apply(MExpression::opSimplify);
+        apply(entry, MExpression::opSimplify);
     return static_cast<int>(m_pool.size()) == size;
 }
 
@@ -170,7 +173,7 @@ MExpression MComplexFractionsGenerator::poolFactor() const
     const MExpression& first = m_pool[static_cast<size_t>(randomInt(0, n - 1))];
     const MExpression& second = m_pool[static_cast<size_t>(randomInt(0, n - 1))];
     const int a = randomInt(1, 5);
-    if (first.termCount() == 2) {
+    if (termCount(first) == 2) {
         randomInt(1, 3);
         return first;
     }
@@ -229,15 +232,15 @@ bool MComplexFractionsGenerator::buildComplexFraction(MExpression& fraction, MEx
         if (isZero(bottom) || isZero(top) || bottom == top)
             continue;
         fraction = top / bottom;
-        if (fraction.variableCount(true, true) != option(optNumVariables))
+        if (variableCount(fraction, true, true) != option(optNumVariables))
             continue;
         answer = simplified(fraction);
         if (!answer.isValid())
             continue;
         MExpression numerator;
         MExpression denominator;
-        answer.splitFraction(numerator, denominator);
-        if (numerator.termCount() <= 4 && denominator.termCount() <= 4)
+        splitFraction(answer, numerator, denominator);
+        if (termCount(numerator) <= 4 && termCount(denominator) <= 4)
             return true;
     }
     return false;

@@ -12,6 +12,7 @@
 #include "Topics/MTopicTexts.h"
 #include "Topics/Polynomials/MPolynomialForGraph.h"
 #include "ui_MGraphRationalOptions.h"
+#include "Common/Expression/MExpressionUtilities.h"
 
 namespace {
 
@@ -246,7 +247,7 @@ void MGraphRationalGenerator::addRelatedWrongAnswers(MExpQuestion& question, int
 {
     MExpression numerator;
     MExpression denominator;
-    currentFunction.splitFraction(numerator, denominator);
+    splitFraction(currentFunction, numerator, denominator);
     std::vector<MExpression> related = {denominator / numerator};
     if (!flag(askGraph)) {
         related.push_back(MExpression(1) / numerator);
@@ -283,7 +284,7 @@ MQuestion* MGraphRationalGenerator::generateQuestion()
         return nullptr;
     const MMathList body = buildQuestionBody();
     const MMathList answer = buildAnswerList(currentFunction);
-    const qint32 signature[6] = {currentFunction.hash(), currentFunction.degree(), 0, 0, 0, 0};
+    const qint32 signature[6] = {currentFunction.hash(), degree(currentFunction), 0, 0, 0, 0};
     std::unique_ptr<MExpQuestion> question = startQuestion(kindCode, signature, "");
     setPromptDirectionsTitle(*question);
     if (answerGraph) {

@@ -9,6 +9,9 @@
 #include "Common/Toolkit/MRandomExpressions.h"
 #include "Topics/AlgebraBasics/MDistributiveProp.h"
 #include "ui_MMultRationalExpOptions.h"
+#include "Common/Expression/MExpressionAnalysis.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionQuery.h"
 
 namespace {
 
@@ -132,7 +135,7 @@ int MMultRationalExpGenerator::Slots::withTwo() const
 
 bool MMultRationalExpGenerator::Slots::openForMonomial(int i) const
 {
-    return count[i] == 0 || (count[i] == 1 && s[i].isBinomial());
+    return count[i] == 0 || (count[i] == 1 && isBinomial(s[i]));
 }
 
 void MMultRationalExpGenerator::addDistinctFactors(const MExpression& x, Slots& parts) const
@@ -177,16 +180,15 @@ void MMultRationalExpGenerator::addCommonBinomial(const MExpression& x, Slots& p
 {
     const int top = slotOfPair(parts.count, 0, 1);
     const int bottom = slotOfPair(parts.count, 2, 3);
-    const bool prime =
-        option(optHardFactoring) || (!isOne(parts.s[top]) && !isOne(parts.s[bottom]) &&
-                                     parts.s[top].isMonomial() && parts.s[bottom].isMonomial());
+    const bool prime = option(optHardFactoring) || (!isOne(parts.s[top]) && !isOne(parts.s[bottom]) &&
+                                                    isMonomial(parts.s[top]) && isMonomial(parts.s[bottom]));
     int k = 0;
     const MExpression factor =
         rationalLinearFactor(x, bound(), prime ? MLinearShape::prime : MLinearShape::unit, &k);
     if (option(optOppositeFactors) && k < 0 && chance(20)) {
         const bool topNegated = chance(50);
         MExpression negated = factor.negated();
-        negated.apply(MExpression::opSimplify);
+        apply(negated, MExpression::opSimplify);
         parts.s[top] *= topNegated ? negated : factor;
         parts.s[bottom] *= topNegated ? factor : negated;
     } else {
@@ -210,7 +212,7 @@ void MMultRationalExpGenerator::buildMonomialSlots(const MExpression& x, Slots& 
         }
         bool hasX = false;
         for (const MExpression& s : parts.s)
-            hasX = hasX || s.containsVariable(false);
+            hasX = hasX || containsVariable(s, false);
         if (hasX && parts.s[0] != parts.s[2] && parts.s[1] != parts.s[3])
             return;
     }
@@ -219,7 +221,7 @@ void MMultRationalExpGenerator::buildMonomialSlots(const MExpression& x, Slots& 
 MExpression MMultRationalExpGenerator::assembleExpression(Slots& parts, bool division) const
 {
     for (MExpression& s : parts.s)
-        s.apply(option(optComplexity) == 1 ? MExpression::opFactor : MExpression::opSimplify);
+        apply(s, option(optComplexity) == 1 ? MExpression::opFactor : MExpression::opSimplify);
     const MExpression first = isOne(parts.s[2]) ? parts.s[0] : parts.s[0] / parts.s[2];
     if (!division) {
         const MExpression second = isOne(parts.s[3]) ? parts.s[1] : parts.s[1] / parts.s[3];
@@ -236,9 +238,9 @@ bool MMultRationalExpGenerator::acceptable(const Slots& parts, bool division, in
     const MExpression* s = parts.s;
     if (s[0] == s[2] || s[1] == s[3])
         return false;
-    if (!s[0].containsVariable(false) && !s[2].containsVariable(false))
+    if (!containsVariable(s[0], false) && !containsVariable(s[2], false))
         return false;
-    if (!s[1].containsVariable(false) && !s[3].containsVariable(false))
+    if (!containsVariable(s[1], false) && !containsVariable(s[3], false))
         return false;
     if ((isOne(s[2]) && isOne(s[1])) || (isOne(s[0]) && isOne(s[3])))
         return false;
@@ -286,7 +288,7 @@ bool MMultRationalExpGenerator::buildQuestionExpression(const MExpression& x, ME
         // that the factoring cannot split would keep the key from its lowest
         // terms.
         MExpression factored(expression);
-        factored.apply(MExpression::opFactor);
+        apply(factored, MExpression::opFactor);
         if (holdsUnfactoredSum(factored))
             continue;
         topCoefficientsOfTwo(parts.s[0], parts.s[2], signature[0], signature[1], signature[2], signature[3],
@@ -302,13 +304,13 @@ MMathList MMultRationalExpGenerator::answerList(const MExpression& expression,
     MMathList list;
     const int mode = option(optDirectionsMode);
     MSolutionSet excluded;
-    expression.excludedValues(excluded, nullptr);
+    excludedValues(expression, excluded, nullptr);
     excluded.setEmptySetText("None");
     if (extraValue)
         excluded.addSolution(*extraValue);
     if (mode != 1) {
         MExpression factored(expression);
-        factored.apply(MExpression::opFactor);
+        apply(factored, MExpression::opFactor);
         clearDoubleNegatives(factored);
         factored.setDisplayStyle(MExpression::styleFractionBar, false);
         list.append(MMathObject(factored));

@@ -13,6 +13,11 @@
 #include "Common/Toolkit/MRandomNumbers.h"
 #include "Topics/RationalExpressions/MRationalFactors.h"
 #include "ui_MRationalEquationsOptions.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionFactorList.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionUtilities.h"
 
 namespace {
 
@@ -65,7 +70,7 @@ bool hasFractionBar(const MExpression& e)
 {
     MExpression numerator;
     MExpression denominator;
-    e.splitFraction(numerator, denominator);
+    splitFraction(e, numerator, denominator);
     return denominator != MExpression::constOne();
 }
 
@@ -73,8 +78,8 @@ bool hasFractionBar(const MExpression& e)
 bool integerValueAt(const MExpression& p, int x, double& out)
 {
     MExpression bound(p);
-    bound.substitute(p.soleVariable(), MExpression(x), false);
-    if (!bound.evaluate(&out, 0, 0.0) || !std::isfinite(out))
+    substitute(bound, soleVariable(p), MExpression(x), false);
+    if (!evaluate(bound, &out, 0, 0.0) || !std::isfinite(out))
         return false;
     out = std::round(out);
     return true;
@@ -164,14 +169,14 @@ void MRationalEquationsGenerator::drawDenominatorFactors(int signature[6])
         else
             power = chance(60) ? 2 : (chance(80) ? 1 : 3);
         m_factor[0] = simplified(k * (m_x ^ MExpression(power)));
-        m_structure = m_factor[0].degree();
+        m_structure = degree(m_factor[0]);
         signature[1] = m_structure;
     } else {
         drawBinomialDenominator(signature);
     }
     for (int i = 0; i < 3; ++i) {
-        m_factor[i].apply(MExpression::opSimplify);
-        m_degree[i] = m_factor[i].degree();
+        apply(m_factor[i], MExpression::opSimplify);
+        m_degree[i] = degree(m_factor[i]);
     }
     m_denominator = simplified(m_factor[0] * m_factor[1] * m_factor[2]);
 }
@@ -263,10 +268,10 @@ bool MRationalEquationsGenerator::drawNumerators(int signature[6])
     for (int tries = 0; tries < maxRedraws && !stopRequested(); ++tries) {
         if (!drawTerms(degrees, signature))
             continue;
-        MExpression common = MExpression::greatestCommonFactor(m_terms[0].product, m_terms[1].product);
-        common = MExpression::greatestCommonFactor(common, m_terms[2].product);
-        common = MExpression::greatestCommonFactor(common, m_denominator);
-        if (common.degree() == 0)
+        MExpression common = greatestCommonFactor(m_terms[0].product, m_terms[1].product);
+        common = greatestCommonFactor(common, m_terms[2].product);
+        common = greatestCommonFactor(common, m_denominator);
+        if (degree(common) == 0)
             return true;
     }
     return false;
@@ -276,14 +281,14 @@ bool MRationalEquationsGenerator::drawNumerators(int signature[6])
 bool MRationalEquationsGenerator::acceptableAnswer(const MSolutionSet& answer) const
 {
     if (answer.state() != MSolutionSet::stateList || answer.count() < 1 ||
-        !answer.solutionAt(0)->isRadicalFree(1))
+        !isRadicalFree(*answer.solutionAt(0), 1))
         return false;
     for (int k = 0; k < std::min(answer.count(), 2); ++k) {
         MExpression numerator;
         MExpression denominator;
-        answer.solutionAt(k)->splitFraction(numerator, denominator);
+        splitFraction(*answer.solutionAt(k), numerator, denominator);
         double value = 0;
-        if (denominator.evaluate(&value, 0, 0.0) && static_cast<int>(value) > numberSizeBound())
+        if (evaluate(denominator, &value, 0, 0.0) && static_cast<int>(value) > numberSizeBound())
             return false;
     }
     return true;
@@ -299,8 +304,8 @@ bool MRationalEquationsGenerator::clearsToRationalRoots(int sign) const
     for (int at = -1; at <= 1; ++at) {
         for (int i = 0; i < 3; ++i) {
             double v = 0;
-            if (!m_terms[i].product.containsVariable(false))
-                m_terms[i].product.evaluate(&v, 0, 0.0);
+            if (!containsVariable(m_terms[i].product, false))
+                evaluate(m_terms[i].product, &v, 0, 0.0);
             else if (!integerValueAt(m_terms[i].product, at, v))
                 return true;
             n[at + 1] += (i == 0 ? 1 : i == 1 ? sign : -1) * v;
@@ -330,7 +335,7 @@ bool MRationalEquationsGenerator::buildEquation(MEquation& equation, MSolutionSe
         for (int i = 0; i < 3; ++i) {
             f[i] = simplified(m_terms[i].product / m_denominator);
             quotients += hasFractionBar(f[i]) ? 1 : 0;
-            variable = variable || f[i].containsVariable(false);
+            variable = variable || containsVariable(f[i], false);
         }
         if (quotients < (option(optNoDenominator) ? 2 : 3) || !variable)
             continue;
@@ -373,8 +378,8 @@ bool MRationalEquationsGenerator::addWrongChoices(MExpQuestion& question, const 
                 v = chance(30) ? randomNumberExpression(-b, b, kindRandomFractionOrMixed)
                                : MExpression(randomInt(-b, b));
             }
-            s[0].apply(MExpression::opSimplify);
-            s[1].apply(MExpression::opSimplify);
+            apply(s[0], MExpression::opSimplify);
+            apply(s[1], MExpression::opSimplify);
             MSolutionSet candidate;
             if (option(optQuadratic) == 0 && chance(90)) {
                 candidate.addSolution(s[chance(50) ? 0 : 1]);

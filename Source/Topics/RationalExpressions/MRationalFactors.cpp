@@ -5,6 +5,10 @@
 #include "Common/Expression/MSimplified.h"
 #include "Common/Toolkit/MRandomExpressions.h"
 #include "Common/Toolkit/MRandomNumbers.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionCleanUp.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionUtilities.h"
 
 MExpression rationalLinearFactor(const MExpression& x, int bound, MLinearShape shape, int* constant)
 {
@@ -15,7 +19,7 @@ MExpression rationalLinearFactor(const MExpression& x, int bound, MLinearShape s
     MExpression e = randomLinearCombination(x, MExpression::constOne(), r1, r2, c1, c2, -bound, bound,
                                             kindRandomInteger, shape == MLinearShape::coefficient,
                                             shape == MLinearShape::unit, shape == MLinearShape::prime);
-    e.apply(MExpression::opSimplify);
+    apply(e, MExpression::opSimplify);
     if (constant)
         *constant = r2 / 1000;
     return e;
@@ -56,9 +60,9 @@ void dropUnitFactors(MExpression& side)
         return;
     for (int i = 0; i < side.childCount(); ++i)
         dropUnitFactors(*side.child(i));
-    while (side.childCount() >= 2 && side.dropUnitFactor()) {
+    while (side.childCount() >= 2 && dropUnitFactor(side)) {
     }
-    side.unwrapSingleChild();
+    unwrapSingleChild(side);
 }
 
 } // namespace
@@ -75,20 +79,20 @@ void clearDoubleNegatives(MExpression& key)
     }
     std::vector<MExpression*> negative;
     for (MExpression* factor : factors) {
-        if (!factor->isKind(MExpression::kindPower) && factor->startsNegative())
+        if (!factor->isKind(MExpression::kindPower) && startsNegative(*factor))
             negative.push_back(factor);
     }
     if (negative.size() < 2)
         return;
     for (size_t k = negative.size() % 2; k < negative.size(); ++k) {
         MExpression flipped = negative[k]->negated();
-        flipped.apply(MExpression::opSimplify);
+        apply(flipped, MExpression::opSimplify);
         *negative[k] = flipped;
     }
     if (quotient) {
         dropUnitFactors(*key.child(0));
         dropUnitFactors(*key.child(1));
-        key.dropUnitFactor();
+        dropUnitFactor(key);
     } else {
         dropUnitFactors(key);
     }
@@ -98,7 +102,7 @@ void clearDoubleNegatives(MExpression& key)
 bool holdsUnfactoredSum(const MExpression& factored)
 {
     if (factored.isKind(MExpression::kindSum))
-        return factored.degree() >= 2;
+        return degree(factored) >= 2;
     for (int i = 0; i < factored.childCount(); ++i) {
         if (holdsUnfactoredSum(*factored.child(i)))
             return true;

@@ -9,6 +9,11 @@
 #include "Common/Expression/MVerticalList.h"
 #include "Common/Toolkit/MRandomChoices.h"
 #include "Common/Toolkit/MRandomNumbers.h"
+#include "Common/Expression/MExpressionAnalysis.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionSubstitute.h"
 
 namespace {
 
@@ -24,7 +29,7 @@ constexpr double kHoleOffset = 1e-7;
 double valueOf(const MExpression& value)
 {
     double v = 0.0;
-    value.evaluate(&v, 0, 0.0);
+    evaluate(value, &v, 0, 0.0);
     return v;
 }
 
@@ -130,7 +135,7 @@ MExpression MRationalFunctionDraws::simpleFunction() const
     const int h = randomInt(-t, t);
     const int k = randomInt(-t, t);
     MExpression f = MExpression(a) / (MExpression("x") - MExpression(h));
-    f.apply(MExpression::opSimplify);
+    apply(f, MExpression::opSimplify);
     if (k != 0)
         f = f + MExpression(k);
     return f;
@@ -173,8 +178,8 @@ bool MRationalFunctionDraws::generalFunction(bool asymptoteClass, bool lowerNume
         numerator *= c;
     else
         denominator *= c;
-    numerator.apply(MExpression::opSimplify);
-    denominator.apply(MExpression::opSimplify);
+    apply(numerator, MExpression::opSimplify);
+    apply(denominator, MExpression::opSimplify);
     f = numerator / denominator;
     return true;
 }
@@ -182,24 +187,24 @@ bool MRationalFunctionDraws::generalFunction(bool asymptoteClass, bool lowerNume
 bool MRationalFunctionDraws::accepted(const MExpression& f, const Roots& roots)
 {
     MExpression simplified(f);
-    simplified.apply(MExpression::opSimplify);
-    if (simplified.variableCount(true, true) == 0)
+    apply(simplified, MExpression::opSimplify);
+    if (variableCount(simplified, true, true) == 0)
         return false;
     for (double edge : {-8.0, 8.0}) {
         double v = 0.0;
-        if (!f.evaluateAt(edge, &v) || std::fabs(v) > kEdgeBound)
+        if (!evaluateAt(f, edge, &v) || std::fabs(v) > kEdgeBound)
             return false;
     }
     if (roots.testFlag) {
         double v = 0.0;
-        if (!f.evaluateAt(roots.testPoint, &v) || std::fabs(v) > kEdgeBound)
+        if (!evaluateAt(f, roots.testPoint, &v) || std::fabs(v) > kEdgeBound)
             return false;
     }
     for (int i = 0; i < roots.holes.count(); ++i) {
         const double h = valueOf(*roots.holes.solutionAt(i));
         double below = 0.0;
         double above = 0.0;
-        if (!f.evaluateAt(h - kHoleOffset, &below) || !f.evaluateAt(h + kHoleOffset, &above) ||
+        if (!evaluateAt(f, h - kHoleOffset, &below) || !evaluateAt(f, h + kHoleOffset, &above) ||
             std::fabs(below + above) / 2 > kHoleBound)
             return false;
     }
@@ -282,7 +287,7 @@ MMathList MRationalFunctionDraws::buildPropertiesText(const MExpression& f) cons
     holes.setEmptySetText("None");
     vertical.setEmptySetText("None");
     if (asks.discontinuities || asks.holes || asks.verticalAsymptotes || asks.domain)
-        f.analyseRationalFunction(&holes, &vertical, nullptr);
+        analyseRationalFunction(f, &holes, &vertical, nullptr);
     MSolutionSet undefined;
     holes.united(undefined, vertical);
     undefined.setEmptySetText("None");
@@ -307,7 +312,7 @@ MMathList MRationalFunctionDraws::buildPropertiesText(const MExpression& f) cons
     MExpression level(0);
     bool hasLevel = false;
     if (asks.horizontalAsymptote || asks.range)
-        hasLevel = f.horizontalAsymptote(level) == 1;
+        hasLevel = horizontalAsymptote(f, level) == 1;
     if (asks.horizontalAsymptote) {
         MSolutionSet levels;
         if (hasLevel)
@@ -317,7 +322,7 @@ MMathList MRationalFunctionDraws::buildPropertiesText(const MExpression& f) cons
     if (asks.xIntercepts) {
         MSolutionSet zeros;
         zeros.setEmptySetText("None");
-        f.solveForZero(zeros);
+        solveForZero(f, zeros);
         zeros.sort();
         MMathList line = textLine("X-intercepts: ");
         line.appendCopies(MMathList(zeros, 1));

@@ -13,6 +13,11 @@
 #include "Common/Toolkit/MRandomNumbers.h"
 #include "Topics/AlgebraBasics/MDistributiveProp.h"
 #include "ui_MSimplifyRationalExpOptions.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionFactorList.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionSubstitute.h"
+#include "Common/Expression/MExpressionUtilities.h"
 
 namespace {
 
@@ -56,7 +61,7 @@ constexpr int kChoiceTries = 1000;
 
 int degreeOf(const MExpression& e)
 {
-    return e.degree();
+    return degree(e);
 }
 
 // Multiplies N (half the time) or else D by x.
@@ -117,7 +122,7 @@ MExpression MSimplifyRationalExpGenerator::randomFactor(const MExpression& x, in
 
 void MSimplifyRationalExpGenerator::addExtraFactor(const MExpression& x, MExpression& side)
 {
-    if (side.isTrinomial()) {
+    if (isTrinomial(side)) {
         side *= MExpression(randomInt(1, 3, false));
         if (chance(60))
             side *= x;
@@ -132,7 +137,7 @@ void MSimplifyRationalExpGenerator::buildMonomialQuotient(const MExpression& x, 
         for (int tries = 0; tries < maxRedraws; ++tries) {
             s.n = monomial(x, 6);
             s.d = monomial(x, 6);
-            MExpression::cancelCommonFactor(s.n, s.d);
+            cancelCommonFactor(s.n, s.d);
             if (s.n != MExpression::constOne() && s.d != MExpression::constOne())
                 break;
         }
@@ -159,7 +164,7 @@ void MSimplifyRationalExpGenerator::buildOneSideFactorable(const MExpression& x,
                 std::swap(p, q);
             s.n = std::move(p);
             s.d = std::move(q);
-            MExpression::cancelCommonFactor(s.n, s.d);
+            cancelCommonFactor(s.n, s.d);
             if (s.d != MExpression::constOne())
                 break;
         }
@@ -206,7 +211,7 @@ void MSimplifyRationalExpGenerator::buildBothSidesFactorable(const MExpression& 
                 std::swap(p, q);
             s.n = std::move(p);
             s.d = std::move(q);
-            MExpression::cancelCommonFactor(s.n, s.d);
+            cancelCommonFactor(s.n, s.d);
             if (degreeOf(s.n) >= 1 && degreeOf(s.d) >= 1)
                 break;
         }
@@ -241,15 +246,15 @@ void MSimplifyRationalExpGenerator::buildManyFactors(const MExpression& x, Sides
             } else if (degreeOf(s.d) < 2) {
                 addExtraFactor(x, s.d);
             }
-            MExpression::cancelCommonFactor(s.n, s.d);
+            cancelCommonFactor(s.n, s.d);
             if (degreeOf(s.n) + degreeOf(s.d) >= 3)
                 break;
         }
         return;
     }
     buildBothSidesFactorable(x, s, false);
-    s.n.apply(MExpression::opSimplify);
-    s.d.apply(MExpression::opSimplify);
+    apply(s.n, MExpression::opSimplify);
+    apply(s.d, MExpression::opSimplify);
     if (chance(60)) {
         addExtraFactor(x, chance(50) ? s.n : s.d);
     } else {
@@ -274,8 +279,8 @@ void MSimplifyRationalExpGenerator::buildSides(const MExpression& x, Sides& s) c
         buildManyFactors(x, s);
         break;
     }
-    s.n.apply(MExpression::opSimplify);
-    s.d.apply(MExpression::opSimplify);
+    apply(s.n, MExpression::opSimplify);
+    apply(s.d, MExpression::opSimplify);
 }
 
 MExpression MSimplifyRationalExpGenerator::buildExpression(const MExpression& x, int signature[6]) const
@@ -287,7 +292,7 @@ MExpression MSimplifyRationalExpGenerator::buildExpression(const MExpression& x,
     const auto factorable = [](const MExpression& side) {
         double largest = 0.0;
         return side.isTermLeaf() ||
-               (side.largestNumber(&largest) && largest < MIntegerPolynomial::factoringBound);
+               (largestNumber(side, &largest) && largest < MIntegerPolynomial::factoringBound);
     };
     for (int tries = 0; tries < maxRedraws; ++tries) {
         Sides s;
@@ -307,13 +312,13 @@ MMathList MSimplifyRationalExpGenerator::buildAnswer(const MExpression& expressi
     const int mode = option(optDirectionsMode);
     if (mode != modeExcludedValues) {
         MExpression simplified(expression);
-        simplified.apply(MExpression::opFactor);
+        apply(simplified, MExpression::opFactor);
         clearDoubleNegatives(simplified);
         list.append(MMathObject(simplified));
     }
     if (mode != modeSimplify) {
         MExpression denominator;
-        if (!expression.denominator(denominator))
+        if (!::denominator(expression, denominator))
             denominator = MExpression::constOne();
         MSolutionSet excluded;
         MEquation(denominator, MExpression::constZero()).solve(&excluded, nullptr, 1);
@@ -381,7 +386,7 @@ bool MSimplifyRationalExpGenerator::addWrongChoices(MExpQuestion& question, cons
                 } else {
                     MExpression top;
                     MExpression bottom;
-                    current.splitFraction(top, bottom);
+                    splitFraction(current, top, bottom);
                     current = bottom / top;
                 }
                 list = buildAnswer(current);

@@ -14,6 +14,9 @@
 #include "Common/Expression/MSolutionSet.h"
 #include "Common/Expression/MVerticalList.h"
 #include "Common/Toolkit/MExpressionCompare.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionSubstitute.h"
 
 namespace {
 
@@ -36,8 +39,8 @@ public:
                 return known.second;
         }
         MExpression v;
-        m_f.substituteSoleVariable(v, MExpression(x));
-        v.apply(MExpression::opSimplify);
+        substituteSoleVariable(m_f, v, MExpression(x));
+        apply(v, MExpression::opSimplify);
         m_known.emplace_back(x, std::move(v));
         return m_known.back().second;
     }
@@ -55,7 +58,7 @@ bool sampleValues(ValuesAt& valueAt, int s, int e, bool startIncluded, bool endI
     for (int x = s; x <= e; ++x) {
         const MExpression& v = valueAt(x);
         if (x == s || x == e) {
-            if (!v.isIntegerConstant() || isGreaterOrEqualExpression(v, MExpression(8)) ||
+            if (!isIntegerConstant(v) || isGreaterOrEqualExpression(v, MExpression(8)) ||
                 isLessOrEqualExpression(v, MExpression(-8)))
                 return false;
         }

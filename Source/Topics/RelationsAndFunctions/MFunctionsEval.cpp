@@ -17,6 +17,11 @@
 #include "Common/Toolkit/MRandomChoices.h"
 #include "Topics/MGraphQuestionPlanes.h"
 #include "ui_MFunctionsEvalZtOptions.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionUtilities.h"
+#include "Common/Expression/MExpressionBuilders.h"
 
 namespace {
 
@@ -53,14 +58,14 @@ constexpr int kPointDraws = 1000;
 
 MExpression applied(MExpression e, int operation)
 {
-    e.apply(operation);
+    apply(e, operation);
     return e;
 }
 
 MExpression valueAt(const MExpression& f, const MExpression& point)
 {
     MExpression v = f;
-    v.substitute('x', point, false);
+    substitute(v, 'x', point, false);
     return applied(v, MExpression::opDivideOut);
 }
 
@@ -69,7 +74,7 @@ MExpression valueAt(const MExpression& f, const MExpression& point)
 bool numeratorFits(const MExpression& value, int d)
 {
     double v = 0;
-    if (!value.evaluate(&v, 0, 0.0))
+    if (!evaluate(value, &v, 0, 0.0))
         return false;
     for (int q = 1; q <= d * d; ++q) {
         const double scaled = v * q;
@@ -169,7 +174,7 @@ bool MFunctionsEvalZtGenerator::drawPointAndValue(const MExpression& f, MExpress
                 const int n = randomInt(-10 * d, 10 * d);
                 point = applied(MExpression(n) / MExpression(d), MExpression::opSimplify);
                 value = valueAt(f, point);
-                found = !point.isIntegerConstant() && numeratorFits(value, d);
+                found = !isIntegerConstant(point) && numeratorFits(value, d);
             }
             if (!found)
                 continue;
@@ -180,7 +185,7 @@ bool MFunctionsEvalZtGenerator::drawPointAndValue(const MExpression& f, MExpress
             if (chance(50))
                 p = p.negated();
             double v = 0;
-            applied(p, MExpression::opDivideOut).evaluate(&v, 0, 0.0);
+            ::evaluate(applied(p, MExpression::opDivideOut), &v, 0, 0.0);
             point = MExpression(v);
             value = valueAt(f, point);
         } else {
@@ -228,7 +233,7 @@ MSolutionSet MFunctionsEvalZtGenerator::discreteDomain(const MExpression& f)
     MSolutionSet domain;
     for (int x = -graphBound; x <= graphBound; ++x) {
         double y = 0;
-        if (f.evaluate(&y, 'x', x) && y >= -graphBound && y <= graphBound)
+        if (::evaluate(f, &y, 'x', x) && y >= -graphBound && y <= graphBound)
             domain.addSolution(MExpression(x));
     }
     return domain;
@@ -239,7 +244,7 @@ void MFunctionsEvalZtGenerator::plotDomainPoints(const MExpression& f, const MSo
 {
     for (int x = -graphBound; x <= graphBound; ++x) {
         double y = 0;
-        if (domain.contains(MExpression(x)) && f.evaluate(&y, 'x', x))
+        if (domain.contains(MExpression(x)) && ::evaluate(f, &y, 'x', x))
             graph.addPointElement(new MPointElement(x, y, CString()));
     }
 }

@@ -18,6 +18,7 @@
 #include "Common/Toolkit/MNumberWords.h"
 #include "Topics/RelationsAndFunctions/MMappingDiagram.h"
 #include "ui_MRelationsAndFunctionsZtOptions.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ void plotPairs(MGeometryGraph& plane, int colour, const MOrderedPair* pairs, int
     for (int i = 0; i < n; ++i) {
         double x = 0;
         double y = 0;
-        if (!pairs[i].x().evaluate(&x, 0, 0) || !pairs[i].y().evaluate(&y, 0, 0))
+        if (!evaluate(pairs[i].x(), &x, 0, 0) || !evaluate(pairs[i].y(), &y, 0, 0))
             continue;
         MPointElement* point = plane.addPointElement(new MPointElement(x, y, CString()));
         if (point)

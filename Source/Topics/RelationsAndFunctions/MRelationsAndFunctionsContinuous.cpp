@@ -20,6 +20,8 @@
 #include "Common/Toolkit/MExpressionCompare.h"
 #include "Common/Toolkit/MRandomChoices.h"
 #include "ui_MRelationsAndFunctionsContinuousZtOptions.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionBuilders.h"
 
 namespace {
 
@@ -66,7 +68,7 @@ void drawZigZagPath(MGeometryGraph& plane, int colour, const MOrderedPair* pairs
     for (int i = 0; i < n; ++i) {
         double x = 0;
         double y = 0;
-        if (!pairs[i].x().evaluate(&x, 0, 0) || !pairs[i].y().evaluate(&y, 0, 0))
+        if (!evaluate(pairs[i].x(), &x, 0, 0) || !evaluate(pairs[i].y(), &y, 0, 0))
             continue;
         if (i == 0 || i == n - 1) {
             if (MPointElement* point = plane.addPointElement(new MPointElement(x, y, CString())))

@@ -13,6 +13,11 @@
 #include "Common/Expression/MVerticalList.h"
 #include "Common/Toolkit/MRandomChoices.h"
 #include "Common/Toolkit/MRandomNumbers.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionOrder.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionUtilities.h"
+#include "Common/Expression/MExpressionBuilders.h"
 
 namespace {
 
@@ -29,7 +34,7 @@ MExpression plusInt(const MExpression& e, int n)
 MExpression nonIntegerDifference(int kind, int places)
 {
     MExpression d(1);
-    for (int tries = 0; tries < kMaxRedraws && d.isIntegerConstant(); ++tries)
+    for (int tries = 0; tries < kMaxRedraws && isIntegerConstant(d); ++tries)
         d = randomNumberExpression(0, 3, kind, true, 1, 0, places);
     return simplified(d * MExpression(randomInt(-1, 1, true)));
 }
@@ -46,7 +51,7 @@ MExpression integerDifference()
 MExpression termAt(const MExpression& formula, int k)
 {
     MExpression t(formula);
-    t.substitute('n', MExpression(k), false);
+    substitute(t, 'n', MExpression(k), false);
     return simplified(t);
 }
 
@@ -91,7 +96,7 @@ MExpression explicitShape(int shape, int count)
     switch (shape) {
     case 0: {
         MExpression e = MExpression(randomInt(-20, 20)) + MExpression(randomInt(-10, 10, true)) * n;
-        e.apply(MExpression::opDivideOut);
+        apply(e, MExpression::opDivideOut);
         return e;
     }
     case 1: {
@@ -204,10 +209,10 @@ void MArithmeticSequence::randomize(bool integersOnly, int maxNumber, bool posit
             makeAbs(absolute, difference);
             difference = absolute;
         }
-        firstTerm.apply(MExpression::opSimplify);
-        difference.apply(MExpression::opSimplify);
+        apply(firstTerm, MExpression::opSimplify);
+        apply(difference, MExpression::opSimplify);
         if (maxNumber == 0 ||
-            (!firstTerm.largestNumberExceeds(maxNumber) && !difference.largestNumberExceeds(maxNumber)))
+            (!largestNumberExceeds(firstTerm, maxNumber) && !largestNumberExceeds(difference, maxNumber)))
             return;
     }
 }
@@ -239,9 +244,9 @@ MEquation MArithmeticSequence::explicitFormula(int simplifiedForm) const
     d.setDisplayStyle(MExpression::styleNegativeBrackets);
     MExpression right = firstTerm + indexExpression("n - 1") * d;
     if (simplifiedForm == 1) {
-        right.apply(MExpression::opDivideOut);
-        right.sortTerms(MExpression::sortAscending);
-        right.pullNumericDenominators(0);
+        apply(right, MExpression::opDivideOut);
+        sortTerms(right, MExpression::sortAscending);
+        pullNumericDenominators(right, 0);
     }
     return MEquation(makeIndexedLetter('a', "n"), right);
 }
@@ -261,9 +266,9 @@ MSummation MArithmeticSequence::summation(int lower, int upper, char letter) con
 {
     MExpression body = explicitFormula(1).right();
     if (letter != 'n') {
-        body.substitute('n', makeLetterVariable(letter), false);
-        body.apply(MExpression::opDivideOut);
-        body.pullNumericDenominators(0);
+        substitute(body, 'n', makeLetterVariable(letter), false);
+        apply(body, MExpression::opDivideOut);
+        pullNumericDenominators(body, 0);
     }
     // The letter as a variable: an i read as math text would be the
     // imaginary unit, and the expansion would then replace nothing.
@@ -286,17 +291,17 @@ void MArithmeticSequence::perturb()
             difference = difference.negated();
         } else {
             difference = plusInt(difference, randomInt(-2, 2, true));
-            for (int tries = 0; tries < kMaxRedraws && difference.isConstantValue(0); ++tries)
+            for (int tries = 0; tries < kMaxRedraws && isConstantValue(difference, 0); ++tries)
                 difference = plusInt(difference, randomInt(-2, 2, true));
         }
-        difference.apply(MExpression::opSimplify);
+        apply(difference, MExpression::opSimplify);
         return;
     }
     if (chance(50))
         firstTerm = firstTerm + difference;
     else
         firstTerm = firstTerm + MExpression(randomInt(-2, 2, true));
-    firstTerm.apply(MExpression::opSimplify);
+    apply(firstTerm, MExpression::opSimplify);
 }
 
 MExpression makeLetterVariable(char letter)
@@ -382,7 +387,7 @@ bool termsHaveCommonRatio(const MExpression* terms, int count)
     bool allZero = true;
     bool anyZero = false;
     for (int i = 0; i < count; ++i) {
-        const bool zero = simplified(terms[i]).isConstantValue(0);
+        const bool zero = isConstantValue(simplified(terms[i]), 0);
         allZero = allZero && zero;
         anyZero = anyZero || zero;
     }
@@ -431,7 +436,7 @@ void randomRecursiveSequence(MExpression* terms, MEquation& formula, bool forNex
     for (int k = 2; k <= count; ++k)
         terms[k - 1] = nextTerm(shape, terms[k - 2], k, step);
     if (!(forNextTerm && (shape == 2 || shape == 3)))
-        right.apply(MExpression::opSimplify);
+        apply(right, MExpression::opSimplify);
     formula = MEquation(left, right);
 }
 
@@ -446,7 +451,7 @@ void randomSequenceTerms(MExpression* terms, bool forNextTerm, bool allowArithme
             randomRecursiveSequence(terms, formula, forNextTerm, allowArithmetic, allowGeometric, count);
         bool whole = true;
         for (int i = 0; integersOnly && i < count; ++i)
-            whole = whole && terms[i].isIntegerConstant();
+            whole = whole && isIntegerConstant(terms[i]);
         if (whole)
             return;
     }

@@ -8,6 +8,8 @@
 #include "Common/Expression/MMathObject.h"
 #include "Common/Toolkit/MRandomChoices.h"
 #include "ui_MArithmeticSequencesOptions.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionQuery.h"
 
 namespace {
 
@@ -115,7 +117,7 @@ bool MArithmeticSequencesGenerator::buildQuestionParts()
                 randomRecursiveSequence(terms, formula, current(optRecursiveForm) == 1, false, true, 5);
             found = !termsHaveCommonDifference(terms, 4);
             for (int i = 0; found && integersOnly && i < 5; ++i)
-                found = terms[i].isIntegerConstant();
+                found = isIntegerConstant(terms[i]);
         }
         if (!found)
             return false;
@@ -157,7 +159,7 @@ MMathList MArithmeticSequencesGenerator::recursiveLine() const
 void MArithmeticSequencesGenerator::adoptDrawnTerms()
 {
     sequence.firstTerm = terms[0];
-    sequence.firstTerm.apply(MExpression::opSimplify);
+    apply(sequence.firstTerm, MExpression::opSimplify);
     sequence.difference = terms[1] - terms[0];
-    sequence.difference.apply(MExpression::opSimplify);
+    apply(sequence.difference, MExpression::opSimplify);
 }

@@ -14,6 +14,9 @@
 #include "Topics/SequencesAndSeries/MSequenceTopic.h"
 #include "Topics/SequencesAndSeries/MSeriesSupport.h"
 #include "ui_MArithmeticSeriesOptions.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionPerturb.h"
 
 namespace {
 
@@ -109,7 +112,8 @@ bool sumsAlike(const MExpression& a, const MExpression& b)
 {
     double x = 0;
     double y = 0;
-    return a.evaluate(&x, 0, 0.0) && b.evaluate(&y, 0, 0.0) && std::fabs(x - y) <= 1e-9 * (1 + std::fabs(y));
+    return evaluate(a, &x, 0, 0.0) && evaluate(b, &y, 0, 0.0) &&
+           std::fabs(x - y) <= 1e-9 * (1 + std::fabs(y));
 }
 
 } // namespace
@@ -176,7 +180,7 @@ MExpression MArithmeticSeriesGenerator::sumOfTerms(int count) const
     MExpression sum = MExpression(count) *
                       (MExpression(2) * first + MExpression(count - 1) * sequence.difference) /
                       MExpression(2);
-    sum.apply(MExpression::opSimplify);
+    apply(sum, MExpression::opSimplify);
     return sum;
 }
 
@@ -192,7 +196,7 @@ MMathList MArithmeticSeriesGenerator::makeWrongChoice()
         return MMathList(MMathObject(MExpression(wrong)));
     }
     const bool changed = changeUntilDifferent(value, maxRedraws, [](MExpression& v) {
-        v.perturbNumbers(10, 50, false, false);
+        perturbNumbers(v, 10, 50, false, false);
         if (chance(40))
             v = v * MExpression(2);
     });
@@ -240,7 +244,7 @@ MQuestion* MArithmeticSeriesGenerator::generateQuestion()
     int firstPlace = 1;
     if (kind() == kindEvaluate && chance(75)) {
         MExpression doubled = value * MExpression(2);
-        doubled.apply(MExpression::opSimplify);
+        apply(doubled, MExpression::opSimplify);
         offerDistinctChoice(*question, firstPlace, MMathList(MMathObject(doubled)));
     }
     if (!fillDistinctChoices(

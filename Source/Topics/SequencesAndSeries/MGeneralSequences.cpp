@@ -10,6 +10,8 @@
 #include "Topics/SequencesAndSeries/MSeriesSupport.h"
 #include "Topics/Trigonometry/MTrigChoices.h"
 #include "ui_MGeneralSequencesOptions.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionPerturb.h"
 
 namespace {
 
@@ -214,8 +216,8 @@ MMathList MGeneralSequencesGenerator::makeWrongChoice()
             // A fraction whose denominator moved to 0 keeps its old value.
             for (MExpression& t : terms) {
                 MExpression moved(t);
-                moved.perturbByPercent(20, 4, 30, false);
-                moved.apply(MExpression::opSimplify);
+                perturbByPercent(moved, 20, 4, 30, false);
+                apply(moved, MExpression::opSimplify);
                 if (moved.isValid())
                     t = moved;
             }

@@ -13,6 +13,8 @@
 #include "Topics/SequencesAndSeries/MSequenceTopic.h"
 #include "Topics/SequencesAndSeries/MSeriesSupport.h"
 #include "ui_MGeneralSeriesOptions.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionPerturb.h"
 
 namespace {
 
@@ -137,7 +139,7 @@ bool MGeneralSeriesGenerator::drawFamilyA()
         term = number(1) / (number(randomInt(2, 5)) ^ k);
         break;
     }
-    term.apply(MExpression::opSimplify);
+    apply(term, MExpression::opSimplify);
     return t == -1 || t == -2;
 }
 
@@ -149,7 +151,7 @@ bool MGeneralSeriesGenerator::drawFamilyB()
     switch (t) {
     case 1:
         term = k * (k + number(randomInt(-2, 2, true)));
-        term.apply(MExpression::opFactor);
+        apply(term, MExpression::opFactor);
         return false;
     case 2: {
         const int a = randomInt(2, 5);
@@ -169,7 +171,7 @@ bool MGeneralSeriesGenerator::drawFamilyB()
         term = number(30 * randomInt(2, 10)) / k;
         break;
     }
-    term.apply(MExpression::opSimplify);
+    apply(term, MExpression::opSimplify);
     return t < 0;
 }
 
@@ -272,7 +274,7 @@ MMathList MGeneralSeriesGenerator::makeWrongChoice()
         // A fraction whose denominator moves to 0 is taken back, so the value
         // stays one that later choices can start from.
         const bool changed = changeUntilDifferent(
-            value, maxRedraws, [](MExpression& v) { v.perturbByPercent(30, 5, 75, true); });
+            value, maxRedraws, [](MExpression& v) { perturbByPercent(v, 30, 5, 75, true); });
         return changed ? MMathList(MMathObject(value)) : MMathList();
     }
     if (kind() == kindExpand && chance(40)) {

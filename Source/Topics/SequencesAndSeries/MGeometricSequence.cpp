@@ -11,6 +11,10 @@
 #include "Common/Toolkit/MRandomChoices.h"
 #include "Common/Toolkit/MRandomNumbers.h"
 #include "Topics/SequencesAndSeries/MArithmeticSequence.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionUtilities.h"
 
 namespace {
 
@@ -30,7 +34,7 @@ MExpression properFraction(int top)
 MExpression decimalFirstTerm(int r)
 {
     MExpression a(1);
-    for (int tries = 0; tries < kMaxRedraws && a.isIntegerConstant(); ++tries) {
+    for (int tries = 0; tries < kMaxRedraws && isIntegerConstant(a); ++tries) {
         const int c = randomInt(-5, 5, true);
         const int v = randomDivisor(r, false);
         a = MExpression(MNumber(static_cast<double>(c) / v, false));
@@ -74,8 +78,8 @@ void MGeometricSequence::randomize(bool integersOnly)
         firstTerm = fractionalRatioFirstTerm(ratio, -5, 5, -5, 5);
     }
     ratio = negatedSometimes(ratio, 40);
-    firstTerm.apply(MExpression::opSimplify);
-    ratio.apply(MExpression::opSimplify);
+    apply(firstTerm, MExpression::opSimplify);
+    apply(ratio, MExpression::opSimplify);
 }
 
 void MGeometricSequence::randomizeForSeries(bool integersOnly, bool seriesFlag, bool convergentOnly,
@@ -117,8 +121,8 @@ void MGeometricSequence::randomizeForSeries(bool integersOnly, bool seriesFlag, 
         ratio = negatedSometimes(ratio, 40);
         firstTerm = negatedSometimes(firstTerm, 40);
     }
-    firstTerm.apply(MExpression::opSimplify);
-    ratio.apply(MExpression::opSimplify);
+    apply(firstTerm, MExpression::opSimplify);
+    apply(ratio, MExpression::opSimplify);
 }
 
 MExpression MGeometricSequence::term(int k) const
@@ -164,7 +168,7 @@ MSummation MGeometricSequence::summation(int lower, int upper, char letter) cons
 {
     MExpression body = explicitFormula().right();
     if (letter != 'n')
-        body.substitute('n', makeLetterVariable(letter), false);
+        substitute(body, 'n', makeLetterVariable(letter), false);
     const MExpression top = upper > 0 ? MExpression(upper) : MExpression(MTerm(char(3), 1, 1));
     // The letter as a variable, i included.
     MSummation sum;
@@ -175,7 +179,7 @@ MSummation MGeometricSequence::summation(int lower, int upper, char letter) cons
 bool MGeometricSequence::infiniteSum(MExpression& sum, int k) const
 {
     double r = 0;
-    if (!ratio.evaluate(&r, 0, 0.0) || std::fabs(r) >= 1.0 || k <= 0)
+    if (!evaluate(ratio, &r, 0, 0.0) || std::fabs(r) >= 1.0 || k <= 0)
         return false;
     sum = simplified(term(k) / (MExpression(1) - ratio));
     return true;
@@ -185,8 +189,8 @@ bool MGeometricSequence::termMagnitudeExceeds(double bound, int n) const
 {
     double a = 0;
     double r = 0;
-    firstTerm.largestNumber(&a);
-    ratio.largestNumber(&r);
+    largestNumber(firstTerm, &a);
+    largestNumber(ratio, &r);
     return a * std::pow(r, n - 1) > bound;
 }
 
@@ -200,7 +204,7 @@ void MGeometricSequence::perturb()
 {
     double r = 0;
     double a = 0;
-    const bool valued = ratio.evaluate(&r, 0, 0.0) && firstTerm.evaluate(&a, 0, 0.0);
+    const bool valued = evaluate(ratio, &r, 0, 0.0) && evaluate(firstTerm, &a, 0, 0.0);
     if (chance(30) && valued && (r < 0 || a < 0)) {
         firstTerm = simplified(firstTerm.negated());
         ratio = simplified(ratio.negated());
@@ -210,18 +214,18 @@ void MGeometricSequence::perturb()
         if (chance(30)) {
             ratio = MExpression(1) / ratio;
         } else {
-            ratio = ratio.isIntegerConstant() ? MExpression(randomInt(2, 5)) : properFraction(5);
+            ratio = isIntegerConstant(ratio) ? MExpression(randomInt(2, 5)) : properFraction(5);
             ratio = negatedSometimes(ratio, 40);
         }
-        ratio.apply(MExpression::opSimplify);
+        apply(ratio, MExpression::opSimplify);
         return;
     }
     if (chance(50)) {
         firstTerm = chance(50) ? firstTerm * ratio : firstTerm / ratio;
     } else {
         firstTerm = simplified(firstTerm + MExpression(randomInt(-1, 1, true)));
-        for (int tries = 0; tries < kMaxRedraws && firstTerm.isConstantValue(0); ++tries)
+        for (int tries = 0; tries < kMaxRedraws && isConstantValue(firstTerm, 0); ++tries)
             firstTerm = simplified(firstTerm + MExpression(randomInt(-1, 1, true)));
     }
-    firstTerm.apply(MExpression::opSimplify);
+    apply(firstTerm, MExpression::opSimplify);
 }

@@ -9,6 +9,8 @@
 #include "Common/Expression/MMathObject.h"
 #include "Topics/SequencesAndSeries/MArithmeticSequence.h"
 #include "ui_MGeometricSequencesOptions.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionQuery.h"
 
 namespace {
 
@@ -166,14 +168,14 @@ MMathList MGeometricSequencesGenerator::recursiveLine() const
 
 void MGeometricSequencesGenerator::adoptDrawnTerms()
 {
-    if (terms[0].isConstantValue(0) || terms[1].isConstantValue(0)) {
+    if (isConstantValue(terms[0], 0) || isConstantValue(terms[1], 0)) {
         sequence.randomize(current(optIntegers) != 0);
         return;
     }
     sequence.firstTerm = terms[0];
-    sequence.firstTerm.apply(MExpression::opSimplify);
+    apply(sequence.firstTerm, MExpression::opSimplify);
     sequence.ratio = terms[1] / terms[0];
-    sequence.ratio.apply(MExpression::opSimplify);
+    apply(sequence.ratio, MExpression::opSimplify);
     if (sequence.termMagnitudeExceeds(kLargestTerm, maxIndex))
         sequence.randomize(current(optIntegers) != 0);
 }

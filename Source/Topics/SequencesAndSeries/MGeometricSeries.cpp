@@ -13,6 +13,9 @@
 #include "Topics/SequencesAndSeries/MSeriesSupport.h"
 #include "Topics/Trigonometry/MTrigChoices.h"
 #include "ui_MGeometricSeriesOptions.h"
+#include "Common/Expression/MExpressionPerturb.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionUtilities.h"
 
 namespace {
 
@@ -143,9 +146,9 @@ bool MGeometricSeriesGenerator::drawRefused(bool convergentOnly)
     if (kind() >= kindConvergence) {
         summation = sequence.summation(1, 0, indexLetter);
         converges = sequence.infiniteSum(value, 1);
-        if (converges && value.largestNumberExceeds(largestNumber))
+        if (converges && largestNumberExceeds(value, largestNumber))
             return true;
-        return value.isLongDecimal();
+        return isLongDecimal(value);
     }
     if (givenBeginning)
         termCount = kind() == kindLength ? randomInt(5, 9) : randomInt(6, 9);
@@ -159,7 +162,7 @@ bool MGeometricSeriesGenerator::drawRefused(bool convergentOnly)
     summation = sequence.summation(1, termCount, indexLetter);
     if (!seriesValue(summation, value))
         return true;
-    return value.largestNumberExceeds(largestNumber) || value.isLongDecimal();
+    return largestNumberExceeds(value, largestNumber) || isLongDecimal(value);
 }
 
 bool MGeometricSeriesGenerator::drawSeries()
@@ -249,8 +252,8 @@ MMathList MGeometricSeriesGenerator::makeWrongChoice()
         sequence.perturb();
         return MMathList(MMathObject(sequence.ratio));
     }
-    const bool changed =
-        changeUntilDifferent(value, maxRedraws, [](MExpression& v) { v.perturbByPercent(20, 3, 50, false); });
+    const bool changed = changeUntilDifferent(value, maxRedraws,
+                                              [](MExpression& v) { perturbByPercent(v, 20, 3, 50, false); });
     return changed ? MMathList(MMathObject(value)) : MMathList();
 }
 
@@ -269,9 +272,9 @@ bool MGeometricSeriesGenerator::offerWrongChoices(MExpQuestion& question)
     // Among integer choices a fraction would give itself away as wrong: with
     // an integer key a formula's value is offered only when it is an integer.
     const bool integerKey =
-        (kind() == kindEvaluate || (kind() == kindInfinite && converges)) && value.isIntegerConstant();
+        (kind() == kindEvaluate || (kind() == kindInfinite && converges)) && isIntegerConstant(value);
     auto offerFormula = [&offer, integerKey](const MExpression& formula) {
-        if (!integerKey || formula.isIntegerConstant())
+        if (!integerKey || isIntegerConstant(formula))
             offer(MMathList(MMathObject(formula)));
     };
     const MExpression infiniteFormula = simplified(sequence.firstTerm / (MExpression(1) - sequence.ratio));

@@ -9,6 +9,8 @@
 #include "Topics/SequencesAndSeries/MSeriesSupport.h"
 #include "Topics/SequencesAndSeries/MSequenceTopic.h"
 #include "ui_MSequenceMeanOptions.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
 
 namespace {
 
@@ -102,7 +104,7 @@ bool MSequenceMeanGenerator::randomizeQuestion(MMathList& body, qint32& hash)
         bool accepted = false;
         for (int tries = 0; tries < maxRedraws && !accepted; ++tries) {
             geometric.randomize(integers);
-            if (geometric.ratio.isNegativeValue())
+            if (isNegativeValue(geometric.ratio))
                 continue;
             if (geometric.termMagnitudeExceeds(kLargestKnownTerm, 1) &&
                 geometric.termMagnitudeExceeds(kLargestKnownTerm, missingCount + 1))
@@ -137,9 +139,9 @@ MMathList MSequenceMeanGenerator::makeWrongChoice(const MExpression& firstShown,
 {
     if (isGeometric()) {
         geometric.perturb();
-        for (int tries = 0; tries < maxRedraws && geometric.ratio.isNegativeValue(); ++tries)
+        for (int tries = 0; tries < maxRedraws && isNegativeValue(geometric.ratio); ++tries)
             geometric.perturb();
-        if (geometric.ratio.isNegativeValue())
+        if (isNegativeValue(geometric.ratio))
             return MMathList();
     } else {
         arithmetic.perturb();
@@ -158,7 +160,7 @@ MMathList MSequenceMeanGenerator::makeWrongChoice(const MExpression& firstShown,
     // With integers only the key's terms are whole: a fraction beside them
     // would give itself away as wrong.
     for (int i = 1; i <= missingCount && m_current[optIntegers] != 0; ++i) {
-        if (!terms[i].isIntegerConstant())
+        if (!isIntegerConstant(terms[i]))
             return MMathList();
     }
     return makeMissingTermsList();

@@ -13,6 +13,9 @@
 #include "Common/Expression/MSummation.h"
 #include "Common/Expression/MVerticalList.h"
 #include "Topics/SequencesAndSeries/MArithmeticSequence.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
 
 namespace {
 
@@ -45,13 +48,13 @@ void appendText(std::vector<ValuePiece>& out, const CString& text)
 void appendExpression(std::vector<ValuePiece>& out, const MExpression& e)
 {
     double v = 0;
-    if (e.evaluate(&v, 0, 0.0) && std::isfinite(v)) {
+    if (evaluate(e, &v, 0, 0.0) && std::isfinite(v)) {
         out.push_back(ValuePiece{CString(), v, true});
         return;
     }
     std::vector<ValuePiece> values;
-    for (int n = 1; n <= 6 && e.containsLetter('n'); ++n) {
-        if (!e.evaluate(&v, 'n', n) || !std::isfinite(v))
+    for (int n = 1; n <= 6 && containsLetter(e, 'n'); ++n) {
+        if (!evaluate(e, &v, 'n', n) || !std::isfinite(v))
             break;
         values.push_back(ValuePiece{CString(), v, true});
     }
@@ -129,7 +132,7 @@ bool seriesValue(const MSummation& sum, MExpression& value)
     MExpression written;
     if (!sum.expand(written, 0, false))
         return false;
-    written.apply(MExpression::opSimplify);
+    apply(written, MExpression::opSimplify);
     value = written;
     return true;
 }
@@ -147,7 +150,7 @@ bool changeUntilDifferent(MExpression& value, int bound, const std::function<voi
     for (int tries = 0; tries < bound; ++tries) {
         MExpression changed(value);
         change(changed);
-        changed.apply(MExpression::opSimplify);
+        apply(changed, MExpression::opSimplify);
         if (!changed.isValid())
             continue;
         value = changed;

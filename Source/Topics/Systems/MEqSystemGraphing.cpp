@@ -8,6 +8,7 @@
 #include "Common/Expression/MLinearEquation.h"
 #include "Common/Expression/MMathList.h"
 #include "ui_MEqSystemGraphingOptions.h"
+#include "Common/Expression/MExpressionQuery.h"
 
 namespace {
 
@@ -109,8 +110,8 @@ void MEqSystemGraphingGenerator::buildSystem(MMathList& body, MMathObject& answe
     appendStackedRelations(body, shownLine(first, form), shownLine(second, form));
     int x0 = 0;
     int y0 = 0;
-    point.x().getIntegerValue(&x0);
-    point.y().getIntegerValue(&y0);
+    getIntegerValue(point.x(), &x0);
+    getIntegerValue(point.y(), &y0);
     answer = systemAnswer(caseCode, x0, y0, option(optXOnly) != 0);
     first.coefficients(signature[0], signature[1], signature[2]);
     second.coefficients(signature[3], signature[4], signature[5]);

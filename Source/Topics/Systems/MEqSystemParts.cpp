@@ -5,6 +5,7 @@
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MGenerator.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MVerticalList.h"
@@ -15,7 +16,7 @@ namespace {
 MExpression negatedSimplified(const MExpression& e)
 {
     MExpression n = e.negated();
-    n.apply(MExpression::opSimplify);
+    apply(n, MExpression::opSimplify);
     return n;
 }
 

@@ -18,6 +18,7 @@
 #include "Topics/MTopicTexts.h"
 #include "Topics/MWrongChoiceDraws.h"
 #include "ui_MPlaneOptions.h"
+#include "Common/Expression/MExpressionApply.h"
 
 namespace {
 
@@ -149,8 +150,8 @@ MMathList MPlaneGenerator::buildBody()
     MExpression left = (MExpression(k[0]) * MExpression("x") + MExpression(k[1]) * MExpression("y")) +
                        MExpression(k[2]) * MExpression("z");
     MExpression right(k[3]);
-    left.apply(MExpression::opSimplify);
-    right.apply(MExpression::opSimplify);
+    apply(left, MExpression::opSimplify);
+    apply(right, MExpression::opSimplify);
     if (option(optComplexity) != intercepts && option(optProvideGraph)) {
         m_workAxes = std::make_unique<M3DGraph>(workSize, static_cast<int>(range), 1);
         m_answerFigure = planeFigure(workSize, option(optComplexity) == sketchWithTraces, red);

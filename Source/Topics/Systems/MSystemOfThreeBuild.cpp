@@ -17,6 +17,10 @@
 #include "Common/Toolkit/MRandomChoices.h"
 #include "Common/Toolkit/MRandomNumbers.h"
 #include "Topics/Systems/MSystemOfThree.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionOrder.h"
+#include "Common/Expression/MExpressionQuery.h"
 
 namespace {
 
@@ -28,7 +32,7 @@ constexpr int kInnerRedraws = 500;
 double valueOf(const MExpression& e)
 {
     double v = 0;
-    return e.evaluate(&v, 0, 0.0) ? v : 0;
+    return evaluate(e, &v, 0, 0.0) ? v : 0;
 }
 
 // The cofactor of entry (i, j): the determinant is that entry times it plus
@@ -75,7 +79,7 @@ bool MSystemOfThreeGenerator::drawSolution()
         int integerCount = 0;
         for (MExpression& s : m_s) {
             s = randomNumberExpression(-d, d, kind, false, 0, 0, 1);
-            integerCount += s.isIntegerConstant() ? 1 : 0;
+            integerCount += isIntegerConstant(s) ? 1 : 0;
         }
         if (option(optAnswers) == integers || integerCount <= 1)
             return true;
@@ -441,7 +445,7 @@ MExpression MSystemOfThreeGenerator::displayMultiplier(const MExpression& k) con
                 for (int tries = 0; tries < kInnerRedraws && (q = randomDivisor(n, false)) == n; ++tries) {
                 }
             } else {
-                randomNumberExpression(2, 6, 3, true).getIntegerValue(&q);
+                getIntegerValue(randomNumberExpression(2, 6, 3, true), &q);
             }
             return MExpression(1) / MExpression(q);
         }
@@ -463,8 +467,8 @@ void MSystemOfThreeGenerator::buildEquations()
         const MExpression m = displayMultiplier(m_k[i]);
         const MExpression right = simplified(m_k[i] * m);
         left *= m;
-        left.apply(MExpression::opDivideOut);
-        left.pullNumericDenominators(0);
+        apply(left, MExpression::opDivideOut);
+        pullNumericDenominators(left, 0);
         m_equations[i] = MEquation(left, right);
     }
 }
@@ -473,7 +477,7 @@ void MSystemOfThreeGenerator::solveForSubstituted()
 {
     const auto solve = [this](int row, int variable) {
         MEquation solved;
-        if (m_equations[row].solveFor(m_x[variable].soleVariable(), solved, MExpression::opDivideOut))
+        if (m_equations[row].solveFor(soleVariable(m_x[variable]), solved, MExpression::opDivideOut))
             m_equations[row] = solved;
     };
     if (m_complexity <= 1)

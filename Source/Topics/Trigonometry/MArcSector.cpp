@@ -5,6 +5,8 @@
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MGeneratorSettings.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/Geometry/MLabel.h"
 #include "Common/Geometry/MLineSegment.h"
 #include "Common/Geometry/MShape.h"
@@ -89,11 +91,11 @@ MMathList MArcSectorGenerator::makeAnswer(int r, int a, bool arcFormula, bool li
 {
     MExpression value = arcFormula ? MExpression("PI / 180") * MExpression(r * a)
                                    : MExpression("PI / 360") * MExpression(r * r * a);
-    value.apply(MExpression::opSimplify);
+    apply(value, MExpression::opSimplify);
     MMathList list;
     if (option(optAnswerForm) == 1) {
         double v = 0.0;
-        value.evaluate(&v, 0, 0.0);
+        evaluate(value, &v, 0, 0.0);
         list.append(MMathObject(formatText("%.1f", roundToScale(v, 10))));
     } else {
         list.append(MMathObject(value));

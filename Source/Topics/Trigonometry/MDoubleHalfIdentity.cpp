@@ -19,6 +19,8 @@
 #include "Topics/MWrongChoiceDraws.h"
 #include "Topics/Trigonometry/MStandardPositionAngle.h"
 #include "ui_MDoubleHalfIdentityOptions.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionBuilders.h"
 
 namespace {
 
@@ -89,7 +91,7 @@ MExpression squareRoot(const MExpression& radicand)
 bool hasValue(const MExpression& e)
 {
     double v = 0;
-    return e.isValid() && e.evaluate(&v, 0, 0.0) && std::isfinite(v);
+    return e.isValid() && evaluate(e, &v, 0, 0.0) && std::isfinite(v);
 }
 
 const char* const kIdentityTexts[3] = {"double-angle identity", "half-angle identity",
@@ -272,8 +274,8 @@ MExpression MDoubleHalfIdentityGenerator::halfAngleValue(int function, const MEx
                                                          int turnShift)
 {
     double xv = 0, yv = 0;
-    x.evaluate(&xv, 0, 0.0);
-    y.evaluate(&yv, 0, 0.0);
+    evaluate(x, &xv, 0, 0.0);
+    evaluate(y, &yv, 0, 0.0);
     const int c = xv < 0 ? (yv >= 0 ? 2 : 3) : (yv < 0 ? 4 : 1);
     const int b = halfAngleQuadrant(c, turnShift);
     const bool sineNegative = b == 3 || b == 4;

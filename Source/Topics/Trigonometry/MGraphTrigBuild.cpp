@@ -17,6 +17,10 @@
 #include "Common/Expression/MExactTrig.h"
 #include "Topics/Trigonometry/MGraphTrig.h"
 #include "Topics/Trigonometry/MStandardPositionAngle.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionOrder.h"
+#include "Common/Expression/MExpressionBuilders.h"
 
 namespace {
 
@@ -34,7 +38,7 @@ constexpr double kSteep = 1e6;
 double numberOf(const MExpression& e)
 {
     double v = 0.0;
-    return e.evaluate(&v, 0, 0.0) ? v : std::nan("");
+    return evaluate(e, &v, 0, 0.0) ? v : std::nan("");
 }
 
 bool isTangentKind(int kind)
@@ -120,8 +124,8 @@ bool MGraphTrigGenerator::sameCurve(const MTrigCurve& first, const MTrigCurve& s
 MExpression MGraphTrigGenerator::buildFunction(const MTrigCurve& curve) const
 {
     MExpression u = curve.b * thetaExpression() + curve.c;
-    u.apply(MExpression::opDivideOut);
-    u.sortTermsByDegree();
+    apply(u, MExpression::opDivideOut);
+    sortTermsByDegree(u);
     MExpression f;
     makeTrig(f, curve.kind, u);
     if (!(curve.a == MExpression(1)))

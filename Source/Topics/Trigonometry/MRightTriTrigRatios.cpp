@@ -22,6 +22,10 @@
 #include "Topics/Trigonometry/MStandardPositionAngle.h"
 #include "Topics/Trigonometry/MTrigChoices.h"
 #include "ui_MRightTriTrigRatiosOptions.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionBuilders.h"
 
 namespace {
 
@@ -87,7 +91,7 @@ const char* const kRatioBoxes[6] = {"IDC_SINE",     "IDC_COSINE", "IDC_TANGENT",
 double valueOf(const MExpression& e)
 {
     double v = 0.0;
-    e.evaluate(&v, 0, 0.0);
+    evaluate(e, &v, 0, 0.0);
     return v;
 }
 
@@ -219,9 +223,9 @@ bool MRightTriTrigRatiosGenerator::randomizeTriangle()
         bool anyRoot = false;
         bool tooLarge = false;
         for (MExpression* side : {&a, &b, &c}) {
-            side->apply(MExpression::opSimplify);
-            anyRoot = anyRoot || side->containsRoot();
-            tooLarge = tooLarge || side->largestNumberExceeds(25);
+            apply(*side, MExpression::opSimplify);
+            anyRoot = anyRoot || containsRoot(*side);
+            tooLarge = tooLarge || largestNumberExceeds(*side, 25);
         }
         const double acute = radiansToDegrees(std::atan(p / q));
         const bool badDiagram = option(optComplexity) == givenDiagram && (acute < 15 || acute > 75);

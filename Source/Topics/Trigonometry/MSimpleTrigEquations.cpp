@@ -17,6 +17,11 @@
 #include "Topics/MWrongChoiceDraws.h"
 #include "Topics/Trigonometry/MStandardPositionAngle.h"
 #include "ui_MSimpleTrigEquationsOptions.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionUtilities.h"
+#include "Common/Expression/MExpressionBuilders.h"
 
 namespace {
 
@@ -112,7 +117,7 @@ int stepKind(int steps)
 double valueOf(const MExpression& e)
 {
     double v = 0;
-    return e.evaluate(&v, 0, 0.0) ? v : 0.0;
+    return evaluate(e, &v, 0, 0.0) ? v : 0.0;
 }
 
 MExpression decimalIn(int lo, int hi)
@@ -231,7 +236,7 @@ void MSimpleTrigEquationsGenerator::makeEquation(int function, int inside, int o
         const int k = stepKind(outside);
         v = simplified(v);
         MExpression numerator, denominator;
-        v.splitFraction(numerator, denominator);
+        splitFraction(v, numerator, denominator);
         if (k >= 2) {
             MExpression c;
             if (chance(75)) {
@@ -240,7 +245,7 @@ void MSimpleTrigEquationsGenerator::makeEquation(int function, int inside, int o
                 int m = 0;
                 do
                     m = randomInt(2, 5) * randomInt(-1, 1, true);
-                while (v.isDecimalConstant() && std::abs(m) == 3);
+                while (isDecimalConstant(v) && std::abs(m) == 3);
                 c = MExpression(1) / MExpression(m);
             }
             p.outerCoefficient = simplified(c * denominator);
@@ -267,7 +272,7 @@ MMathList MSimpleTrigEquationsGenerator::equationBody() const
     int trigLikeTerm = 0;
     if (option(optLikeTerms) == 1) {
         const bool trigonometric =
-            r.isRadicalFree(1) || r.kind == MExpression::kindQuotient || randomInt(1, 2) == 1;
+            isRadicalFree(r, 1) || r.kind == MExpression::kindQuotient || randomInt(1, 2) == 1;
         if (trigonometric) {
             const double minusA = -valueOf(a);
             do
@@ -285,7 +290,7 @@ MMathList MSimpleTrigEquationsGenerator::equationBody() const
         }
     }
     MExpression angle = parts.angleCoefficient * thetaExpression() + parts.angleShift;
-    angle.apply(MExpression::opDivideOut);
+    apply(angle, MExpression::opDivideOut);
     MExpression function;
     makeTrig(function, functionIndex, angle);
     MExpression left = a == MExpression(1) ? function : a * function;
@@ -362,7 +367,7 @@ std::vector<double> MSimpleTrigEquationsGenerator::valuesNearZero(const MSolutio
     for (int k = 0; k < set.count(); ++k) {
         const MExpression& value = *set.solutionAt(k);
         double v0 = 0, v1 = 0;
-        if (!value.evaluate(&v0, 'n', 0) || !value.evaluate(&v1, 'n', 1))
+        if (!evaluate(value, &v0, 'n', 0) || !evaluate(value, &v1, 'n', 1))
             continue;
         const double step = v1 - v0;
         if (std::fabs(step) < 1e-12) {

@@ -23,6 +23,10 @@
 #include "Topics/Trigonometry/MStandardPositionAngle.h"
 #include "Topics/Trigonometry/MTrigChoices.h"
 #include "ui_MTrigRatiosAnyOptions.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionBuilders.h"
 
 namespace {
 
@@ -96,7 +100,7 @@ MExpression squareRoot(const MExpression& radicand)
 double valueOf(const MExpression& e)
 {
     double v = 0.0;
-    e.evaluate(&v, 0, 0.0);
+    evaluate(e, &v, 0, 0.0);
     return v;
 }
 
@@ -106,7 +110,7 @@ double valueOf(const MExpression& e)
 bool definedValue(const MExpression& value)
 {
     double v = 0.0;
-    return value.isValid() && value.evaluate(&v, 0, 0.0) && std::isfinite(v);
+    return value.isValid() && evaluate(value, &v, 0, 0.0) && std::isfinite(v);
 }
 
 int complexityIndex(int complexity)
@@ -193,13 +197,13 @@ bool MTrigRatiosAnyGenerator::pickPoint(qint32 signature[4])
         if (chance(50))
             y = MExpression(-1) * y;
         r = squareRoot(x * x + y * y);
-        r.apply(MExpression::opSimplify);
-        found = ratioIndex == 2 || ratioIndex == 5 || !r.largestNumberExceeds(20);
+        apply(r, MExpression::opSimplify);
+        found = ratioIndex == 2 || ratioIndex == 5 || !largestNumberExceeds(r, 20);
     }
     if (!found)
         return false;
-    x.apply(MExpression::opSimplify);
-    y.apply(MExpression::opSimplify);
+    apply(x, MExpression::opSimplify);
+    apply(y, MExpression::opSimplify);
     const double dx = valueOf(x);
     const double dy = valueOf(y);
     angle = radiansToDegrees(std::atan(dy / dx));

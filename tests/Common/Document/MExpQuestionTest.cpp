@@ -8,6 +8,7 @@
 
 #include "Common/Context/MAppContext.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionQuery.h"
 #include "Common/Geometry/MShape.h"
 #include "Common/Geometry/MSimpleCircle.h"
 #include "Common/Geometry/MSimpleLineSegment.h"
@@ -49,9 +50,7 @@ void fillChoices(MExpQuestion& q)
 
 QByteArray stored(MExpQuestion& q)
 {
-    return archiveBytes([&](CArchive& ar) {
-        ar.writeObject(&q);
-    });
+    return archiveBytes([&](CArchive& ar) { ar.writeObject(&q); });
 }
 
 std::unique_ptr<MExpQuestion> loaded(const QByteArray& bytes)
@@ -111,7 +110,8 @@ TEST(ExpQuestion, ChoiceSettersRefuseDuplicatesAndBadIndexes)
     MExpQuestion q;
     ASSERT_TRUE(q.setChoiceList(0, math("x+1"), true));
     EXPECT_FALSE(q.setChoiceList(2, math("x+1"), false));
-    EXPECT_TRUE(q.choiceList(2).singleExpression()->isConstantValue(0)) << "refused choice keeps the old one";
+    EXPECT_TRUE(isConstantValue(*q.choiceList(2).singleExpression(), 0))
+        << "refused choice keeps the old one";
     EXPECT_TRUE(q.replaceChoice(2, math("x+1"), false));
     EXPECT_TRUE(q.choiceList(2).equals(math("x+1")));
 

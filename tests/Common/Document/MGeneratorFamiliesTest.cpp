@@ -7,6 +7,7 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MMathObject.h"
 #include "TestTopic.h"
@@ -43,7 +44,7 @@ int valueOf(const MMathList& list)
 {
     double value = 0;
     const MExpression* e = list.singleExpression();
-    return e && e->evaluate(&value, 0, 0.0) ? static_cast<int>(value) : -1;
+    return e && evaluate(*e, &value, 0, 0.0) ? static_cast<int>(value) : -1;
 }
 
 std::vector<int> choiceValues(const MExpQuestion& question)

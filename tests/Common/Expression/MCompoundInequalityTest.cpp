@@ -13,6 +13,10 @@
 #include <gtest/gtest.h>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionOrder.h"
+#include "Common/Expression/MExpressionUtilities.h"
 #include "Common/Graphs/MLineGraph.h"
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
@@ -217,7 +221,7 @@ namespace {
 MExpression quotient(int n, int d)
 {
     MExpression q = MExpression(n) / MExpression(d);
-    q.apply(MExpression::opSimplify);
+    apply(q, MExpression::opSimplify);
     return q;
 }
 
@@ -236,19 +240,19 @@ MExpression drawnSide(Step step, const MExpression& n, const MExpression& m = ME
         return n + x;
     case Step::subtract:
         side = x - n;
-        side.apply(MExpression::opSimplify);
+        apply(side, MExpression::opSimplify);
         return side;
     case Step::scale:
     case Step::divide:
         side = step == Step::scale ? n * x : x / n;
-        side.apply(MExpression::opSimplify);
-        side.pullNumericDenominators(0);
+        apply(side, MExpression::opSimplify);
+        pullNumericDenominators(side, 0);
         return side;
     case Step::fractionBinomial:
         side = n * x + m;
-        side.apply(MExpression::opDivideOut);
-        side.pullNumericDenominators(0);
-        side.sortTermsByDegree();
+        apply(side, MExpression::opDivideOut);
+        pullNumericDenominators(side, 0);
+        sortTermsByDegree(side);
         return side;
     }
     return side;
@@ -259,8 +263,8 @@ MExpression drawnSide(Step step, const MExpression& n, const MExpression& m = ME
 MInequality drawnPart(const MExpression& side, int sign, const MExpression& at)
 {
     MExpression c(side);
-    c.substitute('x', at, false);
-    c.apply(MExpression::opSimplify);
+    substitute(c, 'x', at, false);
+    apply(c, MExpression::opSimplify);
     return MInequality(side, sign, c);
 }
 
@@ -502,7 +506,7 @@ namespace {
 double valueOf(const MExpression& side)
 {
     double v = 0.0;
-    EXPECT_TRUE(side.evaluate(&v, 0, 0.0));
+    EXPECT_TRUE(evaluate(side, &v, 0, 0.0));
     return v;
 }
 

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MSearchRange.h"
 #include "Common/Expression/MEquation.h"
 #include "Common/Expression/MSolutionSet.h"
@@ -144,12 +146,12 @@ TEST(MEquationSolve, SolveForRefusesAFailedIsolation)
     ASSERT_TRUE(equation("2x + 3y", "6").solveFor('x', out));
     EXPECT_TRUE(out.left() == parsed("x"));
     double v = 0.0;
-    ASSERT_TRUE(out.right().evaluate(&v, 'y', 2.0));
+    ASSERT_TRUE(evaluate(out.right(), &v, 'y', 2.0));
     EXPECT_DOUBLE_EQ(v, 0.0);
-    EXPECT_FALSE(out.right().containsLetter('x'));
+    EXPECT_FALSE(containsLetter(out.right(), 'x'));
 
     ASSERT_TRUE(equation("x y + x", "3").solveFor('x', out, MExpression::opDivideOut));
-    ASSERT_TRUE(out.right().evaluate(&v, 'y', 2.0));
+    ASSERT_TRUE(evaluate(out.right(), &v, 'y', 2.0));
     EXPECT_DOUBLE_EQ(v, 1.0);
 
     EXPECT_FALSE(equation("y + 1", "3").solveFor('x', out));
@@ -326,11 +328,11 @@ Built logarithmicEquation(std::mt19937& rng)
 
 bool satisfies(const MEquation& eq, const MExpression& s, double& at)
 {
-    if (!s.evaluate(&at, 0, 0.0))
+    if (!evaluate(s, &at, 0, 0.0))
         return false;
     double l = 0.0;
     double r = 0.0;
-    if (!eq.left().evaluate(&l, 'x', at) || !eq.right().evaluate(&r, 'x', at))
+    if (!evaluate(eq.left(), &l, 'x', at) || !evaluate(eq.right(), &r, 'x', at))
         return false;
     return std::fabs(l - r) <= 1e-7 * std::max({1.0, std::fabs(l), std::fabs(r)});
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionQuery.h"
 #include "Common/ObjectModel/MException.h"
 #include "PayloadTestSupport.h"
 
@@ -157,7 +158,7 @@ TEST(MEvaluation, CannotEvaluateIncompleteBars)
         SCOPED_TRACE(str(bar->description()));
         MExpression out(5);
         EXPECT_FALSE(bar->evaluated(out));
-        EXPECT_TRUE(out.isConstantValue(5));
+        EXPECT_TRUE(isConstantValue(out, 5));
         double v = 7.0;
         EXPECT_FALSE(bar->numericValue(&v, 'x', 1.0));
     }

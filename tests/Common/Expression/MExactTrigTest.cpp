@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/Expression/MVariableSymbols.h"
 #include "Common/Expression/MExactTrig.h"
@@ -19,7 +21,7 @@ constexpr int kCot = 5;
 double valueOf(const MExpression& e)
 {
     double v = 0.0;
-    return e.evaluate(&v, 0, 0.0) ? v : std::nan("");
+    return evaluate(e, &v, 0, 0.0) ? v : std::nan("");
 }
 
 double numericTrig(int code, double degrees)
@@ -44,7 +46,7 @@ double numericTrig(int code, double degrees)
 // An exact value that no evaluation can give: the undefined 1/0.
 bool isUndefined(const MExpression& e)
 {
-    return e.kind == MExpression::kindQuotient && e.childCount() == 2 && e.child(1)->isConstantValue(0);
+    return e.kind == MExpression::kindQuotient && e.childCount() == 2 && isConstantValue(*e.child(1), 0);
 }
 
 MExpression node(int kind, MExpression* a, MExpression* b = nullptr)
@@ -150,7 +152,7 @@ TEST(MExactTrigTest, RadianMeasures)
 {
     MExpression out;
     radiansExpressionFromDegrees(out, 30);
-    EXPECT_TRUE(out.containsVariable(false));
+    EXPECT_TRUE(containsVariable(out, false));
     EXPECT_DOUBLE_EQ(valueOf(out), M_PI / 6);
     radiansExpressionFromDegrees(out, 135.0000000000001);
     EXPECT_DOUBLE_EQ(valueOf(out), 3 * M_PI / 4);

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionAnalysis.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MSearchRange.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MMathObject.h"
@@ -23,7 +26,7 @@ using E = MExpression;
 E parse(const char* text)
 {
     E e(text);
-    EXPECT_TRUE(e.isWellFormed()) << text;
+    EXPECT_TRUE(isWellFormed(e)) << text;
     return e;
 }
 
@@ -52,7 +55,7 @@ std::string factorText(int a)
 double valueAt(const E& f, double x, bool* ok = nullptr)
 {
     double v = NAN;
-    const bool defined = f.evaluate(&v, 'x', x);
+    const bool defined = evaluate(f, &v, 'x', x);
     if (ok)
         *ok = defined;
     return v;
@@ -91,7 +94,7 @@ TEST(MExpressionExcludedValues, DenominatorsAndZeroToTheZero)
     for (const Case& c : cases) {
         MSolutionSet out;
         out.addSolution(E(99));
-        parse(c.text).excludedValues(out, nullptr);
+        excludedValues(parse(c.text), out, nullptr);
         EXPECT_EQ(out.state(), MSolutionSet::stateList) << c.text;
         EXPECT_EQ(out.count(), int(c.values.size())) << c.text << ": " << out.description().constData();
         for (double v : c.values)
@@ -104,12 +107,12 @@ TEST(MExpressionExcludedValues, RangeBoundsPeriodicDenominators)
 {
     const MSearchRange range(-200, 1, 200, 1);
     MSolutionSet out;
-    parse("1/sin(x)").excludedValues(out, &range);
+    excludedValues(parse("1/sin(x)"), out, &range);
     expectValues(out, {-180, 0, 180}, "1/sin(x) in degrees");
 
     MSolutionSet holes;
     MSolutionSet asymptotes;
-    ASSERT_TRUE(parse("sin(x)/sin(x)").analyseRationalFunction(&holes, &asymptotes, &range));
+    ASSERT_TRUE(analyseRationalFunction(parse("sin(x)/sin(x)"), &holes, &asymptotes, &range));
     expectValues(holes, {-180, 0, 180}, "holes");
     expectValues(asymptotes, {}, "asymptotes");
 }
@@ -119,16 +122,16 @@ TEST(MExpressionRationalAnalysis, HolesAndAsymptotesOfTheExamples)
     MSolutionSet holes;
     MSolutionSet asymptotes;
     ASSERT_TRUE(
-        parse("(x - 1)(x + 2)/((x - 1)(x - 3))").analyseRationalFunction(&holes, &asymptotes, nullptr));
+        analyseRationalFunction(parse("(x - 1)(x + 2)/((x - 1)(x - 3))"), &holes, &asymptotes, nullptr));
     expectValues(asymptotes, {3}, "asymptotes");
     expectValues(holes, {1}, "holes");
 
-    ASSERT_TRUE(parse("1/x").analyseRationalFunction(&holes, &asymptotes, nullptr));
+    ASSERT_TRUE(analyseRationalFunction(parse("1/x"), &holes, &asymptotes, nullptr));
     expectValues(asymptotes, {0}, "asymptotes of 1/x");
     expectValues(holes, {}, "holes of 1/x");
     EXPECT_STREQ(holes.emptySetText().constData(), "None");
 
-    ASSERT_TRUE(parse("(x^2 - 4)/(x - 2)").analyseRationalFunction(&holes, &asymptotes, nullptr));
+    ASSERT_TRUE(analyseRationalFunction(parse("(x^2 - 4)/(x - 2)"), &holes, &asymptotes, nullptr));
     expectValues(holes, {2}, "holes");
     expectValues(asymptotes, {}, "asymptotes");
 }
@@ -141,25 +144,25 @@ TEST(MExpressionRationalAnalysis, NoDenominatorWritesNothing)
         MSolutionSet asymptotes;
         holes.addSolution(E(42));
         asymptotes.addSolution(E(43));
-        EXPECT_TRUE(parse(text).analyseRationalFunction(&holes, &asymptotes, nullptr)) << text;
+        EXPECT_TRUE(analyseRationalFunction(parse(text), &holes, &asymptotes, nullptr)) << text;
         expectValues(holes, {42}, text);
         expectValues(asymptotes, {43}, text);
     }
-    EXPECT_TRUE(parse("1/(x - 2)").analyseRationalFunction(nullptr, nullptr, nullptr));
+    EXPECT_TRUE(analyseRationalFunction(parse("1/(x - 2)"), nullptr, nullptr, nullptr));
 }
 
 TEST(MExpressionRationalAnalysis, ImaginaryZerosDropAndNonListsFail)
 {
     MSolutionSet holes;
     MSolutionSet asymptotes;
-    ASSERT_TRUE(parse("x/(x^2 + 1)").analyseRationalFunction(&holes, &asymptotes, nullptr));
+    ASSERT_TRUE(analyseRationalFunction(parse("x/(x^2 + 1)"), &holes, &asymptotes, nullptr));
     expectValues(holes, {}, "holes");
     expectValues(asymptotes, {}, "asymptotes");
 
     // A denominator that is 0 everywhere excludes all real numbers: no list.
     holes.addSolution(E(42));
     asymptotes.addSolution(E(43));
-    EXPECT_FALSE(parse("1/(x - x)").analyseRationalFunction(&holes, &asymptotes, nullptr));
+    EXPECT_FALSE(analyseRationalFunction(parse("1/(x - x)"), &holes, &asymptotes, nullptr));
     expectValues(holes, {42}, "holes untouched");
     expectValues(asymptotes, {43}, "asymptotes untouched");
 }
@@ -182,9 +185,9 @@ TEST(MExpressionHorizontalAsymptote, DegreesDecide)
     };
     for (const Case& c : cases) {
         E out(77);
-        EXPECT_EQ(parse(c.text).horizontalAsymptote(out), c.result) << c.text;
+        EXPECT_EQ(horizontalAsymptote(parse(c.text), out), c.result) << c.text;
         double v = NAN;
-        ASSERT_TRUE(out.evaluate(&v, 0, 0.0)) << c.text;
+        ASSERT_TRUE(evaluate(out, &v, 0, 0.0)) << c.text;
         EXPECT_NEAR(v, c.result == 1 ? c.value : 77.0, 1e-12) << c.text;
     }
 }
@@ -192,21 +195,21 @@ TEST(MExpressionHorizontalAsymptote, DegreesDecide)
 TEST(MExpressionDerivativeZeros, FindsRoundedRoots)
 {
     MSolutionSet zeros;
-    ASSERT_TRUE(parse("x^2 - 2").derivativeZeros(zeros, -3, 3, 0.01, 0.5, 10));
+    ASSERT_TRUE(derivativeZeros(parse("x^2 - 2"), zeros, -3, 3, 0.01, 0.5, 10));
     expectValues(zeros, {1.41, -1.41}, "x^2 - 2");
 
     MSolutionSet raw;
-    ASSERT_TRUE(parse("x^2 - 2").derivativeZeros(raw, -3, 3, 0, 0.5, 10));
+    ASSERT_TRUE(derivativeZeros(parse("x^2 - 2"), raw, -3, 3, 0, 0.5, 10));
     ASSERT_GE(raw.count(), 2);
     for (int i = 0; i < raw.count(); ++i) {
         double r = 0;
-        ASSERT_TRUE(raw.solutionAt(i)->evaluate(&r, 0, 0.0));
+        ASSERT_TRUE(evaluate(*raw.solutionAt(i), &r, 0, 0.0));
         EXPECT_NEAR(std::fabs(r), std::sqrt(2.0), 1e-8);
     }
 
     // A small start bound only lets Newton start near a zero.
     MSolutionSet near;
-    ASSERT_TRUE(parse("x^2 - 2").derivativeZeros(near, 1, 3, 0.01, 0.5, 0.3));
+    ASSERT_TRUE(derivativeZeros(parse("x^2 - 2"), near, 1, 3, 0.01, 0.5, 0.3));
     expectValues(near, {1.41}, "start bound");
 }
 
@@ -216,15 +219,15 @@ TEST(MExpressionDerivativeZeros, FailsOnlyWhenDifferentiationFails)
     zeros.addSolution(E(8));
     // A triple zero, where the slope shrinks towards 0 with the steps.
     MSolutionSet triple;
-    ASSERT_TRUE(parse("x^5 - 3x^3").derivativeZeros(triple, -8, 8, 0.1, 0.05, 1.0));
+    ASSERT_TRUE(derivativeZeros(parse("x^5 - 3x^3"), triple, -8, 8, 0.1, 0.05, 1.0));
     EXPECT_EQ(triple.count(), 3);
     EXPECT_TRUE(triple.contains(MExpression(0.0)));
-    EXPECT_FALSE(parse("abs(x) - 1").derivativeZeros(zeros, -3, 3, 0.01, 0.5, 10));
-    EXPECT_FALSE(parse("x + y").derivativeZeros(zeros, -3, 3, 0.01, 0.5, 10));
+    EXPECT_FALSE(derivativeZeros(parse("abs(x) - 1"), zeros, -3, 3, 0.01, 0.5, 10));
+    EXPECT_FALSE(derivativeZeros(parse("x + y"), zeros, -3, 3, 0.01, 0.5, 10));
     expectValues(zeros, {8}, "untouched");
 
     // No start point near enough: an empty list, not a failure.
-    ASSERT_TRUE(parse("x^2 + 1").derivativeZeros(zeros, -3, 3, 0.01, 0.5, 10));
+    ASSERT_TRUE(derivativeZeros(parse("x^2 + 1"), zeros, -3, 3, 0.01, 0.5, 10));
     expectValues(zeros, {}, "x^2 + 1");
 }
 
@@ -233,7 +236,7 @@ TEST(MExpressionDerivativeZeros, StepsThatCannotAdvanceEndTheScan)
 {
     for (double step : {0.0, -1.0, 1e-300, double(NAN)}) {
         MSolutionSet zeros;
-        ASSERT_TRUE(parse("x - 1").derivativeZeros(zeros, 0.5, 3, 0.01, step, 10)) << step;
+        ASSERT_TRUE(derivativeZeros(parse("x - 1"), zeros, 0.5, 3, 0.01, step, 10)) << step;
         expectValues(zeros, {1}, "one start");
     }
 }
@@ -243,26 +246,26 @@ TEST(MExpressionExtremePoints, SortsByTheSecondDerivative)
     MMathSet minima;
     MMathSet maxima;
     MMathSet flat;
-    ASSERT_TRUE(parse("x^3 - 3x").extremePoints(minima, maxima, flat, -3, 3, 0.01, 0.5, 100));
+    ASSERT_TRUE(extremePoints(parse("x^3 - 3x"), minima, maxima, flat, -3, 3, 0.01, 0.5, 100));
     EXPECT_EQ(maxima.count(), 1);
     EXPECT_TRUE(setHoldsPoint(maxima, -1, 2));
     EXPECT_EQ(minima.count(), 1);
     EXPECT_TRUE(setHoldsPoint(minima, 1, -2));
     EXPECT_EQ(flat.count(), 0);
 
-    ASSERT_TRUE(parse("x^3").extremePoints(minima, maxima, flat, -3, 3, 0.01, 0.5, 100));
+    ASSERT_TRUE(extremePoints(parse("x^3"), minima, maxima, flat, -3, 3, 0.01, 0.5, 100));
     EXPECT_EQ(minima.count(), 0);
     EXPECT_EQ(maxima.count(), 0);
     EXPECT_EQ(flat.count(), 1);
     EXPECT_TRUE(setHoldsPoint(flat, 0, 0));
 
     // The second form drops the flat points.
-    ASSERT_TRUE(parse("x^4 - 2x^2").extremePoints(minima, maxima, -3, 3, 0.01, 0.25, 100));
+    ASSERT_TRUE(extremePoints(parse("x^4 - 2x^2"), minima, maxima, -3, 3, 0.01, 0.25, 100));
     EXPECT_TRUE(setHoldsPoint(minima, -1, -1));
     EXPECT_TRUE(setHoldsPoint(minima, 1, -1));
     EXPECT_TRUE(setHoldsPoint(maxima, 0, 0));
 
-    EXPECT_FALSE(parse("abs(x)").extremePoints(minima, maxima, flat, -3, 3, 0.01, 0.5, 100));
+    EXPECT_FALSE(extremePoints(parse("abs(x)"), minima, maxima, flat, -3, 3, 0.01, 0.5, 100));
 }
 
 // Angles read in degrees: the Newton steps use the slope per degree, so the
@@ -272,24 +275,24 @@ TEST(MExpressionExtremePoints, TrigonometryInDegrees)
     E shifted = parse("sin(x) - 1/2");
     ASSERT_EQ(shifted.angleUnit, E::styleDegrees);
     MSolutionSet zeros;
-    ASSERT_TRUE(shifted.derivativeZeros(zeros, 0, 200, 0.01, 7, 0.2));
+    ASSERT_TRUE(derivativeZeros(shifted, zeros, 0, 200, 0.01, 7, 0.2));
     expectValues(zeros, {30, 150}, "sin(x) - 1/2 in degrees");
 
     MMathSet minima;
     MMathSet maxima;
     MMathSet flat;
-    ASSERT_TRUE(parse("3sin(2x) + x/60").extremePoints(minima, maxima, flat, 0, 180, 0.01, 5, 0.5));
+    ASSERT_TRUE(extremePoints(parse("3sin(2x) + x/60"), minima, maxima, flat, 0, 180, 0.01, 5, 0.5));
     // f'(x) = (pi/30) cos(2x) + 1/60 turns 0 where cos(2x) = -1/(2 pi).
     const double turn = std::acos(-1.0 / (2.0 * M_PI)) * 90.0 / M_PI;
     auto f = [](double x) { return 3.0 * std::sin(x * M_PI / 90.0) + x / 60.0; };
     EXPECT_EQ(maxima.count(), 1);
     EXPECT_TRUE(setHoldsPoint(maxima, std::round(turn * 100) / 100, std::round(f(turn) * 100) / 100));
     EXPECT_EQ(minima.count(), 1);
-    EXPECT_TRUE(setHoldsPoint(minima, std::round((180 - turn) * 100) / 100,
-                              std::round(f(180 - turn) * 100) / 100));
+    EXPECT_TRUE(
+        setHoldsPoint(minima, std::round((180 - turn) * 100) / 100, std::round(f(180 - turn) * 100) / 100));
 
     E inverse = parse("arctan(x) - 45");
-    ASSERT_TRUE(inverse.derivativeZeros(zeros, 0, 3, 0.01, 0.25, 10));
+    ASSERT_TRUE(derivativeZeros(inverse, zeros, 0, 3, 0.01, 0.25, 10));
     expectValues(zeros, {1}, "arctan(x) - 45 in degrees");
 }
 
@@ -297,28 +300,28 @@ TEST(MExpressionEndpoints, StepGraphMarks)
 {
     int left = -1;
     int right = -1;
-    ASSERT_TRUE(parse("floor(x)").endpointDefinedness(0, 1, 'x', &left, &right));
+    ASSERT_TRUE(endpointDefinedness(parse("floor(x)"), 0, 1, 'x', &left, &right));
     EXPECT_EQ(left, 0);
     EXPECT_EQ(right, 1);
     // The ends are put in order first.
     left = right = -1;
-    ASSERT_TRUE(parse("floor(x)").endpointDefinedness(1, 0, 'x', &left, &right));
+    ASSERT_TRUE(endpointDefinedness(parse("floor(x)"), 1, 0, 'x', &left, &right));
     EXPECT_EQ(left, 0);
     EXPECT_EQ(right, 1);
 
-    EXPECT_FALSE(parse("floor(x)").endpointDefinedness(0.2, 0.7, 'x', &left, &right));
-    EXPECT_FALSE(parse("x^2 + 1").endpointDefinedness(0.2, 0.7, 'x', &left, &right));
+    EXPECT_FALSE(endpointDefinedness(parse("floor(x)"), 0.2, 0.7, 'x', &left, &right));
+    EXPECT_FALSE(endpointDefinedness(parse("x^2 + 1"), 0.2, 0.7, 'x', &left, &right));
 
     // A greatest integer inside a sum is found through the children.
-    ASSERT_TRUE(parse("floor(x) + 3").endpointDefinedness(1.99, 2.01, 'x', &left, &right));
+    ASSERT_TRUE(endpointDefinedness(parse("floor(x) + 3"), 1.99, 2.01, 'x', &left, &right));
     EXPECT_EQ(left, 0);
     EXPECT_EQ(right, 1);
 
     // abs(x)/x is undefined at 0 with a finite jump: no mark on the defined end.
-    ASSERT_TRUE(parse("abs(x)/x").endpointDefinedness(-0.5, 0, 'x', &left, &right));
+    ASSERT_TRUE(endpointDefinedness(parse("abs(x)/x"), -0.5, 0, 'x', &left, &right));
     EXPECT_EQ(left, 0);
     EXPECT_EQ(right, 2);
-    ASSERT_TRUE(parse("abs(x)/x").endpointDefinedness(0, 0.5, 'x', &left, &right));
+    ASSERT_TRUE(endpointDefinedness(parse("abs(x)/x"), 0, 0.5, 'x', &left, &right));
     EXPECT_EQ(left, 2);
     EXPECT_EQ(right, 0);
 }
@@ -339,7 +342,7 @@ TEST(MExpressionRationalAnalysis, RandomRationalFunctionsBehaveAsReported)
         const E f = parse(text.c_str());
         MSolutionSet holes;
         MSolutionSet asymptotes;
-        ASSERT_TRUE(f.analyseRationalFunction(&holes, &asymptotes, nullptr));
+        ASSERT_TRUE(analyseRationalFunction(f, &holes, &asymptotes, nullptr));
         expectValues(holes, {double(a)}, "holes");
         expectValues(asymptotes, {double(c)}, "asymptotes");
 
@@ -354,9 +357,9 @@ TEST(MExpressionRationalAnalysis, RandomRationalFunctionsBehaveAsReported)
         EXPECT_GT(std::fabs(valueAt(f, c + 1e-6)), 1e4);
 
         E level;
-        ASSERT_EQ(f.horizontalAsymptote(level), 1);
+        ASSERT_EQ(horizontalAsymptote(f, level), 1);
         double y = NAN;
-        ASSERT_TRUE(level.evaluate(&y, 0, 0.0));
+        ASSERT_TRUE(evaluate(level, &y, 0, 0.0));
         EXPECT_NEAR(y, double(k) / m, 1e-12);
         EXPECT_NEAR(valueAt(f, 1e7), y, 1e-4);
         EXPECT_NEAR(valueAt(f, -1e7), y, 1e-4);
@@ -375,15 +378,15 @@ TEST(MExpressionHorizontalAsymptote, RandomFunctionsFarOut)
         SCOPED_TRACE(lower);
         const E f = parse(lower.c_str());
         E level;
-        ASSERT_EQ(f.horizontalAsymptote(level), 1);
-        EXPECT_TRUE(level.isConstantValue(0));
+        ASSERT_EQ(horizontalAsymptote(f, level), 1);
+        EXPECT_TRUE(isConstantValue(level, 0));
         EXPECT_NEAR(valueAt(f, 1e6), 0.0, 1e-5);
 
         const std::string higher = factorText(a) + factorText(b) + factorText(c) + "/" + factorText(c + 7);
         const E g = parse(higher.c_str());
         E untouched(5);
-        EXPECT_EQ(g.horizontalAsymptote(untouched), -1) << higher;
-        EXPECT_TRUE(untouched.isConstantValue(5));
+        EXPECT_EQ(horizontalAsymptote(g, untouched), -1) << higher;
+        EXPECT_TRUE(isConstantValue(untouched, 5));
         EXPECT_GT(std::fabs(valueAt(g, 1e4)), 1e6);
     }
 }
@@ -398,15 +401,12 @@ TEST(MExpressionSolveForZero, RootsMakeTheExpressionVanish)
         std::vector<double> roots;
     };
     const Case cases[] = {
-        {"x^2 - 5x + 6", {2, 3}},
-        {"2x + 7", {-3.5}},
-        {"(x - 1)(x + 4)(2x - 1)", {1, -4, 0.5}},
-        {"x^3 - x", {0, 1, -1}},
-        {"(x^2 - 9)/(x + 3)", {3}},
+        {"x^2 - 5x + 6", {2, 3}}, {"2x + 7", {-3.5}},         {"(x - 1)(x + 4)(2x - 1)", {1, -4, 0.5}},
+        {"x^3 - x", {0, 1, -1}},  {"(x^2 - 9)/(x + 3)", {3}},
     };
     for (const Case& c : cases) {
         MSolutionSet out;
-        EXPECT_EQ(parse(c.text).solveForZero(out), 1) << c.text;
+        EXPECT_EQ(solveForZero(parse(c.text), out), 1) << c.text;
         EXPECT_EQ(out.count(), int(c.roots.size())) << c.text << ": " << out.description().constData();
         for (double r : c.roots) {
             EXPECT_TRUE(out.contains(E(r))) << c.text << " lacks " << r;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionFactorList.h"
 #include "Common/Expression/MIntegerPolynomial.h"
 #include "Common/ObjectModel/CObList.h"
 #include "MExpressionShape.h"
@@ -19,57 +20,57 @@ E trinomial()
 TEST(MExpressionCoefficientsTest, SumsDivideByTermDenominators)
 {
     E e = quot(sum({var('x', 1, 2), num(4)}), num(2));
-    ASSERT_TRUE(e.divideOutSum(nullptr));
+    ASSERT_TRUE(divideOutSum(e, nullptr));
     // Each piece is simplified: 2x/2 is x and 4/2 is 2.
     EXPECT_EQ(text(e), "(+ x 2)");
     E decimal = quot(sum({dec(2.5), var('x')}), num(2));
-    ASSERT_TRUE(decimal.splitOverTermDenominator(nullptr));
+    ASSERT_TRUE(splitOverTermDenominator(decimal, nullptr));
     EXPECT_EQ(text(decimal), "(+ 1.25 (/ x 2))");
     E single = quot(sum({var('x')}), num(2));
-    EXPECT_FALSE(single.splitOverTermDenominator(nullptr));
-    EXPECT_FALSE(quot(var('x'), num(2)).divideOutSum(nullptr));
+    EXPECT_FALSE(splitOverTermDenominator(single, nullptr));
+    EXPECT_FALSE(divideOutSum(scratch(quot(var('x'), num(2))), nullptr));
 }
 
 TEST(MExpressionCoefficientsTest, CoefficientOfDegree)
 {
-    EXPECT_EQ(text(trinomial().coefficientOfDegree(2, false, false)), "(+ 0 3)");
-    EXPECT_EQ(text(trinomial().coefficientOfDegree(0, false, false)), "(+ 0 -1)");
-    EXPECT_EQ(text(trinomial().coefficientOfDegree(3, false, false)), "0");
-    EXPECT_EQ(text(trinomial().coefficientOfDegree(-1, false, false)), "0");
-    EXPECT_EQ(text(var('x', 2, 4).coefficientOfDegree(2, false, false)), "4");
+    EXPECT_EQ(text(coefficientOfDegree(trinomial(), 2, false, false)), "(+ 0 3)");
+    EXPECT_EQ(text(coefficientOfDegree(trinomial(), 0, false, false)), "(+ 0 -1)");
+    EXPECT_EQ(text(coefficientOfDegree(trinomial(), 3, false, false)), "0");
+    EXPECT_EQ(text(coefficientOfDegree(trinomial(), -1, false, false)), "0");
+    EXPECT_EQ(text(coefficientOfDegree(var('x', 2, 4), 2, false, false)), "4");
     MTerm threePiX(static_cast<char>(symbolPi), 1, 3);
     threePiX *= MTerm('x', 1);
     const E piTerm(threePiX);
-    EXPECT_EQ(text(piTerm.coefficientOfDegree(1, true, false)), "3PI");
-    EXPECT_EQ(text(piTerm.coefficientOfDegree(2, false, false)), "3");
+    EXPECT_EQ(text(coefficientOfDegree(piTerm, 1, true, false)), "3PI");
+    EXPECT_EQ(text(coefficientOfDegree(piTerm, 2, false, false)), "3");
 }
 
 TEST(MExpressionCoefficientsTest, NumeratorAndConstantPart)
 {
     E out(7);
-    EXPECT_TRUE(quot(num(3), var('x')).numerator(&out));
+    EXPECT_TRUE(numerator(quot(num(3), var('x')), &out));
     EXPECT_EQ(text(out), "3");
-    EXPECT_FALSE(var('x').numerator(&out));
+    EXPECT_FALSE(numerator(var('x'), &out));
     // x / y is no polynomial over x: nothing is read off it.
-    EXPECT_FALSE(var('x').constantPartOfQuotient(var('y'), &out));
+    EXPECT_FALSE(constantPartOfQuotient(var('x'), var('y'), &out));
     EXPECT_EQ(text(out), "0");
 }
 
 TEST(MExpressionCoefficientsTest, ExactLogarithms)
 {
     E out;
-    ASSERT_TRUE(pow(sum({var('x'), num(1)}), num(3)).logarithmToBase(sum({var('x'), num(1)}), &out));
+    ASSERT_TRUE(logarithmToBase(pow(sum({var('x'), num(1)}), num(3)), sum({var('x'), num(1)}), &out));
     EXPECT_EQ(value(out), 3.0);
-    ASSERT_TRUE(num(1).logarithmToBase(var('b'), &out));
+    ASSERT_TRUE(logarithmToBase(num(1), var('b'), &out));
     EXPECT_EQ(text(out), "0");
-    ASSERT_TRUE(E(MTerm("8xxxxxx")).logarithmToBase(E(MTerm("2xx")), &out));
+    ASSERT_TRUE(logarithmToBase(E(MTerm("8xxxxxx")), E(MTerm("2xx")), &out));
     EXPECT_EQ(value(out), 3.0);
-    ASSERT_TRUE(root(num(2), var('x')).logarithmToBase(var('x'), &out));
+    ASSERT_TRUE(logarithmToBase(root(num(2), var('x')), var('x'), &out));
     EXPECT_EQ(text(out), "(/ 1 2)");
-    ASSERT_TRUE(quot(var('x', 3), var('x')).logarithmToBase(var('x'), &out));
+    ASSERT_TRUE(logarithmToBase(quot(var('x', 3), var('x')), var('x'), &out));
     EXPECT_EQ(value(out), 2.0);
-    EXPECT_FALSE(fn(E::kindSine, var('x')).logarithmToBase(var('x'), &out));
-    EXPECT_FALSE(prod({var('x'), fn(E::kindSine, var('x'))}).logarithmToBase(var('x'), &out));
+    EXPECT_FALSE(logarithmToBase(fn(E::kindSine, var('x')), var('x'), &out));
+    EXPECT_FALSE(logarithmToBase(prod({var('x'), fn(E::kindSine, var('x'))}), var('x'), &out));
 }
 
 TEST(MExpressionCoefficientsTest, QuadraticCoefficients)

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionDerivative.h"
 #include "MExpressionShape.h"
 
 namespace {
@@ -17,7 +19,7 @@ using shape::value;
 E derived(const char* source, char letter = 'x')
 {
     E e(source);
-    e.differentiate(letter);
+    differentiate(e, letter);
     return e;
 }
 
@@ -155,13 +157,13 @@ TEST(MExpressionDerivative, RulesGiveTheUnsimplifiedShapes)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.derivative);
         E e(c.tree);
-        EXPECT_EQ(e.differentiate('x'), 1);
+        EXPECT_EQ(differentiate(e, 'x'), 1);
         EXPECT_EQ(text(e), c.derivative);
     }
     // Only the last zero of a sum is dropped; the caller simplifies the rest.
     const E sum = shape::sum({shape::var('x', 2), shape::num(3), shape::num(5)});
     E d(sum);
-    d.differentiate('x');
+    differentiate(d, 'x');
     EXPECT_EQ(text(d), "(+ 2x 0)");
 }
 
@@ -171,40 +173,40 @@ TEST(MExpressionDerivative, FailuresAndTheLetter)
     for (const char* source : {"x*y+x", "5"}) {
         E e(source);
         const std::string before = text(e);
-        EXPECT_EQ(e.differentiate(0), 0);
+        EXPECT_EQ(differentiate(e, 0), 0);
         EXPECT_EQ(text(e), before);
     }
     for (char letter : {'e', 'i'}) {
         E e("e^x+x");
-        EXPECT_EQ(e.differentiate(letter), 0);
+        EXPECT_EQ(differentiate(e, letter), 0);
         EXPECT_EQ(text(e), text(E("e^x+x")));
     }
     E sole = shape::var('t', 2);
-    EXPECT_EQ(sole.differentiate(0), 1);
+    EXPECT_EQ(differentiate(sole, 0), 1);
     EXPECT_EQ(text(sole), "2t");
     MTerm mixed(MNumber(3, false), MVariableFactor('x', 1));
     mixed.variables.append(MVariableFactor('y', 2));
     E partial{mixed};
-    EXPECT_EQ(partial.differentiate('y'), 1);
+    EXPECT_EQ(differentiate(partial, 'y'), 1);
     EXPECT_EQ(text(partial), "6xy");
 
     // An unsupported kind makes its node invalid.
     E bars("abs(x)");
-    EXPECT_EQ(bars.differentiate('x'), 0);
+    EXPECT_EQ(differentiate(bars, 'x'), 0);
     EXPECT_FALSE(bars.isValid());
     E withBars("x+abs(x)");
-    EXPECT_EQ(withBars.differentiate('x'), 1);
+    EXPECT_EQ(differentiate(withBars, 'x'), 1);
     EXPECT_TRUE(containsInvalid(withBars));
     E factorial("factorial(x)*x");
-    EXPECT_EQ(factorial.differentiate('x'), 1);
+    EXPECT_EQ(differentiate(factorial, 'x'), 1);
     EXPECT_TRUE(containsInvalid(factorial));
 
     // A constant over zero has no derivative.
     E overZero = shape::quot(shape::num(3), shape::num(0));
-    EXPECT_EQ(overZero.differentiate('x'), 0);
+    EXPECT_EQ(differentiate(overZero, 'x'), 0);
     EXPECT_FALSE(overZero.isValid());
     E constant = shape::quot(shape::num(3), shape::num(4));
-    EXPECT_EQ(constant.differentiate('x'), 1);
+    EXPECT_EQ(differentiate(constant, 'x'), 1);
     EXPECT_EQ(text(constant), "0");
 }
 
@@ -253,7 +255,7 @@ TEST(MExpressionDerivative, FunctionsFollowTheChainRuleInRadians)
         SCOPED_TRACE(source);
         const E f = inRadians(source);
         E d(f);
-        ASSERT_EQ(d.differentiate('x'), 1);
+        ASSERT_EQ(differentiate(d, 'x'), 1);
         EXPECT_EQ(d.angleUnit, E::styleRadians);
         for (double x : {-1.7, 0.6, 1.4}) {
             double slope = 0.0;
@@ -284,13 +286,13 @@ TEST(MExpressionDerivative, TrigonometryKeepsTheRadianRuleInEveryUnit)
         for (int unit : {int(E::styleDegrees), int(E::styleRadians)}) {
             E d(c.source);
             d.setDisplayStyle(unit);
-            ASSERT_EQ(d.differentiate('x'), 1);
-            d.apply(E::opSimplify);
+            ASSERT_EQ(differentiate(d, 'x'), 1);
+            apply(d, E::opSimplify);
             EXPECT_TRUE(d == E(c.derivative)) << text(d);
         }
         E leibniz(("leibniz(1," + std::string(c.source) + ",x)").c_str());
         ASSERT_EQ(leibniz.angleUnit, E::styleDegrees);
-        leibniz.apply(E::opSimplify);
+        apply(leibniz, E::opSimplify);
         EXPECT_TRUE(leibniz == E(c.derivative)) << text(leibniz);
     }
 }
@@ -306,11 +308,11 @@ TEST(MExpressionDerivative, AgreesWithDifferenceQuotientsOnRandomExpressions)
         const E f = inRadians(textForm.c_str());
         ASSERT_TRUE(f.isValid());
         E d(f);
-        ASSERT_EQ(d.differentiate('x'), 1);
+        ASSERT_EQ(differentiate(d, 'x'), 1);
         ASSERT_FALSE(containsInvalid(d));
         // Simplified as callers do, the derivative keeps its value and its unit.
         E simplified(d);
-        simplified.apply(E::opSimplify);
+        apply(simplified, E::opSimplify);
         for (double x : points) {
             double slope = 0.0;
             const double symbolic = value(d, 'x', x);

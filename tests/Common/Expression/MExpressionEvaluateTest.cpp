@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MEvaluation.h"
@@ -31,7 +33,7 @@ void expectCase(const EvaluationCase& c)
     SCOPED_TRACE(c.text);
     const MExpression e(c.text);
     double out = kUntouched;
-    ASSERT_EQ(e.evaluate(&out, c.letter, c.at), c.defined);
+    ASSERT_EQ(evaluate(e, &out, c.letter, c.at), c.defined);
     if (c.defined)
         EXPECT_NEAR(out, c.value, 1e-12 * std::max(1.0, std::fabs(c.value)));
     else
@@ -53,7 +55,7 @@ MExpression withRadians(const char* text)
 bool defined(const MExpression& e, char letter = 0, double at = 0.0)
 {
     double out = kUntouched;
-    const bool ok = e.evaluate(&out, letter, at);
+    const bool ok = evaluate(e, &out, letter, at);
     if (!ok) {
         EXPECT_EQ(out, kUntouched);
     }
@@ -123,13 +125,13 @@ TEST(MExpressionEvaluate, TrigonometryFollowsTheAngleUnit)
         expectCase(c);
 
     double out = 0.0;
-    EXPECT_TRUE(withRadians("tan(90)").evaluate(&out, 0, 0));
+    EXPECT_TRUE(evaluate(withRadians("tan(90)"), &out, 0, 0));
     EXPECT_DOUBLE_EQ(out, std::tan(90.0));
-    ASSERT_TRUE(withRadians("arccot(0)").evaluate(&out, 0, 0));
+    ASSERT_TRUE(evaluate(withRadians("arccot(0)"), &out, 0, 0));
     EXPECT_EQ(out, 1.5707963267948966);
-    ASSERT_TRUE(withRadians("arcsin(1)").evaluate(&out, 0, 0));
+    ASSERT_TRUE(evaluate(withRadians("arcsin(1)"), &out, 0, 0));
     EXPECT_DOUBLE_EQ(out, kPi / 2);
-    ASSERT_TRUE(withRadians("sin(x)").evaluate(&out, 'x', kPi / 6));
+    ASSERT_TRUE(evaluate(withRadians("sin(x)"), &out, 'x', kPi / 6));
     EXPECT_NEAR(out, 0.5, 1e-15);
 }
 
@@ -149,29 +151,29 @@ TEST(MExpressionEvaluate, IntegerFunctions)
     // A value within 400 units of the last place of an integer is kept as it is.
     const double nearlyThree = 2.9999999999999996;
     double out = 0.0;
-    ASSERT_TRUE(MExpression("floor(x)").evaluate(&out, 'x', nearlyThree));
+    ASSERT_TRUE(evaluate(MExpression("floor(x)"), &out, 'x', nearlyThree));
     EXPECT_EQ(out, nearlyThree);
 }
 
 TEST(MExpressionEvaluate, EmptySumAndProduct)
 {
     double out = 0.0;
-    ASSERT_TRUE(node(MExpression::kindSum).evaluate(&out, 0, 0));
+    ASSERT_TRUE(evaluate(node(MExpression::kindSum), &out, 0, 0));
     EXPECT_EQ(out, 0.0);
-    ASSERT_TRUE(node(MExpression::kindProduct).evaluate(&out, 0, 0));
+    ASSERT_TRUE(evaluate(node(MExpression::kindProduct), &out, 0, 0));
     EXPECT_EQ(out, 1.0);
 }
 
 TEST(MExpressionEvaluate, NormOfAVector)
 {
     double out = 0.0;
-    ASSERT_TRUE(MExpression("norm(vector(3,4))").evaluate(&out, 0, 0));
+    ASSERT_TRUE(evaluate(MExpression("norm(vector(3,4))"), &out, 0, 0));
     EXPECT_DOUBLE_EQ(out, 5.0);
 
     MExpression vector3(MExpression::kindVector3D, nullptr, nullptr);
     vector3.setPayload(std::make_unique<MExpVector3D>(MExpression("x"), MExpression(2), MExpression(2)));
     MExpression norm(MExpression::kindNorm, new MExpression(vector3), nullptr);
-    ASSERT_TRUE(norm.evaluate(&out, 'x', -1));
+    ASSERT_TRUE(evaluate(norm, &out, 'x', -1));
     EXPECT_DOUBLE_EQ(out, 3.0);
     EXPECT_FALSE(defined(MExpression("norm(x)"), 'x', 1));
     EXPECT_FALSE(defined(vector3, 'x', 1));
@@ -225,34 +227,34 @@ TEST(MExpressionEvaluate, MissingChildrenFail)
 
 TEST(MExpressionEvaluate, SignOfTheValue)
 {
-    EXPECT_TRUE(MExpression("1-3").isNegativeValue());
-    EXPECT_FALSE(MExpression("1-3").isPositiveValue());
-    EXPECT_TRUE(MExpression("sqrt(2)").isPositiveValue());
-    EXPECT_FALSE(MExpression("0").isNegativeValue());
-    EXPECT_FALSE(MExpression("0").isPositiveValue());
-    EXPECT_FALSE(MExpression("x").isNegativeValue());
-    EXPECT_FALSE(MExpression("-x").isNegativeValue());
-    EXPECT_FALSE(MExpression("1/0").isPositiveValue());
+    EXPECT_TRUE(isNegativeValue(MExpression("1-3")));
+    EXPECT_FALSE(isPositiveValue(MExpression("1-3")));
+    EXPECT_TRUE(isPositiveValue(MExpression("sqrt(2)")));
+    EXPECT_FALSE(isNegativeValue(MExpression("0")));
+    EXPECT_FALSE(isPositiveValue(MExpression("0")));
+    EXPECT_FALSE(isNegativeValue(MExpression("x")));
+    EXPECT_FALSE(isNegativeValue(MExpression("-x")));
+    EXPECT_FALSE(isPositiveValue(MExpression("1/0")));
 }
 
 TEST(MExpressionEvaluate, FiniteJumpTellsJumpsFromHolesAndAsymptotes)
 {
     const MExpression jump("abs(x)/x");
     for (int side : {0, 1, 2})
-        EXPECT_TRUE(jump.isFiniteJumpAt(0, 'x', side)) << side;
-    EXPECT_FALSE(jump.isFiniteJumpAt(0, 'x', 3));
-    EXPECT_FALSE(jump.isFiniteJumpAt(1, 'x', 2)); // defined there
+        EXPECT_TRUE(isFiniteJumpAt(jump, 0, 'x', side)) << side;
+    EXPECT_FALSE(isFiniteJumpAt(jump, 0, 'x', 3));
+    EXPECT_FALSE(isFiniteJumpAt(jump, 1, 'x', 2)); // defined there
 
     const MExpression asymptote("1/x");
     for (int side : {0, 1, 2})
-        EXPECT_FALSE(asymptote.isFiniteJumpAt(0, 'x', side)) << side;
+        EXPECT_FALSE(isFiniteJumpAt(asymptote, 0, 'x', side)) << side;
 
     const MExpression hole("(x^2-1)/(x-1)");
-    EXPECT_FALSE(hole.isFiniteJumpAt(1, 'x', 2));
+    EXPECT_FALSE(isFiniteJumpAt(hole, 1, 'x', 2));
 
     // Undefined to the left: no jump on any side.
     const MExpression rightOnly("sqrt(x)*abs(x)/x");
-    EXPECT_FALSE(rightOnly.isFiniteJumpAt(0, 'x', 1));
+    EXPECT_FALSE(isFiniteJumpAt(rightOnly, 0, 'x', 1));
 }
 
 TEST(MExpressionEvaluate, IntegerValued)
@@ -269,7 +271,7 @@ TEST(MExpressionEvaluate, IntegerValued)
         {"(-1)^(-3)", true}, {"2^(-1)", false},      {"2^floor(x)", true}, {"sin(x)", false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(MExpression(c.text).isIntegerValued(), c.expected) << c.text;
+        EXPECT_EQ(isIntegerValued(MExpression(c.text)), c.expected) << c.text;
 }
 
 TEST(MExpressionEvaluate, NonNegativeValued)
@@ -291,39 +293,39 @@ TEST(MExpressionEvaluate, NonNegativeValued)
         {"x*x", false},         {"norm(vector(x,1))", true},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(MExpression(c.text).isNonNegativeValued(), c.expected) << c.text;
-    EXPECT_FALSE(node(MExpression::kindPower, new MExpression("x")).isNonNegativeValued());
+        EXPECT_EQ(isNonNegativeValued(MExpression(c.text)), c.expected) << c.text;
+    EXPECT_FALSE(isNonNegativeValued(node(MExpression::kindPower, new MExpression("x"))));
 }
 
 TEST(MExpressionEvaluate, MixedNumbers)
 {
     MExpression out(5);
-    ASSERT_TRUE(MExpression("7/2").toMixedNumber(&out));
+    ASSERT_TRUE(toMixedNumber(MExpression("7/2"), &out));
     ASSERT_TRUE(out.isTermLeaf());
     MNumber c = out.term.coefficient();
     EXPECT_EQ(c.kind(), MNumber::Mixed);
     EXPECT_EQ(c.numerator(), 7);
     EXPECT_EQ(c.denominator(), 2);
 
-    ASSERT_TRUE(MExpression("(-9)/4").toMixedNumber(&out));
+    ASSERT_TRUE(toMixedNumber(MExpression("(-9)/4"), &out));
     EXPECT_EQ(out.term.coefficient().numerator(), -9);
     EXPECT_EQ(out.term.coefficient().kind(), MNumber::Mixed);
 
     const MExpression unchanged(5);
     for (const char* text : {"1/2", "2/2", "7/x", "7.5/2", "7", "x+1"}) {
         out = unchanged;
-        EXPECT_FALSE(MExpression(text).toMixedNumber(&out)) << text;
-        EXPECT_TRUE(out.isConstantValue(5)) << text;
+        EXPECT_FALSE(toMixedNumber(MExpression(text), &out)) << text;
+        EXPECT_TRUE(isConstantValue(out, 5)) << text;
     }
-    EXPECT_FALSE(node(MExpression::kindQuotient, new MExpression(7)).toMixedNumber(&out));
-    EXPECT_FALSE(MExpression("7/2").toMixedNumber(nullptr));
+    EXPECT_FALSE(toMixedNumber(node(MExpression::kindQuotient, new MExpression(7)), &out));
+    EXPECT_FALSE(toMixedNumber(MExpression("7/2"), nullptr));
 
     MExpression inPlace("7/3");
-    ASSERT_TRUE(inPlace.convertToMixedNumber());
+    ASSERT_TRUE(convertToMixedNumber(inPlace));
     EXPECT_TRUE(inPlace.isTermLeaf());
     EXPECT_EQ(inPlace.term.coefficient().kind(), MNumber::Mixed);
     MExpression proper("1/3");
-    EXPECT_FALSE(proper.convertToMixedNumber());
+    EXPECT_FALSE(convertToMixedNumber(proper));
     EXPECT_EQ(proper.kind, MExpression::kindQuotient);
 }
 
@@ -331,12 +333,12 @@ TEST(MExpressionEvaluate, RandomlyShowMixedNumbers)
 {
     seedRandom(7);
     MExpression never("7/2+sin(9/4)");
-    never.randomlyShowMixedNumbers(0);
+    randomlyShowMixedNumbers(never, 0);
     EXPECT_EQ(never.child(0)->kind, MExpression::kindQuotient);
     EXPECT_EQ(never.child(1)->child(0)->kind, MExpression::kindQuotient);
 
     MExpression always("7/2+1/2+sin(9/4)+x/2");
-    always.randomlyShowMixedNumbers(100);
+    randomlyShowMixedNumbers(always, 100);
     EXPECT_TRUE(always.child(0)->isTermLeaf());
     EXPECT_EQ(always.child(0)->term.coefficient().kind(), MNumber::Mixed);
     EXPECT_EQ(always.child(1)->kind, MExpression::kindQuotient);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionFactorList.h"
+#include "Common/Expression/MExpressionSimplify.h"
 #include "Common/Expression/MExpressionSimplifySupport.h"
 #include "Common/Expression/MSimplifyOptions.h"
 #include "MExpressionShape.h"
@@ -28,7 +30,7 @@ std::string listText(const MExpressionArray& list)
 std::string factorListOf(const E& e)
 {
     MExpressionArray list;
-    e.factorList(list);
+    factorList(e, list);
     const std::string out = listText(list);
     list.deleteAll();
     return out;
@@ -53,62 +55,62 @@ TEST(MExpressionFactorListTest, FactorLists)
     EXPECT_EQ(factorListOf(invalid), "");
 
     E split = prod({pow(xPlus(1), num(2)), var('y')});
-    ASSERT_EQ(split.factorCount(), 3);
+    ASSERT_EQ(factorCount(split), 3);
     E out[3];
-    split.factors(out);
+    factors(split, out);
     EXPECT_EQ(text(out[0]) + text(out[1]) + text(out[2]), "(+ x 1)(+ x 1)y");
-    EXPECT_EQ(xPlus(1).factorCount(), 1);
+    EXPECT_EQ(factorCount(xPlus(1)), 1);
 }
 
 TEST(MExpressionFactorListTest, GreatestCommonFactor)
 {
-    EXPECT_EQ(text(E::greatestCommonFactor(var('x', 2, 6), var('x', 1, 4))), "2x");
-    EXPECT_EQ(text(E::greatestCommonFactor(prod({xPlus(1), xPlus(-1)}), xPlus(1))), "(+ x 1)");
-    EXPECT_EQ(text(E::greatestCommonFactor(prod({num(2), xPlus(1)}), prod({num(4), xPlus(1), var('y')}))),
+    EXPECT_EQ(text(greatestCommonFactor(var('x', 2, 6), var('x', 1, 4))), "2x");
+    EXPECT_EQ(text(greatestCommonFactor(prod({xPlus(1), xPlus(-1)}), xPlus(1))), "(+ x 1)");
+    EXPECT_EQ(text(greatestCommonFactor(prod({num(2), xPlus(1)}), prod({num(4), xPlus(1), var('y')}))),
               "(* 2 (+ x 1))");
-    EXPECT_EQ(text(E::greatestCommonFactor(pow(var('x'), var('n', 1, 2)), pow(var('x'), var('n', 1, 3)))),
+    EXPECT_EQ(text(greatestCommonFactor(pow(var('x'), var('n', 1, 2)), pow(var('x'), var('n', 1, 3)))),
               "(^ x 2n)");
-    const E one = E::greatestCommonFactor(num(5), xPlus(1));
+    const E one = greatestCommonFactor(num(5), xPlus(1));
     EXPECT_EQ(text(one), "1");
     EXPECT_EQ(one.simplifyState, int(E::stateSimplest));
-    EXPECT_EQ(text(E::greatestCommonFactor(xPlus(2), xPlus(2))), "(+ x 2)");
+    EXPECT_EQ(text(greatestCommonFactor(xPlus(2), xPlus(2))), "(+ x 2)");
 }
 
 TEST(MExpressionFactorListTest, CommonFactorsCancel)
 {
     E a = prod({xPlus(1), var('x')});
     E b = prod({xPlus(1), var('y')});
-    E::cancelCommonFactor(a, b);
+    cancelCommonFactor(a, b);
     EXPECT_EQ(text(a), "x");
     EXPECT_EQ(text(b), "y");
 
     E same = quot(xPlus(1), xPlus(1));
-    same.cancelCommonFactorsInQuotient(nullptr);
+    cancelCommonFactorsInQuotient(same, nullptr);
     EXPECT_EQ(text(same), "1");
     E partial = quot(prod({num(2), xPlus(-1), xPlus(3)}), prod({xPlus(3), xPlus(-2)}));
-    partial.cancelCommonFactorsInQuotient(nullptr);
+    cancelCommonFactorsInQuotient(partial, nullptr);
     EXPECT_EQ(text(partial), "(/ (* 2 (+ x -1) 1) (* 1 (+ x -2)))");
     MSimplifyOptions combine;
     combine.combineBases = 1;
     E untouched = quot(xPlus(1), xPlus(1));
-    untouched.cancelCommonFactorsInQuotient(&combine);
+    cancelCommonFactorsInQuotient(untouched, &combine);
     EXPECT_EQ(text(untouched), "(/ (+ x 1) (+ x 1))");
     E terms = quot(var('x'), var('x'));
-    terms.cancelCommonFactorsInQuotient(nullptr);
+    cancelCommonFactorsInQuotient(terms, nullptr);
     EXPECT_EQ(text(terms), "(/ x x)");
     E zero = quot(prod({num(0), xPlus(1)}), prod({num(0), xPlus(1)}));
-    zero.cancelCommonFactorsInQuotient(nullptr);
+    cancelCommonFactorsInQuotient(zero, nullptr);
     EXPECT_EQ(text(zero), "(/ (* 0 1) (* 0 1))");
 }
 
 TEST(MExpressionFactorListTest, FunctionNodesDiffer)
 {
     const E sinX = fn(E::kindSine, var('x'));
-    EXPECT_FALSE(E::functionNodesDiffer(prod({num(3), sinX}), prod({sinX, num(5)})));
-    EXPECT_TRUE(E::functionNodesDiffer(sinX, fn(E::kindSine, var('y'))));
-    EXPECT_TRUE(E::functionNodesDiffer(sinX, sum({sinX, fn(E::kindCosine, var('x'))})));
-    EXPECT_FALSE(E::functionNodesDiffer(sinX, prod({sinX, sinX})));
-    EXPECT_FALSE(E::functionNodesDiffer(var('x'), num(2)));
+    EXPECT_FALSE(functionNodesDiffer(prod({num(3), sinX}), prod({sinX, num(5)})));
+    EXPECT_TRUE(functionNodesDiffer(sinX, fn(E::kindSine, var('y'))));
+    EXPECT_TRUE(functionNodesDiffer(sinX, sum({sinX, fn(E::kindCosine, var('x'))})));
+    EXPECT_FALSE(functionNodesDiffer(sinX, prod({sinX, sinX})));
+    EXPECT_FALSE(functionNodesDiffer(var('x'), num(2)));
 }
 
 // The quotient step compares factors with their opposites; a sum of integer
@@ -121,9 +123,9 @@ TEST(MExpressionFactorListTest, TermwiseOppositeMatchesSimplifiedOpposite)
     for (const char* text : sums) {
         SCOPED_TRACE(text);
         MExpression e(text);
-        e.simplify();
+        simplify(e);
         MExpression general(MExpression::kindProduct, new MExpression(-1), new MExpression(e));
-        general.simplify();
+        simplify(general);
         MExpression fast;
         ASSERT_TRUE(simplifying::negatedTermwise(e, fast));
         EXPECT_TRUE(fast == general);
@@ -131,14 +133,14 @@ TEST(MExpressionFactorListTest, TermwiseOppositeMatchesSimplifiedOpposite)
         // Equal to the opposite exactly when equal to the fast one.
         for (const char* other : sums) {
             MExpression o(other);
-            o.simplify();
+            simplify(o);
             EXPECT_EQ(o == fast, o == general) << other;
         }
     }
     // Fractions, decimals, radicals and unsimplified nodes go the general way.
     for (const char* text : {"x/2+1", "x+2.5", "sqrt(2)x+1", "sqrt(x)+1", "i/3"}) {
         MExpression e(text);
-        e.simplify();
+        simplify(e);
         MExpression out;
         EXPECT_FALSE(simplifying::negatedTermwise(e, out)) << text;
     }
@@ -158,14 +160,14 @@ TEST(MExpressionFactorListTest, SampledOppositesNeverRuleOutAnEqualOne)
     std::vector<MExpression> simplified;
     for (const char* text : texts) {
         MExpression e(text);
-        e.simplify();
+        simplify(e);
         simplified.push_back(std::move(e));
     }
     int ruledOut = 0;
     for (const MExpression& a : simplified) {
         for (const MExpression& b : simplified) {
             MExpression opposite(MExpression::kindProduct, new MExpression(-1), new MExpression(b));
-            opposite.simplify();
+            simplify(opposite);
             const bool equal = a == opposite;
             if (simplifying::clearlyNotOpposite(a, b)) {
                 ++ruledOut;
@@ -179,8 +181,8 @@ TEST(MExpressionFactorListTest, SampledOppositesNeverRuleOutAnEqualOne)
                         std::pair{"(x-1)^2", "(1-x)(x-1)"}, std::pair{"0.5x+1", "-0.5x-1"}}) {
         MExpression ea(a);
         MExpression eb(b);
-        ea.simplify();
-        eb.simplify();
+        simplify(ea);
+        simplify(eb);
         EXPECT_FALSE(simplifying::clearlyNotOpposite(ea, eb)) << a << " and " << b;
     }
     // Several letters and pi are not sampled.
@@ -194,13 +196,32 @@ TEST(MExpressionFactorListTest, SampledOppositesNeverRuleOutAnEqualOne)
 // for sizes, powers of one base for bases.
 TEST(MExpressionFactorListTest, SampledSidesNeverRuleOutACancelling)
 {
-    const char* const texts[] = {"(x+1)^2",       "x^2+2x+1",        "(x+1)^3",       "(x+1)^3/(x+1)",
-                                 "(x+1)(x+1)",    "-(x+1)^2",        "x^6",           "(x^3)^2",
-                                 "x^4",           "x*x",             "x^2",           "(x+1)/(x-2)",
-                                 "(x+3)/(x-2)",   "(-x-1)/(x-2)",    "(2x+2)/(2x-4)", "(x^2-1)/(x-1)",
-                                 "x+1",           "1+x",             "(x+1)^2/x^2",   "((x+1)/x)^3",
-                                 "(x+1)^9-x^9",   "9x^8+36x^7+84x^6+126x^5+126x^4+84x^3+36x^2+9x+1",
-                                 "1/(x+1)",       "(x+1)^(-2)",      "0",             "x-x"};
+    const char* const texts[] = {"(x+1)^2",
+                                 "x^2+2x+1",
+                                 "(x+1)^3",
+                                 "(x+1)^3/(x+1)",
+                                 "(x+1)(x+1)",
+                                 "-(x+1)^2",
+                                 "x^6",
+                                 "(x^3)^2",
+                                 "x^4",
+                                 "x*x",
+                                 "x^2",
+                                 "(x+1)/(x-2)",
+                                 "(x+3)/(x-2)",
+                                 "(-x-1)/(x-2)",
+                                 "(2x+2)/(2x-4)",
+                                 "(x^2-1)/(x-1)",
+                                 "x+1",
+                                 "1+x",
+                                 "(x+1)^2/x^2",
+                                 "((x+1)/x)^3",
+                                 "(x+1)^9-x^9",
+                                 "9x^8+36x^7+84x^6+126x^5+126x^4+84x^3+36x^2+9x+1",
+                                 "1/(x+1)",
+                                 "(x+1)^(-2)",
+                                 "0",
+                                 "x-x"};
     // Simplified as by default, and keeping powers of sums (where powers of
     // one base stay powers).
     std::vector<MExpression> given;
@@ -211,7 +232,7 @@ TEST(MExpressionFactorListTest, SampledSidesNeverRuleOutACancelling)
             MSimplifyOptions options;
             options.expandPowersOfSums = keep ? 0 : 1;
             MExpression e(text);
-            e.simplify(&options);
+            simplify(e, &options);
             simplified[keep].push_back(std::move(e));
         }
     }
@@ -231,7 +252,7 @@ TEST(MExpressionFactorListTest, SampledSidesNeverRuleOutACancelling)
                 const MExpression& a = forms[i];
                 const MExpression& b = forms[k];
                 MExpression opposite(MExpression::kindProduct, new MExpression(-1), new MExpression(b));
-                opposite.simplify();
+                simplify(opposite);
                 if (apart.sizes) {
                     EXPECT_FALSE(a == b || a == opposite) << texts[i] << " and " << texts[k];
                 }

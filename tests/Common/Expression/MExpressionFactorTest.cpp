@@ -6,6 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionCleanUp.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionExpand.h"
+#include "Common/Expression/MExpressionFactor.h"
+#include "Common/Expression/MExpressionUtilities.h"
+#include "Common/Expression/MExpressionFactorList.h"
 #include "Common/Expression/MIntegerPolynomial.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/Expression/MSimplifyOptions.h"
@@ -20,7 +27,7 @@ std::string source(MExpression& e)
 std::string factored(const char* text, MSimplifyOptions* options = nullptr)
 {
     MExpression e(text);
-    e.apply(MExpression::opFactor, options);
+    apply(e, MExpression::opFactor, options);
     return source(e);
 }
 
@@ -84,7 +91,7 @@ TEST(MExpressionFactor, MonomialsKeepTheirLetterOrder)
     };
     for (const Case& c : cases) {
         MExpression simplified(c.input);
-        simplified.apply(MExpression::opSimplify);
+        apply(simplified, MExpression::opSimplify);
         EXPECT_EQ(factored(c.input), c.expected) << c.input;
         if (std::string(c.expected).find(' ') == std::string::npos) {
             EXPECT_EQ(source(simplified), c.expected) << c.input << " under simplification";
@@ -141,16 +148,16 @@ TEST(MExpressionFactor, QuotientsRootsAndExactValues)
 TEST(MExpressionFactor, FactorialsEvaluateOnlyWhenDefined)
 {
     MExpression zero(MExpression::kindFactorial, new MExpression(0), nullptr);
-    EXPECT_TRUE(zero.evaluateFactorial());
+    EXPECT_TRUE(evaluateFactorial(zero));
     EXPECT_EQ(source(zero), "1");
     MExpression negative(MExpression::kindFactorial, new MExpression(-1), nullptr);
-    EXPECT_FALSE(negative.evaluateFactorial());
-    negative.simplifyAndFactor();
+    EXPECT_FALSE(evaluateFactorial(negative));
+    simplifyAndFactor(negative);
     EXPECT_TRUE(negative.isKind(MExpression::kindFactorial));
     MExpression overflow(MExpression::kindFactorial, new MExpression(40), nullptr);
-    EXPECT_FALSE(overflow.evaluateFactorial());
+    EXPECT_FALSE(evaluateFactorial(overflow));
     MExpression permutations(MExpression::kindPermutations, new MExpression(5), new MExpression(2));
-    EXPECT_TRUE(permutations.evaluatePermutations());
+    EXPECT_TRUE(evaluatePermutations(permutations));
     EXPECT_EQ(source(permutations), "20");
 }
 
@@ -158,39 +165,39 @@ TEST(MExpressionFactor, MarkedNodesAndBudget)
 {
     MExpression marked("x^2-4");
     marked.setSimplifyState(MExpression::stateFactorMark, false);
-    EXPECT_EQ(marked.simplifyAndFactor(), 0);
+    EXPECT_EQ(simplifyAndFactor(marked), 0);
     EXPECT_TRUE(marked.isKind(MExpression::kindSum));
     MSimplifyOptions options;
     options.stepBudget = 0;
     MExpression e("x^2-4");
-    e.simplifyAndFactor(&options);
+    simplifyAndFactor(e, &options);
     EXPECT_FALSE(e.isValid());
 }
 
 TEST(MExpressionFactor, ExpansionSteps)
 {
     MExpression product("2x*(y+1)");
-    product.flatten();
-    EXPECT_EQ(product.distributeOverSum(0, nullptr, false), 1);
+    flatten(product);
+    EXPECT_EQ(distributeOverSum(product, 0, nullptr, false), 1);
     ASSERT_TRUE(product.isKind(MExpression::kindSum));
     EXPECT_EQ(source(product), "(2x * y) + (2x * 1)");
     MExpression again("2x*(y+1)");
-    again.flatten();
-    again.distributeOverSum(MExpression::modeSimplify, nullptr, true);
+    flatten(again);
+    distributeOverSum(again, MExpression::modeSimplify, nullptr, true);
     EXPECT_EQ(source(again), "2xy + 2x");
     MExpression plain(MExpression::kindProduct, new MExpression(2), new MExpression("x"));
-    EXPECT_EQ(plain.distributeOverSum(MExpression::modeSimplify, nullptr, true), 2);
+    EXPECT_EQ(distributeOverSum(plain, MExpression::modeSimplify, nullptr, true), 2);
 
     MExpression cube("(a+b)^3");
-    cube.expandPowerOfSum(nullptr);
+    expandPowerOfSum(cube, nullptr);
     EXPECT_EQ(source(cube), "aaa + 3aab + 3abb + bbb");
     MExpression high("(x+y+z)^13");
-    high.expandPowerOfSum(nullptr);
+    expandPowerOfSum(high, nullptr);
     EXPECT_TRUE(high.isKind(MExpression::kindPower));
 
     MExpression quotient("y*(1/x)");
-    quotient.flatten();
-    quotient.productToQuotient(MExpression::modeSimplify, nullptr);
+    flatten(quotient);
+    productToQuotient(quotient, MExpression::modeSimplify, nullptr);
     EXPECT_EQ(source(quotient), "y / x");
 }
 
@@ -207,16 +214,16 @@ TEST(MExpressionFactor, RationalisingMultipliers)
     for (const Case& c : cases) {
         MExpression d(c.input);
         MExpression m;
-        ASSERT_TRUE(d.rationalisingMultiplier(m, nullptr)) << c.input;
+        ASSERT_TRUE(rationalisingMultiplier(d, m, nullptr)) << c.input;
         EXPECT_EQ(source(m), c.expected) << c.input;
     }
     MExpression m;
-    EXPECT_FALSE(MExpression("x+1").rationalisingMultiplier(m, nullptr));
+    EXPECT_FALSE(rationalisingMultiplier(MExpression("x+1"), m, nullptr));
     // A rational exponent left as a power has no multiplier: the quotient
     // stays as it is rather than being cleared to invalid.
     MSimplifyOptions preset;
     MExpression e("1/(2x^(1/2))");
-    e.apply(MExpression::opSimplifyPreset, &preset);
+    apply(e, MExpression::opSimplifyPreset, &preset);
     EXPECT_TRUE(e.isValid());
 }
 
@@ -240,15 +247,15 @@ TEST(MExpressionFactor, CubicCoefficients)
 TEST(MExpressionFactor, RationalRootsOfHighDegree)
 {
     MExpression e("xxxx-5xx+4");
-    ASSERT_TRUE(e.factorByRationalRoots(4, nullptr));
+    ASSERT_TRUE(factorByRationalRoots(e, 4, nullptr));
     EXPECT_TRUE(e.isKind(MExpression::kindProduct));
     for (double x : {-3.0, -0.5, 0.5, 2.5}) {
         double v = 0.0;
-        ASSERT_TRUE(e.evaluate(&v, 'x', x));
+        ASSERT_TRUE(evaluate(e, &v, 'x', x));
         EXPECT_NEAR(v, x * x * x * x - 5 * x * x + 4, 1e-9);
     }
     MExpression cubic("x^3-8");
-    EXPECT_FALSE(cubic.factorByRationalRoots(3, nullptr));
+    EXPECT_FALSE(factorByRationalRoots(cubic, 3, nullptr));
 }
 
 TEST(MExpressionFactor, PolynomialsBecomeTrees)
@@ -351,14 +358,14 @@ private:
     for (double y : {1.25, -2.5}) {
         MExpression a(input);
         MExpression b(output);
-        a.substitute('y', MExpression(y), false);
-        b.substitute('y', MExpression(y), false);
+        substitute(a, 'y', MExpression(y), false);
+        substitute(b, 'y', MExpression(y), false);
         for (double x : {-3.7, -1.3, -0.4, 0.6, 1.9, 4.3}) {
             double va = 0.0;
             double vb = 0.0;
-            if (!a.evaluate(&va, 'x', x) || !std::isfinite(va))
+            if (!evaluate(a, &va, 'x', x) || !std::isfinite(va))
                 continue;
-            if (!b.evaluate(&vb, 'x', x))
+            if (!evaluate(b, &vb, 'x', x))
                 return ::testing::AssertionFailure() << "no value at x = " << x;
             if (std::fabs(va - vb) > 1e-7 * std::max(1.0, std::fabs(va)))
                 return ::testing::AssertionFailure() << va << " against " << vb << " at x = " << x;
@@ -375,20 +382,20 @@ void checkForms(const std::string& text)
     const MExpression input(text.c_str());
     ASSERT_TRUE(input.isValid()) << text;
     MExpression simplified(input);
-    simplified.apply(MExpression::opSimplify);
+    apply(simplified, MExpression::opSimplify);
     EXPECT_TRUE(sameValues(input, simplified)) << text << " simplified to " << source(simplified);
     MExpression factoredForm(input);
-    factoredForm.apply(MExpression::opFactor);
+    apply(factoredForm, MExpression::opFactor);
     EXPECT_TRUE(sameValues(input, factoredForm)) << text << " factored to " << source(factoredForm);
     // Multiplied out again, the factors give back the simplified form.
     MExpression expanded(factoredForm);
     expanded.setSimplifyState(MExpression::stateMaySimplify, false);
-    expanded.apply(MExpression::opSimplify);
+    apply(expanded, MExpression::opSimplify);
     EXPECT_TRUE(sameValues(simplified, expanded)) << text << " factored to " << source(factoredForm);
     // The simplified form factors to the same values too.
     MExpression refactored(simplified);
     refactored.setSimplifyState(MExpression::stateMaySimplify, false);
-    refactored.apply(MExpression::opFactor);
+    apply(refactored, MExpression::opFactor);
     EXPECT_TRUE(sameValues(input, refactored)) << source(simplified) << " factored to " << source(refactored);
 }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
 #include "FuzzReplaySupport.h"
 
 TEST(MExpressionFuzzReplay, EveryKeptInputRunsThroughAndFinishes)
@@ -20,7 +21,7 @@ TEST(MExpressionFuzzReplay, EveryKeptInputRunsThroughAndFinishes)
         const auto start = std::chrono::steady_clock::now();
         MExpression e(text.c_str());
         e.writeSource(false, 0);
-        e.apply(MExpression::opSimplify);
+        apply(e, MExpression::opSimplify);
         const CString source = e.writeSource(false, 0);
         e.mathText(0);
         e.mathText(1);
@@ -34,7 +35,7 @@ TEST(MExpressionFuzzReplay, EveryKeptInputRunsThroughAndFinishes)
         // A text that ran over the simplifier's caps leaves nothing behind:
         // the next simplification on this thread works in full.
         MExpression next("2x+3x+ln(x)+2ln(x)");
-        next.apply(MExpression::opSimplify);
+        apply(next, MExpression::opSimplify);
         EXPECT_STREQ(next.writeSource(false, 0).constData(), "5x + (3 * log(e, x))") << path.toStdString();
     }
 }

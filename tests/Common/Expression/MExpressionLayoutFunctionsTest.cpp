@@ -1,4 +1,7 @@
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionLayout.h"
+#include "Common/Expression/MExpressionNotation.h"
+#include "Common/Expression/MExpressionBuilders.h"
 
 #include <algorithm>
 #include <string>
@@ -70,7 +73,7 @@ protected:
     {
         MExpression e(exponent);
         int at[2] = {0, 0};
-        return e.renderSuperscript(&painter, at, font, base, bracketed, true);
+        return renderSuperscript(e, &painter, at, font, base, bracketed, true);
     }
 
     QImage image{1200, 600, QImage::Format_ARGB32_Premultiplied};
@@ -434,15 +437,15 @@ TEST(FunctionNotation, SidesOfALimit)
     for (const auto& c : cases) {
         const MExpression limit(c.text);
         ASSERT_EQ(limit.kind, K::kindLimit) << c.text;
-        EXPECT_EQ(limit.isLeftLimit(), c.left) << c.text;
-        EXPECT_EQ(limit.isRightLimit(), c.right) << c.text;
-        EXPECT_EQ(limit.isTwoSidedLimit(), c.twoSided) << c.text;
+        EXPECT_EQ(isLeftLimit(limit), c.left) << c.text;
+        EXPECT_EQ(isRightLimit(limit), c.right) << c.text;
+        EXPECT_EQ(isTwoSidedLimit(limit), c.twoSided) << c.text;
     }
     MExpression five("lim(x,0,f,1)");
     five.childNodes.append(new MExpression(1));
-    EXPECT_FALSE(five.isLeftLimit() || five.isRightLimit() || five.isTwoSidedLimit()) << "five children";
+    EXPECT_FALSE(isLeftLimit(five) || isRightLimit(five) || isTwoSidedLimit(five)) << "five children";
     const MExpression notALimit("sin(x)");
-    EXPECT_FALSE(notALimit.isTwoSidedLimit());
+    EXPECT_FALSE(isTwoSidedLimit(notALimit));
 }
 
 TEST(FunctionNotation, TrigKindsAndTheirInverses)
@@ -457,19 +460,19 @@ TEST(FunctionNotation, TrigKindsAndTheirInverses)
         {K::kindSecant, K::kindArcsecant, 4, "sec"},   {K::kindCotangent, K::kindArccotangent, 5, "cot"}};
     const MExpression any;
     for (const auto& r : rows) {
-        EXPECT_EQ(any.inverseFunctionKind(r.direct), r.inverse);
-        EXPECT_EQ(any.inverseFunctionKind(r.inverse), r.direct);
+        EXPECT_EQ(inverseFunctionKind(any, r.direct), r.inverse);
+        EXPECT_EQ(inverseFunctionKind(any, r.inverse), r.direct);
         EXPECT_EQ(trigFunctionIndex(r.direct), r.index);
         EXPECT_EQ(trigFunctionIndex(r.inverse), r.index);
-        EXPECT_TRUE(any.isTrigKind(r.direct));
-        EXPECT_FALSE(any.isTrigKind(r.inverse));
+        EXPECT_TRUE(isTrigKind(any, r.direct));
+        EXPECT_FALSE(isTrigKind(any, r.inverse));
     }
-    EXPECT_EQ(any.inverseFunctionKind(K::kindLogarithm), 0);
+    EXPECT_EQ(inverseFunctionKind(any, K::kindLogarithm), 0);
     EXPECT_EQ(trigFunctionIndex(K::kindLimit), -1);
     const MExpression sine("sin(x)");
-    EXPECT_TRUE(sine.isTrigKind());
-    EXPECT_EQ(sine.inverseFunctionKind(), K::kindArcsine) << "0 stands for the node's own kind";
-    EXPECT_FALSE(MExpression("arcsin(x)").isTrigKind());
+    EXPECT_TRUE(isTrigKind(sine));
+    EXPECT_EQ(inverseFunctionKind(sine), K::kindArcsine) << "0 stands for the node's own kind";
+    EXPECT_FALSE(isTrigKind(MExpression("arcsin(x)")));
 }
 
 TEST(FunctionNotation, LimitFontsAndRingPen)
@@ -527,11 +530,11 @@ TEST(FunctionNotation, PermutationMathText)
     const int saved = appContext().preferences.combinatoricsStyle;
     appContext().preferences.combinatoricsStyle = 0;
     const MExpression perm("perm(5,3)");
-    EXPECT_EQ(perm.permutationOrCombinationMathText(0, 'P'), CString("{_5P_3}"));
-    EXPECT_EQ(perm.permutationOrCombinationMathText(1, 'P'), CString("{::}_5P_3"));
-    EXPECT_TRUE(MExpression("perm(10+k,3)").permutationOrCombinationMathText(0, 'P').startsWith("{_{"));
+    EXPECT_EQ(permutationOrCombinationMathText(perm, 0, 'P'), CString("{_5P_3}"));
+    EXPECT_EQ(permutationOrCombinationMathText(perm, 1, 'P'), CString("{::}_5P_3"));
+    EXPECT_TRUE(permutationOrCombinationMathText(MExpression("perm(10+k,3)"), 0, 'P').startsWith("{_{"));
     appContext().preferences.combinatoricsStyle = 1;
-    EXPECT_EQ(MExpression("comb(5,2)").permutationOrCombinationMathText(1, 'C'), CString("C(5,2)"));
+    EXPECT_EQ(permutationOrCombinationMathText(MExpression("comb(5,2)"), 1, 'C'), CString("C(5,2)"));
     appContext().preferences.combinatoricsStyle = saved;
 }
 

@@ -1,4 +1,6 @@
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionLayout.h"
+#include "Common/Expression/MExpressionQuery.h"
 
 #include <QDir>
 #include <QImage>
@@ -57,19 +59,18 @@ TEST(ExpressionLayoutRules, MultiplicationSignRulesInOrder)
     for (const Case& c : cases) {
         const MExpression a(c.a);
         const MExpression b(c.b);
-        EXPECT_EQ(MExpression::needsMultiplicationSign(a, b, c.index, c.unit), c.sign)
-            << c.a << " then " << c.b;
+        EXPECT_EQ(needsMultiplicationSign(a, b, c.index, c.unit), c.sign) << c.a << " then " << c.b;
     }
 
     MExpression imaginary("2i");
     imaginary.setDisplayStyle(MExpression::styleImaginaryBrackets);
-    EXPECT_FALSE(MExpression::needsMultiplicationSign(MExpression("3"), imaginary, 0, false)) << "3(2i)";
-    EXPECT_TRUE(MExpression::needsMultiplicationSign(MExpression("3"), imaginary, 1, false));
+    EXPECT_FALSE(needsMultiplicationSign(MExpression("3"), imaginary, 0, false)) << "3(2i)";
+    EXPECT_TRUE(needsMultiplicationSign(MExpression("3"), imaginary, 1, false));
 
     MExpression rootProduct("2*sqrt(x)");
     rootProduct.setDisplayStyle(MExpression::styleDot);
     ASSERT_EQ(rootProduct.kind, MExpression::kindProduct);
-    EXPECT_TRUE(MExpression::needsMultiplicationSign(rootProduct, MExpression("sqrt(y)"), 0, false));
+    EXPECT_TRUE(needsMultiplicationSign(rootProduct, MExpression("sqrt(y)"), 0, false));
 }
 
 TEST(ExpressionLayoutRules, FactorBracketsByStyle)
@@ -93,18 +94,17 @@ TEST(ExpressionLayoutRules, FactorBracketsByStyle)
         {"x+1", false, 150, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(MExpression::factorNeedsBrackets(MExpression(c.factor), c.isFirst, false, c.style),
-                  c.brackets)
+        EXPECT_EQ(factorNeedsBrackets(MExpression(c.factor), c.isFirst, false, c.style), c.brackets)
             << c.factor << " style " << c.style;
 
     MExpression negativeHalf("-1/2");
     negativeHalf.setDisplayStyle(MExpression::styleNegativeBrackets);
-    ASSERT_TRUE(negativeHalf.isSignedNumericFraction());
-    EXPECT_TRUE(MExpression::factorNeedsBrackets(negativeHalf, false, false, MExpression::styleDot));
-    EXPECT_FALSE(MExpression::factorNeedsBrackets(negativeHalf, true, true, MExpression::styleDot))
+    ASSERT_TRUE(isSignedNumericFraction(negativeHalf));
+    EXPECT_TRUE(factorNeedsBrackets(negativeHalf, false, false, MExpression::styleDot));
+    EXPECT_FALSE(factorNeedsBrackets(negativeHalf, true, true, MExpression::styleDot))
         << "the sum has drawn its sign";
-    EXPECT_TRUE(MExpression::isSignOmittedFirstFactor(negativeHalf, true, true));
-    EXPECT_FALSE(MExpression::isSignOmittedFirstFactor(MExpression("x+1"), true, true));
+    EXPECT_TRUE(isSignOmittedFirstFactor(negativeHalf, true, true));
+    EXPECT_FALSE(isSignOmittedFirstFactor(MExpression("x+1"), true, true));
 }
 
 namespace {
@@ -147,9 +147,9 @@ TEST(ExpressionLayoutRules, AMixedNumberBeforeBracketsShowsTheSign)
 {
     const MExpression mixed(MTerm(MNumber(11, 3, true, false)));
     ASSERT_EQ(mixed.term.coefficient().kind(), MNumber::Mixed);
-    EXPECT_TRUE(MExpression::needsMultiplicationSign(mixed, MExpression("x+1"), 0, false));
-    EXPECT_TRUE(MExpression::needsMultiplicationSign(mixed, MExpression("5/2"), 0, false));
-    EXPECT_FALSE(MExpression::needsMultiplicationSign(MExpression("2/3"), MExpression("x+1"), 0, false))
+    EXPECT_TRUE(needsMultiplicationSign(mixed, MExpression("x+1"), 0, false));
+    EXPECT_TRUE(needsMultiplicationSign(mixed, MExpression("5/2"), 0, false));
+    EXPECT_FALSE(needsMultiplicationSign(MExpression("2/3"), MExpression("x+1"), 0, false))
         << "a plain fraction before brackets keeps the juxtaposition";
 }
 

@@ -1,4 +1,5 @@
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionLayout.h"
 
 #include <algorithm>
 #include <atomic>
@@ -366,9 +367,9 @@ TEST_F(ExpressionLayout, WhichPowerBasesTakeBrackets)
                           {"abs(x)", false}, {"int(x)", false}, {"2x", true},  {"-3", true},
                           {"2i", true},      {"x+1", true},     {"1/2", true}, {"sqrt(x)", true}};
     for (const Case& c : cases)
-        EXPECT_EQ(MExpression(c.text).needsBracketsAsBase(), c.brackets) << c.text;
-    EXPECT_TRUE(MExpression(MTerm('x', 2)).needsBracketsAsBase()) << "x² as one term";
-    EXPECT_TRUE(MExpression(MNumber(7, 2, true, false)).needsBracketsAsBase()) << "a mixed number";
+        EXPECT_EQ(needsBracketsAsBase(MExpression(c.text)), c.brackets) << c.text;
+    EXPECT_TRUE(needsBracketsAsBase(MExpression(MTerm('x', 2)))) << "x² as one term";
+    EXPECT_TRUE(needsBracketsAsBase(MExpression(MNumber(7, 2, true, false)))) << "a mixed number";
 }
 
 TEST_F(ExpressionLayout, RootPlacesItsIndexInTheSign)

@@ -1,4 +1,5 @@
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionBuilders.h"
 
 #include <functional>
 #include <string>

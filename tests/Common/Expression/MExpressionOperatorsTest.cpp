@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionBuilders.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionFactorList.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/Expression/MEvaluation.h"
 
@@ -206,10 +209,10 @@ TEST(MExpressionBuilders, LimitSidesAndEvaluationBar)
     EXPECT_EQ(makeLimit(out, x, leaf(0), f, 2).childCount(), 3);
     makeLimit(out, x, leaf(0), f, -1);
     ASSERT_EQ(out.childCount(), 4);
-    EXPECT_TRUE(out.child(3)->isConstantValue(-1));
+    EXPECT_TRUE(isConstantValue(*out.child(3), -1));
     makeLimit(out, x, leaf(0), f, 1);
     ASSERT_EQ(out.childCount(), 4);
-    EXPECT_TRUE(out.child(3)->isConstantValue(1));
+    EXPECT_TRUE(isConstantValue(*out.child(3), 1));
 
     makeEvaluationBar(out, E("x^2"), leaf(3));
     EXPECT_EQ(out.kind, E::kindEvaluationBar);
@@ -226,33 +229,33 @@ TEST(MExpressionBuilders, FoldingDropsNeutralOperands)
     const E one = leaf(1);
     const E xMinusX = E("x-x");
     E out;
-    expectTree(E::productFolding(out, zero, x), zero);
-    expectTree(E::productFolding(out, x, zero), zero);
-    expectTree(E::productFolding(out, one, one), one);
-    expectTree(E::productFolding(out, one, x), x);
-    expectTree(E::productFolding(out, x, one), x);
+    expectTree(productFolding(out, zero, x), zero);
+    expectTree(productFolding(out, x, zero), zero);
+    expectTree(productFolding(out, one, one), one);
+    expectTree(productFolding(out, one, x), x);
+    expectTree(productFolding(out, x, one), x);
     // Two variable operands always make a product.
-    expectTree(E::productFolding(out, x, xMinusX), product({x, xMinusX}));
-    expectTree(E::productFolding(out, leaf(2), leaf(3)), product({leaf(2), leaf(3)}));
+    expectTree(productFolding(out, x, xMinusX), product({x, xMinusX}));
+    expectTree(productFolding(out, leaf(2), leaf(3)), product({leaf(2), leaf(3)}));
 
-    expectTree(E::sumFolding(out, zero, zero), zero);
-    expectTree(E::sumFolding(out, zero, x), x);
-    expectTree(E::sumFolding(out, x, zero), x);
-    expectTree(E::sumFolding(out, x, one), sum({x, one}));
+    expectTree(sumFolding(out, zero, zero), zero);
+    expectTree(sumFolding(out, zero, x), x);
+    expectTree(sumFolding(out, x, zero), x);
+    expectTree(sumFolding(out, x, one), sum({x, one}));
 
-    expectTree(E::differenceFolding(out, zero, zero), zero);
-    expectTree(E::differenceFolding(out, zero, x), product({leaf(-1), x}));
-    expectTree(E::differenceFolding(out, x, zero), x);
-    expectTree(E::differenceFolding(out, x, one), sum({x, product({leaf(-1), one})}));
+    expectTree(differenceFolding(out, zero, zero), zero);
+    expectTree(differenceFolding(out, zero, x), product({leaf(-1), x}));
+    expectTree(differenceFolding(out, x, zero), x);
+    expectTree(differenceFolding(out, x, one), sum({x, product({leaf(-1), one})}));
 
-    expectTree(E::quotientFolding(out, x, one), x);
-    expectTree(E::quotientFolding(out, zero, x), node(E::kindQuotient, {zero, x}));
-    expectTree(E::powerFolding(out, x, one), x);
-    expectTree(E::powerFolding(out, x, zero), node(E::kindPower, {x, zero}));
+    expectTree(quotientFolding(out, x, one), x);
+    expectTree(quotientFolding(out, zero, x), node(E::kindQuotient, {zero, x}));
+    expectTree(powerFolding(out, x, one), x);
+    expectTree(powerFolding(out, x, zero), node(E::kindPower, {x, zero}));
 
     // The result may be written over an operand.
     E a = E("x+1");
-    E::productFolding(a, a, a);
+    productFolding(a, a, a);
     expectTree(a, product({E("x+1"), E("x+1")}));
 }
 

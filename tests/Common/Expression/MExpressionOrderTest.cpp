@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionCleanUp.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionOrder.h"
+#include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/Expression/MVariableSymbols.h"
 #include "Common/Expression/MMatrix.h"
@@ -56,7 +60,7 @@ void expectTree(const E& actual, const E& expected)
 double valueAt(const E& e, double x)
 {
     double v = 0.0;
-    EXPECT_TRUE(e.evaluate(&v, 'x', x)) << e.toPlainText().constData();
+    EXPECT_TRUE(evaluate(e, &v, 'x', x)) << e.toPlainText().constData();
     return v;
 }
 
@@ -66,85 +70,85 @@ TEST(MExpressionOrder, SortByDegreeExchangesPositions)
 {
     // The first exchange moves x behind y: the sort is not stable.
     E s = sum({leaf(1, 'x'), leaf(1, 'y'), leaf(1, 'x', 2)});
-    EXPECT_TRUE(s.sortTermsByDegree());
+    EXPECT_TRUE(sortTermsByDegree(s));
     expectTree(s, sum({leaf(1, 'x', 2), leaf(1, 'y'), leaf(1, 'x')}));
 
     E cubic = sum({leaf(2, 'x'), leaf(1, 'x', 3), leaf(-1)});
-    EXPECT_TRUE(cubic.sortTermsByDegree(E::sortDescending));
+    EXPECT_TRUE(sortTermsByDegree(cubic, E::sortDescending));
     expectTree(cubic, sum({leaf(1, 'x', 3), leaf(2, 'x'), leaf(-1)}));
 
     E ascending = sum({leaf(2, 'x'), leaf(1, 'x', 3), leaf(-1)});
-    EXPECT_TRUE(ascending.sortTermsByDegree(E::sortAscending));
+    EXPECT_TRUE(sortTermsByDegree(ascending, E::sortAscending));
     expectTree(ascending, sum({leaf(-1), leaf(2, 'x'), leaf(1, 'x', 3)}));
 }
 
 TEST(MExpressionOrder, SortByDegreeRefusals)
 {
     E single = sum({leaf(3, 'x')});
-    EXPECT_TRUE(single.sortTermsByDegree());
+    EXPECT_TRUE(sortTermsByDegree(single));
 
     E notSum = product({leaf(1), leaf(1, 'x', 2)});
-    EXPECT_FALSE(notSum.sortTermsByDegree());
-    EXPECT_FALSE(notSum.sortTermsByDegree(E::sortDescending));
+    EXPECT_FALSE(sortTermsByDegree(notSum));
+    EXPECT_FALSE(sortTermsByDegree(notSum, E::sortDescending));
 
     // A term that is not polynomial leaves the whole sum as it was.
     const E withReciprocal = sum({leaf(1, 'x'), E("1/x"), leaf(1, 'x', 3)});
     E copy(withReciprocal);
-    EXPECT_FALSE(copy.sortTermsByDegree(E::sortDescending));
+    EXPECT_FALSE(sortTermsByDegree(copy, E::sortDescending));
     expectTree(copy, withReciprocal);
 
     E badMode = sum({leaf(1, 'x'), leaf(1, 'x', 2)});
-    EXPECT_FALSE(badMode.sortTermsByDegree(502));
+    EXPECT_FALSE(sortTermsByDegree(badMode, 502));
 }
 
 TEST(MExpressionOrder, SortTermsUsesFirstOrLastTermLetter)
 {
     // The first term is constant, so the letter comes from the last one.
     E s = sum({leaf(3), leaf(1, 'x', 2), leaf(-1, 'x')});
-    EXPECT_TRUE(s.sortTerms(E::sortDescending));
+    EXPECT_TRUE(sortTerms(s, E::sortDescending));
     expectTree(s, sum({leaf(1, 'x', 2), leaf(-1, 'x'), leaf(3)}));
 
     const E constantEnds = sum({leaf(3), leaf(1, 'x'), leaf(4)});
     E copy(constantEnds);
-    EXPECT_FALSE(copy.sortTerms(E::sortDescending));
+    EXPECT_FALSE(sortTerms(copy, E::sortDescending));
     expectTree(copy, constantEnds);
 
     // Only the power of the sort letter counts: y^5 has x to the power 0.
     E mixed = sum({leaf(1, 'x'), leaf(1, 'y', 5), leaf(1, 'x', 2)});
-    EXPECT_TRUE(mixed.sortTermsByPowerOf('x', E::sortAscending));
+    EXPECT_TRUE(sortTermsByPowerOf(mixed, 'x', E::sortAscending));
     expectTree(mixed, sum({leaf(1, 'y', 5), leaf(1, 'x'), leaf(1, 'x', 2)}));
 
     E withPower = E("x+x^2");
-    EXPECT_FALSE(withPower.sortTermsByPowerOf('x', E::sortDescending));
-    EXPECT_FALSE(withPower.sortTermsByPowerOf(0, E::sortDescending));
+    EXPECT_FALSE(sortTermsByPowerOf(withPower, 'x', E::sortDescending));
+    EXPECT_FALSE(sortTermsByPowerOf(withPower, 0, E::sortDescending));
 }
 
 TEST(MExpressionOrder, LeadingCoefficientPrefersPositiveStart)
 {
     E a = sum({leaf(-1, 'x', 2), leaf(3, 'x'), leaf(4)});
-    EXPECT_TRUE(a.orderSumTerms());
+    EXPECT_TRUE(orderSumTerms(a));
     expectTree(a, sum({leaf(4), leaf(3, 'x'), leaf(-1, 'x', 2)}));
 
     E b = sum({leaf(-4), leaf(1, 'x', 2), leaf(-3, 'x')});
-    EXPECT_TRUE(b.orderSumTerms());
+    EXPECT_TRUE(orderSumTerms(b));
     expectTree(b, sum({leaf(1, 'x', 2), leaf(-3, 'x'), leaf(-4)}));
 
     E c = sum({leaf(-1, 'x', 2), leaf(-1)});
-    EXPECT_TRUE(c.orderSumTerms());
+    EXPECT_TRUE(orderSumTerms(c));
     expectTree(c, sum({leaf(-1, 'x', 2), leaf(-1)}));
 
     E notSum = leaf(-1, 'x');
-    EXPECT_FALSE(notSum.orderSumTerms());
+    EXPECT_FALSE(orderSumTerms(notSum));
 }
 
 TEST(MExpressionOrder, RealPartBeforeImaginary)
 {
     E s = E("3i+2");
-    EXPECT_TRUE(s.orderRealBeforeImaginary());
+    EXPECT_TRUE(orderRealBeforeImaginary(s));
     expectTree(s, E("2+3i"));
-    EXPECT_FALSE(s.orderRealBeforeImaginary());
+    EXPECT_FALSE(orderRealBeforeImaginary(s));
     E three = E("3i+2+x");
-    EXPECT_FALSE(three.orderRealBeforeImaginary());
+    EXPECT_FALSE(orderRealBeforeImaginary(three));
 }
 
 TEST(MExpressionOrder, MergeConstantFactors)
@@ -169,7 +173,7 @@ TEST(MExpressionOrder, MergeConstantFactors)
     };
     for (const Case& c : cases) {
         E e(c.input);
-        e.mergeConstantFactors();
+        mergeConstantFactors(e);
         expectTree(e, c.expected);
     }
 }
@@ -177,41 +181,41 @@ TEST(MExpressionOrder, MergeConstantFactors)
 TEST(MExpressionOrder, MoveConstantIntoFraction)
 {
     E a = product({quotient(leaf(1), leaf(2)), leaf(3, 'x')});
-    a.moveConstantIntoFraction();
+    moveConstantIntoFraction(a);
     ASSERT_EQ(a.kind, E::kindProduct);
     ASSERT_EQ(a.childCount(), 2);
     EXPECT_TRUE(a.child(1)->term.equals(MTerm('x', 1)));
     EXPECT_DOUBLE_EQ(valueAt(a, 2.0), 3.0);
 
     E imaginary = product({quotient(leaf(1), leaf(2)), imaginaryLeaf(3, 'x')});
-    imaginary.moveConstantIntoFraction();
+    moveConstantIntoFraction(imaginary);
     ASSERT_EQ(imaginary.childCount(), 2);
     EXPECT_TRUE(imaginary.child(1)->term.equals(MTerm(MNumber(1, true), MVariableFactor('x', 1))));
-    EXPECT_FALSE(imaginary.child(0)->containsImaginary());
+    EXPECT_FALSE(containsImaginary(*imaginary.child(0)));
 
     // A constant factor goes into the fraction and the product collapses.
     E b = product({leaf(5), quotient(leaf(1), leaf(2))});
-    b.moveConstantIntoFraction();
+    moveConstantIntoFraction(b);
     EXPECT_NE(b.kind, E::kindProduct);
     EXPECT_DOUBLE_EQ(valueAt(b, 0.0), 2.5);
 
     // Without a fraction factor nothing moves.
     const E plain = product({leaf(5), leaf(1, 'x')});
     E copy(plain);
-    copy.moveConstantIntoFraction();
+    moveConstantIntoFraction(copy);
     expectTree(copy, plain);
 }
 
 TEST(MExpressionOrder, MergeNumericFractions)
 {
     E e = product({quotient(leaf(1), leaf(2)), leaf(1, 'x'), quotient(leaf(2), leaf(3))});
-    e.mergeNumericFractions();
+    mergeNumericFractions(e);
     ASSERT_EQ(e.kind, E::kindProduct);
     EXPECT_EQ(e.childCount(), 2);
     EXPECT_DOUBLE_EQ(valueAt(e, 3.0), 1.0);
 
     E only = product({quotient(leaf(3), leaf(4)), quotient(leaf(5), leaf(7))});
-    only.mergeNumericFractions();
+    mergeNumericFractions(only);
     EXPECT_NE(only.kind, E::kindProduct);
     EXPECT_DOUBLE_EQ(valueAt(only, 0.0), 15.0 / 28.0);
 }
@@ -219,14 +223,14 @@ TEST(MExpressionOrder, MergeNumericFractions)
 TEST(MExpressionOrder, FoldFractionIntoQuotientCancelsAcross)
 {
     E e = product({quotient(leaf(2), leaf(3)), quotient(leaf(9, 'x'), leaf(4, 'y'))});
-    e.foldFractionIntoQuotient();
+    foldFractionIntoQuotient(e);
     expectTree(e, quotient(leaf(3, 'x'), leaf(2, 'y')));
 
     // Two term quotients: nothing is folded.
     const E two = product({quotient(leaf(2), leaf(3)), quotient(leaf(1, 'x'), leaf(1, 'y')),
                            quotient(leaf(1, 'y'), leaf(1, 'x'))});
     E copy(two);
-    copy.foldFractionIntoQuotient();
+    foldFractionIntoQuotient(copy);
     expectTree(copy, two);
 }
 
@@ -252,7 +256,7 @@ TEST(MExpressionOrder, PullNumericDenominators)
     for (const Case& c : cases) {
         E e(c.input);
         const int state = e.simplifyState;
-        EXPECT_EQ(e.pullNumericDenominators(c.flag), 1);
+        EXPECT_EQ(pullNumericDenominators(e, c.flag), 1);
         expectTree(e, c.expected);
         EXPECT_EQ(e.simplifyState, state);
     }
@@ -261,69 +265,69 @@ TEST(MExpressionOrder, PullNumericDenominators)
 TEST(MExpressionOrder, PullNumericFactor)
 {
     E term = quotient(leaf(3, 'x'), leaf(4));
-    term.pullNumericFactor();
+    pullNumericFactor(term);
     expectTree(term, product({quotient(leaf(3), leaf(4)), leaf(1, 'x')}));
 
     E led = E("(2*sin(x))/3");
-    led.pullNumericFactor();
+    pullNumericFactor(led);
     expectTree(led, product({quotient(leaf(2), leaf(3)), E("sin(x)")}));
 
     E other = E("sin(x)/3");
-    other.pullNumericFactor();
+    pullNumericFactor(other);
     expectTree(other, product({quotient(leaf(1), leaf(3)), E("sin(x)")}));
 
     // The product numerator is merged into the new product.
     E both = E("(sin(x)*cos(x))/(x+1)");
-    both.pullNumericFactor();
+    pullNumericFactor(both);
     expectTree(both, product({quotient(leaf(1), E("x+1")), E("sin(x)"), E("cos(x)")}));
 }
 
 TEST(MExpressionOrder, CancelDoubleNegatives)
 {
     E e = product({leaf(-1), leaf(-3, 'x')});
-    EXPECT_TRUE(e.cancelDoubleNegatives());
-    e.flatten();
+    EXPECT_TRUE(cancelDoubleNegatives(e));
+    flatten(e);
     expectTree(e, leaf(3, 'x'));
 
     // The leading coefficient is found below the first factor.
     E nested = product({leaf(-1), quotient(leaf(-2, 'x'), leaf(3)), E("sin(x)")});
-    EXPECT_TRUE(nested.cancelDoubleNegatives());
+    EXPECT_TRUE(cancelDoubleNegatives(nested));
     expectTree(nested, product({quotient(leaf(2, 'x'), leaf(3)), E("sin(x)")}));
 
     E positive = product({leaf(-1), leaf(1, 'x')});
-    EXPECT_FALSE(positive.cancelDoubleNegatives());
+    EXPECT_FALSE(cancelDoubleNegatives(positive));
     expectTree(positive, product({leaf(-1), leaf(1, 'x')}));
 
     E inSum = sum({leaf(1), product({leaf(-1), leaf(-2, 'y')})});
-    EXPECT_TRUE(inSum.cancelDoubleNegatives());
-    inSum.flatten();
+    EXPECT_TRUE(cancelDoubleNegatives(inSum));
+    flatten(inSum);
     expectTree(inSum, sum({leaf(1), leaf(2, 'y')}));
 
     MMatrix m(1, 2);
     m.setCell(0, 0, product({leaf(-1), leaf(-5)}));
     m.setCell(0, 1, leaf(7));
     E matrix(m);
-    EXPECT_TRUE(matrix.cancelDoubleNegatives());
+    EXPECT_TRUE(cancelDoubleNegatives(matrix));
     E cell(*matrix.matrix()->cell(0, 0));
-    cell.flatten();
+    flatten(cell);
     expectTree(cell, leaf(5));
 }
 
 TEST(MExpressionOrder, EndsWithRealConstant)
 {
     const E pi(MTerm(static_cast<char>(symbolPi), 1, 1));
-    EXPECT_TRUE(product({leaf(1, 'x'), leaf(2)}).endsWithRealConstant());
-    EXPECT_TRUE(product({leaf(1, 'x'), product({leaf(1, 'y'), pi})}).endsWithRealConstant());
-    EXPECT_FALSE(product({leaf(2), leaf(1, 'x')}).endsWithRealConstant());
-    EXPECT_FALSE(product({leaf(1, 'x'), E("2i")}).endsWithRealConstant());
-    EXPECT_FALSE(product({leaf(1, 'x'), quotient(leaf(1), leaf(2))}).endsWithRealConstant());
-    EXPECT_TRUE(leaf(4).endsWithRealConstant());
+    EXPECT_TRUE(endsWithRealConstant(product({leaf(1, 'x'), leaf(2)})));
+    EXPECT_TRUE(endsWithRealConstant(product({leaf(1, 'x'), product({leaf(1, 'y'), pi})})));
+    EXPECT_FALSE(endsWithRealConstant(product({leaf(2), leaf(1, 'x')})));
+    EXPECT_FALSE(endsWithRealConstant(product({leaf(1, 'x'), E("2i")})));
+    EXPECT_FALSE(endsWithRealConstant(product({leaf(1, 'x'), quotient(leaf(1), leaf(2))})));
+    EXPECT_TRUE(endsWithRealConstant(leaf(4)));
 }
 
 TEST(MExpressionOrder, StripCoefficients)
 {
     E e = product({leaf(3, 'x'), quotient(leaf(2, 'y'), leaf(5)), imaginaryLeaf(4, 'z')});
-    e.stripCoefficients();
+    stripCoefficients(e);
     expectTree(e, product({leaf(1, 'x'), quotient(leaf(1, 'y'), leaf(1)),
                            E(MTerm(MNumber(1, true), MVariableFactor('z', 1)))}));
     EXPECT_EQ(e.child(0)->simplifyState, E::stateMaySimplify);
@@ -331,6 +335,6 @@ TEST(MExpressionOrder, StripCoefficients)
     // Sums and other kinds are not entered.
     const E inside = product({leaf(2), sum({leaf(2, 'x'), leaf(3)}), E("sin(2x)")});
     E copy(inside);
-    copy.stripCoefficients();
+    stripCoefficients(copy);
     expectTree(copy, product({leaf(1), sum({leaf(2, 'x'), leaf(3)}), E("sin(2x)")}));
 }

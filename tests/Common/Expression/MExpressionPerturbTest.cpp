@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionPerturb.h"
+#include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MMatrix.h"
@@ -19,7 +22,7 @@ using E = MExpression;
 E parse(const char* text)
 {
     E e(text);
-    EXPECT_TRUE(e.isWellFormed()) << text;
+    EXPECT_TRUE(isWellFormed(e)) << text;
     return e;
 }
 
@@ -47,7 +50,7 @@ std::vector<double> coefficients(const E& e)
 double valueAt(const E& e, double x)
 {
     double v = NAN;
-    EXPECT_TRUE(e.evaluate(&v, 'x', x));
+    EXPECT_TRUE(evaluate(e, &v, 'x', x));
     return v;
 }
 
@@ -71,14 +74,14 @@ TEST(MExpressionPerturb, ZeroRangeKeepsValuesButMakesCoefficientsRealDecimals)
 {
     seedRandom(7);
     E half(MTerm(MNumber(1, 2, false, false), MVariableFactor('x', 1)));
-    half.perturbNumbers(0, 100, false, false);
+    perturbNumbers(half, 0, 100, false, false);
     ASSERT_TRUE(half.isTermLeaf());
     EXPECT_EQ(half.term.coefficient().kind(), MNumber::Decimal);
     EXPECT_DOUBLE_EQ(half.term.coefficient().toDouble(), 0.5);
     EXPECT_EQ(half.term.exponentOfLetter('x'), 1);
 
     E imaginary(MTerm(MNumber(3, true)));
-    imaginary.perturbNumbers(0, 100, false, false);
+    perturbNumbers(imaginary, 0, 100, false, false);
     EXPECT_FALSE(imaginary.term.isImaginary());
     EXPECT_TRUE(imaginary.term.isConstant(3));
     EXPECT_EQ(imaginary.simplifyState, E::stateMaySimplify);
@@ -90,7 +93,7 @@ TEST(MExpressionPerturb, ZeroChanceLeavesTheTreeAlone)
     seedRandom(11);
     const E original = parse("3x^2 - 5x + 7");
     E copy(original);
-    copy.perturbNumbers(5, 0, false, false);
+    perturbNumbers(copy, 5, 0, false, false);
     EXPECT_TRUE(copy.isIdentical(original));
 }
 
@@ -105,7 +108,7 @@ TEST(MExpressionPerturb, KeepNonNegativeTurnsTheSignOver)
         const int offset = randomInt(-5, 5, false);
         seedRandom(seed);
         E two(2);
-        two.perturbNumbers(5, 100, true, false);
+        perturbNumbers(two, 5, 100, true, false);
         ASSERT_TRUE(two.isTermLeaf());
         EXPECT_DOUBLE_EQ(two.term.coefficient().toDouble(), std::fabs(2.0 + offset)) << seed;
         if (offset == -5) {
@@ -124,8 +127,8 @@ TEST(MExpressionPerturb, StaysInRangeChangesSomethingAndStaysWellFormed)
     for (unsigned seed = 1; seed <= 60; ++seed) {
         seedRandom(seed);
         E e(original);
-        e.perturbNumbers(3, 100, false, false);
-        ASSERT_TRUE(e.isWellFormed());
+        perturbNumbers(e, 3, 100, false, false);
+        ASSERT_TRUE(isWellFormed(e));
         const std::vector<double> after = coefficients(e);
         ASSERT_EQ(after.size(), before.size());
         for (size_t i = 0; i < after.size(); ++i) {
@@ -143,7 +146,7 @@ TEST(MExpressionPerturb, NonIntegersMoveInTenths)
     for (unsigned seed = 1; seed <= 40; ++seed) {
         seedRandom(seed);
         E e(2.5);
-        e.perturbNumbers(2, 100, false, false);
+        perturbNumbers(e, 2, 100, false, false);
         const double v = e.term.coefficient().toDouble();
         EXPECT_LE(std::fabs(v - 2.5), 2.0 + 1e-12);
         EXPECT_NEAR(v * 10, std::round(v * 10), 1e-9);
@@ -171,9 +174,9 @@ TEST(MExpressionPerturb, ProtectedPartsStay)
         for (unsigned seed = 1; seed <= 30; ++seed) {
             seedRandom(seed);
             E e(original);
-            e.perturbNumbers(6, 100, false, c.skipLogBases);
+            perturbNumbers(e, 6, 100, false, c.skipLogBases);
             EXPECT_TRUE(e.child(c.protectedChild)->isIdentical(*original.child(c.protectedChild))) << c.text;
-            EXPECT_TRUE(e.isWellFormed()) << c.text;
+            EXPECT_TRUE(isWellFormed(e)) << c.text;
         }
     }
 }
@@ -184,7 +187,7 @@ TEST(MExpressionPerturb, RadicandComesOutNonNegativeWithoutTheFlag)
     for (unsigned seed = 1; seed <= 80; ++seed) {
         seedRandom(seed);
         E e = parse("root(2, x - 4)");
-        e.perturbNumbers(10, 100, false, false);
+        perturbNumbers(e, 10, 100, false, false);
         for (double c : coefficients(*e.child(1))) {
             EXPECT_GE(c, 0.0) << seed;
         }
@@ -199,9 +202,9 @@ TEST(MExpressionPerturb, MatrixEntriesAreMoved)
 {
     E m(MMatrix("[[1, 2], [3, 4]]"));
     seedRandom(5);
-    m.perturbNumbers(2, 100, true, false);
+    perturbNumbers(m, 2, 100, true, false);
     ASSERT_TRUE(m.matrix());
-    ASSERT_TRUE(m.isWellFormed());
+    ASSERT_TRUE(isWellFormed(m));
     for (int row = 1; row <= 2; ++row) {
         for (int column = 1; column <= 2; ++column) {
             const double original = (row - 1) * 2 + column;
@@ -228,9 +231,9 @@ TEST(MExpressionPerturb, PerturbByPercentDerivesTheRange)
         for (unsigned seed = 1; seed <= 300; ++seed) {
             seedRandom(seed);
             E e(c.value);
-            e.perturbByPercent(c.percent, c.minimum, 100, false);
+            perturbByPercent(e, c.percent, c.minimum, 100, false);
             int v = 0;
-            ASSERT_TRUE(e.getIntegerValue(&v));
+            ASSERT_TRUE(getIntegerValue(e, &v));
             seen.insert(v - c.value);
         }
         EXPECT_EQ(*seen.begin(), -c.expectedRange) << c.value;
@@ -243,7 +246,7 @@ TEST(MExpressionPerturb, PerturbByPercentFallsBackToTheMinimumWithoutAValue)
     for (unsigned seed = 1; seed <= 50; ++seed) {
         seedRandom(seed);
         E e = parse("100x");
-        e.perturbByPercent(50, 2, 100, false);
+        perturbByPercent(e, 50, 2, 100, false);
         EXPECT_LE(std::fabs(e.term.coefficient().toDouble() - 100.0), 2.0);
     }
 }
@@ -252,7 +255,7 @@ TEST(MExpressionPerturb, LargeRangesDoNotWrap)
 {
     seedRandom(3);
     E e(0.5);
-    e.perturbNumbers(2000000000, 100, true, false);
+    perturbNumbers(e, 2000000000, 100, true, false);
     EXPECT_GE(e.term.coefficient().toDouble(), 0.0);
 }
 
@@ -260,33 +263,33 @@ TEST(MExpressionNegateTerms, NegatesLeavesButNotRootsOrExponents)
 {
     seedRandom(1);
     E sum = parse("2x + 3");
-    sum.randomlyNegateTerms(100);
+    randomlyNegateTerms(sum, 100);
     EXPECT_DOUBLE_EQ(valueAt(sum, 1.0), -5.0);
 
     E power = parse("(x + 1)^2");
-    power.randomlyNegateTerms(100);
-    EXPECT_TRUE(power.child(1)->isConstantValue(2));
+    randomlyNegateTerms(power, 100);
+    EXPECT_TRUE(isConstantValue(*power.child(1), 2));
     EXPECT_DOUBLE_EQ(valueAt(power, 2.0), 9.0);
 
     const E root = parse("root(2, x + 1)");
     E rootCopy(root);
-    rootCopy.randomlyNegateTerms(100);
+    randomlyNegateTerms(rootCopy, 100);
     EXPECT_TRUE(rootCopy.isIdentical(root));
 
     E none = parse("2x + 3");
-    none.randomlyNegateTerms(0);
+    randomlyNegateTerms(none, 0);
     EXPECT_DOUBLE_EQ(valueAt(none, 1.0), 5.0);
 
     E m(MMatrix("[[1, -2]]"));
-    m.randomlyNegateTerms(100);
-    EXPECT_TRUE(m.matrix()->entry(1, 1)->isConstantValue(-1));
-    EXPECT_TRUE(m.matrix()->entry(1, 2)->isConstantValue(2));
+    randomlyNegateTerms(m, 100);
+    EXPECT_TRUE(isConstantValue(*m.matrix()->entry(1, 1), -1));
+    EXPECT_TRUE(isConstantValue(*m.matrix()->entry(1, 2), 2));
 }
 
 TEST(MExpressionShuffle, ReordersTheTermsOfASumOnly)
 {
     E notSum = parse("x^2");
-    EXPECT_FALSE(notSum.shuffleTerms());
+    EXPECT_FALSE(shuffleTerms(notSum));
 
     const E original = parse("a + 2b + 3c + 4d + 5e");
     bool reordered = false;
@@ -294,7 +297,7 @@ TEST(MExpressionShuffle, ReordersTheTermsOfASumOnly)
         seedRandom(seed);
         E e(original);
         e.simplifyState = E::stateSimplest;
-        ASSERT_TRUE(e.shuffleTerms());
+        ASSERT_TRUE(shuffleTerms(e));
         EXPECT_EQ(e.kind, E::kindSum);
         EXPECT_EQ(e.simplifyState, E::stateSimplest);
         EXPECT_EQ(e.layoutValid, 0);
@@ -316,23 +319,23 @@ TEST(MExpressionShuffle, ReordersTheTermsOfASumOnly)
 TEST(MExpressionApproximate, RoundsToTheScale)
 {
     E root = parse("sqrt(2)");
-    ASSERT_TRUE(root.approximate(100));
+    ASSERT_TRUE(approximate(root, 100));
     ASSERT_TRUE(root.isTermLeaf());
     EXPECT_DOUBLE_EQ(root.term.coefficient().toDouble(), 1.41);
     EXPECT_EQ(root.simplifyState, E::stateSimplest);
 
     E third = parse("1/3");
-    ASSERT_TRUE(third.approximate(1000));
+    ASSERT_TRUE(approximate(third, 1000));
     EXPECT_DOUBLE_EQ(third.term.coefficient().toDouble(), 0.333);
 
     E whole = parse("sqrt(16) + 1");
-    ASSERT_TRUE(whole.approximate(10));
+    ASSERT_TRUE(approximate(whole, 10));
     EXPECT_EQ(whole.term.coefficient().kind(), MNumber::Integer);
-    EXPECT_TRUE(whole.isConstantValue(5));
+    EXPECT_TRUE(isConstantValue(whole, 5));
 
     const E variable = parse("x + 1");
     E copy(variable);
-    EXPECT_FALSE(copy.approximate(100));
+    EXPECT_FALSE(approximate(copy, 100));
     EXPECT_TRUE(copy.isIdentical(variable));
 }
 
@@ -340,25 +343,25 @@ TEST(MExpressionShifted, TranslatesAOneVariableFunction)
 {
     const E parabola = parse("x^2");
     E moved;
-    parabola.shifted(moved, 2, -1);
+    shifted(parabola, moved, 2, -1);
     ASSERT_EQ(moved.kind, E::kindSum);
     ASSERT_EQ(moved.childCount(), 2);
-    EXPECT_TRUE(moved.child(1)->isConstantValue(-1));
+    EXPECT_TRUE(isConstantValue(*moved.child(1), -1));
     for (double x : {-1.0, 0.0, 2.0, 3.5})
         EXPECT_DOUBLE_EQ(valueAt(moved, x), (x - 2) * (x - 2) - 1) << x;
 
     E same;
-    parabola.shifted(same, 0, 0);
+    shifted(parabola, same, 0, 0);
     EXPECT_TRUE(same.isIdentical(parabola));
 
     E constant;
-    E(5).shifted(constant, 3, 0);
-    EXPECT_TRUE(constant.isConstantValue(5));
+    shifted(E(5), constant, 3, 0);
+    EXPECT_TRUE(isConstantValue(constant, 5));
 
     E line;
-    parse("2t + 1").shifted(line, -3, 4);
+    shifted(parse("2t + 1"), line, -3, 4);
     double v = 0;
-    ASSERT_TRUE(line.evaluate(&v, 't', 0.0));
+    ASSERT_TRUE(evaluate(line, &v, 't', 0.0));
     EXPECT_DOUBLE_EQ(v, 2 * 3 + 1 + 4);
 }
 

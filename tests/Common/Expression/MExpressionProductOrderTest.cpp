@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionProducts.h"
 #include "Common/Expression/MSimplifyOptions.h"
 #include "MExpressionShape.h"
 
@@ -37,41 +38,41 @@ TEST(MExpressionProductOrderTest, LikeBasesCombine)
     };
     for (const Case& c : cases) {
         E e(c.input);
-        e.combineLikeBases(nullptr);
+        combineLikeBases(e, nullptr);
         EXPECT_EQ(text(e), c.expected) << c.name;
     }
     MSimplifyOptions options;
     options.exponentOperation = E::opSimplify;
     E withOperation = prod({pow(xPlusOne(), num(2)), var('y'), pow(xPlusOne(), num(3))});
-    EXPECT_TRUE(withOperation.combineLikeBases(&options));
+    EXPECT_TRUE(combineLikeBases(withOperation, &options));
     ASSERT_EQ(withOperation.childCount(), 2);
     EXPECT_EQ(value(*withOperation.child(0)->child(1)), 5.0);
-    EXPECT_FALSE(xPlusOne().combineLikeBases(nullptr));
+    EXPECT_FALSE(combineLikeBases(scratch(xPlusOne()), nullptr));
 }
 
 TEST(MExpressionProductOrderTest, FactorOrder)
 {
     E ordered = prod({fn(E::kindSine, var('x')), num(2), var('x')});
-    ordered.normaliseProductOrder();
+    normaliseProductOrder(ordered);
     EXPECT_EQ(text(ordered), "(* 2x (sin x))");
 
     E groups = prod({log(num(2), var('x')), root(num(2), var('x')), num(3), xPlusOne()});
-    EXPECT_TRUE(groups.moveRootsSumsLogsLast());
+    EXPECT_TRUE(moveRootsSumsLogsLast(groups));
     EXPECT_EQ(text(groups), "(* 3 (root 2 x) (+ x 1) (log 2 x))");
 
     E quotients = prod({var('a'), quot(var('b'), var('c')), var('d'), quot(num(1), var('e'))});
-    EXPECT_TRUE(quotients.moveQuotientsFirst());
+    EXPECT_TRUE(moveQuotientsFirst(quotients));
     EXPECT_EQ(text(quotients), "(* (/ b c) (/ 1 e) a d)");
 
     E term = prod({fn(E::kindSine, var('x')), num(3)});
-    EXPECT_TRUE(term.moveTermFirst());
+    EXPECT_TRUE(moveTermFirst(term));
     EXPECT_EQ(text(term), "(* 3 (sin x))");
-    EXPECT_FALSE(term.moveTermFirst());
+    EXPECT_FALSE(moveTermFirst(term));
 
     E vectors = prod({node(E::kindVector2D, {}), var('a'), node(E::kindVectorVariable, {}), var('b')});
-    EXPECT_TRUE(vectors.moveVectorsLast());
+    EXPECT_TRUE(moveVectorsLast(vectors));
     EXPECT_EQ(text(vectors), "(* a b (k43) (k42))");
-    EXPECT_FALSE(xPlusOne().moveVectorsLast());
+    EXPECT_FALSE(moveVectorsLast(scratch(xPlusOne())));
 }
 
 TEST(MExpressionProductOrderTest, TidyProducts)
@@ -93,7 +94,7 @@ TEST(MExpressionProductOrderTest, TidyProducts)
     };
     for (const Case& c : cases) {
         E e(c.input);
-        e.tidyProducts();
+        tidyProducts(e);
         EXPECT_EQ(text(e), c.expected) << c.name;
     }
 }

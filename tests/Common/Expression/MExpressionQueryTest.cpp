@@ -6,6 +6,9 @@
 
 #include "Common/Context/MAppContext.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionUtilities.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/Expression/MVariableSymbols.h"
 #include "Common/Expression/MEvaluation.h"
@@ -99,14 +102,14 @@ private:
 
 TEST(MExpressionQuery, ContainmentOfKinds)
 {
-    expectQuery("containsTrig", [](const E& e) { return e.containsTrig(); },
+    expectQuery("containsTrig", [](const E& e) { return containsTrig(e); },
                 {{"arcsin(x)", false}, {"2csc(x)", true}, {"x+cot(x)", true}, {"sqrt(x)", false}});
-    expectQuery("containsRoot", [](const E& e) { return e.containsRoot(); },
+    expectQuery("containsRoot", [](const E& e) { return containsRoot(e); },
                 {{"1+sqrt(2)", true}, {"x^(1/2)", false}});
     expectQuery(
-        "containsFunction", [](const E& e) { return e.containsFunction(); },
+        "containsFunction", [](const E& e) { return containsFunction(e); },
         {{"abs(x)", true}, {"vector(1,2)", true}, {"2^floor(x)", true}, {"x^2+1", false}, {"3/x", false}});
-    expectQuery("containsVariableExponent", [](const E& e) { return e.containsVariableExponent(); },
+    expectQuery("containsVariableExponent", [](const E& e) { return containsVariableExponent(e); },
                 {{"2^x", true},
                  {"sin(2^(x+1))", true},
                  {"x^2", false},
@@ -116,85 +119,85 @@ TEST(MExpressionQuery, ContainmentOfKinds)
                  {"(2^x)^3", false}});
 
     const E logs("log(2,8)+log(2,x)");
-    EXPECT_TRUE(logs.containsKindWithVariable(E::kindLogarithm, true));
-    EXPECT_FALSE(E("log(2,8)+x").containsKindWithVariable(E::kindLogarithm, true));
-    EXPECT_TRUE(E("log(2,8)+x").containsKindWithVariable(E::kindLogarithm, false));
-    EXPECT_FALSE(E("log(2,pi)").containsKindWithVariable(E::kindLogarithm, true));
+    EXPECT_TRUE(containsKindWithVariable(logs, E::kindLogarithm, true));
+    EXPECT_FALSE(containsKindWithVariable(E("log(2,8)+x"), E::kindLogarithm, true));
+    EXPECT_TRUE(containsKindWithVariable(E("log(2,8)+x"), E::kindLogarithm, false));
+    EXPECT_FALSE(containsKindWithVariable(E("log(2,pi)"), E::kindLogarithm, true));
 
-    EXPECT_TRUE(E(MSummation()).containsBigOperator());
-    EXPECT_TRUE(node(E::kindSum, {leaf(1), node(E::kindLimit, {leaf(1), leaf(1, 'x'), leaf(0)})})
-                    .containsBigOperator());
-    EXPECT_TRUE(E('a', integralNode(), 1).containsBigOperator()) << "a subscript holding an integral";
-    EXPECT_FALSE(E("x_1+sin(x)").containsBigOperator());
+    EXPECT_TRUE(containsBigOperator(E(MSummation())));
+    EXPECT_TRUE(containsBigOperator(
+        node(E::kindSum, {leaf(1), node(E::kindLimit, {leaf(1), leaf(1, 'x'), leaf(0)})})));
+    EXPECT_TRUE(containsBigOperator(E('a', integralNode(), 1))) << "a subscript holding an integral";
+    EXPECT_FALSE(containsBigOperator(E("x_1+sin(x)")));
 }
 
 TEST(MExpressionQuery, VariablesAndImaginaryUnits)
 {
-    expectQuery("containsVariable", [](const E& e) { return e.containsVariable(false); },
+    expectQuery("containsVariable", [](const E& e) { return containsVariable(e, false); },
                 {{"2+3", false}, {"3i", false}, {"1+sin(x)", true}, {"pi", true}});
-    EXPECT_TRUE(E("3i").containsVariable(true));
-    expectQuery("containsImaginary", [](const E& e) { return e.containsImaginary(); },
+    EXPECT_TRUE(containsVariable(E("3i"), true));
+    expectQuery("containsImaginary", [](const E& e) { return containsImaginary(e); },
                 {{"2+3i", true}, {"sqrt(x)", false}});
     // i² folds to -1.
-    EXPECT_FALSE(leaf(1, 'i', 2).containsImaginary());
-    EXPECT_TRUE(leaf(1, 'i', 3).containsImaginary());
+    EXPECT_FALSE(containsImaginary(leaf(1, 'i', 2)));
+    EXPECT_TRUE(containsImaginary(leaf(1, 'i', 3)));
 
     const E tree("3x+y+e^2+pi");
-    EXPECT_TRUE(tree.containsLetter('x'));
-    EXPECT_FALSE(tree.containsLetter('z'));
-    EXPECT_FALSE(tree.containsLetter('e'));
-    EXPECT_FALSE(tree.containsLetter(symbolPi));
-    EXPECT_FALSE(tree.containsLetter(0));
-    EXPECT_TRUE(E("x+y").containsLetterOf(E("2y")));
-    EXPECT_FALSE(E("x+y").containsLetterOf(E("y+x")));
-    EXPECT_FALSE(E("x+y").containsLetterOf(E("pi")));
+    EXPECT_TRUE(containsLetter(tree, 'x'));
+    EXPECT_FALSE(containsLetter(tree, 'z'));
+    EXPECT_FALSE(containsLetter(tree, 'e'));
+    EXPECT_FALSE(containsLetter(tree, symbolPi));
+    EXPECT_FALSE(containsLetter(tree, 0));
+    EXPECT_TRUE(containsLetterOf(E("x+y"), E("2y")));
+    EXPECT_FALSE(containsLetterOf(E("x+y"), E("y+x")));
+    EXPECT_FALSE(containsLetterOf(E("x+y"), E("pi")));
 
-    EXPECT_TRUE(E("3x+2").dependsOnLetter('x'));
-    EXPECT_FALSE(E("x_1+2").dependsOnLetter('x')) << "a subscripted x is another variable";
-    EXPECT_EQ(E("x+2x+x_1+y").countTermsWithPlainLetter('x'), 2);
+    EXPECT_TRUE(dependsOnLetter(E("3x+2"), 'x'));
+    EXPECT_FALSE(dependsOnLetter(E("x_1+2"), 'x')) << "a subscripted x is another variable";
+    EXPECT_EQ(countTermsWithPlainLetter(E("x+2x+x_1+y"), 'x'), 2);
 }
 
 TEST(MExpressionQuery, SubexpressionsAndChildren)
 {
     const E tree("(x+1)^2+3");
-    EXPECT_TRUE(tree.containsSubexpression(E("x+1")));
-    EXPECT_TRUE(tree.containsSubexpression(E("1+x"))) << "sums match in any order";
-    EXPECT_FALSE(tree.containsSubexpression(E("x+2")));
-    EXPECT_FALSE(E("2+cos(x)").containsSubexpression(E("sin(x)")));
+    EXPECT_TRUE(containsSubexpression(tree, E("x+1")));
+    EXPECT_TRUE(containsSubexpression(tree, E("1+x"))) << "sums match in any order";
+    EXPECT_FALSE(containsSubexpression(tree, E("x+2")));
+    EXPECT_FALSE(containsSubexpression(E("2+cos(x)"), E("sin(x)")));
     // A term leaf contains a term pattern whose variables divide its own.
     const E term = leaf(3, 'x', 2);
-    EXPECT_TRUE(term.containsSubexpression(leaf(1, 'x')));
-    EXPECT_FALSE(term.containsSubexpression(leaf(1, 'y')));
+    EXPECT_TRUE(containsSubexpression(term, leaf(1, 'x')));
+    EXPECT_FALSE(containsSubexpression(term, leaf(1, 'y')));
 
-    EXPECT_TRUE(E("3x^2").hasChildOfKind(E::kindPower));
-    EXPECT_FALSE(E("3+2x^2").hasChildOfKind(E::kindPower)) << "grandchildren do not count";
+    EXPECT_TRUE(hasChildOfKind(E("3x^2"), E::kindPower));
+    EXPECT_FALSE(hasChildOfKind(E("3+2x^2"), E::kindPower)) << "grandchildren do not count";
 
-    expectQuery("isFunctionNode", [](const E& e) { return e.isFunctionNode(); },
+    expectQuery("isFunctionNode", [](const E& e) { return isFunctionNode(e); },
                 {{"abs(x)", true},
                  {"norm(vector(1,2))", true},
                  {"factorial(3)", true},
                  {"vector(1,2)", false},
                  {"x+1", false},
                  {"x^2", false}});
-    EXPECT_TRUE(E("vector(1,2)").isVectorNode());
-    EXPECT_TRUE(E("vector(1,2,3)").isVectorNode());
-    EXPECT_FALSE(E("norm(vector(1,2))").isVectorNode());
+    EXPECT_TRUE(isVectorNode(E("vector(1,2)")));
+    EXPECT_TRUE(isVectorNode(E("vector(1,2,3)")));
+    EXPECT_FALSE(isVectorNode(E("norm(vector(1,2))")));
 }
 
 TEST(MExpressionQuery, WellFormedTrees)
 {
-    EXPECT_TRUE(E("x+sin(x)/2").isWellFormed());
-    EXPECT_TRUE(E("vector(3,4)").isWellFormed());
-    EXPECT_TRUE(matrixNode({1, 2, 3, 4}).isWellFormed());
-    EXPECT_TRUE(integralNode().isWellFormed());
-    EXPECT_FALSE(invalidNode().isWellFormed());
-    EXPECT_FALSE(node(E::kindSum, {leaf(1), node(E::kindProduct, {invalidNode()})}).isWellFormed());
+    EXPECT_TRUE(isWellFormed(E("x+sin(x)/2")));
+    EXPECT_TRUE(isWellFormed(E("vector(3,4)")));
+    EXPECT_TRUE(isWellFormed(matrixNode({1, 2, 3, 4})));
+    EXPECT_TRUE(isWellFormed(integralNode()));
+    EXPECT_FALSE(isWellFormed(invalidNode()));
+    EXPECT_FALSE(isWellFormed(node(E::kindSum, {leaf(1), node(E::kindProduct, {invalidNode()})})));
 
     MMatrix badEntries(2, 2);
     badEntries.setCell(1, 1, invalidNode());
-    EXPECT_FALSE(E(badEntries).isWellFormed());
-    EXPECT_FALSE(E(MMatrix()).isWellFormed());
-    EXPECT_FALSE(E(E::kindMatrix, nullptr, nullptr).isWellFormed()) << "no payload";
+    EXPECT_FALSE(isWellFormed(E(badEntries)));
+    EXPECT_FALSE(isWellFormed(E(MMatrix())));
+    EXPECT_FALSE(isWellFormed(E(E::kindMatrix, nullptr, nullptr))) << "no payload";
 }
 
 TEST(MExpressionQuery, IntegerConstants)
@@ -220,16 +223,16 @@ TEST(MExpressionQuery, IntegerConstants)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.e.toPlainText().toQString().toStdString());
         int value = 99;
-        EXPECT_EQ(c.e.getIntegerValue(&value), c.hasIntegerValue);
+        EXPECT_EQ(getIntegerValue(c.e, &value), c.hasIntegerValue);
         EXPECT_EQ(value, c.hasIntegerValue ? c.value : 99);
         value = 99;
-        EXPECT_EQ(c.e.isIntegerConstant(&value), c.isIntegerConstant);
-        EXPECT_EQ(c.e.isIntegerConstant(), c.isIntegerConstant);
+        EXPECT_EQ(::isIntegerConstant(c.e, &value), c.isIntegerConstant);
+        EXPECT_EQ(::isIntegerConstant(c.e), c.isIntegerConstant);
         EXPECT_EQ(value, c.isIntegerConstant ? c.value : 99) << "out is written only on success";
     }
-    EXPECT_TRUE(E("7").isConstantValue(7));
-    EXPECT_FALSE(E("7").isConstantValue(6));
-    EXPECT_FALSE(E("7x").isConstantValue(7));
+    EXPECT_TRUE(isConstantValue(E("7"), 7));
+    EXPECT_FALSE(isConstantValue(E("7"), 6));
+    EXPECT_FALSE(isConstantValue(E("7x"), 7));
 }
 
 TEST(MExpressionQuery, ConstantsAndTheirSigns)
@@ -247,35 +250,35 @@ TEST(MExpressionQuery, ConstantsAndTheirSigns)
     };
     for (const auto& c : cases) {
         const E e(c.text);
-        EXPECT_EQ(e.isDecimalConstant(), c.decimal) << c.text;
-        EXPECT_EQ(e.isNegativeConstant(), c.negative) << c.text;
-        EXPECT_EQ(e.isPositiveConstant(), c.positive) << c.text;
+        EXPECT_EQ(isDecimalConstant(e), c.decimal) << c.text;
+        EXPECT_EQ(isNegativeConstant(e), c.negative) << c.text;
+        EXPECT_EQ(isPositiveConstant(e), c.positive) << c.text;
     }
-    EXPECT_TRUE(E("2pi").isVariableFreeTerm(true, false));
-    EXPECT_FALSE(E("2pi").isVariableFreeTerm(false, false));
-    EXPECT_TRUE(E("3e").isVariableFreeTerm(false, true));
-    EXPECT_FALSE(E("3+4").isVariableFreeTerm(true, true));
+    EXPECT_TRUE(isVariableFreeTerm(E("2pi"), true, false));
+    EXPECT_FALSE(isVariableFreeTerm(E("2pi"), false, false));
+    EXPECT_TRUE(isVariableFreeTerm(E("3e"), false, true));
+    EXPECT_FALSE(isVariableFreeTerm(E("3+4"), true, true));
 
-    expectQuery("isRealConstant", [](const E& e) { return e.isRealConstant(); },
+    expectQuery("isRealConstant", [](const E& e) { return isRealConstant(e); },
                 {{"2+sqrt(3)*pi", true}, {"e^2", true}, {"x+1", false}, {"2+3i", false}});
 }
 
 TEST(MExpressionQuery, NumericFractions)
 {
-    expectQuery("isNumericFraction", [](const E& e) { return e.isNumericFraction(); },
+    expectQuery("isNumericFraction", [](const E& e) { return isNumericFraction(e); },
                 {{"3/4", true}, {"pi/2", true}, {"3i/4", true}, {"x/2", false}, {"3*4", false}});
-    expectQuery("isRealNumericFraction", [](const E& e) { return e.isRealNumericFraction(); },
+    expectQuery("isRealNumericFraction", [](const E& e) { return isRealNumericFraction(e); },
                 {{"3/4", true}, {"pi/2", false}, {"3i/4", false}, {"(1+2)/4", false}});
-    EXPECT_TRUE(E("3/4").isSignedNumericFraction());
-    EXPECT_TRUE(node(E::kindProduct, {leaf(-1), E("3/4")}).isSignedNumericFraction());
-    EXPECT_TRUE(node(E::kindProduct, {leaf(1), E("3/4")}).isSignedNumericFraction());
-    EXPECT_FALSE(node(E::kindProduct, {leaf(2), E("3/4")}).isSignedNumericFraction());
-    EXPECT_FALSE(node(E::kindProduct, {leaf(-1), E("3/4"), leaf(1, 'x')}).isSignedNumericFraction());
+    EXPECT_TRUE(isSignedNumericFraction(E("3/4")));
+    EXPECT_TRUE(isSignedNumericFraction(node(E::kindProduct, {leaf(-1), E("3/4")})));
+    EXPECT_TRUE(isSignedNumericFraction(node(E::kindProduct, {leaf(1), E("3/4")})));
+    EXPECT_FALSE(isSignedNumericFraction(node(E::kindProduct, {leaf(2), E("3/4")})));
+    EXPECT_FALSE(isSignedNumericFraction(node(E::kindProduct, {leaf(-1), E("3/4"), leaf(1, 'x')})));
 
     const E oneChild = node(E::kindQuotient, {leaf(3)});
-    EXPECT_FALSE(oneChild.isNumericFraction());
-    EXPECT_FALSE(oneChild.isRealNumericFraction());
-    EXPECT_FALSE(oneChild.isSignedNumericFraction());
+    EXPECT_FALSE(isNumericFraction(oneChild));
+    EXPECT_FALSE(isRealNumericFraction(oneChild));
+    EXPECT_FALSE(isSignedNumericFraction(oneChild));
 }
 
 TEST(MExpressionQuery, SimpleAtoms)
@@ -297,13 +300,13 @@ TEST(MExpressionQuery, SimpleAtoms)
         {E("e"), false, false, false},  {E("x+1"), true, true, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(c.e.isSimpleAtom(c.allowI, c.countE), c.expected)
+        EXPECT_EQ(isSimpleAtom(c.e, c.allowI, c.countE), c.expected)
             << c.e.toPlainText().toQString().toStdString() << " " << c.allowI << c.countE;
 }
 
 TEST(MExpressionQuery, RationalForm)
 {
-    expectQuery("isRationalForm", [](const E& e) { return e.isRationalForm(false); },
+    expectQuery("isRationalForm", [](const E& e) { return isRationalForm(e, false); },
                 {{"3/4", true},
                  {"x^2+1", true},
                  {"2+3i", false},
@@ -311,7 +314,7 @@ TEST(MExpressionQuery, RationalForm)
                  {"sqrt(2)", false},
                  {"x^2+sqrt(x)", false},
                  {"2^sqrt(2)", false}});
-    EXPECT_TRUE(E("2pi").isRationalForm(true));
+    EXPECT_TRUE(isRationalForm(E("2pi"), true));
 }
 
 // isRadicalFree(1) lets pi and e through, isRadicalFree(0) does not; roots that
@@ -325,13 +328,13 @@ TEST(MExpressionQuery, RadicalFree)
         bool withoutPiE;
     };
     const Case cases[] = {
-        {"3/4 + x^2", true, true},  {"sqrt(9) + x", true, true}, {"sqrt(2)", false, false},
-        {"x + sqrt(x)", false, false}, {"2 + 3i", false, false}, {"2pi", true, false},
-        {"3e + 1", true, false},   {"sqrt(x^2)^2", true, true},
+        {"3/4 + x^2", true, true},     {"sqrt(9) + x", true, true}, {"sqrt(2)", false, false},
+        {"x + sqrt(x)", false, false}, {"2 + 3i", false, false},    {"2pi", true, false},
+        {"3e + 1", true, false},       {"sqrt(x^2)^2", true, true},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(E(c.text).isRadicalFree(1), c.withPiE) << c.text;
-        EXPECT_EQ(E(c.text).isRadicalFree(0), c.withoutPiE) << c.text;
+        EXPECT_EQ(isRadicalFree(E(c.text), 1), c.withPiE) << c.text;
+        EXPECT_EQ(isRadicalFree(E(c.text), 0), c.withoutPiE) << c.text;
     }
 }
 
@@ -345,21 +348,21 @@ TEST(MExpressionQuery, RationalZeroTest)
         bool rational;
     };
     const Case cases[] = {
-        {"-5", true},          {"-3/4", true},       {"sqrt(16)", true},    {"sqrt(9/4)", true},
-        {"2 + sqrt(3)", false}, {"2sqrt(2)", false}, {"1 - 2i", false},     {"3i", false},
+        {"-5", true},           {"-3/4", true},       {"sqrt(16)", true},    {"sqrt(9/4)", true},
+        {"2 + sqrt(3)", false}, {"2sqrt(2)", false},  {"1 - 2i", false},     {"3i", false},
         {"i^2", true},          {"root(3, 8)", true}, {"root(3, 4)", false}, {"(sqrt(2))^2", true},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(E(c.text).hasRationalExponentOf(1), c.rational) << c.text;
-        EXPECT_EQ(E(c.text).hasRationalExponentOf(1), E(c.text).isRadicalFree(1)) << c.text;
+        EXPECT_EQ(hasRationalExponentOf(E(c.text), 1), c.rational) << c.text;
+        EXPECT_EQ(hasRationalExponentOf(E(c.text), 1), isRadicalFree(E(c.text), 1)) << c.text;
     }
-    EXPECT_TRUE(E("pi + 1").hasRationalExponentOf(1));
-    EXPECT_FALSE(E("pi + 1").hasRationalExponentOf(0));
+    EXPECT_TRUE(hasRationalExponentOf(E("pi + 1"), 1));
+    EXPECT_FALSE(hasRationalExponentOf(E("pi + 1"), 0));
 }
 
 TEST(MExpressionQuery, PolynomialShape)
 {
-    expectQuery("isPolynomial", [](const E& e) { return e.isPolynomial(); },
+    expectQuery("isPolynomial", [](const E& e) { return isPolynomial(e); },
                 {{"3x^2+1", true},
                  {"1/x", false},
                  {"root(2,3)*x", true},
@@ -373,9 +376,9 @@ TEST(MExpressionQuery, PolynomialShape)
                  {"log(2,x)", false},
                  {"abs(x)", false},
                  {"(x^2+1)/(2pi)", true}});
-    EXPECT_FALSE(invalidNode().isPolynomial());
-    EXPECT_FALSE(node(E::kindSum, {leaf(1, 'x'), invalidNode()}).isPolynomial());
-    EXPECT_FALSE(node(E::kindQuotient, {E("sin(x)")}).isPolynomial());
+    EXPECT_FALSE(isPolynomial(invalidNode()));
+    EXPECT_FALSE(isPolynomial(node(E::kindSum, {leaf(1, 'x'), invalidNode()})));
+    EXPECT_FALSE(isPolynomial(node(E::kindQuotient, {E("sin(x)")})));
 
     struct CountCase
     {
@@ -392,42 +395,42 @@ TEST(MExpressionQuery, PolynomialShape)
         {"x+sqrt(3)", 2},
     };
     for (const auto& c : counts)
-        EXPECT_EQ(E(c.text).termCount(), c.count) << c.text;
+        EXPECT_EQ(termCount(E(c.text)), c.count) << c.text;
 
-    EXPECT_TRUE(E("5").isMonomial());
-    EXPECT_TRUE(E("x^2-1").isBinomial());
-    EXPECT_TRUE(E("3x^2+2x+1").isTrinomial());
-    EXPECT_FALSE(E("1/x").isMonomial());
-    EXPECT_FALSE(E("x^2-1").isTrinomial());
+    EXPECT_TRUE(isMonomial(E("5")));
+    EXPECT_TRUE(isBinomial(E("x^2-1")));
+    EXPECT_TRUE(isTrinomial(E("3x^2+2x+1")));
+    EXPECT_FALSE(isMonomial(E("1/x")));
+    EXPECT_FALSE(isTrinomial(E("x^2-1")));
 
     expectQuery("hasConstantDenominatorsAndExponents",
-                [](const E& e) { return e.hasConstantDenominatorsAndExponents(); },
+                [](const E& e) { return hasConstantDenominatorsAndExponents(e); },
                 {{"x/2+x^3", true}, {"2/x", false}, {"2^x", false}, {"(1/x)^2", true}});
-    EXPECT_FALSE(node(E::kindPower, {leaf(1, 'x')}).hasConstantDenominatorsAndExponents());
+    EXPECT_FALSE(hasConstantDenominatorsAndExponents(node(E::kindPower, {leaf(1, 'x')})));
 
-    expectQuery("isPositiveIntegerPowerOfTrig", [](const E& e) { return e.isPositiveIntegerPowerOfTrig(); },
+    expectQuery("isPositiveIntegerPowerOfTrig", [](const E& e) { return isPositiveIntegerPowerOfTrig(e); },
                 {{"sin(x)^2", true},
                  {"cot(x)^3", true},
                  {"sin(x)^(-1)", false},
                  {"sin(x)^x", false},
                  {"arcsin(x)^2", false},
                  {"x^2", false}});
-    expectQuery("sumHasNestedSum", [](const E& e) { return e.sumHasNestedSum(); },
+    expectQuery("sumHasNestedSum", [](const E& e) { return sumHasNestedSum(e); },
                 {{"2(x+1)+3", true}, {"2x+3", false}, {"(x+1)(x+2)", false}});
 }
 
 TEST(MExpressionQuery, Signs)
 {
-    expectQuery("isNegativeLeading", [](const E& e) { return e.isNegativeLeading(); },
+    expectQuery("isNegativeLeading", [](const E& e) { return isNegativeLeading(e); },
                 {{"-3x", true},
                  {"-3*sin(x)", true},
                  {"-3/4", true},
                  {"-x+1", false},
                  {"x-1", false},
                  {"sin(-x)", false}});
-    expectQuery("startsNegative", [](const E& e) { return e.startsNegative(); },
+    expectQuery("startsNegative", [](const E& e) { return startsNegative(e); },
                 {{"-x+1", true}, {"(-2)(x)+1", true}, {"x-1", false}});
-    expectQuery("leadsWithBareVariable", [](const E& e) { return e.leadsWithBareVariable(); },
+    expectQuery("leadsWithBareVariable", [](const E& e) { return leadsWithBareVariable(e); },
                 {{"x*sin(x)", true},
                  {"x", true},
                  {"pi", true},
@@ -435,56 +438,56 @@ TEST(MExpressionQuery, Signs)
                  {"i", false},
                  {"1", false},
                  {"x+1", false}});
-    expectQuery("hasNegativeExponent", [](const E& e) { return e.hasNegativeExponent(); },
+    expectQuery("hasNegativeExponent", [](const E& e) { return hasNegativeExponent(e); },
                 {{"x^(-2)", true}, {"x^(1-3)", true}, {"x^(-y)", true}, {"x^2", false}, {"x", false}});
-    EXPECT_FALSE(node(E::kindPower, {leaf(1, 'x')}).hasNegativeExponent());
-    EXPECT_FALSE(node(E::kindProduct).isNegativeLeading());
+    EXPECT_FALSE(hasNegativeExponent(node(E::kindPower, {leaf(1, 'x')})));
+    EXPECT_FALSE(isNegativeLeading(node(E::kindProduct)));
 }
 
 TEST(MExpressionQuery, CollectedVariables)
 {
     const E tree("3pi*x^2+e");
-    EXPECT_EQ(tree.soleVariable(), 'x');
-    EXPECT_EQ(tree.variableCount(false, false), 3);
-    EXPECT_EQ(tree.variableCount(true, true), 1);
-    EXPECT_EQ(tree.variableCount(true, false), 2);
-    EXPECT_EQ(E("x+y").soleVariable(), 0);
-    EXPECT_EQ(E("5").soleVariable(), 0);
-    EXPECT_EQ(E("5").variableOrDefault('t'), 't');
-    EXPECT_EQ(E("2y").variableOrDefault('t'), 'y');
-    EXPECT_EQ(E("x+y").variableOrDefault('t'), 0);
+    EXPECT_EQ(soleVariable(tree), 'x');
+    EXPECT_EQ(variableCount(tree, false, false), 3);
+    EXPECT_EQ(variableCount(tree, true, true), 1);
+    EXPECT_EQ(variableCount(tree, true, false), 2);
+    EXPECT_EQ(soleVariable(E("x+y")), 0);
+    EXPECT_EQ(soleVariable(E("5")), 0);
+    EXPECT_EQ(variableOrDefault(E("5"), 't'), 't');
+    EXPECT_EQ(variableOrDefault(E("2y"), 't'), 'y');
+    EXPECT_EQ(variableOrDefault(E("x+y"), 't'), 0);
 
     // A zero term's variables are not collected.
     const E zeroTerm = node(E::kindSum, {E(MTerm(MNumber(0, false), MVariableFactor('z', 1))), leaf(1, 'y')});
-    EXPECT_EQ(zeroTerm.variableCount(false, false), 1);
-    EXPECT_EQ(zeroTerm.soleVariable(), 'y');
+    EXPECT_EQ(variableCount(zeroTerm, false, false), 1);
+    EXPECT_EQ(soleVariable(zeroTerm), 'y');
 
     MVariableFactor factor;
-    ASSERT_TRUE(leaf(3, 'x', 2).soleVariableFactor(factor, false, false, false));
+    ASSERT_TRUE(soleVariableFactor(leaf(3, 'x', 2), factor, false, false, false));
     EXPECT_EQ(factor.letter, 'x');
     EXPECT_EQ(factor.exponent, 1);
-    EXPECT_FALSE(E("x+y").soleVariableFactor(factor, false, false, false));
-    EXPECT_TRUE(E("x+pi").soleVariableFactor(factor, false, true, false));
-    EXPECT_FALSE(E("x+pi").soleVariableFactor(factor, false, false, false));
+    EXPECT_FALSE(soleVariableFactor(E("x+y"), factor, false, false, false));
+    EXPECT_TRUE(soleVariableFactor(E("x+pi"), factor, false, true, false));
+    EXPECT_FALSE(soleVariableFactor(E("x+pi"), factor, false, false, false));
 
     const E letters("y+x+pi+e");
-    EXPECT_TRUE(letters.variableLettersText(false) == "yxe");
-    EXPECT_TRUE(letters.variableLettersText(true) == "yx");
+    EXPECT_TRUE(variableLettersText(letters, false) == "yxe");
+    EXPECT_TRUE(variableLettersText(letters, true) == "yx");
 }
 
 TEST(MExpressionQuery, VariablePartAndLetters)
 {
     const E tree =
         node(E::kindSum, {leaf(2, 'x'), node(E::kindProduct, {leaf(3, 'x', 2), leaf(1, 'y')}), leaf(5)});
-    const MTerm part = tree.variablePartTerm(false, true);
+    const MTerm part = variablePartTerm(tree, false, true);
     EXPECT_EQ(part.exponentOfLetter('x'), 3);
     EXPECT_EQ(part.exponentOfLetter('y'), 1);
     EXPECT_TRUE(part.coefficient().equals(MNumber::one()));
-    EXPECT_EQ(E("pi*x").variablePartTerm(false, true).count(false, false), 1);
+    EXPECT_EQ(variablePartTerm(E("pi*x"), false, true).count(false, false), 1);
 
     char buffer[4] = {'?', '?', '?', '?'};
     int count = -1;
-    tree.variableLetters(&count, buffer, false, true, 4);
+    variableLetters(tree, &count, buffer, false, true, 4);
     EXPECT_EQ(count, 2);
     EXPECT_EQ(buffer[0], 'x');
     EXPECT_EQ(buffer[1], 'y');
@@ -492,7 +495,7 @@ TEST(MExpressionQuery, VariablePartAndLetters)
 
     // Never more letters than the buffer holds.
     char small[2] = {'?', '?'};
-    tree.variableLetters(&count, small, false, true, 1);
+    variableLetters(tree, &count, small, false, true, 1);
     EXPECT_EQ(count, 1);
     EXPECT_EQ(small[0], 'x');
     EXPECT_EQ(small[1], '?');
@@ -507,41 +510,41 @@ TEST(MExpressionQuery, LargestNumber)
     } const cases[] = {{"3x^5-7", 7}, {"x/12", 12}, {"0.5", 0.5}, {"-2.5x", 2.5}, {"sin(x^4)", 4}};
     for (const auto& c : cases) {
         double out = 0.0;
-        ASSERT_TRUE(E(c.text).largestNumber(&out)) << c.text;
+        ASSERT_TRUE(largestNumber(E(c.text), &out)) << c.text;
         EXPECT_EQ(out, c.largest) << c.text;
     }
     double out = 0.0;
-    ASSERT_TRUE(node(E::kindSum, {leaf(2), matrixNode({1, -9, 3, 4})}).largestNumber(&out));
+    ASSERT_TRUE(largestNumber(node(E::kindSum, {leaf(2), matrixNode({1, -9, 3, 4})}), &out));
     EXPECT_EQ(out, 9);
-    ASSERT_TRUE(E("vector(3,-11)").largestNumber(&out));
+    ASSERT_TRUE(largestNumber(E("vector(3,-11)"), &out));
     EXPECT_EQ(out, 11);
 
     // A part without a number fails the search.
     out = -1;
-    EXPECT_FALSE(node(E::kindSum, {leaf(2), E(MSummation())}).largestNumber(&out));
+    EXPECT_FALSE(largestNumber(node(E::kindSum, {leaf(2), E(MSummation())}), &out));
     EXPECT_EQ(out, -1);
-    EXPECT_TRUE(node(E::kindSum, {leaf(2), matrixNode({1, 2, 3, 4})}).largestNumberExceeds(3.5));
-    EXPECT_FALSE(node(E::kindSum, {leaf(2), matrixNode({1, 2, 3, 4})}).largestNumberExceeds(4));
+    EXPECT_TRUE(largestNumberExceeds(node(E::kindSum, {leaf(2), matrixNode({1, 2, 3, 4})}), 3.5));
+    EXPECT_FALSE(largestNumberExceeds(node(E::kindSum, {leaf(2), matrixNode({1, 2, 3, 4})}), 4));
 
     // A node with nothing below it has no value: true, out unchanged, and it
     // never counts as exceeding a limit.
-    EXPECT_TRUE(invalidNode().largestNumber(&out));
+    EXPECT_TRUE(largestNumber(invalidNode(), &out));
     EXPECT_EQ(out, -1);
-    EXPECT_FALSE(invalidNode().largestNumberExceeds(-100));
-    ASSERT_TRUE(node(E::kindSum, {invalidNode(), leaf(-3)}).largestNumber(&out));
+    EXPECT_FALSE(largestNumberExceeds(invalidNode(), -100));
+    ASSERT_TRUE(largestNumber(node(E::kindSum, {invalidNode(), leaf(-3)}), &out));
     EXPECT_EQ(out, 3);
 
-    EXPECT_TRUE(E("3x^5-7").largestNumberExceeds(6.5));
-    EXPECT_FALSE(E("3x^5-7").largestNumberExceeds(7));
+    EXPECT_TRUE(largestNumberExceeds(E("3x^5-7"), 6.5));
+    EXPECT_FALSE(largestNumberExceeds(E("3x^5-7"), 7));
 }
 
 TEST(MExpressionQuery, PayloadAccess)
 {
     MMatrix m;
-    EXPECT_TRUE(matrixNode({1, 2, 3, 4}).getMatrix(&m));
+    EXPECT_TRUE(getMatrix(matrixNode({1, 2, 3, 4}), &m));
     EXPECT_EQ(m.rowCount(), 2);
-    EXPECT_TRUE(m.cell(1, 1)->isConstantValue(4));
-    EXPECT_FALSE(E("x").getMatrix(&m));
+    EXPECT_TRUE(isConstantValue(*m.cell(1, 1), 4));
+    EXPECT_FALSE(getMatrix(E("x"), &m));
 
     const E vector2("vector(3,4)");
     ASSERT_NE(vector2.vectorPayload(), nullptr);
@@ -558,32 +561,32 @@ TEST(MExpressionQuery, PayloadAccess)
     EXPECT_EQ(components[1], vector2.vectorPayload()->component(1));
     EXPECT_EQ(matrixNode({1, 2, 3, 4}).payloadChildren().size(), 4);
 
-    EXPECT_EQ(E("x+2*sin(x)").firstNonTermGrandchildKind(), E::kindSine);
-    EXPECT_EQ(E("x+sin(x)").firstNonTermGrandchildKind(), E::kindTerm);
-    EXPECT_EQ(E("x+y").firstNonTermGrandchildKind(), 0);
-    EXPECT_EQ(node(E::kindSum, {leaf(1), node(E::kindProduct)}).firstNonTermGrandchildKind(), 0);
+    EXPECT_EQ(firstNonTermGrandchildKind(E("x+2*sin(x)")), E::kindSine);
+    EXPECT_EQ(firstNonTermGrandchildKind(E("x+sin(x)")), E::kindTerm);
+    EXPECT_EQ(firstNonTermGrandchildKind(E("x+y")), 0);
+    EXPECT_EQ(firstNonTermGrandchildKind(node(E::kindSum, {leaf(1), node(E::kindProduct)})), 0);
 }
 
 TEST(MExpressionQuery, SubstituteAndCheck)
 {
     const E tree("x^2+1");
     E out;
-    EXPECT_TRUE(tree.substituteAndCheck(E("x"), E("y+1"), out));
+    EXPECT_TRUE(substituteAndCheck(tree, E("x"), E("y+1"), out));
     EXPECT_TRUE(out == E("(y+1)^2+1"));
     EXPECT_TRUE(tree == E("x^2+1")) << "the tree itself is not changed";
 
-    EXPECT_TRUE(tree.substituteAndCheck(E("z"), E("y"), out));
+    EXPECT_TRUE(substituteAndCheck(tree, E("z"), E("y"), out));
     EXPECT_TRUE(out == tree);
 
-    EXPECT_FALSE(tree.substituteAndCheck(E("x"), invalidNode(), out));
-    EXPECT_FALSE(E("x").substituteAndCheck(E("x"), invalidNode(), out));
-    EXPECT_TRUE(E("x").substituteAndCheck(E("x"), E("5"), out));
-    EXPECT_TRUE(out.isConstantValue(5));
+    EXPECT_FALSE(substituteAndCheck(tree, E("x"), invalidNode(), out));
+    EXPECT_FALSE(substituteAndCheck(E("x"), E("x"), invalidNode(), out));
+    EXPECT_TRUE(substituteAndCheck(E("x"), E("x"), E("5"), out));
+    EXPECT_TRUE(isConstantValue(out, 5));
 }
 
 TEST(MExpressionQuery, SingleLine)
 {
-    expectQuery("isSingleLine", [](const E& e) { return e.isSingleLine(); },
+    expectQuery("isSingleLine", [](const E& e) { return isSingleLine(e); },
                 {{"x+1", true},
                  {"2x*sin(x)", true},
                  {"log(2,x)", true},
@@ -597,11 +600,11 @@ TEST(MExpressionQuery, SingleLine)
                  {"vector(1,2)", true}});
     E division("3/4");
     division.setDisplayStyle(E::styleDivisionSign);
-    EXPECT_TRUE(division.isSingleLine());
-    EXPECT_TRUE(E(MEvaluation(E("x+1"), E(2), 1)).isSingleLine());
-    EXPECT_FALSE(E(MEvaluation(E("x+1"), E(2), E(3))).isSingleLine());
-    EXPECT_FALSE(E(MEvaluation(E("x^2"), E(2), 1)).isSingleLine());
-    EXPECT_FALSE(invalidNode().isSingleLine());
+    EXPECT_TRUE(isSingleLine(division));
+    EXPECT_TRUE(isSingleLine(E(MEvaluation(E("x+1"), E(2), 1))));
+    EXPECT_FALSE(isSingleLine(E(MEvaluation(E("x+1"), E(2), E(3)))));
+    EXPECT_FALSE(isSingleLine(E(MEvaluation(E("x^2"), E(2), 1))));
+    EXPECT_FALSE(isSingleLine(invalidNode()));
 }
 
 TEST(MExpressionQuery, CanWriteMath)
@@ -646,29 +649,29 @@ TEST(MExpressionQuery, MalformedTreesAnswerWithoutCrashing)
             double value = 0.0;
             MVariableFactor factor;
             E out;
-            tree.containsTrig();
-            tree.containsFunction();
-            tree.containsVariableExponent();
-            tree.isWellFormed();
-            tree.isRationalForm(true);
-            tree.isPolynomial();
-            tree.termCount();
-            tree.isSingleLine();
+            containsTrig(tree);
+            containsFunction(tree);
+            containsVariableExponent(tree);
+            isWellFormed(tree);
+            isRationalForm(tree, true);
+            isPolynomial(tree);
+            termCount(tree);
+            isSingleLine(tree);
             tree.canWriteMath(1);
-            tree.largestNumber(&value);
-            tree.soleVariableFactor(factor, false, false, false);
-            tree.substituteAndCheck(leaf(1, 'x'), leaf(3), out);
-            n.isNegativeLeading();
-            n.startsNegative();
-            n.hasNegativeExponent();
-            n.isPositiveIntegerPowerOfTrig();
-            n.isNumericFraction();
-            n.firstNonTermGrandchildKind();
-            n.isIntegerValued();
-            n.isNonNegativeValued();
-            n.toMixedNumber(&out);
+            largestNumber(tree, &value);
+            soleVariableFactor(tree, factor, false, false, false);
+            substituteAndCheck(tree, leaf(1, 'x'), leaf(3), out);
+            isNegativeLeading(n);
+            startsNegative(n);
+            hasNegativeExponent(n);
+            isPositiveIntegerPowerOfTrig(n);
+            isNumericFraction(n);
+            firstNonTermGrandchildKind(n);
+            isIntegerValued(n);
+            isNonNegativeValued(n);
+            toMixedNumber(n, &out);
         }
     }
-    EXPECT_FALSE(node(E::kindQuotient, {leaf(1, 'x')}).hasConstantDenominatorsAndExponents());
-    EXPECT_FALSE(node(E::kindRoot, {leaf(2)}).isNonNegativeValued());
+    EXPECT_FALSE(hasConstantDenominatorsAndExponents(node(E::kindQuotient, {leaf(1, 'x')})));
+    EXPECT_FALSE(isNonNegativeValued(node(E::kindRoot, {leaf(2)})));
 }

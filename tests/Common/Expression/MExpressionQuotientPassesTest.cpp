@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionProducts.h"
 #include "MExpressionShape.h"
 
 using namespace shape;
@@ -37,12 +38,12 @@ TEST(MExpressionQuotientPassesTest, NegativeExponentsBecomeDenominators)
     };
     for (const Case& c : cases) {
         E e(c.input);
-        e.convertNegativeExponents(E::opCleanUp, c.mode, nullptr);
+        convertNegativeExponents(e, E::opCleanUp, c.mode, nullptr);
         EXPECT_EQ(text(e), c.expected) << c.name;
     }
     // A sum over a variable denominator is brought back to the term-first form.
     E spread = quot(xPlusOne(), var('x'));
-    spread.convertNegativeExponents(E::opCleanUp, 2, nullptr);
+    convertNegativeExponents(spread, E::opCleanUp, 2, nullptr);
     EXPECT_EQ(text(spread), "(+ 1 (^ x -1))");
 }
 
@@ -73,7 +74,7 @@ TEST(MExpressionQuotientPassesTest, QuotientFactorsCancel)
     };
     for (const Case& c : cases) {
         E e(c.input);
-        EXPECT_EQ(e.cancelQuotientFactors(E::opCleanUp, c.mode, nullptr), c.cancelled) << c.name;
+        EXPECT_EQ(cancelQuotientFactors(e, E::opCleanUp, c.mode, nullptr), c.cancelled) << c.name;
         EXPECT_EQ(text(e), c.expected) << c.name;
     }
 }
@@ -81,24 +82,24 @@ TEST(MExpressionQuotientPassesTest, QuotientFactorsCancel)
 TEST(MExpressionQuotientPassesTest, TermFactorsOfAQuotientCancel)
 {
     E terms = quot(var('x', 2, 6), var('x', 1, 4));
-    ASSERT_TRUE(terms.cancelTermFactorsInQuotient());
+    ASSERT_TRUE(cancelTermFactorsInQuotient(terms));
     EXPECT_EQ(text(terms), "(/ 3x 2)");
     E product = quot(prod({xPlusOne(), num(6)}), num(4));
-    ASSERT_TRUE(product.cancelTermFactorsInQuotient());
+    ASSERT_TRUE(cancelTermFactorsInQuotient(product));
     EXPECT_EQ(text(product), "(/ (* (+ x 1) 3) 2)");
     E noTerm = quot(xPlusOne(), num(4));
-    EXPECT_FALSE(noTerm.cancelTermFactorsInQuotient());
+    EXPECT_FALSE(cancelTermFactorsInQuotient(noTerm));
 }
 
 TEST(MExpressionQuotientPassesTest, FirstTwoQuotientsAdd)
 {
     E e = sum({quot(num(1), var('x')), quot(num(1), var('x', 2))});
-    ASSERT_TRUE(e.addFirstTwoQuotients(nullptr));
+    ASSERT_TRUE(addFirstTwoQuotients(e, nullptr));
     EXPECT_EQ(text(e), "(/ (+ (* 1 x) (* 1 1)) (* x x))");
     E numbers = sum({quot(num(1), num(2)), var('y'), quot(num(1), num(3))});
-    ASSERT_TRUE(numbers.addFirstTwoQuotients(nullptr));
+    ASSERT_TRUE(addFirstTwoQuotients(numbers, nullptr));
     ASSERT_EQ(numbers.childCount(), 2);
     EXPECT_DOUBLE_EQ(value(*numbers.child(0)), 5.0 / 6.0);
     E one = sum({quot(num(1), num(2)), var('y')});
-    EXPECT_FALSE(one.addFirstTwoQuotients(nullptr));
+    EXPECT_FALSE(addFirstTwoQuotients(one, nullptr));
 }

@@ -9,12 +9,19 @@
 #include <string>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/Expression/MVariableSymbols.h"
 
 namespace shape {
 
 using E = MExpression;
+
+// A temporary tree as an lvalue, for the passes that rewrite a tree in place.
+inline E& scratch(E&& e)
+{
+    return e;
+}
 
 inline E num(int n)
 {
@@ -135,7 +142,7 @@ inline std::string text(const E& e)
 inline double value(const E& e, char letter = 0, double at = 0.0)
 {
     double v = 0.0;
-    return e.evaluate(&v, letter, at) ? v : std::nan("");
+    return evaluate(e, &v, letter, at) ? v : std::nan("");
 }
 
 } // namespace shape

@@ -4,6 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionDerivative.h"
+#include "Common/Expression/MExpressionRewrite.h"
+#include "Common/Expression/MExpressionSimplify.h"
+#include "Common/Expression/MExpressionSubstitute.h"
 #include "Common/Expression/MExpressionSimplifySupport.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/Expression/MSimplifyOptions.h"
@@ -20,7 +25,7 @@ std::string source(MExpression& e)
 std::string applied(const char* text, int code = MExpression::opSimplify, MSimplifyOptions* options = nullptr)
 {
     MExpression e(text);
-    e.apply(code, options);
+    apply(e, code, options);
     return e.isValid() ? source(e) : "invalid";
 }
 
@@ -217,12 +222,12 @@ TEST(MExpressionSimplify, ResultTreesKeepTheirShape)
         MExpression e(c.input);
         const std::string op = c.op;
         if (op == "d")
-            e.differentiate('x');
+            differentiate(e, 'x');
         else if (op == "l")
-            e.expandLogarithm();
+            expandLogarithm(e);
         else if (op == "c")
-            e.condenseLogarithms();
-        e.apply(MExpression::opSimplify);
+            condenseLogarithms(e);
+        apply(e, MExpression::opSimplify);
         EXPECT_EQ(shape::text(e), c.tree) << c.op << " " << c.input;
     }
 }
@@ -246,24 +251,24 @@ TEST(MExpressionSimplify, EvenRootsTakeBarsOnlyWhenAsked)
 TEST(MExpressionSimplify, LimitResolvesAbsoluteValuesOnItsSide)
 {
     MExpression limit("lim(x,2,abs(x-2),-1)");
-    ASSERT_TRUE(limit.resolveAbsoluteValuesAt('x', 2.0 - 1e-6));
+    ASSERT_TRUE(resolveAbsoluteValuesAt(limit, 'x', 2.0 - 1e-6));
     MExpression expression(*limit.child(2));
-    expression.apply(MExpression::opSimplify);
+    apply(expression, MExpression::opSimplify);
     EXPECT_EQ(source(expression), "-x + 2");
-    EXPECT_FALSE(limit.resolveAbsoluteValuesAt('x', 1.0));
+    EXPECT_FALSE(resolveAbsoluteValuesAt(limit, 'x', 1.0));
 }
 
 TEST(MExpressionSimplify, FinishedTreesAreMarkedAndLeftAlone)
 {
     MExpression e("(x+1)^2 + 1/(x+2) + sqrt(8)");
-    EXPECT_EQ(e.simplify(), 1);
+    EXPECT_EQ(simplify(e), 1);
     EXPECT_TRUE(allNodesInState(e, MExpression::stateSimplest));
     const std::string once = source(e);
-    EXPECT_EQ(e.simplify(), 0);
+    EXPECT_EQ(simplify(e), 0);
     EXPECT_EQ(source(e), once);
     // Simplifying the simplified text again gives the same form.
     MExpression again(once.c_str());
-    again.apply(MExpression::opSimplify);
+    apply(again, MExpression::opSimplify);
     EXPECT_EQ(source(again), once);
 }
 
@@ -272,25 +277,25 @@ TEST(MExpressionSimplify, StepBudgetLimitsNesting)
     MSimplifyOptions options;
     options.stepBudget = 1;
     MExpression sum("x + 2x + 3");
-    sum.simplify(&options);
+    simplify(sum, &options);
     EXPECT_FALSE(sum.isValid());
     EXPECT_EQ(options.stepBudget, 1);
 
     MExpression leaf(MTerm(MNumber(6, 4, false, false)));
-    leaf.simplify(&options);
+    simplify(leaf, &options);
     EXPECT_TRUE(leaf.isValid());
     EXPECT_EQ(source(leaf), "3 / 2");
     EXPECT_EQ(options.stepBudget, 1);
 
     options.stepBudget = 0;
     MExpression zero("x");
-    zero.simplify(&options);
+    simplify(zero, &options);
     EXPECT_FALSE(zero.isValid());
 
     // A generous budget is given back in full.
     options.stepBudget = 50;
     MExpression deep("(x+1)(x-1) + 1/x");
-    deep.simplify(&options);
+    simplify(deep, &options);
     EXPECT_TRUE(deep.isValid());
     EXPECT_EQ(options.stepBudget, 50);
 }
@@ -300,10 +305,10 @@ TEST(MExpressionSimplify, NestingBeyondTheGuardFailsInsteadOfOverflowing)
     MExpression e("x");
     for (int i = 0; i < 5000; ++i)
         e = MExpression(MExpression::kindSine, new MExpression(std::move(e)), nullptr);
-    e.simplify();
+    simplify(e);
     EXPECT_FALSE(e.isValid());
     MExpression shallow("sin(sin(sin(x)))");
-    shallow.simplify();
+    simplify(shallow);
     EXPECT_TRUE(shallow.isValid());
 }
 
@@ -319,18 +324,18 @@ TEST(MExpressionSimplify, LargePowersAndProductsOfSumsStayBounded)
               "(a + b + c + d) ^ 18");
     // Within the bounds, one-variable products expand in full.
     MExpression product("(x+1)(x+2)(x+3)(x+4)(x+5)(x+6)(x+7)(x+8)(x+9)(x+10)(x+11)(x+12)");
-    product.apply(MExpression::opSimplify);
+    apply(product, MExpression::opSimplify);
     ASSERT_TRUE(product.isKind(MExpression::kindSum));
     EXPECT_EQ(product.childCount(), 13);
     MExpression power("(x+1)^30");
-    power.apply(MExpression::opSimplify);
+    apply(power, MExpression::opSimplify);
     EXPECT_EQ(power.childCount(), 31);
     EXPECT_EQ(applied("(x+1)^40"), "invalid") << "C(40, 20) needs more than 32 bits";
     std::string longSum = "1";
     for (int i = 1; i < 400; ++i)
         longSum += " + " + std::to_string(i) + "x^" + std::to_string(i % 7);
     MExpression collected(longSum.c_str());
-    collected.apply(MExpression::opSimplify);
+    apply(collected, MExpression::opSimplify);
     EXPECT_TRUE(collected.isKind(MExpression::kindSum));
     EXPECT_EQ(collected.childCount(), 7);
     EXPECT_LT(timer.elapsedMs(), 20000);
@@ -345,9 +350,9 @@ TEST(MExpressionSimplify, MalformedNodesDoNotBreakThePasses)
         for (int code :
              {int(MExpression::opSimplify), int(MExpression::opFactor), int(MExpression::opSimplest)}) {
             MExpression lonely(kind, new MExpression("x+1"), nullptr);
-            lonely.apply(code);
+            apply(lonely, code);
             MExpression empty(kind, nullptr, nullptr);
-            empty.apply(code);
+            apply(empty, code);
             SUCCEED();
         }
     }
@@ -383,10 +388,10 @@ TEST(MExpressionApply, CodesRunTheirPipelines)
 TEST(MExpressionApply, SimplestKeepsTheEarliestOfEqualSizes)
 {
     MExpression e("x + 1");
-    e.apply(MExpression::opSimplest);
+    apply(e, MExpression::opSimplest);
     EXPECT_EQ(source(e), "x + 1");
     MExpression quotient("(x^2-1)/(x-1)");
-    quotient.apply(MExpression::opSimplest);
+    apply(quotient, MExpression::opSimplest);
     EXPECT_EQ(source(quotient), "x + 1");
 }
 
@@ -394,7 +399,7 @@ TEST(MExpressionApply, PresetSwitchesStayInTheCallersRecord)
 {
     MSimplifyOptions options;
     MExpression e("x^(1/2)");
-    e.apply(MExpression::opSimplifyPreset, &options);
+    apply(e, MExpression::opSimplifyPreset, &options);
     EXPECT_EQ(options.rationalExponentsAsRoots, 0);
     EXPECT_EQ(options.distributePowers, 1);
     EXPECT_EQ(options.raiseTermPowers, 1);
@@ -403,7 +408,7 @@ TEST(MExpressionApply, PresetSwitchesStayInTheCallersRecord)
     EXPECT_EQ(options.rationaliseDenominators, 1);
     MSimplifyOptions plain;
     MExpression f("x^4+4");
-    f.apply(MExpression::opFactorPlain, &plain);
+    apply(f, MExpression::opFactorPlain, &plain);
     EXPECT_EQ(plain.rationaliseDenominators, 0);
     EXPECT_EQ(plain.absoluteEvenRoots, 0);
     EXPECT_EQ(plain.factorisationFlag, 0);
@@ -413,11 +418,11 @@ TEST(MExpressionApply, FractionCoefficientsExpandExceptForNormalising)
 {
     const MTerm twoThirdsX(MNumber(2, 3, false, false), MVariableFactor('x', 1));
     MExpression normalised(twoThirdsX);
-    normalised.apply(MExpression::opNormalise);
+    apply(normalised, MExpression::opNormalise);
     EXPECT_TRUE(normalised.isTermLeaf());
     for (int code : {0, 645, int(MExpression::opCleanUp), int(MExpression::opSimplify)}) {
         MExpression e(twoThirdsX);
-        e.apply(code);
+        apply(e, code);
         EXPECT_TRUE(e.isKind(MExpression::kindQuotient)) << code;
         EXPECT_EQ(source(e), "2x / 3") << code;
     }
@@ -428,9 +433,9 @@ TEST(MExpressionApply, AngleUnitOfTheRootReachesEveryNode)
     MExpression e("sin(x) + cos(2x)");
     e.setDisplayStyle(MExpression::styleRadians, true);
     MExpression mixed(e);
-    e.apply(MExpression::opSimplify);
+    apply(e, MExpression::opSimplify);
     EXPECT_TRUE(allNodesInUnit(e, MExpression::styleRadians));
-    mixed.apply(MExpression::opProductForm);
+    apply(mixed, MExpression::opProductForm);
     EXPECT_EQ(mixed.angleUnit, MExpression::styleRadians);
     EXPECT_EQ(mixed.child(0)->angleUnit, MExpression::styleDegrees);
 }
@@ -515,9 +520,9 @@ TEST(MExpressionSimplify, GaussianQuotientsMatchTheGeneralWay)
         MExpression fast(q);
         MExpression general(q);
         simplifying::t_numberShortcuts = true;
-        fast.apply(code);
+        apply(fast, code);
         simplifying::t_numberShortcuts = false;
-        general.apply(code);
+        apply(general, code);
         simplifying::t_numberShortcuts = true;
         return std::make_pair(std::move(fast), std::move(general));
     };

@@ -7,6 +7,14 @@
 #include <vector>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionCleanUp.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionFactorList.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionSimplify.h"
+#include "Common/Expression/MExpressionSolve.h"
+#include "Common/Expression/MExpressionBuilders.h"
 #include "Common/Expression/MSolutionSet.h"
 #include "Common/Expression/MExactTrig.h"
 
@@ -35,7 +43,7 @@ MExpression parsed(const char* text)
 double valueOf(const MExpression& e)
 {
     double v = NAN;
-    EXPECT_TRUE(e.evaluate(&v, 0, 0.0)) << MExpression(e).toPlainText().constData();
+    EXPECT_TRUE(evaluate(e, &v, 0, 0.0)) << MExpression(e).toPlainText().constData();
     return v;
 }
 
@@ -44,24 +52,24 @@ double valueOf(const MExpression& e)
 TEST(MExpressionIsolate, DocumentedRearrangements)
 {
     MExpression v(20);
-    ASSERT_TRUE(parsed("3x^2 + 5").isolate(parsed("x^2"), v));
+    ASSERT_TRUE(isolate(parsed("3x^2 + 5"), parsed("x^2"), v));
     EXPECT_DOUBLE_EQ(valueOf(v), 5.0);
 
     MExpression w(3);
-    ASSERT_TRUE(parsed("log(2, x) / 4").isolate(parsed("log(2, x)"), w));
+    ASSERT_TRUE(isolate(parsed("log(2, x) / 4"), parsed("log(2, x)"), w));
     EXPECT_DOUBLE_EQ(valueOf(w), 12.0);
 
     MExpression u(10);
-    ASSERT_TRUE(parsed("2x + 3x").isolate(parsed("x"), u));
+    ASSERT_TRUE(isolate(parsed("2x + 3x"), parsed("x"), u));
     EXPECT_DOUBLE_EQ(valueOf(u), 2.0);
 
     // Target in the denominator: 6 / (x + 1) = 2 gives x + 1 = 3 on the way.
     MExpression d(2);
-    ASSERT_TRUE(parsed("6 / (x + 1)").isolate(parsed("x"), d));
+    ASSERT_TRUE(isolate(parsed("6 / (x + 1)"), parsed("x"), d));
     EXPECT_DOUBLE_EQ(valueOf(d), 2.0);
 
     MExpression none(4);
-    EXPECT_FALSE(parsed("y + 3").isolate(parsed("x"), none));
+    EXPECT_FALSE(isolate(parsed("y + 3"), parsed("x"), none));
     EXPECT_TRUE(none == MExpression(4));
 }
 
@@ -71,34 +79,34 @@ TEST(MExpressionIsolate, NonLinearTargetIsReportedButNotFree)
 {
     const MExpression x = parsed("x");
     MExpression v(6);
-    ASSERT_TRUE(parsed("x^2 + x").isolate(x, v));
-    EXPECT_TRUE(v.containsLetter('x'));
-    EXPECT_FALSE(MExpression::isolatedValueIsFree(x, v));
+    ASSERT_TRUE(isolate(parsed("x^2 + x"), x, v));
+    EXPECT_TRUE(containsLetter(v, 'x'));
+    EXPECT_FALSE(isolatedValueIsFree(x, v));
 
     MExpression free(6);
-    ASSERT_TRUE(parsed("2x - 4").isolate(x, free));
-    EXPECT_TRUE(MExpression::isolatedValueIsFree(x, free));
+    ASSERT_TRUE(isolate(parsed("2x - 4"), x, free));
+    EXPECT_TRUE(isolatedValueIsFree(x, free));
 
     const MExpression root = parsed("sqrt(x + 2)");
-    EXPECT_TRUE(MExpression::isolatedValueIsFree(root, parsed("x")));
-    EXPECT_FALSE(MExpression::isolatedValueIsFree(root, parsed("3 sqrt(x + 2)")));
+    EXPECT_TRUE(isolatedValueIsFree(root, parsed("x")));
+    EXPECT_FALSE(isolatedValueIsFree(root, parsed("3 sqrt(x + 2)")));
 }
 
 TEST(MExpressionSolve, LinearAndItsSignCode)
 {
     MSolutionSet s;
-    EXPECT_EQ(parsed("2x - 6").solveLinear(s), 1);
+    EXPECT_EQ(solveLinear(parsed("2x - 6"), s), 1);
     EXPECT_TRUE(holdsExactly(s, {"3"}));
     s.clear();
-    EXPECT_EQ(parsed("-2x + 6").solveLinear(s), 2);
+    EXPECT_EQ(solveLinear(parsed("-2x + 6"), s), 2);
     EXPECT_TRUE(holdsExactly(s, {"3"}));
     s.clear();
     s.clear();
-    EXPECT_EQ(parsed("-pi*x + 3").solveLinear(s), 2);
+    EXPECT_EQ(solveLinear(parsed("-pi*x + 3"), s), 2);
     EXPECT_TRUE(holdsExactly(s, {"3/pi"}));
     s.clear();
-    EXPECT_EQ(parsed("x^2 - 1").solveLinear(s), 0);
-    EXPECT_EQ(parsed("sqrt(x) - 1").solveLinear(s), 0);
+    EXPECT_EQ(solveLinear(parsed("x^2 - 1"), s), 0);
+    EXPECT_EQ(solveLinear(parsed("sqrt(x) - 1"), s), 0);
     EXPECT_EQ(s.count(), 0);
 }
 
@@ -113,12 +121,12 @@ TEST(MExpressionSolve, LinearRootIsTheSimplifiedQuotientOfTheCoefficients)
         "2x - 3", "-2x + 3", "4x + 6",   "-6x - 4",  "3 - 5x",   "7x + 1",  "-9x + 6",   "x - 7"};
     for (const char* text : factors) {
         const MExpression factor = parsed(text);
-        MExpression a = factor.coefficientOfDegree(0, true, true);
-        const MExpression b = factor.coefficientOfDegree(1, true, true);
+        MExpression a = coefficientOfDegree(factor, 0, true, true);
+        const MExpression b = coefficientOfDegree(factor, 1, true, true);
         MExpression expected = a.negated() / b;
-        expected.apply(MExpression::opSimplify);
+        apply(expected, MExpression::opSimplify);
         MSolutionSet s;
-        ASSERT_NE(factor.solveLinear(s), 0) << text;
+        ASSERT_NE(solveLinear(factor, s), 0) << text;
         ASSERT_EQ(s.count(), 1) << text;
         EXPECT_TRUE(s.solutionAt(0)->isIdentical(expected))
             << text << ": " << s.solutionAt(0)->toPlainText().constData() << " instead of "
@@ -132,22 +140,22 @@ TEST(MExpressionSolve, LinearRootIsTheSimplifiedQuotientOfTheCoefficients)
 TEST(MExpressionSolve, QuadraticOrderAndImaginaryRoots)
 {
     MSolutionSet s;
-    ASSERT_EQ(parsed("x^2 - 5x + 6").solveQuadratic(s), 1);
+    ASSERT_EQ(solveQuadratic(parsed("x^2 - 5x + 6"), s), 1);
     ASSERT_TRUE(holdsExactly(s, {"3", "2"}));
     EXPECT_TRUE(*s.solutionAt(0) == MExpression(3));
 
     s.clear();
-    ASSERT_EQ(parsed("x^2 + 1").solveQuadratic(s), 1);
+    ASSERT_EQ(solveQuadratic(parsed("x^2 + 1"), s), 1);
     ASSERT_EQ(s.count(), 2);
-    EXPECT_TRUE(s.solutionAt(0)->containsImaginary());
-    EXPECT_TRUE(s.solutionAt(1)->containsImaginary());
+    EXPECT_TRUE(containsImaginary(*s.solutionAt(0)));
+    EXPECT_TRUE(containsImaginary(*s.solutionAt(1)));
 
     s.clear();
-    ASSERT_EQ(parsed("x^2 - 2").solveQuadratic(s), 1);
+    ASSERT_EQ(solveQuadratic(parsed("x^2 - 2"), s), 1);
     EXPECT_TRUE(holdsExactly(s, {"sqrt(2)", "-sqrt(2)"}));
 
     s.clear();
-    EXPECT_EQ(parsed("x^3 - 1").solveQuadratic(s), 0);
+    EXPECT_EQ(solveQuadratic(parsed("x^3 - 1"), s), 0);
 }
 
 // The roots of a quadratic with integer coefficients are, node for node and
@@ -160,24 +168,24 @@ TEST(MExpressionSolve, QuadraticRootsAreTheSimplifiedFormula)
             for (int c = -12; c <= 12; c += 1) {
                 MExpression quadratic = MExpression(MTerm('x', 2)) * MExpression(a) +
                                         MExpression(b) * MExpression(MTerm('x', 1)) + MExpression(c);
-                quadratic.apply(MExpression::opSimplify);
-                MExpression ea = quadratic.coefficientOfDegree(2, true, true);
-                MExpression eb = quadratic.coefficientOfDegree(1, true, true);
-                MExpression ec = quadratic.coefficientOfDegree(0, true, true);
+                apply(quadratic, MExpression::opSimplify);
+                MExpression ea = coefficientOfDegree(quadratic, 2, true, true);
+                MExpression eb = coefficientOfDegree(quadratic, 1, true, true);
+                MExpression ec = coefficientOfDegree(quadratic, 0, true, true);
                 for (MExpression* k : {&ea, &eb, &ec})
-                    k->cleanUpPass();
+                    cleanUpPass(*k);
                 MExpression discriminant = eb * eb + (MExpression(4) * ea * ec).negated();
-                discriminant.simplify();
+                simplify(discriminant);
                 MExpression root;
                 makeSquareRoot(root, discriminant);
                 const MExpression twoA = MExpression(2) * ea;
                 MExpression plus = (eb.negated() + root) / twoA;
                 MExpression minus = (eb.negated() + root.negated()) / twoA;
-                plus.apply(MExpression::opSimplify);
-                minus.apply(MExpression::opSimplify);
+                apply(plus, MExpression::opSimplify);
+                apply(minus, MExpression::opSimplify);
                 MSolutionSet s;
                 const std::string text = quadratic.toPlainText().constData();
-                ASSERT_EQ(quadratic.solveQuadratic(s), 1) << text;
+                ASSERT_EQ(solveQuadratic(quadratic, s), 1) << text;
                 // A double root is listed once.
                 const std::vector<const MExpression*> expected =
                     plus == minus ? std::vector<const MExpression*>{&plus}
@@ -197,65 +205,65 @@ TEST(MExpressionSolve, QuadraticRootsAreTheSimplifiedFormula)
 TEST(MExpressionSolve, BinomialPower)
 {
     MSolutionSet s;
-    ASSERT_EQ(parsed("x^3 - 8").solveBinomialPower(s), 1);
+    ASSERT_EQ(solveBinomialPower(parsed("x^3 - 8"), s), 1);
     EXPECT_TRUE(holdsExactly(s, {"2"}));
     s.clear();
-    ASSERT_EQ(parsed("x^4 - 16").solveBinomialPower(s), 1);
+    ASSERT_EQ(solveBinomialPower(parsed("x^4 - 16"), s), 1);
     EXPECT_TRUE(holdsExactly(s, {"2", "-2"}));
     s.clear();
-    EXPECT_EQ(parsed("x^3 + x").solveBinomialPower(s), 0);
-    EXPECT_EQ(parsed("x^3 + x - 1").solveBinomialPower(s), 0);
+    EXPECT_EQ(solveBinomialPower(parsed("x^3 + x"), s), 0);
+    EXPECT_EQ(solveBinomialPower(parsed("x^3 + x - 1"), s), 0);
 }
 
 TEST(MExpressionSolve, FunctionForms)
 {
     MSolutionSet s;
-    ASSERT_EQ(parsed("abs(x - 1) - 3").solveAbsoluteValue(s), 1);
+    ASSERT_EQ(solveAbsoluteValue(parsed("abs(x - 1) - 3"), s), 1);
     EXPECT_TRUE(holdsExactly(s, {"4", "-2"}));
-    EXPECT_EQ(parsed("x - 3").solveAbsoluteValue(s), 0);
+    EXPECT_EQ(solveAbsoluteValue(parsed("x - 3"), s), 0);
 
-    ASSERT_EQ(parsed("2^x - 8").solveExponential(s), 1);
+    ASSERT_EQ(solveExponential(parsed("2^x - 8"), s), 1);
     EXPECT_TRUE(holdsExactly(s, {"3"}));
     // The power's value still holds x: not an exponential equation it can undo.
-    EXPECT_EQ(parsed("2^x - 2^(3x) - 1").solveExponential(s), 0);
+    EXPECT_EQ(solveExponential(parsed("2^x - 2^(3x) - 1"), s), 0);
 
-    ASSERT_EQ(parsed("log(2, x) - 3").solveLogarithmic(s), 1);
+    ASSERT_EQ(solveLogarithmic(parsed("log(2, x) - 3"), s), 1);
     EXPECT_TRUE(holdsExactly(s, {"8"}));
     // 2 log(3, x) becomes log(3, x^2) first, which brings in -9; the equation
     // class drops it (log(3, -9) is undefined).
-    ASSERT_EQ(parsed("2 log(3, x) - 4").solveLogarithmic(s), 1);
+    ASSERT_EQ(solveLogarithmic(parsed("2 log(3, x) - 4"), s), 1);
     EXPECT_TRUE(holdsExactly(s, {"9", "-9"}));
 
-    ASSERT_EQ(parsed("sqrt(x + 2) - 3").solveRadical(s), 1);
+    ASSERT_EQ(solveRadical(parsed("sqrt(x + 2) - 3"), s), 1);
     EXPECT_TRUE(holdsExactly(s, {"7"}));
-    EXPECT_EQ(parsed("x + 2").solveRadical(s), 0);
+    EXPECT_EQ(solveRadical(parsed("x + 2"), s), 0);
 }
 
 TEST(MExpressionSolve, TrigonometricInDegrees)
 {
     MSolutionSet s;
     MExpression e = parsed("2 sin(x) - 1");
-    ASSERT_EQ(e.solveTrigonometric(s, true), 1);
+    ASSERT_EQ(solveTrigonometric(e, s, true), 1);
     EXPECT_TRUE(holdsExactly(s, {"30 + 360n", "150 + 360n"}));
 
     // An even power of a negative value has no real solution.
     MSolutionSet none;
     MExpression square = parsed("sin(x)^2 + 1");
-    EXPECT_EQ(square.solveTrigonometric(none, true), 1);
+    EXPECT_EQ(solveTrigonometric(square, none, true), 1);
     EXPECT_EQ(none.count(), 0);
 
     MSolutionSet both;
     MExpression quarter = parsed("4 cos(x)^2 - 1");
-    ASSERT_EQ(quarter.solveTrigonometric(both, true), 1);
+    ASSERT_EQ(solveTrigonometric(quarter, both, true), 1);
     EXPECT_TRUE(holdsExactly(both, {"60 + 360n", "300 + 360n", "120 + 360n", "240 + 360n"}));
 
     MSolutionSet shifted;
     MExpression linear = parsed("tan(2x) - 1");
-    ASSERT_EQ(linear.solveTrigonometric(shifted, true), 1);
+    ASSERT_EQ(solveTrigonometric(linear, shifted, true), 1);
     EXPECT_TRUE(holdsExactly(shifted, {"45/2 + 90n"}));
 
     MExpression plain = parsed("x - 1");
-    EXPECT_EQ(plain.solveTrigonometric(s, true), 0);
+    EXPECT_EQ(solveTrigonometric(plain, s, true), 0);
 }
 
 // sin(x) + sin(x)^2 isolates sin(x) as 0 / (1 + sin(x)): taking that as
@@ -264,10 +272,10 @@ TEST(MExpressionSolve, RefusesAnswersFromAFailedIsolation)
 {
     MSolutionSet s;
     MExpression trig = parsed("sin(x) + sin(x)^2");
-    EXPECT_EQ(trig.solveTrigonometric(s, true), 0);
+    EXPECT_EQ(solveTrigonometric(trig, s, true), 0);
     EXPECT_EQ(s.count(), 0);
-    EXPECT_EQ(parsed("2^x + x 2^x - 3").solveExponential(s), 0);
-    EXPECT_EQ(parsed("log(2, x) + x log(2, x) - 3").solveLogarithmic(s), 0);
+    EXPECT_EQ(solveExponential(parsed("2^x + x 2^x - 3"), s), 0);
+    EXPECT_EQ(solveLogarithmic(parsed("log(2, x) + x log(2, x) - 3"), s), 0);
     EXPECT_EQ(s.count(), 0);
 }
 
@@ -277,9 +285,9 @@ TEST(MExpressionSolve, TrigonometricParameterAvoidsLettersInUse)
     MExpression e = parsed("sin(x) + n m a b - n m a b");
     // Every term cancels after simplification only inside the solver; the
     // parameter is still chosen from the letters of E as given.
-    ASSERT_EQ(e.solveTrigonometric(s, true), 1);
+    ASSERT_EQ(solveTrigonometric(e, s, true), 1);
     ASSERT_EQ(s.count(), 1);
-    EXPECT_TRUE(s.solutionAt(0)->containsLetter('d'));
+    EXPECT_TRUE(containsLetter(*s.solutionAt(0), 'd'));
 }
 
 TEST(MExactTrigEquations, BasicEquationsInBothUnits)

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionSubstitute.h"
+#include "Common/Expression/MExpressionUtilities.h"
 #include "MExpressionShape.h"
 
 namespace {
@@ -65,21 +68,22 @@ TEST(MExpressionDegree, PolynomialsAndNonPolynomials)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(E(c.text).degree(c.piConstant ? kFlag : nullptr, c.eConstant ? kFlag : nullptr), c.degree);
+        EXPECT_EQ(::degree(E(c.text), c.piConstant ? kFlag : nullptr, c.eConstant ? kFlag : nullptr),
+                  c.degree);
     }
 }
 
 TEST(MExpressionCoefficientOf, DividesEveryTermOrFails)
 {
     E out;
-    ASSERT_TRUE(termSum({mono(6, {{'x', 2}}), mono(4, {{'x', 1}})}).coefficientOf(mono(2, {{'x', 1}}), out));
+    ASSERT_TRUE(coefficientOf(termSum({mono(6, {{'x', 2}}), mono(4, {{'x', 1}})}), mono(2, {{'x', 1}}), out));
     EXPECT_EQ(text(out), "(+ 3x 2)");
-    ASSERT_TRUE(termSum({mono(3, {{'x', 1}}), mono(5, {{'x', 2}})}).coefficientOf(mono(1, {{'x', 1}}), out));
+    ASSERT_TRUE(coefficientOf(termSum({mono(3, {{'x', 1}}), mono(5, {{'x', 2}})}), mono(1, {{'x', 1}}), out));
     EXPECT_EQ(text(out), "(+ 3 5x)");
-    ASSERT_TRUE(term(6, {{'x', 2}, {'y', 1}}).coefficientOf(mono(2, {{'x', 1}}), out));
+    ASSERT_TRUE(coefficientOf(term(6, {{'x', 2}, {'y', 1}}), mono(2, {{'x', 1}}), out));
     EXPECT_EQ(text(out), "3xy");
-    ASSERT_TRUE(termSum({mono(4, {{'x', 2}, {'y', 1}}), mono(-1, {{'x', 3}, {'y', 2}})})
-                    .coefficientOf(mono(1, {{'x', 2}, {'y', 1}}), out));
+    ASSERT_TRUE(coefficientOf(termSum({mono(4, {{'x', 2}, {'y', 1}}), mono(-1, {{'x', 3}, {'y', 2}})}),
+                              mono(1, {{'x', 2}, {'y', 1}}), out));
     EXPECT_EQ(text(out), "(+ 4 -xy)");
 
     // A term t does not divide, or a summand that is no term leaf, leaves out alone.
@@ -93,45 +97,45 @@ TEST(MExpressionCoefficientOf, DividesEveryTermOrFails)
     for (const E& e : failing) {
         SCOPED_TRACE(text(e));
         out = marker;
-        EXPECT_FALSE(e.coefficientOf(MTerm("x"), out));
+        EXPECT_FALSE(coefficientOf(e, MTerm("x"), out));
         EXPECT_EQ(text(out), "17");
     }
     out = marker;
-    EXPECT_FALSE(termSum({mono(3, {{'x', 1}})}).coefficientOf(MTerm(0), out));
-    EXPECT_FALSE(term(3, {{'x', 1}}).coefficientOf(mono(0, {{'x', 1}}), out));
+    EXPECT_FALSE(coefficientOf(termSum({mono(3, {{'x', 1}})}), MTerm(0), out));
+    EXPECT_FALSE(coefficientOf(term(3, {{'x', 1}}), mono(0, {{'x', 1}}), out));
     EXPECT_EQ(text(out), "17");
-    ASSERT_TRUE(shape::node(E::kindSum, {}).coefficientOf(MTerm("x"), out));
-    EXPECT_TRUE(out.isConstantValue(0));
+    ASSERT_TRUE(coefficientOf(shape::node(E::kindSum, {}), MTerm("x"), out));
+    EXPECT_TRUE(isConstantValue(out, 0));
 }
 
 TEST(MExpressionAccessors, DenominatorChildrenAndKinds)
 {
     E out("5");
-    EXPECT_TRUE(E("(x+1)/(x-2)").denominator(out));
+    EXPECT_TRUE(denominator(E("(x+1)/(x-2)"), out));
     EXPECT_EQ(text(out), "(+ x -2)");
-    EXPECT_FALSE(E("x+1").denominator(out));
+    EXPECT_FALSE(denominator(E("x+1"), out));
     EXPECT_EQ(text(out), "(+ x -2)");
 
     E fraction("(x+1)/(x^2-1)");
-    ASSERT_TRUE(fraction.factorDenominator());
+    ASSERT_TRUE(factorDenominator(fraction));
     EXPECT_EQ(fraction.child(1)->kind, E::kindProduct);
     EXPECT_TRUE(*fraction.child(1) == E("(x-1)(x+1)"));
     E plain("x^2-1");
-    EXPECT_FALSE(plain.factorDenominator());
+    EXPECT_FALSE(factorDenominator(plain));
     EXPECT_EQ(plain.kind, E::kindSum);
 
     const E s("x+sin(x)");
-    EXPECT_EQ(text(s.childCopy(out, 1)), "(sin x)");
+    EXPECT_EQ(text(childCopy(s, out, 1)), "(sin x)");
     // An index outside the children gives an invalid node, not a crash.
-    EXPECT_FALSE(s.childCopy(out, 2).isValid());
-    EXPECT_FALSE(s.childCopy(out, -1).isValid());
+    EXPECT_FALSE(childCopy(s, out, 2).isValid());
+    EXPECT_FALSE(childCopy(s, out, -1).isValid());
     E self("x+sin(x)");
-    self.childCopy(self, 1);
+    childCopy(self, self, 1);
     EXPECT_EQ(text(self), "(sin x)");
 
-    EXPECT_EQ(E("x").firstNonTermChildKind(), 0);
-    EXPECT_EQ(E("x+y+3").firstNonTermChildKind(), E::kindTerm);
-    EXPECT_EQ(E("x+sin(x)+x^(1/2)").firstNonTermChildKind(), E::kindSine);
+    EXPECT_EQ(firstNonTermChildKind(E("x")), 0);
+    EXPECT_EQ(firstNonTermChildKind(E("x+y+3")), E::kindTerm);
+    EXPECT_EQ(firstNonTermChildKind(E("x+sin(x)+x^(1/2)")), E::kindSine);
 }
 
 TEST(MExpressionEvaluateAt, SoleVariableConstantOrFailure)
@@ -154,7 +158,7 @@ TEST(MExpressionEvaluateAt, SoleVariableConstantOrFailure)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         double v = kUntouched;
-        ASSERT_EQ(E(c.text).evaluateAt(c.x, &v, c.letter), c.ok);
+        ASSERT_EQ(evaluateAt(E(c.text), c.x, &v, c.letter), c.ok);
         EXPECT_NEAR(v, c.ok ? c.value : kUntouched, 1e-12);
     }
 }
@@ -162,55 +166,55 @@ TEST(MExpressionEvaluateAt, SoleVariableConstantOrFailure)
 TEST(MExpressionSubstituteSoleVariable, ReplacesOnlyASoleVariable)
 {
     E out;
-    E("x^2+pi*x").substituteSoleVariable(out, E("t+1"));
-    EXPECT_EQ(out.soleVariable(), 't');
+    substituteSoleVariable(E("x^2+pi*x"), out, E("t+1"));
+    EXPECT_EQ(soleVariable(out), 't');
     EXPECT_NEAR(value(out, 't', 1.0), 4.0 + 2.0 * M_PI, 1e-12);
 
-    E("3").substituteSoleVariable(out, E("y"));
+    substituteSoleVariable(E("3"), out, E("y"));
     EXPECT_EQ(text(out), "3");
 
     // Two variables: the documented result is the constant 0, which callers
     // cannot tell from a true 0; the checked form reports the failure.
-    E("x*y").substituteSoleVariable(out, E("2"));
+    substituteSoleVariable(E("x*y"), out, E("2"));
     EXPECT_TRUE(out.isTermLeaf());
-    EXPECT_TRUE(out.isConstantValue(0));
+    EXPECT_TRUE(isConstantValue(out, 0));
     out = E("17");
-    EXPECT_FALSE(E("x*y").trySubstituteSoleVariable(out, E("2")));
+    EXPECT_FALSE(trySubstituteSoleVariable(E("x*y"), out, E("2")));
     EXPECT_EQ(text(out), "17");
-    ASSERT_TRUE(E("x-2").trySubstituteSoleVariable(out, E("2")));
+    ASSERT_TRUE(trySubstituteSoleVariable(E("x-2"), out, E("2")));
     EXPECT_NEAR(value(out), 0.0, 1e-12);
 
     // The value may hold the node itself.
     E self("x^2");
-    self.substituteSoleVariable(self, self);
+    substituteSoleVariable(self, self, self);
     EXPECT_NEAR(value(self, 'x', 2.0), 16.0, 1e-12);
 }
 
 TEST(MExpressionSearch, FirstOfKindAndPowersOfIt)
 {
     E out("17");
-    ASSERT_TRUE(E("log(2,8)+log(2,x)").findFirstOfKind(E::kindLogarithm, out, true));
+    ASSERT_TRUE(findFirstOfKind(E("log(2,8)+log(2,x)"), E::kindLogarithm, out, true));
     EXPECT_EQ(text(out), "(log 2 x)");
-    ASSERT_TRUE(E("log(2,8)+log(2,x)").findFirstOfKind(E::kindLogarithm, out, false));
+    ASSERT_TRUE(findFirstOfKind(E("log(2,8)+log(2,x)"), E::kindLogarithm, out, false));
     EXPECT_EQ(text(out), "(log 2 8)");
     out = E("17");
-    EXPECT_FALSE(E("log(2,8)+pi*log(e,3)").findFirstOfKind(E::kindLogarithm, out, true));
-    EXPECT_FALSE(E("x+1").findFirstOfKind(E::kindSine, out, false));
+    EXPECT_FALSE(findFirstOfKind(E("log(2,8)+pi*log(e,3)"), E::kindLogarithm, out, true));
+    EXPECT_FALSE(findFirstOfKind(E("x+1"), E::kindSine, out, false));
     EXPECT_EQ(text(out), "17");
     // The tree searched may be out itself.
     E self("2+cos(sin(x))");
-    ASSERT_TRUE(self.findFirstOfKind(E::kindSine, self, true));
+    ASSERT_TRUE(findFirstOfKind(self, E::kindSine, self, true));
     EXPECT_EQ(text(self), "(sin x)");
     self = E("2+sin(x)^2");
-    ASSERT_TRUE(self.findFirstOfKindOrPowerOf(E::kindSine, self));
+    ASSERT_TRUE(findFirstOfKindOrPowerOf(self, E::kindSine, self));
     EXPECT_EQ(text(self), "(^ (sin x) 2)");
 
-    ASSERT_TRUE(E("3+sin(x)^2+sin(x)").findFirstOfKindOrPowerOf(E::kindSine, out));
+    ASSERT_TRUE(findFirstOfKindOrPowerOf(E("3+sin(x)^2+sin(x)"), E::kindSine, out));
     EXPECT_EQ(text(out), "(^ (sin x) 2)");
-    ASSERT_TRUE(E("cos(x)*sin(2x)").findFirstOfKindOrPowerOf(E::kindSine, out));
+    ASSERT_TRUE(findFirstOfKindOrPowerOf(E("cos(x)*sin(2x)"), E::kindSine, out));
     EXPECT_EQ(text(out), "(sin 2x)");
     out = E("17");
-    EXPECT_FALSE(E("cos(x)^2+x").findFirstOfKindOrPowerOf(E::kindSine, out));
+    EXPECT_FALSE(findFirstOfKindOrPowerOf(E("cos(x)^2+x"), E::kindSine, out));
     EXPECT_EQ(text(out), "17");
 }
 
@@ -218,7 +222,7 @@ TEST(MExpressionSearch, CollectsOutermostFunctionNodes)
 {
     E tree("sin(x)+abs(sqrt(x))+x^2*log(2,x)+factorial(3)+x");
     MExpressionArray found;
-    tree.collectFunctionNodes(found);
+    collectFunctionNodes(tree, found);
     ASSERT_EQ(found.count(), 4);
     EXPECT_EQ(found.at(0), tree.child(0));
     EXPECT_EQ(found.at(1)->kind, E::kindAbsoluteValue);
@@ -228,7 +232,7 @@ TEST(MExpressionSearch, CollectsOutermostFunctionNodes)
 
     // An invalid node is passed over with everything below it.
     E broken = shape::sum({shape::node(E::kindInvalid, {E("sin(x)")}), E("cos(x)")});
-    broken.collectFunctionNodes(found);
+    collectFunctionNodes(broken, found);
     ASSERT_EQ(found.count(), 1);
     EXPECT_EQ(found.at(0)->kind, E::kindCosine);
     found.clear();
@@ -267,7 +271,7 @@ TEST(MExpressionExpandLogarithm, SpreadsOverPartsOfTheArgument)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expanded);
         E e(c.tree);
-        EXPECT_EQ(e.expandLogarithm(), 1);
+        EXPECT_EQ(expandLogarithm(e), 1);
         EXPECT_EQ(text(e), c.expanded);
     }
 }
@@ -279,7 +283,7 @@ TEST(MExpressionExpandLogarithm, KeepsTheValue)
         SCOPED_TRACE(source);
         const E original(source);
         E expanded(original);
-        expanded.expandLogarithm();
+        expandLogarithm(expanded);
         for (double x : {0.5, 2.0, 7.25}) {
             const double before = value(original, 'x', x);
             ASSERT_TRUE(std::isfinite(before));

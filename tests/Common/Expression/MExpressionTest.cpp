@@ -1,4 +1,6 @@
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionCleanUp.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -334,29 +336,29 @@ TEST(MExpressionEdit, ClearCopyIntoAndTakeOver)
 TEST(MExpressionEdit, FlattenMergesNestedSumsAndProducts)
 {
     Node product(node(kProduct, {node(kProduct, {letter('a'), letter('b')}), letter('c')}));
-    product->flatten();
+    flatten(*product);
     ASSERT_EQ(product->childCount(), 3);
     EXPECT_TRUE(isTermLeaf(*product->child(0), MTerm('a', 1)));
     EXPECT_TRUE(isTermLeaf(*product->child(2), MTerm('c', 1)));
 
     Node single(node(kSum, {node(kPower, {letter('x'), leaf(2)})}));
-    single->flatten();
+    flatten(*single);
     EXPECT_EQ(single->kind, kPower);
 
     Node invalid(node(MExpression::kindInvalid, {node(kSum, {node(kSum, {leaf(1), leaf(2)}), leaf(3)})}));
-    invalid->flatten();
+    flatten(*invalid);
     EXPECT_EQ(invalid->child(0)->child(0)->kind, kSum) << "below an invalid node nothing changes";
 }
 
 TEST(MExpressionEdit, MatrixProductsKeepTheirGrouping)
 {
     Node matrices(node(kProduct, {matrixNode(2, 2), node(kProduct, {matrixNode(2, 2), matrixNode(2, 2)})}));
-    matrices->mergeNested();
+    mergeNested(*matrices);
     ASSERT_EQ(matrices->childCount(), 2);
     EXPECT_EQ(matrices->child(1)->kind, kProduct);
 
     Node scaled(node(kProduct, {leaf(2), node(kProduct, {leaf(3), matrixNode(2, 2)})}));
-    EXPECT_TRUE(scaled->mergeNested());
+    EXPECT_TRUE(mergeNested(*scaled));
     EXPECT_EQ(scaled->childCount(), 3);
 }
 
@@ -408,7 +410,7 @@ TEST(MExpressionCleanUp, PassResults)
     };
     for (const CleanUpCase& c : cases) {
         Node e(c.input);
-        e->cleanUpPass();
+        cleanUpPass(*e);
         EXPECT_EQ(e->kind, c.kind) << c.name;
         if (c.kind == kE) {
             EXPECT_TRUE(e->term.equals(c.term)) << c.name;
@@ -417,7 +419,7 @@ TEST(MExpressionCleanUp, PassResults)
 
     Node like(node(kSum, {new MExpression(monomial(3, 'x')), new MExpression(monomial(2, 'y')),
                           new MExpression(monomial(4, 'x'))}));
-    like->cleanUpPass();
+    cleanUpPass(*like);
     ASSERT_EQ(like->childCount(), 2);
     EXPECT_TRUE(isTermLeaf(*like->child(0), monomial(7, 'x'))) << "the first term keeps its place";
     EXPECT_TRUE(isTermLeaf(*like->child(1), monomial(2, 'y')));
@@ -429,7 +431,7 @@ TEST(MExpressionCleanUp, SumsOfMatricesAndVectorsAreAdded)
     a.setCell(0, 0, MExpression(1));
     a.setCell(0, 1, MExpression(2));
     Node sum(node(kSum, {new MExpression(a), new MExpression(a), new MExpression(MMatrix(2, 2))}));
-    sum->cleanUpPass();
+    cleanUpPass(*sum);
     ASSERT_EQ(sum->childCount(), 2) << "only the matrices of the same size are added";
     // The entry is 2 + 2, or 4 once the sum is simplified.
     const MExpression* entry = sum->child(0)->matrix()->cell(0, 1);
@@ -441,10 +443,10 @@ TEST(MExpressionCleanUp, SumsOfMatricesAndVectorsAreAdded)
     MMatrix det(a);
     det.determinantFlag = 1;
     Node determinants(node(kSum, {new MExpression(det), new MExpression(det)}));
-    determinants->cleanUpPass();
+    cleanUpPass(*determinants);
     EXPECT_EQ(determinants->childCount(), 2);
     Node scaled(node(kProduct, {leaf(2), new MExpression(det)}));
-    scaled->cleanUpPass();
+    cleanUpPass(*scaled);
     ASSERT_EQ(scaled->kind, kProduct);
     EXPECT_TRUE(scaled->child(1)->matrix()->equals(det));
 
@@ -453,7 +455,7 @@ TEST(MExpressionCleanUp, SumsOfMatricesAndVectorsAreAdded)
     v->kind = MExpression::kindVector2D;
     v->setPayload(std::make_unique<MExpVector2D>(MExpression(1), MExpression(2)));
     Node vectors(node(kSum, {v, new MExpression(*v)}));
-    vectors->cleanUpPass();
+    cleanUpPass(*vectors);
     ASSERT_EQ(vectors->kind, MExpression::kindVector2D);
     const MExpression* first = vectors->vector2D()->component(0);
     EXPECT_TRUE(isTermLeaf(*first, MTerm(2)) || (first->kind == kSum && first->childCount() == 2));
@@ -463,48 +465,48 @@ TEST(MExpressionApply, NormaliseAndCleanUpCodes)
 {
     const MTerm twoThirdsX(MNumber(2, 3, false, false), MVariableFactor('x', 1));
     MExpression normalised(twoThirdsX);
-    normalised.apply(MExpression::opNormalise);
+    apply(normalised, MExpression::opNormalise);
     EXPECT_EQ(normalised.kind, kE) << "605 keeps fraction coefficients";
 
     for (int code : {0, 645, 610}) {
         MExpression expanded(twoThirdsX);
-        expanded.apply(code);
+        apply(expanded, code);
         ASSERT_EQ(expanded.kind, kQuotient) << code;
         EXPECT_TRUE(isTermLeaf(*expanded.child(0), MTerm(MNumber(2, false), MVariableFactor('x', 1))));
         EXPECT_TRUE(isTermLeaf(*expanded.child(1), MTerm(3)));
     }
 
     MExpression productForm(twoThirdsX);
-    productForm.apply(MExpression::opProductForm);
+    apply(productForm, MExpression::opProductForm);
     EXPECT_EQ(productForm.kind, kE) << "630 returns before the expansion";
 
     Node nested(node(kSum, {node(kSum, {letter('x'), leaf(1)}), letter('y')}));
     nested->setDisplayStyle(91, true);
-    nested->apply(MExpression::opProductForm);
+    apply(*nested, MExpression::opProductForm);
     EXPECT_EQ(nested->child(1)->angleUnit, 90) << "630 keeps mixed units";
-    nested->apply(MExpression::opNormalise);
+    apply(*nested, MExpression::opNormalise);
     EXPECT_EQ(nested->childCount(), 3);
     EXPECT_EQ(nested->child(2)->angleUnit, 91) << "the root's angle unit reaches every node";
 
     Node imaginary(new MExpression(MTerm(MNumber(3, false), MVariableFactor('i', 2))));
-    imaginary->apply(MExpression::opNormalise);
+    apply(*imaginary, MExpression::opNormalise);
     EXPECT_TRUE(isTermLeaf(*imaginary, MTerm(-3)));
 
     Node clean(node(kProduct, {leaf(2), letter('x'), leaf(3)}));
-    clean->apply(MExpression::opCleanUp);
+    apply(*clean, MExpression::opCleanUp);
     EXPECT_TRUE(isTermLeaf(*clean, MTerm(MNumber(6, false), MVariableFactor('x', 1))));
 }
 
 TEST(MExpressionApply, FractionCoefficientsBecomeQuotients)
 {
     MExpression threeQuarters(MTerm(MNumber(3, 4, false, false), MVariableFactor('x', 2)));
-    EXPECT_TRUE(threeQuarters.expandFractionCoefficients());
+    EXPECT_TRUE(expandFractionCoefficients(threeQuarters));
     ASSERT_EQ(threeQuarters.kind, kQuotient);
     EXPECT_TRUE(isTermLeaf(*threeQuarters.child(0), MTerm(MNumber(3, false), MVariableFactor('x', 2))));
     EXPECT_TRUE(isTermLeaf(*threeQuarters.child(1), MTerm(4)));
 
     MExpression twoThirdsI(MTerm(MNumber(2, 3, false, true)));
-    EXPECT_TRUE(twoThirdsI.expandFractionCoefficients());
+    EXPECT_TRUE(expandFractionCoefficients(twoThirdsI));
     ASSERT_EQ(twoThirdsI.kind, kQuotient);
     const MExpression* top = twoThirdsI.child(0);
     ASSERT_EQ(top->kind, kProduct);
@@ -512,7 +514,7 @@ TEST(MExpressionApply, FractionCoefficientsBecomeQuotients)
     EXPECT_TRUE(top->child(1)->term.isImaginary());
 
     MExpression integer(MTerm('x', 1));
-    EXPECT_FALSE(integer.expandFractionCoefficients());
+    EXPECT_FALSE(expandFractionCoefficients(integer));
 }
 
 TEST(MExpressionApply, NodeCountAndSimplifyState)

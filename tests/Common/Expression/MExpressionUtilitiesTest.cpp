@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionUtilities.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/Expression/MVariableSymbols.h"
 #include "Common/Expression/MMatrix.h"
@@ -11,6 +14,12 @@
 namespace {
 
 using E = MExpression;
+
+// A temporary tree as an lvalue, for the passes that rewrite a tree in place.
+E& scratch(E&& e)
+{
+    return e;
+}
 
 E leaf(int c, char letter = 0, int exponent = 1)
 {
@@ -90,11 +99,11 @@ TEST(MExpressionDegree, Polynomials)
         {leaf2(1, 'x', -1, 'y', 3), -1, -1},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(c.e.degree(), c.degree) << c.e.toPlainText().constData();
-        EXPECT_EQ(c.e.degree(flag, nullptr), c.degreePiConstant) << c.e.toPlainText().constData();
+        EXPECT_EQ(::degree(c.e), c.degree) << c.e.toPlainText().constData();
+        EXPECT_EQ(::degree(c.e, flag, nullptr), c.degreePiConstant) << c.e.toPlainText().constData();
     }
-    EXPECT_EQ(E("e").degree(), 0);
-    EXPECT_EQ(E("e*x").degree(nullptr, flag), 1);
+    EXPECT_EQ(::degree(E("e")), 0);
+    EXPECT_EQ(::degree(E("e*x"), nullptr, flag), 1);
 }
 
 // Sums of plain monomials have their degree read without a simplified copy;
@@ -132,9 +141,9 @@ TEST(MExpressionDegree, PlainPolynomialsAgreeWithTheSimplifiedReading)
     };
     for (const Case& c : cases) {
         const E wrapped = product({leaf(1), c.e});
-        EXPECT_EQ(c.e.degree(), c.degree) << c.e.toPlainText().constData();
-        EXPECT_EQ(c.e.degree(), wrapped.degree()) << c.e.toPlainText().constData();
-        EXPECT_EQ(c.e.degree(flag, flag), wrapped.degree(flag, flag)) << c.e.toPlainText().constData();
+        EXPECT_EQ(::degree(c.e), c.degree) << c.e.toPlainText().constData();
+        EXPECT_EQ(::degree(c.e), ::degree(wrapped)) << c.e.toPlainText().constData();
+        EXPECT_EQ(::degree(c.e, flag, flag), ::degree(wrapped, flag, flag)) << c.e.toPlainText().constData();
     }
 }
 
@@ -142,104 +151,104 @@ TEST(MExpressionSearch, FirstOfKind)
 {
     const E logs("log(2,8)+log(2,x)");
     E out = leaf(9);
-    ASSERT_TRUE(logs.findFirstOfKind(E::kindLogarithm, out, true));
+    ASSERT_TRUE(findFirstOfKind(logs, E::kindLogarithm, out, true));
     expectTree(out, E("log(2,x)"));
-    ASSERT_TRUE(logs.findFirstOfKind(E::kindLogarithm, out, false));
+    ASSERT_TRUE(findFirstOfKind(logs, E::kindLogarithm, out, false));
     expectTree(out, E("log(2,8)"));
     out = leaf(9);
-    EXPECT_FALSE(E("log(2,pi)").findFirstOfKind(E::kindLogarithm, out, true));
-    EXPECT_FALSE(logs.findFirstOfKind(E::kindSine, out, false));
+    EXPECT_FALSE(findFirstOfKind(E("log(2,pi)"), E::kindLogarithm, out, true));
+    EXPECT_FALSE(findFirstOfKind(logs, E::kindSine, out, false));
     expectTree(out, leaf(9));
 
-    EXPECT_TRUE(E("x+sin(2*abs(x))").containsKindInChildren(E::kindAbsoluteValue));
-    EXPECT_TRUE(E("abs(x)").containsKindInChildren(E::kindAbsoluteValue));
+    EXPECT_TRUE(containsKindInChildren(E("x+sin(2*abs(x))"), E::kindAbsoluteValue));
+    EXPECT_TRUE(containsKindInChildren(E("abs(x)"), E::kindAbsoluteValue));
     MMatrix m(1, 1);
     m.setCell(0, 0, E("abs(x)"));
-    EXPECT_FALSE(E(m).containsKindInChildren(E::kindAbsoluteValue));
+    EXPECT_FALSE(containsKindInChildren(E(m), E::kindAbsoluteValue));
 }
 
 TEST(MExpressionUtilities, SplittingParts)
 {
     E with;
     E without;
-    ASSERT_TRUE(sum({leaf(3, 'x'), leaf(-6)}).splitByLetter('x', with, without));
+    ASSERT_TRUE(splitByLetter(sum({leaf(3, 'x'), leaf(-6)}), 'x', with, without));
     expectTree(with, leaf(3, 'x'));
     expectTree(without, leaf(6));
-    ASSERT_TRUE(leaf(2, 'y').splitByLetter('x', with, without));
+    ASSERT_TRUE(splitByLetter(leaf(2, 'y'), 'x', with, without));
     expectTree(with, leaf(0));
     expectTree(without, leaf(-2, 'y'));
-    EXPECT_FALSE(E("x+sin(x)").splitByLetter('x', with, without));
-    EXPECT_FALSE(E("sin(x)").splitByLetter('x', with, without));
+    EXPECT_FALSE(splitByLetter(E("x+sin(x)"), 'x', with, without));
+    EXPECT_FALSE(splitByLetter(E("sin(x)"), 'x', with, without));
 
     E top;
     E bottom;
-    E("(x+1)/3").splitFraction(top, bottom);
+    splitFraction(E("(x+1)/3"), top, bottom);
     expectTree(top, E("x+1"));
     expectTree(bottom, leaf(3));
-    E("x+1").splitFraction(top, bottom);
+    splitFraction(E("x+1"), top, bottom);
     expectTree(top, E("x+1"));
     expectTree(bottom, leaf(1));
 
     E c;
     E rest;
-    ASSERT_TRUE(leaf(-4, 'x', 2).splitCoefficient(c, rest));
+    ASSERT_TRUE(splitCoefficient(leaf(-4, 'x', 2), c, rest));
     expectTree(c, leaf(-4));
     expectTree(rest, leaf(1, 'x', 2));
-    EXPECT_FALSE(E("x+1").splitCoefficient(c, rest));
+    EXPECT_FALSE(splitCoefficient(E("x+1"), c, rest));
 
     E s("x+(1/x)+(2/y)");
     E first;
-    ASSERT_TRUE(s.extractFirstQuotient(first));
+    ASSERT_TRUE(extractFirstQuotient(s, first));
     expectTree(first, E("1/x"));
     expectTree(s, E("x+(2/y)"));
-    EXPECT_FALSE(E("sin(1/x)").extractFirstQuotient(first));
+    EXPECT_FALSE(extractFirstQuotient(scratch(E("sin(1/x)")), first));
 
     E q("(x+1)/x");
-    q.dropDenominator();
+    dropDenominator(q);
     expectTree(q, E("x+1"));
     E a("abs(abs(x)+1)*2");
-    a.removeAbsoluteValues();
+    removeAbsoluteValues(a);
     expectTree(a, E("(x+1)*2"));
     // A simplified sum whose bars go simplifies again: -x + |x| becomes 0.
     E sum("-x+sqrt(x*x)");
-    sum.apply(E::opSimplify);
-    EXPECT_TRUE(sum.removeAbsoluteValues());
-    sum.apply(E::opSimplify);
+    apply(sum, E::opSimplify);
+    EXPECT_TRUE(removeAbsoluteValues(sum));
+    apply(sum, E::opSimplify);
     expectTree(sum, E("0"));
-    EXPECT_FALSE(sum.removeAbsoluteValues());
+    EXPECT_FALSE(removeAbsoluteValues(sum));
 }
 
 TEST(MExpressionUtilities, ReplaceSubexpression)
 {
     // The node is multiplied once for every time the pattern divides it.
     E t = leaf(5, 'x', 3);
-    ASSERT_TRUE(t.replaceSubexpression(leaf(1, 'x'), leaf(1, 'y')));
+    ASSERT_TRUE(replaceSubexpression(t, leaf(1, 'x'), leaf(1, 'y')));
     expectTree(t, product({leaf(5), leaf(1, 'y'), leaf(1, 'y'), leaf(1, 'y')}));
 
     E power = node(E::kindPower, {E("x+1"), leaf(2)});
-    ASSERT_TRUE(power.replaceSubexpression(E("x+1"), leaf(1, 'u')));
+    ASSERT_TRUE(replaceSubexpression(power, E("x+1"), leaf(1, 'u')));
     expectTree(power, node(E::kindPower, {leaf(1, 'u'), leaf(2)}));
 
     E none = E("sin(z)");
-    EXPECT_FALSE(none.replaceSubexpression(leaf(1, 'x'), leaf(1, 'y')));
+    EXPECT_FALSE(replaceSubexpression(none, leaf(1, 'x'), leaf(1, 'y')));
     E unit = leaf(3, 'x');
-    EXPECT_FALSE(unit.replaceSubexpression(leaf(1), leaf(1, 'y')));
+    EXPECT_FALSE(replaceSubexpression(unit, leaf(1), leaf(1, 'y')));
 
     // A decimal pattern divides every quotient again; the count is bounded
     // and the product keeps the value.
     E decimal = leaf(5, 'x');
-    decimal.replaceSubexpression(E(MTerm(MNumber(2.5, false))), E(MTerm(MNumber(2.5, false))));
+    replaceSubexpression(decimal, E(MTerm(MNumber(2.5, false))), E(MTerm(MNumber(2.5, false))));
     double v = 0.0;
-    ASSERT_TRUE(decimal.evaluate(&v, 'x', 2.0));
+    ASSERT_TRUE(evaluate(decimal, &v, 'x', 2.0));
     EXPECT_NEAR(v, 10.0, 1e-6);
 }
 
 TEST(MExpressionUtilities, SubstituteAndReduce)
 {
     E e = sum({leaf(2, 'x'), leaf(1)});
-    e.substitute('x', leaf(3), false);
+    substitute(e, 'x', leaf(3), false);
     double v = 0.0;
-    ASSERT_TRUE(e.evaluate(&v, 0, 0.0));
+    ASSERT_TRUE(evaluate(e, &v, 0, 0.0));
     EXPECT_DOUBLE_EQ(v, 7.0);
     EXPECT_EQ(e.simplifyState, E::stateMaySimplify);
 
@@ -248,17 +257,17 @@ TEST(MExpressionUtilities, SubstituteAndReduce)
     t.variables.append(MVariableFactor('e', 1));
     t.setNormalised(false);
     E reduced(t);
-    reduced.reduceTermsToConstants(false, true);
+    reduceTermsToConstants(reduced, false, true);
     expectTree(reduced, piLeaf(3));
     E numbers(t);
-    numbers.reduceTermsToConstants(false, false);
+    reduceTermsToConstants(numbers, false, false);
     expectTree(numbers, leaf(3));
 
     E parts("(3x*sin(x))/2");
-    parts.numericPart();
+    numericPart(parts);
     expectTree(parts, quotient(product({leaf(3), leaf(1)}), leaf(2)));
     E imaginary("2i+5");
-    imaginary.numericPart();
+    numericPart(imaginary);
     expectTree(imaginary, leaf(1));
 }
 
@@ -266,13 +275,13 @@ TEST(MExpressionUtilities, IntegrationVariable)
 {
     const MVariableFactor fallback('t', 1);
     E out;
-    E("3").integrationVariableTerm(out, fallback);
+    integrationVariableTerm(E("3"), out, fallback);
     expectTree(out, leaf(1, 't'));
-    E("y^2+x").integrationVariableTerm(out, fallback);
+    integrationVariableTerm(E("y^2+x"), out, fallback);
     expectTree(out, leaf(1, 'y'));
-    E("e*x").integrationVariableTerm(out, fallback);
+    integrationVariableTerm(E("e*x"), out, fallback);
     expectTree(out, leaf(1, 'x'));
-    E(MTerm(static_cast<char>(symbolTheta), 2, 1)).integrationVariableTerm(out, fallback);
+    integrationVariableTerm(E(MTerm(static_cast<char>(symbolTheta), 2, 1)), out, fallback);
     expectTree(out, E(MTerm(static_cast<char>(symbolTheta), 1, 1)));
 }
 
@@ -281,37 +290,37 @@ TEST(MExpressionUtilities, NewtonRoot)
     const E f = sum({leaf(1, 'x', 2), leaf(-2)});
     const E g = leaf(2, 'x');
     double x = 1.0;
-    ASSERT_TRUE(f.newtonRoot(g, x, 1e-9, 0));
+    ASSERT_TRUE(newtonRoot(f, g, x, 1e-9, 0));
     EXPECT_NEAR(x, std::sqrt(2.0), 1e-9);
 
     x = 0.0;
-    EXPECT_FALSE(f.newtonRoot(g, x, 1e-9, 0));
+    EXPECT_FALSE(newtonRoot(f, g, x, 1e-9, 0));
     EXPECT_EQ(x, 0.0);
 
     // A fixed number of steps.
     x = 1.0;
-    ASSERT_TRUE(f.newtonRoot(g, x, 0.0, 1));
+    ASSERT_TRUE(newtonRoot(f, g, x, 0.0, 1));
     EXPECT_DOUBLE_EQ(x, 1.5);
 
     x = 1.0;
-    EXPECT_FALSE(E("x*y").newtonRoot(E("y"), x, 1e-9, 0));
+    EXPECT_FALSE(newtonRoot(E("x*y"), E("y"), x, 1e-9, 0));
     // No root: the iteration stops instead of wandering off.
     x = 0.5;
-    EXPECT_FALSE(sum({leaf(1, 'x', 2), leaf(1)}).newtonRoot(g, x, 1e-12, 0));
+    EXPECT_FALSE(newtonRoot(sum({leaf(1, 'x', 2), leaf(1)}), g, x, 1e-12, 0));
 }
 
 TEST(MExpressionLikeTerms, SmallerOfEachPair)
 {
     E out = leaf(9);
-    ASSERT_TRUE(E::commonLikeTermPart(E("2x+3y"), E("5x+y"), out));
+    ASSERT_TRUE(commonLikeTermPart(E("2x+3y"), E("5x+y"), out));
     EXPECT_TRUE(out == E("2x+y")) << out.toPlainText().constData();
 
     out = leaf(9);
-    ASSERT_TRUE(E::commonLikeTermPart(leaf(-4, 'x'), leaf(1, 'x'), out));
+    ASSERT_TRUE(commonLikeTermPart(leaf(-4, 'x'), leaf(1, 'x'), out));
     expectTree(out, leaf(-4, 'x'));
 
     out = leaf(9);
-    EXPECT_FALSE(E::commonLikeTermPart(E("x"), E("y+3"), out));
+    EXPECT_FALSE(commonLikeTermPart(E("x"), E("y+3"), out));
     expectTree(out, leaf(9));
 }
 
@@ -327,12 +336,12 @@ TEST(MExpressionDigits, CountsAndLongDecimals)
     EXPECT_EQ(matrix.maxDigits(), E("12345").maxDigits());
     EXPECT_EQ(matrix.maxDecimalPlaces(), 3);
 
-    EXPECT_TRUE(E(MTerm(MNumber(1.0 / 3.0, false))).isExactDecimal());
-    EXPECT_FALSE(E(MTerm(MNumber(0.25, false))).isExactDecimal());
-    EXPECT_FALSE(leaf(7).isExactDecimal());
-    EXPECT_FALSE(E(MTerm(MNumber(1, 3, false, false))).isExactDecimal());
-    EXPECT_FALSE(E(MTerm(MNumber(1.0 / 3.0, false), MVariableFactor('x', 1))).isExactDecimal());
-    EXPECT_FALSE(E("1/3").isExactDecimal());
+    EXPECT_TRUE(isExactDecimal(E(MTerm(MNumber(1.0 / 3.0, false)))));
+    EXPECT_FALSE(isExactDecimal(E(MTerm(MNumber(0.25, false)))));
+    EXPECT_FALSE(isExactDecimal(leaf(7)));
+    EXPECT_FALSE(isExactDecimal(E(MTerm(MNumber(1, 3, false, false)))));
+    EXPECT_FALSE(isExactDecimal(E(MTerm(MNumber(1.0 / 3.0, false), MVariableFactor('x', 1)))));
+    EXPECT_FALSE(isExactDecimal(E("1/3")));
 }
 
 // Long decimals are decimal constants alone; a decimal times pi or e counts
@@ -358,7 +367,7 @@ TEST(MExpressionDigits, LongDecimalsAreConstantsWithoutSymbols)
         {E("1/3"), false, false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(c.expression.isExactDecimal(), c.exact) << c.expression.toPlainText().constData();
-        EXPECT_EQ(c.expression.isLongDecimal(), c.longDecimal) << c.expression.toPlainText().constData();
+        EXPECT_EQ(isExactDecimal(c.expression), c.exact) << c.expression.toPlainText().constData();
+        EXPECT_EQ(isLongDecimal(c.expression), c.longDecimal) << c.expression.toPlainText().constData();
     }
 }

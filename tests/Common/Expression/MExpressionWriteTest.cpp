@@ -1,4 +1,8 @@
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionUtilities.h"
 
 #include <string>
 
@@ -336,7 +340,7 @@ TEST(MExpressionWriteRoundTrip, PayloadTextsReadBack)
         MExpression second(written.c_str());
         EXPECT_EQ(std::string(second.writeSource(false, 0).constData()), written) << c.input;
         EXPECT_EQ(shape(second), shape(first)) << c.input << " -> " << written;
-        EXPECT_TRUE(second.isWellFormed()) << c.input << " -> " << written;
+        EXPECT_TRUE(isWellFormed(second)) << c.input << " -> " << written;
     }
 }
 
@@ -346,11 +350,11 @@ namespace {
 double valueAtSamplePoint(const MExpression& e)
 {
     MExpression copy(e);
-    copy.substitute('x', MExpression(1.3), false);
-    copy.substitute('y', MExpression(-0.7), false);
-    copy.substitute('z', MExpression(2.1), false);
+    substitute(copy, 'x', MExpression(1.3), false);
+    substitute(copy, 'y', MExpression(-0.7), false);
+    substitute(copy, 'z', MExpression(2.1), false);
     double value = 0;
-    EXPECT_TRUE(copy.evaluate(&value, 0, 0)) << copy.writeSource(false, 0).constData();
+    EXPECT_TRUE(evaluate(copy, &value, 0, 0)) << copy.writeSource(false, 0).constData();
     return value;
 }
 
@@ -384,7 +388,7 @@ TEST(MExpressionWriteRoundTrip, MonomialsWithSeveralLettersReadBack)
         for (int code : {0, int(MExpression::opSimplify), int(MExpression::opFactor)}) {
             MExpression first(t);
             if (code != 0)
-                first.apply(code);
+                apply(first, code);
             ASSERT_TRUE(first.isValid()) << t << " code " << code;
             const std::string written = first.writeSource(false, 0).constData();
             MExpression second(written.c_str());
@@ -404,8 +408,8 @@ TEST(MExpressionWriteRoundTrip, MonomialsWithSeveralLettersReadBack)
         MExpression monomial(t);
         const std::string written = MExpression(monomial).writeSource(false, 0).constData();
         MExpression reread(written.c_str());
-        reread.apply(MExpression::opSimplify);
-        monomial.apply(MExpression::opSimplify);
+        apply(reread, MExpression::opSimplify);
+        apply(monomial, MExpression::opSimplify);
         EXPECT_TRUE(reread == monomial) << written;
         EXPECT_NEAR(valueAtSamplePoint(reread), valueAtSamplePoint(monomial), 1e-9) << written;
     }

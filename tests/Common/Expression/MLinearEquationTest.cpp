@@ -15,6 +15,7 @@
 #include "Common/Expression/MOrderedPair.h"
 #include "PayloadTestSupport.h"
 #include "PrintableTestSupport.h"
+#include "Common/Expression/MExpressionQuery.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ MOrderedPair point(const char* x, const char* y)
 int intOf(const MExpression& e)
 {
     int v = 0;
-    EXPECT_TRUE(e.isIntegerConstant(&v)) << str(e.toPlainText());
+    EXPECT_TRUE(isIntegerConstant(e, &v)) << str(e.toPlainText());
     return v;
 }
 
@@ -163,7 +164,7 @@ TEST(MLinearEquation, WritesItsForms)
     }
     const MExpression shifted("x - 1");
     const MEquation replaced = MLinearEquation(2, -1, 4).slopeInterceptForm(&shifted);
-    EXPECT_TRUE(replaced.right().containsSubexpression(shifted));
+    EXPECT_TRUE(containsSubexpression(replaced.right(), shifted));
 }
 
 TEST(MLinearEquation, RandomEquivalentEquationsDescribeTheSameLine)

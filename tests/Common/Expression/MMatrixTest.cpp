@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MExpressionSimplifySupport.h"
 #include "Common/ObjectModel/MException.h"
 #include "Common/ObjectModel/MRandom.h"
@@ -20,7 +22,7 @@ namespace {
 double valueOf(const MExpression& e)
 {
     double v = 0.0;
-    EXPECT_TRUE(e.evaluate(&v, 0, 0.0)) << e.toPlainText().constData();
+    EXPECT_TRUE(evaluate(e, &v, 0, 0.0)) << e.toPlainText().constData();
     return v;
 }
 
@@ -196,7 +198,7 @@ TEST(MMatrix, DeterminantExpansions)
     EXPECT_FALSE(MMatrix().determinant(untouched, 1));
     EXPECT_FALSE(
         MMatrix(MMatrix::maxDeterminantSize + 1, MMatrix::maxDeterminantSize + 1).determinant(untouched, 1));
-    EXPECT_TRUE(untouched.isConstantValue(5));
+    EXPECT_TRUE(isConstantValue(untouched, 5));
 }
 
 TEST(MMatrix, ArithmeticBuildsTreesOfTheEntries)

@@ -17,6 +17,7 @@
 #include "LatexCollector.h"
 #include "PayloadTestSupport.h"
 #include "PrintableTestSupport.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 
 namespace {
 
@@ -69,8 +70,8 @@ TEST(MOrderedPair, PerturbChangesThePointBySmallSteps)
         MOrderedPair p = pair("3", "-2");
         p.perturb(2);
         double x = 0, y = 0;
-        ASSERT_TRUE(p.x().evaluate(&x, 0, 0));
-        ASSERT_TRUE(p.y().evaluate(&y, 0, 0));
+        ASSERT_TRUE(evaluate(p.x(), &x, 0, 0));
+        ASSERT_TRUE(evaluate(p.y(), &y, 0, 0));
         // Swaps, negations and steps of at most 2 each way keep the point near.
         EXPECT_LE(std::abs(x), 5.0);
         EXPECT_LE(std::abs(y), 5.0);

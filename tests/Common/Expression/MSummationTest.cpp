@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
 #include "Common/ObjectModel/MException.h"
 #include "PayloadTestSupport.h"
 
@@ -140,7 +143,7 @@ namespace {
 double valueOf(const MExpression& e)
 {
     double v = 0.0;
-    EXPECT_TRUE(e.evaluate(&v, 0, 0.0)) << str(e.toPlainText());
+    EXPECT_TRUE(evaluate(e, &v, 0, 0.0)) << str(e.toPlainText());
     return v;
 }
 
@@ -155,8 +158,8 @@ TEST(MSummation, ExpandsTermByTermAndInTheWrongWays)
     EXPECT_DOUBLE_EQ(valueOf(out), 52.0);
     ASSERT_TRUE(series.expand(out, 0, false));
     EXPECT_EQ(out.childCount(), 4);
-    out.apply(MExpression::opSimplify);
-    EXPECT_TRUE(out.isConstantValue(52));
+    apply(out, MExpression::opSimplify);
+    EXPECT_TRUE(isConstantValue(out, 52));
 
     struct Wrong
     {
@@ -174,9 +177,9 @@ TEST(MSummation, ExpandsTermByTermAndInTheWrongWays)
 
     // One term, and an empty range.
     ASSERT_TRUE(MSummation("[sum from [k = 3] to [3] of [k^2]]").expand(out, MExpression::opSimplify, true));
-    EXPECT_TRUE(out.isConstantValue(9));
+    EXPECT_TRUE(isConstantValue(out, 9));
     ASSERT_TRUE(MSummation("[sum from [k = 3] to [1] of [k^2]]").expand(out, 0, false));
-    EXPECT_TRUE(out.isConstantValue(0));
+    EXPECT_TRUE(isConstantValue(out, 0));
 }
 
 TEST(MSummation, ExpandRefusesWhatItCannotWriteOut)
@@ -191,11 +194,11 @@ TEST(MSummation, ExpandRefusesWhatItCannotWriteOut)
     for (const char* text : refused) {
         MExpression out(before);
         EXPECT_FALSE(MSummation(text).expand(out, 0, false)) << text;
-        EXPECT_TRUE(out.isConstantValue(42)) << text;
+        EXPECT_TRUE(isConstantValue(out, 42)) << text;
     }
     MExpression out(before);
     const MSummation fine("[sum from [i = 1] to [3] of [i]]");
     for (int mode : {0, 4, -1})
         EXPECT_FALSE(fine.expandWithIndex(out, mode, 0, false)) << mode;
-    EXPECT_TRUE(out.isConstantValue(42));
+    EXPECT_TRUE(isConstantValue(out, 42));
 }

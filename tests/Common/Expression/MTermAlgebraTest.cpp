@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/Expression/MSimplifyOptions.h"
 #include "Common/Expression/MMathObject.h"
 #include "MTermTestSupport.h"
@@ -68,7 +69,7 @@ std::string text(MTerm t)
 double valueOf(const MExpression& e)
 {
     double v = NAN;
-    EXPECT_TRUE(e.evaluate(&v, 0, 0.0)) << shape(e);
+    EXPECT_TRUE(evaluate(e, &v, 0, 0.0)) << shape(e);
     return v;
 }
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/Expression/MMathObject.h"
 #include "Common/ObjectModel/MException.h"
 #include "PayloadTestSupport.h"
@@ -121,7 +122,7 @@ TEST(MVectorComponents, ArithmeticAndMagnitude)
 {
     MExpVector2D a(MExpression(3), MExpression(4));
     double length = 0.0;
-    ASSERT_TRUE(a.magnitude().evaluate(&length, 0, 0.0));
+    ASSERT_TRUE(evaluate(a.magnitude(), &length, 0, 0.0));
     EXPECT_DOUBLE_EQ(length, 5.0);
     EXPECT_EQ(MExpVector2D().magnitude().kind, MExpression::kindInvalid);
 
@@ -130,8 +131,8 @@ TEST(MVectorComponents, ArithmeticAndMagnitude)
     a.timesExpression(MExpression(2));
     double x = 0.0;
     double y = 0.0;
-    ASSERT_TRUE(a.component(0)->evaluate(&x, 0, 0.0));
-    ASSERT_TRUE(a.component(1)->evaluate(&y, 0, 0.0));
+    ASSERT_TRUE(evaluate(*a.component(0), &x, 0, 0.0));
+    ASSERT_TRUE(evaluate(*a.component(1), &y, 0, 0.0));
     EXPECT_DOUBLE_EQ(x, 8.0);
     EXPECT_DOUBLE_EQ(y, 6.0);
     EXPECT_EQ(a.component(2), nullptr);

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/Expression/MEquation.h"
@@ -70,7 +71,7 @@ inline std::string text(const MOrderedPair& pair)
 inline double valueOf(const MExpression& value)
 {
     double out = std::nan("");
-    value.evaluate(&out, 0, 0.0);
+    evaluate(value, &out, 0, 0.0);
     return out;
 }
 

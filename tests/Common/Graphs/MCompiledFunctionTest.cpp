@@ -10,6 +10,10 @@
 #include <gtest/gtest.h>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionAnalysis.h"
+#include "Common/Expression/MExpressionCleanUp.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionBuilders.h"
 #include "Common/Expression/MMathObject.h"
 #include "Common/Expression/MMathSet.h"
 #include "Common/Expression/MOrderedPair.h"
@@ -85,7 +89,7 @@ void expectTheTreesValues(const MExpression& f, const char* name)
     for (double t : sampleValues()) {
         double tree = 0.0;
         double fast = 0.0;
-        const bool treeDefined = f.evaluate(&tree, 'x', t);
+        const bool treeDefined = evaluate(f, &tree, 'x', t);
         const bool fastDefined = compiled.evaluate(t, &fast);
         ASSERT_EQ(treeDefined, fastDefined) << name << " at " << t;
         if (treeDefined) {
@@ -97,7 +101,7 @@ void expectTheTreesValues(const MExpression& f, const char* name)
 TEST_P(CompiledFunction, GivesTheTreesValuesBitForBit)
 {
     MExpression f(GetParam());
-    f.cleanUp();
+    cleanUp(f);
     expectTheTreesValues(f, GetParam());
 }
 
@@ -116,14 +120,14 @@ TEST(CompiledFunctionValues, FollowBuiltNodesAndOtherLetters)
     for (const char* text :
          {"3sin(2x + 30) - 2", "cos(x/3 - 45)", "tan(x)", "2sec(x) + 1", "csc(x/2)", "cot(4x)"}) {
         MExpression inDegrees(text);
-        inDegrees.cleanUp();
+        cleanUp(inDegrees);
         inDegrees.setDisplayStyleDeep(MExpression::styleDegrees);
         expectTheTreesValues(inDegrees, text);
         const MCompiledFunction compiled(inDegrees, 'x');
         for (double t = -720.0; t <= 720.0; t += 0.37) {
             double tree = 0.0;
             double fast = 0.0;
-            ASSERT_EQ(inDegrees.evaluate(&tree, 'x', t), compiled.evaluate(t, &fast)) << text << " at " << t;
+            ASSERT_EQ(evaluate(inDegrees, &tree, 'x', t), compiled.evaluate(t, &fast)) << text << " at " << t;
             EXPECT_EQ(bitsOf(tree), bitsOf(fast)) << text << " at " << t;
         }
     }
@@ -131,7 +135,7 @@ TEST(CompiledFunctionValues, FollowBuiltNodesAndOtherLetters)
     const MCompiledFunction compiled(inT, 't');
     double tree = 0.0;
     double fast = 0.0;
-    ASSERT_TRUE(inT.evaluate(&tree, 't', 1.75));
+    ASSERT_TRUE(evaluate(inT, &tree, 't', 1.75));
     ASSERT_TRUE(compiled.evaluate(1.75, &fast));
     EXPECT_EQ(bitsOf(tree), bitsOf(fast));
 }
@@ -141,7 +145,7 @@ TEST(CompiledFunctionValues, FollowBuiltNodesAndOtherLetters)
 TEST_P(CompiledFunction, CertifiesOnlyFunctionsWithoutJumps)
 {
     MExpression f(GetParam());
-    f.cleanUp();
+    cleanUp(f);
     const MCompiledFunction compiled(f, 'x');
     if (!graphJumpFreeOn(compiled, -7.0, 7.0))
         return;
@@ -156,7 +160,7 @@ TEST_P(CompiledFunction, CertifiesOnlyFunctionsWithoutJumps)
 TEST_P(CompiledFunction, BoundsHoldOverTheInterval)
 {
     MExpression f(GetParam());
-    f.cleanUp();
+    cleanUp(f);
     const MCompiledFunction compiled(f, 'x');
     double magnitude = 0.0;
     double slope = 0.0;
@@ -180,7 +184,7 @@ TEST_P(CompiledFunction, BoundsHoldOverTheInterval)
 TEST_P(CompiledFunction, StretchBoundsHoldAndCertifyNoJump)
 {
     MExpression f(GetParam());
-    f.cleanUp();
+    cleanUp(f);
     const MCompiledFunction compiled(f, 'x');
     const double width = 0.0897;
     for (double t = -6.9; t < 6.9; t += width) {
@@ -255,7 +259,7 @@ TEST(CompiledFunctionBounds, CertifyOnlyWhereEveryPartIsDefinedAndSmooth)
     };
     for (const Case& c : cases) {
         MExpression f(c.text);
-        f.cleanUp();
+        cleanUp(f);
         double magnitude = 0.0;
         double slope = 0.0;
         double rounding = 0.0;
@@ -291,16 +295,16 @@ TEST(CompiledFunctionBounds, LeaveSteepFunctionsToTheSearch)
 TEST(CompiledAnalysis, FindsWhatTheTreesAnalysisFinds)
 {
     const char* const cases[] = {
-        "x^2 - 5x + 6", "(x - 1)(x + 2)(2x - 3)", "0.1x^4 - x^2", "-x^5 + 4x^3 - 2x + 1",
-        "3x - 4", "x^3", "(x - 2)^2(x + 1)^2 - 3", "sin(x) + x/90", "abs(x - 2) + x^2",
+        "x^2 - 5x + 6", "(x - 1)(x + 2)(2x - 3)", "0.1x^4 - x^2",  "-x^5 + 4x^3 - 2x + 1", "3x - 4",
+        "x^3",          "(x - 2)^2(x + 1)^2 - 3", "sin(x) + x/90", "abs(x - 2) + x^2",
     };
     for (const char* text : cases) {
         MExpression f(text);
-        f.cleanUp();
+        cleanUp(f);
         MSolutionSet treeZeros;
         MSolutionSet zeros;
         ASSERT_EQ(compiledNumericZeros(f, zeros, -8, 8, 0.1, 0.05, 1.0),
-                  f.numericZeros(treeZeros, -8, 8, 0.1, 0.05, 1.0))
+                  numericZeros(f, treeZeros, -8, 8, 0.1, 0.05, 1.0))
             << text;
         EXPECT_TRUE(zeros.equals(treeZeros)) << text;
         MMathSet treeMinima;
@@ -308,7 +312,7 @@ TEST(CompiledAnalysis, FindsWhatTheTreesAnalysisFinds)
         MMathSet minima;
         MMathSet maxima;
         ASSERT_EQ(compiledExtremePoints(f, minima, maxima, -8, 8, 0.1, 0.05, 1.0),
-                  f.extremePoints(treeMinima, treeMaxima, -8, 8, 0.1, 0.05, 1.0))
+                  extremePoints(f, treeMinima, treeMaxima, -8, 8, 0.1, 0.05, 1.0))
             << text;
         ASSERT_EQ(minima.count(), treeMinima.count()) << text;
         ASSERT_EQ(maxima.count(), treeMaxima.count()) << text;

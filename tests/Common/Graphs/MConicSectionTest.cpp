@@ -22,6 +22,8 @@
 #include "ConicTestSupport.h"
 #include "NumberLineTestSupport.h"
 #include "TestPictures.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
 
 using numberlinetest::loadObject;
 using numberlinetest::storeObject;
@@ -116,8 +118,8 @@ TEST(MConicSection, GeneralAndScrambledFormsHoldTheSamePolynomialWithoutXY)
     for (unsigned int seed = 1; seed <= 20; ++seed) {
         seedRandom(seed);
         const MEquation scrambled = conic->scrambledGeneralForm();
-        EXPECT_FALSE(scrambled.left().containsSubexpression(ex("xy")));
-        EXPECT_FALSE(scrambled.right().containsSubexpression(ex("xy")));
+        EXPECT_FALSE(containsSubexpression(scrambled.left(), ex("xy")));
+        EXPECT_FALSE(containsSubexpression(scrambled.right(), ex("xy")));
         MExpression difference = scrambled.left() - scrambled.right();
         EXPECT_TRUE(difference == polynomial) << scrambled.description().constData();
     }
@@ -192,7 +194,7 @@ TEST(MConicSection, DrawnEllipseAndCirclePassThroughTheirComputedPoints)
     for (int i = 0; i < 4; ++i) {
         double x = 0.0;
         double y = 0.0;
-        ASSERT_TRUE(points[i].x().evaluate(&x, 0, 0.0) && points[i].y().evaluate(&y, 0, 0.0));
+        ASSERT_TRUE(evaluate(points[i].x(), &x, 0, 0.0) && evaluate(points[i].y(), &y, 0, 0.0));
         EXPECT_TRUE(blueInkAt(picture, graph, x, y)) << x << ", " << y;
     }
     // A point between the axes: (h + a cos t, k + b sin t).

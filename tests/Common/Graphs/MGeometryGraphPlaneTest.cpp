@@ -17,6 +17,7 @@
 
 #include "Common/Context/MAppContext.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/Geometry/DrawnFigureProbe.h"
 #include "Common/Geometry/MLabel.h"
 #include "Common/Geometry/MLineSegment.h"
@@ -104,7 +105,7 @@ TEST(MGeometryGraphTickStep, PicksTheSmallestNiceStepAboveTheSpacing)
         EXPECT_NEAR(s, c.step, 1e-12) << c.length << " over " << c.range << " kind " << c.kind;
         double value = 0.0;
         if (c.kind != 7) {
-            ASSERT_TRUE(step.evaluate(&value, 0, 0.0));
+            ASSERT_TRUE(evaluate(step, &value, 0, 0.0));
             EXPECT_NEAR(value, c.step, 1e-12);
         }
     }

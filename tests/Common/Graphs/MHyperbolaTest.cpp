@@ -27,6 +27,7 @@
 #include "ConicTestSupport.h"
 #include "NumberLineTestSupport.h"
 #include "TestPictures.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 
 using numberlinetest::loadObject;
 using numberlinetest::storeObject;
@@ -405,7 +406,7 @@ TEST(MHyperbola, WholeFocusTakesAPythagoreanTripleOrFallsBackToWholeSides)
         seedRandom(seed);
         const MHyperbola wide = randomHyperbola(0, 50, false, true, 0, true);
         seen.insert({roundToInt(valueOf(wide.xSemiAxis())), roundToInt(valueOf(wide.ySemiAxis()))});
-        EXPECT_TRUE(wide.focalDistance().isIntegerValued());
+        EXPECT_TRUE(isIntegerValued(wide.focalDistance()));
         const MHyperbola small = randomHyperbola(8, 50, false, true, 0, true);
         EXPECT_TRUE(small.xSemiAxis() == ex(3) && small.ySemiAxis() == ex(4) &&
                     small.focalDistance() == ex(5));

@@ -27,6 +27,8 @@
 #include "ConicTestSupport.h"
 #include "NumberLineTestSupport.h"
 #include "TestPictures.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionUtilities.h"
 
 using numberlinetest::loadObject;
 using numberlinetest::storeObject;
@@ -58,9 +60,9 @@ double residual(const MConicSection& conic, double x, double y)
 ::testing::AssertionResult formHolds(const MEquation& form, double x, double y)
 {
     MExpression difference = form.left() - form.right();
-    difference.substitute('x', MExpression(x), false);
+    substitute(difference, 'x', MExpression(x), false);
     double value = 0.0;
-    if (!difference.evaluate(&value, 'y', y))
+    if (!evaluate(difference, &value, 'y', y))
         return ::testing::AssertionFailure() << "no value at " << x << ", " << y;
     if (std::fabs(value) > 1e-9)
         return ::testing::AssertionFailure() << "off by " << value << " at " << x << ", " << y;
@@ -559,7 +561,7 @@ TEST(MParabola, WrongVariantsAndPointsOfTheParabola)
         EXPECT_TRUE(kept.isValid());
         EXPECT_TRUE(kept.opensVertically());
         // Negations, swaps and nudges keep the vertex whole.
-        EXPECT_TRUE(kept.vertex().x().isIntegerValued() && kept.vertex().y().isIntegerValued());
+        EXPECT_TRUE(isIntegerValued(kept.vertex().x()) && isIntegerValued(kept.vertex().y()));
         MParabola free(p);
         free.makeWrongVariant(true);
         EXPECT_TRUE(free.isValid());

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/Geometry/MPolygon.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MOrderedPair.h"
@@ -64,7 +65,7 @@ TEST(MGeometryHelpersTest, PointHelpers)
     squaredDistanceExpression(d, MOrderedPair(MExpression(1), MExpression(2)),
                               MOrderedPair(MExpression(4), MExpression(6)));
     double v = 0;
-    ASSERT_TRUE(d.evaluate(&v, 0, 0));
+    ASSERT_TRUE(evaluate(d, &v, 0, 0));
     EXPECT_EQ(v, 25);
 }
 

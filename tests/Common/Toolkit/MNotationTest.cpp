@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
 #include "Common/Geometry/MLabel.h"
 #include "Common/Geometry/MShape.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
@@ -31,7 +33,7 @@ CString textOf(const MMathList& list, int index)
 double valueOf(const MExpression* e)
 {
     double v = 0;
-    return e && e->evaluate(&v, 0, 0) ? v : -12345;
+    return e && evaluate(*e, &v, 0, 0) ? v : -12345;
 }
 
 CString manualEdit(const MMathList& list)
@@ -50,11 +52,11 @@ TEST(MNotationTest, AngleValues)
     const MMathList thirty = angleValueList(30.000000000000004, true, 12);
     ASSERT_EQ(thirty.count(), 2);
     ASSERT_TRUE(thirty.itemAt(0)->expression());
-    EXPECT_TRUE(thirty.itemAt(0)->expression()->isIntegerConstant());
+    EXPECT_TRUE(isIntegerConstant(*thirty.itemAt(0)->expression()));
     EXPECT_EQ(textOf(thirty, 1), CString(kDegree));
     EXPECT_EQ(thirty.itemAt(0)->fontSize(), 240);
     const MMathList half = angleValueList(29.5, true, 10);
-    EXPECT_FALSE(half.itemAt(0)->expression()->isIntegerConstant());
+    EXPECT_FALSE(isIntegerConstant(*half.itemAt(0)->expression()));
     EXPECT_DOUBLE_EQ(valueOf(half.itemAt(0)->expression()), 29.5);
     EXPECT_EQ(half.itemAt(1)->fontSize(), 200);
 
@@ -63,9 +65,9 @@ TEST(MNotationTest, AngleValues)
     EXPECT_NEAR(valueOf(radians.itemAt(0)->expression()), M_PI / 6, 1e-15);
     const MMathList fromRadians = angleListFromDouble(0.5, false, true);
     EXPECT_NEAR(valueOf(fromRadians.itemAt(0)->expression()), 0.5 * 180 / M_PI, 1e-12);
-    EXPECT_FALSE(fromRadians.itemAt(0)->expression()->isIntegerConstant());
+    EXPECT_FALSE(isIntegerConstant(*fromRadians.itemAt(0)->expression()));
     const MMathList sixth = angleListFromDouble(0.5235987755982988, false, true);
-    EXPECT_TRUE(sixth.itemAt(0)->expression()->isIntegerConstant());
+    EXPECT_TRUE(isIntegerConstant(*sixth.itemAt(0)->expression()));
     EXPECT_EQ(valueOf(sixth.itemAt(0)->expression()), 30);
     EXPECT_EQ(angleListFromInt(2, false, false).count(), 1);
 }
@@ -131,7 +133,7 @@ TEST(MNotationTest, MoneyEquationsAndLabels)
 
     double v = 0;
     ASSERT_TRUE(complexNumberExpression(3, -2, MExpression::opSimplify).isValid());
-    EXPECT_FALSE(complexNumberExpression(3, -2, MExpression::opSimplify).evaluate(&v, 0, 0));
+    EXPECT_FALSE(evaluate(complexNumberExpression(3, -2, MExpression::opSimplify), &v, 0, 0));
 }
 
 TEST(MNotationTest, FigureTextForms)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/ObjectModel/MRandom.h"
@@ -133,7 +134,7 @@ TEST(NumberHelpers, RationalRootCandidates)
     ASSERT_EQ(row->count(), 1 + 4 * 3);
     const MExpression* zero = row->itemAt(0)->expression();
     ASSERT_NE(zero, nullptr);
-    EXPECT_TRUE(zero->isConstantValue(0));
+    EXPECT_TRUE(isConstantValue(*zero, 0));
     const char* values[] = {"1", "5", "1/2", "5/2"};
     for (int i = 0; i < 4; ++i) {
         const MExpression* value = row->itemAt(3 + 3 * i)->expression();
@@ -145,7 +146,7 @@ TEST(NumberHelpers, RationalRootCandidates)
     EXPECT_GT(list.itemAt(0)->payload<MVerticalList>()->lineCount(), 2);
     rationalRootCandidatesList(list, 3, 0, 0, -200, false);
     ASSERT_EQ(list.count(), 1);
-    EXPECT_TRUE(list.itemAt(0)->expression()->isConstantValue(0));
+    EXPECT_TRUE(isConstantValue(*list.itemAt(0)->expression(), 0));
 }
 
 TEST(NumberHelpers, RationalRootListDrawsPlusMinusSigns)

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionUtilities.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MEquation.h"
 #include "Common/Expression/MMathList.h"
@@ -23,7 +26,7 @@ protected:
 double valueAt(const MExpression& e, double at)
 {
     double v = 0.0;
-    return e.evaluate(&v, 'x', at) ? v : std::nan("");
+    return evaluate(e, &v, 'x', at) ? v : std::nan("");
 }
 
 double valueOf(const MExpression& e)
@@ -47,7 +50,7 @@ TEST_F(RandomExpressions, LinearCombinationsReportTheirCoefficients)
     MExpression c[3];
     const MExpression form =
         randomQuadraticForm(x, y, r[0], r[1], r[2], c[0], c[1], c[2], -4, 4, 3, false, false);
-    EXPECT_EQ(form.degree(), 2);
+    EXPECT_EQ(degree(form), 2);
 }
 
 TEST_F(RandomExpressions, LinearSumsKeepLikeTermsApart)
@@ -70,12 +73,12 @@ TEST_F(RandomExpressions, LinearSumsKeepLikeTermsApart)
 TEST_F(RandomExpressions, PolynomialsHaveTheRequestedShape)
 {
     int reports[4] = {0, 0, 0, 0};
-    EXPECT_TRUE(randomPolynomial(2, 4, reports, 4, -5, 5, 3, true).isConstantValue(0));
-    EXPECT_TRUE(randomPolynomial(2, 0, reports, 4, -5, 5, 3, true).isConstantValue(0));
+    EXPECT_TRUE(isConstantValue(randomPolynomial(2, 4, reports, 4, -5, 5, 3, true), 0));
+    EXPECT_TRUE(isConstantValue(randomPolynomial(2, 0, reports, 4, -5, 5, 3, true), 0));
     for (int i = 0; i < 50; ++i) {
         const MExpression p = randomPolynomial(3, 2, reports, 2, -5, 5, 3, true);
-        EXPECT_EQ(p.degree(), 3);
-        EXPECT_EQ(p.termCount(), 2);
+        EXPECT_EQ(degree(p), 3);
+        EXPECT_EQ(termCount(p), 2);
         EXPECT_NE(reports[1], 0);
     }
 }
@@ -87,7 +90,7 @@ TEST_F(RandomExpressions, MonomialsAndProperFractions)
         MExpression coefficient;
         const MExpression m = randomMonomial(x, y, report, coefficient, -6, 6, 3, false, false, 3);
         EXPECT_TRUE(report != 0 && report != 1000);
-        EXPECT_LE(m.degree(), 3);
+        EXPECT_LE(degree(m), 3);
         const MExpression f = randomProperFraction(1, true, 50, 0.0);
         EXPECT_EQ(std::fabs(valueOf(f)), 0.5);
         const double big = valueOf(randomProperFraction(10, false, 0, 0.75));
@@ -168,7 +171,7 @@ TEST_F(RandomExpressions, DisguisedEquationsKeepTheirSolutions)
             for (double root : {2.0, 3.0})
                 EXPECT_NEAR(valueAt(left, root), valueAt(right, root), 1e-9) << mode;
             if (mode == 2) {
-                EXPECT_NE(left.degree(), 1);
+                EXPECT_NE(degree(left), 1);
             }
         }
     }

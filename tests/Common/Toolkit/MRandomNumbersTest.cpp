@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MMatrix.h"
@@ -21,7 +23,7 @@ protected:
 double valueOf(const MExpression& e)
 {
     double v = 0.0;
-    return e.evaluate(&v, 0, 0.0) ? v : std::nan("");
+    return evaluate(e, &v, 0, 0.0) ? v : std::nan("");
 }
 
 // The number held by a term leaf.
@@ -171,7 +173,7 @@ TEST_F(RandomNumbers, ComplexNumbersAndMatrices)
         const MExpression z = randomComplexInteger(5, true, false, MExpression::opSimplify);
         const double v = valueOf(z);
         EXPECT_TRUE(v != 0 && std::fabs(v) <= 5 && v == std::floor(v));
-        EXPECT_TRUE(randomComplexNumber(1, 3, 3, false, true, MExpression::opSimplify).containsImaginary());
+        EXPECT_TRUE(containsImaginary(randomComplexNumber(1, 3, 3, false, true, MExpression::opSimplify)));
     }
     EXPECT_FALSE(randomMatrix(0, 3, 5, 3).isValid());
     const MMatrix m = randomMatrix(2, 3, 4, 3);
@@ -186,10 +188,10 @@ TEST_F(RandomNumbers, ComplexNumbersAndMatrices)
     bool anyVariable = false;
     for (int r = 1; r <= 3; ++r)
         for (int c = 1; c <= 3; ++c)
-            anyVariable = anyVariable || v.entry(r, c)->containsVariable(false);
+            anyVariable = anyVariable || containsVariable(*v.entry(r, c), false);
     EXPECT_TRUE(anyVariable);
     const MMatrix numbers = randomVariableMatrix(2, 2, one, one, one, 5, 3, 40);
-    EXPECT_FALSE(numbers.entry(1, 1)->containsVariable(false));
+    EXPECT_FALSE(containsVariable(*numbers.entry(1, 1), false));
 }
 
 } // namespace

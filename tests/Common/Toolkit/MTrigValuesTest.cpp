@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MSolutionSet.h"
 #include "Common/Expression/MExactTrig.h"
@@ -22,7 +24,7 @@ constexpr int kCot = 5;
 double valueOf(const MExpression& e)
 {
     double v = 0.0;
-    return e.evaluate(&v, 0, 0.0) ? v : std::nan("");
+    return evaluate(e, &v, 0, 0.0) ? v : std::nan("");
 }
 
 std::vector<std::string> solutionTexts(const MSolutionSet& set)
@@ -40,7 +42,7 @@ std::vector<double> familyValues(const MSolutionSet& set, char letter)
     for (int i = 0; i < set.count(); ++i) {
         for (double k : {0.0, 1.0}) {
             double v = 0.0;
-            EXPECT_TRUE(set.solutionAt(i)->evaluate(&v, letter, k));
+            EXPECT_TRUE(evaluate(*set.solutionAt(i), &v, letter, k));
             values.push_back(v);
         }
     }
@@ -115,7 +117,7 @@ TEST(MTrigValuesTest, RatiosAndRadianMeasures)
 
     const MExpression halfTurn = degreesExpressionToRadians(MExpression(180));
     EXPECT_NEAR(valueOf(halfTurn), M_PI, 1e-15);
-    EXPECT_TRUE(halfTurn.containsVariable(false));
+    EXPECT_TRUE(containsVariable(halfTurn, false));
     EXPECT_NEAR(valueOf(radiansExpressionFromDegrees(135.0)), 3 * M_PI / 4, 1e-15);
 }
 

@@ -7,6 +7,7 @@
 
 #include "Common/Context/MAppContext.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/ObjectModel/CString.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Toolkit/MVocabulary.h"
@@ -29,7 +30,7 @@ protected:
 double valueOf(const MExpression& e)
 {
     double v = 0.0;
-    return e.evaluate(&v, 0, 0.0) ? v : std::nan("");
+    return evaluate(e, &v, 0, 0.0) ? v : std::nan("");
 }
 
 TEST_F(Vocabulary, NamesComeWithTheirPronouns)

@@ -7,6 +7,8 @@
 #include "Topics/AlgebraBasics/MDistributiveProp.h"
 #include "Topics/AnswerOracleKeyForm.h"
 #include "Topics/TopicTestSupport.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionUtilities.h"
 
 namespace {
 
@@ -68,8 +70,8 @@ TEST_F(DistributiveProp, AddingLikeTermsGivesALinearAnswer)
         ASSERT_TRUE(q);
         const MExpression* answer = q->choiceList(q->correctChoice()).singleExpression();
         ASSERT_TRUE(answer);
-        EXPECT_LE(answer->degree(), 1) << answer->toPlainText().constData();
-        EXPECT_LE(answer->termCount(), 2);
+        EXPECT_LE(degree(*answer), 1) << answer->toPlainText().constData();
+        EXPECT_LE(termCount(*answer), 2);
         EXPECT_EQ(q->prompt, CString("Simplify: "));
         EXPECT_EQ(q->questionKindCode, 123);
     }
@@ -85,7 +87,7 @@ TEST_F(DistributiveProp, DistributingAVariableCanGiveAQuadratic)
         std::unique_ptr<MQuestion> made(set->generateQuestion());
         auto* q = static_cast<MExpQuestion*>(made.get());
         ASSERT_TRUE(q);
-        quadratic = q->choiceList(q->correctChoice()).singleExpression()->degree() == 2;
+        quadratic = degree(*q->choiceList(q->correctChoice()).singleExpression()) == 2;
     }
     EXPECT_TRUE(quadratic);
 }

@@ -17,6 +17,9 @@
 #include "Topics/AlgebraBasics/MMultiStepEquations.h"
 #include "Topics/AlgebraBasics/MMultiStepInequalities.h"
 #include "Topics/TopicTestSupport.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionSolve.h"
 
 namespace {
 
@@ -106,13 +109,13 @@ TEST_F(MultiStep, LevelTwoBothSidesSolvesToSmallIntegers)
         ASSERT_TRUE(buildEquationSidesDistributeTwice(request, a, b, signature));
         MSolutionSet solutions;
         MExpression d = a - b;
-        d.apply(MExpression::opSimplify);
-        d.solveLinear(solutions);
+        apply(d, MExpression::opSimplify);
+        solveLinear(d, solutions);
         MExpression s;
         ASSERT_TRUE(solutions.solution(0, s));
-        s.apply(MExpression::opSimplify);
+        apply(s, MExpression::opSimplify);
         int value = 0;
-        EXPECT_TRUE(s.isIntegerConstant(&value)) << s.toPlainText().constData();
+        EXPECT_TRUE(isIntegerConstant(s, &value)) << s.toPlainText().constData();
         EXPECT_LE(std::abs(value), 12);
     }
 }
@@ -132,8 +135,8 @@ TEST_F(MultiStep, SpecialSidesAreConfirmedBySolving)
             int signature[6] = {0, 0, 0, 0, 0, 0};
             ASSERT_TRUE(buildSpecialEquationSides(request, a, b, signature));
             MExpression d = a - b;
-            d.apply(MExpression::opSimplify);
-            EXPECT_FALSE(d.containsVariable(false)) << d.toPlainText().constData();
+            apply(d, MExpression::opSimplify);
+            EXPECT_FALSE(containsVariable(d, false)) << d.toPlainText().constData();
             if (both) {
                 EXPECT_EQ(signature[5], 765432);
             }

@@ -14,6 +14,9 @@
 #include "Common/Toolkit/MNumberHelpers.h"
 #include "Topics/TopicTestSupport.h"
 #include "Topics/AlgebraBasics/MOrderOfOp.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionUtilities.h"
 
 namespace {
 
@@ -35,7 +38,7 @@ protected:
         double value = NAN;
         const MExpression* expression = list.singleExpression();
         if (expression)
-            expression->evaluate(&value, 0, 0.0);
+            evaluate(*expression, &value, 0, 0.0);
         return value;
     }
 
@@ -117,7 +120,7 @@ TEST_F(OrderOfOp, AimedNumericPartsHitTheirAimAlsoForNegativeSquares)
             const MExpression e =
                 set->buildNumericExpression(1 + static_cast<int>(seed % 3), aim, false, false);
             double value = NAN;
-            ASSERT_TRUE(e.evaluate(&value, 0, 0.0)) << "aim " << aim << " seed " << seed;
+            ASSERT_TRUE(evaluate(e, &value, 0, 0.0)) << "aim " << aim << " seed " << seed;
             EXPECT_DOUBLE_EQ(value, aim) << "aim " << aim << " seed " << seed;
         }
     }
@@ -137,7 +140,7 @@ TEST_F(OrderOfOp, NumericQuestionsStayInTheirLimits)
         EXPECT_LE(static_cast<int>(answer), 60);
         double largest = 0.0;
         ASSERT_TRUE(q->body.singleExpression());
-        q->body.singleExpression()->largestNumber(&largest);
+        largestNumber(*q->body.singleExpression(), &largest);
         EXPECT_LE(largest, 18.0);
         for (int i = 0; i < q->numChoices; ++i)
             EXPECT_GE(valueOf(q->choiceList(i)), 0.0) << "seed " << seed << " choice " << i;
@@ -153,9 +156,9 @@ TEST_F(OrderOfOp, AlgebraicBodyListsOnlyTheVariablesUsed)
         ASSERT_TRUE(q);
         const MExpression* expression = q->body.itemAt(0)->expression();
         ASSERT_TRUE(expression);
-        EXPECT_GE(expression->variableCount(true, true), 2);
-        const int equations = q->body.count() - 2 - (expression->variableCount(true, true) - 1);
-        EXPECT_EQ(equations, expression->variableCount(true, true)) << q->body.plainText().constData();
+        EXPECT_GE(variableCount(*expression, true, true), 2);
+        const int equations = q->body.count() - 2 - (variableCount(*expression, true, true) - 1);
+        EXPECT_EQ(equations, variableCount(*expression, true, true)) << q->body.plainText().constData();
         EXPECT_EQ(q->prompt, CString("Evaluate using the values given: "));
     }
     EXPECT_EQ(set->directions, CString("Evaluate each using the values given."));
@@ -212,10 +215,10 @@ TEST_F(OrderOfOp, AlgebraicFractionKeysKeepTheExpressionsValue)
         MExpression expression(*q->body.itemAt(0)->expression());
         for (int i = 1; i < q->body.count(); ++i) {
             if (const MEquation* given = q->body.itemAt(i)->payload<MEquation>())
-                expression.substitute(given->left().toPlainText().getAt(0), given->right(), false);
+                substitute(expression, given->left().toPlainText().getAt(0), given->right(), false);
         }
         double value = NAN;
-        ASSERT_TRUE(expression.evaluate(&value, 0, 0.0)) << q->body.plainText().constData();
+        ASSERT_TRUE(evaluate(expression, &value, 0, 0.0)) << q->body.plainText().constData();
         const double key = valueOf(q->choiceList(q->correctChoice()));
         EXPECT_NEAR(key, value, 1e-9 * (1 + std::fabs(value)))
             << "seed " << seed << ": " << q->body.plainText().constData();

@@ -12,6 +12,7 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/Expression/MMathObject.h"
 #include "Topics/ComplexNumbers/MComplexAbsoluteValue.h"
 #include "Topics/Quadratics/StoredTopicPart.h"
@@ -74,7 +75,7 @@ TEST_F(ComplexAbsoluteValue, KeysAreTheRootOfTheSumOfSquares)
             EXPECT_NE(b, 0);
             double v = 0;
             const MMathList& key = q->choiceList(q->correctChoice());
-            ASSERT_TRUE(key.itemAt(0)->payload<MExpression>()->evaluate(&v, 0, 0.0));
+            ASSERT_TRUE(evaluate(*key.itemAt(0)->payload<MExpression>(), &v, 0, 0.0));
             EXPECT_NEAR(v * v, double(a) * a + double(b) * b, 1e-6 * (1 + v * v));
             if (a == 0) {
                 EXPECT_EQ(std::string(key.mathText(0).constData()), std::to_string(std::abs(b)));

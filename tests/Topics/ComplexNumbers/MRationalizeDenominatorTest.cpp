@@ -14,6 +14,8 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
 #include "Topics/ComplexNumbers/MRationalizeDenominator.h"
@@ -186,7 +188,7 @@ TEST_F(RationalizeDenominator, HigherRootDenominatorsAreOneSmallRoot)
             ASSERT_EQ(d.kind, MExpression::kindRoot);
             int index = 0;
             int radicand = 0;
-            ASSERT_TRUE(d.child(0)->getIntegerValue(&index) && d.child(1)->getIntegerValue(&radicand));
+            ASSERT_TRUE(getIntegerValue(*d.child(0), &index) && getIntegerValue(*d.child(1), &radicand));
             EXPECT_TRUE(index == 3 || index == 4);
             for (int p = 2; p <= std::abs(radicand); ++p) {
                 EXPECT_FALSE(radicand % p == 0 && p > primeBound) << radicand;
@@ -212,16 +214,16 @@ TEST_F(RationalizeDenominator, ComplexQuotients)
         auto q = make(seed);
         ASSERT_TRUE(q);
         const MExpression& quotient = bodyQuotient(*q);
-        EXPECT_FALSE(quotient.containsVariable(false));
+        EXPECT_FALSE(containsVariable(quotient, false));
         EXPECT_EQ(quotient.child(1)->kind, MExpression::kindSum);
         double value = 0;
-        if (quotient.child(0)->evaluate(&value, 0, 0.0))
+        if (evaluate(*quotient.child(0), &value, 0, 0.0))
             EXPECT_TRUE(value >= 1 && value <= 10) << value;
         else
             EXPECT_FALSE(std::string(quotient.child(0)->writeMathText(0).constData()).find('-') !=
                          std::string::npos);
         for (int i = 1; i < 5; ++i)
-            EXPECT_TRUE(choiceExpression(*q, i).containsImaginary());
+            EXPECT_TRUE(containsImaginary(choiceExpression(*q, i)));
     }
     EXPECT_EQ(set->description, CString("Rationalizing Denominators Containing Complex Numbers"));
     EXPECT_EQ(set->directions, CString("Simplify."));
@@ -237,7 +239,7 @@ TEST_F(RationalizeDenominator, VariablesArePositive)
         for (int seed = 1; seed <= 60; ++seed) {
             auto q = make(seed);
             ASSERT_TRUE(q);
-            if (bodyQuotient(*q).containsVariable(false))
+            if (containsVariable(bodyQuotient(*q), false))
                 ++withLetters;
             for (int i = 0; i < 5; ++i)
                 EXPECT_FALSE(choiceExpression(*q, i).containsKind(MExpression::kindAbsoluteValue));
@@ -291,7 +293,7 @@ TEST(ComplexDivide, DividesByAPureImaginaryNumber)
         ASSERT_TRUE(q);
         const MExpression& d = *bodyQuotient(*q).child(1);
         EXPECT_NE(d.kind, MExpression::kindSum);
-        EXPECT_TRUE(d.containsImaginary());
+        EXPECT_TRUE(containsImaginary(d));
     }
     EXPECT_EQ(set->description, CString("Rationalizing Denominators Containing Complex Numbers"));
     set.reset();

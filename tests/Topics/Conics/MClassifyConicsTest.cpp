@@ -29,6 +29,7 @@
 #include "Topics/Conics/MClassifyConics.h"
 #include "Topics/StoredRecordSupport.h"
 #include "Topics/TopicTestSupport.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 
 namespace {
 
@@ -340,8 +341,8 @@ TEST_F(ClassifyConics, HyperbolasWithEqualAxesLendACircleAsAWrongChoice)
             ASSERT_TRUE(hyperbola);
             double a = 0;
             double b = 0;
-            ASSERT_TRUE(hyperbola->xSemiAxis().evaluate(&a, 0, 0.0));
-            ASSERT_TRUE(hyperbola->ySemiAxis().evaluate(&b, 0, 0.0));
+            ASSERT_TRUE(evaluate(hyperbola->xSemiAxis(), &a, 0, 0.0));
+            ASSERT_TRUE(evaluate(hyperbola->ySemiAxis(), &b, 0, 0.0));
             EXPECT_NEAR(a, b, 1e-9);
         }
     }

@@ -19,6 +19,7 @@
 #include "Topics/Conics/MConicEquationSupport.h"
 #include "Topics/Conics/MEquationsCircle.h"
 #include "Topics/StoredRecordSupport.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 
 namespace {
 
@@ -144,8 +145,8 @@ TEST_F(EquationsCircle, TangentLinesAreJoinedByTheirCount)
         const std::string clue = text(set->tangentClue);
         ASSERT_EQ(clue.rfind("Tangent to ", 0), 0u) << clue;
         double h = 1, k = 1;
-        ASSERT_TRUE(set->currentCircle.center().x().evaluate(&h, 0, 0.0));
-        ASSERT_TRUE(set->currentCircle.center().y().evaluate(&k, 0, 0.0));
+        ASSERT_TRUE(evaluate(set->currentCircle.center().x(), &h, 0, 0.0));
+        ASSERT_TRUE(evaluate(set->currentCircle.center().y(), &k, 0, 0.0));
         const bool onAxis = h == 0 || k == 0;
         if (onAxis) {
             ++twoLines;

@@ -16,6 +16,7 @@
 #include "Topics/Conics/ConicEquationOracleSupport.h"
 #include "Topics/Conics/MEquationsEllipse.h"
 #include "Topics/StoredRecordSupport.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ protected:
 double valueOf(const MExpression& e)
 {
     double v = 0;
-    EXPECT_TRUE(e.evaluate(&v, 0, 0.0));
+    EXPECT_TRUE(evaluate(e, &v, 0, 0.0));
     return v;
 }
 

@@ -18,6 +18,7 @@
 #include "Topics/Conics/ConicEquationOracleSupport.h"
 #include "Topics/Conics/MEquationsHyperbola.h"
 #include "Topics/StoredRecordSupport.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ protected:
 double valueOf(const MExpression& e)
 {
     double v = 0;
-    EXPECT_TRUE(e.evaluate(&v, 0, 0.0));
+    EXPECT_TRUE(evaluate(e, &v, 0, 0.0));
     return v;
 }
 

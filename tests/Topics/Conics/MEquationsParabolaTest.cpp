@@ -18,6 +18,8 @@
 #include "Topics/Conics/MConicEquationSupport.h"
 #include "Topics/Conics/MEquationsParabola.h"
 #include "Topics/StoredRecordSupport.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
 
 namespace {
 
@@ -124,7 +126,7 @@ bool inFunctionNotation(const MMathList& list, bool vertical)
         return false;
     const MEquation& equation = *list.itemAt(0)->payload<MEquation>();
     return equation.left().kind == MExpression::kindEvaluationBar &&
-           equation.right().variableLettersText(true) == CString(vertical ? "x" : "y");
+           variableLettersText(equation.right(), true) == CString(vertical ? "x" : "y");
 }
 
 TEST_F(EquationsParabola, FunctionNotationFollowsTheOpening)
@@ -162,7 +164,7 @@ TEST_F(EquationsParabola, TheGivenInterceptNeverIsTheVertex)
         ASSERT_TRUE(make(seed));
         const MOrderedPair v = set->currentParabola.vertex();
         double across = 0;
-        ASSERT_TRUE((set->currentParabola.opensVertically() ? v.x() : v.y()).evaluate(&across, 0, 0.0));
+        ASSERT_TRUE(evaluate((set->currentParabola.opensVertically() ? v.x() : v.y()), &across, 0, 0.0));
         EXPECT_NE(across, 0);
     }
 }

@@ -16,6 +16,7 @@
 #include "Topics/Conics/MPropertiesCircle.h"
 #include "Topics/StoredRecordSupport.h"
 #include "Topics/TopicTestSupport.h"
+#include "Common/Expression/MExpressionApply.h"
 
 namespace {
 
@@ -157,7 +158,7 @@ TEST_F(PropertiesCircle, BareRadiusAndItsMistakes)
         EXPECT_EQ(q->workSpaceHeight, 700);
         // The radius squared stands among the choices when it is small.
         MExpression r = set->currentCircle.radius() * set->currentCircle.radius();
-        r.apply(MExpression::opSimplify);
+        apply(r, MExpression::opSimplify);
         for (int i = 0; i < 5; ++i) {
             if (text(q->choiceList(i)).find(std::string(MMathList(MMathObject(r)).plainText().constData())) !=
                 std::string::npos)

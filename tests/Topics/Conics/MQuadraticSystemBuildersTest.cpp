@@ -17,13 +17,14 @@
 #include "Common/Expression/MOrderedPair.h"
 #include "Topics/AnswerOracleConicEquations.h"
 #include "Topics/Conics/MQuadraticSystemBuilders.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 
 namespace {
 
 double valueOf(const MExpression& e)
 {
     double v = 0;
-    EXPECT_TRUE(e.evaluate(&v, 0, 0.0)) << e.toPlainText().constData();
+    EXPECT_TRUE(evaluate(e, &v, 0, 0.0)) << e.toPlainText().constData();
     return v;
 }
 

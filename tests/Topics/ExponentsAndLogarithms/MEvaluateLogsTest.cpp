@@ -18,6 +18,8 @@
 #include "Topics/ClassicTopicFixture.h"
 #include "Topics/ExponentsAndLogarithms/MEvaluateLogs.h"
 #include "Topics/TopicTestSupport.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 
 namespace {
 
@@ -42,7 +44,7 @@ protected:
 double valueOf(const MExpression& e)
 {
     double v = std::nan("");
-    e.evaluate(&v, 0, 0.0);
+    evaluate(e, &v, 0, 0.0);
     return v;
 }
 
@@ -214,10 +216,10 @@ TEST_F(EvaluateLogs, ApproximationsAreWrittenWithThreePlaces)
     for (const Case& c : cases) {
         MExpression e(MNumber::withPlaces(c.value, c.places));
         EXPECT_EQ(std::string(MMathObject(e).mathText(0).constData()), c.text);
-        e.apply(MExpression::opSimplify);
+        apply(e, MExpression::opSimplify);
         EXPECT_EQ(std::string(MMathObject(e).mathText(0).constData()), c.text);
         double v = 0;
-        EXPECT_TRUE(e.evaluate(&v, 0, 0.0));
+        EXPECT_TRUE(evaluate(e, &v, 0, 0.0));
         EXPECT_NEAR(v, c.value, 0.5 * std::pow(10.0, -c.places));
     }
     use({1, 1, 0, 3, 4, 0});

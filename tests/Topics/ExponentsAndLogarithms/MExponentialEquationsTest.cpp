@@ -19,6 +19,7 @@
 #include "Topics/ClassicTopicFixture.h"
 #include "Topics/ExponentsAndLogarithms/MExponentialEquations.h"
 #include "Topics/TopicTestSupport.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ protected:
 double valueOf(const MExpression& e)
 {
     double v = 0;
-    e.evaluate(&v, 0, 0.0);
+    evaluate(e, &v, 0, 0.0);
     return v;
 }
 
@@ -196,13 +197,13 @@ TEST_F(ExponentialEquations, NoWrongChoiceHasTheKeysValue)
             const MMathList& key = q->choiceList(q->correctChoice());
             double k = 0;
             if (key.itemAt(0)->kind() != MMathObject::kindExpression ||
-                !key.itemAt(0)->payload<MExpression>()->evaluate(&k, 0, 0.0))
+                !evaluate(*key.itemAt(0)->payload<MExpression>(), &k, 0, 0.0))
                 continue;
             for (int i = 0; i < q->numChoices; ++i) {
                 double v = 0;
                 const MMathObject& item = *q->choiceList(i).itemAt(0);
                 if (i == q->correctChoice() || item.kind() != MMathObject::kindExpression ||
-                    !item.payload<MExpression>()->evaluate(&v, 0, 0.0))
+                    !evaluate(*item.payload<MExpression>(), &v, 0, 0.0))
                     continue;
                 EXPECT_GT(std::fabs(v - k), 1e-9 * (1 + std::fabs(k)))
                     << seed << ": " << text(q->choiceList(i));

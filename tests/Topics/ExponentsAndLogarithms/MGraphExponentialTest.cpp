@@ -18,6 +18,7 @@
 #include "Topics/ClassicTopicFixture.h"
 #include "Topics/ExponentsAndLogarithms/MGraphExponential.h"
 #include "Topics/TopicTestSupport.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ using G = MGraphExponentialGenerator;
 double valueOf(const MExpression& e)
 {
     double v = std::nan("");
-    e.evaluate(&v, 0, 0.0);
+    evaluate(e, &v, 0, 0.0);
     return v;
 }
 
@@ -231,7 +232,7 @@ TEST_F(GraphExponential, NoWrongChoiceIsTheKeysFunction)
                 bool same = true;
                 for (double x : {-2.1, 0.3, 1.7}) {
                     double u = 0, v = 0;
-                    ASSERT_TRUE(key.evaluate(&u, 'x', x) && function(i).evaluate(&v, 'x', x));
+                    ASSERT_TRUE(evaluate(key, &u, 'x', x) && evaluate(function(i), &v, 'x', x));
                     same = same && std::fabs(u - v) < 1e-9 * (1 + std::fabs(u));
                 }
                 EXPECT_FALSE(same) << n << ": " << text(q->choiceList(i));

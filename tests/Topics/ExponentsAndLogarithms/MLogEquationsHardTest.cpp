@@ -14,6 +14,7 @@
 #include "Topics/ClassicTopicFixture.h"
 #include "Topics/ExponentsAndLogarithms/MLogEquationsHard.h"
 #include "Topics/TopicTestSupport.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 
 namespace {
 
@@ -138,8 +139,8 @@ TEST_F(LogEquationsHard, ExtraneousSolutionsByKind)
             ASSERT_GE(key.count(), 1);
             if (key.count() == 2) {
                 double a = 0, b = 0;
-                key.solutionAt(0)->evaluate(&a, 0, 0.0);
-                key.solutionAt(1)->evaluate(&b, 0, 0.0);
+                evaluate(*key.solutionAt(0), &a, 0, 0.0);
+                evaluate(*key.solutionAt(1), &b, 0, 0.0);
                 EXPECT_NEAR(a, -b, 1e-9);
             }
         }
@@ -160,7 +161,7 @@ TEST_F(LogEquationsHard, QuadraticKeysAreReal)
         const MSolutionSet& key = keySet(*q);
         for (int i = 0; i < key.count(); ++i) {
             double v = 0;
-            EXPECT_TRUE(key.solutionAt(i)->evaluate(&v, 0, 0.0) && std::isfinite(v))
+            EXPECT_TRUE(evaluate(*key.solutionAt(i), &v, 0, 0.0) && std::isfinite(v))
                 << "seed " << seed << ": " << q->choiceList(q->correctChoice()).plainText().constData();
         }
     }

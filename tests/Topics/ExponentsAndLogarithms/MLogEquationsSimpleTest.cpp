@@ -15,6 +15,8 @@
 #include "Topics/ClassicTopicFixture.h"
 #include "Topics/ExponentsAndLogarithms/MLogEquationsSimple.h"
 #include "Topics/TopicTestSupport.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
 
 namespace {
 
@@ -38,7 +40,7 @@ protected:
 double valueOf(const MExpression& e)
 {
     double v = std::nan("");
-    e.evaluate(&v, 0, 0.0);
+    evaluate(e, &v, 0, 0.0);
     return v;
 }
 
@@ -220,10 +222,10 @@ TEST_F(LogEquationsSimple, RoundedMultiStepAnswersSolveTheEquation)
             ASSERT_TRUE(x.isValid()) << seed;
             EXPECT_LE(x.maxDecimalPlaces(), 4) << seed;
             const MEquation& e = equation(*q);
-            const char letter = e.left().soleVariable();
+            const char letter = soleVariable(e.left());
             double left = 0, right = 0;
-            ASSERT_TRUE(e.left().evaluate(&left, letter, valueOf(x))) << seed;
-            ASSERT_TRUE(e.right().evaluate(&right, 0, 0.0));
+            ASSERT_TRUE(evaluate(e.left(), &left, letter, valueOf(x))) << seed;
+            ASSERT_TRUE(evaluate(e.right(), &right, 0, 0.0));
             // The logarithm's slope bounds what a rounding of 0.00005 moves.
             EXPECT_NEAR(left, right, 0.05 * (1 + std::fabs(right))) << seed;
         }

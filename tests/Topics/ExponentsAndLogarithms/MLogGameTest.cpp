@@ -18,6 +18,7 @@
 #include "Topics/ClassicTopicFixture.h"
 #include "Topics/ExponentsAndLogarithms/MLogGame.h"
 #include "Topics/TopicTestSupport.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ protected:
     static double valueOf(const MMathList& list)
     {
         double v = std::nan("");
-        list.itemAt(0)->payload<MExpression>()->evaluate(&v, 0, 0.0);
+        evaluate(*list.itemAt(0)->payload<MExpression>(), &v, 0, 0.0);
         return v;
     }
 };
@@ -202,9 +203,9 @@ TEST_F(LogGame, KeyIsAShortestRouteAndNoWrongChoiceIsAnyRoute)
             double argument = 0, given[4] = {0, 0, 0, 1};
             const MExpression& target = *lines(*q).lineAt(3)->itemAt(1)->payload<MExpression>();
             ASSERT_EQ(target.kind, MExpression::kindLogarithm);
-            ASSERT_TRUE(target.child(1)->evaluate(&argument, 0, 0.0));
+            ASSERT_TRUE(evaluate(*target.child(1), &argument, 0, 0.0));
             for (int j = 0; j < 3; ++j)
-                ASSERT_TRUE(set->givenValues[j].evaluate(&given[j], 0, 0.0));
+                ASSERT_TRUE(evaluate(set->givenValues[j], &given[j], 0, 0.0));
             const auto routes = routesTo(argument, *set);
             ASSERT_FALSE(routes.empty()) << seed;
             auto length = [](const std::array<int, 4>& k) {

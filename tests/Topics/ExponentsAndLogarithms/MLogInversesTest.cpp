@@ -14,6 +14,8 @@
 #include "Topics/ClassicTopicFixture.h"
 #include "Topics/ExponentsAndLogarithms/MLogInverses.h"
 #include "Topics/TopicTestSupport.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionUtilities.h"
 
 namespace {
 
@@ -143,8 +145,8 @@ const double kGrid[] = {-9.5, -3.7, -1.3, -0.4, 0.3, 0.9, 1.6, 2.8, 4.4, 8.1, 12
 bool valueAt(const MExpression& e, double x, double& v)
 {
     MExpression bound(e);
-    bound.substitute('x', MExpression(MNumber(x, false)), false);
-    return bound.evaluate(&v, 0, 0.0) && std::isfinite(v);
+    substitute(bound, 'x', MExpression(MNumber(x, false)), false);
+    return evaluate(bound, &v, 0, 0.0) && std::isfinite(v);
 }
 
 const MExpression& rightSide(const MMathList& list)
@@ -202,7 +204,8 @@ TEST_F(LogInverses, LogarithmsTakeNoValueTwice)
                 auto q = make(seed);
                 ASSERT_TRUE(q);
                 for (int i = 0; i < q->numChoices; ++i) {
-                    const MExpression& logarithm = rightSide(kind == 0 && i == 0 ? q->body : q->choiceList(i));
+                    const MExpression& logarithm =
+                        rightSide(kind == 0 && i == 0 ? q->body : q->choiceList(i));
                     if (kind == 0 && i > 0)
                         continue;
                     for (double x : kGrid) {

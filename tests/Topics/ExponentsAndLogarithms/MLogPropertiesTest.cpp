@@ -13,6 +13,9 @@
 #include "Topics/ClassicTopicFixture.h"
 #include "Topics/ExponentsAndLogarithms/MLogProperties.h"
 #include "Topics/TopicTestSupport.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionUtilities.h"
 
 namespace {
 
@@ -106,7 +109,7 @@ TEST_F(LogProperties, BasesAndNumericArguments)
             naturals += set->base == e;
             int drawn[4];
             for (int k = 0; k < 4; ++k) {
-                ASSERT_TRUE(set->values[k].getIntegerValue(&drawn[k]));
+                ASSERT_TRUE(getIntegerValue(set->values[k], &drawn[k]));
                 EXPECT_TRUE(std::set<int>({2, 3, 5, 6, 7, 8, 10, 11, 12}).count(drawn[k])) << drawn[k];
                 EXPECT_FALSE(set->values[k] == set->base) << "seed " << seed;
                 for (int j = 0; j < k; ++j)
@@ -128,7 +131,7 @@ TEST_F(LogProperties, EitherIsNumericFortyPercent)
     for (int seed = 1; seed <= 400; ++seed) {
         auto q = make(seed);
         ASSERT_TRUE(q);
-        numeric += set->values[0].variableCount(true, true) == 0;
+        numeric += variableCount(set->values[0], true, true) == 0;
     }
     EXPECT_NEAR(numeric, 160, 40);
 }
@@ -149,12 +152,12 @@ TEST_F(LogProperties, SimplestTableRowsForQuestionsAndWrongAnswers)
         EXPECT_TRUE(questionKinds.count(body.child(1)->kind)) << q->body.plainText().constData();
         if (body.child(1)->kind == MExpression::kindPower) {
             int exponent = 0;
-            EXPECT_TRUE(body.child(1)->child(1)->getIntegerValue(&exponent))
+            EXPECT_TRUE(getIntegerValue(*body.child(1)->child(1), &exponent))
                 << q->body.plainText().constData();
         }
         for (int i = 0; i < q->numChoices; ++i) {
             const MExpression& choice = expressionOf(q->choiceList(i));
-            if (choice.kind == MExpression::kindProduct && choice.child(0)->variableCount(true, true) > 0)
+            if (choice.kind == MExpression::kindProduct && variableCount(*choice.child(0), true, true) > 0)
                 ++letterCoefficients;
         }
     }
@@ -172,16 +175,16 @@ TEST_F(LogProperties, CondensingRefusals)
             ASSERT_TRUE(q);
             const MExpression& shown = expressionOf(q->body);
             MExpression simplified = shown;
-            simplified.apply(MExpression::opSimplify);
+            apply(simplified, MExpression::opSimplify);
             for (const MExpression* e : {&shown, static_cast<const MExpression*>(&simplified)})
-                EXPECT_FALSE(e->isKind(MExpression::kindSum) && e->hasChildOfKind(MExpression::kindTerm))
+                EXPECT_FALSE(e->isKind(MExpression::kindSum) && hasChildOfKind(*e, MExpression::kindTerm))
                     << q->body.plainText().constData();
             const MExpression& answer = expressionOf(q->choiceList(q->correctChoice()));
             EXPECT_FALSE(answer.containsKind(MExpression::kindAbsoluteValue));
             MExpression root;
-            if (answer.findFirstOfKind(MExpression::kindRoot, root, false)) {
-                root.apply(MExpression::opSimplify);
-                EXPECT_FALSE(root.isIntegerConstant())
+            if (findFirstOfKind(answer, MExpression::kindRoot, root, false)) {
+                apply(root, MExpression::opSimplify);
+                EXPECT_FALSE(isIntegerConstant(root))
                     << q->choiceList(q->correctChoice()).plainText().constData();
             }
         }

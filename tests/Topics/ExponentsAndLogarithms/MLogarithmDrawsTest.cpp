@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Topics/ExponentsAndLogarithms/MLogarithmDraws.h"
 
@@ -16,7 +18,7 @@ namespace {
 double valueOf(const MExpression& e)
 {
     double v = std::nan("");
-    e.evaluate(&v, 0, 0.0);
+    evaluate(e, &v, 0, 0.0);
     return v;
 }
 
@@ -96,14 +98,14 @@ TEST(LogFormParts, NumbersInTheirRangesAndOneToThreeLetters)
         seedRandom(seed);
         MExpression base, exponent, result;
         randomLogFormParts(base, exponent, result, 20);
-        const int letters = (base + exponent + result).variableCount(true, true);
+        const int letters = variableCount((base + exponent + result), true, true);
         letterCounts.insert(letters);
         int replaced = 0;
         const MExpression* parts[3] = {&base, &exponent, &result};
         const double low[3] = {1e-9, -20.0, 1e-9};
         const double high[3] = {20.0, 20.0, 200.0};
         for (int k = 0; k < 3; ++k) {
-            if (parts[k]->variableCount(true, true) == 1) {
+            if (variableCount(*parts[k], true, true) == 1) {
                 ++replaced;
                 continue;
             }

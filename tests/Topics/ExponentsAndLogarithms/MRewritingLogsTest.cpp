@@ -10,6 +10,7 @@
 #include "Topics/ClassicTopicFixture.h"
 #include "Topics/ExponentsAndLogarithms/MRewritingLogs.h"
 #include "Topics/TopicTestSupport.h"
+#include "Common/Expression/MExpressionQuery.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ TEST_F(RewritingLogs, EitherMixesNumericAndAlgebraic)
         for (int seed = 1; seed <= 200; ++seed) {
             auto q = make(seed);
             ASSERT_TRUE(q);
-            if ((set->base + set->exponent + set->argument).variableCount(true, true) > 0)
+            if (variableCount((set->base + set->exponent + set->argument), true, true) > 0)
                 ++algebraic;
         }
         if (type == 0) {

@@ -9,6 +9,8 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MEvaluation.h"
 #include "Common/Expression/MMathObject.h"
 #include "Topics/ClassicTopicFixture.h"
@@ -30,7 +32,7 @@ protected:
     static double largest(const MExpression& e)
     {
         double v = 0;
-        return e.largestNumber(&v) ? v : 0;
+        return largestNumber(e, &v) ? v : 0;
     }
 };
 
@@ -58,7 +60,7 @@ TEST_F(EvalFunction, KeysStayInRangeAndInputsFollowTheOptions)
         EXPECT_GE(largest(key), 0.1) << seed;
         EXPECT_LE(largest(key), 200) << seed;
         int at = 99;
-        ASSERT_TRUE(input(*q).getIntegerValue(&at)) << text(q->body);
+        ASSERT_TRUE(getIntegerValue(input(*q), &at)) << text(q->body);
         EXPECT_TRUE(at >= -2 && at <= 2) << "exponential rules take integer inputs -2..2";
         EXPECT_EQ(q->workSpaceHeight, 400);
     }
@@ -69,7 +71,7 @@ TEST_F(EvalFunction, KeysStayInRangeAndInputsFollowTheOptions)
     for (int seed = 0; seed < 40; ++seed) {
         auto q = make(seed);
         ASSERT_TRUE(q) << seed;
-        EXPECT_NE(input(*q).soleVariable(), 0) << text(q->body);
+        EXPECT_NE(soleVariable(input(*q)), 0) << text(q->body);
     }
     EXPECT_EQ(set->description, CString("Evaluating Functions at Expressions"));
     EXPECT_EQ(set->directions,
@@ -85,10 +87,10 @@ TEST_F(EvalFunction, DecimalValuesAreRoundedToHundredths)
         auto q = make(seed);
         ASSERT_TRUE(q);
         const MExpression& key = *q->choiceList(q->correctChoice()).itemAt(0)->payload<MExpression>();
-        if (key.isSignedNumericFraction())
+        if (isSignedNumericFraction(key))
             continue;
         double v = 0;
-        ASSERT_TRUE(key.evaluate(&v, 0, 0.0));
+        ASSERT_TRUE(evaluate(key, &v, 0, 0.0));
         EXPECT_NEAR(v * 100, std::round(v * 100), 1e-6) << text(q->body);
         ++rounded;
     }

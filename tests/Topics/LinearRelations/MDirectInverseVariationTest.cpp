@@ -7,6 +7,7 @@
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Topics/LinearRelations/MDirectInverseVariation.h"
 #include "Topics/TopicTestSupport.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ TEST_F(Variation, IntegerSolveAnswersStayBelowOneHundred)
         const MMathList& answer = q->choiceList(q->correctChoice());
         double value = 0;
         ASSERT_TRUE(answer.singleExpression());
-        ASSERT_TRUE(answer.singleExpression()->evaluate(&value, 0, 0));
+        ASSERT_TRUE(evaluate(*answer.singleExpression(), &value, 0, 0));
         EXPECT_TRUE(isNearlyInteger(value, 400)) << seed;
         EXPECT_LT(value, 100);
         EXPECT_FALSE(nearlyEqual(value, 1, 4));

@@ -13,6 +13,7 @@
 #include "Topics/LinearRelations/MGraphAbs.h"
 #include "Topics/TopicTestSupport.h"
 #include "ArchiveBytes.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 
 namespace {
 
@@ -130,7 +131,7 @@ TEST_F(GraphAbs, MediumAndHardCoefficients)
         EXPECT_TRUE(a == 2000 || a == 3000) << a;
         EXPECT_EQ(q->signatureParams[4], 0);
         double value = 0;
-        ASSERT_TRUE(set->insideCoefficient.evaluate(&value, 0, 0.0));
+        ASSERT_TRUE(evaluate(set->insideCoefficient, &value, 0, 0.0));
         EXPECT_EQ(std::abs(value), a / 1000);
         negative += value < 0 ? 1 : 0;
     }

@@ -14,6 +14,7 @@
 #include "Common/Document/MExpQuestion.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Topics/LinearRelations/MGraphLine.h"
 #include "Topics/TopicTestSupport.h"
@@ -85,7 +86,7 @@ double sideAt(QString side, double x, double y)
     side.replace(QLatin1String("y"), QStringLiteral("(%1)").arg(y, 0, 'g', 17));
     MExpression e(side.toUtf8().constData());
     double v = std::nan("");
-    e.evaluate(&v, 0, 0.0);
+    evaluate(e, &v, 0, 0.0);
     return v;
 }
 

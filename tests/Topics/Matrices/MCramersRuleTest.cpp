@@ -19,6 +19,7 @@
 #include "Topics/Quadratics/StoredTopicPart.h"
 #include "Topics/Matrices/MatrixTopicFixture.h"
 #include "Topics/TopicTestSupport.h"
+#include "Common/Expression/MExpressionQuery.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ TEST_F(CramersRule, SystemsAndAnswersFollowTheOptions)
             }
             if (c.options[G::optIntegers] == 1 && !set->singular) {
                 for (int j = 0; j < n; ++j) {
-                    EXPECT_TRUE(set->solution[j].isIntegerConstant());
+                    EXPECT_TRUE(isIntegerConstant(set->solution[j]));
                 }
             }
             EXPECT_EQ(q->prompt, CString(xOnly ? "Use Cramer's Rule to find x: " : ""));

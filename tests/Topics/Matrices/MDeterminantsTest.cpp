@@ -9,6 +9,8 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MMathObject.h"
 #include "Topics/AnswerOracleMatrices.h"
 #include "Topics/Matrices/MDeterminants.h"
@@ -87,7 +89,7 @@ TEST_F(Determinants, MatricesKeysAndTexts)
             auto q = make(seed);
             ASSERT_TRUE(q);
             MMatrix shown;
-            ASSERT_TRUE(q->body.itemAt(0)->payload<MExpression>()->getMatrix(&shown));
+            ASSERT_TRUE(getMatrix(*q->body.itemAt(0)->payload<MExpression>(), &shown));
             EXPECT_EQ(shown.rowCount(), n);
             EXPECT_EQ(shown.determinantFlag, c.indicate == 0 ? 1 : 0);
             oracle::RealMatrix a;
@@ -97,7 +99,7 @@ TEST_F(Determinants, MatricesKeysAndTexts)
                     EXPECT_LE(std::fabs(v), m);
             double key = 0;
             ASSERT_TRUE(
-                q->choiceList(q->correctChoice()).itemAt(0)->payload<MExpression>()->evaluate(&key, 0, 0));
+                evaluate(*q->choiceList(q->correctChoice()).itemAt(0)->payload<MExpression>(), &key, 0, 0));
             EXPECT_NEAR(key, oracle::eliminationDeterminant(a), 1e-6);
             EXPECT_EQ(q->signatureParams[0], n);
             EXPECT_EQ(q->prompt, CString(c.indicate == 0 ? "Evaluate: " : "Find the determinant of: "));

@@ -11,6 +11,8 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MMathObject.h"
 #include "Topics/AnswerOracleMatrices.h"
@@ -78,7 +80,7 @@ TEST_F(MatrixInverse, InversesInBothForms)
             ASSERT_TRUE(q);
             EXPECT_EQ(q->workSpaceHeight, 1200);
             double det = 0;
-            ASSERT_TRUE(set->determinant.evaluate(&det, 0, 0));
+            ASSERT_TRUE(evaluate(set->determinant, &det, 0, 0));
             EXPECT_LE(std::fabs(det), 10);
             EXPECT_EQ(oracle::checkInverse(*q, q->correctChoice()), oracle::Verdict::answers) << seed;
             if (!set->invertible || factored == 0)
@@ -86,13 +88,13 @@ TEST_F(MatrixInverse, InversesInBothForms)
             const MExpression& key = *q->choiceList(q->correctChoice()).itemAt(0)->payload<MExpression>();
             ASSERT_TRUE(key.isKind(MExpression::kindProduct));
             double scalar = 0;
-            ASSERT_TRUE(key.child(0)->evaluate(&scalar, 0, 0));
+            ASSERT_TRUE(evaluate(*key.child(0), &scalar, 0, 0));
             EXPECT_NEAR(scalar, 1 / det, 1e-12);
             MMatrix scaled;
-            ASSERT_TRUE(key.child(1)->getMatrix(&scaled));
+            ASSERT_TRUE(getMatrix(*key.child(1), &scaled));
             for (int r = 0; r < 3; ++r)
                 for (int c = 0; c < 3; ++c)
-                    EXPECT_TRUE(scaled.cell(r, c)->isIntegerConstant());
+                    EXPECT_TRUE(isIntegerConstant(*scaled.cell(r, c)));
         }
     }
     EXPECT_EQ(set->directions, CString("Find the inverse of each matrix."));

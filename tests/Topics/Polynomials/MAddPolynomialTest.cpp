@@ -18,6 +18,9 @@
 #include "Common/Document/MExpQuestion.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionUtilities.h"
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
 #include "Topics/Polynomials/MAddPolynomial.h"
@@ -152,8 +155,8 @@ TEST_F(AddPolynomial, StoredOrWorkingTermCountsPastTheMonomialsKeepTheRule)
     for (int seed = 1; seed <= 40; ++seed) {
         auto q = make(seed);
         ASSERT_TRUE(q) << seed;
-        EXPECT_LE(answerOf(*q).termCount(), 3);
-        EXPECT_LE(answerOf(*q).degree(), 2);
+        EXPECT_LE(termCount(answerOf(*q)), 3);
+        EXPECT_LE(degree(answerOf(*q)), 2);
     }
 }
 
@@ -196,7 +199,7 @@ TEST_F(AddPolynomial, TwoShortAddendsMostlyShareTwoMonomials)
     for (int seed = 1; seed <= 200; ++seed) {
         auto q = make(seed);
         ASSERT_TRUE(q);
-        const int terms = answerOf(*q).termCount();
+        const int terms = termCount(answerOf(*q));
         EXPECT_LE(terms, 3);
         two += terms <= 2 ? 1 : 0;
     }
@@ -221,10 +224,10 @@ TEST_F(AddPolynomial, AddendsKeepTheirDrawnOrderAndTheAnswerFallsInDegree)
         const MExpression* addend = first->child(first->childCount() - 1);
         ASSERT_EQ(addend->childCount(), 4);
         for (int k = 1; k < 4; ++k)
-            unsorted |= addend->child(k)->degree() > addend->child(k - 1)->degree();
+            unsorted |= degree(*addend->child(k)) > degree(*addend->child(k - 1));
         const MExpression& answer = answerOf(*q);
         for (int k = 1; k < answer.childCount(); ++k)
-            EXPECT_LE(answer.child(k)->degree(), answer.child(k - 1)->degree());
+            EXPECT_LE(degree(*answer.child(k)), degree(*answer.child(k - 1)));
     }
     EXPECT_TRUE(unsorted);
 }
@@ -237,8 +240,8 @@ TEST_F(AddPolynomial, TwoVariablesBoundEachExponent)
         auto q = make(seed);
         ASSERT_TRUE(q);
         const MExpression& a = answerOf(*q);
-        EXPECT_LE(a.degree(), 4);
-        squaredBoth |= a.degree() == 4;
+        EXPECT_LE(degree(a), 4);
+        squaredBoth |= degree(a) == 4;
     }
     EXPECT_TRUE(squaredBoth);
 }
@@ -252,14 +255,14 @@ TEST_F(AddPolynomial, KeysOfLargeFractionsHaveTheSumsValue)
     auto check = [](const MExpQuestion& q, const std::string& where) {
         const MExpression& sum = *q.body.itemAt(0)->expression();
         const MExpression& key = answerOf(q);
-        const char x = sum.soleVariable();
+        const char x = soleVariable(sum);
         ASSERT_NE(x, 0) << where;
         for (double at : {-1.7, 0.6, 2.3}) {
             double s = 0, k = 0;
-            ASSERT_TRUE(sum.evaluate(&s, x, at)) << where;
-            ASSERT_TRUE(key.evaluate(&k, x, at)) << where;
-            EXPECT_NEAR(k, s, 1e-9 * (1 + std::fabs(s))) << where << ": " << bodyText(q) << " -> "
-                                                          << key.toPlainText().constData();
+            ASSERT_TRUE(evaluate(sum, &s, x, at)) << where;
+            ASSERT_TRUE(evaluate(key, &k, x, at)) << where;
+            EXPECT_NEAR(k, s, 1e-9 * (1 + std::fabs(s)))
+                << where << ": " << bodyText(q) << " -> " << key.toPlainText().constData();
         }
     };
     seedRandom(3234122);

@@ -12,6 +12,7 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
@@ -43,7 +44,7 @@ int shownPower(const MExpQuestion& q)
 {
     const MExpression* p = q.body.itemAt(q.body.count() - 1)->expression();
     double n = 0;
-    if (!p || !p->isKind(MExpression::kindPower) || !p->child(1)->evaluate(&n, 0, 0))
+    if (!p || !p->isKind(MExpression::kindPower) || !evaluate(*p->child(1), &n, 0, 0))
         return -1;
     return static_cast<int>(n);
 }
@@ -228,7 +229,7 @@ TEST_F(BinomialTheorem, EndTermsLeaveTheUnusedTermOutOfTheSignature)
         const MExpression* k = q->body.itemAt(0)->expression();
         ASSERT_TRUE(k);
         double number = 0;
-        ASSERT_TRUE(k->evaluate(&number, 0, 0));
+        ASSERT_TRUE(evaluate(*k, &number, 0, 0));
         const qint32* s = q->signatureParams;
         EXPECT_LE(s[0], s[1]);
         EXPECT_EQ(s[2], 1);

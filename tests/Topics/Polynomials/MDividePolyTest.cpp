@@ -13,6 +13,9 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionUtilities.h"
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
 #include "Topics/AnswerOraclePolynomialDivision.h"
@@ -107,7 +110,7 @@ TEST_F(DividePoly, BinomialSetWithoutADegreeIsRepairedAndStillGenerates)
     for (int seed = 1; seed <= 10; ++seed) {
         auto q = make(seed);
         ASSERT_TRUE(q);
-        EXPECT_EQ(dividendOf(*q).degree(), 2);
+        EXPECT_EQ(degree(dividendOf(*q)), 2);
     }
 }
 
@@ -194,11 +197,11 @@ TEST_F(DividePoly, BinomialDivisionsWithRemaindersAsFractionsOrValues)
             expectEveryChoiceJudged(*q);
             // No two choices have the same value (told apart by structure).
             if (asValue == 0) {
-                const char x = dividendOf(*q).soleVariable();
+                const char x = soleVariable(dividendOf(*q));
                 std::vector<double> values;
                 for (int i = 0; i < q->numChoices; ++i) {
                     double v = 0;
-                    ASSERT_TRUE(q->choiceList(i).itemAt(0)->expression()->evaluate(&v, x, 0.37));
+                    ASSERT_TRUE(evaluate(*q->choiceList(i).itemAt(0)->expression(), &v, x, 0.37));
                     for (double earlier : values)
                         EXPECT_GT(std::fabs(v - earlier), 1e-9) << text(q->choiceList(i));
                     values.push_back(v);
@@ -216,7 +219,7 @@ TEST_F(DividePoly, NoRemainderAndNoMissingPowers)
         auto q = make(seed);
         ASSERT_TRUE(q);
         const MExpression& dividend = dividendOf(*q);
-        EXPECT_EQ(dividend.termCount(), dividend.degree() + 1) << text(q->body);
+        EXPECT_EQ(termCount(dividend), degree(dividend) + 1) << text(q->body);
         EXPECT_EQ(q->signatureParams[3], 0);
         EXPECT_EQ(q->signatureParams[4], 1000);
         EXPECT_EQ(q->choiceList(q->correctChoice()).count(), 1);

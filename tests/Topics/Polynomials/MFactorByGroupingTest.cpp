@@ -12,6 +12,9 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionUtilities.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
@@ -149,13 +152,13 @@ TEST_F(FactorByGrouping, OneVariableIsACubicBeforeTheFactor)
         ASSERT_TRUE(q);
         EXPECT_EQ(set->description, CString("Factoring by Grouping (One Variable)"));
         const MExpression& p = bodyOf(*q);
-        EXPECT_EQ(p.degree(), 3);
-        EXPECT_NE(p.soleVariable(), 0);
+        EXPECT_EQ(degree(p), 3);
+        EXPECT_NE(soleVariable(p), 0);
         // a·c·x³ + a·d·x² + b·c·x + b·d from the drawn ints.
         const qint32* s = q->signatureParams;
-        const char x = p.soleVariable();
+        const char x = soleVariable(p);
         double at2 = 0;
-        ASSERT_TRUE(p.evaluate(&at2, x, 2.0));
+        ASSERT_TRUE(evaluate(p, &at2, x, 2.0));
         EXPECT_DOUBLE_EQ(at2, (4.0 * s[1] + s[2]) * (2.0 * s[3] + s[4]));
     }
 }
@@ -175,13 +178,13 @@ TEST_F(FactorByGrouping, ReorderedTermsStandCrossProductsLast)
             continue;
         MExpression c;
         MExpression rest;
-        ASSERT_TRUE(p.child(0)->splitCoefficient(c, rest));
+        ASSERT_TRUE(splitCoefficient(*p.child(0), c, rest));
         double first = 0;
-        ASSERT_TRUE(c.evaluate(&first, 0, 0));
+        ASSERT_TRUE(evaluate(c, &first, 0, 0));
         EXPECT_EQ(first, s[1] * s[3]);
-        ASSERT_TRUE(p.child(2)->splitCoefficient(c, rest));
+        ASSERT_TRUE(splitCoefficient(*p.child(2), c, rest));
         double third = 0;
-        ASSERT_TRUE(c.evaluate(&third, 0, 0));
+        ASSERT_TRUE(evaluate(c, &third, 0, 0));
         EXPECT_EQ(third, s[1] * s[4]);
     }
 }

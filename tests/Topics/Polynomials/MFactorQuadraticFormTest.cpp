@@ -13,6 +13,8 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionUtilities.h"
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
 #include "Topics/AnswerOracleQuadraticsAndComplex.h"
@@ -83,7 +85,7 @@ TEST_F(FactorQuadraticForm, LeadingOneMultipliesTwoBinomials)
             EXPECT_LE(std::abs(s[k]), 5);
             EXPECT_FALSE(s[k] < 0 && std::sqrt(-s[k]) == std::floor(std::sqrt(-s[k]))) << s[k];
         }
-        EXPECT_EQ(q->body.itemAt(0)->expression()->degree(), 4);
+        EXPECT_EQ(degree(*q->body.itemAt(0)->expression()), 4);
         expectEveryChoiceJudged(*q);
     }
 }
@@ -127,7 +129,7 @@ TEST_F(FactorQuadraticForm, ASignTakenOutIsNotOfferedBesideNotFactorable)
         const MExpression* key = q->choiceList(q->correctChoice()).singleExpression();
         int factor = 0;
         if (!key || key->kind != MExpression::kindProduct || key->childCount() != 2 ||
-            !key->child(0)->isIntegerConstant(&factor) || factor != -1 ||
+            !isIntegerConstant(*key->child(0), &factor) || factor != -1 ||
             key->child(1)->kind != MExpression::kindSum)
             continue;
         ++signOnly;

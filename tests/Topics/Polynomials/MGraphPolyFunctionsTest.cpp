@@ -14,6 +14,8 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionUtilities.h"
 #include "Common/Geometry/MShape.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Topics/AnswerOracleSolve.h"
@@ -43,7 +45,7 @@ protected:
 double valueAt(const MExpression& p, double x)
 {
     double v = 0;
-    EXPECT_TRUE(p.evaluate(&v, 'x', x));
+    EXPECT_TRUE(evaluate(p, &v, 'x', x));
     return v;
 }
 
@@ -55,7 +57,7 @@ TEST(PolynomialForGraph, HasTheDegreeAndKeepsItsZerosInTheWindow)
             seedRandom(static_cast<unsigned int>(seed));
             const bool negate = seed % 2 == 0;
             const MExpression p = randomPolynomialForGraph(degree, negate, x);
-            ASSERT_EQ(p.degree(), degree) << p.toPlainText().constData();
+            ASSERT_EQ(::degree(p), degree) << p.toPlainText().constData();
             // The leading coefficient's sign follows the negation.
             const double far = valueAt(p, 1000.0);
             EXPECT_EQ(far < 0, negate) << p.toPlainText().constData();

@@ -11,6 +11,8 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
 #include "Topics/Polynomials/MMultiplyPolySpecial.h"
@@ -161,13 +163,13 @@ TEST_F(MultiplyPolySpecial, SquareGetsTheDroppedMiddleAndTheDifferenceOfSquares)
             if (i == q->correctChoice())
                 continue;
             const MExpression& e = choiceExpression(*q, i);
-            if (e.termCount() != 2)
+            if (termCount(e) != 2)
                 continue;
             double at1 = 0;
             double at0 = 0;
-            const char letter = e.soleVariable();
-            ASSERT_TRUE(e.evaluate(&at1, letter, 1.0));
-            ASSERT_TRUE(e.evaluate(&at0, letter, 0.0));
+            const char letter = soleVariable(e);
+            ASSERT_TRUE(evaluate(e, &at1, letter, 1.0));
+            ASSERT_TRUE(evaluate(e, &at0, letter, 0.0));
             dropped |= std::abs(at0 - b * b) < 1e-9 && std::abs(at1 - a * a - b * b) < 1e-9;
             difference |= std::abs(at0 + b * b) < 1e-9 && std::abs(at1 - a * a + b * b) < 1e-9;
         }

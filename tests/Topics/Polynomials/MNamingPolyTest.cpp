@@ -12,6 +12,8 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionUtilities.h"
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
 #include "Topics/Polynomials/MNamingPoly.h"
@@ -49,9 +51,9 @@ std::vector<int> termDegrees(const MExpression& p, int terms)
     std::vector<int> degrees;
     if (terms > 1 && p.childCount() == terms) {
         for (int k = 0; k < terms; ++k)
-            degrees.push_back(p.child(k)->degree());
+            degrees.push_back(degree(*p.child(k)));
     } else {
-        degrees.push_back(p.degree());
+        degrees.push_back(degree(p));
     }
     return degrees;
 }
@@ -103,8 +105,8 @@ TEST_F(NamingPoly, NameSignatureAndShownPolynomialAgree)
         const int terms = q->signatureParams[1];
         degreesSeen.insert(degree);
         ASSERT_LE(terms, std::min(degree, 5) + 1);
-        EXPECT_EQ(shown(*q).degree(), degree);
-        EXPECT_EQ(shown(*q).termCount(), terms);
+        EXPECT_EQ(::degree(shown(*q)), degree);
+        EXPECT_EQ(termCount(shown(*q)), terms);
         const std::string name = text(*q, q->correctChoice());
         if (degree == 4) {
             EXPECT_EQ(name.rfind("fourth degree ", 0), 0u) << name;

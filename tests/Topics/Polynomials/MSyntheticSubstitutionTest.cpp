@@ -12,6 +12,9 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionUtilities.h"
 #include "Common/Expression/MEquation.h"
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
@@ -41,7 +44,7 @@ protected:
 double valueOf(const MExpression& e)
 {
     double v = 0;
-    EXPECT_TRUE(e.evaluate(&v, 0, 0.0));
+    EXPECT_TRUE(evaluate(e, &v, 0, 0.0));
     return v;
 }
 
@@ -97,7 +100,7 @@ TEST_F(SyntheticSubstitution, IntegersStayWithinTheSmallestBound)
             const double v = valueOf(*q->choiceList(i).itemAt(0)->expression());
             EXPECT_LE(std::abs(v), 4.0);
         }
-        const char letter = set->variable.soleVariable();
+        const char letter = soleVariable(set->variable);
         EXPECT_NE(std::string("xnam").find(letter), std::string::npos) << letter;
         expectEveryChoiceJudged(*q);
     }
@@ -110,8 +113,8 @@ TEST_F(SyntheticSubstitution, FractionsGiveAFractionValue)
         auto q = make(seed);
         ASSERT_TRUE(q);
         EXPECT_EQ(set->description, CString("Synthetic Substitution with Fractions (Degree: 6)"));
-        EXPECT_FALSE(set->functionValue.isIntegerConstant());
-        EXPECT_EQ(q->body.itemAt(0)->payload<MEquation>()->right().degree(), 6);
+        EXPECT_FALSE(isIntegerConstant(set->functionValue));
+        EXPECT_EQ(degree(q->body.itemAt(0)->payload<MEquation>()->right()), 6);
         expectEveryChoiceJudged(*q);
     }
 }

@@ -9,6 +9,9 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionFactorList.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionUtilities.h"
 #include "Common/Expression/MEquation.h"
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
@@ -73,7 +76,7 @@ TEST_F(WritingPolyFunctions, DefaultsPresetsAndPresetClasses)
             for (int k = 0; k < q->body.count(); ++k) {
                 const MExpression* zero = q->body.itemAt(k)->expression();
                 if (zero) {
-                    EXPECT_EQ(zero->hasRationalExponentOf(1), p.options[G::optIntegerZeros] != 0)
+                    EXPECT_EQ(hasRationalExponentOf(*zero, 1), p.options[G::optIntegerZeros] != 0)
                         << text(q->body);
                 }
             }
@@ -130,10 +133,10 @@ TEST_F(WritingPolyFunctions, RationalZerosGiveCubicsMostly)
                 "Write a polynomial function of least degree with integral coefficients that has the given "
                 "zeros."));
         EXPECT_EQ(set->m_nSpaceTrailing, 200);
-        cubics += set->polynomial.degree() == 3 ? 1 : 0;
+        cubics += degree(set->polynomial) == 3 ? 1 : 0;
         repeated |= text(q->body).find(" mult. ") != std::string::npos;
         double largest = 0;
-        ASSERT_TRUE(set->polynomial.largestNumber(&largest));
+        ASSERT_TRUE(largestNumber(set->polynomial, &largest));
         EXPECT_LE(largest, 200.0);
         expectEveryChoiceJudged(*q);
     }
@@ -187,8 +190,8 @@ TEST_F(WritingPolyFunctions, RealCoefficientsLeadWithOne)
     for (int seed = 1; seed <= 30; ++seed) {
         auto q = make(seed);
         ASSERT_TRUE(q);
-        const int n = set->polynomial.degree();
-        EXPECT_EQ(set->polynomial.coefficientOfDegree(n, false, false), MExpression(1))
+        const int n = degree(set->polynomial);
+        EXPECT_EQ(coefficientOfDegree(set->polynomial, n, false, false), MExpression(1))
             << text(q->choiceList(0));
         expectEveryChoiceJudged(*q);
     }

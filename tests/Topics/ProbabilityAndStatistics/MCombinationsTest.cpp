@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Topics/ProbabilityAndStatistics/CountingTestSupport.h"
 #include "Topics/ProbabilityAndStatistics/MCombinations.h"
@@ -100,7 +101,7 @@ TEST_F(Combinations, EvaluatedCountsAgreeAndAvoidOneAndAll)
             const int r = q->signatureParams[1];
             EXPECT_TRUE(r > 1 && r < n) << n << " " << r;
             double shown = 0;
-            ASSERT_TRUE(q->body.itemAt(0)->expression()->evaluate(&shown, 0, 0.0));
+            ASSERT_TRUE(evaluate(*q->body.itemAt(0)->expression(), &shown, 0, 0.0));
             EXPECT_EQ(statedCount(q->choiceList(q->correctChoice())), static_cast<int64_t>(shown));
             const std::string alone = "[ comb(" + std::to_string(n) + ", " + std::to_string(r) + ") ]";
             if (plain(q->body) == alone) {

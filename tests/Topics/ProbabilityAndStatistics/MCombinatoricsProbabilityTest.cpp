@@ -17,6 +17,7 @@
 #include "Topics/AnswerOracleSelections.h"
 #include "Topics/ProbabilityAndStatistics/MCombinatoricsProbability.h"
 #include "Topics/TopicTestSupport.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ TEST(CombinatoricsProbabilityStories, EveryStoryStatesItsTrueProbability)
             double p = 0;
             ASSERT_TRUE(oracle::selectionProbability(text, p));
             double value = 0;
-            ASSERT_TRUE(set->answer.evaluate(&value, 0, 0.0));
+            ASSERT_TRUE(evaluate(set->answer, &value, 0, 0.0));
             EXPECT_NEAR(value, p, 1e-12);
             EXPECT_GT(p, 0.0);
         }

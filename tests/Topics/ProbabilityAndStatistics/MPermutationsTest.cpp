@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "LatexCollector.h"
@@ -243,7 +244,7 @@ TEST_F(Permutations, EvaluatedCountsAgreeWithFactorials)
             for (int k = n - r + 1; k <= n; ++k)
                 p *= k;
             double shown = 0;
-            ASSERT_TRUE(q->body.itemAt(0)->expression()->evaluate(&shown, 0, 0.0));
+            ASSERT_TRUE(evaluate(*q->body.itemAt(0)->expression(), &shown, 0, 0.0));
             EXPECT_EQ(statedCount(q->choiceList(q->correctChoice())), static_cast<int64_t>(shown));
             const std::string alone = "[ perm(" + std::to_string(n) + ", " + std::to_string(r) + ") ]";
             if (plain(q->body) == alone) {

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Topics/ProbabilityAndStatistics/CountingTestSupport.h"
 #include "Topics/ProbabilityAndStatistics/MProbabilityIndependentDependent.h"
@@ -119,7 +121,7 @@ TEST_F(IndependentEvents, QuestionsOfEachKind)
     expectSoundQuestions(2, true, "", "");
     auto q = make(5);
     ASSERT_TRUE(q);
-    EXPECT_TRUE(q->choiceList(0).itemAt(0)->expression()->isDecimalConstant());
+    EXPECT_TRUE(isDecimalConstant(*q->choiceList(0).itemAt(0)->expression()));
 }
 
 TEST_F(ExclusiveEvents, PresetsAndRuleBoxes)
@@ -156,7 +158,7 @@ TEST_F(ExclusiveEvents, QuestionsOfEachKindAndZeroAnswersWithNonZeroChoices)
         ASSERT_TRUE(q);
         for (int i = 0; i < 5; ++i) {
             double v = -1;
-            ASSERT_TRUE(q->choiceList(i).itemAt(0)->expression()->evaluate(&v, 0, 0.0));
+            ASSERT_TRUE(evaluate(*q->choiceList(i).itemAt(0)->expression(), &v, 0, 0.0));
             EXPECT_EQ(v == 0.0, i == q->correctChoice()) << i;
         }
     }

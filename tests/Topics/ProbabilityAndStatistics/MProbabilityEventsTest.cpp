@@ -13,6 +13,8 @@
 #include "LatexCollector.h"
 #include "Common/Expression/MMathObject.h"
 #include "Topics/ProbabilityAndStatistics/MProbabilityEvents.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
 
 namespace {
 
@@ -21,7 +23,7 @@ using E = MProbabilityEvents;
 double of(const MExpression& e)
 {
     double v = std::nan("");
-    e.evaluate(&v, 0, 0.0);
+    evaluate(e, &v, 0, 0.0);
     return v;
 }
 
@@ -118,7 +120,7 @@ TEST(ProbabilityEvents, StatementLinesInWordsSymbolsHiddenAndDecimal)
     const MMathList given = decimals.lineA(0);
     const MExpression* value = given.itemAt(given.count() - 2)->expression();
     ASSERT_TRUE(value);
-    EXPECT_TRUE(value->isDecimalConstant());
+    EXPECT_TRUE(isDecimalConstant(*value));
     EXPECT_EQ(of(*value), of(decimals.valueA()));
     // The symbols are math symbols in LaTeX, not text characters.
     for (const MMathList& line : {symbols.lineAAndB(0), symbols.lineAOrB(1), symbols.lineNotA(0)}) {

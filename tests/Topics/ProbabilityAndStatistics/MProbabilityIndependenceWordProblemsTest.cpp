@@ -19,6 +19,7 @@
 #include "Topics/AnswerOracleIndependence.h"
 #include "Topics/ProbabilityAndStatistics/MProbabilityIndependenceWordProblems.h"
 #include "Topics/TopicTestSupport.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ TEST(IndependenceStoryTable, EveryStoryStatesItsTrueProbability)
             ASSERT_TRUE(oracle::readSelectionStory(text, read));
             EXPECT_EQ(read.dependent, g.dependent);
             double p = 0;
-            ASSERT_TRUE(s.probability.evaluate(&p, 0, 0.0));
+            ASSERT_TRUE(evaluate(s.probability, &p, 0, 0.0));
             EXPECT_NEAR(p, double(read.numerator) / double(read.denominator), 1e-12);
         }
         EXPECT_EQ(static_cast<int>(seen.size()), g.size);

@@ -15,6 +15,7 @@
 #include "Topics/AnswerOracleStories.h"
 #include "Topics/ProbabilityAndStatistics/MProbabilityMutuallyExclusiveWordProblems.h"
 #include "Topics/TopicTestSupport.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ TEST(ExclusiveScenarioTable, EveryCodeStatesItsTrueProbability)
         ASSERT_TRUE(oracle::countCompoundDraw(text, count));
         EXPECT_EQ(count.both != 0, overlapping);
         double p = 0;
-        ASSERT_TRUE(s.probability.evaluate(&p, 0, 0.0));
+        ASSERT_TRUE(evaluate(s.probability, &p, 0, 0.0));
         EXPECT_NEAR(p, double(count.either) / count.outcomes, 1e-12);
     }
     EXPECT_EQ(exclusiveCodes, std::set<int>({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));

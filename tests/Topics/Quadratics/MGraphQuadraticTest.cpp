@@ -12,6 +12,7 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Common/Expression/MEquation.h"
 #include "Common/Expression/MInequality.h"
@@ -123,9 +124,9 @@ TEST_F(Quadratic, FittedWindowHoldsVertexAndNeighbours)
     for (const auto& row : coefficients) {
         const MExpression a(row[0]), b(row[1]), c(row[2]);
         double av = 0, bv = 0, cv = 0;
-        a.evaluate(&av, 0, 0.0);
-        b.evaluate(&bv, 0, 0.0);
-        c.evaluate(&cv, 0, 0.0);
+        evaluate(a, &av, 0, 0.0);
+        evaluate(b, &bv, 0, 0.0);
+        evaluate(c, &cv, 0, 0.0);
         for (int draw = 0; draw < 10; ++draw) {
             const MPlaneKey key = G::fitGraphRanges(a, b, c, 2880);
             const double v = -bv / (2 * av);
@@ -180,8 +181,7 @@ TEST_F(Quadratic, DrawsAPageOfAnswerPlanes)
             set->questionList.addTail(q.release());
         }
     }
-    EXPECT_TRUE(
-        saveQuestionPage(*set, QStringLiteral("topic-MGraphQuadratic-answers.png")));
+    EXPECT_TRUE(saveQuestionPage(*set, QStringLiteral("topic-MGraphQuadratic-answers.png")));
 }
 
 } // namespace

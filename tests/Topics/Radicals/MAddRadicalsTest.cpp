@@ -13,6 +13,7 @@
 #include "Topics/ClassicTopicFixture.h"
 #include "Topics/Radicals/MAddRadicals.h"
 #include "Topics/StoredRecordSupport.h"
+#include "Common/Expression/MExpressionQuery.h"
 
 namespace {
 
@@ -126,7 +127,7 @@ bool indexReduces(const MExpression& e)
 {
     if (e.kind == MExpression::kindRoot && e.childCount() == 2) {
         int index = 0, radicand = 0;
-        if (e.child(0)->isIntegerConstant(&index) && e.child(1)->isIntegerConstant(&radicand)) {
+        if (isIntegerConstant(*e.child(0), &index) && isIntegerConstant(*e.child(1), &radicand)) {
             for (int p = 2; p <= index; ++p) {
                 const int root = static_cast<int>(std::lround(std::pow(radicand, 1.0 / p)));
                 if (index % p == 0 && std::lround(std::pow(root, p)) == radicand)

@@ -12,6 +12,7 @@
 #include "Topics/ClassicTopicFixture.h"
 #include "Topics/Radicals/MDivideRadicals.h"
 #include "Topics/StoredRecordSupport.h"
+#include "Common/Expression/MExpressionQuery.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ TEST_F(DivideRadicals, OnlyTheQuestionsOwnQuotientCarriesVariables)
         int withLetters = 0;
         for (int i = 0; i < 5; ++i) {
             const MExpression& e = *q->choiceList(i).itemAt(0)->payload<MExpression>();
-            withLetters += e.variableLettersText(true).getLength() > 0 ? 1 : 0;
+            withLetters += variableLettersText(e, true).getLength() > 0 ? 1 : 0;
         }
         EXPECT_LE(withLetters, 2) << text(q->body);
         EXPECT_TRUE(set->firstVariable == MExpression(1));

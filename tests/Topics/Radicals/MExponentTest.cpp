@@ -13,6 +13,7 @@
 #include "Topics/ClassicTopicFixture.h"
 #include "Topics/Radicals/MExponent.h"
 #include "Topics/StoredRecordSupport.h"
+#include "Common/Expression/MExpressionQuery.h"
 
 namespace {
 
@@ -131,8 +132,8 @@ TEST_F(Exponents, NumericQuestionsNeverUseTheBaseOne)
         ASSERT_TRUE(q);
         EXPECT_NE(set->numericBase, MExpression(1));
         EXPECT_NE(set->numericBase, MExpression(-1));
-        EXPECT_TRUE(set->firstVariable.variableLettersText(true) == CString("o"));
-        EXPECT_EQ(q->body.itemAt(0)->payload<MExpression>()->variableLettersText(true).getLength(), 0);
+        EXPECT_TRUE(variableLettersText(set->firstVariable, true) == CString("o"));
+        EXPECT_EQ(variableLettersText(*q->body.itemAt(0)->payload<MExpression>(), true).getLength(), 0);
     }
 }
 

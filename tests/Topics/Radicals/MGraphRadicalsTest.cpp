@@ -25,6 +25,7 @@
 #include "Topics/Radicals/MGraphRadicals.h"
 #include "Topics/StoredRecordSupport.h"
 #include "Topics/TopicTestSupport.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ const Options kHard = {1, 2, 2, 2, 2, 2, 1, 1, 1, 1};
 double valueOf(const MExpression& e, double x = 0)
 {
     double v = NAN;
-    return e.evaluate(&v, 'x', x) ? v : NAN;
+    return evaluate(e, &v, 'x', x) ? v : NAN;
 }
 
 const MGeometryGraph* choicePlane(const MMathList& choice)

@@ -20,6 +20,8 @@
 #include "Topics/ClassicTopicFixture.h"
 #include "Topics/StoredRecordSupport.h"
 #include "Topics/TopicTestSupport.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
 
 namespace {
 
@@ -125,7 +127,7 @@ TEST_F(RadicalEquation, BinomialShapeListsARootExactlyWhenTheSideIsNotNegative)
         std::set<int> listed;
         for (int k = 0; k < set.count(); ++k) {
             int v = 0;
-            ASSERT_TRUE(set.solutionAt(k)->getIntegerValue(&v));
+            ASSERT_TRUE(getIntegerValue(*set.solutionAt(k), &v));
             listed.insert(v);
         }
         EXPECT_EQ(listed, expected) << text(q->body);
@@ -153,7 +155,7 @@ TEST_F(RadicalEquation, WrongChoicesShowEachValueOnceAndDiffer)
                 std::set<long long> values;
                 for (int k = 0; k < set.count(); ++k) {
                     double v = 0;
-                    EXPECT_TRUE(set.solutionAt(k)->evaluate(&v, 0, 0.0)) << choice;
+                    EXPECT_TRUE(evaluate(*set.solutionAt(k), &v, 0, 0.0)) << choice;
                     EXPECT_EQ(set.multiplicity(k), 1) << choice;
                     values.insert(std::llround(v * 1e6));
                 }

@@ -13,6 +13,10 @@
 #include <gtest/gtest.h>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionUtilities.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Toolkit/MNumberHelpers.h"
@@ -34,8 +38,8 @@ void collectRoots(const MExpression& e, std::vector<Root>& out)
 {
     if (e.kind == MExpression::kindRoot) {
         Root r;
-        e.child(0)->getIntegerValue(&r.index);
-        r.integerRadicand = e.child(1)->getIntegerValue(&r.radicand);
+        getIntegerValue(*e.child(0), &r.index);
+        r.integerRadicand = getIntegerValue(*e.child(1), &r.radicand);
         out.push_back(r);
         return;
     }
@@ -223,7 +227,7 @@ TEST(RadicalQuotients, ConstantOneVariablesAddNothing)
         int a = 0;
         int b = 0;
         const MExpression plain = randomRadicalTerm(a, b, 12, 3, 50, 1, one, one, one, 2);
-        EXPECT_EQ(plain.variableLettersText(true), CString(""));
+        EXPECT_EQ(variableLettersText(plain, true), CString(""));
         const std::vector<Root> r = rootsOf(plain);
         ASSERT_EQ(r.size(), 1u);
         if (r[0].radicand == 1)
@@ -232,7 +236,7 @@ TEST(RadicalQuotients, ConstantOneVariablesAddNothing)
             EXPECT_TRUE(r[0].radicand <= 12 && largestSquareFactor(r[0].radicand) == 1) << r[0].radicand;
 
         const MExpression lettered = randomRadicalTerm(a, b, 12, 3, 50, 1, s, one, t, 3);
-        const CString letters = lettered.variableLettersText(true);
+        const CString letters = variableLettersText(lettered, true);
         EXPECT_TRUE(letters == CString("st") || letters == CString("ts")) << letters.constData();
     }
     EXPECT_GT(rootsOfOne, kSeeds / 10);
@@ -265,7 +269,7 @@ TEST(RadicalQuotients, BinomialTermsAreUnlikeAndMonomialFirst)
         if (firstRoot && secondRoot) {
             ++twoRadicals;
             MExpression sum(binomial);
-            sum.apply(MExpression::opSimplify);
+            apply(sum, MExpression::opSimplify);
             EXPECT_EQ(sum.kind, MExpression::kindSum);
         } else if (firstRoot) {
             ++monomialSecond;
@@ -292,13 +296,14 @@ TEST(RadicalQuotients, BinomialsWithLettersNeverVanishForPositiveLetters)
         bool nonZero = false;
         for (double at : {1.3, 2.7}) {
             MExpression bound(binomial);
-            bound.substitute('x', MExpression(MNumber(at, false)), false);
+            substitute(bound, 'x', MExpression(MNumber(at, false)), false);
             double value = 0;
-            nonZero = nonZero || (bound.evaluate(&value, 0, 0.0) && std::fabs(value) > 1e-9);
+            nonZero = nonZero || (evaluate(bound, &value, 0, 0.0) && std::fabs(value) > 1e-9);
         }
         MExpression simplified(binomial);
-        simplified.apply(MExpression::opSimplify);
-        EXPECT_TRUE(nonZero) << binomial.toPlainText().constData() << " -> " << simplified.toPlainText().constData() << " kind " << simplified.kind;
+        apply(simplified, MExpression::opSimplify);
+        EXPECT_TRUE(nonZero) << binomial.toPlainText().constData() << " -> "
+                             << simplified.toPlainText().constData() << " kind " << simplified.kind;
     }
 }
 

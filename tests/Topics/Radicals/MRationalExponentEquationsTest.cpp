@@ -13,6 +13,7 @@
 #include "Topics/Radicals/MRationalExponentEquations.h"
 #include "Topics/Radicals/MRadicalAnswers.h"
 #include "Topics/StoredRecordSupport.h"
+#include "Common/Expression/MExpressionQuery.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ protected:
     static int integer(const MExpression& e)
     {
         int n = 0;
-        e.isIntegerConstant(&n);
+        isIntegerConstant(e, &n);
         return n;
     }
 };

@@ -17,6 +17,8 @@
 #include "Topics/Radicals/MRationalPowers.h"
 #include "Topics/StoredRecordSupport.h"
 #include "Topics/TopicTestSupport.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
 
 namespace {
 
@@ -25,7 +27,7 @@ using G = MRationalExponentsGenerator;
 double valueAt(const MExpression& e, double x)
 {
     double v = NAN;
-    EXPECT_TRUE(e.evaluate(&v, 'x', x));
+    EXPECT_TRUE(evaluate(e, &v, 'x', x));
     return v;
 }
 
@@ -200,11 +202,11 @@ TEST_F(RationalExponents, NoTwoChoicesAgreeAtPositiveValues)
                 for (int j = 0; j < i; ++j) {
                     const MExpression& a = *q->choiceList(i).itemAt(0)->payload<MExpression>();
                     const MExpression& b = *q->choiceList(j).itemAt(0)->payload<MExpression>();
-                    const char letter = set->variable.soleVariable();
+                    const char letter = soleVariable(set->variable);
                     bool same = true;
                     for (double x : {0.37, 1.61, 2.9}) {
                         double u = NAN, v = NAN;
-                        ASSERT_TRUE(a.evaluate(&u, letter, x) && b.evaluate(&v, letter, x));
+                        ASSERT_TRUE(evaluate(a, &u, letter, x) && evaluate(b, &v, letter, x));
                         same = same && std::fabs(u - v) < 1e-9 * (1 + std::fabs(u));
                     }
                     EXPECT_FALSE(same)

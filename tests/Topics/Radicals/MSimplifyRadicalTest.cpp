@@ -13,6 +13,9 @@
 #include "Topics/Radicals/MSimplifyRadical.h"
 #include "Topics/StoredRecordSupport.h"
 #include "Topics/TopicTestSupport.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionBuilders.h"
 
 namespace {
 
@@ -78,7 +81,7 @@ TEST_F(SimplifyRadical, SmallestSquareRootIsAlwaysTheRootOfEight)
             makeRoot(root, MExpression(2), MExpression(8));
             EXPECT_EQ(text(q->body), text(MMathList(MMathObject(root))));
             MExpression expected("2sqrt(2)");
-            expected.apply(MExpression::opSimplify);
+            apply(expected, MExpression::opSimplify);
             EXPECT_EQ(text(q->choiceList(q->correctChoice())), text(MMathList(MMathObject(expected))));
             EXPECT_EQ(q->signatureParams[0], 800000);
         }
@@ -117,7 +120,7 @@ bool holdsSplitTerms(const MExpression& e)
     for (int i = 0; i < e.childCount(); ++i) {
         if (holdsSplitTerms(*e.child(i)))
             return true;
-        terms += e.child(i)->isTermLeaf() && e.child(i)->containsVariable(false) ? 1 : 0;
+        terms += e.child(i)->isTermLeaf() && containsVariable(*e.child(i), false) ? 1 : 0;
     }
     return e.kind == MExpression::kindProduct && terms >= 2;
 }
@@ -135,9 +138,15 @@ TEST(RadicalAnswers, AbsoluteValuesOnlyWhereALetterCanBeNegative)
         bool signs;
     };
     const Case cases[] = {
-        {"sqrt(6x)*sqrt(2x)", false}, {"sqrt(45v^3)", false},        {"sqrt(x^2)", true},
-        {"sqrt(12x^2)", true},        {"sqrt(x^3*y)", true},        {"sqrt(3x)*sqrt(5x^3)", false},
-        {"sqrt(8x^3)*sqrt(2y^2)", true}, {"root(4, 32v^5)", false},   {"root(3, 16x^4)", false},
+        {"sqrt(6x)*sqrt(2x)", false},
+        {"sqrt(45v^3)", false},
+        {"sqrt(x^2)", true},
+        {"sqrt(12x^2)", true},
+        {"sqrt(x^3*y)", true},
+        {"sqrt(3x)*sqrt(5x^3)", false},
+        {"sqrt(8x^3)*sqrt(2y^2)", true},
+        {"root(4, 32v^5)", false},
+        {"root(3, 16x^4)", false},
         // Letters whose product is kept at least 0, alone or with one that is.
         {"sqrt(3x^2*y^3)/sqrt(2x^3*y^3)", false},
         {"(sqrt(5u^4*v^3) - 2)/(6 + sqrt(5u^3*v))", false},

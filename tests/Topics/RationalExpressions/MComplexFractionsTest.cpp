@@ -6,6 +6,7 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MMathObject.h"
 #include "Topics/RationalExpressions/MComplexFractions.h"
 #include "Topics/ClassicTopicFixture.h"
@@ -113,7 +114,7 @@ TEST_F(ComplexFractions, VariablesPartsAndTitles)
             EXPECT_EQ(q->questionKindCode, 343);
             EXPECT_EQ(q->signatureParams[1], MExpression::kindQuotient);
             const MExpression& body = *q->body.itemAt(0)->payload<MExpression>();
-            EXPECT_EQ(body.variableCount(true, true), c.variables) << body.toPlainText().constData();
+            EXPECT_EQ(variableCount(body, true, true), c.variables) << body.toPlainText().constData();
             EXPECT_EQ(set->pool().size(), c.parts == 2 ? 4u : 3u);
         }
     }

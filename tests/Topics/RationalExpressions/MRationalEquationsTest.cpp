@@ -7,6 +7,9 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionUtilities.h"
 #include "Common/Expression/MEquation.h"
 #include "Common/Expression/MMathObject.h"
 #include "Common/Expression/MSolutionSet.h"
@@ -93,12 +96,12 @@ TEST_F(RationalEquations, TermsAndKeys)
                 for (int k = 0; k < key.count(); ++k) {
                     MExpression numerator;
                     MExpression denominator;
-                    key.solutionAt(k)->splitFraction(numerator, denominator);
+                    splitFraction(*key.solutionAt(k), numerator, denominator);
                     double d = 0;
-                    ASSERT_TRUE(denominator.evaluate(&d, 0, 0.0));
+                    ASSERT_TRUE(evaluate(denominator, &d, 0, 0.0));
                     EXPECT_LE(d, 5.0);
                 }
-                EXPECT_TRUE(key.solutionAt(0)->isRadicalFree(1));
+                EXPECT_TRUE(isRadicalFree(*key.solutionAt(0), 1));
                 // Cleared, a linear kind leaves one root.
                 if (quadratic == 0) {
                     EXPECT_EQ(key.count(), 1) << q->body.plainText().constData();

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionUtilities.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MMathList.h"
 #include "Topics/RationalExpressions/MRationalFunctionDraws.h"
@@ -20,7 +22,7 @@ using Draws = MRationalFunctionDraws;
 
 bool valueAt(const MExpression& f, double x, double& v)
 {
-    return f.evaluate(&v, 'x', x);
+    return evaluate(f, &v, 'x', x);
 }
 
 // The integers of [-6, 6] where a polynomial is 0.
@@ -101,7 +103,7 @@ TEST(RationalFunctionDraws, GeneralFunctionsPlaceTheirRootsAsPromised)
         expectSmallAtTheEdges(f);
         MExpression n;
         MExpression d;
-        f.splitFraction(n, d);
+        splitFraction(f, n, d);
         const std::vector<int> top = integerZeros(n);
         const std::vector<int> bottom = integerZeros(d);
         // Every root is an integer of [-4, 4]; only 0 can be a double root
@@ -109,11 +111,11 @@ TEST(RationalFunctionDraws, GeneralFunctionsPlaceTheirRootsAsPromised)
         // degree 3 always has it.
         for (const MExpression* part : {&n, &d}) {
             const std::vector<int> zeros = integerZeros(*part);
-            EXPECT_LE(static_cast<int>(zeros.size()), part->degree()) << text;
-            EXPECT_GE(static_cast<int>(zeros.size()), part->degree() - 1) << text;
+            EXPECT_LE(static_cast<int>(zeros.size()), degree(*part)) << text;
+            EXPECT_GE(static_cast<int>(zeros.size()), degree(*part) - 1) << text;
             for (int z : zeros)
                 EXPECT_LE(std::abs(z), 4) << text;
-            if (part->degree() == 3 || static_cast<int>(zeros.size()) < part->degree()) {
+            if (degree(*part) == 3 || static_cast<int>(zeros.size()) < degree(*part)) {
                 EXPECT_TRUE(contains(zeros, 0)) << text;
             }
         }
@@ -163,7 +165,7 @@ TEST(RationalFunctionDraws, RootSetsHoldTheirCountsAndTheTestPoint)
             std::vector<double> poles;
             for (int i = 0; i < roots.denominatorOnly.count(); ++i) {
                 double v = 0;
-                ASSERT_TRUE(roots.denominatorOnly.solutionAt(i)->evaluate(&v, 0, 0.0));
+                ASSERT_TRUE(evaluate(*roots.denominatorOnly.solutionAt(i), &v, 0, 0.0));
                 poles.push_back(v);
                 EXPECT_FALSE(roots.holes.contains(*roots.denominatorOnly.solutionAt(i)));
             }
@@ -203,7 +205,7 @@ TEST(RationalFunctionDraws, APoleBesideZeroLiesTwoOrThreeAway)
         double other = 0;
         for (int i = 0; i < 2; ++i) {
             double v = 0;
-            roots.denominatorOnly.solutionAt(i)->evaluate(&v, 0, 0.0);
+            evaluate(*roots.denominatorOnly.solutionAt(i), &v, 0, 0.0);
             if (v != 0)
                 other = v;
         }

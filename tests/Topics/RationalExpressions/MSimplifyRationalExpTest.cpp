@@ -13,6 +13,8 @@
 #include "Topics/AnswerOracleSolve.h"
 #include "Topics/RationalExpressions/MSimplifyRationalExp.h"
 #include "Topics/TopicTestSupport.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionUtilities.h"
 
 namespace {
 
@@ -35,7 +37,7 @@ protected:
 // terms holds no sum of a higher degree.
 bool onlyLinearSums(const MExpression& e)
 {
-    if (e.kind == MExpression::kindSum && e.degree() > 1)
+    if (e.kind == MExpression::kindSum && degree(e) > 1)
         return false;
     for (int i = 0; i < e.childCount(); ++i) {
         if (!onlyLinearSums(*e.child(i)))
@@ -131,7 +133,7 @@ TEST_F(SimplifyRationalExp, MonomialQuotientsExcludeOnlyZero)
             const MSolutionSet& s = *list.itemAt(0)->payload<MSolutionSet>();
             ASSERT_EQ(s.count(), 1);
             double v = 99;
-            ASSERT_TRUE(s.solutionAt(0)->evaluate(&v, 0, 0.0));
+            ASSERT_TRUE(evaluate(*s.solutionAt(0), &v, 0, 0.0));
             if (i == q->correctChoice())
                 EXPECT_EQ(v, 0.0);
             else

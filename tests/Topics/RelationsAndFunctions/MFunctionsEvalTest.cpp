@@ -18,6 +18,8 @@
 #include "Common/Expression/MSolutionSet.h"
 #include "Topics/RelationsAndFunctions/MFunctionsEval.h"
 #include "Topics/TopicTestSupport.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionUtilities.h"
 
 namespace {
 
@@ -40,7 +42,7 @@ int countPoints(const MShape& shape)
 double valueOf(const MExpression& e, double x = 0)
 {
     double v = NAN;
-    e.evaluate(&v, 'x', x);
+    evaluate(e, &v, 'x', x);
     return v;
 }
 
@@ -199,7 +201,7 @@ TEST_F(FunctionsEval, NoKindCheckedMeansLinear)
         auto q = make(seed);
         ASSERT_TRUE(q);
         EXPECT_EQ(set->functionKind, G::linear);
-        EXPECT_EQ(equationAt(*q, 0).right().degree(), 1) << q->body.plainText().constData();
+        EXPECT_EQ(degree(equationAt(*q, 0).right()), 1) << q->body.plainText().constData();
     }
 }
 

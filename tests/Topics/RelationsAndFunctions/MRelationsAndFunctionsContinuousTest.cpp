@@ -18,6 +18,7 @@
 #include "Topics/RelationsAndFunctions/MExpressionInterval.h"
 #include "Topics/RelationsAndFunctions/MRelationsAndFunctionsContinuous.h"
 #include "Topics/TopicTestSupport.h"
+#include "Common/Expression/MExpressionQuery.h"
 
 namespace {
 
@@ -100,8 +101,8 @@ TEST(ExpressionInterval, ExtentOfCurves)
         EXPECT_TRUE(range.low == MExpression(-6) || range.low == MExpression(-3) ||
                     range.low == MExpression(-7) || range.low == MExpression(-4) ||
                     range.low == MExpression(-5));
-        EXPECT_TRUE(domain.low.isIntegerConstant());
-        EXPECT_TRUE(domain.high.isIntegerConstant());
+        EXPECT_TRUE(isIntegerConstant(domain.low));
+        EXPECT_TRUE(isIntegerConstant(domain.high));
     }
 }
 

@@ -18,6 +18,8 @@
 #include "Topics/SequencesAndSeries/MArithmeticSeries.h"
 #include "Topics/SequencesAndSeries/SequenceTestSupport.h"
 #include "Topics/TopicTestSupport.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionUtilities.h"
 
 namespace {
 
@@ -124,13 +126,13 @@ TEST_F(ArithmeticSeries, EvaluatedValuesAreExactAndSizesAsPromised)
                 } else if (given == 1) {
                     EXPECT_EQ(set->startIndex, 1);
                 }
-                EXPECT_FALSE(set->sequence.firstTerm.largestNumberExceeds(10));
-                EXPECT_FALSE(set->sequence.difference.largestNumberExceeds(10));
+                EXPECT_FALSE(largestNumberExceeds(set->sequence.firstTerm, 10));
+                EXPECT_FALSE(largestNumberExceeds(set->sequence.difference, 10));
                 const MExpression& key = *q->choiceList(q->correctChoice()).itemAt(0)->expression();
                 EXPECT_NEAR(sequenceValue(key), sumOfTerms(set->sequence, set->startIndex, set->endIndex),
                             1e-9 * (1 + std::fabs(sequenceValue(key))))
                     << seed;
-                EXPECT_TRUE(key.isIntegerConstant() || !key.isLongDecimal());
+                EXPECT_TRUE(isIntegerConstant(key) || !isLongDecimal(key));
             }
         }
     }

@@ -18,6 +18,7 @@
 #include "Topics/SequencesAndSeries/MGeneralSequences.h"
 #include "Topics/SequencesAndSeries/SequenceTestSupport.h"
 #include "Topics/TopicTestSupport.h"
+#include "Common/Expression/MExpressionQuery.h"
 
 namespace {
 
@@ -197,8 +198,8 @@ TEST_F(GeneralSequences, GeometricTermsStayWithinTheBoundWhenTermsAreGiven)
             // Without wrong choices the record is the question's own.
             double a = 0;
             double r = 0;
-            set->geometric.firstTerm.largestNumber(&a);
-            set->geometric.ratio.largestNumber(&r);
+            largestNumber(set->geometric.firstTerm, &a);
+            largestNumber(set->geometric.ratio, &r);
             EXPECT_LE(a * std::pow(r, c.needed - 1), 800000.0) << seed;
         }
         EXPECT_GT(geometric, 5);

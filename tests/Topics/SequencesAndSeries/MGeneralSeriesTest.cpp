@@ -16,6 +16,7 @@
 #include "Topics/SequencesAndSeries/MGeneralSeries.h"
 #include "Topics/SequencesAndSeries/SequenceTestSupport.h"
 #include "Topics/TopicTestSupport.h"
+#include "Common/Expression/MExpressionUtilities.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ protected:
 double termAt(const MSummation& s, int k)
 {
     MExpression t(*s.body);
-    t.substitute(s.indexVariable->term.variables.at(0).letter, MExpression(k), false);
+    substitute(t, s.indexVariable->term.variables.at(0).letter, MExpression(k), false);
     return sequenceValue(t);
 }
 

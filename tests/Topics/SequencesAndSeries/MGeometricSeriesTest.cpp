@@ -16,6 +16,9 @@
 #include "Topics/SequencesAndSeries/MGeometricSeries.h"
 #include "Topics/SequencesAndSeries/SequenceTestSupport.h"
 #include "Topics/TopicTestSupport.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionUtilities.h"
 
 namespace {
 
@@ -139,8 +142,8 @@ TEST_F(GeometricSeries, FiniteValuesAreExactAndWithinTheBounds)
                     total += a * std::pow(r, k);
                 EXPECT_TRUE(near(sequenceValue(key), total))
                     << seed << " " << sequenceValue(key) << " " << total;
-                EXPECT_FALSE(key.largestNumberExceeds(G::largestNumber));
-                EXPECT_FALSE(key.isLongDecimal());
+                EXPECT_FALSE(largestNumberExceeds(key, G::largestNumber));
+                EXPECT_FALSE(isLongDecimal(key));
                 EXPECT_FALSE(set->sequence.termMagnitudeExceeds(G::largestNumber, n));
             }
         }
@@ -284,16 +287,16 @@ TEST_F(GeometricSeries, IntegerKeysHaveIntegerWrongChoices)
                 continue;
             const MExpression infinite = [&] {
                 MExpression e = set->sequence.firstTerm / (MExpression(1) - set->sequence.ratio);
-                e.apply(MExpression::opSimplify);
+                apply(e, MExpression::opSimplify);
                 return e;
             }();
-            const bool integerKey = key.itemAt(0)->expression()->isIntegerConstant();
+            const bool integerKey = isIntegerConstant(*key.itemAt(0)->expression());
             for (int i = 0; i < q->numChoices; ++i) {
                 const MMathObject& item = *q->choiceList(i).itemAt(0);
                 if (item.kind() != MMathObject::kindExpression)
                     continue;
                 if (integerKey)
-                    EXPECT_TRUE(item.expression()->isIntegerConstant())
+                    EXPECT_TRUE(isIntegerConstant(*item.expression()))
                         << "seed " << seed << ": " << q->choiceList(i).plainText().constData() << " beside "
                         << key.plainText().constData();
                 else if (c.kind == G::kindEvaluate &&

@@ -20,6 +20,7 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
@@ -224,7 +225,7 @@ TEST(SequenceOracle, SeesSecondAnswersInvalidChoicesAndEqualValues)
     body.append(MMathObject(",  ..."));
     q.setQuestion(body);
     MExpression overflow = MExpression(10) ^ MExpression(10);
-    overflow.apply(MExpression::opSimplify);
+    apply(overflow, MExpression::opSimplify);
     ASSERT_FALSE(overflow.isValid());
     const MExpression choices[5] = {MExpression(6), MExpression(-6), MExpression(12), overflow,
                                     MExpression("0.32")};

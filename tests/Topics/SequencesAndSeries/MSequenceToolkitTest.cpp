@@ -16,20 +16,24 @@
 #include "Common/Expression/MVerticalList.h"
 #include "Topics/SequencesAndSeries/MArithmeticSequence.h"
 #include "Topics/SequencesAndSeries/MGeometricSequence.h"
+#include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionUtilities.h"
 
 namespace {
 
 double valueOf(const MExpression& e)
 {
     double v = NAN;
-    e.evaluate(&v, 0, 0.0);
+    evaluate(e, &v, 0, 0.0);
     return v;
 }
 
 double valueAtN(const MExpression& e, int n)
 {
     MExpression copy(e);
-    copy.substitute('n', MExpression(n), false);
+    substitute(copy, 'n', MExpression(n), false);
     return valueOf(copy);
 }
 
@@ -82,9 +86,9 @@ TEST(SequenceToolkit, ExplicitFormulasGiveEveryTermInBothForms)
             EXPECT_NEAR(valueAtN(written.right(), k), valueOf(s.term(k)), 1e-9) << k;
             EXPECT_NEAR(valueAtN(tidy.right(), k), valueOf(s.term(k)), 1e-9) << k;
         }
-        EXPECT_TRUE(written.right().containsLetter('n'));
-        EXPECT_LE(tidy.right().degree(), 1);
-        EXPECT_EQ(tidy.right().containsLetter('n'), !s.difference.isConstantValue(0));
+        EXPECT_TRUE(containsLetter(written.right(), 'n'));
+        EXPECT_LE(degree(tidy.right()), 1);
+        EXPECT_EQ(containsLetter(tidy.right(), 'n'), !isConstantValue(s.difference, 0));
     }
     const MGeometricSequence g = geometric("3", "-1/2");
     for (int k = 1; k <= 8; ++k)
@@ -119,11 +123,11 @@ TEST(SequenceToolkit, SummationsHaveTheirIndexBoundsAndBody)
     const MArithmeticSequence s = arithmetic("2", "3");
     const MSummation k = s.summation(1, 10, 'k');
     ASSERT_TRUE(k.isComplete());
-    EXPECT_TRUE(k.indexVariable->containsLetter('k'));
+    EXPECT_TRUE(containsLetter(*k.indexVariable, 'k'));
     EXPECT_EQ(valueOf(*k.lowerBound), 1.0);
     EXPECT_EQ(valueOf(*k.upperBound), 10.0);
-    EXPECT_TRUE(k.body->containsLetter('k'));
-    EXPECT_FALSE(k.body->containsLetter('n'));
+    EXPECT_TRUE(containsLetter(*k.body, 'k'));
+    EXPECT_FALSE(containsLetter(*k.body, 'n'));
     // Every index letter of the series topics, i among them, is a variable
     // that the expansion replaces: 2 + 5 + ... + 29 and 5 + 10 + 20.
     for (char letter : {'i', 'k', 'm', 'n'}) {
@@ -134,7 +138,7 @@ TEST(SequenceToolkit, SummationsHaveTheirIndexBoundsAndBody)
             EXPECT_EQ(sum.indexVariable->term.variables.at(0).letter, letter);
             MExpression expanded;
             ASSERT_TRUE(sum.expand(expanded, 0, false));
-            expanded.apply(MExpression::opSimplify);
+            apply(expanded, MExpression::opSimplify);
             EXPECT_EQ(valueOf(expanded), value) << letter;
         }
     }
@@ -182,16 +186,16 @@ TEST(SequenceToolkit, RandomRecordsKeepTheirPromises)
         seedRandom(seed);
         MArithmeticSequence s;
         s.randomize(true, 0, false);
-        EXPECT_TRUE(s.firstTerm.isIntegerConstant() && s.difference.isIntegerConstant());
-        EXPECT_FALSE(s.difference.isConstantValue(0));
+        EXPECT_TRUE(isIntegerConstant(s.firstTerm) && isIntegerConstant(s.difference));
+        EXPECT_FALSE(isConstantValue(s.difference, 0));
         s.randomize(false, 0, true);
         EXPECT_GE(valueOf(s.difference), 0.0);
         s.randomize(false, 15, false);
-        EXPECT_FALSE(s.firstTerm.largestNumberExceeds(15) || s.difference.largestNumberExceeds(15));
+        EXPECT_FALSE(largestNumberExceeds(s.firstTerm, 15) || largestNumberExceeds(s.difference, 15));
         for (int round = 0; round < 6; ++round) {
             const MArithmeticSequence before = s;
             s.perturb();
-            EXPECT_FALSE(s.difference.isConstantValue(0) && !before.difference.isConstantValue(0));
+            EXPECT_FALSE(isConstantValue(s.difference, 0) && !isConstantValue(before.difference, 0));
             // Adding to d can land on 0 and then back where it was: rare no-ops.
             unchanged += s.firstTerm == before.firstTerm && s.difference == before.difference ? 1 : 0;
         }
@@ -203,14 +207,14 @@ TEST(SequenceToolkit, RandomRecordsKeepTheirPromises)
         EXPECT_TRUE(a != 0 && std::fabs(a) <= 4 && a == std::round(a)) << a;
         EXPECT_TRUE(std::fabs(r) >= 2 && std::fabs(r) <= 6 && r == std::round(r)) << r;
         g.randomize(false);
-        if (!g.ratio.isIntegerConstant()) {
+        if (!isIntegerConstant(g.ratio)) {
             EXPECT_LT(std::fabs(valueOf(g.ratio)), 1.0);
-        } else if (!g.firstTerm.isIntegerConstant()) {
-            EXPECT_TRUE(g.term(2).isIntegerConstant());
+        } else if (!isIntegerConstant(g.firstTerm)) {
+            EXPECT_TRUE(isIntegerConstant(g.term(2)));
         }
         g.randomizeForSeries(false, true, true, seed % 2 == 0);
         EXPECT_LT(std::fabs(valueOf(g.ratio)), 1.0);
-        EXPECT_FALSE(g.ratio.isIntegerConstant());
+        EXPECT_FALSE(isIntegerConstant(g.ratio));
     }
     EXPECT_LT(unchanged, 40);
 }
@@ -228,7 +232,7 @@ TEST(SequenceToolkit, GeometricSignFlipKeepsTheEvenTerms)
             EXPECT_TRUE(g.term(2) == before.term(2));
             EXPECT_TRUE(g.term(3) == before.term(3).negated());
         }
-        EXPECT_FALSE(g.firstTerm.isConstantValue(0));
+        EXPECT_FALSE(isConstantValue(g.firstTerm, 0));
     }
     EXPECT_GT(flips, 30);
 }
@@ -285,12 +289,12 @@ TEST(SequenceToolkit, RandomShapesStayWithinTheirBounds)
 
         randomSequenceTerms(terms, seed % 3 == 0, true, true, true, 5);
         for (int k = 0; k < 5; ++k)
-            EXPECT_TRUE(terms[k].isIntegerConstant()) << seed;
+            EXPECT_TRUE(isIntegerConstant(terms[k])) << seed;
 
         const MExpression q = randomQuotientFormula();
         for (int n = 1; n <= 6; ++n)
             EXPECT_TRUE(std::isfinite(valueAtN(q, n))) << seed;
-        EXPECT_TRUE(q.containsLetter('n'));
+        EXPECT_TRUE(containsLetter(q, 'n'));
     }
     EXPECT_EQ(bigNinth, 0) << "the growing shape is kept for eight terms or fewer";
     EXPECT_GT(bigEighth, 0);

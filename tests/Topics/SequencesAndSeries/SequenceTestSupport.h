@@ -18,6 +18,7 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MEquation.h"
 #include "Common/Expression/MMathList.h"
@@ -29,7 +30,7 @@
 inline double sequenceValue(const MExpression& e)
 {
     double v = NAN;
-    e.evaluate(&v, 0, 0.0);
+    evaluate(e, &v, 0, 0.0);
     return v;
 }
 

@@ -9,6 +9,8 @@
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionUtilities.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/Expression/MInequality.h"
 #include "Common/Expression/MMathList.h"
@@ -37,10 +39,10 @@ const MGeometryGraph* planeOf(const MShape* figure)
 double valueAt(const MExpression& e, double x, double y)
 {
     MExpression bound(e);
-    bound.substitute('x', MExpression(MNumber(x, false)), false);
-    bound.substitute('y', MExpression(MNumber(y, false)), false);
+    substitute(bound, 'x', MExpression(MNumber(x, false)), false);
+    substitute(bound, 'y', MExpression(MNumber(y, false)), false);
     double v = 0;
-    bound.evaluate(&v, 0, 0.0);
+    evaluate(bound, &v, 0, 0.0);
     return v;
 }
 

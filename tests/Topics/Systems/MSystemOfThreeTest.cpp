@@ -16,6 +16,7 @@
 #include "Topics/AnswerOracleMatrices.h"
 #include "Topics/ClassicTopicFixture.h"
 #include "Topics/Systems/MSystemOfThree.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 
 namespace {
 
@@ -149,7 +150,7 @@ TEST_F(SystemOfThree, DecimalQuestionsAndTheConstantBound)
         ASSERT_TRUE(q) << seed;
         for (const MEquation* e : equations(*q)) {
             double k = 0;
-            ASSERT_TRUE(e->right().evaluate(&k, 0, 0.0));
+            ASSERT_TRUE(evaluate(e->right(), &k, 0, 0.0));
             EXPECT_LE(std::fabs(k), 15) << text(q->body);
         }
     }

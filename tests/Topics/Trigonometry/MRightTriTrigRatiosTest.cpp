@@ -17,6 +17,8 @@
 #include "Topics/TopicTestSupport.h"
 #include "Topics/Trigonometry/MRightTriTrigRatios.h"
 #include "Topics/Trigonometry/TrigTestSupport.h"
+#include "Common/Expression/MExpressionEvaluate.h"
+#include "Common/Expression/MExpressionQuery.h"
 
 namespace {
 
@@ -25,7 +27,7 @@ using G = MRightTriTrigRatiosGenerator;
 double numberOf(const MExpression& e)
 {
     double v = std::nan("");
-    e.evaluate(&v, 0, 0.0);
+    evaluate(e, &v, 0, 0.0);
     return v;
 }
 
@@ -148,8 +150,8 @@ TEST_F(RightTriTrigRatios, TrianglesAreRightAndAnswersAreTheirRatios)
                 const double a = numberOf(set->a), b = numberOf(set->b), c = numberOf(set->c);
                 EXPECT_NEAR(a * a + b * b, c * c, 1e-9 * c * c);
                 for (const MExpression* side : {&set->a, &set->b, &set->c})
-                    EXPECT_FALSE(side->largestNumberExceeds(25));
-                radical += set->a.containsRoot() || set->b.containsRoot() || set->c.containsRoot();
+                    EXPECT_FALSE(largestNumberExceeds(*side, 25));
+                radical += containsRoot(set->a) || containsRoot(set->b) || containsRoot(set->c);
                 EXPECT_EQ(set->hiddenSide == 0, givenSides == 1);
                 const MMathList& answer = q->choiceList(q->correctChoice());
                 ASSERT_EQ(answer.count(), 1);

@@ -18,6 +18,7 @@
 #include "Topics/AnswerOracleSolve.h"
 #include "Topics/TopicTestSupport.h"
 #include "Topics/Trigonometry/MSimpleTrigEquations.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 
 namespace {
 
@@ -59,12 +60,12 @@ TEST_F(SimpleTrigEquations, DialogKeepsAFunctionAndAllSolutionsExact)
 TEST(SimpleTrigEquationsRecords, LoadRepairsAndRangeChecks)
 {
     std::vector<qint32> options, dialog;
-    ASSERT_TRUE(loadStoredRecord("MSimpleTrigEquationsGenerator", 1, {0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 1, 0, 0, 1},
-                                 options, dialog));
+    ASSERT_TRUE(loadStoredRecord("MSimpleTrigEquationsGenerator", 1,
+                                 {0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 1, 0, 0, 1}, options, dialog));
     EXPECT_EQ(options, (std::vector<qint32>{0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0, 0, 1}));
     // An interval past the six the tables hold reads as the default.
-    ASSERT_TRUE(loadStoredRecord("MSimpleTrigEquationsGenerator", 1, {0, 1, 1, 1, 0, 0, 0, 0, 6, 0, 1, 0, 0, 1},
-                                 options, dialog));
+    ASSERT_TRUE(loadStoredRecord("MSimpleTrigEquationsGenerator", 1,
+                                 {0, 1, 1, 1, 0, 0, 0, 0, 6, 0, 1, 0, 0, 1}, options, dialog));
     EXPECT_EQ(options[G::optSolutionInterval], 1);
     EXPECT_TRUE(refusesAsFutureVersion("MSimpleTrigEquationsGenerator", 2));
 }
@@ -74,8 +75,8 @@ TEST_F(SimpleTrigEquations, TextsFollowTheIntervalUnitsAndAccuracy)
     use({0, 1, 1, 1, 0, 0, 0, 1, 5, 1, 2, 1, 0, 1});
     auto q = questionFromSeed(*set, 3);
     ASSERT_TRUE(q);
-    EXPECT_EQ(set->directions,
-              CString("Solve each equation for [-pi/2 <= theta <= pi/2].  Round your answers to the nearest hundredth."));
+    EXPECT_EQ(set->directions, CString("Solve each equation for [-pi/2 <= theta <= pi/2].  Round your "
+                                       "answers to the nearest hundredth."));
     EXPECT_EQ(q->prompt, set->directions + ":");
     EXPECT_EQ(set->description, CString("Simple Trig Equations (Steps: 1 in / 2 out)"));
     use({1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1});
@@ -107,10 +108,10 @@ TEST(SimpleTrigEquationsRounding, HundredthsComeFromTheUnroundedAngle)
         seedRandom(seed);
         G::makeEquation(1, 0, 0, false, true, 0, parts, set);
         double value = 0;
-        ASSERT_TRUE(parts.rightSide.evaluate(&value, 0, 0.0));
+        ASSERT_TRUE(evaluate(parts.rightSide, &value, 0, 0.0));
         for (int k = 0; k < set.count(); ++k) {
             double family = 0;
-            ASSERT_TRUE(set.solutionAt(k)->evaluate(&family, 'n', 0));
+            ASSERT_TRUE(evaluate(*set.solutionAt(k), &family, 'n', 0));
             const double exact = std::acos(value) * 180 / 3.14159265358979323846;
             const double principal = std::fmod(family + 720, 360);
             EXPECT_TRUE(std::fabs(principal - exact) < 1e-5 || std::fabs(principal - (360 - exact)) < 1e-5)
@@ -151,18 +152,19 @@ TEST(SimpleTrigEquationsRounding, SolutionsAreExactBeforeTheKeyRoundsThem)
         const bool degrees = seed % 4 != 0;
         G::makeEquation(function, 2, 2, false, degrees, 0, parts, set);
         double a = 0, c0 = 0, r = 0, k = 0, shift = 0;
-        ASSERT_TRUE(parts.outerCoefficient.evaluate(&a, 0, 0.0));
-        ASSERT_TRUE(parts.outerConstant.evaluate(&c0, 0, 0.0));
-        ASSERT_TRUE(parts.rightSide.evaluate(&r, 0, 0.0));
-        ASSERT_TRUE(parts.angleCoefficient.evaluate(&k, 0, 0.0));
-        ASSERT_TRUE(parts.angleShift.evaluate(&shift, 0, 0.0));
+        ASSERT_TRUE(evaluate(parts.outerCoefficient, &a, 0, 0.0));
+        ASSERT_TRUE(evaluate(parts.outerConstant, &c0, 0, 0.0));
+        ASSERT_TRUE(evaluate(parts.rightSide, &r, 0, 0.0));
+        ASSERT_TRUE(evaluate(parts.angleCoefficient, &k, 0, 0.0));
+        ASSERT_TRUE(evaluate(parts.angleShift, &shift, 0, 0.0));
         for (int s = 0; s < set.count(); ++s) {
             double theta = 0;
-            ASSERT_TRUE(set.solutionAt(s)->evaluate(&theta, 'n', 0));
+            ASSERT_TRUE(evaluate(*set.solutionAt(s), &theta, 'n', 0));
             const double angle = k * theta + shift;
             const double radians = degrees ? angle * 3.14159265358979323846 / 180 : angle;
             const double residual = a * trigOf(function, radians) + c0 - r;
-            EXPECT_LT(std::fabs(residual), 1e-9 * (1 + std::fabs(r))) << "seed " << seed << ": theta " << theta;
+            EXPECT_LT(std::fabs(residual), 1e-9 * (1 + std::fabs(r)))
+                << "seed " << seed << ": theta " << theta;
             ++checked;
         }
     }

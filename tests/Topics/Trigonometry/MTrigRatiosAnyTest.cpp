@@ -14,6 +14,7 @@
 #include "Topics/TopicTestSupport.h"
 #include "Topics/Trigonometry/MTrigRatiosAny.h"
 #include "Topics/Trigonometry/TrigTestSupport.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 
 namespace {
 
@@ -180,7 +181,7 @@ TEST_F(TrigRatiosAny, PointRatiosAgreeWithTheAngleThroughThePoint)
             const auto* point = body.itemAt(3)->payload<MOrderedPair>();
             ASSERT_TRUE(point);
             double px = 0.0, py = 0.0;
-            ASSERT_TRUE(point->x().evaluate(&px, 0, 0.0) && point->y().evaluate(&py, 0, 0.0));
+            ASSERT_TRUE(evaluate(point->x(), &px, 0, 0.0) && evaluate(point->y(), &py, 0, 0.0));
             EXPECT_NE(px, 0.0);
             EXPECT_NE(py, 0.0);
             const double t = std::atan2(py, px);

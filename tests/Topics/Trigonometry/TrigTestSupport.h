@@ -15,6 +15,7 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
 #include "Common/ObjectModel/MRandom.h"
@@ -24,7 +25,7 @@
 inline double evaluateItem(const MMathObject& item)
 {
     double value = std::nan("");
-    if (!item.expression() || !item.expression()->evaluate(&value, 0, 0.0))
+    if (!item.expression() || !evaluate(*item.expression(), &value, 0, 0.0))
         return std::nan("");
     return value;
 }
