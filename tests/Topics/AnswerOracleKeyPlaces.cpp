@@ -157,7 +157,9 @@ std::string wrongChoiceFormFault(const MExpQuestion& q, int oddAllowed)
 const std::vector<std::string>& topicsKeepingKeyForm()
 {
     static const std::vector<std::string> topics = {
-        "MMixtureGenerator",
+        "MMixtureGenerator",       "MDistanceRateTimeGenerator", "MEqSystemWordsGenerator",
+        "MLawOfSinesGenerator",    "MLawOfCosinesGenerator",     "MLawOfSinesAreaGenerator",
+        "MHeronsFormulaGenerator",
     };
     return topics;
 }
