@@ -52,6 +52,24 @@ std::string uncombinedLikeTerms(const MExpression& e);
 // fault, or empty.
 std::string placesFault(const MExpQuestion& q, const AskedForm& asked);
 
+// The decimal places of each number a choice's LaTeX shows, in order (digits
+// of names, exponents and subscripts left out).
+std::vector<int> placesOfShownNumbers(const std::string& latex);
+
+// A wrong choice whose numbers show other places than the key's, in any
+// order (a price in cents beside a whole-dollar key, a whole number beside
+// tenths), which would tell the key from it at a glance; or empty. Choices
+// that show no number ("Not a triangle") or another count of numbers than
+// the key are not compared. Up to oddAllowed wrong choices may show other
+// places while two or more show the key's: a typical slip such as the value
+// of the other unknown has its own places, and bounds may hold too few
+// values in the key's form for every wrong choice.
+std::string wrongChoiceFormFault(const MExpQuestion& q, int oddAllowed = 0);
+
+// The topics whose wrong choices are drawn near the key in the key's form.
+const std::vector<std::string>& topicsKeepingKeyForm();
+bool wrongChoicesKeepKeyForm(const std::string& className);
+
 // The first fault of form of the question, or empty: like terms left in the
 // key, an absolute value in the key where its argument cannot change sign
 // over the body's domain (all variables positive when the directions say so)

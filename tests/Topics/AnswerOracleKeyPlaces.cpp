@@ -2,8 +2,9 @@
 // LaTeX: a number shown after the approximation sign is rounded, and so is a
 // decimal cut short of the places the directions ask, unless the topic shows
 // exact values so; a rounded number shows the places asked, the same in
-// every choice.
+// every choice. Wrong choices drawn near the key show the key's places.
 
+#include <algorithm>
 #include <cctype>
 #include <set>
 #include <string>
@@ -113,6 +114,62 @@ bool showsDecimalCoefficient(const MMathList& choice)
 }
 
 } // namespace
+
+std::vector<int> placesOfShownNumbers(const std::string& latex)
+{
+    std::vector<int> places;
+    for (const ShownNumber& n : numbersShown(latex))
+        places.push_back(n.places);
+    return places;
+}
+
+std::string wrongChoiceFormFault(const MExpQuestion& q, int oddAllowed)
+{
+    if (!q.isMultipleChoice())
+        return {};
+    // In any order: a wrong choice may swap the key's two values.
+    const auto sortedPlaces = [&q](int i) {
+        std::vector<int> places = placesOfShownNumbers(q.choiceList(i).mathText(0).constData());
+        std::sort(places.begin(), places.end());
+        return places;
+    };
+    const int key = q.correctChoice();
+    const std::vector<int> keyPlaces = sortedPlaces(key);
+    if (keyPlaces.empty())
+        return {};
+    int alike = 0;
+    std::vector<int> odd;
+    for (int i = 0; i < q.numChoices; ++i) {
+        const std::vector<int> places = sortedPlaces(i);
+        if (i == key || places.size() != keyPlaces.size())
+            continue;
+        if (places == keyPlaces)
+            ++alike;
+        else
+            odd.push_back(i);
+    }
+    if (odd.empty() || (int(odd.size()) <= oddAllowed && alike >= 2))
+        return {};
+    return std::string("a wrong choice in other places than the key ") +
+           q.choiceList(key).mathText(0).constData() + ": " +
+           q.choiceList(odd.front()).mathText(0).constData();
+}
+
+const std::vector<std::string>& topicsKeepingKeyForm()
+{
+    static const std::vector<std::string> topics = {
+        "MMixtureGenerator",       "MDistanceRateTimeGenerator", "MEqSystemWordsGenerator",
+        "MLawOfSinesGenerator",    "MLawOfCosinesGenerator",     "MLawOfSinesAreaGenerator",
+        "MHeronsFormulaGenerator",
+    };
+    return topics;
+}
+
+bool wrongChoicesKeepKeyForm(const std::string& className)
+{
+    const std::vector<std::string>& topics = topicsKeepingKeyForm();
+    return std::find(topics.begin(), topics.end(), className) != topics.end();
+}
 
 std::string placesFault(const MExpQuestion& q, const AskedForm& asked)
 {

@@ -468,6 +468,8 @@ private:
             oracle::keyFormFault(q, set.currentDirections().constData(), m_formCheck != nullptr);
         if (fault.empty() && m_formCheck && (*m_formCheck)(q, q.correctChoice()) == oracle::Verdict::fails)
             fault = "out of the topic's form";
+        if (fault.empty() && oracle::wrongChoicesKeepKeyForm(m_className))
+            fault = oracle::wrongChoiceFormFault(q, 1);
         if (fault.empty())
             return;
         ++figures.outOfForm;

@@ -127,9 +127,14 @@ CString tenthsText(double x)
     return tenthsTextLike(x, x);
 }
 
+double shownTenthsLike(double x, double model)
+{
+    return isExactInteger(model) ? std::round(x) : roundToScale(x, 10);
+}
+
 CString tenthsTextLike(double x, double model)
 {
     if (isExactInteger(model))
-        return formatText("%g", shownTenths(x));
-    return formatText("%.1f", roundToScale(x, 10));
+        return formatText("%g", shownTenthsLike(x, model));
+    return formatText("%.1f", shownTenthsLike(x, model));
 }

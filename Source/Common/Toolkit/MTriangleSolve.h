@@ -29,7 +29,10 @@ bool isExactInteger(double x);
 // ("42"), any other value with its tenths place kept, "42.0" for 41.97.
 CString tenthsText(double x);
 // x written in the form tenthsText gives model: the wrong choices of a value
-// keep the key's form, so that none gives itself away by its places.
+// keep the key's form, so that none gives itself away by its places (a whole
+// number beside a whole key, a tenth beside a tenth).
 CString tenthsTextLike(double x, double model);
+// The value tenthsTextLike shows.
+double shownTenthsLike(double x, double model);
 // The same value rounded to the tenth shown.
 double shownTenths(double x);

@@ -127,6 +127,100 @@ double randomNear(double value, double step, double spread, double min, double m
     return nearlyEqual(w.upper + step, value, 4) ? w.lower - step : w.upper + step;
 }
 
+int placesShown(double value, int most)
+{
+    int places = 0;
+    for (; places < most; ++places) {
+        const double scaled = value * std::pow(10.0, places);
+        if (nearlyEqual(scaled, std::round(scaled), 64))
+            break;
+    }
+    return places;
+}
+
+namespace {
+
+// How far inKeyForm walks from the drawn value, in last-place units, before
+// it tries the key's other side: past one unit of a coarser grid (10) and
+// the refusals of a caller's test.
+constexpr int kFormWalk = 25;
+constexpr double kInwardWalk = 1000;
+
+// Whether n last-place units show all of their places.
+bool showsAllPlaces(double n, int places)
+{
+    return places == 0 || std::fmod(std::fabs(n), 10.0) != 0.0;
+}
+
+// The last-place grid of a key's form: the key and the bounds in units of
+// its last place (bounds a hair inside, so that one on the grid stays in).
+struct FormGrid
+{
+    double scale;
+    double key;
+    double low;
+    double high;
+    int places;
+    const std::function<bool(double)>& fits;
+
+    FormGrid(double k, int p, double lowest, double highest, const std::function<bool(double)>& test)
+        : scale(std::pow(10.0, p)), key(std::round(k * scale)), low(std::ceil(lowest * scale - 1e-6)),
+          high(std::floor(std::min(highest * scale, 1e15) + 1e-6)), places(p), fits(test)
+    {
+    }
+
+    bool takes(double c) const
+    {
+        return c != key && c >= low && c <= high && showsAllPlaces(c, places) && (!fits || fits(c / scale));
+    }
+};
+
+bool usableForm(double key, int places)
+{
+    return std::isfinite(key) && places >= 0 && places <= 6;
+}
+
+} // namespace
+
+bool roomInKeyForm(double key, int places, double lowest, double highest, int count,
+                   const std::function<bool(double)>& fits)
+{
+    if (!usableForm(key, places))
+        return false;
+    const FormGrid grid(key, places, lowest, highest, fits);
+    int found = 0;
+    for (double d = 1; d <= kInwardWalk && found < count; ++d)
+        found += int(grid.takes(grid.key + d)) + int(grid.takes(grid.key - d));
+    return found >= count;
+}
+
+double inKeyForm(double drawn, double key, int places, double lowest, double highest,
+                 const std::function<bool(double)>& fits)
+{
+    if (!std::isfinite(drawn) || !usableForm(key, places))
+        return drawn;
+    const FormGrid grid(key, places, lowest, highest, fits);
+    const double n = std::round(drawn * grid.scale);
+    const double side = n >= grid.key ? 1.0 : -1.0;
+    const double distance = n != grid.key ? std::fabs(n - grid.key) : double(randomInt(1, 4));
+    // Outward from the drawn distance, on the drawn side and then the other;
+    // last, nearer the key where the bounds cut both sides short.
+    for (double s : {side, -side}) {
+        for (int extra = 0; extra < kFormWalk; ++extra) {
+            const double c = grid.key + s * (distance + extra);
+            if (grid.takes(c))
+                return c / grid.scale;
+        }
+    }
+    for (double d = 1; d < std::min(distance, kInwardWalk); ++d) {
+        for (double s : {side, -side}) {
+            if (grid.takes(grid.key + s * d))
+                return (grid.key + s * d) / grid.scale;
+        }
+    }
+    return drawn;
+}
+
 namespace {
 
 struct SpreadCandidates

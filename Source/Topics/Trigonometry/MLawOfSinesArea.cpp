@@ -358,7 +358,7 @@ MMathList MLawOfSinesAreaGenerator::wrongChoice() const
         } else {
             value = randomNearSpread(shownTenths(area), 0.5, 0.1, 0.2, 0, 9999999999.0, 0, 4);
         }
-        if (value > 0)
+        if (shownTenthsLike(value, area) > 0)
             return areaText(value);
     }
     return MMathList();

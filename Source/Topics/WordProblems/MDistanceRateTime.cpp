@@ -51,6 +51,10 @@ const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
 // numbers within a few tries, so only a stop request reaches it.
 constexpr int kWordDraws = 1000;
 
+// Refused wrong values in the key's form before a draw stands as it is: the
+// values there are may all have been taken.
+constexpr int kFormTries = 100;
+
 // Compared with the nearest whole number, not the truncated one: a quotient
 // such as 60 / 30 may come out a hair below 2.
 bool isWhole(double x)
@@ -167,22 +171,52 @@ MQuestion* MDistanceRateTimeGenerator::generateQuestion()
     MMathList body;
     MMathList answer;
     qint32 signature[6] = {0, 0, 0, 0, 0, 0};
-    if (!buildProblem(body, answer, signature))
+    if (!buildProblemWithRoom(body, answer, signature))
         return nullptr;
     std::unique_ptr<MExpQuestion> question = startQuestion(kindCode, signature, "");
     question->setQuestion(body);
     question->setChoiceList(0, answer, true);
-    const double step = option(optNumberFormat) == 0 ? 1.0 : 0.1;
+    // A wrong value off the key's places (a tenth beside whole hours) moves
+    // onto them, strictly between the story's bounds; once the ones there
+    // are have been refused the draw stands as it is.
+    const double step = drawStep();
+    const int places = placesShown(answerValue, 1);
+    const double half = places == 0 ? 0.5 : 0.05;
     for (int i = 1; i <= 4; ++i) {
-        int tries = 0;
-        while (!question->setChoiceList(
-            i, answerText(randomNear(answerValue, step, 0.75, wrongMin, wrongMax, 1, wrongMin, 4)), false)) {
-            if (++tries >= maxRedraws || stopRequested())
+        for (int tries = 0;; ++tries) {
+            double wrong = randomNear(answerValue, step, 0.75, wrongMin, wrongMax, 1, wrongMin, 4);
+            if (tries < kFormTries && placesShown(wrong, 1) != places)
+                wrong = inKeyForm(wrong, answerValue, places, wrongMin + half, wrongMax - half);
+            if (question->setChoiceList(i, answerText(wrong), false))
+                break;
+            if (tries + 1 >= maxRedraws || stopRequested())
                 return nullptr;
         }
     }
     finishQuestion(*question, false);
     return question.release();
+}
+
+double MDistanceRateTimeGenerator::drawStep() const
+{
+    return option(optNumberFormat) == 0 ? 1.0 : 0.1;
+}
+
+// A whole answer among wrong values drawn in tenths needs whole values beside
+// it: a story whose bounds hold too few (a whole hour below 1.5 hours) would
+// leave the key alone in its form, and is drawn again.
+bool MDistanceRateTimeGenerator::buildProblemWithRoom(MMathList& body, MMathList& answer, qint32 signature[6])
+{
+    for (int draws = 0;; ++draws) {
+        body = MMathList();
+        if (!buildProblem(body, answer, signature))
+            return false;
+        const int places = placesShown(answerValue, 1);
+        const double half = places == 0 ? 0.5 : 0.05;
+        if (drawStep() >= 2 * half || draws >= kWordDraws ||
+            roomInKeyForm(answerValue, places, wrongMin + half, wrongMax - half, 4))
+            return true;
+    }
 }
 
 bool MDistanceRateTimeGenerator::buildProblem(MMathList& body, MMathList& answer, qint32 signature[6])

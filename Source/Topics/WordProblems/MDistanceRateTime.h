@@ -68,6 +68,8 @@ public:
     MQuestion* generateQuestion() override;
 
     bool buildProblem(MMathList& body, MMathList& answer, qint32 signature[6]);
+    bool buildProblemWithRoom(MMathList& body, MMathList& answer, qint32 signature[6]);
+    double drawStep() const;
     bool travelWords();
     bool drawTravelNumbers(double speedFrom, double speedTo, double timeFrom, double timeTo);
     bool drawOppositeNumbers(double speedFrom, double speedTo, double timeFrom, double timeTo, bool sameTime);

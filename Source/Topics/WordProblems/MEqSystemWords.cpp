@@ -237,15 +237,27 @@ bool MEqSystemWordsGenerator::drawWrongChoices(MExpQuestion& question) const
     if (scenario >= 3 && scenario <= 6 && chance(50) && question.setChoiceList(1, answerText(y, x), false))
         place = 2;
     const int xCount = option(optOnlyX) != 0 ? 4 : 3;
+    // The wrong values show the places of the key's (whole dollars beside
+    // whole dollars, dimes beside dimes), above 0 as the draw keeps them.
+    const int placesX = placesShown(x, 2);
+    const int placesY = placesShown(y, 2);
+    const double lowX = scenario == 8 ? 12 : 0.5 * std::pow(10.0, -placesX);
+    const double highX = scenario == 8 ? 98 : 99999;
     for (; place <= 4; ++place) {
         bool placed = false;
         for (int tries = 0; tries < maxRedraws && !placed; ++tries) {
             if (stopRequested())
                 return false;
             double wx = randomNear(x, step, 0.6, 0, 99999, 0, 0, xCount);
-            const double wy = randomNear(y, step, 0.6, 0, 99999, 0, 0, 3);
+            double wy = randomNear(y, step, 0.6, 0, 99999, 0, 0, 3);
             if (scenario == 8 && (wx < 12 || wx > 98))
                 wx = randomInt(12, 98);
+            // A value in the key's form stays as drawn: one equal to the key's
+            // may pair with another value.
+            if (placesShown(wx, 2) != placesX)
+                wx = inKeyForm(wx, x, placesX, lowX, highX);
+            if (placesShown(wy, 2) != placesY)
+                wy = inKeyForm(wy, y, placesY, 0.5 * std::pow(10.0, -placesY), 99999);
             if (unit1 == unit2 && nearlyEqual(wx, y, 4) && nearlyEqual(wy, x, 4))
                 continue;
             placed = question.setChoiceList(place, answerText(wx, wy), false);

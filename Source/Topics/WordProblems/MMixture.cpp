@@ -15,7 +15,9 @@
 #include "Common/Expression/MMathObject.h"
 #include "Common/Toolkit/MVocabulary.h"
 #include "Common/Toolkit/MAngleNotation.h"
+#include "Common/Toolkit/MWrongAnswers.h"
 #include "Topics/MTopicTexts.h"
+#include "Topics/WordProblems/MMixtureText.h"
 #include "ui_MMixtureOptions.h"
 
 namespace {
@@ -80,6 +82,44 @@ constexpr int kDecimalAttempts = 10000;
 bool isWhole(double x)
 {
     return nearlyEqual(x, std::round(x), 4);
+}
+
+// Wrong pairs of two amounts keep the key's total, and each amount shows the
+// places of the key's: the amount with fewer places moves on its grid (whole
+// units, or tenths) and the other follows from the total.
+struct PairForm
+{
+    double total = 0.0;
+    bool moveSecond = false;
+    double key = 0.0;
+    int places = 0;
+    int otherPlaces = 0;
+    double unit = 1.0;
+    double highest = 0.0;
+
+    // The moving amount c leaves the other one in its places.
+    bool othersFit(double c) const { return placesShown(total - c, 1) == otherPlaces; }
+
+    // Room for four wrong pairs in the key's form.
+    bool roomy() const
+    {
+        return roomInKeyForm(key, places, unit, highest, 4, [this](double c) { return othersFit(c); });
+    }
+};
+
+PairForm pairForm(double first, double second)
+{
+    PairForm form;
+    const int places1 = placesShown(first, 1);
+    const int places2 = placesShown(second, 1);
+    form.total = first + second;
+    form.moveSecond = places2 < places1;
+    form.key = form.moveSecond ? second : first;
+    form.places = form.moveSecond ? places2 : places1;
+    form.otherPlaces = form.moveSecond ? places1 : places2;
+    form.unit = form.places == 0 ? 1.0 : 0.1;
+    form.highest = form.total - (form.otherPlaces == 0 ? 1.0 : 0.1);
+    return form;
 }
 
 // Kind (mixture, amount, rate, two amounts) of each preset, then number format
@@ -309,6 +349,10 @@ bool MMixtureGenerator::acceptDraw(double minAmount, double maxAmount, double mi
     }
     if (integers && problemKind == 3 && totalAmount < 6)
         return false;
+    // A total too small for four wrong pairs in the form of the amounts would
+    // leave a wrong pair in other places than the key's.
+    if (problemKind == 3 && !pairForm(amount1, amount2).roomy())
+        return false;
     if (nearlyEqual(rate1, rate2, 4))
         return false;
     if (!integers)
@@ -394,7 +438,7 @@ MMathList MMixtureGenerator::answerText(double value1, double value2) const
     else if (problemKind == 1)
         text.format("%g %s", value1, unit.constData());
     else if (scenario == cost)
-        text.format("%s/%s", moneyText(value1).constData(), unit.constData());
+        text.format("%s/%s", MixtureText::money(value1).constData(), unit.constData());
     else
         text.format("%g%%", value1 * 100);
     return MMathList(MMathObject(wordProblemTypography(text)));
@@ -438,6 +482,33 @@ void MMixtureGenerator::perturbAnswer(double& value1, double& value2) const
         value1 = randomInt(5, 10 * roundToInt(total) - 5) / 10.0;
         value2 = total - value1;
     }
+    keepKeyForm(value1, value2);
+}
+
+// Prices and amounts of a wrong choice show the places of the key's: whole
+// dollars beside a whole-dollar price, cents beside cents, tenths of a unit
+// beside tenths. Concentrations are whole percents already.
+void MMixtureGenerator::keepKeyForm(double& value1, double& value2) const
+{
+    constexpr double kNoCeiling = 1e9;
+    if (problemKind == 3)
+        pairInKeyForm(value1, value2);
+    else if (problemKind == 1)
+        value1 = inKeyForm(value1, answer1, placesShown(answer1, 1), 0.1, kNoCeiling);
+    else if (scenario == cost)
+        value1 = inKeyForm(value1, answer1, placesShown(roundToScale(answer1, 100), 2), 0.01, kNoCeiling);
+}
+
+void MMixtureGenerator::pairInKeyForm(double& value1, double& value2) const
+{
+    const PairForm form = pairForm(answer1, answer2);
+    if (!form.roomy())
+        return;
+    double& moved = form.moveSecond ? value2 : value1;
+    double& follows = form.moveSecond ? value1 : value2;
+    moved = inKeyForm(moved, form.key, form.places, form.unit, form.highest,
+                      [&form](double c) { return form.othersFit(c); });
+    follows = form.total - moved;
 }
 
 void MMixtureGenerator::exchangeIngredients()

@@ -105,4 +105,6 @@ private:
                           double fixedRate2, bool integers);
     void exchangeIngredients();
     CString possessiveSuffix() const;
+    void keepKeyForm(double& value1, double& value2) const;
+    void pairInKeyForm(double& value1, double& value2) const;
 };

@@ -7,6 +7,7 @@
 
 #include "Common/Context/MAppContext.h"
 #include "Common/ObjectModel/CString.h"
+#include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Toolkit/MAngleNotation.h"
 
@@ -65,9 +66,11 @@ inline double pct(double rate)
     return rate * 100;
 }
 
+// Rounded to the cent first: a whole price worked out a hair below itself
+// shows as whole dollars, as the drawn prices do.
 inline CString money(double amount)
 {
-    return moneyText(amount);
+    return moneyText(roundToScale(amount, 100));
 }
 
 // Units of the juice scenario, then of the dirt scenario, then of the nuts

@@ -78,8 +78,11 @@ TEST(MTriangleSolveTest, ShownValuesKeepTheirTenthsPlace)
                  {3.05, "3.1"},   {0.04, "0.0"}};
     for (const auto& c : cases)
         EXPECT_EQ(tenthsText(c.value), CString(c.text)) << c.value;
-    // Wrong values follow the form of the true one.
+    // Wrong values follow the form of the true one: a tenth beside a tenth,
+    // a whole number beside a whole one.
     EXPECT_EQ(tenthsTextLike(43, 41.97), CString("43.0"));
-    EXPECT_EQ(tenthsTextLike(43.5, 42), CString("43.5"));
+    EXPECT_EQ(tenthsTextLike(43.5, 42), CString("44"));
+    EXPECT_EQ(tenthsTextLike(18.6, 22), CString("19"));
+    EXPECT_DOUBLE_EQ(shownTenthsLike(0.4, 2), 0.0);
     EXPECT_DOUBLE_EQ(shownTenths(41.97), 42.0);
 }

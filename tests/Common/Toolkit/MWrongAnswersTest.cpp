@@ -137,3 +137,54 @@ TEST(MWrongAnswersTest, WrongMatrices)
     const MMatrix cut = wrongMatrix(m, false, false, false, true);
     EXPECT_LT(cut.rowCount() * cut.columnCount(), 6);
 }
+
+TEST(MWrongAnswersTest, PlacesShownDropTrailingZeros)
+{
+    const struct
+    {
+        double value;
+        int most;
+        int places;
+    } cases[] = {{4, 2, 0},     {4.5, 2, 1},  {4.35, 2, 2}, {0.29, 2, 2},
+                 {4.001, 2, 2}, {-2.7, 1, 1}, {12.50, 2, 1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(placesShown(c.value, c.most), c.places) << c.value;
+}
+
+// A wrong value in the key's form: on the key's grid, never on a coarser one,
+// never the key, inside the bounds; a small whole key still has four
+// neighbours to offer.
+TEST(MWrongAnswersTest, InKeyFormTakesThePlacesOfTheKey)
+{
+    seedRandom(11);
+    const struct
+    {
+        double key;
+        int places;
+        double lowest;
+    } keys[] = {{5.36, 2, 0.01}, {2.9, 1, 0.1}, {4, 0, 0.01}, {1, 0, 0.01}, {0.64, 2, 0.01}};
+    for (const auto& k : keys) {
+        std::set<double> seen;
+        for (int i = 0; i < 300; ++i) {
+            const double drawn = k.key * (1 + (randomInt(-80, 80)) / 100.0);
+            const double wrong = inKeyForm(drawn, k.key, k.places, k.lowest, 1e9);
+            EXPECT_EQ(placesShown(wrong, 2), k.places) << k.key << " " << drawn << " -> " << wrong;
+            EXPECT_NE(wrong, k.key);
+            EXPECT_GE(wrong, k.lowest);
+            seen.insert(wrong);
+        }
+        EXPECT_GE(seen.size(), 4u) << k.key;
+    }
+    // Bounds and a further test: the other part of a pair of total 6.5 must
+    // be whole; with no value left near the key the draw stands.
+    for (int i = 0; i < 100; ++i) {
+        const double wrong = inKeyForm(randomInt(1, 60) / 10.0, 2.5, 1, 0.1, 5.5,
+                                       [](double c) { return placesShown(6.5 - c, 1) == 0; });
+        EXPECT_EQ(placesShown(6.5 - wrong, 1), 0) << wrong;
+        EXPECT_GE(wrong, 0.1);
+        EXPECT_LE(wrong, 5.5);
+    }
+    EXPECT_EQ(inKeyForm(1.3, 1, 0, 0.5, 1.5), 1.3);
+    EXPECT_TRUE(roomInKeyForm(1, 0, 0.5, 5, 4));
+    EXPECT_FALSE(roomInKeyForm(1, 0, 0.5, 4.5, 4));
+}

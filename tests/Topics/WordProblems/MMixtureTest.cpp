@@ -20,6 +20,7 @@
 #include "Topics/TopicTestSupport.h"
 #include "Common/Toolkit/MVocabulary.h"
 #include "Topics/WordProblems/MMixture.h"
+#include "Topics/WordProblems/MMixtureText.h"
 
 namespace {
 
@@ -259,6 +260,19 @@ TEST_F(Mixture, TwoAmountsKeepTheTotal)
                 << choice.constData();
         }
     }
+}
+
+// A mixture price worked out a hair below a whole number of dollars shows as
+// whole dollars, like the drawn prices, and not as $17.00.
+TEST_F(Mixture, PricesShowTheCentsTheyRoundTo)
+{
+    const struct
+    {
+        double price;
+        const char* text;
+    } cases[] = {{17.0 - 1e-12, "$17"}, {4.35, "$4.35"}, {2.5, "$2.50"}, {4.999, "$5"}, {0.64, "$0.64"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(MixtureText::money(c.price), CString(c.text)) << c.price;
 }
 
 TEST_F(Mixture, WrongConcentrationsStayBelowAHundredPercent)
