@@ -16,8 +16,8 @@
 #include "Common/Graphs/MLineGraph.h"
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MException.h"
-#include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
+#include "Common/Toolkit/MPointValues.h"
 
 PLETHIC_CLASS_RECORD("MExpQuestion", "CObject", MExpQuestion)
 
@@ -442,19 +442,10 @@ bool MExpQuestion::choicesAreBlank() const
 
 bool MExpQuestion::choiceValuesCoincide() const
 {
-    std::vector<double> values;
-    for (int i = 0; i < numChoices && i < 5; ++i) {
-        const MExpression* e = choices[i].singleExpression();
-        double value = 0.0;
-        if (!e || !evaluate(*e, &value, 0, 0.0))
-            continue;
-        for (double kept : values) {
-            if (nearlyEqual(value, kept, 4))
-                return true;
-        }
-        values.push_back(value);
-    }
-    return false;
+    std::vector<const MExpression*> shown;
+    for (int i = 0; i < numChoices && i < 5; ++i)
+        shown.push_back(choices[i].singleExpression());
+    return anyTwoEqualInValue(shown);
 }
 
 bool MExpQuestion::hasEqualChoiceValues(bool ignore) const

@@ -80,6 +80,10 @@ public:
 
     // Tests.
     bool isTextOnly() const;
+    // Two of the first numChoices choices that are each one expression have
+    // one value (anyTwoEqualInValue): two numbers alike to a few units in
+    // the last place, or expressions in letters (or with i) that agree at
+    // every point of MPointValues, however they are written.
     bool choiceValuesCoincide() const;
     bool compactChoicesFit(int width);
     // Trims choices that would not fit on a page and the working space of a

@@ -2,7 +2,9 @@
 
 // Exact fractions for the straight lines: the coefficients and values that the
 // line constructors and forms work with before they become int32 coefficients
-// or expressions. Internal to MLinearEquation and MLinearInequality.
+// or expressions. Internal to MLinearEquation and MLinearInequality; the
+// fractions also carry the exact values of expressions at the points of
+// MPointValues (Toolkit).
 
 #include <QtGlobal>
 

@@ -15,6 +15,7 @@
 #include "Common/ObjectModel/MTextUtils.h"
 #include "Common/Expression/MEquation.h"
 #include "Common/Expression/MMathObject.h"
+#include "Common/Toolkit/MPointValues.h"
 
 namespace {
 
@@ -27,14 +28,14 @@ bool valueOf(const MExpression& e, double& out)
 // two points; false where it has none.
 bool valueAtPositivePoint(const MExpression& e, int point, double& out)
 {
-    MExpression bound(e);
-    const CString letters = variableLettersText(e, true);
-    for (int k = 0; k < letters.getLength(); ++k) {
-        const int offset = letters.getAt(k) - 'a';
-        const double value = point == 0 ? 1.3 + 0.113 * offset : 2.7 + 0.071 * offset;
-        substitute(bound, letters.getAt(k), MExpression(MNumber(value, false)), false);
-    }
-    return evaluate(bound, &out, 0, 0.0) && std::isfinite(out);
+    return valueWithLetters(
+        e,
+        [point](char letter) {
+            const int offset = letter - 'a';
+            const double value = point == 0 ? 1.3 + 0.113 * offset : 2.7 + 0.071 * offset;
+            return MExpression(MNumber(value, false));
+        },
+        out);
 }
 
 bool valueAtPoint(const MExpression& f, double x, double y, double& out)

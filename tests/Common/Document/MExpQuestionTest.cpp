@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "Common/Context/MAppContext.h"
+#include "Common/Expression/MEquation.h"
 #include "Common/Expression/MExpression.h"
 #include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MOrderedPair.h"
 #include "Common/Geometry/MShape.h"
 #include "Common/Geometry/MSimpleCircle.h"
 #include "Common/Geometry/MSimpleLineSegment.h"
@@ -161,6 +163,45 @@ TEST(ExpQuestion, ChoicesAreDistinctAsValues)
     pair.append(MMathObject(MExpression(1)));
     text.replaceChoice(4, pair, false);
     EXPECT_FALSE(text.hasEqualChoiceValues(false)) << "texts and two-item lists are never compared";
+}
+
+// Choices in letters (or with i) are one value however they are written,
+// and choices of other kinds (an equation, a point) are never read as the
+// expressions they hold.
+TEST(ExpQuestion, ChoicesInLettersAreComparedByValue)
+{
+    struct Case
+    {
+        const char* first;
+        const char* second;
+        bool equal;
+    };
+    const Case cases[] = {
+        {"-4225/3844 + 833569/1156x^2", "833569/1156x^2 - 4225/3844", true},
+        {"(x+3)(x-3)", "x^2-9", true},
+        {"2(a+b)", "2b+2a", true},
+        {"(2+i)(2-i)", "5", true},
+        {"x^2-9", "9-x^2", false},
+        {"x^2-9", "x^2+9", false},
+        {"abs(x)", "x", false},
+        {"2a+b", "2b+a", false},
+    };
+    for (const Case& c : cases) {
+        MExpQuestion q;
+        fillChoices(q);
+        q.replaceChoice(1, math(c.first), false);
+        q.replaceChoice(3, math(c.second), false);
+        EXPECT_EQ(q.hasEqualChoiceValues(false), c.equal) << c.first << " / " << c.second;
+    }
+
+    MExpQuestion kinds;
+    fillChoices(kinds);
+    kinds.replaceChoice(1, MMathList(MMathObject(MEquation(MExpression("y"), MExpression("2x+1")))), false);
+    kinds.replaceChoice(2, math("2x+1"), false);
+    kinds.replaceChoice(3, MMathList(MMathObject(MOrderedPair(MExpression(1), MExpression("x")))), false);
+    kinds.replaceChoice(4, MMathList(MMathObject(MOrderedPair(MExpression("x"), MExpression(1)))), false);
+    EXPECT_FALSE(kinds.hasEqualChoiceValues(false))
+        << "an equation beside its side, a point beside its mirror";
 }
 
 TEST(ExpQuestion, ShowingFewerChoicesKeepsTheAnswerShown)

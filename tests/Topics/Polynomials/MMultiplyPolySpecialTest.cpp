@@ -15,6 +15,8 @@
 #include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
+#include "Common/ObjectModel/MRandom.h"
+#include "Topics/AnswerOracleSeries.h"
 #include "Topics/Polynomials/MMultiplyPolySpecial.h"
 #include "Topics/TopicTestSupport.h"
 
@@ -175,6 +177,32 @@ TEST_F(MultiplyPolySpecial, SquareGetsTheDroppedMiddleAndTheDifferenceOfSquares)
         }
         EXPECT_TRUE(dropped) << textOf(q->body);
         EXPECT_TRUE(difference) << textOf(q->body);
+    }
+}
+
+// Fractions of the largest size with the variable allowed last: for a sum
+// times a difference, the slip that multiplies only the first terms and the
+// last terms is the key itself, and with fractions this large the two trees
+// are not told equal when the choice is set, so the key stands beside itself
+// with its terms in the other order (833569/1156·x² − 4225/3844 beside
+// −4225/3844 + 833569/1156·x²). The equal choices are seen and the question
+// is drawn again.
+TEST_F(MultiplyPolySpecial, NoWrongChoiceIsTheKeyWithItsTermsInAnotherOrder)
+{
+    use({1, 8, 1, 0, 0, 0, 2, 1, 1});
+    for (int seed : {27, 46, 62, 91, 99, 103}) {
+        auto drawn = make(seed);
+        ASSERT_TRUE(drawn);
+        EXPECT_EQ(oracle::equalChoicePairs(*drawn), 1) << seed;
+        EXPECT_TRUE(drawn->hasEqualChoiceValues(false)) << seed;
+        seedRandom(static_cast<unsigned int>(seed));
+        std::unique_ptr<MQuestion> made(set->makeQuestion());
+        const auto* q = dynamic_cast<const MExpQuestion*>(made.get());
+        ASSERT_TRUE(q) << seed;
+        EXPECT_EQ(oracle::equalChoicePairs(*q), 0)
+            << seed << ": " << textOf(q->choiceList(0)) << " / " << textOf(q->choiceList(1)) << " / "
+            << textOf(q->choiceList(2)) << " / " << textOf(q->choiceList(3)) << " / "
+            << textOf(q->choiceList(4));
     }
 }
 
