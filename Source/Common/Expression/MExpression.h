@@ -174,7 +174,9 @@ public:
     // inStackedFraction: numerator or denominator of a fraction bar.
     MExtent renderNode(MExtent& out, QPainter* painter, int position[2], const QFont& font, bool bracketed,
                        bool omitSign, bool omitOne, bool measureOnly, bool inStackedFraction);
-    MExtent renderSum(MExtent& out, QPainter* painter, int position[2], const QFont& font, bool measureOnly);
+    // omitSign: the sum around has drawn the minus of the first summand.
+    MExtent renderSum(MExtent& out, QPainter* painter, int position[2], const QFont& font, bool omitSign,
+                      bool measureOnly);
     MExtent renderQuotient(MExtent& out, QPainter* painter, int position[2], const QFont& font, bool omitSign,
                            bool measureOnly);
     MExtent renderPower(MExtent& out, QPainter* painter, int position[2], const QFont& font,

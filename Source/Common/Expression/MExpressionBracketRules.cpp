@@ -13,6 +13,26 @@ bool isSumOrProduct(const MExpression& node)
     return node.kind == K::kindSum || node.kind == K::kindProduct;
 }
 
+bool summandLeadsNegative(const MExpression& summand)
+{
+    const MExpression* node = &summand;
+    while (node->kind == K::kindSum && node->childCount() > 0 && node->child(0))
+        node = node->child(0);
+    return node->isNegativeLeading();
+}
+
+bool productFactorBrackets(const MExpression& product, int index, bool firstUnit, bool omitSign)
+{
+    const MExpression& factor = *product.child(index);
+    const bool ownSign = index > 0 && factor.isNegativeLeading();
+    const int style = product.multiplicationSign;
+    // After a unit drawn as a bare sign, the second of two factors takes the
+    // brackets of the dot style.
+    if (index == 1 && product.childCount() == 2 && firstUnit && style == MExpression::styleNoSign)
+        return MExpression::factorNeedsBrackets(factor, false, omitSign, MExpression::styleDot) || ownSign;
+    return MExpression::factorNeedsBrackets(factor, index == 0, omitSign, style) || ownSign;
+}
+
 bool isTermOneOrMinusOne(const MExpression& node)
 {
     return node.isTermLeaf() && (node.term.isConstant(1) || node.term.isConstant(-1));

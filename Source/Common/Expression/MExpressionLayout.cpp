@@ -210,7 +210,7 @@ MExtent layOutKind(MExpression& node, QPainter* painter, int position[2], const 
         return renderFunctionKind(node, painter, position, font, measureOnly);
     switch (node.kind) {
     case K::kindSum:
-        return node.renderSum(out, painter, position, font, measureOnly);
+        return node.renderSum(out, painter, position, font, omitSign, measureOnly);
     case K::kindProduct:
         return node.renderProduct(out, painter, position, font, omitSign, measureOnly);
     case K::kindQuotient:
@@ -326,7 +326,7 @@ bool MExpression::needsBracketsAsBase() const
 }
 
 MExtent MExpression::renderSum(MExtent& out, QPainter* painter, int position[2], const QFont& font,
-                               bool measureOnly)
+                               bool omitSign, bool measureOnly)
 {
     const QFont sf = symbolFont(font, QFont::StyleNormal);
     const int s = spaceWidth(painter, sf);
@@ -334,18 +334,19 @@ MExtent MExpression::renderSum(MExtent& out, QPainter* painter, int position[2],
     MExtent total;
     for (int i = 0; i < n; ++i) {
         MExpression& summand = *child(i);
-        const bool negative = summand.isNegativeLeading();
-        const bool bracketed =
-            negativeStyle == styleNegativeBrackets && i == 0 && negative && summand.isNumericFraction();
+        const bool negative = bracketrules::summandLeadsNegative(summand);
+        const bool bracketed = negativeStyle == styleNegativeBrackets && i == 0 && negative &&
+                               summand.isNumericFraction() && !omitSign;
+        const bool signDrawn = negative && (i > 0 || omitSign);
         MExtent piece;
-        total += summand.renderNode(piece, painter, position, font, bracketed, negative && i > 0, false,
-                                    measureOnly, false);
+        total += summand.renderNode(piece, painter, position, font, bracketed, signDrawn, false, measureOnly,
+                                    false);
         if (i == n - 1)
             break;
         total += textPiece(painter, sf, QStringLiteral(" "), position, measureOnly);
         if (summand.kind == kindQuotient)
             addGap(total, position, s / 2, measureOnly);
-        const int sign = child(i + 1)->isNegativeLeading() ? 12 : 11;
+        const int sign = bracketrules::summandLeadsNegative(*child(i + 1)) ? 12 : 11;
         total += textPiece(painter, sf, symbolCharacter(sign) + QLatin1Char(' '), position, measureOnly);
     }
     out = total;

@@ -261,11 +261,7 @@ MExtent MExpression::renderProduct(MExtent& out, QPainter* painter, int position
             unit = false;
         if (i == 0)
             firstUnit = unit;
-        bool bracket = factorNeedsBrackets(factor, i == 0, omitSign, style);
-        if (i == 1 && n == 2 && firstUnit && style == styleNoSign)
-            bracket = factor.kind == kindSum || factor.kind == kindComposition ||
-                      negativeFractionInBrackets(factor, factor) ||
-                      (factor.kind == kindProduct && factor.containsKind(kindMatrix));
+        const bool bracket = bracketrules::productFactorBrackets(*this, i, firstUnit, omitSign);
         if (style == styleNoSign && unit)
             continue;
         MExtent piece;
