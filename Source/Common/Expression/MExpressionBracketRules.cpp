@@ -33,6 +33,12 @@ bool productFactorBrackets(const MExpression& product, int index, bool firstUnit
     return MExpression::factorNeedsBrackets(factor, index == 0, omitSign, style) || ownSign;
 }
 
+bool functionArgumentBrackets(const MExpression& argument, bool afterTrigName)
+{
+    return isSumOrProduct(argument) || argument.isNegativeLeading() ||
+           (afterTrigName && argument.isTrigKind(argument.kind));
+}
+
 bool isTermOneOrMinusOne(const MExpression& node)
 {
     return node.isTermLeaf() && (node.term.isConstant(1) || node.term.isConstant(-1));

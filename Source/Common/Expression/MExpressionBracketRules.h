@@ -20,6 +20,10 @@ bool summandLeadsNegative(const MExpression& summand);
 // at all. A later factor with a sign of its own is bracketed, so that it
 // never reads as a subtraction: x·(-3), -(-2⅘), not x·-3 or --2⅘.
 bool productFactorBrackets(const MExpression& product, int index, bool firstUnit, bool omitSign);
+// The argument of a function in brackets: a sum or a product, one with a
+// sign of its own (sec(-60°), log(-x), never sec -60°) and, after the name of
+// a trigonometric function, another one.
+bool functionArgumentBrackets(const MExpression& argument, bool afterTrigName);
 // A term leaf that is the constant 1 or −1 (the constant −1).
 bool isTermOneOrMinusOne(const MExpression& node);
 bool isTermMinusOne(const MExpression& node);

@@ -88,7 +88,6 @@ namespace {
 
 using K = MExpression::Kind;
 using bracketrules::composesBare;
-using bracketrules::isSumOrProduct;
 
 // The composition ring, stroked in the pen's colour; the ring takes width s.
 void drawRing(QPainter* painter, const QFont& font, const int position[2], int s)
@@ -119,7 +118,7 @@ MExtent MExpression::renderLogarithm(MExtent& out, QPainter* painter, int positi
     MExpression& argument = *child(1);
     const QFont sc = scriptFont(font);
     const QFont uf = uprightFont(font);
-    const bool argBracket = isSumOrProduct(argument);
+    const bool argBracket = bracketrules::functionArgumentBrackets(argument, false);
     const MExtent p = measured(base, painter, sc, false);
     const MExtent q = measured(argument, painter, font, argBracket);
     const bool isLn = base == constE();
@@ -167,7 +166,7 @@ MExtent MExpression::renderTrigFunction(MExtent& out, QPainter* painter, int pos
         exponent->renderSuperscript(painter, position, font, p, false, measureOnly);
     gap(p, position, spaceWidth(painter, font), measureOnly);
     MExpression& argument = *child(0);
-    const bool bracketed = isSumOrProduct(argument) || isTrigKind(argument.kind);
+    const bool bracketed = bracketrules::functionArgumentBrackets(argument, true);
     p += place(argument, painter, position, font, bracketed, measureOnly);
     out = p;
     return out;

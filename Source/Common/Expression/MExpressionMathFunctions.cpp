@@ -13,7 +13,6 @@
 namespace {
 
 using K = MExpression::Kind;
-using bracketrules::isSumOrProduct;
 using mathparts::Brackets;
 using mathparts::groupScript;
 using mathparts::illegalText;
@@ -52,8 +51,7 @@ void trigText(MathOut& out, const MExpression& node, int functionKind, const MEx
             groupScript(out, script);
     }
     const MExpression& argument = *node.child(0);
-    const bool bracketed =
-        isSumOrProduct(argument) || argument.isTrigKind(argument.kind) || argument.isNegativeLeading();
+    const bool bracketed = bracketrules::functionArgumentBrackets(argument, true);
     const int seam = out.size();
     argumentText(out, argument, bracketed);
     out.join(start, seam);
@@ -74,7 +72,7 @@ void logarithmText(MathOut& out, const MExpression& node)
         write(out, base);
         groupScript(out, script);
     }
-    const bool bracketed = isSumOrProduct(argument) || argument.isNegativeLeading();
+    const bool bracketed = bracketrules::functionArgumentBrackets(argument, false);
     const int seam = out.size();
     argumentText(out, argument, bracketed);
     out.join(start, seam);

@@ -11,6 +11,7 @@
 #include "Common/Expression/MTerm.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/ObjectModel/MExtent.h"
+#include "Common/Printable/MMathFont.h"
 #include "TestPictures.h"
 
 TEST(ExpressionLayoutRules, MultiplicationSignRulesInOrder)
@@ -200,4 +201,41 @@ TEST(ExpressionLayoutRules, ANegativeAfterAUnitMinusIsBracketed)
     expected.setDisplayStyleDeep(MExpression::styleNoSign);
     EXPECT_EQ(drawnAtZoomTwo(subtracted, testPicturePath(QStringLiteral("minus-negative.png"))),
               drawnAtZoomTwo(expected, testPicturePath(QStringLiteral("minus-bracketed-negative.png"))));
+}
+
+// A function's argument with a sign of its own is drawn in brackets, as its
+// math text is written: sec(-60°) is as wide as the name of sec 60° and the
+// bracketed argument, never sec -60°.
+TEST(ExpressionLayoutRules, ANegativeFunctionArgumentIsBracketed)
+{
+    QImage canvas(10, 10, QImage::Format_RGB32);
+    QPainter p(&canvas);
+    setUpPainterForZoom(&p, 0, 2.0);
+    const auto width = [&p](MExpression& e, bool bracketed) {
+        MExtent out;
+        int position[2] = {0, 0};
+        return e.renderNode(out, &p, position, defaultMathFont(), bracketed, false, false, true, false)
+            .width();
+    };
+    const char* const pairs[][2] = {{"-60", "60"}, {"-x", "x"}, {"-1/2", "1/2"}};
+    for (const auto& pair : pairs) {
+        const char* negative = pair[0];
+        MExpression argument(negative);
+        MExpression positive(pair[1]);
+        MExpression ofPositive;
+        makeTrig(ofPositive, 4, positive);
+        MExpression ofNegative;
+        makeTrig(ofNegative, 4, argument);
+        MExpression logarithm;
+        makeLog(logarithm, MExpression(10), argument);
+        MExpression logOfPositive;
+        makeLog(logOfPositive, MExpression(10), positive);
+        const int bracketedArgument = width(argument, true);
+        EXPECT_EQ(width(ofNegative, false),
+                  width(ofPositive, false) - width(positive, false) + bracketedArgument)
+            << negative;
+        EXPECT_EQ(width(logarithm, false),
+                  width(logOfPositive, false) - width(positive, false) + bracketedArgument)
+            << negative;
+    }
 }
