@@ -18,7 +18,6 @@ namespace {
 
 const double kPi = 3.14159265358979323846;
 
-
 double functionAt(const std::string& name, double radians)
 {
     if (name == "sin")
@@ -27,7 +26,6 @@ double functionAt(const std::string& name, double radians)
         return std::cos(radians);
     return std::tan(radians);
 }
-
 
 double functionAt(int code, double radians)
 {
@@ -147,9 +145,11 @@ Verdict checkDoubleHalfAngle(const MExpQuestion& q, int i)
         if (!given.right().evaluate(&value, 0, 0.0))
             return Verdict::unknown;
         static const std::regex head("\\s*\\[ (sin|cos|tan|csc|sec|cot)\\(THETA\\) = .*\\] and (.*)");
-        static const std::regex degreeBounds("\\[ (-?\\d+) \\]\xc2\xb0 < \\[ THETA \\] < \\[ (-?\\d+) \\]\xc2\xb0\\s*");
+        static const std::regex degreeBounds(
+            "\\[ (-?\\d+) \\]\xc2\xb0 < \\[ THETA \\] < \\[ (-?\\d+) \\]\xc2\xb0\\s*");
         static const std::regex radianBounds("\\[ (.*) < THETA < (.*) \\]\\s*");
-        static const std::regex find("\\s*Find \\[ (sin|cos|tan|csc|sec|cot)\\((2THETA|\\(THETA / 2\\))\\) \\]\\s*");
+        static const std::regex find(
+            "\\s*Find \\[ (sin|cos|tan|csc|sec|cot)\\((2THETA|\\(THETA / 2\\))\\) \\]\\s*");
         const std::string line = oneLine(first);
         const std::string asked = oneLine(q.body.line(1));
         std::smatch m, b, f;
@@ -174,12 +174,18 @@ Verdict checkDoubleHalfAngle(const MExpQuestion& q, int i)
         const double argument = f[2].str() == "2THETA" ? 2 * theta : theta / 2;
         expected = functionAt(functionCode(f[1].str()), argument);
     } else {
-        static const std::regex atAngle("\\s*\\[ (sin|cos|tan|csc|sec|cot)\\((.*)\\) \\](\xc2\xb0)?\\s*");
+        // "[ sec(-60DEGREES) ]", "[ tan((225DEGREES / 2)) ]" in degrees, the
+        // degree sign with the angle; "[ cos((PI / 8)) ]" in radians.
+        static const std::regex atAngle("\\s*\\[ (sin|cos|tan|csc|sec|cot)\\((.*)\\) \\]\\s*");
         std::smatch m;
         const std::string body = oneLine(q.body);
         if (!std::regex_match(body, m, atAngle))
             return Verdict::unknown;
-        const double argument = measureOf(m[2].str(), m[3].matched);
+        std::string measure = m[2].str();
+        const size_t degreeSign = measure.find("DEGREES");
+        if (degreeSign != std::string::npos)
+            measure.erase(degreeSign, 7);
+        const double argument = measureOf(measure, degreeSign != std::string::npos);
         if (std::isnan(argument))
             return Verdict::unknown;
         expected = functionAt(functionCode(m[1].str()), argument);

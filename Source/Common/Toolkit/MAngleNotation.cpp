@@ -16,6 +16,7 @@
 #include "Common/Expression/MMathList.h"
 #include "Common/Printable/MPoint.h"
 #include "Common/Expression/MExactTrig.h"
+#include "Common/Expression/MVariableSymbols.h"
 
 namespace {
 
@@ -111,6 +112,20 @@ MMathList angleListFromDouble(double value, bool valueInDegrees, bool showDegree
                        : MMathList(MMathObject(decimal(value)));
 }
 
+MExpression degreeTerm(const MNumber& value)
+{
+    const MTerm degree(symbolCodeFromName("DEGREES"), 1, 1);
+    return MExpression(MTerm(value, degree.variables.at(0)));
+}
+
+MExpression angleArgumentFromDouble(double degrees, bool showDegrees)
+{
+    if (!showDegrees)
+        return radiansExpressionFromDegrees(degrees);
+    return degreeTerm(closeToWhole(degrees, 4000) ? MNumber(roundToInt(degrees), false)
+                                                  : MNumber(degrees, false));
+}
+
 MMathList valueOrApproximation(const MExpression& e, int scale, bool percent)
 {
     if (!percent && e.isIntegerConstant())
@@ -128,7 +143,8 @@ MMathList valueOrApproximation(const MExpression& e, int scale, bool percent)
     if (exact)
         list.append(MMathObject(MEquation(e, decimal(d))));
     else
-        list.append(MMathObject(MApproximation(e, MExpression(MNumber::withPlaces(a, MNumber::placesOfScale(scale))))));
+        list.append(MMathObject(
+            MApproximation(e, MExpression(MNumber::withPlaces(a, MNumber::placesOfScale(scale))))));
     if (percent)
         list.append(MMathObject("%"));
     return list;
