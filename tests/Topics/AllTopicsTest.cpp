@@ -1,6 +1,7 @@
 // Checks that every registered topic gets for free: creation by name, sound
-// questions under the defaults and every preset, a byte-identical archive
-// round trip, the options surviving the dialog, and a page to look at.
+// questions (with no sign out of place) under the defaults and every preset,
+// a byte-identical archive round trip, the options surviving the dialog, and
+// a page to look at.
 
 #include <algorithm>
 #include <limits>
@@ -36,6 +37,7 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MModernTopic.h"
 #include "Topics/MTopicRegistration.h"
+#include "Topics/ShownSigns.h"
 #include "TestPictures.h"
 
 namespace {
@@ -164,6 +166,7 @@ protected:
         // A question drawn as its work figure alone may have no text.
         EXPECT_TRUE(!question->body.isEmpty() || question->workShape) << "seed " << seed;
         EXPECT_FALSE(question->body.hasInvalidExpression()) << "seed " << seed;
+        EXPECT_EQ(misplacedSignIn(*question), "") << "seed " << seed;
         const MMathList& answer = question->choiceList(question->correctChoice());
         EXPECT_FALSE(answer.isEmpty()) << "seed " << seed;
         EXPECT_FALSE(answer.hasInvalidExpression())
@@ -463,8 +466,7 @@ TEST_P(AllTopics, OptionsDialogFitsALaptopScreen)
     ASSERT_NE(preview, nullptr);
     EXPECT_GE(preview->viewport()->height(), 200) << "the samples keep room to show";
     const QRect inDialog = dialog->rect();
-    const QString path =
-        testPicturePath(QStringLiteral("dialog-%1.png").arg(QLatin1String(GetParam())));
+    const QString path = testPicturePath(QStringLiteral("dialog-%1.png").arg(QLatin1String(GetParam())));
     EXPECT_TRUE(dialog->grab().save(path));
     int controls = 0;
     for (QWidget* widget : dialog->findChildren<QWidget*>()) {

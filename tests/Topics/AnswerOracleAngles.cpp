@@ -165,6 +165,32 @@ bool askedAngle(const MMathList& body, double& degrees)
     return true;
 }
 
+// A body that is the function of the angle itself, "[ tan(-312DEGREES) ]" or
+// "[ sec((-7PI / 6)) ]": the function's abbreviation and the angle in degrees.
+bool askedFunctionOfAngle(const MMathList& body, std::string& name, double& degrees)
+{
+    static const std::regex call("\\s*\\[ (sin|cos|tan|csc|sec|cot)\\((.*)\\) \\]\\s*");
+    static const std::regex inDegrees("(-?\\d+(?:\\.\\d+)?)DEGREES");
+    const std::string text = oneLine(body);
+    std::smatch m;
+    if (body.count() != 1 || !std::regex_match(text, m, call))
+        return false;
+    name = m[1].str();
+    std::string measure = m[2].str();
+    if (measure.size() > 2 && measure.front() == '(' && measure.back() == ')')
+        measure = measure.substr(1, measure.size() - 2);
+    std::smatch d;
+    if (std::regex_match(measure, d, inDegrees)) {
+        degrees = std::stod(d[1].str());
+        return true;
+    }
+    double radians = 0;
+    if (!radiansOf(measure, radians))
+        return false;
+    degrees = radians * 180.0 / kPi;
+    return true;
+}
+
 // The ratio named by its abbreviation at the angle; false where it is undefined.
 bool ratioAt(const std::string& name, double degrees, double& out)
 {
@@ -321,13 +347,18 @@ Verdict checkAngleInPlane(const MExpQuestion& q, int i)
 Verdict checkTrigRatio(const MExpQuestion& q, int i)
 {
     const MMathList& choice = q.choiceList(i);
-    if (q.body.count() < 2 || q.body.itemAt(0)->kind() != MMathObject::kindText || choice.count() != 1)
+    if (choice.count() != 1)
         return Verdict::unknown;
-    std::string name = q.body.itemAt(0)->payload<CString>()->constData();
-    name = name.substr(0, name.find(' '));
+    std::string name;
     double degrees = 0;
-    if (!askedAngle(q.body, degrees))
-        return Verdict::unknown;
+    if (!askedFunctionOfAngle(q.body, name, degrees)) {
+        if (q.body.count() < 2 || q.body.itemAt(0)->kind() != MMathObject::kindText)
+            return Verdict::unknown;
+        name = q.body.itemAt(0)->payload<CString>()->constData();
+        name = name.substr(0, name.find(' '));
+        if (!askedAngle(q.body, degrees))
+            return Verdict::unknown;
+    }
     double expected = 0;
     const bool defined = ratioAt(name, degrees, expected);
     const MMathObject& picked = *choice.itemAt(0);

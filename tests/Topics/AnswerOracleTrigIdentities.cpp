@@ -175,12 +175,18 @@ Verdict checkDoubleHalfAngle(const MExpQuestion& q, int i)
         const double argument = f[2].str() == "2THETA" ? 2 * theta : theta / 2;
         expected = functionAt(functionCode(f[1].str()), argument);
     } else {
-        static const std::regex atAngle("\\s*\\[ (sin|cos|tan|csc|sec|cot)\\((.*)\\) \\](\xc2\xb0)?\\s*");
+        // "[ sec(-60DEGREES) ]", "[ tan((225DEGREES / 2)) ]" in degrees, the
+        // degree sign with the angle; "[ cos((PI / 8)) ]" in radians.
+        static const std::regex atAngle("\\s*\\[ (sin|cos|tan|csc|sec|cot)\\((.*)\\) \\]\\s*");
         std::smatch m;
         const std::string body = oneLine(q.body);
         if (!std::regex_match(body, m, atAngle))
             return Verdict::unknown;
-        const double argument = measureOf(m[2].str(), m[3].matched);
+        std::string measure = m[2].str();
+        const size_t degreeSign = measure.find("DEGREES");
+        if (degreeSign != std::string::npos)
+            measure.erase(degreeSign, 7);
+        const double argument = measureOf(measure, degreeSign != std::string::npos);
         if (std::isnan(argument))
             return Verdict::unknown;
         expected = functionAt(functionCode(m[1].str()), argument);

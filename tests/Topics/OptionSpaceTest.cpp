@@ -5,11 +5,11 @@
 // in random order, so the dialog's rules apply after each change; then OK, and
 // seeded questions are made on a worker copy, as the worksheet gets them.
 // Every question must exist, hold no invalid expression and no empty slot,
-// show no two equal choices, satisfy the answer oracle where it judges the
-// topic, and show its key in the form the directions ask (the oracle's form
-// checks of every topic and of its own). Each topic runs in a child process
-// under a time limit, so a hang or a crash is reported for that topic with the
-// combination it was in.
+// show no two equal choices and no sign out of place, satisfy the answer
+// oracle where it judges the topic, and show its key in the form the
+// directions ask (the oracle's form checks of every topic and of its own).
+// Each topic runs in a child process under a time limit, so a hang or a crash
+// is reported for that topic with the combination it was in.
 //
 // PLETHIC_OPTION_SPACE_COMBINATIONS and PLETHIC_OPTION_SPACE_QUESTIONS raise
 // the counts for a long run, PLETHIC_OPTION_SPACE_SECONDS the time limit;
@@ -57,6 +57,7 @@
 #include "Topics/AnswerOracleKeyForm.h"
 #include "Topics/AnswerOracleTable.h"
 #include "Topics/MTopicRegistration.h"
+#include "Topics/ShownSigns.h"
 #include "Topics/TopicTestSupport.h"
 
 namespace {
@@ -85,6 +86,9 @@ struct Figures
     int secondCorrect = 0;
     // Keys out of the form the directions ask, and choices in other places.
     int outOfForm = 0;
+    // Questions that show two signs in a row ("+-", "- -") or a function's
+    // sign or degree outside its argument's brackets.
+    int misplacedSigns = 0;
     // Combinations whose options a worker copy did not carry unchanged.
     int lostOptions = 0;
     double seconds = 0;
@@ -92,7 +96,7 @@ struct Figures
     int problems() const
     {
         return notAccepted + nulls + invalid + empty + equalChoices + wrongKeys + secondCorrect + outOfForm +
-               lostOptions;
+               misplacedSigns + lostOptions;
     }
 };
 
@@ -363,9 +367,11 @@ void reportFigures(const char* className, const Figures& f)
     std::snprintf(
         line, sizeof line,
         "%s combinations %d notaccepted %d questions %d nulls %d refused %d invalid %d empty %d "
-        "equal %d judged %d wrongkeys %d secondcorrect %d outofform %d lostoptions %d seconds %.1f\n",
+        "equal %d judged %d wrongkeys %d secondcorrect %d outofform %d misplacedsigns %d lostoptions %d "
+        "seconds %.1f\n",
         className, f.combinations, f.notAccepted, f.questions, f.nulls, f.refusedDraws, f.invalid, f.empty,
-        f.equalChoices, f.judged, f.wrongKeys, f.secondCorrect, f.outOfForm, f.lostOptions, f.seconds);
+        f.equalChoices, f.judged, f.wrongKeys, f.secondCorrect, f.outOfForm, f.misplacedSigns, f.lostOptions,
+        f.seconds);
     std::fputs(line, stdout);
     std::fflush(stdout);
     appendToReport(line);
@@ -444,6 +450,11 @@ private:
             problem(index, seed, "two equal choices", text);
         }
         checkForm(*q, set, index, seed, text);
+        const std::string misplaced = misplacedSignIn(*q);
+        if (!misplaced.empty()) {
+            ++figures.misplacedSigns;
+            problem(index, seed, "a sign out of place", misplaced + ": " + text);
+        }
         if (!m_check)
             return;
         const oracle::ChoiceVerdicts verdicts = oracle::judgeChoices(*q, *m_check);
@@ -457,7 +468,8 @@ private:
         if (!verdicts.alsoAnswer.empty()) {
             ++figures.secondCorrect;
             const MMathList& other = q->choiceList(verdicts.alsoAnswer.front());
-            problem(index, seed, "another choice also answers", text + " / also " + other.plainText().constData());
+            problem(index, seed, "another choice also answers",
+                    text + " / also " + other.plainText().constData());
         }
     }
 

@@ -1,6 +1,8 @@
 #include "Common/Expression/MExpressionBracketRules.h"
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionLayout.h"
+#include "Common/Expression/MExpressionNotation.h"
 #include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/Expression/MEvaluation.h"
@@ -12,6 +14,32 @@ using K = MExpression::Kind;
 bool isSumOrProduct(const MExpression& node)
 {
     return node.kind == K::kindSum || node.kind == K::kindProduct;
+}
+
+bool summandLeadsNegative(const MExpression& summand)
+{
+    const MExpression* node = &summand;
+    while (node->kind == K::kindSum && node->childCount() > 0 && node->child(0))
+        node = node->child(0);
+    return isNegativeLeading(*node);
+}
+
+bool productFactorBrackets(const MExpression& product, int index, bool firstUnit, bool omitSign)
+{
+    const MExpression& factor = *product.child(index);
+    const bool ownSign = index > 0 && isNegativeLeading(factor);
+    const int style = product.multiplicationSign;
+    // After a unit drawn as a bare sign, the second of two factors takes the
+    // brackets of the dot style.
+    if (index == 1 && product.childCount() == 2 && firstUnit && style == MExpression::styleNoSign)
+        return factorNeedsBrackets(factor, false, omitSign, MExpression::styleDot) || ownSign;
+    return factorNeedsBrackets(factor, index == 0, omitSign, style) || ownSign;
+}
+
+bool functionArgumentBrackets(const MExpression& argument, bool afterTrigName)
+{
+    return isSumOrProduct(argument) || isNegativeLeading(argument) ||
+           (afterTrigName && isTrigKind(argument, argument.kind));
 }
 
 bool isTermOneOrMinusOne(const MExpression& node)

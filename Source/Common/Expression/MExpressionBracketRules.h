@@ -11,6 +11,19 @@ class MTerm;
 namespace bracketrules {
 
 bool isSumOrProduct(const MExpression& node);
+// A summand that a sum joins with a minus and writes without its own sign:
+// one that leads with a negative coefficient, or a sum held as a summand
+// whose first summand does (a + (-b - 6) shows as a - b - 6).
+bool summandLeadsNegative(const MExpression& summand);
+// The brackets of the factor at index of a product written with omitSign as
+// given; firstUnit: the first factor is a 1 or -1 drawn as a bare sign or not
+// at all. A later factor with a sign of its own is bracketed, so that it
+// never reads as a subtraction: x·(-3), -(-2⅘), not x·-3 or --2⅘.
+bool productFactorBrackets(const MExpression& product, int index, bool firstUnit, bool omitSign);
+// The argument of a function in brackets: a sum or a product, one with a
+// sign of its own (sec(-60°), log(-x), never sec -60°) and, after the name of
+// a trigonometric function, another one.
+bool functionArgumentBrackets(const MExpression& argument, bool afterTrigName);
 // A term leaf that is the constant 1 or −1 (the constant −1).
 bool isTermOneOrMinusOne(const MExpression& node);
 bool isTermMinusOne(const MExpression& node);

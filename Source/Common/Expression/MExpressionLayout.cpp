@@ -212,7 +212,7 @@ MExtent layOutKind(MExpression& node, QPainter* painter, int position[2], const 
         return renderFunctionKind(node, painter, position, font, measureOnly);
     switch (node.kind) {
     case K::kindSum:
-        return renderSum(node, out, painter, position, font, measureOnly);
+        return renderSum(node, out, painter, position, font, omitSign, measureOnly);
     case K::kindProduct:
         return renderProduct(node, out, painter, position, font, omitSign, measureOnly);
     case K::kindQuotient:
@@ -328,7 +328,7 @@ bool needsBracketsAsBase(const MExpression& node)
 }
 
 MExtent renderSum(MExpression& node, MExtent& out, QPainter* painter, int position[2], const QFont& font,
-                  bool measureOnly)
+                  bool omitSign, bool measureOnly)
 {
     const QFont sf = symbolFont(font, QFont::StyleNormal);
     const int s = spaceWidth(painter, sf);
@@ -336,18 +336,19 @@ MExtent renderSum(MExpression& node, MExtent& out, QPainter* painter, int positi
     MExtent total;
     for (int i = 0; i < n; ++i) {
         MExpression& summand = *node.child(i);
-        const bool negative = isNegativeLeading(summand);
-        const bool bracketed = node.negativeStyle == MExpression::styleNegativeBrackets && i == 0 &&
-                               negative && isNumericFraction(summand);
+        const bool negative = bracketrules::summandLeadsNegative(summand);
+        const bool bracketed = node.negativeStyle == MExpression::styleNegativeBrackets && i == 0 && negative &&
+                               isNumericFraction(summand) && !omitSign;
+        const bool signDrawn = negative && (i > 0 || omitSign);
         MExtent piece;
-        total += summand.renderNode(piece, painter, position, font, bracketed, negative && i > 0, false,
-                                    measureOnly, false);
+        total += summand.renderNode(piece, painter, position, font, bracketed, signDrawn, false, measureOnly,
+                                    false);
         if (i == n - 1)
             break;
         total += textPiece(painter, sf, QStringLiteral(" "), position, measureOnly);
         if (summand.kind == MExpression::kindQuotient)
             addGap(total, position, s / 2, measureOnly);
-        const int sign = isNegativeLeading(*node.child(i + 1)) ? 12 : 11;
+        const int sign = bracketrules::summandLeadsNegative(*node.child(i + 1)) ? 12 : 11;
         total += textPiece(painter, sf, symbolCharacter(sign) + QLatin1Char(' '), position, measureOnly);
     }
     out = total;

@@ -5,8 +5,9 @@
 // them.
 
 #include "Common/Expression/MExpression.h"
+// omitSign: the sum around has drawn the minus of the first summand.
 MExtent renderSum(MExpression& node, MExtent& out, QPainter* painter, int position[2], const QFont& font,
-                  bool measureOnly);
+                  bool omitSign, bool measureOnly);
 MExtent renderQuotient(MExpression& node, MExtent& out, QPainter* painter, int position[2], const QFont& font,
                        bool omitSign, bool measureOnly);
 MExtent renderPower(MExpression& node, MExtent& out, QPainter* painter, int position[2], const QFont& font,

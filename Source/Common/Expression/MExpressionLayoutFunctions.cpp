@@ -90,7 +90,6 @@ namespace {
 
 using K = MExpression::Kind;
 using bracketrules::composesBare;
-using bracketrules::isSumOrProduct;
 
 // The composition ring, stroked in the pen's colour; the ring takes width s.
 void drawRing(QPainter* painter, const QFont& font, const int position[2], int s)
@@ -121,7 +120,7 @@ MExtent renderLogarithm(MExpression& node, MExtent& out, QPainter* painter, int 
     MExpression& argument = *node.child(1);
     const QFont sc = scriptFont(font);
     const QFont uf = uprightFont(font);
-    const bool argBracket = isSumOrProduct(argument);
+    const bool argBracket = bracketrules::functionArgumentBrackets(argument, false);
     const MExtent p = measured(base, painter, sc, false);
     const MExtent q = measured(argument, painter, font, argBracket);
     const bool isLn = base == MExpression::constE();
@@ -169,7 +168,7 @@ MExtent renderTrigFunction(MExpression& node, MExtent& out, QPainter* painter, i
         renderSuperscript(*exponent, painter, position, font, p, false, measureOnly);
     gap(p, position, spaceWidth(painter, font), measureOnly);
     MExpression& argument = *node.child(0);
-    const bool bracketed = isSumOrProduct(argument) || isTrigKind(node, argument.kind);
+    const bool bracketed = bracketrules::functionArgumentBrackets(argument, true);
     p += place(argument, painter, position, font, bracketed, measureOnly);
     out = p;
     return out;

@@ -269,12 +269,7 @@ MExtent renderProduct(MExpression& node, MExtent& out, QPainter* painter, int po
             unit = false;
         if (i == 0)
             firstUnit = unit;
-        bool bracket = factorNeedsBrackets(factor, i == 0, omitSign, style);
-        if (i == 1 && n == 2 && firstUnit && style == MExpression::styleNoSign)
-            bracket =
-                factor.kind == MExpression::kindSum || factor.kind == MExpression::kindComposition ||
-                negativeFractionInBrackets(factor, factor) ||
-                (factor.kind == MExpression::kindProduct && factor.containsKind(MExpression::kindMatrix));
+        const bool bracket = bracketrules::productFactorBrackets(node, i, firstUnit, omitSign);
         if (style == MExpression::styleNoSign && unit)
             continue;
         MExtent piece;

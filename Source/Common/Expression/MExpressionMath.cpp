@@ -27,6 +27,7 @@ using K = MExpression::Kind;
 using bracketrules::isStackedFraction;
 using bracketrules::isTermMinusOne;
 using bracketrules::isTermOneOrMinusOne;
+using bracketrules::summandLeadsNegative;
 using mathparts::Brackets;
 using mathparts::illegalText;
 using mathparts::isInverseTrigKind;
@@ -95,16 +96,18 @@ void termLeafText(MathOut& out, const MExpression& node, bool bracketed, bool om
     out.add(b.close);
 }
 
-void sumText(MathOut& out, const MExpression& node)
+// omitSign: the caller has written the sign of the first summand, as the sum
+// around writes the minus of a sum held as its summand.
+void sumText(MathOut& out, const MExpression& node, bool omitSign)
 {
     const int start = out.size();
     for (int i = 0; i < node.childCount(); ++i) {
         const MExpression& summand = *node.child(i);
-        const bool negative = isNegativeLeading(summand);
+        const bool negative = summandLeadsNegative(summand);
         if (i == 0) {
             const bool bracket = node.negativeStyle == MExpression::styleNegativeBrackets && negative &&
-                                 isNumericFraction(summand);
-            write(out, summand, bracket);
+                                 isNumericFraction(summand) && !omitSign;
+            write(out, summand, bracket, omitSign && negative);
         } else if (negative) {
             out.joinAdd(start, "-");
             joinWrite(out, start, summand, false, true);
@@ -153,12 +156,7 @@ void productText(MathOut& out, const MExpression& node, bool omitSign)
         const bool unit = i == 0 && isUnitFirstFactor(node, factor, passSign, omitSign);
         if (i == 0)
             firstUnit = unit;
-        // A later factor with a sign of its own reads as a subtraction
-        // without brackets: (4x+1)\cdot(-5x), not (4x+1)\cdot-5x.
-        bool bracket =
-            factorNeedsBrackets(factor, i == 0, omitSign, style) || (i > 0 && isNegativeLeading(factor));
-        if (i == 1 && n == 2 && firstUnit && style == MExpression::styleNoSign)
-            bracket = factorNeedsBrackets(factor, false, omitSign, MExpression::styleDot);
+        const bool bracket = bracketrules::productFactorBrackets(node, i, firstUnit, omitSign);
         if (style == MExpression::styleNoSign && unit)
             continue;
         joinWrite(out, start, factor, bracket, passSign, unit);
@@ -276,7 +274,7 @@ void kindText(MathOut& out, const MExpression& node, bool omitSign, bool fracFor
     }
     switch (node.kind) {
     case K::kindSum:
-        return sumText(out, node);
+        return sumText(out, node, omitSign);
     case K::kindProduct:
         return productText(out, node, omitSign);
     case K::kindQuotient:

@@ -16,7 +16,6 @@
 namespace {
 
 using K = MExpression::Kind;
-using bracketrules::isSumOrProduct;
 using mathparts::Brackets;
 using mathparts::groupScript;
 using mathparts::illegalText;
@@ -55,8 +54,7 @@ void trigText(MathOut& out, const MExpression& node, int functionKind, const MEx
             groupScript(out, script);
     }
     const MExpression& argument = *node.child(0);
-    const bool bracketed =
-        isSumOrProduct(argument) || isTrigKind(argument, argument.kind) || isNegativeLeading(argument);
+    const bool bracketed = bracketrules::functionArgumentBrackets(argument, true);
     const int seam = out.size();
     argumentText(out, argument, bracketed);
     out.join(start, seam);
@@ -77,7 +75,7 @@ void logarithmText(MathOut& out, const MExpression& node)
         write(out, base);
         groupScript(out, script);
     }
-    const bool bracketed = isSumOrProduct(argument) || isNegativeLeading(argument);
+    const bool bracketed = bracketrules::functionArgumentBrackets(argument, false);
     const int seam = out.size();
     argumentText(out, argument, bracketed);
     out.join(start, seam);

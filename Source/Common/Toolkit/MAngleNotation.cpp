@@ -19,6 +19,7 @@
 #include "Common/Expression/MMathList.h"
 #include "Common/Printable/MPoint.h"
 #include "Common/Expression/MExactTrig.h"
+#include "Common/Expression/MVariableSymbols.h"
 
 namespace {
 
@@ -112,6 +113,20 @@ MMathList angleListFromDouble(double value, bool valueInDegrees, bool showDegree
                            : MMathList(MMathObject(radiansExpressionFromDegrees(value)));
     return showDegrees ? angleValueList(value * 180.0 / kPi, true, 12)
                        : MMathList(MMathObject(decimal(value)));
+}
+
+MExpression degreeTerm(const MNumber& value)
+{
+    const MTerm degree(symbolCodeFromName("DEGREES"), 1, 1);
+    return MExpression(MTerm(value, degree.variables.at(0)));
+}
+
+MExpression angleArgumentFromDouble(double degrees, bool showDegrees)
+{
+    if (!showDegrees)
+        return radiansExpressionFromDegrees(degrees);
+    return degreeTerm(closeToWhole(degrees, 4000) ? MNumber(roundToInt(degrees), false)
+                                                  : MNumber(degrees, false));
 }
 
 MMathList valueOrApproximation(const MExpression& e, int scale, bool percent)

@@ -10,6 +10,7 @@ class MExpression;
 class MLabel;
 class MMathList;
 class MMathObject;
+class MNumber;
 
 // "%i" of n, with "°" when degreeSign.
 CString integerDegreeText(int n, bool degreeSign);
@@ -25,6 +26,13 @@ MMathList angleExpressionList(const MExpression& e, bool degreeSign);
 // The angle in degrees with "°", or as its exact radian measure.
 MMathList angleListFromInt(int value, bool valueInDegrees, bool showDegrees);
 MMathList angleListFromDouble(double value, bool valueInDegrees, bool showDegrees);
+// An angle in degrees as one term whose degree sign is its own symbol, so
+// that the brackets around a negative argument of a function hold the degree
+// too: sec(-60°), as a positive one reads sin 60°.
+MExpression degreeTerm(const MNumber& value);
+// An angle given in degrees as a function's argument: the degree term (a
+// whole number as the integer, else a decimal), or its exact radian measure.
+MExpression angleArgumentFromDouble(double degrees, bool showDegrees);
 
 // "e = d" when the value d of e is exactly a multiple of 1/scale, else
 // "e ≈ a" with a rounded to 1/scale and shown with all its places (0.350

@@ -13,6 +13,7 @@
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
 #include "Common/Expression/MExactTrig.h"
+#include "Common/Toolkit/MAngleNotation.h"
 #include "Common/Toolkit/MNumberWords.h"
 #include "Common/Toolkit/MRandomChoices.h"
 #include "Common/Toolkit/MVocabulary.h"
@@ -203,17 +204,14 @@ MMathList MDoubleHalfIdentityGenerator::questionBody() const
                                       ? MExpression(2) * radiansExpressionFromDegrees(angle)
                                       : radiansExpressionFromDegrees(angle) / MExpression(2));
         else if (identityKind == doubleAngle)
-            argument = MExpression(2 * angle);
+            argument = degreeTerm(MNumber(2 * angle, false));
         else if (angle % 2 == 0)
-            argument = MExpression(angle / 2);
+            argument = degreeTerm(MNumber(angle / 2, false));
         else
-            // Half an odd number of degrees shows as a mixed number (22½).
-            argument = MExpression(MTerm(MNumber(angle, 2, true, false)));
+            // Half an odd number of degrees shows as a mixed number (22½°).
+            argument = degreeTerm(MNumber(angle, 2, true, false));
         makeTrig(function, findFunction, argument);
-        MMathList body(MMathObject{function});
-        if (degrees())
-            body.append(MMathObject("\xc2\xb0"));
-        return body;
+        return MMathList(MMathObject{function});
     }
     const MExpression argument =
         simplified(identityKind == doubleAngle ? MExpression(2) * theta : theta / MExpression(2));

@@ -280,17 +280,18 @@ MMathList MTrigRatiosAnyGenerator::makeBody()
 {
     if (option(optGiven) == 0)
         return makeDiagramBody();
+    if (option(optComplexity) != givenPoint) {
+        // The function of the angle itself, so that a negative angle stands
+        // in its brackets with its sign and its degree: tan(-312°).
+        MExpression function;
+        makeTrig(function, ratioIndex, angleArgumentFromDouble(angle, inRadians == 0));
+        return MMathList(MMathObject{function});
+    }
     MMathList body;
     body.append(MMathObject(trigFunctionName(ratioIndex) + " "));
-    if (option(optComplexity) == givenPoint) {
-        body.append(MMathObject(thetaExpression()));
-        body.append(MMathObject("; "));
-        body.append(MMathObject(MOrderedPair(x, y)));
-        return body;
-    }
-    const MMathList measure = angleListFromDouble(angle, true, inRadians == 0);
-    for (int i = 0; i < measure.count(); ++i)
-        body.append(*measure.itemAt(i));
+    body.append(MMathObject(thetaExpression()));
+    body.append(MMathObject("; "));
+    body.append(MMathObject(MOrderedPair(x, y)));
     return body;
 }
 

@@ -1,4 +1,5 @@
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionBuilders.h"
 #include "Common/Expression/MExpressionLayout.h"
 #include "Common/Expression/MExpressionQuery.h"
 
@@ -13,6 +14,7 @@
 #include "Common/Expression/MTerm.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/ObjectModel/MExtent.h"
+#include "Common/Printable/MMathFont.h"
 #include "TestPictures.h"
 
 TEST(ExpressionLayoutRules, MultiplicationSignRulesInOrder)
@@ -109,8 +111,8 @@ TEST(ExpressionLayoutRules, FactorBracketsByStyle)
 
 namespace {
 
-// The blank columns between the ink runs of an expression drawn at zoom 2.
-QVector<int> gapsOf(MExpression& e, const QString& png)
+// The expression drawn at zoom 2, left under the name for a look.
+QImage drawnAtZoomTwo(MExpression& e, const QString& png)
 {
     QImage canvas(900, 200, QImage::Format_RGB32);
     canvas.fill(Qt::white);
@@ -122,6 +124,13 @@ QVector<int> gapsOf(MExpression& e, const QString& png)
         e.render(out, &p, position, false);
     }
     canvas.save(png);
+    return canvas;
+}
+
+// The blank columns between the ink runs of an expression drawn at zoom 2.
+QVector<int> gapsOf(MExpression& e, const QString& png)
+{
+    const QImage canvas = drawnAtZoomTwo(e, png);
     QVector<int> gaps;
     int blank = -1;
     for (int x = 0; x < canvas.width(); ++x) {
@@ -167,4 +176,67 @@ TEST(ExpressionLayoutRules, AMinusBeforeADivisionIsOneBlank)
     ASSERT_GE(withNumber.size(), 2);
     EXPECT_NEAR(withDivision[1], withNumber[1], 2) << "the gap after the minus";
     EXPECT_NEAR(withDivision[1], withDivision[0], 3) << "even gaps around the minus";
+}
+
+// A sum held as a summand draws as the whole sum would: x + (-y - 6) shows
+// x - y - 6, with one sign between two terms.
+TEST(ExpressionLayoutRules, ASumHeldAsASummandDrawsItsOwnSign)
+{
+    MExpression held = MExpression("x") + MExpression("-y-6");
+    ASSERT_EQ(held.childCount(), 2);
+    MExpression flat("x-y-6");
+    ASSERT_EQ(flat.childCount(), 3);
+    EXPECT_EQ(drawnAtZoomTwo(held, testPicturePath(QStringLiteral("held-sum.png"))),
+              drawnAtZoomTwo(flat, testPicturePath(QStringLiteral("flat-sum.png"))));
+}
+
+// A negative after a unit -1 keeps its brackets, as a negative number in the
+// bracket style draws them: 8 - (-3), not 8 - -3.
+TEST(ExpressionLayoutRules, ANegativeAfterAUnitMinusIsBracketed)
+{
+    MExpression subtracted = MExpression(8) - MExpression(-3);
+    subtracted.setDisplayStyleDeep(MExpression::styleNoSign);
+    MExpression bracketedThree(-3);
+    bracketedThree.setDisplayStyle(MExpression::styleNegativeBrackets);
+    MExpression expected = MExpression(8) - bracketedThree;
+    expected.setDisplayStyleDeep(MExpression::styleNoSign);
+    EXPECT_EQ(drawnAtZoomTwo(subtracted, testPicturePath(QStringLiteral("minus-negative.png"))),
+              drawnAtZoomTwo(expected, testPicturePath(QStringLiteral("minus-bracketed-negative.png"))));
+}
+
+// A function's argument with a sign of its own is drawn in brackets, as its
+// math text is written: sec(-60°) is as wide as the name of sec 60° and the
+// bracketed argument, never sec -60°.
+TEST(ExpressionLayoutRules, ANegativeFunctionArgumentIsBracketed)
+{
+    QImage canvas(10, 10, QImage::Format_RGB32);
+    QPainter p(&canvas);
+    setUpPainterForZoom(&p, 0, 2.0);
+    const auto width = [&p](MExpression& e, bool bracketed) {
+        MExtent out;
+        int position[2] = {0, 0};
+        return e.renderNode(out, &p, position, defaultMathFont(), bracketed, false, false, true, false)
+            .width();
+    };
+    const char* const pairs[][2] = {{"-60", "60"}, {"-x", "x"}, {"-1/2", "1/2"}};
+    for (const auto& pair : pairs) {
+        const char* negative = pair[0];
+        MExpression argument(negative);
+        MExpression positive(pair[1]);
+        MExpression ofPositive;
+        makeTrig(ofPositive, 4, positive);
+        MExpression ofNegative;
+        makeTrig(ofNegative, 4, argument);
+        MExpression logarithm;
+        makeLog(logarithm, MExpression(10), argument);
+        MExpression logOfPositive;
+        makeLog(logOfPositive, MExpression(10), positive);
+        const int bracketedArgument = width(argument, true);
+        EXPECT_EQ(width(ofNegative, false),
+                  width(ofPositive, false) - width(positive, false) + bracketedArgument)
+            << negative;
+        EXPECT_EQ(width(logarithm, false),
+                  width(logOfPositive, false) - width(positive, false) + bracketedArgument)
+            << negative;
+    }
 }

@@ -120,6 +120,28 @@ TEST(ExpressionMathText, SumsAndProducts)
     });
 }
 
+// A sum held as a summand is joined by the sign of its first summand, and a
+// negative after a unit -1 keeps its brackets: one sign between two terms.
+TEST(ExpressionMathText, OneSignBetweenTerms)
+{
+    const MExpression x = e("x");
+    MExpression subtracted = MExpression(8) - MExpression(-3);
+    subtracted.setDisplayStyleDeep(MExpression::styleNoSign);
+    MExpression subtractedFraction = MExpression(2) - number(-14, 5);
+    subtractedFraction.setDisplayStyleDeep(MExpression::styleNoSign);
+    expectTexts({
+        {"x + (-y - 6)", x + e("-y-6"), "x-y-6", "x-y-6"},
+        {"x + (y - 6)", x + e("y-6"), "x+y-6", "x+y-6"},
+        {"x/(x+5) + (-x - 1)", x / e("x+5") + e("-x-1"), "\\frac x{x+5}-x-1", "x/(x+5)-x-1"},
+        {"x + ((-2y + 1) + 3)", x + (e("-2y+1") + MExpression(3)), "x-2y+1+3", "x-2 y+1+3"},
+        {"x + (-1/2 + y), brackets style", x + styled(number(-1, 2) + e("y"), {301}), "x-\\frac12+y",
+         "x-1/2+y"},
+        {"8 - (-3), no sign", subtracted, "8-(-3)", "8-(-3)"},
+        {"2 - (-14/5), no sign", subtractedFraction, "2-(-\\frac{14}5)", "2-(-14/5)"},
+        {"x * -3, no sign", styled(x * MExpression(-3), {203}), "(x)(-3)", "(x)(-3)"},
+    });
+}
+
 TEST(ExpressionMathText, QuotientsPowersRoots)
 {
     MExpression quotient = MExpression(-3) / MExpression(4);

@@ -12,6 +12,7 @@
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Toolkit/MNumberHelpers.h"
+#include "Topics/ShownSigns.h"
 #include "Topics/TopicTestSupport.h"
 #include "Topics/AlgebraBasics/MOrderOfOp.h"
 #include "Common/Expression/MExpressionEvaluate.h"
@@ -222,6 +223,39 @@ TEST_F(OrderOfOp, AlgebraicFractionKeysKeepTheExpressionsValue)
         const double key = valueOf(q->choiceList(q->correctChoice()));
         EXPECT_NEAR(key, value, 1e-9 * (1 + std::fabs(value)))
             << "seed " << seed << ": " << q->body.plainText().constData();
+    }
+}
+
+// A subtracted negative keeps its brackets and a sum inside a sum takes the
+// sign of its first number: one sign stands between two numbers, as the
+// dialog's fractions, (2)(3) and ÷ without brackets around negatives show.
+TEST_F(OrderOfOp, OneSignStandsBetweenTwoNumbers)
+{
+    dialog->updateData(false);
+    for (const char* name :
+         {"multipleChoice", "IDC_FRACTIONS", "IDC_MULTPAREN", "IDC_DIVSIGN", "IDC_NUMERIC", "IDC_NUMOP5"})
+        dialog->findChild<QRadioButton*>(name)->setChecked(true);
+    for (const char* name : {"IDC_NONEG", "IDC_USEABS", "IDC_USEPAREN"})
+        dialog->findChild<QCheckBox*>(name)->setChecked(false);
+    dialog->findChild<QSlider*>("numRange")->setValue(1);
+    dialog->optionsChanged();
+    set->dialogToOptions();
+    ASSERT_EQ(set->options, (std::vector<qint32>{1, 1, 1, 1, 0, 0, 0, 3, 1, 0}));
+    const struct
+    {
+        unsigned int seed;
+        const char* shown;
+    } pinned[] = {{6, "-(-1\\frac25)"}, {3, "-1-2\\frac34-\\left("}};
+    for (const auto& p : pinned) {
+        auto q = make(p.seed);
+        ASSERT_TRUE(q);
+        const std::string body(q->body.mathText(0).constData());
+        EXPECT_NE(body.find(p.shown), std::string::npos) << "seed " << p.seed << ": " << body;
+    }
+    for (unsigned int seed = 0; seed < 200; ++seed) {
+        auto q = make(seed);
+        ASSERT_TRUE(q);
+        EXPECT_EQ(misplacedSignIn(*q), "") << "seed " << seed;
     }
 }
 

@@ -15,6 +15,7 @@
 #include "Common/Expression/MSolutionSet.h"
 #include "Topics/RationalExpressions/MRationalEquations.h"
 #include "Topics/ClassicTopicFixture.h"
+#include "Topics/ShownSigns.h"
 #include "Topics/TopicTestSupport.h"
 
 namespace {
@@ -135,6 +136,22 @@ TEST_F(RationalEquations, WrongSetsFollowTheKind)
         }
     }
     EXPECT_GT(single, wrong * 3 / 4);
+}
+
+// The negated middle term may be a run of terms, -6b + 7: it joins the
+// fraction before it with its own minus, never with "+ -".
+TEST_F(RationalEquations, ANegatedRunOfTermsShowsOneSign)
+{
+    dialog->setHardOptions();
+    set->dialogToOptions();
+    auto q = make(28);
+    ASSERT_TRUE(q);
+    EXPECT_EQ(std::string(q->body.mathText(0).constData()), "\\frac 1{b+5}-6b+7 = \\frac 7{b+5}");
+    for (int seed = 0; seed < 300; ++seed) {
+        q = make(seed);
+        ASSERT_TRUE(q);
+        EXPECT_EQ(misplacedSignIn(*q), "") << "seed " << seed;
+    }
 }
 
 } // namespace

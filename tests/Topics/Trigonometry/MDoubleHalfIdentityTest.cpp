@@ -12,6 +12,7 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExactTrig.h"
+#include "Topics/ShownSigns.h"
 #include "Topics/StoredRecordSupport.h"
 #include "Topics/TopicTestSupport.h"
 #include "Topics/Trigonometry/MDoubleHalfIdentity.h"
@@ -69,7 +70,8 @@ TEST(DoubleHalfIdentityRecords, EmptyGroupsLoadWithSine)
 {
     std::vector<qint32> loaded, dialog;
     ASSERT_TRUE(loadStoredRecord("MDoubleHalfIdentityGenerator", 1,
-                                 options(1, 0, 1, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, 0), loaded, dialog));
+                                 options(1, 0, 1, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, 0), loaded,
+                                 dialog));
     EXPECT_EQ(loaded, options(1, 0, 1, {1, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0}, 0));
     EXPECT_TRUE(refusesAsFutureVersion("MDoubleHalfIdentityGenerator", 2));
 }
@@ -80,8 +82,9 @@ TEST_F(DoubleHalfIdentity, TextsFollowTheIdentityAndTheForm)
     auto q = questionFromSeed(*set, 4);
     ASSERT_TRUE(q);
     EXPECT_EQ(q->prompt, CString("Evaluate using a double-angle or half-angle identity:"));
-    EXPECT_EQ(set->directions,
-              CString("Use a double-angle or half-angle identity to find the exact value of each expression."));
+    EXPECT_EQ(
+        set->directions,
+        CString("Use a double-angle or half-angle identity to find the exact value of each expression."));
     EXPECT_EQ(set->description, CString("Using The Double-Angle Or Half-Angle Identity To Evaluate Angles"));
     use(options(1, 0, 1, {1, 1, 1, 0, 0, 0}, {0, 1, 0, 0, 0, 0}, 0));
     ASSERT_TRUE(questionFromSeed(*set, 4));
@@ -137,6 +140,42 @@ TEST_F(DoubleHalfIdentity, DoubleAndHalfAnglesOfOneValueShareTheirSignature)
     std::vector<qint32> sine60{G::kindCode, G::degreesCode, 6000, 0, 0, 0, 0};
     EXPECT_TRUE(byKind[0].count(sine60));
     EXPECT_TRUE(byKind[1].count(sine60));
+}
+
+// An angle in degrees carries its sign and its degree inside the function's
+// brackets, sec(-60°), as a positive one reads sin 60°; half an odd degree
+// keeps its mixed number inside them too.
+TEST_F(DoubleHalfIdentity, AnAngleInDegreesHoldsItsSignAndItsDegree)
+{
+    auto* dialog = set->classicDialog();
+    dialog->updateData(false);
+    for (const char* name : {"IDC_HALF", "IDC_EITHERUNIT", "IDC_EVAL", "IDC_ODDANGLES", "IDC_COSINE2",
+                             "IDC_TANGENT2", "IDC_COSECANT2", "IDC_SECANT2", "IDC_COTANGENT2"})
+        dialog->findChild<QAbstractButton*>(name)->setChecked(true);
+    dialog->findChild<QAbstractButton*>("IDC_SINE2")->setChecked(false);
+    dialog->optionsChanged();
+    set->dialogToOptions();
+    ASSERT_EQ(set->options, options(1, 2, 0, {0, 1, 1, 1, 1, 1}, {0, 1, 0, 0, 0, 0}, 1));
+    const struct
+    {
+        unsigned seed;
+        const char* latex;
+    } pinned[] = {
+        {21, "\\tan(-157\\frac12\xC2\xB0)"}, {1, "\\sec 22\\frac12\xC2\xB0"}, {0, "\\sec 150\xC2\xB0"}};
+    for (const auto& p : pinned) {
+        auto q = questionFromSeed(*set, p.seed);
+        ASSERT_TRUE(q);
+        EXPECT_EQ(std::string(q->body.mathText(0).constData()), p.latex) << "seed " << p.seed;
+    }
+    int negative = 0;
+    for (unsigned seed = 0; seed < 200; ++seed) {
+        auto q = questionFromSeed(*set, seed);
+        ASSERT_TRUE(q);
+        const std::string body(q->body.mathText(0).constData());
+        EXPECT_EQ(argumentSignOutsideIn(body), "") << "seed " << seed;
+        negative += body.find("(-") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_GT(negative, 0) << "no negative angle to look at";
 }
 
 TEST_F(DoubleHalfIdentity, DrawsBothForms)

@@ -1,8 +1,11 @@
 // Trig functions of any angle: exact, rounded and point answers against the
 // standard library's functions at the drawn angle, "Undefined" exactly where
-// the function is, the figure filter, and the all-functions-off repair.
+// the function is, the figure filter, the all-functions-off repair, and
+// negative angles inside the function's brackets.
 
 #include <cmath>
+#include <map>
+#include <string>
 
 #include <QAbstractButton>
 
@@ -11,6 +14,8 @@
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MOrderedPair.h"
 #include "Common/Expression/MExactTrig.h"
+#include "Common/ObjectModel/MRandom.h"
+#include "Topics/ShownSigns.h"
 #include "Topics/TopicTestSupport.h"
 #include "Topics/Trigonometry/MTrigRatiosAny.h"
 #include "Topics/Trigonometry/TrigTestSupport.h"
@@ -199,6 +204,30 @@ TEST_F(TrigRatiosAny, PointFiguresShowTheNegativeCoterminalAngle)
         EXPECT_LT(set->angle, 0.0);
         EXPECT_GT(set->angle, -360.0);
         EXPECT_EQ(q->questionBody().itemAt(2)->kind(), MMathObject::kindShape);
+    }
+}
+
+// A negative angle of the text kind stands in the function's brackets with
+// its sign and its degree, tan(-312°) and sec(-7π/6), never tan -312°; a
+// positive one reads sin 336°.
+TEST_F(TrigRatiosAny, ANegativeAngleStandsInTheFunctionsBrackets)
+{
+    choosePreset(*set, 2);
+    // A point drawn stays from question to question, so the seeds run in
+    // order; the function is drawn by a shuffle, seeded too.
+    const std::map<int, std::string> pinned = {{1, "\\cos(-315\xC2\xB0)"},
+                                               {3, "\\sec 60\xC2\xB0"},
+                                               {5, "\\cot\\left(-\\frac{7\\pi}6\\right)"},
+                                               {7, "\\csc\\frac{7\\pi}4"}};
+    for (int seed = 0; seed < 200; ++seed) {
+        seedShuffles(static_cast<unsigned int>(seed));
+        auto q = make(seed);
+        ASSERT_TRUE(q);
+        EXPECT_EQ(misplacedSignIn(*q), "") << "seed " << seed;
+        const auto shown = pinned.find(seed);
+        if (shown != pinned.end()) {
+            EXPECT_EQ(std::string(q->body.mathText(0).constData()), shown->second) << "seed " << seed;
+        }
     }
 }
 
