@@ -372,9 +372,9 @@ const char* optionValue(const char* arg, const char* name)
 // --check-questions=N (default 10000; 0 skips the check pass), --check-out=PATH
 // (the check pass as a table), --check-only (no timing), --fingerprint-out=PATH
 // with --fingerprint-questions=N (default 100; digests of the questions made
-// from fixed seeds, then no timing) and --fingerprint-topic=NAME (one topic only), --pool-sets=N (default 5; the median of N
-// pool sets makes the pool figure, 0 leaves it out), --pool-only=NAME (the child
-// process that measures one topic's pool figure).
+// from fixed seeds, then no timing) and --fingerprint-topic=NAME (one topic only), --pool-sets=N (default 5;
+// the median of N pool sets makes the pool figure, 0 leaves it out), --pool-only=NAME (the child process that
+// measures one topic's pool figure).
 bool benchSetUp(int& argc, char** argv)
 {
     registerTopicClasses();

@@ -73,10 +73,7 @@ void answerPrintDialogs(const QString& file, MDocument& doc, int& pages)
 class CountingDevice : public QIODevice
 {
 public:
-    explicit CountingDevice(int level)
-    {
-        m_ready = deflateInit(&m_stream, level) == Z_OK;
-    }
+    explicit CountingDevice(int level) { m_ready = deflateInit(&m_stream, level) == Z_OK; }
     ~CountingDevice() override { deflateEnd(&m_stream); }
     qint64 written() const { return m_written; }
     // The packed size once everything is written; -1 when deflating failed.

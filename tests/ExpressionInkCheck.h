@@ -54,7 +54,8 @@ struct SheetSample
 // Each sample of the sheet drew ink inside its box (with the allowance above,
 // which is for zoom 2, grown with the zoom), the box lies on the sheet, and
 // no ink lies outside every box.
-inline void expectSamplesInkedOnTheSheet(const QImage& sheet, double zoom, const std::vector<SheetSample>& samples)
+inline void expectSamplesInkedOnTheSheet(const QImage& sheet, double zoom,
+                                         const std::vector<SheetSample>& samples)
 {
     const double unit = 1440.0 / (sheet.logicalDpiY() * zoom);
     const int slack = qRound(2 * zoom);

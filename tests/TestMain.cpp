@@ -42,8 +42,8 @@ int main(int argc, char** argv)
     QStandardPaths::setTestModeEnabled(true);
     // The maker's hosts are never contacted by a test: unless a test points the
     // addresses at a local stand-in, they lead to a closed port on this machine.
-    for (const char* name : {"PLETHIC_WEB_HOST", "PLETHIC_CONTENT_HOST", "PLETHIC_FEEDBACK_URL",
-                             "PLETHIC_NOTIFICATIONS_URL"})
+    for (const char* name :
+         {"PLETHIC_WEB_HOST", "PLETHIC_CONTENT_HOST", "PLETHIC_FEEDBACK_URL", "PLETHIC_NOTIFICATIONS_URL"})
         qputenv(name, "https://127.0.0.1:9");
 
     // The program seeds its shuffles from the clock; a test run repeats them.

@@ -64,7 +64,8 @@ void MClassicOptions::finishSetUp()
     for (int i = 0; i < m_table.bindingCount; ++i) {
         const MControlBinding& binding = m_table.bindings[i];
         auto* slider = qobject_cast<QAbstractSlider*>(m_controls[static_cast<size_t>(i)]);
-        if (binding.control == MControl::slider && slider && binding.option >= 0 && binding.option < m_table.count)
+        if (binding.control == MControl::slider && slider && binding.option >= 0 &&
+            binding.option < m_table.count)
             slider->setRange(m_table.fields[binding.option].minimum, m_table.fields[binding.option].maximum);
     }
 }

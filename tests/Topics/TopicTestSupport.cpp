@@ -179,7 +179,8 @@ void expectEveryQuestionInked(const QuestionPage& page, int count)
     EXPECT_TRUE(page.missing.empty()) << page.missing.size() << " questions missing";
     ASSERT_EQ(static_cast<int>(page.questions.size()), count);
     for (int i = 0; i < count; ++i)
-        EXPECT_GT(pixelsWhere(page.image, page.questions[i], isInk), 50) << "question " << i + 1 << " drew nothing";
+        EXPECT_GT(pixelsWhere(page.image, page.questions[i], isInk), 50)
+            << "question " << i + 1 << " drew nothing";
 }
 
 int redInkOf(const QuestionPage& page, int question)

@@ -37,12 +37,7 @@ namespace {
 
 // How a set's questions are asked: as the topic has it, or made multiple
 // choice or free response.
-enum class Asked
-{
-    asIs,
-    choices,
-    free
-};
+enum class Asked { asIs, choices, free };
 
 struct SheetSet
 {
@@ -191,8 +186,12 @@ std::unique_ptr<MGenerator> olderDivisionSet()
 
 // Sets of the sheets below whose options their checks name.
 const std::vector<qint32> kFunctionsAndSpaceOptions[] = {
-    {1, 0, 1, 1, 1, 1, 1}, {0, 2, 2, 1, 1, 1, 1, 1, 1, 1}, {0, 2, 1, 1, 1, 1, 0},
-    {0, 1, 2, 1},          {0, 2, 1},                      {1, 3, 0, 3, 3, 0, 0, 0, 1, 0},
+    {1, 0, 1, 1, 1, 1, 1},
+    {0, 2, 2, 1, 1, 1, 1, 1, 1, 1},
+    {0, 2, 1, 1, 1, 1, 0},
+    {0, 1, 2, 1},
+    {0, 2, 1},
+    {1, 3, 0, 3, 3, 0, 0, 0, 1, 0},
 };
 const std::vector<qint32> kExpandSixth = {1, 2, 1, 1, 2, 2, 4, 5};
 
@@ -244,7 +243,9 @@ const Worksheet kWorksheets[] = {
     {"PolynomialArithmetic",
      {{"MNamingPolyGenerator", 700, 4},
       {"MAddPolynomialGenerator", 710, 4, Asked::asIs, nullptr,
-       [] { return setFromOlderRecord("MAddPolynomialGenerator", 12, {1, 0, 2, 1, 2, 1, 1, 0, 0, 1, 2, 1}); }},
+       [] {
+           return setFromOlderRecord("MAddPolynomialGenerator", 12, {1, 0, 2, 1, 2, 1, 1, 0, 0, 1, 2, 1});
+       }},
       {"MMultiplyPolyGenerator", 720, 4, Asked::asIs, withOptions({1, 2, 0, 1, 1, 1, 2, 1, 0})},
       {"MMultiplyPolySpecialGenerator", 730, 4, Asked::asIs, withOptions({0, 2, 1, 0, 1, 0, 2, 0, 1})},
       {"MBinomialTheoremGenerator", 740, 4, Asked::asIs, withOptions(kExpandSixth)},
@@ -346,7 +347,9 @@ const Worksheet kWorksheets[] = {
       {"MEqSystemSubstitutionGenerator", 950, 3, Asked::free},
       {"MGraphQuadraticGenerator", 960, 3, Asked::choices},
       {"MGraphQuadraticInequalityGenerator", 970, 3, Asked::free}},
-     [](MDocument& doc) { EXPECT_EQ(optionsOf(doc, 3), (std::vector<qint32>{1, 1, 2, 1, 0, 0})); }},
+     [](MDocument& doc) {
+         EXPECT_EQ(optionsOf(doc, 3), (std::vector<qint32>{1, 1, 2, 1, 0, 0}));
+     }},
     // The rules of logarithms and the equations solved with them, the
     // condensing preset among them.
     {"LogarithmRules",
@@ -389,7 +392,8 @@ const Worksheet kWorksheets[] = {
              ASSERT_TRUE(q && q->answerShape);
              for (const MGeometryElement* leaf : q->answerShape->leaves()) {
                  const qint32 colour = leaf->style().color() & 0xFFFFFF;
-                 EXPECT_TRUE(colour == 0x0000FF || colour == MGraphRationalGenerator::holeCoverColour) << colour;
+                 EXPECT_TRUE(colour == 0x0000FF || colour == MGraphRationalGenerator::holeCoverColour)
+                     << colour;
              }
          }
      }},
@@ -446,8 +450,10 @@ TEST_P(Worksheets, PrintsSavesAndReopens)
         if (sheet.poolSeed != 0)
             ASSERT_TRUE(addSetFromThreadPool(doc, std::move(set), entry.questions)) << entry.className;
         else
-            ASSERT_TRUE(addSetWithQuestions(doc, std::move(set), entry.questions, entry.seed)) << entry.className;
-        EXPECT_NE(doc.setAt(doc.setCount() - 1)->description, CString("DESCRIPTION NOT SET")) << entry.className;
+            ASSERT_TRUE(addSetWithQuestions(doc, std::move(set), entry.questions, entry.seed))
+                << entry.className;
+        EXPECT_NE(doc.setAt(doc.setCount() - 1)->description, CString("DESCRIPTION NOT SET"))
+            << entry.className;
         names.push_back(entry.className);
     }
     doc.renumber();
@@ -473,6 +479,8 @@ TEST_P(Worksheets, PrintsSavesAndReopens)
 }
 
 INSTANTIATE_TEST_SUITE_P(Topics, Worksheets, ::testing::ValuesIn(kWorksheets),
-                         [](const ::testing::TestParamInfo<Worksheet>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Worksheet>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace

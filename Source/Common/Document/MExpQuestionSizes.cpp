@@ -22,8 +22,7 @@ MExtent measureList(QPainter* painter, MMathList& list)
 
 // The kept size in slot when its mark serves this thread's symbols, else
 // measure()'s, kept (with the mark) when the question keeps its sizes.
-template <typename Size, typename Measure>
-Size keptSize(bool inUse, int& mark, Size& slot, Measure measure)
+template <typename Size, typename Measure> Size keptSize(bool inUse, int& mark, Size& slot, Measure measure)
 {
     if (inUse && layoutCacheServes(mark))
         return slot;

@@ -49,10 +49,7 @@ public:
 
     int workLeft() const { return exhausted ? 0 : requested - accepted - inFlight; }
     // The time a question of this batch costs so far; 0 before the first.
-    double costPerQuestionNs() const
-    {
-        return made > 0 ? double(spentNs) / made : 0.0;
-    }
+    double costPerQuestionNs() const { return made > 0 ? double(spentNs) / made : 0.0; }
     // What a question costs on a warm thread: the runnables' questions after
     // their first when there were any, else every question made, else what
     // the topic's last set said; 0 when nothing tells.

@@ -74,7 +74,7 @@ bool directionsAsWebText(const MPrintable& parsed, const CString& source, CStrin
     if (veltraWebText(parsed, 2, out))
         return true;
     appContext().log.log(2, "%s - Can't convert to directions to MathJax: '%s'", "MGenerator::exportSummary",
-                     source.constData());
+                         source.constData());
     return false;
 }
 

@@ -611,7 +611,8 @@ bool MUndoRedoWindow::restoreSnapshot(const SnapshotPtr& snapshot)
             if (m_lastRestoreKept)
                 return true;
             m_document->swapContentWith(*kept);
-            appContext().log.log(1, "Undo - the content kept for the step no longer stores as it; it is read");
+            appContext().log.log(1,
+                                 "Undo - the content kept for the step no longer stores as it; it is read");
         } else {
             kept = std::make_unique<MDocument>();
         }
@@ -629,7 +630,8 @@ bool MUndoRedoWindow::restoreSnapshot(const SnapshotPtr& snapshot)
     // stand for the pieces while every question shows its answer as stored.
     const bool shown = m_document->answersRevealed != 0;
     if (snapshot->answersRevealed != m_document->answersRevealed || !snapshot->answerFlagsKnown ||
-        std::find(snapshot->answerFlags.begin(), snapshot->answerFlags.end(), !shown) != snapshot->answerFlags.end())
+        std::find(snapshot->answerFlags.begin(), snapshot->answerFlags.end(), !shown) !=
+            snapshot->answerFlags.end())
         snapshot->answersRevealed = -1;
     return true;
 }

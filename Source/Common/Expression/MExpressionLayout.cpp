@@ -337,8 +337,8 @@ MExtent renderSum(MExpression& node, MExtent& out, QPainter* painter, int positi
     for (int i = 0; i < n; ++i) {
         MExpression& summand = *node.child(i);
         const bool negative = bracketrules::summandLeadsNegative(summand);
-        const bool bracketed = node.negativeStyle == MExpression::styleNegativeBrackets && i == 0 && negative &&
-                               isNumericFraction(summand) && !omitSign;
+        const bool bracketed = node.negativeStyle == MExpression::styleNegativeBrackets && i == 0 &&
+                               negative && isNumericFraction(summand) && !omitSign;
         const bool signDrawn = negative && (i > 0 || omitSign);
         MExtent piece;
         total += summand.renderNode(piece, painter, position, font, bracketed, signDrawn, false, measureOnly,

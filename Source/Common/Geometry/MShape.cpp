@@ -228,7 +228,8 @@ MGeometryElement* MShape::findInTree(const CString& name, bool ignoreCase, MShap
         // Only the groups on the way to the element are taken over.
         auto* group = dynamic_cast<const MShape*>(child);
         if (group && group->findConst(name, ignoreCase))
-            return static_cast<MShape*>(own(static_cast<size_t>(i)))->findInTree(name, ignoreCase, parent, index);
+            return static_cast<MShape*>(own(static_cast<size_t>(i)))
+                ->findInTree(name, ignoreCase, parent, index);
     }
     return nullptr;
 }

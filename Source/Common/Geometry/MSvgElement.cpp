@@ -34,7 +34,7 @@ bool readable(const QByteArray& svg)
 void logUnreadable(const MSvgElement& element, const char* source)
 {
     appContext().log.log(kLogWarning, "The picture \"%s\" (%s) cannot be read as SVG; it is not drawn.",
-                     element.name().constData(), source);
+                         element.name().constData(), source);
 }
 
 } // namespace
@@ -91,7 +91,7 @@ bool MSvgElement::loadPicture(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         appContext().log.log(kLogWarning, "The picture file \"%s\" cannot be opened; it is not drawn.",
-                         CString(path).constData());
+                             CString(path).constData());
         m_svg.clear();
         m_readable = false;
         return false;

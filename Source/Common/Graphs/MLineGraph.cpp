@@ -327,9 +327,9 @@ void MLineGraph::repairLoadedGeometry()
     }
     if (!usableLength(m_length)) {
         appContext().log.log(kLogWarning,
-                         "A stored number line has the length %g, which cannot be drawn; it is "
-                         "reset to %g inches.",
-                         m_length, defaultLength);
+                             "A stored number line has the length %g, which cannot be drawn; it is "
+                             "reset to %g inches.",
+                             m_length, defaultLength);
         m_length = defaultLength;
     }
 }

@@ -111,7 +111,8 @@ CString::CString(const CString& other) : m_capacity(0), m_locked(0), m_buffer(sh
 }
 
 CString::CString(CString&& other) noexcept
-    : m_capacity(other.m_capacity), m_locked(other.m_locked), m_length(other.m_length), m_buffer(other.m_buffer)
+    : m_capacity(other.m_capacity), m_locked(other.m_locked), m_length(other.m_length),
+      m_buffer(other.m_buffer)
 {
     other.m_capacity = 0;
     other.m_length = 0;

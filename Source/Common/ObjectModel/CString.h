@@ -100,7 +100,10 @@ public:
     QString toQString(const char* codecName) const;
 
     // Capacity of the buffer including the terminator; 0 on the shared empty buffer.
-    int capacity() const { return m_capacity; }
+    int capacity() const
+    {
+        return m_capacity;
+    }
     bool usesSharedEmptyBuffer() const;
 
 private:

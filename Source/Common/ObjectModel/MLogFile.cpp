@@ -147,8 +147,8 @@ bool MLogFile::writeLine(const CString& path, const CString& line, bool reportEr
             // The line is quoted without its line end so that the report stays one line.
             const CString quoted = line.left(line.getLength() - 1);
             add(3,
-                formatText("%s: Error opening file (%s: %s) to record '%s'", "MLogFile::add", path.constData(),
-                          errorText(file).constData(), quoted.constData()),
+                formatText("%s: Error opening file (%s: %s) to record '%s'", "MLogFile::add",
+                           path.constData(), errorText(file).constData(), quoted.constData()),
                 false);
         }
         return false;
@@ -187,7 +187,7 @@ void MLogFile::enforceMaxFileLength(bool reportErrors)
         if (reportErrors)
             add(3,
                 formatText("%s: Error opening file to count number of lines (%s: %s)",
-                          "MLogFile::enforceMaxFileLength", m_path.constData(), errorText(file).constData()),
+                           "MLogFile::enforceMaxFileLength", m_path.constData(), errorText(file).constData()),
                 false);
         return;
     }
@@ -207,8 +207,9 @@ void MLogFile::enforceMaxFileLength(bool reportErrors)
     if (!out.open(QIODevice::WriteOnly) || out.write(cut) != cut.size() || !out.commit()) {
         if (reportErrors)
             add(3,
-                formatText("%s: Error rewriting file with fewer lines (%s: %s)", "MLogFile::enforceMaxFileLength",
-                          m_path.constData(), CString(out.errorString()).constData()),
+                formatText("%s: Error rewriting file with fewer lines (%s: %s)",
+                           "MLogFile::enforceMaxFileLength", m_path.constData(),
+                           CString(out.errorString()).constData()),
                 false);
         return;
     }

@@ -328,11 +328,8 @@ const char* latexSymbolAt(const char* utf8, int& length)
         const char* command;
     };
     static const Symbol symbols[] = {
-        {"\xc2\xb1", "\\pm "},
-        {"\xe2\x86\x92", "\\rightarrow "},
-        {"\xe2\x88\x9e", "\\infty "},
-        {"\xe2\x88\x92", "-"},
-        {"\xe2\x89\x88", "\\approx "},
+        {"\xc2\xb1", "\\pm "}, {"\xe2\x86\x92", "\\rightarrow "}, {"\xe2\x88\x9e", "\\infty "},
+        {"\xe2\x88\x92", "-"}, {"\xe2\x89\x88", "\\approx "},
     };
     for (const Symbol& s : symbols) {
         const int n = static_cast<int>(std::strlen(s.bytes));

@@ -93,9 +93,7 @@ protected:
 
     static QByteArray stored(CObject& object)
     {
-        return archiveBytes([&](CArchive& ar) {
-            object.serialize(ar);
-        });
+        return archiveBytes([&](CArchive& ar) { object.serialize(ar); });
     }
 
     static void load(CObject& object, QByteArray bytes)

@@ -152,9 +152,7 @@ TEST_F(CustomQuestionSet, TheSetRefusesANewerRecordAndKeepsItsContent)
     std::unique_ptr<MCustomQuestionGenerator> set(makeSet(sampleContent()));
     QByteArray bytes = stored(*set);
     const QByteArray base = [&] {
-        return archiveBytes([&](CArchive& ar) {
-            set->MGenerator::serialize(ar);
-        });
+        return archiveBytes([&](CArchive& ar) { set->MGenerator::serialize(ar); });
     }();
     ASSERT_EQ(bytes.mid(base.size(), 4), QByteArray("\x01\x00\x00\x00", 4));
     bytes[base.size()] = 2;

@@ -106,8 +106,7 @@ TEST_F(GraphDialogs, AnElementWithABadCommandShowsItsErrorAndDrawsNothing)
     EXPECT_NE(dialog.findChild<MPrintableWidget*>(QStringLiteral("preview")), nullptr);
     dialog.show();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(
-        dialog.grab().toImage().save(testPicturePath(QStringLiteral("graph-choice-dialog.png"))));
+    EXPECT_TRUE(dialog.grab().toImage().save(testPicturePath(QStringLiteral("graph-choice-dialog.png"))));
 }
 
 TEST_F(GraphDialogs, TheQuestionGraphHasAQuestionPartAndAnAnswerPart)
@@ -128,8 +127,7 @@ TEST_F(GraphDialogs, TheQuestionGraphHasAQuestionPartAndAnAnswerPart)
     EXPECT_EQ(result.answerElements.elementAt(1)->command, CString("y < 2x"));
     dialog.show();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(
-        dialog.grab().toImage().save(testPicturePath(QStringLiteral("graph-question-dialog.png"))));
+    EXPECT_TRUE(dialog.grab().toImage().save(testPicturePath(QStringLiteral("graph-question-dialog.png"))));
     auto* remove = dialog.findChild<QPushButton*>(QStringLiteral("removeGraph"));
     ASSERT_NE(remove, nullptr);
     remove->click();
@@ -189,8 +187,7 @@ TEST_F(GraphPaperWindow, OpensModelessFromTheMainWindowPrintsAndIsGoneWhenClosed
     dialog->rows()->addRow()->commandEdit()->setText(QStringLiteral("circle(0, 0, 3)"));
     EXPECT_TRUE(dialog->rows()->rowAt(0)->errorText().isEmpty());
     QCoreApplication::processEvents();
-    EXPECT_TRUE(
-        dialog->grab().toImage().save(testPicturePath(QStringLiteral("graph-paper-window.png"))));
+    EXPECT_TRUE(dialog->grab().toImage().save(testPicturePath(QStringLiteral("graph-paper-window.png"))));
 
     const QString pdf = m_dir.filePath(QStringLiteral("graph paper.pdf"));
     answerNext([pdf](QDialog& shown) {

@@ -62,7 +62,8 @@ inline QByteArray noise(int size)
 inline QByteArray containerAround(const QByteArray& compressed)
 {
     return archiveBytes([&](CArchive& ar) {
-        ar << qint32(8012006) << qint32(3132007) << qint32(8152008) << qint32(4082010) << qint32(3) << qint32(2);
+        ar << qint32(8012006) << qint32(3132007) << qint32(8152008) << qint32(4082010) << qint32(3)
+           << qint32(2);
         ar << quint16(qChecksum(compressed.constData(), uint(compressed.size())));
         ar << compressed;
     });

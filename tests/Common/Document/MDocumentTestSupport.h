@@ -30,7 +30,10 @@ struct ReportedMessage
 class WorksheetColumns
 {
 public:
-    explicit WorksheetColumns(int n) : m_kept(appContext().document.numColumns) { appContext().document.numColumns = n; }
+    explicit WorksheetColumns(int n) : m_kept(appContext().document.numColumns)
+    {
+        appContext().document.numColumns = n;
+    }
     ~WorksheetColumns() { appContext().document.numColumns = m_kept; }
     WorksheetColumns(const WorksheetColumns&) = delete;
     WorksheetColumns& operator=(const WorksheetColumns&) = delete;

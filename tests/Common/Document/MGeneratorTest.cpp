@@ -30,9 +30,7 @@ MExpQuestion* makeQuestionWithSignature(int a, int b, int type = 8)
 
 QByteArray storedSet(MGenerator& set)
 {
-    return archiveBytes([&](CArchive& ar) {
-        set.serialize(ar);
-    });
+    return archiveBytes([&](CArchive& ar) { set.serialize(ar); });
 }
 
 void loadSet(MGenerator& set, const QByteArray& bytes)
@@ -55,8 +53,8 @@ QByteArray oldStyleSet(qint32 schema)
             ar << CString("Old title");
         CObList empty;
         empty.serialize(ar);
-        ar << static_cast<qint32>(1) << static_cast<qint32>(0) << static_cast<qint32>(4) << static_cast<qint32>(0)
-           << static_cast<qint32>(0);
+        ar << static_cast<qint32>(1) << static_cast<qint32>(0) << static_cast<qint32>(4)
+           << static_cast<qint32>(0) << static_cast<qint32>(0);
     });
 }
 

@@ -31,9 +31,7 @@ namespace {
 
 QByteArray stored(MHeading& heading)
 {
-    return archiveBytes([&](CArchive& ar) {
-        heading.serialize(ar);
-    });
+    return archiveBytes([&](CArchive& ar) { heading.serialize(ar); });
 }
 
 void load(const QByteArray& bytes, MHeading& heading)

@@ -328,7 +328,8 @@ TEST(QuestionPaint, PageOfQuestionsPicture)
     for (const Placed& p : placed) {
         EXPECT_GT(p.box.width(), 0) << p.number;
         EXPECT_GT(p.box.height(), 0) << p.number;
-        const int red = page.redPixels(p.box.left(), p.box.right(), p.box.top(), p.box.top() - p.box.height());
+        const int red =
+            page.redPixels(p.box.left(), p.box.right(), p.box.top(), p.box.top() - p.box.height());
         if (!p.revealed) {
             EXPECT_EQ(red, 0) << "question " << p.number << " is red without its answer";
         } else if (p.number != 7) {
@@ -344,7 +345,8 @@ TEST(QuestionPaint, PageOfQuestionsPicture)
     page.painter.end();
     const auto pixels = [](int units) { return units * 96 / 1440; };
     for (const Placed& p : placed) {
-        const QRect area(pixels(p.box.left()), pixels(-p.box.top()), pixels(p.box.width()), pixels(p.box.height()));
+        const QRect area(pixels(p.box.left()), pixels(-p.box.top()), pixels(p.box.width()),
+                         pixels(p.box.height()));
         EXPECT_GT(pixelsWhere(page.image, area, isInk), 50) << "question " << p.number << " drew nothing";
     }
     EXPECT_TRUE(page.image.save(testPicturePath(QStringLiteral("q1_question_page.png"))));

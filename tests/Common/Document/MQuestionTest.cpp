@@ -20,9 +20,7 @@ namespace {
 // The base part of a question alone, written or read through MQuestion::serialize.
 QByteArray storedBase(MExpQuestion& q)
 {
-    return archiveBytes([&](CArchive& ar) {
-        q.MQuestion::serialize(ar);
-    });
+    return archiveBytes([&](CArchive& ar) { q.MQuestion::serialize(ar); });
 }
 
 void loadBase(const QByteArray& bytes, MExpQuestion& q)

@@ -13,9 +13,7 @@ namespace {
 
 QByteArray stored(const MSerializeHelper& values)
 {
-    return archiveBytes([&](CArchive& ar) {
-        EXPECT_TRUE(values.store(ar));
-    });
+    return archiveBytes([&](CArchive& ar) { EXPECT_TRUE(values.store(ar)); });
 }
 
 bool loaded(const QByteArray& bytes, MSerializeHelper& values)

@@ -54,7 +54,6 @@ void load(const QByteArray& bytes, MExpression& into)
     ar >> into;
 }
 
-
 QByteArray header(int kind, int state = 850)
 {
     return int32Bytes({50, 3, 101, 201, 302, 402, 90, kind, state});

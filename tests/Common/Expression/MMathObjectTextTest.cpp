@@ -1,7 +1,6 @@
 // Math objects read from math text (MMathObject::setFromText), and bracket
 // groups of the question markup that hold relations.
 
-
 #include <gtest/gtest.h>
 
 #include "Common/Expression/MExpression.h"

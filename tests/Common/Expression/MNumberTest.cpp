@@ -63,9 +63,7 @@ void expectShown(const MNumber& number, const Shown& expected, const char* label
 
 QByteArray store(const MNumber& number)
 {
-    return archiveBytes([&](CArchive& ar) {
-        ar << number;
-    });
+    return archiveBytes([&](CArchive& ar) { ar << number; });
 }
 
 MNumber load(const QByteArray& bytes, MNumber into = MNumber())
@@ -608,7 +606,7 @@ TEST(MNumberArchive, PlacesAreNoPartOfTheRecord)
 
 TEST(MNumber, PlacesOfAScaleThatIsAPowerOfTen)
 {
-    const std::pair<int, int> cases[] = {{1, 0}, {10, 1}, {100, 2}, {10000, 4}, {1000000000, 9},
+    const std::pair<int, int> cases[] = {{1, 0},  {10, 1},   {100, 2}, {10000, 4}, {1000000000, 9},
                                          {0, -1}, {-10, -1}, {20, -1}, {1001, -1}, {250, -1}};
     for (const auto& [scale, places] : cases)
         EXPECT_EQ(MNumber::placesOfScale(scale), places) << scale;

@@ -443,7 +443,8 @@ TEST(MRelation, DamagedRecordsEndInArchiveExceptions)
 
 TEST(MMathObjectGraphFunction, ExpressionsAndEquationsGiveTheFunctionToPlot)
 {
-    const struct {
+    const struct
+    {
         const char* text;
         bool ok;
         const char* function;

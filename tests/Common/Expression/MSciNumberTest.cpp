@@ -14,7 +14,8 @@
 
 TEST(MSciNumber, FromValueNormalisesTheMantissa)
 {
-    const struct {
+    const struct
+    {
         double value;
         double mantissa;
         int exponent;

@@ -27,9 +27,7 @@ MTerm normalised(MTerm t)
 
 QByteArray stored(const MTerm& t)
 {
-    return archiveBytes([&](CArchive& ar) {
-        ar << t;
-    });
+    return archiveBytes([&](CArchive& ar) { ar << t; });
 }
 
 void load(const QByteArray& bytes, MTerm& t)

@@ -28,7 +28,6 @@ template <class T> void loadRecord(const QByteArray& bytes, T& object)
     object.serialize(ar);
 }
 
-
 // Texts compared as std::string, so that a failure prints them.
 inline std::string str(const CString& text)
 {

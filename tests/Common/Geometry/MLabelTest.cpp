@@ -205,7 +205,8 @@ TEST(MLabel, ChangingACopyLeavesTheOriginalAlone)
         {"setText", [](MLabel& l) { l.setText(MMathList(MMathObject("other"))); }},
         {"applyColor", [](MLabel& l) { l.applyColor(0x000000FF, 255); }},
         {"font size", [](MLabel& l) { l.text().setFontSize(-400); }},
-        {"load", [](MLabel& l) {
+        {"load",
+         [](MLabel& l) {
              MLabel source = textLabel("loaded text", 0);
              QByteArray bytes = archiveBytes([&](CArchive& ar) { source.serialize(ar); });
              QBuffer in(&bytes);

@@ -652,12 +652,15 @@ TEST(MShape, DrawsAFigureOfEveryPrimitive)
         const char* part;
         QColor colour;
         int least;
-    } inks[] = {{"circle", QColor(0, 0, 255), 200},      {"stretched circle", QColor(255, 128, 0), 200},
-                {"angle arcs", QColor(0, 128, 0), 40},   {"point", QColor(128, 0, 128), 10},
+    } inks[] = {{"circle", QColor(0, 0, 255), 200},
+                {"stretched circle", QColor(255, 128, 0), 200},
+                {"angle arcs", QColor(0, 128, 0), 40},
+                {"point", QColor(128, 0, 128), 10},
                 {"segments and arc", QColor(0, 0, 0), 400}};
     for (const auto& ink : inks) {
         const QColor wanted = ink.colour;
-        EXPECT_GE(pixelsWhere(image, image.rect(), [&](const QColor& c) { return isInkOf(c, wanted); }), ink.least)
+        EXPECT_GE(pixelsWhere(image, image.rect(), [&](const QColor& c) { return isInkOf(c, wanted); }),
+                  ink.least)
             << ink.part;
     }
     EXPECT_TRUE(image.save(testPicturePath(QStringLiteral("g1_shape.png"))));

@@ -24,9 +24,7 @@ namespace {
 
 QByteArray store(const CObject* object)
 {
-    return archiveBytes([&](CArchive& ar) {
-        ar.writeObject(object);
-    });
+    return archiveBytes([&](CArchive& ar) { ar.writeObject(object); });
 }
 
 std::unique_ptr<CObject> load(const QByteArray& bytes)

@@ -87,8 +87,8 @@ TEST(MPiecewiseFunctionTest, MarksConditionEndsOpenOrClosed)
             EXPECT_NEAR(p.x, 0.0, 1e-6);
             EXPECT_NEAR(p.y, 0.0, 1e-6);
             ++dots;
-        } else if (auto* group = dynamic_cast<const MShape*>(e); group && group->name().isEmpty() &&
-                                                               group->count() == 2) {
+        } else if (auto* group = dynamic_cast<const MShape*>(e);
+                   group && group->name().isEmpty() && group->count() == 2) {
             ++circles;
         }
     }

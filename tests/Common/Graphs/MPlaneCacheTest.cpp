@@ -67,7 +67,8 @@ TEST(PlaneCache, ChangingOneCopyThroughAnyPathLeavesTheOthersAlone)
     const QByteArray built = builtBytes(s);
     const std::pair<const char*, void (*)(MGeometryGraph&)> changes[] = {
         {"elementAt", [](MGeometryGraph& g) { g.elementAt(3)->translate(40, 0); }},
-        {"findByName", [](MGeometryGraph& g) {
+        {"findByName",
+         [](MGeometryGraph& g) {
              CString tick;
              for (const MGeometryElement* leaf : g.leaves()) {
                  if (dynamic_cast<const MLabel*>(leaf) && leaf->name().find("Label") > 0)
@@ -85,24 +86,28 @@ TEST(PlaneCache, ChangingOneCopyThroughAnyPathLeavesTheOthersAlone)
         {"rotate", [](MGeometryGraph& g) { g.rotate(MPoint(0, 0), 30); }},
         {"deleteByName", [](MGeometryGraph& g) { EXPECT_EQ(g.deleteByName(CString("y = 2")), 1); }},
         {"deleteElement", [](MGeometryGraph& g) { EXPECT_TRUE(g.deleteElement(g.leaves().back())); }},
-        {"detached leaf changed", [](MGeometryGraph& g) {
+        {"detached leaf changed",
+         [](MGeometryGraph& g) {
              std::unique_ptr<MGeometryElement> leaf(g.detachElement(g.leaves().front()));
              ASSERT_TRUE(leaf);
              leaf->translate(1, 1);
              g.addElement(leaf.release());
          }},
-        {"extractPolygons", [](MGeometryGraph& g) {
+        {"extractPolygons",
+         [](MGeometryGraph& g) {
              MShape out;
              g.extractPolygons(&out);
              ASSERT_GT(out.count(), 0);
              out.translate(9, 9);
          }},
-        {"removeCommonElements", [](MGeometryGraph& g) {
+        {"removeCommonElements",
+         [](MGeometryGraph& g) {
              MShape some;
              some.addCopyOf(*g.leaves().at(4));
              g.removeCommonElements(some);
          }},
-        {"assignment", [](MGeometryGraph& g) { g = MGeometryGraph(-2, 2, -2, 2, 900, 900, 1, 1, 1, 1, "", 1, 1, 0); }},
+        {"assignment",
+         [](MGeometryGraph& g) { g = MGeometryGraph(-2, 2, -2, 2, 900, 900, 1, 1, 1, 1, "", 1, 1, 0); }},
     };
     for (const auto& [name, change] : changes) {
         for (int changed = 0; changed < 3; ++changed) {
@@ -135,8 +140,8 @@ TEST(PlaneCache, SharingCopiesAreStoredInFull)
     shared.addElement(new MGeometryGraph(*cache.copyOf(s)));
     MShape apart;
     for (int i = 0; i < 2; ++i) {
-        apart.addElement(new MGeometryGraph(s.xMin, s.xMax, s.yMin, s.yMax, s.height, s.width, 1, 1, 1, 1, s.name,
-                                            s.xKind, s.yKind, 0));
+        apart.addElement(new MGeometryGraph(s.xMin, s.xMax, s.yMin, s.yMax, s.height, s.width, 1, 1, 1, 1,
+                                            s.name, s.xKind, s.yKind, 0));
     }
     const QByteArray bytes = storedObject(&shared);
     ASSERT_EQ(bytes, storedObject(&apart));

@@ -13,9 +13,7 @@ namespace {
 
 QByteArray store(MUserGraphElementList& list)
 {
-    return archiveBytes([&](CArchive& ar) {
-        list.serialize(ar);
-    });
+    return archiveBytes([&](CArchive& ar) { list.serialize(ar); });
 }
 
 void load(MUserGraphElementList& list, const QByteArray& bytes)

@@ -204,7 +204,7 @@ class ArVersioned : public ArPoint
     PLETHIC_REGISTERED_CLASS(ArVersioned)
 };
 CRuntimeClass arVersionedRecord("ArVersioned", "ArPoint", &ArVersioned::createObject,
-                                 static_cast<int>(0x80000003u));
+                                static_cast<int>(0x80000003u));
 CRuntimeClass& ArVersioned::classRecord()
 {
     return arVersionedRecord;

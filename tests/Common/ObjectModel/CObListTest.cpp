@@ -150,9 +150,7 @@ TEST(CObList, NullPositionsGiveNullElements)
 
 QByteArray store(CObList& list)
 {
-    return archiveBytes([&](CArchive& ar) {
-        list.serialize(ar);
-    });
+    return archiveBytes([&](CArchive& ar) { list.serialize(ar); });
 }
 
 TEST(CObList, NullElementAndAppendOnLoad)

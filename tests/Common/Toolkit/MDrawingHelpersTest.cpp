@@ -148,8 +148,8 @@ TEST(MDrawingHelpersTest, StretchedGlyphDrawsAsTextInItsBox)
         const QTransform before = drawn.painter.worldTransform();
         const QFont fontBefore = drawn.painter.font();
         int position[2] = {900, -1500};
-        const MExtent box = drawStretchedText(&drawn.painter, font, text, position, target, false, false,
-                                              c.percent, c.angle);
+        const MExtent box =
+            drawStretchedText(&drawn.painter, font, text, position, target, false, false, c.percent, c.angle);
         EXPECT_EQ(drawn.painter.worldTransform(), before) << c.text;
         EXPECT_EQ(drawn.painter.font(), fontBefore) << c.text;
         EXPECT_EQ(position[0], 900 + box.width()) << c.text;
@@ -159,7 +159,8 @@ TEST(MDrawingHelpersTest, StretchedGlyphDrawsAsTextInItsBox)
         drawOrMeasureText(&glyph, &expected.painter, font, text, origin, true);
         expected.painter.save();
         expected.painter.translate(900, -1500 + target.ascent());
-        expected.painter.scale(double(box.width()) / glyph.width(), -double(target.height()) / glyph.height());
+        expected.painter.scale(double(box.width()) / glyph.width(),
+                               -double(target.height()) / glyph.height());
         expected.painter.rotate(c.angle);
         expected.painter.setFont(font);
         expected.painter.drawText(QRectF(0, 0, glyph.width(), glyph.height()),

@@ -122,13 +122,17 @@ TEST(MultiplyRadicalsChoices, WrongChoicesLoseTheBarsTheProblemsRootsMakeNeedles
         {"abs(x)+sqrt(x)", "sqrt(3)", false},
     };
     for (const Case& c : cases) {
-        const MExpression shown = simplifiedRadicalChoice(MExpression(c.choice), MExpression(c.problem), true);
+        const MExpression shown =
+            simplifiedRadicalChoice(MExpression(c.choice), MExpression(c.problem), true);
         const std::string text = shown.toPlainText().constData();
-        EXPECT_EQ(text.find('|') != std::string::npos, c.bars) << c.choice << " beside " << c.problem << ": " << text;
+        EXPECT_EQ(text.find('|') != std::string::npos, c.bars)
+            << c.choice << " beside " << c.problem << ": " << text;
         EXPECT_TRUE(agreeAtPositiveValues(shown, MExpression(c.choice))) << c.choice << ": " << text;
         // Without the option every bar goes.
         const std::string plain =
-            simplifiedRadicalChoice(MExpression(c.choice), MExpression(c.problem), false).toPlainText().constData();
+            simplifiedRadicalChoice(MExpression(c.choice), MExpression(c.problem), false)
+                .toPlainText()
+                .constData();
         EXPECT_EQ(plain.find('|'), std::string::npos) << plain;
     }
 }

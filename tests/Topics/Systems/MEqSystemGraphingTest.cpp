@@ -194,8 +194,7 @@ TEST_F(Graphing, DrawsAPageWithPlanes)
         ASSERT_TRUE(q);
         set->questionList.addTail(q.release());
     }
-    EXPECT_TRUE(
-        saveQuestionPage(*set, QStringLiteral("topic-MEqSystemGraphing-planes.png")));
+    EXPECT_TRUE(saveQuestionPage(*set, QStringLiteral("topic-MEqSystemGraphing-planes.png")));
 }
 
 } // namespace

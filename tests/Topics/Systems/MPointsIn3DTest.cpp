@@ -112,8 +112,7 @@ TEST_F(PointsIn3D, EachGuideStyleDraws)
             set->addQuestionIfUnique(q.release());
         }
     }
-    EXPECT_TRUE(
-        saveQuestionPage(*set, QStringLiteral("topic-points-guide-styles.png")));
+    EXPECT_TRUE(saveQuestionPage(*set, QStringLiteral("topic-points-guide-styles.png")));
 }
 
 } // namespace

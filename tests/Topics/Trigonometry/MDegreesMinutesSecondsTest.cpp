@@ -72,10 +72,13 @@ TEST_F(DegreesMinutesSeconds, EachConversionWritesItsTextsAndBothFormsAgree)
         const char* title;
     };
     const Case cases[] = {
-        {0, "Convert each decimal degree measure into degrees-minutes-seconds.", "Degrees to Degrees-Minutes-Seconds"},
-        {1, "Convert each degrees-minutes-seconds into decimal degrees.", "Degrees-Minutes-Seconds to Degrees"},
+        {0, "Convert each decimal degree measure into degrees-minutes-seconds.",
+         "Degrees to Degrees-Minutes-Seconds"},
+        {1, "Convert each degrees-minutes-seconds into decimal degrees.",
+         "Degrees-Minutes-Seconds to Degrees"},
         {2,
-         "Convert each decimal degree measure into degrees-minutes-seconds and each degrees-minutes-seconds into "
+         "Convert each decimal degree measure into degrees-minutes-seconds and each degrees-minutes-seconds "
+         "into "
          "decimal degrees.",
          "Converting Degrees and Degrees-Minutes-Seconds"},
     };

@@ -287,8 +287,8 @@ TEST_F(LawOfSines, WrongChoicesMissEveryWayToTheKeyOfAnExtraGivenFigure)
             ASSERT_TRUE(q);
             ASSERT_TRUE(q->workShape);
             const std::string key = oracle::oneLine(q->choiceList(q->correctChoice()));
-            const std::string where = "complexity " + std::to_string(complexity) + " seed " +
-                                      std::to_string(seed) + ": " + key;
+            const std::string where =
+                "complexity " + std::to_string(complexity) + " seed " + std::to_string(seed) + ": " + key;
             const oracle::ChoiceVerdicts verdicts = oracle::judgeChoices(*q, *check);
             EXPECT_TRUE(verdicts.judged) << where;
             EXPECT_FALSE(verdicts.keyFails) << where;

@@ -305,8 +305,8 @@ TEST(TriangleAngleLabels, DrawsPagesOfNarrowAndObtuseFigures)
             set->questionList.addTail(q.release());
         }
         EXPECT_GE(narrow + obtuse, 4) << sweep.className;
-        EXPECT_TRUE(saveQuestionPage(
-            *set, QStringLiteral("triangle-labels-%1.png").arg(sweep.className), 1.5));
+        EXPECT_TRUE(
+            saveQuestionPage(*set, QStringLiteral("triangle-labels-%1.png").arg(sweep.className), 1.5));
         set.reset();
         flushDeferredDeletes();
     }

@@ -100,7 +100,8 @@ inline const MPolygon* drawnTriangleIn(const MShape& shape)
 inline const MShape* triangleFigureIn(const MMathList& list)
 {
     for (int k = 0; k < list.count(); ++k)
-        if (list.itemAt(k)->kind() == MMathObject::kindShape && drawnTriangleIn(*list.itemAt(k)->payload<MShape>()))
+        if (list.itemAt(k)->kind() == MMathObject::kindShape &&
+            drawnTriangleIn(*list.itemAt(k)->payload<MShape>()))
             return list.itemAt(k)->payload<MShape>();
     return nullptr;
 }

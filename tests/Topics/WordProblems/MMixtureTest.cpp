@@ -199,8 +199,8 @@ TEST_F(Mixture, DrawsThatFindNoCleanAttemptAreBuiltClean)
         double minAmount, maxAmount, minRate, maxRate, fixedRate2;
     };
     const Case cases[] = {
-        {M::cost, 0, 0.5, 15, 0.8, 4, -1},  {M::cost, 0, 0.4, 20, 0.64, 5, -1},
-        {M::cost, 1, 0.5, 15, 0.8, 4, -1},  {M::chemistry, 0, 0.5, 12, 0.01, 0.9, 0},
+        {M::cost, 0, 0.5, 15, 0.8, 4, -1},     {M::cost, 0, 0.4, 20, 0.64, 5, -1},
+        {M::cost, 1, 0.5, 15, 0.8, 4, -1},     {M::chemistry, 0, 0.5, 12, 0.01, 0.9, 0},
         {M::metals, 0, 0.5, 12, 0.01, 0.9, 1}, {M::juices, 1, 2, 10, 0.05, 0.6, -1},
     };
     for (const Case& c : cases) {

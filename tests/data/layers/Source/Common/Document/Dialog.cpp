@@ -2,4 +2,7 @@
 
 #include <QMessageBox>
 
-int dialogHelper() { return 2; }
+int dialogHelper()
+{
+    return 2;
+}

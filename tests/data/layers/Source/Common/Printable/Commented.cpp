@@ -4,5 +4,4 @@
 /* a comment of
    two lines */
 #include /* a comment */ "Common/Document/MDocument.h"
-#include \
-    "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpression.h"

@@ -2,4 +2,7 @@
 
 #include <QMessageBox>
 
-int windowHelper() { return 1; }
+int windowHelper()
+{
+    return 1;
+}
