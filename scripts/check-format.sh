@@ -9,22 +9,17 @@ if ! command -v "$formatter" >/dev/null 2>&1; then
     echo "check-format: $formatter not found (scripts/install.sh installs it)" >&2
     exit 2
 fi
-fix=0
+files() { git ls-files -z -- '*.cpp' '*.h'; }
 if [ "${1:-}" = "--fix" ]; then
-    fix=1
+    files | xargs -0 -P "$(nproc)" -n 40 "$formatter" -i
+    exit 0
 fi
+report=$(mktemp)
+trap 'rm -f "$report"' EXIT
 status=0
-while IFS= read -r -d '' file; do
-    if ! "$formatter" --dry-run -Werror "$file" >/dev/null 2>&1; then
-        if [ $fix -eq 1 ]; then
-            "$formatter" -i "$file"
-        else
-            echo "not formatted: $file" >&2
-            status=1
-        fi
-    fi
-done < <(git ls-files -z -- '*.cpp' '*.h')
+files | xargs -0 -P "$(nproc)" -n 40 "$formatter" --dry-run -Werror 2>"$report" >/dev/null || status=1
 if [ $status -ne 0 ]; then
+    grep -o '^[^:]*:[0-9]*:[0-9]*: error' "$report" | cut -d: -f1 | sort -u | sed 's/^/not formatted: /' >&2
     echo "Format them with: scripts/check-format.sh --fix" >&2
 fi
 exit $status
