@@ -4,6 +4,7 @@
 // generation, the directions of each operation, the shown form with and
 // without parentheses, and the drawn monomials.
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -20,6 +21,7 @@
 #include "Common/Expression/MExpression.h"
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
+#include "CpuTimer.h"
 #include "Topics/Polynomials/MAddPolynomial.h"
 #include "Topics/TopicTestSupport.h"
 
@@ -243,6 +245,23 @@ TEST_F(AddPolynomial, TwoVariablesBoundEachExponent)
     EXPECT_TRUE(squaredBoth);
 }
 
+// Sums of fractions in two letters take milliseconds to simplify: the choices
+// are told apart with each one simplified once, so a question of long addends
+// takes some tens of milliseconds, not well over a hundred.
+TEST_F(AddPolynomial, ChoicesOfLongFractionSumsAreToldApartQuickly)
+{
+    use({0, 4, 1, 0, 0, 1, 1, 0, 1, 2, 3});
+    seedRandom(9);
+    double slowest = 0.0;
+    for (int n = 0; n < 30; ++n) {
+        const CpuTimer timer;
+        std::unique_ptr<MQuestion> q(set->makeQuestion());
+        slowest = std::max(slowest, timer.elapsedMs());
+        ASSERT_TRUE(q) << n;
+    }
+    EXPECT_LT(slowest, 60.0 * kCpuTimeBuildFactor);
+}
+
 // Large fractions over seven terms: the whole sum over one common
 // denominator (101991240) needs more than 32 bits for 2352107/43290 x,
 // which once wrapped to 1/101991240 x. The key has the sum's value.
@@ -258,8 +277,8 @@ TEST_F(AddPolynomial, KeysOfLargeFractionsHaveTheSumsValue)
             double s = 0, k = 0;
             ASSERT_TRUE(sum.evaluate(&s, x, at)) << where;
             ASSERT_TRUE(key.evaluate(&k, x, at)) << where;
-            EXPECT_NEAR(k, s, 1e-9 * (1 + std::fabs(s))) << where << ": " << bodyText(q) << " -> "
-                                                          << key.toPlainText().constData();
+            EXPECT_NEAR(k, s, 1e-9 * (1 + std::fabs(s)))
+                << where << ": " << bodyText(q) << " -> " << key.toPlainText().constData();
         }
     };
     seedRandom(3234122);
