@@ -6,6 +6,17 @@
 
 #include <ctime>
 
+// How many times slower than an optimised build the code under test runs, for
+// limits on CPU time: the address and undefined-behaviour sanitizers slow the
+// expression code three to four times, an unoptimised build up to ten.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double kCpuTimeBuildFactor = 4.0;
+#elif !defined(__OPTIMIZE__)
+constexpr double kCpuTimeBuildFactor = 10.0;
+#else
+constexpr double kCpuTimeBuildFactor = 1.0;
+#endif
+
 class CpuTimer
 {
 public:

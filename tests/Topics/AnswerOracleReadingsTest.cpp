@@ -7,7 +7,8 @@
 // of a rounding, a value asked at a point, growth stories answered from the
 // quantities shown, a drawn exponential read to the plotter's precision; a sum
 // of rational expressions told from one with a coefficient one off, a conic
-// answer short of a part its kind is asked; the comparison of choices by value,
+// answer short of a part its kind is asked, an identity of decimals whose
+// sides part in doubles; the comparison of choices by value,
 // the printed form of a choice, and a point where a value lost its digits.
 
 #include <string>
@@ -369,6 +370,24 @@ TEST(AnswerOracleReadings, SidesOfNearlyEqualSlopesPartBesideALargeBoundary)
     const oracle::Check& check = *oracle::checkOfTopic("MCompoundInequalitiesGenerator");
     EXPECT_EQ(check(q, 0), Verdict::answers);
     EXPECT_EQ(check(q, 1), Verdict::fails);
+}
+
+// -73.33(n - 94.7) + 36.82(n - 66.4) <= -36.51n + 4499.503 is an identity as
+// shown, but in doubles its sides part by some 1e-12, a slope of the same
+// size: far below the rounding of values near 4500, so no boundary.
+TEST(AnswerOracleReadings, AnIdentityOfDecimalsIsFlatUpToTheRoundingOfItsValues)
+{
+    MSolutionSet allReals;
+    allReals.setState(MSolutionSet::stateAllReals);
+    MExpQuestion q;
+    fill(q, "Solve each inequality.",
+         MMathList(MMathObject(MInequality("-73.33(n - 94.7) + 36.82(n - 66.4) <= -36.51n + 4499.503"))),
+         {MMathList(MMathObject(allReals)), MMathList(MMathObject(MSolutionSet())),
+          MMathList(MMathObject(MInequality("n <= 5")))});
+    const oracle::Check& check = *oracle::checkOfTopic("MMultiStepInequalitiesGenerator");
+    EXPECT_EQ(check(q, 0), Verdict::answers);
+    EXPECT_EQ(check(q, 1), Verdict::fails);
+    EXPECT_EQ(check(q, 2), Verdict::fails);
 }
 
 // "y = -|x - 3| + 7.  Find y at x = 7.9": the right side at 7.9.

@@ -114,7 +114,15 @@ bool solvePiecewiseLinear(const MExpression& left, const MExpression& right, cha
         const double slope = (fq - fp) / (q - p);
         if (std::fabs(fp + slope * (r - p) - fr) > 1e-7 * (1.0 + std::fabs(fr)))
             return false;
-        if (std::fabs(slope) < 1e-12) {
+        // Flat up to the rounding of the sides' values: an identity of
+        // decimals near 4500 parts by some 1e-12 in doubles.
+        double size = 0;
+        for (double x : {p, q, r}) {
+            double l = 0, v = 0;
+            if (valueAt(left, letter, x, l) && valueAt(right, letter, x, v))
+                size = std::max(size, std::fabs(l) + std::fabs(v));
+        }
+        if (std::fabs(slope) < 1e-12 + 1e-13 * size / (q - p)) {
             if (std::fabs(fp) <= tolerance(fp, 0))
                 ++identicalPieces;
             continue;

@@ -11,6 +11,10 @@
 // Each topic runs in a child process under a time limit, so a hang or a crash
 // is reported for that topic with the combination it was in.
 //
+// Each question's generation is timed in processor time of the thread; the
+// slowest question of a topic is reported with the combination it came from,
+// and a topic fails when it exceeds a limit (kSlowQuestionMs below).
+//
 // PLETHIC_OPTION_SPACE_COMBINATIONS and PLETHIC_OPTION_SPACE_QUESTIONS raise
 // the counts for a long run, PLETHIC_OPTION_SPACE_SECONDS the time limit;
 // PLETHIC_OPTION_SPACE_SEED_OFFSET moves every combination's seed to draw
@@ -54,6 +58,7 @@
 #include "Common/Expression/MExpression.h"
 #include "Common/Expression/MMathList.h"
 #include "Common/ObjectModel/MRandom.h"
+#include "CpuTimer.h"
 #include "Topics/AnswerOracleKeyForm.h"
 #include "Topics/AnswerOracleTable.h"
 #include "Topics/MTopicRegistration.h"
@@ -61,6 +66,14 @@
 #include "Topics/TopicTestSupport.h"
 
 namespace {
+
+// A question should take well under 50 ms to make. The limit that fails a
+// topic is wider, so that it holds on a loaded machine and in the sanitizer
+// build: processor time of the generating thread does not grow while other
+// programs run, only by their share of caches and cores (some 1.5 times at
+// most), and kCpuTimeBuildFactor allows for the sanitizers. A topic over the
+// limit draws and refuses where it should build a rare target directly.
+constexpr double kSlowQuestionMs = 200.0 * kCpuTimeBuildFactor;
 
 int envCount(const char* name, int fallback)
 {
@@ -91,12 +104,19 @@ struct Figures
     int misplacedSigns = 0;
     // Combinations whose options a worker copy did not carry unchanged.
     int lostOptions = 0;
+    // Questions that took longer than kSlowQuestionMs to make.
+    int slowQuestions = 0;
     double seconds = 0;
+    // The processor time of the slowest question and where it came from.
+    double slowestMs = 0;
+    int slowestCombination = -1;
+    unsigned int slowestSeed = 0;
+    std::string slowestControls;
 
     int problems() const
     {
         return notAccepted + nulls + invalid + empty + equalChoices + wrongKeys + secondCorrect + outOfForm +
-               misplacedSigns + lostOptions;
+               misplacedSigns + lostOptions + slowQuestions;
     }
 };
 
@@ -361,20 +381,28 @@ void appendToReport(const std::string& line)
         std::fprintf(stderr, "the report was not written to %s\n", path);
 }
 
+// The topic's line of figures, then where its slowest question came from.
 void reportFigures(const char* className, const Figures& f)
 {
-    char line[512];
+    char line[640];
     std::snprintf(
         line, sizeof line,
         "%s combinations %d notaccepted %d questions %d nulls %d refused %d invalid %d empty %d "
         "equal %d judged %d wrongkeys %d secondcorrect %d outofform %d misplacedsigns %d lostoptions %d "
-        "seconds %.1f\n",
+        "slow %d "
+        "seconds %.1f slowestms %.1f\n",
         className, f.combinations, f.notAccepted, f.questions, f.nulls, f.refusedDraws, f.invalid, f.empty,
         f.equalChoices, f.judged, f.wrongKeys, f.secondCorrect, f.outOfForm, f.misplacedSigns, f.lostOptions,
-        f.seconds);
-    std::fputs(line, stdout);
+        f.slowQuestions, f.seconds, f.slowestMs);
+    std::string text = line;
+    if (f.slowestCombination >= 0) {
+        text += "  " + std::string(className) + " slowest question: combination " +
+                std::to_string(f.slowestCombination) + " seed " + std::to_string(f.slowestSeed) +
+                "\n    controls:" + f.slowestControls + "\n";
+    }
+    std::fputs(text.c_str(), stdout);
     std::fflush(stdout);
-    appendToReport(line);
+    appendToReport(text);
 }
 
 class Sweep
@@ -410,7 +438,9 @@ public:
         seedRandom(seed);
         for (int n = 0; n < questions; ++n) {
             WarningCatcher warnings;
+            const CpuTimer timer;
             std::unique_ptr<MQuestion> made(copies[0]->makeQuestion());
+            noteTime(timer.elapsedMs(), index, seed);
             for (const QString& line : warnings.lines()) {
                 if (!line.contains(QStringLiteral("invalid expression")))
                     continue;
@@ -426,6 +456,20 @@ public:
     Figures figures;
 
 private:
+    void noteTime(double ms, int index, unsigned int seed)
+    {
+        if (ms > kSlowQuestionMs) {
+            ++figures.slowQuestions;
+            problem(index, seed, "a slow question", std::to_string(ms) + " ms of processor time");
+        }
+        if (ms <= figures.slowestMs)
+            return;
+        figures.slowestMs = ms;
+        figures.slowestCombination = index;
+        figures.slowestSeed = seed;
+        figures.slowestControls = m_controls;
+    }
+
     void checkQuestion(const MQuestion* made, const MGenerator& set, int index, unsigned int seed)
     {
         const bool exempt = set.isExemptFromEqualChoices();

@@ -17,6 +17,7 @@
 #include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/Expression/MExpressionOrder.h"
 #include "Common/Expression/MExpressionQuery.h"
+#include "Common/Expression/MExpressionRewrite.h"
 #include "Common/Expression/MExpressionSolve.h"
 #include "Common/Expression/MExpressionSubstitute.h"
 #include "Common/Expression/MExpressionUtilities.h"
@@ -45,6 +46,75 @@ int wholeValue(const MExpression& e)
     if (!evaluate(e, &value, 0, 0.0))
         return 0x7FFFFFFF;
     return std::fabs(value) < 2.0e9 ? static_cast<int>(value) : 0x7FFFFFFF;
+}
+
+// A linear side read in doubles from its values at 0 and 1, checked at 2.
+// The loops below refuse most draws on this reading and work out exactly only
+// the values that pass or that it cannot decide, so they draw what they drew
+// when every value was worked out exactly.
+struct LinearReading
+{
+    bool readable = false;
+    double slope = 0.0;
+    double intercept = 0.0;
+    // The sum of the magnitudes read, for the rounding allowed.
+    double size = 1.0;
+
+    double at(double v) const { return slope * v + intercept; }
+};
+
+LinearReading readLinear(const MExpression& side, char letter)
+{
+    LinearReading out;
+    double at0 = 0.0;
+    double at1 = 0.0;
+    double at2 = 0.0;
+    if (!evaluate(side, &at0, letter, 0.0) || !evaluate(side, &at1, letter, 1.0) ||
+        !evaluate(side, &at2, letter, 2.0))
+        return out;
+    out.size = std::fabs(at0) + std::fabs(at1) + std::fabs(at2) + 1.0;
+    out.slope = at1 - at0;
+    out.intercept = at0;
+    out.readable =
+        std::isfinite(out.size) && out.size < 1.0e12 && std::fabs(at2 - out.at(2.0)) <= 1.0e-9 * out.size;
+    return out;
+}
+
+// A value read in doubles against a test of its whole part: -1 when
+// |trunc(value)| is at most the limit, 1 when it is above, 0 when the value
+// lies so near the edge (or is so large) that only the exact value can tell.
+int wholePartAgainst(double value, int limit)
+{
+    const double edge = static_cast<double>(limit) + 1.0;
+    if (!std::isfinite(value) || std::fabs(value) >= 1.0e9)
+        return 0;
+    const double gap = std::fabs(value) - edge;
+    if (std::fabs(gap) <= 1.0e-6 * edge)
+        return 0;
+    return gap < 0.0 ? -1 : 1;
+}
+
+// Too many decimal places for the request (only decimals have any).
+bool tooManyPlaces(const MSideRequest& r, const MExpression& e)
+{
+    return r.kind == kindRandomDecimal && e.maxDecimalPlaces() > r.places;
+}
+
+// out = the side at v, when |trunc(out)| is at most the limit (above it when
+// beyond is set); reading is the side's.
+bool sideValueFits(const LinearReading& reading, const MExpression& side, const MExpression& v, int limit,
+                   bool beyond, MExpression& out)
+{
+    double at = 0.0;
+    const int read =
+        reading.readable && evaluate(v, &at, 0, 0.0) ? wholePartAgainst(reading.at(at), limit) : 0;
+    if (read == (beyond ? -1 : 1))
+        return false;
+    out = valueAt(side, v);
+    if (read != 0)
+        return true;
+    const int whole = std::abs(wholeValue(out));
+    return beyond ? whole > limit : whole <= limit;
 }
 
 MExpression difference(const MExpression& a, const MExpression& b)
@@ -84,21 +154,43 @@ void addTerm(MExpression& side, const MExpression& term, int operation)
 } // namespace
 
 bool buildMatchingSide(MExpression& side, const MSideRequest& r, const MExpression& v,
-                       const MExpression& target, int report[3], int limitFactor,
-                       bool numberTimesVariableOnly)
+                       const MExpression& other, int report[3], int limitFactor, bool numberTimesVariableOnly)
 {
     report[0] = report[1] = report[2] = 0;
+    const char letter = soleVariable(r.variable);
+    double at = 0.0;
+    double wanted = 0.0;
+    const bool readable = evaluate(v, &at, 0, 0.0) && evaluate(other, &wanted, letter, at);
+    // Worked out exactly once a part passes the reading in doubles.
+    MExpression target;
+    bool targetWorked = false;
+    const int limit = limitFactor * r.bound;
     for (int tries = 0; tries < 11; ++tries) {
         MExpression part;
+        double partAt = 0.0;
+        bool partRead = false;
         if (chance(70) || numberTimesVariableOnly) {
             const MExpression n = randomNumberExpressionValue(-r.bound, r.bound, r.kind, report[0], true);
+            partRead = evaluate(n, &partAt, 0, 0.0);
+            partAt *= at;
+            // Refused before n·x is built and simplified.
+            if (readable && partRead && wholePartAgainst(wanted - partAt, limit) == 1)
+                continue;
             part = simplified(n * r.variable);
             pullNumericDenominators(part, 0);
         } else {
             part = twoPartRecipe(r, report);
+            partRead = evaluate(part, &partAt, letter, at);
+        }
+        const int read = readable && partRead ? wholePartAgainst(wanted - partAt, limit) : 0;
+        if (read == 1)
+            continue;
+        if (!targetWorked) {
+            target = valueAt(other, v);
+            targetWorked = true;
         }
         const MExpression rest = simplified(target - valueAt(part, v));
-        if (std::abs(wholeValue(rest)) > limitFactor * r.bound)
+        if (read == 0 && std::abs(wholeValue(rest)) > limit)
             continue;
         if (isConstantValue(rest, 0))
             side = part;
@@ -110,35 +202,101 @@ bool buildMatchingSide(MExpression& side, const MSideRequest& r, const MExpressi
     return false;
 }
 
+namespace {
+
+// The other side of an identity at level 0: the slope of A times x and A's
+// value at 0, in either order (A combined, as the student would combine it).
+MExpression combinedSide(const MSideRequest& r, const MExpression& a, char letter, int& report)
+{
+    const MExpression slope = slopeOf(a, letter);
+    report = valueTimes1000(slope);
+    MExpression part = simplified(slope * r.variable);
+    pullNumericDenominators(part, 0);
+    const MExpression rest = valueAt(a, MExpression(0));
+    MExpression side;
+    if (isConstantValue(slope, 0))
+        side = rest;
+    else if (isConstantValue(rest, 0))
+        side = part;
+    else
+        side = chance(70) ? rest + part : part + rest;
+    apply(side, MExpression::opNormalise);
+    return side;
+}
+
+// Level 0 with the variable on both sides. For a special case B is built with
+// the slope of A, so that the variable terms cancel; drawn, as the other sides
+// are, such a B would come once in some 2·b draws (in thousands with decimals).
+bool noDistributionBothSides(const MSideRequest& r, bool special, MExpression& a, MExpression& b,
+                             int signature[6])
+{
+    a = chance(60) ? binomialRecipe(r, signature) : twoPartRecipe(r, signature);
+    if (special) {
+        b = combinedSide(r, a, soleVariable(r.variable), signature[3]);
+        return true;
+    }
+    int report[3] = {0, 0, 0};
+    bool matched = false;
+    for (int i = 0; i < kAttempts && !matched; ++i) {
+        const MExpression v = number(r, -r.bound, r.bound, false);
+        matched = buildMatchingSide(b, r, v, a, report, 2, false);
+    }
+    if (!matched)
+        return false;
+    signature[3] = report[0];
+    signature[4] = report[1];
+    signature[5] = report[2];
+    return true;
+}
+
+// Level 0 with the variable on one side; for a special case the slope of A is
+// taken off as a further term, so that B, A's value, is the same at every x.
+bool noDistributionOneSide(const MSideRequest& r, bool special, MExpression& a, MExpression& b,
+                           int signature[6])
+{
+    const char letter = soleVariable(r.variable);
+    a = twoPartRecipe(r, signature);
+    if (special)
+        cancelSlope(a, slopeOf(a, letter), r.variable, MExpression::opNormalise);
+    const LinearReading reading = readLinear(a, letter);
+    for (int i = 0; i < kAttempts; ++i) {
+        const MExpression v = randomNumberExpressionValue(-r.bound, r.bound, r.kind, signature[4]);
+        if (sideValueFits(reading, a, v, 3 * r.bound, false, b))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+MExpression slopeOf(const MExpression& side, char letter)
+{
+    MExpression slope(side);
+    derivative(slope, letter);
+    apply(slope, MExpression::opSimplify);
+    return slope;
+}
+
+void cancelSlope(MExpression& side, const MExpression& slope, const MExpression& variable, int operation)
+{
+    if (isConstantValue(slope, 0))
+        return;
+    MExpression term = slope * variable;
+    negateAndApply(term, MExpression::opSimplify, nullptr);
+    pullNumericDenominators(term, 1);
+    side += term;
+    apply(side, operation);
+}
+
 bool buildEquationSidesNoDistribution(const MSideRequest& r, MExpression& a, MExpression& b, int signature[6])
 {
     const bool special = r.specialCases && chance(10);
     const bool noSolution = chance(50);
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        if (r.variableOnBothSides) {
-            a = chance(60) ? binomialRecipe(r, signature) : twoPartRecipe(r, signature);
-            int report[3] = {0, 0, 0};
-            bool matched = false;
-            for (int i = 0; i < kAttempts && !matched; ++i) {
-                const MExpression v = number(r, -r.bound, r.bound, false);
-                matched = buildMatchingSide(b, r, v, valueAt(a, v), report, 2, false);
-            }
-            if (!matched)
-                continue;
-            signature[3] = report[0];
-            signature[4] = report[1];
-            signature[5] = report[2];
-        } else {
-            a = twoPartRecipe(r, signature);
-            bool fits = false;
-            for (int i = 0; i < kAttempts && !fits; ++i) {
-                const MExpression v = randomNumberExpressionValue(-r.bound, r.bound, r.kind, signature[4]);
-                b = valueAt(a, v);
-                fits = std::abs(wholeValue(b)) <= 3 * r.bound;
-            }
-            if (!fits)
-                continue;
-        }
+        const bool built = r.variableOnBothSides ? noDistributionBothSides(r, special, a, b, signature)
+                                                 : noDistributionOneSide(r, special, a, b, signature);
+        if (!built)
+            continue;
         const MExpression d = difference(a, b);
         if (!special) {
             if (containsVariable(d, false))
@@ -160,22 +318,60 @@ bool buildEquationSidesNoDistribution(const MSideRequest& r, MExpression& a, MEx
     return false;
 }
 
+namespace {
+
+// Level 1 with the variable on one side asks |B| > 10·b. Small bounds reach
+// it only with every number near the end of its range (with decimals and
+// b = 3, one drawn side in some four hundred). A's factor and the solution
+// then take the bound itself, with the signs that make B largest, and only
+// the binomial is drawn: false when even so it cannot reach.
+bool largeSideOnce(const MSideRequest& r, char letter, MExpression& a, MExpression& b, int signature[6])
+{
+    const MExpression binomial =
+        randomLinearBinomial(r.variable, r.bound, r.kind, signature[0], signature[1], 35);
+    const LinearReading reading = readLinear(binomial, letter);
+    const double bound = r.bound;
+    const bool upper = std::fabs(reading.at(bound)) >= std::fabs(reading.at(-bound));
+    if (!reading.readable || bound * std::fabs(reading.at(upper ? bound : -bound)) <= 10.0 * bound + 1.0)
+        return false;
+    const MExpression factor(chance(50) ? r.bound : -r.bound);
+    signature[2] = valueTimes1000(factor);
+    signature[3] = 0;
+    a = factor * binomial;
+    apply(a, MExpression::opNormalise);
+    return sideValueFits(readLinear(a, letter), a, MExpression(upper ? r.bound : -r.bound), 10 * r.bound,
+                         true, b);
+}
+
+// Attempts of level 1 with the variable on one side drawn as they come before
+// largeSideOnce builds them: with integers from a bound of 5 up more than
+// half the attempts reach, so twenty all but never fall short; fractions and
+// decimals with small bounds need up to hundreds.
+constexpr int kDrawnLargeSides = 20;
+
+} // namespace
+
 bool buildEquationSidesDistributeOnce(const MSideRequest& r, MExpression& a, MExpression& b, int signature[6])
 {
+    const char letter = soleVariable(r.variable);
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        a = shapeRecipe(r, chance(60) ? 1 : 2, signature, 4);
         bool found = false;
-        for (int i = 0; i < 20 && !found; ++i) {
-            const MExpression v = number(r, -r.bound, r.bound, false);
-            if (!r.variableOnBothSides) {
-                b = valueAt(a, v);
-                found = std::abs(wholeValue(b)) > 10 * r.bound;
-            } else {
-                int report[3] = {0, 0, 0};
-                found = buildMatchingSide(b, r, v, valueAt(a, v), report, 5, true);
-                if (found) {
-                    signature[4] = report[0];
-                    signature[5] = report[1];
+        if (!r.variableOnBothSides && attempt >= kDrawnLargeSides) {
+            found = largeSideOnce(r, letter, a, b, signature);
+        } else {
+            a = shapeRecipe(r, chance(60) ? 1 : 2, signature, 4);
+            const LinearReading reading = readLinear(a, letter);
+            for (int i = 0; i < 20 && !found; ++i) {
+                const MExpression v = number(r, -r.bound, r.bound, false);
+                if (!r.variableOnBothSides) {
+                    found = sideValueFits(reading, a, v, 10 * r.bound, true, b);
+                } else {
+                    int report[3] = {0, 0, 0};
+                    found = buildMatchingSide(b, r, v, a, report, 5, true);
+                    if (found) {
+                        signature[4] = report[0];
+                        signature[5] = report[1];
+                    }
                 }
             }
         }
@@ -194,19 +390,99 @@ bool buildEquationSidesDistributeOnce(const MSideRequest& r, MExpression& a, MEx
 
 namespace {
 
+// Whether the solution of A = B, read in doubles from the sides' values at 0
+// and 1, fails the tests of a level-2 solution beyond doubt: not whole with
+// integers, off the decimal places allowed with decimals, or beyond twice the
+// bound. Sides it cannot read, and slopes that nearly cancel, are left to the
+// exact solving; so is every solution within a margin of passing, far wider
+// than the rounding of doubles.
+bool solutionClearlyRefused(const MSideRequest& r, const MExpression& a, const MExpression& b)
+{
+    const char letter = soleVariable(r.variable);
+    const LinearReading left = readLinear(a, letter);
+    const LinearReading right = readLinear(b, letter);
+    const double size = left.size + right.size;
+    const double slope = left.slope - right.slope;
+    if (!left.readable || !right.readable || std::fabs(slope) <= 1.0e-6 * size)
+        return false;
+    const double root = (right.intercept - left.intercept) / slope;
+    const double margin = 1.0e-6 + 1.0e-9 * size / std::fabs(slope) * (1.0 + std::fabs(root));
+    if (std::fabs(root) >= 2.0 * r.bound + 1.0 + margin)
+        return true;
+    double unit = 1.0;
+    if (r.kind == kindRandomDecimal) {
+        for (int i = 0; i < r.places; ++i)
+            unit /= 10.0;
+    } else if (r.kind != kindRandomInteger) {
+        return false;
+    }
+    return std::fabs(root - unit * std::round(root / unit)) > margin;
+}
+
 bool twiceOneSide(const MSideRequest& r, MExpression& a, MExpression& b, int signature[6])
 {
     a = shapeRecipe(r, 3, signature, 6);
+    const LinearReading reading = readLinear(a, soleVariable(r.variable));
     for (int i = 1; i < 50; ++i) {
-        b = valueAt(a, number(r, -r.bound, r.bound, false));
-        if (std::abs(wholeValue(b)) <= 10 * r.bound)
+        if (sideValueFits(reading, a, number(r, -r.bound, r.bound, false), 10 * r.bound, false, b))
             return true;
     }
     return false;
 }
 
+// Level 2 with the variable on both sides asks for a solution that is whole
+// with integers and short with decimals, within twice the bound; large
+// bounds and decimals seldom draw one (with b = 100, one pair in hundreds).
+// B then takes a further constant term, A - B at the point of the allowed
+// grid next to the drawn solution, so that this point solves A = B: the
+// coarsest grid is whole numbers, the finest the places the request allows.
+// False when no such point keeps the term within those places.
+bool placeSolution(const MSideRequest& r, const MExpression& a, MExpression& b)
+{
+    const char letter = soleVariable(r.variable);
+    const LinearReading left = readLinear(a, letter);
+    const LinearReading right = readLinear(b, letter);
+    const double slope = left.slope - right.slope;
+    if (!left.readable || !right.readable || std::fabs(slope) <= 1.0e-6 * (left.size + right.size))
+        return false;
+    const double root = (right.intercept - left.intercept) / slope;
+    const MExpression d = difference(a, b);
+    for (int places = r.kind == kindRandomDecimal ? r.places : 0; places >= 0; --places) {
+        const double unit = std::pow(10.0, -places);
+        for (int step : {0, 1, -1}) {
+            const double point = unit * (std::round(root / unit) + step);
+            if (std::fabs(point) >= 2.0 * r.bound + 1.0)
+                continue;
+            const MExpression at = places > 0 ? MExpression(MNumber(point, false))
+                                              : MExpression(static_cast<int>(std::lround(point)));
+            const MExpression term = valueAt(d, at);
+            if (tooManyPlaces(r, term))
+                continue;
+            if (!isConstantValue(term, 0))
+                addTerm(b, term, MExpression::opCleanUp);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Pairs of level 2 with the variable on both sides drawn as they come before
+// placeSolution moves their solution, where solutions as asked come often
+// enough: with integers up to a bound of 12 one pair in some fifteen has a
+// whole one (150 pairs all but never fall short), and fractions ask for none.
+// Larger integer bounds and decimals draw one in hundreds of pairs, and the
+// topics may ask for up to twenty sides in a question: their first pair is
+// moved at once.
+int drawnSolutions(const MSideRequest& r)
+{
+    if (r.kind == kindRandomDecimal || (r.kind == kindRandomInteger && r.bound > 12))
+        return 0;
+    return 150;
+}
+
 bool twiceBothSides(const MSideRequest& r, MExpression& a, MExpression& b, int signature[6])
 {
+    const int drawn = drawnSolutions(r);
     for (int tries = 0; tries < kAttempts; ++tries) {
         int shapeOfB = 0;
         if (chance(80)) {
@@ -219,6 +495,10 @@ bool twiceBothSides(const MSideRequest& r, MExpression& a, MExpression& b, int s
         b = shapeRecipe(r, shapeOfB, report, 6);
         signature[4] = report[0];
         signature[5] = report[1];
+        if (tries >= drawn && !placeSolution(r, a, b))
+            continue;
+        if (solutionClearlyRefused(r, a, b))
+            continue;
         MSolutionSet solutions;
         solveLinear(difference(a, b), solutions);
         MExpression s(1);
@@ -228,7 +508,7 @@ bool twiceBothSides(const MSideRequest& r, MExpression& a, MExpression& b, int s
             continue;
         if (std::abs(wholeValue(s)) > 2 * r.bound)
             continue;
-        if (r.kind == kindRandomDecimal && s.maxDecimalPlaces() > 3)
+        if (tooManyPlaces(r, s))
             continue;
         return true;
     }
@@ -265,78 +545,12 @@ bool buildEquationSides(int complexity, const MSideRequest& request, MExpression
     return buildEquationSidesDistributeTwice(request, a, b, signature);
 }
 
-bool recordSideBySlope(std::map<int, MExpression>& table, MExpression& side, char letter, int& key)
+bool recordSideBySlope(std::map<int, MExpression>& table, const MExpression& side, char letter, int& key)
 {
-    const MExpression drawn(side);
-    apply(side, MExpression::opSimplify);
-    derivative(side, letter);
-    double slope = 0.0;
-    if (!evaluate(side, &slope, 0, 0.0))
+    const LinearReading reading = readLinear(side, letter);
+    if (!reading.readable)
         return false;
-    key = roundToInt(slope * 1000.0);
-    table.emplace(key, drawn);
+    key = roundToInt(reading.slope * 1000.0);
+    table.emplace(key, side);
     return true;
-}
-
-namespace {
-
-// The fraction a decimal's text shows (its text leaves out the factor i);
-// false for a text with an exponent or with more digits than an int holds.
-bool shownFraction(const MNumber& decimal, MNumber& out)
-{
-    const CString shown = decimal.toText();
-    const char* text = shown.constData();
-    qint64 numerator = 0;
-    qint64 denominator = 1;
-    bool negative = false;
-    bool point = false;
-    for (int i = 0; i < shown.getLength(); ++i) {
-        const char c = text[i];
-        if (c == '-' && i == 0) {
-            negative = true;
-        } else if (c == '.' && !point) {
-            point = true;
-        } else if (c >= '0' && c <= '9') {
-            numerator = numerator * 10 + (c - '0');
-            if (point)
-                denominator *= 10;
-            if (numerator > 0x7FFFFFFF || denominator > 0x7FFFFFFF)
-                return false;
-        } else {
-            return false;
-        }
-    }
-    out = MNumber(static_cast<int>(negative ? -numerator : numerator), static_cast<int>(denominator), false,
-                  decimal.isImaginary());
-    out.normaliseAndReduce();
-    return out.kind() != MNumber::Invalid;
-}
-
-bool readLeavesAsShown(MExpression& e)
-{
-    if (e.isTermLeaf()) {
-        const MNumber c = e.term.coefficient();
-        if (c.kind() != MNumber::Decimal)
-            return true;
-        MNumber exact;
-        if (!shownFraction(c, exact))
-            return false;
-        e.term.setCoefficient(exact);
-        e.term.normalise();
-        return true;
-    }
-    for (int i = 0; i < e.childCount(); ++i) {
-        if (!readLeavesAsShown(*e.child(i)))
-            return false;
-    }
-    e.invalidateLayout();
-    return true;
-}
-
-} // namespace
-
-bool readAsShown(const MExpression& side, MExpression& out)
-{
-    out = side;
-    return readLeavesAsShown(out);
 }

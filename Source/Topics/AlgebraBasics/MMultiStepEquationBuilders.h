@@ -20,6 +20,9 @@ struct MSideRequest
     int kind = 3;
     bool variableOnBothSides = false;
     bool specialCases = false;
+    // With decimals, the most decimal places the solution of sides drawn
+    // apart (level 2, variable on both sides) may have.
+    int places = 3;
 };
 
 bool buildEquationSidesNoDistribution(const MSideRequest& request, MExpression& a, MExpression& b,
@@ -35,17 +38,26 @@ bool buildEquationSides(int complexity, const MSideRequest& request, MExpression
 // confirmed by solving A = B.
 bool buildSpecialEquationSides(const MSideRequest& request, MExpression& a, MExpression& b, int signature[6]);
 
-// Draws a side whose value at v is target (so x = v solves A = B when A has that
-// value there); the remainder beyond its variable part stays within
+// Draws a side whose value at v is that of the other side (so x = v solves
+// other = side); the remainder beyond its variable part stays within
 // limitFactor times the bound. report gets the drawn numbers (three ints).
 bool buildMatchingSide(MExpression& side, const MSideRequest& request, const MExpression& v,
-                       const MExpression& target, int report[3], int limitFactor,
+                       const MExpression& other, int report[3], int limitFactor,
                        bool numberTimesVariableOnly);
 
-// Files a copy of the side under its slope times 1000 (the first side of a slope
-// stays); the side itself is replaced by its derivative. False when the slope
-// cannot be evaluated.
-bool recordSideBySlope(std::map<int, MExpression>& table, MExpression& side, char letter, int& key);
+// The slope of a linear side: its derivative in the letter, simplified.
+MExpression slopeOf(const MExpression& side, char letter);
+// Adds minus the slope times the variable to the side as a further term (none
+// for a slope 0), so that the side's variable terms cancel, and applies the
+// operation: opNormalise keeps like terms apart, opCleanUp combines those that
+// stand side by side.
+void cancelSlope(MExpression& side, const MExpression& slope, const MExpression& variable, int operation);
+
+// Files a copy of the side under its slope times 1000, rounded (the first side
+// of a slope stays); the slope is read in doubles from the side's values, so
+// that nothing is simplified for the many sides that never match. False when
+// the side cannot be read as linear.
+bool recordSideBySlope(std::map<int, MExpression>& table, const MExpression& side, char letter, int& key);
 
 // The side as the student reads it, for deciding its relation: every decimal
 // becomes the fraction its text shows (179.51 as 17951/100), so sides worked

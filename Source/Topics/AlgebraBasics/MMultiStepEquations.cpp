@@ -93,6 +93,7 @@ MQuestion* MMultiStepEquationsGenerator::generateQuestion()
     request.variableOnBothSides = option(optVariableOnBothSides) == 1;
     request.specialCases = option(optSpecialCases) == 1;
     const int places = chanceNot(95) ? 3 : 2;
+    request.places = places;
     const bool decimals = option(optNumberFormat) == 2;
     MEquation equation;
     MSolutionSet solutions;

@@ -170,6 +170,7 @@ bool MMultiStepInequalitiesGenerator::buildInequality(const MExpression& variabl
     request.kind = numberKindOptionMixed(option(optNumberFormat));
     request.variableOnBothSides = option(optVariableOnBothSides) == 1;
     request.specialCases = option(optSpecialCases) == 1;
+    request.places = placeLimit;
     MExpression a;
     MExpression b;
     bool built = false;

@@ -2,6 +2,8 @@
 // so that the relation holds for every x (an identity) or for none.
 
 #include <cmath>
+#include <cstdlib>
+#include <iterator>
 
 #include "Common/Expression/MSimplified.h"
 #include "Common/ObjectModel/MNumberTheory.h"
@@ -23,13 +25,21 @@ namespace {
 
 // Sides drawn in one search before the builder gives up.
 constexpr int kDraws = 20000;
+// Pairs of sides drawn into the slope tables before the closest slopes drawn
+// are made equal. With integers up to a bound of 12 two slopes meet within
+// some twenty pairs, and 150 all but never fall short; with larger bounds,
+// fractions and decimals they meet in hundreds, so a few dozen pairs are
+// drawn to choose from.
+int pairedDraws(const MSideRequest& r)
+{
+    return r.kind == kindRandomInteger && r.bound <= 12 ? 150 : 24;
+}
 // Searches confirmed by the solver before the builder gives up.
 constexpr int kChecks = 50;
 
 struct SpecialState
 {
     double slopeLimit;
-    double appendChance = 1.0;
     bool noSolution;
     char letter;
 };
@@ -50,29 +60,23 @@ double largestOf(const MExpression& e)
     return std::fabs(largest);
 }
 
-// One side whose variable terms cancel: the slope, once small enough, is taken
-// off as a further term (the chance of trying grows slowly with every draw).
+// One side whose variable terms cancel: the slope of a drawn side, once small
+// enough, is taken off as a further term. A slope over the limit raises the
+// limit by a tenth, so the search ends after a few dozen draws at most.
 bool oneSideSpecial(const MSideRequest& r, SpecialState& s, MExpression& a, MExpression& b, int signature[6])
 {
     MExpression constant;
     bool found = false;
     for (int draws = 0; draws < kDraws && !found; ++draws) {
         a = shape(r, 3, signature);
-        s.appendChance += (100.0 - s.appendChance) * 0.0001;
-        if (chance(static_cast<int>(s.appendChance))) {
-            MExpression slope(a);
-            derivative(slope, s.letter);
-            apply(slope, MExpression::opSimplify);
-            if (largestOf(slope) > s.slopeLimit) {
-                s.slopeLimit *= 1.1;
-            } else if (slope.maxDecimalPlaces() < 2) {
-                MExpression term = slope * r.variable;
-                negateAndApply(term, MExpression::opSimplify, nullptr);
-                pullNumericDenominators(term, 1);
-                a += term;
-                apply(a, MExpression::opCleanUp);
-            }
+        const MExpression slope = slopeOf(a, s.letter);
+        if (largestOf(slope) > s.slopeLimit) {
+            s.slopeLimit *= 1.1;
+            continue;
         }
+        if (slope.maxDecimalPlaces() >= 2)
+            continue;
+        cancelSlope(a, slope, r.variable, MExpression::opCleanUp);
         constant = simplified(a);
         found = !containsVariable(constant, false);
     }
@@ -88,7 +92,53 @@ bool oneSideSpecial(const MSideRequest& r, SpecialState& s, MExpression& a, MExp
     return !(b == constant);
 }
 
+// B made special against A once their slopes agree (d = A - B): a nonzero
+// number added for no solution where the sides are equal, their difference
+// added for an identity; the signature from the two sides.
+void finishBothSides(const MSideRequest& r, const SpecialState& s, const MExpression& d, const MExpression& a,
+                     MExpression& b, int signature[6])
+{
+    if (s.noSolution && isConstantValue(d, 0)) {
+        b += randomNumberExpression(-r.bound, r.bound, r.kind, true);
+        apply(b, MExpression::opCleanUp);
+    } else if (!s.noSolution && !isConstantValue(d, 0)) {
+        b += d;
+        apply(b, MExpression::opCleanUp);
+    }
+    int first = a.hash();
+    int second = b.hash();
+    sort2Ints(first, second);
+    signature[0] = first;
+    signature[1] = second;
+    for (int i = 2; i < 6; ++i)
+        signature[i] = 765432;
+}
+
+// The two filed sides, one of each table, whose slope keys lie closest.
+bool closestSlopes(const std::map<int, MExpression>& sidesA, const std::map<int, MExpression>& sidesB,
+                   MExpression& a, MExpression& b)
+{
+    qint64 best = -1;
+    for (const auto& [key, side] : sidesA) {
+        const auto above = sidesB.lower_bound(key);
+        for (auto near : {above, above == sidesB.begin() ? sidesB.end() : std::prev(above)}) {
+            if (near == sidesB.end())
+                continue;
+            const qint64 gap = std::abs(static_cast<qint64>(near->first) - key);
+            if (best < 0 || gap < best) {
+                best = gap;
+                a = side;
+                b = near->second;
+            }
+        }
+    }
+    return best >= 0;
+}
+
 // Two sides of equal slope, matched across every side drawn in the search.
+// Slopes spread over thousands of values (large bounds, fractions, decimals)
+// seldom meet: after a bounded number of draws the closest pair drawn is
+// taken, and B gets the difference of the slopes as a further term.
 bool bothSidesSpecial(const MSideRequest& r, SpecialState& s, MExpression& a, MExpression& b,
                       int signature[6])
 {
@@ -96,9 +146,10 @@ bool bothSidesSpecial(const MSideRequest& r, SpecialState& s, MExpression& a, ME
     std::map<int, MExpression> sidesB;
     const int shapeOfA = pickOfThree(48, 32) + 1;
     const int shapeOfB = shapeOfA == 3 ? 0 : randomInt(1, 2);
-    for (int draws = 0; draws < kDraws; ++draws) {
-        MExpression drawnA = shape(r, shapeOfA, signature);
-        MExpression drawnB = shape(r, shapeOfB, signature);
+    const int paired = pairedDraws(r);
+    for (int draws = 0; draws < paired; ++draws) {
+        const MExpression drawnA = shape(r, shapeOfA, signature);
+        const MExpression drawnB = shape(r, shapeOfB, signature);
         int keyA = 0;
         int keyB = 0;
         if (!recordSideBySlope(sidesA, drawnA, s.letter, keyA) ||
@@ -120,30 +171,25 @@ bool bothSidesSpecial(const MSideRequest& r, SpecialState& s, MExpression& a, ME
             s.slopeLimit *= 1.05;
             continue;
         }
-        if (s.noSolution && isConstantValue(d, 0)) {
-            b += randomNumberExpression(-r.bound, r.bound, r.kind, true);
-            apply(b, MExpression::opCleanUp);
-        } else if (!s.noSolution && !isConstantValue(d, 0)) {
-            b += d;
-            apply(b, MExpression::opCleanUp);
-        }
-        int first = a.hash();
-        int second = b.hash();
-        sort2Ints(first, second);
-        signature[0] = first;
-        signature[1] = second;
-        for (int i = 2; i < 6; ++i)
-            signature[i] = 765432;
+        finishBothSides(r, s, d, a, b, signature);
         return true;
     }
-    return false;
+    if (!closestSlopes(sidesA, sidesB, a, b))
+        return false;
+    cancelSlope(b, simplified(slopeOf(b, s.letter) - slopeOf(a, s.letter)), r.variable,
+                MExpression::opCleanUp);
+    const MExpression d = simplified(a - b);
+    if (degree(d) != 0)
+        return false;
+    finishBothSides(r, s, d, a, b, signature);
+    return true;
 }
 
 } // namespace
 
 bool buildSpecialEquationSides(const MSideRequest& r, MExpression& a, MExpression& b, int signature[6])
 {
-    SpecialState state{static_cast<double>(r.bound), 1.0, chance(50), soleVariable(r.variable)};
+    SpecialState state{static_cast<double>(r.bound), chance(50), soleVariable(r.variable)};
     for (int check = 0; check < kChecks; ++check) {
         const bool built = r.variableOnBothSides ? bothSidesSpecial(r, state, a, b, signature)
                                                  : oneSideSpecial(r, state, a, b, signature);

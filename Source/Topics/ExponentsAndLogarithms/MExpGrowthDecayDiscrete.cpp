@@ -184,16 +184,20 @@ bool MExpGrowthDecayDiscreteZtGenerator::makeWrongCandidate(int form, bool decay
     if (option(optAnswers) == 1)
         return changedCopiesCandidate(form, decay, s, w, line);
     if (form == findRate) {
-        // At least one step away from the answer, which is positive already;
-        // further steps while the rate is not positive.
+        // One step away from the answer, which is positive already. A step
+        // down that leaves no positive rate goes up instead: further steps
+        // from there made a walk without bound (of a hundred thousand steps
+        // at times) before it came back above 0.
         const bool tenths = s.rateScale == 10;
-        w = answer;
-        do {
-            const MExpression step = tenths ? MExpression(randomInt(1, 9)) / MExpression(1000)
-                                            : MExpression(randomInt(1, 5)) / MExpression(100);
-            w = approximatedGrowthValue(chance(50) ? w + step : w - step, MExpression::opSimplify,
-                                        100 * s.rateScale);
-        } while (!isPositiveConstant(w));
+        const MExpression step = tenths ? MExpression(randomInt(1, 9)) / MExpression(1000)
+                                        : MExpression(randomInt(1, 5)) / MExpression(100);
+        const int scale = 100 * s.rateScale;
+        w = approximatedGrowthValue(chance(50) ? answer + step : answer - step, MExpression::opSimplify,
+                                    scale);
+        if (!isPositiveConstant(w))
+            w = approximatedGrowthValue(answer + step, MExpression::opSimplify, scale);
+        if (!isPositiveConstant(w))
+            w = approximatedGrowthValue(step, MExpression::opSimplify, scale);
         growthDecayRateAnswer(*this, line, w, s.rateScale, s.periodWord);
         return true;
     }

@@ -1,6 +1,7 @@
 #include "Topics/LinearRelations/MLinearEquations.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "Common/Document/MExpQuestion.h"
@@ -352,6 +353,12 @@ MQuestion* MLinearEquationsGenerator::drawQuestion()
     // a second correct (or a repeated) choice.
     std::vector<MEquation> placedLines{answer};
     for (int i = 1; i < 5; ++i) {
+        // The candidates refused for this place: a wrong line that comes again
+        // (with the same point, in point-slope form) makes the same candidate,
+        // refused again without writing it out. A line with too few wrong
+        // lines (x = 0 has two) thus runs out of tries in a millisecond, not
+        // in thousands of comparisons.
+        std::vector<std::pair<MLinearEquation, MOrderedPair>> refused;
         bool placed = false;
         for (int tries = 0; tries < maxRedraws && !placed && !stopRequested(); ++tries) {
             const MLinearEquation wrong = line.randomWrongLine(form == slopeInterceptForm);
@@ -365,6 +372,13 @@ MQuestion* MLinearEquationsGenerator::drawQuestion()
                 if (hasQ && r.equals(q))
                     r = p;
             }
+            const bool known = std::any_of(refused.begin(), refused.end(), [&](const auto& earlier) {
+                const MLinearEquation& e = earlier.first;
+                return e.a() == wrong.a() && e.b() == wrong.b() && e.c() == wrong.c() &&
+                       (form != pointSlopeForm || earlier.second.equals(r));
+            });
+            if (known)
+                continue;
             const MEquation candidate = inForm(wrong, r);
             const bool sameLine =
                 std::any_of(placedLines.begin(), placedLines.end(),
@@ -372,6 +386,8 @@ MQuestion* MLinearEquationsGenerator::drawQuestion()
             placed = !sameLine && question->setChoice(i, MMathObject(candidate), false);
             if (placed)
                 placedLines.push_back(candidate);
+            else
+                refused.emplace_back(wrong, r);
         }
         if (!placed)
             return nullptr;

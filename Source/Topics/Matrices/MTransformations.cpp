@@ -1,6 +1,7 @@
 #include "Topics/Matrices/MTransformations.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 
@@ -339,6 +340,11 @@ MQuestion* MTransformationsGenerator::generateQuestion()
     };
     int i = 1;
     addDilationChoices(i, *question, taken);
+    // The rules refused since the last choice was taken, by kind and
+    // parameters: drawn again, such a rule is refused at once. A question of
+    // one transformation has few rules (rotation: three), and the draws of its
+    // first attempts are mostly repeats.
+    std::vector<std::array<int, 3>> refused;
     for (int attempt = 1; i < 5; ++attempt) {
         if (attempt > kWrongAttempts || stopRequested())
             return nullptr;
@@ -349,11 +355,16 @@ MQuestion* MTransformationsGenerator::generateQuestion()
             else
                 kind = randomInt(1, 4);
             makeParameters(p[0], p[1], true);
+            const std::array<int, 3> rule{kind, p[0], kind == kindRotation ? 0 : p[1]};
+            if (rules && std::find(refused.begin(), refused.end(), rule) != refused.end())
+                continue;
             applyTransformation();
             // A rule alike one already shown is refused before its figures
             // are drawn and lettered, the costly part of a candidate.
-            if (rules && alreadyShown())
+            if (rules && alreadyShown()) {
+                refused.push_back(rule);
                 continue;
+            }
             buildChoice(candidate);
             break;
         }
@@ -363,6 +374,7 @@ MQuestion* MTransformationsGenerator::generateQuestion()
                                      : question->setChoiceList(i, candidate, false);
         if (accepted) {
             taken.push_back(image->vertices());
+            refused.clear();
             ++i;
         }
     }

@@ -9,6 +9,7 @@
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
+#include "Common/Toolkit/MExpressionCompare.h"
 #include "Common/Toolkit/MRandomChoices.h"
 #include "Common/Toolkit/MRandomExpressions.h"
 #include "Common/Toolkit/MRandomNumbers.h"
@@ -362,6 +363,10 @@ MQuestion* MAddPolynomialGenerator::generateQuestion()
     std::unique_ptr<MExpQuestion> question = startQuestion(kindCode, signature.data(), kPrompts[operations]);
     question->setQuestion(MMathList(MMathObject(sum)));
     question->setChoice(0, MMathObject(answer), true);
+    // Choices are told apart with each one simplified once: a sum of fractions
+    // in two letters takes milliseconds to simplify.
+    MDistinctChoices distinct;
+    distinct.admit(0, question->choiceList(0));
     MExpression wrong = answer;
     std::vector<Share> wrongShares = shares;
     for (int choice = 1, attempt = 0; choice <= kWrongChoices && !monomials.empty(); ++attempt) {
@@ -388,7 +393,8 @@ MQuestion* MAddPolynomialGenerator::generateQuestion()
         } else {
             wrong = stepped;
         }
-        if (question->setChoice(choice, MMathObject(wrong), false))
+        const MMathList offered = MMathList(MMathObject(wrong));
+        if (distinct.admit(choice, offered) && question->replaceChoice(choice, offered, false))
             ++choice;
     }
     finishQuestion(*question, false);

@@ -4,6 +4,7 @@
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
+#include "Common/Toolkit/MExpressionCompare.h"
 #include "Common/Toolkit/MRandomChoices.h"
 #include "Common/Toolkit/MRandomExpressions.h"
 #include "Common/Toolkit/MRandomNumbers.h"
@@ -190,6 +191,10 @@ MQuestion* MMultiplyPolyGenerator::generateQuestion()
     std::unique_ptr<MExpQuestion> question = startQuestion(kindCode, s, "Multiply: ");
     question->setQuestion(MMathList(MMathObject(product)));
     question->setChoice(0, MMathObject(answer), true);
+    // Choices are told apart with each one simplified once: a product of
+    // trinomials with fractions takes milliseconds to simplify.
+    MDistinctChoices distinct;
+    distinct.admit(0, question->choiceList(0));
     const bool like =
         (option(optFirstFactorKind) == firstBinomial && option(optSecondFactorKind) == secondBinomial) ||
         (option(optFirstFactorKind) == firstTrinomial && option(optSecondFactorKind) == secondTrinomial);
@@ -206,8 +211,10 @@ MQuestion* MMultiplyPolyGenerator::generateQuestion()
             apply(wrong, MExpression::opSimplify);
         }
         // A wrong product past the int32 range is drawn again.
-        if (!wrong.containsKind(MExpression::kindInvalid) &&
-            question->setChoice(choice, MMathObject(wrong), false))
+        if (wrong.containsKind(MExpression::kindInvalid))
+            continue;
+        const MMathList offered = MMathList(MMathObject(wrong));
+        if (distinct.admit(choice, offered) && question->replaceChoice(choice, offered, false))
             ++choice;
     }
     finishQuestion(*question, option(optNumberFormat) == 1);

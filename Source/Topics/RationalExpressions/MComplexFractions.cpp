@@ -9,6 +9,7 @@
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
+#include "Common/Toolkit/MExpressionCompare.h"
 #include "Common/Toolkit/MNumberHelpers.h"
 #include "Common/Toolkit/MRandomChoices.h"
 #include "Topics/MTopicTexts.h"
@@ -257,6 +258,10 @@ void MComplexFractionsGenerator::setTexts(MExpQuestion& question)
 
 bool MComplexFractionsGenerator::addWrongChoices(MExpQuestion& question) const
 {
+    // Choices are told apart with each one simplified once: a quotient of
+    // binomials in two letters takes milliseconds to simplify.
+    MDistinctChoices distinct;
+    distinct.admit(0, question.choiceList(0));
     for (int place = 1; place <= 4; ++place) {
         bool placed = false;
         for (int tries = 0; tries < kChoiceTries && !placed && !stopRequested(); ++tries) {
@@ -264,7 +269,8 @@ bool MComplexFractionsGenerator::addWrongChoices(MExpQuestion& question) const
             MExpression value;
             if (!buildComplexFraction(fraction, value))
                 return false;
-            placed = question.setChoiceList(place, MMathList(MMathObject(value)), false);
+            const MMathList offered = MMathList(MMathObject(value));
+            placed = distinct.admit(place, offered) && question.replaceChoice(place, offered, false);
         }
         if (!placed)
             return false;

@@ -161,15 +161,16 @@ const std::array<int, 3>* MLawOfCosinesGenerator::drawWholeTriangle()
 {
     const int max = maxTriangleSide(option(optSize));
     const bool notRight = option(optComplexity) == findSide;
-    const int key = (givenKind * 1000 + max) * 2 + (notRight ? 1 : 0);
-    if (key != m_wholeKey) {
-        m_wholeTriangles = givenKind == givenSas ? wholeSasTriangles(max, notRight) : wholeSssTriangles(max);
-        m_wholeKey = key;
+    const int key = max * 2 + (notRight ? 1 : 0);
+    const int kind = givenKind == givenSas ? 0 : 1;
+    std::vector<std::array<int, 3>>& triangles = m_wholeTriangles[kind];
+    if (key != m_wholeKey[kind]) {
+        triangles = kind == 0 ? wholeSasTriangles(max, notRight) : wholeSssTriangles(max);
+        m_wholeKey[kind] = key;
     }
-    if (m_wholeTriangles.empty())
+    if (triangles.empty())
         return nullptr;
-    return &m_wholeTriangles[static_cast<size_t>(
-        randomInt(0, static_cast<int>(m_wholeTriangles.size()) - 1))];
+    return &triangles[static_cast<size_t>(randomInt(0, static_cast<int>(triangles.size()) - 1))];
 }
 
 bool MLawOfCosinesGenerator::makeSasTriangle(qint32 signature[6])

@@ -99,6 +99,9 @@ private:
     std::unique_ptr<MShape> m_answerShape;
     double m_savedSides[3] = {0, 0, 0};
     double m_savedAngles[3] = {0, 0, 0};
-    std::vector<std::array<int, 3>> m_wholeTriangles;
-    int m_wholeKey = -1;
+    // The whole triangles of each given kind (side-angle-side, side-side-side)
+    // for the size and complexity of the key they were listed for: a set of
+    // either kind switches between the two from one question to the next.
+    std::vector<std::array<int, 3>> m_wholeTriangles[2];
+    int m_wholeKey[2] = {-1, -1};
 };

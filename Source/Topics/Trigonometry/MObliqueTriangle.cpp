@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "Common/Document/MExpQuestion.h"
@@ -55,15 +56,78 @@ double sinOf(double degrees)
     return std::sin(degreesToRadians(degrees));
 }
 
+// Whole triangles are rare among those the searches below try (one in some
+// 170): each is first read in a few operations, with margins wider than the
+// rounding to tenths, and only the likely ones are worked out in full, so the
+// lists are those the full test alone gives. A value further than this from
+// a whole number never shows whole, whatever the rounding of its working.
+constexpr double kNearWhole = 0.06;
+
+// The cosines of the angles within kNearWhole of a whole number of degrees,
+// from 0 to 180: one interval for each whole number, in descending order.
+class WholeAngleCosines
+{
+public:
+    WholeAngleCosines()
+    {
+        for (int n = 0; n <= 180; ++n) {
+            m_low[n] = std::cos(degreesToRadians(std::min(180.0, n + kNearWhole)));
+            m_high[n] = std::cos(degreesToRadians(std::max(0.0, n - kNearWhole)));
+        }
+    }
+
+    // Whether an angle of this cosine can show whole.
+    bool near(double cosine) const
+    {
+        const double* end = m_low + 181;
+        const double* n = std::lower_bound(m_low, end, cosine, std::greater<double>());
+        return n != end && cosine <= m_high[n - m_low];
+    }
+
+    // The same for cosines that never rise from one call to the next, with n
+    // the whole number the last one reached (0 before the first).
+    bool nearFalling(double cosine, int& n) const
+    {
+        while (n < 180 && cosine < m_low[n])
+            ++n;
+        return cosine >= m_low[n] && cosine <= m_high[n];
+    }
+
+private:
+    double m_low[181];
+    double m_high[181];
+};
+
 } // namespace
 
 std::vector<std::array<int, 3>> wholeSasTriangles(int max, bool notRight)
 {
+    const WholeAngleCosines wholeAngles;
+    double cosines[151];
+    for (int A = 15; A <= 150; ++A)
+        cosines[A] = std::cos(degreesToRadians(A));
     std::vector<std::array<int, 3>> found;
     for (int b = 6; b <= max; ++b)
-        for (int c = b; c <= max; ++c)
+        for (int c = b; c <= max; ++c) {
+            // The side opposite A grows with A: n is the whole number it last
+            // came within kNearWhole of, or passed, and its square is read
+            // against the squares of the edges of n's margin.
+            const double sum = double(b) * b + double(c) * c;
+            const double twice = 2.0 * b * c;
+            double n = std::floor(std::sqrt(sum - twice * cosines[15]) + kNearWhole);
+            double next = (n + 1 - kNearWhole) * (n + 1 - kNearWhole);
+            double top = (n + kNearWhole) * (n + kNearWhole);
             for (int A = 15; A <= 150; ++A) {
-                if (notRight && A == 90)
+                const double square = sum - twice * cosines[A];
+                while (square >= next) {
+                    ++n;
+                    next = (n + 1 - kNearWhole) * (n + 1 - kNearWhole);
+                    top = (n + kNearWhole) * (n + kNearWhole);
+                }
+                if (square > top || (notRight && A == 90))
+                    continue;
+                const double side = std::sqrt(square);
+                if (!wholeAngles.near((square + double(c) * c - double(b) * b) / (2.0 * side * c)))
                     continue;
                 double angles[3] = {double(A), 0, 0};
                 double a = 0;
@@ -71,20 +135,31 @@ std::vector<std::array<int, 3>> wholeSasTriangles(int max, bool notRight)
                 if (showsWhole(a) && wholeAndDistinct(angles))
                     found.push_back({b, A, c});
             }
+        }
     return found;
 }
 
 std::vector<std::array<int, 3>> wholeSssTriangles(int max)
 {
+    const WholeAngleCosines wholeAngles;
     std::vector<std::array<int, 3>> found;
     for (int a = 6; a <= max; ++a)
-        for (int b = a; b <= max; ++b)
+        for (int b = a; b <= max; ++b) {
+            const double aa = double(a) * a;
+            const double bb = double(b) * b;
+            // The angle opposite c grows with c.
+            int n = 0;
             for (int c = b; c <= max && c < a + b; ++c) {
+                const double cc = double(c) * c;
+                if (!wholeAngles.nearFalling((aa + bb - cc) / (2.0 * a * b), n) ||
+                    !wholeAngles.near((bb + cc - aa) / (2.0 * b * c)))
+                    continue;
                 double angles[3] = {0, 0, 0};
                 lawOfCosinesSSS(a, b, c, &angles[1], &angles[2], &angles[0]);
                 if (wholeAndDistinct(angles))
                     found.push_back({a, b, c});
             }
+        }
     return found;
 }
 

@@ -1,5 +1,8 @@
 // The two multi-step topics and the side builders they share.
 
+#include <algorithm>
+#include <cmath>
+
 #include <QBuffer>
 #include <QRadioButton>
 
@@ -9,13 +12,17 @@
 #include "Common/Graphs/MLineGraph.h"
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MRandom.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/Expression/MEquation.h"
 #include "Common/Expression/MInequality.h"
 #include "Common/Expression/MSolutionSet.h"
 #include "Common/Toolkit/MRandomChoices.h"
+#include "Common/Toolkit/MRandomNumbers.h"
+#include "CpuTimer.h"
 #include "Topics/AlgebraBasics/MMultiStepEquationBuilders.h"
 #include "Topics/AlgebraBasics/MMultiStepEquations.h"
 #include "Topics/AlgebraBasics/MMultiStepInequalities.h"
+#include "Topics/AnswerOracleTable.h"
 #include "Topics/TopicTestSupport.h"
 #include "Common/Expression/MExpressionApply.h"
 #include "Common/Expression/MExpressionQuery.h"
@@ -94,51 +101,57 @@ TEST_F(MultiStep, WithoutSpecialCasesEveryAnswerIsOneValue)
     }
 }
 
-TEST_F(MultiStep, LevelTwoBothSidesSolvesToSmallIntegers)
+// The sides a builder makes and the signature it fills.
+struct Sides
 {
-    MSideRequest request;
-    request.variable = randomVariable("x");
-    request.bound = 6;
-    request.kind = 3;
-    request.variableOnBothSides = true;
-    for (unsigned int seed = 0; seed < 30; ++seed) {
-        seedRandom(seed);
-        MExpression a;
-        MExpression b;
-        int signature[6] = {0, 0, 0, 0, 0, 0};
-        ASSERT_TRUE(buildEquationSidesDistributeTwice(request, a, b, signature));
-        MSolutionSet solutions;
-        MExpression d = a - b;
-        apply(d, MExpression::opSimplify);
-        solveLinear(d, solutions);
-        MExpression s;
-        ASSERT_TRUE(solutions.solution(0, s));
-        apply(s, MExpression::opSimplify);
-        int value = 0;
-        EXPECT_TRUE(isIntegerConstant(s, &value)) << s.toPlainText().constData();
-        EXPECT_LE(std::abs(value), 12);
-    }
+    MExpression a;
+    MExpression b;
+    int signature[6] = {0, 0, 0, 0, 0, 0};
+};
+
+using Builder = bool (*)(const MSideRequest&, MExpression&, MExpression&, int[6]);
+
+bool buildFromSeed(Builder build, const MSideRequest& request, unsigned int seed, Sides& out)
+{
+    seedRandom(seed);
+    out = Sides();
+    return build(request, out.a, out.b, out.signature);
 }
 
-TEST_F(MultiStep, SpecialSidesAreConfirmedBySolving)
+// A small bound of integers, and the largest bound of each number kind.
+const std::pair<int, int> kBoundsAndKinds[] = {{8, kindRandomInteger},
+                                               {100, kindRandomInteger},
+                                               {100, kindRandomFractionOrMixed},
+                                               {100, kindRandomDecimal}};
+
+// Level 2 with the variable on both sides solves to a value within twice the
+// bound: whole with integers, of at most three places with decimals, also
+// with the largest bound, where such solutions are seldom drawn.
+TEST_F(MultiStep, LevelTwoBothSidesSolvesToSmallValues)
 {
     MSideRequest request;
     request.variable = randomVariable("x");
-    request.bound = 8;
-    request.kind = 3;
-    for (bool both : {false, true}) {
-        request.variableOnBothSides = both;
-        for (unsigned int seed = 0; seed < 6; ++seed) {
-            seedRandom(seed);
-            MExpression a;
-            MExpression b;
-            int signature[6] = {0, 0, 0, 0, 0, 0};
-            ASSERT_TRUE(buildSpecialEquationSides(request, a, b, signature));
-            MExpression d = a - b;
-            apply(d, MExpression::opSimplify);
-            EXPECT_FALSE(containsVariable(d, false)) << d.toPlainText().constData();
-            if (both) {
-                EXPECT_EQ(signature[5], 765432);
+    request.variableOnBothSides = true;
+    for (const auto& [bound, kind] : kBoundsAndKinds) {
+        request.bound = bound;
+        request.kind = kind;
+        for (unsigned int seed = 0; seed < 30; ++seed) {
+            Sides sides;
+            ASSERT_TRUE(buildFromSeed(buildEquationSidesDistributeTwice, request, seed, sides));
+            MSolutionSet solutions;
+            ASSERT_TRUE(MEquation(sides.a, sides.b).solve(&solutions));
+            MExpression s;
+            ASSERT_TRUE(solutions.solution(0, s))
+                << sides.a.toPlainText().constData() << " = " << sides.b.toPlainText().constData();
+            apply(s, MExpression::opSimplify);
+            double value = 0.0;
+            ASSERT_TRUE(evaluate(s, &value, 0, 0.0));
+            EXPECT_LT(std::fabs(value), 2.0 * bound + 1.0) << value;
+            if (kind == kindRandomInteger) {
+                EXPECT_TRUE(isIntegerConstant(s)) << s.toPlainText().constData();
+            }
+            if (kind == kindRandomDecimal) {
+                EXPECT_LE(std::fabs(value * 1000.0 - std::round(value * 1000.0)), 1e-6) << value;
             }
         }
     }
@@ -281,6 +294,117 @@ TEST_F(MultiStep, ConstantEquationsAreDecidedAsShown)
         EXPECT_TRUE(allReal || key.find("No solution") >= 0) << key.constData();
     }
     EXPECT_GE(decided, 1);
+}
+
+// Options under which questions once drew and refused for up to a second of
+// processor time: large sides from the smallest bound, short solutions and
+// equal slopes among the largest numbers. Each question now takes a few
+// milliseconds (the limit leaves a wide margin for a loaded machine), and its
+// key answers the question as the oracle reads it.
+TEST_F(MultiStep, RareTargetsAreBuiltWithoutLongSearches)
+{
+    struct Case
+    {
+        const char* topic;
+        std::vector<qint32> options;
+    };
+    // Inequalities: question type, size, format, side, complexity, both
+    // sides, directions, graph, special cases; equations without the two
+    // options of the graph.
+    const Case cases[] = {
+        {"MMultiStepInequalitiesGenerator", {1, 13, 2, 2, 0, 0, 0, 1, 1}},
+        {"MMultiStepInequalitiesGenerator", {1, 13, 2, 2, 1, 1, 0, 1, 1}},
+        {"MMultiStepInequalitiesGenerator", {1, 13, 2, 2, 2, 1, 0, 1, 1}},
+        {"MMultiStepInequalitiesGenerator", {1, 13, 1, 2, 2, 1, 0, 1, 1}},
+        {"MMultiStepInequalitiesGenerator", {1, 0, 2, 2, 1, 0, 0, 1, 1}},
+        {"MMultiStepInequalitiesGenerator", {1, 0, 1, 2, 1, 0, 0, 1, 1}},
+        {"MMultiStepEquationsGenerator", {1, 13, 2, 2, 0, 0, 1}},
+        {"MMultiStepEquationsGenerator", {1, 13, 2, 2, 2, 1, 0}},
+        {"MMultiStepEquationsGenerator", {1, 13, 1, 2, 2, 1, 1}},
+        {"MMultiStepEquationsGenerator", {1, 0, 2, 2, 1, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<MGenerator> set = createTopic(c.topic);
+        static_cast<MClassicGenerator*>(set.get())->classicDialog()->values = c.options;
+        const oracle::Check& check = *oracle::checkOfTopic(c.topic);
+        seedRandom(2718);
+        double slowest = 0.0;
+        for (int n = 0; n < 20; ++n) {
+            const CpuTimer timer;
+            std::unique_ptr<MQuestion> made(set->makeQuestion());
+            slowest = std::max(slowest, timer.elapsedMs());
+            auto* q = dynamic_cast<MExpQuestion*>(made.get());
+            ASSERT_TRUE(q) << c.topic << " " << ::testing::PrintToString(c.options);
+            const oracle::ChoiceVerdicts verdicts = oracle::judgeChoices(*q, check);
+            EXPECT_TRUE(verdicts.judged && !verdicts.keyFails)
+                << q->body.plainText().constData() << " -> "
+                << q->choiceList(q->correctChoice()).plainText().constData();
+        }
+        EXPECT_LT(slowest, 150.0 * kCpuTimeBuildFactor)
+            << c.topic << " " << ::testing::PrintToString(c.options);
+    }
+}
+
+// Level 1 with the variable on one side makes |B| > 10·b also from the
+// smallest bound, where fractions and decimals seldom draw such a side.
+TEST_F(MultiStep, LevelOneReachesLargeSidesFromTheSmallestBound)
+{
+    MSideRequest request;
+    request.variable = randomVariable("x");
+    request.bound = 3;
+    for (int kind : {kindRandomInteger, kindRandomFractionOrMixed, kindRandomDecimal}) {
+        request.kind = kind;
+        for (unsigned int seed = 0; seed < 20; ++seed) {
+            Sides sides;
+            ASSERT_TRUE(buildFromSeed(buildEquationSidesDistributeOnce, request, seed, sides));
+            double value = 0.0;
+            ASSERT_TRUE(evaluate(sides.b, &value, 0, 0.0));
+            EXPECT_GE(std::fabs(value), 31.0) << sides.a.toPlainText().constData() << " = " << value;
+        }
+    }
+}
+
+// Whether the variable terms of the two sides cancel.
+bool variableCancels(const MExpression& a, const MExpression& b)
+{
+    MExpression d = a - b;
+    apply(d, MExpression::opSimplify);
+    return !containsVariable(d, false);
+}
+
+// Level 2 builds only special cases when asked, confirmed by solving, with
+// small and large numbers of each kind (large ones seldom meet equal slopes
+// by drawing); level 0 builds some among its questions. The variable terms
+// of A cancel but still show.
+TEST_F(MultiStep, SpecialSidesCancelTheirVariableAndShowIt)
+{
+    MSideRequest request;
+    request.variable = randomVariable("x");
+    for (const auto& [bound, kind] : kBoundsAndKinds) {
+        request.bound = bound;
+        request.kind = kind;
+        for (bool both : {false, true}) {
+            request.variableOnBothSides = both;
+            int specials = 0;
+            for (unsigned int seed = 0; seed < 30; ++seed) {
+                request.specialCases = false;
+                Sides sides;
+                ASSERT_TRUE(buildFromSeed(buildSpecialEquationSides, request, seed, sides));
+                EXPECT_TRUE(variableCancels(sides.a, sides.b) && containsVariable(sides.a, false))
+                    << sides.a.toPlainText().constData() << " | " << sides.b.toPlainText().constData();
+                if (both) {
+                    EXPECT_EQ(sides.signature[5], 765432);
+                }
+                request.specialCases = true;
+                ASSERT_TRUE(buildEquationSidesNoDistribution(request, sides.a, sides.b, sides.signature));
+                if (!variableCancels(sides.a, sides.b))
+                    continue;
+                ++specials;
+                EXPECT_TRUE(containsVariable(sides.a, false)) << sides.a.toPlainText().constData();
+            }
+            EXPECT_GE(specials, 1) << bound << " " << kind << " " << both;
+        }
+    }
 }
 
 } // namespace

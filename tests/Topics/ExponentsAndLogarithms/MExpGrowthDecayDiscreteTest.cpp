@@ -3,6 +3,7 @@
 // every combination of the options; the wrong rates of the rounded-only rate
 // questions; and the planes of the graph options.
 
+#include <algorithm>
 #include <cmath>
 #include <regex>
 #include <set>
@@ -17,6 +18,7 @@
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MMathObject.h"
+#include "CpuTimer.h"
 #include "Topics/AnswerOracleGrowthDecay.h"
 #include "Topics/ClassicTopicFixture.h"
 #include "Topics/ExponentsAndLogarithms/MExpGrowthDecayDiscrete.h"
@@ -148,6 +150,20 @@ TEST_F(GrowthDecayDiscrete, RoundedWrongRatesStepAwayFromTheAnswer)
                 }
             }
         }
+    }
+}
+
+// A step down from a small decay rate that left no positive rate went on as a
+// walk until it came back above 0, at times for a hundred thousand steps: with
+// these seeds, the longest walks of four thousand questions, one question took
+// up to a second. The wrong rates now take one step.
+TEST_F(GrowthDecayDiscrete, WrongRatesOfSmallDecaysTakeOneStep)
+{
+    use({1, 0, 0, 0, 0, 1, 0, 0, 2});
+    for (int seed : {973, 2874, 3480}) {
+        const CpuTimer timer;
+        ASSERT_TRUE(make(seed)) << seed;
+        EXPECT_LT(timer.elapsedMs(), 50.0 * kCpuTimeBuildFactor) << seed;
     }
 }
 

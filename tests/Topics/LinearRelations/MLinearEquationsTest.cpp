@@ -11,6 +11,7 @@
 #include "Common/Expression/MEquation.h"
 #include "Common/Expression/MLinearEquation.h"
 #include "Common/Expression/MMathObject.h"
+#include "CpuTimer.h"
 #include "Topics/LinearRelations/MLinearEquations.h"
 #include "Topics/TopicTestSupport.h"
 
@@ -148,6 +149,28 @@ TEST_F(LinearEquations, ParallelLineIsNeverTheAnswerLine)
         }
     }
     EXPECT_GT(vertical, 3);
+}
+
+// With these seeds a first line (such as x = 0) has too few wrong lines for
+// four choices and is drawn again: the refused candidates are not written out
+// again, so it runs out of tries at once (it took 40 to 70 ms).
+TEST_F(LinearEquations, ALineWithTooFewWrongLinesIsDrawnAgainQuickly)
+{
+    struct Case
+    {
+        int given;
+        int form;
+        int seed;
+    };
+    for (const Case& c :
+         {Case{G::givenGraph, G::slopeInterceptForm, 76}, Case{G::givenGraph, G::standardForm, 79},
+          Case{G::givenStandard, G::slopeInterceptForm, 28},
+          Case{G::givenPointSlope, G::standardForm, 182}}) {
+        choose(c.given, c.form);
+        const CpuTimer timer;
+        ASSERT_TRUE(make(c.seed)) << c.seed;
+        EXPECT_LT(timer.elapsedMs(), 20.0 * kCpuTimeBuildFactor) << c.given << " " << c.form << " " << c.seed;
+    }
 }
 
 TEST_F(LinearEquations, HardPresetTexts)

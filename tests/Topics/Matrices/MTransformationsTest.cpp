@@ -2,6 +2,7 @@
 // the dialog rules, the repair of switches a file turned all off, the figures
 // drawn and a page of graphing questions.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MMathObject.h"
 #include "Common/Expression/MVerticalList.h"
+#include "CpuTimer.h"
 #include "Topics/AnswerOracleMatrices.h"
 #include "Topics/Matrices/MTransformations.h"
 #include "Topics/Matrices/MatrixTopicFixture.h"
@@ -168,6 +170,26 @@ TEST_F(Transformations, RuleChoicesAreEachADifferentTransformation)
                         << "seed " << seed << ": " << q->choiceList(i).plainText().constData() << " / "
                         << q->choiceList(j).plainText().constData();
         }
+    }
+}
+
+// A rule question of one transformation has few rules to offer (rotation:
+// three), and its first attempts draw mostly repeats: a rule refused once is
+// refused again at once, so no question takes tens of milliseconds.
+TEST_F(Transformations, FewRulesAreRefusedOnceEach)
+{
+    for (int kind : {G::optRotation, G::optDilation}) {
+        std::vector<qint32> options = {1, 0, 2, 0, 0, 0, 0, 0, 1, 1, 1};
+        options[static_cast<size_t>(kind)] = 1;
+        set->options = options;
+        set->optionsToDialog();
+        double slowest = 0.0;
+        for (unsigned seed = 1; seed <= 100; ++seed) {
+            const CpuTimer timer;
+            ASSERT_TRUE(questionFromSeed(*set, seed)) << seed;
+            slowest = std::max(slowest, timer.elapsedMs());
+        }
+        EXPECT_LT(slowest, 20.0 * kCpuTimeBuildFactor) << kind;
     }
 }
 

@@ -4,6 +4,7 @@
 // generation, the directions of each operation, the shown form with and
 // without parentheses, and the drawn monomials.
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -23,6 +24,7 @@
 #include "Common/Expression/MExpressionUtilities.h"
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
+#include "CpuTimer.h"
 #include "Topics/Polynomials/MAddPolynomial.h"
 #include "Topics/TopicTestSupport.h"
 
@@ -244,6 +246,23 @@ TEST_F(AddPolynomial, TwoVariablesBoundEachExponent)
         squaredBoth |= degree(a) == 4;
     }
     EXPECT_TRUE(squaredBoth);
+}
+
+// Sums of fractions in two letters take milliseconds to simplify: the choices
+// are told apart with each one simplified once, so a question of long addends
+// takes some tens of milliseconds, not well over a hundred.
+TEST_F(AddPolynomial, ChoicesOfLongFractionSumsAreToldApartQuickly)
+{
+    use({0, 4, 1, 0, 0, 1, 1, 0, 1, 2, 3});
+    seedRandom(9);
+    double slowest = 0.0;
+    for (int n = 0; n < 30; ++n) {
+        const CpuTimer timer;
+        std::unique_ptr<MQuestion> q(set->makeQuestion());
+        slowest = std::max(slowest, timer.elapsedMs());
+        ASSERT_TRUE(q) << n;
+    }
+    EXPECT_LT(slowest, 60.0 * kCpuTimeBuildFactor);
 }
 
 // Large fractions over seven terms: the whole sum over one common

@@ -2,6 +2,7 @@
 // against their options (bound, leading sign, conjugates, squares), the
 // signature and the wrong choices.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -12,6 +13,8 @@
 #include "Common/Expression/MExpression.h"
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
+#include "Common/ObjectModel/MRandom.h"
+#include "CpuTimer.h"
 #include "Topics/Polynomials/MMultiplyPoly.h"
 #include "Topics/TopicTestSupport.h"
 
@@ -54,6 +57,23 @@ TEST_F(MultiplyPoly, DefaultsPresetsAndStoredRecord)
     EXPECT_EQ(dialog->values, (std::vector<qint32>{1, 2, 0, 0, 1, 1, 2, 1, 0}));
     use({1, 3, 2, 1, 0, 1, 2, 1, 0});
     EXPECT_EQ(storedTrailingInts(*set, 10), (std::vector<qint32>{1, 1, 3, 2, 1, 0, 1, 2, 1, 0}));
+}
+
+// Products of trinomials with fractions take milliseconds to simplify: the
+// choices are told apart with each one simplified once, so each question
+// takes some milliseconds, not over fifty.
+TEST_F(MultiplyPoly, ChoicesOfLongProductsAreToldApartQuickly)
+{
+    use({1, 4, 1, 0, 0, 0, 2, 1, 0});
+    seedRandom(9);
+    double slowest = 0.0;
+    for (int n = 0; n < 80; ++n) {
+        const CpuTimer timer;
+        std::unique_ptr<MQuestion> q(set->makeQuestion());
+        slowest = std::max(slowest, timer.elapsedMs());
+        ASSERT_TRUE(q) << n;
+    }
+    EXPECT_LT(slowest, 35.0 * kCpuTimeBuildFactor);
 }
 
 TEST_F(MultiplyPoly, FactorsFollowTheBoundSignsAndConjugateRule)

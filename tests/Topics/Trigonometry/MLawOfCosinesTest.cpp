@@ -15,6 +15,7 @@
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Geometry/MShape.h"
 #include "Common/Toolkit/MTriangleSolve.h"
+#include "CpuTimer.h"
 #include "Topics/AnswerOracleSolve.h"
 #include "Topics/TopicTestSupport.h"
 #include "Topics/Trigonometry/MLawOfCosines.h"
@@ -215,6 +216,23 @@ TEST_F(LawOfCosines, OnlyIntegersShowEveryFoundValueWhole)
             }
         }
     }
+}
+
+// The whole-number triangles of the largest size are listed once for each
+// given kind, each list in some tens of milliseconds: a set of either kind,
+// where the two kinds take turns, makes every question quickly, the first of
+// each kind too (the two lists shared one place and took half a second each).
+TEST_F(LawOfCosines, WholeTrianglesOfTheLargestSizeAreListedQuicklyOnce)
+{
+    use({0, 10, 1, 1, 2, 0, 1, 1});
+    double slowest = 0.0;
+    for (int seed = 1; seed <= 12; ++seed) {
+        const CpuTimer timer;
+        auto q = make(seed);
+        slowest = std::max(slowest, timer.elapsedMs());
+        ASSERT_TRUE(q);
+    }
+    EXPECT_LT(slowest, 100.0 * kCpuTimeBuildFactor);
 }
 
 TEST_F(LawOfCosines, TextGivensStandInRandomOrderAfterTheName)
