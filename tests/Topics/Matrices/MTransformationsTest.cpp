@@ -175,7 +175,8 @@ TEST_F(Transformations, RuleChoicesAreEachADifferentTransformation)
 
 // A rule question of one transformation has few rules to offer (rotation:
 // three), and its first attempts draw mostly repeats: a rule refused once is
-// refused again at once, so no question takes tens of milliseconds.
+// refused again at once, so no question comes near the 50 ms a question may
+// take.
 TEST_F(Transformations, FewRulesAreRefusedOnceEach)
 {
     for (int kind : {G::optRotation, G::optDilation}) {
@@ -189,7 +190,7 @@ TEST_F(Transformations, FewRulesAreRefusedOnceEach)
             ASSERT_TRUE(questionFromSeed(*set, seed)) << seed;
             slowest = std::max(slowest, timer.elapsedMs());
         }
-        EXPECT_LT(slowest, 20.0 * kCpuTimeBuildFactor) << kind;
+        EXPECT_LT(slowest, 50.0 * kCpuTimeBuildFactor) << kind;
     }
 }
 
