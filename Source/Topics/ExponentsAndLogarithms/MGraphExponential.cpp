@@ -84,19 +84,9 @@ MExpression randomShift()
 
 } // namespace
 
-MGraphExponentialOptions::MGraphExponentialOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MGraphExponentialOptions>())
-{
-    ui->setupUi(this);
-    finishSetUp();
-}
-
-MGraphExponentialOptions::~MGraphExponentialOptions() = default;
-
 // The medium preset is the easy one.
-void MGraphExponentialOptions::optionsChanged()
+MAfterRules MGraphExponentialOptions::applyDialogRules()
 {
-    updateData(true);
     if (value(G::optComplexity) == G::writeEquation) {
         setValue(G::optProvideGraph, 1);
         ui->IDC_PROVIDEGRAPH->setChecked(true);
@@ -104,8 +94,7 @@ void MGraphExponentialOptions::optionsChanged()
     } else {
         setControlEnabled("IDC_PROVIDEGRAPH", true);
     }
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MGraphExponentialGenerator::MGraphExponentialGenerator() : MClassicGenerator(kTable)
