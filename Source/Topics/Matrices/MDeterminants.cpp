@@ -52,19 +52,12 @@ MExpression simplifiedDeterminant(const MMatrix& matrix)
 
 } // namespace
 
-MDeterminantsOptions::MDeterminantsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
-{
-    setUpForm<Ui::MDeterminantsOptions>();
-}
-
 // Smaller entries than the medium preset: the hard preset's 3 x 3 matrices
 // are hard enough.
-void MDeterminantsOptions::optionsChanged()
+MAfterRules MDeterminantsOptions::applyDialogRules()
 {
-    updateData(true);
     setRangeText(QString::asprintf("\u00b1%i", G::largestEntry(value(G::optNumberSize))));
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MDeterminantsGenerator::MDeterminantsGenerator() : MClassicGenerator(kTable)
