@@ -106,8 +106,8 @@ struct MAddPolynomialGenerator::Draw
     MExpression v2;
 };
 
-MAddPolynomialOptions::MAddPolynomialOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MAddPolynomialOptions>())
+MAddPolynomialOptions::MAddPolynomialOptions(const MOptionTable& table, QWidget* parent)
+    : MClassicOptions(table, parent), ui(std::make_unique<Ui::MAddPolynomialOptions>())
 {
     ui->setupUi(this);
     ui->numRange->setRange(0, 8);
@@ -119,9 +119,8 @@ MAddPolynomialOptions::MAddPolynomialOptions(QWidget* parent)
 
 MAddPolynomialOptions::~MAddPolynomialOptions() = default;
 
-void MAddPolynomialOptions::optionsChanged()
+MAfterRules MAddPolynomialOptions::applyDialogRules()
 {
-    updateData(true);
     setRangeText(numberSizeRangeText(value(G::optNumberSize)));
     updateData(true);
     const bool four = value(G::optMaxDegreeIndex) != 0 || value(G::optTwoVariables) != 0;
@@ -129,7 +128,7 @@ void MAddPolynomialOptions::optionsChanged()
         setControlEnabled(name, four);
     if (G::keepTermsWithinMonomials(values))
         updateData(false);
-    updateExamples();
+    return MAfterRules::showSamples;
 }
 
 MAddPolynomialGenerator::MAddPolynomialGenerator() : MClassicGenerator(kTable)
