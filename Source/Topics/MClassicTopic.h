@@ -12,6 +12,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include <QPointer>
@@ -58,8 +59,8 @@ protected:
     // The topic's constructor calls this after setupUi: the sliders of the
     // table get the range of their fields, and the common controls are set up.
     void finishSetUp();
-    // A rule of optionsChanged: when off, the check box is unchecked and
-    // disabled and its option cleared; otherwise it is enabled again.
+    // A dialog rule: when off, the check box is unchecked and disabled and
+    // its option cleared; otherwise it is enabled again.
     void allowCheckBox(const char* objectName, int option, bool allowed);
     void setControlEnabled(const char* objectName, bool enabled);
     void setRangeText(const QString& text);
@@ -76,6 +77,27 @@ private:
 
     std::vector<QWidget*> m_controls;
     bool m_controlsFound = false;
+};
+
+// The dialog of a classic topic whose set-up is its form alone: builds the
+// generated form (Ui::M<Topic>Options), keeps it as ui for the topic's rules,
+// then runs finishSetUp. Base is MClassicOptions or a family's dialog with the
+// same constructor. The topic's class inherits the constructor; the generator
+// builds the dialog with its table (MClassicFrame::newTopicDialog).
+template <class Form, class Base = MClassicOptions> class MClassicFormOptions : public Base
+{
+public:
+    MClassicFormOptions(const MOptionTable& table, QWidget* parent)
+        : Base(table, parent), ui(new Form, [](Form* form) { delete form; })
+    {
+        ui->setupUi(this);
+        this->finishSetUp();
+    }
+
+protected:
+    // The deleter is chosen here, where the form is complete, so that the
+    // header of a topic needs no more than the form's declaration.
+    const std::unique_ptr<Form, void (*)(Form*)> ui;
 };
 
 // The option record of a classic generator, apart from the generator family it
@@ -107,6 +129,22 @@ public:
 
 protected:
     explicit MClassicFrame(const MOptionTable& table);
+
+    // The options dialog of a new object, built with this generator's table
+    // and parented to the main window; none for a worker copy
+    // (MGenerator::makeWorkerCopies), which builds it when it is first opened.
+    // In a classic topic's constructor it stands for the free function of the
+    // same name, which builds the dialogs of the other families.
+    template <class Options> Options* newTopicDialog() const
+    {
+        if (MGenerator::makingCopyWithoutDialog())
+            return nullptr;
+        // A dialog that still names its table itself takes the parent alone.
+        if constexpr (std::is_constructible_v<Options, const MOptionTable&, QWidget*>)
+            return new Options(m_table, generationDialogParent());
+        else
+            return new Options(generationDialogParent());
+    }
 
     void joinDialog(MClassicOptions* dialog, MGenerator* generator);
     // Generation reads the dialog's working copy, never the generator's ints
@@ -191,9 +229,10 @@ protected:
 // generator is not a classic set or its record has no such option.
 qint32 currentClassicOption(const MGenerator* generator, int index, qint32 fallback);
 
-// The options dialog of a new topic object, parented to the main window;
-// none for a worker copy (MGenerator::makeWorkerCopies), which builds it when
-// it is first opened.
+// The options dialog of a new topic object of a family that is not classic
+// (a classic topic reaches MClassicFrame::newTopicDialog), parented to the
+// main window; none for a worker copy (MGenerator::makeWorkerCopies), which
+// builds it when it is first opened.
 template <class Options> Options* newTopicDialog()
 {
     return MGenerator::makingCopyWithoutDialog() ? nullptr : new Options(generationDialogParent());

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 
 #include <gtest/gtest.h>
 
@@ -422,6 +423,49 @@ TEST_F(ClassicFrameFields, PoolFrameStoresAsThePlainOne)
     ASSERT_TRUE(fallen);
     EXPECT_EQ(*fallen, std::vector<qint32>({0, 2, 0, 4, 1}));
     EXPECT_TRUE(warnings.contains(QStringLiteral("level")));
+}
+
+// A form written by hand in place of a generated one: the level slider of the
+// fixture's bindings, with a range of its own.
+struct LevelForm
+{
+    static int alive;
+    QSlider* levelSlider = nullptr;
+    LevelForm() { ++alive; }
+    ~LevelForm() { --alive; }
+    void setupUi(QDialog* dialog)
+    {
+        levelSlider = new QSlider(dialog);
+        levelSlider->setObjectName(QStringLiteral("levelSlider"));
+        levelSlider->setRange(0, 99);
+    }
+};
+int LevelForm::alive = 0;
+
+class LevelFormOptions : public MClassicFormOptions<LevelForm>
+{
+public:
+    using MClassicFormOptions::MClassicFormOptions;
+    QSlider* slider() const { return ui->levelSlider; }
+};
+
+// The form is built before the frame's set-up, which gives its slider the
+// field's range; the dialog starts from the table's defaults and keeps the
+// form as long as it lives.
+TEST(ClassicFormOptions, BuildsTheFormBeforeTheSetUpAndKeepsItWithTheDialog)
+{
+    FixtureGenerator topic;
+    {
+        LevelFormOptions dialog(topic.optionTable(), nullptr);
+        EXPECT_EQ(LevelForm::alive, 1);
+        ASSERT_TRUE(dialog.slider());
+        EXPECT_EQ(dialog.slider()->minimum(), 0);
+        EXPECT_EQ(dialog.slider()->maximum(), 3);
+        EXPECT_EQ(dialog.values, topic.defaultOptions());
+        dialog.updateData(false);
+        EXPECT_EQ(dialog.slider()->value(), 2);
+    }
+    EXPECT_EQ(LevelForm::alive, 0);
 }
 
 } // namespace

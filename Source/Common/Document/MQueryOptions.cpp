@@ -287,8 +287,18 @@ void MQueryOptions::callOptionsChanged()
 
 void MQueryOptions::optionsChanged()
 {
+    applyRulesToControls();
     updateData(true);
+    if (applyDialogRules() == MAfterRules::readControlsAgain)
+        updateData(true);
     updateExamples();
+}
+
+void MQueryOptions::applyRulesToControls() {}
+
+MAfterRules MQueryOptions::applyDialogRules()
+{
+    return MAfterRules::showSamples;
 }
 
 void MQueryOptions::deleteSamples()

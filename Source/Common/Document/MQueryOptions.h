@@ -21,6 +21,10 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+// What optionsChanged does once a topic's rules on the options have run:
+// remake the samples, or first read the controls into the options again.
+enum class MAfterRules { showSamples, readControlsAgain };
+
 class MQueryOptions : public MMFCDialog
 {
     Q_OBJECT
@@ -75,6 +79,10 @@ public slots:
     void addAndContinue();
     void onQuantityChanged();
     void onDirectionsChanged(const QString& text);
+    // The same steps on every change of an option: the topic's rules on its
+    // controls, the controls read into the options, the topic's rules on the
+    // options (and the controls read again when those rules ask for it), the
+    // samples remade. A topic writes its rules in the two hooks below.
     virtual void optionsChanged();
     void onSliderAction(int action);
     void debugSignals();
@@ -86,6 +94,14 @@ public slots:
     void setVisible(bool visible) override;
 
 protected:
+    // Rules that read and set the controls themselves, run before the
+    // controls are read into the options. Nothing by default.
+    virtual void applyRulesToControls();
+    // The rules on the options just read from the controls (what one option
+    // allows of the others, the range label); says whether the controls are
+    // read again before the samples are remade. None by default.
+    virtual MAfterRules applyDialogRules();
+
     void showEvent(QShowEvent* event) override;
     // The quantity edit and quantity; no questions asked for yet (0) shows
     // as an empty field, as when the dialog opens.

@@ -64,20 +64,14 @@ int placeLimit()
 
 } // namespace
 
-MAbsValueEquationsOptions::MAbsValueEquationsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
+MAfterRules MAbsValueEquationsOptions::applyDialogRules()
 {
-    setUpForm<Ui::MAbsValueEquationsOptions>();
-}
-
-void MAbsValueEquationsOptions::optionsChanged()
-{
-    updateData(true);
     setRangeText(QString::fromUtf8("\xC2\xB1%1").arg(G::boundOfPosition(value(G::optNumberSize))));
     const int inside = value(G::optOperationsInside);
     const int outside = value(G::optOperationsOutside);
     setControlEnabled("IDC_SUBVAR2", inside == 1 || outside == 1);
     setControlEnabled("IDC_BIGDIV", inside > 0 && outside == 1);
-    updateExamples();
+    return MAfterRules::showSamples;
 }
 
 MAbsValueEquationsGenerator::MAbsValueEquationsGenerator() : MClassicGenerator(kTable)

@@ -12,15 +12,19 @@
 class MEquation;
 class MExpression;
 
-class MAbsValueEquationsOptions : public MClassicOptions
+namespace Ui {
+class MAbsValueEquationsOptions;
+}
+
+class MAbsValueEquationsOptions : public MClassicFormOptions<Ui::MAbsValueEquationsOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MAbsValueEquationsOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MAbsValueEquationsGenerator : public MClassicGenerator

@@ -235,21 +235,15 @@ struct MAbsValueInequalitiesGenerator::Working
     MMathSet usedAnswers;
 };
 
-MAbsValueInequalitiesOptions::MAbsValueInequalitiesOptions(QWidget* parent) : MClassicOptions(kTable, parent)
+MAfterRules MAbsValueInequalitiesOptions::applyDialogRules()
 {
-    setUpForm<Ui::MAbsValueInequalitiesOptions>();
-}
-
-void MAbsValueInequalitiesOptions::optionsChanged()
-{
-    updateData(true);
     setRangeText(QString::fromUtf8("\xC2\xB1%1").arg(inequalityBoundOfPosition(value(G::optNumberSize))));
     const int inside = value(G::optOperationsInside);
     const int outside = value(G::optOperationsOutside);
     setControlEnabled("IDC_GIVEGRAPH", value(G::optDirectionsMode) != 1);
     setControlEnabled("IDC_SUBVAR2", inside == 1 || outside == 1);
     setControlEnabled("IDC_BIGDIV", inside > 0 && outside == 1);
-    updateExamples();
+    return MAfterRules::showSamples;
 }
 
 MAbsValueInequalitiesGenerator::MAbsValueInequalitiesGenerator() : MClassicGenerator(kTable)

@@ -79,15 +79,19 @@ bool absoluteValueDivisionPresent(const MAbsoluteValueSide& side, int numberForm
 bool drawAbsoluteValueRightSide(const MAbsoluteValueSide& side, const MAbsoluteValueOptions& options,
                                 bool special, int draws, const MGenerator& generator, MExpression& c);
 
-class MAbsValueInequalitiesOptions : public MClassicOptions
+namespace Ui {
+class MAbsValueInequalitiesOptions;
+}
+
+class MAbsValueInequalitiesOptions : public MClassicFormOptions<Ui::MAbsValueInequalitiesOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MAbsValueInequalitiesOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MAbsValueInequalitiesGenerator : public MClassicGenerator

@@ -153,18 +153,12 @@ void writeInDecimals(MMathObject& solved)
 
 } // namespace
 
-MCompoundInequalitiesOptions::MCompoundInequalitiesOptions(QWidget* parent) : MClassicOptions(kTable, parent)
+MAfterRules MCompoundInequalitiesOptions::applyDialogRules()
 {
-    setUpForm<Ui::MCompoundInequalitiesOptions>();
-}
-
-void MCompoundInequalitiesOptions::optionsChanged()
-{
-    updateData(true);
     setRangeText(QString::fromUtf8("\xC2\xB1%1").arg(inequalityBoundOfPosition(value(G::optNumberSize))));
     setControlEnabled("IDC_GIVEGRAPH", value(G::optDirectionsMode) != 1);
     setControlEnabled("IDC_SUBVAR2", value(G::optComplexity) == 0);
-    updateExamples();
+    return MAfterRules::showSamples;
 }
 
 MCompoundInequalitiesGenerator::MCompoundInequalitiesGenerator() : MClassicGenerator(kTable)

@@ -17,15 +17,19 @@ class MInequality;
 class MLineGraph;
 class MMathObject;
 
-class MCompoundInequalitiesOptions : public MClassicOptions
+namespace Ui {
+class MCompoundInequalitiesOptions;
+}
+
+class MCompoundInequalitiesOptions : public MClassicFormOptions<Ui::MCompoundInequalitiesOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MCompoundInequalitiesOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MCompoundInequalitiesGenerator : public MClassicGenerator

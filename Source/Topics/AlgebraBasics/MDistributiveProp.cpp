@@ -64,16 +64,10 @@ constexpr int kChoiceTries = 1000;
 
 } // namespace
 
-MDistributivePropOptions::MDistributivePropOptions(QWidget* parent) : MClassicOptions(kTable, parent)
+MAfterRules MDistributivePropOptions::applyDialogRules()
 {
-    setUpForm<Ui::MDistributivePropOptions>();
-}
-
-void MDistributivePropOptions::optionsChanged()
-{
-    updateData(true);
     setRangeText(QString::fromUtf8("\xC2\xB1%1").arg(G::boundOfPosition(value(G::optNumberSize))));
-    updateExamples();
+    return MAfterRules::showSamples;
 }
 
 MDistributivePropGenerator::MDistributivePropGenerator() : MClassicGenerator(kTable)

@@ -9,15 +9,19 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-class MDistributivePropOptions : public MClassicOptions
+namespace Ui {
+class MDistributivePropOptions;
+}
+
+class MDistributivePropOptions : public MClassicFormOptions<Ui::MDistributivePropOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MDistributivePropOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MDistributivePropGenerator : public MClassicGenerator

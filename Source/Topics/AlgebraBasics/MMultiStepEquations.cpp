@@ -54,19 +54,13 @@ constexpr int kChoiceTries = 1000;
 
 const qint32 kMultiStepPresets[3][6] = {{3, 0, 2, 0, 0, 0}, {5, 0, 2, 1, 1, 1}, {8, 0, 2, 2, 1, 1}};
 
-MMultiStepEquationsOptions::MMultiStepEquationsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
+MAfterRules MMultiStepEquationsOptions::applyDialogRules()
 {
-    setUpForm<Ui::MMultiStepEquationsOptions>();
-}
-
-void MMultiStepEquationsOptions::optionsChanged()
-{
-    updateData(true);
     setRangeText(QString::fromUtf8("\xC2\xB1%1").arg(G::boundOfPosition(value(G::optNumberSize))));
     const bool oneSide = value(G::optVariableOnBothSides) == 0;
     for (const char* name : {"IDC_LEFT", "IDC_RIGHT", "IDC_EITHER"})
         setControlEnabled(name, oneSide);
-    updateExamples();
+    return MAfterRules::showSamples;
 }
 
 MMultiStepEquationsGenerator::MMultiStepEquationsGenerator() : MClassicGenerator(kTable)

@@ -9,15 +9,19 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-class MMultiStepEquationsOptions : public MClassicOptions
+namespace Ui {
+class MMultiStepEquationsOptions;
+}
+
+class MMultiStepEquationsOptions : public MClassicFormOptions<Ui::MMultiStepEquationsOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MMultiStepEquationsOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MMultiStepEquationsGenerator : public MClassicGenerator

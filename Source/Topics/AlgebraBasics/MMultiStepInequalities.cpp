@@ -100,22 +100,15 @@ struct MMultiStepInequalitiesGenerator::Working
     int kind = 3;
 };
 
-MMultiStepInequalitiesOptions::MMultiStepInequalitiesOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent)
+MAfterRules MMultiStepInequalitiesOptions::applyDialogRules()
 {
-    setUpForm<Ui::MMultiStepInequalitiesOptions>();
-}
-
-void MMultiStepInequalitiesOptions::optionsChanged()
-{
-    updateData(true);
     setRangeText(QString::fromUtf8("\xC2\xB1%1")
                      .arg(MMultiStepEquationsGenerator::boundOfPosition(value(G::optNumberSize))));
     const bool oneSide = value(G::optVariableOnBothSides) == 0;
     for (const char* name : {"IDC_LEFT", "IDC_RIGHT", "IDC_EITHER"})
         setControlEnabled(name, oneSide);
     setControlEnabled("IDC_GIVEGRAPH", value(G::optDirectionsMode) != 1);
-    updateExamples();
+    return MAfterRules::showSamples;
 }
 
 MMultiStepInequalitiesGenerator::MMultiStepInequalitiesGenerator() : MClassicGenerator(kTable)

@@ -15,15 +15,19 @@ class MLineGraph;
 class MMathList;
 class MSolutionSet;
 
-class MMultiStepInequalitiesOptions : public MClassicOptions
+namespace Ui {
+class MMultiStepInequalitiesOptions;
+}
+
+class MMultiStepInequalitiesOptions : public MClassicFormOptions<Ui::MMultiStepInequalitiesOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MMultiStepInequalitiesOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MMultiStepInequalitiesGenerator : public MClassicGenerator

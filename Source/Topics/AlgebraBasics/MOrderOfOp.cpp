@@ -65,14 +65,8 @@ constexpr int kChoiceTries = 1000;
 
 } // namespace
 
-MOrderOfOpOptions::MOrderOfOpOptions(QWidget* parent) : MClassicOptions(kTable, parent)
+MAfterRules MOrderOfOpOptions::applyDialogRules()
 {
-    setUpForm<Ui::MOrderOfOpOptions>();
-}
-
-void MOrderOfOpOptions::optionsChanged()
-{
-    updateData(true);
     const bool negativesAllowed = value(G::optAvoidNegatives) == 0;
     allowCheckBox("IDC_USEABS", G::optUseAbsoluteValue, negativesAllowed);
     allowCheckBox("IDC_USEPAREN", G::optUseParentheses, negativesAllowed);
@@ -81,7 +75,7 @@ void MOrderOfOpOptions::optionsChanged()
     if (auto* topic = static_cast<MOrderOfOpGenerator*>(generator))
         topic->numberRange(low, bound);
     setRangeText(QString::asprintf("%i to %i", low, bound));
-    updateExamples();
+    return MAfterRules::showSamples;
 }
 
 MOrderOfOpGenerator::MOrderOfOpGenerator() : MClassicGenerator(kTable)

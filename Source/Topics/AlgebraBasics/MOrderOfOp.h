@@ -9,15 +9,19 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-class MOrderOfOpOptions : public MClassicOptions
+namespace Ui {
+class MOrderOfOpOptions;
+}
+
+class MOrderOfOpOptions : public MClassicFormOptions<Ui::MOrderOfOpOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MOrderOfOpOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MOrderOfOpGenerator : public MClassicGenerator

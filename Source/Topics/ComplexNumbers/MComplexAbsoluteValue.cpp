@@ -49,17 +49,10 @@ MExpression simplifiedRoot(int radicand)
 
 } // namespace
 
-MComplexAbsoluteValueOptions::MComplexAbsoluteValueOptions(QWidget* parent) : MClassicOptions(kTable, parent)
+MAfterRules MComplexAbsoluteValueOptions::applyDialogRules()
 {
-    setUpForm<Ui::MComplexAbsoluteValueOptions>();
-}
-
-void MComplexAbsoluteValueOptions::optionsChanged()
-{
-    updateData(true);
     setRangeText(QString::number(G::numberSizeBound(value(G::optNumberSize))));
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MComplexAbsoluteValueGenerator::MComplexAbsoluteValueGenerator() : MClassicGenerator(kTable)

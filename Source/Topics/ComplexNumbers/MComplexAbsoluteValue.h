@@ -10,15 +10,19 @@
 
 class MMathList;
 
-class MComplexAbsoluteValueOptions : public MClassicOptions
+namespace Ui {
+class MComplexAbsoluteValueOptions;
+}
+
+class MComplexAbsoluteValueOptions : public MClassicFormOptions<Ui::MComplexAbsoluteValueOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MComplexAbsoluteValueOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MComplexAbsoluteValueGenerator : public MClassicGenerator

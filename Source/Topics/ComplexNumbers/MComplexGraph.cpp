@@ -65,27 +65,16 @@ void pointShape(MGeometryGraph& plane, int a, int b)
 
 } // namespace
 
-MComplexGraphOptions::MComplexGraphOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MComplexGraphOptions>())
-{
-    ui->setupUi(this);
-    finishSetUp();
-}
-
-MComplexGraphOptions::~MComplexGraphOptions() = default;
-
 // Identifying always shows a graph.
-void MComplexGraphOptions::optionsChanged()
+MAfterRules MComplexGraphOptions::applyDialogRules()
 {
-    updateData(true);
     const bool identify = value(G::optIdentifyFromGraph) == 1;
     if (identify) {
         setValue(G::optProvideGraph, 1);
         ui->IDC_GIVEGRAPH->setChecked(true);
     }
     ui->IDC_GIVEGRAPH->setEnabled(!identify);
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MComplexGraphGenerator::MComplexGraphGenerator() : MClassicGenerator(kTable)

@@ -16,21 +16,17 @@ namespace Ui {
 class MComplexGraphOptions;
 }
 
-class MComplexGraphOptions : public MClassicOptions
+class MComplexGraphOptions : public MClassicFormOptions<Ui::MComplexGraphOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MComplexGraphOptions(QWidget* parent = nullptr);
-    ~MComplexGraphOptions() override;
+    using MClassicFormOptions::MClassicFormOptions;
 
     // The dialog offers Easy and Medium only.
 
-public slots:
-    void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MComplexGraphOptions> ui;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MComplexGraphGenerator : public MClassicGenerator

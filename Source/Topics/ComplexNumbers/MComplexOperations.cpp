@@ -52,17 +52,10 @@ MExpression plusOrMinus(const MExpression& a, const MExpression& b, const MExpre
 
 } // namespace
 
-MComplexOperationsOptions::MComplexOperationsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
+MAfterRules MComplexOperationsOptions::applyDialogRules()
 {
-    setUpForm<Ui::MComplexOperationsOptions>();
-}
-
-void MComplexOperationsOptions::optionsChanged()
-{
-    updateData(true);
     setRangeText(QString::number(G::numberSizeBound(value(G::optNumberSize))));
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MComplexOperationsGenerator::MComplexOperationsGenerator() : MClassicGenerator(kTable)

@@ -13,15 +13,19 @@
 
 class MMathList;
 
-class MComplexOperationsOptions : public MClassicOptions
+namespace Ui {
+class MComplexOperationsOptions;
+}
+
+class MComplexOperationsOptions : public MClassicFormOptions<Ui::MComplexOperationsOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MComplexOperationsOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MComplexOperationsGenerator : public MClassicGenerator

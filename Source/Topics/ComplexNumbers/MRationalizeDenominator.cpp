@@ -98,8 +98,8 @@ bool clashesWithEarlierChoice(const MExpQuestion& question, int index, const MEx
 
 } // namespace
 
-MRationalizeDenominatorOptions::MRationalizeDenominatorOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MRationalizeDenominatorOptions>())
+MRationalizeDenominatorOptions::MRationalizeDenominatorOptions(const MOptionTable& table, QWidget* parent)
+    : MClassicOptions(table, parent), ui(std::make_unique<Ui::MRationalizeDenominatorOptions>())
 {
     ui->setupUi(this);
     ui->numRange->setRange(0, 9);
@@ -108,9 +108,8 @@ MRationalizeDenominatorOptions::MRationalizeDenominatorOptions(QWidget* parent)
 
 MRationalizeDenominatorOptions::~MRationalizeDenominatorOptions() = default;
 
-void MRationalizeDenominatorOptions::optionsChanged()
+MAfterRules MRationalizeDenominatorOptions::applyDialogRules()
 {
-    updateData(true);
     const int type = value(G::optDenominatorType);
     setRangeText(QString::number(G::numberSizeBound(value(G::optNumberSize), type)));
     const bool higher = type == G::higherRootDenominator;
@@ -123,8 +122,7 @@ void MRationalizeDenominatorOptions::optionsChanged()
     const bool complexType = type == G::complexDenominator;
     allowCheckBox("IDC_VARIABLES", G::optUseVariables, !complexType);
     setControlEnabled("IDC_COMPLEXSUM", complexType);
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MRationalizeDenominatorGenerator::MRationalizeDenominatorGenerator() : MClassicGenerator(kTable)

@@ -23,11 +23,11 @@ class MRationalizeDenominatorOptions : public MClassicOptions
     Q_OBJECT
 
 public:
-    explicit MRationalizeDenominatorOptions(QWidget* parent = nullptr);
+    MRationalizeDenominatorOptions(const MOptionTable& table, QWidget* parent);
     ~MRationalizeDenominatorOptions() override;
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 
 private:
     std::unique_ptr<Ui::MRationalizeDenominatorOptions> ui;

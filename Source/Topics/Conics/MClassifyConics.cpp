@@ -146,11 +146,6 @@ std::string sentence(const char* head, const std::string& list, const char* tail
 
 } // namespace
 
-MClassifyConicsOptions::MClassifyConicsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
-{
-    setUpForm<Ui::MClassifyConicsOptions>();
-}
-
 bool MClassifyConicsOptions::applyRules(std::vector<qint32>& values)
 {
     bool changed = false;
@@ -169,17 +164,15 @@ bool MClassifyConicsOptions::applyRules(std::vector<qint32>& values)
     return changed;
 }
 
-void MClassifyConicsOptions::optionsChanged()
+MAfterRules MClassifyConicsOptions::applyDialogRules()
 {
-    updateData(true);
     applyRules(values);
     updateData(false);
     setControlEnabled("IDC_EQUATION", value(G::optGivenForm) != G::standardForm);
     for (const IdentifyRule& rule : kIdentifyRules)
         setControlEnabled(rule.control, identifyAllowed(values, rule));
     setControlEnabled("IDC_PROVIDEGAPH", value(G::optSketchGraph) == 1);
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MClassifyConicsGenerator::MClassifyConicsGenerator() : MConicPropertiesGenerator(kTable)

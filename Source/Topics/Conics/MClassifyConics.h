@@ -22,12 +22,16 @@ class MGeometryGraph;
 class MMathList;
 class MVerticalList;
 
-class MClassifyConicsOptions : public MClassicOptions
+namespace Ui {
+class MClassifyConicsOptions;
+}
+
+class MClassifyConicsOptions : public MClassicFormOptions<Ui::MClassifyConicsOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MClassifyConicsOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 
     // The dialog's rules on a record of options: some kind is allowed, no
     // standard form is asked of an equation given in it, each identify part
@@ -35,8 +39,8 @@ public:
     // student's plane comes only with a sketch. True when a value changed.
     static bool applyRules(std::vector<qint32>& values);
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MClassifyConicsGenerator : public MConicPropertiesGenerator

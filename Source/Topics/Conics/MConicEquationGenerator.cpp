@@ -47,7 +47,6 @@ bool MConicEquationOptions::lockForm(std::vector<qint32>& values, int kindOption
 
 void MConicEquationOptions::applyFormLock(int kindOption, int formOption)
 {
-    updateData(true);
     lockForm(values, kindOption, formOption);
     updateData(false);
     const int kind = value(kindOption);

@@ -36,9 +36,10 @@ protected:
 
     // The clue items, translated, with the option's default selected.
     void addClueItems(QComboBox* combo, const char* const* items, int count, int selected);
-    // optionsChanged of a topic whose clue option and answer-form option
-    // follow the question-type option: the form locked by a given equation,
-    // the form buttons enabled for every other clue.
+    // The dialog rule of a topic whose clue option and answer-form option
+    // follow the question-type option, on the options read from the
+    // controls: the form locked by a given equation (written back to the
+    // controls), the form buttons enabled for every other clue.
     void applyFormLock(int kindOption, int formOption);
 
 public:

@@ -133,8 +133,8 @@ void reorderThree(std::vector<MEquation>& lines)
 
 } // namespace
 
-MEquationsCircleOptions::MEquationsCircleOptions(QWidget* parent)
-    : MConicEquationOptions(kTable, parent), ui(std::make_unique<Ui::MEquationsCircleOptions>())
+MEquationsCircleOptions::MEquationsCircleOptions(const MOptionTable& table, QWidget* parent)
+    : MConicEquationOptions(table, parent), ui(std::make_unique<Ui::MEquationsCircleOptions>())
 {
     ui->setupUi(this);
     addClueItems(ui->IDC_GIVENCOMBO, kComboItems, G::kindCount, kFields[G::optGivenKind].defaultValue);
@@ -151,12 +151,11 @@ bool MEquationsCircleOptions::applyRules(std::vector<qint32>& values)
     return changed;
 }
 
-void MEquationsCircleOptions::optionsChanged()
+MAfterRules MEquationsCircleOptions::applyDialogRules()
 {
     applyFormLock(G::optGivenKind, G::optAnswerForm);
     allowCheckBox("IDC_CENTER", G::optCenterAtOrigin, value(G::optGivenKind) != G::kindQuadrantTangents);
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MEquationsCircleGenerator::MEquationsCircleGenerator()

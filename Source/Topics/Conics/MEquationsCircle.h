@@ -28,7 +28,7 @@ class MEquationsCircleOptions : public MConicEquationOptions
     Q_OBJECT
 
 public:
-    explicit MEquationsCircleOptions(QWidget* parent = nullptr);
+    MEquationsCircleOptions(const MOptionTable& table, QWidget* parent);
     ~MEquationsCircleOptions() override;
 
     // The dialog's rules on a record of options: a given equation locks the
@@ -36,8 +36,8 @@ public:
     // centre at the origin. True when a value changed.
     static bool applyRules(std::vector<qint32>& values);
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 
 private:
     std::unique_ptr<Ui::MEquationsCircleOptions> ui;

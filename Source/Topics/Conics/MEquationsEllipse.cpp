@@ -138,8 +138,8 @@ MMathList axisLength(const char* label, const MExpression& length)
 
 } // namespace
 
-MEquationsEllipseOptions::MEquationsEllipseOptions(QWidget* parent)
-    : MConicEquationOptions(kTable, parent), ui(std::make_unique<Ui::MEquationsEllipseOptions>())
+MEquationsEllipseOptions::MEquationsEllipseOptions(const MOptionTable& table, QWidget* parent)
+    : MConicEquationOptions(table, parent), ui(std::make_unique<Ui::MEquationsEllipseOptions>())
 {
     ui->setupUi(this);
     resize(1016, 485);
@@ -149,11 +149,10 @@ MEquationsEllipseOptions::MEquationsEllipseOptions(QWidget* parent)
 
 MEquationsEllipseOptions::~MEquationsEllipseOptions() = default;
 
-void MEquationsEllipseOptions::optionsChanged()
+MAfterRules MEquationsEllipseOptions::applyDialogRules()
 {
     applyFormLock(G::givenKind, G::optAnswerForm);
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MEquationsEllipseGenerator::MEquationsEllipseGenerator() : MConicEquationGenerator(kTable, kTexts)

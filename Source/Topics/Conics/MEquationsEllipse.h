@@ -22,11 +22,11 @@ class MEquationsEllipseOptions : public MConicEquationOptions
     Q_OBJECT
 
 public:
-    explicit MEquationsEllipseOptions(QWidget* parent = nullptr);
+    MEquationsEllipseOptions(const MOptionTable& table, QWidget* parent);
     ~MEquationsEllipseOptions() override;
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 
 private:
     std::unique_ptr<Ui::MEquationsEllipseOptions> ui;

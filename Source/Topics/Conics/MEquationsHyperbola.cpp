@@ -123,8 +123,8 @@ CString joined(const std::string& head, const CString& middle, const char* tail)
 
 } // namespace
 
-MEquationsHyperbolaOptions::MEquationsHyperbolaOptions(QWidget* parent)
-    : MConicEquationOptions(kTable, parent), ui(std::make_unique<Ui::MEquationsHyperbolaOptions>())
+MEquationsHyperbolaOptions::MEquationsHyperbolaOptions(const MOptionTable& table, QWidget* parent)
+    : MConicEquationOptions(table, parent), ui(std::make_unique<Ui::MEquationsHyperbolaOptions>())
 {
     ui->setupUi(this);
     resize(1016, 535);
@@ -134,11 +134,10 @@ MEquationsHyperbolaOptions::MEquationsHyperbolaOptions(QWidget* parent)
 
 MEquationsHyperbolaOptions::~MEquationsHyperbolaOptions() = default;
 
-void MEquationsHyperbolaOptions::optionsChanged()
+MAfterRules MEquationsHyperbolaOptions::applyDialogRules()
 {
     applyFormLock(G::optGivenKind, G::optAnswerForm);
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MEquationsHyperbolaGenerator::MEquationsHyperbolaGenerator() : MConicEquationGenerator(kTable, kTexts)

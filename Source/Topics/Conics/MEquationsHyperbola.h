@@ -26,11 +26,11 @@ class MEquationsHyperbolaOptions : public MConicEquationOptions
     Q_OBJECT
 
 public:
-    explicit MEquationsHyperbolaOptions(QWidget* parent = nullptr);
+    MEquationsHyperbolaOptions(const MOptionTable& table, QWidget* parent);
     ~MEquationsHyperbolaOptions() override;
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 
 private:
     std::unique_ptr<Ui::MEquationsHyperbolaOptions> ui;

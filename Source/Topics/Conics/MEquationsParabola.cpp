@@ -115,8 +115,8 @@ bool holdsVariable(const MExpression& side)
 
 } // namespace
 
-MEquationsParabolaOptions::MEquationsParabolaOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MEquationsParabolaOptions>())
+MEquationsParabolaOptions::MEquationsParabolaOptions(const MOptionTable& table, QWidget* parent)
+    : MClassicOptions(table, parent), ui(std::make_unique<Ui::MEquationsParabolaOptions>())
 {
     ui->setupUi(this);
     for (const char* item : kComboItems)
@@ -139,9 +139,8 @@ bool MEquationsParabolaOptions::applyRules(std::vector<qint32>& values)
     return changed;
 }
 
-void MEquationsParabolaOptions::optionsChanged()
+MAfterRules MEquationsParabolaOptions::applyDialogRules()
 {
-    updateData(true);
     applyRules(values);
     updateData(false);
     const int given = value(G::optGivenInformation);
@@ -151,8 +150,7 @@ void MEquationsParabolaOptions::optionsChanged()
     setControlEnabled("groupBox_Notation", notation);
     setControlEnabled("IDC_NOTATIONY", notation);
     setControlEnabled("IDC_NOTATIONFX", notation);
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MEquationsParabolaGenerator::MEquationsParabolaGenerator() : MClassicGenerator(kTable)

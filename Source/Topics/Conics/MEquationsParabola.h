@@ -27,7 +27,7 @@ class MEquationsParabolaOptions : public MClassicOptions
     Q_OBJECT
 
 public:
-    explicit MEquationsParabolaOptions(QWidget* parent = nullptr);
+    MEquationsParabolaOptions(const MOptionTable& table, QWidget* parent);
     ~MEquationsParabolaOptions() override;
 
     // The dialog's rules on a record of options: the given form is never the
@@ -36,8 +36,8 @@ public:
     // when a value changed.
     static bool applyRules(std::vector<qint32>& values);
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 
 private:
     std::unique_ptr<Ui::MEquationsParabolaOptions> ui;

@@ -66,11 +66,6 @@ MMathList oneLine(const MMathObject& item)
 
 } // namespace
 
-MPropertiesCircleOptions::MPropertiesCircleOptions(QWidget* parent) : MClassicOptions(kTable, parent)
-{
-    setUpForm<Ui::MPropertiesCircleOptions>();
-}
-
 bool MPropertiesCircleOptions::applyRules(std::vector<qint32>& values)
 {
     bool changed = false;
@@ -84,16 +79,14 @@ bool MPropertiesCircleOptions::applyRules(std::vector<qint32>& values)
     return changed;
 }
 
-void MPropertiesCircleOptions::optionsChanged()
+MAfterRules MPropertiesCircleOptions::applyDialogRules()
 {
-    updateData(true);
     applyRules(values);
     updateData(false);
     const bool sketch = value(G::optSketchGraph) == 1;
     setControlEnabled("IDC_PROVIDEGAPH", sketch);
     setControlEnabled("IDC_MARKCENTER", sketch);
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MPropertiesCircleGenerator::MPropertiesCircleGenerator() : MConicPropertiesGenerator(kTable)

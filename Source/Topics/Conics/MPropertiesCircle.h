@@ -19,20 +19,24 @@ class MGeometryGraph;
 class MMathList;
 class MVerticalList;
 
-class MPropertiesCircleOptions : public MClassicOptions
+namespace Ui {
+class MPropertiesCircleOptions;
+}
+
+class MPropertiesCircleOptions : public MClassicFormOptions<Ui::MPropertiesCircleOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MPropertiesCircleOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 
     // The dialog's rules on a record of options: something is always asked,
     // and the student's plane and the centre mark only come with a sketch.
     // True when a value changed.
     static bool applyRules(std::vector<qint32>& values);
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MPropertiesCircleGenerator : public MConicPropertiesGenerator

@@ -77,26 +77,19 @@ constexpr qint32 kBlue = 0x00FF0000;
 
 } // namespace
 
-MPropertiesEllipseOptions::MPropertiesEllipseOptions(QWidget* parent) : MClassicOptions(kTable, parent)
-{
-    setUpForm<Ui::MPropertiesEllipseOptions>();
-}
-
 bool MPropertiesEllipseOptions::applyRules(std::vector<qint32>& values)
 {
     return applySketchRules(values, kSketchRules);
 }
 
-void MPropertiesEllipseOptions::optionsChanged()
+MAfterRules MPropertiesEllipseOptions::applyDialogRules()
 {
-    updateData(true);
     applyRules(values);
     updateData(false);
     const bool sketch = value(G::optSketchGraph) == 1;
     setControlEnabled("IDC_MARKONGRAPH", sketch && anyOptionSet(values, kFirstMarkable, kLastMarkable));
     setControlEnabled("IDC_PROVIDEGAPH", sketch);
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MPropertiesEllipseGenerator::MPropertiesEllipseGenerator() : MConicPropertiesGenerator(kTable)

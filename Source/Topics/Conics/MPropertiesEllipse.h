@@ -22,20 +22,24 @@ class MGeometryGraph;
 class MMathList;
 class MVerticalList;
 
-class MPropertiesEllipseOptions : public MClassicOptions
+namespace Ui {
+class MPropertiesEllipseOptions;
+}
+
+class MPropertiesEllipseOptions : public MClassicFormOptions<Ui::MPropertiesEllipseOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MPropertiesEllipseOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 
     // The dialog's rules on a record of options: something is always asked,
     // the student's plane comes only with a sketch, and the marks only with a
     // sketch of a markable property. True when a value changed.
     static bool applyRules(std::vector<qint32>& values);
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MPropertiesEllipseGenerator : public MConicPropertiesGenerator

@@ -90,11 +90,6 @@ MMathList textValue(const CString& text)
 
 } // namespace
 
-MPropertiesHyperbolasOptions::MPropertiesHyperbolasOptions(QWidget* parent) : MClassicOptions(kTable, parent)
-{
-    setUpForm<Ui::MPropertiesHyperbolasOptions>();
-}
-
 bool MPropertiesHyperbolasOptions::applyRules(std::vector<qint32>& values)
 {
     bool changed = applySketchRules(values, kSketchRules);
@@ -103,17 +98,15 @@ bool MPropertiesHyperbolasOptions::applyRules(std::vector<qint32>& values)
     return changed;
 }
 
-void MPropertiesHyperbolasOptions::optionsChanged()
+MAfterRules MPropertiesHyperbolasOptions::applyDialogRules()
 {
-    updateData(true);
     applyRules(values);
     updateData(false);
     const bool sketch = value(G::optSketchGraph) == 1;
     setControlEnabled("IDC_MARKONGRAPH", sketch && anyOptionSet(values, kFirstMarkable, kLastMarkable));
     setControlEnabled("IDC_PROVIDEGAPH", sketch);
     setControlEnabled("IDC_MARKUP", sketch);
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MPropertiesHyperbolasGenerator::MPropertiesHyperbolasGenerator() : MConicPropertiesGenerator(kTable)

@@ -23,12 +23,16 @@ class MGeometryGraph;
 class MMathList;
 class MVerticalList;
 
-class MPropertiesHyperbolasOptions : public MClassicOptions
+namespace Ui {
+class MPropertiesHyperbolasOptions;
+}
+
+class MPropertiesHyperbolasOptions : public MClassicFormOptions<Ui::MPropertiesHyperbolasOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MPropertiesHyperbolasOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 
     // The dialog's rules on a record of options: something is always asked,
     // the student's plane and the central rectangle come only with a sketch,
@@ -36,8 +40,8 @@ public:
     // value changed.
     static bool applyRules(std::vector<qint32>& values);
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MPropertiesHyperbolasGenerator : public MConicPropertiesGenerator

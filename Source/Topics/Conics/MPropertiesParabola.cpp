@@ -115,11 +115,6 @@ MMathList labelledLine(const char* label, const MMathObject& value)
 
 } // namespace
 
-MPropertiesParabolaOptions::MPropertiesParabolaOptions(QWidget* parent) : MClassicOptions(kTable, parent)
-{
-    setUpForm<Ui::MPropertiesParabolaOptions>();
-}
-
 bool MPropertiesParabolaOptions::applyRules(std::vector<qint32>& values)
 {
     bool changed = false;
@@ -136,9 +131,8 @@ bool MPropertiesParabolaOptions::applyRules(std::vector<qint32>& values)
     return changed;
 }
 
-void MPropertiesParabolaOptions::optionsChanged()
+MAfterRules MPropertiesParabolaOptions::applyDialogRules()
 {
-    updateData(true);
     applyRules(values);
     updateData(false);
     const bool sketch = value(G::optSketchGraph) == 1;
@@ -147,8 +141,7 @@ void MPropertiesParabolaOptions::optionsChanged()
     for (const char* name : {"IDC_NOTATIONY", "IDC_NOTATIONFX", "groupBox_Notation"})
         setControlEnabled(name, functionNotation);
     setControlEnabled("IDC_PROVIDEGAPH", sketch);
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MPropertiesParabolaGenerator::MPropertiesParabolaGenerator() : MConicPropertiesGenerator(kTable)

@@ -19,12 +19,16 @@ class MGeometryGraph;
 class MMathList;
 class MVerticalList;
 
-class MPropertiesParabolaOptions : public MClassicOptions
+namespace Ui {
+class MPropertiesParabolaOptions;
+}
+
+class MPropertiesParabolaOptions : public MClassicFormOptions<Ui::MPropertiesParabolaOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MPropertiesParabolaOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 
     // The dialog's rules on a record of options: something is always asked,
     // marks and the student's plane only with a sketch, marks only of
@@ -32,8 +36,8 @@ public:
     // three forms. True when a value changed.
     static bool applyRules(std::vector<qint32>& values);
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MPropertiesParabolaGenerator : public MConicPropertiesGenerator

@@ -70,11 +70,6 @@ std::set<double> xValues(const MMathSet& points)
 
 } // namespace
 
-MQuadraticSystemsOptions::MQuadraticSystemsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
-{
-    setUpForm<Ui::MQuadraticSystemsOptions>();
-}
-
 bool MQuadraticSystemsOptions::applyRules(std::vector<qint32>& values)
 {
     if (optionValueAt(values, G::optComplexity) != G::checkPoint)
@@ -82,12 +77,10 @@ bool MQuadraticSystemsOptions::applyRules(std::vector<qint32>& values)
     return changeOptionValueAt(values, G::optSolveForXOnly, 0);
 }
 
-void MQuadraticSystemsOptions::optionsChanged()
+MAfterRules MQuadraticSystemsOptions::applyDialogRules()
 {
-    updateData(true);
     allowCheckBox("IDC_XONLY", G::optSolveForXOnly, value(G::optComplexity) != G::checkPoint);
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MQuadraticSystemsGenerator::MQuadraticSystemsGenerator() : MClassicGenerator(kTable)

@@ -18,18 +18,22 @@
 class MExpQuestion;
 class MMathList;
 
-class MQuadraticSystemsOptions : public MClassicOptions
+namespace Ui {
+class MQuadraticSystemsOptions;
+}
+
+class MQuadraticSystemsOptions : public MClassicFormOptions<Ui::MQuadraticSystemsOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MQuadraticSystemsOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 
     // Checking a point asks for no x-values. True when a value changed.
     static bool applyRules(std::vector<qint32>& values);
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MQuadraticSystemsGenerator : public MClassicGenerator

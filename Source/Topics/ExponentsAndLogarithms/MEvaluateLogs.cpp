@@ -62,16 +62,10 @@ MExpression thousandths(double v)
 
 } // namespace
 
-MEvaluateLogsOptions::MEvaluateLogsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
-{
-    setUpForm<Ui::MEvaluateLogsOptions>();
-}
-
 // Exact values are logarithms of powers of any base, so the base is fixed at
 // "Any base"; fractional answers belong to exact values only.
-void MEvaluateLogsOptions::optionsChanged()
+MAfterRules MEvaluateLogsOptions::applyDialogRules()
 {
-    updateData(true);
     setRangeText(QString::number(G::numberSizeBound(value(G::optNumberSize))));
     const bool exactValues = value(G::optComplexity) == G::exact;
     if (exactValues) {
@@ -82,8 +76,7 @@ void MEvaluateLogsOptions::optionsChanged()
         setControlEnabled(name, !exactValues);
     setControlEnabled("groupBox_Base", !exactValues);
     setControlEnabled("IDC_FRACTIONS", exactValues);
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MEvaluateLogsGenerator::MEvaluateLogsGenerator() : MClassicGenerator(kTable)

@@ -12,15 +12,19 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-class MEvaluateLogsOptions : public MClassicOptions
+namespace Ui {
+class MEvaluateLogsOptions;
+}
+
+class MEvaluateLogsOptions : public MClassicFormOptions<Ui::MEvaluateLogsOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MEvaluateLogsOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MEvaluateLogsGenerator : public MClassicGenerator

@@ -116,23 +116,15 @@ MExpression exactAnswer(int form, bool decay, const MExpression& P, const MExpre
 
 } // namespace
 
-MExpGrowthDecayContinuousZtOptions::MExpGrowthDecayContinuousZtOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent)
+MAfterRules MExpGrowthDecayContinuousZtOptions::applyDialogRules()
 {
-    setUpForm<Ui::MExpGrowthDecayContinuousZtOptions>();
-}
-
-void MExpGrowthDecayContinuousZtOptions::optionsChanged()
-{
-    updateData(true);
     allowCheckBox("checkBoxFunction", G::optProvideGraph, value(G::optBlankGraph) != 0);
     const bool givenRate = value(G::optGiven) == 0;
     for (const char* name : {"radioButtonRateTermContinuousRate", "radioButtonRateTermRelativeRate",
                              "radioButtonRatesInteger", "radioButtonRatesTenths"})
         setControlEnabled(name, givenRate);
     updateData(false);
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MExpGrowthDecayContinuousZtGenerator::MExpGrowthDecayContinuousZtGenerator() : MClassicPoolGenerator(kTable)

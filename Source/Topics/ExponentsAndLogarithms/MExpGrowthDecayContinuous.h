@@ -16,15 +16,19 @@
 
 class MMathList;
 
-class MExpGrowthDecayContinuousZtOptions : public MClassicOptions
+namespace Ui {
+class MExpGrowthDecayContinuousZtOptions;
+}
+
+class MExpGrowthDecayContinuousZtOptions : public MClassicFormOptions<Ui::MExpGrowthDecayContinuousZtOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MExpGrowthDecayContinuousZtOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 // One drawn story: its numbers, units and the text of the question form.

@@ -57,23 +57,15 @@ constexpr int kChoiceSpacing = 400;
 
 } // namespace
 
-MExpGrowthDecayDiscreteZtOptions::MExpGrowthDecayDiscreteZtOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent)
+MAfterRules MExpGrowthDecayDiscreteZtOptions::applyDialogRules()
 {
-    setUpForm<Ui::MExpGrowthDecayDiscreteZtOptions>();
-}
-
-void MExpGrowthDecayDiscreteZtOptions::optionsChanged()
-{
-    updateData(true);
     const bool blank = value(G::optBlankGraph) != 0;
     allowCheckBox("checkBoxFunction", G::optProvideGraph, blank);
     for (const char* name :
          {"radioButtonGraphDiscrete", "radioButtonGraphContinuous", "radioButtonGraphBoth"})
         setControlEnabled(name, blank);
     updateData(false);
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MExpGrowthDecayDiscreteZtGenerator::MExpGrowthDecayDiscreteZtGenerator() : MClassicPoolGenerator(kTable)

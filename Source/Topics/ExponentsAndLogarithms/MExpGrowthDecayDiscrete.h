@@ -16,15 +16,19 @@
 
 class MMathList;
 
-class MExpGrowthDecayDiscreteZtOptions : public MClassicOptions
+namespace Ui {
+class MExpGrowthDecayDiscreteZtOptions;
+}
+
+class MExpGrowthDecayDiscreteZtOptions : public MClassicFormOptions<Ui::MExpGrowthDecayDiscreteZtOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MExpGrowthDecayDiscreteZtOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 // One drawn story: its numbers, words and the question text of the asked form.

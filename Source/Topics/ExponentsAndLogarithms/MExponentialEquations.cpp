@@ -111,23 +111,16 @@ void shuffleThreeExpressions(MExpression& first, MExpression& second, MExpressio
     }
 }
 
-MExponentialEquationsOptions::MExponentialEquationsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
-{
-    setUpForm<Ui::MExponentialEquationsOptions>();
-}
-
 // Exact answers come from integer parameters only.
-void MExponentialEquationsOptions::optionsChanged()
+MAfterRules MExponentialEquationsOptions::applyDialogRules()
 {
-    updateData(true);
     const bool exactAnswers = value(G::optPrecision) == G::exact;
     if (exactAnswers) {
         setValue(G::optIntegersOnly, 1);
         updateData(false);
     }
     setControlEnabled("IDC_INTEGERS", !exactAnswers);
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MExponentialEquationsGenerator::MExponentialEquationsGenerator() : MClassicGenerator(kTable)

@@ -13,15 +13,19 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-class MExponentialEquationsOptions : public MClassicOptions
+namespace Ui {
+class MExponentialEquationsOptions;
+}
+
+class MExponentialEquationsOptions : public MClassicFormOptions<Ui::MExponentialEquationsOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MExponentialEquationsOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MExponentialEquationsGenerator : public MClassicGenerator

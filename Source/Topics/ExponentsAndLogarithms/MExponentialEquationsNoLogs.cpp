@@ -58,12 +58,6 @@ bool wished(int option)
 
 } // namespace
 
-MExponentialEquationsNoLogsOptions::MExponentialEquationsNoLogsOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent)
-{
-    setUpForm<Ui::MExponentialEquationsNoLogsOptions>();
-}
-
 MExponentialEquationsNoLogsGenerator::MExponentialEquationsNoLogsGenerator() : MClassicGenerator(kTable)
 {
     attachDialog(newTopicDialog<MExponentialEquationsNoLogsOptions>(), "", "", m_nSpaceTrailing);

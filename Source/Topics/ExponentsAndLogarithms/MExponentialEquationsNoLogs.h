@@ -12,12 +12,16 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-class MExponentialEquationsNoLogsOptions : public MClassicOptions
+namespace Ui {
+class MExponentialEquationsNoLogsOptions;
+}
+
+class MExponentialEquationsNoLogsOptions : public MClassicFormOptions<Ui::MExponentialEquationsNoLogsOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MExponentialEquationsNoLogsOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 };
 
 class MExponentialEquationsNoLogsGenerator : public MClassicGenerator

@@ -47,8 +47,9 @@ const MControlBinding kBindings[] = {
     {MControl::checkBox, "IDC_SHIFTVERT", G::optShiftVertical},
 };
 
-// Easy, Medium and Hard: 8 options from G::optGrowthDecay on. The medium
-// preset is the easy one.
+// Easy, Medium and Hard: 8 options from G::optGrowthDecay on (growth or
+// decay, notation, complexity, provide a graph, positive, negative,
+// left/right, up/down). The medium preset is the easy one.
 const qint32 kPresets[3][8] = {
     {0, 0, 0, 1, 1, 0, 0, 0},
     {0, 0, 0, 1, 1, 0, 0, 0},
@@ -82,23 +83,10 @@ MExpression randomShift()
     return MExpression(randomInt(-2, 2, true));
 }
 
-// Options 1 to 8 of a preset row: growth or decay, notation, complexity,
-// provide a graph, positive, negative, left/right, up/down.
-
 } // namespace
 
-MGraphExponentialOptions::MGraphExponentialOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MGraphExponentialOptions>())
+MAfterRules MGraphExponentialOptions::applyDialogRules()
 {
-    ui->setupUi(this);
-    finishSetUp();
-}
-
-MGraphExponentialOptions::~MGraphExponentialOptions() = default;
-
-void MGraphExponentialOptions::optionsChanged()
-{
-    updateData(true);
     if (value(G::optComplexity) == G::writeEquation) {
         setValue(G::optProvideGraph, 1);
         ui->IDC_PROVIDEGRAPH->setChecked(true);
@@ -106,8 +94,7 @@ void MGraphExponentialOptions::optionsChanged()
     } else {
         setControlEnabled("IDC_PROVIDEGRAPH", true);
     }
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MGraphExponentialGenerator::MGraphExponentialGenerator() : MClassicGenerator(kTable)

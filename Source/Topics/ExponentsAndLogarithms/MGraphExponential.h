@@ -20,19 +20,15 @@ namespace Ui {
 class MGraphExponentialOptions;
 }
 
-class MGraphExponentialOptions : public MClassicOptions
+class MGraphExponentialOptions : public MClassicFormOptions<Ui::MGraphExponentialOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MGraphExponentialOptions(QWidget* parent = nullptr);
-    ~MGraphExponentialOptions() override;
+    using MClassicFormOptions::MClassicFormOptions;
 
-public slots:
-    void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MGraphExponentialOptions> ui;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MGraphExponentialGenerator : public MClassicGenerator

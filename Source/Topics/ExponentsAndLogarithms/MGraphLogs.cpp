@@ -110,18 +110,11 @@ constexpr int kTextPasses = 10;
 
 } // namespace
 
-MGraphLogsOptions::MGraphLogsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
+MAfterRules MGraphLogsOptions::applyDialogRules()
 {
-    setUpForm<Ui::MGraphLogsOptions>();
-}
-
-void MGraphLogsOptions::optionsChanged()
-{
-    updateData(true);
     allowCheckBox("IDC_PROVIDEGRAPH", G::optBlankGraph, value(G::optComplexity) != G::domainRange);
     allowCheckBox("IDC_FRACTIONALBASES", G::optFractionalBases, value(G::optBase) >= G::anyBase);
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MGraphLogsGenerator::MGraphLogsGenerator() : MClassicGenerator(kTable)

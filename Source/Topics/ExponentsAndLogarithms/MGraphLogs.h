@@ -17,15 +17,19 @@
 class MExpQuestion;
 class MMathList;
 
-class MGraphLogsOptions : public MClassicOptions
+namespace Ui {
+class MGraphLogsOptions;
+}
+
+class MGraphLogsOptions : public MClassicFormOptions<Ui::MGraphLogsOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MGraphLogsOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 // The parts of one function log_b(a x - c) + k.

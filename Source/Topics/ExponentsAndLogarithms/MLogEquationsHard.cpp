@@ -71,21 +71,14 @@ double largestOf(const MExpression& e)
 
 } // namespace
 
-MLogEquationsHardOptions::MLogEquationsHardOptions(QWidget* parent) : MClassicOptions(kTable, parent)
+MAfterRules MLogEquationsHardOptions::applyDialogRules()
 {
-    setUpForm<Ui::MLogEquationsHardOptions>();
-}
-
-void MLogEquationsHardOptions::optionsChanged()
-{
-    updateData(true);
     G::applyRules(values);
     updateData(false);
     setControlEnabled("IDC_INTEGERS", value(G::optPrecision) != G::exact && value(G::optLinear) != 0);
     setControlEnabled("IDC_NONE", value(G::optLinear) != 0);
     setControlEnabled("IDC_NOSOLUTION", value(G::optRational) != 0 || value(G::optQuadratic) != 0);
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MLogEquationsHardGenerator::MLogEquationsHardGenerator() : MClassicGenerator(kTable)

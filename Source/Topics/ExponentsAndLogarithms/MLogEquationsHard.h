@@ -14,15 +14,19 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-class MLogEquationsHardOptions : public MClassicOptions
+namespace Ui {
+class MLogEquationsHardOptions;
+}
+
+class MLogEquationsHardOptions : public MClassicFormOptions<Ui::MLogEquationsHardOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MLogEquationsHardOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MLogEquationsHardGenerator : public MClassicGenerator

@@ -80,16 +80,10 @@ bool positiveAt(const MExpression& e, double x, char letter)
 
 } // namespace
 
-MLogEquationsSimpleOptions::MLogEquationsSimpleOptions(QWidget* parent) : MClassicOptions(kTable, parent)
-{
-    setUpForm<Ui::MLogEquationsSimpleOptions>();
-}
-
 // Its extraneous 1 is cleared again by the rules, which allow no
 // extraneous solutions in multi-step problems.
-void MLogEquationsSimpleOptions::updateControls()
+MAfterRules MLogEquationsSimpleOptions::applyDialogRules()
 {
-    updateData(true);
     G::applyRules(values);
     updateData(false);
     const int complexity = value(G::optComplexity);
@@ -99,13 +93,7 @@ void MLogEquationsSimpleOptions::updateControls()
     setControlEnabled("IDC_NOSOLUTION", complexity != G::multiStep);
     for (const char* name : {"IDC_ROUND", "IDC_EXACT2", "groupBox_Precision"})
         setControlEnabled(name, complexity != G::quadraticLogLog);
-}
-
-void MLogEquationsSimpleOptions::optionsChanged()
-{
-    updateControls();
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MLogEquationsSimpleGenerator::MLogEquationsSimpleGenerator() : MClassicGenerator(kTable)

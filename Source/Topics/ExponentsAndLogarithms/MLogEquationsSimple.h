@@ -14,18 +14,19 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-class MLogEquationsSimpleOptions : public MClassicOptions
+namespace Ui {
+class MLogEquationsSimpleOptions;
+}
+
+class MLogEquationsSimpleOptions : public MClassicFormOptions<Ui::MLogEquationsSimpleOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MLogEquationsSimpleOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 
-public slots:
-    void optionsChanged() override;
-
-private:
-    void updateControls();
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MLogEquationsSimpleGenerator : public MClassicGenerator

@@ -147,11 +147,6 @@ double valueOf(const MExpression& e)
 
 } // namespace
 
-MLogGameOptions::MLogGameOptions(QWidget* parent) : MClassicOptions(kTable, parent)
-{
-    setUpForm<Ui::MLogGameOptions>();
-}
-
 MLogGameGenerator::MLogGameGenerator() : MClassicGenerator(kTable)
 {
     for (int j = 0; j < 4; ++j) {

@@ -17,12 +17,16 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-class MLogGameOptions : public MClassicOptions
+namespace Ui {
+class MLogGameOptions;
+}
+
+class MLogGameOptions : public MClassicFormOptions<Ui::MLogGameOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MLogGameOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 };
 
 class MLogGameGenerator : public MClassicGenerator

@@ -102,8 +102,8 @@ bool sameFunction(const MExpression& a, const MExpression& b)
 
 } // namespace
 
-MLogInversesOptions::MLogInversesOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MLogInversesOptions>())
+MLogInversesOptions::MLogInversesOptions(const MOptionTable& table, QWidget* parent)
+    : MClassicOptions(table, parent), ui(std::make_unique<Ui::MLogInversesOptions>())
 {
     ui->setupUi(this);
     ui->IDC_NUMPARTS->setRange(1, 6);
@@ -127,15 +127,13 @@ void MLogInversesOptions::exchangeOptions(MDataExchange& dx)
 
 // Exponential functions take at most four parts: the slider's range shrinks
 // and a larger value comes down to 4.
-void MLogInversesOptions::optionsChanged()
+MAfterRules MLogInversesOptions::applyDialogRules()
 {
-    updateData(true);
     fitSliderRange();
     if (value(G::optExpressionKind) == G::exponential && value(G::optNumParts) > G::exponentialMaxParts)
         setValue(G::optNumParts, G::exponentialMaxParts);
     ui->IDC_NUMPARTS->setValue(value(G::optNumParts));
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MLogInversesGenerator::MLogInversesGenerator() : MClassicGenerator(kTable)

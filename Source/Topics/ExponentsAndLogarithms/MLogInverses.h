@@ -24,14 +24,14 @@ class MLogInversesOptions : public MClassicOptions
     Q_OBJECT
 
 public:
-    explicit MLogInversesOptions(QWidget* parent = nullptr);
+    MLogInversesOptions(const MOptionTable& table, QWidget* parent);
     ~MLogInversesOptions() override;
 
     // The slider's range follows the kind of function before it shows a value.
     void exchangeOptions(MDataExchange& dx) override;
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 
 private:
     void fitSliderRange();

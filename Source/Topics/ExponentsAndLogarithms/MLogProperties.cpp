@@ -203,11 +203,6 @@ bool offerWrongAnswer(MExpQuestion& question, MDistinctChoices& choices, int ind
 
 } // namespace
 
-MLogPropertiesOptions::MLogPropertiesOptions(QWidget* parent) : MClassicOptions(kTable, parent)
-{
-    setUpForm<Ui::MLogPropertiesOptions>();
-}
-
 MLogPropertiesGenerator::MLogPropertiesGenerator() : MClassicGenerator(kTable)
 {
     for (int i = 0; i < placeholderCount; ++i)

@@ -14,12 +14,16 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-class MLogPropertiesOptions : public MClassicOptions
+namespace Ui {
+class MLogPropertiesOptions;
+}
+
+class MLogPropertiesOptions : public MClassicFormOptions<Ui::MLogPropertiesOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MLogPropertiesOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 };
 
 class MLogPropertiesGenerator : public MClassicGenerator

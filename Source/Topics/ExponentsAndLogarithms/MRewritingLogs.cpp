@@ -64,11 +64,6 @@ bool redrawAlgebraic(const MExpression& b, const MExpression& x, const MExpressi
 
 } // namespace
 
-MRewritingLogsOptions::MRewritingLogsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
-{
-    setUpForm<Ui::MRewritingLogsOptions>();
-}
-
 MRewritingLogsGenerator::MRewritingLogsGenerator() : MClassicGenerator(kTable)
 {
     attachDialog(newTopicDialog<MRewritingLogsOptions>(), "", "", m_nSpaceTrailing);

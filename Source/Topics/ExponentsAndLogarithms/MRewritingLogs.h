@@ -12,12 +12,16 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-class MRewritingLogsOptions : public MClassicOptions
+namespace Ui {
+class MRewritingLogsOptions;
+}
+
+class MRewritingLogsOptions : public MClassicFormOptions<Ui::MRewritingLogsOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MRewritingLogsOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 };
 
 class MRewritingLogsGenerator : public MClassicGenerator

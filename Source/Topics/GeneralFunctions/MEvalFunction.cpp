@@ -69,18 +69,11 @@ constexpr double kLargest = 200;
 
 } // namespace
 
-MEvalFunctionOptions::MEvalFunctionOptions(QWidget* parent) : MClassicOptions(kTable, parent)
+MAfterRules MEvalFunctionOptions::applyDialogRules()
 {
-    setUpForm<Ui::MEvalFunctionOptions>();
-}
-
-void MEvalFunctionOptions::optionsChanged()
-{
-    updateData(true);
     if (G::keepOneFamily(values))
         updateData(false);
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MEvalFunctionGenerator::MEvalFunctionGenerator() : MClassicGenerator(kTable)

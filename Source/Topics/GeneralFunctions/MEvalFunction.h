@@ -12,15 +12,19 @@
 
 class MMathList;
 
-class MEvalFunctionOptions : public MClassicOptions
+namespace Ui {
+class MEvalFunctionOptions;
+}
+
+class MEvalFunctionOptions : public MClassicFormOptions<Ui::MEvalFunctionOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MEvalFunctionOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MEvalFunctionGenerator : public MClassicGenerator

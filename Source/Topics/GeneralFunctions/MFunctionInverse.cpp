@@ -164,19 +164,12 @@ void rationalPair(const MExpression& x, MExpression& f, MExpression& g)
 
 } // namespace
 
-MFunctionInverseOptions::MFunctionInverseOptions(QWidget* parent) : MClassicOptions(kTable, parent)
+MAfterRules MFunctionInverseOptions::applyDialogRules()
 {
-    setUpForm<Ui::MFunctionInverseOptions>();
-}
-
-void MFunctionInverseOptions::optionsChanged()
-{
-    updateData(true);
     setControlEnabled("IDC_PROVIDEGRAPH", value(G::optComplexity) == G::findAndGraph);
     if (G::keepOneFamily(values))
         updateData(false);
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MFunctionInverseGenerator::MFunctionInverseGenerator() : MClassicGenerator(kTable)

@@ -15,15 +15,19 @@
 class MGeometryGraph;
 class MMathList;
 
-class MFunctionInverseOptions : public MClassicOptions
+namespace Ui {
+class MFunctionInverseOptions;
+}
+
+class MFunctionInverseOptions : public MClassicFormOptions<Ui::MFunctionInverseOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MFunctionInverseOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MFunctionInverseGenerator : public MClassicGenerator

@@ -64,19 +64,12 @@ constexpr int kDotSign = 201;
 
 } // namespace
 
-MFunctionOperationsOptions::MFunctionOperationsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
+MAfterRules MFunctionOperationsOptions::applyDialogRules()
 {
-    setUpForm<Ui::MFunctionOperationsOptions>();
-}
-
-void MFunctionOperationsOptions::optionsChanged()
-{
-    updateData(true);
     if (G::keepOneOperation(values))
         updateData(false);
     setControlEnabled("IDC_RECURSIVE", value(G::optCompose) != 0);
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MFunctionOperationsGenerator::MFunctionOperationsGenerator() : MClassicGenerator(kTable)

@@ -14,15 +14,19 @@
 
 class MMathList;
 
-class MFunctionOperationsOptions : public MClassicOptions
+namespace Ui {
+class MFunctionOperationsOptions;
+}
+
+class MFunctionOperationsOptions : public MClassicFormOptions<Ui::MFunctionOperationsOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MFunctionOperationsOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MFunctionOperationsGenerator : public MClassicGenerator

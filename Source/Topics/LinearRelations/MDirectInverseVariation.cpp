@@ -53,13 +53,12 @@ MDirectInverseVariationZtOptions::MDirectInverseVariationZtOptions(QWidget* pare
 
 MDirectInverseVariationZtOptions::~MDirectInverseVariationZtOptions() = default;
 
-void MDirectInverseVariationZtOptions::optionsChanged()
+MAfterRules MDirectInverseVariationZtOptions::applyDialogRules()
 {
-    updateData(true);
     setRangeText(tr("(±%1)").arg(MDirectInverseVariationZtGenerator::numberSizeBound(value(numRange))));
     allowCheckBox(varyWithSquareOrCube, value(complexity) != 0);
     allowCheckBox(anyFormEquation, value(complexity) != 2);
-    updateExamples();
+    return MAfterRules::showSamples;
 }
 
 MDirectInverseVariationZtGenerator::MDirectInverseVariationZtGenerator()

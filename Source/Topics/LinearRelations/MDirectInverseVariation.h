@@ -33,8 +33,8 @@ public:
     explicit MDirectInverseVariationZtOptions(QWidget* parent = nullptr);
     ~MDirectInverseVariationZtOptions() override;
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 
 private:
     std::unique_ptr<Ui::MDirectInverseVariationZtOptions> ui;

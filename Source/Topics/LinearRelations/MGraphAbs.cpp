@@ -87,11 +87,6 @@ MMathObject planeItem(std::unique_ptr<MGeometryGraph> plane)
 
 } // namespace
 
-MGraphAbsOptions::MGraphAbsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
-{
-    setUpForm<Ui::MGraphAbsOptions>();
-}
-
 MGraphAbsGenerator::MGraphAbsGenerator() : MClassicGenerator(kTable)
 {
     attachDialog(newTopicDialog<MGraphAbsOptions>(), "Graph each equation.",

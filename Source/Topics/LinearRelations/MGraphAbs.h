@@ -16,12 +16,16 @@
 class MEquation;
 class MExpQuestion;
 
-class MGraphAbsOptions : public MClassicOptions
+namespace Ui {
+class MGraphAbsOptions;
+}
+
+class MGraphAbsOptions : public MClassicFormOptions<Ui::MGraphAbsOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MGraphAbsOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 };
 
 // One function of the topic: k + b|a x + c| opening upward (kind 1) or

@@ -73,11 +73,6 @@ MLinearEquation wrongLine(int a, int b, int c)
 
 } // namespace
 
-MGraphLineOptions::MGraphLineOptions(QWidget* parent) : MClassicOptions(kTable, parent)
-{
-    setUpForm<Ui::MGraphLineOptions>();
-}
-
 std::unique_ptr<MGeometryGraph> MGraphLineGenerator::choicePlane(const MLinearEquation& line)
 {
     std::unique_ptr<MGeometryGraph> plane = m_planes.copyOf(MPlaneKey::square(6, 1872));

@@ -14,12 +14,16 @@
 class MLinearEquation;
 class MMathList;
 
-class MGraphLineOptions : public MClassicOptions
+namespace Ui {
+class MGraphLineOptions;
+}
+
+class MGraphLineOptions : public MClassicFormOptions<Ui::MGraphLineOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MGraphLineOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 };
 
 class MGraphLineGenerator : public MClassicGenerator

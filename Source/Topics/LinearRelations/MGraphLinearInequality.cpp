@@ -49,12 +49,6 @@ void drawInequality(MGeometryGraph& plane, const MLinearInequality& q, int colou
 
 } // namespace
 
-MGraphLinearInequalityOptions::MGraphLinearInequalityOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent)
-{
-    setUpForm<Ui::MGraphLinearInequalityOptions>();
-}
-
 MGraphLinearInequalityGenerator::MGraphLinearInequalityGenerator() : MClassicGenerator(kTable)
 {
     attachDialog(newTopicDialog<MGraphLinearInequalityOptions>(),

@@ -16,12 +16,16 @@ class MGeometryGraph;
 class MLinearInequality;
 class MMathList;
 
-class MGraphLinearInequalityOptions : public MClassicOptions
+namespace Ui {
+class MGraphLinearInequalityOptions;
+}
+
+class MGraphLinearInequalityOptions : public MClassicFormOptions<Ui::MGraphLinearInequalityOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MGraphLinearInequalityOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 };
 
 class MGraphLinearInequalityGenerator : public MClassicGenerator

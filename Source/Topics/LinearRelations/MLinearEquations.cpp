@@ -110,11 +110,6 @@ MOrderedPair pair(const MExpression& x, const MExpression& y)
 
 } // namespace
 
-MLinearEquationsOptions::MLinearEquationsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
-{
-    setUpForm<Ui::MLinearEquationsOptions>();
-}
-
 void MLinearEquationsOptions::applyEnablingRules()
 {
     updateData(true);
@@ -129,11 +124,9 @@ void MLinearEquationsOptions::applyEnablingRules()
     updateData(false);
 }
 
-void MLinearEquationsOptions::optionsChanged()
+void MLinearEquationsOptions::applyRulesToControls()
 {
     applyEnablingRules();
-    updateData(true);
-    updateExamples();
 }
 
 MLinearEquationsGenerator::MLinearEquationsGenerator() : MClassicGenerator(kTable)

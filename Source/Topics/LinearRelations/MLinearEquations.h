@@ -15,20 +15,24 @@ class MLinearEquation;
 class MMathList;
 class MOrderedPair;
 
-class MLinearEquationsOptions : public MClassicOptions
+namespace Ui {
+class MLinearEquationsOptions;
+}
+
+class MLinearEquationsOptions : public MClassicFormOptions<Ui::MLinearEquationsOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MLinearEquationsOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 
     // Keeps the answer form apart from the form the equation is given in and
     // asks for point-slope answers only where the question names a point; the
     // given buttons follow the answer form.
     void applyEnablingRules();
 
-public slots:
-    void optionsChanged() override;
+protected:
+    void applyRulesToControls() override;
 };
 
 class MLinearEquationsGenerator : public MClassicGenerator

@@ -72,16 +72,10 @@ bool isZero(const MExpression& e)
 
 } // namespace
 
-MCramersRuleOptions::MCramersRuleOptions(QWidget* parent) : MClassicOptions(kTable, parent)
-{
-    setUpForm<Ui::MCramersRuleOptions>();
-}
-
 // Solving for x alone keeps the letters x, y, z; two equations have no
 // forced zeros and ones, so the amount shows "Few" and is disabled.
-void MCramersRuleOptions::optionsChanged()
+MAfterRules MCramersRuleOptions::applyDialogRules()
 {
-    updateData(true);
     setRangeText(QString::number(G::largestEntry(value(G::optNumberSize))));
     const bool xOnly = value(G::optXOnly) == 1;
     if (xOnly)
@@ -93,8 +87,7 @@ void MCramersRuleOptions::optionsChanged()
     for (const char* name : {"IDC_ZEROONESTATIC", "IDC_MANY", "IDC_SOME", "IDC_FEW"})
         setControlEnabled(name, three);
     updateData(false);
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MCramersRuleGenerator::MCramersRuleGenerator() : MClassicGenerator(kTable)

@@ -11,15 +11,19 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-class MCramersRuleOptions : public MClassicOptions
+namespace Ui {
+class MCramersRuleOptions;
+}
+
+class MCramersRuleOptions : public MClassicFormOptions<Ui::MCramersRuleOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MCramersRuleOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MCramersRuleGenerator : public MClassicGenerator

@@ -54,17 +54,10 @@ MExpression simplifiedDeterminant(const MMatrix& matrix)
 
 } // namespace
 
-MDeterminantsOptions::MDeterminantsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
+MAfterRules MDeterminantsOptions::applyDialogRules()
 {
-    setUpForm<Ui::MDeterminantsOptions>();
-}
-
-void MDeterminantsOptions::optionsChanged()
-{
-    updateData(true);
     setRangeText(QString::asprintf("\u00b1%i", G::largestEntry(value(G::optNumberSize))));
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MDeterminantsGenerator::MDeterminantsGenerator() : MClassicGenerator(kTable)

@@ -11,15 +11,19 @@
 
 class MMathList;
 
-class MDeterminantsOptions : public MClassicOptions
+namespace Ui {
+class MDeterminantsOptions;
+}
+
+class MDeterminantsOptions : public MClassicFormOptions<Ui::MDeterminantsOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MDeterminantsOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MDeterminantsGenerator : public MClassicGenerator

@@ -78,18 +78,11 @@ double largestAbsoluteEntry(const MExpression& e, bool& ok)
 
 } // namespace
 
-MMatrixEquationsOptions::MMatrixEquationsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
-{
-    setUpForm<Ui::MMatrixEquationsOptions>();
-}
-
 // Without coefficient matrices every equation has a unique solution.
-void MMatrixEquationsOptions::optionsChanged()
+MAfterRules MMatrixEquationsOptions::applyDialogRules()
 {
-    updateData(true);
     allowCheckBox("IDC_NOSOLUTION", G::optIncludeNoUnique, value(G::optInverse) != 0);
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MMatrixEquationsGenerator::MMatrixEquationsGenerator() : MClassicGenerator(kTable)

@@ -13,15 +13,19 @@
 
 class MMathList;
 
-class MMatrixEquationsOptions : public MClassicOptions
+namespace Ui {
+class MMatrixEquationsOptions;
+}
+
+class MMatrixEquationsOptions : public MClassicFormOptions<Ui::MMatrixEquationsOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MMatrixEquationsOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MMatrixEquationsGenerator : public MClassicGenerator

@@ -61,11 +61,6 @@ bool isZeroNumber(const MExpression& e)
 
 } // namespace
 
-MMatrixInverseOptions::MMatrixInverseOptions(QWidget* parent) : MClassicOptions(kTable, parent)
-{
-    setUpForm<Ui::MMatrixInverseOptions>();
-}
-
 MMatrixInverseGenerator::MMatrixInverseGenerator() : MClassicGenerator(kTable)
 {
     attachDialog(newTopicDialog<MMatrixInverseOptions>(), kDirectionsNotSet, "Matrix Inverses",

@@ -13,12 +13,16 @@
 
 class MMathList;
 
-class MMatrixInverseOptions : public MClassicOptions
+namespace Ui {
+class MMatrixInverseOptions;
+}
+
+class MMatrixInverseOptions : public MClassicFormOptions<Ui::MMatrixInverseOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MMatrixInverseOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 };
 
 class MMatrixInverseGenerator : public MClassicGenerator

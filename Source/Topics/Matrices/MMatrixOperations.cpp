@@ -57,22 +57,16 @@ const char kUndefined[] = "Undefined";
 
 } // namespace
 
-MMatrixOperationsOptions::MMatrixOperationsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
-{
-    setUpForm<Ui::MMatrixOperationsOptions>();
-}
 
 // Some operation stays on; scalar multiples alone are never undefined.
-void MMatrixOperationsOptions::optionsChanged()
+MAfterRules MMatrixOperationsOptions::applyDialogRules()
 {
-    updateData(true);
     if (value(G::optAddSub) == 0 && value(G::optScalar) == 0 && value(G::optProduct) == 0) {
         setValue(G::optAddSub, 1);
         updateData(false);
     }
     allowCheckBox("IDC_SPECIALCASES", G::optUndefined, !G::onlyScalar(values));
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MMatrixOperationsGenerator::MMatrixOperationsGenerator() : MClassicGenerator(kTable)

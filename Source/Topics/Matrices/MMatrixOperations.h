@@ -14,15 +14,19 @@
 
 class MMathList;
 
-class MMatrixOperationsOptions : public MClassicOptions
+namespace Ui {
+class MMatrixOperationsOptions;
+}
+
+class MMatrixOperationsOptions : public MClassicFormOptions<Ui::MMatrixOperationsOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MMatrixOperationsOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MMatrixOperationsGenerator : public MClassicGenerator

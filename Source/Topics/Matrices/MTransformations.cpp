@@ -104,16 +104,10 @@ bool anyLine(const std::vector<qint32>& v)
 
 } // namespace
 
-MTransformationsOptions::MTransformationsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
-{
-    setUpForm<Ui::MTransformationsOptions>();
-}
-
 // Some transformation and some mirror line stay on; the direction and line
 // controls follow their transformation's box.
-void MTransformationsOptions::updateControls()
+MAfterRules MTransformationsOptions::applyDialogRules()
 {
-    updateData(true);
     if (!anyKind(values))
         setValue(G::optTranslation, 1);
     const bool rotations = value(G::optRotation) == 1;
@@ -125,13 +119,7 @@ void MTransformationsOptions::updateControls()
     for (const char* name : {"IDC_AXES", "IDC_YX", "IDC_YNEGX", "labelReflectionReference"})
         setControlEnabled(name, reflections);
     updateData(false);
-}
-
-void MTransformationsOptions::optionsChanged()
-{
-    updateControls();
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MTransformationsGenerator::MTransformationsGenerator() : MClassicGenerator(kTable)

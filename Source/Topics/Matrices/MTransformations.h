@@ -21,18 +21,19 @@ class MMathList;
 class MPolygon;
 class MShape;
 
-class MTransformationsOptions : public MClassicOptions
+namespace Ui {
+class MTransformationsOptions;
+}
+
+class MTransformationsOptions : public MClassicFormOptions<Ui::MTransformationsOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MTransformationsOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 
-public slots:
-    void optionsChanged() override;
-
-private:
-    void updateControls();
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MTransformationsGenerator : public MClassicGenerator

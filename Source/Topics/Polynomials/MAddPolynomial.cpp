@@ -109,8 +109,8 @@ struct MAddPolynomialGenerator::Draw
     MExpression v2;
 };
 
-MAddPolynomialOptions::MAddPolynomialOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MAddPolynomialOptions>())
+MAddPolynomialOptions::MAddPolynomialOptions(const MOptionTable& table, QWidget* parent)
+    : MClassicOptions(table, parent), ui(std::make_unique<Ui::MAddPolynomialOptions>())
 {
     ui->setupUi(this);
     ui->numRange->setRange(0, 8);
@@ -122,9 +122,8 @@ MAddPolynomialOptions::MAddPolynomialOptions(QWidget* parent)
 
 MAddPolynomialOptions::~MAddPolynomialOptions() = default;
 
-void MAddPolynomialOptions::optionsChanged()
+MAfterRules MAddPolynomialOptions::applyDialogRules()
 {
-    updateData(true);
     setRangeText(numberSizeRangeText(value(G::optNumberSize)));
     updateData(true);
     const bool four = value(G::optMaxDegreeIndex) != 0 || value(G::optTwoVariables) != 0;
@@ -132,7 +131,7 @@ void MAddPolynomialOptions::optionsChanged()
         setControlEnabled(name, four);
     if (G::keepTermsWithinMonomials(values))
         updateData(false);
-    updateExamples();
+    return MAfterRules::showSamples;
 }
 
 MAddPolynomialGenerator::MAddPolynomialGenerator() : MClassicGenerator(kTable)

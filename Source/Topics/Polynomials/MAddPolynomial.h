@@ -21,11 +21,11 @@ class MAddPolynomialOptions : public MClassicOptions
     Q_OBJECT
 
 public:
-    explicit MAddPolynomialOptions(QWidget* parent = nullptr);
+    MAddPolynomialOptions(const MOptionTable& table, QWidget* parent);
     ~MAddPolynomialOptions() override;
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 
 private:
     std::unique_ptr<Ui::MAddPolynomialOptions> ui;

@@ -78,8 +78,8 @@ MExpression numericCoefficient(const MExpression& term)
 
 } // namespace
 
-MBinomialTheoremOptions::MBinomialTheoremOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MBinomialTheoremOptions>())
+MBinomialTheoremOptions::MBinomialTheoremOptions(const MOptionTable& table, QWidget* parent)
+    : MClassicOptions(table, parent), ui(std::make_unique<Ui::MBinomialTheoremOptions>())
 {
     ui->setupUi(this);
     for (QComboBox* box : {ui->IDC_MINDEGREE, ui->IDC_MAXDEGREE}) {

@@ -23,7 +23,7 @@ class MBinomialTheoremOptions : public MClassicOptions
     Q_OBJECT
 
 public:
-    explicit MBinomialTheoremOptions(QWidget* parent = nullptr);
+    MBinomialTheoremOptions(const MOptionTable& table, QWidget* parent);
     ~MBinomialTheoremOptions() override;
 
 public slots:

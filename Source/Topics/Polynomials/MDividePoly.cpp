@@ -119,8 +119,8 @@ MExpression answerForm(MExpression e, int operation)
 
 } // namespace
 
-MDividePolyOptions::MDividePolyOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MDividePolyOptions>())
+MDividePolyOptions::MDividePolyOptions(const MOptionTable& table, QWidget* parent)
+    : MClassicOptions(table, parent), ui(std::make_unique<Ui::MDividePolyOptions>())
 {
     ui->setupUi(this);
     ui->numRange->setRange(0, 8);
@@ -129,9 +129,8 @@ MDividePolyOptions::MDividePolyOptions(QWidget* parent)
 
 MDividePolyOptions::~MDividePolyOptions() = default;
 
-void MDividePolyOptions::updateControls()
+MAfterRules MDividePolyOptions::applyDialogRules()
 {
-    updateData(true);
     setRangeText(numberSizeRangeText(value(G::optNumberSize)));
     const bool binomial = value(G::optComplexity) != G::byMonomial;
     setControlEnabled("groupBox_Degree_of_Dividend", binomial);
@@ -142,13 +141,7 @@ void MDividePolyOptions::updateControls()
         ui->IDC_DEGREE2->setChecked(true);
     }
     allowCheckBox("IDC_NOREMAINDER", G::optNoRemainder, value(G::optComplexity) == G::byBinomial);
-}
-
-void MDividePolyOptions::optionsChanged()
-{
-    updateControls();
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MDividePolyGenerator::MDividePolyGenerator() : MClassicGenerator(kTable)

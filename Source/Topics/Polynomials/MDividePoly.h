@@ -24,15 +24,13 @@ class MDividePolyOptions : public MClassicOptions
     Q_OBJECT
 
 public:
-    explicit MDividePolyOptions(QWidget* parent = nullptr);
+    MDividePolyOptions(const MOptionTable& table, QWidget* parent);
     ~MDividePolyOptions() override;
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 
 private:
-    void updateControls();
-
     std::unique_ptr<Ui::MDividePolyOptions> ui;
 };
 

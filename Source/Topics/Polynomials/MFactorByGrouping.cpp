@@ -84,14 +84,8 @@ void raiseWhile(MExpression& part, const MExpression& base, int percent)
 
 } // namespace
 
-MFactorByGroupingOptions::MFactorByGroupingOptions(QWidget* parent) : MClassicOptions(kTable, parent)
+MAfterRules MFactorByGroupingOptions::applyDialogRules()
 {
-    setUpForm<Ui::MFactorByGroupingOptions>();
-}
-
-void MFactorByGroupingOptions::updateControls()
-{
-    updateData(true);
     setRangeText(numberSizeRangeText(value(G::optNumberSize)));
     const bool several = value(G::optComplexity) != G::oneVariable;
     for (const char* name :
@@ -99,13 +93,7 @@ void MFactorByGroupingOptions::updateControls()
         setControlEnabled(name, several);
     applyCommonFactorRules(*this, G::optCommonFactor, G::optCommonFactorCanBeVariable,
                            G::optCommonFactorNewVariable);
-}
-
-void MFactorByGroupingOptions::optionsChanged()
-{
-    updateControls();
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MFactorByGroupingGenerator::MFactorByGroupingGenerator() : MClassicGenerator(kTable)

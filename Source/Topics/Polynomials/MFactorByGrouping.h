@@ -11,18 +11,19 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-class MFactorByGroupingOptions : public MClassicOptions
+namespace Ui {
+class MFactorByGroupingOptions;
+}
+
+class MFactorByGroupingOptions : public MClassicFormOptions<Ui::MFactorByGroupingOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MFactorByGroupingOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 
-public slots:
-    void optionsChanged() override;
-
-private:
-    void updateControls();
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MFactorByGroupingGenerator : public MClassicGenerator

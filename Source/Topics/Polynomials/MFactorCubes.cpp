@@ -76,19 +76,12 @@ const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
 
 } // namespace
 
-MFactorCubesOptions::MFactorCubesOptions(QWidget* parent) : MClassicOptions(kTable, parent)
+MAfterRules MFactorCubesOptions::applyDialogRules()
 {
-    setUpForm<Ui::MFactorCubesOptions>();
-}
-
-void MFactorCubesOptions::optionsChanged()
-{
-    updateData(true);
     setRangeText(QString::number(G::boundOfPosition(value(G::optNumberSize))));
     applyCommonFactorRules(*this, G::optCommonFactor, G::optCommonFactorCanBeVariable,
                            G::optCommonFactorNewVariable);
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MFactorCubesGenerator::MFactorCubesGenerator() : MClassicGenerator(kTable)

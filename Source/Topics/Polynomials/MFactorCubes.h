@@ -11,15 +11,19 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-class MFactorCubesOptions : public MClassicOptions
+namespace Ui {
+class MFactorCubesOptions;
+}
+
+class MFactorCubesOptions : public MClassicFormOptions<Ui::MFactorCubesOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MFactorCubesOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MFactorCubesGenerator : public MClassicGenerator

@@ -97,19 +97,12 @@ const char* const kNotFactorable = "Not factorable";
 
 } // namespace
 
-MFactorQuadraticFormOptions::MFactorQuadraticFormOptions(QWidget* parent) : MClassicOptions(kTable, parent)
+MAfterRules MFactorQuadraticFormOptions::applyDialogRules()
 {
-    setUpForm<Ui::MFactorQuadraticFormOptions>();
-}
-
-void MFactorQuadraticFormOptions::optionsChanged()
-{
-    updateData(true);
     setRangeText(QString::number(MComplexOperationsGenerator::numberSizeBound(value(G::optNumberSize))));
     applyCommonFactorRules(*this, G::optCommonFactor, G::optCommonFactorCanBeVariable,
                            G::optCommonFactorNewVariable);
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MFactorQuadraticFormGenerator::MFactorQuadraticFormGenerator() : MClassicGenerator(kTable)

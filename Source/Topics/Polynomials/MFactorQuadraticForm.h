@@ -14,15 +14,19 @@
 
 class MMathList;
 
-class MFactorQuadraticFormOptions : public MClassicOptions
+namespace Ui {
+class MFactorQuadraticFormOptions;
+}
+
+class MFactorQuadraticFormOptions : public MClassicFormOptions<Ui::MFactorQuadraticFormOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MFactorQuadraticFormOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MFactorQuadraticFormGenerator : public MClassicGenerator

@@ -150,18 +150,8 @@ bool anyTask(const std::vector<qint32>& v)
 
 } // namespace
 
-MGraphPolyFunctionsOptions::MGraphPolyFunctionsOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MGraphPolyFunctionsOptions>())
+MAfterRules MGraphPolyFunctionsOptions::applyDialogRules()
 {
-    ui->setupUi(this);
-    finishSetUp();
-}
-
-MGraphPolyFunctionsOptions::~MGraphPolyFunctionsOptions() = default;
-
-void MGraphPolyFunctionsOptions::optionsChanged()
-{
-    updateData(true);
     if (!anyDegree(values)) {
         setValue(G::optDegree2, 1);
         ui->IDC_DEGREE2->setChecked(true);
@@ -171,8 +161,7 @@ void MGraphPolyFunctionsOptions::optionsChanged()
         ui->IDC_GRAPH->setChecked(true);
     }
     ui->IDC_GIVEGRAPH->setEnabled(value(G::optSketch) != 0);
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MGraphPolyFunctionsGenerator::MGraphPolyFunctionsGenerator() : MClassicGenerator(kTable)

@@ -22,19 +22,15 @@ namespace Ui {
 class MGraphPolyFunctionsOptions;
 }
 
-class MGraphPolyFunctionsOptions : public MClassicOptions
+class MGraphPolyFunctionsOptions : public MClassicFormOptions<Ui::MGraphPolyFunctionsOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MGraphPolyFunctionsOptions(QWidget* parent = nullptr);
-    ~MGraphPolyFunctionsOptions() override;
+    using MClassicFormOptions::MClassicFormOptions;
 
-public slots:
-    void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MGraphPolyFunctionsOptions> ui;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MGraphPolyFunctionsGenerator : public MClassicGenerator

@@ -77,16 +77,10 @@ constexpr int kWrongChoices = 4;
 
 } // namespace
 
-MMultiplyPolyOptions::MMultiplyPolyOptions(QWidget* parent) : MClassicOptions(kTable, parent)
+MAfterRules MMultiplyPolyOptions::applyDialogRules()
 {
-    setUpForm<Ui::MMultiplyPolyOptions>();
-}
-
-void MMultiplyPolyOptions::optionsChanged()
-{
-    updateData(true);
     setRangeText(numberSizeRangeText(value(G::optNumberSize)));
-    updateExamples();
+    return MAfterRules::showSamples;
 }
 
 MMultiplyPolyGenerator::MMultiplyPolyGenerator() : MClassicGenerator(kTable)

@@ -11,15 +11,19 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-class MMultiplyPolyOptions : public MClassicOptions
+namespace Ui {
+class MMultiplyPolyOptions;
+}
+
+class MMultiplyPolyOptions : public MClassicFormOptions<Ui::MMultiplyPolyOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MMultiplyPolyOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MMultiplyPolyGenerator : public MClassicGenerator

@@ -87,16 +87,10 @@ MExpression multipliedOut(MExpression e)
 
 } // namespace
 
-MMultiplyPolySpecialOptions::MMultiplyPolySpecialOptions(QWidget* parent) : MClassicOptions(kTable, parent)
+MAfterRules MMultiplyPolySpecialOptions::applyDialogRules()
 {
-    setUpForm<Ui::MMultiplyPolySpecialOptions>();
-}
-
-void MMultiplyPolySpecialOptions::optionsChanged()
-{
-    updateData(true);
     setRangeText(numberSizeRangeText(value(G::optNumberSize)));
-    updateExamples();
+    return MAfterRules::showSamples;
 }
 
 MMultiplyPolySpecialGenerator::MMultiplyPolySpecialGenerator() : MClassicGenerator(kTable)

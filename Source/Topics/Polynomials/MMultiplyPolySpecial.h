@@ -11,15 +11,19 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-class MMultiplyPolySpecialOptions : public MClassicOptions
+namespace Ui {
+class MMultiplyPolySpecialOptions;
+}
+
+class MMultiplyPolySpecialOptions : public MClassicFormOptions<Ui::MMultiplyPolySpecialOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MMultiplyPolySpecialOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MMultiplyPolySpecialGenerator : public MClassicGenerator

@@ -67,8 +67,8 @@ void fillCombo(QComboBox* box, const std::vector<QString>& items, int selected)
 
 } // namespace
 
-MNamingPolyOptions::MNamingPolyOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MNamingPolyOptions>())
+MNamingPolyOptions::MNamingPolyOptions(const MOptionTable& table, QWidget* parent)
+    : MClassicOptions(table, parent), ui(std::make_unique<Ui::MNamingPolyOptions>())
 {
     ui->setupUi(this);
     std::vector<QString> degrees;

@@ -19,7 +19,7 @@ class MNamingPolyOptions : public MClassicOptions
     Q_OBJECT
 
 public:
-    explicit MNamingPolyOptions(QWidget* parent = nullptr);
+    MNamingPolyOptions(const MOptionTable& table, QWidget* parent);
     ~MNamingPolyOptions() override;
 
 private:

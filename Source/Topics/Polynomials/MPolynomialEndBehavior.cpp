@@ -121,18 +121,8 @@ int pairIndex(int degree, bool negate)
 
 } // namespace
 
-MPolynomialEndBehaviorOptions::MPolynomialEndBehaviorOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MPolynomialEndBehaviorOptions>())
+MAfterRules MPolynomialEndBehaviorOptions::applyDialogRules()
 {
-    ui->setupUi(this);
-    finishSetUp();
-}
-
-MPolynomialEndBehaviorOptions::~MPolynomialEndBehaviorOptions() = default;
-
-void MPolynomialEndBehaviorOptions::optionsChanged()
-{
-    updateData(true);
     if (!anyDegree(values)) {
         setValue(G::optDegree2, 1);
         ui->IDC_DEGREE2->setChecked(true);
@@ -141,8 +131,7 @@ void MPolynomialEndBehaviorOptions::optionsChanged()
     ui->groupBox_Describe_using->setEnabled(describe);
     ui->IDC_ARROWNOTATION->setEnabled(describe);
     ui->IDC_RISESFALLS->setEnabled(describe);
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MPolynomialEndBehaviorGenerator::MPolynomialEndBehaviorGenerator() : MClassicGenerator(kTable)

@@ -19,19 +19,15 @@ namespace Ui {
 class MPolynomialEndBehaviorOptions;
 }
 
-class MPolynomialEndBehaviorOptions : public MClassicOptions
+class MPolynomialEndBehaviorOptions : public MClassicFormOptions<Ui::MPolynomialEndBehaviorOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MPolynomialEndBehaviorOptions(QWidget* parent = nullptr);
-    ~MPolynomialEndBehaviorOptions() override;
+    using MClassicFormOptions::MClassicFormOptions;
 
-public slots:
-    void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MPolynomialEndBehaviorOptions> ui;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MPolynomialEndBehaviorGenerator : public MClassicGenerator

@@ -140,8 +140,8 @@ void MPolynomialFunctionsOptions::retranslateUi()
     refill(ui->IDC_TYPETOFIND, {"all zeros", "all rational zeros"}, 0);
 }
 
-MPolynomialFunctionsOptions::MPolynomialFunctionsOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MPolynomialFunctionsOptions>())
+MPolynomialFunctionsOptions::MPolynomialFunctionsOptions(const MOptionTable& table, QWidget* parent)
+    : MClassicOptions(table, parent), ui(std::make_unique<Ui::MPolynomialFunctionsOptions>())
 {
     ui->setupUi(this);
     refillDegreeLists(2, G::largestDegree);
@@ -272,11 +272,9 @@ void MPolynomialFunctionsOptions::initControls()
     updateData(false);
 }
 
-void MPolynomialFunctionsOptions::optionsChanged()
+void MPolynomialFunctionsOptions::applyRulesToControls()
 {
     updateControls();
-    updateData(true);
-    updateExamples();
 }
 
 void MPolynomialFunctionsOptions::OnCbnSelChangeMaxDegree()

@@ -33,7 +33,7 @@ class MPolynomialFunctionsOptions : public MClassicOptions
     Q_OBJECT
 
 public:
-    explicit MPolynomialFunctionsOptions(QWidget* parent = nullptr);
+    MPolynomialFunctionsOptions(const MOptionTable& table, QWidget* parent);
     ~MPolynomialFunctionsOptions() override;
 
     // Writes the fields into the controls once, refilling the lists that the
@@ -46,9 +46,11 @@ public:
     static void allowedDegreeRange(const std::vector<qint32>& values, int& smallest, int& largest);
 
 public slots:
-    void optionsChanged() override;
     void OnCbnSelChangeMaxDegree();
     void OnCbnSelChangeMinDegree();
+
+protected:
+    void applyRulesToControls() override;
 
 private:
     void retranslateUi();

@@ -60,8 +60,8 @@ bool anyDegree(const std::vector<qint32>& values)
 
 } // namespace
 
-MSyntheticSubstitutionOptions::MSyntheticSubstitutionOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MSyntheticSubstitutionOptions>())
+MSyntheticSubstitutionOptions::MSyntheticSubstitutionOptions(const MOptionTable& table, QWidget* parent)
+    : MClassicOptions(table, parent), ui(std::make_unique<Ui::MSyntheticSubstitutionOptions>())
 {
     ui->setupUi(this);
     ui->numRange->setRange(0, 9);
@@ -70,16 +70,14 @@ MSyntheticSubstitutionOptions::MSyntheticSubstitutionOptions(QWidget* parent)
 
 MSyntheticSubstitutionOptions::~MSyntheticSubstitutionOptions() = default;
 
-void MSyntheticSubstitutionOptions::optionsChanged()
+MAfterRules MSyntheticSubstitutionOptions::applyDialogRules()
 {
-    updateData(true);
     setRangeText(QString::number(G::boundOfPosition(value(G::optNumberSize))));
     if (!anyDegree(values)) {
         setValue(G::optDegree2, 1);
         ui->IDC_DEGREE2->setChecked(true);
     }
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MSyntheticSubstitutionGenerator::MSyntheticSubstitutionGenerator() : MClassicGenerator(kTable)

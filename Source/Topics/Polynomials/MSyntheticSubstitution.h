@@ -22,11 +22,11 @@ class MSyntheticSubstitutionOptions : public MClassicOptions
     Q_OBJECT
 
 public:
-    explicit MSyntheticSubstitutionOptions(QWidget* parent = nullptr);
+    MSyntheticSubstitutionOptions(const MOptionTable& table, QWidget* parent);
     ~MSyntheticSubstitutionOptions() override;
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 
 private:
     std::unique_ptr<Ui::MSyntheticSubstitutionOptions> ui;

@@ -185,18 +185,8 @@ bool hasRationalKind(const std::vector<qint32>& v)
 
 } // namespace
 
-MWritingPolyFunctionsOptions::MWritingPolyFunctionsOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MWritingPolyFunctionsOptions>())
+MAfterRules MWritingPolyFunctionsOptions::applyDialogRules()
 {
-    ui->setupUi(this);
-    finishSetUp();
-}
-
-MWritingPolyFunctionsOptions::~MWritingPolyFunctionsOptions() = default;
-
-void MWritingPolyFunctionsOptions::updateControls()
-{
-    updateData(true);
     const bool write = value(G::optComplexity) == G::writeFunction;
     if (!write) {
         if (value(G::optGiveConjugates) == 2) {
@@ -228,13 +218,7 @@ void MWritingPolyFunctionsOptions::updateControls()
     } else {
         setControlEnabled("IDC_MULTIPLICITIES", true);
     }
-}
-
-void MWritingPolyFunctionsOptions::optionsChanged()
-{
-    updateControls();
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MWritingPolyFunctionsGenerator::MWritingPolyFunctionsGenerator() : MClassicGenerator(kTable)

@@ -19,21 +19,15 @@ namespace Ui {
 class MWritingPolyFunctionsOptions;
 }
 
-class MWritingPolyFunctionsOptions : public MClassicOptions
+class MWritingPolyFunctionsOptions : public MClassicFormOptions<Ui::MWritingPolyFunctionsOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MWritingPolyFunctionsOptions(QWidget* parent = nullptr);
-    ~MWritingPolyFunctionsOptions() override;
+    using MClassicFormOptions::MClassicFormOptions;
 
-public slots:
-    void optionsChanged() override;
-
-private:
-    void updateControls();
-
-    std::unique_ptr<Ui::MWritingPolyFunctionsOptions> ui;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MWritingPolyFunctionsGenerator : public MClassicGenerator

@@ -1,6 +1,7 @@
 #include "Common/Document/MQueryOptions.h"
 
 #include <functional>
+#include <string>
 
 #include <QApplication>
 #include <QImage>
@@ -214,6 +215,72 @@ TEST_F(OptionsTest, UpdateExamplesIsNotReEntered)
     for (int i = 0; i < 4; ++i)
         EXPECT_NE(dialog().sample(i), nullptr);
     dialog().hide();
+}
+
+// A dialog that writes down the steps of optionsChanged: R and W for the
+// controls read and written, C and D for the topic's two rule hooks.
+class StepsDialog : public MQueryOptions
+{
+public:
+    std::string steps;
+    void updateData(bool save) override
+    {
+        steps += save ? 'R' : 'W';
+        MQueryOptions::updateData(save);
+    }
+};
+
+class RulesDialog : public StepsDialog
+{
+public:
+    RulesDialog(bool controlRules, MAfterRules after) : m_controlRules(controlRules), m_after(after) {}
+
+protected:
+    void applyRulesToControls() override
+    {
+        if (m_controlRules)
+            steps += 'C';
+    }
+    MAfterRules applyDialogRules() override
+    {
+        steps += 'D';
+        // A rule that writes its result into the controls, as the topics do.
+        updateData(false);
+        return m_after;
+    }
+
+private:
+    bool m_controlRules;
+    MAfterRules m_after;
+};
+
+// Every dialog runs the same steps on a change: the rules on the controls,
+// the controls read, the rules on the options, the controls read again only
+// when the rules ask for it, and one run of the samples last.
+TEST(OptionsChanged, RunsTheTopicsRulesBetweenTheFixedSteps)
+{
+    StepsDialog plain;
+    plain.optionsChanged();
+    EXPECT_EQ(plain.steps, "R");
+    EXPECT_EQ(plain.exampleRuns(), 1);
+    struct Case
+    {
+        bool controlRules;
+        MAfterRules after;
+        const char* steps;
+    };
+    const Case cases[] = {
+        {false, MAfterRules::showSamples, "RDW"},
+        {false, MAfterRules::readControlsAgain, "RDWR"},
+        {true, MAfterRules::showSamples, "CRDW"},
+        {true, MAfterRules::readControlsAgain, "CRDWR"},
+    };
+    for (const Case& c : cases) {
+        RulesDialog dialog(c.controlRules, c.after);
+        dialog.optionsChanged();
+        EXPECT_EQ(dialog.steps, c.steps);
+        EXPECT_EQ(dialog.exampleRuns(), 1) << c.steps;
+    }
 }
 
 TEST_F(OptionsTest, RoundTripCancelRestoresTitleAndDirections)
