@@ -57,7 +57,6 @@ const char kUndefined[] = "Undefined";
 
 } // namespace
 
-
 // Some operation stays on; scalar multiples alone are never undefined.
 MAfterRules MMatrixOperationsOptions::applyDialogRules()
 {
