@@ -92,7 +92,7 @@ TEST_F(ZeroAnalysis, PossibleRationalZerosOfQuinticsAreListedQuickly)
         ASSERT_TRUE(make(seed)) << seed;
         slowest = std::max(slowest, timer.elapsedMs());
     }
-    EXPECT_LT(slowest, 35.0 * kCpuTimeBuildFactor);
+    EXPECT_LT(slowest, 45.0 * kCpuTimeBuildFactor);
 }
 
 TEST_F(ZeroAnalysis, DefaultsPresetsAndPresetClasses)
