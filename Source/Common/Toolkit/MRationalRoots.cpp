@@ -1,5 +1,7 @@
 #include <cmath>
 #include <cstdlib>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "Common/ObjectModel/MDrawingUnits.h"
@@ -177,14 +179,20 @@ MMathList& rationalRootCandidatesList(MMathList& out, int lead, int constant, in
     MVerticalList lines;
     if (includeZero)
         lines.addLine(MMathObject(MExpression(0)));
+    // Each value once, in its lowest terms: told apart as reduced fractions, not
+    // by comparing every line with every earlier one (a constant and a lead of
+    // many divisors give hundreds of values).
+    std::set<std::pair<int, int>> values;
     for (int g : positiveDivisors(lead)) {
         for (int h : positiveDivisors(constant)) {
+            const int common = gcd(h, g);
+            if (!values.insert({h / common, g / common}).second)
+                continue;
             MExpression value = MExpression(h) / MExpression(g);
             apply(value, MExpression::opSimplify);
             MMathList line(sign);
             line.append(MMathObject(value));
-            if (!lines.containsLine(line))
-                lines.addLine(line);
+            lines.addLine(line);
         }
     }
     out.append(MMathObject(candidateRows(lines, limit, fontSize)));

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MVerticalList.h"
 #include "Common/Toolkit/MNumberHelpers.h"
+#include "CpuTimer.h"
 #include "TestPictures.h"
 
 namespace {
@@ -147,6 +149,30 @@ TEST(NumberHelpers, RationalRootCandidates)
     rationalRootCandidatesList(list, 3, 0, 0, -200, false);
     ASSERT_EQ(list.count(), 1);
     EXPECT_TRUE(isConstantValue(*list.itemAt(0)->expression(), 0));
+}
+
+// A lead and a constant of thirty divisors each give nine hundred quotients,
+// of which each value is listed once, within a bounded time.
+TEST(NumberHelpers, RationalRootCandidatesOfManyDivisorsAreListedOnceQuickly)
+{
+    MMathList list;
+    const CpuTimer timer;
+    rationalRootCandidatesList(list, 720, 720, 1000000, -200, false);
+    EXPECT_LT(timer.elapsedMs(), 100.0 * kCpuTimeBuildFactor);
+    const MVerticalList* rows = list.itemAt(0)->payload<MVerticalList>();
+    ASSERT_NE(rows, nullptr);
+    std::vector<double> values;
+    for (int i = 0; i < rows->lineCount(); ++i) {
+        const MMathList& row = *rows->lineAt(i);
+        for (int k = 0; k < row.count(); ++k) {
+            double v = 0.0;
+            if (const MExpression* e = row.itemAt(k)->expression(); e && e->evaluate(&v, 0, 0.0))
+                values.push_back(v);
+        }
+    }
+    EXPECT_EQ(static_cast<int>(values.size()), countRationalRootCandidates(720, 720) / 2);
+    std::sort(values.begin(), values.end());
+    EXPECT_EQ(std::adjacent_find(values.begin(), values.end()), values.end());
 }
 
 TEST(NumberHelpers, RationalRootListDrawsPlusMinusSigns)

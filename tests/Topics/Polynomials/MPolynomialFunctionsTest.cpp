@@ -3,6 +3,8 @@
 // the count texts, the working space, and every factoring technique up to the
 // largest degree the lists offer, solved completely.
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QDir>
 #include <QComboBox>
@@ -15,6 +17,7 @@
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
 #include "Common/ObjectModel/MRandom.h"
+#include "CpuTimer.h"
 #include "Topics/AnswerOracleSolve.h"
 #include "Topics/Polynomials/MPolynomialFunctions.h"
 #include "Topics/TopicTestSupport.h"
@@ -68,6 +71,28 @@ std::vector<qint32> row(std::vector<qint32> first22)
     v.push_back(first22[21]);
     v.push_back(first22[20]);
     return v;
+}
+
+// A quintic whose possible rational zeros are listed among the choices: the
+// candidates of each wrong answer are told apart as reduced fractions, not by
+// comparing every line with every earlier one, so no question takes tens of
+// milliseconds.
+TEST_F(ZeroAnalysis, PossibleRationalZerosOfQuinticsAreListedQuickly)
+{
+    use({G::basicFactoring, G::grouping, G::quadraticForm, G::guessRationalRoots, G::giveOne, G::stateComplex,
+         G::stateReal, G::statePossibleRational},
+        2, 5, 5);
+    set->options[G::optMultipleChoice] = 1;
+    set->options[G::poseAs] = G::equation;
+    set->options[G::givenNumberKind] = 1;
+    set->optionsToDialog();
+    double slowest = 0.0;
+    for (int seed = 1; seed <= 30; ++seed) {
+        const CpuTimer timer;
+        ASSERT_TRUE(make(seed)) << seed;
+        slowest = std::max(slowest, timer.elapsedMs());
+    }
+    EXPECT_LT(slowest, 45.0 * kCpuTimeBuildFactor);
 }
 
 TEST_F(ZeroAnalysis, DefaultsPresetsAndPresetClasses)
