@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
@@ -166,7 +167,7 @@ TEST(NumberHelpers, RationalRootCandidatesOfManyDivisorsAreListedOnceQuickly)
         const MMathList& row = *rows->lineAt(i);
         for (int k = 0; k < row.count(); ++k) {
             double v = 0.0;
-            if (const MExpression* e = row.itemAt(k)->expression(); e && e->evaluate(&v, 0, 0.0))
+            if (const MExpression* e = row.itemAt(k)->expression(); e && evaluate(*e, &v, 0, 0.0))
                 values.push_back(v);
         }
     }
