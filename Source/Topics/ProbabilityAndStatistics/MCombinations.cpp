@@ -56,8 +56,8 @@ bool fitsInt32(int64_t value)
 
 } // namespace
 
-MCombinationsOptions::MCombinationsOptions(QWidget* parent)
-    : MCountingOptions(kTable, parent), ui(std::make_unique<Ui::MCombinationsOptions>())
+MCombinationsOptions::MCombinationsOptions(const MOptionTable& table, QWidget* parent)
+    : MCountingOptions(table, parent), ui(std::make_unique<Ui::MCombinationsOptions>())
 {
     ui->setupUi(this);
     finishCountingSetUp();
@@ -65,13 +65,12 @@ MCombinationsOptions::MCombinationsOptions(QWidget* parent)
 
 MCombinationsOptions::~MCombinationsOptions() = default;
 
-void MCombinationsOptions::optionsChanged()
+MAfterRules MCombinationsOptions::applyDialogRules()
 {
-    updateData(true);
     rescaleSizeSlider();
     setRangeText(G::rangeText(value(G::optComplexity), value(G::optSize)));
     setControlEnabled("andExpressions", value(G::optComplexity) == G::evaluating);
-    updateExamples();
+    return MAfterRules::showSamples;
 }
 
 MCombinationsGenerator::MCombinationsGenerator() : MCountingGenerator(kTable)

@@ -20,11 +20,11 @@ class MCombinationsOptions : public MCountingOptions
     Q_OBJECT
 
 public:
-    explicit MCombinationsOptions(QWidget* parent = nullptr);
+    MCombinationsOptions(const MOptionTable& table, QWidget* parent);
     ~MCombinationsOptions() override;
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 
 private:
     std::unique_ptr<Ui::MCombinationsOptions> ui;

@@ -46,12 +46,6 @@ MMathList probabilityText(const MExpression& p)
 
 } // namespace
 
-MCombinatoricsProbabilityOptions::MCombinatoricsProbabilityOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent)
-{
-    setUpForm<Ui::MCombinatoricsProbabilityOptions>();
-}
-
 MCombinatoricsProbabilityGenerator::MCombinatoricsProbabilityGenerator() : MClassicPoolGenerator(kTable)
 {
     // No texts at creation: every question writes the directions and title.

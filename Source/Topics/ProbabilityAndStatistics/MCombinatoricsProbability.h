@@ -13,12 +13,16 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-class MCombinatoricsProbabilityOptions : public MClassicOptions
+namespace Ui {
+class MCombinatoricsProbabilityOptions;
+}
+
+class MCombinatoricsProbabilityOptions : public MClassicFormOptions<Ui::MCombinatoricsProbabilityOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MCombinatoricsProbabilityOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 };
 
 class MCombinatoricsProbabilityGenerator : public MClassicPoolGenerator

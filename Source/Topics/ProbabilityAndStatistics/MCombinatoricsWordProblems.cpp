@@ -55,12 +55,6 @@ const MKindTexts kTexts[3] = {
 
 } // namespace
 
-MCombinatoricsWordProblemsOptions::MCombinatoricsWordProblemsOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent)
-{
-    setUpForm<Ui::MCombinatoricsWordProblemsOptions>();
-}
-
 MCombinatoricsWordProblemsGenerator::MCombinatoricsWordProblemsGenerator() : MClassicPoolGenerator(kTable)
 {
     attachDialog(newTopicDialog<MCombinatoricsWordProblemsOptions>(), "", "", m_nSpaceTrailing);

@@ -11,12 +11,16 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-class MCombinatoricsWordProblemsOptions : public MClassicOptions
+namespace Ui {
+class MCombinatoricsWordProblemsOptions;
+}
+
+class MCombinatoricsWordProblemsOptions : public MClassicFormOptions<Ui::MCombinatoricsWordProblemsOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MCombinatoricsWordProblemsOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 };
 
 class MCombinatoricsWordProblemsGenerator : public MClassicPoolGenerator

@@ -46,9 +46,9 @@ public:
 protected:
     MEventsOptions(const MOptionTable& table, QWidget* parent);
 
-    // The rule of optionsChanged: for kind 2 the rule boxes are cleared and
-    // disabled; otherwise they are enabled and, when none is checked, the
-    // first is checked.
+    // The dialog rule of the event topics: for kind 2 the rule boxes are
+    // cleared and disabled; otherwise they are enabled and, when none is
+    // checked, the first is checked.
     void keepRuleBoxes(const char* const* names, const int* options, int count);
 };
 

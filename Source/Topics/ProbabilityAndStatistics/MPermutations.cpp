@@ -43,8 +43,8 @@ const MWrongCountRule kWrongCounts = {92, 10, 0};
 
 } // namespace
 
-MPermutationsOptions::MPermutationsOptions(QWidget* parent)
-    : MCountingOptions(kTable, parent), ui(std::make_unique<Ui::MPermutationsOptions>())
+MPermutationsOptions::MPermutationsOptions(const MOptionTable& table, QWidget* parent)
+    : MCountingOptions(table, parent), ui(std::make_unique<Ui::MPermutationsOptions>())
 {
     ui->setupUi(this);
     finishCountingSetUp();
@@ -52,15 +52,14 @@ MPermutationsOptions::MPermutationsOptions(QWidget* parent)
 
 MPermutationsOptions::~MPermutationsOptions() = default;
 
-void MPermutationsOptions::optionsChanged()
+MAfterRules MPermutationsOptions::applyDialogRules()
 {
-    updateData(true);
     rescaleSizeSlider();
     const int complexity = value(G::optComplexity);
     setControlEnabled("repetition", complexity == G::words);
     setRangeText(G::rangeText(complexity, value(G::optSize)));
     setControlEnabled("andExpressions", complexity == G::evaluating);
-    updateExamples();
+    return MAfterRules::showSamples;
 }
 
 MPermutationsGenerator::MPermutationsGenerator() : MCountingGenerator(kTable)

@@ -20,11 +20,11 @@ class MPermutationsOptions : public MCountingOptions
     Q_OBJECT
 
 public:
-    explicit MPermutationsOptions(QWidget* parent = nullptr);
+    MPermutationsOptions(const MOptionTable& table, QWidget* parent);
     ~MPermutationsOptions() override;
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 
 private:
     std::unique_ptr<Ui::MPermutationsOptions> ui;

@@ -48,21 +48,10 @@ const int kRuleOptions[2] = {G::optMultiplicationRule, G::optConditionalRule};
 
 } // namespace
 
-MProbabilityIndependentDependentOptions::MProbabilityIndependentDependentOptions(QWidget* parent)
-    : MEventsOptions(kTable, parent), ui(std::make_unique<Ui::MProbabilityIndependentDependentOptions>())
+MAfterRules MProbabilityIndependentDependentOptions::applyDialogRules()
 {
-    ui->setupUi(this);
-    finishSetUp();
-}
-
-MProbabilityIndependentDependentOptions::~MProbabilityIndependentDependentOptions() = default;
-
-void MProbabilityIndependentDependentOptions::optionsChanged()
-{
-    updateData(true);
     keepRuleBoxes(kRuleBoxes, kRuleOptions, 2);
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MProbabilityIndependentDependentGenerator::MProbabilityIndependentDependentGenerator()

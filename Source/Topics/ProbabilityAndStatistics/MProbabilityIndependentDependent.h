@@ -14,19 +14,16 @@ namespace Ui {
 class MProbabilityIndependentDependentOptions;
 }
 
-class MProbabilityIndependentDependentOptions : public MEventsOptions
+class MProbabilityIndependentDependentOptions
+    : public MClassicFormOptions<Ui::MProbabilityIndependentDependentOptions, MEventsOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MProbabilityIndependentDependentOptions(QWidget* parent = nullptr);
-    ~MProbabilityIndependentDependentOptions() override;
+    using MClassicFormOptions::MClassicFormOptions;
 
-public slots:
-    void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MProbabilityIndependentDependentOptions> ui;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MProbabilityIndependentDependentGenerator : public MEventsGenerator

@@ -48,21 +48,10 @@ const int kRuleOptions[3] = {G::optAdditionRule, G::optIntersectionRule, G::optC
 
 } // namespace
 
-MProbabilityMutuallyExclusiveOptions::MProbabilityMutuallyExclusiveOptions(QWidget* parent)
-    : MEventsOptions(kTable, parent), ui(std::make_unique<Ui::MProbabilityMutuallyExclusiveOptions>())
+MAfterRules MProbabilityMutuallyExclusiveOptions::applyDialogRules()
 {
-    ui->setupUi(this);
-    finishSetUp();
-}
-
-MProbabilityMutuallyExclusiveOptions::~MProbabilityMutuallyExclusiveOptions() = default;
-
-void MProbabilityMutuallyExclusiveOptions::optionsChanged()
-{
-    updateData(true);
     keepRuleBoxes(kRuleBoxes, kRuleOptions, 3);
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MProbabilityMutuallyExclusiveGenerator::MProbabilityMutuallyExclusiveGenerator() : MEventsGenerator(kTable)

@@ -14,19 +14,16 @@ namespace Ui {
 class MProbabilityMutuallyExclusiveOptions;
 }
 
-class MProbabilityMutuallyExclusiveOptions : public MEventsOptions
+class MProbabilityMutuallyExclusiveOptions
+    : public MClassicFormOptions<Ui::MProbabilityMutuallyExclusiveOptions, MEventsOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MProbabilityMutuallyExclusiveOptions(QWidget* parent = nullptr);
-    ~MProbabilityMutuallyExclusiveOptions() override;
+    using MClassicFormOptions::MClassicFormOptions;
 
-public slots:
-    void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MProbabilityMutuallyExclusiveOptions> ui;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MProbabilityMutuallyExclusiveGenerator : public MEventsGenerator

@@ -51,15 +51,13 @@ MProbabilitySampleSpaceWordProblemsOptions::MProbabilitySampleSpaceWordProblemsO
 
 MProbabilitySampleSpaceWordProblemsOptions::~MProbabilitySampleSpaceWordProblemsOptions() = default;
 
-void MProbabilitySampleSpaceWordProblemsOptions::optionsChanged()
+MAfterRules MProbabilitySampleSpaceWordProblemsOptions::applyDialogRules()
 {
-    updateData(true);
     const bool many = value(stages) == G::manyStages;
     if (many && value(complexity) == G::represent)
         ui->complexityFindNumberOfOutcomesInSampleSpace->setChecked(true);
     ui->complexityRepresentSampleSpace->setEnabled(!many);
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MProbabilitySampleSpaceWordProblemsGenerator::MProbabilitySampleSpaceWordProblemsGenerator()

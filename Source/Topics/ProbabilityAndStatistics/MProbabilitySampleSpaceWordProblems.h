@@ -27,10 +27,10 @@ public:
     explicit MProbabilitySampleSpaceWordProblemsOptions(QWidget* parent = nullptr);
     ~MProbabilitySampleSpaceWordProblemsOptions() override;
 
-public slots:
+protected:
     // Many stages have no sample space to write: the dialog moves complexity
     // to counting and locks the other button until fewer stages are chosen.
-    void optionsChanged() override;
+    MAfterRules applyDialogRules() override;
 
 private:
     std::unique_ptr<Ui::MProbabilitySampleSpaceWordProblemsOptions> ui;

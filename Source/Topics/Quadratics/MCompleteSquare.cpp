@@ -70,11 +70,6 @@ bool isEvenInteger(const MExpression& e)
 
 } // namespace
 
-MCompleteSquareOptions::MCompleteSquareOptions(QWidget* parent) : MClassicOptions(kTable, parent)
-{
-    setUpForm<Ui::MCompleteSquareOptions>();
-}
-
 MCompleteSquareGenerator::MCompleteSquareGenerator() : MClassicGenerator(kTable)
 {
     attachDialog(newTopicDialog<MCompleteSquareOptions>(), "", "", m_nSpaceTrailing);

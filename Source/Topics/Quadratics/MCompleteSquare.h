@@ -11,12 +11,16 @@
 
 class MMathList;
 
-class MCompleteSquareOptions : public MClassicOptions
+namespace Ui {
+class MCompleteSquareOptions;
+}
+
+class MCompleteSquareOptions : public MClassicFormOptions<Ui::MCompleteSquareOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MCompleteSquareOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 };
 
 class MCompleteSquareGenerator : public MClassicGenerator

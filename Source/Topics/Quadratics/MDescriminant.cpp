@@ -134,16 +134,10 @@ void drawDoubleRoot(int bound, int& a, int& b, int& c)
 
 } // namespace
 
-MDescriminantOptions::MDescriminantOptions(QWidget* parent) : MClassicOptions(kTable, parent)
+MAfterRules MDescriminantOptions::applyDialogRules()
 {
-    setUpForm<Ui::MDescriminantOptions>();
-}
-
-void MDescriminantOptions::optionsChanged()
-{
-    updateData(true);
     setRangeText(QString::number(G::numberSizeBound(value(G::optNumberSize))));
-    updateExamples();
+    return MAfterRules::showSamples;
 }
 
 MDescriminantGenerator::MDescriminantGenerator() : MClassicGenerator(kTable)

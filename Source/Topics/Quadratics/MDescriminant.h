@@ -13,15 +13,19 @@
 
 class MMathList;
 
-class MDescriminantOptions : public MClassicOptions
+namespace Ui {
+class MDescriminantOptions;
+}
+
+class MDescriminantOptions : public MClassicFormOptions<Ui::MDescriminantOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MDescriminantOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MDescriminantGenerator : public MClassicGenerator

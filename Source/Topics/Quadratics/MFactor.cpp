@@ -105,8 +105,8 @@ struct MFactorGenerator::Working
     bool newLetter = false;
 };
 
-MFactorOptions::MFactorOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MFactorOptions>())
+MFactorOptions::MFactorOptions(const MOptionTable& table, QWidget* parent)
+    : MClassicOptions(table, parent), ui(std::make_unique<Ui::MFactorOptions>())
 {
     values = kDialogDefaults;
     ui->setupUi(this);
@@ -116,14 +116,12 @@ MFactorOptions::MFactorOptions(QWidget* parent)
 
 MFactorOptions::~MFactorOptions() = default;
 
-void MFactorOptions::optionsChanged()
+MAfterRules MFactorOptions::applyDialogRules()
 {
-    updateData(true);
     setRangeText(QString::fromUtf8("\xC2\xB1%1").arg(G::boundOfPosition(value(G::optSize))));
     allowCheckBox("IDC_CFVARIABLE", G::optVariableFactor, value(G::optCommonFactor) != 0);
     allowCheckBox("IDC_CFNEWVAR", G::optNewLetter, value(G::optVariableFactor) != 0);
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MFactorGenerator::MFactorGenerator() : MClassicGenerator(kTable)

@@ -21,11 +21,11 @@ class MFactorOptions : public MClassicOptions
     Q_OBJECT
 
 public:
-    explicit MFactorOptions(QWidget* parent = nullptr);
+    MFactorOptions(const MOptionTable& table, QWidget* parent);
     ~MFactorOptions() override;
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 
 private:
     std::unique_ptr<Ui::MFactorOptions> ui;

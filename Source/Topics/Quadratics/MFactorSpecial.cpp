@@ -92,19 +92,12 @@ int halvedSquare(int n)
 
 } // namespace
 
-MFactorSpecialOptions::MFactorSpecialOptions(QWidget* parent) : MClassicOptions(kTable, parent)
+MAfterRules MFactorSpecialOptions::applyDialogRules()
 {
-    setUpForm<Ui::MFactorSpecialOptions>();
-}
-
-void MFactorSpecialOptions::optionsChanged()
-{
-    updateData(true);
     setRangeText(QString::fromUtf8("(\xC2\xB1%1)").arg(G::boundOfPosition(value(G::optSize))));
     allowCheckBox("IDC_CFVARIABLE", G::optVariableFactor, value(G::optCommonFactor) != 0);
     allowCheckBox("IDC_CFNEWVAR", G::optDifferentLetter, value(G::optVariableFactor) != 0);
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MFactorSpecialGenerator::MFactorSpecialGenerator() : MClassicGenerator(kTable)

@@ -10,15 +10,19 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-class MFactorSpecialOptions : public MClassicOptions
+namespace Ui {
+class MFactorSpecialOptions;
+}
+
+class MFactorSpecialOptions : public MClassicFormOptions<Ui::MFactorSpecialOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MFactorSpecialOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MFactorSpecialGenerator : public MClassicGenerator

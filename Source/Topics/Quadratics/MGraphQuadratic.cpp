@@ -118,30 +118,20 @@ MExpression shifted(const MExpression& h)
 
 } // namespace
 
-MGraphQuadraticOptions::MGraphQuadraticOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MGraphQuadraticOptions>())
-{
-    ui->setupUi(this);
-    finishSetUp();
-}
-
-MGraphQuadraticOptions::~MGraphQuadraticOptions() = default;
-
 void MGraphQuadraticOptions::setInequalityMode()
 {
     m_inequalityMode = true;
 }
 
-void MGraphQuadraticOptions::optionsChanged()
+MAfterRules MGraphQuadraticOptions::applyDialogRules()
 {
-    updateData(true);
     const bool notation = value(G::optForm) != G::transformationalForm;
     for (QWidget* w : {static_cast<QWidget*>(ui->groupBox_Notation), static_cast<QWidget*>(ui->IDC_YNOTATION),
                        static_cast<QWidget*>(ui->IDC_FUNCTIONNOTATION)}) {
         w->setVisible(!m_inequalityMode);
         w->setEnabled(notation);
     }
-    updateExamples();
+    return MAfterRules::showSamples;
 }
 
 MGraphQuadraticGenerator::MGraphQuadraticGenerator(int graphMode) : MClassicGenerator(kTable)

@@ -22,22 +22,21 @@ namespace Ui {
 class MGraphQuadraticOptions;
 }
 
-class MGraphQuadraticOptions : public MClassicOptions
+class MGraphQuadraticOptions : public MClassicFormOptions<Ui::MGraphQuadraticOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MGraphQuadraticOptions(QWidget* parent = nullptr);
-    ~MGraphQuadraticOptions() override;
-
-    void optionsChanged() override;
+    using MClassicFormOptions::MClassicFormOptions;
 
     // Inequalities need no notation: its group is hidden.
     void setInequalityMode();
     bool inequalityMode() const { return m_inequalityMode; }
 
+protected:
+    MAfterRules applyDialogRules() override;
+
 private:
-    std::unique_ptr<Ui::MGraphQuadraticOptions> ui;
     bool m_inequalityMode = false;
 };
 

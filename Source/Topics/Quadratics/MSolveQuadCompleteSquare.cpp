@@ -53,17 +53,10 @@ constexpr int kConstantTries = 400;
 
 } // namespace
 
-MSolveQuadCompleteSquareOptions::MSolveQuadCompleteSquareOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent)
+MAfterRules MSolveQuadCompleteSquareOptions::applyDialogRules()
 {
-    setUpForm<Ui::MSolveQuadCompleteSquareOptions>();
-}
-
-void MSolveQuadCompleteSquareOptions::optionsChanged()
-{
-    updateData(true);
     setRangeText(QString::fromUtf8("\xC2\xB1%1").arg(G::numberSizeBound(value(G::optNumberSize))));
-    updateExamples();
+    return MAfterRules::showSamples;
 }
 
 MSolveQuadCompleteSquareGenerator::MSolveQuadCompleteSquareGenerator() : MClassicGenerator(kTable)

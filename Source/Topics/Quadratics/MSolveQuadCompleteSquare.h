@@ -13,15 +13,19 @@
 
 class MSolutionSet;
 
-class MSolveQuadCompleteSquareOptions : public MClassicOptions
+namespace Ui {
+class MSolveQuadCompleteSquareOptions;
+}
+
+class MSolveQuadCompleteSquareOptions : public MClassicFormOptions<Ui::MSolveQuadCompleteSquareOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MSolveQuadCompleteSquareOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MSolveQuadCompleteSquareGenerator : public MClassicGenerator

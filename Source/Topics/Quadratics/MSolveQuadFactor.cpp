@@ -73,8 +73,8 @@ bool primitive(int p, int q)
 
 } // namespace
 
-MSolveQuadFactorOptions::MSolveQuadFactorOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MSolveQuadFactorOptions>())
+MSolveQuadFactorOptions::MSolveQuadFactorOptions(const MOptionTable& table, QWidget* parent)
+    : MClassicOptions(table, parent), ui(std::make_unique<Ui::MSolveQuadFactorOptions>())
 {
     ui->setupUi(this);
     ui->numRange->setRange(0, 8);
@@ -85,9 +85,8 @@ MSolveQuadFactorOptions::~MSolveQuadFactorOptions() = default;
 
 // An already factored left side is always set equal to zero. The range label
 // follows the topic's own size slider.
-void MSolveQuadFactorOptions::optionsChanged()
+MAfterRules MSolveQuadFactorOptions::applyDialogRules()
 {
-    updateData(true);
     const bool factored = value(G::optFactoringKind) == 0;
     QAbstractButton* forms[4] = {ui->IDC_RIGHTZERO, ui->IDC_RIGHTNUM, ui->IDC_TERMSMOVED,
                                  ui->IDC_DUPLICATETERMS};
@@ -99,7 +98,7 @@ void MSolveQuadFactorOptions::optionsChanged()
         form->setEnabled(!factored);
     setRangeText(QString::fromUtf8("\xC2\xB1%1")
                      .arg(MDistributivePropGenerator::boundOfPosition(value(G::optNumberSize))));
-    updateExamples();
+    return MAfterRules::showSamples;
 }
 
 MSolveQuadFactorGenerator::MSolveQuadFactorGenerator() : MClassicGenerator(kTable)

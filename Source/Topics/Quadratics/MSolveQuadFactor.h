@@ -21,11 +21,11 @@ class MSolveQuadFactorOptions : public MClassicOptions
     Q_OBJECT
 
 public:
-    explicit MSolveQuadFactorOptions(QWidget* parent = nullptr);
+    MSolveQuadFactorOptions(const MOptionTable& table, QWidget* parent);
     ~MSolveQuadFactorOptions() override;
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 
 private:
     std::unique_ptr<Ui::MSolveQuadFactorOptions> ui;

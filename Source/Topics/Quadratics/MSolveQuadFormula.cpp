@@ -99,8 +99,8 @@ bool drawSquareMakingC(int a, int b, int bound, int& c)
 
 } // namespace
 
-MSolveQuadFormulaOptions::MSolveQuadFormulaOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MSolveQuadFormulaOptions>())
+MSolveQuadFormulaOptions::MSolveQuadFormulaOptions(const MOptionTable& table, QWidget* parent)
+    : MClassicOptions(table, parent), ui(std::make_unique<Ui::MSolveQuadFormulaOptions>())
 {
     ui->setupUi(this);
     ui->numRange->setRange(0, 8);
@@ -110,16 +110,15 @@ MSolveQuadFormulaOptions::MSolveQuadFormulaOptions(QWidget* parent)
 MSolveQuadFormulaOptions::~MSolveQuadFormulaOptions() = default;
 
 // Clearing all three kinds of solution turns "rational" back on.
-void MSolveQuadFormulaOptions::optionsChanged()
+MAfterRules MSolveQuadFormulaOptions::applyDialogRules()
 {
-    updateData(true);
     setRangeText(QString::fromUtf8("\xC2\xB1%1")
                      .arg(MDistributivePropGenerator::boundOfPosition(value(G::optNumberSize))));
     if (noKindAllowed(values)) {
         setValue(G::optRational, 1);
         ui->IDC_RATIONAL->setChecked(true);
     }
-    updateExamples();
+    return MAfterRules::showSamples;
 }
 
 MSolveQuadFormulaGenerator::MSolveQuadFormulaGenerator() : MClassicGenerator(kTable)

@@ -22,11 +22,11 @@ class MSolveQuadFormulaOptions : public MClassicOptions
     Q_OBJECT
 
 public:
-    explicit MSolveQuadFormulaOptions(QWidget* parent = nullptr);
+    MSolveQuadFormulaOptions(const MOptionTable& table, QWidget* parent);
     ~MSolveQuadFormulaOptions() override;
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 
 private:
     std::unique_ptr<Ui::MSolveQuadFormulaOptions> ui;

@@ -71,8 +71,8 @@ MExpression radicandOf(int numerator, int a)
 
 } // namespace
 
-MSolveQuadWithRootsOptions::MSolveQuadWithRootsOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MSolveQuadWithRootsOptions>())
+MSolveQuadWithRootsOptions::MSolveQuadWithRootsOptions(const MOptionTable& table, QWidget* parent)
+    : MClassicOptions(table, parent), ui(std::make_unique<Ui::MSolveQuadWithRootsOptions>())
 {
     ui->setupUi(this);
     ui->numRange->setRange(0, 8);
@@ -82,15 +82,14 @@ MSolveQuadWithRootsOptions::MSolveQuadWithRootsOptions(QWidget* parent)
 MSolveQuadWithRootsOptions::~MSolveQuadWithRootsOptions() = default;
 
 // Clearing all three answer kinds turns "Rational" back on.
-void MSolveQuadWithRootsOptions::optionsChanged()
+MAfterRules MSolveQuadWithRootsOptions::applyDialogRules()
 {
-    updateData(true);
     setRangeText(QString::fromUtf8("\xC2\xB1%1").arg(G::numberSizeBound(value(G::optSize))));
     if (noKindAllowed(values)) {
         setValue(G::optRational, 1);
         ui->IDC_RATIONAL->setChecked(true);
     }
-    updateExamples();
+    return MAfterRules::showSamples;
 }
 
 MSolveQuadWithRootsGenerator::MSolveQuadWithRootsGenerator() : MClassicGenerator(kTable)

@@ -21,11 +21,11 @@ class MSolveQuadWithRootsOptions : public MClassicOptions
     Q_OBJECT
 
 public:
-    explicit MSolveQuadWithRootsOptions(QWidget* parent = nullptr);
+    MSolveQuadWithRootsOptions(const MOptionTable& table, QWidget* parent);
     ~MSolveQuadWithRootsOptions() override;
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 
 private:
     std::unique_ptr<Ui::MSolveQuadWithRootsOptions> ui;

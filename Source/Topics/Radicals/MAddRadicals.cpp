@@ -69,19 +69,13 @@ constexpr int kRadicandDraws = 200;
 
 } // namespace
 
-MAddRadicalsOptions::MAddRadicalsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
+MAfterRules MAddRadicalsOptions::applyDialogRules()
 {
-    setUpForm<Ui::MAddRadicalsOptions>();
-}
-
-void MAddRadicalsOptions::optionsChanged()
-{
-    updateData(true);
     setRangeText(QString::fromUtf8("\xC2\xB1%1")
                      .arg(MSimplifyRadicalGenerator::boundOfPosition(value(G::optNumRange))));
     // Square roots alone have no index to mix.
     allowCheckBox("IDC_MIX", G::optMixRoots, value(G::optRadicalType) != 0);
-    updateExamples();
+    return MAfterRules::showSamples;
 }
 
 MAddRadicalsGenerator::MAddRadicalsGenerator() : MClassicGenerator(kTable)

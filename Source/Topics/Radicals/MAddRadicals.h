@@ -11,15 +11,19 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-class MAddRadicalsOptions : public MClassicOptions
+namespace Ui {
+class MAddRadicalsOptions;
+}
+
+class MAddRadicalsOptions : public MClassicFormOptions<Ui::MAddRadicalsOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MAddRadicalsOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MAddRadicalsGenerator : public MClassicGenerator

@@ -71,14 +71,8 @@ MExpression reciprocal(const MExpression& numerator, const MExpression& denomina
 
 } // namespace
 
-MDivideRadicalsOptions::MDivideRadicalsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
+MAfterRules MDivideRadicalsOptions::applyDialogRules()
 {
-    setUpForm<Ui::MDivideRadicalsOptions>();
-}
-
-void MDivideRadicalsOptions::updateControls()
-{
-    updateData(true);
     setRangeText(
         QString::fromUtf8("\xC2\xB1%1").arg(G::boundOf(value(G::optNumRange), value(G::optRadicalType))));
     setControlEnabled("IDC_USEABS", value(G::optUseVariables) == 1);
@@ -98,13 +92,7 @@ void MDivideRadicalsOptions::updateControls()
     }
     for (const char* name : kTypeButtons)
         setControlEnabled(name, monomialDenominator);
-}
-
-void MDivideRadicalsOptions::optionsChanged()
-{
-    updateControls();
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MDivideRadicalsGenerator::MDivideRadicalsGenerator() : MClassicGenerator(kTable)

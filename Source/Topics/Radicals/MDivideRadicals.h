@@ -12,18 +12,19 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-class MDivideRadicalsOptions : public MClassicOptions
+namespace Ui {
+class MDivideRadicalsOptions;
+}
+
+class MDivideRadicalsOptions : public MClassicFormOptions<Ui::MDivideRadicalsOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MDivideRadicalsOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 
-public slots:
-    void optionsChanged() override;
-
-private:
-    void updateControls();
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MDivideRadicalsGenerator : public MClassicGenerator

@@ -65,11 +65,6 @@ constexpr int kProblemDraws = 400;
 
 } // namespace
 
-MExponentOptions::MExponentOptions(QWidget* parent) : MClassicOptions(kTable, parent)
-{
-    setUpForm<Ui::MExponentOptions>();
-}
-
 bool MExponentOptions::keepSomeProperty(std::vector<qint32>& values)
 {
     if (values[G::optUseProductProperty] == 1 || values[G::optUsePowerProperty] == 1 ||
@@ -79,9 +74,8 @@ bool MExponentOptions::keepSomeProperty(std::vector<qint32>& values)
     return true;
 }
 
-void MExponentOptions::updateDependentControls()
+MAfterRules MExponentOptions::applyDialogRules()
 {
-    updateData(true);
     setRangeText(QString::fromUtf8("\xC2\xB1%1").arg(G::numberSizeBound(values)));
     const bool algebraic = value(G::optExpressionKind) == G::algebraicExpressions;
     for (const char* name : kVariableControls)
@@ -98,13 +92,7 @@ void MExponentOptions::updateDependentControls()
         updateData(false);
     }
     setControlEnabled("IDC_NONEG", !fractional);
-}
-
-void MExponentOptions::optionsChanged()
-{
-    updateDependentControls();
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MExponentGenerator::MExponentGenerator() : MClassicGenerator(kTable)

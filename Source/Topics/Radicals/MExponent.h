@@ -23,22 +23,23 @@ class MExpQuestion;
 // the numeric mode's placeholder o is written as that number.
 bool writeMonomialInForm(MExpression& e, bool rationalize, const MExpression* placeholderValue = nullptr);
 
-class MExponentOptions : public MClassicOptions
+namespace Ui {
+class MExponentOptions;
+}
+
+class MExponentOptions : public MClassicFormOptions<Ui::MExponentOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MExponentOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 
     // Some property or negative exponents is always chosen: the product
     // property comes back when none is. True when a value changed.
     static bool keepSomeProperty(std::vector<qint32>& values);
 
-public slots:
-    void optionsChanged() override;
-
-private:
-    void updateDependentControls();
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MExponentGenerator : public MClassicGenerator

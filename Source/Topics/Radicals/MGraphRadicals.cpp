@@ -97,20 +97,13 @@ MMathList labelled(const char* label, const MMathList& content)
 
 } // namespace
 
-MGraphRadicalsOptions::MGraphRadicalsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
+MAfterRules MGraphRadicalsOptions::applyDialogRules()
 {
-    setUpForm<Ui::MGraphRadicalsOptions>();
-}
-
-void MGraphRadicalsOptions::optionsChanged()
-{
-    updateData(true);
     allowCheckBox("IDC_GIVEGRAPH", G::optProvideBlankGraph, value(G::optGraphTask) != G::domainRangeTask);
     const bool multiplier = value(G::optMultiplierFrequency) != 0;
     allowCheckBox("IDC_NEGATIVE", G::optMultiplierCanBeNegative, multiplier);
     allowCheckBox("IDC_INSIDE", G::optMultiplierInsideRadical, multiplier);
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MGraphRadicalsGenerator::MGraphRadicalsGenerator() : MClassicGenerator(kTable)

@@ -14,15 +14,19 @@
 class MGeometryGraph;
 class MMathList;
 
-class MGraphRadicalsOptions : public MClassicOptions
+namespace Ui {
+class MGraphRadicalsOptions;
+}
+
+class MGraphRadicalsOptions : public MClassicFormOptions<Ui::MGraphRadicalsOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MGraphRadicalsOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MGraphRadicalsGenerator : public MClassicGenerator

@@ -88,15 +88,9 @@ MExpression rootOf(int index, int64_t radicand)
 
 } // namespace
 
-MMultiplyRadicalsOptions::MMultiplyRadicalsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
-{
-    setUpForm<Ui::MMultiplyRadicalsOptions>();
-}
-
 // Medium and Hard keep the radical type.
-void MMultiplyRadicalsOptions::optionsChanged()
+MAfterRules MMultiplyRadicalsOptions::applyDialogRules()
 {
-    updateData(true);
     setRangeText(QString::fromUtf8("\xC2\xB1%1").arg(G::boundOfPosition(value(G::optNumRange))));
     setControlEnabled("IDC_USEABS", value(G::optUseVariables) == 1);
     // Binomial products use square roots only.
@@ -107,7 +101,7 @@ void MMultiplyRadicalsOptions::optionsChanged()
     }
     for (const char* name : kTypeButtons)
         setControlEnabled(name, monomials);
-    updateExamples();
+    return MAfterRules::showSamples;
 }
 
 MMultiplyRadicalsGenerator::MMultiplyRadicalsGenerator() : MClassicGenerator(kTable)

@@ -14,15 +14,19 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-class MMultiplyRadicalsOptions : public MClassicOptions
+namespace Ui {
+class MMultiplyRadicalsOptions;
+}
+
+class MMultiplyRadicalsOptions : public MClassicFormOptions<Ui::MMultiplyRadicalsOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MMultiplyRadicalsOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MMultiplyRadicalsGenerator : public MClassicGenerator

@@ -106,11 +106,6 @@ int scaleStep(int target, const MExpression& x, int bound, int steps, int& solut
 
 } // namespace
 
-MRadicalEquationOptions::MRadicalEquationOptions(QWidget* parent) : MClassicOptions(kTable, parent)
-{
-    setUpForm<Ui::MRadicalEquationOptions>();
-}
-
 bool MRadicalEquationOptions::applyRules(std::vector<qint32>& values)
 {
     bool changed = false;
@@ -126,9 +121,8 @@ bool MRadicalEquationOptions::applyRules(std::vector<qint32>& values)
     return changed;
 }
 
-void MRadicalEquationOptions::updateDependentControls()
+MAfterRules MRadicalEquationOptions::applyDialogRules()
 {
-    updateData(true);
     setRangeText(QString::fromUtf8("\xC2\xB1%1").arg(G::boundOfPosition(value(G::optNumRange))));
     applyRules(values);
     updateData(false);
@@ -136,13 +130,7 @@ void MRadicalEquationOptions::updateDependentControls()
     for (const char* name : {"groupBox_Steps_within_radical", "IDC_ZEROONE", "IDC_ONETWO"})
         setControlEnabled(name, stepsFree);
     setControlEnabled("IDC_ISOLATED", canIsolate(values));
-}
-
-void MRadicalEquationOptions::optionsChanged()
-{
-    updateDependentControls();
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MRadicalEquationGenerator::MRadicalEquationGenerator() : MClassicGenerator(kTable)

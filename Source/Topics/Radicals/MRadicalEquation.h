@@ -14,12 +14,16 @@
 class MEquation;
 class MSolutionSet;
 
-class MRadicalEquationOptions : public MClassicOptions
+namespace Ui {
+class MRadicalEquationOptions;
+}
+
+class MRadicalEquationOptions : public MClassicFormOptions<Ui::MRadicalEquationOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MRadicalEquationOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 
     // The dialog's rules on a record of options: some equation type is always
     // allowed, the steps are one or two when only the binomial shapes are,
@@ -27,11 +31,8 @@ public:
     // True when a value changed.
     static bool applyRules(std::vector<qint32>& values);
 
-public slots:
-    void optionsChanged() override;
-
-private:
-    void updateDependentControls();
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MRadicalEquationGenerator : public MClassicGenerator

@@ -63,12 +63,6 @@ int integerOf(const MExpression& e)
 
 } // namespace
 
-MRationalExponentEquationsOptions::MRationalExponentEquationsOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent)
-{
-    setUpForm<Ui::MRationalExponentEquationsOptions>();
-}
-
 MRationalExponentEquationsGenerator::MRationalExponentEquationsGenerator() : MClassicGenerator(kTable)
 {
     // Directions and title are written by each question.

@@ -15,12 +15,16 @@
 class MMathList;
 class MSolutionSet;
 
-class MRationalExponentEquationsOptions : public MClassicOptions
+namespace Ui {
+class MRationalExponentEquationsOptions;
+}
+
+class MRationalExponentEquationsOptions : public MClassicFormOptions<Ui::MRationalExponentEquationsOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MRationalExponentEquationsOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 };
 
 class MRationalExponentEquationsGenerator : public MClassicGenerator

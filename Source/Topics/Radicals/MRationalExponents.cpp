@@ -71,11 +71,6 @@ MExpression simplifiedQuotient(const MExpression& numerator, const MExpression& 
 
 } // namespace
 
-MRationalExponentsOptions::MRationalExponentsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
-{
-    setUpForm<Ui::MRationalExponentsOptions>();
-}
-
 MRationalExponentsGenerator::MRationalExponentsGenerator() : MClassicGenerator(kTable)
 {
     // Directions and title are written with every question, after its form.

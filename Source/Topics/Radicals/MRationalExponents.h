@@ -13,12 +13,16 @@
 
 class MMathList;
 
-class MRationalExponentsOptions : public MClassicOptions
+namespace Ui {
+class MRationalExponentsOptions;
+}
+
+class MRationalExponentsOptions : public MClassicFormOptions<Ui::MRationalExponentsOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MRationalExponentsOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 };
 
 class MRationalExponentsGenerator : public MClassicGenerator

@@ -62,18 +62,12 @@ constexpr int kPlainAttempts = 30;
 
 } // namespace
 
-MSimplifyRadicalOptions::MSimplifyRadicalOptions(QWidget* parent) : MClassicOptions(kTable, parent)
+MAfterRules MSimplifyRadicalOptions::applyDialogRules()
 {
-    setUpForm<Ui::MSimplifyRadicalOptions>();
-}
-
-void MSimplifyRadicalOptions::optionsChanged()
-{
-    updateData(true);
     setRangeText(QString::fromUtf8("\xC2\xB1%1").arg(G::boundOfPosition(value(G::optNumRange))));
     // The option keeps its value while the box is disabled.
     setControlEnabled("IDC_USEABS", value(G::optVariableCount) != 0);
-    updateExamples();
+    return MAfterRules::showSamples;
 }
 
 MSimplifyRadicalGenerator::MSimplifyRadicalGenerator() : MClassicGenerator(kTable)

@@ -12,15 +12,19 @@
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
 
-class MSimplifyRadicalOptions : public MClassicOptions
+namespace Ui {
+class MSimplifyRadicalOptions;
+}
+
+class MSimplifyRadicalOptions : public MClassicFormOptions<Ui::MSimplifyRadicalOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MSimplifyRadicalOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MSimplifyRadicalGenerator : public MClassicGenerator

@@ -75,19 +75,12 @@ bool equalsEarlierChoice(const MExpQuestion& question, int place, const MExpress
 
 } // namespace
 
-MAddRationalExpOptions::MAddRationalExpOptions(QWidget* parent) : MClassicOptions(kTable, parent)
-{
-    setUpForm<Ui::MAddRationalExpOptions>();
-}
-
 // Like denominators leave no room for a term without one.
-void MAddRationalExpOptions::optionsChanged()
+MAfterRules MAddRationalExpOptions::applyDialogRules()
 {
-    updateData(true);
     setRangeText(QString::fromUtf8("\xC2\xB1%1").arg(rationalSizeBound(value(G::optNumberSize))));
     allowCheckBox("IDC_NODENOM", G::optNoDenominator, value(G::optDenominators) != 0);
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MAddRationalExpGenerator::MAddRationalExpGenerator() : MClassicGenerator(kTable)

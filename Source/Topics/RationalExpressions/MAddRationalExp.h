@@ -13,15 +13,19 @@
 
 class MDistinctChoices;
 
-class MAddRationalExpOptions : public MClassicOptions
+namespace Ui {
+class MAddRationalExpOptions;
+}
+
+class MAddRationalExpOptions : public MClassicFormOptions<Ui::MAddRationalExpOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MAddRationalExpOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MAddRationalExpGenerator : public MClassicGenerator

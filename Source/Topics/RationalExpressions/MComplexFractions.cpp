@@ -57,8 +57,8 @@ bool isZero(const MExpression& e)
 
 } // namespace
 
-MComplexFractionsOptions::MComplexFractionsOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MComplexFractionsOptions>())
+MComplexFractionsOptions::MComplexFractionsOptions(const MOptionTable& table, QWidget* parent)
+    : MClassicOptions(table, parent), ui(std::make_unique<Ui::MComplexFractionsOptions>())
 {
     ui->setupUi(this);
     ui->numRange->setRange(0, 9);
@@ -70,9 +70,8 @@ MComplexFractionsOptions::~MComplexFractionsOptions() = default;
 
 // Without variables there are no binomials: the slider and its labels rest at
 // "None".
-void MComplexFractionsOptions::optionsChanged()
+MAfterRules MComplexFractionsOptions::applyDialogRules()
 {
-    updateData(true);
     setRangeText(QString::number(G::boundOfPosition(value(G::optNumberSize))));
     const bool variables = value(G::optNumVariables) != 0;
     if (!variables) {
@@ -81,8 +80,7 @@ void MComplexFractionsOptions::optionsChanged()
     }
     for (const char* name : {"IDC_BINOMIALCONTENT", "labelAmount", "labelAll", "labelNone"})
         setControlEnabled(name, variables);
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MComplexFractionsGenerator::MComplexFractionsGenerator() : MClassicGenerator(kTable)

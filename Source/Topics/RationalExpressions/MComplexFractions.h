@@ -22,11 +22,11 @@ class MComplexFractionsOptions : public MClassicOptions
     Q_OBJECT
 
 public:
-    explicit MComplexFractionsOptions(QWidget* parent = nullptr);
+    MComplexFractionsOptions(const MOptionTable& table, QWidget* parent);
     ~MComplexFractionsOptions() override;
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 
 private:
     std::unique_ptr<Ui::MComplexFractionsOptions> ui;

@@ -99,24 +99,13 @@ std::string joinedProperties(const std::vector<qint32>& v)
 
 } // namespace
 
-MGraphRationalOptions::MGraphRationalOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MGraphRationalOptions>())
+MAfterRules MGraphRationalOptions::applyDialogRules()
 {
-    ui->setupUi(this);
-    finishSetUp();
-}
-
-MGraphRationalOptions::~MGraphRationalOptions() = default;
-
-void MGraphRationalOptions::optionsChanged()
-{
-    updateData(true);
     G::applyOptionRules(values);
     allowCheckBox("IDC_RANGE", G::askRange, value(G::functionType) == 0);
     ui->IDC_GRAPH->setChecked(value(G::askGraph) != 0);
     setControlEnabled("IDC_PROVIDEGRAPH", value(G::askGraph) != 0);
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MGraphRationalGenerator::MGraphRationalGenerator() : MClassicGenerator(kTable)

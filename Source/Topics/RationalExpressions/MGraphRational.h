@@ -25,19 +25,15 @@ namespace Ui {
 class MGraphRationalOptions;
 }
 
-class MGraphRationalOptions : public MClassicOptions
+class MGraphRationalOptions : public MClassicFormOptions<Ui::MGraphRationalOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MGraphRationalOptions(QWidget* parent = nullptr);
-    ~MGraphRationalOptions() override;
+    using MClassicFormOptions::MClassicFormOptions;
 
-public slots:
-    void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MGraphRationalOptions> ui;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MGraphRationalGenerator : public MClassicGenerator

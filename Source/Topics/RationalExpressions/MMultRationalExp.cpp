@@ -94,17 +94,11 @@ bool equalsEarlierChoice(const MExpQuestion& question, int place, const MMathLis
 
 } // namespace
 
-MMultRationalExpOptions::MMultRationalExpOptions(QWidget* parent) : MClassicOptions(kTable, parent)
+MAfterRules MMultRationalExpOptions::applyDialogRules()
 {
-    setUpForm<Ui::MMultRationalExpOptions>();
-}
-
-void MMultRationalExpOptions::optionsChanged()
-{
-    updateData(true);
     setRangeText(QString::fromUtf8("\xC2\xB1%1")
                      .arg(MDistributivePropGenerator::boundOfPosition(value(G::optNumberSize))));
-    updateExamples();
+    return MAfterRules::showSamples;
 }
 
 MMultRationalExpGenerator::MMultRationalExpGenerator() : MClassicGenerator(kTable)

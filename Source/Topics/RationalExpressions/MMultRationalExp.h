@@ -12,15 +12,19 @@
 #include "Topics/MTopicRegistration.h"
 #include "Topics/RationalExpressions/MRationalFactors.h"
 
-class MMultRationalExpOptions : public MClassicOptions
+namespace Ui {
+class MMultRationalExpOptions;
+}
+
+class MMultRationalExpOptions : public MClassicFormOptions<Ui::MMultRationalExpOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MMultRationalExpOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MMultRationalExpGenerator : public MClassicGenerator

@@ -87,17 +87,10 @@ bool integerValueAt(const MExpression& p, int x, double& out)
 
 } // namespace
 
-MRationalEquationsOptions::MRationalEquationsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
+MAfterRules MRationalEquationsOptions::applyDialogRules()
 {
-    setUpForm<Ui::MRationalEquationsOptions>();
-}
-
-void MRationalEquationsOptions::optionsChanged()
-{
-    updateData(true);
     setRangeText(QString::fromUtf8("\xC2\xB1%1").arg(rationalSizeBound(value(G::optNumberSize))));
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MRationalEquationsGenerator::MRationalEquationsGenerator() : MClassicGenerator(kTable)

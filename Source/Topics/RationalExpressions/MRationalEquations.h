@@ -14,15 +14,19 @@
 
 class MEquation;
 
-class MRationalEquationsOptions : public MClassicOptions
+namespace Ui {
+class MRationalEquationsOptions;
+}
+
+class MRationalEquationsOptions : public MClassicFormOptions<Ui::MRationalEquationsOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MRationalEquationsOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MRationalEquationsGenerator : public MClassicGenerator

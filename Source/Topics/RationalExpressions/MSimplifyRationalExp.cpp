@@ -75,17 +75,11 @@ void multiplyEitherByX(MExpression& n, MExpression& d, const MExpression& x)
 
 } // namespace
 
-MSimplifyRationalExpOptions::MSimplifyRationalExpOptions(QWidget* parent) : MClassicOptions(kTable, parent)
+MAfterRules MSimplifyRationalExpOptions::applyDialogRules()
 {
-    setUpForm<Ui::MSimplifyRationalExpOptions>();
-}
-
-void MSimplifyRationalExpOptions::optionsChanged()
-{
-    updateData(true);
     setRangeText(QString::fromUtf8("\xC2\xB1%1")
                      .arg(MDistributivePropGenerator::boundOfPosition(value(G::optNumberSize))));
-    updateExamples();
+    return MAfterRules::showSamples;
 }
 
 MSimplifyRationalExpGenerator::MSimplifyRationalExpGenerator() : MClassicGenerator(kTable)

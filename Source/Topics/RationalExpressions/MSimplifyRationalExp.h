@@ -11,15 +11,19 @@
 #include "Topics/RationalExpressions/MRationalFactors.h"
 #include "Topics/MTopicRegistration.h"
 
-class MSimplifyRationalExpOptions : public MClassicOptions
+namespace Ui {
+class MSimplifyRationalExpOptions;
+}
+
+class MSimplifyRationalExpOptions : public MClassicFormOptions<Ui::MSimplifyRationalExpOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MSimplifyRationalExpOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MSimplifyRationalExpGenerator : public MClassicGenerator

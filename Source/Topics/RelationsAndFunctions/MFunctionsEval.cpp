@@ -95,9 +95,8 @@ MFunctionsEvalZtOptions::MFunctionsEvalZtOptions(QWidget* parent)
 
 MFunctionsEvalZtOptions::~MFunctionsEvalZtOptions() = default;
 
-void MFunctionsEvalZtOptions::optionsChanged()
+MAfterRules MFunctionsEvalZtOptions::applyDialogRules()
 {
-    updateData(true);
     if (!flag(relationLine) && !flag(relationLineWithBend) && !flag(relationParabola))
         ui->checkBoxRelationLine->setChecked(true);
     const bool graphing = value(complexity) == G::graphDiscreteDomain || value(complexity) == G::graphWhole;
@@ -106,8 +105,7 @@ void MFunctionsEvalZtOptions::optionsChanged()
                                     static_cast<QAbstractButton*>(ui->radioButtonNumberFormatDecimals)})
         button->setEnabled(!graphing);
     ui->checkBoxProvideGraph->setEnabled(graphing);
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MFunctionsEvalZtGenerator::MFunctionsEvalZtGenerator()

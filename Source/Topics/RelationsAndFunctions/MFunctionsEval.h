@@ -37,8 +37,8 @@ public:
     explicit MFunctionsEvalZtOptions(QWidget* parent = nullptr);
     ~MFunctionsEvalZtOptions() override;
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 
 private:
     std::unique_ptr<Ui::MFunctionsEvalZtOptions> ui;

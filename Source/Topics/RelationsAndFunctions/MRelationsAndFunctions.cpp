@@ -153,9 +153,8 @@ void MRelationsAndFunctionsZtOptions::exchangeOptions(MDataExchange& dx)
         setValue(pairCount, count);
 }
 
-void MRelationsAndFunctionsZtOptions::optionsChanged()
+MAfterRules MRelationsAndFunctionsZtOptions::applyDialogRules()
 {
-    updateData(true);
     const int representations[] = {representAsTable, representAsPairs, representAsGraph,
                                    representAsMappingDiagram};
     for (int i = 0; i < 4; ++i)
@@ -175,8 +174,7 @@ void MRelationsAndFunctionsZtOptions::optionsChanged()
     }
     ui->checkBoxProvideGraph->setEnabled(flag(representAsGraph));
     ui->checkBoxTablesHorizontal->setEnabled(flag(representAsTable) || value(given) == givenTable);
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MRelationsAndFunctionsZtGenerator::MRelationsAndFunctionsZtGenerator()

@@ -47,8 +47,8 @@ public:
 
     void exchangeOptions(MDataExchange& dx) override;
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 
 private:
     std::unique_ptr<Ui::MRelationsAndFunctionsZtOptions> ui;

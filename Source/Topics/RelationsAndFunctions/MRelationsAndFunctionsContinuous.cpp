@@ -96,9 +96,8 @@ MRelationsAndFunctionsContinuousZtOptions::MRelationsAndFunctionsContinuousZtOpt
 
 MRelationsAndFunctionsContinuousZtOptions::~MRelationsAndFunctionsContinuousZtOptions() = default;
 
-void MRelationsAndFunctionsContinuousZtOptions::optionsChanged()
+MAfterRules MRelationsAndFunctionsContinuousZtOptions::applyDialogRules()
 {
-    updateData(true);
     const bool unbounded = value(domainRangeExtent) == 1 || value(domainRangeExtent) == 2;
     allowCheckBox(shapeEllipse, !unbounded);
     allowCheckBox(shapeZigZag, !unbounded);
@@ -112,8 +111,7 @@ void MRelationsAndFunctionsContinuousZtOptions::optionsChanged()
     }
     ui->radioButtonNotationInequality->setEnabled(value(complexity) != 0);
     ui->radioButtonNotationInterval->setEnabled(value(complexity) != 0);
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MRelationsAndFunctionsContinuousZtGenerator::MRelationsAndFunctionsContinuousZtGenerator()

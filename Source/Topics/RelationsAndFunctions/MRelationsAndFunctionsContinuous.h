@@ -43,8 +43,8 @@ public:
     explicit MRelationsAndFunctionsContinuousZtOptions(QWidget* parent = nullptr);
     ~MRelationsAndFunctionsContinuousZtOptions() override;
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 
 private:
     std::unique_ptr<Ui::MRelationsAndFunctionsContinuousZtOptions> ui;

@@ -40,7 +40,7 @@ TEST_F(Factor, DefaultsPresetsAndTheDialogsOwnStart)
     EXPECT_EQ(set->options, (std::vector<qint32>{0, 2, 1, 1, 1, 0, 0, 0, 1, 0, 1, 0}));
     EXPECT_EQ(set->directions, CString("Factor each completely."));
     EXPECT_EQ(set->description, CString("Factoring Quadratics"));
-    MFactorOptions own;
+    MFactorOptions own(set->optionTable(), nullptr);
     EXPECT_EQ(own.values, (std::vector<qint32>{0, 2, 0, 1, 1, 0, 0, 0, 0, 0, 1, 0}));
     EXPECT_EQ(own.windowTitle(), QString("Factoring Quadratic Expressions"));
     auto* dialog = set->classicDialog();
