@@ -89,9 +89,9 @@ TEST_F(CustomQuestionSet, StoresAndLoadsByteForByte)
     QBuffer input;
     input.setData(saved.data());
     ASSERT_TRUE(reopened.loadFromDevice(&input));
-    QBuffer again;
-    ASSERT_TRUE(reopened.saveToDevice(&again));
-    EXPECT_EQ(again.data(), saved.data());
+    // The canonical bytes leave out the time of the save, which two saves a
+    // second apart would not share.
+    EXPECT_EQ(reopened.canonicalBytes(), doc.canonicalBytes());
 }
 
 // Each record from a newer version or beyond a limit is refused.
