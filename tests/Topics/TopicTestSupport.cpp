@@ -23,6 +23,7 @@
 #include "Common/ObjectModel/MException.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Toolkit/MRandomChoices.h"
+#include "CpuTimer.h"
 #include "TestPictures.h"
 #include "Topics/MTopicRegistration.h"
 
@@ -84,6 +85,19 @@ std::unique_ptr<MExpQuestion> questionFromSeed(MGenerator& set, unsigned int see
 {
     seedRandom(seed);
     return std::unique_ptr<MExpQuestion>(static_cast<MExpQuestion*>(set.generateQuestion()));
+}
+
+double slowestQuestionMs(MGenerator& set, int count)
+{
+    double slowest = 0.0;
+    for (int n = 0; n < count; ++n) {
+        const CpuTimer timer;
+        const std::unique_ptr<MQuestion> made(set.makeQuestion());
+        if (!made)
+            return -1.0;
+        slowest = std::max(slowest, timer.elapsedMs());
+    }
+    return slowest;
 }
 
 QByteArray storedQuestionFromSeed(MGenerator& generator, unsigned int seed)
@@ -179,7 +193,8 @@ void expectEveryQuestionInked(const QuestionPage& page, int count)
     EXPECT_TRUE(page.missing.empty()) << page.missing.size() << " questions missing";
     ASSERT_EQ(static_cast<int>(page.questions.size()), count);
     for (int i = 0; i < count; ++i)
-        EXPECT_GT(pixelsWhere(page.image, page.questions[i], isInk), 50) << "question " << i + 1 << " drew nothing";
+        EXPECT_GT(pixelsWhere(page.image, page.questions[i], isInk), 50)
+            << "question " << i + 1 << " drew nothing";
 }
 
 int redInkOf(const QuestionPage& page, int question)
