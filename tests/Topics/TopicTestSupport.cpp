@@ -23,6 +23,7 @@
 #include "Common/ObjectModel/MException.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Toolkit/MRandomChoices.h"
+#include "CpuTimer.h"
 #include "TestPictures.h"
 #include "Topics/MTopicRegistration.h"
 
@@ -84,6 +85,19 @@ std::unique_ptr<MExpQuestion> questionFromSeed(MGenerator& set, unsigned int see
 {
     seedRandom(seed);
     return std::unique_ptr<MExpQuestion>(static_cast<MExpQuestion*>(set.generateQuestion()));
+}
+
+double slowestQuestionMs(MGenerator& set, int count)
+{
+    double slowest = 0.0;
+    for (int n = 0; n < count; ++n) {
+        const CpuTimer timer;
+        const std::unique_ptr<MQuestion> made(set.makeQuestion());
+        if (!made)
+            return -1.0;
+        slowest = std::max(slowest, timer.elapsedMs());
+    }
+    return slowest;
 }
 
 QByteArray storedQuestionFromSeed(MGenerator& generator, unsigned int seed)

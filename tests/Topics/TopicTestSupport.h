@@ -38,6 +38,10 @@ std::vector<qint32> storedTrailingInts(MGenerator& set, int count);
 // The question the set generates right after the generator is seeded; null
 // when the set gave up.
 std::unique_ptr<MExpQuestion> questionFromSeed(MGenerator& set, unsigned int seed);
+// The processor time, in milliseconds, of the slowest of count questions the
+// set makes one after another from the random generator as it stands; -1
+// when one of them was not made.
+double slowestQuestionMs(MGenerator& set, int count);
 // The question the generator makes (as the program does, retries included)
 // right after the generator, the shuffles and the small-favouring draw are
 // all seeded, as stored; empty when it gave up.

@@ -4,7 +4,6 @@
 // generation, the directions of each operation, the shown form with and
 // without parentheses, and the drawn monomials.
 
-#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -255,13 +254,8 @@ TEST_F(AddPolynomial, ChoicesOfLongFractionSumsAreToldApartQuickly)
 {
     use({0, 4, 1, 0, 0, 1, 1, 0, 1, 2, 3});
     seedRandom(9);
-    double slowest = 0.0;
-    for (int n = 0; n < 30; ++n) {
-        const CpuTimer timer;
-        std::unique_ptr<MQuestion> q(set->makeQuestion());
-        slowest = std::max(slowest, timer.elapsedMs());
-        ASSERT_TRUE(q) << n;
-    }
+    const double slowest = slowestQuestionMs(*set, 30);
+    EXPECT_GE(slowest, 0.0);
     EXPECT_LT(slowest, 60.0 * kCpuTimeBuildFactor);
 }
 

@@ -2,7 +2,6 @@
 // against their options (bound, leading sign, conjugates, squares), the
 // signature and the wrong choices.
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -66,13 +65,8 @@ TEST_F(MultiplyPoly, ChoicesOfLongProductsAreToldApartQuickly)
 {
     use({1, 4, 1, 0, 0, 0, 2, 1, 0});
     seedRandom(9);
-    double slowest = 0.0;
-    for (int n = 0; n < 80; ++n) {
-        const CpuTimer timer;
-        std::unique_ptr<MQuestion> q(set->makeQuestion());
-        slowest = std::max(slowest, timer.elapsedMs());
-        ASSERT_TRUE(q) << n;
-    }
+    const double slowest = slowestQuestionMs(*set, 80);
+    EXPECT_GE(slowest, 0.0);
     EXPECT_LT(slowest, 35.0 * kCpuTimeBuildFactor);
 }
 
