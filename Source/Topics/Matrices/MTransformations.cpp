@@ -75,9 +75,9 @@ bool sameImages(const QVector<MPoint>& a, const QVector<MPoint>& b, bool inOrder
     if (a.size() != b.size())
         return false;
     for (int k = 0; k < a.size(); ++k) {
-        const bool found = inOrder ? samePoint(a[k], b[k])
-                                   : std::any_of(b.begin(), b.end(),
-                                                 [&](const MPoint& p) { return samePoint(a[k], p); });
+        const bool found =
+            inOrder ? samePoint(a[k], b[k])
+                    : std::any_of(b.begin(), b.end(), [&](const MPoint& p) { return samePoint(a[k], p); });
         if (!found)
             return false;
     }
