@@ -12,7 +12,6 @@
 
 #include <initializer_list>
 #include <memory>
-#include <type_traits>
 #include <vector>
 
 #include <QPointer>
@@ -47,15 +46,6 @@ public:
     std::vector<qint32> values;
 
 protected:
-    // What the constructor of a topic's dialog does when it keeps nothing of
-    // its form: builds the form (the controls are found by their object
-    // names), then finishSetUp.
-    template <class Form> void setUpForm()
-    {
-        Form form;
-        form.setupUi(this);
-        finishSetUp();
-    }
     // The topic's constructor calls this after setupUi: the sliders of the
     // table get the range of their fields, and the common controls are set up.
     void finishSetUp();
@@ -137,13 +127,8 @@ protected:
     // same name, which builds the dialogs of the other families.
     template <class Options> Options* newTopicDialog() const
     {
-        if (MGenerator::makingCopyWithoutDialog())
-            return nullptr;
-        // A dialog that still names its table itself takes the parent alone.
-        if constexpr (std::is_constructible_v<Options, const MOptionTable&, QWidget*>)
-            return new Options(m_table, generationDialogParent());
-        else
-            return new Options(generationDialogParent());
+        return MGenerator::makingCopyWithoutDialog() ? nullptr
+                                                     : new Options(m_table, generationDialogParent());
     }
 
     void joinDialog(MClassicOptions* dialog, MGenerator* generator);

@@ -86,8 +86,8 @@ const MSequenceTopicTexts kTexts = {
 
 } // namespace
 
-MArithmeticSequencesOptions::MArithmeticSequencesOptions(QWidget* parent)
-    : MSequenceTopicOptions(kTable, G::optState, parent),
+MArithmeticSequencesOptions::MArithmeticSequencesOptions(const MOptionTable& table, QWidget* parent)
+    : MSequenceTopicOptions(table, G::optState, parent),
       ui(std::make_unique<Ui::MArithmeticSequencesOptions>())
 {
     ui->setupUi(this);

@@ -20,7 +20,7 @@ class MArithmeticSequencesOptions : public MSequenceTopicOptions
     Q_OBJECT
 
 public:
-    explicit MArithmeticSequencesOptions(QWidget* parent = nullptr);
+    MArithmeticSequencesOptions(const MOptionTable& table, QWidget* parent);
     ~MArithmeticSequencesOptions() override;
 
 private:

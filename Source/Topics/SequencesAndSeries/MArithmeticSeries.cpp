@@ -66,8 +66,8 @@ MEquation firstTermEquation(const MExpression& value)
 
 } // namespace
 
-MArithmeticSeriesOptions::MArithmeticSeriesOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MArithmeticSeriesOptions>())
+MArithmeticSeriesOptions::MArithmeticSeriesOptions(const MOptionTable& table, QWidget* parent)
+    : MClassicOptions(table, parent), ui(std::make_unique<Ui::MArithmeticSeriesOptions>())
 {
     ui->setupUi(this);
     fillComboItems(*this, "IDC_EVALCOMBO", kEvaluateItems, 5);
@@ -77,14 +77,12 @@ MArithmeticSeriesOptions::MArithmeticSeriesOptions(QWidget* parent)
 
 MArithmeticSeriesOptions::~MArithmeticSeriesOptions() = default;
 
-void MArithmeticSeriesOptions::optionsChanged()
+MAfterRules MArithmeticSeriesOptions::applyDialogRules()
 {
-    updateData(true);
     const bool length = value(G::optQuestionKind) == G::kindLength;
     setControlEnabled("IDC_EVALCOMBO", !length);
     setControlEnabled("IDC_LENCOMBO", length);
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MArithmeticSeriesGenerator::MArithmeticSeriesGenerator() : MClassicGenerator(kTable)

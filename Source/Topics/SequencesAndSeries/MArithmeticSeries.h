@@ -25,11 +25,11 @@ class MArithmeticSeriesOptions : public MClassicOptions
     Q_OBJECT
 
 public:
-    explicit MArithmeticSeriesOptions(QWidget* parent = nullptr);
+    MArithmeticSeriesOptions(const MOptionTable& table, QWidget* parent);
     ~MArithmeticSeriesOptions() override;
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 
 private:
     std::unique_ptr<Ui::MArithmeticSeriesOptions> ui;

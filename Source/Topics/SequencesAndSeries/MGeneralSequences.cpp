@@ -73,14 +73,8 @@ const double kLargestTerm = 800000;
 
 } // namespace
 
-MGeneralSequencesOptions::MGeneralSequencesOptions(QWidget* parent) : MClassicOptions(kTable, parent)
+MAfterRules MGeneralSequencesOptions::applyDialogRules()
 {
-    setUpForm<Ui::MGeneralSequencesOptions>();
-}
-
-void MGeneralSequencesOptions::optionsChanged()
-{
-    updateData(true);
     if (MGeneralSequencesGenerator::applyKindRules(values))
         updateData(false);
     const bool formulaGiven = value(G::optGiven) >= 1;
@@ -88,8 +82,7 @@ void MGeneralSequencesOptions::optionsChanged()
     setControlEnabled("IDC_RECURSIVE", !formulaGiven);
     setControlEnabled("IDC_NEXT3", !formulaGiven);
     setControlEnabled("IDC_FIRSTFOUR", formulaGiven);
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MGeneralSequencesGenerator::MGeneralSequencesGenerator() : MClassicGenerator(kTable)

@@ -17,15 +17,19 @@
 
 class MMathList;
 
-class MGeneralSequencesOptions : public MClassicOptions
+namespace Ui {
+class MGeneralSequencesOptions;
+}
+
+class MGeneralSequencesOptions : public MClassicFormOptions<Ui::MGeneralSequencesOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MGeneralSequencesOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MGeneralSequencesGenerator : public MClassicGenerator

@@ -62,19 +62,12 @@ MExpression number(int n)
 
 } // namespace
 
-MGeneralSeriesOptions::MGeneralSeriesOptions(QWidget* parent) : MClassicOptions(kTable, parent)
+MAfterRules MGeneralSeriesOptions::applyDialogRules()
 {
-    setUpForm<Ui::MGeneralSeriesOptions>();
-}
-
-void MGeneralSeriesOptions::optionsChanged()
-{
-    updateData(true);
     const bool evaluate = value(G::optQuestionKind) == G::kindEvaluate;
     setControlEnabled("IDC_LINEAR", evaluate);
     setControlEnabled("IDC_QUADRATIC", evaluate);
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MGeneralSeriesGenerator::MGeneralSeriesGenerator() : MClassicGenerator(kTable)

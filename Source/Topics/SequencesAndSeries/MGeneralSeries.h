@@ -14,15 +14,19 @@
 
 class MMathList;
 
-class MGeneralSeriesOptions : public MClassicOptions
+namespace Ui {
+class MGeneralSeriesOptions;
+}
+
+class MGeneralSeriesOptions : public MClassicFormOptions<Ui::MGeneralSeriesOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MGeneralSeriesOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MGeneralSeriesGenerator : public MClassicGenerator

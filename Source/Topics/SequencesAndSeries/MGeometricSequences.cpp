@@ -86,8 +86,8 @@ const double kLargestTerm = 1000000;
 
 } // namespace
 
-MGeometricSequencesOptions::MGeometricSequencesOptions(QWidget* parent)
-    : MSequenceTopicOptions(kTable, G::optState, parent),
+MGeometricSequencesOptions::MGeometricSequencesOptions(const MOptionTable& table, QWidget* parent)
+    : MSequenceTopicOptions(table, G::optState, parent),
       ui(std::make_unique<Ui::MGeometricSequencesOptions>())
 {
     ui->setupUi(this);

@@ -20,7 +20,7 @@ class MGeometricSequencesOptions : public MSequenceTopicOptions
     Q_OBJECT
 
 public:
-    explicit MGeometricSequencesOptions(QWidget* parent = nullptr);
+    MGeometricSequencesOptions(const MOptionTable& table, QWidget* parent);
     ~MGeometricSequencesOptions() override;
 
 private:

@@ -91,8 +91,8 @@ MEquation termEquation(int k, const MExpression& value)
 
 } // namespace
 
-MGeometricSeriesOptions::MGeometricSeriesOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MGeometricSeriesOptions>())
+MGeometricSeriesOptions::MGeometricSeriesOptions(const MOptionTable& table, QWidget* parent)
+    : MClassicOptions(table, parent), ui(std::make_unique<Ui::MGeometricSeriesOptions>())
 {
     ui->setupUi(this);
     fillComboItems(*this, "IDC_EVALCOMBO", kFiniteItems, 6);
@@ -104,15 +104,13 @@ MGeometricSeriesOptions::MGeometricSeriesOptions(QWidget* parent)
 
 MGeometricSeriesOptions::~MGeometricSeriesOptions() = default;
 
-void MGeometricSeriesOptions::optionsChanged()
+MAfterRules MGeometricSeriesOptions::applyDialogRules()
 {
-    updateData(true);
     const int kind = value(G::optQuestionKind);
     for (int k = 0; k < 4; ++k)
         setControlEnabled(kCombos[k], k == kind);
     allowCheckBox("IDC_INTEGER", G::optIntegers, kind <= G::kindLength);
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MGeometricSeriesGenerator::MGeometricSeriesGenerator() : MClassicGenerator(kTable)

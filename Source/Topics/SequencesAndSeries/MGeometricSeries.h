@@ -26,11 +26,11 @@ class MGeometricSeriesOptions : public MClassicOptions
     Q_OBJECT
 
 public:
-    explicit MGeometricSeriesOptions(QWidget* parent = nullptr);
+    MGeometricSeriesOptions(const MOptionTable& table, QWidget* parent);
     ~MGeometricSeriesOptions() override;
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 
 private:
     std::unique_ptr<Ui::MGeometricSeriesOptions> ui;

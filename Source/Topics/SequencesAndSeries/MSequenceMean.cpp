@@ -48,18 +48,11 @@ const double kLargestKnownTerm = 10000;
 
 } // namespace
 
-MSequenceMeanOptions::MSequenceMeanOptions(QWidget* parent) : MClassicOptions(kTable, parent)
+MAfterRules MSequenceMeanOptions::applyDialogRules()
 {
-    setUpForm<Ui::MSequenceMeanOptions>();
-}
-
-void MSequenceMeanOptions::optionsChanged()
-{
-    updateData(true);
     if (MSequenceMeanGenerator::keepOneMissingCount(values))
         updateData(false);
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MSequenceMeanGenerator::MSequenceMeanGenerator() : MClassicGenerator(kTable)

@@ -15,15 +15,19 @@
 
 class MMathList;
 
-class MSequenceMeanOptions : public MClassicOptions
+namespace Ui {
+class MSequenceMeanOptions;
+}
+
+class MSequenceMeanOptions : public MClassicFormOptions<Ui::MSequenceMeanOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MSequenceMeanOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MSequenceMeanGenerator : public MClassicGenerator

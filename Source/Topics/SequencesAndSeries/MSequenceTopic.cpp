@@ -109,9 +109,8 @@ void MSequenceTopicOptions::finishSequenceSetUp(const char* const givenItems[7])
     finishSetUp();
 }
 
-void MSequenceTopicOptions::optionsChanged()
+MAfterRules MSequenceTopicOptions::applyDialogRules()
 {
-    updateData(true);
     const int given = value(kGivenOption);
     bool any = false;
     for (int p = 0; p < sequencePartCount; ++p) {
@@ -122,8 +121,7 @@ void MSequenceTopicOptions::optionsChanged()
         setValue(m_firstPart + fallbackPart(given), 1);
         updateData(false);
     }
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MSequenceTopicGenerator::MSequenceTopicGenerator(const MOptionTable& table, const MSequenceTopicTexts& texts,

@@ -75,12 +75,10 @@ class MSequenceTopicOptions : public MClassicOptions
 public:
     MSequenceTopicOptions(const MOptionTable& table, int firstPart, QWidget* parent);
 
-public slots:
-    void optionsChanged() override;
-
 protected:
     // After setupUi: the given forms, then the frame's set-up.
     void finishSequenceSetUp(const char* const givenItems[7]);
+    MAfterRules applyDialogRules() override;
 
 private:
     int m_firstPart;

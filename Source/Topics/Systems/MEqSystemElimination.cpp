@@ -167,17 +167,10 @@ bool placeSolution(MSystemCoefficients& s, int n, bool special, bool fit)
 
 } // namespace
 
-MEqSystemEliminationOptions::MEqSystemEliminationOptions(QWidget* parent) : MClassicOptions(kTable, parent)
+MAfterRules MEqSystemEliminationOptions::applyDialogRules()
 {
-    setUpForm<Ui::MEqSystemEliminationOptions>();
-}
-
-void MEqSystemEliminationOptions::optionsChanged()
-{
-    updateData(true);
     setRangeText(QString::fromUtf8("±%1").arg(G::numberSizeBound(value(G::optNumberSize))));
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MEqSystemEliminationGenerator::MEqSystemEliminationGenerator() : MEqSystemGenerator(kTable)

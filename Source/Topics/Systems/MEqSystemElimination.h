@@ -14,14 +14,19 @@
 
 class MMathList;
 
-class MEqSystemEliminationOptions : public MClassicOptions
+namespace Ui {
+class MEqSystemEliminationOptions;
+}
+
+class MEqSystemEliminationOptions : public MClassicFormOptions<Ui::MEqSystemEliminationOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MEqSystemEliminationOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MEqSystemEliminationGenerator : public MEqSystemGenerator

@@ -71,11 +71,6 @@ MPlaneKey planeKey(int r)
 
 } // namespace
 
-MEqSystemGraphingOptions::MEqSystemGraphingOptions(QWidget* parent) : MClassicOptions(kTable, parent)
-{
-    setUpForm<Ui::MEqSystemGraphingOptions>();
-}
-
 MEqSystemGraphingGenerator::MEqSystemGraphingGenerator() : MEqSystemGenerator(kTable)
 {
     attachDialog(newTopicDialog<MEqSystemGraphingOptions>(), "SET DIRECTIONS BASED ON p_bXOnly",

@@ -15,12 +15,16 @@
 class MLinearEquation;
 class MMathList;
 
-class MEqSystemGraphingOptions : public MClassicOptions
+namespace Ui {
+class MEqSystemGraphingOptions;
+}
+
+class MEqSystemGraphingOptions : public MClassicFormOptions<Ui::MEqSystemGraphingOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MEqSystemGraphingOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 };
 
 class MEqSystemGraphingGenerator : public MEqSystemGenerator

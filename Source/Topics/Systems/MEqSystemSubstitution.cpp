@@ -74,19 +74,12 @@ MMathObject shownEquation(const MLinearEquation& line, bool solvedForY)
 
 } // namespace
 
-MEqSystemSubstitutionOptions::MEqSystemSubstitutionOptions(QWidget* parent) : MClassicOptions(kTable, parent)
+MAfterRules MEqSystemSubstitutionOptions::applyDialogRules()
 {
-    setUpForm<Ui::MEqSystemSubstitutionOptions>();
-}
-
-void MEqSystemSubstitutionOptions::optionsChanged()
-{
-    updateData(true);
     setRangeText(QString::fromUtf8("±%1").arg(
         MEqSystemEliminationGenerator::numberSizeBound(value(G::optNumberSize))));
     allowCheckBox("IDC_INCLUDESPECIAL", G::optIncludeSpecial, value(G::optComplexity) != G::bothSolved);
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MEqSystemSubstitutionGenerator::MEqSystemSubstitutionGenerator() : MEqSystemGenerator(kTable)

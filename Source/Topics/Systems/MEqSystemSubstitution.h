@@ -12,14 +12,19 @@
 
 class MMathList;
 
-class MEqSystemSubstitutionOptions : public MClassicOptions
+namespace Ui {
+class MEqSystemSubstitutionOptions;
+}
+
+class MEqSystemSubstitutionOptions : public MClassicFormOptions<Ui::MEqSystemSubstitutionOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MEqSystemSubstitutionOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MEqSystemSubstitutionGenerator : public MEqSystemGenerator

@@ -68,11 +68,6 @@ MMathObject shownInequality(const MLinearInequality& q, int form)
 
 } // namespace
 
-MInequalitySystemsOptions::MInequalitySystemsOptions(QWidget* parent) : MClassicOptions(kTable, parent)
-{
-    setUpForm<Ui::MInequalitySystemsOptions>();
-}
-
 MInequalitySystemsGenerator::MInequalitySystemsGenerator() : MClassicGenerator(kTable)
 {
     attachDialog(newTopicDialog<MInequalitySystemsOptions>(),

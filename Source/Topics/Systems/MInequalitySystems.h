@@ -16,12 +16,16 @@ class MExpQuestion;
 class MGeometryGraph;
 class MMathList;
 
-class MInequalitySystemsOptions : public MClassicOptions
+namespace Ui {
+class MInequalitySystemsOptions;
+}
+
+class MInequalitySystemsOptions : public MClassicFormOptions<Ui::MInequalitySystemsOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MInequalitySystemsOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 };
 
 class MInequalitySystemsGenerator : public MClassicGenerator

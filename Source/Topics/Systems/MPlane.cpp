@@ -71,20 +71,13 @@ MMathList traceLine(const char* name, int p, const char* u, int q, const char* v
 
 } // namespace
 
-MPlaneOptions::MPlaneOptions(QWidget* parent) : MClassicOptions(kTable, parent)
+MAfterRules MPlaneOptions::applyDialogRules()
 {
-    setUpForm<Ui::MPlaneOptions>();
-}
-
-void MPlaneOptions::optionsChanged()
-{
-    updateData(true);
     if (value(G::optMultipleChoice) == 1)
         allowCheckBox("IDC_PROVIDEGRAPH", G::optProvideGraph, false);
     else
         setControlEnabled("IDC_PROVIDEGRAPH", value(G::optComplexity) != G::intercepts);
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MPlaneGenerator::MPlaneGenerator() : MClassicGenerator(kTable)

@@ -12,15 +12,19 @@
 class M3DGraph;
 class MMathList;
 
-class MPlaneOptions : public MClassicOptions
+namespace Ui {
+class MPlaneOptions;
+}
+
+class MPlaneOptions : public MClassicFormOptions<Ui::MPlaneOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MPlaneOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MPlaneGenerator : public MClassicGenerator

@@ -71,14 +71,8 @@ void appendPart(CString& text, const char* negative, const char* positive, int v
 
 } // namespace
 
-MPointsIn3DOptions::MPointsIn3DOptions(QWidget* parent) : MClassicOptions(kTable, parent)
+MAfterRules MPointsIn3DOptions::applyDialogRules()
 {
-    setUpForm<Ui::MPointsIn3DOptions>();
-}
-
-void MPointsIn3DOptions::optionsChanged()
-{
-    updateData(true);
     const bool styles = value(G::optComplexity) != G::describe;
     for (const char* style : {"IDC_STYLE1", "IDC_STYLE2", "IDC_STYLE3"})
         setControlEnabled(style, styles);
@@ -86,8 +80,7 @@ void MPointsIn3DOptions::optionsChanged()
         allowCheckBox("IDC_PROVIDEGRAPH", G::optProvideGraph, false);
     else
         setControlEnabled("IDC_PROVIDEGRAPH", value(G::optComplexity) == G::plot);
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MPointsIn3DGenerator::MPointsIn3DGenerator() : MClassicGenerator(kTable)

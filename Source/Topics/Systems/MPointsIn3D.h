@@ -12,15 +12,19 @@
 class M3DGraph;
 class MMathList;
 
-class MPointsIn3DOptions : public MClassicOptions
+namespace Ui {
+class MPointsIn3DOptions;
+}
+
+class MPointsIn3DOptions : public MClassicFormOptions<Ui::MPointsIn3DOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MPointsIn3DOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MPointsIn3DGenerator : public MClassicGenerator

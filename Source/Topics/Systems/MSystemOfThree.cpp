@@ -96,8 +96,8 @@ const MTopicTexts kMTopicTexts[4] = {
 
 } // namespace
 
-MSystemOfThreeOptions::MSystemOfThreeOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MSystemOfThreeOptions>())
+MSystemOfThreeOptions::MSystemOfThreeOptions(const MOptionTable& table, QWidget* parent)
+    : MClassicOptions(table, parent), ui(std::make_unique<Ui::MSystemOfThreeOptions>())
 {
     ui->setupUi(this);
     ui->numRange->setRange(0, 10);
@@ -106,16 +106,8 @@ MSystemOfThreeOptions::MSystemOfThreeOptions(QWidget* parent)
 
 MSystemOfThreeOptions::~MSystemOfThreeOptions() = default;
 
-void MSystemOfThreeOptions::optionsChanged()
+MAfterRules MSystemOfThreeOptions::applyDialogRules()
 {
-    updateControls();
-    updateData(true);
-    updateExamples();
-}
-
-void MSystemOfThreeOptions::updateControls()
-{
-    updateData(true);
     setRangeText(QString::number(G::largestNumber(value(G::optSize))));
     const int method = std::clamp(value(G::optMethod), 0, 3);
     QAbstractButton* buttons[3] = {ui->IDC_EASYCOMPLEXITY, ui->IDC_MEDIUMCOMPLEXITY, ui->IDC_HARDCOMPLEXITY};
@@ -128,6 +120,7 @@ void MSystemOfThreeOptions::updateControls()
     ui->IDC_GIVETYPE2->setEnabled(answers != G::decimals);
     ui->IDC_GIVETYPE3->setEnabled(answers != G::fractions);
     updateData(false);
+    return MAfterRules::readControlsAgain;
 }
 
 MSystemOfThreeGenerator::MSystemOfThreeGenerator() : MClassicGenerator(kTable)

@@ -23,17 +23,15 @@ class MSystemOfThreeOptions : public MClassicOptions
     Q_OBJECT
 
 public:
-    explicit MSystemOfThreeOptions(QWidget* parent = nullptr);
+    MSystemOfThreeOptions(const MOptionTable& table, QWidget* parent);
     ~MSystemOfThreeOptions() override;
 
-public slots:
-    void optionsChanged() override;
-
-private:
+protected:
     // The range label, the complexity captions of the method and the
     // enabling rules of the check boxes and the question-contains buttons.
-    void updateControls();
+    MAfterRules applyDialogRules() override;
 
+private:
     std::unique_ptr<Ui::MSystemOfThreeOptions> ui;
 };
 

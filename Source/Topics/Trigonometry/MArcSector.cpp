@@ -76,11 +76,6 @@ MPoint onCircle(double degrees, double r)
 
 } // namespace
 
-MArcSectorOptions::MArcSectorOptions(QWidget* parent) : MClassicOptions(kTable, parent)
-{
-    setUpForm<Ui::MArcSectorOptions>();
-}
-
 MArcSectorGenerator::MArcSectorGenerator() : MClassicGenerator(kTable)
 {
     attachDialog(newTopicDialog<MArcSectorOptions>(), kDirectionsNotSet, "DESCRIPTION NOT SET",

@@ -12,12 +12,16 @@
 
 class MMathList;
 
-class MArcSectorOptions : public MClassicOptions
+namespace Ui {
+class MArcSectorOptions;
+}
+
+class MArcSectorOptions : public MClassicFormOptions<Ui::MArcSectorOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MArcSectorOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 };
 
 // Preset subclasses run this constructor and then change any of the five

@@ -78,25 +78,14 @@ int shiftedByTurns(int p)
 
 } // namespace
 
-MCoterminalAnglesOptions::MCoterminalAnglesOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MCoterminalAnglesOptions>())
+MAfterRules MCoterminalAnglesOptions::applyDialogRules()
 {
-    ui->setupUi(this);
-    finishSetUp();
-}
-
-MCoterminalAnglesOptions::~MCoterminalAnglesOptions() = default;
-
-void MCoterminalAnglesOptions::optionsChanged()
-{
-    updateData(true);
     // These two texts are set as they stand, untranslated.
     ui->IDC_ONEANGLE->setText(
         value(G::optUnits) == 0
             ? QString::fromUtf8("Find a coterminal angle between 0\xC2\xB0 and 360\xC2\xB0")
             : QString::fromUtf8("Find a coterminal angle between 0 and 2\xC2\xB7pi"));
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MCoterminalAnglesGenerator::MCoterminalAnglesGenerator() : MClassicGenerator(kTable)

@@ -15,19 +15,15 @@ namespace Ui {
 class MCoterminalAnglesOptions;
 }
 
-class MCoterminalAnglesOptions : public MClassicOptions
+class MCoterminalAnglesOptions : public MClassicFormOptions<Ui::MCoterminalAnglesOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MCoterminalAnglesOptions(QWidget* parent = nullptr);
-    ~MCoterminalAnglesOptions() override;
+    using MClassicFormOptions::MClassicFormOptions;
 
-public slots:
-    void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MCoterminalAnglesOptions> ui;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MCoterminalAnglesGenerator : public MClassicGenerator

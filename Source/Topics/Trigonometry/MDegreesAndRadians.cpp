@@ -60,11 +60,6 @@ const MDirectionTexts kTexts[3] = {
 
 } // namespace
 
-MDegreesAndRadiansOptions::MDegreesAndRadiansOptions(QWidget* parent) : MClassicOptions(kTable, parent)
-{
-    setUpForm<Ui::MDegreesAndRadiansOptions>();
-}
-
 MDegreesAndRadiansGenerator::MDegreesAndRadiansGenerator() : MClassicGenerator(kTable)
 {
     attachDialog(newTopicDialog<MDegreesAndRadiansOptions>(), kDirectionsNotSet,

@@ -11,12 +11,16 @@
 
 class MMathList;
 
-class MDegreesAndRadiansOptions : public MClassicOptions
+namespace Ui {
+class MDegreesAndRadiansOptions;
+}
+
+class MDegreesAndRadiansOptions : public MClassicFormOptions<Ui::MDegreesAndRadiansOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MDegreesAndRadiansOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 };
 
 class MDegreesAndRadiansGenerator : public MClassicGenerator

@@ -62,12 +62,6 @@ double ninthSecondsFraction()
 
 } // namespace
 
-MDegreesMinutesSecondsOptions::MDegreesMinutesSecondsOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent)
-{
-    setUpForm<Ui::MDegreesMinutesSecondsOptions>();
-}
-
 MDegreesMinutesSecondsGenerator::MDegreesMinutesSecondsGenerator() : MClassicGenerator(kTable)
 {
     attachDialog(newTopicDialog<MDegreesMinutesSecondsOptions>(), "", "", m_nSpaceTrailing);

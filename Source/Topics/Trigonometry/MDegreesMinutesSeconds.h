@@ -11,12 +11,16 @@
 
 class MMathList;
 
-class MDegreesMinutesSecondsOptions : public MClassicOptions
+namespace Ui {
+class MDegreesMinutesSecondsOptions;
+}
+
+class MDegreesMinutesSecondsOptions : public MClassicFormOptions<Ui::MDegreesMinutesSecondsOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MDegreesMinutesSecondsOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 };
 
 class MDegreesMinutesSecondsGenerator : public MClassicGenerator

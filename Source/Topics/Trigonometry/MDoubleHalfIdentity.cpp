@@ -100,14 +100,8 @@ const char* const kIdentityTexts[3] = {"double-angle identity", "half-angle iden
 
 } // namespace
 
-MDoubleHalfIdentityOptions::MDoubleHalfIdentityOptions(QWidget* parent) : MClassicOptions(kTable, parent)
+MAfterRules MDoubleHalfIdentityOptions::applyDialogRules()
 {
-    setUpForm<Ui::MDoubleHalfIdentityOptions>();
-}
-
-void MDoubleHalfIdentityOptions::optionsChanged()
-{
-    updateData(true);
     if (!anyOfSix(values, G::findSine))
         setValue(G::findSine, 1);
     for (const char* name : kGivenBoxes)
@@ -115,8 +109,7 @@ void MDoubleHalfIdentityOptions::optionsChanged()
     if (!anyOfSix(values, G::givenSine))
         setValue(G::givenSine, 1);
     updateData(false);
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MDoubleHalfIdentityGenerator::MDoubleHalfIdentityGenerator() : MClassicGenerator(kTable)

@@ -12,14 +12,19 @@
 
 class MMathList;
 
-class MDoubleHalfIdentityOptions : public MClassicOptions
+namespace Ui {
+class MDoubleHalfIdentityOptions;
+}
+
+class MDoubleHalfIdentityOptions : public MClassicFormOptions<Ui::MDoubleHalfIdentityOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MDoubleHalfIdentityOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MDoubleHalfIdentityGenerator : public MClassicGenerator

@@ -107,15 +107,6 @@ int drawnCount(int n)
 
 } // namespace
 
-MGraphTrigOptions::MGraphTrigOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MGraphTrigOptions>())
-{
-    ui->setupUi(this);
-    finishSetUp();
-}
-
-MGraphTrigOptions::~MGraphTrigOptions() = default;
-
 void MGraphTrigOptions::exchangeOptions(MDataExchange& dx)
 {
     MClassicOptions::exchangeOptions(dx);
@@ -130,9 +121,8 @@ void MGraphTrigOptions::exchangeOptions(MDataExchange& dx)
         group->setExclusive(true);
 }
 
-void MGraphTrigOptions::optionsChanged()
+MAfterRules MGraphTrigOptions::applyDialogRules()
 {
-    updateData(true);
     if (!anySet(values, G::optSine, G::optCotangent)) {
         setValue(G::optSine, 1);
         ui->IDC_SINE2->setChecked(true);
@@ -143,8 +133,7 @@ void MGraphTrigOptions::optionsChanged()
     }
     setControlEnabled("IDC_NEG", value(G::optPeriodChange) != 0);
     allowCheckBox("IDC_GIVEGRAPH", G::optBlankGraph, value(G::optGraph) != 0);
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MGraphTrigGenerator::MGraphTrigGenerator() : MClassicGenerator(kTable)

@@ -21,23 +21,19 @@ namespace Ui {
 class MGraphTrigOptions;
 }
 
-class MGraphTrigOptions : public MClassicOptions
+class MGraphTrigOptions : public MClassicFormOptions<Ui::MGraphTrigOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MGraphTrigOptions(QWidget* parent = nullptr);
-    ~MGraphTrigOptions() override;
+    using MClassicFormOptions::MClassicFormOptions;
 
     // A stored angle unit of 2 (either, drawn per question) checks neither
     // units button, so that reading the controls back keeps the 2.
     void exchangeOptions(MDataExchange& dx) override;
 
-public slots:
-    void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MGraphTrigOptions> ui;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 // One graphed function: its kind (0 sin, 1 cos, 2 tan, 3 csc, 4 sec, 5 cot)

@@ -96,14 +96,8 @@ MLabel plainLabel(const CString& text)
 
 } // namespace
 
-MInverseTrigOptions::MInverseTrigOptions(QWidget* parent) : MClassicOptions(kTable, parent)
+MAfterRules MInverseTrigOptions::applyDialogRules()
 {
-    setUpForm<Ui::MInverseTrigOptions>();
-}
-
-void MInverseTrigOptions::optionsChanged()
-{
-    updateData(true);
     if (value(G::optUseSine) == 0 && value(G::optUseCosine) == 0 && value(G::optUseTangent) == 0)
         setValue(G::optUseSine, 1);
     const bool triangle = value(G::optGivenTriangle) == 1;
@@ -115,8 +109,7 @@ void MInverseTrigOptions::optionsChanged()
             setValue(f, 1);
     setControlEnabled("groupBox_Ratios_to_use", !allThree);
     updateData(false);
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MInverseTrigGenerator::MInverseTrigGenerator() : MClassicGenerator(kTable)

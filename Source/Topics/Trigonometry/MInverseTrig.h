@@ -12,14 +12,19 @@
 
 class MMathList;
 
-class MInverseTrigOptions : public MClassicOptions
+namespace Ui {
+class MInverseTrigOptions;
+}
+
+class MInverseTrigOptions : public MClassicFormOptions<Ui::MInverseTrigOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MInverseTrigOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MInverseTrigGenerator : public MClassicGenerator

@@ -76,14 +76,8 @@ const MComplexityTexts kTexts[3] = {
 
 } // namespace
 
-MLawOfCosinesOptions::MLawOfCosinesOptions(QWidget* parent) : MClassicOptions(kTable, parent)
+MAfterRules MLawOfCosinesOptions::applyDialogRules()
 {
-    setUpForm<Ui::MLawOfCosinesOptions>();
-}
-
-void MLawOfCosinesOptions::optionsChanged()
-{
-    updateData(true);
     setRangeText(QString::asprintf("%i", maxTriangleSide(value(G::optSize))));
     const bool findSide = value(G::optComplexity) == G::findSide;
     if (findSide && value(G::optGivenParts) != 0) {
@@ -92,8 +86,7 @@ void MLawOfCosinesOptions::optionsChanged()
     }
     for (const char* name : {"IDC_GIVENSAS", "IDC_GIVENSSS", "IDC_EITHER"})
         setControlEnabled(name, !findSide);
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MLawOfCosinesGenerator::MLawOfCosinesGenerator() : MClassicGenerator(kTable)

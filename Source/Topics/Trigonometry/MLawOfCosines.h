@@ -16,14 +16,19 @@ class MMathList;
 class MShape;
 class MTriangle;
 
-class MLawOfCosinesOptions : public MClassicOptions
+namespace Ui {
+class MLawOfCosinesOptions;
+}
+
+class MLawOfCosinesOptions : public MClassicFormOptions<Ui::MLawOfCosinesOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MLawOfCosinesOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MLawOfCosinesGenerator : public MClassicGenerator

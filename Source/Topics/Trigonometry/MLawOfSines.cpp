@@ -107,14 +107,8 @@ MMathObject styledText(const char* text)
 
 } // namespace
 
-MLawOfSinesOptions::MLawOfSinesOptions(QWidget* parent) : MClassicOptions(kTable, parent)
+MAfterRules MLawOfSinesOptions::applyDialogRules()
 {
-    setUpForm<Ui::MLawOfSinesOptions>();
-}
-
-void MLawOfSinesOptions::optionsChanged()
-{
-    updateData(true);
     setRangeText(QString::asprintf("%i", maxTriangleSide(value(G::optSize))));
     const bool counting = value(G::optComplexity) == G::countTriangles;
     if (counting) {
@@ -133,8 +127,7 @@ void MLawOfSinesOptions::optionsChanged()
             setControlEnabled(name, true);
     }
     updateData(false);
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MLawOfSinesGenerator::MLawOfSinesGenerator() : MClassicGenerator(kTable)

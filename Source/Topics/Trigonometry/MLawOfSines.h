@@ -15,14 +15,19 @@ class MMathList;
 class MShape;
 class MTriangle;
 
-class MLawOfSinesOptions : public MClassicOptions
+namespace Ui {
+class MLawOfSinesOptions;
+}
+
+class MLawOfSinesOptions : public MClassicFormOptions<Ui::MLawOfSinesOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MLawOfSinesOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MLawOfSinesGenerator : public MClassicGenerator

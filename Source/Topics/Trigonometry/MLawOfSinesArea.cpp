@@ -89,14 +89,8 @@ void sortedPair(qint32& a, qint32& b)
 
 } // namespace
 
-MLawOfSinesAreaOptions::MLawOfSinesAreaOptions(QWidget* parent) : MClassicOptions(kTable, parent)
+MAfterRules MLawOfSinesAreaOptions::applyDialogRules()
 {
-    setUpForm<Ui::MLawOfSinesAreaOptions>();
-}
-
-void MLawOfSinesAreaOptions::optionsChanged()
-{
-    updateData(true);
     setRangeText(QString::asprintf("%i", G::maxSideOf(value(G::optSize))));
     bool any = false;
     for (int c = G::caseSSS; c <= G::caseSSA; ++c)
@@ -105,8 +99,7 @@ void MLawOfSinesAreaOptions::optionsChanged()
         setValue(G::givenSAS, 1);
         updateData(false);
     }
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MLawOfSinesAreaGenerator::MLawOfSinesAreaGenerator() : MClassicGenerator(kTable)

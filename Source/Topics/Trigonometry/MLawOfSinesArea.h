@@ -14,14 +14,19 @@
 class MMathList;
 class MTriangle;
 
-class MLawOfSinesAreaOptions : public MClassicOptions
+namespace Ui {
+class MLawOfSinesAreaOptions;
+}
+
+class MLawOfSinesAreaOptions : public MClassicFormOptions<Ui::MLawOfSinesAreaOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MLawOfSinesAreaOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 // Preset subclasses run this constructor and then change any of the ten

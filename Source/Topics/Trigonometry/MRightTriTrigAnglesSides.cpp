@@ -104,17 +104,10 @@ MLabel plainLabel(const CString& text)
 
 } // namespace
 
-MRightTriTrigAnglesSidesOptions::MRightTriTrigAnglesSidesOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent)
+MAfterRules MRightTriTrigAnglesSidesOptions::applyDialogRules()
 {
-    setUpForm<Ui::MRightTriTrigAnglesSidesOptions>();
-}
-
-void MRightTriTrigAnglesSidesOptions::optionsChanged()
-{
-    updateData(true);
     setRangeText(QString::number(G::maxLength(value(G::optNumberSize))));
-    updateExamples();
+    return MAfterRules::showSamples;
 }
 
 MRightTriTrigAnglesSidesGenerator::MRightTriTrigAnglesSidesGenerator() : MClassicGenerator(kTable)

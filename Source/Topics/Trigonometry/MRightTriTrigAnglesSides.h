@@ -14,16 +14,20 @@ class MMathList;
 class MShape;
 class MTriangle;
 
-class MRightTriTrigAnglesSidesOptions : public MClassicOptions
+namespace Ui {
+class MRightTriTrigAnglesSidesOptions;
+}
+
+class MRightTriTrigAnglesSidesOptions : public MClassicFormOptions<Ui::MRightTriTrigAnglesSidesOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MRightTriTrigAnglesSidesOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 
-public slots:
+protected:
     // Shows the largest whole side of the size.
-    void optionsChanged() override;
+    MAfterRules applyDialogRules() override;
 };
 
 class MRightTriTrigAnglesSidesGenerator : public MClassicGenerator

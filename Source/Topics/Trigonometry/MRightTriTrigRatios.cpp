@@ -120,11 +120,6 @@ MMathObject figureLabelItem(const MExpression& e)
 
 } // namespace
 
-MRightTriTrigRatiosOptions::MRightTriTrigRatiosOptions(QWidget* parent) : MClassicOptions(kTable, parent)
-{
-    setUpForm<Ui::MRightTriTrigRatiosOptions>();
-}
-
 void MRightTriTrigRatiosOptions::applyOptionRules()
 {
     const int complexity = value(G::optComplexity);
@@ -144,11 +139,10 @@ void MRightTriTrigRatiosOptions::applyOptionRules()
     }
 }
 
-void MRightTriTrigRatiosOptions::optionsChanged()
+MAfterRules MRightTriTrigRatiosOptions::applyDialogRules()
 {
-    updateData(true);
     applyOptionRules();
-    updateExamples();
+    return MAfterRules::showSamples;
 }
 
 MRightTriTrigRatiosGenerator::MRightTriTrigRatiosGenerator()

@@ -15,19 +15,23 @@
 class MMathList;
 class MTriangle;
 
-class MRightTriTrigRatiosOptions : public MClassicOptions
+namespace Ui {
+class MRightTriTrigRatiosOptions;
+}
+
+class MRightTriTrigRatiosOptions : public MClassicFormOptions<Ui::MRightTriTrigRatiosOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MRightTriTrigRatiosOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 
     // Enables the units group for the angle-measure kind and the "Given"
     // group for the triangle kinds, and keeps enough ratios checked.
     void applyOptionRules();
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MRightTriTrigRatiosGenerator : public MClassicGenerator

@@ -163,8 +163,8 @@ MExpression functionValue(int f, bool special, int noSolutionPercent)
 
 } // namespace
 
-MSimpleTrigEquationsOptions::MSimpleTrigEquationsOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MSimpleTrigEquationsOptions>())
+MSimpleTrigEquationsOptions::MSimpleTrigEquationsOptions(const MOptionTable& table, QWidget* parent)
+    : MClassicOptions(table, parent), ui(std::make_unique<Ui::MSimpleTrigEquationsOptions>())
 {
     ui->setupUi(this);
     for (const char* item : kIntervalItems)
@@ -175,9 +175,8 @@ MSimpleTrigEquationsOptions::MSimpleTrigEquationsOptions(QWidget* parent)
 
 MSimpleTrigEquationsOptions::~MSimpleTrigEquationsOptions() = default;
 
-void MSimpleTrigEquationsOptions::optionsChanged()
+MAfterRules MSimpleTrigEquationsOptions::applyDialogRules()
 {
-    updateData(true);
     if (!anyFunction(values))
         setValue(G::optUseSine, 1);
     const bool all = value(G::optSolutionInterval) == G::allSolutions;
@@ -186,8 +185,7 @@ void MSimpleTrigEquationsOptions::optionsChanged()
     for (const char* name : {"IDC_EXACT2", "IDC_APPROX", "groupBox_Accuracy"})
         setControlEnabled(name, !all);
     updateData(false);
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MSimpleTrigEquationsGenerator::MSimpleTrigEquationsGenerator() : MClassicGenerator(kTable)

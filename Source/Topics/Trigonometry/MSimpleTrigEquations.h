@@ -25,10 +25,11 @@ class MSimpleTrigEquationsOptions : public MClassicOptions
     Q_OBJECT
 
 public:
-    explicit MSimpleTrigEquationsOptions(QWidget* parent = nullptr);
+    MSimpleTrigEquationsOptions(const MOptionTable& table, QWidget* parent);
     ~MSimpleTrigEquationsOptions() override;
 
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 
 private:
     std::unique_ptr<Ui::MSimpleTrigEquationsOptions> ui;

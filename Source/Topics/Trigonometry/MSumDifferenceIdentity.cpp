@@ -56,21 +56,13 @@ const MIdentityTexts kTexts[3] = {
 
 } // namespace
 
-MSumDifferenceIdentityOptions::MSumDifferenceIdentityOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent)
+MAfterRules MSumDifferenceIdentityOptions::applyDialogRules()
 {
-    setUpForm<Ui::MSumDifferenceIdentityOptions>();
-}
-
-void MSumDifferenceIdentityOptions::optionsChanged()
-{
-    updateData(true);
     if (value(G::optUseSine) == 0 && value(G::optUseCosine) == 0 && value(G::optUseTangent) == 0) {
         setValue(G::optUseSine, 1);
         updateData(false);
     }
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MSumDifferenceIdentityGenerator::MSumDifferenceIdentityGenerator() : MClassicGenerator(kTable)

@@ -11,14 +11,19 @@
 
 class MMathList;
 
-class MSumDifferenceIdentityOptions : public MClassicOptions
+namespace Ui {
+class MSumDifferenceIdentityOptions;
+}
+
+class MSumDifferenceIdentityOptions : public MClassicFormOptions<Ui::MSumDifferenceIdentityOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MSumDifferenceIdentityOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MSumDifferenceIdentityGenerator : public MClassicGenerator

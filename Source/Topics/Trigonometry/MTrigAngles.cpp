@@ -92,18 +92,8 @@ double otherQuadrantDistractor(double a)
     return v;
 }
 
-MTrigAnglesOptions::MTrigAnglesOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MTrigAnglesOptions>())
+MAfterRules MTrigAnglesOptions::applyDialogRules()
 {
-    ui->setupUi(this);
-    finishSetUp();
-}
-
-MTrigAnglesOptions::~MTrigAnglesOptions() = default;
-
-void MTrigAnglesOptions::optionsChanged()
-{
-    updateData(true);
     const int kind = value(G::optQuestionKind);
     const bool free = kind == G::kindReference;
     if (!free) {
@@ -115,8 +105,7 @@ void MTrigAnglesOptions::optionsChanged()
     ui->IDC_DIAGRAM->setEnabled(free);
     ui->IDC_MEASUREMENT->setEnabled(free);
     ui->groupBox_Given->setEnabled(free);
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MTrigAnglesGenerator::MTrigAnglesGenerator() : MClassicGenerator(kTable)

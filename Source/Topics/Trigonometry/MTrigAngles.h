@@ -17,21 +17,17 @@ namespace Ui {
 class MTrigAnglesOptions;
 }
 
-class MTrigAnglesOptions : public MClassicOptions
+class MTrigAnglesOptions : public MClassicFormOptions<Ui::MTrigAnglesOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MTrigAnglesOptions(QWidget* parent = nullptr);
-    ~MTrigAnglesOptions() override;
+    using MClassicFormOptions::MClassicFormOptions;
 
-public slots:
+protected:
     // The kind forces "Given": a figure for the measure kind, a text for the
     // quadrant and sketch kinds; only the reference kind leaves it free.
-    void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MTrigAnglesOptions> ui;
+    MAfterRules applyDialogRules() override;
 };
 
 // Preset subclasses run this constructor and then change the option fields

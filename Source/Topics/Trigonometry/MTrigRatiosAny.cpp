@@ -120,18 +120,8 @@ int complexityIndex(int complexity)
 
 } // namespace
 
-MTrigRatiosAnyOptions::MTrigRatiosAnyOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MTrigRatiosAnyOptions>())
+MAfterRules MTrigRatiosAnyOptions::applyDialogRules()
 {
-    ui->setupUi(this);
-    finishSetUp();
-}
-
-MTrigRatiosAnyOptions::~MTrigRatiosAnyOptions() = default;
-
-void MTrigRatiosAnyOptions::optionsChanged()
-{
-    updateData(true);
     bool any = false;
     for (int f = G::optUseSine; f <= G::optUseCotangent; ++f)
         any = any || value(f) != 0;
@@ -139,8 +129,7 @@ void MTrigRatiosAnyOptions::optionsChanged()
         setValue(G::optUseSine, 1);
         ui->IDC_SINE->setChecked(true);
     }
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MTrigRatiosAnyGenerator::MTrigRatiosAnyGenerator() : MClassicGenerator(kTable), x(0), y(0)

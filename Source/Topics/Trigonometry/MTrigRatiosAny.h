@@ -17,20 +17,16 @@ namespace Ui {
 class MTrigRatiosAnyOptions;
 }
 
-class MTrigRatiosAnyOptions : public MClassicOptions
+class MTrigRatiosAnyOptions : public MClassicFormOptions<Ui::MTrigRatiosAnyOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MTrigRatiosAnyOptions(QWidget* parent = nullptr);
-    ~MTrigRatiosAnyOptions() override;
+    using MClassicFormOptions::MClassicFormOptions;
 
-public slots:
+protected:
     // Keeps at least one function: none checked turns "Sine" back on.
-    void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MTrigRatiosAnyOptions> ui;
+    MAfterRules applyDialogRules() override;
 };
 
 class MTrigRatiosAnyGenerator : public MClassicGenerator

@@ -79,15 +79,6 @@ void drawPerson(G::Person& p)
 
 } // namespace
 
-MDistanceRateTimeOptions::MDistanceRateTimeOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MDistanceRateTimeOptions>())
-{
-    ui->setupUi(this);
-    finishSetUp();
-}
-
-MDistanceRateTimeOptions::~MDistanceRateTimeOptions() = default;
-
 void MDistanceRateTimeOptions::updateGivenLabels()
 {
     updateData(true);
@@ -103,11 +94,9 @@ void MDistanceRateTimeOptions::updateGivenLabels()
     }
 }
 
-void MDistanceRateTimeOptions::optionsChanged()
+void MDistanceRateTimeOptions::applyRulesToControls()
 {
     updateGivenLabels();
-    updateData(true);
-    updateExamples();
 }
 
 MDistanceRateTimeGenerator::MDistanceRateTimeGenerator() : MClassicGenerator(kTable)

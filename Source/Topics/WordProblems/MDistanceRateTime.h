@@ -17,23 +17,19 @@ namespace Ui {
 class MDistanceRateTimeOptions;
 }
 
-class MDistanceRateTimeOptions : public MClassicOptions
+class MDistanceRateTimeOptions : public MClassicFormOptions<Ui::MDistanceRateTimeOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MDistanceRateTimeOptions(QWidget* parent = nullptr);
-    ~MDistanceRateTimeOptions() override;
+    using MClassicFormOptions::MClassicFormOptions;
 
     // Relabels the "given" buttons after what is asked for and keeps one
     // scenario switched on.
     void updateGivenLabels();
 
-public slots:
-    void optionsChanged() override;
-
-private:
-    std::unique_ptr<Ui::MDistanceRateTimeOptions> ui;
+protected:
+    void applyRulesToControls() override;
 };
 
 class MDistanceRateTimeGenerator : public MClassicGenerator

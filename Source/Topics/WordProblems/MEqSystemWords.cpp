@@ -97,8 +97,8 @@ CString valuePart(double v, bool money, const CString& unit)
 
 } // namespace
 
-MEqSystemWordsOptions::MEqSystemWordsOptions(QWidget* parent)
-    : MClassicOptions(kTable, parent), ui(std::make_unique<Ui::MEqSystemWordsOptions>())
+MEqSystemWordsOptions::MEqSystemWordsOptions(const MOptionTable& table, QWidget* parent)
+    : MClassicOptions(table, parent), ui(std::make_unique<Ui::MEqSystemWordsOptions>())
 {
     ui->setupUi(this);
     ui->numRange->setRange(0, 9);
@@ -122,11 +122,9 @@ void MEqSystemWordsOptions::updateControls()
         ui->IDC_SCENARIO3->setChecked(true);
 }
 
-void MEqSystemWordsOptions::optionsChanged()
+void MEqSystemWordsOptions::applyRulesToControls()
 {
     updateControls();
-    updateData(true);
-    updateExamples();
 }
 
 MEqSystemWordsGenerator::MEqSystemWordsGenerator() : MClassicGenerator(kTable)

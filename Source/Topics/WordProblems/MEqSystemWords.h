@@ -24,14 +24,14 @@ class MEqSystemWordsOptions : public MClassicOptions
     Q_OBJECT
 
 public:
-    explicit MEqSystemWordsOptions(QWidget* parent = nullptr);
+    MEqSystemWordsOptions(const MOptionTable& table, QWidget* parent);
     ~MEqSystemWordsOptions() override;
     // Shows the size bound and switches off the scenarios that the number
     // format and the complexity rule out, keeping one scenario on.
     void updateControls();
 
-public slots:
-    void optionsChanged() override;
+protected:
+    void applyRulesToControls() override;
 
 private:
     std::unique_ptr<Ui::MEqSystemWordsOptions> ui;

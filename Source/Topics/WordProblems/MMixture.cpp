@@ -133,18 +133,11 @@ double rateStep(int percent02)
 
 } // namespace
 
-MMixtureOptions::MMixtureOptions(QWidget* parent) : MClassicOptions(kTable, parent)
+MAfterRules MMixtureOptions::applyDialogRules()
 {
-    setUpForm<Ui::MMixtureOptions>();
-}
-
-void MMixtureOptions::optionsChanged()
-{
-    updateData(true);
     if (MMixtureGenerator::keepOneKindAndScenario(values))
         updateData(false);
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MMixtureGenerator::MMixtureGenerator() : MClassicGenerator(kTable)

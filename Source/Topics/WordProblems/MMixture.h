@@ -14,15 +14,19 @@
 
 class MMathList;
 
-class MMixtureOptions : public MClassicOptions
+namespace Ui {
+class MMixtureOptions;
+}
+
+class MMixtureOptions : public MClassicFormOptions<Ui::MMixtureOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MMixtureOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MMixtureGenerator : public MClassicGenerator

@@ -101,17 +101,10 @@ CString formatText(const char* format, const CString& a, const CString& b, const
 
 } // namespace
 
-MWorkOptions::MWorkOptions(QWidget* parent) : MClassicOptions(kTable, parent)
+MAfterRules MWorkOptions::applyDialogRules()
 {
-    setUpForm<Ui::MWorkOptions>();
-}
-
-void MWorkOptions::optionsChanged()
-{
-    updateData(true);
     setRangeText(QString::number(MWorkGenerator::maxWorkerTimeOf(value(G::optNumberSize))));
-    updateData(true);
-    updateExamples();
+    return MAfterRules::readControlsAgain;
 }
 
 MWorkGenerator::MWorkGenerator() : MClassicGenerator(kTable)

@@ -12,15 +12,19 @@
 
 class MMathList;
 
-class MWorkOptions : public MClassicOptions
+namespace Ui {
+class MWorkOptions;
+}
+
+class MWorkOptions : public MClassicFormOptions<Ui::MWorkOptions>
 {
     Q_OBJECT
 
 public:
-    explicit MWorkOptions(QWidget* parent = nullptr);
+    using MClassicFormOptions::MClassicFormOptions;
 
-public slots:
-    void optionsChanged() override;
+protected:
+    MAfterRules applyDialogRules() override;
 };
 
 class MWorkGenerator : public MClassicGenerator
