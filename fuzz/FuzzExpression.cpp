@@ -4,6 +4,7 @@
 #include "FuzzSetUp.h"
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

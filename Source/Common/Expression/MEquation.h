@@ -4,6 +4,7 @@
 // of most equation questions. A math object holds one as kind 208.
 
 #include "Common/Expression/MBinaryRelation.h"
+#include "Common/Expression/MExpressionApply.h"
 #include "Common/Expression/MMathObject.h"
 
 struct MSearchRange;

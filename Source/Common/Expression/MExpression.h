@@ -106,32 +106,9 @@ public:
     // Values of simplifyState.
     enum SimplifyState : int { stateMaySimplify = 850, stateSimplest = 851, stateFactorMark = 852 };
 
-    // Operation codes of apply.
-    enum Operation : int {
-        opSimplify = 600,
-        opFactor = 601,
-        opDivideOut = 603,
-        opSimplest = 604,
-        opNormalise = 605,
-        opNormaliseProducts = 606,
-        opSimplifyPreset = 607,
-        opCleanUp = 610,
-        opProductForm = 630,
-        opProductFormAlt = 631,
-        opNumeratorProductForm = 632,
-        opFractionForm = 641,
-        opExponentForm = 642,
-        opFractionFormWhole = 643,
-        opFractionFormSplit = 644,
-        opExponentFormWhole = 646,
-        opExponentFormSplit = 647,
-        opCancelDoubleNegatives = 660,
-        opRadicalsToExponents = 670,
-        opFactorPlain = 671,
-        opFactorCombined = 672,
-        opNormaliseImaginary = 700,
-        opTidyProducts = 710
-    };
+    // Operation codes of apply, defined with the operation table in
+    // MExpressionApply.h.
+    enum Operation : int;
 
     // Modes of the product folding steps: 800 simplify-and-factor, 801 simplify.
     enum FoldMode : int { modeFactor = 800, modeSimplify = 801 };

@@ -71,7 +71,7 @@ void splitQuotientOverSum(MExpression& node, int code)
 }
 
 // 641 to 647 (but 645): the fraction and exponent forms.
-void applyExponentForm(MExpression& node, int code, MSimplifyOptions* options)
+void exponentForm(MExpression& node, int code, MSimplifyOptions* options)
 {
     options->absoluteEvenRoots = 0;
     options->rationaliseDenominators = 0;
@@ -164,6 +164,16 @@ void setPreset(MSimplifyOptions* options)
     options->combineBases = 1;
     options->rationaliseDenominators = 1;
 }
+
+} // namespace
+
+// The pipelines of the operation table; an operation defined in a unit of its
+// own defines its pipeline in this namespace there.
+namespace pipeline {
+
+#define PLETHIC_OPERATION(name, code, run, frame) void run(MExpression& node, int, MSimplifyOptions* options);
+#include "Common/Expression/MExpressionOperations.inc"
+#undef PLETHIC_OPERATION
 
 void runSimplifyPreset(MExpression& node, int, MSimplifyOptions* options)
 {
@@ -264,6 +274,15 @@ void runCancelDoubleNegatives(MExpression& node, int, MSimplifyOptions*)
         flatten(node);
 }
 
+void runExponentForm(MExpression& node, int code, MSimplifyOptions* options)
+{
+    exponentForm(node, code, options);
+}
+
+} // namespace pipeline
+
+namespace {
+
 // What apply does around an operation's pipeline.
 enum class Frame {
     // Nothing: the pipeline alone, on the tree as it is.
@@ -292,29 +311,9 @@ struct OperationEntry
 // Every operation code: its pipeline and its frame. A code not listed only
 // gets the full frame.
 const OperationEntry kOperations[] = {
-    {MExpression::opSimplify, runSimplify, Frame::full},
-    {MExpression::opFactor, runFactor, Frame::full},
-    {MExpression::opDivideOut, runDivideOut, Frame::full},
-    {MExpression::opSimplest, runSimplest, Frame::full},
-    {MExpression::opNormalise, runNormalise, Frame::keepFractions},
-    {MExpression::opNormaliseProducts, runNormaliseProducts, Frame::full},
-    {MExpression::opSimplifyPreset, runSimplifyPreset, Frame::full},
-    {MExpression::opCleanUp, runCleanUp, Frame::full},
-    {MExpression::opProductForm, runProductForm, Frame::bare},
-    {MExpression::opProductFormAlt, runProductFormAlt, Frame::bare},
-    {MExpression::opNumeratorProductForm, runNumeratorProductForm, Frame::bare},
-    {MExpression::opFractionForm, applyExponentForm, Frame::keepStyles},
-    {MExpression::opExponentForm, applyExponentForm, Frame::keepStyles},
-    {MExpression::opFractionFormWhole, applyExponentForm, Frame::keepStyles},
-    {MExpression::opFractionFormSplit, applyExponentForm, Frame::keepStyles},
-    {MExpression::opExponentFormWhole, applyExponentForm, Frame::keepStyles},
-    {MExpression::opExponentFormSplit, applyExponentForm, Frame::keepStyles},
-    {MExpression::opCancelDoubleNegatives, runCancelDoubleNegatives, Frame::bare},
-    {MExpression::opRadicalsToExponents, runRadicalsToExponents, Frame::rootAngleOnly},
-    {MExpression::opFactorPlain, runFactorPlain, Frame::full},
-    {MExpression::opFactorCombined, runFactorCombined, Frame::full},
-    {MExpression::opNormaliseImaginary, runNormaliseImaginary, Frame::full},
-    {MExpression::opTidyProducts, runTidyProducts, Frame::full},
+#define PLETHIC_OPERATION(name, code, run, frame) {MExpression::name, pipeline::run, Frame::frame},
+#include "Common/Expression/MExpressionOperations.inc"
+#undef PLETHIC_OPERATION
 };
 
 const OperationEntry* findOperation(int code)

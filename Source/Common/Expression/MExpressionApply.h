@@ -5,6 +5,12 @@
 
 #include "Common/Expression/MExpression.h"
 
+enum MExpression::Operation : int {
+#define PLETHIC_OPERATION(name, code, pipeline, frame) name = code,
+#include "Common/Expression/MExpressionOperations.inc"
+#undef PLETHIC_OPERATION
+};
+
 // Every term whose coefficient is a fraction or mixed number becomes a
 // quotient node; true when something changed.
 bool expandFractionCoefficients(MExpression& node);

@@ -3,6 +3,7 @@
 // power identities and the product folding of term, matrix and vector factors.
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
 #include "Common/Expression/MExpressionCleanUp.h"
 
 #include "Common/Expression/MNumber.h"

@@ -4,6 +4,7 @@
 // and norms that both passes use.
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
 #include "Common/Expression/MExpressionCleanUp.h"
 #include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/Expression/MExpressionExpand.h"

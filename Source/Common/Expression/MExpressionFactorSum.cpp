@@ -4,6 +4,7 @@
 // conversion it writes its factors with.
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
 #include "Common/Expression/MExpressionCleanUp.h"
 #include "Common/Expression/MExpressionFactor.h"
 #include "Common/Expression/MExpressionFactorList.h"

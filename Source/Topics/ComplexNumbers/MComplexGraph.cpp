@@ -4,6 +4,7 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
 #include "Common/Geometry/MPointElement.h"
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Common/ObjectModel/MRandom.h"

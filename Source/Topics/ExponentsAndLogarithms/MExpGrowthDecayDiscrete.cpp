@@ -5,6 +5,7 @@
 #include "Common/Context/MAppContext.h"
 #include "Common/Document/MDocument.h"
 #include "Common/Document/MExpQuestion.h"
+#include "Common/Expression/MExpressionApply.h"
 #include "Common/Expression/MSimplified.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"

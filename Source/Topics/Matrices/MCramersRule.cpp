@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Common/Document/MExpQuestion.h"
+#include "Common/Expression/MExpressionApply.h"
 #include "Common/Expression/MSimplified.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"

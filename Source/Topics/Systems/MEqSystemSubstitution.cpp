@@ -4,6 +4,7 @@
 
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MGeneratorSettings.h"
+#include "Common/Expression/MExpressionApply.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MEquation.h"
 #include "Common/Expression/MLinearEquation.h"

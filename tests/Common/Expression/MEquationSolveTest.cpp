@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
 #include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MSearchRange.h"

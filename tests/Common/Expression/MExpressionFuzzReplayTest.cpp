@@ -9,6 +9,7 @@
 
 #include "Common/Expression/MExpression.h"
 #include "Common/Expression/MExpressionApply.h"
+#include "Common/Expression/MExpressionApply.h"
 #include "FuzzReplaySupport.h"
 
 TEST(MExpressionFuzzReplay, EveryKeptInputRunsThroughAndFinishes)

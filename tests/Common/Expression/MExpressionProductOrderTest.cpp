@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
 #include "Common/Expression/MExpressionProducts.h"
 #include "Common/Expression/MSimplifyOptions.h"
 #include "MExpressionShape.h"

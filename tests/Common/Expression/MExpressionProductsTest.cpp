@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
 #include "Common/Expression/MExpressionCleanUp.h"
 #include "Common/Expression/MExpressionProducts.h"
 #include "Common/Expression/MExpressionRewrite.h"

@@ -1,3 +1,4 @@
+#include "Common/Expression/MExpressionApply.h"
 #include "Common/Expression/MMatrix.h"
 
 #include <cmath>

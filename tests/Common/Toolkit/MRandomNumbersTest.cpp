@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/Expression/MExpression.h"
+#include "Common/Expression/MExpressionApply.h"
 #include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MNumber.h"
