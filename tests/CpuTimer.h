@@ -8,9 +8,12 @@
 
 // How many times slower than an optimised build the code under test runs, for
 // limits on CPU time: the address and undefined-behaviour sanitizers slow the
-// expression code three to four times, an unoptimised build up to ten.
+// expression code seven to ten times where a question builds and compares
+// many trees (every node an allocation they watch), and a busy machine adds to
+// a thread's CPU time through shared caches, so the limit allows twice that;
+// an unoptimised build runs up to ten times slower.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr double kCpuTimeBuildFactor = 4.0;
+constexpr double kCpuTimeBuildFactor = 20.0;
 #elif !defined(__OPTIMIZE__)
 constexpr double kCpuTimeBuildFactor = 10.0;
 #else

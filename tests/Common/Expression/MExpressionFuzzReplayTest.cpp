@@ -2,14 +2,13 @@
 // what follows it (tests/data/fuzz/expression/, one input a file), through the
 // same steps: parse, simplify, write source, LaTeX and AsciiMath.
 
-#include <chrono>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "Common/Expression/MExpression.h"
 #include "Common/Expression/MExpressionApply.h"
-#include "Common/Expression/MExpressionApply.h"
+#include "CpuTimer.h"
 #include "FuzzReplaySupport.h"
 
 TEST(MExpressionFuzzReplay, EveryKeptInputRunsThroughAndFinishes)
@@ -19,17 +18,15 @@ TEST(MExpressionFuzzReplay, EveryKeptInputRunsThroughAndFinishes)
         GTEST_SKIP() << "no kept inputs";
     for (const QString& path : inputs) {
         const std::string text = keptFuzzText(path);
-        const auto start = std::chrono::steady_clock::now();
+        const CpuTimer timer;
         MExpression e(text.c_str());
         e.writeSource(false, 0);
         apply(e, MExpression::opSimplify);
         const CString source = e.writeSource(false, 0);
         e.mathText(0);
         e.mathText(1);
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         // Generous: the inputs are small, and a hang is what is being ruled out.
-        EXPECT_LT(seconds, 5.0) << path.toStdString();
+        EXPECT_LT(timer.elapsedMs(), 5000.0 * kCpuTimeBuildFactor) << path.toStdString();
         // What the writer gives is text the parser reads again.
         MExpression again(source.constData());
         again.writeSource(false, 0);
