@@ -27,4 +27,4 @@ export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 # values into the settings file a few bytes at a time, and as the sanitizer's
 # realloc copies the block on every growth, it runs for over twenty minutes.
 ctest --test-dir "$build_dir" --output-on-failure --parallel "${PLETHIC_TEST_JOBS:-$(nproc)}" \
-    --exclude-regex '^katex_|^SettingsFileTest\.WindowStatesQtWouldChokeOnAreNotRestored$' "$@"
+    --exclude-regex '^katex_|^SettingsRun\.WindowStatesQtWouldChokeOnAreNotRestored$' "$@"

@@ -1,134 +1,21 @@
 #pragma once
 
 // A run of the program over the teacher's settings for the tests of stored
-// values: the check at start, the reading of every key, what closing writes,
-// and the helpers that read, write and damage a settings file as text.
+// values: the check at start, the reading of every key by the part of the
+// program that uses it, and what closing writes.
 
 #include <functional>
 
-#include <QDateTime>
-#include <QDir>
-#include <QFileInfo>
-#include <QSettings>
 #include <QSplitter>
-#include <QTemporaryDir>
 #include <QToolBar>
 
 #include "App/Shell/MainWindowTestSupport.h"
-#include "Common/Context/MSettingsFile.h"
+#include "Common/Context/SettingsFileTestSupport.h"
 #include "Online/MSecretStore.h"
 
-// What a stored value must be for the key; the bad values differ with it.
-enum Kind : unsigned {
-    Integer = 1,
-    Boolean = 2,
-    Text = 4,
-    Letters = 8,
-    TextList = 16,
-    Date = 32,
-    Blob = 64,
-};
-constexpr unsigned kAll = Integer | Boolean | Text | Letters | TextList | Date | Blob;
-constexpr unsigned kNumeric = Integer | Boolean | Date | Blob | Letters;
-
 class SettingsRun;
-using Memory = std::function<QVariant(SettingsRun&)>;
-
-struct KeyCase
-{
-    const char* key;
-    Kind kind;
-    // The teacher's value as the program stores it.
-    QVariant teacher;
-    // Integers the dialogs never produce, beside the bad values of every key.
-    QList<qint64> outside;
-    // The value as the program holds it once it has read its settings.
-    Memory memory;
-};
-
-inline QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Writes the file and gives it a time of its own, so that Qt's cache of the
-// settings files never takes it for the file it held before.
-inline void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    static qint64 stamp = 0;
-    QFileInfo(path).dir().mkpath(QStringLiteral("."));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-    file.close();
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    file.setFileTime(QDateTime::currentDateTime().addSecs(++stamp), QFileDevice::FileModificationTime);
-}
-
-// The text the settings file holds for a value, as the program's writer spells it.
-inline QByteArray iniTextOf(const QVariant& value)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("probe.ini"));
-    {
-        QSettings probe(path, QSettings::IniFormat);
-        probe.setValue(QStringLiteral("probe"), value);
-    }
-    const QByteArray text = fileBytes(path);
-    const int from = text.indexOf("probe=") + 6;
-    return text.mid(from, text.indexOf('\n', from) - from);
-}
-
-// The section and the escaped name of a key in the settings file.
-inline QPair<QByteArray, QByteArray> iniPlace(const QString& key)
-{
-    const int slash = key.lastIndexOf(QLatin1Char('/'));
-    const QByteArray group = slash < 0 ? QByteArray("General") : key.left(slash).toUtf8();
-    return {"[" + group + "]\n", key.mid(slash + 1).toUtf8().replace(" ", "%20")};
-}
-
-// The bytes with the value of 'key' replaced by the raw text 'ini'.
-inline QByteArray withValue(const QByteArray& bytes, const QString& key, const QByteArray& ini)
-{
-    const auto place = iniPlace(key);
-    const int section = bytes.indexOf(place.first);
-    const int line = bytes.indexOf("\n" + place.second + "=", section) + 1;
-    const int next = bytes.indexOf("\n[", section + 1);
-    if (section < 0 || line <= 0 || (next >= 0 && line > next))
-        return QByteArray();
-    const int from = line + place.second.size() + 1;
-    const int end = bytes.indexOf('\n', from);
-    return bytes.left(from) + ini + bytes.mid(end);
-}
-
-// Compares a value as the program holds or stores it with the teacher's.
-inline bool sameValue(const QVariant& value, const QVariant& teacher)
-{
-    switch (teacher.userType()) {
-    case QMetaType::QStringList:
-        return value.toStringList() == teacher.toStringList();
-    case QMetaType::QByteArray:
-        return value.userType() == QMetaType::QByteArray && value.toByteArray() == teacher.toByteArray();
-    case QMetaType::QDate:
-        return value.toDate() == teacher.toDate();
-    default:
-        return value.isValid() && value.toString() == teacher.toString();
-    }
-}
-
-inline std::string shown(const QVariant& value)
-{
-    const QString text = value.userType() == QMetaType::QStringList  ? value.toStringList().join(", ")
-                         : value.userType() == QMetaType::QByteArray ? value.toByteArray().toHex()
-                                                                     : value.toString();
-    return text.left(80).toStdString();
-}
-
-inline QVariant storedIn(const QString& file, const QString& key)
-{
-    return QSettings(file, QSettings::IniFormat).value(key);
-}
+// The value of a key as the program holds it once it has read its settings.
+using Reader = std::function<QVariant(SettingsRun&)>;
 
 // A run of the program over the teacher's settings: the check at start, the
 // reading of the settings and what closing writes, with a window that forgets
@@ -136,7 +23,8 @@ inline QVariant storedIn(const QString& file, const QString& key)
 class SettingsRun : public MainWindowFixture
 {
 public:
-    static const QVector<KeyCase>& cases();
+    // The reader of every key the program reads, by key.
+    static const QHash<QString, Reader>& readers();
 
     QSplitter* splitter() const { return window->findChild<QSplitter*>(QStringLiteral("splitter")); }
 
@@ -156,32 +44,15 @@ public:
         window->recentFiles.clear();
     }
 
-    QStringList recentFiles() const
-    {
-        return {m_dir.filePath(QStringLiteral("Unit 4 quiz.pa2")),
-                m_dir.filePath(QStringLiteral("Review.pa2"))};
-    }
-
-    // The teacher's value; those the run decides are made here.
-    QVariant teacherValue(const KeyCase& c) const
-    {
-        if (c.key == QLatin1String("recentFiles"))
-            return recentFiles();
-        // Every save writes the running version there.
-        if (c.key == QLatin1String("Defaults/LastRunVersion"))
-            return theApp().programInfo.version.print(2).toQString();
-        return c.teacher;
-    }
-
 protected:
     void SetUp() override
     {
         MainWindowFixture::SetUp();
         auto store = std::make_unique<MMemorySecretStore>();
         theApp().setSecretStore(std::make_unique<MFallbackSecretStore>(std::move(store)));
-        removeFiles();
+        removeSettingsFiles();
         ASSERT_TRUE(MSettingsFile::checkAtStart().isEmpty());
-        for (const QString& file : recentFiles())
+        for (const QString& file : teacherRecentFiles(m_dir))
             writeBytes(file, "worksheet");
         m_neutral = {window->saveGeometry(), window->saveState(1), splitter()->saveGeometry(),
                      splitter()->saveState()};
@@ -190,22 +61,14 @@ protected:
     {
         theApp().setSecretStore(nullptr);
         MainWindowFixture::TearDown();
-        removeFiles();
+        removeSettingsFiles();
     }
 
-    static QString path() { return QSettings().fileName(); }
-    static QString good() { return MSettingsFile::lastGoodPath(path()); }
-
-    static void removeFiles()
-    {
-        const QFileInfo settings(path());
-        QDir folder = settings.dir();
-        for (const QString& name : folder.entryList({settings.completeBaseName() + ".*"}, QDir::Files))
-            folder.remove(name);
-    }
+    static QString path() { return settingsFile(); }
+    static QString good() { return lastGoodFile(); }
 
     // The program's start as far as the settings go, then what closing writes.
-    void startAndClose()
+    void start()
     {
         MSettingsFile::checkAtStart();
         theApp().preferences.setDefaults();
@@ -230,13 +93,10 @@ protected:
         settings.setValue(QStringLiteral("mwState"), window->saveState(1));
         settings.setValue(QStringLiteral("dwSplitterGeometry"), splitter()->saveGeometry());
         settings.setValue(QStringLiteral("dwSplitterState"), splitter()->saveState());
-        for (const KeyCase& c : cases()) {
-            if (c.kind != Blob)
-                settings.setValue(QLatin1String(c.key), teacherValue(c));
-        }
+        storeTeacherValues(settings, m_dir);
         ASSERT_TRUE(MSettingsFile::syncChecked(settings));
         neutralWindow();
-        startAndClose();
+        start();
         close();
     }
 

@@ -4,103 +4,33 @@
 
 #include "Common/Context/MSettingsFile.h"
 
-#include <QComboBox>
-#include <QDataStream>
-#include <QDir>
-#include <QFileInfo>
+#include <QMainWindow>
 #include <QSplitter>
 
 #include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "App/Shell/MainWindowTestSupport.h"
-#include "Common/Context/MPreferences.h"
+#include "Common/Context/MSettingKeys.h"
+#include "Common/Context/SettingsFileTestSupport.h"
 #include "CpuTimer.h"
 #include "FileSizeLimit.h"
-#include "FuzzReplaySupport.h"
 
 namespace {
 
-QByteArray fileBytes(const QString& path)
+// Every key the program reads, through the one reader of stored values, and
+// the window's stored states handed to Qt as a window restores them.
+void readEveryKey()
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    QMainWindow window;
+    auto* splitter = new QSplitter(&window);
+    const QSettings settings;
+    for (const MSettingKeys::Key& key : MSettingKeys::all())
+        MSettingsFile::value(settings, QLatin1String(key.path));
+    window.restoreGeometry(MSettingsFile::value(settings, "mwGeometry").toByteArray());
+    window.restoreState(MSettingsFile::value(settings, "mwState").toByteArray(), 1);
+    splitter->restoreState(MSettingsFile::value(settings, "dwSplitterState").toByteArray());
 }
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFileInfo(path).dir().mkpath(QStringLiteral("."));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-// Every byte as an escape, the way the settings file spells binary values.
-QByteArray escaped(const QByteArray& bytes)
-{
-    QByteArray text;
-    for (char c : bytes)
-        text += "\\x" + QByteArray::number(uchar(c), 16).rightJustified(2, '0');
-    return text;
-}
-
-// A stored string list that claims 2^31 - 1 entries.
-QByteArray hugeStringList()
-{
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    // The settings file stores variants in the oldest stream form: the type,
-    // then the value, with no null flag between them.
-    stream << quint32(QMetaType::QStringList) << quint32(0x7FFFFFFF);
-    return "@Variant(" + escaped(bytes) + ")";
-}
-
-// A splitter state whose list of sizes claims 2^31 - 1 entries.
-QByteArray hugeSplitterState()
-{
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream << qint32(0xFF) << qint32(1) << quint32(0x7FFFFFFF) << qint32(100);
-    return bytes;
-}
-
-class SettingsFileTest : public MainWindowFixture
-{
-protected:
-    // Each test is a run of its own: no settings file and no copies beside it
-    // from an earlier test, and a clean start, so that the run refreshes the
-    // last good copy even where an earlier test's run started from damage.
-    void SetUp() override
-    {
-        MainWindowFixture::SetUp();
-        removeCopies();
-        QFile::remove(path());
-        ASSERT_TRUE(MSettingsFile::checkAtStart().isEmpty());
-    }
-    void TearDown() override
-    {
-        MainWindowFixture::TearDown();
-        removeCopies();
-    }
-
-    // The copies beside the settings file: the last good copy and those put aside.
-    static void removeCopies()
-    {
-        const QFileInfo settings(path());
-        QDir folder = settings.dir();
-        for (const QString& name : folder.entryList({settings.completeBaseName() + ".*"}, QDir::Files))
-            folder.remove(name);
-    }
-
-    static QString path() { return QSettings().fileName(); }
-
-    QStringList asideFiles() const
-    {
-        const QFileInfo settings(path());
-        return settings.dir().entryList({settings.completeBaseName() + ".damaged-*"}, QDir::Files);
-    }
-};
 
 TEST_F(SettingsFileTest, ADamagedFileIsPutAsideAndTheProgramStartsWithDefaults)
 {
@@ -140,8 +70,8 @@ TEST_F(SettingsFileTest, ADamagedFileIsPutAsideAndTheProgramStartsWithDefaults)
         defaults.setDefaults();
         EXPECT_STREQ(loaded.title.constData(), defaults.title.constData());
         EXPECT_STREQ(loaded.letters.constData(), defaults.letters.constData());
-        window->loadSettings();
-        EXPECT_TRUE(window->recentFiles.isEmpty());
+        EXPECT_TRUE(MSettingsFile::value(QSettings(), "recentFiles").toStringList().isEmpty());
+        EXPECT_NO_THROW(readEveryKey());
     }
     // Read without the check at start, the same values fail inside Qt and
     // leave the defaults in place instead of ending the program.
@@ -153,7 +83,6 @@ TEST_F(SettingsFileTest, ADamagedFileIsPutAsideAndTheProgramStartsWithDefaults)
     MPreferences defaults;
     defaults.setDefaults();
     EXPECT_STREQ(unchecked.letters.constData(), defaults.letters.constData());
-    EXPECT_NO_THROW(window->loadSettings());
     QFile::remove(path());
 
     // A sound file is left alone.
@@ -163,27 +92,26 @@ TEST_F(SettingsFileTest, ADamagedFileIsPutAsideAndTheProgramStartsWithDefaults)
     EXPECT_TRUE(asideFiles().isEmpty());
 }
 
-TEST_F(SettingsFileTest, WindowStatesQtWouldChokeOnAreNotRestored)
+// The states Qt writes pass; a state whose stored count Qt would reserve room
+// for before reading it, or one of megabytes, does not, and the reader of
+// stored values never hands it on.
+TEST_F(SettingsFileTest, WindowStatesQtWouldChokeOnAreRefused)
 {
-    auto* splitter = window->findChild<QSplitter*>(QStringLiteral("splitter"));
-    ASSERT_TRUE(splitter);
+    QMainWindow window;
+    auto* splitter = new QSplitter(&window);
+    splitter->addWidget(new QWidget);
+    splitter->addWidget(new QWidget);
     EXPECT_TRUE(MSettingsFile::isSaneSplitterState(splitter->saveState()));
-    EXPECT_TRUE(MSettingsFile::isSaneWindowBlob(window->saveState(1)));
-    EXPECT_TRUE(MSettingsFile::isSaneWindowBlob(window->saveGeometry()));
+    EXPECT_TRUE(MSettingsFile::isSaneWindowBlob(window.saveState(1)));
+    EXPECT_TRUE(MSettingsFile::isSaneWindowBlob(window.saveGeometry()));
     EXPECT_FALSE(MSettingsFile::isSaneSplitterState(hugeSplitterState()));
     EXPECT_FALSE(MSettingsFile::isSaneWindowBlob(QByteArray(1 << 20, '\x7F')));
 
-    const QList<int> sizes = splitter->sizes();
-    {
-        QSettings settings;
-        settings.setValue(QStringLiteral("dwSplitterState"), hugeSplitterState());
-        settings.setValue(QStringLiteral("mwState"), QByteArray(1 << 20, '\x7F'));
-        settings.setValue(QStringLiteral("mwGeometry"), QByteArray(1 << 20, '\x7F'));
-        settings.setValue(QStringLiteral("zoom"), 150);
-    }
-    window->loadSettings();
-    EXPECT_EQ(splitter->sizes(), sizes);
-    EXPECT_EQ(window->zoomComboBox()->currentData().toInt(), 150);
+    writeBytes(path(),
+               "[General]\ndwSplitterState=@ByteArray(" + escaped(hugeSplitterState()) + ")\nzoom=150\n");
+    const QSettings settings;
+    EXPECT_FALSE(MSettingsFile::value(settings, "dwSplitterState").isValid());
+    EXPECT_EQ(MSettingsFile::value(settings, "zoom").toInt(), 150);
 }
 
 TEST_F(SettingsFileTest, AFailedWriteIsNoticedAndThePreviousSettingsComeBack)
@@ -193,8 +121,7 @@ TEST_F(SettingsFileTest, AFailedWriteIsNoticedAndThePreviousSettingsComeBack)
         settings.setValue(QStringLiteral("lastDir"), QStringLiteral("/first"));
         EXPECT_TRUE(MSettingsFile::syncChecked(settings));
     }
-    const QString good = MSettingsFile::lastGoodPath(path());
-    EXPECT_EQ(fileBytes(good), fileBytes(path()));
+    EXPECT_EQ(fileBytes(good()), fileBytes(path()));
     const QByteArray first = fileBytes(path());
     {
         const FileSizeLimit full{0};
@@ -203,7 +130,7 @@ TEST_F(SettingsFileTest, AFailedWriteIsNoticedAndThePreviousSettingsComeBack)
         EXPECT_FALSE(MSettingsFile::syncChecked(settings));
     }
     // The last good copy is never replaced by a failed write.
-    EXPECT_EQ(fileBytes(good), first);
+    EXPECT_EQ(fileBytes(good()), first);
     // The disk that filled up left the settings file empty.
     writeBytes(path(), QByteArray());
     const QString notice = MSettingsFile::checkAtStart();
@@ -224,34 +151,6 @@ TEST_F(SettingsFileTest, AFailedWriteIsNoticedAndThePreviousSettingsComeBack)
 class SettingsDamageTest : public SettingsFileTest
 {
 protected:
-    void SetUp() override
-    {
-        SettingsFileTest::SetUp();
-        m_userFolder = QFileInfo(QFileInfo(path()).path()).path();
-    }
-    void TearDown() override
-    {
-        clearSettings();
-        SettingsFileTest::TearDown();
-    }
-
-    // Removes what a case left: a directory or a link at the settings path,
-    // the copies beside it, and a run's own copy.
-    void clearSettings()
-    {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_userFolder);
-        QDir(path()).removeRecursively();
-        QFile::remove(path());
-        const QFileInfo settings(path());
-        QDir folder = settings.dir();
-        for (const QString& name : folder.entryList({settings.completeBaseName() + ".damaged-*"}, QDir::Dirs))
-            QDir(folder.filePath(name)).removeRecursively();
-        for (const QString& name : folder.entryList({settings.completeBaseName() + ".*"}, QDir::Files))
-            folder.remove(name);
-    }
-
-    QString m_userFolder;
-
     static void setTeacherValues(MPreferences& p)
     {
         p.title = "Quiz 7 (Mr Brandt)";
@@ -293,19 +192,7 @@ protected:
         QString notice;
         startAndClose(notice);
         EXPECT_TRUE(notice.isEmpty()) << notice.toStdString();
-        return fileBytes(MSettingsFile::lastGoodPath(path()));
-    }
-
-    // Starts the program: the check, then the preferences as start-up reads
-    // them, then what closing writes.
-    MPreferences startAndClose(QString& notice)
-    {
-        notice = MSettingsFile::checkAtStart();
-        MPreferences loaded;
-        loaded.setDefaults();
-        loaded.load();
-        loaded.save();
-        return loaded;
+        return fileBytes(good());
     }
 };
 
@@ -429,7 +316,7 @@ TEST_F(SettingsDamageTest, WrongTypedValuesKeepTheTeachersOtherValues)
         QString notice;
         startAndClose(notice);
         ASSERT_TRUE(notice.isEmpty()) << notice.toStdString();
-        ASSERT_FALSE(fileBytes(MSettingsFile::lastGoodPath(path())).isEmpty());
+        ASSERT_FALSE(fileBytes(good()).isEmpty());
         QByteArray bytes = fileBytes(path());
         ASSERT_TRUE(bytes.contains(c.from));
         writeBytes(path(), bytes.replace(c.from, c.to));
@@ -440,7 +327,7 @@ TEST_F(SettingsDamageTest, WrongTypedValuesKeepTheTeachersOtherValues)
         EXPECT_STREQ(loaded.letters.constData(), "PQRST");
         EXPECT_EQ(loaded.margins.left(), 1440);
         EXPECT_STREQ(loaded.nameLineLabel.constData(), "Student");
-        expectTeacherValuesIn(MSettingsFile::lastGoodPath(path()));
+        expectTeacherValuesIn(good());
     }
 }
 
@@ -449,12 +336,12 @@ TEST_F(SettingsDamageTest, WrongTypedValuesKeepTheTeachersOtherValues)
 TEST_F(SettingsDamageTest, DefaultsFromDamageNeverReplaceTheLastGoodCopy)
 {
     const QByteArray unreadable = "[General]\nrecentFiles=" + hugeStringList() + "\n";
-    writeBytes(MSettingsFile::lastGoodPath(path()), unreadable);
+    writeBytes(good(), unreadable);
     writeBytes(path(), unreadable);
     QString notice;
     startAndClose(notice);
     EXPECT_TRUE(notice.contains(QLatin1String("defaults"))) << notice.toStdString();
-    EXPECT_EQ(fileBytes(MSettingsFile::lastGoodPath(path())), unreadable);
+    EXPECT_EQ(fileBytes(good()), unreadable);
 }
 
 // A folder the program may read but not write to. Root passes over a
@@ -540,20 +427,16 @@ TEST_F(SettingsDamageTest, TheSettingsPathIsFoundWithoutOpeningIt)
 }
 
 // The settings files that fuzzing found faulty (tests/data/fuzz/settings/)
-// go through the check at start and the reading of the preferences.
+// go through the check at start, the reading of the preferences and of every
+// other key.
 TEST_F(SettingsFileTest, EveryKeptSettingsInputIsReadOrPutAside)
 {
-    const QStringList inputs = keptFuzzInputs("settings");
-    ASSERT_FALSE(inputs.isEmpty());
-    for (const QString& input : inputs) {
-        SCOPED_TRACE(input.toStdString());
-        writeBytes(path(), fileBytes(input));
-        MSettingsFile::checkAtStart();
+    forEachKeptSettingsInput([] {
         MPreferences loaded;
         loaded.setDefaults();
         EXPECT_NO_THROW(loaded.load());
-        EXPECT_NO_THROW(window->loadSettings());
-    }
+        EXPECT_NO_THROW(readEveryKey());
+    });
 }
 
 } // namespace
