@@ -313,6 +313,15 @@ MClassicGeneratorOn<Base>::startQuestion(int kindCode, const qint32 signature[6]
 }
 
 template <class Base>
+std::unique_ptr<MExpQuestion>
+MClassicGeneratorOn<Base>::startQuestion(int kindCode, const qint32 signature[6], const MTopicTexts& texts)
+{
+    this->directions = texts.directions;
+    this->description = texts.title;
+    return startQuestion(kindCode, signature, texts.prompt);
+}
+
+template <class Base>
 void MClassicGeneratorOn<Base>::finishQuestion(MExpQuestion& question, bool useSpacing) const
 {
     if (useSpacing)

@@ -21,6 +21,7 @@
 #include "Common/Document/MGeneratorSettings.h"
 #include "Common/Document/MQueryOptions.h"
 #include "Topics/MOptionTable.h"
+#include "Topics/MTopicTexts.h"
 
 class MExpQuestion;
 class QLabel;
@@ -205,6 +206,10 @@ protected:
     // signature and the prompt.
     std::unique_ptr<MExpQuestion> startQuestion(int kindCode, const qint32 signature[6],
                                                 const char* prompt) const;
+    // The same with the prompt of the texts, which also become the set's
+    // directions and title.
+    std::unique_ptr<MExpQuestion> startQuestion(int kindCode, const qint32 signature[6],
+                                                const MTopicTexts& texts);
     // The last steps: the set's working space when the topic asks for it, then
     // one scramble of the choices.
     void finishQuestion(MExpQuestion& question, bool useSpacing) const;

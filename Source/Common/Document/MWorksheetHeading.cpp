@@ -19,21 +19,72 @@ PLETHIC_CLASS_RECORD("MHeading", "CObject", MHeading)
 
 namespace {
 
-// The entries of the stored form, in the order they are written.
-const MNamedEntry kHeadingEntries[] = {
-    {MSerializableData::typeString, "Subtitle"},
-    {MSerializableData::typeString, "Title"},
-    {MSerializableData::typeString, "NameLabel"},
-    {MSerializableData::typeString, "DateLabel"},
-    {MSerializableData::typeString, "PeriodLabel"},
-    {MSerializableData::typeString, "AdditionalLabel"},
-    {MSerializableData::typeInt, "Version"},
-    {MSerializableData::typeBool, "IncludeName"},
-    {MSerializableData::typeBool, "IncludeDate"},
-    {MSerializableData::typeBool, "IncludePeriod"},
-    {MSerializableData::typeBool, "IncludeAdditional"},
-    {MSerializableData::typeBool, "IncludeVersion"},
+// An entry of the stored form and the field it holds: a text, the version
+// or a flag, as its type says.
+struct HeadingField
+{
+    MNamedEntry entry;
+    CString MHeading::*text;
+    qint32 MHeading::*number;
+    bool MHeading::*flag;
 };
+
+constexpr HeadingField textField(const char* name, CString MHeading::*text)
+{
+    return {{MSerializableData::typeString, name}, text, nullptr, nullptr};
+}
+
+constexpr HeadingField flagField(const char* name, bool MHeading::*flag)
+{
+    return {{MSerializableData::typeBool, name}, nullptr, nullptr, flag};
+}
+
+// The entries of the stored form, in the order they are written.
+const HeadingField kFields[] = {
+    textField("Subtitle", &MHeading::Subtitle),
+    textField("Title", &MHeading::Title),
+    textField("NameLabel", &MHeading::NameLabel),
+    textField("DateLabel", &MHeading::DateLabel),
+    textField("PeriodLabel", &MHeading::PeriodLabel),
+    textField("AdditionalLabel", &MHeading::AdditionalLabel),
+    {{MSerializableData::typeInt, "Version"}, nullptr, &MHeading::Version, nullptr},
+    flagField("IncludeName", &MHeading::IncludeName),
+    flagField("IncludeDate", &MHeading::IncludeDate),
+    flagField("IncludePeriod", &MHeading::IncludePeriod),
+    flagField("IncludeAdditional", &MHeading::IncludeAdditional),
+    flagField("IncludeVersion", &MHeading::IncludeVersion),
+};
+
+const std::vector<MNamedEntry>& headingEntries()
+{
+    static const std::vector<MNamedEntry> entries = [] {
+        std::vector<MNamedEntry> all;
+        for (const HeadingField& field : kFields)
+            all.push_back(field.entry);
+        return all;
+    }();
+    return entries;
+}
+
+void storeField(MSerializeHelper& values, const MHeading& heading, const HeadingField& field)
+{
+    if (field.text)
+        values.addString(field.entry.name, heading.*field.text);
+    else if (field.number)
+        values.addInt(field.entry.name, heading.*field.number);
+    else
+        values.addBool(field.entry.name, heading.*field.flag);
+}
+
+void findField(const MSerializeHelper& values, MHeading& heading, const HeadingField& field)
+{
+    if (field.text)
+        values.findString(field.entry.name, heading.*field.text);
+    else if (field.number)
+        values.findInt(field.entry.name, heading.*field.number);
+    else
+        values.findBool(field.entry.name, heading.*field.flag);
+}
 
 const char* const kNotices[] = {"COPYRIGHT", "\xC2\xA9", "(C)",       "[C]",      "{C}",      "{C)",
                                 "{C]",       "(C]",      "(C}",       "[C)",      "[C}",      "CPYRGHT",
@@ -85,37 +136,18 @@ void MHeading::serialize(CArchive& ar)
     if (ar.isStoring()) {
         ar << currentSchema;
         MSerializeHelper values;
-        values.addString("Subtitle", Subtitle);
-        values.addString("Title", Title);
-        values.addString("NameLabel", NameLabel);
-        values.addString("DateLabel", DateLabel);
-        values.addString("PeriodLabel", PeriodLabel);
-        values.addString("AdditionalLabel", AdditionalLabel);
-        values.addInt("Version", Version);
-        values.addBool("IncludeName", IncludeName);
-        values.addBool("IncludeDate", IncludeDate);
-        values.addBool("IncludePeriod", IncludePeriod);
-        values.addBool("IncludeAdditional", IncludeAdditional);
-        values.addBool("IncludeVersion", IncludeVersion);
+        for (const HeadingField& field : kFields)
+            storeField(values, *this, field);
         values.store(ar);
         return;
     }
     ar.readSchema(currentSchema);
     MSerializeHelper values;
     values.load(ar);
-    noteUnknownEntries(ar, values, "the heading", kHeadingEntries, std::size(kHeadingEntries));
-    values.findString("Subtitle", Subtitle);
-    values.findString("Title", Title);
-    values.findString("NameLabel", NameLabel);
-    values.findString("DateLabel", DateLabel);
-    values.findString("PeriodLabel", PeriodLabel);
-    values.findString("AdditionalLabel", AdditionalLabel);
-    values.findInt("Version", Version);
-    values.findBool("IncludeName", IncludeName);
-    values.findBool("IncludeDate", IncludeDate);
-    values.findBool("IncludePeriod", IncludePeriod);
-    values.findBool("IncludeAdditional", IncludeAdditional);
-    values.findBool("IncludeVersion", IncludeVersion);
+    const std::vector<MNamedEntry>& entries = headingEntries();
+    noteUnknownEntries(ar, values, "the heading", entries.data(), entries.size());
+    for (const HeadingField& field : kFields)
+        findField(values, *this, field);
 }
 
 namespace {

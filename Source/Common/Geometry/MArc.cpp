@@ -6,12 +6,6 @@
 
 PLETHIC_CLASS_RECORD("MArc", "MShape", MArc)
 
-namespace {
-
-constexpr qint32 kSchema = 1;
-
-} // namespace
-
 MArc::MArc() = default;
 
 MArc::MArc(const CString& name) : MShape(name) {}
@@ -29,16 +23,12 @@ MGeometryElement* MArc::clone() const
 
 MSimpleArc* MArc::arc()
 {
-    return const_cast<MSimpleArc*>(static_cast<const MArc*>(this)->arc());
+    return firstElementOf<MSimpleArc>();
 }
 
 const MSimpleArc* MArc::arc() const
 {
-    for (int i = 0; i < count(); ++i) {
-        if (auto* piece = dynamic_cast<const MSimpleArc*>(elementAt(i)))
-            return piece;
-    }
-    return nullptr;
+    return firstElementOf<MSimpleArc>();
 }
 
 // Field order: the group's record, then int32 schema (1) of the arc figure's
@@ -47,9 +37,5 @@ const MSimpleArc* MArc::arc() const
 void MArc::serialize(CArchive& ar)
 {
     MShape::serialize(ar);
-    if (ar.isStoring()) {
-        ar << kSchema;
-        return;
-    }
-    ar.readSchema(kSchema);
+    serializeFieldlessPart(ar);
 }

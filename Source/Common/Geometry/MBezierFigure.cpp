@@ -14,7 +14,6 @@ PLETHIC_CLASS_RECORD("MBezierFigure", "MShape", MBezierFigure)
 
 namespace {
 
-constexpr qint32 kSchema = 1;
 constexpr int kModeCentred = 0x2D;
 constexpr int kModeKeepAlignment = 0x32;
 // Parameter step of the chord that stands in for a vanishing derivative.
@@ -86,27 +85,19 @@ MGeometryElement* MBezierFigure::clone() const
 
 MSimpleBezierFigure* MBezierFigure::curve()
 {
-    return const_cast<MSimpleBezierFigure*>(static_cast<const MBezierFigure*>(this)->curve());
+    return firstElementOf<MSimpleBezierFigure>();
 }
 
 const MSimpleBezierFigure* MBezierFigure::curve() const
 {
-    for (int i = 0; i < count(); ++i) {
-        if (auto* chain = dynamic_cast<const MSimpleBezierFigure*>(elementAt(i)))
-            return chain;
-    }
-    return nullptr;
+    return firstElementOf<MSimpleBezierFigure>();
 }
 
 // A group read from a file may lack its chain; the first piece added then
 // makes one, ahead of any arrowheads and labels.
 MSimpleBezierFigure* MBezierFigure::curveForAdding()
 {
-    if (MSimpleBezierFigure* chain = curve())
-        return chain;
-    auto* chain = new MSimpleBezierFigure(name());
-    insertAt(0, chain);
-    return chain;
+    return firstElementOrInserted<MSimpleBezierFigure>(name());
 }
 
 void MBezierFigure::addCubic(const MPoint& start, const MPoint& control1, const MPoint& control2,
@@ -229,9 +220,5 @@ MLabel* MBezierFigure::addLabel(int index, double t, const MLabel& label, double
 void MBezierFigure::serialize(CArchive& ar)
 {
     MShape::serialize(ar);
-    if (ar.isStoring()) {
-        ar << kSchema;
-        return;
-    }
-    ar.readSchema(kSchema);
+    serializeFieldlessPart(ar);
 }

@@ -6,12 +6,6 @@
 
 PLETHIC_CLASS_RECORD("MCircle", "MShape", MCircle)
 
-namespace {
-
-constexpr qint32 kSchema = 1;
-
-} // namespace
-
 MCircle::MCircle() = default;
 
 MCircle::MCircle(double x, double y, double radius, const CString& name) : MShape(name)
@@ -31,16 +25,12 @@ MGeometryElement* MCircle::clone() const
 
 MSimpleCircle* MCircle::circle()
 {
-    return const_cast<MSimpleCircle*>(static_cast<const MCircle*>(this)->circle());
+    return firstElementOf<MSimpleCircle>();
 }
 
 const MSimpleCircle* MCircle::circle() const
 {
-    for (int i = 0; i < count(); ++i) {
-        if (auto* ring = dynamic_cast<const MSimpleCircle*>(elementAt(i)))
-            return ring;
-    }
-    return nullptr;
+    return firstElementOf<MSimpleCircle>();
 }
 
 // Field order: the group's record, then int32 schema (1) of the circle
@@ -48,9 +38,5 @@ const MSimpleCircle* MCircle::circle() const
 void MCircle::serialize(CArchive& ar)
 {
     MShape::serialize(ar);
-    if (ar.isStoring()) {
-        ar << kSchema;
-        return;
-    }
-    ar.readSchema(kSchema);
+    serializeFieldlessPart(ar);
 }

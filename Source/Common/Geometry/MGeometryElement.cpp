@@ -301,3 +301,12 @@ MGeometryElement* readOwnedElement(CArchive& ar)
     object.release();
     return element;
 }
+
+void serializeFieldlessPart(CArchive& ar)
+{
+    if (ar.isStoring()) {
+        ar << kSchema;
+        return;
+    }
+    ar.readSchema(kSchema);
+}

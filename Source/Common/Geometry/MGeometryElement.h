@@ -122,3 +122,7 @@ private:
 // null entry or an object that is not a figure element is refused with an
 // archive exception. Nesting is bounded.
 MGeometryElement* readOwnedElement(CArchive& ar);
+
+// The own part of a figure class that has no fields of its own: int32 schema
+// (1), the only one so far; a newer or unknown schema is refused on reading.
+void serializeFieldlessPart(CArchive& ar);

@@ -15,7 +15,6 @@ PLETHIC_CLASS_RECORD("MLineSegment", "MShape", MLineSegment)
 
 namespace {
 
-constexpr qint32 kSchema = 1;
 // Extra distance of a label centred beside the segment.
 constexpr double kCentredLabelGap = 50.0;
 
@@ -48,16 +47,12 @@ MGeometryElement* MLineSegment::clone() const
 
 MSimpleLineSegment* MLineSegment::segment()
 {
-    return const_cast<MSimpleLineSegment*>(static_cast<const MLineSegment*>(this)->segment());
+    return firstElementOf<MSimpleLineSegment>();
 }
 
 const MSimpleLineSegment* MLineSegment::segment() const
 {
-    for (int i = 0; i < count(); ++i) {
-        if (auto* line = dynamic_cast<const MSimpleLineSegment*>(elementAt(i)))
-            return line;
-    }
-    return nullptr;
+    return firstElementOf<MSimpleLineSegment>();
 }
 
 MPoint MLineSegment::startPoint() const
@@ -139,9 +134,5 @@ MLabel* MLineSegment::addLabel(const MLabel& label, bool leftSide, double t, dou
 void MLineSegment::serialize(CArchive& ar)
 {
     MShape::serialize(ar);
-    if (ar.isStoring()) {
-        ar << kSchema;
-        return;
-    }
-    ar.readSchema(kSchema);
+    serializeFieldlessPart(ar);
 }

@@ -12,8 +12,6 @@ PLETHIC_CLASS_RECORD("MPolyLine", "MShape", MPolyLine)
 
 namespace {
 
-constexpr qint32 kSchema = 1;
-
 CString suffixed(const CString& name, const char* suffix)
 {
     CString result = name;
@@ -37,27 +35,19 @@ MGeometryElement* MPolyLine::clone() const
 
 MSimplePolyLine* MPolyLine::polyLine()
 {
-    return const_cast<MSimplePolyLine*>(static_cast<const MPolyLine*>(this)->polyLine());
+    return firstElementOf<MSimplePolyLine>();
 }
 
 const MSimplePolyLine* MPolyLine::polyLine() const
 {
-    for (int i = 0; i < count(); ++i) {
-        if (auto* line = dynamic_cast<const MSimplePolyLine*>(elementAt(i)))
-            return line;
-    }
-    return nullptr;
+    return firstElementOf<MSimplePolyLine>();
 }
 
 // A group read from a file may lack its polyline; the first point added then
 // makes one, ahead of any arrowheads.
 MSimplePolyLine* MPolyLine::lineForAdding()
 {
-    if (MSimplePolyLine* line = polyLine())
-        return line;
-    auto* line = new MSimplePolyLine(CString());
-    insertAt(0, line);
-    return line;
+    return firstElementOrInserted<MSimplePolyLine>(CString());
 }
 
 void MPolyLine::appendPoint(MPoint* point)
@@ -132,9 +122,5 @@ MSimplePolygon* MPolyLine::addArrowAt(bool atEnd, double size)
 void MPolyLine::serialize(CArchive& ar)
 {
     MShape::serialize(ar);
-    if (ar.isStoring()) {
-        ar << kSchema;
-        return;
-    }
-    ar.readSchema(kSchema);
+    serializeFieldlessPart(ar);
 }

@@ -15,18 +15,6 @@ PLETHIC_CLASS_RECORD("MKite", "MPolygon", MKite)
 
 namespace {
 
-constexpr qint32 kSchema = 1;
-
-// A class's own part with no fields: int32 schema (1), the only one so far.
-void serializeEmptyPart(CArchive& ar)
-{
-    if (ar.isStoring()) {
-        ar << kSchema;
-        return;
-    }
-    ar.readSchema(kSchema);
-}
-
 void addCorners(MPolygon& polygon, const MPoint& p1, const MPoint& p2, const MPoint& p3, const MPoint& p4)
 {
     polygon.addSide(p1);
@@ -68,7 +56,7 @@ MQuadrilateral::MQuadrilateral(const MPoint& p1, const MPoint& p2, const MPoint&
 void MQuadrilateral::serialize(CArchive& ar)
 {
     MPolygon::serialize(ar);
-    serializeEmptyPart(ar);
+    serializeFieldlessPart(ar);
 }
 
 MParallelogram::MParallelogram() = default;
@@ -85,7 +73,7 @@ MParallelogram::MParallelogram(double base, double side, double angle, const CSt
 void MParallelogram::serialize(CArchive& ar)
 {
     MPolygon::serialize(ar);
-    serializeEmptyPart(ar);
+    serializeFieldlessPart(ar);
 }
 
 MRhombus::MRhombus() = default;
@@ -99,7 +87,7 @@ MRhombus::MRhombus(double side, double angle, const CString& name) : MParallelog
 void MRhombus::serialize(CArchive& ar)
 {
     MParallelogram::serialize(ar);
-    serializeEmptyPart(ar);
+    serializeFieldlessPart(ar);
 }
 
 MTrapezoid::MTrapezoid() = default;
@@ -116,7 +104,7 @@ MTrapezoid::MTrapezoid(double bottom, double top, double height, double offset, 
 void MTrapezoid::serialize(CArchive& ar)
 {
     MPolygon::serialize(ar);
-    serializeEmptyPart(ar);
+    serializeFieldlessPart(ar);
 }
 
 MKite::MKite() = default;
@@ -132,5 +120,5 @@ MKite::MKite(double width, double above, double below, const CString& name) : MP
 void MKite::serialize(CArchive& ar)
 {
     MPolygon::serialize(ar);
-    serializeEmptyPart(ar);
+    serializeFieldlessPart(ar);
 }

@@ -8,22 +8,6 @@
 PLETHIC_CLASS_RECORD("MRectangle", "MPolygon", MRectangle)
 PLETHIC_CLASS_RECORD("MSquare", "MRectangle", MSquare)
 
-namespace {
-
-constexpr qint32 kSchema = 1;
-
-// A class's own part with no fields: int32 schema (1), the only one so far.
-void serializeEmptyPart(CArchive& ar)
-{
-    if (ar.isStoring()) {
-        ar << kSchema;
-        return;
-    }
-    ar.readSchema(kSchema);
-}
-
-} // namespace
-
 MRectangle::MRectangle() = default;
 
 MRectangle::MRectangle(const CString& name) : MPolygon(name) {}
@@ -47,7 +31,7 @@ MGeometryElement* MRectangle::clone() const
 void MRectangle::serialize(CArchive& ar)
 {
     MPolygon::serialize(ar);
-    serializeEmptyPart(ar);
+    serializeFieldlessPart(ar);
 }
 
 MSquare::MSquare() = default;
@@ -68,5 +52,5 @@ MGeometryElement* MSquare::clone() const
 void MSquare::serialize(CArchive& ar)
 {
     MRectangle::serialize(ar);
-    serializeEmptyPart(ar);
+    serializeFieldlessPart(ar);
 }

@@ -19,30 +19,13 @@ PLETHIC_CLASS_RECORD("MRectangularPrismEx", "MPrism", MRectangularPrismEx)
 PLETHIC_CLASS_RECORD("MTriangularPyramidEx", "MPyramid", MTriangularPyramidEx)
 PLETHIC_CLASS_RECORD("MFixedCharacterGrid", "MShape", MFixedCharacterGrid)
 
-namespace {
-
-constexpr qint32 kSchema = 1;
-
-// The class's own part: int32 schema (1), no fields yet. Schema 1 is the only
-// one so far.
-void serializeOwnPart(CArchive& ar)
-{
-    if (ar.isStoring()) {
-        ar << kSchema;
-        return;
-    }
-    ar.readSchema(kSchema);
-}
-
-} // namespace
-
 // Field order of every class here: the base class's record (for the direct
 // groups the MShape record), then the class's own part.
 #define PLETHIC_FIGURE_GROUP_SERIALIZE(Type, Base)                                                           \
     void Type::serialize(CArchive& ar)                                                                       \
     {                                                                                                        \
         Base::serialize(ar);                                                                                 \
-        serializeOwnPart(ar);                                                                                \
+        serializeFieldlessPart(ar);                                                                          \
     }
 
 PLETHIC_FIGURE_GROUP_SERIALIZE(MParallelAndTransversal, MShape)

@@ -6,12 +6,6 @@
 
 PLETHIC_CLASS_RECORD("MRoundedRect", "MBezierFigure", MRoundedRect)
 
-namespace {
-
-constexpr qint32 kSchema = 1;
-
-} // namespace
-
 MRoundedRect::MRoundedRect() = default;
 
 MRoundedRect::MRoundedRect(double x1, double x2, double y1, double y2, double cornerRadius,
@@ -35,9 +29,5 @@ MGeometryElement* MRoundedRect::clone() const
 void MRoundedRect::serialize(CArchive& ar)
 {
     MBezierFigure::serialize(ar);
-    if (ar.isStoring()) {
-        ar << kSchema;
-        return;
-    }
-    ar.readSchema(kSchema);
+    serializeFieldlessPart(ar);
 }

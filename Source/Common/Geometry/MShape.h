@@ -62,6 +62,26 @@ public:
     MGeometryElement* elementAt(int index) const;
     // The child to read only; a shared child stays shared.
     const MGeometryElement* childAt(int index) const;
+    // The first child of type T, changeable as elementAt hands it out; null
+    // when there is none.
+    template <class T> T* firstElementOf() const
+    {
+        for (int i = 0; i < count(); ++i) {
+            if (auto* element = dynamic_cast<T*>(elementAt(i)))
+                return element;
+        }
+        return nullptr;
+    }
+    // The first child of type T; where there is none (a group read from a
+    // file may lack it), a new one of that name made the first child.
+    template <class T> T* firstElementOrInserted(const CString& name)
+    {
+        if (T* element = firstElementOf<T>())
+            return element;
+        auto* element = new T(name);
+        insertAt(0, element);
+        return element;
+    }
     // Appends as the last child and takes ownership; returns the element.
     template <class T> T* addElement(T* element)
     {

@@ -10,7 +10,6 @@ PLETHIC_CLASS_RECORD("MSimpleRoundedRect", "MSimpleBezierFigure", MSimpleRounded
 
 namespace {
 
-constexpr qint32 kSchema = 1;
 // Control distance of a quarter circle of radius 1 drawn as one cubic.
 constexpr double kQuarterArc = 0.55228474983079334;
 
@@ -77,9 +76,5 @@ MGeometryElement* MSimpleRoundedRect::clone() const
 void MSimpleRoundedRect::serialize(CArchive& ar)
 {
     MSimpleBezierFigure::serialize(ar);
-    if (ar.isStoring()) {
-        ar << kSchema;
-        return;
-    }
-    ar.readSchema(kSchema);
+    serializeFieldlessPart(ar);
 }

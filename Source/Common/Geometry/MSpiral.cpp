@@ -11,7 +11,6 @@ PLETHIC_CLASS_RECORD("MSpiral", "MBezierFigure", MSpiral)
 
 namespace {
 
-constexpr qint32 kSchema = 1;
 constexpr double kQuarterTurn = 90.0;
 // A turn this close above a whole number of quarter turns takes no extra piece.
 constexpr double kPieceTolerance = 1e-9;
@@ -87,9 +86,5 @@ MGeometryElement* MSpiral::clone() const
 void MSpiral::serialize(CArchive& ar)
 {
     MBezierFigure::serialize(ar);
-    if (ar.isStoring()) {
-        ar << kSchema;
-        return;
-    }
-    ar.readSchema(kSchema);
+    serializeFieldlessPart(ar);
 }

@@ -17,8 +17,6 @@ PLETHIC_CLASS_RECORD("MTriangle", "MPolygon", MTriangle)
 
 namespace {
 
-constexpr qint32 kSchema = 1;
-
 bool positive(double value)
 {
     return value > 0.0 && std::isfinite(value);
@@ -130,9 +128,5 @@ void MTriangle::makeSideHorizontal(int sideNumber)
 void MTriangle::serialize(CArchive& ar)
 {
     MPolygon::serialize(ar);
-    if (ar.isStoring()) {
-        ar << kSchema;
-        return;
-    }
-    ar.readSchema(kSchema);
+    serializeFieldlessPart(ar);
 }

@@ -165,36 +165,35 @@ void setUpPainterForZoom(QPainter* painter, int colour, double zoom)
     painter->setBackgroundMode(Qt::TransparentMode);
 }
 
+namespace {
+
+// The rectangle's corners carried from the coordinates of one rectangle to
+// those of the other (the painter's window and viewport); nothing when the
+// first is empty.
+void mapRect(const QRect& from, const QRect& to, CRect& rect)
+{
+    if (from.width() == 0 || from.height() == 0)
+        return;
+    const double sx = double(to.width()) / from.width();
+    const double sy = double(to.height()) / from.height();
+    rect.left = roundToInt(to.left() + (double(rect.left) - from.left()) * sx);
+    rect.right = roundToInt(to.left() + (double(rect.right) - from.left()) * sx);
+    rect.top = roundToInt(to.top() + (double(rect.top) - from.top()) * sy);
+    rect.bottom = roundToInt(to.top() + (double(rect.bottom) - from.top()) * sy);
+}
+
+} // namespace
+
 void deviceToLogicalRect(QPainter* painter, CRect& rect)
 {
-    if (!painter)
-        return;
-    const QRect window = painter->window();
-    const QRect viewport = painter->viewport();
-    if (viewport.width() == 0 || viewport.height() == 0)
-        return;
-    const double sx = double(window.width()) / viewport.width();
-    const double sy = double(window.height()) / viewport.height();
-    rect.left = roundToInt(window.left() + (double(rect.left) - viewport.left()) * sx);
-    rect.right = roundToInt(window.left() + (double(rect.right) - viewport.left()) * sx);
-    rect.top = roundToInt(window.top() + (double(rect.top) - viewport.top()) * sy);
-    rect.bottom = roundToInt(window.top() + (double(rect.bottom) - viewport.top()) * sy);
+    if (painter)
+        mapRect(painter->viewport(), painter->window(), rect);
 }
 
 void logicalToDeviceRect(QPainter* painter, CRect& rect)
 {
-    if (!painter)
-        return;
-    const QRect window = painter->window();
-    const QRect viewport = painter->viewport();
-    if (window.width() == 0 || window.height() == 0)
-        return;
-    const double sx = double(viewport.width()) / window.width();
-    const double sy = double(viewport.height()) / window.height();
-    rect.left = roundToInt(viewport.left() + (double(rect.left) - window.left()) * sx);
-    rect.right = roundToInt(viewport.left() + (double(rect.right) - window.left()) * sx);
-    rect.top = roundToInt(viewport.top() + (double(rect.top) - window.top()) * sy);
-    rect.bottom = roundToInt(viewport.top() + (double(rect.bottom) - window.top()) * sy);
+    if (painter)
+        mapRect(painter->window(), painter->viewport(), rect);
 }
 
 void logicalToDeviceSize(QPainter* painter, CSize& size)

@@ -46,8 +46,12 @@ const MSport& randomSport(int& n)
     return sport;
 }
 
-CString randomGroup()
+// The two people of each pair at a meeting (r = 2), the n at the meeting and
+// who they are.
+CString drawMeeting(int& r, int& n)
 {
+    r = 2;
+    n = 10 * randomInt(1, 30);
     return randomOneOfFour("politicians", "people", "athletes", "students");
 }
 
@@ -55,6 +59,25 @@ void twoNames(CString& a, CString& b)
 {
     a = randomPersonNameOtherThan(CString());
     b = randomPersonNameOtherThan(a);
+}
+
+// r of 2, 3 or 4 and the size n of a student body that many are elected
+// from; the index of r.
+int drawStudentBody(int& r, int& n)
+{
+    const int k = twoThreeOrFour(r);
+    n = 5 * randomInt(2, k == 0 ? 60 : (k == 1 ? 44 : 12));
+    return k;
+}
+
+// Two travellers, r of 2, 3 or 4 trips and the n countries they choose from;
+// the index of r.
+int drawTrips(CString& a, CString& b, int& r, int& n)
+{
+    twoNames(a, b);
+    const int k = twoThreeOrFour(r);
+    n = randomInt(k == 2 ? 5 : 4, 15);
+    return k;
 }
 
 CString capitalPronoun(CString& name)
@@ -101,17 +124,14 @@ void MCombinatoricsWordProblemsGenerator::buildPermutationScenario()
             long(n));
         break;
     case 2: {
-        const int k = twoThreeOrFour(r);
-        n = 5 * randomInt(2, k == 0 ? 60 : (k == 1 ? 44 : 12));
+        const int k = drawStudentBody(r, n);
         scenarioText.format(kStudents[k], long(n));
         break;
     }
     case 3: {
         CString a;
         CString b;
-        twoNames(a, b);
-        const int k = twoThreeOrFour(r);
-        n = randomInt(k == 2 ? 5 : 4, 15);
+        const int k = drawTrips(a, b, r, n);
         scenarioText.format(kTrips[k], a.constData(), b.constData(), long(n));
         break;
     }
@@ -125,9 +145,7 @@ void MCombinatoricsWordProblemsGenerator::buildPermutationScenario()
         break;
     }
     case 5: {
-        r = 2;
-        n = 10 * randomInt(1, 30);
-        const CString group = randomGroup();
+        const CString group = drawMeeting(r, n);
         scenarioText.format(
             "There are %li %s at a meeting.  They each give a Valentine's Day card to everyone "
             "else.  How many cards were given?",
@@ -182,17 +200,14 @@ void MCombinatoricsWordProblemsGenerator::buildCombinationScenario()
             long(n), long(r));
         break;
     case 2: {
-        const int k = twoThreeOrFour(r);
-        n = 5 * randomInt(2, k == 0 ? 60 : (k == 1 ? 44 : 12));
+        const int k = drawStudentBody(r, n);
         scenarioText.format(kStudents[k], long(n));
         break;
     }
     case 3: {
         CString a;
         CString b;
-        twoNames(a, b);
-        const int k = twoThreeOrFour(r);
-        n = randomInt(k == 2 ? 5 : 4, 15);
+        const int k = drawTrips(a, b, r, n);
         const CString visited = words(n - r);
         scenarioText.format(
             "%s and %s are planning trips to %s countries this year.  There are %li countries "
@@ -227,9 +242,7 @@ void MCombinatoricsWordProblemsGenerator::buildCombinationScenario()
         break;
     }
     case 7: {
-        r = 2;
-        n = 10 * randomInt(1, 30);
-        const CString group = randomGroup();
+        const CString group = drawMeeting(r, n);
         scenarioText.format(
             "There are %li %s at a meeting.  They each shake hands with everyone else.  How many "
             "handshakes were there?",

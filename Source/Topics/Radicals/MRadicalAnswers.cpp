@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Common/Expression/MSolutionSet.h"
+#include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MExpressionApply.h"
 #include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/Expression/MExpressionQuery.h"
@@ -244,4 +245,32 @@ bool agreeAtPositiveValues(const MExpression& a, const MExpression& b)
             return false;
     }
     return true;
+}
+
+void spoilOneOfTwoRoots(MExpression& first, MExpression& second, const std::function<int()>& drawLimit)
+{
+    switch (randomInt(1, 4)) {
+    case 1:
+        if (chance(50))
+            first = first.negated();
+        else
+            second = second.negated();
+        break;
+    case 2:
+        if (chance(50))
+            first = second;
+        else
+            second = first;
+        break;
+    default: {
+        const int limit = drawLimit();
+        if (chance(50))
+            first = MExpression(randomInt(-limit, limit, true));
+        else
+            second = MExpression(randomInt(-limit, limit, true));
+        break;
+    }
+    }
+    apply(first, MExpression::opSimplify);
+    apply(second, MExpression::opSimplify);
 }

@@ -5,6 +5,8 @@
 // again, since dropping the bars can leave like factors), and the comparison
 // of solution sets by their values.
 
+#include <functional>
+
 #include "Common/Expression/MExpression.h"
 
 class MSolutionSet;
@@ -35,3 +37,9 @@ bool sameSolutionValues(const MSolutionSet& a, const MSolutionSet& b);
 // answers are compared with their problems this way, and choices with one
 // another where the letters are not said to be positive.
 bool agreeAtPositiveValues(const MExpression& a, const MExpression& b);
+
+// The slip of a wrong choice in one of two roots, each way drawn at even
+// chance between the roots: one negated (1 in 4), one made the other (1 in
+// 4), or one replaced by a whole number from -limit to limit other than 0,
+// with limit from drawLimit just before. Both are simplified afterwards.
+void spoilOneOfTwoRoots(MExpression& first, MExpression& second, const std::function<int()>& drawLimit);

@@ -451,28 +451,7 @@ bool MRadicalEquationGenerator::buildEquation(MEquation& equation, MSolutionSet&
 MSolutionSet MRadicalEquationGenerator::wrongSolutionSet()
 {
     const int bound = numberSizeBound();
-    switch (randomInt(1, 4)) {
-    case 1:
-        if (chance(50))
-            firstRoot = firstRoot.negated();
-        else
-            secondRoot = secondRoot.negated();
-        break;
-    case 2:
-        if (chance(50))
-            firstRoot = secondRoot;
-        else
-            secondRoot = firstRoot;
-        break;
-    default:
-        if (chance(50))
-            firstRoot = MExpression(randomInt(-bound, bound, true));
-        else
-            secondRoot = MExpression(randomInt(-bound, bound, true));
-        break;
-    }
-    apply(firstRoot, MExpression::opSimplify);
-    apply(secondRoot, MExpression::opSimplify);
+    spoilOneOfTwoRoots(firstRoot, secondRoot, [bound] { return bound; });
     // Without counting, two equal roots are listed once: the set shows the
     // value, not a multiplicity.
     MSolutionSet set;

@@ -176,30 +176,7 @@ MMathList MRationalExponentEquationsGenerator::answerList()
 
 MMathList MRationalExponentEquationsGenerator::wrongAnswerList()
 {
-    switch (randomInt(1, 4)) {
-    case 1:
-        if (chance(50))
-            firstSolution = firstSolution.negated();
-        else
-            secondSolution = secondSolution.negated();
-        break;
-    case 2:
-        if (chance(50))
-            firstSolution = secondSolution;
-        else
-            secondSolution = firstSolution;
-        break;
-    default: {
-        const int limit = chance(85) ? 12 : 40;
-        if (chance(50))
-            firstSolution = MExpression(randomInt(-limit, limit, true));
-        else
-            secondSolution = MExpression(randomInt(-limit, limit, true));
-        break;
-    }
-    }
-    apply(firstSolution, MExpression::opSimplify);
-    apply(secondSolution, MExpression::opSimplify);
+    spoilOneOfTwoRoots(firstSolution, secondSolution, [] { return chance(85) ? 12 : 40; });
     // Without counting, two equal solutions are listed once: a choice shows
     // values, not a multiplicity.
     MSolutionSet set;

@@ -39,24 +39,18 @@ const int kPresets[3][2] = {{0, 0}, {0, 1}, {1, 2}};
 const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
                              kBindings, countOf(kBindings), MOptionPresets(kPresetOptions, kPresets)};
 
-struct MKindTexts
-{
-    const char* prompt;
-    const char* directions;
-    const char* title;
-};
-
-const MKindTexts kTwoAngles = {"Are these angles coterminal? ", "State if the given angles are coterminal.",
-                               "Are Two Angles Coterminal"};
-const MKindTexts kOneAngleDegrees = {"Find a coterminal angle between 0\xC2\xB0 to 360\xC2\xB0: ",
-                                     "Find a coterminal angle between 0\xC2\xB0 and 360\xC2\xB0.",
-                                     "Finding One Coterminal Angle"};
-const MKindTexts kOneAngleRadians = {"Find a coterminal angle between 0 and [2PI]: ",
-                                     "Find a coterminal angle between 0 and [2PI] for each given angle.",
-                                     "Finding One Coterminal Angle"};
-const MKindTexts kPositiveNegative = {"Find a positive and a negative angle coterminal to: ",
-                                      "Find a positive and a negative coterminal angle for each given angle.",
-                                      "Finding a Positive and Negative Coterminal Angle"};
+const MTopicTexts kTwoAngles = {"Are these angles coterminal? ", "State if the given angles are coterminal.",
+                                "Are Two Angles Coterminal"};
+const MTopicTexts kOneAngleDegrees = {"Find a coterminal angle between 0\xC2\xB0 to 360\xC2\xB0: ",
+                                      "Find a coterminal angle between 0\xC2\xB0 and 360\xC2\xB0.",
+                                      "Finding One Coterminal Angle"};
+const MTopicTexts kOneAngleRadians = {"Find a coterminal angle between 0 and [2PI]: ",
+                                      "Find a coterminal angle between 0 and [2PI] for each given angle.",
+                                      "Finding One Coterminal Angle"};
+const MTopicTexts kPositiveNegative = {
+    "Find a positive and a negative angle coterminal to: ",
+    "Find a positive and a negative coterminal angle for each given angle.",
+    "Finding a Positive and Negative Coterminal Angle"};
 
 int normalizedWhole(int degrees)
 {
@@ -234,13 +228,11 @@ MQuestion* MCoterminalAnglesGenerator::generateQuestion()
     qint32 signature[6] = {0, 0, 0, 0, 0, 0};
     buildQuestion(body, answer, signature);
     const int kind = option(optQuestionKind);
-    const MKindTexts& texts =
+    const MTopicTexts& texts =
         kind == kindTwoAngles ? kTwoAngles
                               : (kind == kindOneAngle ? (inDegrees() ? kOneAngleDegrees : kOneAngleRadians)
                                                       : kPositiveNegative);
-    directions = texts.directions;
-    description = texts.title;
-    auto question = startQuestion(kindCode, signature, texts.prompt);
+    auto question = startQuestion(kindCode, signature, texts);
     question->setQuestion(body);
     question->setChoiceList(0, answer, true);
 

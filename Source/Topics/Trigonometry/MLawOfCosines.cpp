@@ -56,14 +56,7 @@ const int kPresets[3][7] = {
 
 const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), kPresets};
 
-struct MComplexityTexts
-{
-    const char* prompt;
-    const char* directions;
-    const char* description;
-};
-
-const MComplexityTexts kTexts[3] = {
+const MTopicTexts kTexts[3] = {
     {"Find the side indicated: ",
      "Find each measurement indicated.  Round your answers to the nearest tenth.",
      "Law of Cosines - Finding a Missing Side"},
@@ -441,10 +434,8 @@ MQuestion* MLawOfCosinesGenerator::generateQuestion()
     qint32 signature[6] = {0, 0, 0, 0, 0, 0};
     if (!prepareQuestion(body, answer, signature))
         return nullptr;
-    const MComplexityTexts& texts = kTexts[std::clamp(option(optComplexity), 0, 2)];
-    directions = texts.directions;
-    description = texts.description;
-    auto question = startQuestion(kindCode, signature, texts.prompt);
+    const MTopicTexts& texts = kTexts[std::clamp(option(optComplexity), 0, 2)];
+    auto question = startQuestion(kindCode, signature, texts);
     handQuestionParts(*question, m_workShape, m_answerShape, body, answer);
     const bool filled = fillWrongChoices(*question, *this, maxRedraws, [this] { return makeWrongChoice(); });
     std::copy(m_savedSides, m_savedSides + 3, sides);

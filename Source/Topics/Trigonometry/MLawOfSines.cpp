@@ -62,14 +62,7 @@ const int kPresets[3][8] = {
 
 const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), kPresets};
 
-struct MComplexityTexts
-{
-    const char* prompt;
-    const char* directions;
-    const char* description;
-};
-
-const MComplexityTexts kTexts[4] = {
+const MTopicTexts kTexts[4] = {
     {"State the number of possible triangles: ",
      "State the number of possible triangles that can be formed using the given measurements.",
      "Law of Sines - Determining Number of Possible Triangles"},
@@ -712,10 +705,8 @@ MQuestion* MLawOfSinesGenerator::generateQuestion()
     qint32 signature[6] = {0, 0, 0, 0, 0, 0};
     if (!prepareQuestion(body, answer, signature))
         return nullptr;
-    const MComplexityTexts& texts = kTexts[std::clamp(option(optComplexity), 0, 3)];
-    directions = texts.directions;
-    description = texts.description;
-    auto question = startQuestion(kindCode, signature, texts.prompt);
+    const MTopicTexts& texts = kTexts[std::clamp(option(optComplexity), 0, 3)];
+    auto question = startQuestion(kindCode, signature, texts);
     handQuestionParts(*question, m_workShape, m_answerShape, body, answer);
     if (!fillChoices(*question))
         return nullptr;

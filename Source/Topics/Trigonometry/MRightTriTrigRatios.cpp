@@ -65,14 +65,7 @@ const int kPresets[3][8] = {
 const MOptionTable kTable = {kFields,   G::optionCount,     nullptr,
                              kBindings, countOf(kBindings), MOptionPresets(kPresetOptions, kPresets)};
 
-struct MComplexityTexts
-{
-    const char* prompt;
-    const char* directions;
-    const char* title;
-};
-
-const MComplexityTexts kTexts[4] = {
+const MTopicTexts kTexts[4] = {
     {"Evaluate. Round to four decimals places: ",
      "Find the value of each.  Round your answers to the nearest ten-thousandth.",
      "Right Triangle Trig - Finding Ratios Given Angle Measures"},
@@ -389,7 +382,7 @@ MQuestion* MRightTriTrigRatiosGenerator::generateQuestion()
     const int complexity = option(optComplexity);
     const char* prompt = "";
     if (complexity >= givenMeasure && complexity <= givenRatio) {
-        const MComplexityTexts& texts = kTexts[complexity];
+        const MTopicTexts& texts = kTexts[complexity];
         directions = texts.directions;
         description = texts.title;
         prompt = texts.prompt;

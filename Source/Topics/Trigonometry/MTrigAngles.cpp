@@ -43,14 +43,7 @@ const int kPresets[3][4] = {{0, 0, 0, 0}, {0, 0, 1, 1}, {1, 1, 3, 1}};
 
 const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), kPresets};
 
-struct MKindTexts
-{
-    const char* prompt;
-    const char* directions;
-    const char* title;
-};
-
-const MKindTexts kTexts[4] = {
+const MTopicTexts kTexts[4] = {
     {"In which quadrant does this angle lie? ",
      "State the quadrant in which the terminal side of each angle lies.", "Angles & Quadrants"},
     {"Find the measure: ", "Find the measure of each angle.", "Finding Angle Measures"},
@@ -271,10 +264,8 @@ MQuestion* MTrigAnglesGenerator::generateQuestion()
 
     const int kind = kindIndex(option(optQuestionKind));
     const qint32 signature[6] = {inRadians, roundToInt(10 * angle), 0, 0, 0, 0};
-    const MKindTexts& texts = kTexts[kind];
-    directions = texts.directions;
-    description = texts.title;
-    auto question = startQuestion(kindCode, signature, texts.prompt);
+    const MTopicTexts& texts = kTexts[kind];
+    auto question = startQuestion(kindCode, signature, texts);
     question->setQuestion(body);
     question->setChoiceList(0, answer, true);
     if (kind == kindSketch) {

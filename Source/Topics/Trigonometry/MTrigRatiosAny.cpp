@@ -72,14 +72,7 @@ const int kPresets[3][11] = {
 
 const MOptionTable kTable = {kFields, G::optionCount, nullptr, kBindings, countOf(kBindings), kPresets};
 
-struct MComplexityTexts
-{
-    const char* prompt;
-    const char* directions;
-    const char* title;
-};
-
-const MComplexityTexts kTexts[3] = {
+const MTopicTexts kTexts[3] = {
     {"Find the exact value: ", "Find the exact value of each trigonometric function.",
      "Trig Ratios of Any Angle - Finding Exact Values"},
     {"Round to four decimal places: ",
@@ -370,10 +363,8 @@ MQuestion* MTrigRatiosAnyGenerator::generateQuestion()
     qint32 signature[6] = {0, 0, 0, 0, 0, 0};
     if (!randomizeQuestion(body, answer, signature))
         return nullptr;
-    const MComplexityTexts& texts = kTexts[complexityIndex(option(optComplexity))];
-    directions = texts.directions;
-    description = texts.title;
-    auto question = startQuestion(kindCode, signature, texts.prompt);
+    const MTopicTexts& texts = kTexts[complexityIndex(option(optComplexity))];
+    auto question = startQuestion(kindCode, signature, texts);
     question->setQuestion(body);
     question->setChoiceList(0, answer, true);
     if (!fillWrongChoices(*question, *this, maxRedraws, [this] { return makeWrongChoice(); }))
