@@ -309,7 +309,10 @@ TEST(MGeometryGraphPlane, APlaneBuiltAgainSharesTheFirstsPartsAndStoresItsOwnByt
         LineThickness thicker(2.0);
         const std::unique_ptr<MGeometryGraph> thick = plain();
         EXPECT_FALSE(shareAxes(*before, *thick));
-        EXPECT_EQ(storedObject(thick.get()), bytesBuiltAnew(plain));
+        EXPECT_EQ(storedObject(thick.get()), bytesBuiltAnew([&]() {
+                      LineThickness scope(2.0);
+                      return plain();
+                  }));
         EXPECT_NE(storedObject(thick.get()), storedObject(before.get()));
     }
     const Build radians = square(4, 1872, "", MGeometryGraph::labelRadians);
