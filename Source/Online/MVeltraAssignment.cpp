@@ -73,10 +73,12 @@ MVeltraAssignment::~MVeltraAssignment()
 
 void MVeltraAssignment::startExport(std::function<void()> work)
 {
-    // The platform's pictures show Unicode symbols. The scope is the export
-    // thread's alone, so the window's layouts keep the classic ones meanwhile.
-    m_exportThread.start(QRunnable::create([work = std::move(work)] {
+    // The platform's pictures show Unicode symbols in the worksheet's notation.
+    // The scopes are the export thread's alone, so the window's layouts keep
+    // the classic symbols meanwhile.
+    m_exportThread.start(QRunnable::create([work = std::move(work), notation = m_document.notation()] {
         const MUnicodeSymbolsScope unicode;
+        const MNotationScope shown(notation);
         work();
     }));
 }

@@ -12,6 +12,7 @@
 #include "Common/ObjectModel/MTextUtils.h"
 #include "Common/Expression/MMathList.h"
 #include "Common/Expression/MMathObject.h"
+#include "Common/Document/MGeneratorSettings.h"
 
 namespace {
 
@@ -238,6 +239,7 @@ namespace {
 // page's text reads as something else (a times sign, a function value).
 CString mathItemText(const MMathObject& item)
 {
+    const MNotationScope notation(preferenceNotation());
     const CString shown = item.mathText(1);
     if (!shown.isEmpty() && item.canWriteMath(1)) {
         MMathObject readBack;

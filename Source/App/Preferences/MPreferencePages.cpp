@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "App/Shell/MPrintableWidget.h"
-#include "Common/Context/MAppContext.h"
+#include "Common/Context/MPreferences.h"
 #include "Common/Context/MSettingsFile.h"
 #include "Common/Graphs/MGeometryGraph.h"
 
@@ -32,16 +32,11 @@ public:
     using MPrintableWidget::MPrintableWidget;
     double factor = 1.0;
 
-protected:
-    void paintEvent(QPaintEvent* event) override
+    MNotation shownNotation() const override
     {
-        // The modal dialog runs while no worker draws, so the weight in force
-        // may stand in for the edited one for the length of this paint.
-        double& inForce = appContext().preferences.lineThickness;
-        const double kept = inForce;
-        inForce = factor;
-        MPrintableWidget::paintEvent(event);
-        inForce = kept;
+        MNotation edited = MPrintableWidget::shownNotation();
+        edited.lineThickness = factor;
+        return edited;
     }
 };
 

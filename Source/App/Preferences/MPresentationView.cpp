@@ -13,6 +13,7 @@
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/ObjectModel/MExtent.h"
 #include "Common/Toolkit/MDrawingHelpers.h"
+#include "Common/Document/MGeneratorSettings.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ QImage cropToInk(const QImage& image)
 QImage drawCropped(int zoomPercent, const std::function<CSize(QPainter&)>& measure,
                    const std::function<void(QPainter&)>& draw)
 {
+    const MNotationScope notation(preferenceNotation());
     const double zoom = zoomPercent / 100.0;
     CSize size;
     {

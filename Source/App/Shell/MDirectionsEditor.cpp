@@ -11,6 +11,7 @@
 #include "App/Shell/MGlobalObject.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/Expression/MMathList.h"
+#include "Common/Document/MGeneratorSettings.h"
 
 namespace {
 
@@ -100,6 +101,7 @@ void MChangeDirectionsDlg::on_MChangeDirectionsDlg_accepted()
 void MChangeDirectionsDlg::updatePreview(const CString& text)
 {
     ++m_previewUpdates;
+    const MNotationScope notation(preferenceNotation());
     MMathList list;
     list.setText(text, wrapWidth(), nullptr);
     list.setFontWeight(700);

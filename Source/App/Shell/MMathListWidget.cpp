@@ -5,6 +5,7 @@
 
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/Toolkit/MDrawingHelpers.h"
+#include "Common/Document/MGeneratorSettings.h"
 
 MMathListWidget::MMathListWidget(QWidget* parent) : QWidget(parent)
 {
@@ -17,6 +18,7 @@ QSize MMathListWidget::sizeHint() const
 {
     // Measuring may fill the list's caches, so a copy is measured.
     MMathList copy(list);
+    const MNotationScope notation(preferenceNotation());
     QPixmap scratch(5, 5);
     QPainter painter(&scratch);
     setUpPainterForZoom(&painter, 0, zoom / 100.0);
@@ -69,6 +71,7 @@ void MMathListWidget::setPadding(int pixels)
 
 void MMathListWidget::paintEvent(QPaintEvent*)
 {
+    const MNotationScope notation(preferenceNotation());
     QPainter painter(this);
     painter.fillRect(painter.viewport(),
                      QColor(qRed(backgroundColor), qGreen(backgroundColor), qBlue(backgroundColor)));

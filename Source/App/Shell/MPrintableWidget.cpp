@@ -10,6 +10,7 @@
 #include <QWheelEvent>
 
 #include "App/Shell/MClipboardPicture.h"
+#include "Common/Document/MGeneratorSettings.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/Toolkit/MDrawingHelpers.h"
 
@@ -97,8 +98,14 @@ void MPrintableWidget::setDrawGrid(bool on)
     emit drawGridChanged(on);
 }
 
+MNotation MPrintableWidget::shownNotation() const
+{
+    return preferenceNotation();
+}
+
 void MPrintableWidget::copyToClipboard()
 {
+    const MNotationScope notation(shownNotation());
     const QImage image = printable->clipboardImage(zoom, 0.05);
     if (!image.isNull())
         copyImageToClipboard(image, 96 * zoom / 100);
@@ -106,6 +113,7 @@ void MPrintableWidget::copyToClipboard()
 
 QSize MPrintableWidget::drawPrintable(QPainter* painter, QString* extentText)
 {
+    const MNotationScope notation(shownNotation());
     setUpPainterForZoom(painter, 0, zoom / 100.0);
     int origin[2] = {0, 0};
     MExtent extent;

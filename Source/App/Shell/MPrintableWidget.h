@@ -16,6 +16,7 @@
 #include "Common/Expression/MTerm.h"
 #include "Common/Geometry/MGeometryElement.h"
 #include "Common/ObjectModel/MExtent.h"
+#include "Common/ObjectModel/MNotation.h"
 #include "Common/Expression/MMathList.h"
 
 class MPrintableWidget : public QWidget
@@ -29,6 +30,9 @@ public:
 
     QSize sizeHint() const override;
     MPrintable* shown() const { return printable; }
+    // The notation the printable is measured, drawn and copied in: the
+    // user's preferences.
+    virtual MNotation shownNotation() const;
     MGeometryElement* element() const { return ownedElement.get(); }
     int zoomPercent() const { return zoom; }
     CSize dragOffset() const { return offset; }

@@ -25,6 +25,7 @@
 #include "Common/Document/MReadOnlyGenerator.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/Toolkit/MDrawingHelpers.h"
+#include "Common/Document/MGeneratorSettings.h"
 
 namespace {
 
@@ -243,6 +244,7 @@ void MScreenAssignment::onActionQuestionExport()
     }
     image.fill(qRgba(0, 0, 0, 0));
     {
+        const MNotationScope notation(preferenceNotation());
         QPainter painter(&image);
         setUpPainterForZoom(&painter, 0, zoom);
         question->paintQuestion(&painter, CSize(origin.x(), origin.y()), false, true, false);

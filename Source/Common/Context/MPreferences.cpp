@@ -70,6 +70,16 @@ bool isChoiceLetterSet(const CString& letters)
 
 MPreferences::MPreferences() = default;
 
+MNotation MPreferences::notation() const
+{
+    MNotation result;
+    result.greatIntStyle = greatIntStyle;
+    result.combinatoricsStyle = combinatoricsStyle;
+    result.vectorStyle = vectorStyle;
+    result.lineThickness = lineThickness;
+    return result;
+}
+
 void MPreferences::setDefaults()
 {
     greatIntStyle = 3;

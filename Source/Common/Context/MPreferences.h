@@ -13,6 +13,7 @@
 #include <QtGlobal>
 
 #include "Common/ObjectModel/CString.h"
+#include "Common/ObjectModel/MNotation.h"
 
 class MHeading;
 
@@ -37,6 +38,8 @@ public:
     // objects, so they are defined with them (Document/MPreferencesDocument.cpp).
     MHeading defaultHeading() const;
     QSize toolbarIconSize() const;
+    // The notation of the user's drawings and texts: the four notation fields.
+    MNotation notation() const;
     // The merge method to use now: 0 or 1, asking the user when the field is 2;
     // 3 when the user cancelled.
     int chooseMergeMethod();

@@ -25,6 +25,7 @@
 #include "Common/Document/MWorksheetHeading.h"
 #include "Common/ObjectModel/CObList.h"
 #include "Common/ObjectModel/MExtent.h"
+#include "Common/ObjectModel/MNotation.h"
 
 class CArchive;
 class MGenerator;
@@ -166,7 +167,10 @@ public:
     bool restoreContent(const QByteArray& content, bool showMessages, MDocument* replaced = nullptr);
     bool loadLegacy(CArchive& ar);
 
-    // Page layout and painting (MDocumentLayout.cpp).
+    // Page layout and painting (MDocumentLayout.cpp). The pages are laid out
+    // and drawn in notation(), the notation of the user's preferences, in a
+    // scope of their own (MNotationScope).
+    MNotation notation() const;
     MPageLayout makePageLayout() const;
     void paintPage(QPainter* painter, int page, bool oddOnly, bool showAnswerKey,
                    MPageLayout* cursor = nullptr);

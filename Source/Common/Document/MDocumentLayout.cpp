@@ -23,6 +23,7 @@
 #include "Common/Context/MAppContext.h"
 #include "Common/Document/MDocument.h"
 #include "Common/Document/MGenerator.h"
+#include "Common/Document/MGeneratorSettings.h"
 #include "Common/Document/MLayoutMarks.h"
 #include "Common/Document/MPageLayout.h"
 #include "Common/Document/MQuestion.h"
@@ -176,7 +177,7 @@ bool MLayoutMarks::Setting::operator==(const Setting& other) const
 {
     return paper == other.paper && margins == other.margins && tightLayout == other.tightLayout &&
            numColumns == other.numColumns && startNum == other.startNum &&
-           answersRevealed == other.answersRevealed && unicodeFonts == other.unicodeFonts &&
+           answersRevealed == other.answersRevealed && symbolsAndNotation == other.symbolsAndNotation &&
            font == other.font && afterHeading == other.afterHeading;
 }
 
@@ -466,8 +467,14 @@ void MDocument::layOutSets(QPainter* painter, MPageLayout& cursor, int page, int
         marks->questions.push_back({nullptr, cursor, previous});
 }
 
+MNotation MDocument::notation() const
+{
+    return preferenceNotation();
+}
+
 void MDocument::paintPage(QPainter* painter, int page, bool oddOnly, bool showAnswerKey, MPageLayout* given)
 {
+    const MNotationScope shown(notation());
     MPageLayout own = makePageLayout();
     MPageLayout& cursor = given ? *given : own;
     placeHeading(painter, cursor, page);
@@ -505,8 +512,8 @@ bool MDocument::printPages(QPainter* painter, int first, int last, bool oddOnly,
 int MDocument::measureQuestionsFrom(QPainter* painter, MPageLayout& cursor)
 {
     MLayoutMarks& marks = *m_layoutMarks;
-    MLayoutMarks::Setting setting{pageSizeTwips(), margins,          tightLayout,       numColumns, startNum,
-                                  answersRevealed, unicodeSymbols(), defaultMathFont(), cursor};
+    MLayoutMarks::Setting setting{pageSizeTwips(), margins,           tightLayout,       numColumns, startNum,
+                                  answersRevealed, layoutCacheMark(), defaultMathFont(), cursor};
     const int signal = signalBeingHandled();
     const bool fresh = signal >= 0 && marks.questionsSignal == signal;
     int from = 0;
@@ -538,6 +545,7 @@ int MDocument::measureQuestionsFrom(QPainter* painter, MPageLayout& cursor)
 
 double MDocument::measureLayout(bool showAnswerKey, bool oddOnly)
 {
+    const MNotationScope shown(notation());
     QPixmap pixmap(5, 5);
     QPainter painter(&pixmap);
     setUpPainterForZoom(&painter, 0, 1.0);
@@ -601,7 +609,10 @@ bool MDocument::headingContains(int page, const CSize& point, CRect* rect)
     heading.setPrintableArea(r.left, r.top, r.right);
     MExtent extent;
     int origin[2] = {0, 0};
-    heading.render(extent, nullptr, origin, true);
+    {
+        const MNotationScope shown(notation());
+        heading.render(extent, nullptr, origin, true);
+    }
     MPageLayout cursor = makePageLayout();
     CSize item(extent.width(), extent.height());
     CSize position;

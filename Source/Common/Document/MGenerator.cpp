@@ -267,6 +267,7 @@ MQuestion* MGenerator::makeQuestionAttempt()
 
 MQuestion* MGenerator::makeQuestion()
 {
+    const MNotationScope shown(preferenceNotation());
     const bool exempt = isExemptFromEqualChoices();
     MQuestion* question = makeQuestionAttempt();
     for (int redraws = 0; question && redraws < kEqualChoiceRedraws &&

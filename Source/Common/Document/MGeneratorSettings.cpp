@@ -22,6 +22,11 @@ int preferenceNoneOfThese()
     return appContext().preferences.noneOfThese;
 }
 
+MNotation preferenceNotation()
+{
+    return appContext().preferences.notation();
+}
+
 QWidget* generationDialogParent()
 {
     if (appContext().dialogParent)

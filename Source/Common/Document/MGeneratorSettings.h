@@ -5,6 +5,7 @@
 // record spells them.
 
 #include "Common/ObjectModel/CString.h"
+#include "Common/ObjectModel/MNotation.h"
 
 // Choices shown by default ("NumChoices").
 int preferenceNumChoices();
@@ -13,6 +14,8 @@ int preferenceNumChoices();
 CString preferenceLetters();
 // "NoneOfThese": 0 never, 1 in half of the questions, 2 always.
 int preferenceNoneOfThese();
+// The notation questions are made in: their builders may measure what they show.
+MNotation preferenceNotation();
 
 class QWidget;
 

@@ -11,6 +11,7 @@
 #include "Common/Document/MWorksheetHeading.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/Toolkit/MDrawingHelpers.h"
+#include "Common/Document/MGeneratorSettings.h"
 
 namespace {
 
@@ -76,5 +77,6 @@ void MHeadingWidget::paintEvent(QPaintEvent*)
     painter.translate(corner.cx, -corner.cy);
     int position[2] = {0, 0};
     MExtent extent;
+    const MNotationScope shown(preferenceNotation());
     heading->render(extent, &painter, position, false);
 }

@@ -34,7 +34,8 @@ struct MLayoutMarks
         int numColumns = 0;
         int startNum = 0;
         int answersRevealed = 0;
-        bool unicodeFonts = false;
+        // layoutCacheMark(): the symbols and the notation laid out in.
+        int symbolsAndNotation = 0;
         QFont font;
         MPageLayout afterHeading;
         bool operator==(const Setting& other) const;

@@ -19,6 +19,7 @@
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/ObjectModel/MRandom.h"
+#include "Common/Document/MGeneratorSettings.h"
 
 MQuestion::MQuestion() = default;
 
@@ -348,6 +349,7 @@ bool MQuestion::hitTest(int page, CSize point, QRect& out) const
 
 QRect MQuestion::renderToImage(int zoomPercent, bool compact)
 {
+    const MNotationScope shown(preferenceNotation());
     const double zoom = zoomPercent / 100.0;
     QPixmap scratch(5, 5);
     int width = 0;
@@ -425,6 +427,7 @@ void MQuestion::showStatesDialog()
     grid->addWidget(lineFrame(QFrame::VLine, &dialog), 0, 3, rows == 5 ? 5 : 6, 1);
     const int types[4] = {freeResponseType, freeResponseType, multipleChoiceType, multipleChoiceType};
     const int cells[4][2] = {{2, 2}, {2, 4}, {4, 2}, {4, 4}};
+    const MNotationScope shown(preferenceNotation());
     for (int k = 0; k < 4; ++k) {
         std::unique_ptr<CObject> copy(cloneBySerialization(this));
         auto* question = dynamic_cast<MQuestion*>(copy.get());

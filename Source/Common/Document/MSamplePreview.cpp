@@ -10,6 +10,7 @@
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/ObjectModel/MExtent.h"
 #include "Common/Toolkit/MDrawingHelpers.h"
+#include "Common/Document/MGeneratorSettings.h"
 
 MQuestionWidget::MQuestionWidget(QWidget* parent) : QWidget(parent)
 {
@@ -50,6 +51,7 @@ void MQuestionWidget::paintEvent(QPaintEvent*)
 {
     if (!m_question)
         return;
+    const MNotationScope shown(preferenceNotation());
     QPainter painter(this);
     setUpPainterForZoom(&painter, 0, m_zoom / 100.0);
     QPoint origin(-m_drawnRect.left(), -m_drawnRect.top());

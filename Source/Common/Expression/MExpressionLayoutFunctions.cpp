@@ -18,7 +18,7 @@
 #include <QPen>
 #include <QRectF>
 
-#include "Common/Context/MAppContext.h"
+#include "Common/ObjectModel/MNotation.h"
 #include "Common/Expression/MExpressionBracketRules.h"
 #include "Common/Expression/MExpressionLayoutParts.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
@@ -212,7 +212,7 @@ MExtent renderPermutationOrCombination(MExpression& node, MExtent& out, const QS
     MExpression& r = *node.child(1);
     const QFont italic = italicFont(font);
 
-    if (appContext().preferences.combinatoricsStyle != 0) {
+    if (currentNotation().combinatoricsStyle != 0) {
         const MExtent joint = measured(n, painter, font, false) + measured(r, painter, font, false);
         MExtent total = text(painter, italic, letter, position, measureOnly);
         {

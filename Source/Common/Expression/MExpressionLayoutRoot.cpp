@@ -14,7 +14,7 @@
 #include <QPen>
 #include <QPointF>
 
-#include "Common/Context/MAppContext.h"
+#include "Common/ObjectModel/MNotation.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MPdfSymbols.h"
@@ -280,7 +280,7 @@ MExtent renderGreatestInteger(MExpression& node, MExtent& out, QPainter* painter
     const int k = 2 * spaceWidth(painter, font) / 3;
     MExtent target = measureArgument(argument, painter, font);
     target.grow(0, 2 * k, k);
-    switch (appContext().preferences.greatIntStyle) {
+    switch (currentNotation().greatIntStyle) {
     case 1: {
         MExtent drawn;
         {

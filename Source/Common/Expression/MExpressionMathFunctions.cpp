@@ -3,7 +3,7 @@
 // trigonometric functions, written into the writer's buffer
 // (MExpressionMathParts.h).
 
-#include "Common/Context/MAppContext.h"
+#include "Common/ObjectModel/MNotation.h"
 #include "Common/Expression/MExpression.h"
 #include "Common/Expression/MExpressionLayout.h"
 #include "Common/Expression/MExpressionNotation.h"
@@ -182,7 +182,7 @@ void rootText(MathOut& out, const MExpression& node)
 void greatestIntegerText(MathOut& out, const MExpression& node)
 {
     const MExpression& argument = *node.child(0);
-    const int style = appContext().preferences.greatIntStyle;
+    const int style = currentNotation().greatIntStyle;
     const bool ascii = out.ascii();
     const bool single = isSingleLine(argument);
     if (style == 1 || (style == 2 && ascii)) {

@@ -10,7 +10,7 @@
 
 #include <QFont>
 
-#include "Common/Context/MAppContext.h"
+#include "Common/ObjectModel/MNotation.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/Printable/MMathText.h"
 
@@ -110,7 +110,7 @@ CString permutationOrCombinationMathText(const MExpression& node, int format, ch
     CString r = childText(node, 1, format);
     const char name[2] = {letter, 0};
     const CString letterText(name);
-    if (appContext().preferences.combinatoricsStyle != 0) {
+    if (currentNotation().combinatoricsStyle != 0) {
         const bool plain = format != 0 || (isSingleLine(*node.child(0)) && isSingleLine(*node.child(1)));
         const CString open(plain ? "(" : "\\left(");
         const CString close(plain ? ")" : "\\right)");

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-#include "Common/Context/MAppContext.h"
+#include "Common/ObjectModel/MNotation.h"
 #include "Common/Expression/MExpressionSimplifySupport.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/Expression/MVariableList.h"
@@ -109,10 +109,10 @@ bool isStackedFraction(const MExpression& node)
 // integral or summation where the notation has no room for one.
 bool blocksAsciiMath(const MExpression& node)
 {
-    const MPreferences& preferences = appContext().preferences;
+    const MNotation& notation = currentNotation();
     switch (node.kind) {
     case K::kindGreatestInteger:
-        return preferences.greatIntStyle == 2;
+        return notation.greatIntStyle == 2;
     case K::kindQuotient:
         return isStackedFraction(node) && hasBigOperatorChild(node);
     case K::kindPower: {
@@ -122,7 +122,7 @@ bool blocksAsciiMath(const MExpression& node)
     }
     case K::kindPermutations:
     case K::kindCombinations:
-        return preferences.combinatoricsStyle == 0 && hasBigOperatorChild(node);
+        return notation.combinatoricsStyle == 0 && hasBigOperatorChild(node);
     default:
         return false;
     }

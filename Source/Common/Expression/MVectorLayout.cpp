@@ -13,7 +13,7 @@
 #include <QPen>
 #include <QPointF>
 
-#include "Common/Context/MAppContext.h"
+#include "Common/ObjectModel/MNotation.h"
 #include "Common/Expression/MExpression.h"
 #include "Common/Expression/MExpressionLayoutParts.h"
 #include "Common/Expression/MVariableList.h"
@@ -69,7 +69,7 @@ MExtent MVectorVar::render(MExtent& out, QPainter* painter, int position[2], con
         out = illegal(painter, position, f, measureOnly);
         return out;
     }
-    const bool arrowStyle = appContext().preferences.vectorStyle != 0;
+    const bool arrowStyle = currentNotation().vectorStyle != 0;
     QFont face(f);
     if (!arrowStyle)
         face.setBold(true);

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "Common/Context/MAppContext.h"
+#include "Common/ObjectModel/MNotation.h"
 #include "Common/Expression/MExpression.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/Expression/MTerm.h"
@@ -210,7 +210,7 @@ CString MVectorVar::mathText(int notation) const
 {
     if (notation == 2 || !canWriteMath(notation))
         return CString();
-    const bool arrowStyle = appContext().preferences.vectorStyle != 0;
+    const bool arrowStyle = currentNotation().vectorStyle != 0;
     const bool latex = notation == 0;
     CString base = name;
     CString script;

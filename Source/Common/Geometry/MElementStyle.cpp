@@ -7,7 +7,7 @@
 #include <QPen>
 #include <QVector>
 
-#include "Common/Context/MAppContext.h"
+#include "Common/ObjectModel/MNotation.h"
 #include "Common/ObjectModel/CArchive.h"
 #include "Common/ObjectModel/MException.h"
 
@@ -123,7 +123,7 @@ MElementStyle& MElementStyle::setStyle(qint32 styleWord)
 
 double MElementStyle::lineWeightFactor()
 {
-    const double factor = appContext().preferences.lineThickness;
+    const double factor = currentNotation().lineThickness;
     return (std::isfinite(factor) && factor > 0.0) ? factor : 1.0;
 }
 

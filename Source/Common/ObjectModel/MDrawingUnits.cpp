@@ -20,6 +20,7 @@
 #include <QTransform>
 
 #include "Common/ObjectModel/MExtent.h"
+#include "Common/ObjectModel/MNotation.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MPdfSymbols.h"
 #include "Common/ObjectModel/MTextMetricsCache.h"
@@ -364,14 +365,17 @@ bool unicodeSymbols()
     return t_unicodeSymbols;
 }
 
+// A mark is 1 + (1 for Unicode symbols) + 2 x the notation's layout code.
 int layoutCacheMark()
 {
-    return t_unicodeSymbols ? 2 : 1;
+    return 1 + (t_unicodeSymbols ? 1 : 0) + 2 * notationLayoutCode(currentNotation());
 }
 
 bool layoutCacheServes(int mark)
 {
-    return t_unicodeSymbols ? mark != 0 : mark == 1;
+    if (mark <= 0 || (mark - 1) / 2 != notationLayoutCode(currentNotation()))
+        return false;
+    return t_unicodeSymbols || (mark - 1) % 2 == 0;
 }
 
 QString symbolCharacter(int code)

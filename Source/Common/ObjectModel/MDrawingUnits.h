@@ -116,13 +116,15 @@ private:
 // Whether the layouts this thread makes now draw Unicode symbols.
 bool unicodeSymbols();
 // What a node's layout cache holds when the extent in it was laid out with this
-// thread's symbols (1 classic, 2 Unicode; an empty cache holds 0).
+// thread's symbols (classic or Unicode) in the notation of the thread's open
+// scope (MNotation.h); an empty cache holds 0.
 int layoutCacheMark();
-// Whether a cached extent of that mark serves a layout made now. A classic
-// layout takes only a classic extent, and replaces one that Unicode symbols
-// left, so the window never lays out with the export's extents. A Unicode layout
-// takes any cached extent, as the online pictures always have, and fills only an
-// empty cache.
+// Whether a cached extent of that mark serves a layout made now. An extent
+// serves only a layout in the notation it was laid out in. A classic layout
+// takes only a classic extent, and replaces one that Unicode symbols left, so
+// the window never lays out with the export's extents. A Unicode layout takes
+// a classic or Unicode extent, as the online pictures always have, and fills
+// only a cache that holds no extent of its notation.
 bool layoutCacheServes(int mark);
 
 // One character for a symbol code of the math layout: the Unicode character in

@@ -16,12 +16,12 @@
 
 #include "ExpressionInkCheck.h"
 
-#include "Common/Context/MAppContext.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/Expression/MFancyText.h"
 #include "Common/Printable/MMathFont.h"
 #include "Common/Printable/MStretchedText.h"
+#include "NotationSetting.h"
 
 namespace {
 
@@ -37,14 +37,9 @@ protected:
         image.fill(Qt::white);
         painter.begin(&image);
         setUpPainterForZoom(&painter, 0, 1.0);
-        savedCombinatorics = appContext().preferences.combinatoricsStyle;
     }
 
-    void TearDown() override
-    {
-        painter.end();
-        appContext().preferences.combinatoricsStyle = savedCombinatorics;
-    }
+    void TearDown() override { painter.end(); }
 
     MExtent measure(MExpression& node, bool bracketed = false, const QFont* inFont = nullptr)
     {
@@ -79,7 +74,7 @@ protected:
     QImage image{1200, 600, QImage::Format_ARGB32_Premultiplied};
     QPainter painter;
     QFont font = defaultMathFont();
-    int savedCombinatorics = 0;
+    NotationSetting notation;
 };
 
 MExtent sideBySide(std::initializer_list<MExtent> parts)
@@ -315,7 +310,7 @@ TEST_F(FunctionLayout, PermutationsAndCombinationsInBothNotations)
     const MExtent five = measureText("5");
     const MExtent three = measureText("3");
 
-    appContext().preferences.combinatoricsStyle = 1;
+    notation.set(&MNotation::combinatoricsStyle, 1);
     const MExtent joint = sideBySide({five, three});
     const MExtent open = drawParenthesis(&painter, nullptr, font, joint, true, true);
     const MExtent close = drawParenthesis(&painter, nullptr, font, joint, false, true);
@@ -325,7 +320,7 @@ TEST_F(FunctionLayout, PermutationsAndCombinationsInBothNotations)
         EXPECT_EQ(measureText(letter[0] == 'P' ? "perm(5,3)" : "comb(5,3)"), expected) << letter;
     }
 
-    appContext().preferences.combinatoricsStyle = 0;
+    notation.set(&MNotation::combinatoricsStyle, 0);
     const MExtent a = measureText("5", false, &sc);
     const MExtent b = measureText("3", false, &sc);
     for (const char* letter : {"P", "C"}) {
@@ -393,7 +388,7 @@ TEST_F(FunctionLayout, MeasureThenDrawGivesTheSameExtent)
     small.setPixelSize(100);
     for (const QFont* f : {&font, &small}) {
         for (int style : {0, 1}) {
-            appContext().preferences.combinatoricsStyle = style;
+            notation.set(&MNotation::combinatoricsStyle, style);
             for (const char* text : kSampleTexts) {
                 MExpression measured(text);
                 MExpression drawn(text);
@@ -417,7 +412,7 @@ TEST_F(FunctionLayout, MeasureThenDrawGivesTheSameExtent)
 TEST_F(FunctionLayout, InkStaysInsideTheExtent)
 {
     for (int style : {0, 1}) {
-        appContext().preferences.combinatoricsStyle = style;
+        notation.set(&MNotation::combinatoricsStyle, style);
         for (const char* text : kSampleTexts) {
             expectInkInsideExtent(text, 900, 500, 1000, 3000);
         }
@@ -527,15 +522,13 @@ TEST(FunctionNotation, PermutationMathText)
 {
     if (MExpression(5).mathText(0).isEmpty())
         GTEST_SKIP() << "expressions do not write math text yet";
-    const int saved = appContext().preferences.combinatoricsStyle;
-    appContext().preferences.combinatoricsStyle = 0;
+    NotationSetting notation(&MNotation::combinatoricsStyle, 0);
     const MExpression perm("perm(5,3)");
     EXPECT_EQ(permutationOrCombinationMathText(perm, 0, 'P'), CString("{_5P_3}"));
     EXPECT_EQ(permutationOrCombinationMathText(perm, 1, 'P'), CString("{::}_5P_3"));
     EXPECT_TRUE(permutationOrCombinationMathText(MExpression("perm(10+k,3)"), 0, 'P').startsWith("{_{"));
-    appContext().preferences.combinatoricsStyle = 1;
+    notation.set(&MNotation::combinatoricsStyle, 1);
     EXPECT_EQ(permutationOrCombinationMathText(MExpression("comb(5,2)"), 1, 'C'), CString("C(5,2)"));
-    appContext().preferences.combinatoricsStyle = saved;
 }
 
 namespace {
@@ -548,6 +541,7 @@ void drawFunctionSheet(const QString& name)
     setUpPainterForZoom(&p, 0, 4.0);
     int y = -500;
     int x = 150;
+    NotationSetting notation;
     std::vector<SheetSample> samples;
     const auto drawNext = [&](MExpression& e) {
         MExtent out;
@@ -564,7 +558,7 @@ void drawFunctionSheet(const QString& name)
         }
     };
     for (int style : {0, 1}) {
-        appContext().preferences.combinatoricsStyle = style;
+        notation.set(&MNotation::combinatoricsStyle, style);
         for (const char* text : kSampleTexts) {
             if (style == 1 && std::string(text).rfind("perm", 0) != 0 &&
                 std::string(text).rfind("comb", 0) != 0)

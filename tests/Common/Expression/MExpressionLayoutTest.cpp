@@ -16,12 +16,12 @@
 
 #include "ExpressionInkCheck.h"
 
-#include "Common/Context/MAppContext.h"
 #include "Common/Expression/MNumber.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/Printable/MMathFont.h"
 #include "Common/Printable/MStretchedText.h"
+#include "NotationSetting.h"
 
 namespace {
 
@@ -37,14 +37,9 @@ protected:
         image.fill(Qt::white);
         painter.begin(&image);
         setUpPainterForZoom(&painter, 0, 1.0);
-        savedGreatIntStyle = appContext().preferences.greatIntStyle;
     }
 
-    void TearDown() override
-    {
-        painter.end();
-        appContext().preferences.greatIntStyle = savedGreatIntStyle;
-    }
+    void TearDown() override { painter.end(); }
 
     MExtent measure(MExpression& node, bool bracketed = false, bool omitSign = false, bool inStacked = false,
                     const QFont* inFont = nullptr)
@@ -85,7 +80,7 @@ protected:
     QPainter painter;
     QFont font = defaultMathFont();
     QFont sf = symbolFont(defaultMathFont(), QFont::StyleNormal);
-    int savedGreatIntStyle = 0;
+    NotationSetting notation;
 };
 
 MExtent joined(std::initializer_list<MExtent> parts)
@@ -420,19 +415,19 @@ TEST_F(ExpressionLayout, BarsAndGreatestIntegerBrackets)
     const QString open = QStringLiteral("[");
     const QString close = QStringLiteral("]");
 
-    appContext().preferences.greatIntStyle = 1;
+    notation.set(&MNotation::greatIntStyle, 1);
     const MExtent single =
         joined({drawStretchedText(&painter, font, open, nullptr, target, true, true, 15, 0.0), target,
                 drawStretchedText(&painter, font, close, nullptr, target, true, true, 15, 0.0)});
     EXPECT_EQ(measureText("int(x-3)"), single);
 
-    appContext().preferences.greatIntStyle = 2;
+    notation.set(&MNotation::greatIntStyle, 2);
     const int w0 = drawStretchedText(&painter, font, open, nullptr, target, true, true, 0, 0.0).width();
     const int w1 = drawStretchedText(&painter, font, close, nullptr, target, true, true, 0, 0.0).width();
     EXPECT_EQ(measureText("int(x-3)"), MExtent(2 * w0 - 3 * w0 / 5 + a.width() + 2 * w1 - 3 * w1 / 5,
                                                target.height(), target.descent()));
 
-    appContext().preferences.greatIntStyle = 3;
+    notation.set(&MNotation::greatIntStyle, 3);
     MExtent floor = target;
     floor.grow(2 * (mulDiv(50, px, 240) + mulDiv(12, px, 240) + 2 * mulDiv(20, px, 240)),
                2 * mulDiv(10, px, 240), mulDiv(10, px, 240));
@@ -548,7 +543,7 @@ TEST_F(ExpressionLayout, MeasureThenDrawGivesTheSameExtent)
     small.setPixelSize(100);
     for (const QFont* f : {&font, &small}) {
         for (int style : {1, 2, 3}) {
-            appContext().preferences.greatIntStyle = style;
+            notation.set(&MNotation::greatIntStyle, style);
             for (const char* text : kSampleTexts) {
                 for (int division : {MExpression::styleFractionBar, MExpression::styleDivisionSign}) {
                     MExpression measured(text);
@@ -592,6 +587,7 @@ void drawSampleSheet(const QString& name)
     setUpPainterForZoom(&p, 0, 4.0);
     int y = -600;
     int x = 150;
+    NotationSetting notation;
     std::vector<SheetSample> samples;
     const auto drawNext = [&](MExpression& e) {
         MExtent out;
@@ -604,13 +600,13 @@ void drawSampleSheet(const QString& name)
             x += 3400;
         }
     };
-    appContext().preferences.greatIntStyle = 3;
+    notation.set(&MNotation::greatIntStyle, 3);
     for (const char* text : kSampleTexts) {
         MExpression e(text);
         drawNext(e);
     }
     for (int style : {1, 2}) {
-        appContext().preferences.greatIntStyle = style;
+        notation.set(&MNotation::greatIntStyle, style);
         MExpression e("int(x+1/2)");
         drawNext(e);
     }

@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Common/Context/MAppContext.h"
 #include "Common/Expression/MNumber.h"
 #include "LatexCollector.h"
+#include "NotationSetting.h"
 
 namespace {
 
@@ -82,19 +82,6 @@ void expectTexts(const std::vector<Case>& cases)
 }
 
 // Sets a preference for the life of the object.
-class PreferenceScope
-{
-public:
-    PreferenceScope(qint32& field, int value) : m_field(field), m_saved(field) { m_field = value; }
-    ~PreferenceScope() { m_field = m_saved; }
-    PreferenceScope(const PreferenceScope&) = delete;
-    PreferenceScope& operator=(const PreferenceScope&) = delete;
-
-private:
-    qint32& m_field;
-    qint32 m_saved;
-};
-
 } // namespace
 
 TEST(ExpressionMathText, SumsAndProducts)
@@ -208,9 +195,8 @@ TEST(ExpressionMathText, CalculusNotation)
 
 TEST(ExpressionMathText, PreferenceStyles)
 {
-    MPreferences& preferences = appContext().preferences;
     {
-        PreferenceScope scope(preferences.greatIntStyle, 0);
+        const NotationSetting notation(&MNotation::greatIntStyle, 0);
         expectTexts({
             {"floor", e("int(x)"), "\\lfloor x\\rfloor", "|__x__|"},
             {"tall floor", e("int(x/2)"), "\\left\\lfloor\\frac x2\\right\\rfloor", "|__x/2__|"},
@@ -218,32 +204,32 @@ TEST(ExpressionMathText, PreferenceStyles)
     }
     {
         // 3 is the stored form of the floor notation that the preferences offer.
-        PreferenceScope scope(preferences.greatIntStyle, 3);
+        const NotationSetting notation(&MNotation::greatIntStyle, 3);
         expectTexts({{"floor (stored 3)", e("int(x)"), "\\lfloor x\\rfloor", "|__x__|"}});
     }
     {
-        PreferenceScope scope(preferences.greatIntStyle, 1);
+        const NotationSetting notation(&MNotation::greatIntStyle, 1);
         expectTexts({
             {"brackets", e("int(x)"), "[x]", "[x]"},
             {"tall brackets", e("int(x/2)"), "\\left[\\frac x2\\right]", "[x/2]"},
         });
     }
     {
-        PreferenceScope scope(preferences.greatIntStyle, 2);
+        const NotationSetting notation(&MNotation::greatIntStyle, 2);
         expectTexts({
             {"double brackets", e("int(x)"), "\\llbracket x\\rrbracket", "[x]"},
             {"tall double brackets", e("int(x/2)"), "\\left[\\!\\left[\\frac x2\\right]\\!\\right]", "[x/2]"},
         });
     }
     {
-        PreferenceScope scope(preferences.combinatoricsStyle, 0);
+        const NotationSetting notation(&MNotation::combinatoricsStyle, 0);
         expectTexts({
             {"perm subscripts", e("perm(5,3)"), "{_5P_3}", "{::}_5P_3"},
             {"comb subscripts", e("comb(n,2)"), "{_nC_2}", "{::}_nC_2"},
         });
     }
     {
-        PreferenceScope scope(preferences.combinatoricsStyle, 1);
+        const NotationSetting notation(&MNotation::combinatoricsStyle, 1);
         expectTexts({{"perm function", e("perm(5,3)"), "P(5,3)", "P(5,3)"}});
     }
 }

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "Common/Context/MAppContext.h"
 #include "Common/Expression/MExpression.h"
 #include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/Expression/MExpressionQuery.h"
@@ -16,6 +15,7 @@
 #include "Common/Expression/MIntegral.h"
 #include "Common/Expression/MMatrix.h"
 #include "Common/Expression/MSummation.h"
+#include "NotationSetting.h"
 
 namespace {
 
@@ -76,26 +76,18 @@ MExpression matrixNode(std::initializer_list<int> entries)
     return MExpression(m);
 }
 
-// Sets the two notation preferences for one test and puts them back.
+// The two notation fields for one test.
 class NotationPreferences
 {
 public:
     NotationPreferences(int greatInt, int combinatorics)
-        : m_greatInt(appContext().preferences.greatIntStyle),
-          m_combinatorics(appContext().preferences.combinatoricsStyle)
     {
-        appContext().preferences.greatIntStyle = greatInt;
-        appContext().preferences.combinatoricsStyle = combinatorics;
-    }
-    ~NotationPreferences()
-    {
-        appContext().preferences.greatIntStyle = m_greatInt;
-        appContext().preferences.combinatoricsStyle = m_combinatorics;
+        m_setting.set(&MNotation::greatIntStyle, greatInt);
+        m_setting.set(&MNotation::combinatoricsStyle, combinatorics);
     }
 
 private:
-    int m_greatInt;
-    int m_combinatorics;
+    NotationSetting m_setting;
 };
 
 } // namespace

@@ -12,7 +12,6 @@
 
 #include "ExpressionInkCheck.h"
 
-#include "Common/Context/MAppContext.h"
 #include "Common/Expression/MExpression.h"
 #include "Common/Expression/MVariableList.h"
 #include "Common/ObjectModel/MDrawingUnits.h"
@@ -25,6 +24,7 @@
 #include "Common/Expression/MVectorVar.h"
 #include "Common/Printable/MMathFont.h"
 #include "Common/Printable/MStretchedText.h"
+#include "NotationSetting.h"
 
 namespace {
 
@@ -38,16 +38,9 @@ protected:
         image.fill(Qt::white);
         painter.begin(&image);
         setUpPainterForZoom(&painter, 0, 1.0);
-        savedVectorStyle = appContext().preferences.vectorStyle;
-        savedCombinatorics = appContext().preferences.combinatoricsStyle;
     }
 
-    void TearDown() override
-    {
-        painter.end();
-        appContext().preferences.vectorStyle = savedVectorStyle;
-        appContext().preferences.combinatoricsStyle = savedCombinatorics;
-    }
+    void TearDown() override { painter.end(); }
 
     template <class T> MExtent measurePayload(T& payload, const QFont* inFont = nullptr)
     {
@@ -75,8 +68,7 @@ protected:
     QImage image{1200, 600, QImage::Format_ARGB32_Premultiplied};
     QPainter painter;
     QFont font = defaultMathFont();
-    int savedVectorStyle = 0;
-    int savedCombinatorics = 0;
+    NotationSetting notation;
 };
 
 } // namespace
@@ -220,10 +212,10 @@ TEST_F(PayloadLayout, VectorVariableFollowsTheVectorStyle)
     int at[2] = {0, 0};
     letter.render(boldLetter, &painter, at, &bold, true);
 
-    appContext().preferences.vectorStyle = 0;
+    notation.set(&MNotation::vectorStyle, 0);
     EXPECT_EQ(measurePayload(v), boldLetter) << "a bold letter";
 
-    appContext().preferences.vectorStyle = 1;
+    notation.set(&MNotation::vectorStyle, 1);
     MExtent plainLetter;
     letter.render(plainLetter, &painter, at, &font, true);
     const MExtent arrowed = measurePayload(v);
@@ -286,7 +278,7 @@ TEST_F(PayloadLayout, MeasureThenDrawGivesTheSameExtent)
     small.setPixelSize(100);
     for (const QFont* f : {&font, &small}) {
         for (int style : {0, 1}) {
-            appContext().preferences.vectorStyle = style;
+            notation.set(&MNotation::vectorStyle, style);
             for (const char* text : kPayloadTexts) {
                 MExpression measured(text);
                 MExpression drawn(text);
@@ -325,7 +317,7 @@ TEST_F(PayloadLayout, DrawingWithoutAPainterKeepsThePosition)
 TEST_F(PayloadLayout, InkStaysInsideTheExtent)
 {
     for (int style : {0, 1}) {
-        appContext().preferences.vectorStyle = style;
+        notation.set(&MNotation::vectorStyle, style);
         for (const char* text : kPayloadTexts) {
             expectInkInsideExtent(text, 1000, 600, 1000, 3500);
         }
@@ -372,6 +364,7 @@ const SheetRow kSheetRows[] = {
 
 void drawPayloadSheet(const QString& name)
 {
+    NotationSetting notation;
     QImage sheet(2700, 2600, QImage::Format_ARGB32_Premultiplied);
     sheet.fill(Qt::white);
     QPainter p(&sheet);
@@ -407,8 +400,8 @@ void drawPayloadSheet(const QString& name)
         next(measured);
     }
     for (const SheetRow& row : kSheetRows) {
-        appContext().preferences.combinatoricsStyle = row.combinatorics;
-        appContext().preferences.vectorStyle = row.vectorStyle;
+        notation.set(&MNotation::combinatoricsStyle, row.combinatorics);
+        notation.set(&MNotation::vectorStyle, row.vectorStyle);
         MExpression e(row.text);
         MExtent measured;
         int at[2] = {x, y};

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "Common/Context/MAppContext.h"
 #include "Common/Expression/MExpression.h"
 #include "Common/Expression/MEvaluation.h"
 #include "Common/Expression/MExpVector.h"
@@ -18,6 +17,7 @@
 #include "Common/Expression/MVectorVar.h"
 #include "LatexCollector.h"
 #include "PayloadTestSupport.h"
+#include "NotationSetting.h"
 
 namespace {
 
@@ -51,10 +51,7 @@ void expectTexts(const Case& c)
 class PayloadMathText : public ::testing::Test
 {
 protected:
-    void SetUp() override { savedVectorStyle = appContext().preferences.vectorStyle; }
-    void TearDown() override { appContext().preferences.vectorStyle = savedVectorStyle; }
-
-    int savedVectorStyle = 0;
+    NotationSetting notation;
 };
 
 } // namespace
@@ -121,10 +118,10 @@ TEST_F(PayloadMathText, VectorsFollowTheVectorStyle)
     const MExpVector2D flat(e("3"), e("x+1"));
     const MExpVector3D tall(e("1/2"), e("2"), e("3"));
 
-    appContext().preferences.vectorStyle = 0;
+    notation.set(&MNotation::vectorStyle, 0);
     expectTexts({"bold letter", &v, "\\boldsymbol{v}_1", "bb(v)_1"});
     expectTexts({"bold name", &ab, "\\boldsymbol{AB}", "bb(AB)"});
-    appContext().preferences.vectorStyle = 1;
+    notation.set(&MNotation::vectorStyle, 1);
     expectTexts({"arrow letter", &v, "\\vec{v}_1", "vec(v)_1"});
     expectTexts({"arrow name", &ab, "\\overrightarrow{AB}", "vec(AB)"});
     expectTexts({"2-D", &flat, "\\langle 3, x+1 \\rangle", "(: 3, x+1 :)"});

@@ -10,25 +10,14 @@
 #include "Common/Context/MAppContext.h"
 #include "Common/ObjectModel/MException.h"
 #include "GeometryTestSupport.h"
+#include "NotationSetting.h"
 
 namespace {
 
 using geometrytest::loadObject;
 using geometrytest::storeObject;
 
-// Restores the preference after a test that changes the line weight.
-class LineWeight
-{
-public:
-    explicit LineWeight(double factor) : m_saved(appContext().preferences.lineThickness)
-    {
-        appContext().preferences.lineThickness = factor;
-    }
-    ~LineWeight() { appContext().preferences.lineThickness = m_saved; }
-
-private:
-    double m_saved;
-};
+using LineWeight = NotationSetting;
 
 TEST(MElementStyle, DefaultsAreBlackOpaqueWidthTenRoundCapsMiterJoins)
 {
@@ -141,6 +130,7 @@ TEST(MElementStyle, LineThicknessPreferenceIsStoredAsHundredths)
     QSettings().setValue(QStringLiteral("Defaults/LineThickness"), 150);
     prefs.load();
     EXPECT_DOUBLE_EQ(prefs.lineThickness, 1.5);
+    EXPECT_DOUBLE_EQ(prefs.notation().lineThickness, 1.5) << "the notation drawings are handed";
     QSettings().remove(QStringLiteral("Defaults/LineThickness"));
 }
 

@@ -15,7 +15,6 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
-#include "Common/Context/MAppContext.h"
 #include "Common/Expression/MExpression.h"
 #include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/Geometry/DrawnFigureProbe.h"
@@ -28,6 +27,7 @@
 #include "Common/ObjectModel/MDrawingUnits.h"
 #include "Common/Expression/MMathList.h"
 #include "TestPictures.h"
+#include "NotationSetting.h"
 
 namespace {
 
@@ -250,18 +250,7 @@ bool shareAxes(const MGeometryGraph& a, const MGeometryGraph& b)
     return a.count() > 0 && a.count() == b.count() && a.childAt(0) == b.childAt(0);
 }
 
-class LineThickness
-{
-public:
-    explicit LineThickness(double factor) : m_saved(appContext().preferences.lineThickness)
-    {
-        appContext().preferences.lineThickness = factor;
-    }
-    ~LineThickness() { appContext().preferences.lineThickness = m_saved; }
-
-private:
-    double m_saved;
-};
+using LineThickness = NotationSetting;
 
 } // namespace
 
@@ -320,7 +309,10 @@ TEST(MGeometryGraphPlane, APlaneBuiltAgainSharesTheFirstsPartsAndStoresItsOwnByt
         LineThickness thicker(2.0);
         const std::unique_ptr<MGeometryGraph> thick = plain();
         EXPECT_FALSE(shareAxes(*before, *thick));
-        EXPECT_EQ(storedObject(thick.get()), bytesBuiltAnew(plain));
+        EXPECT_EQ(storedObject(thick.get()), bytesBuiltAnew([&]() {
+                      LineThickness scope(2.0);
+                      return plain();
+                  }));
         EXPECT_NE(storedObject(thick.get()), storedObject(before.get()));
     }
     const Build radians = square(4, 1872, "", MGeometryGraph::labelRadians);
