@@ -207,7 +207,7 @@ void MCombinatoricsWordProblemsGenerator::buildCombinationScenario()
     case 3: {
         CString a;
         CString b;
-        const int k = drawTrips(a, b, r, n);
+        drawTrips(a, b, r, n);
         const CString visited = words(n - r);
         scenarioText.format(
             "%s and %s are planning trips to %s countries this year.  There are %li countries "
