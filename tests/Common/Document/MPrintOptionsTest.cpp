@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,13 +14,23 @@
 
 #include <gtest/gtest.h>
 
+#include "Common/Context/MSettingsFile.h"
+
 namespace {
 
 class PrintOptions : public ::testing::Test
 {
 protected:
-    void SetUp() override { QSettings().remove(QStringLiteral("PrintOptions")); }
-    void TearDown() override { QSettings().remove(QStringLiteral("PrintOptions")); }
+    void SetUp() override { forget(); }
+    void TearDown() override { forget(); }
+
+    // The group goes, and so does the last good copy, which would otherwise
+    // mend a damaged value with what an earlier test stored.
+    static void forget()
+    {
+        QSettings().remove(QStringLiteral("PrintOptions"));
+        QFile::remove(MSettingsFile::lastGoodPath(MSettingsFile::settingsPath()));
+    }
 
     template <class T> static T* child(MPrintOptionsDlg& dialog, const char* name)
     {
