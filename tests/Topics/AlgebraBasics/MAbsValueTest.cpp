@@ -19,6 +19,7 @@
 #include "Topics/AlgebraBasics/MInequalityAnswer.h"
 #include "Topics/AnswerOracleSolve.h"
 #include "Topics/TopicTestSupport.h"
+#include "CpuTimer.h"
 
 namespace {
 
@@ -309,6 +310,23 @@ TEST(CompoundInequalityOracle, JudgesABoundFarOut)
         EXPECT_EQ(oracle::agreeAt(oracle::truthOf(question, 'x'), oracle::truthOf(stated, 'x'), points),
                   holds)
             << answer;
+    }
+}
+
+// Two-step parts with decimals: hardly one drawn part in thirty solves in at
+// most three places, and with integers few solve in integers. The drawn parts
+// whose solution is surely off those places are refused without the solver, so
+// no question takes tens of milliseconds.
+TEST_F(AbsValueTopics, CompoundTwoStepPartsAreDrawnQuickly)
+{
+    auto c = createTopicAs<CI>("MCompoundInequalitiesGenerator");
+    for (const std::vector<qint32>& options : {std::vector<qint32>{0, 12, 2, 0, 0, 2, 2, 1, 1, 1},
+                                               std::vector<qint32>{0, 12, 0, 1, 0, 2, 2, 1, 0, 1}}) {
+        setOptions(*c, options);
+        seedRandom(11);
+        const double slowest = slowestQuestionMs(*c, 100);
+        EXPECT_GE(slowest, 0.0);
+        EXPECT_LT(slowest, 40.0 * kCpuTimeBuildFactor) << options[2];
     }
 }
 
