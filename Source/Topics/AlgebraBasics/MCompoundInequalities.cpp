@@ -1,5 +1,7 @@
 #include "Topics/AlgebraBasics/MCompoundInequalities.h"
 
+#include <cmath>
+
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MGeneratorSettings.h"
 #include "Common/Graphs/MInterval.h"
@@ -73,6 +75,38 @@ double valueOf(const MExpression& e)
 bool solveParts(const MInequality& p1, const MInequality& p2, MInequality& s1, MInequality& s2)
 {
     return p1.solveLinear(s1) && p2.solveLinear(s2) && s1.right() != s2.right();
+}
+
+// The value of a side at 0, 1 and 2; false unless the three lie on a line.
+bool linearValues(const MExpression& side, char letter, double values[3])
+{
+    for (int i = 0; i < 3; ++i) {
+        if (!evaluate(side, &values[i], letter, static_cast<double>(i)) || !std::isfinite(values[i]))
+            return false;
+    }
+    return std::fabs(values[2] - 2.0 * values[1] + values[0]) <= 1e-9 * (1.0 + std::fabs(values[2]));
+}
+
+// True when the solution of the linear inequality is surely no multiple of
+// unit (1 for an integer, 0.001 for three decimal places): more than a
+// millionth of a unit from each, far beyond the rounding of the sides' values
+// and of the 12 significant digits a decimal is written with. The solver,
+// which simplifies each side, need not be asked.
+bool surelyOffGrid(const MInequality& candidate, char letter, double unit)
+{
+    double left[3];
+    double right[3];
+    if (!letter || !linearValues(candidate.left(), letter, left) ||
+        !linearValues(candidate.right(), letter, right))
+        return false;
+    const double slope = (left[1] - left[0]) - (right[1] - right[0]);
+    if (std::fabs(slope) < 1e-6)
+        return false;
+    const double x = (right[0] - left[0]) / slope;
+    if (!std::isfinite(x) || std::fabs(x) > 1e4)
+        return false;
+    const double steps = x / unit;
+    return std::fabs(steps - std::round(steps)) > 1e-3;
 }
 
 bool constantValue(const MExpression& e, double& v)
@@ -190,10 +224,13 @@ bool MCompoundInequalitiesGenerator::buildSimpleInequality(const MExpression& x,
     const int relation = randomInequalityRelation();
     record[2] = relation;
     if (option(optComplexity) == 2) {
+        const char letter = soleVariable(x);
         for (int tries = 0; tries < maxRedraws && !stopRequested(); ++tries) {
             const MExpression left = given ? *given : randomLinearSide(x, record);
             int own[2] = {0, 0};
             const MInequality candidate(left, relation, randomLinearSide(x, own));
+            if ((format == 0 || format == 2) && surelyOffGrid(candidate, letter, format == 0 ? 1.0 : 0.001))
+                continue;
             MInequality solved;
             if (candidate.solveLinear(solved)) {
                 if (format == 0 && !isIntegerConstant(solved.right()))

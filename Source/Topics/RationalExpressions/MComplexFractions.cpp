@@ -55,6 +55,27 @@ bool isZero(const MExpression& e)
     return simplified(e) == MExpression(0);
 }
 
+// A side whose exact value is not 0 is not 0 to the simplifier either; any
+// other side is simplified to tell.
+bool mayBeZero(const MExpression& side, const std::optional<MTwoLetterQuotient>& value)
+{
+    if (value && !value->numerator.empty())
+        return false;
+    return isZero(side);
+}
+
+// Sides of different exact values are told apart without simplifying them.
+bool mayBeEqual(const MExpression& top, const MExpression& bottom,
+                const std::optional<MTwoLetterQuotient>& topValue,
+                const std::optional<MTwoLetterQuotient>& bottomValue)
+{
+    const std::optional<bool> same =
+        topValue && bottomValue ? sameValue(*topValue, *bottomValue) : std::nullopt;
+    if (same && !*same)
+        return false;
+    return bottom == top;
+}
+
 } // namespace
 
 MComplexFractionsOptions::MComplexFractionsOptions(const MOptionTable& table, QWidget* parent)
@@ -159,8 +180,14 @@ bool MComplexFractionsGenerator::buildPool()
         if (std::none_of(m_pool.begin(), m_pool.end(), [&](const MExpression& e) { return e == candidate; }))
             m_pool.push_back(candidate);
     }
-    for (MExpression& entry : m_pool)
+    m_poolPolynomials.clear();
+    m_poolLetters = MLetterPair();
+    for (MExpression& entry : m_pool) {
         apply(entry, MExpression::opSimplify);
+        const std::optional<MTwoLetterQuotient> value = twoLetterQuotient(entry, m_poolLetters);
+        if (value && value->denominator == MTwoLetterPolynomial{{{0, 0}, 1}})
+            m_poolPolynomials.push_back(value->numerator);
+    }
     return static_cast<int>(m_pool.size()) == size;
 }
 
@@ -219,6 +246,19 @@ bool MComplexFractionsGenerator::drawSides(MExpression& top, MExpression& bottom
     return true;
 }
 
+// True when top/bottom in lowest terms is known to have more than 4 terms
+// above or below. The simplifier's answer is that quotient, or one that still
+// holds a common factor and has more terms yet, so it would be refused: the
+// draw is refused without simplifying it. Most draws with two letters end here.
+bool MComplexFractionsGenerator::hasTooManyTerms(const MExpression& fraction) const
+{
+    MLetterPair letters = m_poolLetters;
+    const std::optional<MTwoLetterQuotient> value = twoLetterQuotient(fraction, letters);
+    const std::optional<MTermCounts> counts =
+        value ? lowestTermCounts(*value, m_poolPolynomials) : std::nullopt;
+    return counts && (counts->numerator > 4 || counts->denominator > 4);
+}
+
 // A bottom or top that is 0 however it is written is refused, not only the
 // constant 0, so that no complex fraction divides by zero.
 bool MComplexFractionsGenerator::buildComplexFraction(MExpression& fraction, MExpression& answer) const
@@ -228,10 +268,16 @@ bool MComplexFractionsGenerator::buildComplexFraction(MExpression& fraction, MEx
         MExpression bottom;
         if (!drawSides(top, bottom))
             continue;
-        if (isZero(bottom) || isZero(top) || bottom == top)
+        MLetterPair letters = m_poolLetters;
+        const std::optional<MTwoLetterQuotient> topValue = twoLetterQuotient(top, letters);
+        const std::optional<MTwoLetterQuotient> bottomValue = twoLetterQuotient(bottom, letters);
+        if (mayBeZero(bottom, bottomValue) || mayBeZero(top, topValue) ||
+            mayBeEqual(top, bottom, topValue, bottomValue))
             continue;
         fraction = top / bottom;
         if (variableCount(fraction, true, true) != option(optNumVariables))
+            continue;
+        if (hasTooManyTerms(fraction))
             continue;
         answer = simplified(fraction);
         if (!answer.isValid())

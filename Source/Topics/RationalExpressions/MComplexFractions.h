@@ -12,6 +12,7 @@
 #include "Common/Expression/MExpression.h"
 #include "Topics/MClassicTopic.h"
 #include "Topics/MTopicRegistration.h"
+#include "Topics/RationalExpressions/MLowestTerms.h"
 
 namespace Ui {
 class MComplexFractionsOptions;
@@ -69,10 +70,14 @@ private:
     bool drawPart(bool polynomialAllowed, MExpression& part) const;
     bool drawSides(MExpression& top, MExpression& bottom) const;
     bool buildComplexFraction(MExpression& fraction, MExpression& answer) const;
+    bool hasTooManyTerms(const MExpression& fraction) const;
     bool addWrongChoices(MExpQuestion& question) const;
     void setTexts(MExpQuestion& question);
 
     std::vector<MExpression> m_pool;
+    // The pool entries as polynomials, and the places of their letters in them.
+    std::vector<MTwoLetterPolynomial> m_poolPolynomials;
+    MLetterPair m_poolLetters;
     MExpression m_x;
     MExpression m_y;
 };

@@ -11,6 +11,8 @@
 #include "Topics/RationalExpressions/MComplexFractions.h"
 #include "Topics/ClassicTopicFixture.h"
 #include "Topics/TopicTestSupport.h"
+#include "CpuTimer.h"
+#include "Common/ObjectModel/MRandom.h"
 
 namespace {
 
@@ -131,6 +133,22 @@ TEST_F(ComplexFractions, MultipleChoiceSpacingStays)
     use({0, 3, 2, 1, 1});
     ASSERT_TRUE(make(6));
     EXPECT_EQ(set->m_nSpaceTrailing, 300);
+}
+
+// With two letters and four parts most drawn complex fractions have more than
+// 4 terms above or below in lowest terms. Those draws are refused by exact
+// arithmetic, without the simplifier, so that no question takes tens of
+// milliseconds to make.
+TEST_F(ComplexFractions, TwoLetterFourPartQuestionsAreQuick)
+{
+    const Options slow[] = {{0, 4, 10, 2, 2}, {0, 9, 3, 2, 2}, {1, 0, 5, 2, 2}};
+    for (const Options& options : slow) {
+        use(options);
+        seedRandom(3);
+        const double slowest = slowestQuestionMs(*set, 60);
+        EXPECT_GE(slowest, 0.0);
+        EXPECT_LT(slowest, 40.0 * kCpuTimeBuildFactor) << options[1] << " " << options[2];
+    }
 }
 
 } // namespace
