@@ -57,7 +57,10 @@ const int kQuadraticDegrees[][3] = {{0, 1, 2}, {0, 2, 0}, {0, 2, 1}, {0, 2, 2}, 
 
 constexpr int kChoiceTries = 1000;
 constexpr int kTermDraws = 10;
-constexpr int kEquationTries = 300;
+// Quadratic equations over binomial denominators pass about one draw in forty
+// (most refused before they are solved, at a tenth of a millisecond each), so
+// the bound leaves the chance of running out at next to nothing.
+constexpr int kEquationTries = 1000;
 
 // The signature int grows by shifted digits with defined wrap-around.
 qint32 appended(qint32 value, int scale, int digit)

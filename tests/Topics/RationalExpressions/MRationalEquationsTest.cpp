@@ -14,6 +14,7 @@
 #include "Common/Expression/MMathObject.h"
 #include "Common/Expression/MSolutionSet.h"
 #include "Topics/RationalExpressions/MRationalEquations.h"
+#include "CpuTimer.h"
 #include "Topics/ClassicTopicFixture.h"
 #include "Topics/ShownSigns.h"
 #include "Topics/TopicTestSupport.h"
@@ -151,6 +152,21 @@ TEST_F(RationalEquations, ANegatedRunOfTermsShowsOneSign)
         q = make(seed);
         ASSERT_TRUE(q);
         EXPECT_EQ(misplacedSignIn(*q), "") << "seed " << seed;
+    }
+}
+
+// Free response, numbers to 10, quadratic, binomial denominators: about one
+// drawn equation in forty passes, and these seeds once ran out of draws and
+// made no question at all. The draws that passed before pass the same way.
+TEST_F(RationalEquations, QuadraticQuestionsWithBinomialDenominatorsAreAlwaysMade)
+{
+    use({0, 10, 1, 1, 0});
+    for (unsigned int seed : {1403u, 2073u, 2522u}) {
+        const CpuTimer timer;
+        auto q = make(seed);
+        ASSERT_TRUE(q) << "seed " << seed;
+        EXPECT_LT(timer.elapsedMs(), 50.0 * kCpuTimeBuildFactor) << "seed " << seed;
+        EXPECT_GE(setOf(*q, q->correctChoice()).count(), 1) << "seed " << seed;
     }
 }
 
