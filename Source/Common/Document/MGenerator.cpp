@@ -5,6 +5,7 @@
 #include <QBuffer>
 
 #include "Common/Context/MAppContext.h"
+#include "Common/Document/MDocument.h"
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MGeneratorSettings.h"
 #include "Common/Document/MNamedEntries.h"
@@ -606,4 +607,14 @@ MQuestion* MGenerator::hitTestQuestions(int page, const CSize& point) const
             return question;
     }
     return nullptr;
+}
+
+int MGenerator::figureWidth()
+{
+    return appContext().document.figureWidth();
+}
+
+int MGenerator::halfFigureWidth()
+{
+    return appContext().document.halfFigureWidth();
 }

@@ -174,6 +174,10 @@ public:
 
 protected:
     void deleteAllQuestions();
+    // The width of a figure or text block across the worksheet's column, and
+    // across half of it (a word problem's text beside its choices), in twips.
+    static int figureWidth();
+    static int halfFigureWidth();
 
 private:
     void loadNamedValues(CArchive& ar);

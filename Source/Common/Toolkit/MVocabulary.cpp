@@ -53,11 +53,6 @@ const char* const kVolumeUnits[] = {"L", "ml", "gal.", "fl. oz.", "qt."};
 const char* const kVertexLabels[] = {"ABC", "XYZ", "RST", "DEF", "PQR", "HPK"};
 const char* const kSideLabels[] = {"cab", "zxy", "trs", "fde", "rpq", "khp"};
 
-int unitsPreference()
-{
-    return appContext().preferences.units;
-}
-
 CString letterRun(int start, int count)
 {
     CString run;
@@ -79,6 +74,11 @@ MExpression squareRootOf(int n)
 }
 
 } // namespace
+
+int unitsPreference()
+{
+    return appContext().preferences.units;
+}
 
 void randomPersonName(CString& name, CString& pronoun, CString& possessive)
 {

@@ -20,7 +20,9 @@ void randomPersonNameApartFrom(const CString& other, CString& name, CString& pro
 CString randomPersonNameOtherThan(const CString& other);
 CString randomCity();
 CString randomMetal();
-// Units by the units preference: 0 either system, 1 metric, other imperial.
+// The units preference: 0 either system, 1 metric, other imperial.
+int unitsPreference();
+// Units by the units preference.
 CString randomLengthUnit();
 CString randomMassUnit();
 CString randomVolumeUnit();

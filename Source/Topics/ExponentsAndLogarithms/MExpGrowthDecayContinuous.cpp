@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "Common/Context/MAppContext.h"
 #include "Common/Document/MDocument.h"
 #include "Common/Document/MExpQuestion.h"
 #include "Common/ObjectModel/MNumberTheory.h"
@@ -254,7 +253,7 @@ MQuestion* MExpGrowthDecayContinuousZtGenerator::generateQuestion()
             break;
     }
     MMathList body;
-    body.setText(s.text, appContext().document.halfFigureWidth(), nullptr);
+    body.setText(s.text, halfFigureWidth(), nullptr);
     MSolutionSet used;
     used.addSolution(answer, 1);
     const double third = questionForm <= 1 ? s.rate : (questionForm <= 3 ? s.interval : s.earlierTime);

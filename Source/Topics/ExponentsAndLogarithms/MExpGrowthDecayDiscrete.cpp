@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "Common/Context/MAppContext.h"
 #include "Common/Document/MDocument.h"
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpressionApply.h"
@@ -213,7 +212,7 @@ MQuestion* MExpGrowthDecayDiscreteZtGenerator::generateQuestion()
     if (!buildScenario(code, s))
         return nullptr;
     MMathList body;
-    body.setText(s.text, appContext().document.halfFigureWidth(), nullptr);
+    body.setText(s.text, halfFigureWidth(), nullptr);
     const MExpression A(s.initial);
     const MExpression L(s.later);
     const MExpression r(s.rate);

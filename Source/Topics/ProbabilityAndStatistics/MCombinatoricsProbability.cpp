@@ -1,6 +1,5 @@
 #include "Topics/ProbabilityAndStatistics/MCombinatoricsProbability.h"
 
-#include "Common/Context/MAppContext.h"
 #include "Common/Document/MDocument.h"
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MSimplified.h"
@@ -122,7 +121,7 @@ MQuestion* MCombinatoricsProbabilityGenerator::generateQuestion()
     if (!buildCategory(category))
         return nullptr;
     MMathList body;
-    body.setText(questionText, appContext().document.halfFigureWidth(), nullptr);
+    body.setText(questionText, halfFigureWidth(), nullptr);
     auto question = startQuestion(kindCode, signature, "");
     directions = "Find the probability of each event.";
     description = "Probability with Combinatorics";

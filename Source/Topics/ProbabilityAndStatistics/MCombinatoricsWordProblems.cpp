@@ -1,6 +1,5 @@
 #include "Topics/ProbabilityAndStatistics/MCombinatoricsWordProblems.h"
 
-#include "Common/Context/MAppContext.h"
 #include "Common/Document/MDocument.h"
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MGeneratorSettings.h"
@@ -103,7 +102,7 @@ bool MCombinatoricsWordProblemsGenerator::buildScenario()
     signature[1] = scenario;
     signature[2] = n;
     signature[3] = r;
-    body.setText(scenarioText, appContext().document.halfFigureWidth(), nullptr);
+    body.setText(scenarioText, halfFigureWidth(), nullptr);
     answer = answerList(isCombination, count);
     return true;
 }

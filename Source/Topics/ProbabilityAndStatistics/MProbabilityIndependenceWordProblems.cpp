@@ -1,6 +1,5 @@
 #include "Topics/ProbabilityAndStatistics/MProbabilityIndependenceWordProblems.h"
 
-#include "Common/Context/MAppContext.h"
 #include "Common/Document/MDocument.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Expression/MMathList.h"
@@ -95,7 +94,7 @@ void MProbabilityIndependenceWordProblemsGenerator::buildQuestion(bool forWrongC
     // A wrong-choice build lends only its answer: its story is never shown, so
     // it is not wrapped (shaping the text is most of the cost of a build).
     if (!forWrongChoice)
-        body.setText(s.text, appContext().document.halfFigureWidth(), nullptr);
+        body.setText(s.text, halfFigureWidth(), nullptr);
     const int complexity = option(Opt::complexity);
     numberOfChoices = complexity == determine ? 2 : 5;
     if (complexity == determine || complexity == both)

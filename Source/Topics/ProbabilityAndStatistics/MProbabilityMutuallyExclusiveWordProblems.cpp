@@ -1,6 +1,5 @@
 #include "Topics/ProbabilityAndStatistics/MProbabilityMutuallyExclusiveWordProblems.h"
 
-#include "Common/Context/MAppContext.h"
 #include "Common/Document/MDocument.h"
 #include "Common/Expression/MSimplified.h"
 #include "Common/ObjectModel/MRandom.h"
@@ -89,7 +88,7 @@ void MProbabilityMutuallyExclusiveWordProblemsGenerator::buildQuestion(bool forW
     // A wrong-choice build lends only its answer: its story is never shown, so
     // it is not wrapped (shaping the text is most of the cost of a build).
     if (!forWrongChoice)
-        body.setText(s.text, appContext().document.halfFigureWidth(), nullptr);
+        body.setText(s.text, halfFigureWidth(), nullptr);
     const int complexity = option(Opt::complexity);
     numberOfChoices = complexity == determine ? 2 : 5;
     if (complexity == determine || complexity == both)

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "Common/Context/MAppContext.h"
 #include "Common/Document/MDocument.h"
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Expression/MExpression.h"
@@ -115,7 +114,7 @@ void MProbabilitySampleSpaceWordProblemsGenerator::buildQuestion(bool)
         answer.append(MMathObject(MExpression(s.outcomeCount)));
         offerCounts(stages, s.outcomeCount);
     }
-    body.setText(s.text, appContext().document.halfFigureWidth(), nullptr);
+    body.setText(s.text, halfFigureWidth(), nullptr);
     signature[0] = s.scenario;
     signature[1] = s.firstParameter;
     signature[2] = s.secondParameter;

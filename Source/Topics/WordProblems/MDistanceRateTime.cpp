@@ -5,7 +5,6 @@
 
 #include <QAbstractButton>
 
-#include "Common/Context/MAppContext.h"
 #include "Common/Document/MDocument.h"
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MGeneratorSettings.h"
@@ -241,7 +240,7 @@ bool MDistanceRateTimeGenerator::buildProblem(MMathList& body, MMathList& answer
         buildRoundTripProblem();
     else
         buildCatchUpProblem();
-    body.setText(wordProblemTypography(questionText), appContext().document.halfFigureWidth(), nullptr);
+    body.setText(wordProblemTypography(questionText), halfFigureWidth(), nullptr);
     answer = answerText(answerValue);
     signature[0] = 100 * (findSpeed ? 1 : 0) + 10 * (giveDifference ? 1 : 0) + scenario;
     signature[1] = roundToInt(time1 * 1000) + roundToInt(speed1 * 100000);

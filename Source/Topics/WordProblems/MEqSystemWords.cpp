@@ -3,7 +3,6 @@
 #include <cmath>
 #include <utility>
 
-#include "Common/Context/MAppContext.h"
 #include "Common/Document/MDocument.h"
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MGeneratorSettings.h"
@@ -342,7 +341,7 @@ bool MEqSystemWordsGenerator::buildProblem(MMathList& body, MMathList& answer, q
     }
     if (!built)
         return false;
-    body.setText(wordProblemTypography(questionText), appContext().document.figureWidth(), nullptr);
+    body.setText(wordProblemTypography(questionText), figureWidth(), nullptr);
     answer = answerText(x, y);
     signature[3] = complexity * 100 + scenario;
     signature[4] = roundToInt(x * 1000);

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <utility>
 
-#include "Common/Context/MAppContext.h"
 #include "Common/Document/MDocument.h"
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MGeneratorSettings.h"
@@ -278,7 +277,7 @@ bool MMixtureGenerator::buildProblem(MMathList& body, MMathList& answer, qint32 
         buildCostProblem();
         break;
     }
-    body.setText(wordProblemTypography(questionText), appContext().document.halfFigureWidth(), nullptr);
+    body.setText(wordProblemTypography(questionText), halfFigureWidth(), nullptr);
     answer = answerText(answer1, answer2);
     signature[0] = problemKind * 100 + scenario;
     signature[1] = roundToInt(amount2 * 1000) + roundToInt(amount1 * 100000);

@@ -5,11 +5,11 @@
 #include <cstdarg>
 #include <string>
 
-#include "Common/Context/MAppContext.h"
 #include "Common/ObjectModel/CString.h"
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Common/ObjectModel/MRandom.h"
 #include "Common/Toolkit/MAngleNotation.h"
+#include "Common/Toolkit/MVocabulary.h"
 
 namespace MixtureText {
 
@@ -77,7 +77,7 @@ inline CString money(double amount)
 // and goods, by the units preference (0 either, 1 metric, other imperial).
 inline CString juiceUnit()
 {
-    const int units = appContext().preferences.units;
+    const int units = unitsPreference();
     if (units == 0)
         return chance(50) ? "L" : "gal.";
     return units == 1 ? "L" : "gal.";
@@ -85,7 +85,7 @@ inline CString juiceUnit()
 
 inline CString dirtUnit()
 {
-    const int units = appContext().preferences.units;
+    const int units = unitsPreference();
     if (units == 0) {
         if (chance(33))
             return "ft\u00b3";
@@ -98,7 +98,7 @@ inline CString dirtUnit()
 
 inline CString weightUnit()
 {
-    const int units = appContext().preferences.units;
+    const int units = unitsPreference();
     if (units == 0) {
         if (chance(33))
             return "oz.";

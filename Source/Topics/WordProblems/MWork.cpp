@@ -1,6 +1,5 @@
 #include "Topics/WordProblems/MWork.h"
 
-#include "Common/Context/MAppContext.h"
 #include "Common/Document/MDocument.h"
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MGeneratorSettings.h"
@@ -163,7 +162,7 @@ bool MWorkGenerator::buildProblem(MMathList& body, MMathList& answer, qint32 sig
         buildCombinedProblem();
     else
         buildIndividualProblem();
-    body.setText(wordProblemTypography(questionText), appContext().document.halfFigureWidth(), nullptr);
+    body.setText(wordProblemTypography(questionText), halfFigureWidth(), nullptr);
     answer = answerText(answerValue);
     signature[0] = complexity;
     signature[1] = roundToInt(time2 * time1);
