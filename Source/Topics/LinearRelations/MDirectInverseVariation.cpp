@@ -1,5 +1,7 @@
 #include "Topics/LinearRelations/MDirectInverseVariation.h"
 
+#include <cstdint>
+
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Document/MGeneratorSettings.h"
 #include "Common/Expression/MSimplified.h"
@@ -257,6 +259,20 @@ MMathList solveSentence(const MExpression& y, const MExpression& x, const char* 
     return line;
 }
 
+// Whether whole-number values give a whole answer between 2 and 99: n1 times
+// n3 over n2 for a direct variation, n1 times n2 over n3 for an inverse one,
+// the two last raised to the power when it is not 1. Exact integer arithmetic
+// answers what the answer's expression would, so most draws are refused
+// without building one.
+bool wholeAnswerFits(int kind, int power, int n1, int n2, int n3)
+{
+    const int64_t other = kind == 0 ? n3 : n2;
+    const int64_t divisor = kind == 0 ? n2 : n3;
+    const int64_t top = power == 1 ? n1 * other : n1 * other * other;
+    const int64_t bottom = power == 1 ? divisor : divisor * divisor;
+    return top % bottom == 0 && top / bottom > 1 && top / bottom < 100;
+}
+
 } // namespace
 
 double MDirectInverseVariationZtGenerator::buildSolveQuestion(int bound)
@@ -281,6 +297,8 @@ double MDirectInverseVariationZtGenerator::buildSolveQuestion(int bound)
                              redraw < kSolvePasses;
              ++redraw)
             n3 = randomInt(2, bound);
+        if (integers && !wholeAnswerFits(kind, power, n1, n2, n3))
+            continue;
         const double v1 = v(n1, 0);
         const double v2 = v(n2, 1);
         const double v3 = v(n3, 2);

@@ -7,6 +7,8 @@
 #include "Common/ObjectModel/MNumberTheory.h"
 #include "Topics/LinearRelations/MDirectInverseVariation.h"
 #include "Topics/TopicTestSupport.h"
+#include "Common/ObjectModel/MRandom.h"
+#include "CpuTimer.h"
 #include "Common/Expression/MExpressionEvaluate.h"
 
 namespace {
@@ -75,6 +77,28 @@ TEST_F(Variation, IntegerSolveAnswersStayBelowOneHundred)
         EXPECT_LT(value, 100);
         EXPECT_FALSE(nearlyEqual(value, 1, 4));
     }
+}
+
+// Solve questions with only integers: where y varies as x squared, some 26 drawn
+// values in 27 give an answer that is not a whole number between 2 and 99.
+// Those draws are refused by integer arithmetic before any expression is
+// built, so that 200 questions take well under 110 ms of processor time (some
+// 45 on a quiet machine, 190 before) and the slowest some 2 ms (17 before).
+TEST_F(Variation, IntegerSolveQuestionsWithASquareAreQuick)
+{
+    set->options->freeResponseIndex = 0;
+    set->options->setValue(O::complexity, 2);
+    set->options->setValue(O::variation, 2);
+    set->options->setValue(O::numRange, 4);
+    set->options->setValue(O::anyFormEquation, 0);
+    set->options->setValue(O::varyWithSquareOrCube, 1);
+    set->options->setValue(O::onlyIntegers, 1);
+    seedRandom(5);
+    const CpuTimer all;
+    const double slowest = slowestQuestionMs(*set, 200);
+    EXPECT_GE(slowest, 0.0);
+    EXPECT_LT(all.elapsedMs(), 110.0 * kCpuTimeBuildFactor);
+    EXPECT_LT(slowest, 8.0 * kCpuTimeBuildFactor);
 }
 
 } // namespace
