@@ -140,34 +140,34 @@
 #include "Topics/WordProblems/MMixture.h"
 #include "Topics/WordProblems/MWork.h"
 
-#define PLETHIC_CLASS(name, base, Type)                                                                      \
+#define PLETHIC_TOPIC(name, base, Type, ...)                                                                    \
     CRuntimeClass& Type::classRecord()                                                                       \
     {                                                                                                        \
         static CRuntimeClass record(name, base, &Type::createObject, 1);                                     \
         return record;                                                                                       \
     }
 #include "Topics/TopicClassList.inc"
-#undef PLETHIC_CLASS
+#undef PLETHIC_TOPIC
 
 int registerTopicClasses()
 {
     // The topic list continues the shared one.
     registerCommonClasses();
     int count = 0;
-#define PLETHIC_CLASS(name, base, Type)                                                                      \
+#define PLETHIC_TOPIC(name, base, Type, ...)                                                                    \
     Type::classRecord();                                                                                     \
     ++count;
 #include "Topics/TopicClassList.inc"
-#undef PLETHIC_CLASS
+#undef PLETHIC_TOPIC
     return count;
 }
 
 const std::vector<const char*>& topicClassNames()
 {
     static const std::vector<const char*> names = {
-#define PLETHIC_CLASS(name, base, Type) name,
+#define PLETHIC_TOPIC(name, base, Type, ...) name,
 #include "Topics/TopicClassList.inc"
-#undef PLETHIC_CLASS
+#undef PLETHIC_TOPIC
     };
     return names;
 }

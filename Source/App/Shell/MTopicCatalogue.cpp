@@ -5,6 +5,7 @@
 #include <QBrush>
 #include <QColor>
 #include <QComboBox>
+#include <QHash>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,8 +13,8 @@
 #include <QStringList>
 
 #include "App/Shell/MGlobalObject.h"
-#include "App/Shell/MTopicCatalogueData.h"
 #include "Common/ObjectModel/CObject.h"
+#include "Topics/MTopicPlaces.h"
 
 namespace {
 
@@ -116,33 +117,44 @@ void MTopicCatalogue::buildTopicListRows()
 
 void MTopicCatalogue::fillTopicList()
 {
-    bool firstChapter = true;
-    for (const MTopicTableRow* row = kChapterTable; row->groupText || row->subText; ++row) {
-        if (row->groupText) {
-            if (!firstChapter)
-                suggestedOrderRows << makeTopicItem(QString(), CString());
-            firstChapter = false;
-            suggestedOrderRows << makeTopicItem(translated(row->groupText), CString());
-        } else {
-            suggestedOrderRows << makeIndentedTopicItem(translated(row->subText), row->className);
+    for (int chapter = 0; chapter < kChapterCount; ++chapter) {
+        if (chapter > 0)
+            suggestedOrderRows << makeTopicItem(QString(), CString());
+        suggestedOrderRows << makeTopicItem(translated(chapterTitle(MChapter(chapter))), CString());
+        std::vector<const MTopicPlace*> topics;
+        for (const MTopicPlace& place : topicPlaces()) {
+            if (place.kind == MTopicPlace::chapterRow && place.chapter == MChapter(chapter))
+                topics.push_back(&place);
         }
+        std::stable_sort(topics.begin(), topics.end(), [](const MTopicPlace* a, const MTopicPlace* b) {
+            return a->position < b->position;
+        });
+        for (const MTopicPlace* topic : topics)
+            suggestedOrderRows << makeIndentedTopicItem(translated(topic->text), topic->className);
     }
 }
 
 void MTopicCatalogue::fillTopicIndex()
 {
-    std::unique_ptr<MTopicIndexEntry> entry;
-    for (const MTopicTableRow* row = kIndexTable; row->groupText || row->subText; ++row) {
-        if (row->groupText) {
-            if (entry)
-                topicIndexEntries.push_back(std::move(entry));
-            entry = std::make_unique<MTopicIndexEntry>(translated(row->groupText), CString(row->className));
-        } else if (entry) {
-            entry->addSubEntry(translated(row->subText), row->className);
+    // One entry per heading text, in the order the headings first come; the
+    // entries and their sub-entries are sorted afterwards.
+    QHash<QString, MTopicIndexEntry*> byHeading;
+    auto entryFor = [&](const char* heading) -> MTopicIndexEntry& {
+        const QString text = translated(heading);
+        MTopicIndexEntry*& entry = byHeading[text];
+        if (!entry) {
+            topicIndexEntries.push_back(std::make_unique<MTopicIndexEntry>(text, CString()));
+            entry = topicIndexEntries.back().get();
         }
+        return *entry;
+    };
+    for (const MTopicPlace& place : topicPlaces()) {
+        if (place.kind == MTopicPlace::indexHeadingRow)
+            entryFor(place.heading).className = CString(place.className);
+        else if (place.kind == MTopicPlace::indexSubEntry)
+            entryFor(place.heading).addSubEntry(translated(place.text), place.className);
     }
-    if (entry)
-        topicIndexEntries.push_back(std::move(entry));
+    entryFor(QT_TRANSLATE_NOOP("MainWindow", "Custom question")).className = CString(kCustomQuestionClass);
 }
 
 void MTopicCatalogue::buildTopicIndexRows()

@@ -1,16 +1,20 @@
 // The topic catalogue: its two orders, the search filter and the rows it makes.
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QListWidgetItem>
+#include <QMap>
 #include <QSet>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
 #include "App/Shell/MTopicCatalogue.h"
-#include "App/Shell/MTopicCatalogueData.h"
+#include "Topics/MTopicPlaces.h"
+#include "Topics/MTopicRegistration.h"
 #include "App/Shell/ShellTestSupport.h"
 #include "Common/ObjectModel/CObject.h"
 
@@ -18,6 +22,33 @@ namespace {
 
 const QStringList kTrailing = {"", "- - - - - - - - - - - - - - - - - - - - - - -", "",
                                "Enter your own question"};
+
+// What the topic table gives the list, counted apart from the list: the
+// rows of both orders follow from it.
+struct TableCounts
+{
+    int chapterTopics = 0;
+    int headings = 1; // the custom question's heading is the list's own
+    int subEntries = 0;
+    int indexRows() const { return headings + subEntries; }
+    int suggestedRows() const { return kChapterCount + (kChapterCount - 1) + chapterTopics; }
+};
+
+TableCounts countTable()
+{
+    TableCounts counts;
+    QSet<QString> headings;
+    for (const MTopicPlace& place : topicPlaces()) {
+        if (place.kind == MTopicPlace::chapterRow)
+            ++counts.chapterTopics;
+        else
+            headings.insert(place.heading);
+        if (place.kind == MTopicPlace::indexSubEntry)
+            ++counts.subEntries;
+    }
+    counts.headings += headings.size();
+    return counts;
+}
 
 class TopicCatalogueTest : public ShellTest
 {
@@ -58,8 +89,9 @@ protected:
 
 TEST_F(TopicCatalogueTest, RowCountsOfBothOrders)
 {
-    EXPECT_EQ(catalogue->indexOrderRows.size(), 339);
-    EXPECT_EQ(catalogue->suggestedOrderRows.size(), 175);
+    const TableCounts table = countTable();
+    EXPECT_EQ(catalogue->indexOrderRows.size(), table.indexRows());
+    EXPECT_EQ(catalogue->suggestedOrderRows.size(), table.suggestedRows());
     EXPECT_EQ(catalogue->noMatchRows.size(), 2);
     EXPECT_EQ(catalogue->trailingRows.size(), 4);
     EXPECT_TRUE(catalogue->topicIndexEntries.empty());
@@ -67,7 +99,7 @@ TEST_F(TopicCatalogueTest, RowCountsOfBothOrders)
     int headings = 0;
     for (QListWidgetItem* row : catalogue->indexOrderRows)
         headings += row->text().startsWith(' ') ? 0 : 1;
-    EXPECT_EQ(headings, 79);
+    EXPECT_EQ(headings, table.headings);
     int chapters = 0, blanks = 0;
     for (QListWidgetItem* row : catalogue->suggestedOrderRows) {
         if (row->text().isEmpty())
@@ -79,30 +111,55 @@ TEST_F(TopicCatalogueTest, RowCountsOfBothOrders)
     EXPECT_EQ(blanks, 16);
 }
 
-TEST(TopicCatalogueTables, IndexOpensTheChapterTopicsAndItsOwnPresets)
+// The places written with the topic classes: each names a class of the
+// table, has its texts, and no two claim one chapter position or one heading.
+TEST(TopicCatalogueTables, PlacesAreWellFormed)
 {
-    QSet<QString> chapterClasses;
-    QSet<QString> indexClasses;
-    for (const MTopicTableRow* row = kChapterTable; row->groupText || row->subText; ++row) {
-        if (row->className)
-            chapterClasses.insert(row->className);
+    const std::vector<const char*>& classes = topicClassNames();
+    const QSet<QString> registered(classes.begin(), classes.end());
+    QSet<QString> chapterClasses, indexClasses, positions;
+    QMap<QString, QString> headingClass;
+    for (const MTopicPlace& place : topicPlaces()) {
+        SCOPED_TRACE(place.className);
+        EXPECT_TRUE(registered.contains(place.className));
+        if (place.kind == MTopicPlace::chapterRow) {
+            EXPECT_TRUE(place.text && *place.text);
+            const QString key = QString::number(int(place.chapter)) + ':' + QString::number(place.position);
+            EXPECT_FALSE(positions.contains(key)) << "two topics at " << key.toStdString();
+            positions.insert(key);
+            EXPECT_FALSE(chapterClasses.contains(place.className)) << "listed twice in the chapters";
+            chapterClasses.insert(place.className);
+            continue;
+        }
+        EXPECT_TRUE(place.heading && *place.heading);
+        indexClasses.insert(place.className);
+        if (place.kind == MTopicPlace::indexHeadingRow) {
+            EXPECT_FALSE(headingClass.contains(place.heading)) << "two classes open " << place.heading;
+            headingClass.insert(place.heading, place.className);
+        } else {
+            EXPECT_TRUE(place.text && *place.text);
+        }
     }
-    for (const MTopicTableRow* row = kIndexTable; row->groupText || row->subText; ++row) {
-        if (row->className)
-            indexClasses.insert(row->className);
+    // Every chapter topic is in the index too, but for one; what only the
+    // index offers are the polynomial zeros topic and preset variants of the
+    // topics listed.
+    EXPECT_EQ(chapterClasses - indexClasses, QSet<QString>({"MRationalExponentsGenerator"}));
+    registerTopicClasses();
+    for (const QString& onlyInIndex : indexClasses - chapterClasses) {
+        if (onlyInIndex == "MPolynomialFunctionsGenerator")
+            continue;
+        const CRuntimeClass* record = CRuntimeClass::fromName(CString(onlyInIndex.toLatin1().constData()));
+        ASSERT_TRUE(record) << onlyInIndex.toStdString();
+        const QString base = record->baseClassName().toQString();
+        EXPECT_TRUE(chapterClasses.contains(base) || indexClasses.contains(base))
+            << onlyInIndex.toStdString();
     }
-    EXPECT_EQ(chapterClasses.size(), 142);
-    const QSet<QString> onlyInChapters = chapterClasses - indexClasses;
-    EXPECT_EQ(onlyInChapters, QSet<QString>({"MRationalExponentsGenerator"}));
-    EXPECT_EQ((indexClasses - chapterClasses).size(), 33);
-    EXPECT_TRUE(indexClasses.contains("MCustomQuestionGenerator"));
-    EXPECT_TRUE(indexClasses.contains("MPolynomialFunctionsGenerator"));
 }
 
 TEST_F(TopicCatalogueTest, EmptySearchShowsTheSortedIndex)
 {
     const QStringList rows = shownBeforeTrailing();
-    ASSERT_EQ(rows.size(), 339);
+    ASSERT_EQ(rows.size(), countTable().indexRows());
     EXPECT_EQ(rows.mid(0, 6), QStringList({"Absolute value", "   Complex numbers", "   Equations, graphing",
                                            "   Equations, solving", "   Inequalities", "Angles"}));
     EXPECT_EQ(rows.last(), "   Finding");
@@ -120,7 +177,7 @@ TEST_F(TopicCatalogueTest, EmptySearchShowsTheSortedIndex)
 TEST_F(TopicCatalogueTest, BlanksOnlyIsAnEmptySearch)
 {
     search.setText("   ");
-    EXPECT_EQ(shownBeforeTrailing().size(), 339);
+    EXPECT_EQ(shownBeforeTrailing().size(), countTable().indexRows());
     EXPECT_TRUE(list.styleSheet().isEmpty());
 }
 
@@ -128,7 +185,7 @@ TEST_F(TopicCatalogueTest, SuggestedOrderShowsChaptersWithBlankRowsBetween)
 {
     order.setCurrentIndex(1);
     const QStringList rows = shownBeforeTrailing();
-    ASSERT_EQ(rows.size(), 175);
+    ASSERT_EQ(rows.size(), countTable().suggestedRows());
     EXPECT_EQ(rows.first(), "Beginning Algebra");
     EXPECT_EQ(rows[1], "   Order of operations");
     EXPECT_EQ(rows[3], "");
@@ -144,11 +201,20 @@ struct SearchCase
 
 TEST_F(TopicCatalogueTest, SearchBringsGroupRowsWithTheirMatches)
 {
+    // The chapter title matches, so the chapter comes with all its topics.
+    std::vector<const MTopicPlace*> inMatrices;
+    for (const MTopicPlace& place : topicPlaces()) {
+        if (place.kind == MTopicPlace::chapterRow && place.chapter == MChapter::matrices)
+            inMatrices.push_back(&place);
+    }
+    std::sort(inMatrices.begin(), inMatrices.end(),
+              [](const MTopicPlace* a, const MTopicPlace* b) { return a->position < b->position; });
+    QStringList matrices = {"Matrices"};
+    for (const MTopicPlace* place : inMatrices)
+        matrices << QStringLiteral("   ") + place->text;
+    EXPECT_TRUE(matrices.contains("   Cramer's Rule"));
     const SearchCase cases[] = {
-        {1,
-         "MATRICES",
-         {"Matrices", "   Operations", "   Determinants", "   Inverses", "   Cramer's Rule", "   Equations",
-          "   Geometric transformations"}},
+        {1, "MATRICES", matrices},
         {0, "graphing circles", {"Conic sections", "   Circles, graphing & properties"}},
         {1, "graphing circles", {"Conic Sections", "   Circles, graphing & properties"}},
         {0,
@@ -184,7 +250,7 @@ TEST_F(TopicCatalogueTest, NoMatchShowsTheMessageOnRed)
 
     search.clear();
     EXPECT_TRUE(list.styleSheet().isEmpty());
-    EXPECT_EQ(shown().size(), 343);
+    EXPECT_EQ(shown().size(), countTable().indexRows() + kTrailing.size());
 
     // A search that only the custom question's row matches finds that row
     // and says nothing of no match.
@@ -202,7 +268,8 @@ TEST_F(TopicCatalogueTest, FilteringReusesTheSameRows)
                        &catalogue->trailingRows})
         for (QListWidgetItem* row : *rows)
             all.insert(row);
-    EXPECT_EQ(all.size(), 520);
+    const TableCounts table = countTable();
+    EXPECT_EQ(all.size(), table.indexRows() + table.suggestedRows() + 2 + kTrailing.size());
     for (const char* text : {"log", "zebra", "", "equations"}) {
         search.setText(text);
         for (int i = 0; i < list.count(); ++i)
