@@ -140,7 +140,7 @@
 #include "Topics/WordProblems/MMixture.h"
 #include "Topics/WordProblems/MWork.h"
 
-#define PLETHIC_TOPIC(name, base, Type, ...)                                                                    \
+#define PLETHIC_TOPIC(name, base, Type, ...)                                                                 \
     CRuntimeClass& Type::classRecord()                                                                       \
     {                                                                                                        \
         static CRuntimeClass record(name, base, &Type::createObject, 1);                                     \
@@ -154,7 +154,7 @@ int registerTopicClasses()
     // The topic list continues the shared one.
     registerCommonClasses();
     int count = 0;
-#define PLETHIC_TOPIC(name, base, Type, ...)                                                                    \
+#define PLETHIC_TOPIC(name, base, Type, ...)                                                                 \
     Type::classRecord();                                                                                     \
     ++count;
 #include "Topics/TopicClassList.inc"
