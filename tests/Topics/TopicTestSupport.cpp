@@ -151,9 +151,21 @@ QuestionPage drawQuestionPage(MGenerator& set, double zoom, bool answers)
     QuestionPage page;
     const int dpi = qRound(96 * zoom);
     const double pixelsPerUnit = dpi / 1440.0;
-    // Tall enough for any set a test draws; cut to the questions (at least a
-    // letter page) once they are drawn.
-    QImage image(dpi * 8, dpi * 44, QImage::Format_ARGB32);
+    // The questions are measured first, so the page is tall enough for all of
+    // them (at least a letter page).
+    int total = 360;
+    for (int i = 0; i < set.questionCount(); ++i) {
+        if (auto* question = dynamic_cast<MExpQuestion*>(set.questionAt(i))) {
+            question->setNumber(i + 1);
+            question->answerRevealed = answers ? 1 : 0;
+            total += question->paintQuestion(nullptr, CSize(360, -total), true, true, false).cy + 120;
+        }
+    }
+    QImage image(dpi * 8, std::max(dpi * 11, qCeil(total * pixelsPerUnit)), QImage::Format_ARGB32);
+    // The painter maps twips by the image's own resolution, which follows the
+    // platform's screen; the rows of each question below assume 96 an inch.
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
     image.fill(Qt::white);
     int y = -360;
     {
@@ -161,12 +173,10 @@ QuestionPage drawQuestionPage(MGenerator& set, double zoom, bool answers)
         setUpPainterForZoom(&painter, 0, zoom);
         for (int i = 0; i < set.questionCount(); ++i) {
             auto* question = dynamic_cast<MExpQuestion*>(set.questionAt(i));
-            if (!question || -y * pixelsPerUnit >= image.height()) {
+            if (!question) {
                 page.missing.push_back(i);
                 continue;
             }
-            question->setNumber(i + 1);
-            question->answerRevealed = answers ? 1 : 0;
             const int height = question->paintQuestion(&painter, CSize(360, y), false, true, false).cy;
             const int top = qFloor(-y * pixelsPerUnit);
             const int bottom = qCeil((-y + height) * pixelsPerUnit);
@@ -176,7 +186,7 @@ QuestionPage drawQuestionPage(MGenerator& set, double zoom, bool answers)
     }
     if (set.questionCount() == 0)
         page.missing.push_back(0);
-    page.image = image.copy(0, 0, image.width(), std::max(dpi * 11, qCeil(-y * pixelsPerUnit)));
+    page.image = image;
     return page;
 }
 

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Common/Context/MAppContext.h"
+#include "Common/Document/MDocument.h"
 #include "Common/Document/MExpQuestion.h"
 #include "Common/Geometry/MLabel.h"
 #include "Common/Geometry/MShape.h"
@@ -351,12 +353,22 @@ TEST_F(ClassifyConics, HyperbolasWithEqualAxesLendACircleAsAWrongChoice)
 
 // A page of choice planes with side labels: every question is inked and red
 // only with its answer; the page is left in the temporary folder to look at.
+// In two columns the planes stack and the second question's key lies far
+// down the page; the page's question rows must still find it.
 TEST_F(ClassifyConics, ChoicePlanePagesAreRedOnlyWithTheAnswers)
 {
+    MDocument& worksheet = appContext().document;
+    const int columns = worksheet.numColumns;
     use({1, 2, 1, 1, 1, 1, 0, 1, 1, 1, 1, 0, 1, 0, 0, 0, 0});
     for (int seed = 1; seed <= 2; ++seed)
         set->questionList.addTail(make(seed).release());
-    expectRedOnlyWithTheAnswers(*set, 2, "classify-conics.png");
+    for (int count : {1, 2}) {
+        SCOPED_TRACE(count);
+        worksheet.setNumColumns(count);
+        set->invalidateLayout();
+        expectRedOnlyWithTheAnswers(*set, 2, QString("classify-conics-%1.png").arg(count));
+    }
+    worksheet.numColumns = columns;
 }
 
 } // namespace
