@@ -175,12 +175,11 @@ FixtureModernPresetGenerator::FixtureModernPresetGenerator()
 
 FixtureModernPresetGenerator::~FixtureModernPresetGenerator() = default;
 
+// The fixtures have no line in TopicClassList.inc, so each defines its record
+// here the way TopicRegistration.cpp does for a listed class.
 #define FIXTURE_RECORD(name, base, Type)                                                                     \
-    CRuntimeClass& Type::classRecord()                                                                       \
-    {                                                                                                        \
-        static CRuntimeClass record(name, base, &Type::createObject, 1);                                     \
-        return record;                                                                                       \
-    }
+    PLETHIC_TOPIC_RECORD(Type)                                                                               \
+    PLETHIC_TOPIC_LISTED_RECORD(name, base, Type)
 FIXTURE_RECORD("FixtureGenerator", "CObject", FixtureGenerator)
 FIXTURE_RECORD("FixturePresetGenerator", "FixtureGenerator", FixturePresetGenerator)
 FIXTURE_RECORD("FixturePoolGenerator", "CObject", FixturePoolGenerator)

@@ -15,6 +15,8 @@
 #include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/Expression/MExpressionUtilities.h"
 
+PLETHIC_TOPIC_RECORD(MAbsValueEquationsGenerator)
+
 namespace {
 
 using G = MAbsValueEquationsGenerator;

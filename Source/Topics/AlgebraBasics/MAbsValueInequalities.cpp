@@ -27,6 +27,8 @@
 #include "Common/Expression/MExpressionUtilities.h"
 #include "Common/Expression/MExpressionBuilders.h"
 
+PLETHIC_TOPIC_RECORD(MAbsValueInequalitiesGenerator)
+
 namespace {
 
 using G = MAbsValueInequalitiesGenerator;

@@ -26,6 +26,8 @@
 #include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MExpressionUtilities.h"
 
+PLETHIC_TOPIC_RECORD(MCompoundInequalitiesGenerator)
+
 namespace {
 
 using G = MCompoundInequalitiesGenerator;

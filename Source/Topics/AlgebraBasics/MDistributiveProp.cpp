@@ -12,6 +12,8 @@
 #include "Common/Expression/MExpressionApply.h"
 #include "Common/Expression/MExpressionOrder.h"
 
+PLETHIC_TOPIC_RECORD(MDistributivePropGenerator)
+
 namespace {
 
 using G = MDistributivePropGenerator;

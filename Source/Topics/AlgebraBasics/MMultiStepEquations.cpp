@@ -12,6 +12,8 @@
 #include "Topics/AlgebraBasics/MMultiStepEquationBuilders.h"
 #include "ui_MMultiStepEquationsOptions.h"
 
+PLETHIC_TOPIC_RECORD(MMultiStepEquationsGenerator)
+
 namespace {
 
 using G = MMultiStepEquationsGenerator;

@@ -26,6 +26,8 @@
 #include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/Expression/MExpressionUtilities.h"
 
+PLETHIC_TOPIC_RECORD(MMultiStepInequalitiesGenerator)
+
 namespace {
 
 using G = MMultiStepInequalitiesGenerator;

@@ -13,6 +13,8 @@
 #include "Common/Toolkit/MAngleNotation.h"
 #include "ui_MComplexAbsoluteValueOptions.h"
 
+PLETHIC_TOPIC_RECORD(MComplexAbsoluteValueGenerator)
+
 namespace {
 
 using G = MComplexAbsoluteValueGenerator;

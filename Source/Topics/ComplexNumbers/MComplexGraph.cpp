@@ -16,6 +16,8 @@
 #include "Topics/Trigonometry/MTrigChoices.h"
 #include "ui_MComplexGraphOptions.h"
 
+PLETHIC_TOPIC_RECORD(MComplexGraphGenerator)
+
 namespace {
 
 using G = MComplexGraphGenerator;

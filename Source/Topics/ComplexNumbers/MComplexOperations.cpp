@@ -11,6 +11,9 @@
 #include "Common/Expression/MExpressionOrder.h"
 #include "Common/Expression/MExpressionPerturb.h"
 
+PLETHIC_TOPIC_RECORD(MComplexOperationsGenerator)
+PLETHIC_TOPIC_RECORD(MComplexMultiplyGenerator)
+
 namespace {
 
 using G = MComplexOperationsGenerator;

@@ -20,6 +20,9 @@
 #include "Common/Expression/MExpressionUtilities.h"
 #include "Common/Expression/MExpressionBuilders.h"
 
+PLETHIC_TOPIC_RECORD(MRationalizeDenominatorGenerator)
+PLETHIC_TOPIC_RECORD(MComplexDivideGenerator)
+
 namespace {
 
 using G = MRationalizeDenominatorGenerator;

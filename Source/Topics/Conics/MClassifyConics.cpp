@@ -23,6 +23,8 @@
 #include "Common/Expression/MExpressionApply.h"
 #include "Common/Expression/MExpressionEvaluate.h"
 
+PLETHIC_TOPIC_RECORD(MClassifyConicsGenerator)
+
 namespace {
 
 using G = MClassifyConicsGenerator;

@@ -18,6 +18,8 @@
 #include "Common/Expression/MExpressionPerturb.h"
 #include "Common/Expression/MExpressionQuery.h"
 
+PLETHIC_TOPIC_RECORD(MEquationsCircleGenerator)
+
 namespace {
 
 using G = MEquationsCircleGenerator;

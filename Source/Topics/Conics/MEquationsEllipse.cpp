@@ -11,6 +11,8 @@
 #include "Common/Expression/MExpressionApply.h"
 #include "Common/Expression/MExpressionEvaluate.h"
 
+PLETHIC_TOPIC_RECORD(MEquationsEllipseGenerator)
+
 namespace {
 
 using G = MEquationsEllipseGenerator;

@@ -14,6 +14,8 @@
 #include "ui_MEquationsHyperbolaOptions.h"
 #include "Common/Expression/MExpressionEvaluate.h"
 
+PLETHIC_TOPIC_RECORD(MEquationsHyperbolaGenerator)
+
 namespace {
 
 using G = MEquationsHyperbolaGenerator;

@@ -19,6 +19,8 @@
 #include "Common/Expression/MExpressionPerturb.h"
 #include "Common/Expression/MExpressionQuery.h"
 
+PLETHIC_TOPIC_RECORD(MEquationsParabolaGenerator)
+
 namespace {
 
 using G = MEquationsParabolaGenerator;

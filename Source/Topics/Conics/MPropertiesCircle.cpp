@@ -20,6 +20,8 @@
 #include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MExpressionBuilders.h"
 
+PLETHIC_TOPIC_RECORD(MPropertiesCircleGenerator)
+
 namespace {
 
 using G = MPropertiesCircleGenerator;

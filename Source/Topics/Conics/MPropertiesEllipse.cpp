@@ -22,6 +22,8 @@
 #include "Common/Expression/MExpressionUtilities.h"
 #include "Common/Expression/MExpressionBuilders.h"
 
+PLETHIC_TOPIC_RECORD(MPropertiesEllipseGenerator)
+
 namespace {
 
 using G = MPropertiesEllipseGenerator;

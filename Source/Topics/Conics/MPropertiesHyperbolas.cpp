@@ -17,6 +17,8 @@
 #include "Topics/MTopicTexts.h"
 #include "ui_MPropertiesHyperbolasOptions.h"
 
+PLETHIC_TOPIC_RECORD(MPropertiesHyperbolasGenerator)
+
 namespace {
 
 using G = MPropertiesHyperbolasGenerator;

@@ -19,6 +19,8 @@
 #include "Topics/MTopicTexts.h"
 #include "ui_MPropertiesParabolaOptions.h"
 
+PLETHIC_TOPIC_RECORD(MPropertiesParabolaGenerator)
+
 namespace {
 
 using G = MPropertiesParabolaGenerator;

@@ -20,6 +20,8 @@
 #include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/Expression/MExpressionUtilities.h"
 
+PLETHIC_TOPIC_RECORD(MQuadraticSystemsGenerator)
+
 namespace {
 
 using G = MQuadraticSystemsGenerator;

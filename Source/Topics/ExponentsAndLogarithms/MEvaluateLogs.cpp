@@ -16,6 +16,9 @@
 #include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/Expression/MExpressionBuilders.h"
 
+PLETHIC_TOPIC_RECORD(MEvaluateLogsGenerator)
+PLETHIC_TOPIC_RECORD(MLogsChangeOfBaseGenerator)
+
 namespace {
 
 using G = MEvaluateLogsGenerator;

@@ -14,6 +14,8 @@
 #include "Common/Expression/MExpressionApply.h"
 #include "Common/Expression/MExpressionBuilders.h"
 
+PLETHIC_TOPIC_RECORD(MExpGrowthDecayContinuousZtGenerator)
+
 namespace {
 
 using G = MExpGrowthDecayContinuousZtGenerator;

@@ -15,6 +15,8 @@
 #include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MExpressionBuilders.h"
 
+PLETHIC_TOPIC_RECORD(MExpGrowthDecayDiscreteZtGenerator)
+
 namespace {
 
 using G = MExpGrowthDecayDiscreteZtGenerator;

@@ -19,6 +19,8 @@
 #include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MExpressionBuilders.h"
 
+PLETHIC_TOPIC_RECORD(MExponentialEquationsGenerator)
+
 namespace {
 
 using G = MExponentialEquationsGenerator;

@@ -15,6 +15,8 @@
 #include "Common/Toolkit/MRandomNumbers.h"
 #include "ui_MExponentialEquationsNoLogsOptions.h"
 
+PLETHIC_TOPIC_RECORD(MExponentialEquationsNoLogsGenerator)
+
 namespace {
 
 using G = MExponentialEquationsNoLogsGenerator;

@@ -17,6 +17,8 @@
 #include "Common/Expression/MExpressionApply.h"
 #include "Common/Expression/MExpressionEvaluate.h"
 
+PLETHIC_TOPIC_RECORD(MGraphExponentialGenerator)
+
 namespace {
 
 using G = MGraphExponentialGenerator;

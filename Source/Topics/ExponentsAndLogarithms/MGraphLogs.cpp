@@ -17,6 +17,9 @@
 #include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/Expression/MExpressionBuilders.h"
 
+PLETHIC_TOPIC_RECORD(MGraphLogsGenerator)
+PLETHIC_TOPIC_RECORD(MLogsDomainRangeGenerator)
+
 namespace {
 
 using G = MGraphLogsGenerator;

@@ -20,6 +20,8 @@
 #include "Common/Expression/MExpressionSubstitute.h"
 #include "Common/Expression/MExpressionBuilders.h"
 
+PLETHIC_TOPIC_RECORD(MLogEquationsHardGenerator)
+
 namespace {
 
 using G = MLogEquationsHardGenerator;

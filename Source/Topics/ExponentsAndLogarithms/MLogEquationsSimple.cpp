@@ -17,6 +17,8 @@
 #include "Common/Expression/MExpressionSubstitute.h"
 #include "Common/Expression/MExpressionUtilities.h"
 
+PLETHIC_TOPIC_RECORD(MLogEquationsSimpleGenerator)
+
 namespace {
 
 using G = MLogEquationsSimpleGenerator;

@@ -20,6 +20,9 @@
 #include "Common/Expression/MExpressionUtilities.h"
 #include "Common/Expression/MExpressionBuilders.h"
 
+PLETHIC_TOPIC_RECORD(MLogInversesGenerator)
+PLETHIC_TOPIC_RECORD(MInversesExponentialFunctionsGenerator)
+
 namespace {
 
 using G = MLogInversesGenerator;

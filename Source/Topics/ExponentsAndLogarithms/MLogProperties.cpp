@@ -15,6 +15,9 @@
 #include "Common/Expression/MExpressionUtilities.h"
 #include "Common/Expression/MExpressionBuilders.h"
 
+PLETHIC_TOPIC_RECORD(MLogPropertiesGenerator)
+PLETHIC_TOPIC_RECORD(MCondenseLogsGenerator)
+
 namespace {
 
 using G = MLogPropertiesGenerator;

@@ -13,6 +13,8 @@
 #include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MExpressionBuilders.h"
 
+PLETHIC_TOPIC_RECORD(MRewritingLogsGenerator)
+
 namespace {
 
 using G = MRewritingLogsGenerator;

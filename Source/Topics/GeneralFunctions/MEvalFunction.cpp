@@ -16,6 +16,8 @@
 #include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MExpressionUtilities.h"
 
+PLETHIC_TOPIC_RECORD(MEvalFunctionGenerator)
+
 namespace {
 
 using G = MEvalFunctionGenerator;

@@ -18,6 +18,8 @@
 #include "Common/Expression/MExpressionUtilities.h"
 #include "Common/Expression/MExpressionBuilders.h"
 
+PLETHIC_TOPIC_RECORD(MFunctionOperationsGenerator)
+
 namespace {
 
 using G = MFunctionOperationsGenerator;

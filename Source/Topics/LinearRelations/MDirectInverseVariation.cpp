@@ -16,6 +16,8 @@
 #include "Common/Expression/MExpressionPerturb.h"
 #include "Common/Expression/MExpressionSubstitute.h"
 
+PLETHIC_TOPIC_RECORD(MDirectInverseVariationZtGenerator)
+
 namespace {
 
 using O = MDirectInverseVariationZtOptions;

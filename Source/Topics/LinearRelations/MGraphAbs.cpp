@@ -20,6 +20,8 @@
 #include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/Expression/MExpressionOrder.h"
 
+PLETHIC_TOPIC_RECORD(MGraphAbsGenerator)
+
 namespace {
 
 using G = MGraphAbsGenerator;

@@ -16,6 +16,8 @@
 #include "Topics/MGraphQuestionPlanes.h"
 #include "ui_MGraphLineOptions.h"
 
+PLETHIC_TOPIC_RECORD(MGraphLineGenerator)
+
 namespace {
 
 using G = MGraphLineGenerator;

@@ -14,6 +14,8 @@
 #include "Common/Expression/MMathObject.h"
 #include "ui_MGraphLinearInequalityOptions.h"
 
+PLETHIC_TOPIC_RECORD(MGraphLinearInequalityGenerator)
+
 namespace {
 
 using G = MGraphLinearInequalityGenerator;

@@ -17,6 +17,8 @@
 #include "Topics/MTopicTexts.h"
 #include "ui_MLinearEquationsOptions.h"
 
+PLETHIC_TOPIC_RECORD(MLinearEquationsGenerator)
+
 namespace {
 
 using G = MLinearEquationsGenerator;

@@ -23,6 +23,8 @@
 #include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/Expression/MExpressionQuery.h"
 
+PLETHIC_TOPIC_RECORD(MCramersRuleGenerator)
+
 namespace {
 
 using G = MCramersRuleGenerator;

@@ -12,6 +12,8 @@
 #include "Topics/MWrongChoiceDraws.h"
 #include "ui_MDeterminantsOptions.h"
 
+PLETHIC_TOPIC_RECORD(MDeterminantsGenerator)
+
 namespace {
 
 using G = MDeterminantsGenerator;

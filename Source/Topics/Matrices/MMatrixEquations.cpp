@@ -22,6 +22,8 @@
 #include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MExpressionUtilities.h"
 
+PLETHIC_TOPIC_RECORD(MMatrixEquationsGenerator)
+
 namespace {
 
 using G = MMatrixEquationsGenerator;

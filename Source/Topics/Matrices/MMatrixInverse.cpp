@@ -15,6 +15,8 @@
 #include "Common/Expression/MExpressionApply.h"
 #include "Common/Expression/MExpressionEvaluate.h"
 
+PLETHIC_TOPIC_RECORD(MMatrixInverseGenerator)
+
 namespace {
 
 using G = MMatrixInverseGenerator;

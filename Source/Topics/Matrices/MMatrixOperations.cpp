@@ -13,6 +13,11 @@
 #include "Common/Expression/MExpressionApply.h"
 #include "Common/Expression/MExpressionPerturb.h"
 
+PLETHIC_TOPIC_RECORD(MMatrixOperationsGenerator)
+PLETHIC_TOPIC_RECORD(MMatrixMultGenerator)
+PLETHIC_TOPIC_RECORD(MMatrixAddGenerator)
+PLETHIC_TOPIC_RECORD(MMatrixScalarMultGenerator)
+
 namespace {
 
 using G = MMatrixOperationsGenerator;

@@ -19,6 +19,12 @@
 #include "ui_MTransformationsOptions.h"
 #include "Common/Expression/MExpressionEvaluate.h"
 
+PLETHIC_TOPIC_RECORD(MTransformationsGenerator)
+PLETHIC_TOPIC_RECORD(MTransformationTranslationGenerator)
+PLETHIC_TOPIC_RECORD(MTransformationRotationGenerator)
+PLETHIC_TOPIC_RECORD(MTransformationReflectionGenerator)
+PLETHIC_TOPIC_RECORD(MTransformationDilationGenerator)
+
 namespace {
 
 using G = MTransformationsGenerator;

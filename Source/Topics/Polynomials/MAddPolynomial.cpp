@@ -19,6 +19,8 @@
 #include "Common/Expression/MExpressionApply.h"
 #include "Common/Expression/MExpressionOrder.h"
 
+PLETHIC_TOPIC_RECORD(MAddPolynomialGenerator)
+
 namespace {
 
 using G = MAddPolynomialGenerator;

@@ -19,6 +19,8 @@
 #include "Common/Expression/MExpressionApply.h"
 #include "Common/Expression/MExpressionUtilities.h"
 
+PLETHIC_TOPIC_RECORD(MBinomialTheoremGenerator)
+
 namespace {
 
 using G = MBinomialTheoremGenerator;

@@ -18,6 +18,8 @@
 #include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MExpressionUtilities.h"
 
+PLETHIC_TOPIC_RECORD(MDividePolyGenerator)
+
 namespace {
 
 using G = MDividePolyGenerator;

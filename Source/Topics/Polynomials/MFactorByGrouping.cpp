@@ -15,6 +15,8 @@
 #include "ui_MFactorByGroupingOptions.h"
 #include "Common/Expression/MExpressionApply.h"
 
+PLETHIC_TOPIC_RECORD(MFactorByGroupingGenerator)
+
 namespace {
 
 using G = MFactorByGroupingGenerator;

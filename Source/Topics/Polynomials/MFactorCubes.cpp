@@ -16,6 +16,8 @@
 #include "ui_MFactorCubesOptions.h"
 #include "Common/Expression/MExpressionApply.h"
 
+PLETHIC_TOPIC_RECORD(MFactorCubesGenerator)
+
 namespace {
 
 using G = MFactorCubesGenerator;

@@ -20,6 +20,8 @@
 #include "ui_MFactorQuadraticFormOptions.h"
 #include "Common/Expression/MExpressionApply.h"
 
+PLETHIC_TOPIC_RECORD(MFactorQuadraticFormGenerator)
+
 namespace {
 
 using G = MFactorQuadraticFormGenerator;

@@ -24,6 +24,10 @@
 #include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MExpressionUtilities.h"
 
+PLETHIC_TOPIC_RECORD(MGraphPolyFunctionsGenerator)
+PLETHIC_TOPIC_RECORD(MPolynomialExtremesGenerator)
+PLETHIC_TOPIC_RECORD(MApproxPolyZerosGenerator)
+
 namespace {
 
 using G = MGraphPolyFunctionsGenerator;

@@ -14,6 +14,8 @@
 #include "Common/Expression/MExpressionApply.h"
 #include "Common/Expression/MExpressionOrder.h"
 
+PLETHIC_TOPIC_RECORD(MMultiplyPolyGenerator)
+
 namespace {
 
 using G = MMultiplyPolyGenerator;

@@ -16,6 +16,8 @@
 #include "Common/Expression/MExpressionOrder.h"
 #include "Common/Expression/MExpressionUtilities.h"
 
+PLETHIC_TOPIC_RECORD(MMultiplyPolySpecialGenerator)
+
 namespace {
 
 using G = MMultiplyPolySpecialGenerator;

@@ -14,6 +14,8 @@
 #include "Common/Toolkit/MRandomNumbers.h"
 #include "ui_MNamingPolyOptions.h"
 
+PLETHIC_TOPIC_RECORD(MNamingPolyGenerator)
+
 namespace {
 
 using G = MNamingPolyGenerator;

@@ -15,6 +15,9 @@
 #include "Topics/Polynomials/MPolynomialForGraph.h"
 #include "ui_MPolynomialEndBehaviorOptions.h"
 
+PLETHIC_TOPIC_RECORD(MPolynomialEndBehaviorGenerator)
+PLETHIC_TOPIC_RECORD(MSketchingPolynomialFunctionsGenerator)
+
 namespace {
 
 using G = MPolynomialEndBehaviorGenerator;

@@ -21,6 +21,15 @@
 #include "Common/Expression/MExpressionOrder.h"
 #include "Common/Expression/MExpressionQuery.h"
 
+PLETHIC_TOPIC_RECORD(MPolynomialFunctionsGenerator)
+PLETHIC_TOPIC_RECORD(MFactoringAllTypesGenerator)
+PLETHIC_TOPIC_RECORD(MConjugateRootTheoremGenerator)
+PLETHIC_TOPIC_RECORD(MDescartesRuleOfSignsGenerator)
+PLETHIC_TOPIC_RECORD(MRationalRootTheoremGenerator)
+PLETHIC_TOPIC_RECORD(MFundamentalTheoremGenerator)
+PLETHIC_TOPIC_RECORD(MPolynomialEquationsGenerator)
+PLETHIC_TOPIC_RECORD(MFactorsAndRootsGenerator)
+
 namespace {
 
 using G = MPolynomialFunctionsGenerator;

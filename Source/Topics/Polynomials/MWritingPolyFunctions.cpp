@@ -20,6 +20,10 @@
 #include "Common/Expression/MExpressionUtilities.h"
 #include "Common/Expression/MExpressionBuilders.h"
 
+PLETHIC_TOPIC_RECORD(MWritingPolyFunctionsGenerator)
+PLETHIC_TOPIC_RECORD(MWritingPolyConjugateGenerator)
+PLETHIC_TOPIC_RECORD(MWritingPolyRationalGenerator)
+
 namespace {
 
 using G = MWritingPolyFunctionsGenerator;

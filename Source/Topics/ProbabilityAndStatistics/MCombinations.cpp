@@ -13,6 +13,8 @@
 #include "Common/Toolkit/MRandomChoices.h"
 #include "ui_MCombinationsOptions.h"
 
+PLETHIC_TOPIC_RECORD(MCombinationsGenerator)
+
 namespace {
 
 using G = MCombinationsGenerator;

@@ -9,6 +9,8 @@
 #include "Common/Toolkit/MAngleNotation.h"
 #include "ui_MCombinatoricsProbabilityOptions.h"
 
+PLETHIC_TOPIC_RECORD(MCombinatoricsProbabilityGenerator)
+
 namespace {
 
 using G = MCombinatoricsProbabilityGenerator;

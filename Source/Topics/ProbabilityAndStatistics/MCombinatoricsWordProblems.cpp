@@ -10,6 +10,8 @@
 #include "Topics/ProbabilityAndStatistics/MCountingLists.h"
 #include "ui_MCombinatoricsWordProblemsOptions.h"
 
+PLETHIC_TOPIC_RECORD(MCombinatoricsWordProblemsGenerator)
+
 namespace {
 
 using G = MCombinatoricsWordProblemsGenerator;

@@ -14,6 +14,8 @@
 #include "Topics/ProbabilityAndStatistics/MPermutationWords.h"
 #include "ui_MPermutationsOptions.h"
 
+PLETHIC_TOPIC_RECORD(MPermutationsGenerator)
+
 namespace {
 
 using G = MPermutationsGenerator;

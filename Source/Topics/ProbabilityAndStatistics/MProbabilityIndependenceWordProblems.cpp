@@ -8,6 +8,8 @@
 #include "ui_MProbabilityIndependenceWordProblemsOptions.h"
 #include "Common/Expression/MExpressionApply.h"
 
+PLETHIC_TOPIC_RECORD(MProbabilityIndependenceWordProblemsGenerator)
+
 namespace {
 
 using O = MProbabilityIndependenceWordProblemsOptions;

@@ -5,6 +5,8 @@
 #include "Common/Toolkit/MRandomChoices.h"
 #include "ui_MProbabilityIndependentDependentOptions.h"
 
+PLETHIC_TOPIC_RECORD(MProbabilityIndependentDependentGenerator)
+
 namespace {
 
 using G = MProbabilityIndependentDependentGenerator;

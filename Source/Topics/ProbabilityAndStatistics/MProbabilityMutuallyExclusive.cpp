@@ -5,6 +5,8 @@
 #include "Common/Toolkit/MRandomChoices.h"
 #include "ui_MProbabilityMutuallyExclusiveOptions.h"
 
+PLETHIC_TOPIC_RECORD(MProbabilityMutuallyExclusiveGenerator)
+
 namespace {
 
 using G = MProbabilityMutuallyExclusiveGenerator;

@@ -8,6 +8,8 @@
 #include "Common/Toolkit/MAngleNotation.h"
 #include "ui_MProbabilityMutuallyExclusiveWordProblemsOptions.h"
 
+PLETHIC_TOPIC_RECORD(MProbabilityMutuallyExclusiveWordProblemsGenerator)
+
 namespace {
 
 using O = MProbabilityMutuallyExclusiveWordProblemsOptions;

@@ -10,6 +10,8 @@
 #include "Common/Expression/MMathObject.h"
 #include "ui_MProbabilitySampleSpaceWordProblemsOptions.h"
 
+PLETHIC_TOPIC_RECORD(MProbabilitySampleSpaceWordProblemsGenerator)
+
 namespace {
 
 using O = MProbabilitySampleSpaceWordProblemsOptions;

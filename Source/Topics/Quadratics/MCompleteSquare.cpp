@@ -18,6 +18,8 @@
 #include "Common/Expression/MExpressionOrder.h"
 #include "Common/Expression/MExpressionQuery.h"
 
+PLETHIC_TOPIC_RECORD(MCompleteSquareGenerator)
+
 namespace {
 
 using G = MCompleteSquareGenerator;

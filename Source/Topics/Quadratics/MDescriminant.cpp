@@ -17,6 +17,8 @@
 #include "ui_MDescriminantOptions.h"
 #include "Common/Expression/MExpressionApply.h"
 
+PLETHIC_TOPIC_RECORD(MDescriminantGenerator)
+
 namespace {
 
 using G = MDescriminantGenerator;

@@ -16,6 +16,8 @@
 #include "Common/Toolkit/MRandomNumbers.h"
 #include "ui_MFactorOptions.h"
 
+PLETHIC_TOPIC_RECORD(MFactorGenerator)
+
 namespace {
 
 using G = MFactorGenerator;

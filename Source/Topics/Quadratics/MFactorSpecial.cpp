@@ -14,6 +14,8 @@
 #include "Common/Expression/MExpressionApply.h"
 #include "Common/Expression/MExpressionQuery.h"
 
+PLETHIC_TOPIC_RECORD(MFactorSpecialGenerator)
+
 namespace {
 
 using G = MFactorSpecialGenerator;

@@ -21,6 +21,9 @@
 #include "Common/Expression/MExpressionOrder.h"
 #include "Common/Expression/MExpressionQuery.h"
 
+PLETHIC_TOPIC_RECORD(MGraphQuadraticGenerator)
+PLETHIC_TOPIC_RECORD(MGraphQuadraticInequalityGenerator)
+
 namespace {
 
 using G = MGraphQuadraticGenerator;

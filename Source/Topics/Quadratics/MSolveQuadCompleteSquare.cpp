@@ -15,6 +15,8 @@
 #include "ui_MSolveQuadCompleteSquareOptions.h"
 #include "Common/Expression/MExpressionApply.h"
 
+PLETHIC_TOPIC_RECORD(MSolveQuadCompleteSquareGenerator)
+
 namespace {
 
 using G = MSolveQuadCompleteSquareGenerator;

@@ -20,6 +20,8 @@
 #include "ui_MSolveQuadFactorOptions.h"
 #include "Common/Expression/MExpressionApply.h"
 
+PLETHIC_TOPIC_RECORD(MSolveQuadFactorGenerator)
+
 namespace {
 
 using G = MSolveQuadFactorGenerator;

@@ -19,6 +19,8 @@
 #include "ui_MSolveQuadFormulaOptions.h"
 #include "Common/Expression/MExpressionApply.h"
 
+PLETHIC_TOPIC_RECORD(MSolveQuadFormulaGenerator)
+
 namespace {
 
 using G = MSolveQuadFormulaGenerator;

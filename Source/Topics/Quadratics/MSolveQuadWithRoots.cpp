@@ -17,6 +17,8 @@
 #include "Common/Expression/MExpressionApply.h"
 #include "Common/Expression/MExpressionBuilders.h"
 
+PLETHIC_TOPIC_RECORD(MSolveQuadWithRootsGenerator)
+
 namespace {
 
 using G = MSolveQuadWithRootsGenerator;

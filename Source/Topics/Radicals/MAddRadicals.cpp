@@ -13,6 +13,8 @@
 #include "ui_MAddRadicalsOptions.h"
 #include "Common/Expression/MExpressionApply.h"
 
+PLETHIC_TOPIC_RECORD(MAddRadicalsGenerator)
+
 namespace {
 
 using G = MAddRadicalsGenerator;

@@ -12,6 +12,8 @@
 #include "ui_MDivideRadicalsOptions.h"
 #include "Common/Expression/MExpressionApply.h"
 
+PLETHIC_TOPIC_RECORD(MDivideRadicalsGenerator)
+
 namespace {
 
 using G = MDivideRadicalsGenerator;

@@ -10,6 +10,9 @@
 #include "ui_MExponentOptions.h"
 #include "Common/Expression/MExpressionApply.h"
 
+PLETHIC_TOPIC_RECORD(MExponentGenerator)
+PLETHIC_TOPIC_RECORD(MSimplifyRationalExponentsGenerator)
+
 namespace {
 
 using G = MExponentGenerator;

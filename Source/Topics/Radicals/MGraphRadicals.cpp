@@ -18,6 +18,9 @@
 #include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/Expression/MExpressionBuilders.h"
 
+PLETHIC_TOPIC_RECORD(MGraphRadicalsGenerator)
+PLETHIC_TOPIC_RECORD(MRadicalsDomainRangeGenerator)
+
 namespace {
 
 using G = MGraphRadicalsGenerator;

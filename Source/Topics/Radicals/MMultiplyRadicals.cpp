@@ -19,6 +19,8 @@
 #include "ui_MMultiplyRadicalsOptions.h"
 #include "Common/Expression/MExpressionBuilders.h"
 
+PLETHIC_TOPIC_RECORD(MMultiplyRadicalsGenerator)
+
 namespace {
 
 using G = MMultiplyRadicalsGenerator;

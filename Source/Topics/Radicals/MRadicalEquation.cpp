@@ -21,6 +21,8 @@
 #include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MExpressionBuilders.h"
 
+PLETHIC_TOPIC_RECORD(MRadicalEquationGenerator)
+
 namespace {
 
 using G = MRadicalEquationGenerator;

@@ -24,6 +24,8 @@
 #include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MExpressionBuilders.h"
 
+PLETHIC_TOPIC_RECORD(MRationalExponentEquationsGenerator)
+
 namespace {
 
 using G = MRationalExponentEquationsGenerator;

@@ -14,6 +14,11 @@
 #include "Common/Expression/MExpressionApply.h"
 #include "Common/Expression/MExpressionPerturb.h"
 
+PLETHIC_TOPIC_RECORD(MRewriteRationalExponentsInRadicalFormGenerator)
+PLETHIC_TOPIC_RECORD(MRationalExponentsGenerator)
+PLETHIC_TOPIC_RECORD(MRationalExponentsRewriteGenerator)
+PLETHIC_TOPIC_RECORD(MRationalExponentsEvaluateGenerator)
+
 namespace {
 
 using G = MRationalExponentsGenerator;

@@ -12,6 +12,8 @@
 #include "Topics/Radicals/MRadicalAnswers.h"
 #include "ui_MSimplifyRadicalOptions.h"
 
+PLETHIC_TOPIC_RECORD(MSimplifyRadicalGenerator)
+
 namespace {
 
 using G = MSimplifyRadicalGenerator;

@@ -18,6 +18,8 @@
 #include "Common/Expression/MExpressionSubstitute.h"
 #include "Common/Expression/MExpressionUtilities.h"
 
+PLETHIC_TOPIC_RECORD(MAddRationalExpGenerator)
+
 namespace {
 
 using G = MAddRationalExpGenerator;

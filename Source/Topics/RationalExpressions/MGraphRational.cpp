@@ -14,6 +14,9 @@
 #include "ui_MGraphRationalOptions.h"
 #include "Common/Expression/MExpressionUtilities.h"
 
+PLETHIC_TOPIC_RECORD(MRationalDomainRangeGenerator)
+PLETHIC_TOPIC_RECORD(MGraphRationalGenerator)
+
 namespace {
 
 using G = MGraphRationalGenerator;

@@ -13,6 +13,9 @@
 #include "Common/Expression/MExpressionApply.h"
 #include "Common/Expression/MExpressionQuery.h"
 
+PLETHIC_TOPIC_RECORD(MMultRationalExpGenerator)
+PLETHIC_TOPIC_RECORD(MDivideRationalExpGenerator)
+
 namespace {
 
 using G = MMultRationalExpGenerator;

@@ -19,6 +19,8 @@
 #include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MExpressionUtilities.h"
 
+PLETHIC_TOPIC_RECORD(MRationalEquationsGenerator)
+
 namespace {
 
 using G = MRationalEquationsGenerator;

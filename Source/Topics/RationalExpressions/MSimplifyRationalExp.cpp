@@ -19,6 +19,8 @@
 #include "Common/Expression/MExpressionSubstitute.h"
 #include "Common/Expression/MExpressionUtilities.h"
 
+PLETHIC_TOPIC_RECORD(MSimplifyRationalExpGenerator)
+
 namespace {
 
 using G = MSimplifyRationalExpGenerator;

@@ -23,6 +23,8 @@
 #include "Common/Expression/MExpressionUtilities.h"
 #include "Common/Expression/MExpressionBuilders.h"
 
+PLETHIC_TOPIC_RECORD(MFunctionsEvalZtGenerator)
+
 namespace {
 
 using O = MFunctionsEvalZtOptions;

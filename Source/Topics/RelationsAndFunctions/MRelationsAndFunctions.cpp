@@ -20,6 +20,10 @@
 #include "ui_MRelationsAndFunctionsZtOptions.h"
 #include "Common/Expression/MExpressionEvaluate.h"
 
+PLETHIC_TOPIC_RECORD(MRelationsDomainRangeZtGenerator)
+PLETHIC_TOPIC_RECORD(MRelationsVLTZtGenerator)
+PLETHIC_TOPIC_RECORD(MRelationsAndFunctionsZtGenerator)
+
 namespace {
 
 using O = MRelationsAndFunctionsZtOptions;

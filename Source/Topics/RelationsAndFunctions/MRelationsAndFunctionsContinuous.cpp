@@ -23,6 +23,10 @@
 #include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/Expression/MExpressionBuilders.h"
 
+PLETHIC_TOPIC_RECORD(MRelationsContinuousDomainRangeZtGenerator)
+PLETHIC_TOPIC_RECORD(MRelationsContinuousVLTZtGenerator)
+PLETHIC_TOPIC_RECORD(MRelationsAndFunctionsContinuousZtGenerator)
+
 namespace {
 
 using O = MRelationsAndFunctionsContinuousZtOptions;

@@ -11,6 +11,8 @@
 #include "Common/Expression/MExpressionApply.h"
 #include "Common/Expression/MExpressionQuery.h"
 
+PLETHIC_TOPIC_RECORD(MArithmeticSequencesGenerator)
+
 namespace {
 
 using G = MArithmeticSequencesGenerator;

@@ -18,6 +18,8 @@
 #include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/Expression/MExpressionPerturb.h"
 
+PLETHIC_TOPIC_RECORD(MArithmeticSeriesGenerator)
+
 namespace {
 
 using G = MArithmeticSeriesGenerator;

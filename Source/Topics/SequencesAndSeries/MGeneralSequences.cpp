@@ -13,6 +13,8 @@
 #include "Common/Expression/MExpressionApply.h"
 #include "Common/Expression/MExpressionPerturb.h"
 
+PLETHIC_TOPIC_RECORD(MGeneralSequencesGenerator)
+
 namespace {
 
 using G = MGeneralSequencesGenerator;

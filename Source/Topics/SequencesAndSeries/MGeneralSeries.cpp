@@ -16,6 +16,8 @@
 #include "Common/Expression/MExpressionApply.h"
 #include "Common/Expression/MExpressionPerturb.h"
 
+PLETHIC_TOPIC_RECORD(MGeneralSeriesGenerator)
+
 namespace {
 
 using G = MGeneralSeriesGenerator;

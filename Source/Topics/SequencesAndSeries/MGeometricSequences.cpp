@@ -12,6 +12,8 @@
 #include "Common/Expression/MExpressionApply.h"
 #include "Common/Expression/MExpressionQuery.h"
 
+PLETHIC_TOPIC_RECORD(MGeometricSequencesGenerator)
+
 namespace {
 
 using G = MGeometricSequencesGenerator;

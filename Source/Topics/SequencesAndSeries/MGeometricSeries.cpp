@@ -17,6 +17,8 @@
 #include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MExpressionUtilities.h"
 
+PLETHIC_TOPIC_RECORD(MGeometricSeriesGenerator)
+
 namespace {
 
 using G = MGeometricSeriesGenerator;

@@ -12,6 +12,9 @@
 #include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/Expression/MExpressionQuery.h"
 
+PLETHIC_TOPIC_RECORD(MSequenceMeanGenerator)
+PLETHIC_TOPIC_RECORD(MSequenceGeometricMeanGenerator)
+
 namespace {
 
 using G = MSequenceMeanGenerator;

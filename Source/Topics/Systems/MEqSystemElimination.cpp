@@ -14,6 +14,8 @@
 #include "Topics/MTopicTexts.h"
 #include "ui_MEqSystemEliminationOptions.h"
 
+PLETHIC_TOPIC_RECORD(MEqSystemEliminationGenerator)
+
 namespace {
 
 using G = MEqSystemEliminationGenerator;

@@ -10,6 +10,8 @@
 #include "ui_MEqSystemGraphingOptions.h"
 #include "Common/Expression/MExpressionQuery.h"
 
+PLETHIC_TOPIC_RECORD(MEqSystemGraphingGenerator)
+
 namespace {
 
 using G = MEqSystemGraphingGenerator;

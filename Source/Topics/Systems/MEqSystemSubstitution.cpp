@@ -13,6 +13,8 @@
 #include "Topics/Systems/MEqSystemElimination.h"
 #include "ui_MEqSystemSubstitutionOptions.h"
 
+PLETHIC_TOPIC_RECORD(MEqSystemSubstitutionGenerator)
+
 namespace {
 
 using G = MEqSystemSubstitutionGenerator;

@@ -15,6 +15,8 @@
 #include "Topics/Systems/MEqSystemParts.h"
 #include "ui_MInequalitySystemsOptions.h"
 
+PLETHIC_TOPIC_RECORD(MInequalitySystemsGenerator)
+
 namespace {
 
 using G = MInequalitySystemsGenerator;

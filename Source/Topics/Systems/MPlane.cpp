@@ -20,6 +20,8 @@
 #include "ui_MPlaneOptions.h"
 #include "Common/Expression/MExpressionApply.h"
 
+PLETHIC_TOPIC_RECORD(MPlaneGenerator)
+
 namespace {
 
 using G = MPlaneGenerator;

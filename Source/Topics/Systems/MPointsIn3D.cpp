@@ -14,6 +14,8 @@
 #include "Topics/MWrongChoiceDraws.h"
 #include "ui_MPointsIn3DOptions.h"
 
+PLETHIC_TOPIC_RECORD(MPointsIn3DGenerator)
+
 namespace {
 
 using G = MPointsIn3DGenerator;

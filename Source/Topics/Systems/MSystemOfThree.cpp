@@ -11,6 +11,8 @@
 #include "Topics/MWrongChoiceDraws.h"
 #include "ui_MSystemOfThreeOptions.h"
 
+PLETHIC_TOPIC_RECORD(MSystemOfThreeGenerator)
+
 namespace {
 
 using G = MSystemOfThreeGenerator;

@@ -28,6 +28,8 @@
 #include "Topics/Trigonometry/MTrigChoices.h"
 #include "ui_MArcSectorOptions.h"
 
+PLETHIC_TOPIC_RECORD(MArcSectorGenerator)
+
 namespace {
 
 using G = MArcSectorGenerator;

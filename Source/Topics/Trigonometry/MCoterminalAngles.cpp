@@ -15,6 +15,8 @@
 #include "Topics/Trigonometry/MTrigChoices.h"
 #include "ui_MCoterminalAnglesOptions.h"
 
+PLETHIC_TOPIC_RECORD(MCoterminalAnglesGenerator)
+
 namespace {
 
 using G = MCoterminalAnglesGenerator;

@@ -12,6 +12,8 @@
 #include "Topics/Trigonometry/MTrigChoices.h"
 #include "ui_MDegreesAndRadiansOptions.h"
 
+PLETHIC_TOPIC_RECORD(MDegreesAndRadiansGenerator)
+
 namespace {
 
 using G = MDegreesAndRadiansGenerator;

@@ -12,6 +12,8 @@
 #include "Topics/Trigonometry/MTrigChoices.h"
 #include "ui_MDegreesMinutesSecondsOptions.h"
 
+PLETHIC_TOPIC_RECORD(MDegreesMinutesSecondsGenerator)
+
 namespace {
 
 using G = MDegreesMinutesSecondsGenerator;

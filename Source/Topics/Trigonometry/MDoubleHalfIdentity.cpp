@@ -23,6 +23,8 @@
 #include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/Expression/MExpressionBuilders.h"
 
+PLETHIC_TOPIC_RECORD(MDoubleHalfIdentityGenerator)
+
 namespace {
 
 using G = MDoubleHalfIdentityGenerator;

@@ -16,6 +16,8 @@
 #include "Topics/Trigonometry/MStandardPositionAngle.h"
 #include "ui_MGraphTrigOptions.h"
 
+PLETHIC_TOPIC_RECORD(MGraphTrigGenerator)
+
 namespace {
 
 using G = MGraphTrigGenerator;

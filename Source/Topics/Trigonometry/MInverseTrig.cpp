@@ -18,6 +18,8 @@
 #include "Topics/Trigonometry/MTrigChoices.h"
 #include "ui_MInverseTrigOptions.h"
 
+PLETHIC_TOPIC_RECORD(MInverseTrigGenerator)
+
 namespace {
 
 using G = MInverseTrigGenerator;

@@ -25,6 +25,8 @@
 #include "Topics/Trigonometry/MTrigChoices.h"
 #include "ui_MLawOfCosinesOptions.h"
 
+PLETHIC_TOPIC_RECORD(MLawOfCosinesGenerator)
+
 namespace {
 
 using G = MLawOfCosinesGenerator;

@@ -28,6 +28,8 @@
 #include "Topics/Trigonometry/MTrigChoices.h"
 #include "ui_MLawOfSinesOptions.h"
 
+PLETHIC_TOPIC_RECORD(MLawOfSinesGenerator)
+
 namespace {
 
 using G = MLawOfSinesGenerator;

@@ -24,6 +24,8 @@
 #include "Topics/Trigonometry/MTrigChoices.h"
 #include "ui_MLawOfSinesAreaOptions.h"
 
+PLETHIC_TOPIC_RECORD(MLawOfSinesAreaGenerator)
+
 namespace {
 
 using G = MLawOfSinesAreaGenerator;

@@ -25,6 +25,8 @@
 #include "Topics/Trigonometry/MTrigChoices.h"
 #include "ui_MRightTriTrigAnglesSidesOptions.h"
 
+PLETHIC_TOPIC_RECORD(MRightTriTrigAnglesSidesGenerator)
+
 namespace {
 
 using G = MRightTriTrigAnglesSidesGenerator;

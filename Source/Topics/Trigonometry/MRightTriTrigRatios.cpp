@@ -27,6 +27,8 @@
 #include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MExpressionBuilders.h"
 
+PLETHIC_TOPIC_RECORD(MRightTriTrigRatiosGenerator)
+
 namespace {
 
 using G = MRightTriTrigRatiosGenerator;

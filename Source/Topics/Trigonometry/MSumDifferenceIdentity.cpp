@@ -12,6 +12,8 @@
 #include "Common/Toolkit/MRandomChoices.h"
 #include "ui_MSumDifferenceIdentityOptions.h"
 
+PLETHIC_TOPIC_RECORD(MSumDifferenceIdentityGenerator)
+
 namespace {
 
 using G = MSumDifferenceIdentityGenerator;

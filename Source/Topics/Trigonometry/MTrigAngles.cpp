@@ -20,6 +20,8 @@
 #include "Topics/Trigonometry/MTrigChoices.h"
 #include "ui_MTrigAnglesOptions.h"
 
+PLETHIC_TOPIC_RECORD(MTrigAnglesGenerator)
+
 namespace {
 
 using G = MTrigAnglesGenerator;

@@ -1,5 +1,11 @@
 #include "Topics/Trigonometry/MTrigPresets.h"
 
+PLETHIC_TOPIC_RECORD(MQuadrantGenerator)
+PLETHIC_TOPIC_RECORD(MReferenceAngleGenerator)
+PLETHIC_TOPIC_RECORD(MSectorAreaGenerator)
+PLETHIC_TOPIC_RECORD(MSketchAngleGenerator)
+PLETHIC_TOPIC_RECORD(MHeronsFormulaGenerator)
+
 MQuadrantGenerator::MQuadrantGenerator()
 {
     applyPreset({{optQuestionKind, kindQuadrant}});

@@ -28,6 +28,8 @@
 #include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MExpressionBuilders.h"
 
+PLETHIC_TOPIC_RECORD(MTrigRatiosAnyGenerator)
+
 namespace {
 
 using G = MTrigRatiosAnyGenerator;

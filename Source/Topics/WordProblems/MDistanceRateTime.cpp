@@ -18,6 +18,8 @@
 #include "Common/Toolkit/MWrongAnswers.h"
 #include "ui_MDistanceRateTimeOptions.h"
 
+PLETHIC_TOPIC_RECORD(MDistanceRateTimeGenerator)
+
 namespace {
 
 using G = MDistanceRateTimeGenerator;

@@ -15,6 +15,8 @@
 #include "Common/Toolkit/MWrongAnswers.h"
 #include "ui_MEqSystemWordsOptions.h"
 
+PLETHIC_TOPIC_RECORD(MEqSystemWordsGenerator)
+
 namespace {
 
 using G = MEqSystemWordsGenerator;

@@ -19,6 +19,8 @@
 #include "Topics/WordProblems/MMixtureText.h"
 #include "ui_MMixtureOptions.h"
 
+PLETHIC_TOPIC_RECORD(MMixtureGenerator)
+
 namespace {
 
 using G = MMixtureGenerator;

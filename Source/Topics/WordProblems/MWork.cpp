@@ -12,6 +12,8 @@
 #include "Common/Toolkit/MWrongAnswers.h"
 #include "ui_MWorkOptions.h"
 
+PLETHIC_TOPIC_RECORD(MWorkGenerator)
+
 namespace {
 
 using G = MWorkGenerator;
