@@ -21,3 +21,6 @@ target_compile_options(plethic_settings INTERFACE
 )
 target_include_directories(plethic_settings INTERFACE ${CMAKE_CURRENT_LIST_DIR}/../Source)
 target_compile_definitions(plethic_settings INTERFACE QT_DEPRECATED_WARNINGS)
+
+# The sources of the libraries and tests, collected folder by folder.
+include(${CMAKE_CURRENT_LIST_DIR}/SourceFolders.cmake)
