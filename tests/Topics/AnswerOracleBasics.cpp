@@ -29,15 +29,6 @@ namespace oracle {
 
 namespace {
 
-const MMathObject* firstOfKind(const MMathList& list, int kind)
-{
-    for (int i = 0; i < list.count(); ++i) {
-        if (list.itemAt(i)->kind() == kind)
-            return list.itemAt(i);
-    }
-    return nullptr;
-}
-
 char soleLetter(const MBinaryRelation& relation)
 {
     const CString letters = relation.variableLetters();
