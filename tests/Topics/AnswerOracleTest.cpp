@@ -8,11 +8,11 @@
 // Every shown choice is also read for an odd printed form (a fraction over a
 // negative number, a coefficient or power 1, two signs in a row), which would
 // tell a wrong choice from a tidy key at a glance.
-// Every topic's test file names its check with a row (AnswerOracleRegistry.h);
-// a registered topic without one fails, so each new topic joins. PLETHIC_ORACLE_COUNT raises the
-// questions per preset for a longer local run, PLETHIC_ORACLE_FREE=1 judges
-// the free-response keys. The LaTeX of what the oracle sees goes to the KaTeX
-// check.
+// The test file of every topic names its check with a row
+// (AnswerOracleRegistry.h); a registered topic without one fails, so each new
+// topic joins. PLETHIC_ORACLE_COUNT raises the questions per preset for a
+// longer local run, PLETHIC_ORACLE_FREE=1 judges the free-response keys. The
+// LaTeX of what the oracle sees goes to the KaTeX check.
 
 #include <algorithm>
 #include <cstdio>
