@@ -337,14 +337,6 @@ bool sameValues(const MExpression& a, const MExpression& b, unsigned int seed)
     return true;
 }
 
-const MMathObject* firstOfKind(const MMathList& list, int kind)
-{
-    for (int k = 0; k < list.count(); ++k)
-        if (list.itemAt(k)->kind() == kind)
-            return list.itemAt(k);
-    return nullptr;
-}
-
 } // namespace
 
 Verdict checkFactoring(const MExpQuestion& q, int i)

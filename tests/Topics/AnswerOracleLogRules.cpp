@@ -571,4 +571,14 @@ Verdict roundedPlacesForm(const MExpQuestion& q, int i, Verdict (*check)(const M
     return values == Verdict::answers ? check(q, i) : Verdict::unknown;
 }
 
+Verdict checkExponentialEquationPlaces(const MExpQuestion& q, int i)
+{
+    return roundedPlacesForm(q, i, checkExponentialEquationSolution);
+}
+
+Verdict checkLogarithmicEquationPlaces(const MExpQuestion& q, int i)
+{
+    return roundedPlacesForm(q, i, checkLogarithmicEquationSolutions);
+}
+
 } // namespace oracle

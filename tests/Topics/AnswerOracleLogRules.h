@@ -39,5 +39,8 @@ Verdict checkLogarithmicEquationSolutions(const MExpQuestion& q, int i);
 int shownPlaces(const MExpression& e);
 
 Verdict roundedPlacesForm(const MExpQuestion& q, int i, Verdict (*check)(const MExpQuestion&, int));
+// That form for the solutions of exponential and of logarithmic equations.
+Verdict checkExponentialEquationPlaces(const MExpQuestion& q, int i);
+Verdict checkLogarithmicEquationPlaces(const MExpQuestion& q, int i);
 
 } // namespace oracle

@@ -146,6 +146,15 @@ Verdict checkSimplifiedPower(const MExpQuestion& q, int i)
     return fault.empty() ? Verdict::answers : Verdict::fails;
 }
 
+Verdict checkExponentForm(const MExpQuestion& q, int i)
+{
+    const MExpression* given = firstExpression(q.body);
+    const MExpression* choice = firstExpression(q.choiceList(i));
+    if (!given || !choice)
+        return Verdict::unknown;
+    return verdictOf(exponentFormFault(*choice, exponentFormOf(*given)).empty());
+}
+
 } // namespace oracle
 
 // The answer oracle's reading of rational exponent equations: the power of

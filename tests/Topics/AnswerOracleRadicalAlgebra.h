@@ -36,6 +36,10 @@ std::string exponentFormFault(const MExpression& e, const ExponentForm& form);
 // A simplified power has the value of the given expression at positive
 // values of its letters and is written in the form of the directions.
 Verdict checkSimplifiedPower(const MExpQuestion& q, int i);
+// The form alone: a simplified power in the form of the directions (no
+// negative exponent, power 1, factor 1 or fractional exponent in a
+// denominator).
+Verdict checkExponentForm(const MExpQuestion& q, int i);
 // Every listed solution of an equation with a rational power satisfies it,
 // with odd roots of negative numbers taken as real, and every solution found
 // again from the power's inverse is listed.

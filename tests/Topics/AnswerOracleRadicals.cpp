@@ -21,15 +21,6 @@ namespace oracle {
 
 namespace {
 
-const MMathObject* firstItemOfKind(const MMathList& list, int kind)
-{
-    for (int i = 0; i < list.count(); ++i) {
-        if (list.itemAt(i)->kind() == kind)
-            return list.itemAt(i);
-    }
-    return nullptr;
-}
-
 bool close(double a, double b)
 {
     return std::fabs(a - b) <= 1e-8 * (1.0 + std::fabs(a) + std::fabs(b));
@@ -61,7 +52,7 @@ std::vector<double> equationRoots(const MExpQuestion& q, const MEquation& e, cha
 {
     std::vector<double> roots;
     for (int i = 0; i < q.numChoices; ++i) {
-        const MMathObject* item = firstItemOfKind(q.choiceList(i), MMathObject::kindSolutionSet);
+        const MMathObject* item = firstOfKind(q.choiceList(i), MMathObject::kindSolutionSet);
         if (!item)
             continue;
         const MSolutionSet& set = *item->payload<MSolutionSet>();
@@ -108,8 +99,8 @@ std::vector<double> equationRoots(const MExpQuestion& q, const MEquation& e, cha
 
 Verdict checkRadicalEquationRoots(const MExpQuestion& q, int i)
 {
-    const MMathObject* body = firstItemOfKind(q.body, MMathObject::kindEquation);
-    const MMathObject* choice = firstItemOfKind(q.choiceList(i), MMathObject::kindSolutionSet);
+    const MMathObject* body = firstOfKind(q.body, MMathObject::kindEquation);
+    const MMathObject* choice = firstOfKind(q.choiceList(i), MMathObject::kindSolutionSet);
     if (!body || !choice)
         return Verdict::unknown;
     const MEquation& e = *body->payload<MEquation>();
@@ -134,8 +125,8 @@ Verdict checkRadicalEquationRoots(const MExpQuestion& q, int i)
 
 Verdict checkSimplifiedRadical(const MExpQuestion& q, int i)
 {
-    const MMathObject* given = firstItemOfKind(q.body, MMathObject::kindExpression);
-    const MMathObject* choice = firstItemOfKind(q.choiceList(i), MMathObject::kindExpression);
+    const MMathObject* given = firstOfKind(q.body, MMathObject::kindExpression);
+    const MMathObject* choice = firstOfKind(q.choiceList(i), MMathObject::kindExpression);
     if (!given || !choice)
         return Verdict::unknown;
     // Irrational points, so that no two different radicals agree by chance.

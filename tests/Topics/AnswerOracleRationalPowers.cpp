@@ -17,13 +17,19 @@
 
 namespace oracle {
 
-const MExpression* firstExpression(const MMathList& list)
+const MMathObject* firstOfKind(const MMathList& list, int kind)
 {
     for (int i = 0; i < list.count(); ++i) {
-        if (list.itemAt(i)->kind() == MMathObject::kindExpression)
-            return list.itemAt(i)->payload<MExpression>();
+        if (list.itemAt(i)->kind() == kind)
+            return list.itemAt(i);
     }
     return nullptr;
+}
+
+const MExpression* firstExpression(const MMathList& list)
+{
+    const MMathObject* item = firstOfKind(list, MMathObject::kindExpression);
+    return item ? item->payload<MExpression>() : nullptr;
 }
 
 namespace {

@@ -224,7 +224,9 @@ Verdict checkDoubleHalfAngle(const MExpQuestion& q, int i);
 Verdict checkTrigEquation(const MExpQuestion& q, int i);
 Verdict checkTrigEquationPlaces(const MExpQuestion& q, int i);
 
-// The first expression of a list; null when it holds none.
+// The first item of a list of the kind (an MMathObject kind), and the first
+// expression; null when it holds none.
+const MMathObject* firstOfKind(const MMathList& list, int kind);
 const MExpression* firstExpression(const MMathList& list);
 // A power with a rational exponent rewritten or evaluated: the choice has the
 // given power's value at positive values of its letters, and is in the form

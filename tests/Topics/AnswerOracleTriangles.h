@@ -51,6 +51,15 @@ Verdict checkTriangleArea(const MExpQuestion& q, int i);
 // the tenths place shown, "42.0", unless the exact value is whole), each
 // number taken for the exact missing part (or area) it is nearest to.
 Verdict checkTriangleForm(const MExpQuestion& q, int i, bool area);
+// That form for the solved triangle's parts, and for its area.
+inline Verdict checkTriangleSidesForm(const MExpQuestion& q, int i)
+{
+    return checkTriangleForm(q, i, false);
+}
+inline Verdict checkTriangleAreaForm(const MExpQuestion& q, int i)
+{
+    return checkTriangleForm(q, i, true);
+}
 // The numbers of a text in order, as written.
 std::vector<std::string> numbersIn(const std::string& text);
 // The numbers choice i shows, in order, by value.

@@ -20,6 +20,12 @@
 #include "Topics/AnswerOracleSolve.h"
 #include "Topics/TopicTestSupport.h"
 #include "CpuTimer.h"
+#include "Topics/AnswerOracleRegistry.h"
+#include "Topics/AnswerOracleBasics.h"
+
+PLETHIC_ANSWER_ORACLE(MAbsValueEquationsGenerator, oracle::checkEquationSolutions);
+PLETHIC_ANSWER_ORACLE(MAbsValueInequalitiesGenerator, oracle::checkInequalitySolutions);
+PLETHIC_ANSWER_ORACLE(MCompoundInequalitiesGenerator, oracle::checkInequalitySolutions);
 
 namespace {
 

@@ -9,6 +9,10 @@
 #include "Topics/TopicTestSupport.h"
 #include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MExpressionUtilities.h"
+#include "Topics/AnswerOracleRegistry.h"
+#include "Topics/AnswerOracleBasics.h"
+
+PLETHIC_ANSWER_ORACLE(MDistributivePropGenerator, oracle::checkEquivalentExpression);
 
 namespace {
 

@@ -27,6 +27,11 @@
 #include "Common/Expression/MExpressionApply.h"
 #include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MExpressionSolve.h"
+#include "Topics/AnswerOracleRegistry.h"
+#include "Topics/AnswerOracleBasics.h"
+
+PLETHIC_ANSWER_ORACLE(MMultiStepEquationsGenerator, oracle::checkEquationSolutions);
+PLETHIC_ANSWER_ORACLE(MMultiStepInequalitiesGenerator, oracle::checkInequalitySolutions);
 
 namespace {
 

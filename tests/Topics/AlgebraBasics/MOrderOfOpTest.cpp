@@ -18,6 +18,10 @@
 #include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MExpressionUtilities.h"
+#include "Topics/AnswerOracleRegistry.h"
+#include "Topics/AnswerOracleBasics.h"
+
+PLETHIC_ANSWER_ORACLE(MOrderOfOpGenerator, oracle::checkEvaluation);
 
 namespace {
 

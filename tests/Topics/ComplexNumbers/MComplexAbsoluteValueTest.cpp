@@ -17,6 +17,10 @@
 #include "Topics/ComplexNumbers/MComplexAbsoluteValue.h"
 #include "Topics/Quadratics/StoredTopicPart.h"
 #include "Topics/TopicTestSupport.h"
+#include "Topics/AnswerOracleRegistry.h"
+#include "Topics/AnswerOracleQuadraticsAndComplex.h"
+
+PLETHIC_ANSWER_ORACLE(MComplexAbsoluteValueGenerator, oracle::checkComplexModulus);
 
 namespace {
 

@@ -23,6 +23,10 @@
 #include "Topics/ComplexNumbers/MComplexGraph.h"
 #include "Topics/Quadratics/StoredTopicPart.h"
 #include "Topics/TopicTestSupport.h"
+#include "Topics/AnswerOracleRegistry.h"
+#include "Topics/AnswerOracleQuadraticsAndComplex.h"
+
+PLETHIC_ANSWER_ORACLE(MComplexGraphGenerator, oracle::checkComplexPoint);
 
 namespace {
 

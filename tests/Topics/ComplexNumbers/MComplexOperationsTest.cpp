@@ -14,6 +14,11 @@
 #include "Topics/ComplexNumbers/MComplexOperations.h"
 #include "Topics/Quadratics/StoredTopicPart.h"
 #include "Topics/TopicTestSupport.h"
+#include "Topics/AnswerOracleRegistry.h"
+#include "Topics/AnswerOracleQuadraticsAndComplex.h"
+
+PLETHIC_ANSWER_ORACLE(MComplexOperationsGenerator, oracle::checkComplexValue);
+PLETHIC_ANSWER_ORACLE(MComplexMultiplyGenerator, oracle::checkComplexValue);
 
 namespace {
 

@@ -21,6 +21,11 @@
 #include "Topics/ComplexNumbers/MRationalizeDenominator.h"
 #include "Topics/Quadratics/StoredTopicPart.h"
 #include "Topics/TopicTestSupport.h"
+#include "Topics/AnswerOracleRegistry.h"
+#include "Topics/AnswerOracleQuadraticsAndComplex.h"
+
+PLETHIC_ANSWER_ORACLE(MRationalizeDenominatorGenerator, oracle::checkRationalizedQuotient);
+PLETHIC_ANSWER_ORACLE(MComplexDivideGenerator, oracle::checkRationalizedQuotient);
 
 namespace {
 

@@ -32,6 +32,9 @@
 #include "Topics/StoredRecordSupport.h"
 #include "Topics/TopicTestSupport.h"
 #include "Common/Expression/MExpressionEvaluate.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MClassifyConicsGenerator, oracle::checkClassifiedConic);
 
 namespace {
 

@@ -20,6 +20,9 @@
 #include "Topics/Conics/MEquationsCircle.h"
 #include "Topics/StoredRecordSupport.h"
 #include "Common/Expression/MExpressionEvaluate.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MEquationsCircleGenerator, oracle::checkCircleEquation);
 
 namespace {
 

@@ -17,6 +17,9 @@
 #include "Topics/Conics/MEquationsEllipse.h"
 #include "Topics/StoredRecordSupport.h"
 #include "Common/Expression/MExpressionEvaluate.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MEquationsEllipseGenerator, oracle::checkEllipseEquation);
 
 namespace {
 

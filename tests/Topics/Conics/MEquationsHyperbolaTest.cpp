@@ -19,6 +19,9 @@
 #include "Topics/Conics/MEquationsHyperbola.h"
 #include "Topics/StoredRecordSupport.h"
 #include "Common/Expression/MExpressionEvaluate.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MEquationsHyperbolaGenerator, oracle::checkHyperbolaEquation);
 
 namespace {
 

@@ -20,6 +20,9 @@
 #include "Topics/StoredRecordSupport.h"
 #include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/Expression/MExpressionQuery.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MEquationsParabolaGenerator, oracle::checkParabolaEquation);
 
 namespace {
 

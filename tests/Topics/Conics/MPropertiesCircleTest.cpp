@@ -17,6 +17,9 @@
 #include "Topics/StoredRecordSupport.h"
 #include "Topics/TopicTestSupport.h"
 #include "Common/Expression/MExpressionApply.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MPropertiesCircleGenerator, oracle::checkCircleProperties);
 
 namespace {
 

@@ -16,6 +16,9 @@
 #include "Topics/Conics/MPropertiesHyperbolas.h"
 #include "Topics/StoredRecordSupport.h"
 #include "Topics/TopicTestSupport.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MPropertiesHyperbolasGenerator, oracle::checkHyperbolaProperties);
 
 namespace {
 

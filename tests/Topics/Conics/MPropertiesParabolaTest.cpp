@@ -19,6 +19,9 @@
 #include "Topics/ClassicTopicFixture.h"
 #include "Topics/StoredRecordSupport.h"
 #include "Topics/TopicTestSupport.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MPropertiesParabolaGenerator, oracle::checkParabolaProperties);
 
 namespace {
 

@@ -15,6 +15,9 @@
 #include "Topics/Conics/ConicEquationOracleSupport.h"
 #include "Topics/Conics/MQuadraticSystems.h"
 #include "Topics/StoredRecordSupport.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MQuadraticSystemsGenerator, oracle::checkQuadraticSystem);
 
 namespace {
 

@@ -20,6 +20,10 @@
 #include "Topics/TopicTestSupport.h"
 #include "Common/Expression/MExpressionApply.h"
 #include "Common/Expression/MExpressionEvaluate.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MEvaluateLogsGenerator, oracle::checkLogarithmValue);
+PLETHIC_ANSWER_ORACLE(MLogsChangeOfBaseGenerator, oracle::checkLogarithmValue);
 
 namespace {
 

@@ -23,6 +23,9 @@
 #include "Topics/ExponentsAndLogarithms/GrowthDecayTestSupport.h"
 #include "Topics/ExponentsAndLogarithms/MExpGrowthDecayContinuous.h"
 #include "Topics/ExponentsAndLogarithms/MGrowthDecayAnswers.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MExpGrowthDecayContinuousZtGenerator, oracle::checkContinuousGrowthStory);
 
 namespace {
 

@@ -23,6 +23,9 @@
 #include "Topics/ClassicTopicFixture.h"
 #include "Topics/ExponentsAndLogarithms/MExpGrowthDecayDiscrete.h"
 #include "Topics/ExponentsAndLogarithms/GrowthDecayTestSupport.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MExpGrowthDecayDiscreteZtGenerator, oracle::checkDiscreteGrowthStory);
 
 namespace {
 

@@ -11,6 +11,10 @@
 #include "Topics/ClassicTopicFixture.h"
 #include "Topics/ExponentsAndLogarithms/MExponentialEquationsNoLogs.h"
 #include "Topics/TopicTestSupport.h"
+#include "Topics/AnswerOracleRegistry.h"
+#include "Topics/AnswerOracleExponentialEquations.h"
+
+PLETHIC_ANSWER_ORACLE(MExponentialEquationsNoLogsGenerator, oracle::checkCommonBaseEquation);
 
 namespace {
 

@@ -20,6 +20,11 @@
 #include "Topics/ExponentsAndLogarithms/MExponentialEquations.h"
 #include "Topics/TopicTestSupport.h"
 #include "Common/Expression/MExpressionEvaluate.h"
+#include "Topics/AnswerOracleRegistry.h"
+#include "Topics/AnswerOracleLogRules.h"
+
+PLETHIC_ANSWER_ORACLE(MExponentialEquationsGenerator, oracle::checkExponentialEquationSolution);
+PLETHIC_ANSWER_ORACLE_FORM(MExponentialEquationsGenerator, oracle::checkExponentialEquationPlaces);
 
 namespace {
 

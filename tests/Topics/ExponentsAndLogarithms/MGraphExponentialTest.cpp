@@ -19,6 +19,10 @@
 #include "Topics/ExponentsAndLogarithms/MGraphExponential.h"
 #include "Topics/TopicTestSupport.h"
 #include "Common/Expression/MExpressionEvaluate.h"
+#include "Topics/AnswerOracleRegistry.h"
+#include "Topics/AnswerOracleExponentialGraphs.h"
+
+PLETHIC_ANSWER_ORACLE(MGraphExponentialGenerator, oracle::checkExponentialGraph);
 
 namespace {
 

@@ -18,6 +18,11 @@
 #include "Topics/ExponentsAndLogarithms/MGraphLogs.h"
 #include "Topics/TopicTestSupport.h"
 #include "Common/Expression/MExpressionEvaluate.h"
+#include "Topics/AnswerOracleRegistry.h"
+#include "Topics/AnswerOracleExponentialGraphs.h"
+
+PLETHIC_ANSWER_ORACLE(MGraphLogsGenerator, oracle::checkLogarithmGraph);
+PLETHIC_ANSWER_ORACLE(MLogsDomainRangeGenerator, oracle::checkLogarithmGraph);
 
 namespace {
 

@@ -15,6 +15,11 @@
 #include "Topics/ExponentsAndLogarithms/MLogEquationsHard.h"
 #include "Topics/TopicTestSupport.h"
 #include "Common/Expression/MExpressionEvaluate.h"
+#include "Topics/AnswerOracleRegistry.h"
+#include "Topics/AnswerOracleLogRules.h"
+
+PLETHIC_ANSWER_ORACLE(MLogEquationsHardGenerator, oracle::checkLogarithmicEquationSolutions);
+PLETHIC_ANSWER_ORACLE_FORM(MLogEquationsHardGenerator, oracle::checkLogarithmicEquationPlaces);
 
 namespace {
 

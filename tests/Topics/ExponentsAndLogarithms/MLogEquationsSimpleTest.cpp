@@ -17,6 +17,11 @@
 #include "Topics/TopicTestSupport.h"
 #include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/Expression/MExpressionQuery.h"
+#include "Topics/AnswerOracleRegistry.h"
+#include "Topics/AnswerOracleLogRules.h"
+
+PLETHIC_ANSWER_ORACLE(MLogEquationsSimpleGenerator, oracle::checkLogarithmicEquationSolutions);
+PLETHIC_ANSWER_ORACLE_FORM(MLogEquationsSimpleGenerator, oracle::checkLogarithmicEquationPlaces);
 
 namespace {
 

@@ -19,6 +19,10 @@
 #include "Topics/ExponentsAndLogarithms/MLogGame.h"
 #include "Topics/TopicTestSupport.h"
 #include "Common/Expression/MExpressionEvaluate.h"
+#include "Topics/AnswerOracleRegistry.h"
+#include "Topics/AnswerOracleLogRules.h"
+
+PLETHIC_ANSWER_ORACLE(MLogGameGenerator, oracle::checkLogarithmInTermsOfOthers);
 
 namespace {
 

@@ -16,6 +16,11 @@
 #include "Topics/TopicTestSupport.h"
 #include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/Expression/MExpressionUtilities.h"
+#include "Topics/AnswerOracleRegistry.h"
+#include "Topics/AnswerOracleExponentialEquations.h"
+
+PLETHIC_ANSWER_ORACLE(MLogInversesGenerator, oracle::checkExpLogInverse);
+PLETHIC_ANSWER_ORACLE(MInversesExponentialFunctionsGenerator, oracle::checkExpLogInverse);
 
 namespace {
 

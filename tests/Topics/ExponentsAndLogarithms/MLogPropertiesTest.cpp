@@ -16,6 +16,11 @@
 #include "Common/Expression/MExpressionApply.h"
 #include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MExpressionUtilities.h"
+#include "Topics/AnswerOracleRegistry.h"
+#include "Topics/AnswerOracleLogRules.h"
+
+PLETHIC_ANSWER_ORACLE(MLogPropertiesGenerator, oracle::checkLogarithmProperties);
+PLETHIC_ANSWER_ORACLE(MCondenseLogsGenerator, oracle::checkLogarithmProperties);
 
 namespace {
 

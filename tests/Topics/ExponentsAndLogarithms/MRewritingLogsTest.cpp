@@ -11,6 +11,10 @@
 #include "Topics/ExponentsAndLogarithms/MRewritingLogs.h"
 #include "Topics/TopicTestSupport.h"
 #include "Common/Expression/MExpressionQuery.h"
+#include "Topics/AnswerOracleRegistry.h"
+#include "Topics/AnswerOracleLogarithms.h"
+
+PLETHIC_ANSWER_ORACLE(MRewritingLogsGenerator, oracle::checkRewrittenLogEquation);
 
 namespace {
 

@@ -15,6 +15,10 @@
 #include "Common/Expression/MMathObject.h"
 #include "Topics/ClassicTopicFixture.h"
 #include "Topics/GeneralFunctions/MEvalFunction.h"
+#include "Topics/AnswerOracleRegistry.h"
+#include "Topics/AnswerOracleFunctions.h"
+
+PLETHIC_ANSWER_ORACLE(MEvalFunctionGenerator, oracle::checkFunctionResult);
 
 namespace {
 

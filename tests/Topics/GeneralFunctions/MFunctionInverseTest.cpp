@@ -16,6 +16,10 @@
 #include "Topics/AnswerOracleFunctions.h"
 #include "Topics/ClassicTopicFixture.h"
 #include "Topics/GeneralFunctions/MFunctionInverse.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MFunctionInverseGenerator, oracle::checkInverseFunction);
+PLETHIC_ANSWER_ORACLE_ALIKE(MFunctionInverseGenerator, oracle::sameCurves);
 
 namespace {
 

@@ -9,6 +9,10 @@
 #include "Common/Expression/MVerticalList.h"
 #include "Topics/ClassicTopicFixture.h"
 #include "Topics/GeneralFunctions/MFunctionOperations.h"
+#include "Topics/AnswerOracleRegistry.h"
+#include "Topics/AnswerOracleFunctions.h"
+
+PLETHIC_ANSWER_ORACLE(MFunctionOperationsGenerator, oracle::checkFunctionResult);
 
 namespace {
 

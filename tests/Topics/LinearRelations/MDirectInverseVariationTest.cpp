@@ -10,6 +10,10 @@
 #include "Common/ObjectModel/MRandom.h"
 #include "CpuTimer.h"
 #include "Common/Expression/MExpressionEvaluate.h"
+#include "Topics/AnswerOracleRegistry.h"
+#include "Topics/AnswerOracleBasics.h"
+
+PLETHIC_ANSWER_ORACLE(MDirectInverseVariationZtGenerator, oracle::checkVariation);
 
 namespace {
 

@@ -14,6 +14,10 @@
 #include "Topics/TopicTestSupport.h"
 #include "ArchiveBytes.h"
 #include "Common/Expression/MExpressionEvaluate.h"
+#include "Topics/AnswerOracleRegistry.h"
+#include "Topics/AnswerOracleBasics.h"
+
+PLETHIC_ANSWER_ORACLE(MGraphAbsGenerator, oracle::checkGraphOfEquation);
 
 namespace {
 

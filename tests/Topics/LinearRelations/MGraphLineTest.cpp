@@ -18,6 +18,11 @@
 #include "Common/Graphs/MGeometryGraph.h"
 #include "Topics/LinearRelations/MGraphLine.h"
 #include "Topics/TopicTestSupport.h"
+#include "Topics/AnswerOracleRegistry.h"
+#include "Topics/AnswerOracleBasics.h"
+
+PLETHIC_ANSWER_ORACLE(MGraphLineGenerator,
+                      oracle::eitherOf(oracle::checkGraphOfEquation, oracle::checkInterceptGraph));
 
 namespace {
 

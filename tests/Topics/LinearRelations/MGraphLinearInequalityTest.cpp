@@ -12,6 +12,9 @@
 #include "Common/Expression/MMathObject.h"
 #include "Topics/LinearRelations/MGraphLinearInequality.h"
 #include "Topics/TopicTestSupport.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MGraphLinearInequalityGenerator, oracle::checkGraphedRelations);
 
 namespace {
 

@@ -14,6 +14,11 @@
 #include "CpuTimer.h"
 #include "Topics/LinearRelations/MLinearEquations.h"
 #include "Topics/TopicTestSupport.h"
+#include "Topics/AnswerOracleRegistry.h"
+#include "Topics/AnswerOracleBasics.h"
+
+PLETHIC_ANSWER_ORACLE(MLinearEquationsGenerator,
+                      oracle::eitherOf(oracle::checkLinearEquation, oracle::checkEquationOfDrawnLine));
 
 namespace {
 

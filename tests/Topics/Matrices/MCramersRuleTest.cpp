@@ -20,6 +20,9 @@
 #include "Topics/Matrices/MatrixTopicFixture.h"
 #include "Topics/TopicTestSupport.h"
 #include "Common/Expression/MExpressionQuery.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MCramersRuleGenerator, oracle::checkCramer);
 
 namespace {
 

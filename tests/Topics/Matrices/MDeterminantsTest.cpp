@@ -17,6 +17,9 @@
 #include "Topics/Quadratics/StoredTopicPart.h"
 #include "Topics/Matrices/MatrixTopicFixture.h"
 #include "Topics/TopicTestSupport.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MDeterminantsGenerator, oracle::checkDeterminant);
 
 namespace {
 

@@ -16,6 +16,9 @@
 #include "Topics/Quadratics/StoredTopicPart.h"
 #include "Topics/Matrices/MatrixTopicFixture.h"
 #include "Topics/TopicTestSupport.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MMatrixEquationsGenerator, oracle::checkMatrixEquation);
 
 namespace {
 

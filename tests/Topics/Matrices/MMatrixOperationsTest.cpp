@@ -15,6 +15,12 @@
 #include "Topics/Matrices/MatrixTopicFixture.h"
 #include "Topics/Quadratics/StoredTopicPart.h"
 #include "Topics/TopicTestSupport.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MMatrixOperationsGenerator, oracle::checkMatrixOperation);
+PLETHIC_ANSWER_ORACLE(MMatrixMultGenerator, oracle::checkMatrixOperation);
+PLETHIC_ANSWER_ORACLE(MMatrixAddGenerator, oracle::checkMatrixOperation);
+PLETHIC_ANSWER_ORACLE(MMatrixScalarMultGenerator, oracle::checkMatrixOperation);
 
 namespace {
 

@@ -23,6 +23,18 @@
 #include "Topics/Matrices/MatrixTopicFixture.h"
 #include "Topics/Quadratics/StoredTopicPart.h"
 #include "Topics/TopicTestSupport.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MTransformationsGenerator, oracle::checkTransformation);
+PLETHIC_ANSWER_ORACLE(MTransformationTranslationGenerator, oracle::checkTransformation);
+PLETHIC_ANSWER_ORACLE(MTransformationRotationGenerator, oracle::checkTransformation);
+PLETHIC_ANSWER_ORACLE(MTransformationReflectionGenerator, oracle::checkTransformation);
+PLETHIC_ANSWER_ORACLE(MTransformationDilationGenerator, oracle::checkTransformation);
+PLETHIC_ANSWER_ORACLE_ALIKE(MTransformationsGenerator, oracle::sameTransformation);
+PLETHIC_ANSWER_ORACLE_ALIKE(MTransformationTranslationGenerator, oracle::sameTransformation);
+PLETHIC_ANSWER_ORACLE_ALIKE(MTransformationRotationGenerator, oracle::sameTransformation);
+PLETHIC_ANSWER_ORACLE_ALIKE(MTransformationReflectionGenerator, oracle::sameTransformation);
+PLETHIC_ANSWER_ORACLE_ALIKE(MTransformationDilationGenerator, oracle::sameTransformation);
 
 namespace {
 

@@ -26,6 +26,9 @@
 #include "CpuTimer.h"
 #include "Topics/Polynomials/MAddPolynomial.h"
 #include "Topics/TopicTestSupport.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MAddPolynomialGenerator, oracle::checkPolynomialProduct);
 
 namespace {
 

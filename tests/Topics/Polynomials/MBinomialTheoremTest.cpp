@@ -20,6 +20,9 @@
 #include "Topics/AnswerOracleSolve.h"
 #include "Topics/Polynomials/MBinomialTheorem.h"
 #include "Topics/TopicTestSupport.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MBinomialTheoremGenerator, oracle::checkBinomialPower);
 
 namespace {
 

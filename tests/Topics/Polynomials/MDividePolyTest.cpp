@@ -22,6 +22,9 @@
 #include "Topics/AnswerOracleSolve.h"
 #include "Topics/ClassicTopicFixture.h"
 #include "Topics/Polynomials/MDividePoly.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MDividePolyGenerator, oracle::checkPolynomialDivision);
 
 namespace {
 

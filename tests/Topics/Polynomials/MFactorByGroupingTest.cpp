@@ -22,6 +22,9 @@
 #include "Topics/AnswerOracleSolve.h"
 #include "Topics/Polynomials/MFactorByGrouping.h"
 #include "Topics/TopicTestSupport.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MFactorByGroupingGenerator, oracle::checkGrouping);
 
 namespace {
 

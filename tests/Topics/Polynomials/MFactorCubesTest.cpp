@@ -15,6 +15,9 @@
 #include "Topics/AnswerOracleQuadraticsAndComplex.h"
 #include "Topics/ClassicTopicFixture.h"
 #include "Topics/Polynomials/MFactorCubes.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MFactorCubesGenerator, oracle::checkFactoring);
 
 namespace {
 

@@ -21,6 +21,9 @@
 #include "Topics/ClassicTopicFixture.h"
 #include "Topics/Polynomials/MFactorQuadraticForm.h"
 #include "Topics/Polynomials/MPolynomialSplitting.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MFactorQuadraticFormGenerator, oracle::checkFactoring);
 
 namespace {
 

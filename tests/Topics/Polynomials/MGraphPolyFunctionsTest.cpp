@@ -22,6 +22,14 @@
 #include "Topics/Polynomials/MGraphPolyFunctions.h"
 #include "Topics/Polynomials/MPolynomialForGraph.h"
 #include "Topics/TopicTestSupport.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MGraphPolyFunctionsGenerator, oracle::checkPolynomialGraph);
+PLETHIC_ANSWER_ORACLE(MPolynomialExtremesGenerator, oracle::checkPolynomialGraph);
+PLETHIC_ANSWER_ORACLE(MApproxPolyZerosGenerator, oracle::checkPolynomialGraph);
+PLETHIC_ANSWER_ORACLE_FORM(MGraphPolyFunctionsGenerator, oracle::checkTenthsOfPolynomialFacts);
+PLETHIC_ANSWER_ORACLE_FORM(MApproxPolyZerosGenerator, oracle::checkTenthsOfPolynomialFacts);
+PLETHIC_ANSWER_ORACLE_FORM(MPolynomialExtremesGenerator, oracle::checkTenthsOfPolynomialFacts);
 
 namespace {
 

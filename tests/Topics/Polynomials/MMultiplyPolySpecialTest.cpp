@@ -19,6 +19,10 @@
 #include "Topics/AnswerOracleSeries.h"
 #include "Topics/Polynomials/MMultiplyPolySpecial.h"
 #include "Topics/TopicTestSupport.h"
+#include "Topics/AnswerOracleRegistry.h"
+#include "Topics/AnswerOraclePolynomialPowers.h"
+
+PLETHIC_ANSWER_ORACLE(MMultiplyPolySpecialGenerator, oracle::checkSpecialProduct);
 
 namespace {
 

@@ -16,6 +16,9 @@
 #include "CpuTimer.h"
 #include "Topics/Polynomials/MMultiplyPoly.h"
 #include "Topics/TopicTestSupport.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MMultiplyPolyGenerator, oracle::checkPolynomialProduct);
 
 namespace {
 

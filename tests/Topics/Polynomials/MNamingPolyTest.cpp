@@ -18,6 +18,9 @@
 #include "Common/Expression/MMathObject.h"
 #include "Topics/Polynomials/MNamingPoly.h"
 #include "Topics/TopicTestSupport.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MNamingPolyGenerator, oracle::checkPolynomialName);
 
 namespace {
 

@@ -21,6 +21,10 @@
 #include "Common/Expression/MVerticalList.h"
 #include "Topics/Polynomials/MPolynomialEndBehavior.h"
 #include "Topics/TopicTestSupport.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MPolynomialEndBehaviorGenerator, oracle::checkEndBehavior);
+PLETHIC_ANSWER_ORACLE(MSketchingPolynomialFunctionsGenerator, oracle::checkEndBehavior);
 
 namespace {
 

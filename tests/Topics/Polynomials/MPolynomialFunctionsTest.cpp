@@ -21,6 +21,16 @@
 #include "Topics/AnswerOracleSolve.h"
 #include "Topics/Polynomials/MPolynomialFunctions.h"
 #include "Topics/TopicTestSupport.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MPolynomialFunctionsGenerator, oracle::checkZeroAnalysis);
+PLETHIC_ANSWER_ORACLE(MFactoringAllTypesGenerator, oracle::checkZeroAnalysis);
+PLETHIC_ANSWER_ORACLE(MConjugateRootTheoremGenerator, oracle::checkZeroAnalysis);
+PLETHIC_ANSWER_ORACLE(MDescartesRuleOfSignsGenerator, oracle::checkZeroAnalysis);
+PLETHIC_ANSWER_ORACLE(MRationalRootTheoremGenerator, oracle::checkZeroAnalysis);
+PLETHIC_ANSWER_ORACLE(MFundamentalTheoremGenerator, oracle::checkZeroAnalysis);
+PLETHIC_ANSWER_ORACLE(MPolynomialEquationsGenerator, oracle::checkZeroAnalysis);
+PLETHIC_ANSWER_ORACLE(MFactorsAndRootsGenerator, oracle::checkZeroAnalysis);
 
 namespace {
 

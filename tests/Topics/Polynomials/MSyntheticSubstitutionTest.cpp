@@ -22,6 +22,9 @@
 #include "Topics/AnswerOracleSolve.h"
 #include "Topics/ClassicTopicFixture.h"
 #include "Topics/Polynomials/MSyntheticSubstitution.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MSyntheticSubstitutionGenerator, oracle::checkRemainderValue);
 
 namespace {
 

@@ -19,6 +19,11 @@
 #include "Topics/AnswerOracleSolve.h"
 #include "Topics/ClassicTopicFixture.h"
 #include "Topics/Polynomials/MWritingPolyFunctions.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MWritingPolyFunctionsGenerator, oracle::checkPolynomialFromZeros);
+PLETHIC_ANSWER_ORACLE(MWritingPolyConjugateGenerator, oracle::checkPolynomialFromZeros);
+PLETHIC_ANSWER_ORACLE(MWritingPolyRationalGenerator, oracle::checkPolynomialFromZeros);
 
 namespace {
 

@@ -15,6 +15,9 @@
 #include "Topics/ProbabilityAndStatistics/CountingTestSupport.h"
 #include "Topics/ProbabilityAndStatistics/MCombinations.h"
 #include "Topics/TopicTestSupport.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MCombinationsGenerator, oracle::checkCombinationCounting);
 
 namespace {
 

@@ -18,6 +18,9 @@
 #include "Topics/ProbabilityAndStatistics/MCombinatoricsProbability.h"
 #include "Topics/TopicTestSupport.h"
 #include "Common/Expression/MExpressionEvaluate.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MCombinatoricsProbabilityGenerator, oracle::checkSelectionProbability);
 
 namespace {
 

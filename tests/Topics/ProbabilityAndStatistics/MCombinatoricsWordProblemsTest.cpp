@@ -11,6 +11,9 @@
 #include "Topics/ProbabilityAndStatistics/CountingTestSupport.h"
 #include "Topics/ProbabilityAndStatistics/MCombinatoricsWordProblems.h"
 #include "Topics/TopicTestSupport.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MCombinatoricsWordProblemsGenerator, oracle::checkCountingStory);
 
 namespace {
 

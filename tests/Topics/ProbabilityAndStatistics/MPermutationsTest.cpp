@@ -23,6 +23,9 @@
 #include "Topics/ProbabilityAndStatistics/MPermutations.h"
 #include "Topics/ProbabilityAndStatistics/CountingTestSupport.h"
 #include "Topics/TopicTestSupport.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MPermutationsGenerator, oracle::checkPermutationCounting);
 
 namespace {
 

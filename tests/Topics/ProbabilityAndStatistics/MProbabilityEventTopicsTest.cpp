@@ -17,6 +17,10 @@
 #include "Topics/ProbabilityAndStatistics/MProbabilityIndependentDependent.h"
 #include "Topics/ProbabilityAndStatistics/MProbabilityMutuallyExclusive.h"
 #include "Topics/TopicTestSupport.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MProbabilityIndependentDependentGenerator, oracle::checkIndependentEvents);
+PLETHIC_ANSWER_ORACLE(MProbabilityMutuallyExclusiveGenerator, oracle::checkExclusiveEvents);
 
 namespace {
 

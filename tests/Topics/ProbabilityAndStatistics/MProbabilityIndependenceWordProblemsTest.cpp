@@ -20,6 +20,9 @@
 #include "Topics/ProbabilityAndStatistics/MProbabilityIndependenceWordProblems.h"
 #include "Topics/TopicTestSupport.h"
 #include "Common/Expression/MExpressionEvaluate.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MProbabilityIndependenceWordProblemsGenerator, oracle::checkIndependenceStory);
 
 namespace {
 

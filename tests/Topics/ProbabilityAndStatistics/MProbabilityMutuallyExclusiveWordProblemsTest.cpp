@@ -16,6 +16,9 @@
 #include "Topics/ProbabilityAndStatistics/MProbabilityMutuallyExclusiveWordProblems.h"
 #include "Topics/TopicTestSupport.h"
 #include "Common/Expression/MExpressionEvaluate.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MProbabilityMutuallyExclusiveWordProblemsGenerator, oracle::checkExclusiveStory);
 
 namespace {
 

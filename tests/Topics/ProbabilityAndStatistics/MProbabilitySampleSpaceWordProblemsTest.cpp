@@ -17,6 +17,9 @@
 #include "Topics/AnswerOracleSampleSpaces.h"
 #include "Topics/ProbabilityAndStatistics/MProbabilitySampleSpaceWordProblems.h"
 #include "Topics/TopicTestSupport.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MProbabilitySampleSpaceWordProblemsGenerator, oracle::checkSampleSpaceStory);
 
 namespace {
 

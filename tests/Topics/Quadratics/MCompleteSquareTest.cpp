@@ -11,6 +11,10 @@
 #include "Topics/Quadratics/MCompleteSquare.h"
 #include "Topics/Quadratics/StoredTopicPart.h"
 #include "Topics/TopicTestSupport.h"
+#include "Topics/AnswerOracleRegistry.h"
+#include "Topics/AnswerOracleQuadraticsAndComplex.h"
+
+PLETHIC_ANSWER_ORACLE(MCompleteSquareGenerator, oracle::checkCompletedSquare);
 
 namespace {
 

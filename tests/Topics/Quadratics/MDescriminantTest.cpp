@@ -16,6 +16,10 @@
 #include "Topics/Quadratics/MDescriminant.h"
 #include "Topics/Quadratics/StoredTopicPart.h"
 #include "Topics/TopicTestSupport.h"
+#include "Topics/AnswerOracleRegistry.h"
+#include "Topics/AnswerOracleQuadraticsAndComplex.h"
+
+PLETHIC_ANSWER_ORACLE(MDescriminantGenerator, oracle::checkDiscriminant);
 
 namespace {
 

@@ -16,6 +16,10 @@
 #include "Topics/Quadratics/MFactorSpecial.h"
 #include "Topics/Quadratics/StoredTopicPart.h"
 #include "Topics/TopicTestSupport.h"
+#include "Topics/AnswerOracleRegistry.h"
+#include "Topics/AnswerOracleQuadraticsAndComplex.h"
+
+PLETHIC_ANSWER_ORACLE(MFactorSpecialGenerator, oracle::checkFactoring);
 
 namespace {
 

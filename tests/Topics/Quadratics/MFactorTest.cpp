@@ -15,6 +15,10 @@
 #include "Topics/Quadratics/MFactor.h"
 #include "Topics/Quadratics/StoredTopicPart.h"
 #include "Topics/TopicTestSupport.h"
+#include "Topics/AnswerOracleRegistry.h"
+#include "Topics/AnswerOracleQuadraticsAndComplex.h"
+
+PLETHIC_ANSWER_ORACLE(MFactorGenerator, oracle::checkFactoring);
 
 namespace {
 

@@ -20,6 +20,10 @@
 #include "Common/Expression/MMathObject.h"
 #include "Topics/Quadratics/MGraphQuadratic.h"
 #include "Topics/TopicTestSupport.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MGraphQuadraticGenerator, oracle::checkGraphedParabola);
+PLETHIC_ANSWER_ORACLE(MGraphQuadraticInequalityGenerator, oracle::checkGraphedParabola);
 
 namespace {
 

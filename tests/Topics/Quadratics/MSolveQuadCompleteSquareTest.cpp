@@ -13,6 +13,10 @@
 #include "Topics/Quadratics/SolutionSetText.h"
 #include "Topics/Quadratics/StoredTopicPart.h"
 #include "Topics/TopicTestSupport.h"
+#include "Topics/AnswerOracleRegistry.h"
+#include "Topics/AnswerOracleQuadraticsAndComplex.h"
+
+PLETHIC_ANSWER_ORACLE(MSolveQuadCompleteSquareGenerator, oracle::checkQuadraticSolutions);
 
 namespace {
 

@@ -14,6 +14,10 @@
 #include "Topics/Quadratics/MSolveQuadFactor.h"
 #include "Topics/Quadratics/StoredTopicPart.h"
 #include "Topics/TopicTestSupport.h"
+#include "Topics/AnswerOracleRegistry.h"
+#include "Topics/AnswerOracleQuadraticsAndComplex.h"
+
+PLETHIC_ANSWER_ORACLE(MSolveQuadFactorGenerator, oracle::checkQuadraticSolutions);
 
 namespace {
 

@@ -15,6 +15,9 @@
 #include "Topics/Quadratics/MSolveQuadWithRoots.h"
 #include "Topics/Quadratics/StoredTopicPart.h"
 #include "Topics/TopicTestSupport.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MSolveQuadWithRootsGenerator, oracle::checkSquareRootSolutions);
 
 namespace {
 

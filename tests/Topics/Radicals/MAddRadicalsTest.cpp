@@ -14,6 +14,9 @@
 #include "Topics/Radicals/MAddRadicals.h"
 #include "Topics/StoredRecordSupport.h"
 #include "Common/Expression/MExpressionQuery.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MAddRadicalsGenerator, oracle::checkSimplifiedRadical);
 
 namespace {
 

@@ -13,6 +13,9 @@
 #include "Topics/Radicals/MDivideRadicals.h"
 #include "Topics/StoredRecordSupport.h"
 #include "Common/Expression/MExpressionQuery.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MDivideRadicalsGenerator, oracle::checkRationalizedQuotient);
 
 namespace {
 

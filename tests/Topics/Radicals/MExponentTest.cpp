@@ -14,6 +14,12 @@
 #include "Topics/Radicals/MExponent.h"
 #include "Topics/StoredRecordSupport.h"
 #include "Common/Expression/MExpressionQuery.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MExponentGenerator, oracle::checkSimplifiedPower);
+PLETHIC_ANSWER_ORACLE(MSimplifyRationalExponentsGenerator, oracle::checkSimplifiedPower);
+PLETHIC_ANSWER_ORACLE_FORM(MExponentGenerator, oracle::checkExponentForm);
+PLETHIC_ANSWER_ORACLE_FORM(MSimplifyRationalExponentsGenerator, oracle::checkExponentForm);
 
 namespace {
 

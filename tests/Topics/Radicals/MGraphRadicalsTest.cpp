@@ -26,6 +26,10 @@
 #include "Topics/StoredRecordSupport.h"
 #include "Topics/TopicTestSupport.h"
 #include "Common/Expression/MExpressionEvaluate.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MGraphRadicalsGenerator, oracle::checkRadicalGraph);
+PLETHIC_ANSWER_ORACLE(MRadicalsDomainRangeGenerator, oracle::checkRadicalGraph);
 
 namespace {
 

@@ -12,6 +12,9 @@
 #include "Topics/Radicals/MMultiplyRadicals.h"
 #include "Topics/Radicals/MRadicalAnswers.h"
 #include "Topics/StoredRecordSupport.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MMultiplyRadicalsGenerator, oracle::checkSimplifiedRadical);
 
 namespace {
 

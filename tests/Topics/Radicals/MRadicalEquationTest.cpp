@@ -22,6 +22,9 @@
 #include "Topics/TopicTestSupport.h"
 #include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/Expression/MExpressionQuery.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MRadicalEquationGenerator, oracle::checkRadicalEquationRoots);
 
 namespace {
 

@@ -14,6 +14,9 @@
 #include "Topics/Radicals/MRadicalAnswers.h"
 #include "Topics/StoredRecordSupport.h"
 #include "Common/Expression/MExpressionQuery.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MRationalExponentEquationsGenerator, oracle::checkRationalExponentRoots);
 
 namespace {
 

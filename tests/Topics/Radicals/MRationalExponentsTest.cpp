@@ -19,6 +19,12 @@
 #include "Topics/TopicTestSupport.h"
 #include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/Expression/MExpressionQuery.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MRationalExponentsGenerator, oracle::checkRationalPower);
+PLETHIC_ANSWER_ORACLE(MRewriteRationalExponentsInRadicalFormGenerator, oracle::checkRationalPower);
+PLETHIC_ANSWER_ORACLE(MRationalExponentsRewriteGenerator, oracle::checkRationalPower);
+PLETHIC_ANSWER_ORACLE(MRationalExponentsEvaluateGenerator, oracle::checkRationalPower);
 
 namespace {
 

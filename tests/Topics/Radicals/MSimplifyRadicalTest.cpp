@@ -16,6 +16,9 @@
 #include "Common/Expression/MExpressionApply.h"
 #include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MExpressionBuilders.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MSimplifyRadicalGenerator, oracle::checkSimplifiedRadical);
 
 namespace {
 

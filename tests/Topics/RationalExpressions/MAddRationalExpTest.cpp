@@ -13,6 +13,9 @@
 #include "Topics/AnswerOracleRationalSums.h"
 #include "Topics/ClassicTopicFixture.h"
 #include "Topics/TopicTestSupport.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MAddRationalExpGenerator, oracle::checkRationalCombination);
 
 namespace {
 

@@ -13,6 +13,10 @@
 #include "Topics/TopicTestSupport.h"
 #include "CpuTimer.h"
 #include "Common/ObjectModel/MRandom.h"
+#include "Topics/AnswerOracleRegistry.h"
+#include "Topics/AnswerOracleRationalSums.h"
+
+PLETHIC_ANSWER_ORACLE(MComplexFractionsGenerator, oracle::checkRationalCombination);
 
 namespace {
 

@@ -26,6 +26,10 @@
 #include "Topics/AnswerOracleSolve.h"
 #include "Topics/ClassicTopicFixture.h"
 #include "Topics/RationalExpressions/MGraphRational.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MGraphRationalGenerator, oracle::checkRationalGraph);
+PLETHIC_ANSWER_ORACLE(MRationalDomainRangeGenerator, oracle::checkRationalGraph);
 
 namespace {
 

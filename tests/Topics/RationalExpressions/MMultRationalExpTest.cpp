@@ -13,6 +13,12 @@
 #include "Topics/AnswerOracleSolve.h"
 #include "Topics/RationalExpressions/MMultRationalExp.h"
 #include "Topics/TopicTestSupport.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MMultRationalExpGenerator, oracle::checkSimplifiedRational);
+PLETHIC_ANSWER_ORACLE(MDivideRationalExpGenerator, oracle::checkSimplifiedRational);
+PLETHIC_ANSWER_ORACLE_FORM(MMultRationalExpGenerator, oracle::checkRationalLowestTerms);
+PLETHIC_ANSWER_ORACLE_FORM(MDivideRationalExpGenerator, oracle::checkRationalLowestTerms);
 
 namespace {
 

@@ -18,6 +18,10 @@
 #include "Topics/ClassicTopicFixture.h"
 #include "Topics/ShownSigns.h"
 #include "Topics/TopicTestSupport.h"
+#include "Topics/AnswerOracleRegistry.h"
+#include "Topics/AnswerOracleRationalSums.h"
+
+PLETHIC_ANSWER_ORACLE(MRationalEquationsGenerator, oracle::checkRationalEquation);
 
 namespace {
 

@@ -15,6 +15,10 @@
 #include "Topics/TopicTestSupport.h"
 #include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/Expression/MExpressionUtilities.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MSimplifyRationalExpGenerator, oracle::checkSimplifiedRational);
+PLETHIC_ANSWER_ORACLE_FORM(MSimplifyRationalExpGenerator, oracle::checkRationalLowestTerms);
 
 namespace {
 

@@ -20,6 +20,13 @@
 #include "Topics/TopicTestSupport.h"
 #include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/Expression/MExpressionUtilities.h"
+#include "Topics/AnswerOracleRegistry.h"
+#include "Topics/AnswerOracleBasics.h"
+
+PLETHIC_ANSWER_ORACLE(
+    MFunctionsEvalZtGenerator,
+    oracle::eitherOf(oracle::eitherOf(oracle::checkFunctionValue, oracle::checkValueAtPoint),
+                     oracle::eitherOf(oracle::checkFunctionOnDomain, oracle::checkGraphOfFunction)));
 
 namespace {
 

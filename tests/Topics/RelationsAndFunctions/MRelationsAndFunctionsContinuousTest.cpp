@@ -19,6 +19,11 @@
 #include "Topics/RelationsAndFunctions/MRelationsAndFunctionsContinuous.h"
 #include "Topics/TopicTestSupport.h"
 #include "Common/Expression/MExpressionQuery.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MRelationsAndFunctionsContinuousZtGenerator, oracle::checkDrawnRelation);
+PLETHIC_ANSWER_ORACLE(MRelationsContinuousDomainRangeZtGenerator, oracle::checkDrawnRelation);
+PLETHIC_ANSWER_ORACLE(MRelationsContinuousVLTZtGenerator, oracle::checkDrawnRelation);
 
 namespace {
 

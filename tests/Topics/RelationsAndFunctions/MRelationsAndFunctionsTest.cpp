@@ -19,6 +19,11 @@
 #include "Topics/RelationsAndFunctions/MMappingDiagram.h"
 #include "Topics/RelationsAndFunctions/MRelationsAndFunctions.h"
 #include "Topics/TopicTestSupport.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MRelationsAndFunctionsZtGenerator, oracle::checkPairRelation);
+PLETHIC_ANSWER_ORACLE(MRelationsDomainRangeZtGenerator, oracle::checkPairRelation);
+PLETHIC_ANSWER_ORACLE(MRelationsVLTZtGenerator, oracle::checkPairRelation);
 
 namespace {
 

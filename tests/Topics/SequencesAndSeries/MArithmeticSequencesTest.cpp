@@ -18,6 +18,10 @@
 #include "Topics/SequencesAndSeries/MArithmeticSequences.h"
 #include "Topics/SequencesAndSeries/SequenceTestSupport.h"
 #include "Topics/TopicTestSupport.h"
+#include "Topics/AnswerOracleRegistry.h"
+#include "Topics/AnswerOracleSequences.h"
+
+PLETHIC_ANSWER_ORACLE(MArithmeticSequencesGenerator, oracle::checkArithmeticSequence);
 
 namespace {
 

@@ -20,6 +20,10 @@
 #include "Topics/TopicTestSupport.h"
 #include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MExpressionUtilities.h"
+#include "Topics/AnswerOracleRegistry.h"
+#include "Topics/AnswerOracleSeries.h"
+
+PLETHIC_ANSWER_ORACLE(MArithmeticSeriesGenerator, oracle::checkArithmeticSeries);
 
 namespace {
 

@@ -19,6 +19,10 @@
 #include "Topics/SequencesAndSeries/SequenceTestSupport.h"
 #include "Topics/TopicTestSupport.h"
 #include "Common/Expression/MExpressionQuery.h"
+#include "Topics/AnswerOracleRegistry.h"
+#include "Topics/AnswerOracleSeries.h"
+
+PLETHIC_ANSWER_ORACLE(MGeneralSequencesGenerator, oracle::checkGeneralSequence);
 
 namespace {
 

@@ -17,6 +17,10 @@
 #include "Topics/SequencesAndSeries/SequenceTestSupport.h"
 #include "Topics/TopicTestSupport.h"
 #include "Common/Expression/MExpressionUtilities.h"
+#include "Topics/AnswerOracleRegistry.h"
+#include "Topics/AnswerOracleSeries.h"
+
+PLETHIC_ANSWER_ORACLE(MGeneralSeriesGenerator, oracle::checkGeneralSeries);
 
 namespace {
 

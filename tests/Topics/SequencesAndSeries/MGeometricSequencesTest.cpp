@@ -12,6 +12,10 @@
 #include "Topics/SequencesAndSeries/MGeometricSequences.h"
 #include "Topics/SequencesAndSeries/SequenceTestSupport.h"
 #include "Topics/TopicTestSupport.h"
+#include "Topics/AnswerOracleRegistry.h"
+#include "Topics/AnswerOracleSequences.h"
+
+PLETHIC_ANSWER_ORACLE(MGeometricSequencesGenerator, oracle::checkGeometricSequence);
 
 namespace {
 

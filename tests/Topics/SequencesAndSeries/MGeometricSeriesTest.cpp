@@ -19,6 +19,10 @@
 #include "Common/Expression/MExpressionApply.h"
 #include "Common/Expression/MExpressionQuery.h"
 #include "Common/Expression/MExpressionUtilities.h"
+#include "Topics/AnswerOracleRegistry.h"
+#include "Topics/AnswerOracleSeries.h"
+
+PLETHIC_ANSWER_ORACLE(MGeometricSeriesGenerator, oracle::checkGeometricSeries);
 
 namespace {
 

@@ -14,6 +14,11 @@
 #include "Topics/SequencesAndSeries/MSequenceMean.h"
 #include "Topics/SequencesAndSeries/SequenceTestSupport.h"
 #include "Topics/TopicTestSupport.h"
+#include "Topics/AnswerOracleRegistry.h"
+#include "Topics/AnswerOracleSequences.h"
+
+PLETHIC_ANSWER_ORACLE(MSequenceMeanGenerator, oracle::checkSequenceMeans);
+PLETHIC_ANSWER_ORACLE(MSequenceGeometricMeanGenerator, oracle::checkSequenceMeans);
 
 namespace {
 

@@ -16,6 +16,9 @@
 #include "Common/ObjectModel/MRandom.h"
 #include "Topics/Systems/MEqSystemElimination.h"
 #include "Topics/TopicTestSupport.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MEqSystemEliminationGenerator, oracle::checkLinearSystem);
 
 namespace {
 

@@ -16,6 +16,9 @@
 #include "Common/Expression/MMathObject.h"
 #include "Topics/Systems/MEqSystemGraphing.h"
 #include "Topics/TopicTestSupport.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MEqSystemGraphingGenerator, oracle::checkLinearSystem);
 
 namespace {
 

@@ -15,6 +15,9 @@
 #include "Common/Expression/MVerticalList.h"
 #include "Topics/Systems/MEqSystemSubstitution.h"
 #include "Topics/TopicTestSupport.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MEqSystemSubstitutionGenerator, oracle::checkLinearSystem);
 
 namespace {
 

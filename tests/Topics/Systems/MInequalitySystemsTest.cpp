@@ -18,6 +18,9 @@
 #include "Common/Expression/MVerticalList.h"
 #include "Topics/Systems/MInequalitySystems.h"
 #include "Topics/TopicTestSupport.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MInequalitySystemsGenerator, oracle::checkGraphedRelations);
 
 namespace {
 

@@ -11,6 +11,10 @@
 #include "Common/Graphs/M3DGraph.h"
 #include "Topics/ClassicTopicFixture.h"
 #include "Topics/Systems/MPlane.h"
+#include "Topics/AnswerOracleRegistry.h"
+#include "Topics/AnswerOracleFigures3D.h"
+
+PLETHIC_ANSWER_ORACLE(MPlaneGenerator, oracle::checkPlane);
 
 namespace {
 

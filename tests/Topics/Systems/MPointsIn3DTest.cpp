@@ -13,6 +13,10 @@
 #include "Common/Expression/MMathObject.h"
 #include "Topics/ClassicTopicFixture.h"
 #include "Topics/Systems/MPointsIn3D.h"
+#include "Topics/AnswerOracleRegistry.h"
+#include "Topics/AnswerOracleFigures3D.h"
+
+PLETHIC_ANSWER_ORACLE(MPointsIn3DGenerator, oracle::checkPointIn3D);
 
 namespace {
 

@@ -17,6 +17,9 @@
 #include "Topics/ClassicTopicFixture.h"
 #include "Topics/Systems/MSystemOfThree.h"
 #include "Common/Expression/MExpressionEvaluate.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MSystemOfThreeGenerator, oracle::checkCramer);
 
 namespace {
 

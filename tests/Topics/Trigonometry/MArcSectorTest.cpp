@@ -11,6 +11,10 @@
 #include "Topics/TopicTestSupport.h"
 #include "Topics/Trigonometry/MArcSector.h"
 #include "Topics/Trigonometry/TrigTestSupport.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MArcSectorGenerator, oracle::checkArcSector);
+PLETHIC_ANSWER_ORACLE(MSectorAreaGenerator, oracle::checkArcSector);
 
 namespace {
 

@@ -11,6 +11,9 @@
 #include "Topics/TopicTestSupport.h"
 #include "Topics/Trigonometry/MCoterminalAngles.h"
 #include "Topics/Trigonometry/TrigTestSupport.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MCoterminalAnglesGenerator, oracle::checkCoterminal);
 
 namespace {
 

@@ -13,6 +13,9 @@
 #include "Topics/TopicTestSupport.h"
 #include "Topics/Trigonometry/MDegreesAndRadians.h"
 #include "Topics/Trigonometry/TrigTestSupport.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MDegreesAndRadiansGenerator, oracle::checkAngleConversion);
 
 namespace {
 

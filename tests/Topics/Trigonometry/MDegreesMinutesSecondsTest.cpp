@@ -14,6 +14,9 @@
 #include "Topics/StoredRecordSupport.h"
 #include "Topics/TopicTestSupport.h"
 #include "Topics/Trigonometry/MDegreesMinutesSeconds.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MDegreesMinutesSecondsGenerator, oracle::checkDmsConversion);
 
 namespace {
 

@@ -17,6 +17,9 @@
 #include "Topics/TopicTestSupport.h"
 #include "Topics/Trigonometry/MDoubleHalfIdentity.h"
 #include "Topics/Trigonometry/TrigTestSupport.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MDoubleHalfIdentityGenerator, oracle::checkDoubleHalfAngle);
 
 namespace {
 

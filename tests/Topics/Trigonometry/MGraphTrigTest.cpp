@@ -20,6 +20,9 @@
 #include "Topics/ClassicTopicFixture.h"
 #include "Topics/Trigonometry/MGraphTrig.h"
 #include "Topics/Trigonometry/TrigTestSupport.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MGraphTrigGenerator, oracle::checkTrigGraph);
 
 namespace {
 

@@ -13,6 +13,9 @@
 #include "Topics/StoredRecordSupport.h"
 #include "Topics/TopicTestSupport.h"
 #include "Topics/Trigonometry/MInverseTrig.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MInverseTrigGenerator, oracle::checkInverseTrigAngle);
 
 namespace {
 

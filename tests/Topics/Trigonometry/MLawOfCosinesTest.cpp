@@ -22,6 +22,11 @@
 #include "Topics/Trigonometry/MObliqueTriangle.h"
 #include "Topics/Trigonometry/TriangleTestSupport.h"
 #include "Topics/Trigonometry/TrigTestSupport.h"
+#include "Topics/AnswerOracleRegistry.h"
+#include "Topics/AnswerOracleTriangles.h"
+
+PLETHIC_ANSWER_ORACLE(MLawOfCosinesGenerator, oracle::checkSolvedTriangle);
+PLETHIC_ANSWER_ORACLE_FORM(MLawOfCosinesGenerator, oracle::checkTriangleSidesForm);
 
 namespace {
 

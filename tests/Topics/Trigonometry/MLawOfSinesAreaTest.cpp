@@ -18,6 +18,13 @@
 #include "Topics/Trigonometry/MLawOfSinesArea.h"
 #include "Topics/Trigonometry/TriangleTestSupport.h"
 #include "Topics/Trigonometry/TrigTestSupport.h"
+#include "Topics/AnswerOracleRegistry.h"
+#include "Topics/AnswerOracleTriangles.h"
+
+PLETHIC_ANSWER_ORACLE(MLawOfSinesAreaGenerator, oracle::checkTriangleArea);
+PLETHIC_ANSWER_ORACLE(MHeronsFormulaGenerator, oracle::checkTriangleArea);
+PLETHIC_ANSWER_ORACLE_FORM(MLawOfSinesAreaGenerator, oracle::checkTriangleAreaForm);
+PLETHIC_ANSWER_ORACLE_FORM(MHeronsFormulaGenerator, oracle::checkTriangleAreaForm);
 
 namespace {
 

@@ -19,6 +19,10 @@
 #include "Topics/Trigonometry/MLawOfSines.h"
 #include "Topics/Trigonometry/TriangleTestSupport.h"
 #include "Topics/Trigonometry/TrigTestSupport.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MLawOfSinesGenerator, oracle::checkSolvedTriangle);
+PLETHIC_ANSWER_ORACLE_FORM(MLawOfSinesGenerator, oracle::checkTriangleSidesForm);
 
 namespace {
 

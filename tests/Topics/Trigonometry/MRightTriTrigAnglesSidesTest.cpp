@@ -17,6 +17,9 @@
 #include "Topics/TopicTestSupport.h"
 #include "Topics/Trigonometry/MRightTriTrigAnglesSides.h"
 #include "Topics/Trigonometry/TrigTestSupport.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MRightTriTrigAnglesSidesGenerator, oracle::checkRightTriangleParts);
 
 namespace {
 

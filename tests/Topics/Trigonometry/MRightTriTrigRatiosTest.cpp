@@ -19,6 +19,9 @@
 #include "Topics/Trigonometry/TrigTestSupport.h"
 #include "Common/Expression/MExpressionEvaluate.h"
 #include "Common/Expression/MExpressionQuery.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MRightTriTrigRatiosGenerator, oracle::checkRightTriangleRatio);
 
 namespace {
 

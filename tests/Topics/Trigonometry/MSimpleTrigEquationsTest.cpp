@@ -19,6 +19,10 @@
 #include "Topics/TopicTestSupport.h"
 #include "Topics/Trigonometry/MSimpleTrigEquations.h"
 #include "Common/Expression/MExpressionEvaluate.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MSimpleTrigEquationsGenerator, oracle::checkTrigEquation);
+PLETHIC_ANSWER_ORACLE_FORM(MSimpleTrigEquationsGenerator, oracle::checkTrigEquationPlaces);
 
 namespace {
 

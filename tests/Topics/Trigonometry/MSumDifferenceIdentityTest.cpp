@@ -15,6 +15,9 @@
 #include "Topics/TopicTestSupport.h"
 #include "Topics/Trigonometry/MSumDifferenceIdentity.h"
 #include "Topics/Trigonometry/TrigTestSupport.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MSumDifferenceIdentityGenerator, oracle::checkTrigExactValue);
 
 namespace {
 

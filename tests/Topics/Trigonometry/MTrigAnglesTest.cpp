@@ -16,6 +16,12 @@
 #include "Topics/TopicTestSupport.h"
 #include "Topics/Trigonometry/MTrigAngles.h"
 #include "Topics/Trigonometry/TrigTestSupport.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MTrigAnglesGenerator, oracle::checkAngleInPlane);
+PLETHIC_ANSWER_ORACLE(MQuadrantGenerator, oracle::checkAngleInPlane);
+PLETHIC_ANSWER_ORACLE(MReferenceAngleGenerator, oracle::checkAngleInPlane);
+PLETHIC_ANSWER_ORACLE(MSketchAngleGenerator, oracle::checkAngleInPlane);
 
 namespace {
 

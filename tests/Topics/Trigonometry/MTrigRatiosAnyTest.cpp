@@ -20,6 +20,9 @@
 #include "Topics/Trigonometry/MTrigRatiosAny.h"
 #include "Topics/Trigonometry/TrigTestSupport.h"
 #include "Common/Expression/MExpressionEvaluate.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MTrigRatiosAnyGenerator, oracle::checkTrigRatio);
 
 namespace {
 

@@ -17,6 +17,9 @@
 #include "Common/Expression/MMathObject.h"
 #include "Topics/TopicTestSupport.h"
 #include "Topics/WordProblems/MDistanceRateTime.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MDistanceRateTimeGenerator, oracle::checkTravel);
 
 namespace {
 

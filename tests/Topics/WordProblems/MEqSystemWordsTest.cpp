@@ -18,6 +18,9 @@
 #include "Common/Expression/MMathObject.h"
 #include "Topics/TopicTestSupport.h"
 #include "Topics/WordProblems/MEqSystemWords.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MEqSystemWordsGenerator, oracle::checkLinearSystemStory);
 
 namespace {
 

@@ -21,6 +21,9 @@
 #include "Common/Toolkit/MVocabulary.h"
 #include "Topics/WordProblems/MMixture.h"
 #include "Topics/WordProblems/MMixtureText.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MMixtureGenerator, oracle::checkMixture);
 
 namespace {
 

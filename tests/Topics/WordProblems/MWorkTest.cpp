@@ -15,6 +15,9 @@
 #include "Common/Expression/MMathObject.h"
 #include "Topics/TopicTestSupport.h"
 #include "Topics/WordProblems/MWork.h"
+#include "Topics/AnswerOracleRegistry.h"
+
+PLETHIC_ANSWER_ORACLE(MWorkGenerator, oracle::checkWorkTogether);
 
 namespace {
 
